@@ -3,8 +3,10 @@
 // average onto the 1 m grid, run as a process) and OpenCV's area resize of the same pixels in
 // memory; peak RSS is reported. A settings change (re-zone and render a 1000 x 1000 grid from the
 // cached cells) against a digitize of the same cell values in a flat array (std::upper_bound per
-// cell, what numpy.digitize does) with the same image built. numpy itself is not installed here.
-// Figures on a shared machine are rough.
+// cell, what numpy.digitize does) with the same image built, and the issue's own peers: python-gdal
+// with numpy computing the same per-cell means, and numpy.digitize with the same image built (both
+// as processes, so their times include the interpreter's start). Figures on a shared machine are
+// rough.
 #include "zonation/ZonationComputation.h"
 #include "zonation/Zoning.h"
 
@@ -23,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
@@ -129,6 +132,58 @@ void BM_PeerOpenCvAreaResizeIncludingRead(benchmark::State& state)
     state.counters["peak_rss_MiB"] = tillora::bench::statusMiB("VmHWM:");
 }
 BENCHMARK(BM_PeerOpenCvAreaResizeIncludingRead)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// python-gdal and numpy: read the index, mean of each 10 x 10 block (the 1 m cells of 0.1 m pixels).
+void BM_PeerNumpyCellMeans(benchmark::State& state)
+{
+    const std::string& path = indexRaster();
+    const std::string script = (folder() / "cells.py").string();
+    {
+        std::FILE* out = std::fopen(script.c_str(), "w");
+        std::fputs("import sys, numpy\nfrom osgeo import gdal\n"
+                   "ds = gdal.Open(sys.argv[1])\n"
+                   "a = ds.GetRasterBand(1).ReadAsArray()\n"
+                   "n = a.shape[0] // 10\n"
+                   "m = a[:n * 10, :n * 10].reshape(n, 10, n, 10).mean(axis=(1, 3), dtype=numpy.float64)\n"
+                   "print(m.size)\n",
+                   out);
+        std::fclose(out);
+    }
+    for (auto _ : state) {
+        const std::string command = "/usr/bin/python3 '" + script + "' '" + path + "' > /dev/null";
+        benchmark::DoNotOptimize(std::system(command.c_str()));
+    }
+}
+BENCHMARK(BM_PeerNumpyCellMeans)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// numpy.digitize of 1000 x 1000 cell values into five zones with the zone image built, timed
+// inside the interpreter (the counter, ms a run; the wall time includes the interpreter's start).
+void BM_PeerNumpyDigitize(benchmark::State& state)
+{
+    const std::string script = (folder() / "digitize.py").string();
+    {
+        std::FILE* out = std::fopen(script.c_str(), "w");
+        std::fputs("import numpy, time\n"
+                   "v = numpy.random.default_rng(3).random((1000, 1000), dtype=numpy.float32)\n"
+                   "t = time.perf_counter()\n"
+                   "for _ in range(20):\n"
+                   "    image = (numpy.digitize(v, [0.2, 0.4, 0.6, 0.8]) + 1).astype(numpy.uint8)\n"
+                   "print((time.perf_counter() - t) / 20 * 1000)\n",
+                   out);
+        std::fclose(out);
+    }
+    double inner = 0.0;
+    for (auto _ : state) {
+        std::FILE* pipe = popen(("/usr/bin/python3 '" + script + "'").c_str(), "r");
+        char line[128] = {0};
+        if (pipe && std::fgets(line, sizeof line, pipe))
+            inner = std::atof(line);
+        if (pipe)
+            pclose(pipe);
+    }
+    state.counters["digitize_ms"] = inner;
+}
+BENCHMARK(BM_PeerNumpyDigitize)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // 1000 x 1000 cached cells with values in [0, 1].
 const corv::zonation::ZonationRates& cachedCells()

@@ -7,6 +7,7 @@ import "Workspace/MapOverlays"
 import "Components/PlantCounting"
 import "Components/BasemapLayer"
 import "Components/DidarAdar" as MagicTool
+import "Components/TOps" as TOps
 
 // What is drawn over one map, in stacking order: the field boundaries, the state overlay that the
 // map overlay controller names for the workspace state, and the status message.
@@ -68,6 +69,13 @@ MapItemGroup {
     // Plant counting's labels and prediction circles (empty outside the tool).
     PlantCountingMapOverlays {
         map: root.map
+    }
+
+    // The zones, grid lines and editing palette of an operation layer shown on this map.
+    TOps.TOpsOverlays {
+        map: root.map
+        project: root.project
+        mapPosition: root.mapPosition
     }
 
     // The magic tool's grid, predicted cells and marks (empty outside the tool).

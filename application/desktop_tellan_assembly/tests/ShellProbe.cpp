@@ -5,6 +5,7 @@
 #include "TilloraMain.h"
 #include "ProbeItems.h"
 
+#include "common/storage/Layer.h"
 #include "common/storage/Project.h"
 #include "core/ApplicationPaths.h"
 #include "core/NotificationService.h"
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -37,14 +39,14 @@ void record(const QString& text)
     }
 }
 
-int countItems(QQuickItem* item, const QString& name)
+int countItems(QQuickItem* item, const QString& name, bool visibleOnly = false)
 {
-    if (!item)
+    if (!item || (visibleOnly && !item->isVisible()))
         return 0;
     int count = item->objectName() == name ? 1 : 0;
     const QList<QQuickItem*> children = item->childItems();
     for (QQuickItem* child : children)
-        count += countItems(child, name);
+        count += countItems(child, name, visibleOnly);
     return count;
 }
 
@@ -106,6 +108,46 @@ QString addFixtureLayers(QObject* context)
         return QStringLiteral("cannot import the boundary");
     }
     project->addLayer(boundary);
+    return {};
+}
+
+// Gives the new project an operation layer over the surface model named by TILLORA_PROBE_DSM
+// (copied into the projects data folder) with 1 m cells and three zones in bands across the
+// middle of the grid, stored with its zone grid file as a restored layer would be.
+QString addOperationFixtureLayer(QObject* context)
+{
+    auto* project = qobject_cast<Project*>(context);
+    if (!project)
+        return QStringLiteral("no open project");
+    const QString data = ApplicationPaths::projectsDataPath();
+    QDir().mkpath(data);
+    if (!QFile::copy(QString::fromLocal8Bit(qgetenv("TILLORA_PROBE_DSM")), data + QStringLiteral("surface.tif")))
+        return QStringLiteral("cannot copy the surface model");
+    data::storage::Layer record;
+    const QUuid id = QUuid::createUuid();
+    record.setUuid(id);
+    record.setDisplayName(QStringLiteral("Prescription"));
+    record.setLayerType(static_cast<int>(application::LayerType::TARGETED_OPERATION));
+    record.setImageType(static_cast<int>(application::ImageLayerType::DSM));
+    record.setFileName(QStringLiteral("surface.tif"));
+    record.setColorMapRange(330.0, 332.0);
+    auto& settings = record.targetedOperationsSettings();
+    settings.gridSettings().setCellSize(1.0);
+    settings.setPrescriptionRates({{0, 0.001}, {1, 0.002}, {2, 0.003}});
+    const QString grid = QStringLiteral("tops_zgf_") + id.toString(QUuid::WithoutBraces) + QStringLiteral(".png");
+    settings.setZonesGridFileName(grid);
+    // The grid of a 608 x 2193 raster of 3.128 cm pixels at 1 m: 76 cells a side.
+    QImage zones(76, 76, QImage::Format_Grayscale8);
+    zones.fill(0);
+    for (int y = 2; y < 70; ++y)
+        for (int x = 20; x < 40; ++x)
+            zones.scanLine(y)[x] = uchar(y < 25 ? 1 : y < 50 ? 2 : 3);
+    if (!zones.save(data + grid, "PNG"))
+        return QStringLiteral("cannot write the zone grid");
+    AbstractLayer* layer = LayerService::instance().createLayer(data, record, project->imageManager()).layer;
+    if (!layer)
+        return QStringLiteral("cannot make the operation layer");
+    project->addLayer(layer);
     return {};
 }
 
@@ -292,8 +334,13 @@ public:
                              QObject* manager = context ? context->contextProperty(QStringLiteral("AppManager")).value<QObject*>() : nullptr;
                              QObject* project = manager ? manager->property("currentProject").value<QObject*>() : nullptr;
                              QObject* layer = project ? project->property("selectedLayer").value<QObject*>() : nullptr;
-                             record((shown && layer ? layer->property("displayName").toString() : QStringLiteral("no picture")) + QLatin1Char('|')
-                                    + QString::number(countItems(quick->contentItem(), QStringLiteral("boundaryOutline"))));
+                             QString seen = (shown && layer ? layer->property("displayName").toString() : QStringLiteral("no picture"))
+                                            + QLatin1Char('|')
+                                            + QString::number(countItems(quick->contentItem(), QStringLiteral("boundaryOutline")));
+                             // Further names whose visible items are counted ("name,name").
+                             for (const QString& name : QString::fromLocal8Bit(qgetenv("TILLORA_PROBE_COUNT_VISIBLE")).split(QLatin1Char(','), Qt::SkipEmptyParts))
+                                 seen += QLatin1Char('|') + QString::number(countItems(quick->contentItem(), name, true));
+                             record(seen);
                              QCoreApplication::exit(0);
                          }
                      });
@@ -320,6 +367,13 @@ public:
                 }
                 if (g_outcome == QLatin1String("fixture")) {
                     if (const QString error = addFixtureLayers(context); !error.isEmpty())
+                        operation.fail(error);
+                    else
+                        operation.finish();
+                    return;
+                }
+                if (g_outcome == QLatin1String("operationFixture")) {
+                    if (const QString error = addOperationFixtureLayer(context); !error.isEmpty())
                         operation.fail(error);
                     else
                         operation.finish();

@@ -659,6 +659,36 @@ TEST(Window, StoredProjectOpensWithItsLayerAndBoundaryOnTheMap)
     EXPECT_TRUE(log.readAll().contains("Logging to: "));  // the project has its own log
 }
 
+// A stored project with an operation layer over a surface model opens with the layer selected:
+// its zone colours and grid lines over the map, the editing palette below them.
+TEST(Window, StoredOperationLayerShowsItsZonesOnTheMap)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    TILLORA_REQUIRE_SHARED_DATA(dsm, "fieldimager_dsm/EX_DSM1.tif");
+    Sandbox sandbox;
+    sandbox.extra.insert("TILLORA_PROBE_DSM", QString::fromStdString(dsm.string()));
+    const RunResult made = run(TILLORA_PROBE, {"--test::operation", "--test::outcome", "operationFixture"}, sandbox);
+    ASSERT_EQ(made.code, 0) << made.err.toStdString();
+    ASSERT_EQ(sandbox.storedProjects(), 1);
+
+    const QString record = sandbox.path("view.txt");
+    const QString grab = sandbox.path("operation_layer.png");
+    sandbox.extra.insert("TILLORA_PROBE_RECORD", record);
+    sandbox.extra.insert("TILLORA_PROBE_GRAB", grab);
+    sandbox.extra.insert("TILLORA_PROBE_COUNT_VISIBLE", "topsZoneColours,topsGridLines,topsEditingPalette");
+    const RunResult shown = run(TILLORA_PROBE, {"--test::openFirstProject", "--test::recordProjectView"}, sandbox, true);
+    ASSERT_EQ(shown.code, 0) << shown.err.toStdString();
+    QFile file(record);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    // The operation layer is selected and the left map draws its zones, lines and palette.
+    EXPECT_EQ(file.readAll(), "Prescription|0|1|1|1");
+    const QImage shot(grab);
+    ASSERT_FALSE(shot.isNull());
+    if (const QByteArray folder = qgetenv("TILLORA_SCREENSHOT_DIR"); !folder.isEmpty())
+        shot.save(QString::fromLocal8Bit(folder) + "/operation_layer.png");
+}
+
 // Closing the window quits through the application (the open project closed first) with code 0
 // and an orderly tear-down.
 TEST(Window, ClosingTheWindowQuits)

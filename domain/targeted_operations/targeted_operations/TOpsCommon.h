@@ -10,7 +10,7 @@ Q_NAMESPACE
 Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")
 
 // Values of a zone grid cell. 1 to 7 are the zones (zone list row + 1).
-enum ZoneAreas : int {
+enum class ZoneAreas : int {
     INVALID_AREA = 0,      // outside the field, in a hole or an obstacle
     VALID_SPRAY_AREA = 1,  // the first zone
     LAST_DEFINED_RATE = 7, // the last zone
@@ -18,6 +18,13 @@ enum ZoneAreas : int {
     INNER_BOUNDARY = 251, // inside the field without zone: an empty cell
 };
 Q_ENUM_NS(ZoneAreas)
+
+// The same values as the bytes image code compares and writes.
+inline constexpr int INVALID_AREA = static_cast<int>(ZoneAreas::INVALID_AREA);
+inline constexpr int VALID_SPRAY_AREA = static_cast<int>(ZoneAreas::VALID_SPRAY_AREA);
+inline constexpr int LAST_DEFINED_RATE = static_cast<int>(ZoneAreas::LAST_DEFINED_RATE);
+inline constexpr int OBSTACLE = static_cast<int>(ZoneAreas::OBSTACLE);
+inline constexpr int INNER_BOUNDARY = static_cast<int>(ZoneAreas::INNER_BOUNDARY);
 
 enum class PrescriptionUnit : int { VOLUME = 0, WEIGHT = 1, PIECES = 2 };
 Q_ENUM_NS(PrescriptionUnit)

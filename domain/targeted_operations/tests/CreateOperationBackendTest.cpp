@@ -10,7 +10,10 @@
 
 #include "kwimage/GeoTiffImage.h"
 #include "kwimage/ImageManager.h"
+#include "kwproject/models/AnnotationItem.h"
 #include "kwproject/models/AnnotationModel.h"
+#include "kwproject/models/GlobalAnnotationModel.h"
+#include "kwproject/models/ListModels.h"
 #include "kwproject/models/LayerItem.h"
 #include "kwproject/models/LayersListModel.h"
 #include "kwproject/models/LayerItemsModel.h"
@@ -21,6 +24,7 @@
 #include <gdal.h>
 
 #include <QFile>
+#include <QQmlPropertyMap>
 
 #include <cmath>
 #include <QPointer>
@@ -316,6 +320,128 @@ TEST_F(CreateOperationBackendTest, AnnotationFillingKeepsOnlyTheBoundariesAtTheE
     EXPECT_EQ(project->projectState(), application::ProjectState::DEFAULT);
     EXPECT_EQ(layer->topsBoundaries().size(), 1);
     EXPECT_TRUE(layer->sprayAreas().isEmpty());
+}
+
+// The annotation step over a base layer with two areas, a line and a point inside the boundary:
+// the list, the previews (spray areas and the layer's boundary, switchable), a second source layer
+// and the move of the checked copies into the operation layer.
+TEST_F(CreateOperationBackendTest, AnnotationStepListsPreviewsAndMovesTheCheckedAnnotations)
+{
+    ASSERT_NE(base->layerItemsController(), nullptr);
+    if (!base->annotationModel())
+        base->layerItemsController()->createEmptyModel();
+    auto* annotations = qobject_cast<AnnotationModel*>(base->annotationModel());
+    ASSERT_NE(annotations, nullptr);
+    const auto at = [this](double row, double col) {
+        const auto latLng = transform.pixelToLatLng(row, col);
+        return QGeoCoordinate(latLng.latitude, latLng.longitude);
+    };
+    const auto annotation = [&](application::GeometryType type, QList<QGeoCoordinate> path, const char* name) {
+        auto* geometry = new GeometryItem(type);
+        geometry->setGeoPolygonsSilently({QGeoPolygon(path)});
+        geometry->setVisualType(geometry::VisualGeometryType::ANNOTATION);
+        auto* item = new AnnotationItem(base);
+        item->setGeometry(geometry);
+        item->setDisplayName(QString::fromLatin1(name));
+        annotations->addItem(item);
+    };
+    annotation(application::GeometryType::POLYGON, {at(150, 400), at(150, 600), at(300, 600), at(300, 400)}, "Weeds");
+    annotation(application::GeometryType::LINE, {at(200, 700), at(250, 900)}, "Track");
+    annotation(application::GeometryType::POLYGON, {at(150, 1000), at(150, 1200), at(300, 1200), at(300, 1000)}, "Thistle");
+    annotation(application::GeometryType::POINT, {at(400, 1500)}, "Stone");
+    ASSERT_EQ(annotations->annotationItems().size(), 4);
+
+    TOperationService service(provider, project);
+    QPointer<CreateOperationBackend> wizard(startWizard(service));
+    ASSERT_FALSE(wizard.isNull());
+    // The three previews wait in the project's properties from the start.
+    const auto preview = [this](const char* key) {
+        return qobject_cast<QAbstractItemModel*>(
+            project->customProperties()->value(QString::fromLatin1(key)).value<QGeometryTypeFilterModel*>());
+    };
+    QAbstractItemModel* areas = preview("createTOpsAreasModel");
+    QAbstractItemModel* points = preview("createTOpsPointsModel");
+    QAbstractItemModel* multiPoints = preview("createTOpsMultiPointsModel");
+    ASSERT_TRUE(areas && points && multiPoints);
+    OperationLayer* layer = create(*wizard, OperationFillingType::ANNOTATIONS);
+    ASSERT_NE(layer, nullptr);
+    ASSERT_EQ(wizard->currentState(), static_cast<int>(CreateOperationPageState::ANNOTATIONS_SELECTION));
+    // Before a source is chosen the areas preview holds the new layer's boundary only.
+    EXPECT_EQ(areas->rowCount(), 1);
+
+    LayersListFilterModel* sources = wizard->sourceLayersModel();
+    ASSERT_NE(sources, nullptr);
+    int row = -1;
+    for (int i = 0; i < sources->rowCount(); ++i)
+        if (sources->imageLayerAt(i) == base)
+            row = i;
+    ASSERT_GE(row, 0);
+    QSignalSpy listed(wizard.data(), &CreateOperationBackend::annotationsModelChanged);
+    wizard->setSourceLayerForAnnotations(row);
+    EXPECT_EQ(listed.count(), 1);
+    CheckableItemModel* list = wizard->annotationsModel();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->rowCount(), 3) << "the line is not offered";
+    EXPECT_EQ(list->numberOfCheckedItems(), 3);
+    QStringList names;
+    for (const CheckableItem& entry : list->items())
+        names << entry.name;
+    EXPECT_EQ(names, (QStringList{"Weeds", "Thistle", "Stone"}));
+    EXPECT_EQ(areas->rowCount(), 3) << "two spray areas and the boundary";
+    EXPECT_EQ(points->rowCount(), 1);
+    EXPECT_EQ(multiPoints->rowCount(), 0);
+    // The copies belong to the operation layer and are annotations; the source keeps its own.
+    for (AnnotationItem* copy : wizard->annotationCopies()->annotationItems()) {
+        EXPECT_EQ(copy->imageLayer(), layer);
+        EXPECT_EQ(copy->geometry()->visualType(), geometry::VisualGeometryType::ANNOTATION);
+    }
+    EXPECT_EQ(annotations->annotationItems().size(), 4);
+
+    // Unticking hides at once; ticking brings it back; each group can be switched off.
+    list->setItemChecked(1, false);
+    EXPECT_EQ(areas->rowCount(), 2);
+    list->setItemChecked(1, true);
+    EXPECT_EQ(areas->rowCount(), 3);
+    wizard->setSpayAreaVisible(false);
+    EXPECT_EQ(areas->rowCount(), 1);
+    EXPECT_EQ(points->rowCount(), 0);
+    wizard->setSpayAreaVisible(true);
+    wizard->setBoundariesAndObstaclesVisible(false);
+    EXPECT_EQ(areas->rowCount(), 2);
+    wizard->setBoundariesAndObstaclesVisible(true);
+
+    // Choosing the source again starts over with every entry ticked.
+    list->setItemChecked(0, false);
+    wizard->setSourceLayerForAnnotations(row);
+    EXPECT_EQ(wizard->annotationsModel()->numberOfCheckedItems(), 3);
+    // A row without layer lists nothing.
+    wizard->setSourceLayerForAnnotations(sources->rowCount() + 5);
+    EXPECT_EQ(wizard->annotationsModel()->rowCount(), 0);
+    EXPECT_EQ(listed.count(), 2);
+    wizard->setSourceLayerForAnnotations(row);
+
+    // Leaving the step with only "Thistle" ticked moves that copy into the layer as its spray area.
+    wizard->annotationsModel()->setItemChecked(0, false);
+    wizard->annotationsModel()->setItemChecked(2, false);
+    wizard->goToNextState();
+    EXPECT_EQ(wizard->currentState(), static_cast<int>(CreateOperationPageState::PRESCRIPTION_UNIT_SELECTION));
+    EXPECT_EQ(wizard->annotationCopies()->rowCount(), 0);
+    ASSERT_EQ(layer->sprayAreas().size(), 1);
+    QStringList moved;
+    for (LayerItem* item : layer->layerItemsController()->itemsModel()->layerItems())
+        if (item->geometry() && item->geometry()->visualType() == geometry::VisualGeometryType::ANNOTATION)
+            moved << item->displayName();
+    EXPECT_EQ(moved, QStringList{QStringLiteral("Thistle")});
+    EXPECT_TRUE(layer->hasSprayAreas());
+    EXPECT_EQ(areas->rowCount(), 2) << "the moved spray area is still previewed";
+
+    // At the end only the boundary stays, and the previews leave the project.
+    wizard->setLayerName(QStringLiteral("Spots"));
+    wizard->goToNextState();
+    ASSERT_TRUE(finishWizard(wizard));
+    EXPECT_TRUE(layer->sprayAreas().isEmpty());
+    EXPECT_EQ(layer->topsBoundaries().size(), 1);
+    EXPECT_FALSE(project->customProperties()->value(QStringLiteral("createTOpsAreasModel")).isValid());
 }
 
 TEST_F(CreateOperationBackendTest, MagicToolFillingSwitchesToTheMagicTool)

@@ -88,19 +88,9 @@ protected:
 TEST_F(EndToEndTest, RestoreEditUndoSwitchRemoveAndReload)
 {
     // The stored record of a layer over EX_DSM1 with 1 m cells, three zones in kilograms.
-    data::storage::Layer record;
     const QUuid id = QUuid::createUuid();
-    record.setUuid(id);
-    record.setDisplayName(QStringLiteral("Prescription"));
-    record.setLayerType(static_cast<int>(application::LayerType::TARGETED_OPERATION));
-    record.setImageType(static_cast<int>(application::ImageLayerType::DSM));
-    record.setFileName(QStringLiteral("EX_DSM1.tif"));
-    record.setColorMapRange(330.0, 332.0);
-    auto& settings = record.targetedOperationsSettings();
-    settings.gridSettings().setCellSize(1.0);
-    settings.setPrescriptionRates({{0, 0.001}, {1, 0.002}, {2, 0.003}});
-    settings.setPrescriptionRateUnit(QStringLiteral("WEIGHT"));
-    settings.setZonesGridFileName(zoneGridFileName(id));
+    data::storage::Layer record;
+    fillDsmOperationRecord(record, id);
     const int n = corv::image::GridDefinition::cellCount(2193, 608, 0.03128, 1.0);
     ASSERT_EQ(n, 76);
 

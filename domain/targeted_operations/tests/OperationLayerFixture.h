@@ -166,6 +166,23 @@ inline LayerItem* addItem(OperationLayer& layer, GeometryItem* geometry)
     return item;
 }
 
+// The stored record of an operation layer over a copy of EX_DSM1 ("EX_DSM1.tif" in the data
+// folder) with 1 m cells and three zones in kilograms, its zone grid in its own file.
+inline void fillDsmOperationRecord(data::storage::Layer& record, const QUuid& id)
+{
+    record.setUuid(id);
+    record.setDisplayName(QStringLiteral("Prescription"));
+    record.setLayerType(static_cast<int>(application::LayerType::TARGETED_OPERATION));
+    record.setImageType(static_cast<int>(application::ImageLayerType::DSM));
+    record.setFileName(QStringLiteral("EX_DSM1.tif"));
+    record.setColorMapRange(330.0, 332.0);
+    auto& settings = record.targetedOperationsSettings();
+    settings.gridSettings().setCellSize(1.0);
+    settings.setPrescriptionRates({{0, 0.001}, {1, 0.002}, {2, 0.003}});
+    settings.setPrescriptionRateUnit(QStringLiteral("WEIGHT"));
+    settings.setZonesGridFileName(zoneGridFileName(id));
+}
+
 inline int pixel(const QImage& image, int x, int y)
 {
     return image.constScanLine(y)[x];

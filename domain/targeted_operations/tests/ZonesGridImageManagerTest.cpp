@@ -6,6 +6,8 @@
 #include "targeted_operations/services/ZonesGridImageHistory.h"
 #include "targeted_operations/services/ZonesGridImageManager.h"
 
+#include "core/NotificationService.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
@@ -84,11 +86,21 @@ TEST_F(ZonesGridImageManagerTest, UnreadableFileIsKeptAsideBeforeANewGridIsSaved
     }
     auto manager = std::make_unique<ZonesGridImageManager>(nullptr, layer.get(), grid, provider);
     QSignalSpy unreadable(manager.get(), &ZonesGridImageManager::zoneGridFileUnreadable);
+    QList<NotificationDataPtr> told;
+    const auto listening = QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
+                                            [&told](NotificationDataPtr shown) { told << shown; });
     manager->updateZoneImageSource();
     manager->waitForIdle();
+    QCoreApplication::processEvents();
+    QObject::disconnect(listening);
     ASSERT_EQ(unreadable.count(), 1);
     const QString kept = manager->setAsideFilePath();
     EXPECT_TRUE(kept.startsWith(path + ".unreadable-"));
+    // The user is told, by name of the kept file, before the new grid is drawn.
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told.first()->code, notification::Code::ZONE_GRID_FILE_UNREADABLE);
+    EXPECT_EQ(told.first()->type, notification::Type::ERROR);
+    EXPECT_TRUE(told.first()->message.contains(QFileInfo(kept).fileName())) << told.first()->message.toStdString();
     QFile keptFile(kept);
     ASSERT_TRUE(keptFile.open(QIODevice::ReadOnly));
     EXPECT_EQ(keptFile.readAll(), QByteArray("not a png at all"));

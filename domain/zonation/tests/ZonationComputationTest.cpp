@@ -1,7 +1,9 @@
 #include "zonation/ZonationComputation.h"
+#include "zonation/Zoning.h"
 
 #include "imageio/TiffReader.h"
 #include "kwimage/GridDefinition.h"
+#include "testing/Command.h"
 #include "testing/SharedData.h"
 #include "testing/TempDir.h"
 
@@ -14,6 +16,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <sstream>
 #include <map>
 #include <vector>
 
@@ -173,4 +177,188 @@ TEST(ZonationComputationTest, UnreadableRasterOrEmptyGridThrows)
     settings.valueMin = 0;
     settings.valueMax = 1000;
     EXPECT_ANY_THROW(corv::zonation::computeZonationRates(dsm.string(), grid, settings, [](float) { return false; }));
+}
+
+namespace {
+
+// NDVI (band 4 - band 3) / (band 4 + band 3) of the scene as a float GeoTIFF beside it, and the
+// numpy mean of its pixels.
+const char* kWriteNdvi = R"(
+import sys, numpy
+from osgeo import gdal
+gdal.UseExceptions()
+src = gdal.Open(sys.argv[1])
+red = src.GetRasterBand(3).ReadAsArray().astype(numpy.float64)
+nir = src.GetRasterBand(4).ReadAsArray().astype(numpy.float64)
+ndvi = ((nir - red) / (nir + red)).astype(numpy.float32)
+out = gdal.GetDriverByName('GTiff').Create(sys.argv[2], src.RasterXSize, src.RasterYSize, 1, gdal.GDT_Float32)
+out.SetGeoTransform(src.GetGeoTransform()); out.SetProjection(src.GetProjection())
+out.GetRasterBand(1).WriteArray(ndvi); out = None
+print('%.9f' % ndvi.astype(numpy.float64).mean())
+)";
+
+// Per-cell statistics in numpy, sampled as the grid samples: every grid pixel (cellPixels a cell
+// side) takes the layer pixel under its centre (the grid matrix maps cell coordinates to layer
+// pixels), outside the layer nothing; printed as "column row count mean min max".
+const char* kNumpyCells = R"(
+import sys, numpy
+from osgeo import gdal
+ds = gdal.Open(sys.argv[1]); values = ds.GetRasterBand(1).ReadAsArray().astype(numpy.float32)
+m = numpy.array([float(v) for v in sys.argv[2:11]]).reshape(3, 3); n = int(sys.argv[11]); cp = float(sys.argv[12])
+low, high = float(sys.argv[13]), float(sys.argv[14])
+side = int(round(n * cp))
+j, i = numpy.meshgrid(numpy.arange(side), numpy.arange(side))
+gx = (j + 0.5) / cp; gy = (i + 0.5) / cp
+w = m[2, 0] * gx + m[2, 1] * gy + m[2, 2]
+x = ((m[0, 0] * gx + m[0, 1] * gy + m[0, 2]) / w).astype(numpy.float32)
+y = ((m[1, 0] * gx + m[1, 1] * gy + m[1, 2]) / w).astype(numpy.float32)
+h, wd = values.shape
+inside = (x >= 0) & (x < wd) & (y >= 0) & (y < h)
+v = numpy.full(x.shape, numpy.nan, dtype=numpy.float32)
+v[inside] = values[numpy.floor(y[inside]).astype(int), numpy.floor(x[inside]).astype(int)]
+keep = ~numpy.isnan(v) & (v >= numpy.float32(low)) & (v <= numpy.float32(high))
+col = (j // int(cp))[keep]; row = (i // int(cp))[keep]; v = v[keep].astype(numpy.float64)
+key = row * n + col
+count = numpy.bincount(key, minlength=n * n); total = numpy.bincount(key, weights=v, minlength=n * n)
+lo = numpy.full(n * n, numpy.inf); numpy.minimum.at(lo, key, v)
+hi = numpy.full(n * n, -numpy.inf); numpy.maximum.at(hi, key, v)
+for k in numpy.nonzero(count)[0]:
+    print('%d %d %d %.12g %.9g %.9g' % (k % n, k // n, count[k], total[k] / count[k], lo[k], hi[k]))
+)";
+
+// Zone boundaries of a list of cell values as numpy gives them: equal intervals of the range and
+// the quantile boundaries of the sorted values (ceil(k / n) cells a zone), then the zone sizes.
+const char* kNumpyZones = R"(
+import sys, math, numpy
+values = numpy.loadtxt(sys.argv[1]); lo, hi, n = float(sys.argv[2]), float(sys.argv[3]), int(sys.argv[4])
+print(' '.join('%.9f' % b for b in numpy.linspace(lo, hi, n + 1)))
+s = numpy.sort(values); k = len(s); c = math.ceil(k / n); z = math.ceil(k / c)
+print(' '.join('%.9f' % b for b in [lo] + [s[i * c] for i in range(1, z)] + [hi]))
+print(' '.join(str(min(c, k - i * c)) for i in range(z)))
+)";
+
+std::vector<double> numbers(const std::string& line)
+{
+    std::istringstream in(line);
+    std::vector<double> values;
+    for (double v; in >> v;)
+        values.push_back(v);
+    return values;
+}
+
+} // namespace
+
+// An index layer made from a real satellite scene: per-cell statistics against an independent GDAL
+// read, the whole mean against numpy, and the equal-interval and quantile zones of the real cells
+// against numpy's linspace and sort.
+TEST(ZonationComputationTest, NdviOfARealSatelliteSceneAgainstGdalAndNumpy)
+{
+    TILLORA_REQUIRE_SHARED_DATA(scene, "satellite/L7_ETMs.tif");
+    if (tillora::testing::runCommand("/usr/bin/python3 -c 'import osgeo.gdal, numpy; print(1)' 2>/dev/null") != "1\n")
+        GTEST_SKIP() << "python3-gdal or numpy missing";
+    GDALAllRegister();
+    tillora::testing::TempDir work;
+    const std::string ndvi = (work.path() / "ndvi.tif").string();
+    {
+        std::ofstream(work.path() / "ndvi.py") << kWriteNdvi;
+    }
+    const std::string printed = tillora::testing::runCommand("/usr/bin/python3 " + (work.path() / "ndvi.py").string() +
+                                                             " " + scene.string() + " " + ndvi);
+    const auto numpyMean = numbers(printed);
+    ASSERT_EQ(numpyMean.size(), 1u) << printed;
+    EXPECT_NEAR(numpyMean[0], -0.0643, 5e-5) << "the data's own description of the scene";
+
+    // 57 m cells: two by two of the scene's 28.5 m pixels.
+    corv::imageio::GeoTiffReader reader(ndvi);
+    const corv::image::GridDefinition grid(reader.geoImageTransform(), 57.0);
+    ZonationSettings settings;
+    settings.valueMin = -1.0f;
+    settings.valueMax = 1.0f;
+    const auto rates = corv::zonation::computeZonationRates(ndvi, grid, settings, {});
+    ASSERT_TRUE(rates);
+    // Every cell against numpy's sampling of the same grid: counts, means, minima and maxima.
+    {
+        std::ofstream(work.path() / "cells.py") << kNumpyCells;
+    }
+    std::ostringstream command;
+    command.precision(17);
+    command << "/usr/bin/python3 " << (work.path() / "cells.py").string() << " " << ndvi;
+    const Eigen::Matrix3d& m = grid.gridToPixelMatrix();
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            command << " " << m(r, c);
+    command << " " << grid.numberOfCells() << " " << 57.0 / reader.geoImageTransform().pixelSizeInMeters() << " "
+            << settings.valueMin << " " << settings.valueMax;
+    std::istringstream cellLines(tillora::testing::runCommand(command.str()));
+    std::size_t compared = 0;
+    long long numpyCount = 0;
+    double numpySum = 0;
+    for (std::string line; std::getline(cellLines, line);) {
+        const auto v = numbers(line);
+        ASSERT_EQ(v.size(), 6u) << line;
+        const auto it = rates->cells.find({static_cast<std::int64_t>(v[0]), static_cast<std::int64_t>(v[1])});
+        ASSERT_NE(it, rates->cells.end()) << line;
+        const CellStats& cell = it->second;
+        EXPECT_EQ(cell.count, static_cast<int>(v[2])) << line;
+        EXPECT_NEAR(cell.mean, v[3], 1e-6) << line;
+        EXPECT_EQ(static_cast<float>(cell.min), static_cast<float>(v[4])) << line;
+        EXPECT_EQ(static_cast<float>(cell.max), static_cast<float>(v[5])) << line;
+        numpyCount += static_cast<long long>(v[2]);
+        numpySum += v[3] * v[2];
+        ++compared;
+        if (::testing::Test::HasFailure())
+            break;
+    }
+    EXPECT_EQ(compared, rates->cells.size()) << "no cell beyond numpy's";
+    ASSERT_GT(compared, 10000u);
+    double sum = 0;
+    long long count = 0;
+    for (const auto& [key, cell] : rates->cells) {
+        sum += cell.mean * cell.count;
+        count += cell.count;
+    }
+    EXPECT_EQ(count, numpyCount);
+    EXPECT_NEAR(sum / count, numpySum / numpyCount, 1e-9);
+    // About every pixel of the scene once (the grid's nearest sampling at a half-pixel offset may
+    // take one edge row or column twice or not at all), so the scene's own mean within 1e-3.
+    EXPECT_NEAR(static_cast<double>(count), 349.0 * 352.0, 352.0 * 2);
+    EXPECT_NEAR(sum / count, numpyMean[0], 1e-3);
+
+    // The zones of these cells: equal intervals and quantiles, five zones each.
+    {
+        std::ofstream values(work.path() / "cells.txt");
+        values.precision(17);
+        for (const auto& [key, cell] : rates->cells)
+            values << cell.mean << "\n";
+        std::ofstream(work.path() / "zones.py") << kNumpyZones;
+    }
+    std::istringstream lines(tillora::testing::runCommand("/usr/bin/python3 " + (work.path() / "zones.py").string() +
+                                                          " " + (work.path() / "cells.txt").string() + " -1 1 5"));
+    std::string linear, quantile, sizes;
+    std::getline(lines, linear);
+    std::getline(lines, quantile);
+    std::getline(lines, sizes);
+    for (const auto& [mode, expected] :
+         {std::pair{zonation::BinGenerationMode::LINEAR, numbers(linear)},
+          std::pair{zonation::BinGenerationMode::QUANTILE, numbers(quantile)}}) {
+        ZonationSettings zoning = settings;
+        zoning.numberOfRates = 5;
+        zoning.histogramMinValue = -1.0f;
+        zoning.histogramMaxValue = 1.0f;
+        zoning.binGenerationMode = mode;
+        const auto map = zonation::buildZoneMap(rates.get(), zoning, false);
+        ASSERT_EQ(zoning.ranges.size(), expected.size()) << static_cast<int>(mode);
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            EXPECT_NEAR(zoning.ranges[i], expected[i], 1e-6) << static_cast<int>(mode) << " boundary " << i;
+        if (mode == zonation::BinGenerationMode::QUANTILE) {
+            std::map<int, double> perZone;
+            for (const auto& [key, zone] : map)
+                perZone[zone] += 1;
+            const auto wanted = numbers(sizes);
+            ASSERT_EQ(perZone.size(), wanted.size());
+            int zone = 1;
+            for (double size : wanted)
+                EXPECT_EQ(perZone[zone++], size) << "zone " << zone - 1;
+        }
+    }
 }

@@ -18,6 +18,9 @@
 #include "kwproject/helpers/Workflow/Workflow.h"
 #include "kwproject/models/ImageLayer.h"
 #include "kwproject/models/ListModels.h"
+#include "kwproject/models/AnnotationItem.h"
+#include "kwproject/models/AnnotationModel.h"
+#include "kwproject/models/GlobalAnnotationModel.h"
 #include "kwproject/models/GeometryItem.h"
 #include "kwproject/models/LayerItem.h"
 #include "kwproject/models/LayerItemsModel.h"
@@ -39,6 +42,8 @@ namespace tops::services {
 namespace {
 
 constexpr const char* kLog = "CreateOperationBackend: ";
+// The project properties under which the map overlay finds the preview models.
+const char* const kPreviewProperties[] = {"createTOpsAreasModel", "createTOpsPointsModel", "createTOpsMultiPointsModel"};
 using PageState = tops::common::CreateOperationPageState;
 using FillingType = tops::common::OperationFillingType;
 
@@ -66,6 +71,7 @@ void onGuiThread(QObject* context, const std::function<void()>& work)
 
 CreateOperationBackend::CreateOperationBackend(QObject* parent) : MultiStateBackend(parent)
 {
+    initCreateGeometriesModels();
     if (const auto project = currentProject())
         connect(project.get(), &Project::projectAboutToBeClosed, this, &CreateOperationBackend::cleanUp);
     if (auto* controller = overlay()) {
@@ -243,6 +249,7 @@ void CreateOperationBackend::goToNextState()
     case PageState::ANNOTATIONS_SELECTION:
         if (controller)
             controller->setAnnotationsVisible(false);
+        moveCheckedAnnotationsIntoLayer();
         setState(PageState::PRESCRIPTION_UNIT_SELECTION);
         break;
     case PageState::PRESCRIPTION_UNIT_SELECTION:
@@ -439,6 +446,9 @@ void CreateOperationBackend::onCreationFinished()
         return;
     }
     m_createdLayer = layer;
+    // The previews show the new layer's own boundaries and obstacles too.
+    if (auto* annotations = qobject_cast<AnnotationModel*>(layer->annotationModel()))
+        m_combinedModel->addModel(annotations);
     project->addLayer(layer);
     project->selectAndCenterLayer(layer->id());
     setState(m_fillingType == FillingType::ANNOTATIONS ? PageState::ANNOTATIONS_SELECTION
@@ -502,6 +512,7 @@ void CreateOperationBackend::onAddLayerFinished()
     {
         CreationSummary summary;
         summary.fillingType = m_fillingType;
+        summary.checkedAnnotations = m_annotationsModel->numberOfCheckedItems();
         summary.gridSetupSeconds = m_gridSetupSeconds;
         if (m_fillingType == FillingType::ZONATION) {
             static const char* const creations[] = {"LINEAR", "QUANTILE", "MANUAL"};
@@ -547,8 +558,116 @@ void CreateOperationBackend::cleanUp()
         m_createdLayer.clear();
         project->removeLayer(id);
     }
-    for (const char* key : {"createTOpsAreasModel", "createTOpsPointsModel", "createTOpsMultiPointsModel"})
+    for (const char* key : kPreviewProperties)
         project->removeCustomProperty(QString::fromLatin1(key));
+}
+
+void CreateOperationBackend::initCreateGeometriesModels()
+{
+    static const int registered = qRegisterMetaType<QGeometryTypeFilterModel*>("QGeometryTypeFilterModel*");
+    (void)registered;
+    m_annotationCopies = new AnnotationModel(this);
+    m_combinedModel = new AnnotationCombinedModel(this);
+    m_annotationsModel = new CheckableItemModel(this);
+    m_combinedModel->addModel(m_annotationCopies);
+    connect(m_annotationsModel, &CheckableItemModel::itemCheckedChanged, this,
+            &CreateOperationBackend::onAnnotationCheckedChanged);
+    const auto refilter = [this] { emit m_combinedModel->layoutChanged(); };
+    connect(this, &CreateOperationBackend::sprayAreaVisibleChanged, this, refilter);
+    connect(this, &CreateOperationBackend::boundariesAndObstaclesVisibleChanged, this, refilter);
+
+    using Filter = GeometryTypeFilterModel<AnnotationCombinedModel>;
+    const std::initializer_list<application::GeometryType> kinds[] = {
+        {application::GeometryType::POLYGON, application::GeometryType::MULTIPOLYGON},
+        {application::GeometryType::POINT},
+        {application::GeometryType::MULTIPOINT}};
+    const auto project = currentProject();
+    for (int i = 0; i < 3; ++i) {
+        auto* preview = new Filter(m_combinedModel);
+        for (application::GeometryType type : kinds[i])
+            preview->addGeometryType(type);
+        preview->addFilter([this](LayerItem* item) { return isPreviewed(item); });
+        if (!project) {
+            delete preview;
+            continue;
+        }
+        // The project's properties own the models from here on (cleanUp removes them).
+        const QString key = QString::fromLatin1(kPreviewProperties[i]);
+        project->removeCustomProperty(key);
+        project->setCustomProperty(key, QVariant::fromValue<QGeometryTypeFilterModel*>(preview));
+    }
+}
+
+bool CreateOperationBackend::isPreviewed(const LayerItem* item) const
+{
+    if (!item)
+        return false;
+    if (m_sprayAreaVisible && m_checkedAnnotations.contains(item->id()))
+        return true;
+    if (!m_boundariesAndObstaclesVisible || !item->geometry())
+        return false;
+    const auto role = item->geometry()->visualType();
+    return role == geometry::VisualGeometryType::BOUNDARY_TOPS || role == geometry::VisualGeometryType::OBSTACLE_TOPS;
+}
+
+void CreateOperationBackend::setSourceLayerForAnnotations(int index)
+{
+    m_annotationCopies->clear();
+    m_checkedAnnotations.clear();
+    m_annotationsModel->clear();
+    LayersListFilterModel* sources = sourceLayersModel();
+    ImageLayer* source = sources ? sources->imageLayerAt(index) : nullptr;
+    if (!source || !source->layerItemsController()) {
+        CORV_LOG(corv::log::Info) << kLog << "There is no layerItemsController on the selected layer";
+        return;
+    }
+    auto* annotations = qobject_cast<AnnotationModel*>(source->annotationModel());
+    if (!annotations) {
+        CORV_LOG(corv::log::Info) << kLog << "There is no annotationModel on the selected layer";
+        return;
+    }
+    const auto project = currentProject();
+    QObject* owner = project ? project->selectedLayer() : nullptr;
+    QList<CheckableItem> entries;
+    for (AnnotationItem* annotation : annotations->annotationItems()) {
+        if (!annotation || !annotation->geometry() || annotation->geometry()->type() == application::GeometryType::LINE)
+            continue;
+        auto* copy = EditableAnnotationItem::copy(*annotation, owner, false);
+        copy->setParent(this);
+        if (copy->geometry())
+            copy->geometry()->setVisualType(geometry::VisualGeometryType::ANNOTATION);
+        m_checkedAnnotations.insert(copy->id());
+        m_annotationCopies->addItem(copy);
+        entries.append(CheckableItem(annotation->displayName(), true, QVariant::fromValue(copy->id()), true));
+    }
+    m_annotationsModel->setItems(entries);
+    emit annotationsModelChanged();
+}
+
+void CreateOperationBackend::onAnnotationCheckedChanged(const QVariant& sourceObject, bool checked)
+{
+    const QUuid id = sourceObject.metaType() == QMetaType::fromType<QUuid>() ? sourceObject.value<QUuid>()
+                                                                             : sourceObject.toUuid();
+    if (checked)
+        m_checkedAnnotations.insert(id);
+    else
+        m_checkedAnnotations.remove(id);
+    m_annotationCopies->notifyItemChanged(id);
+}
+
+void CreateOperationBackend::moveCheckedAnnotationsIntoLayer()
+{
+    const auto project = currentProject();
+    auto* layer = project ? qobject_cast<ImageLayer*>(project->selectedLayer()) : nullptr;
+    LayerItemsController* controller = layer ? layer->layerItemsController() : nullptr;
+    LayerItemsModel* model = controller ? controller->itemsModel() : nullptr;
+    if (!model)
+        return;
+    for (const QUuid& id : std::as_const(m_checkedAnnotations))
+        if (m_annotationCopies->itemById(id))
+            if (LayerItem* item = m_annotationCopies->takeItem(id))
+                model->addItem(item);
+    m_annotationCopies->clear();
 }
 
 void CreateOperationBackend::exitMode()

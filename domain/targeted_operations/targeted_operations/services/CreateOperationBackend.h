@@ -7,11 +7,17 @@
 
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QSet>
+#include <QUuid>
 
 #include <functional>
 #include <memory>
 
 class AbstractLayer;
+class LayerItem;
+class AnnotationCombinedModel;
+class AnnotationModel;
+class CheckableItemModel;
 class OperationLayer;
 class Workflow;
 class WorkflowTask;
@@ -40,6 +46,8 @@ class CreateOperationBackend : public MultiStateBackend {
     QML_UNCREATABLE("Only creatable in c++")
     Q_MOC_INCLUDE("targeted_operations/services/TOperationBackend.h")
     Q_MOC_INCLUDE("kwproject/entities/Project.h")
+    Q_MOC_INCLUDE("kwproject/models/ListModels.h")
+    Q_PROPERTY(CheckableItemModel* annotationsModel READ annotationsModel NOTIFY annotationsModelChanged)
     Q_PROPERTY(bool zonationSettingsVisible READ zonationSettingsVisible NOTIFY zonationSettingsVisibleChanged)
     Q_PROPERTY(bool slideOutBoxCollapsed MEMBER m_slideOutBoxCollapsed NOTIFY slideOutBoxCollapsedChanged)
     Q_PROPERTY(bool slideOutBoxActive MEMBER m_slideOutBoxActive NOTIFY slideOutBoxActiveChanged)
@@ -73,6 +81,16 @@ public:
     void resetSlideOutBox();
     // The features of the boundaries and obstacles copied into the new layer.
     const QList<corv::geometry::Geometry<>>& capturedGeometries() const { return m_capturedGeometries; }
+
+    // The annotations step: copies of the chosen source layer's annotations (lines left out), one
+    // check box each; the checked copies become the new layer's spray areas when the step is left.
+    CheckableItemModel* annotationsModel() const { return m_annotationsModel; }
+    Q_INVOKABLE void setSourceLayerForAnnotations(int index);
+    // The preview models the map overlay draws: the checked spray areas and the new layer's own
+    // boundaries and obstacles (areas; points; multi-points), also published as project properties.
+    AnnotationCombinedModel* combinedModel() const { return m_combinedModel; }
+    AnnotationModel* annotationCopies() const { return m_annotationCopies; }
+    const QSet<QUuid>& checkedAnnotations() const { return m_checkedAnnotations; }
 
     Q_INVOKABLE void setSpayAreaVisible(bool visible);
     Q_INVOKABLE void setBoundariesAndObstaclesVisible(bool visible);
@@ -130,8 +148,16 @@ private:
     void onAddLayerFinished();
     void cleanUp();
     void restoreTopsGeometries();
+    void initCreateGeometriesModels();
+    void onAnnotationCheckedChanged(const QVariant& sourceObject, bool checked);
+    void moveCheckedAnnotationsIntoLayer();
+    bool isPreviewed(const LayerItem* item) const;
 
     QPointer<TOperationBackend> m_operationBackend;
+    AnnotationModel* m_annotationCopies = nullptr;        // owned (child)
+    AnnotationCombinedModel* m_combinedModel = nullptr;   // owned (child)
+    CheckableItemModel* m_annotationsModel = nullptr;     // owned (child)
+    QSet<QUuid> m_checkedAnnotations;
     ZonationParameters m_zonationParameters;
     QList<corv::geometry::Geometry<>> m_capturedGeometries;
     QPointer<AbstractLayer> m_createdLayer;

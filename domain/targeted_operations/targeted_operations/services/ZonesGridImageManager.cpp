@@ -10,6 +10,8 @@
 #include "kwproject/models/GeometryItem.h"
 #include "kwproject/services/AnnotationBackend.h"
 
+#include "core/NotificationService.h"
+
 #include <QDebug>
 #include <QFileInfo>
 #include <QMutexLocker>
@@ -124,8 +126,13 @@ void ZonesGridImageManager::updateZoneImageSource()
         m_currentImage = opened.image ? opened.image : std::make_shared<QImage>();
         m_zoneImageSource = std::make_shared<corv::image::ShaderTextureImageSource>(&m_provider, m_currentImage);
     }
-    if (!m_setAsidePath.isEmpty())
+    if (!m_setAsidePath.isEmpty()) {
+        // The user's zones are in the kept file: say where, before the new grid replaces them.
+        NotificationService::showNotificationWithArgument(notification::Type::ERROR,
+                                                          notification::Code::ZONE_GRID_FILE_UNREADABLE,
+                                                          QFileInfo(m_setAsidePath).fileName());
         emit zoneGridFileUnreadable(m_setAsidePath);
+    }
     delete m_history;
     m_history = new ZonesGridImageHistory(*this);
     m_operationQueue = std::make_unique<OperationQueue>(

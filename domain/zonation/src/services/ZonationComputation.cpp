@@ -47,9 +47,13 @@ void ZonationComputation::processCell(const imageio::InfoAndImage& tile, stats::
     float minimum = static_cast<float>(high);
     float maximum = static_cast<float>(low);
     double sum = 0.0;
+    // Only pixels the mask admits: the block may reach beyond the layer's image (a grid is wider
+    // than its image), where the tile holds zeros that are no values of the layer.
     const auto accumulate = [&](const auto& band) {
         for (std::int64_t y = rowOffset; y < rowOffset + cellRows; ++y)
             for (std::int64_t x = columnOffset; x < columnOffset + cellColumns; ++x) {
+                if (mask(y, x) == 0)
+                    continue;
                 const double v = static_cast<double>(band(y, x));
                 if (std::isnan(v) || v < low || v > high)
                     continue;

@@ -3,6 +3,7 @@
 #include "image/RadialWeights.h"
 
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace corv::imageio {
@@ -50,8 +51,16 @@ void resample(const image::Image<T>& source, std::int64_t sr, std::int64_t sc, s
             const float y = static_cast<float>(p[0] / p[2]);
             const float x = static_cast<float>(p[1] / p[2]);
             if (!(y >= 0 && y < static_cast<float>(sourceRows) && x >= 0 && x < static_cast<float>(sourceCols))) {
-                for (std::size_t b = 0; b < out.bandCount(); ++b)
-                    out.band(b).pixels(i, j) = T(0);
+                // Outside the source: no value. A float band without alpha says so with NaN (a zero
+                // would be read as a pixel of value 0); alpha bands and integer bands take 0.
+                for (std::size_t b = 0; b < out.bandCount(); ++b) {
+                    if constexpr (std::is_same_v<T, float>)
+                        out.band(b).pixels(i, j) = out.band(b).type == image::BandType::Alpha
+                                                       ? 0.0f
+                                                       : std::numeric_limits<float>::quiet_NaN();
+                    else
+                        out.band(b).pixels(i, j) = T(0);
+                }
                 continue;
             }
             const float ly = y - static_cast<float>(sr);

@@ -135,6 +135,28 @@ TEST_F(RotatorTest, RadialMeanOfAFloatBandAndSingleBandOutput)
     EXPECT_NEAR(img.band(0).pixels(3, 3), 7.0f, 1e-5);
 }
 
+// A one-band float source has no alpha band: grid pixels beyond it are NaN, never a value of 0.
+TEST_F(RotatorTest, FloatBandBeyondTheSourceIsNaN)
+{
+    RasterSpec spec;
+    spec.gdalType = GDT_Float32;
+    spec.rows = 30;
+    spec.cols = 30;
+    imageio_test::writeRaster(path("f.tif"), spec, [](int, int, int) { return 0.25; });
+    imageio::GeoTiffReader reader(path("f.tif"));
+    for (const std::int32_t kernel : {imageio::GeoTiffRotator::Nearest, imageio::GeoTiffRotator::RadialWeighted}) {
+        Grid grid(kernel, 0.5, Eigen::Matrix3d::Identity(), 40, 40);
+        const auto tile = grid.readRotatedTile(window(26, 26, 8, 8), reader);
+        ASSERT_TRUE(tile.image) << kernel;
+        const auto& img = image::imageCast<float>(*tile.image->image());
+        ASSERT_EQ(img.bandCount(), 1u);
+        EXPECT_NEAR(img.band(0).pixels(1, 1), 0.25f, 1e-6) << kernel;
+        EXPECT_TRUE(std::isnan(img.band(0).pixels(1, 5))) << kernel << ": column 31";
+        EXPECT_TRUE(std::isnan(img.band(0).pixels(6, 1))) << kernel << ": row 32";
+        EXPECT_TRUE(std::isnan(img.band(0).pixels(7, 7))) << kernel;
+    }
+}
+
 TEST_F(RotatorTest, DrivesAProcessingTilerAsItsOwnReadTasks)
 {
     RasterSpec spec;

@@ -27,7 +27,9 @@ TEST(TOpsModule, EnumerationsAndTheUnitHelper)
     QString errors;
     const auto object = make(engine,
                              "QtObject {\n"
-                             "  property int empty: TOpsEnums.INNER_BOUNDARY\n"
+                             "  property int emptyScoped: TOpsEnums.ZoneAreas.INNER_BOUNDARY\n"
+                             "  property int obstacle: TOpsEnums.ZoneAreas.OBSTACLE\n"
+                             "  property int lastZone: TOpsEnums.ZoneAreas.LAST_DEFINED_RATE\n"
                              "  property int brush: TOpsEnums.ToolbarAction.BRUSH\n"
                              "  property int target: TOpsEnums.ExportTarget.JOHNDEERE\n"
                              "  property int precision: MeasurementTOpsHelper.displayPrecision()\n"
@@ -35,7 +37,10 @@ TEST(TOpsModule, EnumerationsAndTheUnitHelper)
                              "}",
                              &errors);
     ASSERT_NE(object, nullptr) << errors.toStdString();
-    EXPECT_EQ(object->property("empty").toInt(), 251);
+    // The zone grid values are written with their enumeration's name.
+    EXPECT_EQ(object->property("emptyScoped").toInt(), 251);
+    EXPECT_EQ(object->property("obstacle").toInt(), 250);
+    EXPECT_EQ(object->property("lastZone").toInt(), 7);
     EXPECT_EQ(object->property("brush").toInt(), 1);
     EXPECT_EQ(object->property("target").toInt(), 12);
     EXPECT_EQ(object->property("precision").toInt(), 2);

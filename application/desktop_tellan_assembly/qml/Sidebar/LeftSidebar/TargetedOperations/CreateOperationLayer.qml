@@ -5,6 +5,7 @@ import Theme
 import com.kwarel.Common
 import com.kwarel.Tellan 1.0
 import "../../../Workspace/Sidebar"
+import "../../RightSidebar/TargetedOperations"
 
 // The steps of creating an operation layer: how the grid is pre-filled, the base layer with the
 // fields and obstacles, annotations, the layer's name, the grid, and for a zonation the histogram,
@@ -247,76 +248,155 @@ ProjectViewSidebarContent {
                                                  : qsTr("Adjust the grid's cell size, rotation and offset on the map.")
             font: Theme.normal11
         }
-        Label {
+        // The histogram step: the layer's own colour map sets the range of the zonation.
+        ColumnLayout {
+            objectName: "histogramStep"
             Layout.fillWidth: true
             Layout.leftMargin: 16
             Layout.rightMargin: 16
             visible: root.backend !== null && root.step === 5
-            wrapMode: Text.WordWrap
-            text: qsTr("Set the index range of the layer with the legend's handles.")
-            font: Theme.normal11
+            Label {
+                Layout.fillWidth: true
+                wrapMode: Text.WordWrap
+                text: qsTr("Adjust the coloring and transparency of the index layer pixels. Only visible pixels will be used for the zonation. This can be used to mask out soil if needed.")
+                font: Theme.normal11
+            }
+            ZonationHistogram {
+                Layout.fillWidth: true
+                visible: root.selectedLayer !== null && root.selectedLayer.imageLayerType !== undefined
+                         && (root.selectedLayer.imageLayerType === ApplicationEnum.ImageLayerType.INDEX
+                             || root.selectedLayer.imageLayerType === ApplicationEnum.ImageLayerType.DSM)
+                colorMapData: root.selectedLayer && root.selectedLayer.colorMapData ? root.selectedLayer.colorMapData : null
+                legendData: zonation.histogramLegendData
+                ratesNumber: zonation.numberOfRates
+                generationMode: zonation.binGenerationMode
+                lines: zonation.lineRanges
+            }
         }
+
+        // The exclusion step: cells with fewer visible pixels than this share stay empty.
         ColumnLayout {
+            id: exclusion
             objectName: "exclusionStep"
             Layout.fillWidth: true
             Layout.leftMargin: 16
             Layout.rightMargin: 16
             visible: root.backend !== null && root.step === 6
+            readonly property bool usable: zonation.maxExclusionPixels > 1
+            readonly property real percent: usable ? Math.min(Math.ceil(zonation.exclusionPixels / zonation.maxExclusionPixels * 100), 100) : 0
+            function setPercent(value) {
+                zonation.exclusionPixels = Math.round(value * zonation.maxExclusionPixels / 100)
+            }
+            Label {
+                Layout.fillWidth: true
+                wrapMode: Text.WordWrap
+                text: qsTr("Limit which cells will be used in the zonation. This can be used to target only weed nest from a certain size upwards for spot spraying applications.")
+                font: Theme.normal11
+            }
             Label {
                 text: qsTr("Minimum visible pixels per cell")
                 font: Theme.bold12
             }
-            Slider {
+            RowLayout {
                 Layout.fillWidth: true
-                from: 0
-                to: 100
-                stepSize: 1
-                enabled: zonation.maxExclusionPixels > 1
-                value: zonation.maxExclusionPixels > 0
-                       ? Math.min(Math.ceil(zonation.exclusionPixels / zonation.maxExclusionPixels * 100), 100) : 0
-                onMoved: zonation.exclusionPixels = Math.round(value * zonation.maxExclusionPixels / 100)
+                Slider {
+                    id: exclusionSlider
+                    objectName: "exclusionSlider"
+                    Layout.fillWidth: true
+                    from: 0
+                    to: 100
+                    stepSize: 1
+                    snapMode: Slider.SnapOnRelease
+                    enabled: exclusion.usable
+                    value: exclusion.percent
+                    onMoved: exclusion.setPercent(value)
+                }
+                TextField {
+                    objectName: "exclusionValue"
+                    Layout.preferredWidth: 60
+                    enabled: exclusionSlider.enabled
+                    text: Number(exclusion.percent).toFixed(1)
+                    validator: DoubleValidator { bottom: 0; top: 100; decimals: 1 }
+                    onEditingFinished: exclusion.setPercent(Math.min(100, Math.max(0, Number(text))))
+                }
+                Label { text: "%"; font: Theme.normal11 }
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                Label { text: qsTr("No exclusion"); font: Theme.light10; color: Theme.inactiveColor }
+                Item { Layout.fillWidth: true }
+                Label { text: qsTr("Full exclusion"); font: Theme.light10; color: Theme.inactiveColor }
             }
         }
 
         // The zones: how many, which value of a cell, how much detail.
-        GridLayout {
+        ColumnLayout {
             objectName: "zonationStep"
             Layout.fillWidth: true
             Layout.leftMargin: 16
             Layout.rightMargin: 16
-            columns: 2
             visible: root.backend !== null && root.step === 7
             Label {
-                text: qsTr("Number of zones")
+                Layout.fillWidth: true
+                wrapMode: Text.WordWrap
+                text: qsTr("Configure how the cells are pre-filled based on the index layer")
                 font: Theme.normal11
             }
-            SpinBox {
-                from: 1
-                to: 7
-                value: zonation.numberOfRates
-                onValueModified: zonation.numberOfRates = value
-            }
             Label {
-                text: qsTr("Index value of cell")
+                objectName: "zonationLearnMore"
+                readonly property string url: AppManager.product && AppManager.product.zonationTopsLearnMoreUrl !== undefined
+                                              ? String(AppManager.product.zonationTopsLearnMoreUrl) : ""
+                visible: url !== ""
+                text: "<a href=\"" + url + "\">" + qsTr("Learn more") + "</a>"
+                textFormat: Text.RichText
                 font: Theme.normal11
+                onLinkActivated: function(link) { if (link.startsWith("https://")) Qt.openUrlExternally(link) }
             }
-            ComboBox {
-                model: [qsTr("Mean"), qsTr("Min"), qsTr("Max")]
-                currentIndex: zonation.indexCellMode
-                onActivated: function(index) { zonation.indexCellMode = index }
+            GridLayout {
+                Layout.fillWidth: true
+                columns: 2
+                Label {
+                    text: qsTr("Number of zones")
+                    font: Theme.normal11
+                }
+                ComboBox {
+                    objectName: "numberOfZones"
+                    model: [1, 2, 3, 4, 5, 6, 7]
+                    currentIndex: Math.max(0, zonation.numberOfRates - 1)
+                    onActivated: function(index) { zonation.numberOfRates = index + 1 }
+                }
+                Label {
+                    text: qsTr("Index value of cell")
+                    font: Theme.normal11
+                }
+                ComboBox {
+                    objectName: "indexValueOfCell"
+                    model: [qsTr("Mean"), qsTr("Min"), qsTr("Max")]
+                    currentIndex: zonation.indexCellMode
+                    onActivated: function(index) { zonation.indexCellMode = index }
+                }
             }
             Label {
-                text: qsTr("Zone detail")
+                text: qsTr("Zone detail") + ":"
                 font: Theme.normal11
             }
             Slider {
+                objectName: "zoneDetail"
                 Layout.fillWidth: true
                 from: zonation.minMergeCells
                 to: zonation.maxMergeCells
                 stepSize: 1
+                snapMode: Slider.SnapOnRelease
+                enabled: zonation.minMergeCells !== zonation.maxMergeCells
                 value: zonation.mergeCells
                 onMoved: zonation.mergeCells = value
                 onPressedChanged: zonation.isSliderPressed = pressed
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                Label { text: qsTr("Fine"); font: Theme.light10; color: Theme.inactiveColor }
+                Item { Layout.fillWidth: true }
+                Label { text: qsTr("Coarse"); font: Theme.light10; color: Theme.inactiveColor }
             }
         }
 
@@ -324,7 +404,8 @@ ProjectViewSidebarContent {
             objectName: "createOperationNextButton"
             Layout.alignment: Qt.AlignRight
             Layout.rightMargin: 16
-            visible: root.backend !== null
+            // The zonation step has no next button: the panel's "Create operation layer" ends it.
+            visible: root.backend !== null && root.step !== 7
             text: qsTr("Next")
             enabled: root.backend !== null && root.canGoNext
                      && (root.step !== 1 || (root.ticks !== null && root.ticks.isSelectionValid))

@@ -3,10 +3,12 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Theme
 import com.kwarel.Common
+import com.kwarel.Tellan 1.0
 import "../../../Workspace/Sidebar"
 
-// "Zonation settings": how the zone boundaries are made and the rate brackets, editable by hand in
-// the manual mode. The settings controller is the one the creation sidebar publishes.
+// "Zonation settings": the histogram with the zone boundaries, how the boundaries are made, the
+// rate brackets of the zones (typed by hand in the manual mode), resetting and creating the layer.
+// The settings controller is the one the creation sidebar publishes.
 ProjectViewSidebarContent {
     id: root
     objectName: "zonationSettingsPage"
@@ -14,7 +16,18 @@ ProjectViewSidebarContent {
     readonly property var project: AppManager.currentProject
     readonly property var zonation: project && project.customProperties
                                     ? project.customProperties.zonationSettingsController : null
+    readonly property var service: project && project.customProperties ? project.customProperties.tOperationService : null
+    readonly property var operation: service ? service.backend : null
+    readonly property var zoneModel: operation && operation.toolbarService ? operation.toolbarService.zoneDataModel : null
     readonly property bool manual: zonation !== null && zonation !== undefined && zonation.binGenerationMode === 2
+
+    // At most three decimals and six digits in all.
+    function bracketText(value) {
+        if (value === undefined || value === null || isNaN(value))
+            return ""
+        const whole = Math.max(1, Math.floor(Math.abs(value)).toString().length)
+        return Number(value).toFixed(Math.max(0, Math.min(3, 6 - whole)))
+    }
 
     headerTitle: qsTr("Zonation settings")
 
@@ -31,6 +44,24 @@ ProjectViewSidebarContent {
             text: qsTr("The zones appear here once the zonation has been calculated.")
             font: Theme.light12
             color: Theme.inactiveColor
+        }
+
+        ZonationHistogram {
+            objectName: "zonationSettingsHistogram"
+            Layout.fillWidth: true
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            Layout.topMargin: 12
+            visible: !!root.zonation && root.zonation.histogramColorMapData !== null
+            colorMapData: root.zonation ? root.zonation.histogramColorMapData : null
+            legendData: root.zonation ? root.zonation.histogramLegendData : null
+            ratesNumber: root.zonation ? root.zonation.numberOfRates : 0
+            generationMode: root.zonation ? root.zonation.binGenerationMode : 0
+            lines: root.zonation ? root.zonation.lineRanges : []
+            sliderEnabled: !root.manual
+            onMinimumChanged: function(value) { root.zonation.histogramMinValue = value }
+            onMaximumChanged: function(value) { root.zonation.histogramMaxValue = value }
+            onSliderPressedChanged: function(pressed) { root.zonation.isSliderPressed = pressed }
         }
 
         Label {
@@ -63,49 +94,105 @@ ProjectViewSidebarContent {
             text: qsTr("Rate brackets")
             font: Theme.bold12
         }
-        // One row per zone: its lower and upper boundary; in the manual mode the boundaries can be
-        // typed (the lower field only in the first row), and every field from the first wrong one on
-        // is marked.
+        // One row per zone: its number and colour, its lower and upper boundary; in the manual mode
+        // the boundaries can be typed (the lower one only in the first row), and every box from the
+        // first wrong boundary on is marked.
         Repeater {
             objectName: "rateBrackets"
             model: root.zonation && root.zonation.ranges.length > 1 ? root.zonation.ranges.length - 1 : 0
             RowLayout {
                 id: bracket
                 required property int index
+                readonly property bool lowerWrong: root.manual && root.zonation.manualIndexError >= 0
+                                                   && bracket.index >= root.zonation.manualIndexError
+                readonly property bool upperWrong: root.manual && root.zonation.manualIndexError >= 0
+                                                   && bracket.index + 1 >= root.zonation.manualIndexError
                 Layout.leftMargin: 16
                 Layout.rightMargin: 16
                 spacing: 6
                 Label {
-                    text: qsTr("Zone %1").arg(bracket.index + 1)
+                    text: (bracket.index + 1) + "."
                     font: Theme.normal11
-                    Layout.preferredWidth: 60
+                    Layout.preferredWidth: 18
+                }
+                Rectangle {
+                    objectName: "rateBracketColour"
+                    width: 14
+                    height: 14
+                    color: "transparent"
+                    // The zone's colour from the operation layer's zone list.
+                    Repeater {
+                        model: root.zoneModel
+                        Rectangle {
+                            required property int index
+                            required property var model
+                            visible: index === bracket.index
+                            anchors.fill: parent
+                            color: model.color
+                        }
+                    }
                 }
                 TextField {
+                    objectName: "rateBracketLower"
                     Layout.preferredWidth: 80
-                    enabled: root.manual && bracket.index === 0
-                    text: root.zonation ? Number(root.zonation.ranges[bracket.index]).toFixed(3) : ""
-                    color: root.manual && root.zonation.manualIndexError >= 0
-                           && bracket.index >= root.zonation.manualIndexError ? Theme.errorColor : palette.text
-                    onEditingFinished: root.zonation.updateManualIndex(bracket.index, Number(text))
+                    readOnly: !(root.manual && bracket.index === 0)
+                    text: root.zonation ? root.bracketText(root.zonation.ranges[bracket.index]) : ""
+                    color: bracket.lowerWrong ? Theme.errorColor : palette.text
+                    background: Rectangle {
+                        color: "transparent"
+                        border.width: 1
+                        border.color: bracket.lowerWrong ? Theme.errorColor : Theme.inactiveColor
+                        radius: Theme.smallRadius
+                    }
+                    onEditingFinished: if (!readOnly) root.zonation.updateManualIndex(bracket.index, Number(text))
                 }
+                Text { text: "\u2014"; color: Theme.foregroundColor; font: Theme.normal11 }
                 TextField {
+                    objectName: "rateBracketUpper"
                     Layout.preferredWidth: 80
-                    enabled: root.manual
-                    text: root.zonation ? Number(root.zonation.ranges[bracket.index + 1]).toFixed(3) : ""
-                    color: root.manual && root.zonation.manualIndexError >= 0
-                           && bracket.index + 1 >= root.zonation.manualIndexError ? Theme.errorColor : palette.text
-                    onEditingFinished: root.zonation.updateManualIndex(bracket.index + 1, Number(text))
+                    readOnly: !root.manual
+                    text: root.zonation ? root.bracketText(root.zonation.ranges[bracket.index + 1]) : ""
+                    color: bracket.upperWrong ? Theme.errorColor : palette.text
+                    background: Rectangle {
+                        color: "transparent"
+                        border.width: 1
+                        border.color: bracket.upperWrong ? Theme.errorColor : Theme.inactiveColor
+                        radius: Theme.smallRadius
+                    }
+                    onEditingFinished: if (!readOnly) root.zonation.updateManualIndex(bracket.index + 1, Number(text))
                 }
             }
         }
 
-        Button {
-            objectName: "zonationResetAll"
+        RowLayout {
             Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            Layout.topMargin: 8
             visible: !!root.zonation
-            text: qsTr("Reset all")
-            enabled: root.zonation ? !root.zonation.isDefault : false
-            onClicked: root.zonation.resetToDefault()
+            spacing: 10
+            Button {
+                id: reset
+                objectName: "zonationResetAll"
+                text: "\u21BA " + qsTr("Reset all")
+                enabled: root.zonation ? !root.zonation.isDefault : false
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Reset to default values")
+                onClicked: {
+                    if (root.operation) {
+                        root.operation.finishEditing()
+                        if (root.operation.toolbarService)
+                            root.operation.toolbarService.clearAll()
+                    }
+                    root.zonation.resetToDefault()
+                }
+            }
+            Button {
+                objectName: "zonationCreateLayer"
+                text: qsTr("Create operation layer")
+                highlighted: true
+                enabled: root.zonation ? root.zonation.canCreateLayer : false
+                onClicked: if (root.zonation.creationBackend) root.zonation.creationBackend.goToNextState()
+            }
         }
     }
 }

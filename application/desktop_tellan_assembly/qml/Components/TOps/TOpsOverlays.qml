@@ -1,0 +1,218 @@
+import QtQuick
+import Theme
+import com.kwarel.Common
+import com.kwarel.Tellan 1.0
+
+// The zone overlay of one map view while it shows an operation layer: the visible part of the zone
+// grid in the zone colours and the lines of its non-empty cells, placed by the grid renderer around
+// the map centre. Empty while the map shows no operation layer.
+Item {
+    id: root
+    objectName: "topsOverlays"
+
+    property var map: null
+    property var project: null
+    property int mapPosition: ApplicationEnum.MapPosition.LEFT
+
+    readonly property var service: project && project.customProperties ? project.customProperties.tOperationService : null
+    readonly property var backend: service ? (mapPosition === ApplicationEnum.MapPosition.LEFT ? service.backend
+                                                                                              : service.comparisonModeBackend)
+                                           : null
+    readonly property var manager: backend ? backend.zonesGridImageManager : null
+    readonly property var grid: backend ? backend.gridRenderBackend : null
+    readonly property var toolbar: backend ? backend.toolbarService : null
+    readonly property var creation: service ? service.createOperationBackend : null
+    readonly property bool shown: toolbar === null || toolbar.gridAndFillingVisible
+    readonly property string zoneImageUrl: manager && manager.zoneImageSource ? manager.zoneImageSource.url : ""
+    // The clip window's URL: the provider cuts those cells out and scales them to the image size.
+    readonly property string visibleZonesUrl: grid && zoneImageUrl !== "" && grid.gridImageSize.width > 0
+                                              ? visibleUrl(zoneImageUrl, grid.clipStart, grid.clipEnd, grid.gridImageSize) : ""
+
+    function visibleUrl(url, start, end, size) {
+        // The clip values are arguments so that the binding follows them.
+        return root.grid.getVisibleImageUrl(url)
+    }
+
+    width: map ? map.width : 0
+    height: map ? map.height : 0
+    visible: grid !== null && manager !== null
+
+    Item {
+        x: root.width / 2
+        y: root.height / 2
+
+        // The visible cells, one pixel each (fewer when cells are smaller than a screen pixel);
+        // nearest sampling, never cached: the same URL can carry a new image.
+        Image {
+            id: zones
+            objectName: "topsVisibleZones"
+            visible: false
+            smooth: false
+            cache: false
+            asynchronous: false
+            source: root.visibleZonesUrl
+            sourceSize: root.grid ? root.grid.gridImageSize : Qt.size(0, 0)
+        }
+        Image {
+            id: colours
+            visible: false
+            smooth: false
+            cache: false
+            source: root.manager && root.manager.colorMapSource ? root.manager.colorMapSource.url : ""
+        }
+
+        ShaderBasedColoredGridImage {
+            objectName: "topsZoneColours"
+            z: Theme.mapTopsColoredGridZIndex
+            grayscaleGridImage: zones
+            colorMap: colours
+            shift: root.grid ? root.grid.clipStart : Qt.point(0, 0)
+            numberOfVisibleGridCells: root.grid ? root.grid.numberOfVisibleGridCells : Qt.size(0, 0)
+            cellSizeInPixels: root.grid ? root.grid.cellSizeInPixels : Qt.size(1, 1)
+            transformationMatrix: root.grid ? root.grid.transformationMatrix : Qt.matrix4x4()
+            overlayOpacity: root.toolbar && root.shown ? root.toolbar.opacity * 0.01 : (root.toolbar ? 0 : 1)
+        }
+
+        // The brush and fill tools work on the cells under the pointer, over the whole grid.
+        Item {
+            z: Theme.mapTopsGridZIndex + 1
+            transform: Matrix4x4 { matrix: root.grid ? root.grid.transformationMatrix : Qt.matrix4x4() }
+            TopsMouseArea {
+                id: cellArea
+                objectName: "topsMouseArea"
+                visible: root.toolbar !== null && root.toolbar.action !== 0
+                enabled: visible
+                width: root.grid ? root.grid.cellSizeInPixels.width * (root.grid.numberOfGridCells.width + 1) : 0
+                height: root.grid ? root.grid.cellSizeInPixels.height * (root.grid.numberOfGridCells.height + 1) : 0
+                toolbarService: root.toolbar
+                gridRenderBackend: root.grid
+                map: root.map
+                hotkeysEnabled: visible
+            }
+            // The brush's outline around the hovered cell while the brush is chosen.
+            ShaderEffect {
+                objectName: "topsBrushOutline"
+                opacity: 0.4
+                readonly property size cell: root.grid ? root.grid.cellSizeInPixels : Qt.size(1, 1)
+                readonly property size cells: root.grid ? root.grid.numberOfGridCells : Qt.size(0, 0)
+                x: -cell.width / 2
+                y: -cell.height / 2
+                width: (cells.width + 1) * cell.width
+                height: (cells.height + 1) * cell.height
+                visible: root.toolbar !== null && root.toolbar.action === 1 && cellArea.hoveredGridCell.x >= 0
+                readonly property size u_numberOfRenderCells: Qt.size(cells.width + 1, cells.height + 1)
+                readonly property size u_pixelsPerRenderCell: cell
+                readonly property size u_numberOfGridCells: cells
+                readonly property int u_gridCellsValid: 0
+                readonly property color u_color: Theme.foregroundColor
+                readonly property real u_lineThicknessInPixels: 0.0
+                readonly property real u_lineSmoothingInPixels: 1.5
+                readonly property real u_gridCellGlowOpacity: 0.0
+                readonly property real u_gridCellGlowWidthInPixels: 0.0
+                readonly property int u_predictionsBrushSize: root.toolbar ? root.toolbar.brushSize : 0
+                readonly property point u_hoveredGridCell: cellArea.hoveredGridCell
+                readonly property int u_opacityHandlingEnabled: 0
+                readonly property var u_gridCells: zones
+                fragmentShader: "qrc:/shaders/Grid.frag"
+            }
+        }
+
+        // The lines of the non-empty cells, in the same place as the colours.
+        Item {
+            objectName: "topsGridLines"
+            z: Theme.mapTopsGridZIndex
+            visible: root.manager !== null && (root.creation === null || root.creation.gridVisible) && root.shown
+                     && zones.status === Image.Ready
+            readonly property size cell: root.grid ? root.grid.cellSizeInPixels : Qt.size(1, 1)
+            readonly property size cells: Qt.size(zones.implicitWidth, zones.implicitHeight)
+            readonly property size visibleCells: root.grid ? root.grid.numberOfVisibleGridCells : Qt.size(0, 0)
+            transform: Matrix4x4 { matrix: root.grid ? root.grid.transformationMatrix : Qt.matrix4x4() }
+            ShaderEffect {
+                id: lines
+                x: -parent.cell.width / 2
+                y: -parent.cell.height / 2
+                width: (parent.cells.width + 1) * parent.cell.width
+                height: (parent.cells.height + 1) * parent.cell.height
+                transform: [
+                    Scale {
+                        xScale: lines.parent.cells.width > 0 ? lines.parent.visibleCells.width / lines.parent.cells.width : 1
+                        yScale: lines.parent.cells.height > 0 ? lines.parent.visibleCells.height / lines.parent.cells.height : 1
+                    },
+                    Translate {
+                        x: root.grid ? root.grid.clipStart.x * lines.parent.cell.width : 0
+                        y: root.grid ? root.grid.clipStart.y * lines.parent.cell.height : 0
+                    }
+                ]
+                readonly property size u_numberOfRenderCells: Qt.size(parent.cells.width + 1, parent.cells.height + 1)
+                readonly property size u_pixelsPerRenderCell: Qt.size(width / Math.max(1, u_numberOfRenderCells.width),
+                                                                      height / Math.max(1, u_numberOfRenderCells.height))
+                readonly property size u_numberOfGridCells: parent.cells
+                readonly property int u_gridCellsValid: 1
+                readonly property color u_color: Theme.topsGridLineColor
+                readonly property real u_lineThicknessInPixels: 0.5
+                readonly property real u_lineSmoothingInPixels: 1.0
+                readonly property real u_gridCellGlowOpacity: 0.0
+                readonly property real u_gridCellGlowWidthInPixels: 0.0
+                readonly property int u_predictionsBrushSize: 0
+                readonly property point u_hoveredGridCell: Qt.point(-1, -1)
+                // Automatic opacity (lines fading when cells are small) is off while editing.
+                readonly property int u_opacityHandlingEnabled: root.manager && root.manager.editableMode ? 0 : 1
+                readonly property var u_gridCells: zones
+                fragmentShader: "qrc:/shaders/Grid.frag"
+            }
+        }
+    }
+
+    // The editing palette of the main map's operation layer and its zone statistics; the zone areas
+    // are counted while the palette shows the layer.
+    readonly property bool editingShown: toolbar !== null && mapPosition === ApplicationEnum.MapPosition.LEFT
+    Loader {
+        active: root.editingShown && root.manager !== null && root.toolbar.zoneDataModel !== null
+        sourceComponent: ZoneAreaCalculator {
+            objectName: "topsZoneAreas"
+            zoneGridManager: root.manager
+            zoneDataModel: root.toolbar.zoneDataModel
+        }
+    }
+    TOpsPalette {
+        objectName: "topsEditingPalette"
+        visible: root.editingShown
+        toolbar: root.toolbar
+        narrow: root.width <= 1024
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 70
+    }
+    Column {
+        objectName: "topsStatisticsBox"
+        visible: root.editingShown
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: 12
+        spacing: 6
+        Rectangle {
+            anchors.right: parent.right
+            width: label.implicitWidth + 20
+            height: 28
+            radius: Theme.barRadius
+            color: Theme.backgroundColor
+            Text {
+                id: label
+                anchors.centerIn: parent
+                text: root.backend && root.backend.statisticsActive ? qsTr("Hide zone statistics") : qsTr("Zone statistics")
+                font: Theme.normal11
+                color: Theme.foregroundColor
+            }
+            MouseArea {
+                objectName: "topsStatisticsToggle"
+                anchors.fill: parent
+                onClicked: root.backend.statisticsActive = !root.backend.statisticsActive
+            }
+        }
+        StatisticsTable {
+            visible: root.backend !== null && root.backend.statisticsActive
+            zoneModel: root.toolbar ? root.toolbar.zoneDataModel : null
+            toolbar: root.toolbar
+        }
+    }
+}
