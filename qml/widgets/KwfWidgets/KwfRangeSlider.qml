@@ -1,0 +1,52 @@
+import QtQuick
+import QtQuick.Controls.Material
+import Theme 1.0
+import KwfWidgets 1.0
+
+// A range slider with two bar handles. A bound of exactly 0 is moved by the smallest step off
+// zero, since a quickly moved handle could otherwise stop short of that end.
+RangeSlider {
+    id: root
+
+    readonly property bool isHorizontal: orientation === Qt.Horizontal
+
+    stepSize: 1
+    Material.accent: Theme.primaryColor
+    Material.background: Theme.backgroundColor
+    Material.foreground: Theme.inactiveColor
+
+    // Every value the caller gives (bound or set) passes these, so the caller's binding stays.
+    Behavior on from {
+        id: fromInterceptor
+        PropertyAction {
+            value: Helpers.almostEquals(fromInterceptor.targetValue, 0) ? -Number.EPSILON : fromInterceptor.targetValue
+        }
+    }
+    Behavior on to {
+        id: toInterceptor
+        PropertyAction {
+            value: Helpers.almostEquals(toInterceptor.targetValue, 0) ? Number.EPSILON : toInterceptor.targetValue
+        }
+    }
+
+    first.handle: KwfRangeSliderHandle {
+        objectName: "firstHandle"
+        x: root.isHorizontal ? root.leftPadding + root.first.visualPosition * root.availableWidth - width / 2
+                             : root.leftPadding + root.availableWidth / 2 - width / 2
+        y: root.isHorizontal ? root.topPadding + root.availableHeight / 2 - height / 2
+                             : root.topPadding + root.first.visualPosition * root.availableHeight - height / 2
+        height: root.isHorizontal ? root.availableHeight : width
+        handlePressed: root.first.pressed
+        handleHovered: root.first.hovered
+    }
+    second.handle: KwfRangeSliderHandle {
+        objectName: "secondHandle"
+        x: root.isHorizontal ? root.leftPadding + root.second.visualPosition * root.availableWidth - width / 2
+                             : root.leftPadding + root.availableWidth / 2 - width / 2
+        y: root.isHorizontal ? root.topPadding + root.availableHeight / 2 - height / 2
+                             : root.topPadding + root.second.visualPosition * root.availableHeight - height / 2
+        height: root.isHorizontal ? root.availableHeight : width
+        handlePressed: root.second.pressed
+        handleHovered: root.second.hovered
+    }
+}
