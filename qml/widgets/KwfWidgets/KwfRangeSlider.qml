@@ -15,7 +15,25 @@ RangeSlider {
     Material.background: Theme.backgroundColor
     Material.foreground: Theme.inactiveColor
 
-    // Every value the caller gives (bound or set) passes these, so the caller's binding stays.
+    // Every later value the caller gives (bound or set) passes these, so the caller's binding stays.
+    // Behaviors see no value given at creation: an end that starts at 0 is held off it until the
+    // control is made again (its starting binding is kept but no longer followed).
+    property bool _holdFromOffZero: false
+    property bool _holdToOffZero: false
+    Component.onCompleted: {
+        _holdFromOffZero = Helpers.almostEquals(from, 0)
+        _holdToOffZero = Helpers.almostEquals(to, 0)
+    }
+    Binding on from {
+        when: root._holdFromOffZero
+        value: -Number.EPSILON
+        restoreMode: Binding.RestoreBindingOrValue
+    }
+    Binding on to {
+        when: root._holdToOffZero
+        value: Number.EPSILON
+        restoreMode: Binding.RestoreBindingOrValue
+    }
     Behavior on from {
         id: fromInterceptor
         PropertyAction {
