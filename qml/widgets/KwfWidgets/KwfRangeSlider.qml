@@ -16,8 +16,8 @@ RangeSlider {
     Material.foreground: Theme.inactiveColor
 
     // Every later value the caller gives (bound or set) passes these, so the caller's binding stays.
-    // Behaviors see no value given at creation: an end that starts at 0 is held off it until the
-    // control is made again (its starting binding is kept but no longer followed).
+    // Behaviors see no value given at creation: an end that starts at 0 stays held off it (a
+    // binding it started with is then no longer followed).
     property bool _holdFromOffZero: false
     property bool _holdToOffZero: false
     Component.onCompleted: {
