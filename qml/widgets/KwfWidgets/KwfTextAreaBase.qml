@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Material
 import Theme 1.0
 import com.kwarel.Widgets 1.0 as NativeWidgets
+import KwfWidgets 1.0
 
 // The program's multi-line input with its own undo and redo history and the four intent signals.
 TextArea {
@@ -67,5 +68,11 @@ TextArea {
             suspendStateRecording = false
         }
         onRequestSetCursorPosition: (requestedCursorPosition) => root.cursorPosition = requestedCursorPosition
+    }
+
+    KwfTextContextMenuArea {
+        objectName: "textContextMenuArea"
+        anchors.fill: parent
+        textControl: root
     }
 }
