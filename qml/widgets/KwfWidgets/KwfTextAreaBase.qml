@@ -36,6 +36,7 @@ TextArea {
         }
     }
     Component.onCompleted: editor.initialize(textDocument, text)
+    onActiveFocusChanged: if (!activeFocus && !persistentSelection) deselect()
 
     Keys.onPressed: (event) => {
         if (readOnly)

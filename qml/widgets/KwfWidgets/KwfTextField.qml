@@ -35,8 +35,10 @@ TextField {
         ensureVisible(0)
     }
     onActiveFocusChanged: {
+        // A selection kept for the context menu survives the menu taking the focus.
         if (!activeFocus) {
-            deselect()
+            if (!persistentSelection)
+                deselect()
         } else if (selectTextOnLeftClick) {
             selectAll()
             ensureVisible(0)

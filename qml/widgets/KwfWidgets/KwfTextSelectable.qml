@@ -20,9 +20,10 @@ TextEdit {
     selectedTextColor: color
 
     onActiveFocusChanged: {
-        if (!activeFocus)
-            deselect()
-        else if (selectTextOnLeftClick)
+        if (!activeFocus) {
+            if (!persistentSelection)
+                deselect()
+        } else if (selectTextOnLeftClick)
             selectAll()
     }
     onTextChanged: stateEditor.updateTextStates(text, cursorPosition)
