@@ -1,6 +1,7 @@
 #include "spatial/RTree.h"
 
 #include <QGeoPath>
+#include <QtMath>
 
 #include <boost/geometry.hpp>
 #include <boost/geometry/index/detail/rtree/utilities/view.hpp>
@@ -40,6 +41,49 @@ bool isSinglePoint(const Box& box)
            nearlyEqual(box.min_corner().get<1>(), box.max_corner().get<1>());
 }
 
+// The great-circle distance between two corners in metres, computed as QGeoCoordinate::distanceTo
+// does (haversine on the mean earth radius; 0 when either corner is not a valid coordinate)
+// without making coordinate objects, which allocate.
+bool isValidCorner(double latitude, double longitude)
+{
+    return latitude >= -90.0 && latitude <= 90.0 && longitude >= -180.0 && longitude <= 180.0;
+}
+
+double cornerDistance(double latitude1, double longitude1, double latitude2, double longitude2)
+{
+    if (!isValidCorner(latitude1, longitude1) || !isValidCorner(latitude2, longitude2))
+        return 0.0;
+    constexpr double earthMeanRadiusMeters = 6371.0072 * 1000;
+    const double dlat = qDegreesToRadians(latitude2 - latitude1);
+    const double dlon = qDegreesToRadians(longitude2 - longitude1);
+    double haversineDlat = std::sin(dlat / 2.0);
+    haversineDlat *= haversineDlat;
+    double haversineDlon = std::sin(dlon / 2.0);
+    haversineDlon *= haversineDlon;
+    const double y = haversineDlat + std::cos(qDegreesToRadians(latitude1)) * std::cos(qDegreesToRadians(latitude2)) * haversineDlon;
+    const double x = 2 * std::asin(std::sqrt(y));
+    return x * earthMeanRadiusMeters;
+}
+
+// Whether the box's diagonal is at least `length` metres. The great-circle distance lies between
+// the latitude difference and the sum of both differences (on the mean radius), so the
+// trigonometry is needed only near the threshold; the margins keep the answer the exact one.
+bool diagonalReaches(const Box& box, double length)
+{
+    const double minLatitude = box.min_corner().get<1>(), maxLatitude = box.max_corner().get<1>();
+    const double minLongitude = box.min_corner().get<0>(), maxLongitude = box.max_corner().get<0>();
+    if (isValidCorner(minLatitude, minLongitude) && isValidCorner(maxLatitude, maxLongitude)) {
+        constexpr double metresPerDegree = 6371.0072 * 1000 * M_PI / 180;
+        const double alongMeridian = (maxLatitude - minLatitude) * metresPerDegree;
+        const double upperBound = alongMeridian + (maxLongitude - minLongitude) * metresPerDegree;
+        if (alongMeridian > length * (1 + 1e-9))
+            return true;
+        if (upperBound < length * (1 - 1e-9))
+            return false;
+    }
+    return cornerDistance(maxLatitude, maxLongitude, minLatitude, minLongitude) >= length;
+}
+
 // Visits the nodes in stored order, collapsing small subtrees into markers.
 class ClusterVisitor : public MembersHolder::visitor_const {
 public:
@@ -59,9 +103,7 @@ public:
             const Box& box = child.first;
             if (!bg::intersects(box, query_))
                 continue;
-            const QGeoCoordinate maxCorner(box.max_corner().get<1>(), box.max_corner().get<0>());
-            const QGeoCoordinate minCorner(box.min_corner().get<1>(), box.min_corner().get<0>());
-            if (isSinglePoint(box) || maxCorner.distanceTo(minCorner) >= minimumDiagonal_) {
+            if (isSinglePoint(box) || diagonalReaches(box, minimumDiagonal_)) {
                 bgi::detail::rtree::apply_visitor(*this, *child.second);
             } else {
                 const double latitude = (box.min_corner().get<1>() + box.max_corner().get<1>()) * 0.5 + latitudeOffset_;

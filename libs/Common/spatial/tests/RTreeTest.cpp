@@ -212,3 +212,27 @@ TEST(RTree, ManyPointsRoundTrip)
     for (const auto& object : tree.allObjects())
         EXPECT_EQ(object.second % 2, 1);
 }
+
+TEST(RTree, ClusterThresholdIsTheGreatCircleDiagonalOfTheBox)
+{
+    // Two groups of four far apart, each filling one leaf: a square, and one point four times
+    // (a single-point box is always opened).
+    RTree tree;
+    const double corners[4][2] = {{10.0, 10.0}, {10.0, 10.1}, {10.1, 10.0}, {10.1, 10.1}};
+    for (int i = 0; i < 4; ++i) {
+        tree.insert(QGeoCoordinate(corners[i][0], corners[i][1]), i);
+        tree.insert(QGeoCoordinate(-20, 50), 10 + i);
+    }
+    ASSERT_EQ(tree.depth(), 2u);
+    const QGeoRectangle everything = tree.boundingGeoRectangle();
+    const double diagonal = QGeoCoordinate(10.1, 10.1).distanceTo(QGeoCoordinate(10.0, 10.0));
+    const auto countMarkers = [&](double minimumDiagonal) {
+        int markers = 0;
+        for (const auto& object : tree.clusteredObjects(everything, minimumDiagonal))
+            markers += object.second == RTree::ClusterMarker ? 1 : 0;
+        return markers;
+    };
+    // A box exactly as long as the threshold is opened; one just shorter is collapsed.
+    EXPECT_EQ(countMarkers(diagonal), 0);
+    EXPECT_EQ(countMarkers(std::nextafter(diagonal, 1e300)), 1);
+}
