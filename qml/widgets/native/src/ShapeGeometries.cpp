@@ -525,7 +525,7 @@ void MapPointShapeGeometryContainer::onTreeChanged()
     if (!m_tree) {
         // Nothing left to draw: the pool empties, so cleared marks disappear.
         clearShapes();
-        m_idToIndex.clear();
+        m_shapeIds.clear();
         m_listChanged = true;
         m_dirty |= GeometryChanged;
         emit geometryUpdated();
@@ -552,17 +552,26 @@ bool MapPointShapeGeometryContainer::isValid() const
     return !(hasCurrentIndex() && !hasCurrentGeometry());
 }
 
+int MapPointShapeGeometryContainer::shapeIndexOf(int id) const
+{
+    if (id == -1)
+        return -1;
+    // The last shape of that id: cluster markers all carry the same one.
+    for (int i = int(m_shapeIds.size()) - 1; i >= 0; --i)
+        if (m_shapeIds[std::size_t(i)] == id)
+            return i < m_shapes.size() ? i : -1;
+    return -1;
+}
+
 AbstractShapeGeometry* MapPointShapeGeometryContainer::currentGeometry() const
 {
-    return hasCurrentGeometry() ? m_shapes[m_idToIndex.at(m_currentIndex)] : nullptr;
+    const int index = shapeIndexOf(m_currentIndex);
+    return index >= 0 ? m_shapes[index] : nullptr;
 }
 
 bool MapPointShapeGeometryContainer::hasCurrentGeometry() const
 {
-    if (m_currentIndex == -1)
-        return false;
-    const auto it = m_idToIndex.find(m_currentIndex);
-    return it != m_idToIndex.end() && it->second >= 0 && it->second < m_shapes.size();
+    return shapeIndexOf(m_currentIndex) >= 0;
 }
 
 double metersPerPixel(float latitude, float zoomLevel)
@@ -593,8 +602,8 @@ void MapPointShapeGeometryContainer::updateGeometries()
         }
         m_listChanged = true;
     }
-    m_idToIndex.clear();
-    m_idToIndex.reserve(std::size_t(entries.size()));
+    // Shape index by id, kept flat: a hash map of every visible point cost a node per point and pan.
+    m_shapeIds.assign(std::size_t(m_shapes.size()), -1);
     for (int i = 0; i < m_shapes.size(); ++i) {
         QGeoCoordinate coordinate;
         int id = -1;
@@ -607,8 +616,7 @@ void MapPointShapeGeometryContainer::updateGeometries()
             point->setCluster(id == helpers::trees::RTree::ClusterMarker);
             point->update();
         }
-        if (id != -1)
-            m_idToIndex[id] = i;
+        m_shapeIds[std::size_t(i)] = id;
     }
     if (m_boundingBoxGeometry) {
         m_boundingBoxGeometry->setInView(m_visibleInView);

@@ -15,7 +15,7 @@
 #include <functional>
 #include <memory>
 #include <typeindex>
-#include <unordered_map>
+#include <vector>
 
 namespace helpers::trees {
 class RTree;
@@ -381,7 +381,10 @@ private:
     void onContentChanged();
 
     std::shared_ptr<const helpers::trees::RTree> m_tree;
-    std::unordered_map<int, int> m_idToIndex;
+    // The index of the last shape showing that id; -1 when none does.
+    int shapeIndexOf(int id) const;
+
+    std::vector<int> m_shapeIds;
     int m_clusterDiameter = 1;
 };
 
