@@ -47,24 +47,17 @@ RangeSlider {
         }
     }
 
-    first.handle: KwfRangeSliderHandle {
-        objectName: "firstHandle"
-        x: root.isHorizontal ? root.leftPadding + root.first.visualPosition * root.availableWidth - width / 2
+    // A handle placed at its end's position across the available width (horizontal) or height.
+    component EndHandle: KwfRangeSliderHandle {
+        required property var end
+        x: root.isHorizontal ? root.leftPadding + end.visualPosition * root.availableWidth - width / 2
                              : root.leftPadding + root.availableWidth / 2 - width / 2
         y: root.isHorizontal ? root.topPadding + root.availableHeight / 2 - height / 2
-                             : root.topPadding + root.first.visualPosition * root.availableHeight - height / 2
+                             : root.topPadding + end.visualPosition * root.availableHeight - height / 2
         height: root.isHorizontal ? root.availableHeight : width
-        handlePressed: root.first.pressed
-        handleHovered: root.first.hovered
+        handlePressed: end.pressed
+        handleHovered: end.hovered
     }
-    second.handle: KwfRangeSliderHandle {
-        objectName: "secondHandle"
-        x: root.isHorizontal ? root.leftPadding + root.second.visualPosition * root.availableWidth - width / 2
-                             : root.leftPadding + root.availableWidth / 2 - width / 2
-        y: root.isHorizontal ? root.topPadding + root.availableHeight / 2 - height / 2
-                             : root.topPadding + root.second.visualPosition * root.availableHeight - height / 2
-        height: root.isHorizontal ? root.availableHeight : width
-        handlePressed: root.second.pressed
-        handleHovered: root.second.hovered
-    }
+    first.handle: EndHandle { objectName: "firstHandle"; end: root.first }
+    second.handle: EndHandle { objectName: "secondHandle"; end: root.second }
 }
