@@ -1,7 +1,7 @@
 // One window with what the map shows at once: the real Danish fields with their holes (one of
 // them in edit, with its own border and its editing tool bar), 100,000 points and an inline
-// notification. The screenshot
-// must show each of them where it belongs. Runs under GL and, with QSG_RHI_BACKEND=vulkan, Vulkan.
+// notification. The screenshot must show each of them where it belongs. Runs under GL and, with
+// QSG_RHI_BACKEND=vulkan, Vulkan.
 
 #include "FieldPolygons.h"
 
