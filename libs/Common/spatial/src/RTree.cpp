@@ -84,16 +84,17 @@ bool diagonalReaches(const Box& box, double length)
     return cornerDistance(maxLatitude, maxLongitude, minLatitude, minLongitude) >= length;
 }
 
-// Visits the nodes in stored order, collapsing small subtrees into markers.
+// Visits the nodes in stored order, collapsing small subtrees into markers; each value or marker
+// goes to `sink`(latitude, longitude, id) with the offsets applied.
+template <typename Sink>
 class ClusterVisitor : public MembersHolder::visitor_const {
 public:
     using internal_node = MembersHolder::internal_node;
     using leaf = MembersHolder::leaf;
 
-    ClusterVisitor(const Box& query, double minimumDiagonal, double latitudeOffset, double longitudeOffset,
-                   QList<RTree::Object>& out)
+    ClusterVisitor(const Box& query, double minimumDiagonal, double latitudeOffset, double longitudeOffset, Sink& sink)
         : query_(query), minimumDiagonal_(minimumDiagonal), latitudeOffset_(latitudeOffset),
-          longitudeOffset_(longitudeOffset), out_(out)
+          longitudeOffset_(longitudeOffset), sink_(sink)
     {
     }
 
@@ -108,7 +109,7 @@ public:
             } else {
                 const double latitude = (box.min_corner().get<1>() + box.max_corner().get<1>()) * 0.5 + latitudeOffset_;
                 const double longitude = (box.min_corner().get<0>() + box.max_corner().get<0>()) * 0.5 + longitudeOffset_;
-                out_.append({QGeoCoordinate(latitude, longitude), RTree::ClusterMarker});
+                sink_(latitude, longitude, RTree::ClusterMarker);
             }
         }
     }
@@ -116,8 +117,7 @@ public:
     void operator()(const leaf& node)
     {
         for (const auto& value : bgi::detail::rtree::elements(node))
-            out_.append({QGeoCoordinate(value.first.get<1>() + latitudeOffset_, value.first.get<0>() + longitudeOffset_),
-                         value.second});
+            sink_(value.first.get<1>() + latitudeOffset_, value.first.get<0>() + longitudeOffset_, value.second);
     }
 
 private:
@@ -125,8 +125,23 @@ private:
     double minimumDiagonal_;
     double latitudeOffset_;
     double longitudeOffset_;
-    QList<RTree::Object>& out_;
+    Sink& sink_;
 };
+
+// A rectangle in the stored (offset) frame.
+Box queryBox(const QGeoRectangle& rectangle, double latitudeOffset, double longitudeOffset)
+{
+    return Box(Point(rectangle.bottomLeft().longitude() - longitudeOffset, rectangle.bottomLeft().latitude() - latitudeOffset),
+               Point(rectangle.topRight().longitude() - longitudeOffset, rectangle.topRight().latitude() - latitudeOffset));
+}
+
+template <typename Sink>
+void visitClustered(const Tree& tree, const Box& query, double minimumDiagonal, double latitudeOffset,
+                    double longitudeOffset, Sink sink)
+{
+    ClusterVisitor<Sink> visitor(query, minimumDiagonal, latitudeOffset, longitudeOffset, sink);
+    View(tree).apply_visitor(visitor);
+}
 
 } // namespace
 
@@ -207,9 +222,7 @@ RTree::Object RTree::firstObject() const
 
 RTree::Object RTree::objectInRectangle(const QGeoRectangle& rectangle) const
 {
-    const Box box(Point(rectangle.bottomLeft().longitude() - longitudeOffset_, rectangle.bottomLeft().latitude() - latitudeOffset_),
-                  Point(rectangle.topRight().longitude() - longitudeOffset_, rectangle.topRight().latitude() - latitudeOffset_));
-    const auto it = impl_->tree.qbegin(bgi::intersects(box));
+    const auto it = impl_->tree.qbegin(bgi::intersects(queryBox(rectangle, latitudeOffset_, longitudeOffset_)));
     if (it == impl_->tree.qend())
         return {QGeoCoordinate(), NoObject};
     return {QGeoCoordinate(it->first.get<1>() + latitudeOffset_, it->first.get<0>() + longitudeOffset_), it->second};
@@ -220,8 +233,8 @@ QList<RTree::Object> RTree::allObjects() const
     QList<Object> out;
     if (impl_->tree.empty())
         return out;
-    ClusterVisitor visitor(impl_->tree.bounds(), 0.0, latitudeOffset_, longitudeOffset_, out);
-    View(impl_->tree).apply_visitor(visitor);
+    visitClustered(impl_->tree, impl_->tree.bounds(), 0.0, latitudeOffset_, longitudeOffset_,
+                   [&out](double latitude, double longitude, int id) { out.append({QGeoCoordinate(latitude, longitude), id}); });
     return out;
 }
 
@@ -230,11 +243,20 @@ QList<RTree::Object> RTree::clusteredObjects(const QGeoRectangle& rectangle, dou
     QList<Object> out;
     if (impl_->tree.empty())
         return out;
-    const Box box(Point(rectangle.bottomLeft().longitude() - longitudeOffset_, rectangle.bottomLeft().latitude() - latitudeOffset_),
-                  Point(rectangle.topRight().longitude() - longitudeOffset_, rectangle.topRight().latitude() - latitudeOffset_));
-    ClusterVisitor visitor(box, minimumDiagonal, latitudeOffset_, longitudeOffset_, out);
-    View(impl_->tree).apply_visitor(visitor);
+    visitClustered(impl_->tree, queryBox(rectangle, latitudeOffset_, longitudeOffset_), minimumDiagonal, latitudeOffset_,
+                   longitudeOffset_,
+                   [&out](double latitude, double longitude, int id) { out.append({QGeoCoordinate(latitude, longitude), id}); });
     return out;
+}
+
+void RTree::clusteredObjects(const QGeoRectangle& rectangle, double minimumDiagonal, std::vector<PlainObject>& out) const
+{
+    out.clear();
+    if (impl_->tree.empty())
+        return;
+    visitClustered(impl_->tree, queryBox(rectangle, latitudeOffset_, longitudeOffset_), minimumDiagonal, latitudeOffset_,
+                   longitudeOffset_,
+                   [&out](double latitude, double longitude, int id) { out.push_back({latitude, longitude, id}); });
 }
 
 std::size_t RTree::depth() const { return impl_->tree.empty() ? 0 : View(impl_->tree).depth() + 1; }

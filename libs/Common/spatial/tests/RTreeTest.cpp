@@ -236,3 +236,29 @@ TEST(RTree, ClusterThresholdIsTheGreatCircleDiagonalOfTheBox)
     EXPECT_EQ(countMarkers(diagonal), 0);
     EXPECT_EQ(countMarkers(std::nextafter(diagonal, 1e300)), 1);
 }
+
+TEST(RTree, PlainClusteredQueryGivesTheSameValuesIntoAReusedBuffer)
+{
+    RTree tree;
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> latitude(45.0, 46.0);
+    std::uniform_real_distribution<double> longitude(7.0, 8.0);
+    for (int i = 0; i < 300; ++i)
+        tree.insert(QGeoCoordinate(latitude(random), longitude(random)), i);
+    tree.translate(0.5, -0.25); // the offsets are applied to plain values too
+    const QGeoRectangle view(QGeoCoordinate(46.2, 7.0), QGeoCoordinate(45.7, 7.5));
+    std::vector<RTree::PlainObject> plain{{1.0, 2.0, 99}}; // stale content is dropped
+    for (double diagonal : {0.0, 2000.0, 20000.0, 1e9}) {
+        const auto objects = tree.clusteredObjects(view, diagonal);
+        tree.clusteredObjects(view, diagonal, plain);
+        ASSERT_EQ(plain.size(), std::size_t(objects.size())) << diagonal;
+        for (std::size_t i = 0; i < plain.size(); ++i) {
+            EXPECT_EQ(plain[i].id, objects[int(i)].second);
+            EXPECT_DOUBLE_EQ(plain[i].latitude, objects[int(i)].first.latitude());
+            EXPECT_DOUBLE_EQ(plain[i].longitude, objects[int(i)].first.longitude());
+        }
+    }
+    RTree empty;
+    empty.clusteredObjects(view, 0.0, plain);
+    EXPECT_TRUE(plain.empty());
+}

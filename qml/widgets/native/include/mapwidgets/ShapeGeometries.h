@@ -2,6 +2,7 @@
 
 #include "mapwidgets/PolygonConversion.h"
 #include "mapwidgets/RenderGeometries.h"
+#include "spatial/RTree.h"
 
 #include <QGeoCoordinate>
 #include <QGeoRectangle>
@@ -16,10 +17,6 @@
 #include <memory>
 #include <typeindex>
 #include <vector>
-
-namespace helpers::trees {
-class RTree;
-}
 
 namespace mapwidgets {
 
@@ -340,6 +337,9 @@ public:
     bool includedIn(int kind) const override;
 
     void setCoordinate(const QGeoCoordinate& coordinate);
+    // The same for plain numbers: a coordinate object is made only when the position changes
+    // (out-of-range numbers give the invalid coordinate).
+    void setCoordinate(double latitude, double longitude);
     const QGeoCoordinate& coordinate() const { return m_coordinate; }
     void setCluster(bool cluster) { m_cluster = cluster; }
     bool isCluster() const { return m_cluster; }
@@ -385,6 +385,8 @@ private:
     int shapeIndexOf(int id) const;
 
     std::vector<int> m_shapeIds;
+    // The last query's values, kept to reuse the buffer.
+    std::vector<helpers::trees::RTree::PlainObject> m_entries;
     int m_clusterDiameter = 1;
 };
 
