@@ -21,6 +21,7 @@ KwfTextField {
         placeholderText.text: root.text === "" ? root.placeholderText : ""
         placeholderText.anchors.leftMargin: 6
         placeholderText.anchors.topMargin: 8
+        borderBackground.anchors.topMargin: 0
         borderBackground.color: root.backgroundColor
         borderBackground.border.width: root.backgroundBorderWidth
         borderBackground.radius: Theme.barRadius

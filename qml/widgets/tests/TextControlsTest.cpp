@@ -304,3 +304,33 @@ TEST(TextControls, ScrolledAreaForwardsItsSignals)
     EXPECT_EQ(canceled.count(), 1);
     EXPECT_TRUE(scroll->property("text").toString().startsWith("a"));
 }
+
+TEST(TextControls, BackgroundLineAndBorderFollowTheInputsState)
+{
+    TextWindow f(R"(
+        KwfTextBackground { objectName: "line"; width: 200; height: 40
+                            backgroundStyle: KwfTextBackground.Style.UNDERLINE }
+        KwfTextBackground { objectName: "box"; y: 100; width: 200; height: 40
+                            backgroundStyle: KwfTextBackground.Style.BORDER }
+        QtObject { objectName: "theme"; property color error: Theme.errorColor; property color editing: Theme.foregroundColor
+                   property color hovered: Theme.foregroundLightColor; property color rest: Theme.inactiveColor })");
+    ASSERT_TRUE(f.window) << f.errors.toStdString();
+    QQuickItem* line = f.item("line");
+    QQuickItem* underline = TextWindow::findItem(line, "underline");
+    QObject* theme = f.find("theme");
+    const auto colour = [&] { return underline->property("color").value<QColor>(); };
+    EXPECT_DOUBLE_EQ(underline->y() + underline->height(), 40.0 - 8);
+    EXPECT_DOUBLE_EQ(underline->height(), 1.0);
+    EXPECT_EQ(colour(), theme->property("rest").value<QColor>());
+    line->setProperty("hovered", true);
+    EXPECT_DOUBLE_EQ(underline->height(), 2.0);
+    EXPECT_EQ(colour(), theme->property("hovered").value<QColor>());
+    line->setProperty("editing", true);
+    EXPECT_EQ(colour(), theme->property("editing").value<QColor>());
+    line->setProperty("error", true);
+    EXPECT_EQ(colour(), theme->property("error").value<QColor>());
+    // The border reaches 8 pixels above the control.
+    QQuickItem* border = TextWindow::findItem(f.item("box"), "border");
+    EXPECT_DOUBLE_EQ(border->y(), -8.0);
+    EXPECT_DOUBLE_EQ(border->height(), 48.0);
+}
