@@ -254,6 +254,25 @@ void Pan_ClusteredQueryOnly(benchmark::State& state)
 }
 BENCHMARK(Pan_ClusteredQueryOnly)->Arg(4)->Arg(16)->Unit(benchmark::kMicrosecond);
 
+// The same query into a reused buffer of plain numbers, as the point container runs it: what is
+// left is the walk over the nodes.
+void Pan_ClusteredQueryPlain(benchmark::State& state)
+{
+    helpers::trees::RTree tree;
+    const auto points = randomPoints();
+    for (int i = 0; i < PointCount; ++i)
+        tree.insert(points[std::size_t(i)], i);
+    const double distance = 12 * metersPerPixel(float(PointCentre.latitude()), float(Zoom));
+    std::vector<helpers::trees::RTree::PlainObject> out;
+    int step = 0;
+    for (auto _ : state) {
+        tree.clusteredObjects(viewAt(++step), distance, out);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.counters["values"] = double(out.size());
+}
+BENCHMARK(Pan_ClusteredQueryPlain)->Unit(benchmark::kMicrosecond);
+
 // The peer: a Boost.Geometry R-tree over the same points, queried with the same views. With
 // `asObjects` its hits are also handed out as the tree's (coordinate, id) list, which shows what
 // that result format alone costs (one shared coordinate object per point).

@@ -138,6 +138,20 @@ TEST(MapItemPickerTest, ClickGoesToBoundaryThenAnnotationThenListenersNewestFirs
     f.picker.removeListener(&older);
 }
 
+TEST(MapItemPickerTest, SetCursorShapeShowsTheShapeAndAnnouncesOnlyChanges)
+{
+    Fixture f;
+    QSignalSpy cursorChanges(&f.picker, &MapItemPicker::cursorShapeChanged);
+    f.picker.setCursorShape(Qt::CrossCursor);
+    f.picker.setCursorShape(Qt::CrossCursor);
+    EXPECT_EQ(f.picker.cursorShape(), Qt::CrossCursor);
+    EXPECT_EQ(f.map.mapCursor(), Qt::CrossCursor);
+    EXPECT_EQ(cursorChanges.count(), 1);
+    f.picker.setCursorShape(Qt::PointingHandCursor);
+    EXPECT_EQ(f.map.mapCursor(), Qt::PointingHandCursor);
+    EXPECT_EQ(cursorChanges.count(), 2);
+}
+
 TEST(MapItemPickerTest, HoverSetsThePointingHandAndRestoresTheDefaultCursor)
 {
     Fixture f;

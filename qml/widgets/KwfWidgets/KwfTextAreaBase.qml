@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Material
 import Theme 1.0
 import com.kwarel.Widgets 1.0 as NativeWidgets
+import KwfWidgets 1.0
 
 // The program's multi-line input with its own undo and redo history and the four intent signals.
 TextArea {
@@ -35,6 +36,7 @@ TextArea {
         }
     }
     Component.onCompleted: editor.initialize(textDocument, text)
+    onActiveFocusChanged: if (!activeFocus && !persistentSelection) deselect()
 
     Keys.onPressed: (event) => {
         if (readOnly)
@@ -67,5 +69,11 @@ TextArea {
             suspendStateRecording = false
         }
         onRequestSetCursorPosition: (requestedCursorPosition) => root.cursorPosition = requestedCursorPosition
+    }
+
+    KwfTextContextMenuArea {
+        objectName: "textContextMenuArea"
+        anchors.fill: parent
+        textControl: root
     }
 }

@@ -16,8 +16,8 @@ Item {
     readonly property alias placeholderText: placeholder
     readonly property alias borderBackground: border
     readonly property color lineColor: error ? Theme.errorColor
-                                       : (editing ? Theme.foregroundLighterColor
-                                                  : (hovered ? Theme.foregroundColor : Theme.foregroundDarkerColor))
+                                       : (editing ? Theme.foregroundColor
+                                                  : (hovered ? Theme.foregroundLightColor : Theme.inactiveColor))
 
     KwfText {
         id: placeholder
@@ -34,17 +34,19 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        height: root.editing || root.error ? 2 : 1
+        anchors.bottomMargin: 8
+        height: root.hovered ? 2 : 1
         color: root.lineColor
     }
     Rectangle {
         id: border
         objectName: "border"
         visible: root.backgroundStyle === KwfTextBackground.Style.BORDER
+        // Reaches 8 pixels above the control.
         anchors.fill: parent
+        anchors.topMargin: -8
         color: "transparent"
-        radius: Theme.barRadius
         border.width: 1
-        border.color: root.lineColor
+        border.color: root.hovered ? Theme.foregroundLightColor : Theme.foregroundColor
     }
 }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Material
 import Theme 1.0
+import KwfWidgets 1.0
 
 // The program's single-line input. It reports the user's intent by four signals, and a text
 // bound through `textBinding` keeps following its source even after the user typed.
@@ -34,8 +35,10 @@ TextField {
         ensureVisible(0)
     }
     onActiveFocusChanged: {
+        // A selection kept for the context menu survives the menu taking the focus.
         if (!activeFocus) {
-            deselect()
+            if (!persistentSelection)
+                deselect()
         } else if (selectTextOnLeftClick) {
             selectAll()
             ensureVisible(0)
@@ -54,5 +57,13 @@ TextField {
     Keys.onShortcutOverride: (event) => {
         if (event.key === Qt.Key_Escape && !readOnly)
             event.accepted = true
+    }
+
+    // No cut or copy in password mode, so no menu there.
+    KwfTextContextMenuArea {
+        objectName: "textContextMenuArea"
+        anchors.fill: parent
+        textControl: root
+        enabled: root.echoMode !== TextInput.Password
     }
 }

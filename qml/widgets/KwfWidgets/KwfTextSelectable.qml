@@ -1,6 +1,7 @@
 import QtQuick
 import Theme 1.0
 import com.kwarel.Widgets 1.0 as NativeWidgets
+import KwfWidgets 1.0
 
 // A read-only text that can be selected and copied; rich text is detected.
 TextEdit {
@@ -19,9 +20,10 @@ TextEdit {
     selectedTextColor: color
 
     onActiveFocusChanged: {
-        if (!activeFocus)
-            deselect()
-        else if (selectTextOnLeftClick)
+        if (!activeFocus) {
+            if (!persistentSelection)
+                deselect()
+        } else if (selectTextOnLeftClick)
             selectAll()
     }
     onTextChanged: stateEditor.updateTextStates(text, cursorPosition)
@@ -37,10 +39,11 @@ TextEdit {
         }
         onRequestSetCursorPosition: (requestedCursorPosition) => root.cursorPosition = requestedCursorPosition
     }
-    MouseArea {
+    KwfTextContextMenuArea {
+        objectName: "textContextMenuArea"
         anchors.fill: parent
-        acceptedButtons: Qt.NoButton
+        textControl: root
         cursorShape: root.usePointingCursorOverLinks && root.hoveredLink !== "" ? Qt.PointingHandCursor
-                                                                               : Qt.IBeamCursor
+                                                                               : Qt.ArrowCursor
     }
 }

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -39,6 +40,13 @@ TEST(Buttons, EveryButtonIsCreatable)
             KwfToolbarButtonRow {}
             KwfZoomButtons {}
             KwfMouseAreaWithToolTip { width: 10; height: 10; text: "tip" }
+            KwfButtonWithItemText { text: "item" }
+            KwfButtonWithImageText { text: "image"; imageSource: "qrc:/images/info.svg" }
+            KwfRoundButtonWithImageText { labelText: "label"; imageSource: "qrc:/images/plus.svg" }
+            KwfResetButton {}
+            KwfTextButtonWithArrow { text: "Next" }
+            KwfDescriptiveButton { width: 200 }
+            KwfDescriptiveButtonPanel { width: 600; height: 500 }
         })");
     EXPECT_TRUE(f.window) << f.errors.toStdString();
 }
@@ -132,4 +140,94 @@ TEST(Buttons, MouseLocationIndicatorBubbleAndButtons)
     ASSERT_TRUE(saveButton);
     QMetaObject::invokeMethod(saveButton, "clicked");
     EXPECT_EQ(save.count(), 1);
+}
+
+TEST(Buttons, ResetButtonIsDisabledWhileDefaultAndItsTooltipAreaClicks)
+{
+    ButtonFixture f(R"(KwfResetButton { objectName: "reset"; x: 50; y: 50 })");
+    ASSERT_TRUE(f.window) << f.errors.toStdString();
+    QQuickItem* reset = f.item("reset");
+    EXPECT_FALSE(reset->isEnabled());
+    EXPECT_DOUBLE_EQ(reset->width(), 20.0);
+    EXPECT_DOUBLE_EQ(reset->height(), reset->width());
+    EXPECT_EQ(f.find("resetToolTipArea")->property("text").toString(), "Reset to default values");
+    QSignalSpy clicked(reset, SIGNAL(clicked()));
+    const QPoint centre = reset->mapToScene(QPointF(10, 10)).toPoint();
+    QTest::mouseClick(f.window.get(), Qt::LeftButton, {}, centre);
+    EXPECT_EQ(clicked.count(), 0);
+    reset->setProperty("isDefault", false);
+    QTest::mouseClick(f.window.get(), Qt::LeftButton, {}, centre);
+    EXPECT_EQ(clicked.count(), 1);
+}
+
+TEST(Buttons, TextButtonArrowSideAndSize)
+{
+    ButtonFixture f(R"(
+        KwfTextButtonWithArrow { objectName: "next"; text: "Next" }
+        KwfTextButtonWithArrow { objectName: "back"; y: 50; text: "Back"
+                                 arrowDirection: KwfTextButtonWithArrow.ArrowDirection.Left })");
+    ASSERT_TRUE(f.window) << f.errors.toStdString();
+    QQuickItem* next = f.item("next");
+    QQuickItem* back = f.item("back");
+    EXPECT_TRUE(tillora::testing::ControlWindow::findItem(next, "rightArrow")->isVisible());
+    EXPECT_FALSE(tillora::testing::ControlWindow::findItem(next, "leftArrow")->isVisible());
+    EXPECT_TRUE(tillora::testing::ControlWindow::findItem(back, "leftArrow")->isVisible());
+    QQuickItem* text = tillora::testing::ControlWindow::findItem(next, "arrowButtonText");
+    EXPECT_DOUBLE_EQ(next->implicitWidth(), text->property("contentWidth").toDouble() + 20 + 7);
+    EXPECT_DOUBLE_EQ(next->implicitHeight(), text->property("contentHeight").toDouble() + 15);
+    QSignalSpy clicked(back, SIGNAL(clicked()));
+    QTest::mouseClick(f.window.get(), Qt::LeftButton, {}, back->mapToScene(QPointF(5, 5)).toPoint());
+    EXPECT_EQ(clicked.count(), 1);
+}
+
+TEST(Buttons, ImageTextButtonCentresItsContent)
+{
+    ButtonFixture f(R"(
+        KwfButtonWithImageText { objectName: "centred"; width: 200; height: 40; text: "Import"
+                                 imageSource: "qrc:/images/info.svg"; imageSourceSize: Qt.size(16, 16) }
+        KwfButtonWithImageText { objectName: "left"; y: 50; width: 200; height: 40; text: "Import"
+                                 isCenterAligned: false; imageSource: "qrc:/images/info.svg"
+                                 imageSourceSize: Qt.size(16, 16) })");
+    ASSERT_TRUE(f.window) << f.errors.toStdString();
+    QQuickItem* centred = f.item("centred");
+    QQuickItem* leftItem = tillora::testing::ControlWindow::findItem(centred, "leftItem");
+    QQuickItem* text = tillora::testing::ControlWindow::findItem(centred, "buttonText");
+    const double margin = centred->property("textLeftMargin").toDouble();
+    const double expected = std::round((200 - (leftItem->width() + margin + text->property("contentWidth").toDouble())) / 2);
+    EXPECT_DOUBLE_EQ(centred->property("contentsMargin").toDouble(), expected);
+    EXPECT_DOUBLE_EQ(f.item("left")->property("contentsMargin").toDouble(), f.item("left")->property("margin").toDouble());
+    EXPECT_GT(leftItem->width(), 0.0);
+}
+
+TEST(Buttons, DescriptivePanelLinesUpItsChoicesAndReportsClicks)
+{
+    ButtonFixture f(R"(
+        KwfDescriptiveButtonPanel { objectName: "panel"; width: 600; height: 500; headerText: "Start"
+            Component.onCompleted: {
+                leftButton.textTitle.text = "One"
+                middleButton.textTitle.text = "Two"
+                middleButton.text.text = "A much longer description that wraps over several lines of the choice"
+                rightButton.textTitle.text = "Three"
+                rightButton.button.text = "Go"
+            } })");
+    ASSERT_TRUE(f.window) << f.errors.toStdString();
+    QQuickItem* panel = f.item("panel");
+    QQuickItem* left = f.item("leftChoice");
+    QQuickItem* middle = f.item("middleChoice");
+    QQuickItem* right = f.item("rightChoice");
+    EXPECT_DOUBLE_EQ(left->width(), 200.0);
+    // The buttons sit at one height although one description is longer.
+    QQuickItem* leftButton = tillora::testing::ControlWindow::findItem(left, "descriptiveButton");
+    QQuickItem* middleButton = tillora::testing::ControlWindow::findItem(middle, "descriptiveButton");
+    EXPECT_GT(middle->property("textAreaImplicitHeight").toDouble(), left->property("textAreaImplicitHeight").toDouble());
+    EXPECT_DOUBLE_EQ(leftButton->mapToScene({0, 0}).y(), middleButton->mapToScene({0, 0}).y());
+    EXPECT_DOUBLE_EQ(left->height(), 130 + panel->property("textAreaHeight").toDouble() + leftButton->height() + 30);
+    QSignalSpy rightClicked(panel, SIGNAL(rightButtonClicked()));
+    QSignalSpy closed(panel, SIGNAL(closeButtonClicked()));
+    QQuickItem* rightButton = tillora::testing::ControlWindow::findItem(right, "descriptiveButton");
+    QTest::mouseClick(f.window.get(), Qt::LeftButton, {}, rightButton->mapToScene({20, 10}).toPoint());
+    EXPECT_EQ(rightClicked.count(), 1);
+    QQuickItem* close = f.item("panelCloseButton");
+    QTest::mouseClick(f.window.get(), Qt::LeftButton, {}, close->mapToScene({23, 23}).toPoint());
+    EXPECT_EQ(closed.count(), 1);
 }

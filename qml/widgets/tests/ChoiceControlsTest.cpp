@@ -163,3 +163,29 @@ TEST(ChoiceControls, ColorPickerSwatchIndexAndGrid)
     EXPECT_EQ(grid->property("rows").toInt(), 2);
     EXPECT_EQ(grid->property("columns").toInt(), 3);
 }
+
+TEST(ChoiceControls, TitledComboShowsItsPlaceholderUntilARowIsChosen)
+{
+    ChoiceFixture f(R"(
+        KwfTitleWithTextBGCombobox {
+            objectName: "titled"; width: 250; titleText: "Crop"; titleIcon: "qrc:/images/info.svg"
+            model: [{ description: "Barley" }, { description: "Maize" }]
+            emptyComboboxText.text: "Choose a crop"
+        }
+        KwfRadioDelegate { objectName: "radio"; y: 200; text: "Option" }
+        KwfMenuBar { y: 260 })");
+    ASSERT_TRUE(f.window) << f.errors.toStdString();
+    QQuickItem* titled = f.item("titled");
+    QQuickItem* placeholder = titled->property("emptyComboboxText").value<QQuickItem*>();
+    ASSERT_TRUE(placeholder);
+    EXPECT_EQ(titled->property("selectedItemIndex").toInt(), -1);
+    EXPECT_TRUE(placeholder->isVisible());
+    QSignalSpy activated(titled, SIGNAL(activated(int)));
+    QObject* combo = titled->property("comboBox").value<QObject*>();
+    combo->setProperty("currentIndex", 1);
+    EXPECT_EQ(titled->property("selectedItemName").toString(), "Maize");
+    EXPECT_FALSE(placeholder->isVisible());
+    QMetaObject::invokeMethod(combo, "activated", Q_ARG(int, 1));
+    EXPECT_EQ(activated.count(), 1);
+    EXPECT_TRUE(f.item("radio"));
+}

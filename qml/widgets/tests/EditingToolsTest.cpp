@@ -4,6 +4,7 @@
 #include "geometrywidgets/EditableGeometryItemController.h"
 
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -264,4 +265,122 @@ TEST(EditingToolsOnMap, ArrowDragMovesTheWholeGeometryAndOtherPressesPassOn)
     EXPECT_NEAR(after.latitude() - before.latitude(), endCoordinate.latitude() - startCoordinate.latitude(), 1e-9);
     EXPECT_NEAR(after.longitude() - before.longitude(), endCoordinate.longitude() - startCoordinate.longitude(), 1e-9);
     EXPECT_GT(std::abs(after.longitude() - before.longitude()), 1e-5);
+}
+
+namespace {
+
+// The current project's map service as the dropdown reaches it, recording the animation request.
+QByteArray appManagerStandIn()
+{
+    return R"(
+        import QtQuick
+        QtObject {
+            property QtObject currentProject: QtObject {
+                property QtObject mapService: QtObject {
+                    signal animatedBoundsVisible()
+                    property var requests: []
+                    function animateMapUntilBoundsVisible(box, bottomLeftMargin, topRightMargin) {
+                        requests.push({ box: box, bottomLeft: bottomLeftMargin, topRight: topRightMargin })
+                    }
+                }
+            }
+        })";
+}
+
+struct DropdownWindow {
+    QQmlEngine engine;
+    std::unique_ptr<QObject> appManager;
+    std::unique_ptr<QQuickWindow> window;
+    KwfMap* map = nullptr;
+    QObject* dropdown = nullptr;
+    QObject* service = nullptr;
+    QString errors;
+
+    DropdownWindow()
+    {
+        appManager = tillora::testing::createQml(engine, appManagerStandIn(), &errors);
+        if (!appManager)
+            return;
+        engine.rootContext()->setContextProperty("AppManager", appManager.get());
+        service = appManager->property("currentProject").value<QObject*>()->property("mapService").value<QObject*>();
+        window = createWindow(engine, R"(
+            import QtQuick
+            import QtPositioning
+            import KwfWidgets 1.0
+            import com.kwarel.GeometryWidgets 1.0
+            Window {
+                width: 600; height: 400
+                property alias map: map
+                property alias dropdown: dropdown
+                KwfMap { id: map; anchors.fill: parent
+                    center: QtPositioning.coordinate(50.005, 8.005); zoomLevel: 15 }
+                GeometryEditDropdown { id: dropdown; map: map; width: 200; height: 100; editingContent: true
+                    boundingBox: QtPositioning.rectangle(QtPositioning.coordinate(50.01, 8.0),
+                                                         QtPositioning.coordinate(50.0, 8.01)) }
+            })", &errors);
+        if (!window)
+            return;
+        map = window->property("map").value<KwfMap*>();
+        dropdown = window->property("dropdown").value<QObject*>();
+        show(*window);
+    }
+    void showAt(const QGeoCoordinate& c, double dx, double dy) const
+    {
+        QMetaObject::invokeMethod(dropdown, "showOnMapFromCoordinate", Q_ARG(QVariant, QVariant::fromValue(c)),
+                                  Q_ARG(QVariant, dx), Q_ARG(QVariant, dy));
+    }
+    QVariantMap lastRequest() const
+    {
+        const QVariantList requests = service->property("requests").toList();
+        return requests.isEmpty() ? QVariantMap{} : requests.last().toMap();
+    }
+};
+
+} // namespace
+
+TEST(GeometryEditDropdown, AsksForTheMapAnimationFirstAndOpensWhenTheBoundsAreVisible)
+{
+    DropdownWindow w;
+    ASSERT_TRUE(w.window) << w.errors.toStdString();
+    EXPECT_EQ(w.dropdown->property("contentMargins").toInt(), 24);
+    // Nearer the bottom-right corner: opens to the right.
+    const QGeoCoordinate nearRight(50.001, 8.009);
+    w.showAt(nearRight, 3, -4);
+    EXPECT_FALSE(w.dropdown->property("visible").toBool());
+    QVariantMap request = w.lastRequest();
+    ASSERT_FALSE(request.isEmpty());
+    EXPECT_EQ(request["bottomLeft"].toSizeF(), QSizeF(0, 1.05 * 100));
+    EXPECT_EQ(request["topRight"].toSizeF(), QSizeF(100, 0));
+    // The anchor is the coordinate's pixel plus the shift.
+    const QPointF pixel = w.map->fromCoordinate(nearRight, false);
+    EXPECT_NEAR(w.dropdown->property("_anchorX").toDouble(), pixel.x() + 3, 1e-6);
+    EXPECT_NEAR(w.dropdown->property("_anchorY").toDouble(), pixel.y() - 4, 1e-6);
+
+    QMetaObject::invokeMethod(w.service, "animatedBoundsVisible");
+    QTest::qWait(400);
+    EXPECT_TRUE(w.dropdown->property("visible").toBool());
+
+    // The anchor follows the map.
+    w.map->setProperty("zoomLevel", 16);
+    const QPointF moved = w.map->fromCoordinate(nearRight, false);
+    EXPECT_NEAR(w.dropdown->property("_anchorX").toDouble(), moved.x() + 3, 1e-6);
+
+    // Ending the content edit closes it.
+    w.dropdown->setProperty("editingContent", false);
+    QTest::qWait(400);
+    EXPECT_FALSE(w.dropdown->property("visible").toBool());
+}
+
+TEST(GeometryEditDropdown, OpensToTheLeftNearTheBottomLeftCornerAndNeedsAMap)
+{
+    DropdownWindow w;
+    ASSERT_TRUE(w.window) << w.errors.toStdString();
+    w.showAt(QGeoCoordinate(50.001, 8.001), 0, 0);
+    const QVariantMap request = w.lastRequest();
+    EXPECT_EQ(request["bottomLeft"].toSizeF(), QSizeF(100, 1.05 * 100));
+    EXPECT_EQ(request["topRight"].toSizeF(), QSizeF(0, 0));
+    // Without a map nothing is asked.
+    ASSERT_TRUE(w.dropdown->setProperty("map", QVariant::fromValue<QQuickItem*>(nullptr)));
+    w.showAt(QGeoCoordinate(50.001, 8.009), 0, 0);
+    EXPECT_EQ(w.service->property("requests").toList().size(), 1);
 }

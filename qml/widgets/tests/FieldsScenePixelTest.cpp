@@ -1,10 +1,13 @@
 // One window with what the map shows at once: the real Danish fields with their holes (one of
-// them in edit, with its own border), 100,000 points and an inline notification. The screenshot
-// must show each of them where it belongs. Runs under GL and, with QSG_RHI_BACKEND=vulkan, Vulkan.
+// them in edit, with its own border and its editing tool bar), 100,000 points and an inline
+// notification. The screenshot must show each of them where it belongs. Runs under GL and, with
+// QSG_RHI_BACKEND=vulkan, Vulkan.
 
 #include "FieldPolygons.h"
 
 #include "common/helpers/CoordinatesHelpers.h"
+#include "geometrywidgets/EditableGeometryItemController.h"
+#include "kwproject/models/EditableGeometryItem.h"
 #include "mapwidgets/MapGeometryItems.h"
 #include "spatial/RTree.h"
 
@@ -15,6 +18,7 @@
 
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -28,6 +32,9 @@ Q_IMPORT_QML_PLUGIN(com_kwarel_StylePlugin)
 Q_IMPORT_QML_PLUGIN(ThemePlugin)
 Q_IMPORT_QML_PLUGIN(AppWidgets_NotificationsPlugin)
 Q_IMPORT_QML_PLUGIN(com_kwarel_WidgetsPlugin)
+Q_IMPORT_QML_PLUGIN(KwfWidgetsPlugin)
+Q_IMPORT_QML_PLUGIN(com_kwarel_GeometryWidgetsPlugin)
+Q_IMPORT_QML_PLUGIN(com_kwarel_CommonUIPlugin)
 
 using tillora::testing::near;
 using tillora::testing::text;
@@ -123,12 +130,17 @@ TEST(FieldsScenePixels, FieldsHolesPointsAndNotification)
     component.setData(R"(
         import QtQuick
         import QtPositioning
+        import Theme 1.0
         import com.kwarel.Widgets 1.0
         import AppWidgets.Notifications 1.0
+        import com.kwarel.GeometryWidgets 1.0
         Window {
             id: root
             width: 800; height: 600
             color: "black"
+            property alias controller: controller
+            readonly property color bubbleColor: Theme.overlayForegroundLighterColor
+            EditableGeometryItemController { id: controller; editableGeometryItem: null; mapItemPicker: null }
             property var origin: QtPositioning.coordinate()
             property real zoom
             property var region: QtPositioning.rectangle()
@@ -160,6 +172,13 @@ TEST(FieldsScenePixels, FieldsHolesPointsAndNotification)
                     cluster.color: "#00ffff"
                 }
             }
+            // The edited field's tool bar, its bottom centre placed above the anchor by the test.
+            EditableGeometryEditingTools {
+                objectName: "tools"
+                z: 10
+                controller: controller
+                isGeometryValid: true
+            }
             NotificationBox {
                 objectName: "notification"
                 x: 10; y: 10; width: 300
@@ -178,8 +197,22 @@ TEST(FieldsScenePixels, FieldsHolesPointsAndNotification)
     auto* points = window->findChild<mapwidgets::KwfMultiPoint*>("points");
     ASSERT_TRUE(polygons && points);
     polygons->setGeoPolygons(fields);
-    // One field in edit: a neighbour of the checked one, drawn with the editable border.
+    // One field in edit: a neighbour of the checked one, drawn with the editable border, with
+    // its tool bar standing above the anchor its editing controller names.
     polygons->setEditableIndex(withHole);
+    EditableGeometryItem edited(application::GeometryType::POLYGON);
+    edited.setGeoPolygons({field});
+    edited.setCompleted(true);
+    auto* controller = window->property("controller").value<EditableGeometryItemController*>();
+    ASSERT_TRUE(controller);
+    controller->setEditableGeometryItem(&edited);
+    const QGeoCoordinate anchor = controller->editingToolsSettings()->anchorCoordinate();
+    ASSERT_TRUE(anchor.isValid());
+    auto* tools = qobject_cast<QQuickItem*>(window->findChild<QObject*>("tools"));
+    ASSERT_TRUE(tools);
+    const QPointF anchorPixel = pixelOf(anchor, centre, zoom);
+    tools->setX(std::round(anchorPixel.x() - tools->width() / 2));
+    tools->setY(std::round(anchorPixel.y() - tools->height() - 7));
 
     auto tree = std::make_shared<helpers::trees::RTree>();
     std::mt19937 random(3);
@@ -226,6 +259,15 @@ TEST(FieldsScenePixels, FieldsHolesPointsAndNotification)
         }
     EXPECT_GT(red, 500);
     EXPECT_GT(marks, 200);
+
+    // The tool bar's bubble stands over the anchor, just above the edited field's top.
+    const QColor bubble = window->property("bubbleColor").value<QColor>();
+    int bubblePixels = 0;
+    for (int y = int(tools->y()); y < int(tools->y() + tools->height()); ++y)
+        for (int x = int(tools->x()); x < int(tools->x() + tools->width()); ++x)
+            bubblePixels += near(image.pixelColor(x, y), bubble, 12);
+    EXPECT_GT(bubblePixels, int(tools->width() * tools->height() / 3)) << tools->width() << " x " << tools->height();
+    EXPECT_LT(std::abs(tools->x() + tools->width() / 2 - anchorPixel.x()), 1.0);
 
     // The notification panel covers its corner with something other than the map.
     int panel = 0;

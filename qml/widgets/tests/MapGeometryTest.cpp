@@ -511,6 +511,23 @@ PoolCount count(const MapPointShapeGeometryContainer& container)
 }
 } // namespace
 
+TEST(ShapeGeometries, PointTakesPlainNumbersAsACoordinate)
+{
+    MapPointShapeGeometry point;
+    point.setCoordinate(50.5, 8.25);
+    EXPECT_EQ(point.coordinate(), QGeoCoordinate(50.5, 8.25));
+    point.setCoordinate(50.5, 8.25);
+    EXPECT_EQ(point.coordinate(), QGeoCoordinate(50.5, 8.25));
+    // Out of range or not a number: the invalid coordinate, as QGeoCoordinate makes it.
+    struct Case { double latitude, longitude; };
+    for (const Case& c : {Case{91, 0}, Case{0, 181}, Case{std::nan(""), 0}, Case{0, -180.5}}) {
+        point.setCoordinate(c.latitude, c.longitude);
+        EXPECT_FALSE(point.coordinate().isValid()) << c.latitude << ", " << c.longitude;
+    }
+    point.setCoordinate(90, 10);
+    EXPECT_EQ(point.coordinate(), QGeoCoordinate(90, 10));
+}
+
 TEST(ShapeContainers, PointPoolClustersAndValidity)
 {
     auto tree = std::make_shared<helpers::trees::RTree>();
@@ -548,8 +565,19 @@ TEST(ShapeContainers, PointPoolClustersAndValidity)
     EXPECT_EQ(close.invalid, far.shapes - entries(17));
     EXPECT_GT(close.invalid, 0);
 
+    // The current point's shape is found by its id and shows its position.
+    const auto shown = tree->clusteredObjects(viewRegion(centre, 17, viewport),
+                                              12 * metersPerPixel(float(centre.latitude()), float(17)));
+    ASSERT_GT(shown.size(), 5);
+    container.setCurrentIndex(shown[5].second);
+    EXPECT_TRUE(container.isValid());
+    auto* current = qobject_cast<MapPointShapeGeometry*>(container.currentGeometry());
+    ASSERT_TRUE(current);
+    EXPECT_EQ(current->coordinate(), shown[5].first);
+
     container.setCurrentIndex(12345);
     EXPECT_FALSE(container.isValid());
+    EXPECT_EQ(container.currentGeometry(), nullptr);
     container.setCurrentIndex(-1);
     EXPECT_TRUE(container.isValid());
 

@@ -193,13 +193,17 @@ TEST(MultiPolygonEditing, CursorFollowsWhatIsUnderThePointer)
     EXPECT_FALSE(e.impl()->onPositionChanged(16, {50.005, 8.005}));
     MapItemPicker picker(nullptr);
     e.controller.setMapItemPicker(&picker);
+    QSignalSpy cursorChanges(&picker, &MapItemPicker::cursorShapeChanged);
     EXPECT_TRUE(e.impl()->onPositionChanged(16, {50.005, 8.005}));
-    EXPECT_EQ(e.impl()->cursorShape(), Qt::PointingHandCursor);
+    EXPECT_EQ(picker.cursorShape(), Qt::PointingHandCursor);
+    e.impl()->onPositionChanged(16, {50.006, 8.006});
+    EXPECT_EQ(cursorChanges.count(), 1); // the same cursor is not announced again
     e.impl()->onPositionChanged(16, {49.0, 7.0});
-    EXPECT_EQ(e.impl()->cursorShape(), Qt::ArrowCursor);
+    EXPECT_EQ(picker.cursorShape(), Qt::ArrowCursor);
     e.controller.buttonClicked(ButtonId::ADD_SUB_POLYGON);
     e.impl()->onPositionChanged(16, {49.0, 7.0});
-    EXPECT_EQ(e.impl()->cursorShape(), Qt::CrossCursor);
+    EXPECT_EQ(picker.cursorShape(), Qt::CrossCursor);
+    EXPECT_EQ(cursorChanges.count(), 3);
     // A replaced picker keeps no listener of a destroyed implementation.
     MapItemPicker other(nullptr);
     e.controller.setMapItemPicker(&other);

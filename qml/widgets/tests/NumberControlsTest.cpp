@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -99,4 +100,112 @@ TEST(NumberControls, LegendSliderLabelsAndRounding)
     EXPECT_EQ(labelText("rightLabel"), locale.toString(1.0, 'f', 1) + " m");
     legend->setProperty("centerLegendText", "half");
     EXPECT_EQ(labelText("centerLabel"), "half");
+}
+
+TEST(NumberControls, SliderWithFieldRoundsUpKeepsTheValueInRangeAndFollowsBothInputs)
+{
+    NumberFixture f(R"(KwfSliderWithTextField { objectName: "control"; width: 300; titleText: "Height"
+                                               titleUnit: "m"; bottomValue: 0; topValue: 10; value: 8
+                                               decimalDigitsValue: 1 })");
+    ASSERT_TRUE(f.window) << f.errors.toStdString();
+    QQuickItem* control = f.item("control");
+    ASSERT_TRUE(control);
+    struct Case { double x; bool up; double expected; };
+    for (const Case& c : {Case{-2.5, false, -3}, Case{2.5, false, 3}, Case{-2.1, true, -3}, Case{2.1, true, 3},
+                          Case{2.1, false, 2}}) {
+        QVariant rounded;
+        QMetaObject::invokeMethod(control, "symmetricRound", Q_RETURN_ARG(QVariant, rounded), Q_ARG(QVariant, c.x),
+                                  Q_ARG(QVariant, c.up));
+        EXPECT_DOUBLE_EQ(rounded.toDouble(), c.expected) << c.x << " up " << c.up;
+    }
+    // Building the control did not clamp the value through a range change.
+    EXPECT_DOUBLE_EQ(control->property("value").toDouble(), 8.0);
+    QQuickItem* field = f.item("sliderNumberField");
+    EXPECT_DOUBLE_EQ(field->property("maxValue").toDouble(), 10.0);
+
+    // A top below the value lowers the value, in the field and on the slider too.
+    control->setProperty("topValue", 5);
+    EXPECT_DOUBLE_EQ(control->property("value").toDouble(), 5.0);
+    EXPECT_DOUBLE_EQ(field->property("value").toDouble(), 5.0);
+    EXPECT_DOUBLE_EQ(f.item("legendSlider")->property("value").toDouble(), 5.0);
+    control->setProperty("bottomValue", 6);
+    control->setProperty("topValue", 9);
+    EXPECT_DOUBLE_EQ(control->property("value").toDouble(), 6.0);
+
+    // Typing into the field writes the value; the field stays bound to it afterwards.
+    f.typeInto(field, "7.5");
+    EXPECT_DOUBLE_EQ(control->property("value").toDouble(), 7.5);
+    control->setProperty("value", 8.0);
+    EXPECT_DOUBLE_EQ(field->property("value").toDouble(), 8.0);
+
+    // Rounding the range up in magnitude.
+    control->setProperty("decimalDigitsLabelsAndBottomTop", 0);
+    control->setProperty("roundBottomAndTopUp", true);
+    control->setProperty("topValue", 8.2);
+    EXPECT_DOUBLE_EQ(control->property("roundedTopValue").toDouble(), 9.0);
+}
+
+TEST(NumberControls, SliderWithFieldTakesTheMovedSliderValue)
+{
+    NumberFixture f(R"(KwfSliderWithTextField { objectName: "control"; width: 300; bottomValue: 0; topValue: 10
+                                               value: 2 })");
+    ASSERT_TRUE(f.window) << f.errors.toStdString();
+    QQuickItem* control = f.item("control");
+    QSignalSpy moved(control, SIGNAL(sliderMoved()));
+    QQuickItem* slider = f.item("legendSlider")->property("slider").value<QQuickItem*>();
+    ASSERT_TRUE(slider);
+    // A press at the slider's right end moves it to the top.
+    const QPointF end = slider->mapToScene(QPointF(slider->width() - 2, slider->height() / 2));
+    QTest::mouseClick(f.window.get(), Qt::LeftButton, {}, end.toPoint());
+    EXPECT_GE(moved.count(), 1);
+    EXPECT_DOUBLE_EQ(control->property("value").toDouble(), 10.0);
+    control->setProperty("value", 3.0);
+    EXPECT_DOUBLE_EQ(slider->property("value").toDouble(), 3.0);
+}
+
+TEST(NumberControls, RangeSliderKeepsItsEndsOffZeroAndTheCallersBinding)
+{
+    NumberFixture f(R"(
+        Item { id: caller; objectName: "caller"; property real low: 2; property real high: 100 }
+        KwfRangeSlider { objectName: "range"; width: 300; from: caller.low; to: caller.high }
+        KwfRangeSlider { objectName: "literal"; y: 100; width: 300; from: 0; to: 100 })");
+    ASSERT_TRUE(f.window) << f.errors.toStdString();
+    QObject* range = f.find("range");
+    QObject* caller = f.find("caller");
+    ASSERT_TRUE(range);
+    EXPECT_DOUBLE_EQ(f.find("literal")->property("from").toDouble(), -std::numeric_limits<double>::epsilon());
+    EXPECT_DOUBLE_EQ(range->property("from").toDouble(), 2.0);
+    EXPECT_TRUE(range->property("isHorizontal").toBool());
+    caller->setProperty("low", 0);
+    EXPECT_DOUBLE_EQ(range->property("from").toDouble(), -std::numeric_limits<double>::epsilon());
+    caller->setProperty("low", 5);
+    EXPECT_DOUBLE_EQ(range->property("from").toDouble(), 5.0);
+    caller->setProperty("high", 0);
+    caller->setProperty("low", -10);
+    EXPECT_DOUBLE_EQ(range->property("to").toDouble(), std::numeric_limits<double>::epsilon());
+    caller->setProperty("high", 20);
+    EXPECT_DOUBLE_EQ(range->property("to").toDouble(), 20.0);
+    EXPECT_DOUBLE_EQ(range->property("from").toDouble(), -10.0);
+
+    // Each handle sits at its position across the available width.
+    QObject* first = range->property("first").value<QObject*>();
+    first->setProperty("value", 0.0);
+    QQuickItem* handle = first->property("handle").value<QQuickItem*>();
+    const double available = range->property("availableWidth").toDouble();
+    const double left = range->property("leftPadding").toDouble();
+    EXPECT_NEAR(handle->x() + handle->width() / 2, left + first->property("visualPosition").toDouble() * available, 1e-9);
+    EXPECT_NEAR(first->property("visualPosition").toDouble(), 1.0 / 3, 1e-9);
+}
+
+TEST(NumberControls, TabInTheCheckedSpinBoxMovesToTheCheckBox)
+{
+    NumberFixture f(R"(KwfSpinBoxWithCheck { objectName: "pair"; width: 200 })");
+    ASSERT_TRUE(f.window) << f.errors.toStdString();
+    QQuickItem* spin = f.item("pair")->property("spinbox").value<QQuickItem*>();
+    QQuickItem* check = f.item("pair")->property("checkbox").value<QQuickItem*>();
+    ASSERT_TRUE(spin && check);
+    EXPECT_GT(spin->width(), check->width());
+    spin->property("numberField").value<QQuickItem*>()->property("textInput").value<QQuickItem*>()->forceActiveFocus();
+    QTest::keyClick(f.window.get(), Qt::Key_Tab);
+    EXPECT_TRUE(check->hasActiveFocus());
 }

@@ -204,3 +204,58 @@ TEST(Sidebar, InformationButtonFollowsTheTextAndCountsAsHover)
     // Without a link the arrow keeps the default cursor.
     EXPECT_EQ(childNamed(f.item("noLink"), "linkArea")->cursor().shape(), Qt::ArrowCursor);
 }
+
+TEST(Sidebar, EditableDragRowIsACheckRowWhileNotDraggable)
+{
+    SidebarFixture f(R"(
+        KwfSidebarMenuItemDragEdit { objectName: "row"; width: 300; height: 49; draggable: false; isChecked: true
+                                     leftText: "Zone 1"; leftIconSource: "qrc:/images/info.svg" }
+    )");
+    ASSERT_TRUE(f.window) << f.errors.toStdString();
+    QQuickItem* row = f.item("row");
+    QObject* inner = row->property("menuItem").value<QObject*>();
+    ASSERT_TRUE(inner);
+    // Not draggable: the check icon, selection following the check state, clicks select.
+    EXPECT_TRUE(childNamed(row, "checkIcon"));
+    EXPECT_FALSE(childNamed(row, "dragIcon"));
+    EXPECT_TRUE(inner->property("isSelected").toBool());
+    QSignalSpy select(row, SIGNAL(selectItemClicked()));
+    QTest::mouseClick(f.window.get(), Qt::LeftButton, {}, row->mapToScene(QPointF(150, 25)).toPoint());
+    EXPECT_EQ(select.count(), 1);
+    // Draggable: the handle replaces the check icon and the row takes no clicks of its own.
+    row->setProperty("draggable", true);
+    EXPECT_TRUE(childNamed(row, "dragIcon"));
+    EXPECT_FALSE(inner->property("mouseAreaEnabled").toBool());
+    QTest::mouseClick(f.window.get(), Qt::LeftButton, {}, row->mapToScene(QPointF(150, 25)).toPoint());
+    EXPECT_EQ(select.count(), 1);
+    // Deletable: a delete button instead of the left icon.
+    EXPECT_TRUE(row->property("menuItem").value<QQuickItem*>()->property("leftIcon").value<QQuickItem*>()->isVisible());
+    row->setProperty("deletable", true);
+    EXPECT_FALSE(row->property("menuItem").value<QQuickItem*>()->property("leftIcon").value<QQuickItem*>()->isVisible());
+    QQuickItem* remove = childNamed(row, "deleteButton");
+    ASSERT_TRUE(remove && remove->isVisible());
+    QSignalSpy deleted(row, SIGNAL(deleteItemClicked()));
+    QTest::mouseClick(f.window.get(), Qt::LeftButton, {}, remove->mapToScene(QPointF(remove->width() / 2, remove->height() / 2)).toPoint());
+    EXPECT_EQ(deleted.count(), 1);
+}
+
+TEST(Sidebar, EditableDragRowWritesItsTextAndStillFollowsTheOwner)
+{
+    SidebarFixture f(R"(
+        KwfSidebarMenuItemDragEdit { objectName: "row"; width: 300; height: 49; draggable: false
+                                     leftTextEditable: true; leftText: "Zone" }
+    )");
+    ASSERT_TRUE(f.window) << f.errors.toStdString();
+    QQuickItem* row = f.item("row");
+    QSignalSpy edited(row, SIGNAL(leftTextEdited()));
+    QQuickItem* field = childNamed(row, "leftTextField");
+    ASSERT_TRUE(field);
+    field->forceActiveFocus();
+    QTest::keyClick(f.window.get(), Qt::Key_End);
+    QTest::keyClick(f.window.get(), Qt::Key_A);
+    EXPECT_EQ(row->property("leftText").toString(), "Zonea");
+    EXPECT_EQ(edited.count(), 1);
+    row->setProperty("leftText", "Renamed");
+    EXPECT_EQ(field->property("text").toString(), "Renamed");
+    EXPECT_EQ(edited.count(), 1);
+}

@@ -121,3 +121,216 @@ TEST(TextControls, AreaUndoesAndRedoesItsOwnHistory)
     QTest::keyClick(f.window.get(), Qt::Key_Escape);
     EXPECT_EQ(cancel.count(), 1);
 }
+
+#include "ControlWindow.h"
+
+namespace {
+
+using TextWindow = tillora::testing::ControlWindow;
+
+// Opens the context menu of a text control by a right press and returns it.
+QObject* openContextMenu(TextWindow& f, QQuickItem* control)
+{
+    QQuickItem* area = TextWindow::findItem(control, "textContextMenuArea");
+    if (!area || !area->isEnabled())
+        return nullptr;
+    const QPoint at = control->mapToScene(QPointF(10, control->height() / 2)).toPoint();
+    QTest::mousePress(f.window.get(), Qt::RightButton, {}, at);
+    QTest::mouseRelease(f.window.get(), Qt::RightButton, {}, at);
+    QTest::qWait(50);
+    return f.window->findChild<QObject*>("textContextMenu");
+}
+
+bool menuItemEnabled(QObject* menu, const char* name)
+{
+    return menu->findChild<QObject*>(name)->property("enabled").toBool();
+}
+
+bool menuItemVisible(QObject* menu, const char* name)
+{
+    return menu->findChild<QObject*>(name)->property("visible").toBool();
+}
+
+} // namespace
+
+TEST(TextControls, ContextMenuOffersWhatTheTextAllows)
+{
+    TextWindow f(R"(
+        KwfTextField { objectName: "field"; width: 200; text: "" }
+        KwfTextField { objectName: "password"; y: 60; width: 200; text: "secret"; echoMode: TextInput.Password }
+        KwfTextField { objectName: "readOnly"; y: 120; width: 200; text: "fixed"; readOnly: true }
+        KwfTextSelectable { objectName: "selectable"; y: 180; width: 200; text: "selectable text" }
+    )");
+    ASSERT_TRUE(f.window) << f.errors.toStdString();
+    QQuickItem* field = f.item("field");
+    // An empty text: nothing to select.
+    QObject* menu = openContextMenu(f, field);
+    ASSERT_TRUE(menu);
+    EXPECT_FALSE(menuItemEnabled(menu, "selectAllItem"));
+    EXPECT_FALSE(menuItemEnabled(menu, "copyItem"));
+    EXPECT_TRUE(menuItemVisible(menu, "cutItem"));
+    EXPECT_TRUE(menuItemEnabled(menu, "pasteItem"));
+    QMetaObject::invokeMethod(menu, "close");
+    QTest::qWait(300);
+    EXPECT_FALSE(f.window->findChild<QObject*>("textContextMenu")); // destroyed once closed
+
+    // Select all, then cut through the menu: the text goes and the field has the focus back.
+    field->setProperty("text", "North field");
+    menu = openContextMenu(f, field);
+    ASSERT_TRUE(menu);
+    EXPECT_TRUE(menuItemEnabled(menu, "selectAllItem"));
+    QMetaObject::invokeMethod(menu->findChild<QObject*>("selectAllItem"), "triggered");
+    EXPECT_EQ(field->property("selectedText").toString(), "North field");
+    QTest::qWait(300);
+    menu = openContextMenu(f, field);
+    ASSERT_TRUE(menu);
+    EXPECT_FALSE(menuItemEnabled(menu, "selectAllItem")); // all selected already
+    EXPECT_TRUE(menuItemEnabled(menu, "cutItem"));
+    QMetaObject::invokeMethod(menu->findChild<QObject*>("cutItem"), "triggered");
+    EXPECT_EQ(field->property("text").toString(), "");
+    EXPECT_TRUE(field->hasActiveFocus());
+    QTest::qWait(300);
+
+    // No menu in a password field.
+    EXPECT_FALSE(openContextMenu(f, f.item("password")));
+    // Read-only: no cut or paste.
+    menu = openContextMenu(f, f.item("readOnly"));
+    ASSERT_TRUE(menu);
+    EXPECT_FALSE(menuItemVisible(menu, "cutItem"));
+    EXPECT_FALSE(menuItemVisible(menu, "pasteItem"));
+    EXPECT_TRUE(menuItemVisible(menu, "copyItem"));
+    QMetaObject::invokeMethod(menu, "close");
+    QTest::qWait(300);
+    menu = openContextMenu(f, f.item("selectable"));
+    ASSERT_TRUE(menu);
+    EXPECT_FALSE(menuItemVisible(menu, "pasteItem"));
+}
+
+TEST(TextControls, ErrorFieldShowsItsErrorOnlyWithAnError)
+{
+    TextWindow f(R"(KwfTextFieldWithError { objectName: "field"; width: 200; errorText: "Name taken" })");
+    ASSERT_TRUE(f.window) << f.errors.toStdString();
+    QQuickItem* field = f.item("field");
+    QQuickItem* error = TextWindow::findItem(field, "errorText");
+    ASSERT_TRUE(error);
+    EXPECT_FALSE(error->isVisible());
+    field->setProperty("hasError", true);
+    EXPECT_TRUE(error->isVisible());
+    EXPECT_DOUBLE_EQ(error->y(), field->height() - 5);
+    EXPECT_EQ(field->property("bottomPadding").toDouble(), 15.0);
+}
+
+TEST(TextControls, BoxedFieldBorderShowsErrorFocusOrRest)
+{
+    TextWindow f(R"(
+        KwfTextFieldBox { objectName: "box"; width: 200 }
+        QtObject { objectName: "theme"; property color error: Theme.errorColor
+                   property color focus: Theme.foregroundColor; property color rest: Theme.foregroundDarkerColor })");
+    ASSERT_TRUE(f.window) << f.errors.toStdString();
+    QQuickItem* box = f.item("box");
+    QObject* theme = f.find("theme");
+    auto border = [&] {
+        return box->property("background").value<QQuickItem*>()->property("borderBackground").value<QObject*>()
+            ->property("border").value<QObject*>()->property("color").value<QColor>();
+    };
+    EXPECT_EQ(border(), theme->property("rest").value<QColor>());
+    box->forceActiveFocus();
+    EXPECT_EQ(border(), theme->property("focus").value<QColor>());
+    box->setProperty("hasError", true);
+    EXPECT_EQ(border(), theme->property("error").value<QColor>());
+    EXPECT_DOUBLE_EQ(box->property("leftPadding").toDouble(), 8.0);
+}
+
+TEST(TextControls, SuggestionListOpensWithFocusIsAtMost250HighAndFillsTheField)
+{
+    TextWindow f(R"(
+        KwfTextFieldWithList { objectName: "field"; width: 200
+            model: ["Barley", "Maize", "Oats", "Rye", "Sorghum", "Spelt", "Triticale", "Wheat", "Millet", "Rice", "Teff", "Quinoa"] }
+        KwfTextField { objectName: "other"; y: 400; width: 100 })");
+    ASSERT_TRUE(f.window) << f.errors.toStdString();
+    QQuickItem* field = f.item("field");
+    QObject* list = field->property("suggestions").value<QObject*>();
+    EXPECT_FALSE(list->property("visible").toBool());
+    field->forceActiveFocus();
+    QTest::qWait(50);
+    EXPECT_TRUE(list->property("visible").toBool());
+    // Twelve rows of at least 26 pixels: more than 250, so the list is 250 high and scrolls.
+    EXPECT_DOUBLE_EQ(list->property("height").toDouble(), 250.0);
+    EXPECT_TRUE(field->hasActiveFocus()); // the list never takes the focus
+    QSignalSpy clicked(field, SIGNAL(itemClicked(int)));
+    QQuickItem* row = f.item("suggestion1");
+    ASSERT_TRUE(row);
+    QTest::mouseClick(f.window.get(), Qt::LeftButton, {}, row->mapToScene(QPointF(20, 10)).toPoint());
+    ASSERT_EQ(clicked.count(), 1);
+    EXPECT_EQ(clicked[0][0].toInt(), 1);
+    EXPECT_EQ(field->property("text").toString(), "Maize");
+    QTest::qWait(50);
+    EXPECT_FALSE(list->property("visible").toBool());
+}
+
+TEST(TextControls, KeyCapsAreEquallyHighAndAsWideAsTheirText)
+{
+    TextWindow f(R"(
+        ListModel { id: keys
+            ListElement { keyName: "Tab"; keyExplanation: "Next prompt" }
+            ListElement { keyName: "Ctrl+Z"; keyExplanation: "Undo the last prompt" } }
+        KwfKeyboardKeyExplanation { objectName: "keys"; width: 300; model: keys })");
+    ASSERT_TRUE(f.window) << f.errors.toStdString();
+    QTest::qWait(50);
+    QQuickItem* tab = f.item("keyCap0");
+    QQuickItem* undo = f.item("keyCap1");
+    ASSERT_TRUE(tab && undo);
+    EXPECT_DOUBLE_EQ(tab->height(), undo->height());
+    EXPECT_GT(undo->width(), tab->width());
+    EXPECT_GT(f.item("keyExplanation1")->x(), tab->x() + tab->width());
+    EXPECT_LT(tab->y(), undo->y());
+}
+
+TEST(TextControls, ScrolledAreaForwardsItsSignals)
+{
+    TextWindow f(R"(KwfTextAreaWithScroll { objectName: "scroll"; width: 200; height: 80; showBorder: true })");
+    ASSERT_TRUE(f.window) << f.errors.toStdString();
+    QQuickItem* scroll = f.item("scroll");
+    QQuickItem* area = scroll->property("textArea").value<QQuickItem*>();
+    ASSERT_TRUE(area);
+    EXPECT_DOUBLE_EQ(area->property("bottomPadding").toDouble(), 4.0);
+    QSignalSpy entered(scroll, SIGNAL(enterPressed()));
+    QSignalSpy canceled(scroll, SIGNAL(cancelPressed()));
+    area->forceActiveFocus();
+    QTest::keyClick(f.window.get(), Qt::Key_A);
+    QTest::keyClick(f.window.get(), Qt::Key_Return);
+    QTest::keyClick(f.window.get(), Qt::Key_Escape);
+    EXPECT_EQ(entered.count(), 1);
+    EXPECT_EQ(canceled.count(), 1);
+    EXPECT_TRUE(scroll->property("text").toString().startsWith("a"));
+}
+
+TEST(TextControls, BackgroundLineAndBorderFollowTheInputsState)
+{
+    TextWindow f(R"(
+        KwfTextBackground { objectName: "line"; width: 200; height: 40
+                            backgroundStyle: KwfTextBackground.Style.UNDERLINE }
+        KwfTextBackground { objectName: "box"; y: 100; width: 200; height: 40
+                            backgroundStyle: KwfTextBackground.Style.BORDER }
+        QtObject { objectName: "theme"; property color error: Theme.errorColor; property color editing: Theme.foregroundColor
+                   property color hovered: Theme.foregroundLightColor; property color rest: Theme.inactiveColor })");
+    ASSERT_TRUE(f.window) << f.errors.toStdString();
+    QQuickItem* line = f.item("line");
+    QQuickItem* underline = TextWindow::findItem(line, "underline");
+    QObject* theme = f.find("theme");
+    const auto colour = [&] { return underline->property("color").value<QColor>(); };
+    EXPECT_DOUBLE_EQ(underline->y() + underline->height(), 40.0 - 8);
+    EXPECT_DOUBLE_EQ(underline->height(), 1.0);
+    EXPECT_EQ(colour(), theme->property("rest").value<QColor>());
+    line->setProperty("hovered", true);
+    EXPECT_DOUBLE_EQ(underline->height(), 2.0);
+    EXPECT_EQ(colour(), theme->property("hovered").value<QColor>());
+    line->setProperty("editing", true);
+    EXPECT_EQ(colour(), theme->property("editing").value<QColor>());
+    line->setProperty("error", true);
+    EXPECT_EQ(colour(), theme->property("error").value<QColor>());
+    // The border reaches 8 pixels above the control.
+    QQuickItem* border = TextWindow::findItem(f.item("box"), "border");
+    EXPECT_DOUBLE_EQ(border->y(), -8.0);
+    EXPECT_DOUBLE_EQ(border->height(), 48.0);
+}

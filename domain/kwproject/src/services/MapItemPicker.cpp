@@ -319,6 +319,16 @@ void MapItemPicker::processPositionChanged(double zoomLevel, const QGeoCoordinat
     }
 }
 
+void MapItemPicker::setCursorShape(int shape)
+{
+    const auto cursor = static_cast<Qt::CursorShape>(shape);
+    if (cursor == currentCursor) {
+        return;
+    }
+    currentCursor = cursor;
+    emit cursorShapeChanged();
+}
+
 void MapItemPicker::processPanStarted(const QPoint& mousePositionOnScreen, const QGeoCoordinate& coordinate)
 {
     emit panStarted(mousePositionOnScreen, coordinate);

@@ -1,6 +1,7 @@
 #include "spatial/RTree.h"
 
 #include <QGeoPath>
+#include <QtMath>
 
 #include <boost/geometry.hpp>
 #include <boost/geometry/index/detail/rtree/utilities/view.hpp>
@@ -40,16 +41,60 @@ bool isSinglePoint(const Box& box)
            nearlyEqual(box.min_corner().get<1>(), box.max_corner().get<1>());
 }
 
-// Visits the nodes in stored order, collapsing small subtrees into markers.
+// The great-circle distance between two corners in metres, computed as QGeoCoordinate::distanceTo
+// does (haversine on the mean earth radius; 0 when either corner is not a valid coordinate)
+// without making coordinate objects, which allocate.
+bool isValidCorner(double latitude, double longitude)
+{
+    return latitude >= -90.0 && latitude <= 90.0 && longitude >= -180.0 && longitude <= 180.0;
+}
+
+double cornerDistance(double latitude1, double longitude1, double latitude2, double longitude2)
+{
+    if (!isValidCorner(latitude1, longitude1) || !isValidCorner(latitude2, longitude2))
+        return 0.0;
+    constexpr double earthMeanRadiusMeters = 6371.0072 * 1000;
+    const double dlat = qDegreesToRadians(latitude2 - latitude1);
+    const double dlon = qDegreesToRadians(longitude2 - longitude1);
+    double haversineDlat = std::sin(dlat / 2.0);
+    haversineDlat *= haversineDlat;
+    double haversineDlon = std::sin(dlon / 2.0);
+    haversineDlon *= haversineDlon;
+    const double y = haversineDlat + std::cos(qDegreesToRadians(latitude1)) * std::cos(qDegreesToRadians(latitude2)) * haversineDlon;
+    const double x = 2 * std::asin(std::sqrt(y));
+    return x * earthMeanRadiusMeters;
+}
+
+// Whether the box's diagonal is at least `length` metres. The great-circle distance lies between
+// the latitude difference and the sum of both differences (on the mean radius), so the
+// trigonometry is needed only near the threshold; the margins keep the answer the exact one.
+bool diagonalReaches(const Box& box, double length)
+{
+    const double minLatitude = box.min_corner().get<1>(), maxLatitude = box.max_corner().get<1>();
+    const double minLongitude = box.min_corner().get<0>(), maxLongitude = box.max_corner().get<0>();
+    if (isValidCorner(minLatitude, minLongitude) && isValidCorner(maxLatitude, maxLongitude)) {
+        constexpr double metresPerDegree = 6371.0072 * 1000 * M_PI / 180;
+        const double alongMeridian = (maxLatitude - minLatitude) * metresPerDegree;
+        const double upperBound = alongMeridian + (maxLongitude - minLongitude) * metresPerDegree;
+        if (alongMeridian > length * (1 + 1e-9))
+            return true;
+        if (upperBound < length * (1 - 1e-9))
+            return false;
+    }
+    return cornerDistance(maxLatitude, maxLongitude, minLatitude, minLongitude) >= length;
+}
+
+// Visits the nodes in stored order, collapsing small subtrees into markers; each value or marker
+// goes to `sink`(latitude, longitude, id) with the offsets applied.
+template <typename Sink>
 class ClusterVisitor : public MembersHolder::visitor_const {
 public:
     using internal_node = MembersHolder::internal_node;
     using leaf = MembersHolder::leaf;
 
-    ClusterVisitor(const Box& query, double minimumDiagonal, double latitudeOffset, double longitudeOffset,
-                   QList<RTree::Object>& out)
+    ClusterVisitor(const Box& query, double minimumDiagonal, double latitudeOffset, double longitudeOffset, Sink& sink)
         : query_(query), minimumDiagonal_(minimumDiagonal), latitudeOffset_(latitudeOffset),
-          longitudeOffset_(longitudeOffset), out_(out)
+          longitudeOffset_(longitudeOffset), sink_(sink)
     {
     }
 
@@ -59,14 +104,12 @@ public:
             const Box& box = child.first;
             if (!bg::intersects(box, query_))
                 continue;
-            const QGeoCoordinate maxCorner(box.max_corner().get<1>(), box.max_corner().get<0>());
-            const QGeoCoordinate minCorner(box.min_corner().get<1>(), box.min_corner().get<0>());
-            if (isSinglePoint(box) || maxCorner.distanceTo(minCorner) >= minimumDiagonal_) {
+            if (isSinglePoint(box) || diagonalReaches(box, minimumDiagonal_)) {
                 bgi::detail::rtree::apply_visitor(*this, *child.second);
             } else {
                 const double latitude = (box.min_corner().get<1>() + box.max_corner().get<1>()) * 0.5 + latitudeOffset_;
                 const double longitude = (box.min_corner().get<0>() + box.max_corner().get<0>()) * 0.5 + longitudeOffset_;
-                out_.append({QGeoCoordinate(latitude, longitude), RTree::ClusterMarker});
+                sink_(latitude, longitude, RTree::ClusterMarker);
             }
         }
     }
@@ -74,8 +117,7 @@ public:
     void operator()(const leaf& node)
     {
         for (const auto& value : bgi::detail::rtree::elements(node))
-            out_.append({QGeoCoordinate(value.first.get<1>() + latitudeOffset_, value.first.get<0>() + longitudeOffset_),
-                         value.second});
+            sink_(value.first.get<1>() + latitudeOffset_, value.first.get<0>() + longitudeOffset_, value.second);
     }
 
 private:
@@ -83,8 +125,23 @@ private:
     double minimumDiagonal_;
     double latitudeOffset_;
     double longitudeOffset_;
-    QList<RTree::Object>& out_;
+    Sink& sink_;
 };
+
+// A rectangle in the stored (offset) frame.
+Box queryBox(const QGeoRectangle& rectangle, double latitudeOffset, double longitudeOffset)
+{
+    return Box(Point(rectangle.bottomLeft().longitude() - longitudeOffset, rectangle.bottomLeft().latitude() - latitudeOffset),
+               Point(rectangle.topRight().longitude() - longitudeOffset, rectangle.topRight().latitude() - latitudeOffset));
+}
+
+template <typename Sink>
+void visitClustered(const Tree& tree, const Box& query, double minimumDiagonal, double latitudeOffset,
+                    double longitudeOffset, Sink sink)
+{
+    ClusterVisitor<Sink> visitor(query, minimumDiagonal, latitudeOffset, longitudeOffset, sink);
+    View(tree).apply_visitor(visitor);
+}
 
 } // namespace
 
@@ -165,9 +222,7 @@ RTree::Object RTree::firstObject() const
 
 RTree::Object RTree::objectInRectangle(const QGeoRectangle& rectangle) const
 {
-    const Box box(Point(rectangle.bottomLeft().longitude() - longitudeOffset_, rectangle.bottomLeft().latitude() - latitudeOffset_),
-                  Point(rectangle.topRight().longitude() - longitudeOffset_, rectangle.topRight().latitude() - latitudeOffset_));
-    const auto it = impl_->tree.qbegin(bgi::intersects(box));
+    const auto it = impl_->tree.qbegin(bgi::intersects(queryBox(rectangle, latitudeOffset_, longitudeOffset_)));
     if (it == impl_->tree.qend())
         return {QGeoCoordinate(), NoObject};
     return {QGeoCoordinate(it->first.get<1>() + latitudeOffset_, it->first.get<0>() + longitudeOffset_), it->second};
@@ -178,8 +233,8 @@ QList<RTree::Object> RTree::allObjects() const
     QList<Object> out;
     if (impl_->tree.empty())
         return out;
-    ClusterVisitor visitor(impl_->tree.bounds(), 0.0, latitudeOffset_, longitudeOffset_, out);
-    View(impl_->tree).apply_visitor(visitor);
+    visitClustered(impl_->tree, impl_->tree.bounds(), 0.0, latitudeOffset_, longitudeOffset_,
+                   [&out](double latitude, double longitude, int id) { out.append({QGeoCoordinate(latitude, longitude), id}); });
     return out;
 }
 
@@ -188,11 +243,20 @@ QList<RTree::Object> RTree::clusteredObjects(const QGeoRectangle& rectangle, dou
     QList<Object> out;
     if (impl_->tree.empty())
         return out;
-    const Box box(Point(rectangle.bottomLeft().longitude() - longitudeOffset_, rectangle.bottomLeft().latitude() - latitudeOffset_),
-                  Point(rectangle.topRight().longitude() - longitudeOffset_, rectangle.topRight().latitude() - latitudeOffset_));
-    ClusterVisitor visitor(box, minimumDiagonal, latitudeOffset_, longitudeOffset_, out);
-    View(impl_->tree).apply_visitor(visitor);
+    visitClustered(impl_->tree, queryBox(rectangle, latitudeOffset_, longitudeOffset_), minimumDiagonal, latitudeOffset_,
+                   longitudeOffset_,
+                   [&out](double latitude, double longitude, int id) { out.append({QGeoCoordinate(latitude, longitude), id}); });
     return out;
+}
+
+void RTree::clusteredObjects(const QGeoRectangle& rectangle, double minimumDiagonal, std::vector<PlainObject>& out) const
+{
+    out.clear();
+    if (impl_->tree.empty())
+        return;
+    visitClustered(impl_->tree, queryBox(rectangle, latitudeOffset_, longitudeOffset_), minimumDiagonal, latitudeOffset_,
+                   longitudeOffset_,
+                   [&out](double latitude, double longitude, int id) { out.push_back({latitude, longitude, id}); });
 }
 
 std::size_t RTree::depth() const { return impl_->tree.empty() ? 0 : View(impl_->tree).depth() + 1; }

@@ -212,3 +212,53 @@ TEST(RTree, ManyPointsRoundTrip)
     for (const auto& object : tree.allObjects())
         EXPECT_EQ(object.second % 2, 1);
 }
+
+TEST(RTree, ClusterThresholdIsTheGreatCircleDiagonalOfTheBox)
+{
+    // Two groups of four far apart, each filling one leaf: a square, and one point four times
+    // (a single-point box is always opened).
+    RTree tree;
+    const double corners[4][2] = {{10.0, 10.0}, {10.0, 10.1}, {10.1, 10.0}, {10.1, 10.1}};
+    for (int i = 0; i < 4; ++i) {
+        tree.insert(QGeoCoordinate(corners[i][0], corners[i][1]), i);
+        tree.insert(QGeoCoordinate(-20, 50), 10 + i);
+    }
+    ASSERT_EQ(tree.depth(), 2u);
+    const QGeoRectangle everything = tree.boundingGeoRectangle();
+    const double diagonal = QGeoCoordinate(10.1, 10.1).distanceTo(QGeoCoordinate(10.0, 10.0));
+    const auto countMarkers = [&](double minimumDiagonal) {
+        int markers = 0;
+        for (const auto& object : tree.clusteredObjects(everything, minimumDiagonal))
+            markers += object.second == RTree::ClusterMarker ? 1 : 0;
+        return markers;
+    };
+    // A box exactly as long as the threshold is opened; one just shorter is collapsed.
+    EXPECT_EQ(countMarkers(diagonal), 0);
+    EXPECT_EQ(countMarkers(std::nextafter(diagonal, 1e300)), 1);
+}
+
+TEST(RTree, PlainClusteredQueryGivesTheSameValuesIntoAReusedBuffer)
+{
+    RTree tree;
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> latitude(45.0, 46.0);
+    std::uniform_real_distribution<double> longitude(7.0, 8.0);
+    for (int i = 0; i < 300; ++i)
+        tree.insert(QGeoCoordinate(latitude(random), longitude(random)), i);
+    tree.translate(0.5, -0.25); // the offsets are applied to plain values too
+    const QGeoRectangle view(QGeoCoordinate(46.2, 7.0), QGeoCoordinate(45.7, 7.5));
+    std::vector<RTree::PlainObject> plain{{1.0, 2.0, 99}}; // stale content is dropped
+    for (double diagonal : {0.0, 2000.0, 20000.0, 1e9}) {
+        const auto objects = tree.clusteredObjects(view, diagonal);
+        tree.clusteredObjects(view, diagonal, plain);
+        ASSERT_EQ(plain.size(), std::size_t(objects.size())) << diagonal;
+        for (std::size_t i = 0; i < plain.size(); ++i) {
+            EXPECT_EQ(plain[i].id, objects[int(i)].second);
+            EXPECT_DOUBLE_EQ(plain[i].latitude, objects[int(i)].first.latitude());
+            EXPECT_DOUBLE_EQ(plain[i].longitude, objects[int(i)].first.longitude());
+        }
+    }
+    RTree empty;
+    empty.clusteredObjects(view, 0.0, plain);
+    EXPECT_TRUE(plain.empty());
+}

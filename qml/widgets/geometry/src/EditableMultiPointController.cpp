@@ -47,6 +47,8 @@ void EditableMultiPointControllerImpl::onOwnItemChanged()
             return;
         m_cursorShape = m_points->hovered() && !m_pointJustAdded ? Qt::PointingHandCursor : Qt::CrossCursor;
         m_pointJustAdded = false;
+        if (auto* picker = qobject_cast<MapItemPicker*>(m_picker.data()))
+            picker->setCursorShape(m_cursorShape);
     });
     updateProperties();
 }

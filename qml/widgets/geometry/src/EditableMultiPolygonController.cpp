@@ -151,6 +151,8 @@ bool EditableMultiPolygonControllerImpl::onPositionChanged(double zoomLevel, con
         m_cursorShape = Qt::PointingHandCursor;
     else
         m_cursorShape = m_addingMode != NotAdding ? Qt::CrossCursor : Qt::ArrowCursor;
+    if (auto* picker = qobject_cast<MapItemPicker*>(m_picker.data()))
+        picker->setCursorShape(m_cursorShape);
     return true;
 }
 

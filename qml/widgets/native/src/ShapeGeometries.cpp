@@ -482,6 +482,21 @@ void MapPointShapeGeometry::setCoordinate(const QGeoCoordinate& coordinate)
     m_coordinateChanged = true;
 }
 
+void MapPointShapeGeometry::setCoordinate(double latitude, double longitude)
+{
+    const bool valid = latitude >= -90.0 && latitude <= 90.0 && longitude >= -180.0 && longitude <= 180.0;
+    if (!valid) {
+        setCoordinate(QGeoCoordinate());
+        return;
+    }
+    // Equal as QGeoCoordinate compares: fuzzy, no altitude on either side, any longitude at a pole.
+    if (m_coordinate.isValid() && qIsNaN(m_coordinate.altitude()) && qFuzzyCompare(m_coordinate.latitude(), latitude) &&
+        (qFuzzyCompare(m_coordinate.longitude(), longitude) || std::abs(m_coordinate.latitude()) == 90.0))
+        return;
+    m_coordinate = QGeoCoordinate(latitude, longitude);
+    m_coordinateChanged = true;
+}
+
 void MapPointShapeGeometry::setCoordinateToPoint(std::function<QPointF(const QGeoCoordinate&)> conversion)
 {
     m_toLocal = std::move(conversion);
@@ -525,7 +540,7 @@ void MapPointShapeGeometryContainer::onTreeChanged()
     if (!m_tree) {
         // Nothing left to draw: the pool empties, so cleared marks disappear.
         clearShapes();
-        m_idToIndex.clear();
+        m_shapeIds.clear();
         m_listChanged = true;
         m_dirty |= GeometryChanged;
         emit geometryUpdated();
@@ -552,17 +567,26 @@ bool MapPointShapeGeometryContainer::isValid() const
     return !(hasCurrentIndex() && !hasCurrentGeometry());
 }
 
+int MapPointShapeGeometryContainer::shapeIndexOf(int id) const
+{
+    if (id == -1)
+        return -1;
+    // The last shape of that id: cluster markers all carry the same one.
+    for (int i = int(m_shapeIds.size()) - 1; i >= 0; --i)
+        if (m_shapeIds[std::size_t(i)] == id)
+            return i < m_shapes.size() ? i : -1;
+    return -1;
+}
+
 AbstractShapeGeometry* MapPointShapeGeometryContainer::currentGeometry() const
 {
-    return hasCurrentGeometry() ? m_shapes[m_idToIndex.at(m_currentIndex)] : nullptr;
+    const int index = shapeIndexOf(m_currentIndex);
+    return index >= 0 ? m_shapes[index] : nullptr;
 }
 
 bool MapPointShapeGeometryContainer::hasCurrentGeometry() const
 {
-    if (m_currentIndex == -1)
-        return false;
-    const auto it = m_idToIndex.find(m_currentIndex);
-    return it != m_idToIndex.end() && it->second >= 0 && it->second < m_shapes.size();
+    return shapeIndexOf(m_currentIndex) >= 0;
 }
 
 double metersPerPixel(float latitude, float zoomLevel)
@@ -582,8 +606,9 @@ void MapPointShapeGeometryContainer::updateGeometries()
     }
     const double distance =
         m_clusterDiameter * metersPerPixel(float(m_visibleRegion.center().latitude()), float(m_zoomLevel));
-    const QList<helpers::trees::RTree::Object> entries = m_tree->clusteredObjects(m_visibleRegion, distance);
-    const int n = std::max(int(entries.size()), m_tree->numberOfObjects() / 10);
+    m_tree->clusteredObjects(m_visibleRegion, distance, m_entries);
+    const int count = int(m_entries.size());
+    const int n = std::max(count, m_tree->numberOfObjects() / 10);
     if (m_shapes.size() < n) {
         m_shapes.reserve(n);
         while (m_shapes.size() < n) {
@@ -593,22 +618,22 @@ void MapPointShapeGeometryContainer::updateGeometries()
         }
         m_listChanged = true;
     }
-    m_idToIndex.clear();
-    m_idToIndex.reserve(std::size_t(entries.size()));
+    // Shape index by id, kept flat: a hash map of every visible point cost a node per point and pan.
+    m_shapeIds.assign(std::size_t(m_shapes.size()), -1);
     for (int i = 0; i < m_shapes.size(); ++i) {
-        QGeoCoordinate coordinate;
+        auto* point = qobject_cast<MapPointShapeGeometry*>(m_shapes[i]);
         int id = -1;
-        if (i < entries.size()) {
-            coordinate = entries[i].first;
-            id = entries[i].second;
-        }
-        if (auto* point = qobject_cast<MapPointShapeGeometry*>(m_shapes[i])) {
-            point->setCoordinate(coordinate);
+        if (i < count)
+            id = m_entries[std::size_t(i)].id;
+        if (point) {
+            if (i < count)
+                point->setCoordinate(m_entries[std::size_t(i)].latitude, m_entries[std::size_t(i)].longitude);
+            else
+                point->setCoordinate(QGeoCoordinate());
             point->setCluster(id == helpers::trees::RTree::ClusterMarker);
             point->update();
         }
-        if (id != -1)
-            m_idToIndex[id] = i;
+        m_shapeIds[std::size_t(i)] = id;
     }
     if (m_boundingBoxGeometry) {
         m_boundingBoxGeometry->setInView(m_visibleInView);

@@ -74,6 +74,9 @@ public:
     void addListener(MapItemPickerListener* listener) { listeners.append(listener); }
     void removeListener(MapItemPickerListener* listener) { listeners.removeOne(listener); }
     Qt::CursorShape cursorShape() const { return currentCursor; }
+    // Shows this cursor over the map now (an editing overlay that tracks the pointer itself sets
+    // it); announced only when it differs.
+    Q_INVOKABLE void setCursorShape(int shape);
 
     // The item whose outline lies within 5 pixels of the point, the nearest (the first on a tie);
     // points and multi-points are never hit. Null when none.

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace helpers::trees {
 
@@ -44,6 +45,14 @@ public:
     // Values for display: subtrees whose box diagonal is below minimumDiagonal metres become one
     // marker at the box centre with id -2.
     QList<Object> clusteredObjects(const QGeoRectangle& rectangle, double minimumDiagonal) const;
+    // The same values as plain numbers, written into `out` (cleared first), so that a caller
+    // repeating the query keeps one buffer and makes no coordinate objects.
+    struct PlainObject {
+        double latitude;
+        double longitude;
+        int id;
+    };
+    void clusteredObjects(const QGeoRectangle& rectangle, double minimumDiagonal, std::vector<PlainObject>& out) const;
 
     // Depth of the index (1 for a root leaf); for tests and diagnostics.
     std::size_t depth() const;

@@ -2,6 +2,7 @@
 
 #include "mapwidgets/PolygonConversion.h"
 #include "mapwidgets/RenderGeometries.h"
+#include "spatial/RTree.h"
 
 #include <QGeoCoordinate>
 #include <QGeoRectangle>
@@ -15,11 +16,7 @@
 #include <functional>
 #include <memory>
 #include <typeindex>
-#include <unordered_map>
-
-namespace helpers::trees {
-class RTree;
-}
+#include <vector>
 
 namespace mapwidgets {
 
@@ -340,6 +337,9 @@ public:
     bool includedIn(int kind) const override;
 
     void setCoordinate(const QGeoCoordinate& coordinate);
+    // The same for plain numbers: a coordinate object is made only when the position changes
+    // (out-of-range numbers give the invalid coordinate).
+    void setCoordinate(double latitude, double longitude);
     const QGeoCoordinate& coordinate() const { return m_coordinate; }
     void setCluster(bool cluster) { m_cluster = cluster; }
     bool isCluster() const { return m_cluster; }
@@ -381,7 +381,12 @@ private:
     void onContentChanged();
 
     std::shared_ptr<const helpers::trees::RTree> m_tree;
-    std::unordered_map<int, int> m_idToIndex;
+    // The index of the last shape showing that id; -1 when none does.
+    int shapeIndexOf(int id) const;
+
+    std::vector<int> m_shapeIds;
+    // The last query's values, kept to reuse the buffer.
+    std::vector<helpers::trees::RTree::PlainObject> m_entries;
     int m_clusterDiameter = 1;
 };
 
