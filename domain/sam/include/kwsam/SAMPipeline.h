@@ -37,12 +37,12 @@ public:
   void start();
   void stop();
   void onSelectedLayerChanged();
-  bool isReady() const;
+  virtual bool isReady() const;
   bool isEncodingRunning() const;
   bool isStarted() const { return started; }
   void setMaxDistanceForSimplification(double maxDistance);
   // Empty when nothing can be produced; never throws.
-  QList<QGeoPolygon> segment(const QList<MapPrompt>& prompts);
+  virtual QList<QGeoPolygon> segment(const QList<MapPrompt>& prompts);
   std::shared_ptr<MixpanelEventGenerator> mixpanelEventGenerator() const { return generator; }
   MapImageEncoderImpl* encoderObject() const { return encoder; }
   const readImage::Result& currentImage() const { return current; }
