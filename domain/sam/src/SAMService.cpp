@@ -33,6 +33,7 @@ SAMService::SAMService(cloud::interfaces::AuthenticationProviderInterface* authe
     : authenticationProvider(authentication), loginManager(login) {
   provider = new SAMModelProvider(authenticationProvider);
   processPipeline = std::make_shared<SAMPipeline>(ApplicationPaths::projectsDataPath().toStdString());
+  ownPipeline = processPipeline.get();
   connect(processPipeline.get(), &SAMPipeline::isEncodingRunningChanged, this, &SAMService::isEncodingRunningChanged);
   connect(processPipeline.get(), &SAMPipeline::isReadyChanged, this, &SAMService::isReadyChanged);
   connect(processPipeline.get(), &SAMPipeline::startFailed, this, &SAMService::onStartFailed);
@@ -51,9 +52,11 @@ SAMService::SAMService(cloud::interfaces::AuthenticationProviderInterface* authe
 
 SAMService::~SAMService() {
   CORV_LOG(corv::log::Notice) << "SAMService destroying...";
-  stopPipeline();
+  // The project closed last may go after the next one has its service: leave that one's pipeline.
+  const bool mine = processPipeline.get() == ownPipeline;
+  if (mine) stopPipeline();
   delete provider;
-  processPipeline.reset();
+  if (mine) processPipeline.reset();
 }
 
 std::shared_ptr<SAMPipeline> SAMService::pipeline() { return processPipeline; }

@@ -235,4 +235,15 @@ TEST_F(ModelDownloadTest, ServiceFollowsTheDrawingModes) {
   // Leaving the boundary segmentation type stops it as well; a held pipeline outlives the service.
   project->boundaryBackend()->addBoundaryStart(geometry::VisualGeometryType::BOUNDARY);
   EXPECT_FALSE(pipeline->isStarted());
+
+  // The service of a closed project may go after the next project's was made: it leaves that
+  // one's pipeline alone.
+  auto* earlier = new SAMService(&user, nullptr);
+  auto* next = new SAMService(&user, nullptr);
+  const auto current = SAMService::pipeline();
+  EXPECT_NE(current, pipeline);
+  delete earlier;
+  EXPECT_EQ(SAMService::pipeline(), current);
+  delete next;
+  EXPECT_FALSE(SAMService::pipeline());
 }

@@ -68,6 +68,7 @@ private:
   cloud::interfaces::AuthenticationProviderInterface* authenticationProvider = nullptr;
   login::LoginManager* loginManager = nullptr;
   int defaultDistance = 0;
+  const SAMPipeline* ownPipeline = nullptr;
 
   static std::shared_ptr<SAMPipeline> processPipeline;
 };
