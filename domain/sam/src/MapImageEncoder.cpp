@@ -66,7 +66,11 @@ SAMPipeline::MapImageEncoderImpl::MapImageEncoderImpl(std::string path, SAMPipel
   qtgenerics::services::BackgroundService::instance()->handleObjectInSeparateThread(this, owner);
 }
 
-SAMPipeline::MapImageEncoderImpl::~MapImageEncoderImpl() = default;
+SAMPipeline::MapImageEncoderImpl::~MapImageEncoderImpl() {
+  // Cancels a running initialisation and waits for its tasks, which use the members below.
+  delete workflowsManager;
+  workflowsManager = nullptr;
+}
 
 kwarel::infer::Backend SAMPipeline::MapImageEncoderImpl::encoderBackend() {
   QMutexLocker lock(&sessionMutex);

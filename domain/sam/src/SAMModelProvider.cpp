@@ -64,6 +64,14 @@ SAMModelProvider::SAMModelProvider(cloud::interfaces::AuthenticationProviderInte
       workflowsManager(new WorkflowsManager) {}
 
 SAMModelProvider::~SAMModelProvider() {
+  // A credentials request still out would keep its task, and so the workflow's end, waiting for
+  // ever once the task's context has gone with the cancellation: end that task first.
+  WorkflowTask* pending = nullptr;
+  {
+    std::lock_guard<std::mutex> lock(pendingMutex);
+    std::swap(pending, pendingRequestTask);
+  }
+  if (pending) pending->finish(false);
   delete workflowsManager;
   channel.reset();
 }
@@ -115,14 +123,24 @@ void SAMModelProvider::startDownloading() {
       task.finish(false);
       return;
     }
+    {
+      std::lock_guard<std::mutex> lock(pendingMutex);
+      pendingRequestTask = &task;
+    }
     auto request = std::make_shared<cloud::entities::CloudRequest>(
         [this, weak, &task](const cloud::entities::CloudRequest&, cloud::GenericStatus status, QByteArray body) {
+          {
+            std::lock_guard<std::mutex> lock(pendingMutex);
+            if (pendingRequestTask != &task) return;  // ended by the provider's destruction
+            pendingRequestTask = nullptr;
+          }
           if (auto workflow = weak.lock())
             onCredentialsReply(task, workflow, static_cast<int>(status), body);
           else
             task.finish(false);
         },
-        this);
+        // Ends with the task when the workflow is cancelled or the provider goes.
+        task.contextObject());
     request->method = cloud::entities::CloudRequest::Method::GET;
     request->url = QUrl(url);
     channel->send(request);

@@ -13,10 +13,14 @@
 #include "kwsam/SAMService.h"
 #include "testing/LoopbackHttpServer.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
 
+#include <atomic>
+#include <chrono>
 #include <mutex>
+#include <thread>
 
 using namespace kwsam;
 using layer_testing::waitUntil;
@@ -60,6 +64,7 @@ protected:
       return response;
     });
     files = std::make_unique<LoopbackHttpServer>([this](const HttpRequest&) {
+      if (replyDelayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(replyDelayMs));
       std::lock_guard<std::mutex> lock(mutex);
       HttpResponse response;
       response.body = reply;
@@ -99,6 +104,7 @@ protected:
   std::mutex mutex;
   std::map<std::string, std::string> objects;
   std::string reply;
+  std::atomic<int> replyDelayMs{0};
   std::unique_ptr<LoopbackHttpServer> s3;
   std::unique_ptr<LoopbackHttpServer> files;
 };
@@ -173,6 +179,20 @@ TEST_F(ModelDownloadTest, WhatIsNotAnEncipheredModelIsNotKept) {
   leftover.close();
   EXPECT_FALSE(provider.modelExists());
   EXPECT_EQ(download(provider), application::Result::INCOMPLETE);
+}
+
+TEST_F(ModelDownloadTest, AProviderGoingWhileTheCredentialsAreAskedForDoesNotWaitForThem) {
+  setReply(credentials(R"(["sam_encoder_vit_b.eonnx"])"));
+  replyDelayMs = 3000;
+  auto provider = std::make_unique<SAMModelProvider>(&user);
+  provider->startDownloading();
+  ASSERT_TRUE(waitUntil([&] { return !files->requests().empty(); }, 10000));
+  QElapsedTimer clock;
+  clock.start();
+  provider.reset();
+  EXPECT_LT(clock.elapsed(), 2500);
+  QTest::qWait(3200);
+  EXPECT_FALSE(QFile::exists(models + "sam_encoder_vit_b.eonnx"));
 }
 
 TEST_F(ModelDownloadTest, WithoutAConfiguredServiceNothingIsAsked) {

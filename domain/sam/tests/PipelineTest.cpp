@@ -8,6 +8,8 @@
 #include "kwsam/SAMPipeline.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QPointer>
 #include <QTest>
 
 using namespace kwsam;
@@ -159,4 +161,22 @@ TEST_F(PipelineTest, VisibleAreaFollowsEitherMapAndClipsResults) {
   samtest::LogCapture log;
   EXPECT_TRUE(pipeline->segment({{layer->bounds().center(), 1}}).isEmpty());
   EXPECT_TRUE(log.contains("no valid bounding box for selected layer image, using current layer bbox"));
+}
+
+TEST_F(PipelineTest, DestroyedWhileItsInitialisationRunsEndsAtOnce) {
+  // A damaged encoder keeps the start-up waiting for an overview that never comes.
+  QFile encoder(models + "sam_encoder_vit_b.eonnx");
+  ASSERT_TRUE(encoder.open(QIODevice::ReadWrite));
+  encoder.seek(100);
+  encoder.write("xx");
+  encoder.close();
+  auto pipeline = std::make_shared<SAMPipeline>(data.toStdString());
+  QPointer<QObject> worker(pipeline->encoderObject());
+  pipeline->start();
+  QTest::qWait(500);
+  QElapsedTimer clock;
+  clock.start();
+  pipeline.reset();
+  ASSERT_TRUE(waitUntil([&] { return worker.isNull(); }, 20000));
+  EXPECT_LT(clock.elapsed(), 5000);
 }

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <memory>
+#include <mutex>
 
 #include "common/enums/ApplicationEnums.h"
 
@@ -54,6 +55,9 @@ private:
 
   std::shared_ptr<cloud::entities::CloudChannel> channel;
   WorkflowsManager* workflowsManager = nullptr;
+  // The task waiting for the credentials reply, if any.
+  std::mutex pendingMutex;
+  WorkflowTask* pendingRequestTask = nullptr;
 };
 
 }  // namespace kwsam
