@@ -256,6 +256,14 @@ TEST_F(ModelDownloadTest, ServiceFollowsTheDrawingModes) {
   project->boundaryBackend()->addBoundaryStart(geometry::VisualGeometryType::BOUNDARY);
   EXPECT_FALSE(pipeline->isStarted());
 
+  // Clearing the selected layer in boundary segmentation leaves the tool and stops the pipeline.
+  project->setProjectState(application::ProjectState::BOUNDARY);
+  project->boundaryBackend()->addBoundaryStart(geometry::VisualGeometryType::BOUNDARY_SAM);
+  EXPECT_TRUE(pipeline->isStarted()) << "the layer already has its overview: started at once";
+  project->setSelectedLayer({});
+  EXPECT_FALSE(pipeline->isStarted());
+  EXPECT_NE(project->projectState(), application::ProjectState::BOUNDARY);
+
   // The service of a closed project may go after the next project's was made: it leaves that
   // one's pipeline alone.
   auto* earlier = new SAMService(&user, nullptr);

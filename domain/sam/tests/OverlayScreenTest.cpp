@@ -129,3 +129,14 @@ TEST_F(OverlayScreenTest, StatusSliderAndHintsFollowTheServiceAndHandler) {
   subsets.reset();
   pipeline.reset();
 }
+
+TEST(KwSamModule, ServiceAndHandlerAreKnownButNotCreatable) {
+  QQmlEngine engine;
+  for (const char* type : {"SAMService", "UserInputHandler"}) {
+    QQmlComponent component(&engine);
+    component.setData(QByteArray("import QtQml\nimport com.kwarel.KwSam 1.0\n") + type + " {}", QUrl("qrc:/create.qml"));
+    std::unique_ptr<QObject> object(component.create());
+    EXPECT_FALSE(object) << type;
+    EXPECT_TRUE(component.errorString().contains("is created by")) << component.errorString().toStdString();
+  }
+}
