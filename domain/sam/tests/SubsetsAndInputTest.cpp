@@ -4,6 +4,8 @@
 
 #include "kwproject/helpers/geometry/PolygonHelpers.h"
 #include "kwproject/services/AnnotationBackend.h"
+#include "kwproject/models/VisualGeometryTypes.h"
+#include "kwproject/services/BoundaryBackend.h"
 #include "kwproject/services/MapItemPicker.h"
 #include "kwsam/MixpanelEventGenerator.h"
 #include "kwsam/SAMPipeline.h"
@@ -14,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QTest>
 
 #include <boost/geometry.hpp>
 
@@ -327,4 +330,26 @@ TEST_F(SubsetsTest, OneUsageEventPerUseWithItsCounts) {
   pipeline.reset();
   subsets.reset();
   EXPECT_EQ(sent.count(), 2);
+}
+
+TEST_F(SubsetsTest, UsageEventTellsTheModeAndTheStartTime) {
+  MixpanelService::instance()->resetForTests();
+  QSignalSpy sent(MixpanelService::instance(), &MixpanelService::eventReceived);
+  auto generator = pipeline->mixpanelEventGenerator();
+  emit pipeline->initStarted();
+  QTest::qWait(60);
+  emit pipeline->initFinished(true);
+  emit pipeline->initStarted();
+  emit pipeline->initFinished(false);  // a failed start keeps the last duration
+  emit pipeline->gpuInited();
+  project->createBoundaryBackend();
+  project->boundaryBackend()->addBoundaryStart(geometry::VisualGeometryType::OBSTACLE_SAM);
+  generator->startUsageEvent(nullptr, nullptr);
+  generator->finishUsageEvent();
+  ASSERT_EQ(sent.count(), 1);
+  const auto properties = sent.first().at(1).value<QMultiMap<QString, QVariant>>();
+  EXPECT_EQ(properties.value("SAM_USED_MODE").toString(), "OBSTACLE");
+  EXPECT_GE(properties.value("SAM_INIT_TIME").toInt(), 50);
+  EXPECT_TRUE(properties.value("SAM_GPU_USED").toBool());
+  EXPECT_EQ(properties.value("SAM_AVG_EMBEDDNG_TIME").toInt(), 0) << "no encoding during the use";
 }
