@@ -114,6 +114,22 @@ TEST_F(OverlayScreenTest, StatusSliderAndHintsFollowTheServiceAndHandler) {
     for (int x = 0; x < shot.width(); x += 4)
       if (shot.pixel(x, y) != shot.pixel(0, 0)) ++differing;
   EXPECT_GT(differing, 200);
+  QObject* tabHint = findNamed(root.get(), "tabHint");
+  ASSERT_TRUE(tabHint);
+  EXPECT_TRUE(tabHint->property("isHighlighted").toBool());
+  EXPECT_TRUE(tabHint->property("showDescription").toBool());
+  QTest::qWait(600);
+  EXPECT_FALSE(tabHint->property("isHighlighted").toBool()) << "the highlight lasts half a second";
+  // The on-screen button acts through the handler without the key's highlight.
+  QMetaObject::invokeMethod(tabHint, "buttonClicked");
+  EXPECT_EQ(subsets->subsetCount(), 1);
+  EXPECT_FALSE(tabHint->property("isHighlighted").toBool());
+  // A narrow window moves the descriptions into tooltips.
+  window->setWidth(700);
+  QTest::qWait(100);
+  EXPECT_FALSE(tabHint->property("showDescription").toBool());
+  window->setWidth(1400);
+
   // Holding Space hides the segment markers.
   QObject* markers = findNamed(root.get(), "markers");
   EXPECT_TRUE(markers->property("visible").toBool());

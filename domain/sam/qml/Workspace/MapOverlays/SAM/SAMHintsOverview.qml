@@ -112,6 +112,7 @@ Item {
 
                 SAMHintItem {
                     id: leftHint
+                    objectName: "leftHint"
                     hintKeyText: qsTr("LEFT CLICK")
                     hintDescription: qsTr("Add object to selection.")
                     isHintButtonActivated: false
@@ -121,6 +122,7 @@ Item {
                 }
                 SAMHintItem {
                     id: tabHint
+                    objectName: "tabHint"
                     hintKeyText: "↹ " + qsTr("TAB")
                     hintDescription: qsTr("Finish object.")
                     hintButton: "qrc:/images/sam/forward.svg"
@@ -130,6 +132,7 @@ Item {
                 }
                 SAMHintItem {
                     id: oneHint
+                    objectName: "oneHint"
                     hintKeyText: "1"
                     hintDescription: qsTr("Enlarge current object.")
                     hintButton: "qrc:/images/sam/enlarge.svg"
@@ -141,6 +144,7 @@ Item {
                     spacing: 2
                     SAMHintItem {
                         id: rightHint
+                        objectName: "rightHint"
                         hintKeyText: qsTr("RIGHT CLICK")
                         hintDescription: qsTr("Select what you do NOT want.")
                         isHintButtonActivated: false
@@ -158,6 +162,7 @@ Item {
                 }
                 SAMHintItem {
                     id: undoHint
+                    objectName: "undoHint"
                     hintKeyText: root.macOS ? "⌘Z" : qsTr("CTRL + Z")
                     hintDescription: qsTr("Undo last step.")
                     hintButton: "qrc:/images/sam/undo.svg"
@@ -167,6 +172,7 @@ Item {
                 }
                 SAMHintItem {
                     id: twoHint
+                    objectName: "twoHint"
                     hintKeyText: "2"
                     hintDescription: qsTr("Shrink current object.")
                     hintButton: "qrc:/images/sam/shrink.svg"
