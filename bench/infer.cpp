@@ -120,6 +120,47 @@ void BM_EncoderAndDecoder(benchmark::State& state) {
 }
 BENCHMARK(BM_EncoderAndDecoder)->Unit(benchmark::kMillisecond);
 
+// The peer's figures come from onnxruntime-node on the plain .onnx files: session creation and
+// one run of each model on zero inputs, as these two do.
+void BM_SessionCreationEncoder(benchmark::State& state) {
+  kwarel::infer::setModelKey(kKey);
+  const std::string model = std::string(INFER_TEST_DATA) + "/sam/sam_encoder_vit_b.eonnx";
+  for (auto _ : state)
+    benchmark::DoNotOptimize(kwarel::infer::createSession(kwarel::infer::Backend::CPU, model,
+                                                          kwarel::infer::ignoreHeralds(), false, false));
+}
+BENCHMARK(BM_SessionCreationEncoder)->Unit(benchmark::kMillisecond);
+
+void BM_InferEncoder(benchmark::State& state) {
+  kwarel::infer::setModelKey(kKey);
+  auto session = kwarel::infer::createSession(kwarel::infer::Backend::CPU,
+                                              std::string(INFER_TEST_DATA) + "/sam/sam_encoder_vit_b.eonnx",
+                                              kwarel::infer::ignoreHeralds(), false, false);
+  const kwarel::infer::TensorsMap inputs{{"x", kwarel::infer::Tensor(kwarel::infer::TensorType::float32, {1, 3, 1024, 1024})}};
+  for (auto _ : state) benchmark::DoNotOptimize(session->infer(inputs));
+}
+BENCHMARK(BM_InferEncoder)->Unit(benchmark::kMillisecond);
+
+void BM_InferDecoder(benchmark::State& state) {
+  kwarel::infer::setModelKey(kKey);
+  auto session = kwarel::infer::createSession(kwarel::infer::Backend::CPU,
+                                              std::string(INFER_TEST_DATA) + "/sam/sam_decoder_vit_b.eonnx",
+                                              kwarel::infer::ignoreHeralds(), false, false);
+  using kwarel::infer::Tensor;
+  using kwarel::infer::TensorType;
+  kwarel::infer::TensorsMap inputs{{"image_embeddings", Tensor(TensorType::float32, {1, 256, 64, 64})},
+                                   {"point_coords", Tensor(TensorType::float32, {1, 2, 2})},
+                                   {"point_labels", Tensor(TensorType::float32, {1, 2})},
+                                   {"mask_input", Tensor(TensorType::float32, {1, 1, 256, 256})},
+                                   {"has_mask_input", Tensor(TensorType::float32, {1})},
+                                   {"orig_im_size", Tensor(TensorType::float32, {2})}};
+  auto* size = reinterpret_cast<float*>(inputs.at("orig_im_size").data.data());
+  size[0] = 48;
+  size[1] = 80;
+  for (auto _ : state) benchmark::DoNotOptimize(session->infer(inputs));
+}
+BENCHMARK(BM_InferDecoder)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

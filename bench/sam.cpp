@@ -1,9 +1,15 @@
 // The mask-to-polygons step of a segmentation click on a 1024 x 576 mask, beside OpenCV's
-// findContours + approxPolyDP on the same mask.
+// findContours + approxPolyDP on the same mask; and one whole click (decoder run, cleaning,
+// outlines, simplification, clipping) on the tiny test models over a 212 x 212 embedding.
 #include <benchmark/benchmark.h>
 
 #include <opencv2/imgproc.hpp>
 
+#include <boost/geometry.hpp>
+
+#include "TestSupport.h"
+#include "TestTransform.h"
+#include "kwsam/EmbeddingsContainer.h"
 #include "kwsam/MaskPolygons.h"
 
 namespace {
@@ -51,6 +57,36 @@ void BM_PeerFindContoursApprox(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PeerFindContoursApprox)->Unit(benchmark::kMillisecond);
+
+// One click as the pipeline answers it, on an embedding already held.
+void BM_SegmentPerClick(benchmark::State& state) {
+  kwarel::infer::test::ScopedTestKey key;
+  kwarel::sam::EncoderSession encoder(INFER_TEST_DATA, kwarel::sam::silentHeraldCallback,
+                                      kwarel::sam::Device::CPU_ONLY, false);
+  kwarel::sam::DecoderSession decoder(INFER_TEST_DATA "/ortho212", kwarel::sam::silentHeraldCallback);
+  constexpr int kSide = 212;
+  kwarel::sam::ImageMatrix image(kSide, kSide);
+  for (int r = 0; r < kSide; ++r)
+    for (int c = 0; c < kSide; ++c)
+      image(r, c) = (c - 106) * (c - 106) + (r - 90) * (r - 90) < 2500 ? 0xFFF0F0F0 : 0xFF101010;
+  auto encoded = encoder.run(image);
+  const auto transform = kwsam::test::utmTransform(0.1, kSide, kSide);
+  const auto nw = transform.pixelToLatLng(0, 0), se = transform.pixelToLatLng(kSide, kSide);
+  const QGeoRectangle bounds(QGeoCoordinate(nw.latitude, nw.longitude), QGeoCoordinate(se.latitude, se.longitude));
+  kwsam::EmbeddingsContainer container;
+  const QUuid layer = QUuid::createUuid();
+  container.add(layer, QSize(kSide, kSide), bounds, transform, encoded.embeddings);
+  kwsam::PlanePolygon visible;
+  visible.outer() = {{se.latitude - 1, nw.longitude - 1}, {nw.latitude + 1, nw.longitude - 1},
+                     {nw.latitude + 1, se.longitude + 1}, {se.latitude - 1, se.longitude + 1},
+                     {se.latitude - 1, nw.longitude - 1}};
+  boost::geometry::correct(visible);
+  const auto centre = transform.pixelToLatLng(90, 106);
+  const QList<kwsam::MapPrompt> prompts{{QGeoCoordinate(centre.latitude, centre.longitude), 1}};
+  for (auto _ : state)
+    benchmark::DoNotOptimize(kwsam::generateMask(container, decoder, layer, bounds, prompts, visible, 2.0));
+}
+BENCHMARK(BM_SegmentPerClick)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -59,6 +59,7 @@
 Q_IMPORT_QML_PLUGIN(com_kwarel_DesktopCommonPlugin)
 Q_IMPORT_QML_PLUGIN(com_kwarel_DesktopTellanAssemblyPlugin)
 Q_IMPORT_QML_PLUGIN(com_kwarel_DashboardPlugin)
+Q_IMPORT_QML_PLUGIN(com_kwarel_KwSamPlugin)
 Q_IMPORT_QML_PLUGIN(com_kwarel_TellanPlugin)
 Q_IMPORT_QML_PLUGIN(com_kwarel_ProjectsIOPlugin)
 // The shared screens' types (layer selector, copy controllers, Misc) and the map and geometry

@@ -22,6 +22,7 @@
 #include "targeted_operations/services/TOperationService.h"
 #include "vadud_oravurov/services/VadudOravurovService.h"
 
+#include "kwsam/SAMService.h"
 #include "utils/Log.h"
 
 #include <QPointer>
@@ -138,7 +139,8 @@ QStringList projectServiceNames()
     return {QStringLiteral("didarAdarService"), QStringLiteral("plantCountingService"),
             QStringLiteral("basemapLayerService"), QStringLiteral("processing"), QStringLiteral("indexes"),
             QStringLiteral("toolbarController"), QStringLiteral("geoCodingService"),
-            QStringLiteral("tOperationService"), QStringLiteral("vadudOravurovService")};
+            QStringLiteral("tOperationService"), QStringLiteral("vadudOravurovService"),
+            QStringLiteral("samService")};
 }
 
 std::shared_ptr<controllers::ProjectWorkspace> projectWorkspace(std::shared_ptr<Project> project)
@@ -193,6 +195,10 @@ void attachProjectServices(const std::shared_ptr<Project>& project, const Projec
     // Field reports of the project's layers.
     auto* fieldReports = new vadud_oravurov::services::VadudOravurovService(project);
     raw->setCustomProperty(QStringLiteral("vadudOravurovService"), QVariant::fromValue<QObject*>(fieldReports));
+
+    // The segmentation tool of the project (it replaces the process-wide segmentation pipeline).
+    auto* segmentation = new kwsam::SAMService(context.authenticationProvider, context.loginManager);
+    raw->setCustomProperty(QStringLiteral("samService"), QVariant::fromValue<QObject*>(segmentation));
     CORV_LOG(corv::log::Debug) << "ApplicationFacade: per-project services attached to " << raw->id().toStdString();
 }
 

@@ -17,6 +17,13 @@ namespace didar_adar::vadi_dura {
 class VadiDuraManager;
 }
 
+namespace cloud::interfaces {
+class AuthenticationProviderInterface;
+}
+namespace login {
+class LoginManager;
+}
+
 namespace application {
 
 // What the application hands to the services of every opened project.
@@ -28,6 +35,10 @@ struct ProjectServicesContext {
     plant_counting::duzuz_uvo::DuzuzUvoManager* duzuzUvoManager = nullptr;
     // The application's queue of contributed magic tool runs (null: nothing is contributed).
     didar_adar::vadi_dura::VadiDuraManager* vadiDuraManager = nullptr;
+    // The signed-in user's token source and login (null: the segmentation models download
+    // without session validation).
+    cloud::interfaces::AuthenticationProviderInterface* authenticationProvider = nullptr;
+    login::LoginManager* loginManager = nullptr;
 };
 
 // The names under which an opened project publishes its services for QML, in the order they are

@@ -8,6 +8,7 @@
 #include <boost/geometry.hpp>
 #include <ogr_api.h>
 #include <ogr_geometry.h>
+#include <ogr_spatialref.h>
 
 #include <gtest/gtest.h>
 
@@ -175,4 +176,41 @@ TEST(PolygonHelpersTest, DanishFieldsAgreeWithGeos)
     }
     EXPECT_GT(geosClipped, 0.0);
     EXPECT_NEAR(area(clipped), geosClipped, geosClipped * 1e-6);
+}
+
+TEST(PolygonHelpersTest, BufferInWebMercatorAgreesWithGeos)
+{
+    // A field-sized quadrilateral at 52 degrees north, grown and shrunk by 5 m in EPSG:3857.
+    const QList<QGeoCoordinate> ring{{52.0010, 5.0000}, {52.0012, 5.0030}, {51.9995, 5.0032}, {51.9990, 5.0004}};
+    OGRSpatialReference wgs84, mercator;
+    wgs84.importFromEPSG(4326);
+    wgs84.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
+    mercator.importFromEPSG(3857);
+    mercator.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
+    std::unique_ptr<OGRCoordinateTransformation> toMercator(OGRCreateCoordinateTransformation(&wgs84, &mercator));
+    ASSERT_TRUE(toMercator);
+    auto mercatorArea = [&](const QList<QGeoCoordinate>& points) {
+        OGRLinearRing r;
+        for (const QGeoCoordinate& c : points)
+            r.addPoint(c.longitude(), c.latitude());
+        r.closeRings();
+        OGRPolygon polygon;
+        polygon.addRing(&r);
+        polygon.transform(toMercator.get());
+        return std::make_unique<OGRPolygon>(polygon);
+    };
+    for (double distance : {5.0, -5.0}) {
+        SCOPED_TRACE(distance);
+        const QList<QGeoPolygon> ours = core::helpers::bufferPolygon(ring, distance);
+        ASSERT_EQ(ours.size(), 1);
+        EXPECT_TRUE(ours.first().isValid());
+        const auto source = mercatorArea(ring);
+        // GEOS joins rounded: at convex corners the mitred result is larger by under d^2 (4 - pi).
+        std::unique_ptr<OGRGeometry> reference(source->Buffer(distance, 8));
+        ASSERT_TRUE(reference);
+        const double expected = reference->toPolygon()->get_Area();
+        EXPECT_NEAR(mercatorArea(ours.first().perimeter())->get_Area(), expected, std::abs(distance * distance) * 4.0 + expected * 1e-4);
+    }
+    // A ring shrunk away entirely gives nothing.
+    EXPECT_TRUE(core::helpers::bufferPolygon(ring, -500.0).isEmpty());
 }

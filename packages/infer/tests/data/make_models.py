@@ -79,7 +79,8 @@ def sam_encoder():
 DECODER_H, DECODER_W = 48, 80
 
 
-def sam_decoder():
+def sam_decoder(rows=None, cols=None):
+    rows, cols = rows or DECODER_H, cols or DECODER_W
     # Uses every input; masks are the embeddings' four projections shifted by what the prompts add.
     rng = np.random.default_rng(11)
     i64 = lambda name, values: numpy_helper.from_array(np.array(values, dtype=np.int64), name)
@@ -115,12 +116,12 @@ def sam_decoder():
     inits = [conv1x1(rng, "we", 4, 256, 0.2), conv1x1(rng, "wp", 4, 2, 0.001), conv1x1(rng, "wl", 4, 1),
              conv1x1(rng, "wm", 4, 1), conv1x1(rng, "wh", 4, 1), conv1x1(rng, "wo", 4, 2, 0.0001),
              i64("axis1", [1]), i64("axis3", [3]), i64("shape1111", [1, 1, 1, 1]), i64("shape1211", [1, 2, 1, 1]),
-             i64("shape14", [1, 4]), i64("size64", [1, 4, 64, 64]), i64("size_hw", [1, 4, DECODER_H, DECODER_W]),
+             i64("shape14", [1, 4]), i64("size64", [1, 4, 64, 64]), i64("size_hw", [1, 4, rows, cols]),
              i64("size256", [1, 4, 256, 256])]
     inputs = [value("image_embeddings", [1, 256, 64, 64]), value("point_coords", [1, "N", 2]),
               value("point_labels", [1, "N"]), value("mask_input", [1, 1, 256, 256]), value("has_mask_input", [1]),
               value("orig_im_size", [2])]
-    outputs = [value("masks", [1, 4, DECODER_H, DECODER_W]), value("iou_predictions", [1, 4]),
+    outputs = [value("masks", [1, 4, rows, cols]), value("iou_predictions", [1, 4]),
                value("low_res_masks", [1, 4, 256, 256])]
     graph = helper.make_graph(nodes, "sam_decoder", inputs, outputs, initializer=inits)
     return helper.make_model(graph, opset_imports=[helper.make_opsetid("", 13)])
@@ -134,6 +135,9 @@ if __name__ == "__main__":
     os.makedirs(os.path.join(out, "sam"), exist_ok=True)
     save(sam_encoder(), os.path.join(out, "sam"), "sam_encoder_vit_b")
     save(sam_decoder(), os.path.join(out, "sam"), "sam_decoder_vit_b")
+    # The decoder for the whole-layer overview of the 212 x 212 orthophoto of the shared data.
+    os.makedirs(os.path.join(out, "ortho212", "sam"), exist_ok=True)
+    save(sam_decoder(212, 212), os.path.join(out, "ortho212", "sam"), "sam_decoder_vit_b")
     with open(os.path.join(out, "not_a_model.eonnx"), "wb") as f:
         f.write(encipher(b"this is not an ONNX model", bytes(12)))
     with open(os.path.join(out, "one_byte.eonnx"), "wb") as f:

@@ -7,6 +7,8 @@
 
 #include <QtConcurrent/QtConcurrentMap>
 
+#include <cmath>
+#include <iostream>
 #include <numeric>
 
 namespace bg = boost::geometry;
@@ -319,6 +321,68 @@ QList<GeometryRecord> innerRingsAsPolygons(const QList<GeometryRecord>& geometri
                 ring.parts.push_back(Part{hole, {}});
                 result.append(std::move(ring));
             }
+    }
+    return result;
+}
+
+namespace {
+
+constexpr double kMercatorRadius = 6378137.0;
+
+BoostPoint toWebMercator(const QGeoCoordinate& c)
+{
+    const double x = kMercatorRadius * c.longitude() * M_PI / 180.0;
+    const double y = kMercatorRadius * std::log(std::tan(M_PI / 4.0 + c.latitude() * M_PI / 360.0));
+    if (!std::isfinite(x) || !std::isfinite(y)) {
+        std::cerr << "Coordinate transformation failed." << std::endl;
+        return BoostPoint(0.0, 0.0);
+    }
+    return BoostPoint(x, y);
+}
+
+QGeoCoordinate fromWebMercator(const BoostPoint& p)
+{
+    const double longitude = p.x() / kMercatorRadius * 180.0 / M_PI;
+    const double latitude = (2.0 * std::atan(std::exp(p.y() / kMercatorRadius)) - M_PI / 2.0) * 180.0 / M_PI;
+    return QGeoCoordinate(latitude, longitude);
+}
+
+} // namespace
+
+QList<QGeoPolygon> bufferPolygon(const QList<QGeoCoordinate>& outerBoundary, double distance)
+{
+    BoostPolygon projected;
+    for (const QGeoCoordinate& c : outerBoundary)
+        projected.outer().push_back(toWebMercator(c));
+    if (!projected.outer().empty() && !bg::equals(projected.outer().front(), projected.outer().back()))
+        projected.outer().push_back(projected.outer().front());
+    bg::correct(projected);
+    BoostMultiPolygon buffered;
+    bg::buffer(projected, buffered, bg::strategy::buffer::distance_symmetric<double>(distance),
+               bg::strategy::buffer::side_straight(), bg::strategy::buffer::join_miter(5.0),
+               bg::strategy::buffer::end_flat(), bg::strategy::buffer::point_circle(32));
+    QList<QGeoPolygon> result;
+    for (BoostPolygon& polygon : buffered) {
+        bg::correct(polygon);
+        BoostMultiPolygon repaired{polygon};
+        if (!bg::is_valid(polygon)) {
+            repaired.clear();
+            // A zero buffer untangles a ring that touches or crosses itself.
+            bg::buffer(polygon, repaired, bg::strategy::buffer::distance_symmetric<double>(0.0),
+                       bg::strategy::buffer::side_straight(), bg::strategy::buffer::join_miter(5.0),
+                       bg::strategy::buffer::end_flat(), bg::strategy::buffer::point_circle(32));
+        }
+        for (const BoostPolygon& piece : repaired) {
+            BoostPolygon simplified;
+            bg::simplify(piece, simplified, 0.1);
+            bg::correct(simplified);
+            if (!bg::is_valid(simplified))
+                continue;
+            QList<QGeoCoordinate> ring;
+            for (const BoostPoint& p : simplified.outer())
+                ring.append(fromWebMercator(p));
+            result.append(QGeoPolygon(ring));
+        }
     }
     return result;
 }

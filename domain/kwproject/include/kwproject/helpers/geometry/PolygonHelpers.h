@@ -37,6 +37,10 @@ void simplifyGeometry(GeometryRecord& geometry, double tolerance);
 // The union of the polygons. Inputs are repaired first; when one stays invalid the inputs come
 // back corrected but not united.
 QList<QGeoPolygon> unitePolygons(const QList<QGeoPolygon>& polygons, bool withHoles);
+// The outer boundary grown (or, for a negative distance, shrunk) by a distance in Web Mercator
+// (EPSG:3857) units: miter joins (limit 5), 32 points per circle, each result corrected, repaired,
+// simplified (0.1) and dropped unless valid; outer rings back in WGS 84, without holes.
+QList<QGeoPolygon> bufferPolygon(const QList<QGeoCoordinate>& outerBoundary, double distance);
 bool appendToGeoPolygon(const BoostPolygon& polygon, QGeoPolygon& target, bool withHoles);
 QList<GeometryRecord> innerRingsAsPolygons(const QList<GeometryRecord>& geometries);
 

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QDateTime>
+#include <QGeoRectangle>
+#include <QMutex>
+#include <QObject>
+
+#include <atomic>
+#include <memory>
+#include <string>
+
+#include "kwarel_sam/Sessions.h"
+#include "kwimage/ReadImageTypes.h"
+#include "kwsam/EmbeddingsContainer.h"
+#include "kwsam/MaskPolygons.h"
+#include "kwsam/SAMPipeline.h"
+
+class WorkflowTask;
+class WorkflowsManager;
+
+namespace kwsam {
+
+// The signals of the pipeline's encoder object.
+class MapImageEncoderImplObject : public QObject {
+  Q_OBJECT
+public:
+  using QObject::QObject;
+
+signals:
+  void encodingStarted(QDateTime time);
+  void encodingFinished(QDateTime time);
+  void isEncodingRunningChanged();
+  void encodingNeeded(readImage::Result imageDetails);
+  void imageEncoded(readImage::Result imageDetails);
+  void initFinished(bool success);
+  void gpuInited();
+};
+
+// The geographic rectangle a map read covers: pixel (0, 0) to pixel (rows, cols).
+QGeoRectangle imageBounds(const readImage::Result& imageDetails);
+// The rectangle cut to the current project's selected layer; invalid without one.
+QGeoRectangle intersectWithSelectedLayer(const QGeoRectangle& rectangle);
+
+// Owns the model sessions and the embeddings; prepares the selected layer (sessions and its
+// whole-layer overview embedding) and encodes views finer than any embedding held. Lives on a
+// thread of its own, which the background service disposes of with the pipeline.
+class SAMPipeline::MapImageEncoderImpl : public MapImageEncoderImplObject {
+public:
+  MapImageEncoderImpl(std::string modelPath, SAMPipeline* pipeline);
+  ~MapImageEncoderImpl() override;
+
+  // GUI thread: prepares the selected layer in a background workflow; initFinished at the end.
+  void init();
+  // Encoder thread (the answer to encodingNeeded).
+  void encode(readImage::Result imageDetails);
+  bool hasGeneralOverviewEmbedding() const;
+  void setEncodingRunning(bool running);
+  void setVisibleArea(const QGeoRectangle& rectangle);
+  QList<QGeoPolygon> generateMask(const QUuid& layerId, const QGeoRectangle& area, const QList<MapPrompt>& prompts);
+  std::shared_ptr<kwarel::sam::EncoderSession> createEncodingSession(const std::string& path,
+                                                                     kwarel::sam::Device::Type deviceType);
+
+  bool sessionsAreReady() const { return sessionsReady.load(); }
+  bool isEncoding() const { return encodingRunning.load(); }
+  const EmbeddingsContainer& embeddingsContainer() const { return embeddings; }
+  const PlanePolygon& visibleAreaPolygon() const { return visibleArea; }
+  void setMaxDistanceForSimplification(double distance) { maxDistanceForSimplification = distance; }
+  // The back end of the encoder session in use; CPU before there is one.
+  kwarel::infer::Backend encoderBackend();
+
+private:
+  bool waitForGeneralOverviewEmbedding(WorkflowTask& task);
+  bool initSessions(WorkflowTask& task);
+  bool generateGeneralOverviewEmbedding(WorkflowTask& task);
+
+  std::string modelPath;
+  WorkflowsManager* workflowsManager = nullptr;
+  SAMPipeline* pipeline = nullptr;
+  std::shared_ptr<kwarel::sam::EncoderSession> encoderSession;
+  std::shared_ptr<kwarel::sam::DecoderSession> decoderSession;
+  std::atomic_bool sessionsReady{false};
+  EmbeddingsContainer embeddings;
+  std::atomic_bool encodingRunning{false};
+  PlanePolygon visibleArea;
+  double maxDistanceForSimplification = 1.0;
+  QMutex sessionMutex;
+};
+
+}  // namespace kwsam

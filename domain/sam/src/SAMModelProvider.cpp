@@ -1,0 +1,182 @@
+#include "kwsam/SAMModelProvider.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+
+#include "cloud/entities/CloudChannel.h"
+#include "cloud/entities/CloudRequest.h"
+#include "common/helpers/SettingsBase.h"
+#include "core/ApplicationPaths.h"
+#include "core/FileService.h"
+#include "kwarel_infer/ModelFile.h"
+#include "kwproject/helpers/Workflow/Workflow.h"
+#include "utils/Log.h"
+#include "zovuvov/AWSFileDownloader.h"
+
+namespace kwsam {
+
+namespace {
+
+constexpr const char* kLog = "SAMModelProvider: ";
+const QStringList kModelFiles{QStringLiteral("sam_encoder_vit_b.eonnx"), QStringLiteral("sam_decoder_vit_b.eonnx")};
+
+struct Credentials {
+  std::string region, accessKeyId, secretAccessKey, sessionToken, bucket;
+};
+
+bool downloadFile(WorkflowTask& task, const Credentials& credentials, const QString& fileName) {
+  // The reply names a file in the models folder and nothing else.
+  if (!fileService::isSingleSafeComponent(fileName)) {
+    CORV_LOG(corv::log::Error) << kLog << "refusing the file name " << fileName.toStdString();
+    return false;
+  }
+  const QString localPath = modelsFolder() + fileName;
+  if (QFileInfo::exists(localPath)) {
+    CORV_LOG(corv::log::Notice) << kLog << fileName.toStdString() << " already exists.";
+    return true;
+  }
+  CORV_LOG(corv::log::Notice) << kLog << "starting download the file " << fileName.toStdString();
+  zovuvov::AWSFileDownloader downloader(credentials.region, credentials.accessKeyId, credentials.secretAccessKey,
+                                        credentials.sessionToken, 5);
+  if (!downloader.download(credentials.bucket, fileName.toStdString(), localPath.toStdString(),
+                           task.progressCallback()))
+    return false;
+  // A model file that is not an enciphered model (an error page, a cut transfer) is not kept.
+  if (kModelFiles.contains(fileName) && !kwarel::infer::is_encrypted_file(localPath.toStdString())) {
+    CORV_LOG(corv::log::Error) << kLog << "the downloaded " << fileName.toStdString()
+                               << " is not an enciphered model, removed";
+    QFile::remove(localPath);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+QString modelsFolder() { return ApplicationPaths::projectsDataPath() + QStringLiteral("sam/"); }
+
+SAMModelProvider::SAMModelProvider(cloud::interfaces::AuthenticationProviderInterface* authenticationProvider)
+    : channel(std::make_shared<cloud::entities::CloudChannel>(authenticationProvider, true, true)),
+      workflowsManager(new WorkflowsManager) {}
+
+SAMModelProvider::~SAMModelProvider() {
+  // A credentials request still out would keep its task, and so the workflow's end, waiting for
+  // ever once the task's context has gone with the cancellation: end that task first.
+  WorkflowTask* pending = nullptr;
+  {
+    std::lock_guard<std::mutex> lock(pendingMutex);
+    std::swap(pending, pendingRequestTask);
+  }
+  if (pending) pending->finish(false);
+  delete workflowsManager;
+  channel.reset();
+}
+
+bool SAMModelProvider::modelExists() const {
+  const QString folder = modelsFolder();
+  for (const QString& name : kModelFiles)
+    if (!QFileInfo(folder + name).isFile()) return false;
+  return true;
+}
+
+QString SAMModelProvider::maskedReply(const QByteArray& body) {
+  QString text = QString::fromUtf8(body);
+  static const QRegularExpression secret(
+      QString::fromLatin1(R"re(("(?:AccessKeyId|SecretAccessKey|SessionToken)"\s*:\s*")((?:[^"\\]|\\.)*)("))re"));
+  text.replace(secret, QStringLiteral("\\1***\\3"));
+  return text;
+}
+
+void SAMModelProvider::startDownloading() {
+  if (workflowsManager->hasRunningWorkflow()) return;
+  WorkflowSettings settings;
+  settings.progressMessage = QStringLiteral("Downloading model");
+  settings.cancelNotificationCode = 0;
+  settings.cancelable = true;
+  settings.cancelButtonText = QString();
+  settings.busyState = 2;
+  settings.progressMode = 0;
+  settings.weight = 1.0f;
+  auto workflow = workflowsManager->createWorkflow(settings, this, [this](const WorkflowReport& report) {
+    application::Result result = report.result();
+    CORV_LOG(corv::log::Info) << kLog << "download finished " << static_cast<int>(result);
+    // A reply that listed other files (or none) leaves the model missing.
+    if (result == application::Result::SUCCESS && !modelExists()) result = application::Result::INCOMPLETE;
+    emit downloadFinished(result);
+  });
+  auto folder = workflow->addTask(WorkflowTaskOptions{0.0f, true, true}, [](WorkflowTask&) {
+    const QString path = modelsFolder();
+    return QDir(path).exists() || QDir().mkpath(path);
+  });
+  std::weak_ptr<Workflow> weak = workflow;
+  folder->then(WorkflowTaskOptions{0.1f, true, true}, [this, weak](WorkflowTask& task) {
+    const QString url = common::helpers::SettingsBase()
+                            .value(QString::fromLatin1(kModelsServiceGroup), QString::fromLatin1(kModelsServiceKey),
+                                   QString())
+                            .toString();
+    if (url.isEmpty()) {
+      CORV_LOG(corv::log::Error) << kLog << "no segmentation model service is configured";
+      task.finish(false);
+      return;
+    }
+    {
+      std::lock_guard<std::mutex> lock(pendingMutex);
+      pendingRequestTask = &task;
+    }
+    auto request = std::make_shared<cloud::entities::CloudRequest>(
+        [this, weak, &task](const cloud::entities::CloudRequest&, cloud::GenericStatus status, QByteArray body) {
+          {
+            std::lock_guard<std::mutex> lock(pendingMutex);
+            if (pendingRequestTask != &task) return;  // ended by the provider's destruction
+            pendingRequestTask = nullptr;
+          }
+          if (auto workflow = weak.lock())
+            onCredentialsReply(task, workflow, static_cast<int>(status), body);
+          else
+            task.finish(false);
+        },
+        // Ends with the task when the workflow is cancelled or the provider goes.
+        task.contextObject());
+    request->method = cloud::entities::CloudRequest::Method::GET;
+    request->url = QUrl(url);
+    channel->send(request);
+  });
+  workflow->start();
+}
+
+void SAMModelProvider::onCredentialsReply(WorkflowTask& task, const std::shared_ptr<Workflow>& workflow, int status,
+                                          const QByteArray& body) {
+  if (status != static_cast<int>(cloud::GenericStatus::SUCCESS)) {
+    CORV_LOG(corv::log::Error) << kLog << "failed to download the model: " << status;
+    task.finish(false);
+    return;
+  }
+  QJsonParseError error;
+  const QJsonDocument document = QJsonDocument::fromJson(body, &error);
+  if (error.error != QJsonParseError::NoError || !document.isObject()) {
+    CORV_LOG(corv::log::Error) << kLog << "failed to parse the json response: " << maskedReply(body).toStdString();
+    task.finish(false);
+    return;
+  }
+  const QJsonObject reply = document.object();
+  const Credentials credentials{reply.value("Region").toString().toStdString(),
+                                reply.value("AccessKeyId").toString().toStdString(),
+                                reply.value("SecretAccessKey").toString().toStdString(),
+                                reply.value("SessionToken").toString().toStdString(),
+                                reply.value("BucketName").toString().toStdString()};
+  const QJsonArray files = reply.value("Files").toArray();
+  const float weight = static_cast<float>(0.9 / static_cast<double>(static_cast<float>(files.size())));
+  for (const QJsonValue& file : files) {
+    if (!file.isString()) continue;
+    const QString name = file.toString();
+    workflow->addTask(WorkflowTaskOptions{weight, true, true},
+                      [credentials, name](WorkflowTask& download) { return downloadFile(download, credentials, name); });
+  }
+  task.finish(true);
+}
+
+}  // namespace kwsam

@@ -1,0 +1,165 @@
+#include "kwsam/SAMService.h"
+
+#include "core/ApplicationPaths.h"
+#include "core/NotificationService.h"
+#include "kwproject/entities/Project.h"
+#include "kwproject/models/AbstractLayer.h"
+#include "kwproject/models/VisualGeometryTypes.h"
+#include "kwproject/services/AnnotationBackend.h"
+#include "kwproject/services/BoundaryBackend.h"
+#include "kwproject/services/project/ProjectService.h"
+#include "kwsam/SAMModelProvider.h"
+#include "kwsam/SAMPipeline.h"
+#include "login/SessionValidationService.h"
+#include "utils/Log.h"
+
+namespace kwsam {
+
+std::shared_ptr<SAMPipeline> SAMService::processPipeline;
+
+namespace {
+
+using geometry::VisualGeometryType;
+
+bool isSamType(VisualGeometryType type) {
+  return type == VisualGeometryType::ANNOTATION_SAM || type == VisualGeometryType::BOUNDARY_SAM ||
+         type == VisualGeometryType::OBSTACLE_SAM;
+}
+
+}  // namespace
+
+SAMService::SAMService(cloud::interfaces::AuthenticationProviderInterface* authentication,
+                       login::LoginManager* login)
+    : authenticationProvider(authentication), loginManager(login) {
+  provider = new SAMModelProvider(authenticationProvider);
+  processPipeline = std::make_shared<SAMPipeline>(ApplicationPaths::projectsDataPath().toStdString());
+  ownPipeline = processPipeline.get();
+  connect(processPipeline.get(), &SAMPipeline::isEncodingRunningChanged, this, &SAMService::isEncodingRunningChanged);
+  connect(processPipeline.get(), &SAMPipeline::isReadyChanged, this, &SAMService::isReadyChanged);
+  connect(processPipeline.get(), &SAMPipeline::startFailed, this, &SAMService::onStartFailed);
+  if (const auto project = ProjectService::instance()->currentProject()) {
+    if (AnnotationBackend* annotations = project->annotationBackend()) {
+      connect(annotations, &AnnotationBackend::currentVisualModeChanged, this, &SAMService::onAnnotationModeChanged);
+      connect(annotations, &AnnotationBackend::annotationStateChanged, this, &SAMService::onAnnotationModeChanged);
+    }
+    connect(project.get(), &Project::selectedLayerChanged, this,
+            [this](AbstractLayer* layer) { onSelectedLayerChanged(layer); });
+    connect(project.get(), &Project::boundaryBackendChanged, this, &SAMService::connectBoundaryBackend);
+    connectBoundaryBackend();
+  }
+  connect(provider, &SAMModelProvider::downloadFinished, this, &SAMService::onModelDownloadFinished);
+}
+
+SAMService::~SAMService() {
+  CORV_LOG(corv::log::Notice) << "SAMService destroying...";
+  // The project closed last may go after the next one has its service: leave that one's pipeline.
+  const bool mine = processPipeline.get() == ownPipeline;
+  if (mine) stopPipeline();
+  delete provider;
+  if (mine) processPipeline.reset();
+}
+
+std::shared_ptr<SAMPipeline> SAMService::pipeline() { return processPipeline; }
+
+bool SAMService::isEncodingRunning() const { return processPipeline && processPipeline->isEncodingRunning(); }
+
+bool SAMService::isReady() const { return processPipeline && processPipeline->isReady(); }
+
+void SAMService::stopPipeline() {
+  if (processPipeline) processPipeline->stop();
+}
+
+void SAMService::setDefaultDistance(int distance) {
+  if (distance == defaultDistance) return;
+  defaultDistance = distance;
+  emit defaultSimplificationDistanceChanged();
+}
+
+void SAMService::connectBoundaryBackend() {
+  const auto project = ProjectService::instance()->currentProject();
+  if (project && project->boundaryBackend())
+    connect(project->boundaryBackend(), &BoundaryBackend::selectedVisualTypeChanged, this,
+            &SAMService::onBoundaryVisualTypeChanged);
+}
+
+void SAMService::onBoundaryVisualTypeChanged() {
+  const auto project = ProjectService::instance()->currentProject();
+  if (!project || !project->boundaryBackend()) return;
+  const VisualGeometryType type = project->boundaryBackend()->selectedVisualType();
+  if (!isSamType(type)) {
+    stopPipeline();
+    return;
+  }
+  if (type == VisualGeometryType::BOUNDARY_SAM && project->selectedLayer())
+    project->centerLayer(project->selectedLayer()->id());
+  const int distance = type == VisualGeometryType::BOUNDARY_SAM ? 15 : 2;
+  setDefaultDistance(distance);
+  if (processPipeline) processPipeline->setMaxDistanceForSimplification(distance);
+  startPipelineOrDownloadModel();
+}
+
+void SAMService::onAnnotationModeChanged() {
+  setDefaultDistance(1);
+  if (processPipeline) processPipeline->setMaxDistanceForSimplification(1.0);
+  const auto project = ProjectService::instance()->currentProject();
+  AnnotationBackend* annotations = project ? project->annotationBackend() : nullptr;
+  if (!annotations) return;
+  if (!isSamType(annotations->currentVisualMode())) {
+    stopPipeline();
+    return;
+  }
+  if (annotations->annotationState() == application::AnnotationState::ADD)
+    startPipelineOrDownloadModel();
+  else if (annotations->annotationState() == application::AnnotationState::INVALID)
+    stopPipeline();
+}
+
+void SAMService::onSelectedLayerChanged(QObject* layer) {
+  const auto project = ProjectService::instance()->currentProject();
+  if (!project) return;
+  const bool seg = project->boundaryBackend() && isSamType(project->boundaryBackend()->selectedVisualType());
+  if (!layer) {
+    if (seg) project->goToNextProjectState();
+    stopPipeline();
+    return;
+  }
+  if (seg && processPipeline) processPipeline->onSelectedLayerChanged();
+}
+
+void SAMService::startPipelineOrDownloadModel() {
+  if (provider->modelExists()) {
+    if (processPipeline) processPipeline->start();
+    return;
+  }
+  if (!loginManager) {
+    provider->startDownloading();
+    return;
+  }
+  login::services::SessionValidationService::ensureValidSession(this, authenticationProvider, loginManager,
+                                                                [this] { provider->startDownloading(); });
+}
+
+void SAMService::onStartFailed() {
+  if (const auto project = ProjectService::instance()->currentProject()) project->goToNextProjectState();
+}
+
+void SAMService::onModelDownloadFinished(application::Result result) {
+  if (result == application::Result::SUCCESS) {
+    if (processPipeline) processPipeline->start();
+    return;
+  }
+  if (result == application::Result::FAILED || result == application::Result::INCOMPLETE) {
+    CORV_LOG(corv::log::Error) << "SamService: SAM model download failed, stopping the pipeline.";
+    NotificationService::instance()->notify(notification::Type::ERROR,
+                                            notification::Code::FAILED_TO_DOWLOAD_SAM_MODELS);
+  }
+  stopPipeline();
+  const auto project = ProjectService::instance()->currentProject();
+  if (!project) return;
+  const bool annotating =
+      project->annotationBackend() && isSamType(project->annotationBackend()->currentVisualMode());
+  const bool bounding = project->boundaryBackend() && isSamType(project->boundaryBackend()->selectedVisualType());
+  if (annotating || bounding) project->goToNextProjectState();
+}
+
+}  // namespace kwsam

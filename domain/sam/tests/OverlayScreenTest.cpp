@@ -1,0 +1,158 @@
+// The segmentation overlay and key hints in a window (X display): status label, shape-detail
+// slider from the service, hint highlights from the handler's signals; saved as a screenshot.
+#include "SamProjectFixture.h"
+
+#include "kwproject/models/VisualGeometryTypes.h"
+#include "kwproject/services/AnnotationBackend.h"
+#include "kwsam/SAMPipeline.h"
+#include "kwsam/SAMService.h"
+#include "kwsam/SegmentationSubsetsManager.h"
+#include "kwsam/UserInputHandler.h"
+
+#include <QDir>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlPropertyMap>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(ThemePlugin)
+Q_IMPORT_QML_PLUGIN(com_kwarel_StylePlugin)
+Q_IMPORT_QML_PLUGIN(KwfWidgetsPlugin)
+Q_IMPORT_QML_PLUGIN(com_kwarel_WidgetsPlugin)
+Q_IMPORT_QML_PLUGIN(com_kwarel_KwSamPlugin)
+
+using namespace kwsam;
+using layer_testing::waitUntil;
+
+namespace {
+
+const QByteArray kScene = R"(
+import QtQuick
+import QtQuick.Window
+import com.kwarel.KwSam 1.0
+import Workspace.MapOverlays.SAM 1.0
+Window {
+    width: 1400; height: 700; visible: true; color: "#3a4a3a"
+    property var project: null
+    SAMOverlay { objectName: "overlay"; currentProject: project }
+    SAMHintsOverview { objectName: "hints"; currentProject: project }
+    AnnotationEditSAMMarkers { objectName: "markers"; currentProject: project }
+}
+)";
+
+QObject* findNamed(QObject* root, const char* name) { return root->findChild<QObject*>(QString::fromLatin1(name)); }
+
+class OverlayScreenTest : public samtest::SamProjectTest {};
+
+}  // namespace
+
+TEST_F(OverlayScreenTest, StatusSliderAndHintsFollowTheServiceAndHandler) {
+  if (qgetenv("DISPLAY").isEmpty()) GTEST_SKIP() << "needs an X display";
+  TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+  installModels();
+  addOrthophoto(ortho);
+
+  QQmlEngine engine;
+  engine.addImportPath(QStringLiteral(":/"));
+  QQmlComponent component(&engine);
+  component.setData(kScene, QUrl(QStringLiteral("qrc:/sam_screen.qml")));
+  std::unique_ptr<QObject> root(component.create());
+  ASSERT_TRUE(root) << component.errorString().toStdString();
+  auto* window = qobject_cast<QQuickWindow*>(root.get());
+  ASSERT_TRUE(window);
+
+  // Without a service the slider runs from 0 to 10.
+  root->setProperty("project", QVariant::fromValue(static_cast<QObject*>(project.get())));
+  QObject* slider = findNamed(root.get(), "samShapeDetailSlider");
+  ASSERT_TRUE(slider);
+  EXPECT_DOUBLE_EQ(slider->property("from").toDouble(), 0.0);
+  EXPECT_DOUBLE_EQ(slider->property("to").toDouble(), 10.0);
+
+  auto* service = new SAMService(nullptr, nullptr);
+  project->setCustomProperty("samService", QVariant::fromValue(static_cast<QObject*>(service)));
+  auto pipeline = SAMService::pipeline();
+  QSignalSpy initFinished(pipeline.get(), &SAMPipeline::initFinished);
+  project->annotationBackend()->addPolygonStart(geometry::VisualGeometryType::ANNOTATION_SAM);
+  ASSERT_TRUE(waitUntil([&] { return initFinished.count() > 0; }, 90000));
+
+  // A stand-in for the drawing controller's properties the overlay reads.
+  auto subsets = std::make_shared<SegmentationSubsetsManager>(pipeline);
+  auto handler = std::make_shared<UserInputHandler>(project->mapItemPicker(), subsets);
+  auto* controller = new QQmlPropertyMap;
+  controller->insert("userInputHandler", QVariant::fromValue(static_cast<QObject*>(handler.get())));
+  controller->insert("isPositivePromptsNull", true);
+  controller->insert("isNegativePromptsNull", true);
+  controller->insert("processingPolygons", QVariantList());
+  controller->insert("completedPolygons", QVariantList());
+  project->setCustomProperty("editableSAMController", QVariant::fromValue(static_cast<QObject*>(controller)));
+
+  QTest::qWait(300);
+  QObject* label = findNamed(root.get(), "samStatusLabel");
+  ASSERT_TRUE(label);
+  EXPECT_TRUE(label->property("visible").toBool());
+  EXPECT_EQ(label->property("text").toString(), "Ready");
+  EXPECT_DOUBLE_EQ(slider->property("from").toDouble(), 1.0);
+  EXPECT_DOUBLE_EQ(slider->property("to").toDouble(), 20.0);
+  EXPECT_DOUBLE_EQ(slider->property("value").toDouble(), 1.0);
+
+  // The tab key's signal lights its hint for half a second.
+  emit handler->tabClicked();
+  emit handler->mouseLeftButtonClicked();
+  QTest::qWait(150);
+  const QString folder = QDir::currentPath() + "/screenshots";
+  QDir().mkpath(folder);
+  const QImage shot = window->grabWindow();
+  ASSERT_FALSE(shot.isNull());
+  EXPECT_TRUE(shot.save(folder + "/sam_overlay.png"));
+  // Something was drawn besides the background: the hint panel's own colour appears.
+  int differing = 0;
+  for (int y = 0; y < shot.height(); y += 4)
+    for (int x = 0; x < shot.width(); x += 4)
+      if (shot.pixel(x, y) != shot.pixel(0, 0)) ++differing;
+  EXPECT_GT(differing, 200);
+  QObject* tabHint = findNamed(root.get(), "tabHint");
+  ASSERT_TRUE(tabHint);
+  EXPECT_TRUE(tabHint->property("isHighlighted").toBool());
+  EXPECT_TRUE(tabHint->property("showDescription").toBool());
+  QTest::qWait(600);
+  EXPECT_FALSE(tabHint->property("isHighlighted").toBool()) << "the highlight lasts half a second";
+  // The on-screen button acts through the handler without the key's highlight.
+  QMetaObject::invokeMethod(tabHint, "buttonClicked");
+  EXPECT_EQ(subsets->subsetCount(), 1);
+  EXPECT_FALSE(tabHint->property("isHighlighted").toBool());
+  // A narrow window moves the descriptions into tooltips.
+  window->setWidth(700);
+  QTest::qWait(100);
+  EXPECT_FALSE(tabHint->property("showDescription").toBool());
+  window->setWidth(1400);
+
+  // Holding Space hides the segment markers.
+  QObject* markers = findNamed(root.get(), "markers");
+  EXPECT_TRUE(markers->property("visible").toBool());
+  QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
+  QCoreApplication::sendEvent(window, &space);
+  EXPECT_FALSE(markers->property("visible").toBool());
+  QKeyEvent spaceUp(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier);
+  QCoreApplication::sendEvent(window, &spaceUp);
+  EXPECT_TRUE(markers->property("visible").toBool());
+
+  root.reset();
+  handler.reset();
+  subsets.reset();
+  pipeline.reset();
+}
+
+TEST(KwSamModule, ServiceAndHandlerAreKnownButNotCreatable) {
+  QQmlEngine engine;
+  for (const char* type : {"SAMService", "UserInputHandler"}) {
+    QQmlComponent component(&engine);
+    component.setData(QByteArray("import QtQml\nimport com.kwarel.KwSam 1.0\n") + type + " {}", QUrl("qrc:/create.qml"));
+    std::unique_ptr<QObject> object(component.create());
+    EXPECT_FALSE(object) << type;
+    EXPECT_TRUE(component.errorString().contains("is created by")) << component.errorString().toStdString();
+  }
+}

@@ -1,0 +1,182 @@
+// The pipeline's reads, timer and encoder requests on the shared orthophoto: settled views finer
+// than the overview are encoded once, everything else changes nothing.
+#include "SamProjectFixture.h"
+
+#include "imageio/RegionReader.h"
+#include "kwimage/GeoTiffImage.h"
+#include "kwsam/MapImageEncoder.h"
+#include "kwsam/SAMPipeline.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPointer>
+#include <QTest>
+
+using namespace kwsam;
+using layer_testing::waitUntil;
+
+namespace {
+
+class PipelineTest : public samtest::SamProjectTest {
+protected:
+  void SetUp() override {
+    samtest::SamProjectTest::SetUp();
+    const auto path = tillora::testing::sharedData("webodm_fixtures/orthophoto.tif");
+    if (!path) GTEST_SKIP() << "shared data is not present";
+    installModels();
+    layer = addOrthophoto(*path);
+    image = project->imageManager()->geoTiffImage(layer->id());
+    layerTransform = corv::imageio::GeoTiffRegionReader(image->sourcePath().toStdString()).transform();
+  }
+
+  // The middle half of the layer, shown at twice the layer's resolution (212 x 212 pixels).
+  // size: the picture's side; a smaller one covers less at the same resolution.
+  readImage::Result finerView(QRgb fill, int size = 212) const {
+    Eigen::Matrix3d zoom;
+    zoom << 0.5, 0, 53, 0, 0.5, 53, 0, 0, 1;
+    readImage::Result result;
+    result.imageId = layer->id();
+    result.transform = corv::geoimage::GeoImageTransform(
+        corv::geoimage::GeoImageTransformUnits(layerTransform.crs(), layerTransform.matrix() * zoom, size, size));
+    result.image = QImage(size, size, QImage::Format_ARGB32);
+    result.image.fill(fill);
+    return result;
+  }
+
+  std::shared_ptr<SAMPipeline> startedPipeline() {
+    auto pipeline = std::make_shared<SAMPipeline>(data.toStdString());
+    QSignalSpy done(pipeline.get(), &SAMPipeline::initFinished);
+    pipeline->start();
+    EXPECT_TRUE(waitUntil([&] { return done.count() > 0; }, 90000));
+    EXPECT_TRUE(pipeline->isStarted());
+    return pipeline;
+  }
+
+  AbstractLayer* layer = nullptr;
+  std::shared_ptr<GeoTiffImage> image;
+  corv::geoimage::GeoImageTransform layerTransform;
+};
+
+}  // namespace
+
+TEST_F(PipelineTest, ASettledFinerViewIsEncodedOnceWithTheLastRead) {
+  auto pipeline = startedPipeline();
+  auto* encoder = pipeline->encoderObject();
+  QSignalSpy encoded(encoder, &MapImageEncoderImplObject::imageEncoded);
+  QSignalSpy finished(pipeline.get(), &SAMPipeline::encodingFinished);
+  QElapsedTimer clock;
+  clock.start();
+  emit image->readImageDone(finerView(0xFF202020));
+  QTest::qWait(300);
+  emit image->readImageDone(finerView(0xFFE0E0E0));
+  const qint64 secondRead = clock.elapsed();
+  ASSERT_TRUE(waitUntil([&] { return encoded.count() > 0; }, 30000));
+  EXPECT_GE(clock.elapsed() - secondRead, 450) << "500 ms after the second read";
+  QTest::qWait(700);
+  EXPECT_EQ(encoded.count(), 1);
+  EXPECT_EQ(encoded.first().first().value<readImage::Result>().image.pixel(0, 0), 0xFFE0E0E0);
+  EXPECT_FALSE(pipeline->hasPendingEncoding());
+
+  // The finer embedding now serves areas inside the view, the overview the rest.
+  const QGeoRectangle view = imageBounds(finerView(0));
+  QGeoRectangle inner = view;
+  inner.setWidth(view.width() / 2);
+  inner.setHeight(view.height() / 2);
+  inner.setCenter(view.center());
+  const auto finer = encoder->embeddingsContainer().find(layer->id(), inner);
+  ASSERT_TRUE(finer);
+  EXPECT_NEAR(finer->transform.pixelSizeInMeters(), layerTransform.pixelSizeInMeters() / 2, 1e-6);
+  EXPECT_EQ(encoder->embeddingsContainer().find(layer->id(), layer->bounds())->imageSize, QSize(212, 212));
+  EXPECT_NEAR(encoder->embeddingsContainer().find(layer->id(), layer->bounds())->transform.pixelSizeInMeters(),
+              layerTransform.pixelSizeInMeters(), 1e-6);
+
+  // The same view again: the started/finished pair, no encoder run.
+  const int pairs = finished.count();
+  emit image->readImageDone(finerView(0xFF808080));
+  ASSERT_TRUE(waitUntil([&] { return finished.count() > pairs; }, 30000));
+  QTest::qWait(100);
+  EXPECT_EQ(encoded.count(), 1);
+}
+
+TEST_F(PipelineTest, ReadsOfOtherLayersOrWithErrorsChangeNothing) {
+  auto pipeline = std::make_shared<SAMPipeline>(data.toStdString());
+  readImage::Result failed = finerView(0xFF101010);
+  failed.error = readImage::Error::FAILED;
+  emit image->readImageDone(failed);
+  readImage::Result other = finerView(0xFF101010);
+  other.imageId = QUuid::createUuid();
+  emit image->readImageDone(other);
+  EXPECT_FALSE(pipeline->hasPendingEncoding());
+  EXPECT_TRUE(pipeline->currentImage().image.isNull());
+  emit image->readImageDone(finerView(0xFF101010));
+  EXPECT_TRUE(pipeline->hasPendingEncoding());
+  // Not started: the timer stays armed without a request.
+  QSignalSpy started(pipeline->encoderObject(), &MapImageEncoderImplObject::encodingStarted);
+  QTest::qWait(700);
+  EXPECT_TRUE(pipeline->hasPendingEncoding());
+  EXPECT_EQ(started.count(), 0);
+  EXPECT_TRUE(pipeline->isEncodingRunning()) << "sessions are not ready yet";
+  EXPECT_FALSE(pipeline->isReady());
+}
+
+TEST_F(PipelineTest, RequestsBeforeTheSessionsOrWithUnusableImagesEndCleanly) {
+  {
+    // Before the sessions are ready: only the started/finished pair.
+    auto pipeline = std::make_shared<SAMPipeline>(data.toStdString());
+    auto* encoder = pipeline->encoderObject();
+    QSignalSpy running(encoder, &MapImageEncoderImplObject::isEncodingRunningChanged);
+    QSignalSpy started(encoder, &MapImageEncoderImplObject::encodingStarted);
+    QSignalSpy finished(encoder, &MapImageEncoderImplObject::encodingFinished);
+    QSignalSpy encoded(encoder, &MapImageEncoderImplObject::imageEncoded);
+    emit encoder->encodingNeeded(finerView(0xFF101010));
+    ASSERT_TRUE(waitUntil([&] { return finished.count() > 0; }, 30000));
+    EXPECT_EQ(running.count(), 2);
+    EXPECT_EQ(started.count(), 1);
+    EXPECT_EQ(encoded.count(), 0);
+  }
+  // An image the encoder cannot take ends the request, which still reports the image.
+  auto pipeline = startedPipeline();
+  auto* encoder = pipeline->encoderObject();
+  QSignalSpy encoded(encoder, &MapImageEncoderImplObject::imageEncoded);
+  samtest::LogCapture log;
+  emit encoder->encodingNeeded(finerView(0xFF101010, 1));
+  ASSERT_TRUE(waitUntil([&] { return encoded.count() > 0; }, 30000));
+  EXPECT_FALSE(encoder->isEncoding());
+  EXPECT_TRUE(log.contains("SAMPipeline: encoding failed: ")) << log.text();
+}
+
+TEST_F(PipelineTest, VisibleAreaFollowsEitherMapAndClipsResults) {
+  auto pipeline = std::make_shared<SAMPipeline>(data.toStdString());
+  const QGeoRectangle area(QGeoCoordinate(10, 20), QGeoCoordinate(9, 21));
+  emit project->mapService()->mapCenterChanged(application::MapPosition::RIGHT, area, area.center(), 10);
+  const auto& ring = pipeline->encoderObject()->visibleAreaPolygon().outer();
+  ASSERT_EQ(ring.size(), 5u);
+  // topLeft, bottomLeft, bottomRight, topRight, topLeft as (latitude, longitude).
+  const double expected[5][2] = {{10, 20}, {9, 20}, {9, 21}, {10, 21}, {10, 20}};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_DOUBLE_EQ(ring[i].x(), expected[i][0]);
+    EXPECT_DOUBLE_EQ(ring[i].y(), expected[i][1]);
+  }
+  // No image read yet: the layer's bounds are used (and nothing shows outside the visible area).
+  samtest::LogCapture log;
+  EXPECT_TRUE(pipeline->segment({{layer->bounds().center(), 1}}).isEmpty());
+  EXPECT_TRUE(log.contains("no valid bounding box for selected layer image, using current layer bbox"));
+}
+
+TEST_F(PipelineTest, DestroyedWhileItsInitialisationRunsEndsAtOnce) {
+  // A damaged encoder keeps the start-up waiting for an overview that never comes.
+  QFile encoder(models + "sam_encoder_vit_b.eonnx");
+  ASSERT_TRUE(encoder.open(QIODevice::ReadWrite));
+  encoder.seek(100);
+  encoder.write("xx");
+  encoder.close();
+  auto pipeline = std::make_shared<SAMPipeline>(data.toStdString());
+  QPointer<QObject> worker(pipeline->encoderObject());
+  pipeline->start();
+  QTest::qWait(500);
+  QElapsedTimer clock;
+  clock.start();
+  pipeline.reset();
+  ASSERT_TRUE(waitUntil([&] { return worker.isNull(); }, 20000));
+  EXPECT_LT(clock.elapsed(), 5000);
+}
