@@ -4,6 +4,7 @@
 #include "stitching/GpuStitching.h"
 
 #include "LogCapture.h"
+#include "NadirPhotos.h"
 #include "TestCameras.h"
 #include "VulkanTestSupport.h"
 
@@ -24,48 +25,14 @@ constexpr double pixelSize = 0.3125; // 128 pixels over 40 m
 constexpr int tileSide = 128;
 const Eigen::Vector2d site(431000.0, 5800000.0); // far from the origin, as projected coordinates are
 
-struct NadirScene {
-    fs::path folder;
-    std::vector<cv::Mat> photos; // RGB as on disk
-    std::vector<std::unique_ptr<corv::geocamera::GeolocatedCamera>> owned;
-    CameraMap cameras;
+struct NadirScene : NadirPhotos {
     std::vector<double> cameraX{-15.0, 15.0}; // relative to the site
     double height = 100.0;
 
     bool load(const fs::path& data)
     {
-        folder = fs::temp_directory_path() / ("gpu-stitching-" + std::to_string(::getpid()));
-        fs::create_directories(folder);
-        for (const char* name : {"DJI_0019.JPG", "DJI_0020.JPG"}) {
-            const cv::Mat bgr = cv::imread((data / name).string(), cv::IMREAD_REDUCED_COLOR_8);
-            if (bgr.empty()) return false;
-            const std::string path = (folder / (std::string(name) + ".png")).string();
-            cv::imwrite(path, bgr);
-            cv::Mat rgb;
-            cv::cvtColor(bgr, rgb, cv::COLOR_BGR2RGB);
-            photos.push_back(rgb);
-            const int cols = bgr.cols, rows = bgr.rows;
-            auto lens = pinholeLens();
-            lens.internals.focalLength = cols;
-            lens.internals.principalPoint = {cols / 2.0, rows / 2.0};
-            lens.rows = rows, lens.cols = cols;
-            using corv::image::BandInfo;
-            using corv::image::BandType;
-            const Eigen::Vector3d position(site.x() + cameraX[owned.size()], site.y(), height);
-            auto camera = std::make_unique<corv::geocamera::GeolocatedCamera>(
-                std::vector<std::unique_ptr<corv::image::ImageBase>>{}, std::vector<corv::geocamera::PlacedRigCamera>{lens},
-                double(cols), rows, cols, position, Eigen::Quaterniond::Identity(), std::vector<std::string>{path},
-                std::vector<BandInfo>{BandInfo(BandType::Red), BandInfo(BandType::Green), BandInfo(BandType::Blue)},
-                corv::image::UInt8, 0, 0, 0, 0, "", "camera");
-            camera->setPose(true, position, Eigen::Quaterniond(Eigen::AngleAxisd(M_PI, Eigen::Vector3d::UnitX())));
-            cameras[10 + owned.size() * 7] = camera.get(); // sparse ids 10 and 17
-            owned.push_back(std::move(camera));
-        }
-        return true;
-    }
-    ~NadirScene()
-    {
-        if (!folder.empty()) fs::remove_all(folder);
+        return NadirPhotos::load(data, {"DJI_0019.JPG", "DJI_0020.JPG"}, site,
+                                 {{cameraX[0], 0.0}, {cameraX[1], 0.0}}, height); // sparse ids 10 and 17
     }
 
     // tiles of tileSide pixels in a row from (site.x - 20, site.y + 20)

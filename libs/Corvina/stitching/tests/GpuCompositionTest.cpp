@@ -1,0 +1,261 @@
+// Whole compositions stitched on the software Vulkan device (chosen through the composition's
+// device selector) against the CPU stitching of the same photos: three real photos seen by nadir
+// cameras over flat ground, whose views of one photo agree, over the DSM and over the mesh.
+#include "stitching/Blender.h"
+#include "stitching/GpuStitching.h"
+#include "stitching/gpuStitchingProcessing.h"
+#include "stitching/imageComposition.h"
+
+#include "LogCapture.h"
+#include "NadirPhotos.h"
+#include "TestMeshes.h"
+#include "VulkanTestSupport.h"
+
+#include "testing/Command.h"
+#include "testing/SharedData.h"
+#include "testing/TempDir.h"
+
+#include <gdal_priv.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace corv;
+using namespace corv::stitching;
+using tillora::testing::TempDirTest;
+namespace fs = std::filesystem;
+
+namespace {
+
+const Eigen::Vector2d site(431000.0, 5800000.0);
+constexpr double gsd = 0.25;
+
+// 400 x 240 pixels of 128-pixel tiles around three cameras 20 m apart.
+struct PhotoComposition : NadirPhotos {
+    surface::Mesh mesh = planeMesh(site.x() - 200, site.y() - 200, site.x() + 200, site.y() + 200, 0, 0);
+    ComposeImageRequest request;
+    StitchingReport report;
+
+    bool load(const fs::path& data)
+    {
+        if (!loadCrops(data, "DJI_0019.JPG", site)) return false;
+        request.run.cameras = cameras;
+        request.run.threads = 4;
+        request.run.elevationGsd = 0.5;
+        request.run.colorBalance.vertical_center = true;
+        request.run.blender.blender_type = static_cast<int>(BlenderType::Window); // "Fast", as the pipeline sets it
+        request.run.blender.window_type = static_cast<int>(WindowType::Pixel);
+        request.bboxMin = site - Eigen::Vector2d(50, 30);
+        request.bboxMax = site + Eigen::Vector2d(50, 30);
+        request.gsd = gsd;
+        request.crs = "EPSG:32615";
+        request.tileSize = 128;
+        request.mesh = &mesh;
+        request.dsmLoader = [](std::int64_t, std::int64_t, MultiTileOcclusionChecker::Heights& heights) {
+            heights.setZero(128, 128);
+            return true;
+        };
+        for (std::int64_t r = 0; r < 240; r += 128)
+            for (std::int64_t c = 0; c < 400; c += 128) request.tilePositions.push_back({c, r});
+        return true;
+    }
+
+    void onGpu(GpuUsage use = GpuUsage::Yes)
+    {
+        request.run.useGpu = use;
+        request.run.gpuDeviceSelector = softwareDevice;
+    }
+};
+
+struct Raster {
+    int cols = 0, rows = 0;
+    double transform[6]{};
+    std::vector<cv::Mat> bands;
+};
+
+Raster readRaster(const std::string& path)
+{
+    Raster raster;
+    const std::unique_ptr<GDALDataset> dataset(GDALDataset::Open(path.c_str(), GDAL_OF_RASTER));
+    if (!dataset) return raster;
+    raster.cols = dataset->GetRasterXSize();
+    raster.rows = dataset->GetRasterYSize();
+    dataset->GetGeoTransform(raster.transform);
+    for (int b = 1; b <= dataset->GetRasterCount(); ++b) {
+        cv::Mat band(raster.rows, raster.cols, CV_32F);
+        if (dataset->GetRasterBand(b)->RasterIO(GF_Read, 0, 0, raster.cols, raster.rows, band.data, raster.cols,
+                                                raster.rows, GDT_Float32, 0, 0) != CE_None)
+            return {};
+        raster.bands.push_back(band);
+    }
+    return raster;
+}
+
+// The CPU and GPU mosaics: same grid and bands, alpha alike, colours within a few DN where both
+// hold a pixel. The CPU samples with a kernel of the mosaic's pixel and truncates, the device
+// samples bilinearly and rounds: about 3 DN apart on this texture, half a DN darker on the CPU.
+void expectAlike(const Raster& cpu, const Raster& gpu, double maxMeanDifference, double minWithin5)
+{
+    ASSERT_EQ(gpu.cols, cpu.cols);
+    ASSERT_EQ(gpu.rows, cpu.rows);
+    for (int k = 0; k < 6; ++k) EXPECT_DOUBLE_EQ(gpu.transform[k], cpu.transform[k]) << k;
+    ASSERT_EQ(gpu.bands.size(), cpu.bands.size());
+    ASSERT_EQ(gpu.bands.size(), 4u);
+    std::size_t both = 0, alphaAlike = 0, within5 = 0, pixels = std::size_t(cpu.rows) * std::size_t(cpu.cols);
+    double sum = 0;
+    for (int r = 0; r < cpu.rows; ++r)
+        for (int c = 0; c < cpu.cols; ++c) {
+            const bool a = cpu.bands[3].at<float>(r, c) > 127, b = gpu.bands[3].at<float>(r, c) > 127;
+            alphaAlike += a == b;
+            if (!a || !b) continue;
+            ++both;
+            double d = 0;
+            for (int k = 0; k < 3; ++k)
+                d = std::max(d, double(std::abs(cpu.bands[std::size_t(k)].at<float>(r, c) -
+                                                gpu.bands[std::size_t(k)].at<float>(r, c))));
+            sum += d;
+            within5 += d <= 5;
+        }
+    ASSERT_GT(both, pixels / 2);
+    std::printf("GPU against CPU: %zu pixels in both, alpha alike %.4f, mean max-band difference %.3f DN, "
+                "%.4f within 5 DN\n",
+                both, double(alphaAlike) / double(pixels), sum / double(both), double(within5) / double(both));
+    EXPECT_GE(double(alphaAlike) / double(pixels), 0.99);
+    EXPECT_LE(sum / double(both), maxMeanDifference);
+    EXPECT_GE(double(within5) / double(both), minWithin5);
+}
+
+} // namespace
+
+using GpuComposition = TempDirTest;
+
+// The main road: "use_gpu" yes on the software device, DSM and mesh, against the CPU run.
+TEST_F(GpuComposition, StitchesOnTheDeviceAsTheCpuDoes)
+{
+    TILLORA_REQUIRE_SHARED_DATA(data, "brighton_beach");
+    CORVVULKAN_REQUIRE_CONTEXT(probe);
+    for (const bool useDsm : {true, false}) {
+        SCOPED_TRACE(useDsm ? "dsm" : "mesh");
+        const std::string name = useDsm ? "dsm" : "mesh";
+        PhotoComposition cpu;
+        ASSERT_TRUE(cpu.load(data));
+        cpu.request.useDsm = useDsm;
+        cpu.request.run.useGpu = GpuUsage::No;
+        cpu.request.run.orthoPath = (tempDir / (name + "_cpu.tif")).string();
+        cpu.request.run.elevationPath = (tempDir / (name + "_cpu_dsm.tif")).string();
+        ASSERT_EQ(composeImage(cpu.request, cpu.report), 0);
+
+        PhotoComposition gpu;
+        ASSERT_TRUE(gpu.load(data));
+        gpu.request.useDsm = useDsm;
+        gpu.onGpu();
+        gpu.request.run.orthoPath = (tempDir / (name + "_gpu.tif")).string();
+        gpu.request.run.elevationPath = (tempDir / (name + "_gpu_dsm.tif")).string();
+        LogCapture log(log::Info);
+        ASSERT_EQ(composeImage(gpu.request, gpu.report), 0) << log.text();
+        EXPECT_TRUE(gpu.report.gpuSucceeded) << gpu.report.gpuFailureReason;
+        EXPECT_NE(gpu.report.gpuDeviceName.find("llvmpipe"), std::string::npos) << gpu.report.gpuDeviceName;
+        EXPECT_NE(log.text().find("Number of tiles for GPU stitching: "), std::string::npos);
+        EXPECT_EQ(log.text().find("Falling back to CPU processing."), std::string::npos);
+        EXPECT_NEAR(gpu.report.coverage, cpu.report.coverage, 0.01);
+
+        expectAlike(readRaster(cpu.request.run.orthoPath), readRaster(gpu.request.run.orthoPath), 3.5, 0.8);
+        const Raster cpuHeights = readRaster(cpu.request.run.elevationPath);
+        const Raster gpuHeights = readRaster(gpu.request.run.elevationPath);
+        ASSERT_EQ(gpuHeights.bands.size(), 1u);
+        EXPECT_EQ(gpuHeights.cols, cpuHeights.cols);
+        EXPECT_EQ(gpuHeights.rows, cpuHeights.rows);
+        EXPECT_DOUBLE_EQ(gpuHeights.transform[1], 0.25); // the 1000-pixel rule caps the 0.5 limit
+        if (tillora::testing::hasCommand("gdalinfo")) {
+            const auto info = tillora::testing::runCommand("gdalinfo -stats " + gpu.request.run.orthoPath);
+            EXPECT_NE(info.find("Size is 400, 240"), std::string::npos) << info;
+            EXPECT_NE(info.find("ColorInterp=Alpha"), std::string::npos) << info;
+        }
+    }
+}
+
+// Deghosting: the device has fewer input attachments than layers (or no dynamic indexing of
+// them), so every tile is blended on the CPU, as the CPU deghost run blends it.
+TEST_F(GpuComposition, DeghostingBlendsTheDeviceTilesOnTheCpu)
+{
+    TILLORA_REQUIRE_SHARED_DATA(data, "brighton_beach");
+    CORVVULKAN_REQUIRE_CONTEXT(probe);
+    struct Case {
+        int numImages;
+        const char* warning;
+    };
+    for (const Case& c : {Case{15, "GPU deghosting requires 15 shader input attachments but a max of 8 is supported. "
+                                    "Blending will be done on the CPU."},
+                          Case{3, "GPU deghosting requires dynamic indexing"}}) {
+        SCOPED_TRACE(c.numImages);
+        const auto setUp = [&](PhotoComposition& run, const std::string& name) {
+            run.request.useDsm = true;
+            run.request.run.blender.blender_type = static_cast<int>(BlenderType::NadirsRobust);
+            run.request.run.blender.num_images = c.numImages;
+            run.request.run.deghost = true;
+            run.request.run.orthoPath = (tempDir / (name + std::to_string(c.numImages) + ".tif")).string();
+        };
+        PhotoComposition cpu;
+        ASSERT_TRUE(cpu.load(data));
+        setUp(cpu, "deghost_cpu");
+        cpu.request.run.useGpu = GpuUsage::No;
+        ASSERT_EQ(composeImage(cpu.request, cpu.report), 0);
+        PhotoComposition gpu;
+        ASSERT_TRUE(gpu.load(data));
+        setUp(gpu, "deghost_gpu");
+        gpu.onGpu();
+        LogCapture log(log::Notice);
+        ASSERT_EQ(composeImage(gpu.request, gpu.report), 0) << log.text();
+        EXPECT_TRUE(gpu.report.gpuSucceeded) << gpu.report.gpuFailureReason;
+        if (probe->maxInputAttachments() == 8) EXPECT_NE(log.text().find(c.warning), std::string::npos) << log.text();
+        expectAlike(readRaster(cpu.request.run.orthoPath), readRaster(gpu.request.run.orthoPath), 3.5, 0.8);
+    }
+}
+
+// What the device cannot do reaches the launcher: "auto" falls back to the CPU, "yes" fails.
+TEST_F(GpuComposition, RefusalsAndVulkanErrorsFallBackToTheCpu)
+{
+    TILLORA_REQUIRE_SHARED_DATA(data, "brighton_beach");
+    CORVVULKAN_REQUIRE_CONTEXT(probe);
+    struct Case {
+        const char* name;
+        std::function<void(PhotoComposition&)> spoil;
+        const char* log;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"no memory left on the device", [](PhotoComposition& run) { run.request.run.gpu.minFreeGpuMemoryMb = 1u << 20; },
+         "GPU processing failed: ", "ErrorOutOfDeviceMemory"},
+        {"an occlusion window the pipeline refuses",
+         [](PhotoComposition& run) { run.request.run.gpu.occlusionWindowSize = 2; },
+         "GPU processing failed: occlusion tile window size must be strictly positive and odd",
+         "Unknown GPU failure reason"},
+        {"the standard choice never takes a CPU device",
+         [](PhotoComposition& run) { run.request.run.gpuDeviceSelector = nullptr; }, "GPU processing failed: ",
+         "Unknown GPU failure reason"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const GpuUsage use : {GpuUsage::Auto, GpuUsage::Yes}) {
+            PhotoComposition run;
+            ASSERT_TRUE(run.load(data));
+            run.request.useDsm = true;
+            run.onGpu(use);
+            c.spoil(run);
+            run.request.run.orthoPath = (tempDir / "fallback.tif").string();
+            fs::remove(run.request.run.orthoPath);
+            LogCapture log(log::Notice);
+            const int status = composeImage(run.request, run.report);
+            EXPECT_FALSE(run.report.gpuSucceeded);
+            EXPECT_NE(log.text().find(c.log), std::string::npos) << log.text();
+            EXPECT_EQ(run.report.gpuFailureReason, c.reason);
+            if (use == GpuUsage::Auto) {
+                EXPECT_EQ(status, 0);
+                EXPECT_NE(log.text().find("Falling back to CPU processing."), std::string::npos);
+                EXPECT_TRUE(fs::exists(run.request.run.orthoPath));
+            } else {
+                EXPECT_EQ(status, static_cast<int>(Status::GpuFailed));
+            }
+        }
+    }
+}
