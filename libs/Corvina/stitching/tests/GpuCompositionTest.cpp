@@ -207,7 +207,9 @@ TEST_F(GpuComposition, DeghostingBlendsTheDeviceTilesOnTheCpu)
         LogCapture log(log::Notice);
         ASSERT_EQ(composeImage(gpu.request, gpu.report), 0) << log.text();
         EXPECT_TRUE(gpu.report.gpuSucceeded) << gpu.report.gpuFailureReason;
-        if (probe->maxInputAttachments() == 8) EXPECT_NE(log.text().find(c.warning), std::string::npos) << log.text();
+        if (probe->maxInputAttachments() == 8) {
+            EXPECT_NE(log.text().find(c.warning), std::string::npos) << log.text();
+        }
         expectAlike(readRaster(cpu.request.run.orthoPath), readRaster(gpu.request.run.orthoPath), 3.5, 0.8);
     }
 }
