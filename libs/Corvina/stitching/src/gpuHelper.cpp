@@ -85,8 +85,11 @@ GDALDatasetH openCapture(const std::string& path)
 }
 
 struct DatasetCloser {
-    GDALDatasetH ds;
+    explicit DatasetCloser(GDALDatasetH dataset) : ds(dataset) {}
+    DatasetCloser(const DatasetCloser&) = delete;
+    DatasetCloser& operator=(const DatasetCloser&) = delete;
     ~DatasetCloser() { GDALClose(ds); }
+    GDALDatasetH ds;
 };
 
 int pixelTypeOfGdal(GDALDataType type)
@@ -109,11 +112,14 @@ std::unique_ptr<image::ImageBase> planeImage(const image::Matrix<T>& plane)
     return out;
 }
 
+// A failed write is logged by the writer and leaves the file out of its list (a virtual raster
+// over it could not be opened); the other images are still written.
 void writeDebugTiff(const image::ImageBase& image, const std::string& path, const std::string& crs,
-                    const Eigen::Matrix3d& transform)
+                    const Eigen::Matrix3d& transform, std::vector<std::string>* list = nullptr)
 {
-    // a failed write is logged by the writer; the other images are still written
-    imageio::writeGeoTiff(image, path, crs, transform, false, imageio::TiffCompression::Default);
+    if (image.rows() > 0 && image.cols() > 0 &&
+        imageio::writeGeoTiff(image, path, crs, transform, false, imageio::TiffCompression::Default) && list)
+        list->push_back(path);
 }
 
 } // namespace
@@ -409,7 +415,7 @@ void copyMatricesToBuffer(const std::vector<image::Matrix<float>>& matrices, std
 void readCaptureToBuffer(const std::string& path, int pixelType, std::uint64_t channels, std::uint64_t lineSamples,
                          std::uint64_t bufferBytes, void* buffer)
 {
-    const DatasetCloser closer{openCapture(path)};
+    const DatasetCloser closer(openCapture(path));
     GDALDatasetH ds = closer.ds;
     std::uint64_t e = 1;
     GDALDataType type = GDT_Byte;
@@ -453,7 +459,7 @@ void loadImageToFMatrices(const std::string& path, std::vector<image::Matrix<flo
                                  std::to_string(matrices.size()) + ")");
     std::unique_ptr<DatasetCloser> closer;
     try {
-        closer = std::make_unique<DatasetCloser>(DatasetCloser{openCapture(path)});
+        closer = std::make_unique<DatasetCloser>(openCapture(path));
     } catch (const std::runtime_error&) {
         throw std::runtime_error("Failed to load image " + path);
     }
@@ -571,9 +577,7 @@ void writeGpuDebugImages(const std::string& directory, const vulkan::TileResults
     files.occlusion.resize(results.occlusionLevels.size());
     for (std::size_t k = 0; k < layers; ++k) {
         const auto add = [&](const image::ImageBase& image, const char* name, std::vector<std::string>& list) {
-            const std::string path = debugImagePath(directory, name, k, column, row);
-            writeDebugTiff(image, path, crs, tileTransform);
-            list.push_back(path);
+            writeDebugTiff(image, debugImagePath(directory, name, k, column, row), crs, tileTransform, &list);
         };
         if (results.nearestImages[k]) add(*results.nearestImages[k], "nearest", files.nearest[k]);
         if (k < results.nearestMaps.size()) add(*planeImage(results.nearestMaps[k]), "mapping", files.mapping[k]);
@@ -581,15 +585,13 @@ void writeGpuDebugImages(const std::string& directory, const vulkan::TileResults
     }
     if (results.accumulatedWeight) {
         files.accumulatedWeights.resize(layers);
-        const std::string path = debugImagePath(directory, "acc_weights", 0, column, row);
-        writeDebugTiff(*results.accumulatedWeight, path, crs, tileTransform);
-        files.accumulatedWeights.at(0).push_back(path);
+        writeDebugTiff(*results.accumulatedWeight, debugImagePath(directory, "acc_weights", 0, column, row), crs,
+                       tileTransform, &files.accumulatedWeights.at(0));
     }
     Eigen::Matrix3d transform = tileTransform;
     for (std::size_t k = 0; k < results.occlusionLevels.size(); ++k) {
-        const std::string path = debugImagePath(directory, "occlusion", k, column, row);
-        writeDebugTiff(*planeImage(results.occlusionLevels[k]), path, crs, transform);
-        files.occlusion[k].push_back(path);
+        writeDebugTiff(*planeImage(results.occlusionLevels[k]), debugImagePath(directory, "occlusion", k, column, row),
+                       crs, transform, &files.occlusion[k]);
         transform.topLeftCorner<2, 2>() *= 2.0;
     }
 }
