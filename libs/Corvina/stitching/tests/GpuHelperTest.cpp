@@ -3,6 +3,7 @@
 #include "LogCapture.h"
 #include "TestCameras.h"
 #include "TestMeshes.h"
+#include "testing/SharedData.h"
 
 #include "stitching/RadiometryWrapper.h"
 #include "coordinates/Coordinates.h"
@@ -642,4 +643,43 @@ TEST(GpuTiles, DebugImagesOnlyOfMappedTiles)
     EXPECT_THROW(writeGpuDebugImages(dir.string(), results, 3, 2, Eigen::Matrix3d::Identity(), "", files, false),
                  std::out_of_range);
     fs::remove_all(dir);
+}
+
+// A five-lens 16-bit capture (one single-band file per lens) as the files tell it.
+TEST(GpuDataset, MultispectralCaptureFormats)
+{
+    TILLORA_REQUIRE_SHARED_DATA(data, "micasense_rededge");
+    GDALAllRegister();
+    std::vector<std::string> files;
+    std::vector<corv::geocamera::PlacedRigCamera> lenses;
+    int pixelType = -1;
+    for (int lens = 1; lens <= 5; ++lens) {
+        files.push_back((data / ("IMG_0001_" + std::to_string(lens) + ".tif")).string());
+        const std::unique_ptr<GDALDataset> file(GDALDataset::Open(files.back().c_str(), GDAL_OF_RASTER));
+        ASSERT_TRUE(file);
+        ASSERT_EQ(file->GetRasterCount(), 1);
+        ASSERT_EQ(file->GetRasterBand(1)->GetRasterDataType(), GDT_UInt16);
+        pixelType = 1;
+        auto l = pinholeLens();
+        l.rows = file->GetRasterYSize(), l.cols = file->GetRasterXSize();
+        lenses.push_back(l);
+    }
+    const auto camera = std::make_unique<corv::geocamera::GeolocatedCamera>(
+        std::vector<std::unique_ptr<corv::image::ImageBase>>{}, lenses, 100.0, lenses[0].rows, lenses[0].cols,
+        Eigen::Vector3d(0, 0, 100), Eigen::Quaterniond::Identity(), files,
+        std::vector<corv::image::BandInfo>(5, corv::image::BandInfo(corv::image::BandType::Red)), pixelType, 3, 0, 0,
+        0, "", "camera");
+    const CameraMap cameras{{1, camera.get()}};
+    EXPECT_EQ(selectGpuImageFormat(cameras, false), 70);
+    EXPECT_EQ(selectGpuImageFormat(cameras, true), 100);
+    EXPECT_EQ(maxImageSize(cameras), (std::array<std::uint32_t, 2>{1280, 960}));
+    // each lens uploads its own file: one 16-bit sample per pixel, rows at the widest lens
+    std::vector<std::uint16_t> buffer(1280 * 960);
+    const GpuImageLoader loader{70, 1280, &cameras, nullptr};
+    ASSERT_TRUE(loader(1, 4, buffer.size() * 2, buffer.data()));
+    std::uint16_t pixel = 0;
+    const std::unique_ptr<GDALDataset> fifth(GDALDataset::Open(files[4].c_str(), GDAL_OF_RASTER));
+    ASSERT_EQ(fifth->GetRasterBand(1)->RasterIO(GF_Read, 700, 500, 1, 1, &pixel, 1, 1, GDT_UInt16, 0, 0), CE_None);
+    EXPECT_EQ(buffer[500 * 1280 + 700], pixel);
+    EXPECT_FALSE(loader(1, 5, buffer.size() * 2, buffer.data())); // past the camera's files
 }

@@ -6,6 +6,7 @@
 #include "LogCapture.h"
 #include "NadirPhotos.h"
 #include "TestCameras.h"
+#include "TestMeshes.h"
 #include "VulkanTestSupport.h"
 
 #include "testing/SharedData.h"
@@ -186,4 +187,70 @@ TEST(GpuStitching, RefusalsBeforeAnythingIsBuilt)
     LogCapture log(corv::log::Error);
     EXPECT_FALSE(createGpuStitching(cameras, *context, setup));
     EXPECT_NE(log.text().find("DSM loader for GPU not valid"), std::string::npos);
+}
+
+// A device without room: the budget shrinks to one frame and one image slot, then the DSM pipeline
+// passes the device's own error on, the mesh pipeline its "too many times" one.
+TEST(GpuStitching, MemoryExhaustionAfterTheBudgetShrank)
+{
+    TILLORA_REQUIRE_SHARED_DATA(data, "brighton_beach");
+    CORVVULKAN_REQUIRE_CONTEXT(context, 1u << 20); // a terabyte kept free
+    NadirScene scene;
+    ASSERT_TRUE(scene.load(data));
+    const Tiler tiler = scene.tiler(2);
+    const TileCameraLists tileCameras{{0, {10, 17}}, {1, {17}}};
+    auto setup = setupFor(tiler, tileCameras);
+    setup.maxThreads = 4;
+    LogCapture log(corv::log::Notice);
+    try {
+        createGpuStitching(scene.cameras, *context, setup);
+        ADD_FAILURE() << "built";
+    } catch (const vk::OutOfDeviceMemoryError& e) {
+        EXPECT_EQ(std::string(e.what()).find("Tried to reduce"), std::string::npos) << e.what();
+    }
+    EXPECT_NE(log.text().find("Could not reduce GPU memory further"), std::string::npos);
+    const corv::surface::Mesh mesh =
+        planeMesh(site.x() - 100, site.y() - 100, site.x() + 100, site.y() + 100, 0, 0);
+    try {
+        createGpuStitching(scene.cameras, mesh, *context, setup);
+        ADD_FAILURE() << "built";
+    } catch (const vk::OutOfDeviceMemoryError& e) {
+        EXPECT_STREQ(e.what(), "Tried to reduce gpu memory too many times: ErrorOutOfDeviceMemory");
+    }
+}
+
+// Over a mesh the tiles come out as over the flat surface model.
+TEST(GpuStitching, MeshTilesAgreeWithTheSurfaceModelTiles)
+{
+    TILLORA_REQUIRE_SHARED_DATA(data, "brighton_beach");
+    CORVVULKAN_REQUIRE_CONTEXT(context);
+    NadirScene scene;
+    ASSERT_TRUE(scene.load(data));
+    const Tiler tiler = scene.tiler(2);
+    const TileCameraLists tileCameras{{0, {10, 17}}, {1, {17}}};
+    const corv::surface::Mesh mesh =
+        planeMesh(site.x() - 100, site.y() - 100, site.x() + 100, site.y() + 100, 0, 0);
+    std::map<std::uint64_t, std::unique_ptr<corv::image::ImageBase>> dsmTiles, meshTiles;
+    for (const bool overMesh : {false, true}) {
+        auto gpu = overMesh ? createGpuStitching(scene.cameras, mesh, *context, setupFor(tiler, tileCameras))
+                            : createGpuStitching(scene.cameras, *context, setupFor(tiler, tileCameras));
+        ASSERT_TRUE(gpu);
+        gpu->submitTiles();
+        std::unique_ptr<corv::image::ImageBase> image;
+        corv::vulkan::TileResults scratch;
+        std::uint64_t index = 0;
+        TileOutputFiles files;
+        while (gpu->nextResult(image, scratch, index, files)) (overMesh ? meshTiles : dsmTiles)[index] = std::move(image);
+        gpu->wait();
+        ASSERT_FALSE(gpu->stepFailed() || gpu->stepThrew()) << gpu->pipelineError();
+    }
+    ASSERT_EQ(meshTiles.size(), 2u);
+    for (const auto& [i, tile] : meshTiles) {
+        const auto& a = dynamic_cast<const corv::image::Image<std::uint8_t>&>(*tile);
+        const auto& b = dynamic_cast<const corv::image::Image<std::uint8_t>&>(*dsmTiles.at(i));
+        double sum = 0;
+        for (std::size_t k = 0; k < 4; ++k)
+            sum += (a.band(k).pixels.cast<double>() - b.band(k).pixels.cast<double>()).array().abs().sum();
+        EXPECT_LT(sum / double(4 * tileSide * tileSide), 0.5) << "tile " << i;
+    }
 }
