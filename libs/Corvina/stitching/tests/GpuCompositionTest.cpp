@@ -18,7 +18,10 @@
 #include <gdal_priv.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <limits>
+#include <map>
 
 using namespace corv;
 using namespace corv::stitching;
@@ -260,4 +263,98 @@ TEST_F(GpuComposition, RefusalsAndVulkanErrorsFallBackToTheCpu)
             }
         }
     }
+}
+
+namespace {
+
+// Heights of a 128-pixel tile of the mosaic grid from the DSM file, whose pixels the grid shares
+// from row rowOffset on; NaN past the DSM and for its no-data value.
+MultiTileOcclusionChecker::DsmLoader fileDsmLoader(const std::string& path, int rowOffset)
+{
+    return [path, rowOffset](std::int64_t col, std::int64_t row, MultiTileOcclusionChecker::Heights& heights) {
+        const std::unique_ptr<GDALDataset> dsm(GDALDataset::Open(path.c_str(), GDAL_OF_RASTER | GDAL_OF_READONLY));
+        if (!dsm || col < 0 || row < 0) return false;
+        const int x0 = int(col) * 128, y0 = rowOffset + int(row) * 128;
+        heights.setConstant(128, 128, std::numeric_limits<float>::quiet_NaN());
+        const int w = std::min(128, dsm->GetRasterXSize() - x0), h = std::min(128, dsm->GetRasterYSize() - y0);
+        if (w <= 0 || h <= 0) return false;
+        MultiTileOcclusionChecker::Heights block(h, w);
+        if (dsm->GetRasterBand(1)->RasterIO(GF_Read, x0, y0, w, h, block.data(), w, h, GDT_Float32, 0, 0) != CE_None)
+            return false;
+        block = (block < -1e30f).select(std::numeric_limits<float>::quiet_NaN(), block);
+        heights.topLeftCorner(h, w) = block;
+        return true;
+    };
+}
+
+} // namespace
+
+// Over a real surface model (the field plot's DSM, 0.3 m of relief) with the cameras 20 m above it.
+TEST_F(GpuComposition, OverARealSurfaceModelAsTheCpuDoes)
+{
+    TILLORA_REQUIRE_SHARED_DATA(data, "brighton_beach");
+    TILLORA_REQUIRE_SHARED_DATA(dsmFolder, "fieldimager_dsm");
+    CORVVULKAN_REQUIRE_CONTEXT(probe);
+    const std::string dsmPath = (dsmFolder / "EX_DSM0.tif").string();
+    double transform[6];
+    {
+        const std::unique_ptr<GDALDataset> dsm(GDALDataset::Open(dsmPath.c_str(), GDAL_OF_RASTER));
+        ASSERT_TRUE(dsm);
+        ASSERT_EQ(dsm->GetGeoTransform(transform), CE_None);
+    }
+    const double pixel = transform[1];
+    constexpr int firstRow = 560, rows = 882, cols = 559; // about 19 x 30 m of the plot
+    const Eigen::Vector2d topLeft(transform[0], transform[3] + firstRow * transform[5]);
+    const Eigen::Vector2d centre = topLeft + Eigen::Vector2d(cols * pixel / 2, -rows * pixel / 2);
+    std::map<std::string, Raster> mosaics, heights;
+    for (const GpuUsage use : {GpuUsage::No, GpuUsage::Yes}) {
+        const std::string name = use == GpuUsage::No ? "cpu" : "gpu";
+        PhotoComposition run;
+        std::vector<cv::Mat> photos;
+        for (const char* file : {"DJI_0019.JPG", "DJI_0020.JPG", "DJI_0021.JPG"})
+            photos.push_back(cv::imread((data / file).string(), cv::IMREAD_REDUCED_COLOR_8));
+        ASSERT_TRUE(run.NadirPhotos::load(photos, {"a.png", "b.png", "c.png"}, centre, {{0, -10}, {0, 0}, {0, 10}},
+                                          331.0 + 20.0));
+        run.request.run.cameras = run.cameras;
+        run.request.run.threads = 4;
+        run.request.run.elevationGsd = pixel;
+        run.request.run.colorBalance.vertical_center = true;
+        run.request.run.blender.blender_type = static_cast<int>(BlenderType::Window);
+        run.request.run.blender.window_type = static_cast<int>(WindowType::Pixel);
+        run.request.bboxMin = topLeft - Eigen::Vector2d(0, rows * pixel);
+        run.request.bboxMax = topLeft + Eigen::Vector2d(cols * pixel, 0);
+        run.request.gsd = pixel;
+        run.request.crs = "EPSG:32616";
+        run.request.tileSize = 128;
+        run.request.useDsm = true;
+        run.request.dsmLoader = fileDsmLoader(dsmPath, firstRow);
+        for (std::int64_t r = 0; r < rows; r += 128)
+            for (std::int64_t c = 0; c < cols; c += 128) run.request.tilePositions.push_back({c, r});
+        if (use == GpuUsage::Yes) run.onGpu();
+        else run.request.run.useGpu = use;
+        run.request.run.orthoPath = (tempDir / ("plot_" + name + ".tif")).string();
+        run.request.run.elevationPath = (tempDir / ("plot_" + name + "_dsm.tif")).string();
+        LogCapture log(log::Notice);
+        ASSERT_EQ(composeImage(run.request, run.report), 0) << log.text();
+        EXPECT_EQ(run.report.gpuSucceeded, use == GpuUsage::Yes) << run.report.gpuFailureReason;
+        mosaics[name] = readRaster(run.request.run.orthoPath);
+        heights[name] = readRaster(run.request.run.elevationPath);
+    }
+    expectAlike(mosaics["cpu"], mosaics["gpu"], 3.5, 0.8);
+    // the elevation raster holds the surface model's heights where the mosaic has pixels
+    const Raster& cpu = heights["cpu"];
+    const Raster& gpu = heights["gpu"];
+    ASSERT_EQ(gpu.cols, cpu.cols);
+    ASSERT_EQ(gpu.rows, cpu.rows);
+    ASSERT_EQ(gpu.bands.size(), 1u);
+    std::size_t both = 0, equal = 0;
+    for (int r = 0; r < cpu.rows; ++r)
+        for (int c = 0; c < cpu.cols; ++c) {
+            const float a = cpu.bands[0].at<float>(r, c), b = gpu.bands[0].at<float>(r, c);
+            if (std::isnan(a) || std::isnan(b)) continue;
+            ++both;
+            equal += std::abs(a - b) < 1e-4f;
+        }
+    EXPECT_GT(both, std::size_t(cpu.rows) * std::size_t(cpu.cols) / 2);
+    EXPECT_GE(double(equal) / double(both), 0.999);
 }
