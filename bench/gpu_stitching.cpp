@@ -7,6 +7,7 @@
 #include "VulkanTestSupport.h"
 
 #include "stitching/Blender.h"
+#include "stitching/GpuStitching.h"
 #include "stitching/cpuStitchingProcessing.h"
 #include "stitching/gpuHelper.h"
 #include "stitching/gpuStitchingProcessing.h"
@@ -196,6 +197,31 @@ void gpuRun(benchmark::State& state, bool deghost)
 }
 void BM_GpuStitchingFast(benchmark::State& state) { gpuRun(state, false); }
 void BM_GpuStitchingDeghostBlendedOnCpu(benchmark::State& state) { gpuRun(state, true); }
+
+// The part of a whole run spent before the first tile: the device opened and the pipeline built
+// (on the software driver its shaders are compiled to machine code here).
+void BM_GpuContextAndPipelineCreation(benchmark::State& state)
+{
+    auto& s = scene();
+    if (!s.ready) return state.SkipWithError("brighton_beach photos not found");
+    const Tiler tiler(s.rows, s.cols, 1024, 1024, s.matrix(), "EPSG:32615");
+    const TileCameraLists lists = s.tileCameras(tiler);
+    GpuStitchingSetup setup;
+    setup.tiler = &tiler;
+    setup.tileCameras = &lists;
+    setup.verticalCentre = true;
+    setup.blender = blenderOf(false);
+    setup.maxThreads = kThreads;
+    setup.options.gpuDsmLoader = [](int, int, vulkan::HeightView heights) {
+        heights.setZero();
+        return true;
+    };
+    for (auto _ : state) {
+        auto context = corv::vulkan::testing::softwareContext();
+        auto gpu = createGpuStitching(s.cameras, *context, setup);
+        benchmark::DoNotOptimize(gpu.get());
+    }
+}
 
 void cpuRun(benchmark::State& state, bool deghost)
 {
@@ -387,6 +413,7 @@ void BM_OpenCvFeatherBlender(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_GpuStitchingFast)->Arg(1024)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GpuContextAndPipelineCreation)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GpuStitchingDeghostBlendedOnCpu)->Arg(1024)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CpuStitchingFast)->Arg(1024)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CpuStitchingDeghost)->Arg(1024)->Unit(benchmark::kMillisecond)->UseRealTime();

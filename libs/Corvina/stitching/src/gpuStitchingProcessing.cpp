@@ -4,6 +4,7 @@
 #include "stitching/GpuStitching.h"
 #include "stitching/colorBalanceProcessing.h"
 #include "stitching/colorCorrection.h"
+#include "stitching/cpuStitchingProcessing.h"
 #include "stitching/elevationWriter.h"
 
 #include "imageio/TiffWriter.h"
@@ -111,12 +112,6 @@ std::unique_ptr<GpuStitching> makeFor(const GpuProcessingRequest& request, const
 
 } // namespace
 
-double gpuElevationGsd(double gsd, double elevationGsdLimit, std::int64_t rows, std::int64_t cols)
-{
-    const double coarsest = static_cast<double>(std::min(rows, cols)) * gsd / 1000.0;
-    return std::max(gsd, std::min(elevationGsdLimit, coarsest));
-}
-
 std::unique_ptr<GpuStitching> makeGpuStitching(const GpuProcessingRequest& request, const GpuColorBalance& colorBalance,
                                                const GpuStitchingOptions& options, vulkan::VulkanBase& context)
 {
@@ -139,7 +134,7 @@ GpuProcessingResult gpuStitchingProcessing(const GpuProcessingRequest& request,
     GpuStitchingOptions options = request.options;
     CORV_LOG(log::Notice) << "Processing " << tiler.tileCount() << " tile(s)";
     const auto progress = stepCallback(request.progress, 4, 0.0f, 1.0f);
-    const double elevationGsd = gpuElevationGsd(request.gsd, request.elevationGsdLimit, tiler.rows(), tiler.cols());
+    const double elevationGsd = elevationGsdFor(request.gsd, request.elevationGsdLimit, tiler.rows(), tiler.cols());
     CORV_LOG(log::Notice) << "Elevation model gsd: " << elevationGsd;
 
     std::unique_ptr<imageio::GeoTiffWriter> orthoWriter;

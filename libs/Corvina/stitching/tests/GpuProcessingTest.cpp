@@ -3,6 +3,7 @@
 #include "stitching/gpuStitchingProcessing.h"
 
 #include "stitching/Blender.h"
+#include "stitching/cpuStitchingProcessing.h"
 
 #include "LogCapture.h"
 #include "NadirPhotos.h"
@@ -221,7 +222,7 @@ TEST_F(GpuProcessing, AFullDiskGivesStatusFour)
 
 TEST(GpuProcessingRules, ElevationGsd)
 {
-    EXPECT_DOUBLE_EQ(gpuElevationGsd(0.05, 0.5, 20000, 30000), 0.5);
-    EXPECT_DOUBLE_EQ(gpuElevationGsd(0.05, 2.0, 20000, 30000), 1.0);
-    EXPECT_DOUBLE_EQ(gpuElevationGsd(0.05, 0.01, 20000, 30000), 0.05);
+    EXPECT_DOUBLE_EQ(elevationGsdFor(0.05, 0.5, 20000, 30000), 0.5);
+    EXPECT_DOUBLE_EQ(elevationGsdFor(0.05, 2.0, 20000, 30000), 1.0);
+    EXPECT_DOUBLE_EQ(elevationGsdFor(0.05, 0.01, 20000, 30000), 0.05);
 }

@@ -70,6 +70,22 @@ struct NadirScene : NadirPhotos {
     }
 };
 
+// Submits every tile and collects the finished ones by index; the run must end without failure.
+std::map<std::uint64_t, std::unique_ptr<corv::image::ImageBase>> drain(GpuStitching& gpu)
+{
+    gpu.submitTiles();
+    std::map<std::uint64_t, std::unique_ptr<corv::image::ImageBase>> tiles;
+    std::unique_ptr<corv::image::ImageBase> image;
+    corv::vulkan::TileResults scratch;
+    std::uint64_t index = 99;
+    TileOutputFiles files;
+    while (gpu.nextResult(image, scratch, index, files)) tiles[index] = std::move(image);
+    EXPECT_FALSE(image);
+    gpu.wait();
+    EXPECT_FALSE(gpu.stepFailed() || gpu.stepThrew()) << gpu.pipelineError();
+    return tiles;
+}
+
 GpuStitchingSetup setupFor(const Tiler& tiler, const TileCameraLists& tileCameras)
 {
     GpuStitchingSetup setup;
@@ -103,18 +119,9 @@ TEST(GpuStitching, FlatGroundTilesAgreeWithRemapOfTheNearestPhoto)
     ASSERT_TRUE(gpu);
     EXPECT_EQ(gpu->tiles().size(), 2u);
     EXPECT_EQ(gpu->pipeline().imageFormat(), 37);
-    gpu->submitTiles();
+    const auto tiles = drain(*gpu);
     EXPECT_NE(log.text().find("Number of tiles for GPU stitching: 2"), std::string::npos);
     EXPECT_TRUE(gpu->tiles().empty());
-    std::unique_ptr<corv::image::ImageBase> image;
-    corv::vulkan::TileResults scratch;
-    std::uint64_t index = 99;
-    TileOutputFiles files;
-    std::map<std::uint64_t, std::unique_ptr<corv::image::ImageBase>> tiles;
-    while (gpu->nextResult(image, scratch, index, files)) tiles[index] = std::move(image);
-    EXPECT_FALSE(image);
-    gpu->wait();
-    ASSERT_FALSE(gpu->stepFailed() || gpu->stepThrew()) << gpu->pipelineError();
     ASSERT_EQ(tiles.size(), 2u);
     for (const auto& [i, tile] : tiles) {
         ASSERT_TRUE(tile) << i;
@@ -235,14 +242,7 @@ TEST(GpuStitching, MeshTilesAgreeWithTheSurfaceModelTiles)
         auto gpu = overMesh ? createGpuStitching(scene.cameras, mesh, *context, setupFor(tiler, tileCameras))
                             : createGpuStitching(scene.cameras, *context, setupFor(tiler, tileCameras));
         ASSERT_TRUE(gpu);
-        gpu->submitTiles();
-        std::unique_ptr<corv::image::ImageBase> image;
-        corv::vulkan::TileResults scratch;
-        std::uint64_t index = 0;
-        TileOutputFiles files;
-        while (gpu->nextResult(image, scratch, index, files)) (overMesh ? meshTiles : dsmTiles)[index] = std::move(image);
-        gpu->wait();
-        ASSERT_FALSE(gpu->stepFailed() || gpu->stepThrew()) << gpu->pipelineError();
+        (overMesh ? meshTiles : dsmTiles) = drain(*gpu);
     }
     ASSERT_EQ(meshTiles.size(), 2u);
     for (const auto& [i, tile] : meshTiles) {

@@ -66,9 +66,6 @@ struct GpuProcessingRequest {
     vulkan::DeviceSelector deviceSelector;
 };
 
-// Elevation raster GSD: the limit, no coarser than 1000 pixels on the shorter side, no finer than gsd.
-double gpuElevationGsd(double gsd, double elevationGsdLimit, std::int64_t rows, std::int64_t cols);
-
 // The GPU context of a run over the DSM (without a GPU DSM loader: null after the ERROR "DSM
 // loader for GPU not valid") or over the mesh.
 std::unique_ptr<GpuStitching> makeGpuStitching(const GpuProcessingRequest& request, const GpuColorBalance& colorBalance,
