@@ -68,24 +68,26 @@ bool GpuStitching::nextResult(std::unique_ptr<image::ImageBase>& image, vulkan::
                             m_tiler->crs(), debugFiles, !m_blendOnCpu);
     }
     image = std::move(scratch.composite);
-    if (image) {
-        const int format = m_pipeline->imageFormat();
-        if (format == GpuRgba8 || format == GpuRgba16 || format == GpuRgba32f) {
-            image->setBandInfos(addAlphaBand(image->bandCount(), m_outputBands));
-            alphaToFull<float>(*image);
-        } else {
-            image->setBandInfos(m_outputBands);
-            if (!scratch.nearestMaps.empty()) {
-                const auto& map = scratch.nearestMaps.front();
-                image::MaskMatrix mask = (map.array() >= 0).cast<std::uint8_t>();
-                image->applyMask(mask, false);
-            } else {
-                CORV_LOG(log::Notice) << "Mapping image not found. Cannot create alpha channel.";
-            }
-        }
-    }
+    if (image) finishGpuTileImage(*image, scratch, m_pipeline->imageFormat(), m_outputBands);
     tileIndex = scratch.tileIndex;
     return true;
+}
+
+void finishGpuTileImage(image::ImageBase& image, const vulkan::TileResults& results, int imageFormat,
+                        const std::vector<image::BandInfo>& outputBands)
+{
+    if (imageFormat == GpuRgba8 || imageFormat == GpuRgba16 || imageFormat == GpuRgba32f) {
+        image.setBandInfos(addAlphaBand(image.bandCount(), outputBands));
+        alphaToFull<float>(image);
+    } else {
+        image.setBandInfos(outputBands);
+        if (!results.nearestMaps.empty()) {
+            const image::MaskMatrix mask = (results.nearestMaps.front().array() >= 0).cast<std::uint8_t>();
+            image.applyMask(mask, false);
+        } else {
+            CORV_LOG(log::Notice) << "Mapping image not found. Cannot create alpha channel.";
+        }
+    }
 }
 
 void GpuStitching::cancel()

@@ -5,6 +5,7 @@
 #include "stitching/OrthoPlane.h"
 
 #include "imageio/TiffIo.h"
+#include "ioimage/gdal/GdalSetup.h"
 
 #include "utils/Log.h"
 #include "utils/MapLookup.h"
@@ -68,12 +69,8 @@ void setColumn(float* matrix, int column, const Eigen::Vector3d& values)
     for (int row = 0; row < 3; ++row) matrix[column * 4 + row] = float(values[row]);
 }
 
-const char* const* captureDrivers()
-{
-    // The formats captures come in; never virtual rasters or anything that reads other files.
-    static const char* const drivers[] = {"GTiff", "COG", "JPEG", "PNG", "JP2OpenJPEG", "WEBP", "BMP", nullptr};
-    return drivers;
-}
+// The image formats captures come in; never virtual rasters or anything that reads other files.
+const char* const* captureDrivers() { return kwarel::ioimage::gdal::allowedImageDrivers().data(); }
 
 // A capture file opened through the capture formats only; throws "Could not open image at: ".
 GDALDatasetH openCapture(const std::string& path)

@@ -254,3 +254,54 @@ TEST(GpuStitching, MeshTilesAgreeWithTheSurfaceModelTiles)
         EXPECT_LT(sum / double(4 * tileSide * tileSide), 0.5) << "tile " << i;
     }
 }
+
+TEST(GpuStitchingTiles, BandListsAndAlphaOfFinishedTiles)
+{
+    using corv::image::BandInfo;
+    using corv::image::BandType;
+    const std::vector<BandInfo> rgb{BandInfo(BandType::Red), BandInfo(BandType::Green), BandInfo(BandType::Blue)};
+    corv::vulkan::TileResults results;
+    {
+        SCOPED_TRACE("float RGBA");
+        corv::image::Image<float> tile;
+        tile.resize(4, 1, 4, true);
+        tile.band(3).pixels << 0.3f, 0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN();
+        finishGpuTileImage(tile, results, 109, rgb);
+        EXPECT_EQ(tile.bandInfos()[3].type, BandType::Alpha);
+        EXPECT_EQ(tile.band(3).pixels(0, 0), 255.0f);
+        EXPECT_EQ(tile.band(3).pixels(0, 1), 0.0f);
+        EXPECT_EQ(tile.band(3).pixels(0, 2), -1.0f);
+        EXPECT_TRUE(std::isnan(tile.band(3).pixels(0, 3)));
+    }
+    {
+        SCOPED_TRACE("too few bands for the outputs and alpha");
+        corv::image::Image<std::uint8_t> tile;
+        tile.resize(3, 1, 1, true);
+        EXPECT_THROW(finishGpuTileImage(tile, results, 37, rgb), std::logic_error);
+    }
+    {
+        SCOPED_TRACE("two radiometric bands in four channels");
+        corv::image::Image<float> tile;
+        tile.resize(4, 1, 1, true);
+        finishGpuTileImage(tile, results, 109, {BandInfo(BandType::Red), BandInfo(BandType::Nir)});
+        EXPECT_EQ(tile.bandInfos()[1].type, BandType::Nir);
+        EXPECT_EQ(tile.bandInfos()[2].type, BandType::Garbage);
+        EXPECT_EQ(tile.bandInfos()[3].type, BandType::Alpha);
+    }
+    {
+        SCOPED_TRACE("one 16-bit band without mapping");
+        corv::image::Image<std::uint16_t> tile;
+        tile.resize(1, 1, 2, true);
+        LogCapture log(corv::log::Notice);
+        finishGpuTileImage(tile, results, 70, {BandInfo(BandType::Nir)});
+        EXPECT_EQ(tile.bandCount(), 1u);
+        EXPECT_NE(log.text().find("Mapping image not found. Cannot create alpha channel."), std::string::npos);
+        results.nearestMaps.push_back(corv::image::Matrix<std::int32_t>(1, 2));
+        results.nearestMaps[0] << 4, -1;
+        finishGpuTileImage(tile, results, 70, {BandInfo(BandType::Nir)});
+        ASSERT_EQ(tile.bandCount(), 2u);
+        EXPECT_EQ(tile.bandInfos()[1].type, BandType::Alpha);
+        EXPECT_NE(tile.band(1).pixels(0, 0), 0);
+        EXPECT_EQ(tile.band(1).pixels(0, 1), 0);
+    }
+}
