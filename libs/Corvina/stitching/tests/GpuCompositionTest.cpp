@@ -227,8 +227,13 @@ TEST_F(GpuComposition, RefusalsAndVulkanErrorsFallBackToTheCpu)
         std::function<void(PhotoComposition&)> spoil;
         const char* log;
         const char* reason;
+        bool gray = false;
     };
     const Case cases[] = {
+        {"a dataset the device does not take", [](PhotoComposition&) {},
+         "GPU processing failed: GPU stitching without radiometry only supports Uint8 datasets with single-lens "
+         "cameras and 3 band images",
+         "Unknown GPU failure reason", true},
         {"no memory left on the device", [](PhotoComposition& run) { run.request.run.gpu.minFreeGpuMemoryMb = 1u << 20; },
          "GPU processing failed: ", "ErrorOutOfDeviceMemory"},
         {"an occlusion window the pipeline refuses",
@@ -243,6 +248,7 @@ TEST_F(GpuComposition, RefusalsAndVulkanErrorsFallBackToTheCpu)
         SCOPED_TRACE(c.name);
         for (const GpuUsage use : {GpuUsage::Auto, GpuUsage::Yes}) {
             PhotoComposition run;
+            run.gray = c.gray;
             ASSERT_TRUE(run.load(data));
             run.request.useDsm = true;
             run.onGpu(use);

@@ -22,6 +22,8 @@ struct NadirPhotos {
     std::vector<cv::Mat> photos; // RGB as on disk
     std::vector<std::unique_ptr<corv::geocamera::GeolocatedCamera>> owned;
     corv::stitching::CameraMap cameras;
+    // Single-band 8-bit photos (grey) instead of RGB.
+    bool gray = false;
 
     // Cameras 20 m apart along x, 100 m up, each seeing its part of one photo reduced fourfold
     // (0.2 m per pixel) as if it lay flat on the ground: the views agree where they overlap.
@@ -69,9 +71,14 @@ struct NadirPhotos {
         for (std::size_t k = 0; k < names.size(); ++k) {
             const cv::Mat& bgr = images[k];
             const std::string path = (folder / names[k]).string();
-            cv::imwrite(path, bgr);
             cv::Mat rgb;
-            cv::cvtColor(bgr, rgb, cv::COLOR_BGR2RGB);
+            if (gray) {
+                cv::cvtColor(bgr, rgb, cv::COLOR_BGR2GRAY);
+                cv::imwrite(path, rgb);
+            } else {
+                cv::imwrite(path, bgr);
+                cv::cvtColor(bgr, rgb, cv::COLOR_BGR2RGB);
+            }
             photos.push_back(rgb);
             const int cols = bgr.cols, rows = bgr.rows;
             auto lens = pinholeLens();
@@ -85,7 +92,8 @@ struct NadirPhotos {
                 std::vector<std::unique_ptr<corv::image::ImageBase>>{},
                 std::vector<corv::geocamera::PlacedRigCamera>{lens}, double(cols), rows, cols, position,
                 Eigen::Quaterniond::Identity(), std::vector<std::string>{path},
-                std::vector<BandInfo>{BandInfo(BandType::Red), BandInfo(BandType::Green), BandInfo(BandType::Blue)},
+                gray ? std::vector<BandInfo>{BandInfo(BandType::Gray)}
+                     : std::vector<BandInfo>{BandInfo(BandType::Red), BandInfo(BandType::Green), BandInfo(BandType::Blue)},
                 corv::image::UInt8, 0, 0, 0, 0, "", "camera");
             camera->setPose(true, position, Eigen::Quaterniond(Eigen::AngleAxisd(M_PI, Eigen::Vector3d::UnitX())));
             cameras[firstId + k * idStep] = camera.get();
