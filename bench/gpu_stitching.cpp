@@ -317,7 +317,7 @@ void BM_OpenCvImreadCvtColorRgba(benchmark::State& state)
     state.counters["MB/s"] = benchmark::Counter(double(bytes) / 1e6 * state.iterations(), benchmark::Counter::kIsRate);
 }
 
-// 15 layers of a 1024 x 1024 RGB tile: a photo crop each, shifted and noisy, with ramp weights.
+// 15 layers of a 1024 x 1024 RGB tile (blended on 1 and on 8 threads): a photo crop each, shifted and noisy, with ramp weights.
 struct BlendLayers {
     static constexpr int side = 1024, count = 15;
     std::vector<cv::Mat> rgb; // CV_8UC3
@@ -384,7 +384,8 @@ void BM_BlendTileOnCpu(benchmark::State& state)
         state.PauseTiming();
         fill(results);
         state.ResumeTiming();
-        blendTileOnCpu<std::uint8_t>(slot, results, cameras, blender, {0, 0, side, side}, kThreads, kGsd);
+        blendTileOnCpu<std::uint8_t>(slot, results, cameras, blender, {0, 0, side, side},
+                                     static_cast<std::size_t>(state.range(0)), kGsd);
     }
     state.counters["MP/s"] =
         benchmark::Counter(double(side) * side / 1e6 * state.iterations(), benchmark::Counter::kIsRate);
@@ -420,7 +421,7 @@ BENCHMARK(BM_CpuStitchingDeghost)->Arg(1024)->Unit(benchmark::kMillisecond)->Use
 BENCHMARK(BM_GdalwarpBilinearSamePhotos)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GpuImageLoaderJpegToRgba)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OpenCvImreadCvtColorRgba)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_BlendTileOnCpu)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BlendTileOnCpu)->Arg(1)->Arg(kThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OpenCvFeatherBlender)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
