@@ -203,6 +203,39 @@ TEST_F(GpuProcessing, CallbackCancellationAndEmptyRuns)
     }
 }
 
+// Tiles of another pixel type than the run's leave as the image library's bad cast.
+TEST_F(GpuProcessing, TilesOfAnotherPixelTypeAreRefused)
+{
+    TILLORA_REQUIRE_SHARED_DATA(data, "brighton_beach");
+    CORVVULKAN_REQUIRE_CONTEXT(probe);
+    RunScene scene;
+    ASSERT_TRUE(scene.load(data));
+    scene.request.outputPath = (tempDir / "wrong.tif").string();
+    EXPECT_THROW((gpuStitchingProcessing<std::uint16_t, DsmGroundModel>(scene.request, scene.dsm)),
+                 image::BadImageCast);
+    EXPECT_FALSE(fs::exists(scene.request.outputPath));
+}
+
+// A photo gone from the disk mid-run: the pipeline step fails and the run reports it.
+TEST_F(GpuProcessing, AFailedPipelineStepGivesStatusFive)
+{
+    TILLORA_REQUIRE_SHARED_DATA(data, "brighton_beach");
+    CORVVULKAN_REQUIRE_CONTEXT(probe);
+    RunScene scene;
+    ASSERT_TRUE(scene.load(data));
+    fs::remove(scene.cameras.at(17)->fileNames()[0]);
+    scene.request.outputPath = (tempDir / "failed.tif").string();
+    scene.request.debugTilesPath = (tempDir / "debug").string();
+    fs::create_directories(scene.request.debugTilesPath);
+    LogCapture log(log::Warning);
+    const auto result = scene.run();
+    // the message is the pipeline's last Vulkan error text: none here, the loader answered false
+    EXPECT_EQ(result.status, 5) << log.text();
+    EXPECT_NE(log.text().find("Could not load image (id: 17, layer: 0)"), std::string::npos) << log.text();
+    EXPECT_NE(log.text().find("GPU pipeline execution failed: " + result.message), std::string::npos) << log.text();
+    EXPECT_FALSE(fs::exists(fs::path(scene.request.debugTilesPath) / "gpu_mapping_0.vrt"));
+}
+
 // A disk that fills up: status 4 and the mosaic is not left behind half written.
 TEST_F(GpuProcessing, AFullDiskGivesStatusFour)
 {
