@@ -372,63 +372,63 @@ TEST_F(GpuComposition, RadiometricallyCorrectedAsOnTheCpu)
     TILLORA_REQUIRE_SHARED_DATA(data, "brighton_beach");
     CORVVULKAN_REQUIRE_CONTEXT(probe);
     for (const bool gray : {true, false}) {
-    SCOPED_TRACE(gray ? "grey" : "RGB");
-    const std::size_t bands = gray ? 1 : 3;
-    std::map<std::string, Raster> mosaics;
-    for (const GpuUsage use : {GpuUsage::No, GpuUsage::Yes}) {
-        const std::string name = use == GpuUsage::No ? "cpu" : "gpu";
-        PhotoComposition run;
-        run.gray = gray;
-        ASSERT_TRUE(run.load(data));
-        run.request.useDsm = true;
-        if (use == GpuUsage::Yes) run.onGpu();
-        else run.request.run.useGpu = use;
-        run.request.radiometricCorrection = {true, WeatherCondition::Overcast};
-        run.request.radiometryInfo.correctionTypes[{0, 0}] = kwarel::radiometry::optical::CorrectionType::Camera;
-        kwarel::radiometry::optical::SensorInfo sensor;
-        sensor.exposureTime = 0.001f;
-        sensor.fNumber = 2.0f;
-        sensor.iso = 100;
-        sensor.bandSensitivity.assign(bands, 0.5f);
-        for (const auto& [id, camera] : run.cameras) run.request.radiometryInfo.sensorInfos[camera->fileNames()[0]] = sensor;
-        ImageInfo loading;
-        loading.pixelType = image::UInt8;
-        run.request.imageInfos[{0, 0}] = loading;
-        run.request.run.orthoPath = (tempDir / ("corrected_" + name + ".tif")).string();
-        LogCapture log(log::Notice);
-        RadiometryReport radiometry;
-        ASSERT_EQ(composeImage(run.request, run.report, radiometry), 0) << log.text();
-        EXPECT_EQ(run.report.gpuSucceeded, use == GpuUsage::Yes) << run.report.gpuFailureReason << log.text();
-        EXPECT_GT(radiometry.correctedImageCount, 0u);
-        mosaics[name] = readRaster(run.request.run.orthoPath);
-    }
-    const Raster& cpu = mosaics["cpu"];
-    const Raster& gpu = mosaics["gpu"];
-    ASSERT_EQ(gpu.cols, cpu.cols);
-    ASSERT_EQ(gpu.rows, cpu.rows);
-    ASSERT_EQ(gpu.bands.size(), bands + 1); // the corrected bands and Alpha
-    ASSERT_EQ(cpu.bands.size(), bands + 1);
-    std::size_t both = 0, close = 0;
-    double sum = 0, scale = 0, signedSum = 0;
-    for (int r = 0; r < cpu.rows; ++r)
-        for (int c = 0; c < cpu.cols; ++c) {
-            if (cpu.bands[bands].at<float>(r, c) <= 127.5f || gpu.bands[bands].at<float>(r, c) <= 127.5f) continue;
-            for (std::size_t k = 0; k < bands; ++k) {
-                const double a = cpu.bands[k].at<float>(r, c), b = gpu.bands[k].at<float>(r, c);
-                ++both;
-                sum += std::abs(a - b);
-                signedSum += b - a;
-                scale += std::abs(a);
-                close += std::abs(a - b) <= 0.05 * std::abs(a) + 1e-6;
-            }
+        SCOPED_TRACE(gray ? "grey" : "RGB");
+        const std::size_t bands = gray ? 1 : 3;
+        std::map<std::string, Raster> mosaics;
+        for (const GpuUsage use : {GpuUsage::No, GpuUsage::Yes}) {
+            const std::string name = use == GpuUsage::No ? "cpu" : "gpu";
+            PhotoComposition run;
+            run.gray = gray;
+            ASSERT_TRUE(run.load(data));
+            run.request.useDsm = true;
+            if (use == GpuUsage::Yes) run.onGpu();
+            else run.request.run.useGpu = use;
+            run.request.radiometricCorrection = {true, WeatherCondition::Overcast};
+            run.request.radiometryInfo.correctionTypes[{0, 0}] = kwarel::radiometry::optical::CorrectionType::Camera;
+            kwarel::radiometry::optical::SensorInfo sensor;
+            sensor.exposureTime = 0.001f;
+            sensor.fNumber = 2.0f;
+            sensor.iso = 100;
+            sensor.bandSensitivity.assign(bands, 0.5f);
+            for (const auto& [id, camera] : run.cameras) run.request.radiometryInfo.sensorInfos[camera->fileNames()[0]] = sensor;
+            ImageInfo loading;
+            loading.pixelType = image::UInt8;
+            run.request.imageInfos[{0, 0}] = loading;
+            run.request.run.orthoPath = (tempDir / ("corrected_" + name + ".tif")).string();
+            LogCapture log(log::Notice);
+            RadiometryReport radiometry;
+            ASSERT_EQ(composeImage(run.request, run.report, radiometry), 0) << log.text();
+            EXPECT_EQ(run.report.gpuSucceeded, use == GpuUsage::Yes) << run.report.gpuFailureReason << log.text();
+            EXPECT_GT(radiometry.correctedImageCount, 0u);
+            mosaics[name] = readRaster(run.request.run.orthoPath);
         }
-    ASSERT_GT(both, bands * std::size_t(cpu.rows) * std::size_t(cpu.cols) / 2);
-    // as for the 8-bit mosaics, the CPU's kernel sampling and the device's bilinear one differ by
-    // a few per cent on this texture; no scale lies between them
-    std::printf("corrected GPU against CPU: %zu samples, mean relative difference %.4f (signed %.4f), %.4f within 5 %%\n",
-                both, sum / scale, signedSum / scale, double(close) / double(both));
-    EXPECT_LT(sum / scale, 0.045);
-    EXPECT_LT(std::abs(signedSum / scale), 0.015);
-    EXPECT_GT(double(close) / double(both), 0.65);
+        const Raster& cpu = mosaics["cpu"];
+        const Raster& gpu = mosaics["gpu"];
+        ASSERT_EQ(gpu.cols, cpu.cols);
+        ASSERT_EQ(gpu.rows, cpu.rows);
+        ASSERT_EQ(gpu.bands.size(), bands + 1); // the corrected bands and Alpha
+        ASSERT_EQ(cpu.bands.size(), bands + 1);
+        std::size_t both = 0, close = 0;
+        double sum = 0, scale = 0, signedSum = 0;
+        for (int r = 0; r < cpu.rows; ++r)
+            for (int c = 0; c < cpu.cols; ++c) {
+                if (cpu.bands[bands].at<float>(r, c) <= 127.5f || gpu.bands[bands].at<float>(r, c) <= 127.5f) continue;
+                for (std::size_t k = 0; k < bands; ++k) {
+                    const double a = cpu.bands[k].at<float>(r, c), b = gpu.bands[k].at<float>(r, c);
+                    ++both;
+                    sum += std::abs(a - b);
+                    signedSum += b - a;
+                    scale += std::abs(a);
+                    close += std::abs(a - b) <= 0.05 * std::abs(a) + 1e-6;
+                }
+            }
+        ASSERT_GT(both, bands * std::size_t(cpu.rows) * std::size_t(cpu.cols) / 2);
+        // as for the 8-bit mosaics, the CPU's kernel sampling and the device's bilinear one differ by
+        // a few per cent on this texture; no scale lies between them
+        std::printf("corrected GPU against CPU: %zu samples, mean relative difference %.4f (signed %.4f), %.4f within 5 %%\n",
+                    both, sum / scale, signedSum / scale, double(close) / double(both));
+        EXPECT_LT(sum / scale, 0.045);
+        EXPECT_LT(std::abs(signedSum / scale), 0.015);
+        EXPECT_GT(double(close) / double(both), 0.65);
     }
 }
