@@ -245,8 +245,8 @@ std::vector<RenderPass> createRenderPasses(VulkanBase& context, uint64_t tileSiz
         throw std::invalid_argument("nearest camera count must not be 0");
     }
     // The deghosting shader ranks a fixed number of images; any other count would read
-    // attachments that do not exist.
-    if (parameters.blendingType == 2 && n != deghostingRankCount)
+    // attachments that do not exist. Tiles blended on the CPU never run it.
+    if (parameters.blendingType == 2 && !parameters.blendOnCpu && n != deghostingRankCount)
         throw std::invalid_argument("deghosting blending needs exactly " + std::to_string(deghostingRankCount) +
                                     " nearest cameras, not " + std::to_string(n));
     ShaderModuleCache shaders(8);

@@ -177,8 +177,13 @@ TEST(RenderEngine, MeshFastNeedsTwoRanksAndDeghostingNeedsItsRankCount)
     }
     for (const uint64_t n : {0u, 2u, 14u, 16u}) {
         auto p = parameters(2, n);
-        p.blendOnCpu = true;
         EXPECT_THROW(RenderEngine(*context, 64, 0, p), std::invalid_argument) << n;
+        // blended on the CPU the deghosting shader never runs: any rank count but none will do
+        p.blendOnCpu = true;
+        if (n == 0)
+            EXPECT_THROW(RenderEngine(*context, 64, 0, p), std::invalid_argument);
+        else
+            EXPECT_EQ(RenderEngine(*context, 64, 0, p).mappingPass().subpasses.size(), 3 * n) << n;
     }
     // Fifteen ranks with the CPU blending: the blending pass has no pipeline and no sets, so a
     // device without arrays of input attachments still builds the engine.

@@ -2,6 +2,7 @@
 
 #include "utils/Log.h"
 #include "utils/MapLookup.h"
+#include "utils/Stopwatch.h"
 
 #include <stdexcept>
 
@@ -59,28 +60,34 @@ void GpuStitching::submitTiles()
 bool GpuStitching::nextResult(std::unique_ptr<image::ImageBase>& image, vulkan::TileResults& scratch,
                               std::uint64_t& tileIndex, TileOutputFiles& debugFiles)
 {
-    (void)debugFiles;
     image.reset();
     if (!m_executor->tileResultsQueue.pop(scratch)) return false;
-    image = std::move(scratch.composite);
-    if (image) {
-        const int format = m_pipeline->imageFormat();
-        if (format == GpuRgba8 || format == GpuRgba16 || format == GpuRgba32f) {
-            image->setBandInfos(addAlphaBand(image->bandCount(), m_outputBands));
-            alphaToFull<float>(*image);
-        } else {
-            image->setBandInfos(m_outputBands);
-            if (!scratch.nearestMaps.empty()) {
-                const auto& map = scratch.nearestMaps.front();
-                image::MaskMatrix mask = (map.array() >= 0).cast<std::uint8_t>();
-                image->applyMask(mask, false);
-            } else {
-                CORV_LOG(log::Notice) << "Mapping image not found. Cannot create alpha channel.";
-            }
-        }
+    if (!m_debugTilesPath.empty()) {
+        const auto [column, row] = m_tiler->tilePosition(scratch.tileIndex);
+        writeGpuDebugImages(m_debugTilesPath, scratch, column, row, m_tiler->tileGeoTransform(scratch.tileIndex, 1.0),
+                            m_tiler->crs(), debugFiles, !m_blendOnCpu);
     }
+    image = std::move(scratch.composite);
+    if (image) finishGpuTileImage(*image, scratch, m_pipeline->imageFormat(), m_outputBands);
     tileIndex = scratch.tileIndex;
     return true;
+}
+
+void finishGpuTileImage(image::ImageBase& image, const vulkan::TileResults& results, int imageFormat,
+                        const std::vector<image::BandInfo>& outputBands)
+{
+    if (imageFormat == GpuRgba8 || imageFormat == GpuRgba16 || imageFormat == GpuRgba32f) {
+        image.setBandInfos(addAlphaBand(image.bandCount(), outputBands));
+        alphaToFull<float>(image);
+    } else {
+        image.setBandInfos(outputBands);
+        if (!results.nearestMaps.empty()) {
+            const image::MaskMatrix mask = (results.nearestMaps.front().array() >= 0).cast<std::uint8_t>();
+            image.applyMask(mask, false);
+        } else {
+            CORV_LOG(log::Notice) << "Mapping image not found. Cannot create alpha channel.";
+        }
+    }
 }
 
 void GpuStitching::cancel()
@@ -100,71 +107,55 @@ const std::string& GpuStitching::pipelineError() const
     return m_error;
 }
 
-vulkan::EngineParameters gpuEngineParameters(const CameraMap& cameras, const GpuStitchingSetup& setup)
+vulkan::EngineParameters gpuEngineParameters(const CameraMap& cameras, const GpuStitchingSetup& setup, bool overMesh)
 {
-    if (setup.radiometry != nullptr)
-        throw std::runtime_error("GPU stitching of radiometrically corrected images is not available");
     vulkan::EngineParameters p;
-    p.imageFormat = std::uint32_t(selectGpuImageFormat(cameras, false));
+    p.imageFormat = std::uint32_t(selectGpuImageFormat(cameras, setup.radiometry != nullptr));
     p.blendingType = std::uint32_t(gpuBlendMode(setup.blender.blender_type));
     p.blendWindow = setup.blender.window_amount;
     for (const auto& [id, camera] : cameras) {
         if (!camera->cameras().empty() && camera->cameras().front().kind == geocamera::CameraKind::Fisheye)
             p.checkForFisheye = true;
-        if (camera->rollingShutterMotion()) p.checkForRollingShutter = true;
+        if (!overMesh && camera->rollingShutterMotion()) p.checkForRollingShutter = true;
     }
-    p.fillOcclusionHoles = setup.fillOcclusionHoles;
+    p.fillOcclusionHoles = !overMesh && setup.fillOcclusionHoles;
     p.blendOnCpu = setup.options.blendOnCpu;
     p.tileSize = std::uint64_t(setup.tiler->maxTileCols());
     p.maxImageSize = maxImageSize(cameras);
-    p.occlusionTileWindow = std::uint32_t(setup.options.occlusionWindowSize);
-    p.nearestCameraCount = setup.blender.blender_type == 3 ? 1 : std::uint64_t(std::max(setup.blender.num_images, 1));
+    p.occlusionTileWindow = overMesh ? 0u : std::uint32_t(setup.options.occlusionWindowSize);
+    // the fast blend always mixes the two nearest cameras, whatever the record's image count
+    const std::uint64_t images = std::uint64_t(std::max(setup.blender.num_images, 1));
+    p.nearestCameraCount = setup.blender.blender_type == 3 ? 1 : p.blendingType == 0 ? std::max<std::uint64_t>(images, 2) : images;
     p.layerCount = cameras.begin()->second->lensCount();
     p.pyramidLevels = 8;
     return p;
 }
 
-std::unique_ptr<vulkan::StitchingPipeline> createStitchingPipeline(vulkan::VulkanBase& context,
-                                                                   const CameraMap& cameras,
-                                                                   const vulkan::GpuCameraSet& cameraSet,
-                                                                   const GpuStitchingSetup& setup,
-                                                                   const std::vector<image::BandInfo>& outputBands)
+namespace {
+
+GpuImageLoader imageLoaderFor(const CameraMap& cameras, const GpuStitchingSetup& setup,
+                              const vulkan::EngineParameters& parameters)
 {
-    vulkan::PoolSizes budget =
-        initialGpuMemoryBudget(context.physicalDevice(), setup.maxThreads, setup.debugTilesPath);
-    while (true) {
-        const vulkan::EngineParameters parameters = gpuEngineParameters(cameras, setup);
-        const GpuImageLoader images{int(parameters.imageFormat), parameters.maxImageSize[0], &cameras};
-        const DsmLoaderWrapper dsm{setup.options.gpuDsmLoader, setup.tiler};
-        try {
-            return std::make_unique<vulkan::StitchingPipeline>(context, dsm, images, cameraSet, outputBands,
-                                                               setup.failureLogLevel, parameters, budget);
-        } catch (const vk::OutOfHostMemoryError&) {
-            const auto smaller = reduceGpuMemoryBudget(budget);
-            if (!smaller) throw;
-            budget = *smaller;
-        } catch (const vk::OutOfDeviceMemoryError&) {
-            const auto smaller = reduceGpuMemoryBudget(budget);
-            if (!smaller) throw;
-            budget = *smaller;
-        }
+    return {int(parameters.imageFormat), parameters.maxImageSize[0], &cameras, setup.radiometry};
+}
+
+bool outOfMemory(const std::exception_ptr& error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const vk::OutOfHostMemoryError&) {
+        return true;
+    } catch (const vk::OutOfDeviceMemoryError&) {
+        return true;
+    } catch (...) {
+        return false;
     }
 }
 
-std::unique_ptr<GpuStitching> createGpuStitching(const CameraMap& cameras, vulkan::VulkanBase& context,
-                                                 const GpuStitchingSetup& setup)
+// The camera footprints the pipeline draws its camera regions from.
+void prepareFootprints(vulkan::StitchingPipeline& pipeline, const CameraMap& cameras,
+                       const vulkan::GpuCameraSet& cameraSet)
 {
-    if (!setup.options.gpuDsmLoader) {
-        CORV_LOG(log::Error) << "DSM loader for GPU not valid";
-        return nullptr;
-    }
-    if (cameras.empty()) throw std::runtime_error("Invalid image format for GPU stitching");
-    const Eigen::Vector2d originOffset = -meanCameraPosition(cameras);
-    const vulkan::GpuCameraSet cameraSet =
-        prepareGpuCameras(cameras, *setup.tileCameras, setup.verticalCentres, setup.colorBalance, originOffset,
-                          setup.verticalCentre, setup.oblique);
-    const auto& outputBands = cameras.begin()->second->bands();
-    auto pipeline = createStitchingPipeline(context, cameras, cameraSet, setup, outputBands);
     std::vector<vulkan::CameraFootprint> footprints;
     for (std::size_t i = 0; i < cameraSet.cameras.size(); ++i) {
         const auto& m = cameraSet.cameras[i].mapping;
@@ -175,9 +166,105 @@ std::unique_ptr<GpuStitching> createGpuStitching(const CameraMap& cameras, vulka
                               {double(camera->imageCenter().first) * 2.0, double(camera->imageCenter().second) * 2.0},
                               camera->focalLength()});
     }
-    pipeline->prepareCameraFootprints(footprints);
+    pipeline.prepareCameraFootprints(footprints);
+}
+
+} // namespace
+
+std::unique_ptr<vulkan::StitchingPipeline> createStitchingPipeline(vulkan::VulkanBase& context,
+                                                                   const CameraMap& cameras,
+                                                                   const vulkan::GpuCameraSet& cameraSet,
+                                                                   const GpuStitchingSetup& setup,
+                                                                   const std::vector<image::BandInfo>& outputBands)
+{
+    utils::ScopedStopwatch stopwatch("Creating");
+    vulkan::PoolSizes budget =
+        initialGpuMemoryBudget(context.physicalDevice(), setup.maxThreads, setup.debugTilesPath);
+    while (true) {
+        const vulkan::EngineParameters parameters = gpuEngineParameters(cameras, setup, false);
+        const GpuImageLoader images = imageLoaderFor(cameras, setup, parameters);
+        const DsmLoaderWrapper dsm{setup.options.gpuDsmLoader, setup.tiler};
+        try {
+            return std::make_unique<vulkan::StitchingPipeline>(context, dsm, images, cameraSet, outputBands,
+                                                               setup.failureLogLevel, parameters, budget);
+        } catch (...) {
+            if (!outOfMemory(std::current_exception())) throw;
+            const auto smaller = reduceGpuMemoryBudget(budget);
+            if (!smaller) throw;
+            budget = *smaller;
+        }
+    }
+}
+
+std::unique_ptr<vulkan::StitchingPipeline> createStitchingPipeline(vulkan::VulkanBase& context,
+                                                                   const CameraMap& cameras,
+                                                                   const vulkan::GpuCameraSet& cameraSet,
+                                                                   const GpuStitchingSetup& setup,
+                                                                   const std::vector<image::BandInfo>& outputBands,
+                                                                   const GpuMeshData& mesh,
+                                                                   const MeshTileCallbackFunc& meshTiles)
+{
+    utils::ScopedStopwatch stopwatch("Creating GPU pipeline");
+    vulkan::PoolSizes budget =
+        initialGpuMemoryBudget(context.physicalDevice(), setup.maxThreads, setup.debugTilesPath);
+    std::exception_ptr stored;
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        const vulkan::EngineParameters parameters = gpuEngineParameters(cameras, setup, true);
+        const GpuImageLoader images = imageLoaderFor(cameras, setup, parameters);
+        try {
+            return std::make_unique<vulkan::StitchingPipeline>(context, mesh, meshTiles, images, cameraSet,
+                                                               outputBands, setup.failureLogLevel, parameters, budget);
+        } catch (...) {
+            if (!outOfMemory(std::current_exception())) throw;
+            stored = std::current_exception();
+            const auto smaller = reduceGpuMemoryBudget(budget);
+            if (!smaller) break;
+            budget = *smaller;
+        }
+    }
+    rethrowMemoryExhausted(stored);
+}
+
+namespace {
+
+std::unique_ptr<GpuStitching> createContext(const CameraMap& cameras, const surface::Mesh* mesh,
+                                            vulkan::VulkanBase& context, const GpuStitchingSetup& setup)
+{
+    if (cameras.empty()) throw std::runtime_error("Invalid image format for GPU stitching");
+    const Eigen::Vector2d originOffset = -meanCameraPosition(cameras);
+    const vulkan::GpuCameraSet cameraSet =
+        prepareGpuCameras(cameras, *setup.tileCameras, setup.verticalCentres, setup.colorBalance, originOffset,
+                          setup.verticalCentre, setup.oblique);
+    const auto& outputBands = cameras.begin()->second->bands();
+    std::unique_ptr<vulkan::StitchingPipeline> pipeline;
+    if (mesh != nullptr) {
+        const GpuMeshData data = buildGpuMesh(*mesh, originOffset);
+        pipeline = createStitchingPipeline(context, cameras, cameraSet, setup, outputBands, data,
+                                           MeshTileCallbackFunc{mesh, setup.tiler, originOffset});
+    } else {
+        pipeline = createStitchingPipeline(context, cameras, cameraSet, setup, outputBands);
+    }
+    prepareFootprints(*pipeline, cameras, cameraSet);
     return std::make_unique<GpuStitching>(std::move(pipeline), *setup.tiler, *setup.tileCameras, originOffset,
                                           outputBands, setup.debugTilesPath, setup.options.blendOnCpu);
+}
+
+} // namespace
+
+std::unique_ptr<GpuStitching> createGpuStitching(const CameraMap& cameras, vulkan::VulkanBase& context,
+                                                 const GpuStitchingSetup& setup)
+{
+    if (!setup.options.gpuDsmLoader) {
+        CORV_LOG(log::Error) << "DSM loader for GPU not valid";
+        return nullptr;
+    }
+    return createContext(cameras, nullptr, context, setup);
+}
+
+std::unique_ptr<GpuStitching> createGpuStitching(const CameraMap& cameras, const surface::Mesh& mesh,
+                                                 vulkan::VulkanBase& context, const GpuStitchingSetup& setup)
+{
+    return createContext(cameras, &mesh, context, setup);
 }
 
 } // namespace corv::stitching

@@ -7,6 +7,7 @@
 #include "stitching/TileMapping.h"
 #include "stitching/TwoDTree.h"
 #include "stitching/gpuFailure.h"
+#include "stitching/gpuStitchingProcessing.h"
 #include "stitching/helper.h"
 #include "coordinates/Coordinates.h"
 #include "utils/Log.h"
@@ -92,9 +93,13 @@ int runComposition(image::Image<T>& output, const CompositionRequest& request,
             try {
                 if (!request.gpuStitching)
                     throw std::runtime_error("GPU stitching not available");
-                const GpuStitchingInputs inputs{request,      corrections, tileCameras,
-                                                std::is_same_v<Finder, AxialCameraFinder>,
-                                                panSharpener, report.timings};
+                GpuStitchingInputs inputs{request,      corrections, tileCameras,
+                                          std::is_same_v<Finder, AxialCameraFinder>,
+                                          panSharpener, report.timings};
+                inputs.ground = &groundSource;
+                inputs.pixelType = image::pixelTypeOf<T>();
+                inputs.coverage = &report.coverage;
+                inputs.deviceName = &report.gpuDeviceName;
                 const auto result = request.gpuStitching(inputs);
                 status = result.status;
                 gpuDone = status == static_cast<int>(Status::Success) || status == static_cast<int>(Status::Cancelled);
@@ -325,6 +330,9 @@ int composeImage(ComposeImageRequest request, StitchingReport& report, Radiometr
         total.emplace(timing.startLap("Total"));
     }
 
+    if (!run.gpuStitching && run.useGpu != GpuUsage::No)
+        run.gpuStitching = gpuStitchingFunction(GpuLaunch{{}, {}, gpuProcessingRun(request.dsmLoader, run.gpuDeviceSelector)},
+                                                request.dsmLoader, request.useDsm);
     const DsmTileSource* ground = request.useDsm ? &dsm : nullptr;
     int status = static_cast<int>(Status::Success);
     switch (prototype->pixelType()) {

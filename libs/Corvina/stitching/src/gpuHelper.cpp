@@ -1,6 +1,11 @@
 #include "stitching/gpuHelper.h"
 
+#include "stitching/RadiometryWrapper.h"
 #include "stitching/colorBalanceProcessing.h"
+#include "stitching/OrthoPlane.h"
+
+#include "imageio/TiffIo.h"
+#include "ioimage/gdal/GdalSetup.h"
 
 #include "utils/Log.h"
 #include "utils/MapLookup.h"
@@ -9,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cfloat>
 #include <cstring>
 #include <limits>
 #include <sstream>
@@ -63,11 +69,54 @@ void setColumn(float* matrix, int column, const Eigen::Vector3d& values)
     for (int row = 0; row < 3; ++row) matrix[column * 4 + row] = float(values[row]);
 }
 
-const char* const* captureDrivers()
+// The image formats captures come in; never virtual rasters or anything that reads other files.
+const char* const* captureDrivers() { return kwarel::ioimage::gdal::allowedImageDrivers().data(); }
+
+// A capture file opened through the capture formats only; throws "Could not open image at: ".
+GDALDatasetH openCapture(const std::string& path)
 {
-    // The formats captures come in; never virtual rasters or anything that reads other files.
-    static const char* const drivers[] = {"GTiff", "COG", "JPEG", "PNG", "JP2OpenJPEG", "WEBP", "BMP", nullptr};
-    return drivers;
+    if (path.rfind("/vsi", 0) == 0) throw std::runtime_error("Could not open image at: " + path);
+    GDALDatasetH ds = GDALOpenEx(path.c_str(), GDAL_OF_RASTER | GDAL_OF_READONLY, captureDrivers(), nullptr, nullptr);
+    if (!ds) throw std::runtime_error("Could not open image at: " + path);
+    return ds;
+}
+
+struct DatasetCloser {
+    explicit DatasetCloser(GDALDatasetH dataset) : ds(dataset) {}
+    DatasetCloser(const DatasetCloser&) = delete;
+    DatasetCloser& operator=(const DatasetCloser&) = delete;
+    ~DatasetCloser() { GDALClose(ds); }
+    GDALDatasetH ds;
+};
+
+int pixelTypeOfGdal(GDALDataType type)
+{
+    switch (type) {
+    case GDT_Byte: return 0;
+    case GDT_UInt16: return 1;
+    case GDT_Float32: return 2;
+    case GDT_Int32: return 3;
+    default: return -1;
+    }
+}
+
+template <class T>
+std::unique_ptr<image::ImageBase> planeImage(const image::Matrix<T>& plane)
+{
+    auto out = std::make_unique<image::Image<T>>();
+    out->resize(1, plane.rows(), plane.cols(), true);
+    out->band(0).pixels = plane;
+    return out;
+}
+
+// A failed write is logged by the writer and leaves the file out of its list (a virtual raster
+// over it could not be opened); the other images are still written.
+void writeDebugTiff(const image::ImageBase& image, const std::string& path, const std::string& crs,
+                    const Eigen::Matrix3d& transform, std::vector<std::string>* list = nullptr)
+{
+    if (image.rows() > 0 && image.cols() > 0 &&
+        imageio::writeGeoTiff(image, path, crs, transform, false, imageio::TiffCompression::Default) && list)
+        list->push_back(path);
 }
 
 } // namespace
@@ -363,9 +412,8 @@ void copyMatricesToBuffer(const std::vector<image::Matrix<float>>& matrices, std
 void readCaptureToBuffer(const std::string& path, int pixelType, std::uint64_t channels, std::uint64_t lineSamples,
                          std::uint64_t bufferBytes, void* buffer)
 {
-    if (path.rfind("/vsi", 0) == 0) throw std::runtime_error("Could not open image at: " + path);
-    GDALDatasetH ds = GDALOpenEx(path.c_str(), GDAL_OF_RASTER | GDAL_OF_READONLY, captureDrivers(), nullptr, nullptr);
-    if (!ds) throw std::runtime_error("Could not open image at: " + path);
+    const DatasetCloser closer(openCapture(path));
+    GDALDatasetH ds = closer.ds;
     std::uint64_t e = 1;
     GDALDataType type = GDT_Byte;
     switch (pixelType) {
@@ -377,27 +425,76 @@ void readCaptureToBuffer(const std::string& path, int pixelType, std::uint64_t c
     const auto width = std::uint64_t(GDALGetRasterXSize(ds)), height = std::uint64_t(GDALGetRasterYSize(ds));
     const auto bands = std::uint64_t(GDALGetRasterCount(ds));
     const std::uint64_t line = lineSamples != 0 ? lineSamples : channels * width;
-    std::string refusal;
     if (bands > channels || bands == 0)
-        refusal = "Image at " + path + " has " + std::to_string(bands) + " bands but the buffer holds " +
-                  std::to_string(channels) + " per pixel";
-    else if (width * channels > line)
-        refusal = "Image at " + path + " is " + std::to_string(width) + " pixels wide but the buffer rows hold " +
-                  std::to_string(line / std::max<std::uint64_t>(channels, 1));
-    else if (bufferBytes < height * line * e) {
+        throw std::runtime_error("Image at " + path + " has " + std::to_string(bands) +
+                                 " bands but the buffer holds " + std::to_string(channels) + " per pixel");
+    if (width * channels > line)
+        throw std::runtime_error("Image at " + path + " is " + std::to_string(width) +
+                                 " pixels wide but the buffer rows hold " +
+                                 std::to_string(line / std::max<std::uint64_t>(channels, 1)));
+    if (bufferBytes < height * line * e) {
         std::ostringstream text;
         text << "Not enough space in buffer to load image. " << double(height * line * e) / 1024.0
              << " kB needed but only " << double(bufferBytes) / 1024.0 << " kB available";
-        refusal = text.str();
-    }
-    if (!refusal.empty()) {
-        GDALClose(ds);
-        throw std::runtime_error(refusal);
+        throw std::runtime_error(text.str());
     }
     const CPLErr err = GDALDatasetRasterIO(ds, GF_Read, 0, 0, int(width), int(height), buffer, int(width), int(height),
                                            type, int(bands), nullptr, int(channels * e), int(line * e), int(e));
-    GDALClose(ds);
     if (err != CE_None) throw std::runtime_error("Error while trying to read image");
+}
+
+void loadImageToFMatrices(const std::string& path, std::vector<image::Matrix<float>>& matrices)
+{
+    if (matrices.empty()) throw std::runtime_error("loadImageToFMatrices: received empty matrix vector");
+    if (matrices.size() == 1) {
+        auto& m = matrices.front();
+        readCaptureToBuffer(path, 2, 1, std::uint64_t(m.cols()), std::uint64_t(m.size()) * sizeof(float), m.data());
+        return;
+    }
+    if (matrices.size() > 3)
+        throw std::runtime_error("Image " + path + " has an unexpected number of layers (" +
+                                 std::to_string(matrices.size()) + ")");
+    std::unique_ptr<DatasetCloser> closer;
+    try {
+        closer = std::make_unique<DatasetCloser>(openCapture(path));
+    } catch (const std::runtime_error&) {
+        throw std::runtime_error("Failed to load image " + path);
+    }
+    const int bands = GDALGetRasterCount(closer->ds);
+    const int type = bands > 0 ? pixelTypeOfGdal(GDALGetRasterDataType(GDALGetRasterBand(closer->ds, 1))) : -1;
+    if (type != 0 || std::size_t(bands) != matrices.size())
+        throw std::runtime_error("Modified RGB image " + path + " has an unexpected format : (layers: " +
+                                 std::to_string(bands) + ", expected: " + std::to_string(matrices.size()) +
+                                 ", type: " + std::to_string(type) + ", expected: 0)");
+    const int width = GDALGetRasterXSize(closer->ds), height = GDALGetRasterYSize(closer->ds);
+    image::Matrix<std::uint8_t> bytes(height, width);
+    for (int b = 0; b < bands; ++b) {
+        if (GDALRasterIO(GDALGetRasterBand(closer->ds, b + 1), GF_Read, 0, 0, width, height, bytes.data(), width,
+                         height, GDT_Byte, 0, 0) != CE_None)
+            throw std::runtime_error("Error while trying to read image");
+        matrices[std::size_t(b)] = bytes.cast<float>();
+    }
+}
+
+void loadCorrectedImage(const geocamera::GeolocatedCamera& camera, std::size_t k, const RadiometryWrapper& radiometry,
+                        std::uint64_t rowPitch, std::uint64_t bufferBytes, void* buffer)
+{
+    const auto& lenses = camera.cameras();
+    const auto& lens = lenses.at(k);
+    const std::size_t bands = lenses.empty() ? 0 : std::max<std::size_t>(camera.bands().size() / lenses.size(), 1);
+    std::vector<image::Matrix<float>> planes(bands, image::Matrix<float>(lens.rows, lens.cols));
+    const std::string& path = camera.fileNames().at(k);
+    loadImageToFMatrices(path, planes);
+    try {
+        radiometry.correctImage({camera.rigId(), k}, path, planes);
+    } catch (const std::exception& error) {
+        // the composition's cameras are the caller's own objects; a camera that cannot be
+        // corrected takes no further part
+        const_cast<geocamera::GeolocatedCamera&>(camera).disable();
+        throw std::runtime_error("Image could not be corrected for rig with ID " + std::to_string(camera.rigId()) +
+                                 "-" + std::to_string(k) + ". Error: " + error.what());
+    }
+    copyMatricesToBuffer(planes, rowPitch, bufferBytes, buffer);
 }
 
 bool GpuImageLoader::operator()(std::size_t cameraId, std::size_t layer, std::size_t bufferBytes, void* buffer) const
@@ -407,7 +504,11 @@ bool GpuImageLoader::operator()(std::size_t cameraId, std::size_t layer, std::si
         const auto& files = camera->fileNames();
         if (layer >= files.size())
             throw std::runtime_error("the camera has " + std::to_string(files.size()) + " image file(s)");
-        const std::uint64_t channels = gpuChannelCount(imageFormat, false);
+        const std::uint64_t channels = gpuChannelCount(imageFormat, radiometry != nullptr);
+        if (radiometry != nullptr) {
+            loadCorrectedImage(*camera, layer, *radiometry, channels * rowWidth, bufferBytes, buffer);
+            return true;
+        }
         readCaptureToBuffer(files[layer], camera->pixelType(), channels, channels * rowWidth, bufferBytes, buffer);
         return true;
     } catch (const std::exception& error) {
@@ -421,6 +522,75 @@ bool DsmLoaderWrapper::operator()(std::size_t tile, const Eigen::Vector2i& offse
 {
     const auto [col, row] = tiler->tilePosition(tile);
     return gpuDsmLoader(offset.x() + int(col) - 1, offset.y() + int(row) - 1, heights);
+}
+
+GpuMeshData buildGpuMesh(const surface::Mesh& mesh, const Eigen::Vector2d& originOffset)
+{
+    GpuMeshData data;
+    const float ox = float(originOffset.x()), oy = float(originOffset.y());
+    data.vertices.reserve(mesh.vertices().size());
+    for (const auto& v : mesh.vertices())
+        data.vertices.push_back({float(v.position.x()) + ox, float(v.position.y()) + oy, float(v.position.z()) + 0.0f});
+    data.indices.reserve(mesh.faces().size() * 3);
+    for (const auto& [id, face] : mesh.faces())
+        for (const auto v : face.vertices) data.indices.push_back(std::uint32_t(v));
+    return data;
+}
+
+bool MeshTileCallbackFunc::operator()(const vulkan::TileInfo& tile, float* minHeight, float* maxHeight) const
+{
+    const Tiler::TileInfo info = tiler->tileInfo(tile.index);
+    const OrthoPlane plane = OrthoPlane::fromGeoTransform(tiler->geoTransform());
+    const std::int64_t step = std::max<std::int64_t>(1, std::min<std::int64_t>({info.rows, info.cols, 50}));
+    float lo = FLT_MAX, hi = -FLT_MAX;
+    std::uint64_t face = 0;
+    for (std::int64_t r = 0; r < info.rows; r += step)
+        for (std::int64_t c = 0; c < info.cols; c += step) {
+            const Eigen::Vector3d p = plane.pixelToWorld(info.colOffset + c, info.rowOffset + r);
+            const std::uint64_t found = mesh->locateFace(p, face);
+            if (found == 0) continue;
+            face = found;
+            const auto h = float(mesh->faceHeight(found, p.x(), p.y()));
+            if (!std::isfinite(h)) continue;
+            lo = std::min(lo, h);
+            hi = std::max(hi, h);
+        }
+    *minHeight = lo;
+    *maxHeight = hi;
+    return hi >= lo;
+}
+
+void writeGpuDebugImages(const std::string& directory, const vulkan::TileResults& results, std::int64_t column,
+                         std::int64_t row, const Eigen::Matrix3d& tileTransform, const std::string& crs,
+                         TileOutputFiles& files, bool writeComposite)
+{
+    if (results.nearestMaps.empty() || (results.nearestMaps.front().array() < 0).all()) return;
+    if (writeComposite && results.composite)
+        writeDebugTiff(*results.composite, debugImagePath(directory, "composite", 0, column, row), crs, tileTransform);
+    const std::size_t layers = results.nearestImages.size();
+    files.nearest.resize(layers);
+    files.mapping.resize(layers);
+    files.weights.resize(layers);
+    files.occlusion.resize(results.occlusionLevels.size());
+    for (std::size_t k = 0; k < layers; ++k) {
+        const auto add = [&](const image::ImageBase& image, const char* name, std::vector<std::string>& list) {
+            writeDebugTiff(image, debugImagePath(directory, name, k, column, row), crs, tileTransform, &list);
+        };
+        if (results.nearestImages[k]) add(*results.nearestImages[k], "nearest", files.nearest[k]);
+        if (k < results.nearestMaps.size()) add(*planeImage(results.nearestMaps[k]), "mapping", files.mapping[k]);
+        if (k < results.blendWeights.size()) add(*planeImage(results.blendWeights[k]), "weights", files.weights[k]);
+    }
+    if (results.accumulatedWeight) {
+        files.accumulatedWeights.resize(layers);
+        writeDebugTiff(*results.accumulatedWeight, debugImagePath(directory, "acc_weights", 0, column, row), crs,
+                       tileTransform, &files.accumulatedWeights.at(0));
+    }
+    Eigen::Matrix3d transform = tileTransform;
+    for (std::size_t k = 0; k < results.occlusionLevels.size(); ++k) {
+        writeDebugTiff(*planeImage(results.occlusionLevels[k]), debugImagePath(directory, "occlusion", k, column, row),
+                       crs, transform, &files.occlusion[k]);
+        transform.topLeftCorner<2, 2>() *= 2.0;
+    }
 }
 
 std::string debugImagePath(const std::string& directory, const std::string& name, std::uint64_t layer,

@@ -1,10 +1,340 @@
 #include "stitching/gpuStitchingProcessing.h"
 
+#include "stitching/Blender.h"
+#include "stitching/GpuStitching.h"
+#include "stitching/colorBalanceProcessing.h"
+#include "stitching/colorCorrection.h"
+#include "stitching/cpuStitchingProcessing.h"
+#include "stitching/elevationWriter.h"
+
+#include "imageio/TiffWriter.h"
+#include "image/ValidityMasks.h"
 #include "utils/Log.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <stdexcept>
+#include <variant>
 
 namespace corv::stitching {
+
+namespace {
+
+template <class T>
+constexpr double alphaThreshold()
+{
+    if constexpr (std::is_same_v<T, std::uint8_t>)
+        return 127.0;
+    else if constexpr (std::is_same_v<T, std::uint16_t>)
+        return 32767.0;
+    else if constexpr (std::is_same_v<T, std::int32_t>)
+        return 1073741824.0;
+    else
+        return 127.5;
+}
+
+bool logs(int level) { return level <= 5 && level <= utils::logLevel(); }
+
+// The Vulkan context of one run: the selector's device, else the standard choice (first discrete,
+// else first integrated device; known-bad devices skipped for occlusion windows above 1).
+std::unique_ptr<vulkan::VulkanBase> openContext(const GpuProcessingRequest& request)
+{
+    auto context = std::make_unique<vulkan::VulkanBase>(request.options.minFreeGpuMemoryMb);
+    try {
+        const vulkan::QueueCounts queues{1, 0, 0};
+        if (request.deviceSelector) {
+            context->createInstance();
+            context->pickPhysicalDevice(request.deviceSelector);
+            context->createDevice(queues);
+            context->findDeviceLocalHeap();
+        } else {
+            context->initialize(queues, vulkan::PreferDiscrete,
+                                static_cast<std::uint32_t>(request.options.occlusionWindowSize) > 1u);
+        }
+    } catch (...) {
+        if (request.deviceName != nullptr) *request.deviceName = std::string(context->deviceName());
+        throw;
+    }
+    if (request.deviceName != nullptr) *request.deviceName = std::string(context->deviceName());
+    return context;
+}
+
+// Deghosting runs on the device only with enough input attachments and their dynamic indexing.
+void checkDeghosting(const vulkan::VulkanBase& context, const BlenderParameters& blender, GpuStitchingOptions& options)
+{
+    if (blender.blender_type != static_cast<int>(BlenderType::NadirsRobust))
+        return;
+    const std::uint64_t needed = static_cast<std::uint64_t>(static_cast<std::uint32_t>(blender.num_images));
+    const std::uint32_t available = context.maxInputAttachments();
+    if (available < needed) {
+        options.blendOnCpu = true;
+        CORV_LOG(log::Warning) << "GPU deghosting requires " << needed
+                               << " shader input attachments but a max of " << available
+                               << " is supported. Blending will be done on the CPU.";
+    } else if (!context.inputAttachmentArrayIndexing()) {
+        options.blendOnCpu = true;
+        CORV_LOG(log::Warning) << "GPU deghosting requires dynamic indexing of shader input attachments, which the "
+                                  "device does not support. Blending will be done on the CPU.";
+    }
+}
+
+GpuStitchingSetup setupOf(const GpuProcessingRequest& request, const GpuColorBalance& colorBalance,
+                          const GpuStitchingOptions& options)
+{
+    GpuStitchingSetup setup;
+    setup.tiler = request.tiler;
+    setup.tileCameras = request.tileCameras;
+    setup.verticalCentres = request.verticalCentres;
+    setup.verticalCentre = request.verticalCentre;
+    setup.oblique = request.oblique;
+    setup.colorBalance = colorBalance;
+    setup.radiometry = request.radiometry;
+    setup.maxThreads = std::max<std::uint64_t>(request.maxThreads, 1);
+    setup.blender = request.blender;
+    setup.failureLogLevel = request.failureLogLevel;
+    setup.debugTilesPath = request.debugTilesPath;
+    setup.options = options;
+    setup.fillOcclusionHoles = request.fillOcclusionHoles;
+    return setup;
+}
+
+template <class Ground>
+std::unique_ptr<GpuStitching> makeFor(const GpuProcessingRequest& request, const GpuColorBalance& colorBalance,
+                                      const GpuStitchingOptions& options, vulkan::VulkanBase& context,
+                                      const typename GroundSourceOf<Ground>::type& groundModel)
+{
+    if constexpr (std::is_same_v<Ground, MeshGroundModel>)
+        return makeGpuStitching(request, colorBalance, options, context, groundModel);
+    else
+        return makeGpuStitching(request, colorBalance, options, context);
+}
+
+} // namespace
+
+std::unique_ptr<GpuStitching> makeGpuStitching(const GpuProcessingRequest& request, const GpuColorBalance& colorBalance,
+                                               const GpuStitchingOptions& options, vulkan::VulkanBase& context)
+{
+    return createGpuStitching(*request.cameras, context, setupOf(request, colorBalance, options));
+}
+
+std::unique_ptr<GpuStitching> makeGpuStitching(const GpuProcessingRequest& request, const GpuColorBalance& colorBalance,
+                                               const GpuStitchingOptions& options, vulkan::VulkanBase& context,
+                                               const surface::Mesh& mesh)
+{
+    return createGpuStitching(*request.cameras, mesh, context, setupOf(request, colorBalance, options));
+}
+
+template <class T, class Ground>
+GpuProcessingResult gpuStitchingProcessing(const GpuProcessingRequest& request,
+                                           const typename GroundSourceOf<Ground>::type& groundModel)
+{
+    const Tiler& tiler = *request.tiler;
+    const CameraMap& cameras = *request.cameras;
+    GpuStitchingOptions options = request.options;
+    CORV_LOG(log::Notice) << "Processing " << tiler.tileCount() << " tile(s)";
+    const auto progress = stepCallback(request.progress, 4, 0.0f, 1.0f);
+    const double elevationGsd = elevationGsdFor(request.gsd, request.elevationGsdLimit, tiler.rows(), tiler.cols());
+    CORV_LOG(log::Notice) << "Elevation model gsd: " << elevationGsd;
+
+    std::unique_ptr<imageio::GeoTiffWriter> orthoWriter;
+    std::unique_ptr<imageio::GeoTiffWriter> overviewWriter;
+    ElevationWriter elevationWriter(request.elevationPath, tiler, GroundSource(&groundModel), request.gsd / elevationGsd,
+                                    request.blender.write_blocky_tiff);
+    TileOutputFiles outputFiles;
+    const auto context = openContext(request);
+    checkDeghosting(*context, request.blender, options);
+    const GpuColorBalance noBalance;
+    const GpuColorBalance& colorBalance =
+        request.blender.blender_type == static_cast<int>(BlenderType::Nadirs) ? noBalance : request.colorBalance;
+
+    // released before the context it runs on
+    std::unique_ptr<GpuStitching> gpu = makeFor<Ground>(request, colorBalance, options, *context, groundModel);
+    if (!gpu) {
+        const std::string message = "GPU stitching pipline object could not be created";
+        if (logs(request.failureLogLevel))
+            CORV_LOG(request.failureLogLevel) << message;
+        return {static_cast<int>(Status::GpuFailed), message};
+    }
+    gpu->submitTiles();
+
+    std::unique_ptr<image::ImageBase> image;
+    vulkan::TileResults results;
+    std::uint64_t tileIndex = 0;
+    std::uint64_t validPixels = 0;
+    std::uint64_t count = 0;
+    const float denominator = static_cast<float>(request.tileCameras->size());
+    PanSharpener noSharpening(false, false, false);
+    PanSharpener& panSharpener = request.panSharpener != nullptr ? *request.panSharpener : noSharpening;
+    while (gpu->nextResult(image, results, tileIndex, outputFiles)) {
+        ++count;
+        if (!options.blendOnCpu && !image) {
+            CORV_LOG(log::Info) << "Empty tile " << tileIndex;
+            continue;
+        }
+        const Tiler::TileInfo tile = tiler.tileInfo(tileIndex);
+        if (options.blendOnCpu)
+            blendTileOnCpu<T>(image, results, cameras, request.blender, tile, request.maxThreads, request.gsd);
+        if (!image || image->pixelType() != image::pixelTypeOf<T>())
+            throw image::BadImageCast(image ? image->pixelType() : -1, image::pixelTypeOf<T>());
+        auto& typed = static_cast<image::Image<T>&>(*image);
+        const image::MaskMatrix mask = image::bandThresholdMask(typed, static_cast<float>(alphaThreshold<T>()));
+        elevationWriter.writeTile(tile, mask);
+        validPixels += static_cast<std::uint64_t>(mask.template cast<std::uint64_t>().sum());
+        const int written = writeResults(request.outputPath, typed, tiler, tileIndex, orthoWriter, overviewWriter,
+                                         panSharpener, cameras, request.tileCallback, request.blender,
+                                         request.bandTexts);
+        if (written != static_cast<int>(Status::Success)) {
+            gpu->cancel();
+            gpu->wait();
+            return {static_cast<int>(Status::TileWriteFailed), {}};
+        }
+        if (!progress(static_cast<float>(count) / denominator)) {
+            gpu->cancel();
+            gpu->wait();
+            return {static_cast<int>(Status::Cancelled), {}};
+        }
+    }
+    gpu->wait();
+    if (gpu->stepFailed() || gpu->stepThrew()) {
+        const std::string message = "GPU pipeline execution failed: " + gpu->pipelineError();
+        if (logs(request.failureLogLevel))
+            CORV_LOG(request.failureLogLevel) << message;
+        return {static_cast<int>(Status::GpuFailed), gpu->pipelineError()};
+    }
+    writeGpuRunVrts(outputFiles, request.debugTilesPath);
+    if (request.coverage != nullptr && tiler.rows() > 0 && tiler.cols() > 0)
+        *request.coverage += static_cast<double>(validPixels) / static_cast<double>(tiler.rows() * tiler.cols());
+    if (orthoWriter && !orthoWriter->flush(true, true))
+        return {static_cast<int>(Status::TileWriteFailed), {}};
+    return {static_cast<int>(Status::Success), {}};
+}
+
+template <class T>
+void blendTileOnCpu(std::unique_ptr<image::ImageBase>& slot, vulkan::TileResults& results, const CameraMap& cameras,
+                    const BlenderParameters& blender, const Tiler::TileInfo& tile, std::size_t maxThreads, double gsd)
+{
+    if (blender.blender_type != static_cast<int>(BlenderType::NadirsRobust))
+        throw std::logic_error("CPU blending not implemented for blender type " +
+                               toString(static_cast<BlenderType>(blender.blender_type)));
+    // input the device never delivers; refused before anything changes
+    if (cameras.empty() || results.nearestMaps.empty() || results.nearestImages.empty())
+        throw std::logic_error("CPU blending needs cameras, a mapping and layer images");
+    if (results.blendWeights.size() < results.nearestImages.size())
+        throw std::logic_error("CPU blending needs a weight plane per layer image");
+    const auto& mapping = results.nearestMaps.front();
+    const auto fits = [&](std::int64_t rows, std::int64_t cols) { return rows == tile.rows && cols == tile.cols; };
+    if (!fits(mapping.rows(), mapping.cols()))
+        throw std::logic_error("CPU blending: the mapping is not of the tile's size");
+    for (const auto& layer : results.nearestImages)
+        if (!layer || !fits(layer->rows(), layer->cols()))
+            throw std::logic_error("CPU blending: a layer image is not of the tile's size");
+    for (const auto& weights : results.blendWeights)
+        if (!fits(weights.rows(), weights.cols()))
+            throw std::logic_error("CPU blending: a weight plane is not of the tile's size");
+
+    std::vector<image::Image<T>> layers;
+    layers.reserve(results.nearestImages.size());
+    for (auto& layer : results.nearestImages) {
+        if (layer->pixelType() != image::pixelTypeOf<T>())
+            throw image::BadImageCast(layer->pixelType(), image::pixelTypeOf<T>());
+        layers.push_back(std::move(static_cast<image::Image<T>&>(*layer)));
+    }
+    const auto& bands = cameras.begin()->second->bands();
+    auto output = std::make_unique<image::Image<T>>();
+    output->resize(bands.size(), tile.rows, tile.cols, true);
+    output->setBandInfos(bands);
+    {
+        auto blend = createBlender<T>(blender, tile.rows, tile.cols, std::max<std::size_t>(maxThreads, 1), gsd);
+        blend->weightPlanes() = results.blendWeights;
+        blend->blend(layers, *output);
+    }
+    const image::MaskMatrix mask = (mapping.array() >= 0).template cast<std::uint8_t>();
+    if (!output->applyMask(mask, false))
+        CORV_LOG(log::Error) << "Wrong image mask";
+    slot = std::move(output);
+}
+
+GpuColorBalance gpuColorBalance(const std::vector<colorbalance::BandColorCorrection>& corrections)
+{
+    GpuColorBalance balance;
+    for (const auto& camera : colorbalance::perCameraCoefficients(corrections)) {
+        if (balance.size() <= camera.cameraId) balance.resize(camera.cameraId + 1);
+        Eigen::MatrixXd gains = camera.coefficients;
+        for (Eigen::Index b = 0; b < gains.cols(); ++b)
+            gains.col(b) *= std::size_t(b) < camera.exposureFactors.size() ? camera.exposureFactors[std::size_t(b)] : 1.0;
+        balance[camera.cameraId] = std::move(gains);
+    }
+    // cameras without gains keep their values (identity columns)
+    for (auto& entry : balance)
+        if (entry.size() == 0) {
+            entry = Eigen::MatrixXd::Zero(6, corrections.empty() ? 0 : Eigen::Index(corrections.size()));
+            entry.row(0).setOnes();
+        }
+    return balance;
+}
+
+GpuDsmLoader gpuDsmLoaderOf(MultiTileOcclusionChecker::DsmLoader loader)
+{
+    if (!loader) return {};
+    return [loader = std::move(loader)](int column, int row, vulkan::HeightView out) {
+        if (column < 0 || row < 0) return false;
+        MultiTileOcclusionChecker::Heights heights;
+        if (!loader(column, row, heights)) return false;
+        out.setConstant(std::numeric_limits<float>::quiet_NaN());
+        const Eigen::Index rows = std::min(out.rows(), heights.rows()), cols = std::min(out.cols(), heights.cols());
+        out.topLeftCorner(rows, cols) = heights.topLeftCorner(rows, cols);
+        return true;
+    };
+}
+
+GpuPipelineRun gpuProcessingRun(MultiTileOcclusionChecker::DsmLoader dsmLoader, vulkan::DeviceSelector deviceSelector)
+{
+    return [loader = gpuDsmLoaderOf(std::move(dsmLoader)),
+            selector = std::move(deviceSelector)](const GpuStitchingInputs& inputs, const GpuStitchingTables&) {
+        const CompositionRequest& composition = inputs.request;
+        GpuProcessingRequest request;
+        request.cameras = &composition.cameras;
+        request.radiometry = composition.radiometryWrapper;
+        request.gsd = composition.orthoGsd;
+        request.elevationGsdLimit = composition.elevationGsd;
+        request.tiler = composition.tiler;
+        request.colorBalance = gpuColorBalance(inputs.corrections);
+        request.tileCameras = &inputs.tileCameras;
+        // the vertical point of a camera lies straight below it: its own centre, as without a list
+        request.verticalCentre = composition.colorBalance.vertical_center;
+        request.oblique = inputs.axialFinder;
+        request.blender = composition.blender;
+        request.progress = composition.progress;
+        request.maxThreads = composition.threads;
+        request.fillOcclusionHoles = composition.fillOcclusionHoles;
+        request.outputPath = composition.orthoPath;
+        request.elevationPath = composition.elevationPath;
+        request.debugTilesPath = composition.colorBalance.debug_tiles_path;
+        request.tileCallback = composition.tileCallback;
+        request.failureLogLevel = composition.useGpu == GpuUsage::Yes ? log::Error : log::Warning;
+        request.options = composition.gpu;
+        request.options.gpuDsmLoader = loader;
+        request.bandTexts = composition.writerOptions;
+        request.coverage = inputs.coverage;
+        request.deviceName = inputs.deviceName;
+        request.panSharpener = &inputs.panSharpener;
+        request.deviceSelector = selector;
+        return std::visit(
+            [&](auto ground) -> GpuProcessingResult {
+                if (ground == nullptr) throw std::logic_error("The GPU stitching needs the composition's ground");
+                using Source = std::remove_const_t<std::remove_pointer_t<decltype(ground)>>;
+                using Ground = std::conditional_t<std::is_same_v<Source, DsmTileSource>, DsmGroundModel, MeshGroundModel>;
+                switch (inputs.pixelType) {
+                case image::UInt8: return gpuStitchingProcessing<std::uint8_t, Ground>(request, *ground);
+                case image::UInt16: return gpuStitchingProcessing<std::uint16_t, Ground>(request, *ground);
+                case image::Int32: return gpuStitchingProcessing<std::int32_t, Ground>(request, *ground);
+                default: return gpuStitchingProcessing<float, Ground>(request, *ground);
+                }
+            },
+            inputs.ground);
+    };
+}
 
 namespace {
 
@@ -46,5 +376,17 @@ GpuStitchingFunction gpuStitchingFunction(GpuLaunch launch, MultiTileOcclusionCh
         return *result;
     };
 }
+
+#define CORV_GPU_STITCHING_INSTANCES(T)                                                                                \
+    template GpuProcessingResult gpuStitchingProcessing<T, DsmGroundModel>(const GpuProcessingRequest&,                \
+                                                                           const DsmTileSource&);                      \
+    template GpuProcessingResult gpuStitchingProcessing<T, MeshGroundModel>(const GpuProcessingRequest&,               \
+                                                                            const surface::Mesh&);                     \
+    template void blendTileOnCpu<T>(std::unique_ptr<image::ImageBase>&, vulkan::TileResults&, const CameraMap&,        \
+                                    const BlenderParameters&, const Tiler::TileInfo&, std::size_t, double);
+CORV_GPU_STITCHING_INSTANCES(std::uint8_t)
+CORV_GPU_STITCHING_INSTANCES(std::uint16_t)
+CORV_GPU_STITCHING_INSTANCES(std::int32_t)
+CORV_GPU_STITCHING_INSTANCES(float)
 
 } // namespace corv::stitching

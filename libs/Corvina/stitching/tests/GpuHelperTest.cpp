@@ -2,13 +2,20 @@
 
 #include "LogCapture.h"
 #include "TestCameras.h"
+#include "TestMeshes.h"
+#include "testing/SharedData.h"
+
+#include "stitching/RadiometryWrapper.h"
+#include "coordinates/Coordinates.h"
 
 #include <gdal.h>
 #include <gdal_priv.h>
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 
@@ -474,4 +481,205 @@ TEST(GpuTiles, DebugPathsAndAlphaBands)
     } catch (const std::logic_error& e) {
         EXPECT_STREQ(e.what(), "Unexpected number of bands");
     }
+}
+
+namespace {
+
+// A 16-bit raster of 3 bands.
+void writeRaster16(const std::string& path, int cols, int rows)
+{
+    GDALAllRegister();
+    GDALDatasetH ds = GDALCreate(GDALGetDriverByName("GTiff"), path.c_str(), cols, rows, 3, GDT_UInt16, nullptr);
+    ASSERT_NE(ds, nullptr);
+    GDALClose(ds);
+}
+
+std::string failureOf(const std::function<void()>& call)
+{
+    try {
+        call();
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return "";
+}
+
+} // namespace
+
+TEST(GpuLoaders, FloatPlanesOfCaptureFiles)
+{
+    const auto dir = tempFolder("planes");
+    const std::string rgb = (dir / "rgb.tif").string(), one = (dir / "one.tif").string(),
+                      wide = (dir / "wide.tif").string();
+    writeRaster(rgb, 6, 4, 3);
+    writeRaster(one, 6, 4, 1);
+    writeRaster16(wide, 6, 4);
+    std::vector<corv::image::Matrix<float>> planes;
+    EXPECT_EQ(failureOf([&] { loadImageToFMatrices(rgb, planes); }), "loadImageToFMatrices: received empty matrix vector");
+    planes.resize(4);
+    EXPECT_EQ(failureOf([&] { loadImageToFMatrices("/no/such/file.tif", planes); }),
+              "Image /no/such/file.tif has an unexpected number of layers (4)"); // before the file is opened
+    planes.resize(2);
+    EXPECT_EQ(failureOf([&] { loadImageToFMatrices(rgb, planes); }),
+              "Modified RGB image " + rgb + " has an unexpected format : (layers: 3, expected: 2, type: 0, expected: 0)");
+    planes.resize(3);
+    EXPECT_EQ(failureOf([&] { loadImageToFMatrices(wide, planes); }),
+              "Modified RGB image " + wide + " has an unexpected format : (layers: 3, expected: 3, type: 1, expected: 0)");
+    EXPECT_EQ(failureOf([&] { loadImageToFMatrices((dir / "missing.png").string(), planes); }),
+              "Failed to load image " + (dir / "missing.png").string());
+    loadImageToFMatrices(rgb, planes);
+    for (int b = 0; b < 3; ++b) {
+        ASSERT_EQ(planes[std::size_t(b)].rows(), 4);
+        ASSERT_EQ(planes[std::size_t(b)].cols(), 6);
+        EXPECT_EQ(planes[std::size_t(b)](3, 5), float((3 * 7 + 5 * 3 + b * 50) % 256));
+    }
+    planes.assign(1, corv::image::Matrix<float>(4, 6));
+    loadImageToFMatrices(one, planes); // read as floats straight into the plane
+    EXPECT_EQ(planes[0](2, 1), float(2 * 7 + 1 * 3));
+    fs::remove_all(dir);
+}
+
+TEST(GpuLoaders, CorrectedImagesGoToTheFourChannelBuffer)
+{
+    const auto dir = tempFolder("corrected");
+    const std::string rgb = (dir / "rgb.tif").string();
+    writeRaster(rgb, 6, 4, 3);
+    const auto captureOf = [&](std::uint64_t rigId) {
+        auto lens = pinholeLens();
+        lens.rows = 4, lens.cols = 6;
+        return std::make_unique<corv::geocamera::GeolocatedCamera>(
+            std::vector<std::unique_ptr<corv::image::ImageBase>>{}, std::vector<corv::geocamera::PlacedRigCamera>{lens},
+            100.0, 4, 6, Eigen::Vector3d(0, 0, 100), Eigen::Quaterniond::Identity(), std::vector<std::string>{rgb},
+            std::vector<corv::image::BandInfo>(3, corv::image::BandInfo(corv::image::BandType::Red)), 0, rigId, 0, 0, 0,
+            "", "camera");
+    };
+    auto camera = captureOf(0);
+    const corv::coordinates::ProjectedCoordinates utm("EPSG:32615");
+    RadiometryInfo info;
+    // rig 0 needs no correction; some other rig of the run does
+    info.correctionTypes[{0, 0}] = kwarel::radiometry::optical::CorrectionType::None;
+    info.correctionTypes[{99, 0}] = kwarel::radiometry::optical::CorrectionType::Camera;
+    ImageInfos infos;
+    ImageInfo loading;
+    loading.pixelType = corv::image::UInt8;
+    infos[{0, 0}] = loading;
+    infos[{99, 0}] = loading;
+    auto other = captureOf(99);
+    const RadiometryWrapper wrapper(MutableCameraMap{{1, camera.get()}, {2, other.get()}}, infos,
+                                    {true, WeatherCondition::Overcast}, info, utm);
+    // format 109: four floats per pixel, rows 8 pixels apart; the fourth channel stays
+    std::vector<float> buffer(4 * 8 * 4, -7.0f);
+    loadCorrectedImage(*camera, 0, wrapper, 4 * 8, buffer.size() * 4, buffer.data());
+    EXPECT_EQ(buffer[(3 * 32) + 4 * 5 + 2], float((3 * 7 + 5 * 3 + 2 * 50) % 256));
+    EXPECT_EQ(buffer[(3 * 32) + 4 * 5 + 3], -7.0f);
+    EXPECT_EQ(buffer[4 * 6], -7.0f); // past the image's row
+    // a rig camera the correction does not know: the camera is disabled, the text names rig and lens
+    camera = captureOf(7);
+    EXPECT_TRUE(camera->isEnabled());
+    EXPECT_EQ(failureOf([&] { loadCorrectedImage(*camera, 0, wrapper, 32, buffer.size() * 4, buffer.data()); }),
+              "Image could not be corrected for rig with ID 7-0. Error: invalid unordered_map<K, T> key");
+    EXPECT_FALSE(camera->isEnabled());
+    fs::remove_all(dir);
+}
+
+TEST(GpuMesh, VerticesShiftedInSinglePrecisionAndTileHeightRanges)
+{
+    auto mesh = planeMesh(430000, 5800000, 430100, 5800100, 10, 30); // z rises with x
+    const auto gpu = buildGpuMesh(mesh, {-430050.0, -5800050.0});
+    ASSERT_EQ(gpu.vertices.size(), 4u);
+    EXPECT_EQ(gpu.vertices[1][0], float(430100.0) + float(-430050.0));
+    EXPECT_EQ(gpu.vertices[1][2], 30.0f);
+    EXPECT_EQ(gpu.indices.size(), 6u);
+    EXPECT_EQ(gpu.indices[3], 0u);
+
+    Eigen::Matrix3d m;
+    m << 0.1, 0, 430000, 0, -0.1, 5800100, 0, 0, 1; // 1000 x 1000 pixels over the mesh
+    const Tiler tiler(2000, 1300, 1000, 300, m, "");
+    const MeshTileCallbackFunc heights{&mesh, &tiler, {0, 0}};
+    float lo = 0, hi = 0;
+    corv::vulkan::TileInfo tile;
+    tile.index = 0; // 1000 x 300 pixels: sampled every 50, columns 0 to 250
+    ASSERT_TRUE(heights(tile, &lo, &hi));
+    EXPECT_NEAR(lo, 10.0f + 20.0f * 0.05f / 100.0f, 1e-3);
+    EXPECT_NEAR(hi, 10.0f + 20.0f * (25.0f + 0.05f) / 100.0f, 1e-3);
+    tile.index = 5 * 2 - 1; // row 1, last column: 1000 x 100 pixels from x = 430120, outside the mesh
+    EXPECT_FALSE(heights(tile, &lo, &hi));
+    EXPECT_EQ(lo, FLT_MAX);
+    EXPECT_EQ(hi, -FLT_MAX);
+}
+
+TEST(GpuTiles, DebugImagesOnlyOfMappedTiles)
+{
+    const auto dir = tempFolder("debug");
+    corv::vulkan::TileResults results;
+    TileOutputFiles files;
+    writeGpuDebugImages(dir.string(), results, 1, 1, Eigen::Matrix3d::Identity(), "", files, true);
+    results.nearestMaps.push_back(corv::image::Matrix<std::int32_t>::Constant(2, 2, -1));
+    writeGpuDebugImages(dir.string(), results, 1, 1, Eigen::Matrix3d::Identity(), "", files, true);
+    EXPECT_TRUE(fs::is_empty(dir));
+    results.nearestMaps[0](1, 1) = 4;
+    results.blendWeights.push_back(corv::image::Matrix<std::uint16_t>::Constant(2, 2, 9));
+    auto nearest = std::make_unique<corv::image::Image<std::uint8_t>>();
+    nearest->resize(3, 2, 2, true);
+    results.nearestImages.push_back(std::move(nearest));
+    results.occlusionLevels.push_back(corv::image::Matrix<float>::Zero(2, 2));
+    results.occlusionLevels.push_back(corv::image::Matrix<float>::Zero(1, 1));
+    writeGpuDebugImages(dir.string(), results, 3, 2, Eigen::Matrix3d::Identity(), "", files, false);
+    for (const char* name : {"gpu_nearest_0_3_2.tif", "gpu_mapping_0_3_2.tif", "gpu_weights_0_3_2.tif",
+                             "gpu_occlusion_0_3_2.tif", "gpu_occlusion_1_3_2.tif"})
+        EXPECT_TRUE(fs::exists(dir / name)) << name;
+    EXPECT_FALSE(fs::exists(dir / "gpu_composite_0_3_2.tif"));
+    ASSERT_EQ(files.mapping.size(), 1u);
+    EXPECT_EQ(files.mapping[0], (std::vector<std::string>{(dir / "gpu_mapping_0_3_2.tif").string()}));
+    ASSERT_EQ(files.occlusion.size(), 2u);
+    double transform[6];
+    const std::unique_ptr<GDALDataset> level(
+        GDALDataset::Open((dir / "gpu_occlusion_1_3_2.tif").c_str(), GDAL_OF_RASTER));
+    ASSERT_TRUE(level);
+    ASSERT_EQ(level->GetGeoTransform(transform), CE_None);
+    EXPECT_DOUBLE_EQ(transform[1], 2.0); // twice the pixel size per level
+    results.accumulatedWeight = std::make_unique<corv::image::Image<float>>();
+    results.nearestImages.clear();
+    EXPECT_THROW(writeGpuDebugImages(dir.string(), results, 3, 2, Eigen::Matrix3d::Identity(), "", files, false),
+                 std::out_of_range);
+    fs::remove_all(dir);
+}
+
+// A five-lens 16-bit capture (one single-band file per lens) as the files tell it.
+TEST(GpuDataset, MultispectralCaptureFormats)
+{
+    TILLORA_REQUIRE_SHARED_DATA(data, "micasense_rededge");
+    GDALAllRegister();
+    std::vector<std::string> files;
+    std::vector<corv::geocamera::PlacedRigCamera> lenses;
+    int pixelType = -1;
+    for (int lens = 1; lens <= 5; ++lens) {
+        files.push_back((data / ("IMG_0001_" + std::to_string(lens) + ".tif")).string());
+        const std::unique_ptr<GDALDataset> file(GDALDataset::Open(files.back().c_str(), GDAL_OF_RASTER));
+        ASSERT_TRUE(file);
+        ASSERT_EQ(file->GetRasterCount(), 1);
+        ASSERT_EQ(file->GetRasterBand(1)->GetRasterDataType(), GDT_UInt16);
+        pixelType = 1;
+        auto l = pinholeLens();
+        l.rows = file->GetRasterYSize(), l.cols = file->GetRasterXSize();
+        lenses.push_back(l);
+    }
+    const auto camera = std::make_unique<corv::geocamera::GeolocatedCamera>(
+        std::vector<std::unique_ptr<corv::image::ImageBase>>{}, lenses, 100.0, lenses[0].rows, lenses[0].cols,
+        Eigen::Vector3d(0, 0, 100), Eigen::Quaterniond::Identity(), files,
+        std::vector<corv::image::BandInfo>(5, corv::image::BandInfo(corv::image::BandType::Red)), pixelType, 3, 0, 0,
+        0, "", "camera");
+    const CameraMap cameras{{1, camera.get()}};
+    EXPECT_EQ(selectGpuImageFormat(cameras, false), 70);
+    EXPECT_EQ(selectGpuImageFormat(cameras, true), 100);
+    EXPECT_EQ(maxImageSize(cameras), (std::array<std::uint32_t, 2>{1280, 960}));
+    // each lens uploads its own file: one 16-bit sample per pixel, rows at the widest lens
+    std::vector<std::uint16_t> buffer(1280 * 960);
+    const GpuImageLoader loader{70, 1280, &cameras, nullptr};
+    ASSERT_TRUE(loader(1, 4, buffer.size() * 2, buffer.data()));
+    std::uint16_t pixel = 0;
+    const std::unique_ptr<GDALDataset> fifth(GDALDataset::Open(files[4].c_str(), GDAL_OF_RASTER));
+    ASSERT_EQ(fifth->GetRasterBand(1)->RasterIO(GF_Read, 700, 500, 1, 1, &pixel, 1, 1, GDT_UInt16, 0, 0), CE_None);
+    EXPECT_EQ(buffer[500 * 1280 + 700], pixel);
+    EXPECT_FALSE(loader(1, 5, buffer.size() * 2, buffer.data())); // past the camera's files
 }

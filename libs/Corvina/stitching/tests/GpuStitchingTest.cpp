@@ -4,7 +4,9 @@
 #include "stitching/GpuStitching.h"
 
 #include "LogCapture.h"
+#include "NadirPhotos.h"
 #include "TestCameras.h"
+#include "TestMeshes.h"
 #include "VulkanTestSupport.h"
 
 #include "testing/SharedData.h"
@@ -24,48 +26,14 @@ constexpr double pixelSize = 0.3125; // 128 pixels over 40 m
 constexpr int tileSide = 128;
 const Eigen::Vector2d site(431000.0, 5800000.0); // far from the origin, as projected coordinates are
 
-struct NadirScene {
-    fs::path folder;
-    std::vector<cv::Mat> photos; // RGB as on disk
-    std::vector<std::unique_ptr<corv::geocamera::GeolocatedCamera>> owned;
-    CameraMap cameras;
+struct NadirScene : NadirPhotos {
     std::vector<double> cameraX{-15.0, 15.0}; // relative to the site
     double height = 100.0;
 
     bool load(const fs::path& data)
     {
-        folder = fs::temp_directory_path() / ("gpu-stitching-" + std::to_string(::getpid()));
-        fs::create_directories(folder);
-        for (const char* name : {"DJI_0019.JPG", "DJI_0020.JPG"}) {
-            const cv::Mat bgr = cv::imread((data / name).string(), cv::IMREAD_REDUCED_COLOR_8);
-            if (bgr.empty()) return false;
-            const std::string path = (folder / (std::string(name) + ".png")).string();
-            cv::imwrite(path, bgr);
-            cv::Mat rgb;
-            cv::cvtColor(bgr, rgb, cv::COLOR_BGR2RGB);
-            photos.push_back(rgb);
-            const int cols = bgr.cols, rows = bgr.rows;
-            auto lens = pinholeLens();
-            lens.internals.focalLength = cols;
-            lens.internals.principalPoint = {cols / 2.0, rows / 2.0};
-            lens.rows = rows, lens.cols = cols;
-            using corv::image::BandInfo;
-            using corv::image::BandType;
-            const Eigen::Vector3d position(site.x() + cameraX[owned.size()], site.y(), height);
-            auto camera = std::make_unique<corv::geocamera::GeolocatedCamera>(
-                std::vector<std::unique_ptr<corv::image::ImageBase>>{}, std::vector<corv::geocamera::PlacedRigCamera>{lens},
-                double(cols), rows, cols, position, Eigen::Quaterniond::Identity(), std::vector<std::string>{path},
-                std::vector<BandInfo>{BandInfo(BandType::Red), BandInfo(BandType::Green), BandInfo(BandType::Blue)},
-                corv::image::UInt8, 0, 0, 0, 0, "", "camera");
-            camera->setPose(true, position, Eigen::Quaterniond(Eigen::AngleAxisd(M_PI, Eigen::Vector3d::UnitX())));
-            cameras[10 + owned.size() * 7] = camera.get(); // sparse ids 10 and 17
-            owned.push_back(std::move(camera));
-        }
-        return true;
-    }
-    ~NadirScene()
-    {
-        if (!folder.empty()) fs::remove_all(folder);
+        return NadirPhotos::load(data, {"DJI_0019.JPG", "DJI_0020.JPG"}, site,
+                                 {{cameraX[0], 0.0}, {cameraX[1], 0.0}}, height); // sparse ids 10 and 17
     }
 
     // tiles of tileSide pixels in a row from (site.x - 20, site.y + 20)
@@ -102,6 +70,22 @@ struct NadirScene {
     }
 };
 
+// Submits every tile and collects the finished ones by index; the run must end without failure.
+std::map<std::uint64_t, std::unique_ptr<corv::image::ImageBase>> drain(GpuStitching& gpu)
+{
+    gpu.submitTiles();
+    std::map<std::uint64_t, std::unique_ptr<corv::image::ImageBase>> tiles;
+    std::unique_ptr<corv::image::ImageBase> image;
+    corv::vulkan::TileResults scratch;
+    std::uint64_t index = 99;
+    TileOutputFiles files;
+    while (gpu.nextResult(image, scratch, index, files)) tiles[index] = std::move(image);
+    EXPECT_FALSE(image);
+    gpu.wait();
+    EXPECT_FALSE(gpu.stepFailed() || gpu.stepThrew()) << gpu.pipelineError();
+    return tiles;
+}
+
 GpuStitchingSetup setupFor(const Tiler& tiler, const TileCameraLists& tileCameras)
 {
     GpuStitchingSetup setup;
@@ -135,18 +119,9 @@ TEST(GpuStitching, FlatGroundTilesAgreeWithRemapOfTheNearestPhoto)
     ASSERT_TRUE(gpu);
     EXPECT_EQ(gpu->tiles().size(), 2u);
     EXPECT_EQ(gpu->pipeline().imageFormat(), 37);
-    gpu->submitTiles();
+    const auto tiles = drain(*gpu);
     EXPECT_NE(log.text().find("Number of tiles for GPU stitching: 2"), std::string::npos);
     EXPECT_TRUE(gpu->tiles().empty());
-    std::unique_ptr<corv::image::ImageBase> image;
-    corv::vulkan::TileResults scratch;
-    std::uint64_t index = 99;
-    TileOutputFiles files;
-    std::map<std::uint64_t, std::unique_ptr<corv::image::ImageBase>> tiles;
-    while (gpu->nextResult(image, scratch, index, files)) tiles[index] = std::move(image);
-    EXPECT_FALSE(image);
-    gpu->wait();
-    ASSERT_FALSE(gpu->stepFailed() || gpu->stepThrew()) << gpu->pipelineError();
     ASSERT_EQ(tiles.size(), 2u);
     for (const auto& [i, tile] : tiles) {
         ASSERT_TRUE(tile) << i;
@@ -219,4 +194,114 @@ TEST(GpuStitching, RefusalsBeforeAnythingIsBuilt)
     LogCapture log(corv::log::Error);
     EXPECT_FALSE(createGpuStitching(cameras, *context, setup));
     EXPECT_NE(log.text().find("DSM loader for GPU not valid"), std::string::npos);
+}
+
+// A device without room: the budget shrinks to one frame and one image slot, then the DSM pipeline
+// passes the device's own error on, the mesh pipeline its "too many times" one.
+TEST(GpuStitching, MemoryExhaustionAfterTheBudgetShrank)
+{
+    TILLORA_REQUIRE_SHARED_DATA(data, "brighton_beach");
+    CORVVULKAN_REQUIRE_CONTEXT(context, 1u << 20); // a terabyte kept free
+    NadirScene scene;
+    ASSERT_TRUE(scene.load(data));
+    const Tiler tiler = scene.tiler(2);
+    const TileCameraLists tileCameras{{0, {10, 17}}, {1, {17}}};
+    auto setup = setupFor(tiler, tileCameras);
+    setup.maxThreads = 4;
+    LogCapture log(corv::log::Notice);
+    try {
+        createGpuStitching(scene.cameras, *context, setup);
+        ADD_FAILURE() << "built";
+    } catch (const vk::OutOfDeviceMemoryError& e) {
+        EXPECT_EQ(std::string(e.what()).find("Tried to reduce"), std::string::npos) << e.what();
+    }
+    EXPECT_NE(log.text().find("Could not reduce GPU memory further"), std::string::npos);
+    const corv::surface::Mesh mesh =
+        planeMesh(site.x() - 100, site.y() - 100, site.x() + 100, site.y() + 100, 0, 0);
+    try {
+        createGpuStitching(scene.cameras, mesh, *context, setup);
+        ADD_FAILURE() << "built";
+    } catch (const vk::OutOfDeviceMemoryError& e) {
+        EXPECT_STREQ(e.what(), "Tried to reduce gpu memory too many times: ErrorOutOfDeviceMemory");
+    }
+}
+
+// Over a mesh the tiles come out as over the flat surface model.
+TEST(GpuStitching, MeshTilesAgreeWithTheSurfaceModelTiles)
+{
+    TILLORA_REQUIRE_SHARED_DATA(data, "brighton_beach");
+    CORVVULKAN_REQUIRE_CONTEXT(context);
+    NadirScene scene;
+    ASSERT_TRUE(scene.load(data));
+    const Tiler tiler = scene.tiler(2);
+    const TileCameraLists tileCameras{{0, {10, 17}}, {1, {17}}};
+    const corv::surface::Mesh mesh =
+        planeMesh(site.x() - 100, site.y() - 100, site.x() + 100, site.y() + 100, 0, 0);
+    std::map<std::uint64_t, std::unique_ptr<corv::image::ImageBase>> dsmTiles, meshTiles;
+    for (const bool overMesh : {false, true}) {
+        auto gpu = overMesh ? createGpuStitching(scene.cameras, mesh, *context, setupFor(tiler, tileCameras))
+                            : createGpuStitching(scene.cameras, *context, setupFor(tiler, tileCameras));
+        ASSERT_TRUE(gpu);
+        (overMesh ? meshTiles : dsmTiles) = drain(*gpu);
+    }
+    ASSERT_EQ(meshTiles.size(), 2u);
+    for (const auto& [i, tile] : meshTiles) {
+        const auto& a = dynamic_cast<const corv::image::Image<std::uint8_t>&>(*tile);
+        const auto& b = dynamic_cast<const corv::image::Image<std::uint8_t>&>(*dsmTiles.at(i));
+        double sum = 0;
+        for (std::size_t k = 0; k < 4; ++k)
+            sum += (a.band(k).pixels.cast<double>() - b.band(k).pixels.cast<double>()).array().abs().sum();
+        EXPECT_LT(sum / double(4 * tileSide * tileSide), 0.5) << "tile " << i;
+    }
+}
+
+TEST(GpuStitchingTiles, BandListsAndAlphaOfFinishedTiles)
+{
+    using corv::image::BandInfo;
+    using corv::image::BandType;
+    const std::vector<BandInfo> rgb{BandInfo(BandType::Red), BandInfo(BandType::Green), BandInfo(BandType::Blue)};
+    corv::vulkan::TileResults results;
+    {
+        SCOPED_TRACE("float RGBA");
+        corv::image::Image<float> tile;
+        tile.resize(4, 1, 4, true);
+        tile.band(3).pixels << 0.3f, 0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN();
+        finishGpuTileImage(tile, results, 109, rgb);
+        EXPECT_EQ(tile.bandInfos()[3].type, BandType::Alpha);
+        EXPECT_EQ(tile.band(3).pixels(0, 0), 255.0f);
+        EXPECT_EQ(tile.band(3).pixels(0, 1), 0.0f);
+        EXPECT_EQ(tile.band(3).pixels(0, 2), -1.0f);
+        EXPECT_TRUE(std::isnan(tile.band(3).pixels(0, 3)));
+    }
+    {
+        SCOPED_TRACE("too few bands for the outputs and alpha");
+        corv::image::Image<std::uint8_t> tile;
+        tile.resize(3, 1, 1, true);
+        EXPECT_THROW(finishGpuTileImage(tile, results, 37, rgb), std::logic_error);
+    }
+    {
+        SCOPED_TRACE("two radiometric bands in four channels");
+        corv::image::Image<float> tile;
+        tile.resize(4, 1, 1, true);
+        finishGpuTileImage(tile, results, 109, {BandInfo(BandType::Red), BandInfo(BandType::Nir)});
+        EXPECT_EQ(tile.bandInfos()[1].type, BandType::Nir);
+        EXPECT_EQ(tile.bandInfos()[2].type, BandType::Garbage);
+        EXPECT_EQ(tile.bandInfos()[3].type, BandType::Alpha);
+    }
+    {
+        SCOPED_TRACE("one 16-bit band without mapping");
+        corv::image::Image<std::uint16_t> tile;
+        tile.resize(1, 1, 2, true);
+        LogCapture log(corv::log::Notice);
+        finishGpuTileImage(tile, results, 70, {BandInfo(BandType::Nir)});
+        EXPECT_EQ(tile.bandCount(), 1u);
+        EXPECT_NE(log.text().find("Mapping image not found. Cannot create alpha channel."), std::string::npos);
+        results.nearestMaps.push_back(corv::image::Matrix<std::int32_t>(1, 2));
+        results.nearestMaps[0] << 4, -1;
+        finishGpuTileImage(tile, results, 70, {BandInfo(BandType::Nir)});
+        ASSERT_EQ(tile.bandCount(), 2u);
+        EXPECT_EQ(tile.bandInfos()[1].type, BandType::Alpha);
+        EXPECT_NE(tile.band(1).pixels(0, 0), 0);
+        EXPECT_EQ(tile.band(1).pixels(0, 1), 0);
+    }
 }

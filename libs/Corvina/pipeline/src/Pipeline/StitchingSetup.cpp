@@ -158,6 +158,7 @@ StitchingOutcome stitchGroups(const StitchingGroups& groups, Settings s, const S
         request.run.elevationPath = s.dsmPath();
         request.run.deghost = s.blendingAlgorithm == stitching::BlendingAlgorithm::Deghost;
         request.run.useGpu = s.useGpu;
+        request.run.gpu = s.gpu;
         request.run.oblique = s.oblique;
         request.bboxMin = run.frame.min;
         request.bboxMax = run.frame.max;

@@ -59,6 +59,13 @@ private:
     mutable std::string m_error;
 };
 
+// A finished tile's band list and alpha: four-channel formats take the output bands, Garbage
+// bands and Alpha (a float alpha above 0 becomes 255), the others the output bands and an Alpha
+// band from the first mapping layer (NOTICE "Mapping image not found. Cannot create alpha
+// channel." without one). std::logic_error "Unexpected number of bands".
+void finishGpuTileImage(image::ImageBase& image, const vulkan::TileResults& results, int imageFormat,
+                        const std::vector<image::BandInfo>& outputBands);
+
 // What the pipeline is built from besides the Vulkan context and the cameras.
 struct GpuStitchingSetup {
     const Tiler* tiler = nullptr;
@@ -76,8 +83,9 @@ struct GpuStitchingSetup {
     bool fillOcclusionHoles = false;
 };
 
-// The engine's parameters for the dataset; refusals of the dataset as std::runtime_error.
-vulkan::EngineParameters gpuEngineParameters(const CameraMap& cameras, const GpuStitchingSetup& setup);
+// The engine's parameters for the dataset; refusals of the dataset as std::runtime_error. Over the
+// mesh there is no rolling-shutter check, no hole filling and no occlusion window.
+vulkan::EngineParameters gpuEngineParameters(const CameraMap& cameras, const GpuStitchingSetup& setup, bool overMesh);
 
 // The DSM pipeline inside a memory budget that shrinks while construction runs out of host or
 // device memory; the last memory error leaves once the budget cannot shrink further.
@@ -86,11 +94,23 @@ std::unique_ptr<vulkan::StitchingPipeline> createStitchingPipeline(vulkan::Vulka
                                                                    const vulkan::GpuCameraSet& cameraSet,
                                                                    const GpuStitchingSetup& setup,
                                                                    const std::vector<image::BandInfo>& outputBands);
+// The mesh pipeline: at most 10 attempts with the shrinking budget, then the last attempt's memory
+// error as "Tried to reduce host/gpu memory too many times".
+std::unique_ptr<vulkan::StitchingPipeline> createStitchingPipeline(vulkan::VulkanBase& context,
+                                                                   const CameraMap& cameras,
+                                                                   const vulkan::GpuCameraSet& cameraSet,
+                                                                   const GpuStitchingSetup& setup,
+                                                                   const std::vector<image::BandInfo>& outputBands,
+                                                                   const GpuMeshData& mesh,
+                                                                   const MeshTileCallbackFunc& meshTiles);
 
 // The context of a DSM run: local origin, camera records, pipeline, tiles and camera footprints.
 // Null, with ERROR "DSM loader for GPU not valid", without a GPU DSM loader; refusals, memory
 // exhaustion and a camera record without camera throw.
 std::unique_ptr<GpuStitching> createGpuStitching(const CameraMap& cameras, vulkan::VulkanBase& context,
                                                  const GpuStitchingSetup& setup);
+// The same over a triangle mesh, which must outlive the context.
+std::unique_ptr<GpuStitching> createGpuStitching(const CameraMap& cameras, const surface::Mesh& mesh,
+                                                 vulkan::VulkanBase& context, const GpuStitchingSetup& setup);
 
 } // namespace corv::stitching

@@ -9,6 +9,7 @@
 #include "stitching/RunRecords.h"
 #include "stitching/Tiler.h"
 
+#include <bundle/Mesh.h>
 #include <corvvulkan/StitchingPipeline.h>
 #include <corvvulkan/StitchingRecords.h>
 
@@ -107,14 +108,50 @@ void copyMatricesToBuffer(const std::vector<image::Matrix<float>>& matrices, std
 void readCaptureToBuffer(const std::string& path, int pixelType, std::uint64_t channels, std::uint64_t lineSamples,
                          std::uint64_t bufferBytes, void* buffer);
 
-// The engine's image loader over the run's cameras (no radiometric correction): file `layer` of
-// the camera, or false with "Could not load image (id: ..., layer: ...)" logged at ERROR.
+// Float planes of a capture file: one plane read straight as floats (it must have the file's
+// size), two or three planes from an 8-bit file of that many bands (resized to it, values 0-255).
+// std::runtime_error "loadImageToFMatrices: received empty matrix vector", "Image ... has an
+// unexpected number of layers (n)", "Failed to load image ...", "Modified RGB image ... has an
+// unexpected format : (...)" and the reader's refusals.
+void loadImageToFMatrices(const std::string& path, std::vector<image::Matrix<float>>& matrices);
+
+// Rig camera k's file, radiometrically corrected, into the upload buffer at rowPitch floats per
+// row. A failed correction disables the camera and throws "Image could not be corrected for rig
+// with ID <rig>-<k>. Error: <reason>".
+void loadCorrectedImage(const geocamera::GeolocatedCamera& camera, std::size_t k, const RadiometryWrapper& radiometry,
+                        std::uint64_t rowPitch, std::uint64_t bufferBytes, void* buffer);
+
+// The engine's image loader over the run's cameras: file `layer` of the camera (corrected when the
+// run has a radiometry wrapper), or false with "Could not load image (id: ..., layer: ...)" and
+// the reason logged at ERROR; a layer past the camera's files gives false as well.
 struct GpuImageLoader {
     int imageFormat = GpuRgba8;
     std::uint64_t rowWidth = 0;
     const CameraMap* cameras = nullptr;
+    const RadiometryWrapper* radiometry = nullptr;
     bool operator()(std::size_t cameraId, std::size_t layer, std::size_t bufferBytes, void* buffer) const;
 };
+
+// The triangle mesh in the run's local frame, in single precision (offset added after conversion).
+using GpuMeshData = vulkan::GroundMesh;
+GpuMeshData buildGpuMesh(const surface::Mesh& mesh, const Eigen::Vector2d& originOffset);
+
+// The engine's tile height range over the mesh: face-plane heights on a grid of at most 50 pixels
+// step; false, with FLT_MAX and -FLT_MAX, when no sample lies on the mesh.
+struct MeshTileCallbackFunc {
+    const surface::Mesh* mesh = nullptr;
+    const Tiler* tiler = nullptr;
+    Eigen::Vector2d originOffset = Eigen::Vector2d::Zero();
+    bool operator()(const vulkan::TileInfo& tile, float* minHeight, float* maxHeight) const;
+};
+
+// The debug GeoTIFFs of one finished tile (nothing when no pixel is mapped): the composite when
+// blended on the device (not listed), and per layer "nearest", "mapping", "weights", then
+// "acc_weights" and the occlusion levels at twice the pixel size per level; each path is appended
+// to its list of files. std::out_of_range for accumulated weights without layers.
+void writeGpuDebugImages(const std::string& directory, const vulkan::TileResults& results, std::int64_t column,
+                         std::int64_t row, const Eigen::Matrix3d& tileTransform, const std::string& crs,
+                         TileOutputFiles& files, bool writeComposite);
 
 // The engine's DSM loader over the run's grid loader: tile (column, row) of the output grid,
 // 0-based, shifted by the engine's offset.

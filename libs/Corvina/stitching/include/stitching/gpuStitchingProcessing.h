@@ -1,17 +1,96 @@
 #pragma once
+// The GPU path of orthomosaic stitching: one composition stitched on a Vulkan device, tile by
+// tile, with the CPU blending of device-mapped tiles, and the launchers the composition calls.
 
+#include "stitching/BlenderParameters.h"
 #include "stitching/OcclusionChecker.h"
+#include "stitching/PanSharpener.h"
+#include "stitching/ResultsIO.h"
+#include "stitching/RunRecords.h"
+#include "stitching/Settings.h"
+#include "stitching/Tiler.h"
+#include "stitching/gpuHelper.h"
 #include "stitching/imageComposition.h"
 #include "stitching/imageLoading.h"
+
+#include <corvvulkan/StitchingRecords.h>
+#include <corvvulkan/VulkanBase.h>
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
 namespace corv::stitching {
+
+class RadiometryWrapper;
+class GpuStitching;
+
+// Status 0 success, 1 cancelled, 4 a tile or the mosaic's flush failed, 5 GPU failure (with the
+// failure text as message).
+using GpuProcessingResult = GpuStitchingResult;
+
+// Everything one GPU stitching run works from; the pointers are borrowed for the run.
+struct GpuProcessingRequest {
+    const CameraMap* cameras = nullptr;
+    const RadiometryWrapper* radiometry = nullptr;
+    double gsd = 0.0;
+    double elevationGsdLimit = 0.0;
+    const Tiler* tiler = nullptr;
+    // Per camera id; ignored (an empty list goes on) with the "Nadirs" blender.
+    GpuColorBalance colorBalance;
+    const TileCameraLists* tileCameras = nullptr;
+    std::vector<Eigen::Vector2d> verticalCentres;
+    bool verticalCentre = false;
+    bool oblique = false;
+    BlenderParameters blender;
+    ProgressFunction progress;
+    std::size_t maxThreads = 1;
+    bool fillOcclusionHoles = false;
+    std::string outputPath;
+    std::string elevationPath;
+    std::string debugTilesPath;
+    TileCallback tileCallback;
+    int failureLogLevel = 2;
+    GpuStitchingOptions options;
+    std::vector<std::string> bandTexts;
+    double* coverage = nullptr;
+    std::string* deviceName = nullptr;
+    PanSharpener* panSharpener = nullptr;
+    // Chooses the Vulkan device; empty: the first discrete device, else the first integrated one
+    // (never a CPU device).
+    vulkan::DeviceSelector deviceSelector;
+};
+
+// The GPU context of a run over the DSM (without a GPU DSM loader: null after the ERROR "DSM
+// loader for GPU not valid") or over the mesh.
+std::unique_ptr<GpuStitching> makeGpuStitching(const GpuProcessingRequest& request, const GpuColorBalance& colorBalance,
+                                               const GpuStitchingOptions& options, vulkan::VulkanBase& context);
+std::unique_ptr<GpuStitching> makeGpuStitching(const GpuProcessingRequest& request, const GpuColorBalance& colorBalance,
+                                               const GpuStitchingOptions& options, vulkan::VulkanBase& context,
+                                               const surface::Mesh& mesh);
+
+// One GPU stitching run of pixel type T over the DSM tiles or the mesh: opens the Vulkan device,
+// submits the tiles seen by some camera, writes the finished tiles into the orthomosaic (or the
+// tile callback) and the elevation raster, reports progress and writes the debug virtual rasters.
+// Vulkan initialization errors, a tile of another pixel type (image::BadImageCast) and refusals
+// of the dataset leave as exceptions; the run never falls back to the CPU itself.
+template <class T, class Ground>
+GpuProcessingResult gpuStitchingProcessing(const GpuProcessingRequest& request,
+                                           const typename GroundSourceOf<Ground>::type& groundModel);
+
+// Robustly blends a tile the device mapped and sampled (blender "NadirsRobust" only, else
+// std::logic_error "CPU blending not implemented for blender type <name>"): the layer images are
+// moved out of the results, the slot receives the blended tile with the first camera's bands and
+// an Alpha band from the first mapping layer. Input without mapping, layers or cameras, with fewer
+// weight planes than layers or of other sizes throws std::logic_error before anything changes.
+template <class T>
+void blendTileOnCpu(std::unique_ptr<image::ImageBase>& slot, vulkan::TileResults& results, const CameraMap& cameras,
+                    const BlenderParameters& blender, const Tiler::TileInfo& tile, std::size_t maxThreads, double gsd);
 
 // The per-camera tables the GPU stitching pipeline reads, indexed by camera id: the colour
 // coefficients of every band record and two words per camera.
@@ -30,6 +109,18 @@ struct GpuLaunch {
     std::vector<std::pair<std::uint64_t, std::array<std::uint64_t, 2>>> cameraEntries;
     GpuPipelineRun pipeline;
 };
+
+// The colour-balance gains of the composition per camera id (exposure included), for the device.
+GpuColorBalance gpuColorBalance(const std::vector<colorbalance::BandColorCorrection>& corrections);
+
+// The composition's DSM tile loader as the device reads it: tile (column, row) into the view, NaN
+// where the tile has no height; false for positions before the grid or without a tile.
+GpuDsmLoader gpuDsmLoaderOf(MultiTileOcclusionChecker::DsmLoader loader);
+
+// The pipeline of the program: gpuStitchingProcessing of the composition's pixel type and ground,
+// with the colour balance of the composition, the GPU DSM loader over dsmLoader and the device
+// chosen by deviceSelector (empty: the standard choice).
+GpuPipelineRun gpuProcessingRun(MultiTileOcclusionChecker::DsmLoader dsmLoader, vulkan::DeviceSelector deviceSelector);
 
 // Builds the tables for the run's cameras and runs the pipeline. Over a DSM the GPU needs its own
 // DSM loader: without one an ERROR "DSM loader for GPU not valid" is logged and nothing runs (no

@@ -10,7 +10,10 @@
 #include "stitching/Tiler.h"
 #include "stitching/colorBalanceProcessing.h"
 #include "stitching/cpuStitchingProcessing.h"
+#include "stitching/elevationWriter.h"
 #include "stitching/imageLoading.h"
+
+#include <corvvulkan/VulkanBase.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -38,6 +41,12 @@ struct GpuStitchingInputs {
     bool axialFinder = false;
     PanSharpener& panSharpener;
     std::vector<TimingEntry>& timings;
+    // The composition's ground (DSM tiles or mesh) and output pixel type.
+    GroundSource ground = static_cast<const DsmTileSource*>(nullptr);
+    image::PixelType pixelType = image::UInt8;
+    // The report's coverage (the run adds its covered fraction) and device name.
+    double* coverage = nullptr;
+    std::string* deviceName = nullptr;
 };
 
 // Runs the stitching on the GPU; may throw (reported as a GPU failure). An empty function means no
@@ -72,6 +81,12 @@ struct CompositionRequest {
     // "blending_algorithm" = "deghost"
     bool deghost = false;
     GpuUsage useGpu = GpuUsage::Auto;
+    // "min_free_gpu_memory_mb" and the GPU's occlusion window; composeImage sets its DSM loader.
+    GpuStitchingOptions gpu;
+    // Chooses the Vulkan device of the GPU attempt; empty: the standard choice, which never takes
+    // a CPU device.
+    vulkan::DeviceSelector gpuDeviceSelector;
+    // The GPU attempt; composeImage fills an empty one with the Vulkan stitching run.
     GpuStitchingFunction gpuStitching;
     ObliqueMode oblique = ObliqueMode::Vertical;
 };
@@ -81,6 +96,7 @@ struct StitchingReport {
     bool gpuRequested = false;
     bool gpuSucceeded = false;
     std::string gpuFailureReason;
+    std::string gpuDeviceName;
     double medianImageGsd = 0.0;
     bool panSharpeningApplied = false;
     double coverage = 0.0;
