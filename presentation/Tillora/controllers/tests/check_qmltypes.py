@@ -1,7 +1,6 @@
 #!/usr/bin/env python3
 """Checks the module's generated type information against the module's registration table: every
-entry that this build registers has its QML name, class, creatable flag and layer-list extension;
-entries not registered are listed (their features are not part of this build)."""
+entry is registered with its QML name, class, creatable flag and layer-list extension."""
 import re
 import sys
 
@@ -129,7 +128,8 @@ def main(path):
             if want_extension and extension != want_extension:
                 failures.append(f"{qml}: extension {extension}, expected {want_extension}")
     missing = sorted(set(TABLE) | set(NAMESPACES)) if not registered else sorted((set(TABLE) | set(NAMESPACES)) - registered)
-    print(f"{len(registered)} of {len(TABLE) + len(NAMESPACES)} entries registered; not in this build: {', '.join(missing)}")
+    print(f"{len(registered)} of {len(TABLE) + len(NAMESPACES)} entries registered")
+    failures += [f"{qml}: not registered" for qml in missing]
     for failure in failures:
         print("FAIL:", failure)
     return 1 if failures or not registered else 0
