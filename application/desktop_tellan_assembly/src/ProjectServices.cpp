@@ -1,5 +1,7 @@
 #include "ProjectServices.h"
 
+#include "DidarAdarTopsAdaptor.h"
+
 #include "basemap_layer/BasemapLayerService.h"
 #include "basemap_layer/BasemapProjectAccess.h"
 #include "core/ApplicationPaths.h"
@@ -8,6 +10,7 @@
 #include "import/ProcessingService.h"
 #include "kwmap/GeoCodingService.h"
 #include "kwproject/entities/Project.h"
+#include "kwproject/helpers/Workflow/Workflow.h"
 #include "kwproject/models/AnnotationItem.h"
 #include "kwproject/models/AnnotationModel.h"
 #include "kwproject/models/GeometryItem.h"
@@ -26,6 +29,7 @@
 
 #include <QPointer>
 #include <QQmlPropertyMap>
+#include <QTimer>
 #include <QUrl>
 
 namespace application {
@@ -88,9 +92,28 @@ AnnotationItem* selectedAnnotation(Project* project)
     return model ? model->selectedItem() : nullptr;
 }
 
-didar_adar::DidarAdarService::ProjectAccess magicToolAccess(QPointer<Project> project)
+didar_adar::DidarAdarService::ProjectAccess magicToolAccess(QPointer<Project> project, std::weak_ptr<Project> shared)
 {
     didar_adar::DidarAdarService::ProjectAccess access;
+    // A result exported as an operation: the adaptor's conversion, on a pool thread.
+    access.operationStep = [shared](const didar_adar::DidarAdarBackend& backend) -> std::function<bool(WorkflowTask&)> {
+        return [input = DidarAdarTopsInput::of(backend, shared)](WorkflowTask& task) {
+            DidarAdarTopsAdaptor adaptor;
+            return adaptor.convert(input, task);
+        };
+    };
+    access.addLayer = [project](AbstractLayer* layer) {
+        if (!project)
+            return false;
+        project->addLayer(layer);
+        const QUuid id = layer->id();
+        // Selected once the event loop turns, if the layer is still there.
+        QTimer::singleShot(0, project, [project, id] {
+            if (project && project->layer(id))
+                project->selectAndCenterLayer(id);
+        });
+        return true;
+    };
     // The magic tool's model writes its result; this build has no such model, so nothing is
     // written and the export says it failed.
     access.importAnnotations = [project](const QString& path) {
@@ -155,7 +178,7 @@ void attachProjectServices(const std::shared_ptr<Project>& project, const Projec
     Project* raw = project.get();
     QPointer<Project> weak(raw);
 
-    auto* magicTool = new didar_adar::DidarAdarService(context.toolImageProvider, magicToolAccess(weak),
+    auto* magicTool = new didar_adar::DidarAdarService(context.toolImageProvider, magicToolAccess(weak, project),
                                                        context.busyStateController);
     magicTool->setVadiDuraManager(context.vadiDuraManager);
     QObject::connect(raw, &Project::projectStateChanged, magicTool, &didar_adar::DidarAdarService::onProjectStateChanged);
