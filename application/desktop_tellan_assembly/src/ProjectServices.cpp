@@ -9,6 +9,7 @@
 #include "didar_adar/DidarAdarService.h"
 #include "import/ProcessingService.h"
 #include "kwmap/GeoCodingService.h"
+#include "kwsatellite/helpers/UsageTermsHelper.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/helpers/Workflow/Workflow.h"
 #include "kwproject/models/AnnotationItem.h"
@@ -161,7 +162,8 @@ QStringList projectServiceNames()
     return {QStringLiteral("didarAdarService"), QStringLiteral("plantCountingService"),
             QStringLiteral("basemapLayerService"), QStringLiteral("processing"), QStringLiteral("indexes"),
             QStringLiteral("toolbarController"), QStringLiteral("geoCodingService"),
-            QStringLiteral("tOperationService"), QStringLiteral("vadudOravurovService")};
+            QStringLiteral("tOperationService"), QStringLiteral("vadudOravurovService"),
+            QStringLiteral("usageTermsHelper")};
 }
 
 std::shared_ptr<controllers::ProjectWorkspace> projectWorkspace(std::shared_ptr<Project> project)
@@ -216,6 +218,10 @@ void attachProjectServices(const std::shared_ptr<Project>& project, const Projec
     // Field reports of the project's layers.
     auto* fieldReports = new vadud_oravurov::services::VadudOravurovService(project);
     raw->setCustomProperty(QStringLiteral("vadudOravurovService"), QVariant::fromValue<QObject*>(fieldReports));
+
+    // The satellite imagery provider's usage terms in the interface language.
+    raw->setCustomProperty(QStringLiteral("usageTermsHelper"),
+                           QVariant::fromValue<QObject*>(new kwsatellite::helpers::UsageTermsHelper(context.localization)));
     CORV_LOG(corv::log::Debug) << "ApplicationFacade: per-project services attached to " << raw->id().toStdString();
 }
 
