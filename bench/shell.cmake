@@ -9,6 +9,7 @@ if(TARGET desktop_tellan_assembly AND TARGET tillora_shell_probe)
   # Peer of opening a 50-layer project's view: the same layers in a bare QML list page.
   qt_add_executable(shell_bench_bare_layer_list ${CMAKE_CURRENT_LIST_DIR}/workspace_open_bare.cpp)
   target_link_libraries(shell_bench_bare_layer_list PRIVATE Qt6::Quick kwproject kwimage GDAL::GDAL)
+  target_include_directories(shell_bench_bare_layer_list PRIVATE ${CMAKE_CURRENT_LIST_DIR})
   qt_add_resources(shell_bench_bare_layer_list "bare_layer_list" PREFIX "/" BASE ${CMAKE_CURRENT_LIST_DIR}
                    FILES ${CMAKE_CURRENT_LIST_DIR}/workspace_open_bare.qml)
   target_compile_definitions(shell_bench PRIVATE

@@ -2,6 +2,8 @@
 // command line, images loaded as the project loads them) in a layer list model shown by a bare
 // QML list page. Writes "<ms>|<KiB>" to the file named by TILLORA_PROBE_RECORD: the time from the
 // first layer to the page's first frame and the resident memory that added.
+#include "BenchMemory.h"
+
 #include "kwimage/ImageManager.h"
 #include "kwproject/models/ImageLayer.h"
 #include "kwproject/models/LayersListModel.h"
@@ -19,16 +21,7 @@
 
 namespace {
 
-long residentKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return 0;
-}
+long residentKiB() { return long(tillora::bench::statusMiB("VmRSS:") * 1024.0); }
 
 } // namespace
 

@@ -5,6 +5,8 @@
 #include "TilloraMain.h"
 #include "ProbeItems.h"
 
+#include "BenchMemory.h"
+
 #include "common/storage/Project.h"
 #include "core/ApplicationPaths.h"
 #include "core/NotificationService.h"
@@ -116,16 +118,7 @@ QString addFixtureLayers(QObject* context)
 }
 
 // The process's resident memory in KiB (VmRSS), 0 when it cannot be read.
-long residentKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return 0;
-}
+long residentKiB() { return long(tillora::bench::statusMiB("VmRSS:") * 1024.0); }
 
 // Whether the item or one of the items it draws carries the object name.
 bool showsItem(QQuickItem* item, const QString& name)

@@ -3,6 +3,7 @@
 #include "core/BusyStateController.h"
 #include "cloud/entities/UserInfo.h"
 #include "didar_adar/utils/ImageUtils.h"
+#include "export/utils/ExportHelpers.h"
 #include "didar_adar/vadi_dura/VadiDuraDataGenerator.h"
 #include "didar_adar/vadi_dura/VadiDuraManager.h"
 #include "kwproject/entities/Project.h"
@@ -11,7 +12,6 @@
 
 #include "utils/Log.h"
 
-#include <QCoreApplication>
 #include <QTimer>
 
 namespace didar_adar {
@@ -107,13 +107,7 @@ void DidarAdarService::generateOperation()
     m_exportBusy = m_busy ? m_busy->createHandle() : nullptr;
     if (m_exportBusy)
         m_exportBusy->setBusyState(BusyStateController::BLOCKED);
-    WorkflowSettings settings;
-    settings.progressMessage = QCoreApplication::translate("commonStrings::ProgressBarTexts", "Exporting…");
-    settings.cancelNotificationCode = 0;
-    settings.cancelable = true;
-    settings.busyState = 2;
-    settings.progressMode = 0;
-    settings.weight = 1.0f;
+    const WorkflowSettings settings = exportHelpers::exportWorkflowSettings();
     // A finished export's workflow may be the one whose signal is being delivered: it goes later.
     if (m_exportWorkflow)
         m_exportWorkflow.release()->deleteLater();
