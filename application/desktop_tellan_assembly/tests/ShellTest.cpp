@@ -901,6 +901,9 @@ TEST(Window, WorkspaceStatesAndImportToProcessing)
     }
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const QString& l) { return l.startsWith("page|"); }), 16);
 
+    // The slide-out boxes beside the right sidebar: there while it is expanded, gone when collapsed.
+    EXPECT_EQ(steps.value("slideOut"), QStringList({"1", "0"})) << lines.join('\n').toStdString();
+
     // Trimming: the project's boundary in the box; with nothing ticked Trim is disabled; the one
     // ticked layer is cut into one new layer named after it and the boundary.
     const QStringList trimBoxes = steps.value("trimBoundaries");

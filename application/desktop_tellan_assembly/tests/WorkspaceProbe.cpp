@@ -670,6 +670,37 @@ public:
         };
     }
 
+    // The slide-out boxes beside the right sidebar exist only while it is expanded.
+    void buildSlideOutSteps()
+    {
+        steps << [this] {
+            if (Project* p = project())
+                p->setProjectState(ProjectState::DEFAULT);
+            return true;
+        };
+        steps << [this] { return ++waited > 5; };
+        steps << [this] {
+            QQuickItem* loader = item(QStringLiteral("rightSlideOutBoxesLoader"));
+            QQuickItem* frame = item(QStringLiteral("rightSidebar"));
+            QObject* controller = frame ? frame->property("controller").value<QObject*>() : nullptr;
+            slideOutExpanded = loader && loader->property("active").toBool();
+            if (controller)
+                controller->setProperty("sidebarCollapsed", true);
+            return true;
+        };
+        steps << [this] { return ++waited > 5; };
+        steps << [this] {
+            QQuickItem* loader = item(QStringLiteral("rightSlideOutBoxesLoader"));
+            QQuickItem* frame = item(QStringLiteral("rightSidebar"));
+            QObject* controller = frame ? frame->property("controller").value<QObject*>() : nullptr;
+            appendRecord(QStringLiteral("slideOut|%1|%2").arg(slideOutExpanded).arg(loader && loader->property("active").toBool()));
+            if (controller)
+                controller->setProperty("sidebarCollapsed", false);
+            return true;
+        };
+    }
+    bool slideOutExpanded = false;
+
     // The trim sidebar as a user works it: the boundary chosen in its box, the overlapping layer
     // ticked, Trim pressed; the cut layer joins the project.
     void buildTrimSteps()
@@ -1170,6 +1201,7 @@ public:
             appendRecord(QStringLiteral("unblocked|%1|%2").arg(blur && blur->isVisible()).arg(map && map->isEnabled()));
             return true;
         };
+        buildSlideOutSteps();
         buildTrimSteps();
         steps << [this] {
             finish(0);
