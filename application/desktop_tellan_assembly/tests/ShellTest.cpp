@@ -906,6 +906,7 @@ TEST(Window, WorkspaceStatesAndImportToProcessing)
 
     // Trimming: the project's boundary in the box; with nothing ticked Trim is disabled; the one
     // ticked layer is cut into one new layer named after it and the boundary.
+    EXPECT_EQ(steps.value("trimOpened"), QStringList({"TRIM"})) << "the boundary row's Trim button opens the trim page";
     const QStringList trimBoxes = steps.value("trimBoundaries");
     ASSERT_EQ(trimBoxes.size(), 2) << lines.join('\n').toStdString();
     EXPECT_GE(trimBoxes[0].toInt(), 1);

@@ -701,18 +701,25 @@ public:
     }
     bool slideOutExpanded = false;
 
-    // The trim sidebar as a user works it: the boundary chosen in its box, the overlapping layer
-    // ticked, Trim pressed; the cut layer joins the project.
+    // The trim sidebar as a user works it: opened by the Trim button of the boundary's row on the
+    // Boundaries page, the boundary chosen in its box, the overlapping layer ticked, Trim pressed;
+    // the cut layer joins the project.
     void buildTrimSteps()
     {
         steps << [this] {
             if (Project* p = project()) {
                 p->setProjectState(ProjectState::DEFAULT);
-                p->setProjectState(ProjectState::TRIM);
+                p->setProjectState(ProjectState::BOUNDARY);
             }
             return true;
         };
         steps << [this] { return ++waited > 5; };
+        steps << [this] { return pressOrFail(QStringLiteral("trimWithBoundary"), QStringLiteral("the boundary row has no Trim button")); };
+        steps << [this] { return ++waited > 5; };
+        steps << [this] {
+            appendRecord(QStringLiteral("trimOpened|%1").arg(stateKey(project() ? project()->projectState() : ProjectState::INVALID)));
+            return true;
+        };
         steps << [this] {
             QQuickItem* box = item(QStringLiteral("trimBoundaryBox"));
             if (!box) {
