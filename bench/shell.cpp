@@ -6,9 +6,9 @@
 // Headless: a run of the test operation (sign-in skipped in local use, storage opened, a project
 //   made, operation, quit); the peer opens the same kind of store and quits.
 // OpenProject50: a stored project of 50 orthomosaic layers (copies of the shared data's fixture
-//   orthomosaic, made once by the program) opened from the dashboard until the project view has
-//   drawn the selected layer: the time from the request and the memory it added, measured inside
-//   the program. Peers: a bare QML list page of the same 50 layers in a layer list model (time
+//   orthomosaic, made once by the program) opened from the dashboard: the time from the request to
+//   the project view's first frame and the memory added until the selected layer is drawn,
+//   measured inside the program. Peers: a bare QML list page of the same 50 layers in a layer list model (time
 //   from the first layer to its first frame), and `gdalinfo -json` run on each of the 50 rasters
 //   (summed).
 #include <benchmark/benchmark.h>
@@ -154,6 +154,7 @@ void runRecordedOpen(benchmark::State& state, const std::vector<std::string>& ar
     qputenv("TILLORA_PROBE_RECORD", record.toLocal8Bit());
     double addedKiB = 0;
     double projectCurrentMs = 0;
+    double pictureMs = 0;
     int runs = 0;
     for (auto _ : state) {
         QFile::remove(record);
@@ -166,15 +167,20 @@ void runRecordedOpen(benchmark::State& state, const std::vector<std::string>& ar
         const QList<QByteArray> fields = file.readAll().split('|');
         state.SetIterationTime(fields.value(0).toDouble() / 1000.0);
         addedKiB = std::max(addedKiB, fields.value(1).toDouble());
-        if (fields.size() > 2)
+        if (fields.size() > 3) {
             projectCurrentMs += fields.value(2).toDouble();
+            pictureMs += fields.value(3).toDouble();
+        }
         ++runs;
     }
     qunsetenv("TILLORA_PROBE_RECORD");
     state.counters["addedRssMiB"] = addedKiB / 1024.0;
-    // The program's share: when the loaded project became current (the rest is the view).
-    if (projectCurrentMs > 0 && runs > 0)
+    // The program's steps: the loaded project current, then (after the view's first frame, the
+    // iteration's time) the selected layer's picture drawn.
+    if (projectCurrentMs > 0 && runs > 0) {
         state.counters["projectCurrentMs"] = projectCurrentMs / runs;
+        state.counters["pictureMs"] = pictureMs / runs;
+    }
 }
 
 void BM_OpenProject50_Tillora(benchmark::State& state) { runRecordedOpen(state, {SHELL_PROBE, "--test::timeProjectOpen"}); }

@@ -278,9 +278,10 @@ public:
                      });
                  }},
                 // Opens the first stored project from the dashboard and records, once the selected
-                // layer's picture is on the map and the next frame is drawn, the time from the
-                // request in milliseconds, the resident memory it added in KiB and the time when
-                // the project became current ("<ms>|<KiB>|<ms>"), then ends the program.
+                // layer's picture is on the map and the next frame is drawn, the times from the
+                // request in milliseconds to the project view's first frame, the resident memory
+                // added in KiB, the times to the project becoming current and to the picture's
+                // frame ("<ms>|<KiB>|<ms>|<ms>"), then ends the program.
                 {QCommandLineOption(QStringLiteral("test::timeProjectOpen"), QStringLiteral("time the opening of a project")),
                  [](QList<QString>) {
                      auto clock = std::make_shared<QElapsedTimer>();
@@ -300,11 +301,20 @@ public:
                      timer->setInterval(1);
                      // When the project became current (loaded), apart from the view's own work.
                      auto current = std::make_shared<double>(-1);
-                     QObject::connect(timer, &QTimer::timeout, [timer, clock, before, current] {
+                     // The project view's first frame, before the layer's picture is drawn.
+                     auto viewFrame = std::make_shared<double>(-1);
+                     auto viewSeen = std::make_shared<bool>(false);
+                     QObject::connect(timer, &QTimer::timeout, [timer, clock, before, current, viewFrame, viewSeen] {
                          if (!clock->isValid())
                              return;
                          for (QWindow* window : QGuiApplication::allWindows()) {
                              auto* quick = qobject_cast<QQuickWindow*>(window);
+                             if (quick && !*viewSeen && findItem(quick->contentItem(), QStringLiteral("projectView"))) {
+                                 *viewSeen = true;
+                                 QObject::connect(quick, &QQuickWindow::frameSwapped, quick,
+                                                  [clock, viewFrame] { *viewFrame = clock->nsecsElapsed() / 1e6; },
+                                                  Qt::SingleShotConnection);
+                             }
                              if (quick && *current < 0) {
                                  QQmlContext* context = QQmlEngine::contextForObject(quick);
                                  QObject* manager = context ? context->contextProperty(QStringLiteral("AppManager")).value<QObject*>() : nullptr;
@@ -315,9 +325,10 @@ public:
                              if (!image || !image->isVisible())
                                  continue;
                              timer->stop();
-                             QObject::connect(quick, &QQuickWindow::frameSwapped, quick, [clock, before, current] {
-                                 record(QStringLiteral("%1|%2|%3").arg(clock->nsecsElapsed() / 1e6, 0, 'f', 2)
-                                            .arg(residentKiB() - *before).arg(*current, 0, 'f', 2));
+                             QObject::connect(quick, &QQuickWindow::frameSwapped, quick, [clock, before, current, viewFrame] {
+                                 const double picture = clock->nsecsElapsed() / 1e6;
+                                 record(QStringLiteral("%1|%2|%3|%4").arg(*viewFrame >= 0 ? *viewFrame : picture, 0, 'f', 2)
+                                            .arg(residentKiB() - *before).arg(*current, 0, 'f', 2).arg(picture, 0, 'f', 2));
                                  QCoreApplication::exit(0);
                              }, Qt::SingleShotConnection);
                              quick->update();
