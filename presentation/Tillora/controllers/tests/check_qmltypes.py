@@ -127,8 +127,12 @@ def main(path):
                 failures.append(f"{qml}: creatable {creatable}, expected {want_creatable}")
             if want_extension and extension != want_extension:
                 failures.append(f"{qml}: extension {extension}, expected {want_extension}")
+    # The base layer list model is registered without a QML name, so pages can use its members.
+    anonymous = [c for c in components(text) if c[0] == "BaseLayerListModel"]
+    if not anonymous or anonymous[0][1]:
+        failures.append("BaseLayerListModel: not registered as an anonymous type")
     missing = sorted(set(TABLE) | set(NAMESPACES)) if not registered else sorted((set(TABLE) | set(NAMESPACES)) - registered)
-    print(f"{len(registered)} of {len(TABLE) + len(NAMESPACES)} entries registered")
+    print(f"{len(registered) + len(anonymous)} of {len(TABLE) + len(NAMESPACES) + 1} entries registered")
     failures += [f"{qml}: not registered" for qml in missing]
     for failure in failures:
         print("FAIL:", failure)
