@@ -95,6 +95,18 @@ Rectangle {
         z: 1
     }
 
+    // The statistics boxes beside the right sidebar, only while it is expanded.
+    Loader {
+        id: slideOutBoxes
+        objectName: "rightSlideOutBoxesLoader"
+        anchors.right: rightSidebar.left
+        anchors.top: toolbar.bottom
+        active: rightSidebar.visible && rightSidebar.width > 0 && !rightSidebar.collapsed
+        source: "qrc:/Sidebar/RightSidebar/ProjectViewRightSlideOutBoxes.qml"
+        onLoaded: item.sidebarController = Qt.binding(function() { return rightSidebar.controller })
+        z: 2
+    }
+
     ProjectMapOverlayTools {
         id: mapTools
         objectName: "mapTools"

@@ -89,6 +89,7 @@ ApplicationFacade::ApplicationFacade(UIApplication* application) : QObject(appli
         context.vadiDuraManager = m_vadiDuraManager;
         context.authenticationProvider = m_authentication.get();
         context.loginManager = m_loginManager;
+        context.localization = localizationService();
         attachProjectServices(m_projects->currentProject(), context);
     });
     m_settings = std::make_unique<services::ApplicationSettingsService>();

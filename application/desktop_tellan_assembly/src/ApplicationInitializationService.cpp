@@ -25,7 +25,6 @@
 #include "localization/TrHelpers.h"
 #include "login/CommandLineOptionsHelper.h"
 #include "login/LoginManager.h"
-#include "PdfQmlRegistration.h"
 #include "plant_counting/PlantCountingModule.h"
 #include "targeted_operations/services/OperationModule.h"
 #include "services/ApplicationPageService.h"
@@ -408,7 +407,6 @@ void ApplicationInitializationService::loadFonts()
 
 void ApplicationInitializationService::initQmlEngine()
 {
-    application::exports::registerPdfQmlTypes();
     auto* engine = new QQmlApplicationEngine();
     m_application->setQmlEngine(engine);
     engine->addImportPath(QStringLiteral(":/"));

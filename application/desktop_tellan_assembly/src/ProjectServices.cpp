@@ -1,5 +1,7 @@
 #include "ProjectServices.h"
 
+#include "DidarAdarTopsAdaptor.h"
+
 #include "basemap_layer/BasemapLayerService.h"
 #include "basemap_layer/BasemapProjectAccess.h"
 #include "core/ApplicationPaths.h"
@@ -7,7 +9,9 @@
 #include "didar_adar/DidarAdarService.h"
 #include "import/ProcessingService.h"
 #include "kwmap/GeoCodingService.h"
+#include "kwsatellite/helpers/UsageTermsHelper.h"
 #include "kwproject/entities/Project.h"
+#include "kwproject/helpers/Workflow/Workflow.h"
 #include "kwproject/models/AnnotationItem.h"
 #include "kwproject/models/AnnotationModel.h"
 #include "kwproject/models/GeometryItem.h"
@@ -27,6 +31,7 @@
 
 #include <QPointer>
 #include <QQmlPropertyMap>
+#include <QTimer>
 #include <QUrl>
 
 namespace application {
@@ -89,9 +94,28 @@ AnnotationItem* selectedAnnotation(Project* project)
     return model ? model->selectedItem() : nullptr;
 }
 
-didar_adar::DidarAdarService::ProjectAccess magicToolAccess(QPointer<Project> project)
+didar_adar::DidarAdarService::ProjectAccess magicToolAccess(QPointer<Project> project, std::weak_ptr<Project> shared)
 {
     didar_adar::DidarAdarService::ProjectAccess access;
+    // A result exported as an operation: the adaptor's conversion, on a pool thread.
+    access.operationStep = [shared](const didar_adar::DidarAdarBackend& backend) -> std::function<bool(WorkflowTask&)> {
+        return [input = DidarAdarTopsInput::of(backend, shared)](WorkflowTask& task) {
+            DidarAdarTopsAdaptor adaptor;
+            return adaptor.convert(input, task);
+        };
+    };
+    access.addLayer = [project](AbstractLayer* layer) {
+        if (!project)
+            return false;
+        project->addLayer(layer);
+        const QUuid id = layer->id();
+        // Selected once the event loop turns, if the layer is still there.
+        QTimer::singleShot(0, project, [project, id] {
+            if (project && project->layer(id))
+                project->selectAndCenterLayer(id);
+        });
+        return true;
+    };
     // The magic tool's model writes its result; this build has no such model, so nothing is
     // written and the export says it failed.
     access.importAnnotations = [project](const QString& path) {
@@ -140,7 +164,8 @@ QStringList projectServiceNames()
             QStringLiteral("basemapLayerService"), QStringLiteral("processing"), QStringLiteral("indexes"),
             QStringLiteral("toolbarController"), QStringLiteral("geoCodingService"),
             QStringLiteral("tOperationService"), QStringLiteral("vadudOravurovService"),
-            QStringLiteral("samService")};
+            QStringLiteral("samService"),
+            QStringLiteral("usageTermsHelper")};
 }
 
 std::shared_ptr<controllers::ProjectWorkspace> projectWorkspace(std::shared_ptr<Project> project)
@@ -157,7 +182,7 @@ void attachProjectServices(const std::shared_ptr<Project>& project, const Projec
     Project* raw = project.get();
     QPointer<Project> weak(raw);
 
-    auto* magicTool = new didar_adar::DidarAdarService(context.toolImageProvider, magicToolAccess(weak),
+    auto* magicTool = new didar_adar::DidarAdarService(context.toolImageProvider, magicToolAccess(weak, project),
                                                        context.busyStateController);
     magicTool->setVadiDuraManager(context.vadiDuraManager);
     QObject::connect(raw, &Project::projectStateChanged, magicTool, &didar_adar::DidarAdarService::onProjectStateChanged);
@@ -199,6 +224,9 @@ void attachProjectServices(const std::shared_ptr<Project>& project, const Projec
     // The segmentation tool of the project (it replaces the process-wide segmentation pipeline).
     auto* segmentation = new kwsam::SAMService(context.authenticationProvider, context.loginManager);
     raw->setCustomProperty(QStringLiteral("samService"), QVariant::fromValue<QObject*>(segmentation));
+    // The satellite imagery provider's usage terms in the interface language.
+    raw->setCustomProperty(QStringLiteral("usageTermsHelper"),
+                           QVariant::fromValue<QObject*>(new kwsatellite::helpers::UsageTermsHelper(context.localization)));
     CORV_LOG(corv::log::Debug) << "ApplicationFacade: per-project services attached to " << raw->id().toStdString();
 }
 

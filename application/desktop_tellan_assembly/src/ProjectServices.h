@@ -8,6 +8,7 @@
 #include <memory>
 
 class BusyStateController;
+class LocalizationService;
 class Project;
 
 namespace plant_counting::duzuz_uvo {
@@ -39,6 +40,8 @@ struct ProjectServicesContext {
     // without session validation).
     cloud::interfaces::AuthenticationProviderInterface* authenticationProvider = nullptr;
     login::LoginManager* loginManager = nullptr;
+    // The interface language of the texts the services show (the satellite usage terms).
+    LocalizationService* localization = nullptr;
 };
 
 // The names under which an opened project publishes its services for QML, in the order they are

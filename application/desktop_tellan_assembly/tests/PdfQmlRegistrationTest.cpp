@@ -1,7 +1,6 @@
 // The project report's export controller as the PDF page creates it: from QML, in the workspace
 // module beside that module's own controllers, with the layer selector's members on it.
 #include "PdfController.h"
-#include "PdfQmlRegistration.h"
 
 #include "LayerSelector.h"
 #include "testing/QmlTestSupport.h"
@@ -44,11 +43,9 @@ void expectLayerListReadable(QQmlEngine& engine, const QByteArray& element, cons
 
 } // namespace
 
-TEST(PdfQmlRegistration, QmlCreatesTheReportControllerInTheWorkspaceModule)
+TEST(PdfQmlRegistration, QmlCreatesTheReportControllerFromTheWorkspaceModule)
 {
     tillora::testing::guiApplication();
-    application::exports::registerPdfQmlTypes();
-    application::exports::registerPdfQmlTypes(); // a second call changes nothing
     QQmlEngine engine;
     for (const char* import : {"import com.kwarel.Tellan 1.0", "import com.kwarel.Tellan"}) {
         const Made made = make(engine, "ExportPdfController { reportTitle: \"Field 7\" }", import);
@@ -74,7 +71,6 @@ TEST(PdfQmlRegistration, QmlCreatesTheReportControllerInTheWorkspaceModule)
 TEST(PdfQmlRegistration, ControllerBaseIsExtendedByTheLayerSelector)
 {
     tillora::testing::guiApplication();
-    application::exports::registerPdfQmlTypes();
     ASSERT_GE(qmlRegisterType<application::exports::PdfController>("ReportTest", 1, 0, "PlainReportController"), 0);
     QQmlEngine engine;
     struct Case {

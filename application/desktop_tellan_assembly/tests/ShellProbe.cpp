@@ -5,6 +5,8 @@
 #include "TilloraMain.h"
 #include "ProbeItems.h"
 
+#include "BenchMemory.h"
+
 #include "common/storage/Layer.h"
 #include "common/storage/Project.h"
 #include "core/ApplicationPaths.h"
@@ -17,6 +19,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -86,20 +89,25 @@ void archiveRoundTrip(data::common::CommandLineOperation& operation, QObject* pr
 // Gives the new project an orthomosaic layer of the GeoTIFF named by TILLORA_PROBE_ORTHO (copied
 // into the projects data folder) and the boundaries of the vector file named by
 // TILLORA_PROBE_BOUNDARY; both are stored as the project stores every added layer.
+// TILLORA_PROBE_LAYERS (default 1) such layers are made, each with its own copy.
 QString addFixtureLayers(QObject* context)
 {
     auto* project = qobject_cast<Project*>(context);
     if (!project)
         return QStringLiteral("no open project");
     auto& layers = LayerService::instance();
-    std::unique_ptr<ImageLayer> layer(layers.createOrthomosaicLayer(QStringLiteral("Orthomosaic"), project->imageManager(), {}, {}));
-    const QString path = ApplicationPaths::projectsDataPath() + layer->fileName();
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    if (!QFile::copy(QString::fromLocal8Bit(qgetenv("TILLORA_PROBE_ORTHO")), path))
-        return QStringLiteral("cannot copy the GeoTIFF to ") + path;
-    if (layers.loadLayerImage(layer.get(), path, project->imageManager()) != application::LayerServiceErrorCode::NONE)
-        return QStringLiteral("cannot open the GeoTIFF layer");
-    project->addLayer(layer.release());
+    const int count = std::max(1, qEnvironmentVariableIntValue("TILLORA_PROBE_LAYERS"));
+    for (int i = 0; i < count; ++i) {
+        const QString name = i == 0 ? QStringLiteral("Orthomosaic") : QStringLiteral("Orthomosaic %1").arg(i + 1);
+        std::unique_ptr<ImageLayer> layer(layers.createOrthomosaicLayer(name, project->imageManager(), {}, {}));
+        const QString path = ApplicationPaths::projectsDataPath() + layer->fileName();
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        if (!QFile::copy(QString::fromLocal8Bit(qgetenv("TILLORA_PROBE_ORTHO")), path))
+            return QStringLiteral("cannot copy the GeoTIFF to ") + path;
+        if (layers.loadLayerImage(layer.get(), path, project->imageManager()) != application::LayerServiceErrorCode::NONE)
+            return QStringLiteral("cannot open the GeoTIFF layer");
+        project->addLayer(layer.release());
+    }
     auto* boundary = new BoundaryLayer(QUuid::createUuid());
     const QUrl file = QUrl::fromLocalFile(QString::fromLocal8Bit(qgetenv("TILLORA_PROBE_BOUNDARY")));
     if (!boundary->layerItemsController()->importFromFile(file, geometry::VisualGeometryType::BOUNDARY).testFlag(helpers::layerItems::NONE)
@@ -150,6 +158,9 @@ QString addOperationFixtureLayer(QObject* context)
     project->addLayer(layer);
     return {};
 }
+
+// The process's resident memory in KiB (VmRSS), 0 when it cannot be read.
+long residentKiB() { return long(tillora::bench::statusMiB("VmRSS:") * 1024.0); }
 
 // Whether the item or one of the items it draws carries the object name.
 bool showsItem(QQuickItem* item, const QString& name)
@@ -307,6 +318,66 @@ public:
                                                    Q_ARG(application::ProjectState, application::ProjectState::DEFAULT));
                          return true;
                      });
+                 }},
+                // Opens the first stored project from the dashboard and records, once the selected
+                // layer's picture is on the map and the next frame is drawn, the times from the
+                // request in milliseconds to the project view's first frame, the resident memory
+                // added in KiB, the times to the project becoming current and to the picture's
+                // frame ("<ms>|<KiB>|<ms>|<ms>"), then ends the program.
+                {QCommandLineOption(QStringLiteral("test::timeProjectOpen"), QStringLiteral("time the opening of a project")),
+                 [](QList<QString>) {
+                     auto clock = std::make_shared<QElapsedTimer>();
+                     auto before = std::make_shared<long>(0);
+                     whenDashboardShows([clock, before](QObject* projects) {
+                         const QVariantList stored = projects->property("projects").toList();
+                         if (stored.isEmpty())
+                             return false;
+                         *before = residentKiB();
+                         clock->start();
+                         QMetaObject::invokeMethod(projects, "loadDBProject",
+                                                   Q_ARG(QString, stored.first().toMap().value(QStringLiteral("id")).toString()),
+                                                   Q_ARG(application::ProjectState, application::ProjectState::DEFAULT));
+                         return true;
+                     });
+                     auto* timer = new QTimer(QCoreApplication::instance());
+                     timer->setInterval(1);
+                     // When the project became current (loaded), apart from the view's own work.
+                     auto current = std::make_shared<double>(-1);
+                     // The project view's first frame, before the layer's picture is drawn.
+                     auto viewFrame = std::make_shared<double>(-1);
+                     auto viewSeen = std::make_shared<bool>(false);
+                     QObject::connect(timer, &QTimer::timeout, [timer, clock, before, current, viewFrame, viewSeen] {
+                         if (!clock->isValid())
+                             return;
+                         for (QWindow* window : QGuiApplication::allWindows()) {
+                             auto* quick = qobject_cast<QQuickWindow*>(window);
+                             if (quick && !*viewSeen && findItem(quick->contentItem(), QStringLiteral("projectView"))) {
+                                 *viewSeen = true;
+                                 QObject::connect(quick, &QQuickWindow::frameSwapped, quick,
+                                                  [clock, viewFrame] { *viewFrame = clock->nsecsElapsed() / 1e6; },
+                                                  Qt::SingleShotConnection);
+                             }
+                             if (quick && *current < 0) {
+                                 QQmlContext* context = QQmlEngine::contextForObject(quick);
+                                 QObject* manager = context ? context->contextProperty(QStringLiteral("AppManager")).value<QObject*>() : nullptr;
+                                 if (manager && manager->property("currentProject").value<QObject*>())
+                                     *current = clock->nsecsElapsed() / 1e6;
+                             }
+                             QQuickItem* image = quick ? findItem(quick->contentItem(), QStringLiteral("selectedLayerImage")) : nullptr;
+                             if (!image || !image->isVisible())
+                                 continue;
+                             timer->stop();
+                             QObject::connect(quick, &QQuickWindow::frameSwapped, quick, [clock, before, current, viewFrame] {
+                                 const double picture = clock->nsecsElapsed() / 1e6;
+                                 record(QStringLiteral("%1|%2|%3|%4").arg(*viewFrame >= 0 ? *viewFrame : picture, 0, 'f', 2)
+                                            .arg(residentKiB() - *before).arg(*current, 0, 'f', 2).arg(picture, 0, 'f', 2));
+                                 QCoreApplication::exit(0);
+                             }, Qt::SingleShotConnection);
+                             quick->update();
+                             return;
+                         }
+                     });
+                     timer->start();
                  }},
                 // Records what the project page shows once the selected layer's picture is on the
                 // map ("<layer name>|<boundary outlines>"), grabs the window to the file named by

@@ -758,6 +758,10 @@ TEST(Headless, UninstallLogoutClearsTheSession)
 // the build folder, "screenshots/workspace"); then the import page scans a folder of images, the
 // processing options dialog opens and is applied, the capture events show as circles on the map,
 // and processing (a scripted pipeline writing the fixture orthomosaic) ends in new layers.
+namespace {
+QString layerPath(const QString& files, const QString& name);
+} // namespace
+
 TEST(Window, WorkspaceStatesAndImportToProcessing)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
@@ -913,6 +917,65 @@ TEST(Window, WorkspaceStatesAndImportToProcessing)
     // A blocking task blurs and disables the map until it ends.
     EXPECT_EQ(steps.value("blocked"), QStringList({"1", "0"}));
     EXPECT_EQ(steps.value("unblocked"), QStringList({"0", "1"}));
+
+    // Every state's sidebars show their real pages: none is the empty page of a missing tool.
+    for (const QString& line : lines) {
+        const QStringList fields = line.split('|');
+        if (fields.first() != "page")
+            continue;
+        ASSERT_EQ(fields.size(), 4) << line.toStdString();
+        EXPECT_NE(fields[2], "emptySidebarPage") << line.toStdString();
+        EXPECT_NE(fields[3], "emptySidebarPage") << line.toStdString();
+        if (fields[1] == "TRIM")
+            EXPECT_EQ(fields[2], "trimLayersPage");
+    }
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const QString& l) { return l.startsWith("page|"); }), 16);
+
+    // The slide-out boxes beside the right sidebar: there while it is expanded, gone when collapsed.
+    EXPECT_EQ(steps.value("slideOut"), QStringList({"1", "0"})) << lines.join('\n').toStdString();
+
+    // Trimming: the project's boundary in the box; with nothing ticked Trim is disabled; the one
+    // ticked layer is cut into one new layer named after it and the boundary.
+    EXPECT_EQ(steps.value("trimOpened"), QStringList({"TRIM"})) << "the boundary row's Trim button opens the trim page";
+    const QStringList trimBoxes = steps.value("trimBoundaries");
+    ASSERT_EQ(trimBoxes.size(), 2) << lines.join('\n').toStdString();
+    EXPECT_GE(trimBoxes[0].toInt(), 1);
+    const QStringList trimList = steps.value("trimList");
+    ASSERT_EQ(trimList.size(), 4) << lines.join('\n').toStdString();
+    EXPECT_GE(trimList[0].toInt(), 1);
+    EXPECT_EQ(trimList[2], "0");
+    EXPECT_EQ(trimList[3], "1");
+    const QStringList trimmed = steps.value("trimmed");
+    ASSERT_EQ(trimmed.size(), 4) << lines.join('\n').toStdString();
+    EXPECT_EQ(trimmed[0], "1");
+    EXPECT_TRUE(trimmed[1].startsWith(trimList[1] + " - ")) << trimmed[1].toStdString();
+    EXPECT_TRUE(QFileInfo::exists(shots + "/trim_layers.png"));
+    // GDAL reads the cut raster: the source's pixel size, fewer pixels, inside the source's extent.
+    const QString source = layerPath(trimmed[3], trimList[1]);
+    ASSERT_FALSE(source.isEmpty()) << trimmed[3].toStdString();
+    const auto info = [](const QString& path) {
+        return QJsonDocument::fromJson(QByteArray::fromStdString(
+                                           tillora::testing::runCommand("gdalinfo -json '" + path.toStdString() + "'")))
+            .object();
+    };
+    const QJsonObject cut = info(trimmed[2]);
+    const QJsonObject whole = info(source);
+    ASSERT_FALSE(cut.isEmpty()) << trimmed[2].toStdString();
+    ASSERT_FALSE(whole.isEmpty()) << source.toStdString();
+    const QJsonArray cutT = cut["geoTransform"].toArray();
+    const QJsonArray wholeT = whole["geoTransform"].toArray();
+    const QJsonArray cutSize = cut["size"].toArray();
+    const QJsonArray wholeSize = whole["size"].toArray();
+    EXPECT_NEAR(cutT[1].toDouble(), wholeT[1].toDouble(), 1e-9);
+    EXPECT_NEAR(cutT[5].toDouble(), wholeT[5].toDouble(), 1e-9);
+    EXPECT_LT(cutSize[0].toDouble() * cutSize[1].toDouble(), wholeSize[0].toDouble() * wholeSize[1].toDouble());
+    const double halfPixel = std::abs(wholeT[1].toDouble()) / 2;
+    EXPECT_GE(cutT[0].toDouble(), wholeT[0].toDouble() - halfPixel);
+    EXPECT_LE(cutT[3].toDouble(), wholeT[3].toDouble() + halfPixel);
+    EXPECT_LE(cutT[0].toDouble() + cutSize[0].toDouble() * cutT[1].toDouble(),
+              wholeT[0].toDouble() + wholeSize[0].toDouble() * wholeT[1].toDouble() + halfPixel);
+    EXPECT_GE(cutT[3].toDouble() + cutSize[1].toDouble() * cutT[5].toDouble(),
+              wholeT[3].toDouble() + wholeSize[1].toDouble() * wholeT[5].toDouble() - halfPixel);
 }
 
 namespace {

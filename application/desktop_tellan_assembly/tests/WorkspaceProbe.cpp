@@ -226,6 +226,13 @@ private:
         return (controller ? controller->property("sidebarContentPath").toString() : QStringLiteral("no controller"))
                + QLatin1Char('|') + QString::number(frame->isVisible() ? frame->width() : 0.0);
     }
+    // The object name of the page a sidebar frame has loaded; "none" without page.
+    QString pageName(const char* frameName) const
+    {
+        QQuickItem* frame = item(QString::fromLatin1(frameName));
+        auto* page = frame ? frame->property("page").value<QQuickItem*>() : nullptr;
+        return page ? page->objectName() : QStringLiteral("none");
+    }
     QQuickItem* item(const QString& name) const
     {
         QQuickWindow* window = mainWindow();
@@ -663,6 +670,116 @@ public:
         };
     }
 
+    // The slide-out boxes beside the right sidebar exist only while it is expanded.
+    void buildSlideOutSteps()
+    {
+        steps << [this] {
+            if (Project* p = project())
+                p->setProjectState(ProjectState::DEFAULT);
+            return true;
+        };
+        steps << [this] { return ++waited > 5; };
+        steps << [this] {
+            QQuickItem* loader = item(QStringLiteral("rightSlideOutBoxesLoader"));
+            QQuickItem* frame = item(QStringLiteral("rightSidebar"));
+            QObject* controller = frame ? frame->property("controller").value<QObject*>() : nullptr;
+            slideOutExpanded = loader && loader->property("active").toBool();
+            if (controller)
+                controller->setProperty("sidebarCollapsed", true);
+            return true;
+        };
+        steps << [this] { return ++waited > 5; };
+        steps << [this] {
+            QQuickItem* loader = item(QStringLiteral("rightSlideOutBoxesLoader"));
+            QQuickItem* frame = item(QStringLiteral("rightSidebar"));
+            QObject* controller = frame ? frame->property("controller").value<QObject*>() : nullptr;
+            appendRecord(QStringLiteral("slideOut|%1|%2").arg(slideOutExpanded).arg(loader && loader->property("active").toBool()));
+            if (controller)
+                controller->setProperty("sidebarCollapsed", false);
+            return true;
+        };
+    }
+    bool slideOutExpanded = false;
+
+    // The trim sidebar as a user works it: opened by the Trim button of the boundary's row on the
+    // Boundaries page, the boundary chosen in its box, the overlapping layer ticked, Trim pressed;
+    // the cut layer joins the project.
+    void buildTrimSteps()
+    {
+        steps << [this] {
+            if (Project* p = project()) {
+                p->setProjectState(ProjectState::DEFAULT);
+                p->setProjectState(ProjectState::BOUNDARY);
+            }
+            return true;
+        };
+        steps << [this] { return ++waited > 5; };
+        steps << [this] { return pressOrFail(QStringLiteral("trimWithBoundary"), QStringLiteral("the boundary row has no Trim button")); };
+        steps << [this] { return ++waited > 5; };
+        steps << [this] {
+            appendRecord(QStringLiteral("trimOpened|%1").arg(stateKey(project() ? project()->projectState() : ProjectState::INVALID)));
+            return true;
+        };
+        steps << [this] {
+            QQuickItem* box = item(QStringLiteral("trimBoundaryBox"));
+            if (!box) {
+                appendRecord(QStringLiteral("failed|the trim page has no boundary box"));
+                finish(6);
+                return false;
+            }
+            appendRecord(QStringLiteral("trimBoundaries|%1|%2").arg(box->property("count").toInt())
+                             .arg(item(QStringLiteral("trimButton")) && item(QStringLiteral("trimButton"))->isEnabled()));
+            QMetaObject::invokeMethod(box, "activated", Q_ARG(int, 0));
+            return true;
+        };
+        steps << [this] {
+            return until([this] {
+                QQuickItem* list = item(QStringLiteral("trimLayersList"));
+                return list && list->property("count").toInt() > 0;
+            }, 400, QStringLiteral("the trim page listed no layer for the boundary"));
+        };
+        steps << [this] {
+            QQuickItem* page = item(QStringLiteral("trimLayersPage"));
+            QObject* controller = page ? page->findChild<QObject*>(QStringLiteral("trimLayersController")) : nullptr;
+            auto* model = controller ? controller->property("layersToTrimModel").value<QAbstractItemModel*>() : nullptr;
+            QQuickItem* button = item(QStringLiteral("trimButton"));
+            // The overlapping layers come ticked: none ticked disables Trim, one ticked enables it.
+            if (model)
+                QMetaObject::invokeMethod(model, "uncheckAll");
+            const bool before = button && button->isEnabled();
+            if (model)
+                QMetaObject::invokeMethod(model, "setItemChecked", Q_ARG(int, 0), Q_ARG(bool, true));
+            appendRecord(QStringLiteral("trimList|%1|%2|%3|%4")
+                             .arg(model ? model->rowCount() : -1)
+                             .arg(model ? model->data(model->index(0, 0), Qt::UserRole + 1).toString() : QString())
+                             .arg(before)
+                             .arg(button && button->isEnabled()));
+            grab(QStringLiteral("trim_layers"));
+            trimBase = layerCount();
+            return pressOrFail(QStringLiteral("trimButton"), QStringLiteral("the Trim button could not be pressed"));
+        };
+        steps << [this] {
+            return until([this] { return layerCount() > trimBase; }, 1200, QStringLiteral("the trim added no layer"));
+        };
+        steps << [this] { return ++waited > 5; };
+        steps << [this] {
+            // The cut layer is named after its source and the boundary.
+            Project* p = project();
+            AbstractLayer* cut = nullptr;
+            for (int row = 0; row < p->layersModel()->rowCount(); ++row)
+                if (p->layersModel()->itemAt(row)->displayName().contains(QStringLiteral(" - ")))
+                    cut = p->layersModel()->itemAt(row);
+            appendRecord(QStringLiteral("trimmed|%1|%2|%3|%4")
+                             .arg(layerCount() - trimBase)
+                             .arg(cut ? cut->displayName() : QString())
+                             .arg(cut ? ApplicationPaths::projectsDataPath() + cut->fileName() : QString())
+                             .arg(layerFiles()));
+            grab(QStringLiteral("trimmed"));
+            return true;
+        };
+    }
+    int trimBase = 0;
+
     void buildScript()
     {
         // The project view with the project's layer on the map.
@@ -691,6 +808,9 @@ public:
                                       sidebar("leftSidebar"), sidebar("rightSidebar"),
                                       overlay ? overlay->property("source").toString() : QString()));
                 grab(QStringLiteral("workspace_") + stateKey(state));
+                // The pages themselves: a page of a tool this build lacks is the empty page.
+                appendRecord(QStringLiteral("page|%1|%2|%3")
+                                 .arg(stateKey(state), pageName("leftSidebar"), pageName("rightSidebar")));
                 return true;
             };
         }
@@ -1086,6 +1206,11 @@ public:
             QQuickItem* blur = item(QStringLiteral("projectMapBlur"));
             QQuickItem* map = item(QStringLiteral("projectMap"));
             appendRecord(QStringLiteral("unblocked|%1|%2").arg(blur && blur->isVisible()).arg(map && map->isEnabled()));
+            return true;
+        };
+        buildSlideOutSteps();
+        buildTrimSteps();
+        steps << [this] {
             finish(0);
             return false;
         };

@@ -692,7 +692,8 @@ MagicToolOperationData DidarAdarBackend::operationData() const
                                   &selectedBoundaryGeometries(),
                                   predictionImage(),
                                   &m_gridSettings,
-                                  m_prescriptionUnit};
+                                  m_prescriptionUnit,
+                                  utils::boundaryGeometries(m_project, m_selectedBoundaries, selectedBoundaryItems())};
 }
 
 void DidarAdarBackend::visualizeFeatures()

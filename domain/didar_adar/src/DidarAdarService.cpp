@@ -3,10 +3,12 @@
 #include "core/BusyStateController.h"
 #include "cloud/entities/UserInfo.h"
 #include "didar_adar/utils/ImageUtils.h"
+#include "export/utils/ExportHelpers.h"
 #include "didar_adar/vadi_dura/VadiDuraDataGenerator.h"
 #include "didar_adar/vadi_dura/VadiDuraManager.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/helpers/Workflow/Workflow.h"
+#include "kwproject/models/AbstractLayer.h"
 
 #include "utils/Log.h"
 
@@ -31,6 +33,7 @@ DidarAdarService::~DidarAdarService()
 {
     // A running generation ends before the generator and the back end go.
     stopRunGeneration();
+    m_exportWorkflow.reset();
     m_exportBusy.reset();
     delete m_backend;
 }
@@ -76,9 +79,7 @@ void DidarAdarService::generateResult()
     if (!m_backend)
         return;
     if (m_backend->exportAsOperation()) {
-        // Operation layers come with the targeted-operation layers of the project.
-        CORV_LOG(corv::log::Error) << "DidarAdarService: generateOperation failed: workflowResults empty";
-        emit exportFinished(false);
+        generateOperation();
         return;
     }
     const int exportNumber = ++m_export;
@@ -92,6 +93,57 @@ void DidarAdarService::generateResult()
         if (exportNumber == m_export)
             importStep(path, type);
     });
+}
+
+void DidarAdarService::generateOperation()
+{
+    const int exportNumber = ++m_export;
+    std::function<bool(WorkflowTask&)> step = m_project.operationStep ? m_project.operationStep(*m_backend) : nullptr;
+    if (!step) {
+        CORV_LOG(corv::log::Error) << "DidarAdarService: generateOperation failed: workflowResults empty";
+        emit exportFinished(false);
+        return;
+    }
+    m_exportBusy = m_busy ? m_busy->createHandle() : nullptr;
+    if (m_exportBusy)
+        m_exportBusy->setBusyState(BusyStateController::BLOCKED);
+    const WorkflowSettings settings = exportHelpers::exportWorkflowSettings();
+    // A finished export's workflow may be the one whose signal is being delivered: it goes later.
+    if (m_exportWorkflow)
+        m_exportWorkflow.release()->deleteLater();
+    m_exportWorkflow = std::make_unique<Workflow>(settings);
+    Workflow* workflow = m_exportWorkflow.get();
+    connect(workflow, &Workflow::uiProcessFinished, this, [this, workflow, exportNumber] {
+        if (exportNumber == m_export)
+            onOperationFinished(workflow);
+    });
+    workflow->addTask(WorkflowTaskOptions{0.6f, false, false}, std::move(step));
+    workflow->start();
+}
+
+void DidarAdarService::onOperationFinished(Workflow* workflow)
+{
+    const std::vector<AbstractLayer*> layers = workflow->report().resultsOf<AbstractLayer*>();
+    if (layers.empty()) {
+        CORV_LOG(corv::log::Error) << "DidarAdarService: generateOperation failed: workflowResults empty";
+        finishExport(false);
+        return;
+    }
+    AbstractLayer* layer = layers.front();
+    if (!layer) {
+        CORV_LOG(corv::log::Error) << "DidarAdarService: generateOperation failed: layer null";
+        finishExport(false);
+        return;
+    }
+    if (!m_project.addLayer || !m_project.addLayer(layer)) {
+        CORV_LOG(corv::log::Error) << "DidarAdarService: generateOperation failed: project null";
+        delete layer;
+        finishExport(false);
+        return;
+    }
+    if (!m_backend)
+        CORV_LOG(corv::log::Warning) << "DidarAdarService: didar adar backend was reset before generateOperation finished";
+    finishExport(true);
 }
 
 void DidarAdarService::importStep(const QString& path, MagicToolExportType type)

@@ -1,4 +1,6 @@
 #include "didar_adar/DidarAdarService.h"
+#include "kwproject/helpers/Workflow/Workflow.h"
+#include "kwproject/models/AbstractLayer.h"
 
 #include "core/BusyStateController.h"
 
@@ -90,6 +92,82 @@ TEST(DidarAdarService, ExportEndsAndReleasesTheBusyStateWhateverTheImportAdds)
         EXPECT_EQ(askedVisualType, test.visualType) << test.name;
         EXPECT_FALSE(service.isExporting()) << test.name;
         EXPECT_EQ(busy.handleCount(), 0) << test.name << ": the busy state is released";
+    }
+}
+
+// A layer the adaptor step hands over.
+class MadeLayer : public AbstractLayer {
+public:
+    MadeLayer()
+        : AbstractLayer(QStringLiteral("Operation"), QUuid::createUuid(), application::LayerType::TARGETED_OPERATION,
+                        application::LayerCreationType{}, QStringLiteral("base.tif"), LayerMetadata{})
+    {
+    }
+};
+
+// The operation export: the project's adaptor step runs in a workflow, its layer joins the
+// project and the back end moves on; a step without layer, a null layer or a project that is
+// gone end the export as failed, with the busy state released and no layer left behind.
+TEST(DidarAdarService, OperationExportAddsTheAdaptorsLayer)
+{
+    struct Case {
+        const char* name;
+        bool step;       // the project makes operation layers
+        bool result;     // the step stores a layer
+        bool nullLayer;  // ... a null one
+        bool added;      // the project takes it
+        bool success;
+    };
+    const Case cases[] = {
+        {"layer made and added", true, true, false, true, true},
+        {"no operation layers", false, false, false, false, false},
+        {"step stores nothing", true, false, false, true, false},
+        {"null layer", true, true, true, true, false},
+        {"project gone", true, true, false, false, false},
+    };
+    for (const Case& test : cases) {
+        BusyStateController busy(0);
+        // Made here, handed over by the step on its pool thread.
+        AbstractLayer* layer = test.result && !test.nullLayer ? new MadeLayer : nullptr;
+        QPointer<QObject> made(layer);
+        QList<QObject*> added;
+        DidarAdarService::ProjectAccess project;
+        if (test.step)
+            project.operationStep = [&](const DidarAdarBackend&) -> std::function<bool(WorkflowTask&)> {
+                return [&test, layer](WorkflowTask& task) {
+                    if (!test.result)
+                        return false;
+                    task.setResult<AbstractLayer*>(layer);
+                    return true;
+                };
+            };
+        project.addLayer = [&](AbstractLayer* layer) {
+            if (!test.added)
+                return false;
+            added.append(layer);
+            return true;
+        };
+        DidarAdarService service(nullptr, project, &busy);
+        service.onProjectStateChanged(ProjectState::DEFAULT, ProjectState::MAGIC_TOOL);
+        DidarAdarBackend* backend = service.didarAdarBackend();
+        backend->setExportType(MagicToolExportType::OPERATION);
+        QSignalSpy finished(&service, &DidarAdarService::exportFinished);
+        backend->requestExport();
+        ASSERT_TRUE(finished.count() == 1 || finished.wait(5000)) << test.name;
+        EXPECT_EQ(finished.first().first().toBool(), test.success) << test.name;
+        EXPECT_EQ(added.size(), test.success ? 1 : 0) << test.name;
+        if (test.success)
+            EXPECT_EQ(added.value(0), made.data()) << test.name;
+        else
+            EXPECT_TRUE(made.isNull()) << "a layer the project did not take is deleted: " << test.name;
+        EXPECT_EQ(backend->currentState(), static_cast<int>(test.success ? didar_adar::enums::MagicToolState::GRID_SETUP
+                                                                         : didar_adar::enums::MagicToolState::LAYER_SELECTION))
+            << test.name;
+        EXPECT_FALSE(service.isExporting()) << test.name;
+        EXPECT_EQ(busy.handleCount(), 0) << test.name << ": the busy state is released";
+        qDeleteAll(added);
+        if (!test.step || !test.result)
+            delete layer;
     }
 }
 

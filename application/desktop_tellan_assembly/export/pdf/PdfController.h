@@ -4,15 +4,14 @@
 
 #include <QColor>
 #include <QList>
-#include <QtQml/qqmlregistration.h>
 
 namespace application::exports {
 
 // The project report's export controller: which layers carry field reports, the annotation
-// colours to include and the report generator that writes the file.
+// colours to include and the report generator that writes the file. The workspace module declares
+// it to QML as `ExportPdfController`, extended by the layer selector.
 class PdfController : public exportUI::controllers::AbstractPdfController {
     Q_OBJECT
-    QML_NAMED_ELEMENT(ExportPdfController)
 public:
     explicit PdfController(QObject* parent = nullptr);
 

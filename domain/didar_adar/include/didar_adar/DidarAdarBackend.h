@@ -78,6 +78,8 @@ struct MagicToolOperationData {
     const QImage* predictions = nullptr;
     const data::storage::GridSettings* gridSettings = nullptr;
     int prescriptionUnit = 0;
+    // The outlines of the chosen boundaries: the polygons the run is restricted to.
+    corv::geometry::GeometryGroup<> trimGeometry;
 };
 
 // The magic tool while the workspace is in its mode: a grid over an image layer, trimmed to the

@@ -10,9 +10,11 @@
 #include <functional>
 #include <memory>
 
+class AbstractLayer;
 class BusyStateController;
 class BusyStateHandle;
 class Workflow;
+class WorkflowTask;
 
 namespace didar_adar {
 
@@ -38,6 +40,13 @@ public:
         // Imports the file as boundaries (visual type 2) or obstacles (4) and reports how many
         // were created. Empty when the project has no boundary back end.
         std::function<void(const QString& path, int visualType, std::function<void(int created)> done)> importBoundaries;
+        // Prepares, on the GUI thread, the conversion of the back end's result into a
+        // targeted-operation layer: the returned step runs on a pool thread and keeps the new
+        // layer (AbstractLayer*) as its result. Empty: the project makes no operation layers.
+        std::function<std::function<bool(WorkflowTask&)>(const DidarAdarBackend&)> operationStep;
+        // Adds the made layer to the project and selects it; false when the project is gone
+        // (the layer is then the caller's).
+        std::function<bool(AbstractLayer* layer)> addLayer;
     };
 
     DidarAdarService(QObject* imageProvider, ProjectAccess project, BusyStateController* busy = nullptr,
@@ -67,6 +76,9 @@ signals:
 
 private:
     void generateResult();
+    // The operation export: the adaptor step in a workflow, then the layer joins the project.
+    void generateOperation();
+    void onOperationFinished(Workflow* workflow);
     void importStep(const QString& path, enums::MagicToolExportType type);
     void finishExport(bool success);
     // Starts the run generation when it is due; false when it is not (the back end moves on now).
@@ -83,6 +95,7 @@ private:
     std::unique_ptr<Workflow> m_runWorkflow;
     // Each export has its number; the answer of an older export is dropped.
     int m_export = 0;
+    std::unique_ptr<Workflow> m_exportWorkflow;
 };
 
 } // namespace didar_adar

@@ -4,6 +4,7 @@
 #include "targeted_operations/entities/OperationLayer.h"
 #include "targeted_operations/services/TOperationBackend.h"
 #include "targeted_operations/services/MixpanelEventGenerator.h"
+#include "targeted_operations/services/OperationLayerCreation.h"
 #include "targeted_operations/services/ZonesGridImageHistory.h"
 #include "targeted_operations/services/ZonesGridImageManager.h"
 
@@ -224,15 +225,7 @@ void CreateOperationBackend::goToNextState()
             controller->setAnnotationsVisible(false);
         }
         const bool zonation = m_fillingType == FillingType::ZONATION;
-        // Boundaries become operation boundaries, obstacles operation obstacles.
-        QList<ItemCopy> items;
-        for (QObject* object : selectedBoundaryItems())
-            if (auto* item = qobject_cast<LayerItem*>(object); item && item->geometry())
-                items.append(ItemCopy{item->geometry()->toGeometry(true, true),
-                                      item->geometry()->visualType() == geometry::VisualGeometryType::OBSTACLE
-                                          ? geometry::VisualGeometryType::OBSTACLE_TOPS
-                                          : geometry::VisualGeometryType::BOUNDARY_TOPS,
-                                      item->displayName()});
+        const QList<ItemCopy> items = operationItemCopies(selectedBoundaryItems());
         m_capturedGeometries.clear();
         startWorkflow(tr("Creating operation\u2026"),
                       [this, zonation, items](WorkflowTask& task) {
@@ -348,83 +341,29 @@ bool CreateOperationBackend::createOperationLayer(AbstractLayer* baseLayer, cons
                            QCoreApplication::translate("commonStrings::LayerTypeTexts", "Operation");
     const QString name = ::helpers::uniqueName(names, wanted, false);
     auto images = project->imageManager();
-    ImageLayer* templateLayer = nullptr;
     const ColorMapData* colors = base->colorMapData();
-    ColorMapSettings colorSettings;
-    if (colors) {
-        colorSettings.mode = colors->mode();
-        colorSettings.equalizationMode = colors->equalizationMode();
-        colorSettings.outOfBoundsMode = colors->outOfBoundsMode();
-        colorSettings.minimum = colors->userSetMinValue();
-        colorSettings.maximum = colors->userSetMaxValue();
-    }
-    auto& layers = LayerService::instance();
-    switch (base->imageLayerType()) {
-    case application::ImageLayerType::ORTHOMOSAIC:
-        templateLayer = layers.createOrthomosaicLayer(name, images, base->processingOptions(), base->id());
-        break;
-    case application::ImageLayerType::INDEX:
-        templateLayer = layers.createIndexLayer(name, images, base->imageIndexName(), base->imageIndexFormula(),
-                                                colorSettings, base->processingOptions(), base->id());
-        break;
-    case application::ImageLayerType::DSM:
-        colorSettings.equalizationMode = application::ColorMapEqualizationMode::INVALID;
-        templateLayer = layers.createDsmLayer(name, images, colorSettings, base->processingOptions(), base->id());
-        break;
-    default:
-        // No template for an empty or invalid image: nothing can be built over it.
-        CORV_LOG(corv::log::Error) << kLog << "the base layer has no image to build an operation on";
+    AbstractLayer* layer = createOperationLayerOver(
+        *base, name, images, [&task] { return task.isCanceled(); }, [zonation, colors](data::storage::Layer& record) {
+            if (zonation) {
+                record.targetedOperationsSettings().setZonesOpacity(1.0);
+                record.targetedOperationsSettings().setGridColorset(colors ? static_cast<int>(colors->mode()) : 0);
+            }
+        });
+    if (!layer)
         return false;
-    }
-    if (!templateLayer) {
-        CORV_LOG(corv::log::Error) << kLog << "the layer service made no template layer";
-        return false;
-    }
-    if (task.isCanceled()) {
-        delete templateLayer;
-        return false;
-    }
-    data::storage::Layer record;
-    record.copyFrom(templateLayer->record());
-    delete templateLayer;
-    record.setUuid(QUuid::createUuid());
-    record.setFileName(base->fileName());
-    record.setLayerType(static_cast<int>(application::LayerType::TARGETED_OPERATION));
-    record.setColorCompositeType(static_cast<int>(base->colorCompositeType()));
-    record.setAnnotationDisplayState(static_cast<int>(application::AnnotationDisplayState::VISIBLE));
-    if (zonation) {
-        record.targetedOperationsSettings().setZonesOpacity(1.0);
-        record.targetedOperationsSettings().setGridColorset(colors ? static_cast<int>(colors->mode()) : 0);
-    }
-    const LayerCreationResult created = layers.createLayer(ApplicationPaths::projectsDataPath(), record, images);
-    if (!created.layer) {
-        CORV_LOG(corv::log::Error) << kLog << "the layer service returned no layer for the new operation";
-        return false;
-    }
-    if (auto* operation = qobject_cast<OperationLayer*>(created.layer))
-        if (const auto image = images ? images->geoTiffImage(record.uuid()) : nullptr)
+    if (auto* operation = qobject_cast<OperationLayer*>(layer))
+        if (const auto image = images ? images->geoTiffImage(layer->id()) : nullptr)
             operation->setGeoImageInfo(image->geoImageTransform());
     if (task.isCanceled()) {
-        delete created.layer;
+        delete layer;
         return false;
     }
-    if (LayerItemsController* controller = created.layer->layerItemsController()) {
-        if (!controller->itemsModel())
-            controller->createEmptyModel();
-        for (const ItemCopy& copy : items) {
-            LayerItem* item = VisualGeometryFactory::createLayerItem(copy.geometry, created.layer, copy.visualType, copy.name);
-            if (!item)
-                continue;
-            if (LayerItemsModel* model = controller->itemsModel())
-                model->addItem(item);
+    if (layer->layerItemsController())
+        for (LayerItem* item : addOperationItems(*layer, items))
             m_capturedGeometries.append(item->toFeature(true));
-        }
-        if (!controller->saveItems())
-            CORV_LOG(corv::log::Warning) << kLog << "the boundaries and obstacles of the new operation could not be saved";
-    }
-    task.setResult<AbstractLayer*>(created.layer);
-    created.layer->moveToThread(QCoreApplication::instance()->thread());
-    m_createdLayerRaw = created.layer;
+    task.setResult<AbstractLayer*>(layer);
+    layer->moveToThread(QCoreApplication::instance()->thread());
+    m_createdLayerRaw = layer;
     return true;
 }
 

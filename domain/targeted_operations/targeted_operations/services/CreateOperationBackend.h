@@ -2,6 +2,7 @@
 
 #include "kwproject/services/MultiStateBackend.h"
 #include "targeted_operations/TOpsCommon.h"
+#include "targeted_operations/services/OperationLayerCreation.h"
 
 #include "kwproject/models/VisualGeometryFactory.h"
 
@@ -137,11 +138,7 @@ private:
     void startWorkflow(const QString& message, std::function<bool(WorkflowTask&)> body,
                        void (CreateOperationBackend::*finished)());
     // One chosen boundary or obstacle, read on the GUI thread before the creation task runs.
-    struct ItemCopy {
-        corv::geometry::Geometry<> geometry;
-        geometry::VisualGeometryType visualType;
-        QString name;
-    };
+    using ItemCopy = OperationItemCopy;
     bool createOperationLayer(AbstractLayer* base, const QList<ItemCopy>& items, bool zonation, WorkflowTask& task);
     void onCreationFinished();
     void addLayerAndExit();

@@ -133,6 +133,8 @@ ProjectRightSidebarController::ProjectRightSidebarController(QObject* parent)
                 setSidebarContent(SidebarContent::EXPORT_PDF_OPTIONS);
         });
         connect(m_project, &Project::selectedLayerChanged, m_layerSettings, &LayerSettingsController::onSelectedLayerChanged);
+        // A project view opened on a selected layer shows that layer's tabs at once.
+        m_layerSettings->onSelectedLayerChanged(m_project->selectedLayer());
         updateContentFromProjectState(ProjectState::DEFAULT, m_project->projectState());
     }
     connect(this, &ProjectSidebarController::sidebarContentChanged, this, &ProjectRightSidebarController::layerSettingsControllerChanged);

@@ -37,7 +37,7 @@ TEST(TellanModule, CreatableControllersWithAndWithoutVersion)
         for (const char* type : {"DashboardController", "ProjectsIOController", "ImportImagesController",
                                  "ProjectLeftSidebarController", "ProjectRightSidebarController",
                                  "MapMouseLocationIndicatorController", "AnnotationCopyController", "BoundaryCopyController",
-                                 "TOpsBoundaryCopyController"}) {
+                                 "TOpsBoundaryCopyController", "ExportPdfController"}) {
             const Made made = make(engine, QString("%1 {}").arg(type), import);
             EXPECT_NE(made.object, nullptr) << import << " " << type << ": " << made.errors.toStdString();
         }

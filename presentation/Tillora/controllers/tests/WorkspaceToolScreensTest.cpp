@@ -8,6 +8,7 @@
 #include "tellan/controllers/BasemapLayerController.h"
 #include "tellan/controllers/ImportImagesController.h"
 #include "tellan/controllers/MultiStateControllers.h"
+#include "tellan/controllers/ProjectSidebarControllers.h"
 #include "tellan/controllers/TopsMouseArea.h"
 #include "tellan/controllers/TrimControllers.h"
 #include "tellan/controllers/ZonationSettingsController.h"
@@ -27,6 +28,8 @@
 #include "kwproject/services/TrimLayersService.h"
 #include "didar_adar/DidarAdarService.h"
 #include "kwimage/ColorMapData.h"
+#include "kwproject/helpers/MeasurementSystemHelper.h"
+#include "kwproject/services/SidebarControllers.h"
 #include "kwimage/GridRenderBackend.h"
 #include "kwproject/models/BoundaryLayer.h"
 #include "kwproject/models/GeometryItem.h"
@@ -554,6 +557,64 @@ TEST_F(WorkspaceToolScreensTest, OperationCreationSidebarAndZonationPanel)
         EXPECT_TRUE(undoKey() == zoned) << "nothing before the creation's grid";
         EXPECT_EQ(layer->zoneDataModel(), zones);
         toolbar->setAction(tops::common::ToolbarAction::NONE);
+
+        // The statistics box beside the right sidebar: on the operation tab of the selected
+        // operation layer, closed at first; opened by its tab it has the operation compute the
+        // zones' mean index and lists them; closed or gone, the computing stops.
+        appManager->insert("measurementSystemHelper", QVariant::fromValue<QObject*>(MeasurementSystemHelper::instance()));
+        tellan::controllers::ProjectRightSidebarController right;
+        ASSERT_NE(right.layerSettingsController(), nullptr);
+        EXPECT_EQ(right.layerSettingsController()->selectedTab(), LayerSettingsController::Tab::OPERATION)
+            << "a sidebar made over a selected operation layer starts on its operation tab";
+        auto boxes = std::make_unique<PageWindow>(*engine, qmlFile("Sidebar/RightSidebar/ProjectViewRightSlideOutBoxes.qml"),
+                                                  "slide_out", nullptr, 420);
+        ASSERT_NE(boxes->page, nullptr);
+        boxes->page->setProperty("sidebarController", QVariant::fromValue<QObject*>(&right));
+        spin(100);
+        auto* box = boxes->child<QQuickItem>("statisticsBox");
+        auto* tab = boxes->child<QQuickItem>("statisticsBoxTab");
+        ASSERT_TRUE(box && tab);
+        EXPECT_TRUE(boxes->item()->isVisible());
+        EXPECT_FALSE(box->isVisible()) << "the box starts collapsed";
+        EXPECT_FALSE(operation->statisticsActive());
+        ASSERT_TRUE(QMetaObject::invokeMethod(tab, "clicked"));
+        EXPECT_FALSE(right.layerSettingsController()->slideOutBoxCollapsed());
+        EXPECT_TRUE(box->isVisible());
+        EXPECT_TRUE(operation->statisticsActive()) << "the open box has the statistics computed";
+        const auto means = [zones] {
+            QStringList texts;
+            for (int row = 0; row < zones->rowCount(); ++row)
+                texts << zones->data(zones->index(row), tops::entities::ZoneDataModel::MeanIndexRole).toString();
+            return texts;
+        };
+        ASSERT_TRUE(waitFor([&] { return zones->statisticsReady() && means() != QStringList(8, QStringLiteral("-")); }, 60000))
+            << means().join(' ').toStdString();
+        ASSERT_TRUE(waitFor([&] { return zones->areaReady(); }, 60000)) << "the open box counts the zones' areas";
+        spin(200);
+        RecordProperty("zoneMeans", means().join(' ').toStdString());
+        int rows = 0;
+        for (QQuickItem* row : itemsNamed(boxes->item(), "statisticsRow_0"))
+            rows += row->isVisible();
+        EXPECT_EQ(rows, 1) << "the first zone's row";
+        auto* firstRow = itemsNamed(boxes->item(), "statisticsRow_0").value(0);
+        ASSERT_NE(firstRow, nullptr);
+        EXPECT_EQ(firstRow->property("cells").toList().value(3).toString(), means().first()) << "the row shows the mean";
+        EXPECT_GT(boxes->shot("statistics_slide_out.png"), 0);
+        ASSERT_TRUE(QMetaObject::invokeMethod(tab, "clicked"));
+        EXPECT_TRUE(right.layerSettingsController()->slideOutBoxCollapsed());
+        EXPECT_FALSE(operation->statisticsActive()) << "a closed box stops the statistics";
+        ASSERT_TRUE(QMetaObject::invokeMethod(tab, "clicked"));
+        EXPECT_TRUE(operation->statisticsActive());
+        boxes.reset();
+        EXPECT_FALSE(operation->statisticsActive()) << "the box's end stops the statistics";
+        // A plain image layer has no statistics box.
+        project->setSelectedLayer(index->id());
+        PageWindow plain(*engine, qmlFile("Sidebar/RightSidebar/ProjectViewRightSlideOutBoxes.qml"), "slide_out_plain",
+                         nullptr, 420);
+        ASSERT_NE(plain.page, nullptr);
+        plain.page->setProperty("sidebarController", QVariant::fromValue<QObject*>(&right));
+        spin(50);
+        EXPECT_FALSE(plain.item()->isVisible());
     }
 
     tops::common::TOpsSettings::instance()->setCellSize(previousCellSize);

@@ -1,7 +1,6 @@
 #!/usr/bin/env python3
 """Checks the module's generated type information against the module's registration table: every
-entry that this build registers has its QML name, class, creatable flag and layer-list extension;
-entries not registered are listed (their features are not part of this build)."""
+entry is registered with its QML name, class, creatable flag and layer-list extension."""
 import re
 import sys
 
@@ -128,8 +127,13 @@ def main(path):
                 failures.append(f"{qml}: creatable {creatable}, expected {want_creatable}")
             if want_extension and extension != want_extension:
                 failures.append(f"{qml}: extension {extension}, expected {want_extension}")
+    # The base layer list model is registered without a QML name, so pages can use its members.
+    anonymous = [c for c in components(text) if c[0] == "BaseLayerListModel"]
+    if not anonymous or anonymous[0][1]:
+        failures.append("BaseLayerListModel: not registered as an anonymous type")
     missing = sorted(set(TABLE) | set(NAMESPACES)) if not registered else sorted((set(TABLE) | set(NAMESPACES)) - registered)
-    print(f"{len(registered)} of {len(TABLE) + len(NAMESPACES)} entries registered; not in this build: {', '.join(missing)}")
+    print(f"{len(registered) + len(anonymous)} of {len(TABLE) + len(NAMESPACES) + 1} entries registered")
+    failures += [f"{qml}: not registered" for qml in missing]
     for failure in failures:
         print("FAIL:", failure)
     return 1 if failures or not registered else 0

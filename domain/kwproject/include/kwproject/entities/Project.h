@@ -104,7 +104,7 @@ public:
     void addLayers(const QList<AbstractLayer*>& list) override;
     AbstractLayer* selectedLayer() const override;
     AbstractLayer* rightMapSelectedLayer() const;
-    void selectAndCenterLayer(const QUuid& id) override;
+    Q_INVOKABLE void selectAndCenterLayer(const QUuid& id) override;
     AbstractLayer* layer(const QUuid& id) const override;
     LayerItemsModel* boundaryModel() const;
 

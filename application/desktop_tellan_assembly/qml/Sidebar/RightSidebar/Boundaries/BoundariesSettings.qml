@@ -13,6 +13,11 @@ ProjectViewSidebarContent {
 
     headerTitle: qsTr("Boundaries")
 
+    TrimChecker {
+        id: trimChecker
+        objectName: "trimChecker"
+    }
+
     BoundaryCopyController {
         id: copies
         objectName: "boundaryCopyController"
@@ -68,6 +73,28 @@ ProjectViewSidebarContent {
                 text: model.displayName !== undefined ? model.displayName : ""
                 font: Theme.normal13
                 onClicked: if (root.project && model.id !== undefined) root.project.selectAndCenterBoundary(model.id)
+                // Trims the image layers with this boundary: the row becomes the selected one first.
+                Button {
+                    objectName: "trimWithBoundary"
+                    anchors.right: parent.right
+                    anchors.rightMargin: Theme.sidebarMenuSideMargin
+                    anchors.verticalCenter: parent.verticalCenter
+                    // Obstacles (drawn by hand, 4, or with the segmentation tool, 8) cut nothing.
+                    visible: model.visualType !== 4 && model.visualType !== 8
+                    flat: true
+                    text: qsTr("Trim")
+                    font: Theme.normal11
+                    onClicked: {
+                        if (!root.project || model.id === undefined)
+                            return
+                        root.project.selectAndCenterBoundary(model.id)
+                        const boundary = root.project.boundaryModel ? root.project.boundaryModel.selectedItem : null
+                        if (trimChecker.isTrimPossible(boundary))
+                            trimChecker.openTrimLayersSidebar()
+                        else
+                            trimChecker.notifyTrimIsNotPossible()
+                    }
+                }
             }
         }
     }
