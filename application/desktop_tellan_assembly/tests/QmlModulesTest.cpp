@@ -41,7 +41,7 @@ TEST(DesktopTellanAssemblyModule, WorkspaceModulesAreImportable)
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral(":/"));
     for (const char* module : {"com.kwarel.CommonUI", "com.kwarel.GeometryWidgets", "com.kwarel.Widgets",
-                               "com.kwarel.DesktopCommon", "com.kwarel.DesktopTellanAssembly"}) {
+                               "com.kwarel.DesktopCommon", "com.kwarel.DesktopTellanAssembly", "com.kwarel.ExportUI"}) {
         QQmlComponent component(&engine);
         component.setData(QByteArray("import QtQml\nimport ") + module + " 1.0\nQtObject {}", QUrl("qrc:/imports.qml"));
         std::unique_ptr<QObject> object(component.create());

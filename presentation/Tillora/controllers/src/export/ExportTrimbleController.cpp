@@ -20,6 +20,8 @@
 #include "kwproject/models/BoundaryLayer.h"
 #include "kwproject/models/GeometryItem.h"
 #include "kwproject/models/GlobalAnnotationModel.h"
+#include "kwproject/models/ListModels.h"
+#include "kwproject/services/LayerItemsController.h"
 #include "kwproject/models/ImageLayer.h"
 #include "kwproject/models/LayerItemsModel.h"
 #include "kwproject/models/LayersListModel.h"
@@ -52,6 +54,18 @@ const QString kAnnotationsProperty = QStringLiteral("trimbleAnnotations");
 void logError(const char* message)
 {
     CORV_LOG(corv::log::Error) << "ExportTrimbleController: " << message;
+}
+
+// The annotations of an image layer, read from the layer's file when no screen has needed them
+// yet (the items of a layer are loaded on first use).
+AnnotationModel* annotationsOf(AbstractLayer* layer)
+{
+    if (!layer || layer->layerType() != application::LayerType::IMAGE || !layer->hasLayerItems())
+        return nullptr;
+    if (auto* model = qobject_cast<AnnotationModel*>(layer->annotationModel()))
+        return model;
+    LayerItemsController* controller = layer->layerItemsController();
+    return controller ? qobject_cast<AnnotationModel*>(controller->loadItemsModel()) : nullptr;
 }
 
 } // namespace
@@ -182,10 +196,7 @@ void ExportTrimbleController::selectDsmLayer(QObject* object)
     auto points = std::make_shared<QHash<QUuid, corv::geometryio::BoostPoint>>();
     LayersListModel* layers = project->layersModel();
     for (int row = 0; layers && row < layers->layerCount(); ++row) {
-        AbstractLayer* candidate = layers->itemAt(row);
-        auto* model = candidate && candidate->layerType() == application::LayerType::IMAGE
-                          ? qobject_cast<AnnotationModel*>(candidate->annotationModel())
-                          : nullptr;
+        AnnotationModel* model = annotationsOf(layers->itemAt(row));
         for (int i = 0; model && i < model->rowCount(); ++i)
             if (auto* annotation = qobject_cast<AnnotationItem*>(model->itemAt(i));
                 annotation && annotation->geometry() && annotation->geometry()->type() == application::GeometryType::POINT) {
@@ -310,16 +321,23 @@ void ExportTrimbleController::updateAnnotationModel(const ImageLayer* layer)
     }
     const QSet<QUuid> accepted = intersectingAnnotations.value(layer->id());
     QList<AnnotationItem*> candidates;
+    // The map overlay draws the qualifying points; the project owns the list from now on.
+    auto* combined = new AnnotationCombinedModel();
     LayersListModel* layers = project->layersModel();
     for (int row = 0; layers && row < layers->layerCount(); ++row) {
-        AbstractLayer* candidate = layers->itemAt(row);
-        auto* model = candidate && candidate->layerType() == application::LayerType::IMAGE
-                          ? qobject_cast<AnnotationModel*>(candidate->annotationModel())
-                          : nullptr;
+        AnnotationModel* model = annotationsOf(layers->itemAt(row));
+        if (model)
+            combined->addModel(model);
         for (int i = 0; model && i < model->rowCount(); ++i)
             if (auto* annotation = qobject_cast<AnnotationItem*>(model->itemAt(i)); annotation && accepted.contains(annotation->id()))
                 candidates << annotation;
     }
+    auto* points = new GeometryTypeFilterModel<AnnotationCombinedModel>(combined);
+    combined->setParent(points);
+    points->addGeometryType(application::GeometryType::POINT);
+    points->addFilter([accepted](LayerItem* item) { return item && accepted.contains(item->id()); });
+    project->removeCustomProperty(kAnnotationsProperty);
+    project->setCustomProperty(kAnnotationsProperty, QVariant::fromValue(static_cast<QObject*>(points)));
     candidates = sortByDisplayNameWithParent(candidates);
     QList<CheckableItem> entries;
     for (AnnotationItem* item : candidates)
