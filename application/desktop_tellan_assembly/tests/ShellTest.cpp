@@ -1409,7 +1409,9 @@ TEST(Window, ExportPagesWriteTheirFiles)
                   .find("Band 4"), std::string::npos);
 
     // Boundaries: the shapefile of the John Deere form with both fields.
-    EXPECT_EQ(steps.value("boundaryDialog"), QStringList({"Shapefiles (*.zip)", "zip"})) << all;
+    // The page shows the boundaries on the map while it is open, and leaves them as they were.
+    EXPECT_EQ(steps.value("boundaryDialog"), QStringList({"Shapefiles (*.zip)", "zip", "1"})) << all;
+    EXPECT_EQ(steps.value("boundariesAfter"), QStringList({"0"})) << all;
     ASSERT_EQ(steps.value("boundaries").value(1), "fields.zip") << all;
     const std::string fields = tillora::testing::runCommand("ogrinfo -al '/vsizip/" + (exports + "/boundaries/fields.zip").toStdString() + "'");
     EXPECT_NE(fields.find("Feature Count: 2"), std::string::npos) << fields.substr(0, 600);

@@ -19,6 +19,7 @@
 #include "kwproject/models/LayersListModel.h"
 #include "kwmap/MapService.h"
 #include "kwproject/services/MapItemPicker.h"
+#include "kwproject/services/MapOverlayController.h"
 #include "kwproject/services/project/ProjectService.h"
 #include "kwimage/GeoTiffImage.h"
 #include "kwproject/models/ImageLayer.h"
@@ -824,15 +825,21 @@ public:
         pressInPage(QStringLiteral("shapefileFormatJohnDeere"));
         steps << [this] {
             QObject* dialog = pageObject(QStringLiteral("exportBoundariesPage"), QStringLiteral("exportGeometryFileDialog"));
-            appendRecord(QStringLiteral("boundaryDialog|%1|%2")
+            appendRecord(QStringLiteral("boundaryDialog|%1|%2|%3")
                              .arg(dialog->property("nameFilters").toStringList().join(QLatin1Char(';')),
-                                  dialog->property("defaultSuffix").toString()));
+                                  dialog->property("defaultSuffix").toString())
+                             .arg(project()->mapOverlayController()->boundariesVisible()));
             grab(QStringLiteral("export_boundaries_shapefile"));
             QDir().mkpath(exportFolder(QStringLiteral("boundaries")));
             return choose(QStringLiteral("exportBoundariesPage"), QStringLiteral("exportGeometryFileDialog"),
                           QUrl::fromLocalFile(exportFolder(QStringLiteral("boundaries/fields"))), "selectedFile");
         };
         recordExport(QStringLiteral("boundaries"), exportFolder(QStringLiteral("boundaries")));
+        steps << [this] {
+            // The page is gone with the export state: the boundaries as they were before it.
+            appendRecord(QStringLiteral("boundariesAfter|%1").arg(project()->mapOverlayController()->boundariesVisible()));
+            return true;
+        };
 
         // Annotations of the surface model, as GeoJSON.
         openExportPage(SidebarContent::EXPORT_ANNOTATIONS_OPTIONS, QStringLiteral("exportAnnotationsPage"), QStringLiteral("export_annotations_first"));
