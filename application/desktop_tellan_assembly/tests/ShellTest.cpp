@@ -1436,6 +1436,8 @@ TEST(Window, ExportPagesWriteTheirFiles)
                 layerRows += QString::fromUtf8(text.readAll());
         }
     EXPECT_TRUE(layerRows.contains("\"331,0")) << layerRows.left(400).toStdString();
+    // The surface model's annotations have their file too (read although no screen had shown them).
+    EXPECT_TRUE(csv[1].split(',').contains(name + "/Surface-annotation-statistics.csv")) << all;
 
     // XYZ points in the surface model's own system with the side file.
     const QStringList xyzPage = steps.value("xyz");

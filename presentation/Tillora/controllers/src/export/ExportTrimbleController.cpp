@@ -56,18 +56,6 @@ void logError(const char* message)
     CORV_LOG(corv::log::Error) << "ExportTrimbleController: " << message;
 }
 
-// The annotations of an image layer, read from the layer's file when no screen has needed them
-// yet (the items of a layer are loaded on first use).
-AnnotationModel* annotationsOf(AbstractLayer* layer)
-{
-    if (!layer || layer->layerType() != application::LayerType::IMAGE || !layer->hasLayerItems())
-        return nullptr;
-    if (auto* model = qobject_cast<AnnotationModel*>(layer->annotationModel()))
-        return model;
-    LayerItemsController* controller = layer->layerItemsController();
-    return controller ? qobject_cast<AnnotationModel*>(controller->loadItemsModel()) : nullptr;
-}
-
 } // namespace
 
 ExportTrimbleController::ExportTrimbleController(QObject* parent) : QObject(parent)
@@ -196,7 +184,7 @@ void ExportTrimbleController::selectDsmLayer(QObject* object)
     auto points = std::make_shared<QHash<QUuid, corv::geometryio::BoostPoint>>();
     LayersListModel* layers = project->layersModel();
     for (int row = 0; layers && row < layers->layerCount(); ++row) {
-        AnnotationModel* model = annotationsOf(layers->itemAt(row));
+        AnnotationModel* model = exportHelpers::annotationsOf(layers->itemAt(row));
         for (int i = 0; model && i < model->rowCount(); ++i)
             if (auto* annotation = qobject_cast<AnnotationItem*>(model->itemAt(i));
                 annotation && annotation->geometry() && annotation->geometry()->type() == application::GeometryType::POINT) {
@@ -325,7 +313,7 @@ void ExportTrimbleController::updateAnnotationModel(const ImageLayer* layer)
     auto* combined = new AnnotationCombinedModel();
     LayersListModel* layers = project->layersModel();
     for (int row = 0; layers && row < layers->layerCount(); ++row) {
-        AnnotationModel* model = annotationsOf(layers->itemAt(row));
+        AnnotationModel* model = exportHelpers::annotationsOf(layers->itemAt(row));
         if (model)
             combined->addModel(model);
         for (int i = 0; model && i < model->rowCount(); ++i)
