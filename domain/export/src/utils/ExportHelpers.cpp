@@ -5,9 +5,7 @@
 #include "export/layers/LayerFiles.h"
 #include "kwproject/helpers/Workflow/Workflow.h"
 #include "kwproject/entities/Project.h"
-#include "kwproject/models/AnnotationModel.h"
 #include "kwproject/models/ImageLayer.h"
-#include "kwproject/services/LayerItemsController.h"
 #include "kwproject/services/OverlayController.h"
 #include "kwproject/services/project/ProjectService.h"
 #include "utils/Log.h"
@@ -99,16 +97,6 @@ ImageLayer* toImageLayer(QObject* layer)
     if (!image)
         CORV_LOG(corv::log::Error) << "Export: Cannot extract ImageLayer.";
     return image;
-}
-
-AnnotationModel* annotationsOf(AbstractLayer* layer)
-{
-    if (!layer || layer->layerType() != application::LayerType::IMAGE || !layer->hasLayerItems())
-        return nullptr;
-    if (auto* model = qobject_cast<AnnotationModel*>(layer->annotationModel()))
-        return model;
-    LayerItemsController* controller = layer->layerItemsController();
-    return controller ? qobject_cast<AnnotationModel*>(controller->loadItemsModel()) : nullptr;
 }
 
 void finishExportWorkflow(const WorkflowReport& report, const QString& openPath)

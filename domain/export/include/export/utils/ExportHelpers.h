@@ -9,8 +9,6 @@
 #include <functional>
 #include <string>
 
-class AbstractLayer;
-class AnnotationModel;
 class ImageLayer;
 
 // Helpers that every export path shares: output paths, the project-named export folder, the
@@ -38,9 +36,6 @@ bool requiresUsageTerms(QObject* layer);
 void runAfterTermsAccepted(bool showTerms, std::function<void()> action);
 // The layer as an image layer, or null with an ERROR line.
 ImageLayer* toImageLayer(QObject* layer);
-// The annotations of an image layer, read from the layer's file when no screen has needed them
-// yet (a layer's items are loaded on first use); null for other layers. GUI thread.
-AnnotationModel* annotationsOf(AbstractLayer* layer);
 
 // The common end of an export workflow, on the GUI thread: SUCCESS opens `openPath` (a file or
 // folder) in the file browser and moves the open project to its next state; FAILED shows one

@@ -135,8 +135,7 @@ void CsvController::doExport(const QUrl& destinationPath, const QString& decimal
             layers << image;
             // The computations start here, on the layers' own thread; the task waits for them.
             image->requestStatistics();
-            // The task reads the annotations: loaded here when no screen has needed them yet.
-            if (exportHelpers::annotationsOf(image))
+            if (image->hasLayerItems())
                 image->requestAnnotationStatistics();
         }
     exportCsv::CsvNumberFormat format;

@@ -21,7 +21,6 @@
 #include "kwproject/models/GeometryItem.h"
 #include "kwproject/models/GlobalAnnotationModel.h"
 #include "kwproject/models/ListModels.h"
-#include "kwproject/services/LayerItemsController.h"
 #include "kwproject/models/ImageLayer.h"
 #include "kwproject/models/LayerItemsModel.h"
 #include "kwproject/models/LayersListModel.h"
@@ -184,7 +183,10 @@ void ExportTrimbleController::selectDsmLayer(QObject* object)
     auto points = std::make_shared<QHash<QUuid, corv::geometryio::BoostPoint>>();
     LayersListModel* layers = project->layersModel();
     for (int row = 0; layers && row < layers->layerCount(); ++row) {
-        AnnotationModel* model = exportHelpers::annotationsOf(layers->itemAt(row));
+        AbstractLayer* candidate = layers->itemAt(row);
+        auto* model = candidate && candidate->layerType() == application::LayerType::IMAGE
+                          ? qobject_cast<AnnotationModel*>(candidate->annotationModel())
+                          : nullptr;
         for (int i = 0; model && i < model->rowCount(); ++i)
             if (auto* annotation = qobject_cast<AnnotationItem*>(model->itemAt(i));
                 annotation && annotation->geometry() && annotation->geometry()->type() == application::GeometryType::POINT) {
@@ -313,7 +315,10 @@ void ExportTrimbleController::updateAnnotationModel(const ImageLayer* layer)
     auto* combined = new AnnotationCombinedModel();
     LayersListModel* layers = project->layersModel();
     for (int row = 0; layers && row < layers->layerCount(); ++row) {
-        AnnotationModel* model = exportHelpers::annotationsOf(layers->itemAt(row));
+        AbstractLayer* candidate = layers->itemAt(row);
+        auto* model = candidate && candidate->layerType() == application::LayerType::IMAGE
+                          ? qobject_cast<AnnotationModel*>(candidate->annotationModel())
+                          : nullptr;
         if (model)
             combined->addModel(model);
         for (int i = 0; model && i < model->rowCount(); ++i)
