@@ -25,6 +25,7 @@
 #include "core/StatusMessageService.h"
 #include "core/StorageProvider.h"
 #include "desktop_common/controllers/ProjectsIOControllerBase.h"
+#include "export/logs/LogFileExport.h"
 #include "kwmap/MapSettings.h"
 #include "migration/MigrationService.h"
 #include "migration/Migrators.h"
@@ -376,6 +377,11 @@ void ApplicationFacade::onLogoffDone(bool success)
         storage->close();
     m_userStorageFolder.clear();
     CORV_LOG(corv::log::Notice) << QString(kLog + QStringLiteral("Logging out done.")).toStdString();
+}
+
+void ApplicationFacade::exportLogs(const QString& projectId, const QString& projectName, const QUrl& destinationPath)
+{
+    logFileExporter::exportLogs(projectId, projectName, destinationPath, m_busyStateController, {});
 }
 
 void ApplicationFacade::exitCurrentMode()

@@ -142,6 +142,8 @@ public:
     void reportSessionStart();
 
     Q_INVOKABLE void exitCurrentMode();
+    // The log files support needs about the project, gathered into a folder the user chose.
+    Q_INVOKABLE void exportLogs(const QString& projectId, const QString& projectName, const QUrl& destinationPath);
     Q_INVOKABLE void askCloseApplication(bool askForConfirmation = true);
 
 public slots:

@@ -1,5 +1,6 @@
 #include "ApplicationInitializationService.h"
 
+#include "kwproject/models/AnnotationModel.h"
 #include "kwimage/ShaderTextureImageProvider.h"
 
 #include "kwimage/ImageProvider.h"
@@ -66,6 +67,8 @@ Q_IMPORT_QML_PLUGIN(com_kwarel_ProjectsIOPlugin)
 Q_IMPORT_QML_PLUGIN(com_kwarel_CommonUIPlugin)
 Q_IMPORT_QML_PLUGIN(com_kwarel_WidgetsPlugin)
 Q_IMPORT_QML_PLUGIN(com_kwarel_GeometryWidgetsPlugin)
+// The export screens' controllers and helpers.
+Q_IMPORT_QML_PLUGIN(com_kwarel_ExportUIPlugin)
 
 namespace application::services {
 
@@ -185,6 +188,9 @@ QString ApplicationInitializationService::gdalDataFolder()
 void ApplicationInitializationService::start()
 {
     configureGeoLibraries();
+    // The items of image layers are annotations (descriptions, attachments, colour index): their
+    // lists are annotation models, as every screen and export of annotations expects.
+    AnnotationModel::install();
     ApplicationSettings::instance()->removeObsoleteSettings();
     createStorageFolder();
     registerDomainModules();

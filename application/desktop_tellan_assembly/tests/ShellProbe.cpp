@@ -86,10 +86,36 @@ void archiveRoundTrip(data::common::CommandLineOperation& operation, QObject* pr
                             false);
 }
 
+// Adds a surface-model layer "Surface" of the GeoTIFF named by TILLORA_PROBE_DSM, with the
+// annotations of the vector file named by TILLORA_PROBE_DSM_ANNOTATIONS when set.
+QString addFixtureSurfaceModel(Project* project)
+{
+    auto& layers = LayerService::instance();
+    std::unique_ptr<ImageLayer> layer(layers.createDsmLayer(QStringLiteral("Surface"), project->imageManager(), {}, {}, {}));
+    const QString path = ApplicationPaths::projectsDataPath() + layer->fileName();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (!QFile::copy(QString::fromLocal8Bit(qgetenv("TILLORA_PROBE_DSM")), path)
+        || !QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return QStringLiteral("cannot copy the surface model to ") + path;
+    if (layers.loadLayerImage(layer.get(), path, project->imageManager()) != application::LayerServiceErrorCode::NONE)
+        return QStringLiteral("cannot open the surface model");
+    ImageLayer* added = layer.release();
+    project->addLayer(added);
+    if (const QByteArray notes = qgetenv("TILLORA_PROBE_DSM_ANNOTATIONS"); !notes.isEmpty()) {
+        const QUrl file = QUrl::fromLocalFile(QString::fromLocal8Bit(notes));
+        added->layerItemsController()->loadItemsModel();
+        if (!added->layerItemsController()->importFromFile(file, geometry::VisualGeometryType::ANNOTATION).testFlag(helpers::layerItems::NONE)
+            || !added->saveItems())
+            return QStringLiteral("cannot import the surface model's annotations");
+    }
+    return {};
+}
+
 // Gives the new project an orthomosaic layer of the GeoTIFF named by TILLORA_PROBE_ORTHO (copied
 // into the projects data folder) and the boundaries of the vector file named by
 // TILLORA_PROBE_BOUNDARY; both are stored as the project stores every added layer.
-// TILLORA_PROBE_LAYERS (default 1) such layers are made, each with its own copy.
+// TILLORA_PROBE_LAYERS (default 1) such layers are made, each with its own copy. With
+// TILLORA_PROBE_DSM also a surface model (see above).
 QString addFixtureLayers(QObject* context)
 {
     auto* project = qobject_cast<Project*>(context);
@@ -116,6 +142,8 @@ QString addFixtureLayers(QObject* context)
         return QStringLiteral("cannot import the boundary");
     }
     project->addLayer(boundary);
+    if (!qEnvironmentVariableIsEmpty("TILLORA_PROBE_DSM"))
+        return addFixtureSurfaceModel(project);
     return {};
 }
 

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -1397,4 +1398,166 @@ TEST(Window, BasemapLayerFromTwoBoundariesWithBufferIsStoredAndShown)
                 }
         }
     EXPECT_GT(painted, 500) << "layer pixels on the map";
+}
+
+// The export screens in the real main window: a stored project with the orthomosaic, a surface
+// model (EX_DSM1) with a benchmark point, a field on each opens; the export menu and every export
+// page of the right sidebar show (screenshots kept in "screenshots/export"), and an export started
+// from each page writes files that GDAL's tools read back.
+TEST(Window, ExportPagesWriteTheirFiles)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    TILLORA_REQUIRE_SHARED_DATA(dsm, "fieldimager_dsm/EX_DSM1.tif");
+    for (const char* tool : {"ogrinfo", "gdalinfo", "gdal_translate", "bsdtar"})
+        if (!tillora::testing::hasCommand(tool))
+            GTEST_SKIP() << tool << " is not installed";
+    Sandbox sandbox;
+    // The benchmark and the levelled field lie on the surface model's valid pixels.
+    {
+        QFile notes(sandbox.path("benchmark.geojson"));
+        ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+        notes.write(R"({"type":"FeatureCollection","features":[{"type":"Feature","properties":{"name":"Benchmark"},
+          "geometry":{"type":"Point","coordinates":[-89.5418456,44.1188913]}}]})");
+    }
+    sandbox.extra.insert("TILLORA_PROBE_DSM", QString::fromStdString(dsm.string()));
+    sandbox.extra.insert("TILLORA_PROBE_DSM_ANNOTATIONS", sandbox.path("benchmark.geojson"));
+    storeFixtureProject(sandbox, ortho, R"({"type":"FeatureCollection","features":[
+      {"type":"Feature","properties":{"name":"Field"},"geometry":{"type":"Polygon","coordinates":[[[-91.99430,46.84230],
+        [-91.99330,46.84230],[-91.99330,46.84300],[-91.99430,46.84300],[-91.99430,46.84230]]]}},
+      {"type":"Feature","properties":{"name":"Levelled field"},"geometry":{"type":"Polygon","coordinates":[[
+        [-89.5418859,44.1189185],[-89.5418078,44.1189203],[-89.5418054,44.1188640],[-89.5418835,44.1188623],
+        [-89.5418859,44.1189185]]]}}]})");
+    if (HasFatalFailure())
+        return;
+    const QString shots = QDir::currentPath() + "/screenshots/export";
+    QDir(shots).removeRecursively();
+    QDir().mkpath(shots);
+    const QString exports = sandbox.path("exports");
+    QDir().mkpath(exports);
+    const QString record = sandbox.path("exports.txt");
+    sandbox.extra.insert("TILLORA_PROBE_RECORD", record);
+    sandbox.extra.insert("TILLORA_PROBE_EXPORTS", exports);
+    sandbox.extra.insert("TILLORA_SCREENSHOT_DIR", shots);
+    const RunResult walked = run(TILLORA_WORKSPACE_PROBE, {"--test::exports"}, sandbox, true);
+    std::string all;
+    const auto steps = probeRecord(record, all);
+    ASSERT_EQ(walked.code, 0) << all << walked.err.toStdString();
+    EXPECT_EQ(steps.value("qmlWarnings"), QStringList({"0"})) << all;
+    const QString name = steps.value("projectName").value(0);
+    ASSERT_FALSE(name.isEmpty()) << all;
+
+    // Every page was shown in the right sidebar and grabbed.
+    QStringList pages;
+    QFile lines(record);
+    ASSERT_TRUE(lines.open(QIODevice::ReadOnly));
+    for (const QString& line : QString::fromUtf8(lines.readAll()).split('\n'))
+        if (line.startsWith("page|"))
+            pages << line.section('|', 1, 2);
+    EXPECT_EQ(pages, QStringList({"exportMenuPage|qrc:/Sidebar/RightSidebar/Export/ExportMenu.qml",
+                                  "exportLayersPage|qrc:/Sidebar/RightSidebar/Export/ExportLayersOptions.qml",
+                                  "exportBoundariesPage|qrc:/Sidebar/RightSidebar/Export/ExportBoundariesOptions.qml",
+                                  "exportAnnotationsPage|qrc:/Sidebar/RightSidebar/Export/ExportAnnotationsOptions.qml",
+                                  "exportCsvPage|qrc:/Sidebar/RightSidebar/Export/ExportCsvOptions.qml",
+                                  "waterManagementMenuPage|qrc:/Sidebar/RightSidebar/Export/WaterManagementExportMenu.qml",
+                                  "exportXyzPage|qrc:/Sidebar/RightSidebar/Export/ExportXYZOptions.qml",
+                                  "exportTrimblePage|qrc:/Sidebar/RightSidebar/Export/ExportTrimbleOptions.qml",
+                                  "exportMenuPage|qrc:/Sidebar/RightSidebar/Export/ExportMenu.qml",
+                                  "exportMenuPage|qrc:/Sidebar/RightSidebar/Export/ExportMenu.qml"}))
+        << all;
+    for (const char* shot : {"export_menu", "export_layers", "export_layers_settings", "export_boundaries",
+                             "export_boundaries_shapefile", "export_annotations", "export_csv", "export_water_management",
+                             "export_xyz", "export_trimble"})
+        EXPECT_FALSE(QImage(shots + "/" + shot + ".png").isNull()) << shot;
+    const QStringList menu = steps.value("menu").value(0).split(',');
+    EXPECT_TRUE(menu.contains("Layers")) << "enabled with image layers: " << all;
+    EXPECT_TRUE(menu.contains("Project") && menu.contains("Log files")) << all;
+
+    // Layers at a quarter of their size, both kinds of file and the legend.
+    const QStringList settings = steps.value("layerSettings");
+    ASSERT_EQ(settings.size(), 4) << all;
+    EXPECT_TRUE(settings[0].startsWith("~")) << all;
+    EXPECT_EQ(settings[1], "0") << "SCALE_25 chosen on the toggle";
+    EXPECT_EQ(settings[2], "2") << "BOTH by default";
+    EXPECT_EQ(settings[3], "1") << "the settings dialog is open";
+    EXPECT_EQ(steps.value("folderDialog"), QStringList({"1"})) << "Export opens the folder dialog: " << all;
+    const QStringList layers = steps.value("layers");
+    ASSERT_EQ(layers.size(), 3) << all;
+    EXPECT_EQ(layers[0], "DEFAULT") << "the workspace leaves the export state";
+    EXPECT_EQ(layers[1], QStringList({name + "/Orthomosaic.data.tif", name + "/Orthomosaic.rgb.tif", name + "/Surface.data.tif",
+                                      name + "/Surface.legend.png", name + "/Surface.rgb.tif"}).join(','));
+    const std::string surface = (exports + "/layers/" + name + "/Surface.data.tif").toStdString();
+    const std::string quarter = sandbox.path("quarter.tif").toStdString();
+    tillora::testing::runCommand("gdal_translate -q -outsize 25% 25% '" + dsm.string() + "' '" + quarter + "'");
+    auto checksums = [](const std::string& file) {
+        std::string text = tillora::testing::runCommand("gdalinfo -checksum '" + file + "'");
+        std::string sums;
+        for (size_t at = text.find("Checksum="); at != std::string::npos; at = text.find("Checksum=", at + 1))
+            sums += text.substr(at, text.find('\n', at) - at) + ";";
+        return sums;
+    };
+    EXPECT_EQ(checksums(surface), checksums(quarter));
+    EXPECT_NE(tillora::testing::runCommand("gdalinfo '" + (exports + "/layers/" + name + "/Orthomosaic.rgb.tif").toStdString() + "'")
+                  .find("Band 4"), std::string::npos);
+
+    // Boundaries: the shapefile of the John Deere form with both fields.
+    // The page shows the boundaries on the map while it is open, and leaves them as they were.
+    EXPECT_EQ(steps.value("boundaryDialog"), QStringList({"Shapefiles (*.zip)", "zip", "1"})) << all;
+    EXPECT_EQ(steps.value("boundariesAfter"), QStringList({"0"})) << all;
+    ASSERT_EQ(steps.value("boundaries").value(1), "fields.zip") << all;
+    const std::string fields = tillora::testing::runCommand("ogrinfo -al '/vsizip/" + (exports + "/boundaries/fields.zip").toStdString() + "'");
+    EXPECT_NE(fields.find("Feature Count: 2"), std::string::npos) << fields.substr(0, 600);
+    EXPECT_NE(fields.find("FIELD_NAME (String) = " + name.toStdString()), std::string::npos) << fields.substr(0, 1200);
+    EXPECT_NE(fields.find("POLYGONTYP (String) = 0"), std::string::npos);
+
+    // Annotations of the surface model.
+    EXPECT_EQ(steps.value("annotationsPage"), QStringList({"1", "1"})) << "one annotation, export enabled: " << all;
+    EXPECT_EQ(steps.value("annotations").value(1), "notes.geojson") << all;
+    const std::string notes = tillora::testing::runCommand("ogrinfo -al '" + (exports + "/annotations/notes.geojson").toStdString() + "'");
+    EXPECT_NE(notes.find("Feature Count: 1"), std::string::npos) << notes.substr(0, 600);
+    EXPECT_NE(notes.find("name (String) = Benchmark"), std::string::npos);
+
+    // Statistics with a decimal comma: the mean height as gdalinfo -stats gives it.
+    const QStringList csv = steps.value("csv");
+    ASSERT_EQ(csv.size(), 3) << all;
+    QString layerRows;
+    for (const QString& file : csv[1].split(','))
+        if (file.endsWith(".csv")) {
+            QFile text(exports + "/csv/" + file);
+            if (text.open(QIODevice::ReadOnly))
+                layerRows += QString::fromUtf8(text.readAll());
+        }
+    EXPECT_TRUE(layerRows.contains("\"331,0")) << layerRows.left(400).toStdString();
+    // The surface model's annotations have their file too (read although no screen had shown them).
+    EXPECT_TRUE(csv[1].split(',').contains(name + "/Surface-annotation-statistics.csv")) << all;
+
+    // XYZ points in the surface model's own system with the side file.
+    const QStringList xyzPage = steps.value("xyz");
+    ASSERT_EQ(xyzPage.size(), 4) << all;
+    EXPECT_TRUE(xyzPage[0].startsWith("about ")) << all;
+    EXPECT_TRUE(xyzPage[2].contains("UTM zone 16N")) << all;
+    EXPECT_EQ(steps.value("xyzFiles").value(1), name + ".wkt," + name + ".xyz.txt") << all;
+    QFile wkt(exports + "/xyz/" + name + ".wkt");
+    ASSERT_TRUE(wkt.open(QIODevice::ReadOnly)) << all;
+    EXPECT_TRUE(wkt.readAll().contains("UTM zone 16N"));
+
+    // Trimble: the multi-plane file of the surface model, the benchmark first.
+    EXPECT_EQ(steps.value("trimblePage"), QStringList({"1", "1"})) << "export enabled, the map overlay drawn: " << all;
+    EXPECT_EQ(steps.value("trimble").value(1), name + "/Surface.txt") << all;
+    QFile plane(exports + "/trimble/" + name + "/Surface.txt");
+    ASSERT_TRUE(plane.open(QIODevice::ReadOnly)) << all;
+    EXPECT_TRUE(plane.readAll().startsWith("0001\t"));
+
+    // The project as an archive with its document at the top and its files under Data, and the
+    // application log with the project's.
+    QString kwz;
+    QDirIterator it(exports + "/project", {"*.kwz"}, QDir::Files, QDirIterator::Subdirectories);
+    if (it.hasNext())
+        kwz = it.next();
+    ASSERT_FALSE(kwz.isEmpty()) << all;
+    const std::string entries = tillora::testing::runCommand("bsdtar -tf '" + kwz.toStdString() + "'");
+    EXPECT_NE(entries.find(".kwf\n"), std::string::npos) << entries;
+    EXPECT_NE(entries.find("Data/"), std::string::npos) << entries;
+    EXPECT_TRUE(steps.value("logs").value(1).contains(name + "/applicationLog.log")) << all;
 }

@@ -12,15 +12,18 @@
 
 #include "core/ApplicationPaths.h"
 #include "core/BusyStateController.h"
+#include "core/FileService.h"
 #include "import/ProcessingPipeline.h"
 #include "kwarel_infer/ModelFile.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/models/LayersListModel.h"
 #include "kwmap/MapService.h"
 #include "kwproject/services/MapItemPicker.h"
+#include "kwproject/services/MapOverlayController.h"
 #include "kwproject/services/project/ProjectService.h"
 #include "kwimage/GeoTiffImage.h"
 #include "kwproject/models/ImageLayer.h"
+#include "kwproject/services/LayerItemsController.h"
 #include "didar_adar/DidarAdarService.h"
 #include "didar_adar/onnx/FeatureComputation.h"
 #include "plant_counting/DuzuzUvoCropSelection.h"
@@ -29,6 +32,7 @@
 #include <QAbstractItemModel>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMetaEnum>
@@ -629,6 +633,334 @@ public:
 
     // The project opened again in a new run: its basemap layer is rebuilt from storage with its
     // options and border, and shown on the map alone (the map's own basemap switched off).
+    // The export screens in the window: the export menu, each export page of the right sidebar
+    // (screenshots) and an export from each, its destination handed over as its dialog does, into
+    // folders below TILLORA_PROBE_EXPORTS; the files written are recorded for the test to check.
+    QString exportFolder(const QString& name) const { return env("TILLORA_PROBE_EXPORTS") + QLatin1Char('/') + name; }
+    static QString filesBelow(const QString& folder)
+    {
+        QStringList files;
+        QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << QDir(folder).relativeFilePath(it.next());
+        files.sort();
+        return files.join(QLatin1Char(','));
+    }
+    bool busy() const
+    {
+        QQmlContext* context = QQmlEngine::contextForObject(mainWindow());
+        QObject* manager = context ? context->contextProperty(QStringLiteral("AppManager")).value<QObject*>() : nullptr;
+        auto* controller = manager ? qobject_cast<BusyStateController*>(manager->property("busyStateController").value<QObject*>()) : nullptr;
+        return controller && controller->isBusy();
+    }
+    QObject* pageObject(const QString& page, const QString& name) const
+    {
+        QQuickItem* root = item(page);
+        return root ? root->findChild<QObject*>(name) : nullptr;
+    }
+    // The export state (through the toolbar's Export button when needed), then the page of the
+    // right sidebar, shown and grabbed.
+    void openExportPage(application::SidebarContent content, const QString& page, const QString& shot)
+    {
+        steps << [this] {
+            if (project()->projectState() != ProjectState::EXPORT) {
+                QObject* toolbar = project()->customProperties()->value(QStringLiteral("toolbarController")).value<QObject*>();
+                QMetaObject::invokeMethod(toolbar, "buttonClicked",
+                                          Q_ARG(application::ProjectToolbarButtonId, application::ProjectToolbarButtonId::EXPORT));
+            }
+            return true;
+        };
+        steps << [this] {
+            return until([this] { return item(QStringLiteral("exportMenuPage")) || project()->projectState() == ProjectState::EXPORT; },
+                         100, QStringLiteral("the export state was not reached"));
+        };
+        steps << [this, content] {
+            QQuickItem* frame = item(QStringLiteral("rightSidebar"));
+            QObject* controller = frame ? frame->property("controller").value<QObject*>() : nullptr;
+            return controller && QMetaObject::invokeMethod(controller, "setSidebarContent", Q_ARG(application::SidebarContent, content));
+        };
+        steps << [this, page] {
+            return until([this, page] {
+                QQuickItem* shown = item(page);
+                return shown && shown->isVisible() && !busy();
+            }, 300, QStringLiteral("the page %1 never showed").arg(page));
+        };
+        steps << [this] { return ++waited > 10; };
+        steps << [this, page, shot] {
+            appendRecord(QStringLiteral("page|%1|%2").arg(page, sidebar("rightSidebar")));
+            grab(shot);
+            return true;
+        };
+    }
+    // Hands the destination over as the named dialog of the page does once accepted (its
+    // `chosen` signal: the platform dialog itself is not driven).
+    bool choose(const QString& page, const QString& dialogName, const QUrl& destination, const char*)
+    {
+        return until([&] {
+            QObject* dialog = pageObject(page, dialogName);
+            return dialog && QMetaObject::invokeMethod(dialog, "chosen", Q_ARG(QUrl, destination));
+        }, 30, QStringLiteral("no %1 on %2").arg(dialogName, page));
+    }
+    // Waits until the export wrote into the folder and the work is over; records the files.
+    void recordExport(const QString& key, const QString& folder)
+    {
+        steps << [this, key, folder] {
+            if (waited == 600)
+                grab(QStringLiteral("export_") + key + QStringLiteral("_waiting"));
+            return until([this, folder] { return !filesBelow(folder).isEmpty() && !busy(); }, 700,
+                         QStringLiteral("the %1 export ended without files (state %2, busy %3, files %4)")
+                             .arg(key, stateKey(project()->projectState())).arg(busy()).arg(filesBelow(folder)));
+        };
+        steps << [this] { return ++waited > 10; };
+        steps << [this, key, folder] {
+            appendRecord(QStringLiteral("%1|%2|%3|%4").arg(key, stateKey(project()->projectState()), filesBelow(folder))
+                             .arg(opened.size()));
+            return true;
+        };
+    }
+    void pressInPage(const QString& name)
+    {
+        steps << [this, name] { return pressOrFail(name, QStringLiteral("%1 could not be pressed").arg(name)); };
+        steps << [this] { return ++waited > 3; };
+    }
+    QList<QUrl> opened;
+    // The entries of the Trimble page's three lists.
+    QString trimbleLists() const
+    {
+        QObject* controller = pageObject(QStringLiteral("exportTrimblePage"), QStringLiteral("exportTrimbleController"));
+        if (!controller)
+            return QStringLiteral("no controller");
+        QObject* selection = controller->property("boundariesObstaclesController").value<QObject*>();
+        QStringList lists;
+        for (QAbstractItemModel* model : {selection ? selection->property("boundariesModel").value<QAbstractItemModel*>() : nullptr,
+                                          controller->property("annotationModel").value<QAbstractItemModel*>()}) {
+            QStringList names;
+            for (int row = 0; model && row < model->rowCount(); ++row)
+                names << model->index(row, 0).data(Qt::UserRole + 1).toString();
+            lists << (model ? names.join(QLatin1Char('+')) : QStringLiteral("none"));
+        }
+        Project* p = project();
+        for (int row = 0; p && row < p->layersModel()->rowCount(); ++row)
+            if (AbstractLayer* layer = p->layersModel()->itemAt(row); layer->displayName() == QLatin1String("Surface")) {
+                auto* notes = qobject_cast<QAbstractItemModel*>(layer->annotationModel());
+                lists << QString::number(notes ? notes->rowCount() : -1) + QStringLiteral(":%1:%2:%3")
+                                                                             .arg(layer->hasLayerItems())
+                                                                             .arg(layer->layerItemsController() != nullptr)
+                                                                             .arg(int(layer->layerType()));
+            }
+        return lists.join(QLatin1Char('/'));
+    }
+
+    void buildExportScript()
+    {
+        using application::SidebarContent;
+        fileService::setUrlOpener([this](const QUrl& url) {
+            opened << url;
+            return true;
+        });
+        waitForProjectView();
+        steps << [this] { return ++waited > 10; };
+        steps << [this] {
+            appendRecord(QStringLiteral("projectName|") + project()->name());
+            return true;
+        };
+
+        // The menu.
+        openExportPage(SidebarContent::EXPORT_MENU, QStringLiteral("exportMenuPage"), QStringLiteral("export_menu"));
+        steps << [this] {
+            QStringList entries;
+            QQuickItem* menu = item(QStringLiteral("exportMenuPage"));
+            std::function<void(QQuickItem*)> collect = [&](QQuickItem* at) {
+                if (at->objectName() == QLatin1String("exportMenuEntry"))
+                    entries << at->property("text").toString() + (at->isEnabled() ? QString() : QStringLiteral("(off)"));
+                for (QQuickItem* child : at->childItems())
+                    collect(child);
+            };
+            collect(menu);
+            appendRecord(QStringLiteral("menu|") + entries.join(QLatin1Char(',')));
+            return true;
+        };
+
+        // Layers: all checked, the settings dialog at a quarter of the size, a folder.
+        openExportPage(SidebarContent::EXPORT_LAYERS_OPTIONS, QStringLiteral("exportLayersPage"), QStringLiteral("export_layers"));
+        pressInPage(QStringLiteral("exportLayer_selectAll"));
+        pressInPage(QStringLiteral("exportLayersContinue"));
+        steps << [this] {
+            // The toggle's first segment, 25%.
+            QQuickItem* quarter = findItem(item(QStringLiteral("exportScaleToggle")), QStringLiteral("toggle0"));
+            return quarter && QMetaObject::invokeMethod(quarter, "clicked");
+        };
+        steps << [this] {
+            return until([this] {
+                QQuickItem* size = item(QStringLiteral("exportLayersSize"));
+                return size && size->property("text").toString().startsWith(QLatin1Char('~'));
+            }, 300, QStringLiteral("the layer export size was never estimated"));
+        };
+        steps << [this] {
+            QObject* options = pageObject(QStringLiteral("exportLayersPage"), QStringLiteral("exportLayersController"))->property("options").value<QObject*>();
+            QQuickItem* dialog = item(QStringLiteral("dialogPanel"));
+            appendRecord(QStringLiteral("layerSettings|%1|%2|%3|%4")
+                             .arg(item(QStringLiteral("exportLayersSize"))->property("text").toString())
+                             .arg(options->property("scaleType").toInt())
+                             .arg(options->property("exportType").toInt())
+                             .arg(dialog && dialog->isVisible()));
+            grab(QStringLiteral("export_layers_settings"));
+            return pressOrFail(QStringLiteral("exportLayersStart"), QStringLiteral("Export could not be pressed"));
+        };
+        steps << [this] { return ++waited > 5; };
+        steps << [this] {
+            QObject* dialog = pageObject(QStringLiteral("exportLayersPage"), QStringLiteral("exportFolderDialog"));
+            appendRecord(QStringLiteral("folderDialog|%1").arg(dialog && dialog->property("visible").toBool()));
+            QMetaObject::invokeMethod(dialog, "reject");
+            return true;
+        };
+        steps << [this] { return ++waited > 3; };
+        steps << [this] {
+            return choose(QStringLiteral("exportLayersPage"), QStringLiteral("exportFolderDialog"),
+                          QUrl::fromLocalFile(exportFolder(QStringLiteral("layers"))), "selectedFolder");
+        };
+        recordExport(QStringLiteral("layers"), exportFolder(QStringLiteral("layers")));
+
+        // Boundaries: every boundary, a shapefile of the John Deere form.
+        openExportPage(SidebarContent::EXPORT_BOUNDARIES_OPTIONS, QStringLiteral("exportBoundariesPage"), QStringLiteral("export_boundaries"));
+        pressInPage(QStringLiteral("exportBoundary_selectAll"));
+        steps << [this] {
+            QMetaObject::invokeMethod(item(QStringLiteral("exportFormatBox")), "activated", Q_ARG(int, 2));
+            return true;
+        };
+        steps << [this] { return ++waited > 3; };
+        pressInPage(QStringLiteral("shapefileFormatJohnDeere"));
+        steps << [this] {
+            QObject* dialog = pageObject(QStringLiteral("exportBoundariesPage"), QStringLiteral("exportGeometryFileDialog"));
+            appendRecord(QStringLiteral("boundaryDialog|%1|%2|%3")
+                             .arg(dialog->property("nameFilters").toStringList().join(QLatin1Char(';')),
+                                  dialog->property("defaultSuffix").toString())
+                             .arg(project()->mapOverlayController()->boundariesVisible()));
+            grab(QStringLiteral("export_boundaries_shapefile"));
+            QDir().mkpath(exportFolder(QStringLiteral("boundaries")));
+            return choose(QStringLiteral("exportBoundariesPage"), QStringLiteral("exportGeometryFileDialog"),
+                          QUrl::fromLocalFile(exportFolder(QStringLiteral("boundaries/fields"))), "selectedFile");
+        };
+        recordExport(QStringLiteral("boundaries"), exportFolder(QStringLiteral("boundaries")));
+        steps << [this] {
+            // The page is gone with the export state: the boundaries as they were before it.
+            appendRecord(QStringLiteral("boundariesAfter|%1").arg(project()->mapOverlayController()->boundariesVisible()));
+            return true;
+        };
+
+        // Annotations of the surface model, as GeoJSON.
+        openExportPage(SidebarContent::EXPORT_ANNOTATIONS_OPTIONS, QStringLiteral("exportAnnotationsPage"), QStringLiteral("export_annotations_first"));
+        steps << [this] {
+            QQuickItem* box = item(QStringLiteral("exportAnnotationsLayerBox"));
+            auto* layers = box ? box->property("model").value<QAbstractItemModel*>() : nullptr;
+            for (int row = 0; layers && row < layers->rowCount(); ++row)
+                if (layers->index(row, 0).data(Qt::UserRole + 1).toString() == QLatin1String("Surface")) {
+                    box->setProperty("currentIndex", row);
+                    QMetaObject::invokeMethod(box, "activated", Q_ARG(int, row));
+                }
+            return true;
+        };
+        steps << [this] { return ++waited > 10; };
+        steps << [this] {
+            QObject* controller = pageObject(QStringLiteral("exportAnnotationsPage"), QStringLiteral("exportAnnotationsController"));
+            auto* notes = controller->property("annotationsModel").value<QAbstractItemModel*>();
+            appendRecord(QStringLiteral("annotationsPage|%1|%2")
+                             .arg(notes ? notes->rowCount() : -1)
+                             .arg(item(QStringLiteral("exportAnnotationsStart"))->isEnabled()));
+            grab(QStringLiteral("export_annotations"));
+            QDir().mkpath(exportFolder(QStringLiteral("annotations")));
+            return choose(QStringLiteral("exportAnnotationsPage"), QStringLiteral("exportGeometryFileDialog"),
+                          QUrl::fromLocalFile(exportFolder(QStringLiteral("annotations/notes"))), "selectedFile");
+        };
+        recordExport(QStringLiteral("annotations"), exportFolder(QStringLiteral("annotations")));
+
+        // Statistics of the surface model with a comma as decimal separator.
+        openExportPage(SidebarContent::EXPORT_CSV_OPTIONS, QStringLiteral("exportCsvPage"), QStringLiteral("export_csv_first"));
+        pressInPage(QStringLiteral("exportCsvLayer_selectAll"));
+        pressInPage(QStringLiteral("decimalSeparatorComma"));
+        steps << [this] {
+            grab(QStringLiteral("export_csv"));
+            return choose(QStringLiteral("exportCsvPage"), QStringLiteral("exportFolderDialog"),
+                          QUrl::fromLocalFile(exportFolder(QStringLiteral("csv"))), "selectedFolder");
+        };
+        recordExport(QStringLiteral("csv"), exportFolder(QStringLiteral("csv")));
+
+        // Water management, then XYZ points at 1 m.
+        openExportPage(SidebarContent::EXPORT_WATER_MANAGEMENT, QStringLiteral("waterManagementMenuPage"), QStringLiteral("export_water_management"));
+        openExportPage(SidebarContent::EXPORT_XYZ, QStringLiteral("exportXyzPage"), QStringLiteral("export_xyz_first"));
+        steps << [this] {
+            pageObject(QStringLiteral("exportXyzPage"), QStringLiteral("exportXyzController"))->setProperty("gsd", 1.0);
+            return true;
+        };
+        steps << [this] {
+            return until([this] {
+                QQuickItem* points = item(QStringLiteral("xyzPoints"));
+                return points && !points->property("text").toString().endsWith(QLatin1String(" 0"));
+            }, 300, QStringLiteral("no XYZ estimate"));
+        };
+        steps << [this] { return ++waited > 5; };
+        steps << [this] {
+            appendRecord(QStringLiteral("xyz|%1|%2|%3|%4")
+                             .arg(item(QStringLiteral("xyzPoints"))->property("text").toString(),
+                                  item(QStringLiteral("xyzSize"))->property("text").toString(),
+                                  item(QStringLiteral("xyzCrsName"))->property("text").toString(),
+                                  item(QStringLiteral("xyzGsdText"))->property("text").toString()));
+            grab(QStringLiteral("export_xyz"));
+            QDir().mkpath(exportFolder(QStringLiteral("xyz")));
+            return choose(QStringLiteral("exportXyzPage"), QStringLiteral("exportFolderDialog"),
+                          QUrl::fromLocalFile(exportFolder(QStringLiteral("xyz"))), "selectedFolder");
+        };
+        recordExport(QStringLiteral("xyzFiles"), exportFolder(QStringLiteral("xyz")));
+
+        // Trimble: the surface model, its boundary and benchmark, once the qualifying items are known.
+        openExportPage(SidebarContent::EXPORT_TRIMBLE, QStringLiteral("exportTrimblePage"), QStringLiteral("export_trimble_first"));
+        steps << [this] {
+            return until([this] { return item(QStringLiteral("exportTrimbleLayer_Surface")) != nullptr; }, 100,
+                         QStringLiteral("no surface model offered"));
+        };
+        steps << [this] { return QMetaObject::invokeMethod(item(QStringLiteral("exportTrimbleLayer_Surface")), "radioButtonClicked"); };
+        steps << [this] {
+            return until([this] {
+                return item(QStringLiteral("exportTrimbleBoundary_Levelled field")) && item(QStringLiteral("exportTrimbleBenchmark_Benchmark (Surface)"));
+            }, 600, QStringLiteral("no qualifying boundary and benchmark (%1)").arg(trimbleLists()));
+        };
+        steps << [this] {
+            QMetaObject::invokeMethod(item(QStringLiteral("exportTrimbleBoundary_Levelled field")), "radioButtonClicked");
+            QMetaObject::invokeMethod(item(QStringLiteral("exportTrimbleBenchmark_Benchmark (Surface)")), "radioButtonClicked");
+            return true;
+        };
+        steps << [this] { return ++waited > 10; };
+        steps << [this] {
+            QQuickItem* overlay = item(QStringLiteral("exportTrimbleMapOverlay"));
+            appendRecord(QStringLiteral("trimblePage|%1|%2")
+                             .arg(item(QStringLiteral("exportTrimbleStart"))->isEnabled())
+                             .arg(overlay != nullptr));
+            grab(QStringLiteral("export_trimble"));
+            QDir().mkpath(exportFolder(QStringLiteral("trimble")));
+            return choose(QStringLiteral("exportTrimblePage"), QStringLiteral("exportFolderDialog"),
+                          QUrl::fromLocalFile(exportFolder(QStringLiteral("trimble"))), "selectedFolder");
+        };
+        recordExport(QStringLiteral("trimble"), exportFolder(QStringLiteral("trimble")));
+
+        // The project and its log files from the menu's own entries.
+        for (const auto& [entry, folder] : {std::pair{QStringLiteral("project"), QStringLiteral("project")},
+                                            std::pair{QStringLiteral("logs"), QStringLiteral("logs")}}) {
+            openExportPage(SidebarContent::EXPORT_MENU, QStringLiteral("exportMenuPage"), QStringLiteral("export_menu_") + entry);
+            steps << [this, entry, folder] {
+                QQuickItem* menu = item(QStringLiteral("exportMenuPage"));
+                menu->setProperty("folderFor", entry);
+                QDir().mkpath(exportFolder(folder));
+                return choose(QStringLiteral("exportMenuPage"), QStringLiteral("exportFolderDialog"),
+                              QUrl::fromLocalFile(exportFolder(folder)), "selectedFolder");
+            };
+            recordExport(entry, exportFolder(folder));
+        }
+        steps << [this] {
+            finish(0);
+            return false;
+        };
+    }
+
     void buildBasemapReopenedScript()
     {
         steps << [this] {
@@ -1256,7 +1588,8 @@ public:
         return {script("test::workspace", "walk the workspace and import images", &Driver::buildScript),
                 script("test::indices", "generate and calculate indices", &Driver::buildIndexScript),
                 script("test::basemap", "make a layer from the basemap", &Driver::buildBasemapScript),
-                script("test::basemapReopened", "show the stored basemap layer", &Driver::buildBasemapReopenedScript)};
+                script("test::basemapReopened", "show the stored basemap layer", &Driver::buildBasemapReopenedScript),
+                script("test::exports", "walk the export pages and export from each", &Driver::buildExportScript)};
     }
     CommandLineOperations commandLineOperations() override { return {}; }
 };

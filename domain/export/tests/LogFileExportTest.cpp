@@ -1,12 +1,20 @@
 // Log files gathered for support: which files, replaced copies, failures counted.
 #include "export/logs/LogFileExport.h"
 
+#include "ExportFileChecks.h"
+
+#include "core/ApplicationPaths.h"
+#include "core/BusyStateController.h"
+#include "core/FileService.h"
+#include "core/NotificationService.h"
+#include "testing/QmlTestSupport.h"
 #include "testing/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QTest>
 
 using tillora::testing::TempDir;
 
@@ -16,6 +24,9 @@ QString q(const std::filesystem::path& p)
 {
     return QString::fromStdString(p.string());
 }
+
+QString g_root;
+QString rootProvider() { return g_root; }
 
 } // namespace
 
@@ -48,4 +59,51 @@ TEST(LogFileExport, GathersTheApplicationAndProjectLogs)
     EXPECT_EQ(logFileExporter::copyLogFiles("abc123", q(dir / "missing/folder"), q(dir / "Log"),
                                             q(dir / "Log/applicationLog.log")),
               3);
+}
+
+// The export behind the menus' "Log files" entries: the copies go into the folder named after the
+// project inside the chosen one, which then opens, the screens blocked meanwhile; a folder that
+// cannot be made only tells so (the caller's continuation, such as deleting the project, never runs).
+TEST(LogFileExport, ExportIntoTheProjectFolderThenOpensItOrTellsItFailed)
+{
+    tillora::testing::guiApplication();
+    TempDir dir;
+    g_root = q(dir / "AppData");
+    ApplicationPaths::setPlatformDataLocationProvider(&rootProvider);
+    QList<QUrl> opened;
+    fileService::setUrlOpener([&opened](const QUrl& url) {
+        opened << url;
+        return true;
+    });
+    QList<notification::Code> codes;
+    const auto connection = QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
+                                             [&codes](NotificationDataPtr n) { codes << n->code; });
+    dir.writeFile("AppData/Log/applicationLog.log", "app");
+    dir.writeFile("AppData/Log/p42.log", "project");
+    BusyStateController busy(0);
+    QList<bool> blocked;
+    QObject::connect(&busy, &BusyStateController::isBlockedChanged, [&busy, &blocked] { blocked << busy.isBlocked(); });
+
+    int finished = 0;
+    logFileExporter::exportLogs("p42", "Farm", QUrl::fromLocalFile(q(dir / "out")), &busy, [&finished] { ++finished; });
+    ASSERT_TRUE(exportChecks::waitUntil([&] { return finished == 1; }, 20000));
+    EXPECT_EQ(tillora::testing::readFile(dir / "out/Farm/applicationLog.log"), "app");
+    EXPECT_EQ(tillora::testing::readFile(dir / "out/Farm/p42.log"), "project");
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(QDir::cleanPath(opened.first().toLocalFile()), QDir::cleanPath(q(dir / "out/Farm"))) << opened.first().toString().toStdString();
+    EXPECT_FALSE(busy.isBusy());
+    EXPECT_TRUE(blocked.contains(true)) << "blocked while copying";
+    EXPECT_TRUE(codes.isEmpty());
+
+    // A file where the folder should be.
+    dir.writeFile("blocker", "x");
+    logFileExporter::exportLogs("p42", "Farm", QUrl::fromLocalFile(q(dir / "blocker")), &busy, [&finished] { ++finished; });
+    QTest::qWait(200);
+    EXPECT_EQ(codes, QList<notification::Code>({notification::Code::EXPORT_FAILED}));
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(opened.size(), 1);
+
+    QObject::disconnect(connection);
+    fileService::setUrlOpener({});
+    ApplicationPaths::setPlatformDataLocationProvider(nullptr);
 }

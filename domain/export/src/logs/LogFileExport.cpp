@@ -1,6 +1,13 @@
 #include "export/logs/LogFileExport.h"
 
+#include "core/ApplicationPaths.h"
+#include "core/BusyStateController.h"
 #include "core/FileService.h"
+#include "core/NotificationService.h"
+#include "export/utils/ExportHelpers.h"
+#include "mixpanel/MixpanelEventsHelper.h"
+#include "qtgenerics/services/BackgroundService.h"
+#include "utils/Log.h"
 
 #include <QDebug>
 #include <QDir>
@@ -46,6 +53,44 @@ int copyLogFiles(const QString& projectId, const QString& folder, const QString&
         }
     }
     return failed;
+}
+
+void exportLogs(const QString& projectId, const QString& projectName, const QUrl& destinationPath,
+                BusyStateController* busyStateController, std::function<void()> onFinished)
+{
+    using application::mixpanel::MixpanelEventType;
+    using application::mixpanel::MixpanelProperty;
+    const QString folder = exportHelpers::prepareExportFolder(destinationPath.toLocalFile(), projectName);
+    if (folder.isEmpty()) {
+        CORV_LOG(corv::log::Error) << "Failed to create export destination path " << destinationPath.toLocalFile().toStdString();
+        NotificationService::instance()->notify(notification::Type::ERROR, notification::Code::EXPORT_FAILED);
+        return;
+    }
+    std::shared_ptr<BusyStateHandle> busy = busyStateController ? busyStateController->createHandle() : nullptr;
+    MixpanelEventsHelper::startEvent(MixpanelEventType::LOG_FILES_EXPORTED,
+                                     {{MixpanelProperty::PROJECT_ID, projectId},
+                                      {MixpanelProperty::EXPORT_RESULT, QStringLiteral("SUCCESS")}});
+    if (busy)
+        busy->setBusyState(BusyStateController::BLOCKED);
+    const QString logFolder = ApplicationPaths::logFolder();
+    const QString applicationLog = ApplicationPaths::applicationLogFilePath();
+    qtgenerics::services::BackgroundService::instance()->runInThread(
+        [projectId, folder, logFolder, applicationLog] { return copyLogFiles(projectId, folder, logFolder, applicationLog); },
+        [folder, busy, onFinished = std::move(onFinished)](int failed) {
+            if (failed == 0) {
+                fileService::openInFileBrowser(folder);
+            } else {
+                NotificationService::instance()->notify(notification::Type::ERROR, notification::Code::LOG_FILES_GATHER_ERROR,
+                                                        failed);
+                MixpanelEventsHelper::setEventProperty(MixpanelEventType::LOG_FILES_EXPORTED, MixpanelProperty::EXPORT_RESULT,
+                                                       QStringLiteral("INCOMPLETE"));
+            }
+            if (busy)
+                busy->setBusyState(BusyStateController::IDLE);
+            if (onFinished)
+                onFinished();
+            MixpanelEventsHelper::finishEvent(MixpanelEventType::LOG_FILES_EXPORTED);
+        });
 }
 
 } // namespace logFileExporter

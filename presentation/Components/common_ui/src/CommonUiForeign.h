@@ -16,6 +16,7 @@
 #include "localization/TerritoryModel.h"
 #include "kwproject/helpers/MeasurementSystemHelper.h"
 #include "kwproject/helpers/QmlMisc.h"
+#include "kwproject/models/ListModels.h"
 #include "kwproject/services/MapImageUpdateService.h"
 #include "kwproject/models/ThirdPartyLicenseModel.h"
 #include "kwproject/services/SidebarControllers.h"
@@ -238,6 +239,13 @@ struct QmlMiscForeign {
     QML_FOREIGN(QmlMisc)
     QML_NAMED_ELEMENT(Misc)
     QML_SINGLETON
+};
+
+// The check lists that the layer selector and the export controllers hand to QML.
+struct CheckableItemModelForeign {
+    Q_GADGET
+    QML_FOREIGN(CheckableItemModel)
+    QML_ANONYMOUS
 };
 
 struct MeasurementSystemHelperForeign {

@@ -14,6 +14,10 @@
 #include "RenderTestSupport.h"
 
 #include "core/ApplicationPaths.h"
+#include "core/StorageProvider.h"
+#include "desktop_common/archives/ProjectsIOBackend.h"
+#include "common/storage/Layer.h"
+#include "common/storage/Project.h"
 #include "core/FileService.h"
 #include "core/ProgressService.h"
 #include "export/trimble/TrimbleMultiPlaneConverter.h"
@@ -43,6 +47,7 @@
 #include "testing/TempDir.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QImage>
 #include <QFileInfo>
 #include <QQmlComponent>
@@ -54,6 +59,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 using application::exports::ImageScale;
 using application::exports::LayerExportType;
@@ -519,7 +526,7 @@ QStringList filesIn(const QString& folder)
 // kind that leaves no file behind.
 TEST_F(ExportControllersTest, EveryExportOfOneProjectCheckedAndCancelled)
 {
-    for (const char* tool : {"cs2cs", "ogrinfo", "gdalinfo", "gdalsrsinfo"})
+    for (const char* tool : {"cs2cs", "ogrinfo", "gdalinfo", "gdalsrsinfo", "bsdtar", "python3"})
         if (!tillora::testing::hasCommand(tool))
             GTEST_SKIP() << tool << " missing";
     MeasurementSystemScope metres(application::MeasurementSystem::METRIC);
@@ -632,6 +639,47 @@ TEST_F(ExportControllersTest, EveryExportOfOneProjectCheckedAndCancelled)
         ASSERT_TRUE(finished.wait(60000));
         EXPECT_FALSE(finished.takeFirst().first().toBool());
         EXPECT_FALSE(QFileInfo::exists(out + "/trimble-cancelled/Farm/Field DSM.txt"));
+    }
+    // The project as the export menu's Project entry writes it, an archive of stored entries with
+    // the project document at the top and the data files under "Data", imported again: a second
+    // project whose layer files equal the sources.
+    {
+        ASSERT_TRUE(open->project->storeProject());
+        projectsIO::ProjectsIOBackend backend(nullptr, nullptr);
+        QSignalSpy exported(&backend, &projectsIO::ProjectsIOBackend::exportFinished);
+        backend.exportProjects(QUrl::fromLocalFile(out + "/archive"),
+                               {QVariantHash{{"projectId", QUuid(open->project->id())}, {"projectName", open->project->name()}}},
+                               false);
+        ASSERT_TRUE(exported.count() == 1 || exported.wait(60000));
+        ASSERT_EQ(backend.lastResult(), application::Result::SUCCESS);
+        const QFileInfoList archives = QDir(backend.exportFolder()).entryInfoList({"*.kwz"}, QDir::Files);
+        ASSERT_EQ(archives.size(), 1);
+        const std::string archive = archives.first().absoluteFilePath().toStdString();
+        const QStringList entries = QString::fromStdString(tillora::testing::runCommand("bsdtar -tf '" + archive + "'"))
+                                        .split('\n', Qt::SkipEmptyParts);
+        EXPECT_EQ(entries.filter(QRegularExpression("^[^/]+\\.kwf$")), QStringList({"Farm.kwf"})) << entries.join(' ').toStdString();
+        QStringList data = entries.filter(QRegularExpression("^Data/"));
+        EXPECT_GE(data.size(), 2) << entries.join(' ').toStdString();
+        EXPECT_EQ(data.size() + 1, entries.size()) << "nothing else beside the document";
+        EXPECT_EQ(tillora::testing::runCommand("python3 -c \"import sys, zipfile; print(all(i.compress_type == zipfile.ZIP_STORED "
+                                               "for i in zipfile.ZipFile(sys.argv[1]).infolist()))\" '" + archive + "'"),
+                  "True\n");
+
+        QSignalSpy imported(&backend, &projectsIO::ProjectsIOBackend::importOneFinished);
+        backend.importProject(QUrl::fromLocalFile(QString::fromStdString(archive)));
+        ASSERT_TRUE(imported.count() == 1 || imported.wait(60000));
+        const QUuid id = imported.first().first().toUuid();
+        ASSERT_FALSE(id.isNull());
+        ASSERT_NE(id, QUuid(open->project->id()));
+        const auto storage = StorageProvider::storage();
+        const auto record = storage->project(id);
+        ASSERT_TRUE(record);
+        EXPECT_TRUE(record->name().startsWith("Farm")) << record->name().toStdString();
+        std::set<std::string> sums;
+        for (const QUuid& layerId : record->layers())
+            if (const auto layer = storage->layer(layerId); layer && !layer->fileName().isEmpty())
+                sums.insert(checksumsOf((ApplicationPaths::projectsDataPath() + layer->fileName()).toStdString()));
+        EXPECT_EQ(sums, (std::set<std::string>{checksumsOf(ortho->string()), checksumsOf(dsm->string())}));
     }
 }
 

@@ -20,6 +20,7 @@
 #include "kwproject/models/BoundaryLayer.h"
 #include "kwproject/models/GeometryItem.h"
 #include "kwproject/models/GlobalAnnotationModel.h"
+#include "kwproject/models/ListModels.h"
 #include "kwproject/models/ImageLayer.h"
 #include "kwproject/models/LayerItemsModel.h"
 #include "kwproject/models/LayersListModel.h"
@@ -310,16 +311,26 @@ void ExportTrimbleController::updateAnnotationModel(const ImageLayer* layer)
     }
     const QSet<QUuid> accepted = intersectingAnnotations.value(layer->id());
     QList<AnnotationItem*> candidates;
+    // The map overlay draws the qualifying points; the project owns the list from now on.
+    auto* combined = new AnnotationCombinedModel();
     LayersListModel* layers = project->layersModel();
     for (int row = 0; layers && row < layers->layerCount(); ++row) {
         AbstractLayer* candidate = layers->itemAt(row);
         auto* model = candidate && candidate->layerType() == application::LayerType::IMAGE
                           ? qobject_cast<AnnotationModel*>(candidate->annotationModel())
                           : nullptr;
+        if (model)
+            combined->addModel(model);
         for (int i = 0; model && i < model->rowCount(); ++i)
             if (auto* annotation = qobject_cast<AnnotationItem*>(model->itemAt(i)); annotation && accepted.contains(annotation->id()))
                 candidates << annotation;
     }
+    auto* points = new GeometryTypeFilterModel<AnnotationCombinedModel>(combined);
+    combined->setParent(points);
+    points->addGeometryType(application::GeometryType::POINT);
+    points->addFilter([accepted](LayerItem* item) { return item && accepted.contains(item->id()); });
+    project->removeCustomProperty(kAnnotationsProperty);
+    project->setCustomProperty(kAnnotationsProperty, QVariant::fromValue(static_cast<QObject*>(points)));
     candidates = sortByDisplayNameWithParent(candidates);
     QList<CheckableItem> entries;
     for (AnnotationItem* item : candidates)

@@ -1,0 +1,24 @@
+import QtQuick
+import Tillora.MapView
+import "../Workspace/MapOverlays"
+
+// The Trimble export's map overlay: only the boundaries and point annotations that qualify for
+// the chosen surface model (the export's lists in the project's custom properties), drawn and
+// not editable.
+MapItemGroup {
+    id: root
+    objectName: "exportTrimbleMapOverlay"
+
+    property var map: null
+    property var project: null
+    readonly property var properties: project ? project.customProperties : null
+
+    BoundariesMapOverlay {
+        objectName: "trimbleBoundariesOverlay"
+        boundaryModel: root.properties ? root.properties.trimbleBoundaries : null
+    }
+    AnnotationEditMapOverlay {
+        objectName: "trimbleAnnotationsOverlay"
+        annotationModel: root.properties ? root.properties.trimbleAnnotations : null
+    }
+}
