@@ -87,6 +87,7 @@ ApplicationFacade::ApplicationFacade(UIApplication* application) : QObject(appli
         context.busyStateController = m_busyStateController;
         context.duzuzUvoManager = m_duzuzUvoManager;
         context.vadiDuraManager = m_vadiDuraManager;
+        context.localizationService = localizationService();
         attachProjectServices(m_projects->currentProject(), context);
     });
     m_settings = std::make_unique<services::ApplicationSettingsService>();

@@ -66,6 +66,8 @@ Q_IMPORT_QML_PLUGIN(com_kwarel_ProjectsIOPlugin)
 Q_IMPORT_QML_PLUGIN(com_kwarel_CommonUIPlugin)
 Q_IMPORT_QML_PLUGIN(com_kwarel_WidgetsPlugin)
 Q_IMPORT_QML_PLUGIN(com_kwarel_GeometryWidgetsPlugin)
+// The satellite import panel, its dialogs and the orders list.
+Q_IMPORT_QML_PLUGIN(com_kwarel_KwSatellitePlugin)
 
 namespace application::services {
 

@@ -16,6 +16,7 @@
 #include "kwproject/services/MapOverlayController.h"
 #include "kwproject/services/MeasurementBackend.h"
 #include "kwproject/services/indexes/IndexService.h"
+#include "kwsatellite/helpers/UsageTermsHelper.h"
 #include "kwproject/services/project/ProjectService.h"
 #include "plant_counting/PlantCountingService.h"
 #include "targeted_operations/services/OperationModule.h"
@@ -138,7 +139,8 @@ QStringList projectServiceNames()
     return {QStringLiteral("didarAdarService"), QStringLiteral("plantCountingService"),
             QStringLiteral("basemapLayerService"), QStringLiteral("processing"), QStringLiteral("indexes"),
             QStringLiteral("toolbarController"), QStringLiteral("geoCodingService"),
-            QStringLiteral("tOperationService"), QStringLiteral("vadudOravurovService")};
+            QStringLiteral("tOperationService"), QStringLiteral("vadudOravurovService"),
+            QStringLiteral("usageTermsHelper")};
 }
 
 std::shared_ptr<controllers::ProjectWorkspace> projectWorkspace(std::shared_ptr<Project> project)
@@ -193,6 +195,10 @@ void attachProjectServices(const std::shared_ptr<Project>& project, const Projec
     // Field reports of the project's layers.
     auto* fieldReports = new vadud_oravurov::services::VadudOravurovService(project);
     raw->setCustomProperty(QStringLiteral("vadudOravurovService"), QVariant::fromValue<QObject*>(fieldReports));
+
+    // The satellite imagery provider's usage terms in the interface language.
+    raw->setCustomProperty(QStringLiteral("usageTermsHelper"),
+                           QVariant::fromValue<QObject*>(new kwsatellite::helpers::UsageTermsHelper(context.localizationService)));
     CORV_LOG(corv::log::Debug) << "ApplicationFacade: per-project services attached to " << raw->id().toStdString();
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 
 class BusyStateController;
+class LocalizationService;
 class Project;
 
 namespace plant_counting::duzuz_uvo {
@@ -28,6 +29,8 @@ struct ProjectServicesContext {
     plant_counting::duzuz_uvo::DuzuzUvoManager* duzuzUvoManager = nullptr;
     // The application's queue of contributed magic tool runs (null: nothing is contributed).
     didar_adar::vadi_dura::VadiDuraManager* vadiDuraManager = nullptr;
+    // The interface language of the satellite imagery's usage terms (null: English).
+    LocalizationService* localizationService = nullptr;
 };
 
 // The names under which an opened project publishes its services for QML, in the order they are
