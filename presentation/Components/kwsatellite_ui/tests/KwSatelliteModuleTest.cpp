@@ -34,6 +34,22 @@ std::unique_ptr<QObject> create(QQmlEngine& engine, const QByteArray& body, QStr
     return tillora::testing::createQml(engine, "import QtQuick\nimport com.kwarel.KwSatellite 1.0\n" + body, errors);
 }
 
+// An engine that finds the program's QML modules where the program keeps them.
+class KwSatelliteQml : public ::testing::Test {
+protected:
+    KwSatelliteQml() { engine.addImportPath(QStringLiteral(":/")); }
+    std::unique_ptr<QObject> make(const QByteArray& body)
+    {
+        auto object = create(engine, body, &errors);
+        EXPECT_TRUE(object) << errors.toStdString();
+        return object;
+    }
+    static void SetUpTestSuite() { tillora::testing::guiApplication(); }
+
+    QQmlEngine engine;
+    QString errors;
+};
+
 } // namespace
 
 TEST(KwSatelliteModule, ModuleDescriptionListsPluginAndComponents)
@@ -99,13 +115,9 @@ TEST(KwSatelliteModule, TypeInformationHasTheTwelveEntries)
     EXPECT_TRUE(text.contains(QStringLiteral("name: \"overlayImagePath\"")));
 }
 
-TEST(KwSatelliteModule, EnumerationsAreScopedOnly)
+TEST_F(KwSatelliteQml, EnumerationsAreScopedOnly)
 {
-    tillora::testing::guiApplication();
-    QQmlEngine engine;
-    engine.addImportPath(QStringLiteral(":/"));
-    QString errors;
-    auto object = create(engine, R"(QtObject {
+    auto object = make(R"(QtObject {
         property int high: SatelliteEnum.Resolution.HIGH_RESOLUTION
         property int ortho: SatelliteEnum.ImportMode.ORTHO
         property int resolved: SatelliteEnum.OrderStatus.RESOLVED
@@ -114,8 +126,8 @@ TEST(KwSatelliteModule, EnumerationsAreScopedOnly)
         property int ndvi: KwSatellitePreviewImage.PreviewMode.NDVI
         property bool unscopedMissing: SatelliteEnum.HIGH_RESOLUTION === undefined
                                        && SatelliteController.BOUNDARY_SELECTED === undefined
-    })", &errors);
-    ASSERT_TRUE(object) << errors.toStdString();
+    })");
+    ASSERT_TRUE(object);
     EXPECT_EQ(object->property("high").toInt(), 1);
     EXPECT_EQ(object->property("ortho").toInt(), 2);
     EXPECT_EQ(object->property("resolved").toInt(), 1);
@@ -125,18 +137,14 @@ TEST(KwSatelliteModule, EnumerationsAreScopedOnly)
     EXPECT_TRUE(object->property("unscopedMissing").toBool());
 }
 
-TEST(KwSatelliteModule, ControllersAreCreatableDomainTypesAreNot)
+TEST_F(KwSatelliteQml, ControllersAreCreatableDomainTypesAreNot)
 {
-    tillora::testing::guiApplication();
-    QQmlEngine engine;
-    engine.addImportPath(QStringLiteral(":/"));
-    QString errors;
-    auto object = create(engine, R"(Item {
+    auto object = make(R"(Item {
         SatelliteController { objectName: "made"; authProvider: null; loginController: null; monitor: null }
         OrdersController { monitor: null }
         DataPurchaseController { backend: null }
-    })", &errors);
-    ASSERT_TRUE(object) << errors.toStdString();
+    })");
+    ASSERT_TRUE(object);
     EXPECT_NE(object->findChild<QObject*>("made"), nullptr);
 
     for (const char* type : {"PreviewModel", "SDPreviewModel", "HDPreviewModel", "OrdersModel", "OrdersMonitor",
@@ -152,13 +160,9 @@ TEST(KwSatelliteModule, ControllersAreCreatableDomainTypesAreNot)
 
 // The standard chart's NDVI circle: 0 at the bottom of the 115-pixel drawing height, 1 at its
 // top, pinned inside it; and the line through the circles of the clear days only.
-TEST(KwSatelliteModule, NdviCirclePositionsAndLinePath)
+TEST_F(KwSatelliteQml, NdviCirclePositionsAndLinePath)
 {
-    tillora::testing::guiApplication();
-    QQmlEngine engine;
-    engine.addImportPath(QStringLiteral(":/"));
-    QString errors;
-    auto object = create(engine, R"(Item {
+    auto object = make(R"(Item {
         property var tops: [0.5, 0.95, 1.0, 0.0, -0.2].map(v => probe.circleTop(v))
         property string path: ""
         Repeater {
@@ -175,8 +179,8 @@ TEST(KwSatelliteModule, NdviCirclePositionsAndLinePath)
             }
         }
         NdviDelegate { id: probe; acquisitionDate: new Date(); isDataAvailable: true; cloudCoverage: 0; ndvi: 0; index: 0 }
-    })", &errors);
-    ASSERT_TRUE(object) << errors.toStdString();
+    })");
+    ASSERT_TRUE(object);
     const QVariantList tops = object->property("tops").toList();
     ASSERT_EQ(tops.size(), 5);
     EXPECT_DOUBLE_EQ(tops[0].toDouble(), 48.5);
@@ -191,13 +195,9 @@ TEST(KwSatelliteModule, NdviCirclePositionsAndLinePath)
     EXPECT_EQ(object->property("path").toString(), expected);
 }
 
-TEST(KwSatelliteModule, ChartSizesFollowTheWidth)
+TEST_F(KwSatelliteQml, ChartSizesFollowTheWidth)
 {
-    tillora::testing::guiApplication();
-    QQmlEngine engine;
-    engine.addImportPath(QStringLiteral(":/"));
-    QString errors;
-    auto object = create(engine, R"(Item {
+    auto object = make(R"(Item {
         Chart { id: narrow; objectName: "narrow"; controller: null; width: 700; height: 270 }
         Chart { id: wide; objectName: "wide"; controller: null; width: 810; height: 270 }
         Chart { id: tiny; objectName: "tiny"; controller: null; width: 600; height: 270 }
@@ -206,8 +206,8 @@ TEST(KwSatelliteModule, ChartSizesFollowTheWidth)
             objectName: "day"; width: 21; height: 169; acquisitionDate: new Date(); localDate: "05/17"
             isDataAvailable: true; isSelected: false; cloudCoverage: 25; isOverlayDate: false
         }
-    })", &errors);
-    ASSERT_TRUE(object) << errors.toStdString();
+    })");
+    ASSERT_TRUE(object);
     auto* narrow = object->findChild<QObject*>("narrow");
     auto* wide = object->findChild<QObject*>("wide");
     auto* tiny = object->findChild<QObject*>("tiny");

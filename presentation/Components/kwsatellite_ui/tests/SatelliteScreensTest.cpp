@@ -6,6 +6,7 @@
 #include "kwimage/ImageUrls.h"
 #include "kwproject/helpers/MeasurementSystemHelper.h"
 #include "kwsatellite/helpers/UsageTermsHelper.h"
+#include "testing/QuickItems.h"
 #include "testing/Command.h"
 #include "testing/QmlTestSupport.h"
 #include "testing/SharedData.h"
@@ -90,17 +91,7 @@ std::string readAll(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
 }
 
-QList<QQuickItem*> itemsNamed(QQuickItem* item, const QString& name)
-{
-    QList<QQuickItem*> found;
-    if (!item)
-        return found;
-    if (item->objectName() == name)
-        found << item;
-    for (QQuickItem* child : item->childItems())
-        found << itemsNamed(child, name);
-    return found;
-}
+using tillora::testing::itemsNamed;
 
 class SatelliteScreensTest : public SatelliteModelTest {
 protected:
