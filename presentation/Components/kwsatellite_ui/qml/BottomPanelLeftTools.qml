@@ -29,7 +29,18 @@ Item {
         title: qsTr("Import shape")
         fileMode: FileDialog.OpenFile
         nameFilters: [FileDialogTexts.geometryFiles() + " " + FileExtensionHelper.fileDialogNameFilter(FileExtensionHelper.Extension.GEOMETRY)]
-        onAccepted: if (root.controller) root.controller.importBoundary(selectedFile)
+        // The folder of the last import is remembered for the next one.
+        function openInLastFolder() {
+            if (AppManager.settings && String(AppManager.settings.lastFileImportPath) !== "")
+                currentFolder = AppManager.settings.lastFileImportPath
+            open()
+        }
+        onAccepted: {
+            if (AppManager.settings)
+                AppManager.settings.lastFileImportPath = currentFolder
+            if (root.controller)
+                root.controller.importBoundary(selectedFile)
+        }
     }
 
     ColumnLayout {
@@ -127,7 +138,7 @@ Item {
                     Layout.preferredHeight: 25
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
-                    onClicked: importDialog.open()
+                    onClicked: importDialog.openInLastFolder()
                 }
             }
         }

@@ -488,4 +488,23 @@ TEST_F(SatelliteScreensTest, PurchasesListTheOrdersAndOfferDownloadAll)
     EXPECT_TRUE(waitFor([&] { return first->height() == 36.0; }, 2000));
 }
 
+TEST_F(SatelliteScreensTest, WithoutBoundariesTheSelectorSaysSoAndThePreviewTilesHide)
+{
+    boundaries();
+    openWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(controller->boundaryState(), SatelliteController::BoundaryState::MODEL_EMPTY);
+    EXPECT_EQ(text("emptyComboboxText"), "No boundaries available");
+    EXPECT_TRUE(text("titleText").contains("*"));
+    // Picking nothing (-1) does not reach the controller.
+    QMetaObject::invokeMethod(item("boundarySelector"), "activated", Q_ARG(int, -1));
+    EXPECT_EQ(controller->boundaryState(), SatelliteController::BoundaryState::MODEL_EMPTY);
+    // No preview model, no snapshots: neither tile shows; the grid is drawn all the same.
+    EXPECT_FALSE(item("ndviPreviewToggle"));
+    EXPECT_FALSE(item("rgbPreviewToggle"));
+    EXPECT_TRUE(item("chartGrid"));
+    EXPECT_FALSE(item("bufferCheckBox"));
+    EXPECT_FALSE(item("createLayersButton")->isEnabled());
+}
+
 #include "SatelliteScreensTest.moc"
