@@ -1484,6 +1484,7 @@ TEST(Window, SatelliteImageryBoughtFromThePanel)
     EXPECT_FALSE(standard[2].isEmpty()) << "caption";
     EXPECT_TRUE(standard[3].startsWith("8")) << standard[3].toStdString();
     EXPECT_TRUE(standard[4].startsWith("120")) << standard[4].toStdString();
+    EXPECT_EQ(steps.value("satelliteOutlines"), QStringList({"1", "1"})) << "the field's outline on the map";
     EXPECT_TRUE(QFileInfo::exists(shots + "/satellite_standard.png"));
     const QStringList dialog = steps.value("satelliteStandardDialog");
     ASSERT_EQ(dialog.size(), 3) << all;

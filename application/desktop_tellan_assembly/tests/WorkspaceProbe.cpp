@@ -693,6 +693,17 @@ public:
                              .arg(item(QStringLiteral("satelliteImageCaption"))->property("labelText").toString())
                              .arg(shownText(QStringLiteral("costBadge")), shownText(QStringLiteral("balanceBadge"))));
             recordPreviewPlacement();
+            int outlines = 0;
+            std::function<void(QQuickItem*)> count = [&](QQuickItem* at) {
+                if (at->objectName() == QLatin1String("satelliteBoundaryOutline") && at->isVisible())
+                    ++outlines;
+                for (QQuickItem* child : at->childItems())
+                    count(child);
+            };
+            if (QQuickWindow* window = mainWindow())
+                count(window->contentItem());
+            QObject* boundary = satelliteModel() ? satelliteModel()->property("boundary").value<QObject*>() : nullptr;
+            appendRecord(QStringLiteral("satelliteOutlines|%1|%2").arg(outlines).arg(boundary ? 1 : 0));
             grab(QStringLiteral("satellite_standard"));
             return true;
         };

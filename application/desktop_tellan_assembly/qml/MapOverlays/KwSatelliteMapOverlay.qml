@@ -26,27 +26,38 @@ MapItemGroup {
         colorMapData: satelliteImage.colorMapData
     }
 
-    component Outline: MapPolygon {
+    // One outline per polygon of the area's geometry; the hull and the buffer dashed.
+    component Outline: Repeater {
+        id: outline
         property var layerItem: null
-        path: layerItem && layerItem.geometry ? layerItem.geometry.geoPoints : []
-        visible: path.length > 2
-        color: "transparent"
-        borderColor: Theme.noColor
+        property bool dashed: false
+        property string namePrefix
+        model: layerItem && layerItem.geometry ? layerItem.geometry.geoPolygons : []
+        delegate: Component {
+            MapPolygon {
+                required property var modelData
+                objectName: outline.namePrefix
+                path: modelData.perimeter
+                color: "transparent"
+                borderColor: Theme.noColor
+                borderWidth: outline.dashed ? 0.5 : 1
+                borderDashPattern: outline.dashed ? [8, 5] : []
+            }
+        }
     }
     Outline {
-        objectName: "satelliteConvexHullOutline"
+        namePrefix: "satelliteConvexHullOutline"
         layerItem: root.satelliteModel ? root.satelliteModel.convexHullBoundary : null
-        borderWidth: 1
+        dashed: true
     }
     Outline {
-        objectName: "satelliteBoundaryOutline"
+        namePrefix: "satelliteBoundaryOutline"
         layerItem: root.satelliteModel ? root.satelliteModel.boundary : null
-        borderWidth: 2
     }
     Outline {
-        objectName: "satelliteBufferedOutline"
+        namePrefix: "satelliteBufferedOutline"
         layerItem: root.satelliteModel ? root.satelliteModel.bufferedBoundary : null
-        borderWidth: 1
+        dashed: true
     }
 
     KwSatelliteImage {
