@@ -505,6 +505,16 @@ TEST_F(SatelliteScreensTest, WithoutBoundariesTheSelectorSaysSoAndThePreviewTile
     EXPECT_TRUE(item("chartGrid"));
     EXPECT_FALSE(item("bufferCheckBox"));
     EXPECT_FALSE(item("createLayersButton")->isEnabled());
+
+    // A window 1000 wide: the panel as wide, side boxes of (1000 - 810) / 2 - 1 = 94 raised to 165.
+    window->resize(1000, 720);
+    QTest::qWait(300);
+    EXPECT_EQ(panel->property("panelWidth").toInt(), 1000);
+    EXPECT_EQ(panel->property("sidePreferredWidth").toInt(), 94);
+    EXPECT_GE(item("satelliteLeftTools")->width(), 165.0);
+    EXPECT_GE(item("satelliteRightTools")->width(), 165.0);
+    EXPECT_GE(item("satelliteChartSlot")->width(), 570.0);
+    shot("panel_1000_wide");
 }
 
 #include "SatelliteScreensTest.moc"
