@@ -163,3 +163,63 @@ TEST(ChoiceControls, ColorPickerSwatchIndexAndGrid)
     EXPECT_EQ(grid->property("rows").toInt(), 2);
     EXPECT_EQ(grid->property("columns").toInt(), 3);
 }
+
+// The titled choice: its placeholder only without a current item, and the user's pick (not a
+// change of the bound index) as its signal.
+TEST(ChoiceControls, TitledComboBoxShowsItsPlaceholderAndReportsPicks)
+{
+    ChoiceFixture f(R"(Item {
+        objectName: "holder"
+        width: 300; height: 120
+        property int picked: -2
+        KwfTitleWithTextBGCombobox {
+            objectName: "titled"; width: 300
+            titleText: "Field <font color=\"red\">*</font>"
+            model: ["North", "South"]
+            currentIndexBinding: -1
+            emptyComboboxText: "None yet"
+            onActivated: (index) => parent.picked = index
+        }
+    })");
+    ASSERT_TRUE(f.window) << f.errors.toStdString();
+    QObject* titled = f.find("titled");
+    ASSERT_TRUE(titled);
+    EXPECT_TRUE(f.find("emptyComboboxText")->property("visible").toBool());
+    EXPECT_EQ(f.find("emptyComboboxText")->property("text").toString(), "None yet");
+    EXPECT_EQ(titled->property("selectedItemIndex").toInt(), -1);
+    titled->setProperty("currentIndexBinding", 1);
+    EXPECT_EQ(titled->property("selectedItemIndex").toInt(), 1);
+    EXPECT_FALSE(f.find("emptyComboboxText")->property("visible").toBool());
+    EXPECT_EQ(f.find("holder")->property("picked").toInt(), -2) << "a bound change is no pick";
+    QMetaObject::invokeMethod(f.find("titledComboBox"), "activated", Q_ARG(int, 0));
+    EXPECT_EQ(f.find("holder")->property("picked").toInt(), 0);
+}
+
+// The flat icon-and-text button, the bordered arrow button and the reset button.
+TEST(ChoiceControls, ImageTextArrowAndResetButtons)
+{
+    ChoiceFixture f(R"(Column {
+        objectName: "holder"
+        property int clicks: 0
+        KwfButtonWithImageText { objectName: "imageText"; text: "Create new"; imageSource: "qrc:/images/plus.svg"
+                                 imageRotation: 90; onClicked: parent.clicks += 1 }
+        KwfTextButtonWithArrow { objectName: "older"; text: "Older"; arrowDirection: KwfTextButtonWithArrow.ArrowDirection.Left }
+        KwfTextButtonWithArrow { objectName: "newer"; text: "Newer" }
+        KwfResetButton { objectName: "reset"; isDefault: false; toolTipText: "Refresh" }
+    })");
+    ASSERT_TRUE(f.window) << f.errors.toStdString();
+    auto* button = qobject_cast<QQuickItem*>(f.find("imageText"));
+    ASSERT_TRUE(button);
+    EXPECT_GT(button->property("contentImplicitWidth").toDouble(), 16 + 2 * 7 + 5);
+    EXPECT_EQ(f.find("buttonIcon")->property("rotation").toDouble(), 90.0);
+    QTest::mouseClick(f.window.get(), Qt::LeftButton, {}, button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+    EXPECT_EQ(f.find("holder")->property("clicks").toInt(), 1);
+    const auto arrow = [&](const char* name) {
+        for (QQuickItem* child : qobject_cast<QQuickItem*>(f.find(name))->findChildren<QQuickItem*>("arrow"))
+            return child->property("source").toString();
+        return QString();
+    };
+    EXPECT_TRUE(arrow("older").endsWith("arrow_left.svg"));
+    EXPECT_TRUE(arrow("newer").endsWith("arrow_right.svg"));
+    EXPECT_EQ(f.find("reset")->property("imageSource").toString(), "qrc:/images/restore-12.svg");
+}
