@@ -69,6 +69,8 @@ Q_IMPORT_QML_PLUGIN(com_kwarel_WidgetsPlugin)
 Q_IMPORT_QML_PLUGIN(com_kwarel_GeometryWidgetsPlugin)
 // The export screens' controllers and helpers.
 Q_IMPORT_QML_PLUGIN(com_kwarel_ExportUIPlugin)
+// The satellite import panel, its dialogs and the orders list.
+Q_IMPORT_QML_PLUGIN(com_kwarel_KwSatellitePlugin)
 
 namespace application::services {
 

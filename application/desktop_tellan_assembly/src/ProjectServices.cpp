@@ -20,6 +20,7 @@
 #include "kwproject/services/MapOverlayController.h"
 #include "kwproject/services/MeasurementBackend.h"
 #include "kwproject/services/indexes/IndexService.h"
+#include "kwsatellite/helpers/UsageTermsHelper.h"
 #include "kwproject/services/project/ProjectService.h"
 #include "plant_counting/PlantCountingService.h"
 #include "targeted_operations/services/OperationModule.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Product.h"
+#include "localization/Language.h"
 
 // The Tillora product: its names, suffixes and pictures. Addresses of outside services (web
 // pages, keys, client identifiers, hosts) come from the "Deployment" settings and are empty by
@@ -42,6 +43,15 @@ public:
     QUrl tooManyPolygonsLearnMoreUrl() const override { return page("TooManyPolygonsUrl"); }
     QUrl customCameraLearnMoreUrl() const override { return page("CustomCameraUrl"); }
     QUrl createTOPSLearnMoreUrl() const override { return page("TargetedOperationsUrl"); }
+    QUrl satelliteHDLearnMoreUrl() const override { return page("SatelliteHDLearnMoreUrl"); }
+    QUrl satelliteImagesDemoLearnMoreUrl() const override { return page("SatelliteImagesDemoLearnMoreUrl"); }
+    // The page for a new tasked image; "%1" in the setting becomes the interface language's code.
+    QUrl satelliteOrderNewImageUrl(localization::Language language) const override
+    {
+        const QString page = deploymentSetting(QStringLiteral("SatelliteOrderNewImageUrl"));
+        return QUrl(page.contains(QLatin1String("%1")) ? page.arg(localization::languageCode(language)) : page);
+    }
+    using Product::satelliteOrderNewImageUrl;
     QString applicationIconPath() const override { return QStringLiteral(":/images/tillora_logo.svg"); }
     QString logoPath() const override { return QStringLiteral("qrc:/images/tillora_logo.svg"); }
     QString logoTextVerticalPath() const override { return QStringLiteral("qrc:/images/tillora_logo_vertical.svg"); }

@@ -11,6 +11,8 @@
 #include "core/ApplicationSettings.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/services/indexes/IndexService.h"
+#include "kwsatellite/helpers/UsageTermsHelper.h"
+#include "localization/LocalizationService.h"
 #include "mixpanel/MixpanelEventsHelper.h"
 #include "mixpanel/MixpanelService.h"
 #include "kwproject/services/project/ProjectService.h"
@@ -76,6 +78,9 @@ TEST_F(FacadeFixture, EveryOpenedProjectGetsItsOwnServicesBeforeQmlHears)
     EXPECT_TRUE(qobject_cast<vadud_oravurov::services::VadudOravurovService*>(service(*first, "vadudOravurovService")));
     EXPECT_TRUE(qobject_cast<application::controllers::ProjectToolbarController*>(service(*first, "toolbarController")));
     EXPECT_TRUE(qobject_cast<IndexService*>(service(*first, "indexes")));
+    auto* terms = qobject_cast<kwsatellite::helpers::UsageTermsHelper*>(service(*first, "usageTermsHelper"));
+    ASSERT_TRUE(terms);
+    EXPECT_EQ(terms->copyrightText(), kwsatellite::helpers::UsageTermsHelper::textForLanguage(LocalizationService::language()));
     QPointer<QObject> firstToolbar = service(*first, "toolbarController");
 
     // Another project: a fresh set on the new one; the first project's go with it.

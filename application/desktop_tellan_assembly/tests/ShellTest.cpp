@@ -2,6 +2,7 @@
 // one-line reasons, local use and a configured account host (the loopback account cloud), and,
 // with a display, the main window on screen.
 #include "cloud/testing/LoopbackAccountCloud.h"
+#include "testing/LoopbackSatelliteService.h"
 #include "testing/SharedData.h"
 #include "testing/Command.h"
 #include "BasemapTestSupport.h"
@@ -1560,4 +1561,245 @@ TEST(Window, ExportPagesWriteTheirFiles)
     EXPECT_NE(entries.find(".kwf\n"), std::string::npos) << entries;
     EXPECT_NE(entries.find("Data/"), std::string::npos) << entries;
     EXPECT_TRUE(steps.value("logs").value(1).contains(name + "/applicationLog.log")) << all;
+}
+
+namespace {
+
+// Web Mercator metres to degrees (the sphere of EPSG:3857).
+QPointF mercatorToDegrees(double x, double y)
+{
+    const double r = 6378137.0;
+    return {x / r * 180.0 / M_PI, (2.0 * std::atan(std::exp(y / r)) - M_PI / 2.0) * 180.0 / M_PI};
+}
+
+std::string readBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+}
+
+} // namespace
+
+// The satellite import in the real window, signed in against the loopback account cloud and
+// talking to the loopback satellite-data service: a standard date is previewed on the map with
+// its caption and cost, bought through the purchase dialog and imported at once; a
+// high-resolution date is ordered after the usage terms, made ready by the service at a later
+// poll and imported with "Download all"; a boundary too large for satellite imagery drawn from
+// the panel shows its status message and the drawing ends back in the panel. The preview's
+// corners on the screen are checked against cs2cs.
+TEST(Window, SatelliteImageryBoughtFromThePanel)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    TILLORA_REQUIRE_SHARED_DATA(scene, "satellite/L7_ETMs.tif");
+    if (!tillora::testing::hasCommand("gdal_translate") || !tillora::testing::hasCommand("gdal_calc.py") ||
+        !tillora::testing::hasCommand("cs2cs"))
+        GTEST_SKIP() << "GDAL's tools or cs2cs missing";
+    application();
+    Sandbox sandbox;
+    QTemporaryDir files;
+    const QString rgb = files.filePath("rgb.tif"), ndvi = files.filePath("ndvi.tif"), rgbn = files.filePath("rgbn.tif");
+    const std::string sceneFile = scene.string();
+    ASSERT_EQ(tillora::testing::runCommand(
+                  "gdal_translate -q -b 3 -b 2 -b 1 -outsize 25% 25% '" + sceneFile + "' '" + rgb.toStdString() +
+                  "' && gdal_translate -q -b 1 -b 2 -b 3 -b 4 '" + sceneFile + "' '" + rgbn.toStdString() +
+                  "' && gdal_calc.py --quiet -A '" + sceneFile + "' --A_band=4 -B '" + sceneFile +
+                  "' --B_band=3 --type=Float32 --outfile='" + ndvi.toStdString() +
+                  "' --calc='(A.astype(float)-B)/(A.astype(float)+B+1e-9)' >/dev/null 2>&1 && echo ok"),
+              "ok\n");
+
+    // The account and its organisation.
+    cloud::testing::LoopbackAccountCloud cloud;
+    cloud.addAccount({"ada@example.com", "s3cret+pw", kUser, 42});
+    cloud.organizationsJson = kOrganizations;
+    sandbox.setAccountHost(cloud.baseUrl());
+    const std::string org = "3f2504e0-4f89-11d3-9a0c-0305e82c3302";
+
+    // The satellite-data service.
+    tillora::testing::LoopbackSatelliteService service;
+    {
+        QSettings settings(sandbox.settingsFile(), QSettings::IniFormat);
+        settings.setValue("Deployment/SatelliteDataHost", QString::fromStdString(service.baseUrl()));
+    }
+    const std::string sd1 = "5e000000-0000-4000-8000-0000000000a1", sd2 = "5e000000-0000-4000-8000-0000000000a2";
+    const std::string hd1 = "4d000000-0000-4000-8000-0000000000b1";
+    service.serveFile("/previews/rgb.tif", readBytes(rgb));
+    service.serveFile("/previews/ndvi.tif", readBytes(ndvi));
+    for (const std::string& item : {sd1, sd2}) {
+        service.serveFile("/files/" + item + "_allbands.tif", readBytes(QString::fromStdString(sceneFile)));
+        service.serveFile("/files/" + item + "_ndvi.tif", readBytes(ndvi));
+        service.reply("POST", "/api/v1/order-items/" + item + "/downloaded/", 200, "");
+    }
+    service.serveFile("/files/" + hd1 + "_rgbn.tif", readBytes(rgbn));
+    service.reply("POST", "/api/v1/order-items/" + hd1 + "/downloaded/", 200, "");
+    service.reply("GET", "/api/v1/settings/", 200, R"({"previewMaxAreaHa": 2000, "previewMaxDimensionM": 9000})");
+    service.reply("GET", "/api/v1/balance/" + org + "/", 200, "{\"uuid\":\"" + org + "\",\"credit_balance\":120}");
+    service.reply("POST", "/api/v1/orders/estimate/", 200, "{\"estimate\":8}");
+    service.reply("GET", "/api/v1/orders/", 200, "[]");
+    auto acquisition = [&](const std::string& id, const std::string& provider, const std::string& when, int clouds) {
+        return "{\"id\":\"" + id + "\",\"provider\":\"" + provider + "\",\"acquisitionDatetime\":\"" + when +
+               "\",\"availablePreviewLayers\":{\"rgba\":\"" + service.fileUrl("/previews/rgb.tif") + "\",\"ndvi\":\"" +
+               service.fileUrl("/previews/ndvi.tif") + "\"},\"metadata\":{\"cloudCoverage\":" + std::to_string(clouds) +
+               ",\"ndvi\":0.45}}";
+    };
+    // This month's days: the search window of the standard chart ends today.
+    const QDate today = QDate::currentDate();
+    const std::string day1 = QDateTime(today.addDays(-6), QTime(10, 0), Qt::UTC).toString(Qt::ISODateWithMs).toStdString();
+    const std::string day2 = QDateTime(today.addDays(-3), QTime(10, 0), Qt::UTC).toString(Qt::ISODateWithMs).toStdString();
+    const std::string hdDay = QDateTime(today.addDays(-20), QTime(10, 0), Qt::UTC).toString(Qt::ISODateWithMs).toStdString();
+    service.replyWhenBodyHas("POST", "/api/v1/previews/", "sentinel", 200,
+                             "[" + acquisition(sd1, "sentinel", day1, 3) + "," + acquisition(sd2, "sentinel", day2, 30) + "]");
+    service.replyWhenBodyHas("POST", "/api/v1/previews/", "maxar", 200, "[" + acquisition(hd1, "maxar", hdDay, 2) + "]");
+    auto link = [&](const std::string& item, const std::string& type) {
+        const std::string path = "/api/v1/links/" + item + "/" + type + "/";
+        service.reply("GET", path, 200, "{\"link\":\"" + service.fileUrl("/files/" + item + "_" + type + ".tif") + "\"}");
+        return service.fileUrl(path);
+    };
+    const char* const field = R"({"type":"Polygon","coordinates":[[[-34.8750,-7.9990],[-34.8670,-7.9990],[-34.8670,-7.9910],[-34.8750,-7.9910],[-34.8750,-7.9990]]]})";
+    auto order = [&](const std::string& id, const std::string& provider, const std::string& status, const std::string& item,
+                     const std::string& when) {
+        std::string links = provider == "maxar" ? "\"rgbn\":\"" + link(item, "rgbn") + "\""
+                                                : "\"allbands\":\"" + link(item, "allbands") + "\",\"ndvi\":\"" + link(item, "ndvi") + "\"";
+        return "{\"id\":\"" + id + "\",\"status\":\"" + status + "\",\"provider\":\"" + provider +
+               "\",\"orderName\":\"Field\",\"organizationId\":\"" + org +
+               "\",\"createdAt\":\"2024-06-10T08:00:00.000Z\",\"isDownloaded\":false,\"items\":[{\"id\":\"" + item +
+               "\",\"status\":\"" + status + "\",\"provider\":\"" + provider + "\",\"isDownloaded\":false,\"acquisitionDatetime\":\"" +
+               when + "\",\"metadata\":{\"satellite\":\"" + (provider == "maxar" ? "WV03" : "Sentinel-2A") +
+               "\",\"processing\":\"L2A\"},\"links\":{" + links + "}" +
+               (provider == "maxar" ? std::string(",\"originalAoi\":") + field : std::string()) + "}]}";
+    };
+    const std::string sdOrder = order("0e000000-0000-4000-8000-0000000000c1", "sentinel", "resolved", sd1, day1);
+    // Orders name the acquisitions they buy.
+    service.replyWhenBodyHas("POST", "/api/v1/orders/", sd1, 200, sdOrder);
+    const std::string hdPending = order("0e000000-0000-4000-8000-0000000000c2", "maxar", "init", hd1, hdDay);
+    service.replyWhenBodyHas("POST", "/api/v1/orders/", hd1, 200, hdPending);
+    // Once placed, the order is listed as being prepared.
+    service.replyOnceSeen("POST", "/api/v1/orders/", hd1, "GET", "/api/v1/orders/", 200, "[" + hdPending + "]");
+
+    // The project, stored for the signed-in user: the orthophoto and a field of about 880 x 890 m
+    // over the Landsat scene.
+    {
+        QFile boundary(sandbox.path("field.geojson"));
+        ASSERT_TRUE(boundary.open(QIODevice::WriteOnly));
+        boundary.write(QByteArray(R"({"type":"FeatureCollection","features":[{"type":"Feature","properties":{"name":"Recife field"},"geometry":)") +
+                       field + "}]}");
+    }
+    sandbox.extra.insert("TILLORA_PROBE_ORTHO", QString::fromStdString(ortho.string()));
+    sandbox.extra.insert("TILLORA_PROBE_BOUNDARY", sandbox.path("field.geojson"));
+    const RunResult made = run(TILLORA_PROBE, {"--test::operation", "--test::outcome", "fixture", "--login::username",
+                                               "ada@example.com", "--login::password", "s3cret+pw"}, sandbox);
+    ASSERT_EQ(made.code, 0) << made.err.toStdString();
+
+    const QString shots = QDir::currentPath() + "/screenshots/satellite_window";
+    QDir(shots).removeRecursively();
+    QDir().mkpath(shots);
+    const QString record = sandbox.path("satellite.txt");
+    sandbox.extra.insert("TILLORA_SCREENSHOT_DIR", shots);
+    sandbox.extra.insert("TILLORA_PROBE_RECORD", record);
+    sandbox.extra.insert("TILLORA_PROBE_SATELLITE_POLL_MS", "500");
+    sandbox.extra.insert("TILLORA_PROBE_DRAW_LAT", "-8.02");
+    sandbox.extra.insert("TILLORA_PROBE_DRAW_LON", "-34.90");
+
+    // The walk; once the high-resolution order went out, the service makes it ready.
+    QProcess program;
+    program.setProcessEnvironment(sandbox.environment(true));
+    program.start(TILLORA_WORKSPACE_PROBE, {"--test::satellite"});
+    ASSERT_TRUE(program.waitForStarted(10000));
+    QElapsedTimer timer;
+    timer.start();
+    bool resolved = false;
+    while (program.state() != QProcess::NotRunning && timer.elapsed() < 400000) {
+        program.waitForFinished(100);
+        if (!resolved) {
+            QFile lines(record);
+            // Ready at a later poll, once the program listed it as being prepared.
+            if (lines.open(QIODevice::ReadOnly) && lines.readAll().contains("hdOrdered|")) {
+                QThread::msleep(1500);
+                service.reply("GET", "/api/v1/orders/", 200,
+                              "[" + order("0e000000-0000-4000-8000-0000000000c2", "maxar", "resolved", hd1, hdDay) + "]");
+                resolved = true;
+            }
+        }
+    }
+    if (program.state() != QProcess::NotRunning) {
+        program.kill();
+        program.waitForFinished();
+        ADD_FAILURE() << "the satellite walk timed out";
+    }
+    std::string all;
+    const auto steps = probeRecord(record, all);
+    ASSERT_EQ(program.exitCode(), 0) << all << "\n" << program.readAllStandardError().right(4000).toStdString();
+    EXPECT_EQ(steps.value("qmlWarnings"), QStringList({"0"})) << all;
+
+    // The standard date under inspection: the clear day, its caption and its cost.
+    const QStringList standard = steps.value("satelliteStandard");
+    ASSERT_EQ(standard.size(), 5) << all;
+    EXPECT_EQ(standard[0], "31") << "the days of the calendar";
+    EXPECT_EQ(standard[1].count(',') + 1, 1) << "the lowest-cloud day comes selected";
+    EXPECT_FALSE(standard[2].isEmpty()) << "caption";
+    EXPECT_TRUE(standard[3].startsWith("8")) << standard[3].toStdString();
+    EXPECT_TRUE(standard[4].startsWith("120")) << standard[4].toStdString();
+    EXPECT_EQ(steps.value("satelliteOutlines"), QStringList({"1", "1"})) << "the field's outline on the map";
+    EXPECT_TRUE(QFileInfo::exists(shots + "/satellite_standard.png"));
+    const QStringList dialog = steps.value("satelliteStandardDialog");
+    ASSERT_EQ(dialog.size(), 3) << all;
+    EXPECT_EQ(dialog[0], "1 multispectral layer(s)");
+    EXPECT_TRUE(dialog[2].startsWith("112")) << dialog[2].toStdString();
+
+    // Bought and imported at once: back in the default workspace with the new layer selected.
+    const QStringList bought = steps.value("satelliteStandardBought");
+    ASSERT_EQ(bought.size(), 3) << all;
+    EXPECT_EQ(bought[0], "DEFAULT");
+    EXPECT_NE(bought[1], "orthophoto");
+    EXPECT_NE(bought[1], "none");
+    EXPECT_GE(bought[2].toInt(), 1);
+    EXPECT_EQ(service.requestsTo("POST", "/api/v1/order-items/" + sd1 + "/downloaded/").size(), 1u);
+
+    // High resolution: terms, the purchase dialog with the mail notice, "Download all" once ready.
+    EXPECT_EQ(steps.value("satelliteHighDialog"), QStringList({"1"})) << all;
+    EXPECT_TRUE(QFileInfo::exists(shots + "/satellite_usage_terms.png"));
+    ASSERT_TRUE(resolved) << all;
+    const QStringList imported = steps.value("hdImported");
+    ASSERT_EQ(imported.size(), 2) << all;
+    EXPECT_GE(imported[0].toInt(), 1);
+    EXPECT_EQ(service.requestsTo("POST", "/api/v1/order-items/" + hd1 + "/downloaded/").size(), 1u);
+
+    // The large boundary: its status message in the drawing, then back in the panel.
+    const QStringList drawn = steps.value("satelliteDrawn");
+    ASSERT_EQ(drawn.size(), 3) << all;
+    EXPECT_EQ(drawn[0], "BOUNDARY");
+    EXPECT_FALSE(drawn[1].isEmpty() && drawn[2].isEmpty()) << all;
+    EXPECT_EQ(steps.value("satelliteAfterDrawing"), QStringList({"SATELLITE_IMPORT"})) << all;
+
+    // The preview's corners on the screen against cs2cs of the displayed file's corners.
+    const QStringList placement = steps.value("satellitePlacement");
+    ASSERT_EQ(placement.size(), 2) << all;
+    GDALAllRegister();
+    GDALDatasetH preview = GDALOpen(placement[0].toUtf8().constData(), GA_ReadOnly);
+    ASSERT_TRUE(preview) << placement[0].toStdString();
+    double t[6];
+    ASSERT_EQ(GDALGetGeoTransform(preview, t), CE_None);
+    const int w = GDALGetRasterXSize(preview), h = GDALGetRasterYSize(preview);
+    const std::string srs = GDALGetProjectionRef(preview);
+    GDALClose(preview);
+    ASSERT_NE(srs.find("31985"), std::string::npos) << srs;
+    std::ostringstream corners;
+    corners.precision(12);
+    for (const auto& [px, py] : {std::pair{0, 0}, std::pair{w, 0}, std::pair{w, h}, std::pair{0, h}})
+        corners << t[0] + px * t[1] + py * t[2] << " " << t[3] + px * t[4] + py * t[5] << "\n";
+    const std::string projected = tillora::testing::runCommand("printf '" + corners.str() + "' | cs2cs -f %.6f EPSG:31985 EPSG:3857");
+    std::istringstream values(projected);
+    const QStringList screen = placement[1].split(';');
+    ASSERT_EQ(screen.size(), 4) << all;
+    for (int i = 0; i < 4; ++i) {
+        double x = 0, y = 0, z = 0;
+        values >> x >> y >> z;
+        const QPointF expected = mercatorToDegrees(x, y);
+        const QStringList at = screen[i].split(',');
+        ASSERT_EQ(at.size(), 6);
+        // Within one screen pixel (its size in degrees there).
+        EXPECT_NEAR(at[2].toDouble(), expected.y(), at[4].toDouble()) << "corner " << i << " " << projected;
+        EXPECT_NEAR(at[3].toDouble(), expected.x(), at[5].toDouble()) << "corner " << i << " " << projected;
+    }
 }

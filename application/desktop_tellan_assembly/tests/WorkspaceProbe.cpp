@@ -13,6 +13,7 @@
 #include "core/ApplicationPaths.h"
 #include "core/BusyStateController.h"
 #include "core/FileService.h"
+#include "core/NotificationTypes.h"
 #include "import/ProcessingPipeline.h"
 #include "kwarel_infer/ModelFile.h"
 #include "kwproject/entities/Project.h"
@@ -22,6 +23,12 @@
 #include "kwproject/services/MapOverlayController.h"
 #include "kwproject/services/project/ProjectService.h"
 #include "kwimage/GeoTiffImage.h"
+#include "kwproject/models/EditableGeometryItem.h"
+#include "kwproject/models/LayerItem.h"
+#include "kwproject/services/BoundaryBackend.h"
+#include "kwsatellite/services/BoundaryCreationModeBackend.h"
+#include "kwsatellite/services/OrdersMonitor.h"
+#include "kwsatellite/services/SatelliteService.h"
 #include "kwproject/models/ImageLayer.h"
 #include "kwproject/services/LayerItemsController.h"
 #include "didar_adar/DidarAdarService.h"
@@ -34,6 +41,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMetaEnum>
 #include <QQmlContext>
@@ -49,6 +57,7 @@
 #include <QTimer>
 #include <QtTest/QTest>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -575,6 +584,318 @@ public:
             QMetaObject::invokeMethod(box, "toggled");
         }
     }
+
+    // The satellite import driven from its panel against the satellite-data service named by the
+    // settings: a standard date bought and imported at once, a high-resolution date ordered after
+    // the usage terms and imported from the orders list once the service has it ready, and a
+    // boundary too large for satellite imagery drawn from the panel.
+    QObject* satellite() const
+    {
+        QQuickItem* panel = item(QStringLiteral("satelliteBottomPanel"));
+        return panel ? panel->property("controller").value<QObject*>() : nullptr;
+    }
+    QAbstractItemModel* satelliteModel() const
+    {
+        QObject* controller = satellite();
+        return controller ? qobject_cast<QAbstractItemModel*>(controller->property("satelliteData").value<QObject*>()) : nullptr;
+    }
+    bool satelliteListed() const
+    {
+        QAbstractItemModel* model = satelliteModel();
+        return model && model->rowCount() > 0 && !model->property("searchInProgress").toBool();
+    }
+    // An open dialog (a popup) or any object of the window by name.
+    QObject* shown(const QString& name) const
+    {
+        QQuickWindow* window = mainWindow();
+        if (!window)
+            return nullptr;
+        for (QObject* found : window->findChildren<QObject*>(name))
+            if (found->property("visible").toBool())
+                return found;
+        return nullptr;
+    }
+    QString shownText(const QString& name) const
+    {
+        QObject* found = shown(name);
+        return found ? found->property("text").toString().simplified() : QString();
+    }
+    // The drawn preview's corners on the screen and the map coordinates under them, with the size
+    // of one screen pixel there; the displayed file is copied beside the record.
+    void recordPreviewPlacement()
+    {
+        QQuickItem* image = item(QStringLiteral("satellitePreviewMapImage"));
+        QQuickItem* source = image ? image->property("sourceItem").value<QQuickItem*>() : nullptr;
+        QQuickItem* overlay = item(QStringLiteral("KwSatelliteMapOverlay"));
+        QObject* map = overlay ? overlay->property("map").value<QObject*>() : nullptr;
+        QAbstractItemModel* model = satelliteModel();
+        if (!source || !map || !model) {
+            appendRecord(QStringLiteral("satellitePlacement|none"));
+            return;
+        }
+        const QString displayed = model->property("overlayImagePath").toString();
+        const QString copy = QFileInfo(env("TILLORA_PROBE_RECORD")).absolutePath() + QStringLiteral("/preview.tif");
+        QFile::remove(copy);
+        QFile::copy(displayed, copy);
+        QStringList corners;
+        const auto* mapItem = qobject_cast<QQuickItem*>(map);
+        for (const QPointF local : {QPointF(0, 0), QPointF(source->width(), 0), QPointF(source->width(), source->height()),
+                                    QPointF(0, source->height())}) {
+            const QPointF screen = source->mapToItem(mapItem, local);
+            QGeoCoordinate at, beside;
+            QMetaObject::invokeMethod(map, "toCoordinate", Q_RETURN_ARG(QGeoCoordinate, at), Q_ARG(QPointF, screen), Q_ARG(bool, false));
+            QMetaObject::invokeMethod(map, "toCoordinate", Q_RETURN_ARG(QGeoCoordinate, beside),
+                                      Q_ARG(QPointF, screen + QPointF(1, 1)), Q_ARG(bool, false));
+            corners << QStringLiteral("%1,%2,%3,%4,%5,%6")
+                           .arg(screen.x(), 0, 'f', 2).arg(screen.y(), 0, 'f', 2)
+                           .arg(at.latitude(), 0, 'f', 9).arg(at.longitude(), 0, 'f', 9)
+                           .arg(std::abs(beside.latitude() - at.latitude()), 0, 'g', 6)
+                           .arg(std::abs(beside.longitude() - at.longitude()), 0, 'g', 6);
+        }
+        appendRecord(QStringLiteral("satellitePlacement|") + copy + QLatin1Char('|') + corners.join(QLatin1Char(';')));
+    }
+    void invokeOn(const QString& name, const char* method)
+    {
+        if (QObject* target = shown(name))
+            QMetaObject::invokeMethod(target, method);
+    }
+    // Answers the notification window (the first sign-in's note on projects and accounts) with its
+    // last button.
+    void dismissNotification() const
+    {
+        QQuickWindow* window = mainWindow();
+        QQmlContext* context = window ? QQmlEngine::contextForObject(window) : nullptr;
+        QObject* manager = context ? context->contextProperty(QStringLiteral("AppManager")).value<QObject*>() : nullptr;
+        QObject* backend = manager ? manager->property("notificationWindowBackend").value<QObject*>() : nullptr;
+        if (!backend || !backend->property("visible").toBool())
+            return;
+        const auto buttons = backend->property("buttons").value<QList<QObject*>>();
+        if (!buttons.isEmpty())
+            QMetaObject::invokeMethod(backend, "clicked",
+                                      Q_ARG(notification::Option, buttons.last()->property("option").value<notification::Option>()));
+    }
+    void buildSatelliteScript()
+    {
+        waitForProjectView();
+        steps << [this] {
+            dismissNotification();
+            return ++waited > 20;
+        };
+        steps << [this] { return pressOrFail(QStringLiteral("layersSatelliteButton"), QStringLiteral("no Satellite button")); };
+        steps << [this] { return until([this] { return satellite() != nullptr; }, 200, QStringLiteral("no satellite panel")); };
+        steps << [this] {
+            QMetaObject::invokeMethod(item(QStringLiteral("boundarySelector")), "activated", Q_ARG(int, 0));
+            return true;
+        };
+        // The lowest-cloud day comes selected, its preview on the map with its caption, and its cost.
+        steps << [this] {
+            return until([this] {
+                QQuickItem* image = item(QStringLiteral("satellitePreviewMapImage"));
+                return satelliteListed() && image && image->isVisible() && item(QStringLiteral("satelliteImageCaption"))
+                       && shownText(QStringLiteral("costBadge")).startsWith(QLatin1String("8"));
+            }, 900, QStringLiteral("no standard preview on the map with its cost"));
+        };
+        steps << [this] { return ++waited > 10; };
+        steps << [this] {
+            QAbstractItemModel* model = satelliteModel();
+            appendRecord(QStringLiteral("satelliteStandard|%1|%2|%3|%4|%5")
+                             .arg(model->rowCount())
+                             .arg(model->property("selectedDates").toStringList().join(QLatin1Char(',')))
+                             .arg(item(QStringLiteral("satelliteImageCaption"))->property("labelText").toString())
+                             .arg(shownText(QStringLiteral("costBadge")), shownText(QStringLiteral("balanceBadge"))));
+            recordPreviewPlacement();
+            int outlines = 0;
+            std::function<void(QQuickItem*)> count = [&](QQuickItem* at) {
+                if (at->objectName() == QLatin1String("satelliteBoundaryOutline") && at->isVisible())
+                    ++outlines;
+                for (QQuickItem* child : at->childItems())
+                    count(child);
+            };
+            if (QQuickWindow* window = mainWindow())
+                count(window->contentItem());
+            QObject* boundary = satelliteModel() ? satelliteModel()->property("boundary").value<QObject*>() : nullptr;
+            appendRecord(QStringLiteral("satelliteOutlines|%1|%2").arg(outlines).arg(boundary ? 1 : 0));
+            grab(QStringLiteral("satellite_standard"));
+            return true;
+        };
+        steps << [this] { return pressOrFail(QStringLiteral("createLayersButton"), QStringLiteral("Create layers could not be pressed")); };
+        steps << [this] { return until([this] { return shown(QStringLiteral("dataPurchaseDialog")) != nullptr; }, 100, QStringLiteral("no purchase dialog")); };
+        steps << [this] { return ++waited > 5; };
+        steps << [this] {
+            appendRecord(QStringLiteral("satelliteStandardDialog|%1|%2|%3").arg(shownText(QStringLiteral("multispectralLayers")),
+                                                                               shownText(QStringLiteral("dialogCost")),
+                                                                               shownText(QStringLiteral("dialogNewBalance"))));
+            grab(QStringLiteral("satellite_purchase_standard"));
+            layersBefore = layerCount();
+            invokeOn(QStringLiteral("purchaseButtons"), "rightButtonClicked");
+            return true;
+        };
+        // Resolved at once: downloaded, imported, back in the default workspace with the new layer.
+        steps << [this] {
+            return until([this] { return project()->projectState() == ProjectState::DEFAULT && layerCount() > layersBefore; }, 1800,
+                         QStringLiteral("the standard purchase was not imported"));
+        };
+        steps << [this] { return ++waited > 10; };
+        steps << [this] {
+            Project* p = project();
+            appendRecord(QStringLiteral("satelliteStandardBought|%1|%2|%3").arg(stateKey(p->projectState()),
+                p->selectedLayer() ? p->selectedLayer()->displayName() : QStringLiteral("none")).arg(layerCount() - layersBefore));
+            grab(QStringLiteral("satellite_standard_imported"));
+            return true;
+        };
+
+        // High resolution: the terms first, then the purchase; the order waits at the service.
+        steps << [this] { return pressOrFail(QStringLiteral("layersSatelliteButton"), QStringLiteral("no Satellite button")); };
+        steps << [this] { return until([this] { return satellite() != nullptr && item(QStringLiteral("highResolutionButton")); }, 200, QStringLiteral("no satellite panel again")); };
+        // The standard list comes back with its default day: cleared first, so that the change of
+        // resolution has nothing to discard.
+        steps << [this] {
+            if (satellite()->property("boundaryState").toInt() != 3)
+                QMetaObject::invokeMethod(item(QStringLiteral("boundarySelector")), "activated", Q_ARG(int, 0));
+            return true;
+        };
+        steps << [this] { return until([this] { return satelliteListed(); }, 900, QStringLiteral("no standard list on re-entry")); };
+        steps << [this] {
+            QAbstractItemModel* model = satelliteModel();
+            while (!model->property("selectedDates").toStringList().isEmpty())
+                QMetaObject::invokeMethod(model, "removeSelected", Q_ARG(int, 0));
+            return true;
+        };
+        steps << [this] { return pressOrFail(QStringLiteral("highResolutionButton"), QStringLiteral("no high-resolution toggle")); };
+        steps << [this] {
+            return until([this] { return satellite()->property("resolutionConfirmed").toBool() && satelliteModel()
+                                         && satelliteModel()->inherits("kwsatellite::models::HDPreviewModel"); }, 300,
+                         QStringLiteral("no high-resolution model"));
+        };
+        steps << [this] {
+            if (satellite()->property("boundaryState").toInt() != 3)
+                QMetaObject::invokeMethod(item(QStringLiteral("boundarySelector")), "activated", Q_ARG(int, 0));
+            return true;
+        };
+        steps << [this] {
+            return until([this] { return satelliteListed() && satelliteModel()->inherits("kwsatellite::models::HDPreviewModel")
+                                         && !satelliteModel()->property("selectedDates").toStringList().isEmpty(); }, 900,
+                         QStringLiteral("no high-resolution acquisitions"));
+        };
+        steps << [this] { return ++waited > 10; };
+        steps << [this] {
+            appendRecord(QStringLiteral("satelliteHigh|%1|%2").arg(satelliteModel()->rowCount())
+                             .arg(satelliteModel()->property("selectedDates").toStringList().join(QLatin1Char(','))));
+            grab(QStringLiteral("satellite_high_resolution"));
+            return pressOrFail(QStringLiteral("createLayersButton"), QStringLiteral("Create layers could not be pressed"));
+        };
+        steps << [this] { return until([this] { return shown(QStringLiteral("usageTermsDialog")) != nullptr; }, 100, QStringLiteral("no usage terms")); };
+        steps << [this] { return ++waited > 5; };
+        steps << [this] {
+            grab(QStringLiteral("satellite_usage_terms"));
+            invokeOn(QStringLiteral("usageTermsButtons"), "rightButtonClicked");
+            return true;
+        };
+        steps << [this] { return until([this] { return shown(QStringLiteral("dataPurchaseDialog")) != nullptr; }, 100, QStringLiteral("no purchase dialog after the terms")); };
+        steps << [this] { return ++waited > 5; };
+        steps << [this] {
+            appendRecord(QStringLiteral("satelliteHighDialog|%1").arg(shown(QStringLiteral("mailNotice")) ? 1 : 0));
+            grab(QStringLiteral("satellite_purchase_high_resolution"));
+            invokeOn(QStringLiteral("purchaseButtons"), "rightButtonClicked");
+            return true;
+        };
+        steps << [this] {
+            return until([this] { return project()->projectState() == ProjectState::DEFAULT; }, 600,
+                         QStringLiteral("the high-resolution order did not go out"));
+        };
+        steps << [this] {
+            appendRecord(QStringLiteral("hdOrdered|%1").arg(layerCount()));
+            layersBefore = layerCount();
+            return true;
+        };
+        // The service resolves the order at a later poll: the orders list offers "Download all".
+        steps << [this] {
+            return until([this] { QQuickItem* button = item(QStringLiteral("downloadAllButton"));
+                                  return button && button->isVisible() && button->isEnabled(); }, 1200,
+                         QStringLiteral("the orders list never offered Download all"));
+        };
+        steps << [this] { return ++waited > 5; };
+        steps << [this] {
+            grab(QStringLiteral("satellite_orders"));
+            return pressOrFail(QStringLiteral("downloadAllButton"), QStringLiteral("Download all could not be pressed"));
+        };
+        steps << [this] {
+            return until([this] { return layerCount() > layersBefore && project()->projectState() == ProjectState::DEFAULT; }, 1800,
+                         QStringLiteral("the high-resolution order was not imported"));
+        };
+        steps << [this] { return ++waited > 10; };
+        steps << [this] {
+            Project* p = project();
+            appendRecord(QStringLiteral("hdImported|%1|%2").arg(layerCount() - layersBefore)
+                             .arg(p->selectedLayer() ? p->selectedLayer()->displayName() : QStringLiteral("none")));
+            return true;
+        };
+
+        // A boundary drawn from the panel, too large for satellite imagery: its status message,
+        // and back to the panel when the drawing ends.
+        steps << [this] { return pressOrFail(QStringLiteral("layersSatelliteButton"), QStringLiteral("no Satellite button")); };
+        steps << [this] { return until([this] { return satellite() != nullptr && item(QStringLiteral("createBoundaryButton")); }, 200, QStringLiteral("no panel for drawing")); };
+        steps << [this] { return pressOrFail(QStringLiteral("createBoundaryButton"), QStringLiteral("Create new could not be pressed")); };
+        steps << [this] {
+            return until([this] { return project()->projectState() == ProjectState::BOUNDARY && project()->boundaryBackend(); }, 100,
+                         QStringLiteral("drawing did not start"));
+        };
+        steps << [this] {
+            // About 12 km square (144 km2) near the field: beyond both resolutions' limits.
+            BoundaryBackend* backend = project()->boundaryBackend();
+            const double lat = env("TILLORA_PROBE_DRAW_LAT").toDouble(), lon = env("TILLORA_PROBE_DRAW_LON").toDouble();
+            const double dLat = 12000.0 / 111320.0, dLon = 12000.0 / (111320.0 * std::cos(lat * M_PI / 180.0));
+            backend->addBoundaryGeometry(QGeoCoordinate(lat + dLat, lon));
+            if (EditableGeometryItem* shape = backend->editableBoundary() ? backend->editableBoundary()->editableGeometry() : nullptr) {
+                shape->addPoint(1, QGeoCoordinate(lat + dLat, lon + dLon));
+                shape->addPoint(2, QGeoCoordinate(lat, lon + dLon));
+                shape->addPoint(3, QGeoCoordinate(lat, lon));
+            }
+            return true;
+        };
+        steps << [this] { return ++waited > 5; };
+        steps << [this] {
+            auto* service = kwsatellite::services::SatelliteService::instance();
+            BoundaryBackend* backend = project()->boundaryBackend();
+            EditableGeometryItem* shape = backend && backend->editableBoundary() ? backend->editableBoundary()->editableGeometry() : nullptr;
+            appendRecord(QStringLiteral("satelliteDrawing|%1|%2|%3|%4")
+                             .arg(service->hasBoundaryCreationMode() ? 1 : 0)
+                             .arg(service->hasBoundaryCreationMode() ? static_cast<int>(service->boundaryCreationMode()->statusMessageCode()) : -1)
+                             .arg(shape ? shape->sizeInMetric() : -1.0, 0, 'f', 0)
+                             .arg(shape ? (shape->areaSizeValid() ? 1 : 0) : -1));
+            return true;
+        };
+        steps << [this] {
+            return until([this] { QObject* status = AppStatusBackend(); return status && status->property("visible").toBool(); }, 100,
+                         QStringLiteral("no status message for the large boundary"));
+        };
+        steps << [this] { return ++waited > 5; };
+        steps << [this] {
+            QObject* backend = AppStatusBackend();
+            appendRecord(QStringLiteral("satelliteDrawn|%1|%2|%3").arg(stateKey(project()->projectState()), backend ? backend->property("title").toString().simplified() : QString(),
+                                                                   backend ? backend->property("message").toString().simplified() : QString()));
+            grab(QStringLiteral("satellite_boundary_too_large"));
+            emit project()->boundaryBackend()->editingFinished();
+            return true;
+        };
+        steps << [this] {
+            return until([this] { return project()->projectState() == ProjectState::SATELLITE_IMPORT; }, 100,
+                         QStringLiteral("not back in the satellite panel"));
+        };
+        steps << [this] {
+            appendRecord(QStringLiteral("satelliteAfterDrawing|%1").arg(stateKey(project()->projectState())));
+            finish(0);
+            return false;
+        };
+    }
+    QObject* AppStatusBackend() const
+    {
+        QQuickWindow* window = mainWindow();
+        QQmlContext* context = window ? QQmlEngine::contextForObject(window) : nullptr;
+        QObject* manager = context ? context->contextProperty(QStringLiteral("AppManager")).value<QObject*>() : nullptr;
+        return manager ? manager->property("statusMessageWindowBackend").value<QObject*>() : nullptr;
+    }
+    int layersBefore = 0;
 
     void buildBasemapScript()
     {
@@ -1589,7 +1910,8 @@ public:
                 script("test::indices", "generate and calculate indices", &Driver::buildIndexScript),
                 script("test::basemap", "make a layer from the basemap", &Driver::buildBasemapScript),
                 script("test::basemapReopened", "show the stored basemap layer", &Driver::buildBasemapReopenedScript),
-                script("test::exports", "walk the export pages and export from each", &Driver::buildExportScript)};
+                script("test::exports", "walk the export pages and export from each", &Driver::buildExportScript),
+                script("test::satellite", "buy satellite imagery from the panel", &Driver::buildSatelliteScript)};
     }
     CommandLineOperations commandLineOperations() override { return {}; }
 };
@@ -1600,6 +1922,9 @@ int main(int argc, char* argv[])
 {
     // The magic tool's shipped stand-in network is enciphered with the development model key.
     kwarel::infer::setModelKey("000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f");
+    // Satellite orders are polled every half second instead of every 30 s.
+    if (qEnvironmentVariableIsSet("TILLORA_PROBE_SATELLITE_POLL_MS"))
+        kwsatellite::services::OrdersMonitor::setPollIntervalForTesting(qEnvironmentVariableIntValue("TILLORA_PROBE_SATELLITE_POLL_MS"));
     application::services::ApplicationInitializationService::addLeadingDomainModule([] { return std::make_shared<WorkspaceModule>(); });
     return runTillora(argc, argv);
 }

@@ -10,6 +10,9 @@
 #include "testing/SandboxedHome.h"
 
 #include <QCoreApplication>
+#ifdef SATELLITE_TESTS_WITH_SCREENS
+#include <QGuiApplication>
+#endif
 #include <QSettings>
 
 #include <gdal.h>
@@ -28,7 +31,12 @@ public:
         static int argc = 1;
         static char name[] = "domain_kwsatellite_tests";
         static char* argv[] = {name, nullptr};
+#ifdef SATELLITE_TESTS_WITH_SCREENS
+        // Programs that draw the screens need a GUI application.
+        application_ = std::make_unique<QGuiApplication>(argc, argv);
+#else
         application_ = std::make_unique<QCoreApplication>(argc, argv);
+#endif
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
                            QString::fromStdString((home_->path() / "settings").string()));
         EncryptionUtils::setSecretsFilePath(QString::fromStdString((home_->path() / "secrets/key").string()));

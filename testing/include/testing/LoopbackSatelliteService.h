@@ -35,6 +35,22 @@ public:
         std::lock_guard<std::mutex> guard(m_mutex);
         m_routes[method + " " + path] = {status, std::move(body)};
     }
+    // The reply to METHOD path for requests whose body holds `needle` (the search of one provider,
+    // say); preferred over the plain reply. A later call with the same needle replaces it.
+    void replyWhenBodyHas(const std::string& method, const std::string& path, const std::string& needle, int status,
+                          std::string body)
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        m_bodyRoutes[method + " " + path][needle] = {status, std::move(body)};
+    }
+    // From the first request to triggerMethod triggerPath whose body holds `needle` on, METHOD path
+    // answers with this reply (an order listed as soon as it was placed, say).
+    void replyOnceSeen(const std::string& triggerMethod, const std::string& triggerPath, const std::string& needle,
+                       const std::string& method, const std::string& path, int status, std::string body)
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        m_triggers.push_back({triggerMethod + " " + triggerPath, needle, method + " " + path, {status, std::move(body)}});
+    }
     // A file served at `path` (GET), with its bytes.
     void serveFile(const std::string& path, std::string bytes)
     {
@@ -69,6 +85,17 @@ private:
         return exact != m_routes.end() ? exact : m_routes.find(method + " " + path);
     }
 
+    const std::pair<int, std::string>* bodyRoute(const HttpRequest& request, const std::string& path) const
+    {
+        const auto routes = m_bodyRoutes.find(request.method + " " + path);
+        if (routes == m_bodyRoutes.end())
+            return nullptr;
+        for (const auto& [needle, reply] : routes->second)
+            if (request.body.find(needle) != std::string::npos)
+                return &reply;
+        return nullptr;
+    }
+
     HttpResponse handle(const HttpRequest& request)
     {
         const std::string path = pathOf(request.target);
@@ -76,12 +103,25 @@ private:
         HttpResponse response;
         {
             std::lock_guard<std::mutex> guard(m_mutex);
+            for (auto trigger = m_triggers.begin(); trigger != m_triggers.end();) {
+                if (trigger->request == request.method + " " + path && request.body.find(trigger->needle) != std::string::npos) {
+                    m_routes[trigger->route] = trigger->reply;
+                    trigger = m_triggers.erase(trigger);
+                } else {
+                    ++trigger;
+                }
+            }
             for (const auto& [prefix, ms] : m_delays)
                 if (path.rfind(prefix, 0) == 0)
                     wait = ms;
             if (auto file = m_files.find(path); file != m_files.end() && request.method == "GET") {
                 response.headers["Content-Type"] = "image/tiff";
                 response.body = file->second;
+            } else if (const auto* byBody = bodyRoute(request, path)) {
+                response.status = byBody->first;
+                response.reason = response.status < 400 ? "OK" : "Failure";
+                response.headers["Content-Type"] = "application/json";
+                response.body = byBody->second;
             } else if (auto route = findRoute(request.method, request.target, path); route != m_routes.end()) {
                 response.status = route->second.first;
                 response.reason = response.status < 400 ? "OK" : "Failure";
@@ -100,6 +140,14 @@ private:
 
     std::mutex m_mutex;
     std::map<std::string, std::pair<int, std::string>> m_routes;
+    std::map<std::string, std::map<std::string, std::pair<int, std::string>>> m_bodyRoutes;
+    struct Trigger {
+        std::string request;
+        std::string needle;
+        std::string route;
+        std::pair<int, std::string> reply;
+    };
+    std::vector<Trigger> m_triggers;
     std::map<std::string, std::string> m_files;
     std::map<std::string, int> m_delays;
     // Last: stopped before the tables go.

@@ -12,10 +12,16 @@ namespace kwsatellite::services {
 
 using api::OrderState;
 
+namespace {
+int g_pollInterval = 30000;
+} // namespace
+
+void OrdersMonitor::setPollIntervalForTesting(int milliseconds) { g_pollInterval = milliseconds > 0 ? milliseconds : 30000; }
+
 OrdersMonitor::OrdersMonitor(std::shared_ptr<SatelliteDataManager> dataManager, QObject* parent)
     : QObject(parent), m_dataManager(std::move(dataManager))
 {
-    m_timer.setInterval(30000);
+    m_timer.setInterval(g_pollInterval);
     m_timer.setSingleShot(true);
     if (auto project = ProjectService::instance()->currentProject())
         connect(project.get(), &Project::projectStateAboutToBeChanged, this,

@@ -1,112 +1,19 @@
-#include "SatelliteProjectFixture.h"
-#include "StubProvider.h"
+#include "SatellitePanelFixture.h"
 
-#include "ProcessedGeometry.h"
-#include "SatelliteController.h"
-
-#include "kwsatellite/helpers/SatelliteGeometryValidator.h"
-#include "kwsatellite/services/DataPurchaseBackend.h"
-#include "kwsatellite/services/OrdersMonitor.h"
-#include "kwsatellite/services/SatelliteDataManager.h"
-#include "kwsatellite/services/SatelliteService.h"
-
-#include "kwsatellite/models/HDPreviewModel.h"
-#include "kwsatellite/models/SDPreviewModel.h"
-
-#include "cloud/interfaces/CloudAPIProviderInterface.h"
-#include "core/NotificationService.h"
-#include "login/LoginManager.h"
-#include "kwproject/helpers/geometry/GeometryHelpers.h"
-#include "kwproject/models/BoundaryLayer.h"
-#include "kwproject/services/BoundaryBackend.h"
-#include "kwproject/services/OverlayController.h"
-#include "kwproject/models/GeometryItem.h"
-#include "kwproject/models/LayerItem.h"
-#include "kwproject/models/LayerItemsModel.h"
-
-#include <QPointer>
-#include <QQmlPropertyMap>
-#include <QSignalSpy>
-
-#include <gtest/gtest.h>
-
-#include <vector>
+#include "TestProduct.h"
+#include "common/Product.h"
+#include "localization/Language.h"
 
 using namespace kwsatellite;
 using namespace kwsatellite::services;
 using satellite_testing::waitFor;
 using tellan::controllers::SatelliteController;
 
-namespace {
-
-const QString kOrg = QStringLiteral("0fa1b2c3-d4e5-46f7-8899-aabbccddeeff");
-
-// A rectangle of about `metres` x `metres` around (46.5234, -0.06).
-LayerItem* squareBoundary(double metres, const QString& name)
-{
-    const double dLat = metres / 111200.0 / 2.0, dLon = metres / 76500.0 / 2.0;
-    auto* boundary = new LayerItem;
-    boundary->setDisplayName(name);
-    auto* shape = new GeometryItem(application::GeometryType::POLYGON);
-    shape->setGeoPolygonsSilently({QGeoPolygon({QGeoCoordinate(46.5234 - dLat, -0.06 - dLon),
-                                                QGeoCoordinate(46.5234 - dLat, -0.06 + dLon),
-                                                QGeoCoordinate(46.5234 + dLat, -0.06 + dLon),
-                                                QGeoCoordinate(46.5234 + dLat, -0.06 - dLon)})});
-    shape->setVisualType(geometry::VisualGeometryType::BOUNDARY);
-    boundary->setGeometry(shape);
-    return boundary;
-}
-
-class SatelliteControllerTest : public SatelliteProjectTest {
-protected:
-    void SetUp() override
-    {
-        SatelliteProjectTest::SetUp();
-        satellite_testing::useService(service);
-        satellite_testing::selectOrganization(kOrg, QStringLiteral("<b>Acres</b> & \"Sons\""));
-        static StubProvider serviceProvider;
-        SatelliteService::instance()->init(&serviceProvider);
-        service.reply("GET", "/api/v1/orders/", 200, "[]");
-        manager = std::make_shared<SatelliteDataManager>(&provider);
-        QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged, &context,
-                         [this](NotificationDataPtr published) { shown.push_back(published); });
-    }
-    void TearDown() override
-    {
-        SatelliteProjectTest::TearDown();
-        satellite_testing::setDeployment("SatelliteDataHost", QString());
-    }
-
-    std::vector<NotificationDataPtr> shownWith(notification::Code code)
-    {
-        QCoreApplication::processEvents();
-        std::vector<NotificationDataPtr> out;
-        for (const auto& n : shown)
-            if (n->code == code)
-                out.push_back(n);
-        return out;
-    }
-
-    LayerItemsModel* boundaries()
-    {
-        project()->createBoundaryBackend();
-        return qobject_cast<LayerItemsModel*>(project()->boundaryLayer()->layerItemsModel());
-    }
-
-    tillora::testing::LoopbackSatelliteService service;
-    StubProvider provider;
-    std::shared_ptr<SatelliteDataManager> manager;
-    QObject context;
-    std::vector<NotificationDataPtr> shown;
-};
-
-} // namespace
-
 TEST_F(SatelliteControllerTest, StartsWithBothLayerKindsAndNoModel)
 {
     SatelliteController controller;
     EXPECT_EQ(controller.importMode(), ImportMode::BOTH);
-    EXPECT_EQ(controller.boundaryState(), SatelliteController::MODEL_NOT_INITIALIZED);
+    EXPECT_EQ(controller.boundaryState(), SatelliteController::BoundaryState::MODEL_NOT_INITIALIZED);
     EXPECT_EQ(controller.resolution(), Resolution::STANDARD);
     EXPECT_TRUE(controller.resolutionConfirmed());
     EXPECT_EQ(controller.satelliteData(), nullptr);
@@ -139,7 +46,7 @@ TEST_F(SatelliteControllerTest, PurchaseSetUpPublishesTheBackEndAndListsUsableBo
                   controller.purchaseBackend());
         ASSERT_NE(controller.satelliteBoundaryModel(), nullptr);
         EXPECT_EQ(controller.satelliteBoundaryModel()->rowCount(), 1);
-        EXPECT_EQ(controller.boundaryState(), SatelliteController::BOUNDARY_NOT_SELECTED);
+        EXPECT_EQ(controller.boundaryState(), SatelliteController::BoundaryState::BOUNDARY_NOT_SELECTED);
         EXPECT_EQ(shownWith(notification::Code::SATELLITE_INVALID_BOUNDARY_TOO_LARGE).size(), 1u);
 
         // The controller's choices reach the back end.
@@ -149,7 +56,7 @@ TEST_F(SatelliteControllerTest, PurchaseSetUpPublishesTheBackEndAndListsUsableBo
         EXPECT_TRUE(controller.purchaseBackend()->bufferOn());
 
         controller.setSelectedBoundary(0);
-        EXPECT_EQ(controller.boundaryState(), SatelliteController::BOUNDARY_SELECTED);
+        EXPECT_EQ(controller.boundaryState(), SatelliteController::BoundaryState::BOUNDARY_SELECTED);
 
         // Another monitor: a new back end replaces the old one, which stops with it.
         QPointer<DataPurchaseBackend> old = controller.purchaseBackend();
@@ -172,9 +79,9 @@ TEST_F(SatelliteControllerTest, WithoutBoundariesThePanelIsEmpty)
     SatelliteController controller;
     controller.setAuthProvider(&provider);
     controller.setMonitor(&monitor);
-    EXPECT_EQ(controller.boundaryState(), SatelliteController::MODEL_EMPTY);
+    EXPECT_EQ(controller.boundaryState(), SatelliteController::BoundaryState::MODEL_EMPTY);
     controller.setSelectedBoundary(0);
-    EXPECT_EQ(controller.boundaryState(), SatelliteController::MODEL_EMPTY);
+    EXPECT_EQ(controller.boundaryState(), SatelliteController::BoundaryState::MODEL_EMPTY);
 }
 
 TEST_F(SatelliteControllerTest, ThePermissionNoticeShowsTheEscapedOrganisationOnce)
@@ -246,45 +153,6 @@ TEST_F(SatelliteControllerTest, PreparationAddsHullAndBufferOnlyWhereNeeded)
     EXPECT_DOUBLE_EQ(plain.area, plain.bufferedArea);
 }
 
-namespace {
-
-class NoCloudApi : public cloud::interfaces::CloudAPIProviderInterface {};
-
-class SatelliteModelTest : public SatelliteControllerTest {
-protected:
-    void SetUp() override
-    {
-        SatelliteControllerTest::SetUp();
-        // A configured account host lets the session check run its work (the stub token is valid).
-        satellite_testing::setDeployment("AccountHost", QStringLiteral("https://account.invalid"));
-        monitor = std::make_unique<OrdersMonitor>(manager);
-    }
-    void TearDown() override
-    {
-        satellite_testing::setDeployment("AccountHost", QString());
-        monitor.reset();
-        SatelliteControllerTest::TearDown();
-    }
-
-    // A controller of the panel over one boundary of about `metres` x `metres`, set up as the
-    // panel does it.
-    std::unique_ptr<SatelliteController> panelOver(double metres)
-    {
-        boundaries()->addItem(squareBoundary(metres, "Field"));
-        auto controller = std::make_unique<SatelliteController>();
-        controller->setAuthProvider(&provider);
-        controller->setLoginController(&login);
-        controller->setMonitor(monitor.get());
-        return controller;
-    }
-
-    NoCloudApi api;
-    login::LoginManager login{nullptr, nullptr, nullptr, &api, nullptr};
-    std::unique_ptr<OrdersMonitor> monitor;
-};
-
-} // namespace
-
 TEST_F(SatelliteModelTest, SelectingABoundaryMakesAndPublishesThePreviewModel)
 {
     auto panel = panelOver(500.0);
@@ -323,9 +191,9 @@ TEST_F(SatelliteModelTest, ASearchCancelledBeforeAnySuccessClearsTheSelection)
     controller.setSelectedBoundary(0);
     ASSERT_TRUE(waitFor([&] { return controller.satelliteData() != nullptr; }));
     ASSERT_TRUE(controller.satelliteData()->searchNeverSucceeded());
-    EXPECT_EQ(controller.boundaryState(), SatelliteController::BOUNDARY_SELECTED);
+    EXPECT_EQ(controller.boundaryState(), SatelliteController::BoundaryState::BOUNDARY_SELECTED);
     controller.onSearchFinished(api::SatelliteStatus::CANCELED);
-    EXPECT_EQ(controller.boundaryState(), SatelliteController::BOUNDARY_NOT_SELECTED);
+    EXPECT_EQ(controller.boundaryState(), SatelliteController::BoundaryState::BOUNDARY_NOT_SELECTED);
     EXPECT_EQ(project()->boundaryLayer()->selectedItem(), nullptr);
 
     // A successful order goes back to the default workspace.
@@ -430,4 +298,48 @@ TEST_F(SatelliteModelTest, ABoundaryWithAHoleIsWarnedAboutAndStillPrepared)
     controller.setSelectedBoundary(0);
     ASSERT_TRUE(waitFor([&] { return controller.satelliteData() != nullptr; }));
     EXPECT_EQ(shownWith(notification::Code::SATELLITE_BOUNDARY_WITH_HOLES).size(), 1u);
+}
+
+namespace {
+
+// A product whose satellite pages are what the test sets; "%1" in the order page becomes the
+// language's code, as the program's product does.
+class PagesProduct : public TestProduct {
+public:
+    QUrl satelliteHDLearnMoreUrl() const override { return QUrl(page); }
+    QUrl satelliteOrderNewImageUrl(localization::Language language) const override
+    {
+        return QUrl(page.contains("%1") ? page.arg(localization::languageCode(language)) : page);
+    }
+    using Product::satelliteOrderNewImageUrl;
+    QString page;
+};
+
+} // namespace
+
+TEST_F(SatelliteControllerTest, LearnMoreAndOrderPagesOpenOnlyAsHttpsAddresses)
+{
+    auto owned = std::make_unique<PagesProduct>();
+    PagesProduct* product = owned.get();
+    Product::setInstance(std::move(owned));
+    struct Case {
+        const char* page;
+        const char* opened;
+    };
+    const Case cases[] = {{"https://help.example.org/satellite", "https://help.example.org/satellite"},
+                          {"https://shop.example.org/order?lang=%1", "https://shop.example.org/order?lang=de_DE"},
+                          {"http://help.example.org/satellite", ""},
+                          {"javascript:alert(1)//", ""},
+                          {"file:///etc/passwd", ""},
+                          {"https:///no-host", ""},
+                          {"", ""}};
+    SatelliteController controller;
+    for (const Case& c : cases) {
+        product->page = QString::fromLatin1(c.page);
+        const QString opened = QString::fromLatin1(c.opened);
+        if (!opened.contains("lang="))
+            EXPECT_EQ(controller.hdLearnMoreUrl().toString(), opened) << c.page;
+        EXPECT_EQ(controller.orderNewImageUrl(static_cast<int>(localization::Language::DE_DE)).toString(), opened) << c.page;
+    }
+    Product::setInstance(std::make_unique<TestProduct>());
 }

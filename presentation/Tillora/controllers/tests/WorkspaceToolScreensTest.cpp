@@ -51,6 +51,7 @@
 #include "targeted_operations/services/ZonesGridImageHistory.h"
 #include "targeted_operations/services/ZonesGridImageManager.h"
 #include "targeted_operations/entities/ZoneDataModel.h"
+#include "testing/QuickItems.h"
 #include "testing/Command.h"
 #include "testing/QmlTestSupport.h"
 #include "testing/SandboxedHome.h"
@@ -150,18 +151,7 @@ print('%d %d' % (w, h))
 )";
 
 
-// Items of that object name below the item, through the visual tree.
-QList<QQuickItem*> itemsNamed(QQuickItem* item, const QString& name)
-{
-    QList<QQuickItem*> found;
-    if (!item)
-        return found;
-    if (item->objectName() == name)
-        found << item;
-    for (QQuickItem* child : item->childItems())
-        found << itemsNamed(child, name);
-    return found;
-}
+using tillora::testing::itemsNamed;
 
 // Saves the window (in "screenshots/tools") once it has settled; the picture's size in bytes.
 qint64 saveShot(QQuickWindow& window, const QString& name)

@@ -12,6 +12,8 @@ ProjectViewSidebarContent {
 
     readonly property var project: AppManager.currentProject
     readonly property int workspaceState: project ? project.projectState : ApplicationEnum.ProjectState.INVALID
+    readonly property var ordersMonitor: project && project.customProperties && project.customProperties.ordersMonitor
+                                         ? project.customProperties.ordersMonitor : null
 
     headerTitle: workspaceState === ApplicationEnum.ProjectState.ANNOTATE ? qsTr("Annotate")
                : workspaceState === ApplicationEnum.ProjectState.BOUNDARY ? qsTr("Boundaries")
@@ -83,6 +85,26 @@ ProjectViewSidebarContent {
                 }
                 onClicked: if (root.project) root.project.setSelectedLayer(model.id)
             }
+        }
+
+        // Satellite imagery: the import panel, and the project's satellite orders while the orders
+        // monitor has any to show in the default workspace.
+        Button {
+            objectName: "layersSatelliteButton"
+            x: Theme.sidebarMenuSideMargin
+            text: qsTr("Satellite")
+            font: Theme.normal12
+            icon.source: "qrc:/images/satellite.svg"
+            enabled: root.project !== null
+            onClicked: if (root.project) root.project.projectState = ApplicationEnum.ProjectState.SATELLITE_IMPORT
+        }
+        Loader {
+            objectName: "layersOrdersList"
+            width: parent.width
+            height: 155
+            active: root.ordersMonitor !== null && root.ordersMonitor.visible
+                    && root.workspaceState === ApplicationEnum.ProjectState.DEFAULT
+            source: "qrc:/com/kwarel/KwSatellite/qml/OrdersList.qml"
         }
     }
 }

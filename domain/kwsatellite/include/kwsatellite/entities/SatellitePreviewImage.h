@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QFuture>
 #include <QHash>
 #include <QMutex>
@@ -26,6 +27,9 @@ namespace kwsatellite::entities {
 // single-band preview. Only the newest request that arrives during a run is prepared next.
 class SatellitePreviewImage : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(KwSatellitePreviewImage)
+    Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")
+    QML_UNCREATABLE("Only creatable in c++")
     Q_PROPERTY(MapImageData* imageData READ imageData NOTIFY imageDataChanged)
     Q_PROPERTY(ColorMapData* colorMapData READ colorMapData NOTIFY imageDataChanged)
     Q_PROPERTY(QString orthoSnapshot READ orthoSnapshot NOTIFY imageDataChanged)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
 
@@ -15,6 +16,8 @@ namespace kwsatellite::helpers {
 // changes. Languages without their own text offer the English one.
 class UsageTermsHelper : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(UsageTermsHelper)
+    QML_UNCREATABLE("Only creatable in c++")
     Q_PROPERTY(QString copyrightText READ copyrightText NOTIFY copyrightTextChanged)
 public:
     explicit UsageTermsHelper(LocalizationService* localization, QObject* parent = nullptr);

@@ -2,6 +2,7 @@
 
 #include "kwsatellite/models/PreviewModel.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <utility>
 
 namespace kwsatellite::models {
@@ -12,6 +13,8 @@ namespace kwsatellite::models {
 // the reflectance pipeline and may carry the minimum-area buffer.
 class HDPreviewModel : public PreviewModel {
     Q_OBJECT
+    QML_NAMED_ELEMENT(HDPreviewModel)
+    QML_UNCREATABLE("Only creatable in c++")
     Q_PROPERTY(int yearsSearched READ yearsSearched CONSTANT)
 public:
     static constexpr int kPageSize = 3;

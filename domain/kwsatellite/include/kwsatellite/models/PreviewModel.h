@@ -4,6 +4,7 @@
 #include "kwsatellite/api/Records.h"
 #include "kwsatellite/entities/SatellitePreviewImage.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QAbstractListModel>
 #include <QDate>
 #include <QDateTime>
@@ -42,6 +43,8 @@ struct PreviewBoundaries {
 // The resolutions' models supply the rows, the date windows, the search and the order.
 class PreviewModel : public QAbstractListModel {
     Q_OBJECT
+    QML_NAMED_ELEMENT(PreviewModel)
+    QML_UNCREATABLE("Only creatable in c++")
     Q_PROPERTY(QStringList selectedDates READ selectedDates NOTIFY selectedDatesChanged)
     Q_PROPERTY(QString overlayImagePath READ overlayImagePath NOTIFY overlayItemChanged)
     Q_PROPERTY(QString overlayImageLabel READ overlayImageLabel NOTIFY overlayItemChanged)

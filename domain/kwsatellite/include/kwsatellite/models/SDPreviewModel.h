@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
+
 #include "kwsatellite/models/PreviewModel.h"
 
 namespace kwsatellite::models {
@@ -9,6 +11,8 @@ namespace kwsatellite::models {
 // an order resolved at once is downloaded and imported right away.
 class SDPreviewModel : public PreviewModel {
     Q_OBJECT
+    QML_NAMED_ELEMENT(SDPreviewModel)
+    QML_UNCREATABLE("Only creatable in c++")
     Q_PROPERTY(QStringList calendarList READ calendarList CONSTANT)
     Q_PROPERTY(QString calendarCurrentMonth READ calendarCurrentMonth NOTIFY calendarCurrentMonthChanged)
     Q_PROPERTY(int calendarIndex READ calendarIndex NOTIFY calendarIndexChanged)
@@ -60,3 +64,4 @@ private:
 };
 
 } // namespace kwsatellite::models
+

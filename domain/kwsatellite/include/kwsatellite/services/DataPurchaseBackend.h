@@ -2,6 +2,7 @@
 
 #include "kwsatellite/SatelliteEnums.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
 
@@ -24,6 +25,8 @@ class BalanceRefreshRequester;
 // user's purchase decision.
 class DataPurchaseBackend : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(DataPurchaseBackend)
+    QML_UNCREATABLE("Only creatable in c++")
 public:
     explicit DataPurchaseBackend(cloud::interfaces::AuthenticationProviderInterface* provider,
                                  QObject* parent = nullptr);

@@ -34,6 +34,8 @@ public:
     QList<api::OrderItemPtr> orders() const { return m_orders; }
     bool isPolling() const { return m_timer.isActive(); }
     int pollInterval() const { return m_timer.interval(); }
+    // Test seam: the poll interval of monitors made from now on (30 s; 0 restores it).
+    static void setPollIntervalForTesting(int milliseconds);
 
     void checkOrders();
 

@@ -8,7 +8,11 @@
 #include "kwsatellite/services/MixpanelEventGenerator.h"
 #include "kwsatellite/services/SatelliteService.h"
 
+#include "DataPurchaseController.h"
+
 #include "cloud/entities/Organization.h"
+#include "common/Product.h"
+#include "localization/Language.h"
 #include "core/NotificationService.h"
 #include "kwmap/MapService.h"
 #include "kwproject/entities/Project.h"
@@ -173,7 +177,7 @@ void SatelliteController::setUpPurchase()
         layer->selectBoundaryItem(QUuid());
     updateSatelliteBoundaryModel();
     if (!m_boundaryFilter)
-        setBoundaryState(MODEL_EMPTY);
+        setBoundaryState(BoundaryState::MODEL_EMPTY);
 }
 
 void SatelliteController::connectPurchaseBackend()
@@ -223,14 +227,27 @@ void SatelliteController::updateSatelliteBoundaryModel()
         if (anyUnusable && !SatelliteService::instance()->hasBoundaryCreationMode() &&
             (*reasons & (Validator::kBoundingBoxInvalid | Validator::kAreaTooLarge)) != 0)
             publishNotification(notification::Type::WARNING, notification::Code::SATELLITE_INVALID_BOUNDARY_TOO_LARGE);
-        delete m_sortedBoundaries; // it refers to the filter
-        m_sortedBoundaries = nullptr;
-        delete m_boundaryFilter;
+        // The sorted list refers to the filter and is its child: QML lets go of the list before
+        // both go, later, so that no binding reads a deleted model.
+        dropSortedBoundaries();
+        if (m_boundaryFilter)
+            m_boundaryFilter->deleteLater();
         m_boundaryFilter = new BoundaryFilterModel(items);
         m_boundaryFilter->addVisualGeometryType(geometry::VisualGeometryType::BOUNDARY);
         m_boundaryFilter->addFilter([usable](LayerItem* item) mutable { return usable(item); });
     }
     emit boundaryModelChanged();
+}
+
+void SatelliteController::dropSortedBoundaries()
+{
+    if (!m_sortedBoundaries)
+        return;
+    SortedDisplayNamesModel* old = m_sortedBoundaries;
+    m_sortedBoundaries = nullptr;
+    emit satelliteBoundaryModelChanged();
+    // A pending deletion is dropped when its parent filter goes first.
+    old->deleteLater();
 }
 
 void SatelliteController::refreshBoundaryList()
@@ -241,15 +258,15 @@ void SatelliteController::refreshBoundaryList()
     if (hadMode)
         service->resetBoundaryCreationMode();
     if (!m_boundaryFilter) {
-        setBoundaryState(MODEL_EMPTY);
+        setBoundaryState(BoundaryState::MODEL_EMPTY);
         return;
     }
-    delete m_sortedBoundaries;
+    dropSortedBoundaries();
     m_sortedBoundaries = new SortedDisplayNamesModel(m_boundaryFilter);
     m_sortedBoundaries->setSourceModel(m_boundaryFilter);
     if (entered)
         selectNewestBoundary();
-    else if (m_boundaryState == MODEL_NOT_INITIALIZED)
+    else if (m_boundaryState == BoundaryState::MODEL_NOT_INITIALIZED)
         m_sortedBoundaries->setSelectedProxyIndex(-1);
     setSelectedBoundary(m_sortedBoundaries->selectedProxyIndex());
     emit satelliteBoundaryModelChanged();
@@ -275,9 +292,9 @@ void SatelliteController::setSelectedBoundary(int proxyIndex)
     if (!project)
         return;
     if (!m_sortedBoundaries || m_sortedBoundaries->rowCount() == 0)
-        setBoundaryState(MODEL_EMPTY);
+        setBoundaryState(BoundaryState::MODEL_EMPTY);
     else
-        setBoundaryState(proxyIndex >= 0 ? BOUNDARY_SELECTED : BOUNDARY_NOT_SELECTED);
+        setBoundaryState(proxyIndex >= 0 ? BoundaryState::BOUNDARY_SELECTED : BoundaryState::BOUNDARY_NOT_SELECTED);
     if (m_sortedBoundaries)
         m_sortedBoundaries->setSelectedProxyIndex(proxyIndex);
     if (m_boundaryFilter)
@@ -563,6 +580,19 @@ void SatelliteController::importBoundary(const QUrl& fileUrl)
 }
 
 void SatelliteController::createNewBoundary() { SatelliteService::instance()->startBoundaryCreation(m_resolution); }
+
+QUrl SatelliteController::hdLearnMoreUrl() const
+{
+    const Product* product = Product::instance();
+    return product ? openablePage(product->satelliteHDLearnMoreUrl().toString()) : QUrl();
+}
+
+QUrl SatelliteController::orderNewImageUrl(int language) const
+{
+    const Product* product = Product::instance();
+    return product ? openablePage(product->satelliteOrderNewImageUrl(static_cast<localization::Language>(language)).toString())
+                   : QUrl();
+}
 
 void SatelliteController::newImageRequested()
 {

@@ -27,6 +27,7 @@ namespace tellan::controllers {
 class SatelliteController : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")
     Q_PROPERTY(cloud::interfaces::AuthenticationProviderInterface* authProvider READ authProvider WRITE setAuthProvider NOTIFY authProviderChanged REQUIRED)
     Q_PROPERTY(login::LoginManager* loginController READ loginController WRITE setLoginController NOTIFY loginControllerChanged REQUIRED)
     Q_PROPERTY(kwsatellite::services::OrdersMonitor* monitor READ monitor WRITE setMonitor NOTIFY monitorChanged REQUIRED)
@@ -39,8 +40,9 @@ class SatelliteController : public QObject {
     Q_PROPERTY(bool bufferOptionEnabled READ bufferOptionEnabled NOTIFY bufferOptionEnabledChanged)
     Q_PROPERTY(double minimumArea READ minimumArea NOTIFY minimumAreaChanged)
     Q_PROPERTY(bool resolutionConfirmed READ resolutionConfirmed NOTIFY resolutionConfirmedChanged)
+    Q_PROPERTY(QUrl hdLearnMoreUrl READ hdLearnMoreUrl CONSTANT)
 public:
-    enum BoundaryState { MODEL_NOT_INITIALIZED = 0, MODEL_EMPTY = 1, BOUNDARY_NOT_SELECTED = 2, BOUNDARY_SELECTED = 3 };
+    enum class BoundaryState : int { MODEL_NOT_INITIALIZED = 0, MODEL_EMPTY = 1, BOUNDARY_NOT_SELECTED = 2, BOUNDARY_SELECTED = 3 };
     Q_ENUM(BoundaryState)
 
     explicit SatelliteController(QObject* parent = nullptr);
@@ -72,6 +74,9 @@ public:
     Q_INVOKABLE void changeResolution(kwsatellite::Resolution resolution);
     Q_INVOKABLE void showTermsAndPurchase();
     Q_INVOKABLE void newImageRequested();
+    // The product's pages that the panel opens, empty unless they are https addresses.
+    QUrl hdLearnMoreUrl() const;
+    Q_INVOKABLE QUrl orderNewImageUrl(int language) const;
 
     virtual void resetSatelliteModel();
 
@@ -101,6 +106,7 @@ private:
     void connectPurchaseBackend();
     void updateSatelliteBoundaryModel();
     void refreshBoundaryList();
+    void dropSortedBoundaries();
     void doResetSatelliteModel();
     void createSatelliteModel(const corv::geometry::Geometry<>& geometry, const QString& name, const QUuid& id,
                               const ProcessedGeometry& processed);
@@ -128,7 +134,7 @@ private:
     BoundaryFilterModel* m_boundaryFilter = nullptr;
     SortedDisplayNamesModel* m_sortedBoundaries = nullptr;
     QPointer<kwsatellite::services::DataPurchaseBackend> m_purchaseBackend;
-    BoundaryState m_boundaryState = MODEL_NOT_INITIALIZED;
+    BoundaryState m_boundaryState = BoundaryState::MODEL_NOT_INITIALIZED;
     kwsatellite::Resolution m_resolution = kwsatellite::Resolution::STANDARD;
     kwsatellite::Resolution m_previousResolution = kwsatellite::Resolution::STANDARD;
     kwsatellite::ImportMode m_importMode = kwsatellite::ImportMode::NONE;

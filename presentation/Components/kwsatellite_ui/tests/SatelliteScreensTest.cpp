@@ -1,0 +1,520 @@
+// The satellite panel, its dialogs and the orders list drawn under a display over the loopback
+// satellite-data service and driven with the mouse; screenshots land in "screenshots/satellite".
+#include "SatellitePanelFixture.h"
+
+#include "kwimage/ImageProvider.h"
+#include "kwimage/ImageUrls.h"
+#include "kwproject/helpers/MeasurementSystemHelper.h"
+#include "kwsatellite/helpers/UsageTermsHelper.h"
+#include "testing/QuickItems.h"
+#include "testing/Command.h"
+#include "testing/QmlTestSupport.h"
+#include "testing/SharedData.h"
+
+#include <QDir>
+#include <QFile>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(com_kwarel_KwSatellitePlugin)
+Q_IMPORT_QML_PLUGIN(ThemePlugin)
+Q_IMPORT_QML_PLUGIN(com_kwarel_StylePlugin)
+Q_IMPORT_QML_PLUGIN(com_kwarel_CommonPlugin)
+Q_IMPORT_QML_PLUGIN(com_kwarel_CommonUIPlugin)
+Q_IMPORT_QML_PLUGIN(KwfWidgetsPlugin)
+Q_IMPORT_QML_PLUGIN(com_kwarel_WidgetsPlugin)
+Q_IMPORT_QML_PLUGIN(AppWidgets_NotificationsPlugin)
+
+namespace {
+
+const bool noDiskCache = qputenv("QML_DISABLE_DISK_CACHE", "1");
+
+// What the screens read of the application facade ("AppManager").
+class Facade : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QObject* currentProject MEMBER currentProject CONSTANT)
+    Q_PROPERTY(QObject* authProvider MEMBER authProvider CONSTANT)
+    Q_PROPERTY(QObject* loginController MEMBER loginController CONSTANT)
+    Q_PROPERTY(QObject* measurementSystemHelper MEMBER measurementSystemHelper CONSTANT)
+    Q_PROPERTY(QObject* overlayController MEMBER overlayController CONSTANT)
+    Q_PROPERTY(QObject* localizationService MEMBER localizationService CONSTANT)
+public:
+    Q_INVOKABLE void exitCurrentMode() { ++exits; }
+
+    QObject* currentProject = nullptr;
+    QObject* authProvider = nullptr;
+    QObject* loginController = nullptr;
+    QObject* measurementSystemHelper = nullptr;
+    QObject* overlayController = nullptr;
+    QObject* localizationService = nullptr;
+    int exits = 0;
+};
+
+// The window of the tests: the panel over the map area and the overlay controller's dialog host.
+const char* kWindow = R"QML(
+import QtQuick
+import QtQuick.Window
+import com.kwarel.Common
+import com.kwarel.KwSatellite
+Window {
+    width: 1280; height: 720; visible: true; color: "#5a6b4c"
+    BottomPanel { objectName: "panel"; anchors.fill: parent }
+    Loader {
+        id: dialogLoader
+        anchors.fill: parent
+        source: AppManager.overlayController ? AppManager.overlayController.dialogPath : ""
+        onLoaded: if (item.open) item.open()
+    }
+    Connections {
+        target: dialogLoader.item
+        ignoreUnknownSignals: true
+        function onClosed() { AppManager.overlayController.showDialog(ApplicationEnum.OverlayControllerDialog.NONE, {}) }
+    }
+}
+)QML";
+
+QString shots()
+{
+    const QString folder = QDir::currentPath() + "/screenshots/satellite";
+    QDir().mkpath(folder);
+    return folder;
+}
+
+std::string readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+}
+
+using tillora::testing::itemsNamed;
+
+class SatelliteScreensTest : public SatelliteModelTest {
+protected:
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            GTEST_SKIP() << "no DISPLAY";
+        SatelliteModelTest::SetUp();
+        // The project of the panel: with the overlay controller that opens the dialogs.
+        ProjectService::instance()->setCurrentProject(
+            Project::createEmptyProject(projectId, "Farm", ProjectDependencies{&overlay}));
+        ASSERT_TRUE(project());
+        project()->setCustomProperty("ordersMonitor", QVariant::fromValue<QObject*>(monitor.get()));
+        project()->setCustomProperty("usageTermsHelper",
+                                     QVariant::fromValue<QObject*>(new kwsatellite::helpers::UsageTermsHelper(nullptr)));
+        service.reply("GET", "/api/v1/balance/" + kOrg.toStdString() + "/", 200,
+                      "{\"uuid\":\"" + kOrg.toStdString() + "\",\"credit_balance\":120}");
+        service.reply("POST", "/api/v1/orders/estimate/", 200, "{\"estimate\":8}");
+        models::PreviewModel::setClockForTesting([] { return QDateTime(QDate(2024, 5, 25), QTime(12, 0), Qt::UTC); });
+
+        facade.currentProject = project().get();
+        facade.authProvider = &provider;
+        facade.loginController = &login;
+        facade.measurementSystemHelper = MeasurementSystemHelper::instance();
+        facade.overlayController = &overlay;
+        engine = std::make_unique<QQmlEngine>();
+        engine->addImportPath(QStringLiteral(":/"));
+        auto* images = new ImageProvider;
+        images->setImageManager(project()->imageManager());
+        engine->addImageProvider(imageurls::imageProviderName(), images);
+        engine->rootContext()->setContextProperty("AppManager", &facade);
+    }
+    void TearDown() override
+    {
+        window.reset();
+        engine.reset();
+        models::PreviewModel::setClockForTesting({});
+        if (!IsSkipped())
+            SatelliteModelTest::TearDown();
+    }
+
+    // The Landsat scene's colour bands at a quarter of their size, and its NDVI, served as the
+    // previews of every acquisition.
+    bool servePreviews()
+    {
+        const auto scene = tillora::testing::sharedData("satellite/L7_ETMs.tif");
+        if (!scene)
+            return false;
+        const QString rgb = sources.filePath("rgb.tif"), ndvi = sources.filePath("ndvi.tif");
+        const std::string done = tillora::testing::runCommand(
+            "gdal_translate -q -b 3 -b 2 -b 1 -outsize 25% 25% '" + scene->string() + "' '" + rgb.toStdString() +
+            "' && gdal_calc.py --quiet -A '" + scene->string() + "' --A_band=4 -B '" + scene->string() +
+            "' --B_band=3 --type=Float32 --outfile='" + ndvi.toStdString() +
+            "' --calc='(A.astype(float)-B)/(A.astype(float)+B+1e-9)' >/dev/null 2>&1 && echo ok");
+        if (done != "ok\n")
+            return false;
+        service.serveFile("/previews/rgb.tif", readAll(rgb));
+        service.serveFile("/previews/ndvi.tif", readAll(ndvi));
+        return true;
+    }
+    std::string acquisition(const std::string& id, const std::string& provider, const std::string& date, int clouds,
+                            double ndvi) const
+    {
+        return "{\"id\":\"" + id + "\",\"provider\":\"" + provider + "\",\"acquisitionDatetime\":\"" + date +
+               "T10:00:00.000Z\",\"availablePreviewLayers\":{\"rgba\":\"" + service.fileUrl("/previews/rgb.tif") +
+               "\",\"ndvi\":\"" + service.fileUrl("/previews/ndvi.tif") + "\"},\"metadata\":{\"cloudCoverage\":" +
+               std::to_string(clouds) + ",\"ndvi\":" + std::to_string(ndvi) + "}}";
+    }
+
+    // Orders sent (not cost estimates, whose path starts the same).
+    size_t ordersSent() const
+    {
+        size_t sent = 0;
+        for (const auto& request : service.requestsTo("POST", "/api/v1/orders/"))
+            sent += tillora::testing::LoopbackSatelliteService::pathOf(request.target) == "/api/v1/orders/" ? 1 : 0;
+        return sent;
+    }
+    void openWindow()
+    {
+        QQmlComponent component(engine.get());
+        component.setData(kWindow, QUrl("qrc:/satellite_screens_test.qml"));
+        window.reset(qobject_cast<QQuickWindow*>(component.create()));
+        ASSERT_TRUE(window) << component.errorString().toStdString();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        panel = itemsNamed(window->contentItem(), "panel").value(0);
+        ASSERT_TRUE(panel);
+        controller = panel->property("controller").value<SatelliteController*>();
+        ASSERT_TRUE(controller);
+    }
+    // The first visible item of that name in the window (dialogs included).
+    QQuickItem* item(const QString& name) const
+    {
+        QQuickItem* root = window->contentItem()->parentItem() ? window->contentItem()->parentItem() : window->contentItem();
+        for (QQuickItem* found : itemsNamed(root, name))
+            if (found->isVisible())
+                return found;
+        return nullptr;
+    }
+    // A dialog (a popup, not an item) of that name while it is open.
+    QObject* dialog(const QString& name) const
+    {
+        for (QObject* found : window->findChildren<QObject*>(name))
+            if (found->property("opened").toBool() || found->property("visible").toBool())
+                return found;
+        return nullptr;
+    }
+    QList<QQuickItem*> all(const QString& name) const
+    {
+        QQuickItem* root = window->contentItem()->parentItem() ? window->contentItem()->parentItem() : window->contentItem();
+        return itemsNamed(root, name);
+    }
+    bool click(const QString& name)
+    {
+        QQuickItem* target = item(name);
+        if (!target || !target->isEnabled())
+            return false;
+        const QPoint middle = target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
+        QTest::mouseClick(window.get(), Qt::LeftButton, Qt::NoModifier, middle);
+        QCoreApplication::processEvents();
+        return true;
+    }
+    QString text(const QString& name) const
+    {
+        QQuickItem* found = item(name);
+        return found ? found->property("text").toString() : QString("<missing " + name + ">");
+    }
+    void shot(const QString& name)
+    {
+        QTest::qWait(400);
+        window->grabWindow().save(shots() + "/" + name + ".png");
+    }
+
+    OverlayController overlay;
+    Facade facade;
+    QTemporaryDir sources;
+    std::unique_ptr<QQmlEngine> engine;
+    std::unique_ptr<QQuickWindow> window;
+    QQuickItem* panel = nullptr;
+    SatelliteController* controller = nullptr;
+};
+
+} // namespace
+
+TEST_F(SatelliteScreensTest, StandardDaysAreChartedSelectedAndPurchased)
+{
+    if (!servePreviews())
+        GTEST_SKIP() << "shared data or GDAL's tools missing";
+    service.reply("POST", "/api/v1/previews/", 200,
+                  "[" + acquisition("5e000000-0000-4000-8000-000000000001", "sentinel", "2024-05-03", 4, 0.5) + "," +
+                      acquisition("5e000000-0000-4000-8000-000000000002", "sentinel", "2024-05-04", 25, 0.62) + "," +
+                      acquisition("5e000000-0000-4000-8000-000000000003", "sentinel", "2024-05-09", 8, 0.31) + "]");
+    boundaries()->addItem(squareBoundary(700.0, "North field"));
+    boundaries()->addItem(squareBoundary(600.0, "Home field"));
+    openWindow();
+    ASSERT_FALSE(HasFatalFailure());
+
+    // Two usable boundaries, none chosen yet: the em dash and the title's asterisk.
+    EXPECT_EQ(controller->boundaryState(), SatelliteController::BoundaryState::BOUNDARY_NOT_SELECTED);
+    EXPECT_EQ(text("emptyComboboxText"), QString::fromUtf8("\u2014"));
+    EXPECT_TRUE(text("titleText").contains("<font color=")) << text("titleText").toStdString();
+    EXPECT_TRUE(item("addBoundaryText")) << "the hint over the empty grid";
+    shot("panel_no_boundary");
+
+    // Choosing a boundary in the selector (the list is sorted by name: "Home field" first).
+    QQuickItem* selector = item("boundarySelector");
+    ASSERT_TRUE(selector);
+    QMetaObject::invokeMethod(selector, "activated", Q_ARG(int, 1));
+    ASSERT_TRUE(waitFor([&] { return controller->satelliteData() && controller->satelliteData()->rowCount() > 0; }, 30000));
+    ASSERT_TRUE(waitFor([&] { return !controller->satelliteData()->searchInProgress(); }, 30000));
+    EXPECT_EQ(controller->boundaryState(), SatelliteController::BoundaryState::BOUNDARY_SELECTED);
+    EXPECT_FALSE(item("emptyComboboxText"));
+    EXPECT_FALSE(text("titleText").contains("<font"));
+    EXPECT_EQ(selector->property("selectedItemIndex").toInt(), 1);
+    EXPECT_EQ(text("monthSelector").isEmpty(), true); // the combo's own text is its display text
+    EXPECT_FALSE(item("monthSelector")->property("displayText").toString().isEmpty());
+
+    // 31 days: three with data; the 25 % day has a bar of 115 x 25 / 100 and no NDVI circle.
+    const auto bars = all("cloudCoverageBar");
+    QList<double> heights;
+    for (QQuickItem* bar : bars)
+        if (bar->isVisible())
+            heights << bar->height();
+    std::sort(heights.begin(), heights.end());
+    ASSERT_EQ(heights.size(), 3);
+    EXPECT_DOUBLE_EQ(heights[0], 115.0 * 4 / 100);
+    EXPECT_DOUBLE_EQ(heights[1], 115.0 * 8 / 100);
+    EXPECT_DOUBLE_EQ(heights[2], 115.0 * 25 / 100);
+    int circles = 0;
+    for (QQuickItem* circle : all("ndviCircle"))
+        circles += circle->isVisible() ? 1 : 0;
+    EXPECT_EQ(circles, 2);
+    QQuickItem* chart = item("satelliteChart");
+    ASSERT_TRUE(chart);
+    const QString path = chart->property("linePath").toString();
+    EXPECT_TRUE(path.startsWith("M ")) << path.toStdString();
+    EXPECT_EQ(path.count('L'), 1) << path.toStdString();
+
+    // The lowest-cloud day is shown on the map: its preview tiles and caption.
+    ASSERT_TRUE(waitFor([&] { return item("rgbPreviewToggle") != nullptr; }, 30000)) << "no RGB tile";
+    auto* previewModel = controller->satelliteData();
+    EXPECT_FALSE(previewModel->overlayImagePath().isEmpty());
+
+    // The lowest-cloud day comes selected; ticking the 9 May column adds it, and the cost is asked for.
+    ASSERT_TRUE(waitFor([&] { return previewModel->selectedDates().size() == 1; }, 5000));
+    const QList<QQuickItem*> boxes = all("dayCheckBox");
+    QList<QQuickItem*> shown;
+    for (QQuickItem* box : boxes)
+        if (box->isVisible())
+            shown << box;
+    ASSERT_EQ(shown.size(), 3);
+    std::sort(shown.begin(), shown.end(), [](QQuickItem* a, QQuickItem* b) { return a->mapToScene({}).x() < b->mapToScene({}).x(); });
+    EXPECT_TRUE(shown[0]->property("checked").toBool());
+    QQuickItem* ninth = shown[2];
+    QTest::mouseClick(window.get(), Qt::LeftButton, Qt::NoModifier,
+                      ninth->mapToScene(QPointF(ninth->width() / 2, ninth->height() / 2)).toPoint());
+    ASSERT_TRUE(waitFor([&] { return previewModel->selectedDates().size() == 2; }, 5000));
+    EXPECT_TRUE(ninth->property("checked").toBool());
+    ASSERT_TRUE(waitFor([&] { return text("costBadge").contains("8"); }, 20000)) << text("costBadge").toStdString();
+    ASSERT_TRUE(waitFor([&] { return text("balanceBadge").contains("120"); }, 20000)) << text("balanceBadge").toStdString();
+    EXPECT_EQ(all("removeSelectedDate").size(), 2);
+    EXPECT_TRUE(item("createLayersButton")->isEnabled());
+    shot("panel_standard");
+
+    // Only "Orthomosaic": the selector keeps showing it and the controller has it.
+    QQuickItem* modes = item("importModeSelector");
+    ASSERT_TRUE(modes);
+    QMetaObject::invokeMethod(modes, "activated", Q_ARG(int, 1));
+    EXPECT_EQ(controller->importMode(), ImportMode::ORTHO);
+    EXPECT_EQ(modes->property("currentIndex").toInt(), 1);
+    QMetaObject::invokeMethod(modes, "activated", Q_ARG(int, 0));
+    EXPECT_EQ(controller->importMode(), ImportMode::BOTH);
+
+    // Standard resolution: "Create layers" opens the purchase dialog at once.
+    ASSERT_TRUE(click("createLayersButton"));
+    ASSERT_TRUE(waitFor([&] { return dialog("dataPurchaseDialog") != nullptr; }, 5000));
+    ASSERT_TRUE(waitFor([&] { return text("dialogBalance").contains("120"); }, 5000));
+    EXPECT_EQ(text("multispectralLayers"), "2 multispectral layer(s)");
+    EXPECT_EQ(text("ndviLayers"), "2 NDVI layer(s)");
+    EXPECT_TRUE(text("dialogCost").contains("8"));
+    EXPECT_TRUE(text("dialogNewBalance").contains("112")) << text("dialogNewBalance").toStdString();
+    EXPECT_FALSE(item("mailNotice"));
+    EXPECT_FALSE(item("purchaseMultipolygonNotice"));
+    EXPECT_FALSE(item("notEnoughCreditsWarning"));
+    shot("purchase_dialog_standard");
+
+    // Purchase: the order goes out and the dialog closes.
+    service.reply("POST", "/api/v1/orders/", 200, R"({"id":"0e000000-0000-4000-8000-000000000001","status":"pending","items":[]})");
+    QQuickItem* buttons = item("purchaseButtons");
+    ASSERT_TRUE(buttons);
+    QMetaObject::invokeMethod(buttons, "rightButtonClicked");
+    EXPECT_TRUE(waitFor([&] { return ordersSent() == 1; }, 20000));
+    EXPECT_TRUE(waitFor([&] { return dialog("dataPurchaseDialog") == nullptr; }, 5000));
+
+    // Removing the selected days one by one: the last one disables "Create layers".
+    for (int left = int(previewModel->selectedDates().size()); left > 0; --left) {
+        ASSERT_TRUE(click("removeSelectedDate"));
+        EXPECT_EQ(previewModel->selectedDates().size(), left - 1);
+    }
+    EXPECT_FALSE(item("createLayersButton")->isEnabled());
+
+    // The close button leaves the mode through the facade.
+    ASSERT_TRUE(click("satelliteCloseButton"));
+    EXPECT_EQ(facade.exits, 1);
+}
+
+TEST_F(SatelliteScreensTest, HighResolutionShowsTermsFirstAndWarnsWhenCreditsAreShort)
+{
+    if (!servePreviews())
+        GTEST_SKIP() << "shared data or GDAL's tools missing";
+    service.reply("POST", "/api/v1/previews/", 200,
+                  "[" + acquisition("4d000000-0000-4000-8000-000000000001", "maxar", "2024-05-02", 3, 0.4) + "," +
+                      acquisition("4d000000-0000-4000-8000-000000000002", "maxar", "2024-04-11", 12, 0.4) + "]");
+    service.reply("GET", "/api/v1/balance/" + kOrg.toStdString() + "/", 200,
+                  "{\"uuid\":\"" + kOrg.toStdString() + "\",\"credit_balance\":5}");
+    boundaries()->addItem(squareBoundary(500.0, "Small field"));
+    openWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    QMetaObject::invokeMethod(item("boundarySelector"), "activated", Q_ARG(int, 0));
+    ASSERT_TRUE(waitFor([&] { return controller->satelliteData() != nullptr; }, 30000));
+
+    // The toggle switches to high resolution (nothing selected: no question).
+    ASSERT_TRUE(click("highResolutionButton"));
+    ASSERT_TRUE(waitFor([&] { return qobject_cast<models::HDPreviewModel*>(controller->satelliteData()) != nullptr; }, 30000));
+    auto* model = controller->satelliteData();
+    ASSERT_TRUE(waitFor([&] { return model->rowCount() > 0 && !model->searchInProgress(); }, 30000));
+    ASSERT_TRUE(waitFor([&] { return item("satelliteHDChart") != nullptr; }, 5000));
+    EXPECT_FALSE(item("satelliteChart"));
+    // A small field: the buffer is offered beside the chart and as a check box.
+    ASSERT_TRUE(waitFor([&] { return controller->bufferOptionEnabled(); }, 30000));
+    EXPECT_TRUE(item("bufferNotice"));
+    EXPECT_TRUE(item("bufferCheckBox"));
+    EXPECT_TRUE(text("bufferCheckBox").startsWith("Buffer to ")) << text("bufferCheckBox").toStdString();
+    // The newest page: "Order new image" is offered.
+    EXPECT_EQ(item("orderNewImageButton") != nullptr, !model->canMoveRight());
+    shot("panel_high_resolution");
+
+    // The newest acquisition comes selected; ticking it off and buffering on hide the message
+    // column, and the chart takes its width.
+    ASSERT_TRUE(waitFor([&] { return model->selectedDates().size() == 1; }, 5000));
+    auto checkedBox = [&]() -> QQuickItem* {
+        for (QQuickItem* candidate : all("acquisitionCheckBox"))
+            if (candidate->isVisible() && candidate->property("checked").toBool())
+                return candidate;
+        return nullptr;
+    };
+    auto clickAt = [&](QQuickItem* target) {
+        QTest::mouseClick(window.get(), Qt::LeftButton, Qt::NoModifier,
+                          target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
+    };
+    QQuickItem* box = checkedBox();
+    ASSERT_TRUE(box);
+    clickAt(box);
+    ASSERT_TRUE(waitFor([&] { return model->selectedDates().isEmpty(); }, 5000));
+    ASSERT_TRUE(click("bufferCheckBox"));
+    EXPECT_TRUE(controller->addBuffer());
+    EXPECT_FALSE(item("satelliteMessagesBox"));
+    EXPECT_TRUE(item("satelliteHDChart")->property("isFullSize").toBool());
+
+    // A date selected again: the column comes back with the preview-resolution notice.
+    clickAt(box);
+    ASSERT_TRUE(waitFor([&] { return model->selectedDates().size() == 1; }, 5000));
+    EXPECT_TRUE(waitFor([&] { return item("previewResolutionNotice") != nullptr; }, 5000));
+    EXPECT_FALSE(item("bufferNotice"));
+    ASSERT_TRUE(waitFor([&] { return text("balanceBadge").contains("5"); }, 20000));
+    ASSERT_TRUE(waitFor([&] { return text("costBadge").contains("8"); }, 20000));
+    // Short of credits: the strip offers to buy more only when the page is configured (it is not).
+    EXPECT_FALSE(item("creditsBuyMoreButton"));
+    shot("panel_high_resolution_selected");
+
+    // The terms come first; Escape closes them without the purchase dialog.
+    ASSERT_TRUE(click("createLayersButton"));
+    ASSERT_TRUE(waitFor([&] { return dialog("usageTermsDialog") != nullptr; }, 5000));
+    EXPECT_FALSE(text("usageTermsText").isEmpty());
+    shot("usage_terms");
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_TRUE(waitFor([&] { return dialog("usageTermsDialog") == nullptr; }, 5000));
+    QTest::qWait(200);
+    EXPECT_FALSE(dialog("dataPurchaseDialog"));
+
+    // Again, with OK: the purchase dialog follows, warning that the credits are short.
+    ASSERT_TRUE(click("createLayersButton"));
+    ASSERT_TRUE(waitFor([&] { return dialog("usageTermsDialog") != nullptr; }, 5000));
+    QMetaObject::invokeMethod(item("usageTermsButtons"), "rightButtonClicked");
+    ASSERT_TRUE(waitFor([&] { return dialog("dataPurchaseDialog") != nullptr; }, 5000));
+    ASSERT_TRUE(waitFor([&] { return text("dialogBalance").contains("5"); }, 5000));
+    EXPECT_TRUE(item("mailNotice"));
+    EXPECT_TRUE(item("notEnoughCreditsWarning"));
+    EXPECT_TRUE(text("dialogNewBalance").startsWith("-")) << text("dialogNewBalance").toStdString();
+    EXPECT_TRUE(text("dialogNewBalance").contains("3"));
+    EXPECT_EQ(item("dialogNewBalance")->property("color").value<QColor>(), QColor("#F44336"));
+    EXPECT_FALSE(item("purchaseButtons")->property("rightButton").value<QQuickItem*>()->isEnabled());
+    EXPECT_TRUE(text("boundaryArea").contains("buffered to")) << text("boundaryArea").toStdString();
+    shot("purchase_dialog_high_resolution");
+    QMetaObject::invokeMethod(item("purchaseButtons"), "leftButtonClicked");
+    EXPECT_TRUE(waitFor([&] { return dialog("dataPurchaseDialog") == nullptr; }, 5000));
+    EXPECT_EQ(ordersSent(), 0u);
+}
+
+TEST_F(SatelliteScreensTest, PurchasesListTheOrdersAndOfferDownloadAll)
+{
+    service.reply("GET", "/api/v1/orders/", 200,
+                  "[{\"id\":\"0e000000-0000-4000-8000-000000000002\",\"status\":\"resolved\",\"provider\":\"sentinel\","
+                  "\"orderName\":\"Spring\",\"projectId\":\"" + projectId.toString(QUuid::WithoutBraces).toStdString() +
+                  "\",\"items\":[{\"id\":\"5e000000-0000-4000-8000-000000000009\",\"status\":\"resolved\","
+                  "\"provider\":\"sentinel\",\"isDownloaded\":false,\"acquisitionDatetime\":\"2024-05-17T12:00:00.000Z\"}]},"
+                  "{\"id\":\"0e000000-0000-4000-8000-000000000003\",\"status\":\"pending\",\"provider\":\"maxar\","
+                  "\"orderName\":\"North\",\"projectId\":\"" + projectId.toString(QUuid::WithoutBraces).toStdString() +
+                  "\",\"items\":[{\"id\":\"4d000000-0000-4000-8000-000000000009\",\"status\":\"pending\","
+                  "\"provider\":\"maxar\",\"isDownloaded\":false,\"acquisitionDatetime\":\"2024-06-02T12:00:00.000Z\"}]}]");
+    monitor->checkOrders();
+    boundaries()->addItem(squareBoundary(700.0, "North field"));
+    openWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(click("purchasesTab"));
+    ASSERT_TRUE(waitFor([&] { return all("orderRow").size() == 2; }, 20000)) << all("orderRow").size();
+    // The column is narrower than 220: the ready order is drawn in the success colour, without the badge.
+    ASSERT_TRUE(item("ordersList"));
+    ASSERT_LT(item("ordersList")->width(), 220);
+    EXPECT_FALSE(item("orderReadyBadge"));
+    int ready = 0;
+    for (QQuickItem* row : all("orderRow"))
+        ready += row->property("color").value<QColor>() == QColor("#4CAF50") ? 1 : 0;
+    EXPECT_EQ(ready, 1);
+    ASSERT_TRUE(waitFor([&] { return item("downloadAllButton") && item("downloadAllButton")->isEnabled(); }, 20000));
+
+    // A click opens an order's description and another closes it.
+    QQuickItem* first = all("orderRow").value(0);
+    const double collapsed = first->height();
+    QTest::mouseClick(window.get(), Qt::LeftButton, Qt::NoModifier, first->mapToScene(QPointF(20, 10)).toPoint());
+    EXPECT_TRUE(waitFor([&] { return first->height() == 100.0; }, 2000)) << first->height();
+    EXPECT_EQ(collapsed, 36.0);
+    shot("orders_list");
+    QTest::mouseClick(window.get(), Qt::LeftButton, Qt::NoModifier, first->mapToScene(QPointF(20, 10)).toPoint());
+    EXPECT_TRUE(waitFor([&] { return first->height() == 36.0; }, 2000));
+}
+
+TEST_F(SatelliteScreensTest, WithoutBoundariesTheSelectorSaysSoAndThePreviewTilesHide)
+{
+    boundaries();
+    openWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(controller->boundaryState(), SatelliteController::BoundaryState::MODEL_EMPTY);
+    EXPECT_EQ(text("emptyComboboxText"), "No boundaries available");
+    EXPECT_TRUE(text("titleText").contains("*"));
+    // Picking nothing (-1) does not reach the controller.
+    QMetaObject::invokeMethod(item("boundarySelector"), "activated", Q_ARG(int, -1));
+    EXPECT_EQ(controller->boundaryState(), SatelliteController::BoundaryState::MODEL_EMPTY);
+    // No preview model, no snapshots: neither tile shows; the grid is drawn all the same.
+    EXPECT_FALSE(item("ndviPreviewToggle"));
+    EXPECT_FALSE(item("rgbPreviewToggle"));
+    EXPECT_TRUE(item("chartGrid"));
+    EXPECT_FALSE(item("bufferCheckBox"));
+    EXPECT_FALSE(item("createLayersButton")->isEnabled());
+
+    // A window 1000 wide: the panel as wide, side boxes of (1000 - 810) / 2 - 1 = 94 raised to 165.
+    window->resize(1000, 720);
+    QTest::qWait(300);
+    EXPECT_EQ(panel->property("panelWidth").toInt(), 1000);
+    EXPECT_EQ(panel->property("sidePreferredWidth").toInt(), 94);
+    EXPECT_GE(item("satelliteLeftTools")->width(), 165.0);
+    EXPECT_GE(item("satelliteRightTools")->width(), 165.0);
+    EXPECT_GE(item("satelliteChartSlot")->width(), 570.0);
+    shot("panel_1000_wide");
+}
+
+#include "SatelliteScreensTest.moc"
