@@ -326,7 +326,8 @@ std::vector<cv::Mat> openCvMatrices(const Features& f)
     return mats;
 }
 
-// Args as runPairs, then 1 for the exhaustive scan the blocked search replaces (same results).
+// Args as runPairs, then 1 for the exhaustive scan the blocked search replaces (same results), then
+// the threads of CPU load beside the run.
 void BM_MatchFloatPairs(benchmark::State& state)
 {
     const Features* f = pairFeatures(state);
@@ -335,6 +336,7 @@ void BM_MatchFloatPairs(benchmark::State& state)
     DescMatcherDistFrac matcher;
     matcher.setParameters(1000000.0f, 0.8f, false);
     const bool exhaustive = state.range(3) != 0;
+    Load load(static_cast<int>(state.range(4)));
     runPairs(state, [&](std::size_t a, std::size_t b) {
         return (exhaustive ? matcher.matchPortable(f->descriptors[a], f->descriptors[b])
                            : matcher.match(f->descriptors[a], f->descriptors[b]))
@@ -384,6 +386,7 @@ void BM_OpenCvFlannPairs(benchmark::State& state)
         return;
     const auto mats = openCvMatrices(*f);
     cv::setNumThreads(8);
+    Load load(static_cast<int>(state.range(3)));
     runPairs(state, [&](std::size_t a, std::size_t b) {
         cv::FlannBasedMatcher flann;
         std::vector<std::vector<cv::DMatch>> knn;
@@ -408,18 +411,21 @@ void BM_OpenCvBruteForcePairs(benchmark::State& state)
 
 // All 153 pairs at about 8,000 features per photo; at the full-resolution default (about 31,000 to
 // 39,000 features) the first 17 pairs, one photo against all others.
+// The full-resolution runs also beside an 8-thread CPU load (the process clock then counts the load too).
 void matchArgs(benchmark::internal::Benchmark* b)
 {
-    b->ArgNames({"scale%", "cap", "pairs"});
-    b->Args({50, 8000, 153});
-    b->Args({100, 40000, 17});
+    b->ArgNames({"scale%", "cap", "pairs", "load"});
+    b->Args({50, 8000, 153, 0});
+    b->Args({100, 40000, 17, 0});
+    b->Args({100, 40000, 17, 8});
     b->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 }
 BENCHMARK(BM_MatchFloatPairs)
-    ->Args({50, 8000, 153, 0})
-    ->Args({100, 40000, 17, 0})
-    ->Args({50, 8000, 17, 1})
-    ->ArgNames({"scale%", "cap", "pairs", "exhaustive"})
+    ->Args({50, 8000, 153, 0, 0})
+    ->Args({100, 40000, 17, 0, 0})
+    ->Args({100, 40000, 17, 0, 8})
+    ->Args({50, 8000, 17, 1, 0})
+    ->ArgNames({"scale%", "cap", "pairs", "exhaustive", "load"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);

@@ -3,6 +3,8 @@
 // values large enough to leave the blocked search, and non-finite rows.
 #include "kwarel_calibration_features/DescriptorMatchers.h"
 
+#include "base/FloatCandidates.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -41,13 +43,19 @@ struct Case {
     float maxDistance;
     float fraction;
     int shape; // 0 noisy copies, 1 exact duplicates in B, 2 rows of B differing in one value by equal steps,
-               // 3 one NaN row in each, 4 huge values
+               // 3 one NaN row in each, 4 huge values, 5 rows spread over 24 values only (the screen's
+               // projections then hold the whole distance, so any shortfall of its bound shows)
 };
 
 const Case kCases[] = {
     {"noisy copies", 700, 1001, 1.0f, 1e6f, 0.8f, 0},
     {"noisy copies, screened by projections", 2100, 2600, 1.0f, 1e6f, 0.8f, 0},
     {"exact ties, screened by projections", 400, 2300, 1.0f, 1e6f, 0.95f, 2},
+    {"duplicates, screened by projections", 300, 2049, 1.0f, 1e6f, 0.8f, 1},
+    {"small values, screened by projections", 263, 2200, 1e-6f, 1e6f, 0.8f, 0},
+    {"large values, screened by projections", 270, 2100, 1e7f, 1e30f, 0.8f, 0},
+    {"distance bound, screened by projections", 500, 2400, 1.0f, 0.02f, 0.9f, 0},
+    {"few spread values, screened by projections", 600, 2500, 1.0f, 1e6f, 0.8f, 5},
     {"tiny counts", 5, 3, 1.0f, 1e6f, 0.8f, 0},
     {"one candidate", 40, 1, 1.0f, 1e6f, 0.8f, 0},
     {"distance bound", 300, 257, 1.0f, 0.02f, 0.9f, 0},
@@ -84,19 +92,28 @@ TEST_P(BlockedFloatMatch, AgreesBitForBitWithTheExhaustiveScan)
         for (std::int64_t i = 0; i < c.rowsA; i += 3)
             B.copyRow(1 + (i % (c.rowsB - 1)), A, i);
     }
+    if (c.shape == 5)
+        for (DescMat* m : {&A, &B})
+            for (std::int64_t r = 0; r < m->rows; ++r)
+                for (int k = 24; k < 128; ++k)
+                    m->floatRow(r)[k] = 0.1f;
     if (c.shape == 3) {
         A.floatRow(3)[5] = std::numeric_limits<float>::quiet_NaN();
         B.floatRow(7)[9] = std::numeric_limits<float>::quiet_NaN();
     }
-    for (bool cross : {false, true}) {
-        SCOPED_TRACE(std::string(c.name) + (cross ? " cross-checked" : ""));
-        DescMatcherDistFrac m;
-        m.setParameters(c.maxDistance, c.fraction, cross);
-        const auto expected = m.matchPortable(A, B);
-        expectSame(m.match(A, B), expected);
-        if (c.shape == 0 && c.rowsA > 100)
-            EXPECT_GT(expected.size(), static_cast<std::size_t>(c.rowsA / 4));
-    }
+    for (bool cross : {false, true})
+        for (bool integerScreen : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (cross ? " cross-checked" : "") +
+                         (integerScreen ? "" : ", float screen"));
+            const bool previous = detail::allowIntegerScreen(integerScreen);
+            DescMatcherDistFrac m;
+            m.setParameters(c.maxDistance, c.fraction, cross);
+            const auto expected = m.matchPortable(A, B);
+            expectSame(m.match(A, B), expected);
+            detail::allowIntegerScreen(previous);
+            if (c.shape == 0 && c.rowsA > 100 && c.maxDistance > 1.0f)
+                EXPECT_GT(expected.size(), static_cast<std::size_t>(c.rowsA / 4));
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BlockedFloatMatch, ::testing::ValuesIn(kCases),

@@ -2,6 +2,7 @@
 #include "kwarel_calibration_features/MatchSet.h"
 #include "kwarel_calibration_features/ViewQueries.h"
 
+#include "kwarel_calibration_imageprocessing/ThreadBudget.h"
 #include "kwarel_calibration_ioutils/CalibrationLog.h"
 #include "testing/TempDir.h"
 
@@ -253,6 +254,43 @@ TEST_F(MatchFiles, ContainerRoundTripKeepsUnmatchedPairs)
     // A path beneath a regular file cannot be written.
     std::ofstream((tempDir / "plain").string()) << "x";
     EXPECT_FALSE(writeMatchSet((tempDir / "plain/matches.bin").string(), s));
+}
+
+// Enough matches (about 55 MB) that writing and reading spread over several threads.
+TEST_F(MatchFiles, LargeSetsRoundTripOnSeveralThreads)
+{
+    ThreadBudgetScope budget(8);
+    std::vector<std::uint64_t> uids;
+    for (std::uint64_t i = 0; i < 40; ++i)
+        uids.push_back(100 + i);
+    std::vector<ImagePair> pairs;
+    std::vector<bool> matched;
+    std::vector<std::vector<DescriptorMatch>> matches;
+    for (std::uint32_t a = 0; a < 40; ++a)
+        for (std::uint32_t b = a + 1; b < 40; b += 3) {
+            pairs.push_back({a, b});
+            matched.push_back((a + b) % 5 != 0);
+            std::vector<DescriptorMatch> list(12000 + 37 * pairs.size());
+            for (std::uint32_t i = 0; i < list.size(); ++i)
+                list[i] = {i * 3 + a, i * 7 + b, static_cast<float>(i % 1000) / 1000.0f};
+            matches.push_back(std::move(list));
+        }
+    const MatchSet s(uids, pairs, matched, matches);
+    const auto path = (tempDir / "large.bin").string();
+    ASSERT_TRUE(writeMatchSet(path, s));
+    std::vector<std::string> names;
+    for (std::uint64_t uid : uids)
+        names.push_back(std::to_string(uid));
+    Messages msg;
+    const auto back = readMatchSet(path, names, uids, msg.logger());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->pairs, s.pairs);
+    EXPECT_EQ(back->matched, s.matched);
+    ASSERT_EQ(back->matches.size(), s.matches.size());
+    for (std::size_t k = 0; k < s.matches.size(); ++k) {
+        ASSERT_EQ(back->matches[k].size(), s.matches[k].size()) << k;
+        EXPECT_EQ(std::memcmp(back->matches[k].data(), s.matches[k].data(), s.matches[k].size() * 12), 0) << k;
+    }
 }
 
 TEST_F(MatchFiles, LegacyFiles)

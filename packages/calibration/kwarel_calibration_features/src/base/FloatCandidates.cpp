@@ -6,6 +6,7 @@
 #include <immintrin.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -37,14 +38,14 @@ constexpr double kSmallestForLevels = 1e-6;
 constexpr double kLargestForLevels = 1e6;
 
 // Large searches first compare the rows' projections on the principal directions of the
-// descriptors: |P(q - c)|^2 never exceeds |q - c|^2, and on SIFT descriptors 48 directions carry
-// about 85 % of the spread, so only a few percent of the pairs need their full distance.
-constexpr int kDirections = 48;
+// descriptors: |P(q - c)|^2 never exceeds |q - c|^2, and on SIFT descriptors 64 directions carry
+// about 90 % of the spread, so only a fraction of a percent of the pairs need their full distance.
+constexpr int kDirections = 64;
 constexpr std::size_t kPruneRows = 2048;       // candidates from which the projections pay off
 constexpr std::size_t kPruneQueries = 256;
 constexpr std::size_t kDirectionSamples = 1024; // rows the directions are estimated from
 // Bound of the projection's rounding (projection, directions rounded to float, the sum), relative
-// to (|q| + |c|)^2: about 1.2e-4 (2 sqrt(48) 128 u for the projections), with a margin of three.
+// to (|q| + |c|)^2: about 1.2e-4 (2 sqrt(64) 128 u for the projections), with a margin of three.
 constexpr float kProjectionBound = 4e-4f;
 
 bool cpuHasAvx2Fma()
@@ -52,6 +53,18 @@ bool cpuHasAvx2Fma()
     static const bool has = [] {
         __builtin_cpu_init();
         return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+    }();
+    return has;
+}
+
+std::atomic<bool> integerScreenAllowed{true};
+
+bool cpuHasAvx512Vnni()
+{
+    static const bool has = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+               __builtin_cpu_supports("avx512vnni");
     }();
     return has;
 }
@@ -395,7 +408,172 @@ bool toLevels(const std::vector<const float*>& rows, Levels& out)
     return true;
 }
 
+
+// The projections rounded to 16-bit levels for the integer screen: (p - mean) / scale, with the
+// mean of the candidates' projections taken out (distances do not change) so that the levels span
+// the spread. Squared distances between levels sum exactly in 32 bits: |a - b|^2 <= 4 * 64 * 2800^2.
+// Where the processor has 16-bit dot product instructions this screen runs about twice the rate of
+// the float one, and its bound is as tight within the rounding to levels.
+constexpr int kScreenLevels = 2800;
+static_assert(4.0 * kDirections * kScreenLevels * kScreenLevels < 2147483647.0);
+constexpr int kScreenPairs = kDirections / 2;
+constexpr int kScreenTile = 8; // queries per register tile, against two panels
+
+struct ScreenLevels {
+    double scale = 1.0;
+    std::vector<std::int16_t> queries;   // row-major, kDirections per query
+    std::vector<std::int32_t> queryNorms; // |levels|^2
+    std::vector<double> queryResidual;  // |p - mean - scale levels|, rounded up
+    std::vector<std::uint8_t> storage;  // candidate panels: per pair of directions, 16 candidates' two values
+    std::int16_t* panels = nullptr;
+    std::vector<std::int32_t> candidateNorms; // per panel slot, 0 past the end
+    double largestCandidateResidual = 0.0;
+};
+
+// False when the projections are all equal or not finite (the float screen serves then).
+bool toScreenLevels(const std::vector<float>& projectedQueries, std::size_t queryCount,
+                    const std::vector<float>& projectedCandidates, std::size_t rows, ScreenLevels& out)
+{
+    double mean[kDirections] = {};
+    for (std::size_t j = 0; j < rows; ++j)
+        for (int k = 0; k < kDirections; ++k)
+            mean[k] += projectedCandidates[j * kDirections + static_cast<std::size_t>(k)];
+    for (double& m : mean)
+        m /= static_cast<double>(rows);
+    double largest = 0.0;
+    auto widen = [&](const std::vector<float>& values) {
+        for (std::size_t i = 0; i < values.size(); ++i)
+            largest = std::max(largest, std::fabs(static_cast<double>(values[i]) - mean[i % kDirections]));
+    };
+    widen(projectedQueries);
+    widen(projectedCandidates);
+    if (!(largest > 0.0 && largest <= kLargestForLevels))
+        return false;
+    out.scale = largest / kScreenLevels;
+    // One row to levels; returns |levels|^2 and stores the residual's length.
+    auto round = [&](const float* p, std::int16_t* level, int step, double& residualLength) {
+        std::int32_t norm = 0;
+        double residual = 0.0;
+        for (int k = 0; k < kDirections; ++k) {
+            const double x = static_cast<double>(p[k]) - mean[k];
+            const double l = std::clamp(std::nearbyint(x / out.scale), -double(kScreenLevels), double(kScreenLevels));
+            level[k * step] = static_cast<std::int16_t>(l);
+            norm += static_cast<std::int32_t>(l) * static_cast<std::int32_t>(l);
+            residual += (x - l * out.scale) * (x - l * out.scale);
+        }
+        // Relative 1e-9 covers the rounding of the double sums.
+        residualLength = std::sqrt(residual) * (1.0 + 1e-9);
+        return norm;
+    };
+    out.queries.resize(queryCount * kDirections);
+    out.queryNorms.resize(queryCount);
+    out.queryResidual.resize(queryCount);
+    for (std::size_t t = 0; t < queryCount; ++t)
+        out.queryNorms[t] = round(projectedQueries.data() + t * kDirections, out.queries.data() + t * kDirections, 1,
+                                  out.queryResidual[t]);
+    const std::size_t panels = (rows + kPanel - 1) / kPanel;
+    const std::size_t panelValues = static_cast<std::size_t>(kDirections) * kPanel;
+    out.storage.assign(panels * panelValues * sizeof(std::int16_t) + 64, 0);
+    std::uint8_t* base = out.storage.data();
+    while (reinterpret_cast<std::uintptr_t>(base) % 64 != 0)
+        ++base;
+    out.panels = reinterpret_cast<std::int16_t*>(base);
+    out.candidateNorms.assign(panels * kPanel, 0);
+    std::int16_t row[kDirections];
+    for (std::size_t j = 0; j < rows; ++j) {
+        double residual = 0.0;
+        out.candidateNorms[j] = round(projectedCandidates.data() + j * kDirections, row, 1, residual);
+        out.largestCandidateResidual = std::max(out.largestCandidateResidual, residual);
+        // Pair m of candidate l at 2 (m * 16 + l): one 512-bit vector per pair holds the panel's 16 candidates.
+        std::int16_t* panel = out.panels + (j / kPanel) * panelValues;
+        const std::size_t l = j % kPanel;
+        for (int m = 0; m < kScreenPairs; ++m) {
+            panel[2 * (static_cast<std::size_t>(m) * kPanel + l)] = row[2 * m];
+            panel[2 * (static_cast<std::size_t>(m) * kPanel + l) + 1] = row[2 * m + 1];
+        }
+    }
+    return true;
+}
+
+// The largest squared distance in levels a candidate may have and still be within the query's
+// limit: |p_q - p_c| >= scale |L_q - L_c| - e_q - e_c, so a candidate whose levels lie farther than
+// (sqrt(limit + slack) + e_q + largest e_c) / scale is farther than the limit in projection.
+std::int32_t screenThreshold(float limit, float slack, double queryResidual, const ScreenLevels& levels)
+{
+    const double room = static_cast<double>(limit) + static_cast<double>(slack);
+    if (!(room < 1e300))
+        return std::numeric_limits<std::int32_t>::max();
+    const double r = (std::sqrt(std::max(room, 0.0)) + queryResidual + levels.largestCandidateResidual) / levels.scale;
+    const double r2 = r * r * (1.0 + 1e-9) + 1.0;
+    return r2 >= 2147483647.0 ? std::numeric_limits<std::int32_t>::max() : static_cast<std::int32_t>(r2);
+}
+
+// One query's state while its tile runs through the panels of the integer screen.
+struct LevelQuery {
+    QueryState* state = nullptr; // null for the tile's padding
+    const std::int16_t* levels = nullptr;
+    std::int32_t norm = 0;
+    double residual = 0.0;
+    const ScreenedQuery* screened = nullptr;
+    float thresholdLimit = -1.0f; // the limit the threshold was computed for
+    std::int32_t threshold = 0;
+};
+
+// Squared distances in levels of eight queries against two panels (32 candidates) by 16-bit dot
+// products, then the full distance of every candidate within a query's threshold.
+__attribute__((target("avx2,fma,avx512f,avx512bw,avx512vnni"))) void screenLevelsTile(
+    LevelQuery (&tile)[kScreenTile], const ScreenLevels& levels, std::size_t firstPanel, std::size_t panelCount,
+    std::size_t rows, const float* const* candidates, const float* candidateNorms)
+{
+    const std::size_t panelValues = static_cast<std::size_t>(kDirections) * kPanel;
+    const std::int16_t* p0 = levels.panels + firstPanel * panelValues;
+    const std::int16_t* p1 = panelCount > 1 ? p0 + panelValues : p0;
+    __m512i acc[kScreenTile][2];
+    for (int i = 0; i < kScreenTile; ++i)
+        acc[i][0] = acc[i][1] = _mm512_setzero_si512();
+    for (int m = 0; m < kScreenPairs; ++m) {
+        const __m512i b0 = _mm512_load_si512(p0 + static_cast<std::size_t>(m) * 2 * kPanel);
+        const __m512i b1 = _mm512_load_si512(p1 + static_cast<std::size_t>(m) * 2 * kPanel);
+        for (int i = 0; i < kScreenTile; ++i) {
+            std::int32_t two;
+            std::memcpy(&two, tile[i].levels + 2 * m, sizeof two);
+            const __m512i a = _mm512_set1_epi32(two);
+            acc[i][0] = _mm512_dpwssd_epi32(acc[i][0], a, b0);
+            acc[i][1] = _mm512_dpwssd_epi32(acc[i][1], a, b1);
+        }
+    }
+    for (std::size_t h = 0; h < panelCount; ++h) {
+        const std::size_t first = (firstPanel + h) * kPanel;
+        const __m512i norms = _mm512_loadu_si512(levels.candidateNorms.data() + first);
+        const __mmask16 valid =
+            rows - first >= kPanel ? __mmask16(0xffff) : static_cast<__mmask16>((1u << (rows - first)) - 1u);
+        for (int i = 0; i < kScreenTile; ++i) {
+            LevelQuery& q = tile[i];
+            if (!q.state)
+                continue;
+            const float limit = q.state->limit();
+            if (limit != q.thresholdLimit) {
+                q.threshold = screenThreshold(limit, q.screened->slack, q.residual, levels);
+                q.thresholdLimit = limit;
+            }
+            const __m512i d = _mm512_sub_epi32(_mm512_add_epi32(_mm512_set1_epi32(q.norm), norms),
+                                               _mm512_add_epi32(acc[i][h], acc[i][h]));
+            const unsigned mask = _mm512_mask_cmple_epi32_mask(valid, d, _mm512_set1_epi32(q.threshold));
+            for (unsigned bits = mask; bits != 0; bits &= bits - 1) {
+                const std::uint32_t row = static_cast<std::uint32_t>(first) + static_cast<std::uint32_t>(__builtin_ctz(bits));
+                const float dot = fullDot(q.screened->values, candidates[row]);
+                q.state->consider(row, (q.screened->norm + candidateNorms[row]) - (dot + dot));
+            }
+        }
+    }
+}
+
 } // namespace
+
+bool allowIntegerScreen(bool allowed)
+{
+    return integerScreenAllowed.exchange(allowed);
+}
 
 bool visitFloatCandidates(const DescMat& Q, const std::vector<std::uint32_t>* queryRows, const DescMat& C,
                           const CandidateVisitor& visit)
@@ -464,6 +642,9 @@ bool visitFloatCandidates(const DescMat& Q, const std::vector<std::uint32_t>* qu
         std::vector<std::uint8_t> storage;
         const std::uint8_t* base = packPanels(projectedRows, kDirections, storage);
         const std::size_t panelBytes = kDirections * kPanel * sizeof(float);
+        ScreenLevels screenLevels;
+        const bool integerScreen =
+            integerScreenAllowed.load() && cpuHasAvx512Vnni() && toScreenLevels(projectedQueries, queryCount, projectedCandidates, rows, screenLevels);
         constexpr std::size_t kScreenChunkPanels = kChunkPanels; // the chunk's full rows stay in L2 too
         const std::size_t chunks = (panels + kScreenChunkPanels - 1) / kScreenChunkPanels;
         parallelTasks(
@@ -531,6 +712,38 @@ bool visitFloatCandidates(const DescMat& Q, const std::vector<std::uint32_t>* qu
                         }
                         states[t - firstQuery].seed = seed;
                     }
+                }
+                if (integerScreen) {
+                    std::vector<LevelQuery> levelQueries(endQuery - firstQuery);
+                    for (std::size_t t = firstQuery; t < endQuery; ++t) {
+                        LevelQuery& q = levelQueries[t - firstQuery];
+                        q.state = &states[t - firstQuery];
+                        q.levels = screenLevels.queries.data() + t * kDirections;
+                        q.norm = screenLevels.queryNorms[t];
+                        q.residual = screenLevels.queryResidual[t];
+                        q.screened = &screened[t - firstQuery];
+                    }
+                    for (std::size_t chunk = 0; chunk < chunks; ++chunk) {
+                        const std::size_t firstPanel = chunk * kScreenChunkPanels;
+                        const std::size_t endPanel = std::min(panels, firstPanel + kScreenChunkPanels);
+                        for (std::size_t first = 0; first < levelQueries.size(); first += kScreenTile) {
+                            LevelQuery tile[kScreenTile];
+                            for (int i = 0; i < kScreenTile; ++i) {
+                                const std::size_t t = first + static_cast<std::size_t>(i);
+                                tile[i] = levelQueries[std::min(t, levelQueries.size() - 1)];
+                                if (t >= levelQueries.size())
+                                    tile[i].state = nullptr;
+                            }
+                            for (std::size_t p = firstPanel; p < endPanel; p += 2)
+                                screenLevelsTile(tile, screenLevels, p, std::min<std::size_t>(2, endPanel - p), rows,
+                                                 candidates.data(), candidateNorms.data());
+                            for (int i = 0; i < kScreenTile; ++i)
+                                if (tile[i].state)
+                                    levelQueries[first + static_cast<std::size_t>(i)] = tile[i];
+                        }
+                    }
+                    finish(firstQuery, endQuery, states);
+                    return;
                 }
                 for (std::size_t chunk = 0; chunk < chunks; ++chunk) {
                     const std::size_t firstPanel = chunk * kScreenChunkPanels;

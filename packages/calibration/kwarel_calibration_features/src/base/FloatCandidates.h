@@ -22,4 +22,8 @@ using CandidateVisitor = std::function<void(std::uint32_t query, const std::uint
 bool visitFloatCandidates(const DescMat& queries, const std::vector<std::uint32_t>* queryRows,
                           const DescMat& candidates, const CandidateVisitor& visit);
 
+// Whether large searches may screen on 16-bit levels where the processor has 16-bit dot product
+// instructions (the default), or always on floats; returns the previous setting. For tests of both screens.
+bool allowIntegerScreen(bool allowed);
+
 } // namespace kwarel::calibration::detail

@@ -1,11 +1,13 @@
 #include "kwarel_calibration_features/FeatureSet.h"
 #include "kwarel_calibration_features/ViewQueries.h"
 
+#include "kwarel_calibration_imageprocessing/ThreadBudget.h"
 #include "kwarel_calibration_ioutils/BinStreamer.h"
 
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <stdexcept>
 
 namespace kwarel::calibration {
@@ -285,10 +287,12 @@ bool FeatureManager::writeFeatures(const std::string& path) const
     const auto& s = set.settings();
     const float scale = static_cast<float>(s.imageScale);
     const auto target = static_cast<std::uint32_t>(s.targetFeatures);
+    std::uint64_t bytes = 0;
+    for (const auto& desc : set.descriptors())
+        bytes += desc.byteSize();
     std::string failure;
-#pragma omp parallel for schedule(dynamic) if (count > 8)
-    for (std::int64_t k = 0; k < count; ++k) {
-        const auto v = static_cast<std::size_t>(k);
+    std::mutex failureMutex;
+    parallelTasks(static_cast<std::size_t>(count), [&](std::size_t v) {
         try {
             c.data[*queryViewAttribute(c, ylm::kImageScaleTypeAttribute, v, 1)] = 0;
             std::memcpy(c.data.data() + *queryViewAttribute(c, ylm::kImageScaleAttribute, v, 4), &scale, 4);
@@ -316,11 +320,11 @@ bool FeatureManager::writeFeatures(const std::string& path) const
             if (bytes > 0)
                 std::memcpy(c.data.data() + d.position, desc.words.data(), bytes);
         } catch (const std::exception& e) {
-#pragma omp critical(featureWriting)
+            std::lock_guard lock(failureMutex);
             if (failure.empty())
                 failure = e.what();
         }
-    }
+    }, threadsForCopying(bytes));
     if (!failure.empty())
         throw std::runtime_error(failure);
     return ylm::writeFeatureContainer(c, path).has_value();

@@ -1,12 +1,14 @@
 #include "kwarel_calibration_features/MatchSet.h"
 #include "kwarel_calibration_features/ViewQueries.h"
 
+#include "kwarel_calibration_imageprocessing/ThreadBudget.h"
 #include "kwarel_calibration_ioutils/BinStreamer.h"
 
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <stdexcept>
 
 namespace kwarel::calibration {
@@ -110,10 +112,10 @@ bool writeMatchSet(const std::string& path, const MatchSet& set)
         c.views.push_back(std::move(view));
     }
     layOutForWriting(c);
-    const auto count = static_cast<std::int64_t>(set.pairs.size());
-#pragma omp parallel for schedule(dynamic) if (count > 64)
-    for (std::int64_t k = 0; k < count; ++k) {
-        const auto v = static_cast<std::size_t>(k);
+    std::uint64_t bytes = 0;
+    for (const auto& m : set.matches)
+        bytes += m.size() * 12;
+    parallelTasks(set.pairs.size(), [&](std::size_t v) {
         const auto flag = queryViewAttribute(c, kMatchedAttribute, v, 1);
         c.data[*flag] = set.matched[v] ? 1 : 0;
         const ItemSpan indices = queryItemAttributeChecked(c, ylm::kFeatureIndicesAttribute, v, 8);
@@ -124,7 +126,7 @@ bool writeMatchSet(const std::string& path, const MatchSet& set)
             std::memcpy(c.data.data() + indices.position + 8 * i + 4, &m.second, 4);
             std::memcpy(c.data.data() + scores.position + 4 * i, &m.score, 4);
         }
-    }
+    }, threadsForCopying(bytes));
     return ylm::writeMatchContainer(c, path).has_value();
 }
 
@@ -147,14 +149,16 @@ MatchSet convertContainer(const ViewContainer& c, const std::vector<std::uint64_
         for (std::size_t v = 0; v < n; ++v)
             if (const auto flag = queryViewAttribute(c, kMatchedAttribute, v, 1))
                 set.matched[v] = c.data[*flag] != 0;
+    std::uint64_t bytes = 0;
+    for (const auto& view : c.views)
+        bytes += std::uint64_t(view.itemCount) * 12;
     std::string failure;
-#pragma omp parallel for schedule(dynamic) if (n > 64)
-    for (std::int64_t k = 0; k < static_cast<std::int64_t>(n); ++k) {
-        const auto v = static_cast<std::size_t>(k);
+    std::mutex failureMutex;
+    parallelTasks(n, [&](std::size_t v) {
         const auto ia = position.find(c.views[v].key[0]);
         const auto ib = position.find(c.views[v].key[1]);
         if (ia == position.end() || ib == position.end())
-            continue;
+            return;
         try {
             set.pairs[v] = {ia->second, ib->second};
             const ItemSpan indices = queryItemAttributeChecked(c, ylm::kFeatureIndicesAttribute, v, 8);
@@ -170,11 +174,11 @@ MatchSet convertContainer(const ViewContainer& c, const std::vector<std::uint64_
                 std::memcpy(&m.score, c.data.data() + scores.position + 4 * i, 4);
             }
         } catch (const std::exception& e) {
-#pragma omp critical(matchConversion)
+            std::lock_guard lock(failureMutex);
             if (failure.empty())
                 failure = e.what();
         }
-    }
+    }, threadsForCopying(bytes));
     if (!failure.empty())
         throw std::runtime_error(failure);
     return set;

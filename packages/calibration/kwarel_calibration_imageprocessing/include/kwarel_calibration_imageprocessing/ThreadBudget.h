@@ -5,6 +5,7 @@
 // Workers wait blocked, never spinning, so threads on a busy machine cost no time beyond their share.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 
 namespace kwarel::calibration {
@@ -31,5 +32,9 @@ private:
 // threadBudget() / threads (at least 1), so nested steps do not multiply the threads. The first
 // exception of a body is rethrown after all threads have ended.
 void parallelTasks(std::size_t count, const std::function<void(std::size_t)>& body, unsigned maxThreads = ~0u);
+
+// The maxThreads for parallelTasks over work that copies `bytes` in all: one thread per 8 MB, so
+// small copies stay on the calling thread, where a helper would cost more than it saves.
+unsigned threadsForCopying(std::uint64_t bytes);
 
 } // namespace kwarel::calibration
