@@ -9,7 +9,9 @@
 #include <QObject>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QSettings>
 #include <QString>
+#include <QTemporaryDir>
 #include <QUrl>
 
 #include <memory>
@@ -23,7 +25,16 @@ inline QGuiApplication& guiApplication()
     static int argc = 1;
     static char name[] = "tillora_tests";
     static char* argv[] = {name, nullptr};
-    static QGuiApplication* application = new QGuiApplication(argc, argv);
+    static QGuiApplication* application = [] {
+        auto* made = new QGuiApplication(argc, argv);
+        // Settings stay in a folder of this process alone: test programs run side by side, and
+        // one test's settings (a custom data folder, say) must not reach another's, nor the
+        // user's own.
+        static QTemporaryDir settings;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+        return made;
+    }();
     return *application;
 }
 

@@ -29,6 +29,7 @@ public:
         static char* argv[] = {name, nullptr};
         application_ = std::make_unique<Application>(argc, argv);
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_.path());
         if (setUp_)
             setUp_();
     }

@@ -95,8 +95,8 @@ Rectangle {
             KwfResetButton {
                 objectName: "refreshBalanceButton"
                 Layout.leftMargin: 3
-                Layout.preferredWidth: buttonSize
-                Layout.preferredHeight: buttonSize
+                Layout.preferredWidth: 20
+                Layout.preferredHeight: 20
                 isDefault: false
                 toolTip: SatelliteLabels.refreshBalance()
                 onClicked: purchase.refreshBalance()

@@ -142,8 +142,8 @@ KwfDialog {
                 isDefault: false
                 toolTip: SatelliteLabels.refreshBalance()
                 Layout.leftMargin: 5
-                Layout.preferredWidth: buttonSize
-                Layout.preferredHeight: buttonSize
+                Layout.preferredWidth: 20
+                Layout.preferredHeight: 20
                 onClicked: purchase.refreshBalance()
             }
 

@@ -125,7 +125,7 @@ Item {
             margin: 7
             textRightMargin: 5
             Layout.preferredHeight: 30
-            Layout.preferredWidth: contentImplicitWidth
+            Layout.preferredWidth: implicitWidth
             visible: root.modelAvailable && !root.satelliteModel.canMoveRight
             enabled: root.modelAvailable
             onClicked: {

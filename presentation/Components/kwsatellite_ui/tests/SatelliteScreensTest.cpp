@@ -251,7 +251,7 @@ TEST_F(SatelliteScreensTest, StandardDaysAreChartedSelectedAndPurchased)
     // Two usable boundaries, none chosen yet: the em dash and the title's asterisk.
     EXPECT_EQ(controller->boundaryState(), SatelliteController::BoundaryState::BOUNDARY_NOT_SELECTED);
     EXPECT_EQ(text("emptyComboboxText"), QString::fromUtf8("\u2014"));
-    EXPECT_TRUE(text("titleText").contains("<font color=")) << text("titleText").toStdString();
+    EXPECT_TRUE(text("comboTitle").contains("<font color=")) << text("comboTitle").toStdString();
     EXPECT_TRUE(item("addBoundaryText")) << "the hint over the empty grid";
     shot("panel_no_boundary");
 
@@ -263,7 +263,7 @@ TEST_F(SatelliteScreensTest, StandardDaysAreChartedSelectedAndPurchased)
     ASSERT_TRUE(waitFor([&] { return !controller->satelliteData()->searchInProgress(); }, 30000));
     EXPECT_EQ(controller->boundaryState(), SatelliteController::BoundaryState::BOUNDARY_SELECTED);
     EXPECT_FALSE(item("emptyComboboxText"));
-    EXPECT_FALSE(text("titleText").contains("<font"));
+    EXPECT_FALSE(text("comboTitle").contains("<font"));
     EXPECT_EQ(selector->property("selectedItemIndex").toInt(), 1);
     EXPECT_EQ(text("monthSelector").isEmpty(), true); // the combo's own text is its display text
     EXPECT_FALSE(item("monthSelector")->property("displayText").toString().isEmpty());
@@ -495,7 +495,7 @@ TEST_F(SatelliteScreensTest, WithoutBoundariesTheSelectorSaysSoAndThePreviewTile
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(controller->boundaryState(), SatelliteController::BoundaryState::MODEL_EMPTY);
     EXPECT_EQ(text("emptyComboboxText"), "No boundaries available");
-    EXPECT_TRUE(text("titleText").contains("*"));
+    EXPECT_TRUE(text("comboTitle").contains("*"));
     // Picking nothing (-1) does not reach the controller.
     QMetaObject::invokeMethod(item("boundarySelector"), "activated", Q_ARG(int, -1));
     EXPECT_EQ(controller->boundaryState(), SatelliteController::BoundaryState::MODEL_EMPTY);

@@ -8,13 +8,20 @@
 #include "utils/Log.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMutexLocker>
 #include <QThread>
+#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <exception>
 #include <memory>
+
+namespace {
+// How long a cancelled asynchronous task's body may take to finish the task itself.
+constexpr qint64 kCancelledTaskGraceMs = 3000;
+} // namespace
 
 // --- report ---
 
@@ -134,6 +141,7 @@ Workflow::Workflow(WorkflowSettings workflowSettings) : identifier(QUuid::create
 
 Workflow::~Workflow()
 {
+    destroying = true;
     cancelled = true;
     {
         QMutexLocker lock(&mutex);
@@ -249,15 +257,18 @@ void Workflow::runTask(const std::shared_ptr<WorkflowTask>& task)
                 task->done = true;
                 emit task->finished(result);
             } else {
-                // The loop ends when the body finishes the task or when the task is cancelled:
-                // cancelling disposes of the body's context, so nothing may finish it any more (a
-                // workflow destroyed meanwhile would wait for it for ever). The state is shared
-                // with the handlers, which may still run on another thread after this returns.
+                // The loop ends when the body finishes the task. A cancelled task's body is given
+                // a while to finish it (an upload aborts, say); then, or at once when the workflow
+                // is destroyed, the loop ends anyway: cancelling disposes of the body's context, so
+                // nothing may finish it any more, and the workflow would wait for ever. The state
+                // is shared with the handlers, which may still run on another thread afterwards.
                 struct LoopState {
                     QMutex mutex;
                     QEventLoop* loop = nullptr;
                     bool ended = false;
                     bool result = false;
+                    bool cancelRequested = false;
+                    QElapsedTimer sinceCancel;
                 };
                 const auto state = std::make_shared<LoopState>();
                 QEventLoop loop;
@@ -274,11 +285,34 @@ void Workflow::runTask(const std::shared_ptr<WorkflowTask>& task)
                 };
                 const auto finishing = connect(task.get(), &WorkflowTask::finished, task.get(), end,
                                                Qt::DirectConnection);
-                const auto cancelling = connect(task.get(), &WorkflowTask::canceled, task.get(),
-                                                [end] { end(false); }, Qt::DirectConnection);
+                const auto cancelling = connect(task.get(), &WorkflowTask::canceled, task.get(), [state] {
+                    QMutexLocker lock(&state->mutex);
+                    if (!state->cancelRequested) {
+                        state->cancelRequested = true;
+                        state->sinceCancel.start();
+                    }
+                }, Qt::DirectConnection);
+                QTimer watchdog;
+                watchdog.setInterval(50);
+                connect(&watchdog, &QTimer::timeout, &loop, [this, state, end] {
+                    bool give = false;
+                    {
+                        QMutexLocker lock(&state->mutex);
+                        give = state->cancelRequested &&
+                               (destroying || state->sinceCancel.elapsed() >= kCancelledTaskGraceMs);
+                    }
+                    if (give)
+                        end(false);
+                });
                 std::get<1>(task->body)(*task);
-                if (task->isCanceled())
-                    end(false);
+                if (task->isCanceled()) {
+                    QMutexLocker lock(&state->mutex);
+                    if (!state->cancelRequested) {
+                        state->cancelRequested = true;
+                        state->sinceCancel.start();
+                    }
+                }
+                watchdog.start();
                 bool ended = false;
                 {
                     QMutexLocker lock(&state->mutex);

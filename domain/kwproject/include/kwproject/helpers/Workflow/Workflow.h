@@ -231,6 +231,7 @@ private:
     std::atomic_bool running{false};
     WorkflowSettings settings;
     std::atomic_bool cancelled{false};
+    std::atomic_bool destroying{false}; // set first by the destructor
     WorkflowReport outcome;
     std::shared_ptr<BusyStateHandle> busy;
     std::atomic_bool stop{false};
