@@ -1,0 +1,235 @@
+#include "kwarel_calibration_impl/PhaseDriver.h"
+
+#include <chrono>
+#include <mutex>
+
+#include "kwarel_calibration_impl/CallbackStream.h"
+#include "kwarel_calibration_impl/FeatureMatching.h"
+#include "kwarel_calibration_impl/GuidedMatching.h"
+#include "kwarel_calibration_impl/PhaseCallbacks.h"
+#include "kwarel_calibration_impl/RigProcessing.h"
+#include "kwarel_calibration_impl/StrategyOptions.h"
+#include "kwarel_calibration_impl/TrackGenerator.h"
+#include "kwarel_calibration_processing/CalibrateProcessingCommon.h"
+
+namespace kwarel::calibration {
+
+namespace {
+
+constexpr const char* kStars = "*****************************************************";
+
+void banner(const LoggerCallbacks& logger, const char* line) {
+  logger.log(20, kStars);
+  logger.log(20, line);
+  logger.log(20, kStars);
+}
+
+class Stopwatch {
+ public:
+  void restart() { start_ = std::chrono::steady_clock::now(); }
+  double minutes() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count() / 60.0;
+  }
+
+ private:
+  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
+[[noreturn]] void failRun(const LoggerCallbacks& logger, const std::string& message, const std::string& step) {
+  logger.reportStatus(LoggerCallbacks::ProgressStatus::Failed);
+  logger.log(40, message);
+  throw FailedToCalibrateCameras("Failed to calibrate cameras: " + step);
+}
+
+void abortIfCancelled(const LoggerCallbacks& logger, const InitialProcessingCallbacks& callbacks) {
+  if (!callbacks.cancelled()) return;
+  logger.reportStatus(LoggerCallbacks::ProgressStatus::Aborted);
+  throw AbortProcessing();
+}
+
+std::size_t enabledCount(const CameraImageVector& cameras) {
+  std::size_t n = 0;
+  for (const CameraImage& image : cameras.images) n += image.status == Enabled ? 1 : 0;
+  return n;
+}
+
+}  // namespace
+
+SensorModels collectSensorModels(const CameraImageVector& cameras) {
+  SensorModels models;
+  std::vector<uint64_t> seen;
+  for (const CameraImage& image : cameras.images) {
+    if (!image.camera) continue;
+    const uint64_t id = image.sensorId();
+    if (std::find(seen.begin(), seen.end(), id) != seen.end()) continue;
+    seen.push_back(id);
+    models.push_back(image.camera->internalsHandle());
+  }
+  return models;
+}
+
+void runRematchStep(const InitialProcessingSettings& settings, SensorModels sensors,
+                    const GeoCorrectionMap& corrections, const HeightMap& heights,
+                    const std::unique_ptr<LoggerCallbacks>& loggerPointer, const InitialProcessingCallbacks& callbacks,
+                    PointTrackStructVector& featureTracks, CameraImageVector& cameras, PointTrackVector& tracks,
+                    PointTrackControlVector& controls) {
+  const LoggerCallbacks& logger = *loggerPointer;
+  try {
+    IntersectionTrackVector noItps;
+    const ReMatchProcessing::Block block{heights, sensors, corrections, featureTracks, controls, noItps};
+    ReMatchProcessing rematch(block, makeRematchOptions(settings),
+                              {std::max<uint64_t>(settings.maxCPUs, 1), settings.useGpu}, cameras, tracks,
+                              callbacks.cancel, logger);
+    rematch.run(false);
+    writeCalibratedCamerasAndTracks(cameras, tracks, settings.calibratedCameraImageVectorPath,
+                                    settings.calibratedTracksPath, logger);
+  } catch (const AbortProcessing&) {
+    // The re-matching's own cancel checks end it as a cancellation, not as a failure.
+    logger.reportStatus(LoggerCallbacks::ProgressStatus::Aborted);
+    throw;
+  } catch (const std::exception& error) {
+    if (callbacks.cancelled()) {
+      logger.reportStatus(LoggerCallbacks::ProgressStatus::Aborted);
+      throw AbortProcessing();
+    }
+    failRun(logger, error.what(), "Rematch");
+  }
+  abortIfCancelled(logger, callbacks);
+}
+
+void runRigProcessingStep(const InitialProcessingSettings& settings, SensorModels sensors,
+                          const GeoCorrectionMap& corrections, const BandNameMap& bandNames,
+                          const std::unique_ptr<LoggerCallbacks>& loggerPointer,
+                          const InitialProcessingCallbacks& callbacks, CameraImageVector& cameras,
+                          PointTrackVector& tracks, PointTrackControlVector& controls, ScaleConstraintVector& scales,
+                          OrientationConstraintVector& orientations) {
+  CameraInfoMap info;
+  for (const CameraImage& image : cameras.images)
+    if (image.camera)
+      if (const auto names = bandNames.find(image.sensorId()); names != bandNames.end())
+        info[image.sensorId()] = names->second;
+  CameraRigProcessing rigs(sensors, corrections, std::move(info), makeRigProcessingOptions(settings),
+                           Resources{std::max<uint64_t>(settings.maxCPUs, 1), settings.maxRamMB}, cameras, tracks,
+                           controls, scales, orientations, callbacks.cancel, *loggerPointer);
+  if (settings.calibType == 0) rigs.runNormal();
+  rigs.estimateAndOptimise();
+}
+
+InitialProcessingResult runInitialProcessing(const InitialProcessingSettings& settings, const PixelRangeMap& pixelRanges,
+                                             const BandNameMap& bandNames, const GeoCorrectionMap& corrections,
+                                             const std::vector<FeatureExtractionImageInfo>& imageInfos,
+                                             const HeightMap& heights, const InitialProcessingCallbacks& callbacks,
+                                             const CameraImageVector& inputCameras,
+                                             const PointTrackControlVector& inputControls,
+                                             const ScaleConstraintVector& inputScales,
+                                             const OrientationConstraintVector& inputOrientations,
+                                             const std::optional<DepthInputs>& depthInputs) {
+  // Working copies.
+  CameraImageVector cameras = inputCameras;
+  PointTrackControlVector controls = inputControls;
+  ScaleConstraintVector scales = inputScales;
+  OrientationConstraintVector orientations = inputOrientations;
+  const SensorModels sensors = collectSensorModels(cameras);
+
+  // Initialization.
+  {
+    const LoggerCallbacks& logger = *callbacks.logger(CalibrateStep::Initialization);
+    if (logger.progress) logger.progress(0);
+    logger.log(20, logLine("Calibration of ", cameras.size(), " images of ", sensors.size(), " sensor(s) and ",
+                           controls.size(), " control points in ", settings.resultsDir));
+    if (logger.progress) logger.progress(100);
+  }
+
+  // Keypoints.
+  const auto& keypointLogger = callbacks.logger(CalibrateStep::Keypoints);
+  banner(*keypointLogger, "************ Keypoints       ************************");
+  auto [features, computed] =
+      modules::extractFeatures(settings, imageInfos, pixelRanges, cameras, keypointLogger, callbacks, depthInputs);
+  Stopwatch stopwatch;
+
+  // Pairs.
+  const auto& pairLogger = callbacks.logger(CalibrateStep::Pairs);
+  banner(*pairLogger, "************ Pairs           ************************");
+  const SelectedPairs pairs = selectImagePairs(makePairGeneratorSettings(settings), features.get(), cameras, heights,
+                                               controls, pairLogger, callbacks);
+
+  // Matching.
+  TwoImageRelationMatrix relations;
+  auto [matches, verified] = modules::matchFeatures(settings, pairs.pairs, computed, cameras, *features, false,
+                                                    callbacks.logger(CalibrateStep::Matching), callbacks);
+  relations = std::move(verified);
+
+  // Tracks.
+  const LoggerCallbacks& trackLogger = *callbacks.logger(CalibrateStep::Tracks);
+  banner(trackLogger, "************ build tracks        ********************");
+  PointTrackStructVector featureTracks = buildTracks(settings, *features, matches, trackLogger, callbacks, cameras);
+  trackLogger.log(10, logLine("TIME for matching ", stopwatch.minutes()));
+  stopwatch.restart();
+
+  // Calibrate.
+  const std::unique_ptr<LoggerCallbacks>& calibrateLogger = callbacks.logger(CalibrateStep::Calibrate);
+  LoggerCallbacks& L = *calibrateLogger;
+  banner(L, "************ calibrate          *********************");
+  const std::function<void(int)> base = L.progress;
+  const auto range = [&L, &base](int a, int b) {
+    L.progress = createSubProgress(a, b, base);
+    L.progress(0);
+  };
+  IntersectionTrackVector itps;
+
+  range(0, 70);
+  PointTrackVector tracks = calibrateScene(settings, sensors, corrections, bandNames, L, callbacks, relations,
+                                           featureTracks, features, matches, cameras, controls, scales, orientations);
+  L.log(10, logLine("TIME for calibration ", stopwatch.minutes()));
+  stopwatch.restart();
+
+  range(70, 76);
+  if (cameras.hasRollingShutter())
+    L.log(30, "Rolling-shutter cameras are calibrated as global-shutter ones: the compensation is not available.");
+
+  range(76, 79);
+  if (settings.rematchType != 0)
+    runRematchStep(settings, sensors, corrections, heights, calibrateLogger, callbacks, featureTracks, cameras, tracks,
+                   controls);
+
+  range(79, 82);
+  if (enabledCount(cameras) != cameras.size()) {
+    L.log(10, logLine("ADDING CAMERAS : ", enabledCount(cameras), " , ", cameras.size()));
+    stopwatch.restart();
+    L.log(10, logLine("TIME for add ", stopwatch.minutes()));
+  }
+
+  abortIfCancelled(L, callbacks);
+
+  range(82, 91);
+  range(91, 94);
+  if (!cameras.rigs.empty())
+    runRigProcessingStep(settings, sensors, corrections, bandNames, calibrateLogger, callbacks, cameras, tracks,
+                         controls, scales, orientations);
+
+  range(94, settings.doUncertainties ? 97 : 100);
+
+  if (cameras.countCalibratedEnabled() < 3)
+    failRun(L, "Calibration failed, not enough calibrated cameras.", "Calibration");
+  if (tracks.empty()) failRun(L, "Calibration failed, no calibrated tracks.", "Calibration");
+
+  if (settings.doUncertainties) range(97, 100);
+
+  {
+    CallbackStream line(L.info);
+    line << "GPS bias is: " << cameras.bias;
+  }
+  L.progress(100);
+  L.reportStatus(LoggerCallbacks::ProgressStatus::Finished);
+
+  InitialProcessingResult result;
+  result.cameras = std::move(cameras);
+  result.tracks = std::move(tracks);
+  result.itps = std::move(itps);
+  result.controlPoints = std::move(controls);
+  result.scaleConstraints = std::move(scales);
+  result.orientationConstraints = std::move(orientations);
+  return result;
+}
+
+}  // namespace kwarel::calibration
