@@ -5,6 +5,7 @@
 
 #include "kwarel_calibration_impl/CallbackStream.h"
 #include "kwarel_calibration_impl/FeatureMatching.h"
+#include "kwarel_calibration_impl/GCPProcessing.h"
 #include "kwarel_calibration_impl/GuidedMatching.h"
 #include "kwarel_calibration_impl/PhaseCallbacks.h"
 #include "kwarel_calibration_impl/RigProcessing.h"
@@ -45,6 +46,32 @@ void abortIfCancelled(const LoggerCallbacks& logger, const InitialProcessingCall
   if (!callbacks.cancelled()) return;
   logger.reportStatus(LoggerCallbacks::ProgressStatus::Aborted);
   throw AbortProcessing();
+}
+
+// The second control-point pass: ground control points exist and fewer than nine in ten of the
+// enabled geolocated images kept a usable geolocation weight.
+bool needsSecondControlPointPass(const CameraImageVector& cameras, const PointTrackControlVector& controls) {
+  if (std::none_of(controls.points.begin(), controls.points.end(),
+                   [](const PointTrackControl& c) { return c.isGroundControlPoint(); }))
+    return false;
+  std::size_t geolocated = 0, weighted = 0;
+  for (const CameraImage& image : cameras.images) {
+    if (image.status != Enabled || !image.hasGeolocation()) continue;
+    ++geolocated;
+    weighted += image.positionWeight > 0.1 ? 1 : 0;
+  }
+  return static_cast<double>(weighted) < 0.9 * static_cast<double>(geolocated);
+}
+
+SensorPixelRanges pixelRangeSettings(const PixelRangeMap& ranges) {
+  SensorPixelRanges out;
+  for (const auto& [sensor, range] : ranges) {
+    ioimage::converters::PixelRangeAndWeightsConfig& config = out[sensor];
+    config.pixelRanges[0] = range.range;
+    config.weights.assign(range.weightsToObtainLuminance.data(),
+                          range.weightsToObtainLuminance.data() + range.weightsToObtainLuminance.size());
+  }
+  return out;
 }
 
 std::size_t enabledCount(const CameraImageVector& cameras) {
@@ -201,13 +228,19 @@ InitialProcessingResult runInitialProcessing(const InitialProcessingSettings& se
 
   abortIfCancelled(L, callbacks);
 
+  const SensorPixelRanges pixelSettings = pixelRangeSettings(pixelRanges);
   range(82, 91);
+  processControlPoints(settings, 1, sensors, corrections, L, callbacks, ImageSegmentGraphs(), cameras, tracks, itps,
+                       controls, scales, orientations, pixelSettings);
   range(91, 94);
   if (!cameras.rigs.empty())
     runRigProcessingStep(settings, sensors, corrections, bandNames, calibrateLogger, callbacks, cameras, tracks,
                          controls, scales, orientations);
 
   range(94, settings.doUncertainties ? 97 : 100);
+  if (needsSecondControlPointPass(cameras, controls))
+    processControlPoints(settings, 2, sensors, corrections, L, callbacks, ImageSegmentGraphs(), cameras, tracks, itps,
+                         controls, scales, orientations, pixelSettings);
 
   if (cameras.countCalibratedEnabled() < 3)
     failRun(L, "Calibration failed, not enough calibrated cameras.", "Calibration");

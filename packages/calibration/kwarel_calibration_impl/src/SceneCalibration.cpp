@@ -31,8 +31,9 @@ void releaseMatchingData(std::unique_ptr<FeatureSet>& features, MatchSet& matche
 }
 
 // The planar strategy places its blocks from homography relations with plane normals; the
-// matching step verifies pairs with essential matrices, so the relations are fitted over the
-// matched tracks as the strategy prepares them.
+// matching step verifies pairs with essential matrices (no plane), so the relations are fitted
+// anew over the matched tracks as the strategy prepares them. Without any fitted relation the
+// matching step's store stays.
 TwoImageRelationMatrix fitPlanarRelations(const InitialProcessingSettings& settings, const SensorModels& sensors,
                                           const GeoCorrectionMap& corrections, const CameraImageVector& cameras,
                                           const PointTrackStructVector& featureTracks,
@@ -48,9 +49,11 @@ TwoImageRelationMatrix fitPlanarRelations(const InitialProcessingSettings& setti
     common.analyseAutomaticTiePoints(100);
   }
   HomographyFit fit(&rays, &images, settings.inliersThreshold, settings.minimalDistanceBetweenImages,
-                    settings.minimalRequiredMatchesCount, &logger, relations);
+                    settings.minimalRequiredMatchesCount, &logger, TwoImageRelationMatrix());
   fit.setCancelCallback(callbacks.cancel);
-  if (!fit.runStep("Calculating image relations", resources.threads, [](int) {})) return relations;
+  if (!fit.runStep("Calculating image relations", resources.threads, [](int) {}) ||
+      fit.store().validRelationCount() == 0)
+    return relations;
   return fit.store();
 }
 

@@ -1,0 +1,275 @@
+// The calibration entry on the 18 brighton_beach photos with the settings the pipeline passes:
+// every photo calibrated, the reprojection error recomputed with OpenCV's projection from the
+// returned camera records, the centres on the GPS positions (UTM 15N through PROJ), the work files
+// in the workspace's "calibration" folder and the progress of every phase; then with the standard
+// strategy; a cancel during matching and a workspace that is not empty.
+#include <gtest/gtest.h>
+
+#include <Eigen/Geometry>
+#include <opencv2/calib3d.hpp>
+#include <opencv2/core.hpp>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <mutex>
+
+#include <unistd.h>
+
+#include "PhotoPositions.h"
+#include "kwarel_calibration_impl/CalibrationEntry.h"
+#include "testing/SharedData.h"
+
+using namespace kwarel;
+using namespace kwarel::calibration;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Photo {
+  std::string path;
+  Eigen::Vector3d gps;
+};
+
+std::vector<Photo> brightonPhotos(const fs::path& folder) {
+  std::vector<Photo> photos;
+  for (const auto& entry : fs::directory_iterator(folder))
+    if (entry.path().extension() == ".JPG") photos.push_back({entry.path().string(), Eigen::Vector3d::Zero()});
+  std::sort(photos.begin(), photos.end(), [](const Photo& a, const Photo& b) { return a.path < b.path; });
+  for (Photo& photo : photos) {
+    const auto position = testphotos::utmPosition(photo.path);
+    if (!position) return {};
+    photo.gps = *position;
+  }
+  return photos;
+}
+
+// As the pipeline builds them: one pinhole sensor, bands R, G, B, GPS accuracies 5, 5, 10.
+std::vector<api::Capture> capturesOf(const std::vector<Photo>& photos) {
+  std::vector<api::Capture> captures;
+  for (std::size_t i = 0; i < photos.size(); ++i) {
+    api::ImageRecord image;
+    image.sensor.name = "FC6310";
+    image.sensor.id = 7;
+    image.sensor.width = 4000;
+    image.sensor.height = 2250;
+    image.sensor.sensorParameters = camera::PerspectiveParameters{0, 2344.0, 2000.0, 1125.0};
+    image.path = photos[i].path;
+    image.bandWeights = {{"R", 1.0 / 3.0}, {"G", 1.0 / 3.0}, {"B", 1.0 / 3.0}};
+    image.imageId = 1000 + i;
+    api::Capture capture;
+    capture.images.push_back(image);
+    capture.geolocation = api::Geolocation{photos[i].gps, Eigen::Vector3d(5.0, 5.0, 10.0)};
+    capture.captureValue = i;
+    captures.push_back(std::move(capture));
+  }
+  return captures;
+}
+
+// The pipeline's settings of an accurate calibration.
+api::CalibrationSettings pipelineSettings(int32_t calibType) {
+  api::CalibrationSettings s;
+  s.numberKeypointsToSelect = 10000;
+  s.featuresImageScale = 1.0;
+  s.matchingAlgorithm = 1;
+  s.matchWithGPSTriangulation = true;
+  s.maxPairsCountForMTPMatching = 50;
+  s.maxImagesCountForSimilarityMatching = 2;
+  s.maxSequentialImagesCountForTimeMatching = 2;
+  s.minOverlapForRematch = 0.3f;
+  s.maxDistanceForMatching = api::RelativeDistance{1.5};
+  s.useRigMatching = true;
+  s.minimalRequiredMatchesCount = 20;
+  s.calibType = calibType;
+  s.internalsOptimization = 3;
+  s.internalsOptimStrategy = 2;
+  s.externalsOptimType = 2;
+  s.rigRelativesOptimization = 2;
+  s.rematchType = 1;
+  return s;
+}
+
+struct Workspace {
+  fs::path path;
+  explicit Workspace(const std::string& name)
+      : path(fs::temp_directory_path() / (name + "_" + std::to_string(::getpid()))) {
+    fs::remove_all(path);
+    fs::create_directories(path);
+  }
+};
+
+// Thread-safe record of what the phases report.
+struct Progress {
+  std::mutex mutex;
+  std::vector<int32_t> asked;
+  std::map<int32_t, int> highest;
+  std::vector<std::string> log;
+  std::function<bool()> cancelOnMatching;
+  bool matchingStarted = false;
+
+  api::StepFeedback callback() {
+    return [this](api::CalibrateStep step, double) {
+      std::lock_guard lock(mutex);
+      asked.push_back(step);
+      api::Feedback feedback;
+      feedback.progress = [this, step](int32_t percent) {
+        std::lock_guard lock(mutex);
+        highest[step] = std::max(highest.count(step) ? highest[step] : -1, percent);
+        if (step == 4) matchingStarted = true;
+      };
+      feedback.log = [this, step](int32_t level, const std::string& text) {
+        std::lock_guard lock(mutex);
+        log.push_back(std::to_string(step) + " " + std::to_string(level) + " " + text);
+      };
+      return feedback;
+    };
+  }
+  bool matching() {
+    std::lock_guard lock(mutex);
+    return matchingStarted;
+  }
+  void dump(const fs::path& path) {
+    std::lock_guard lock(mutex);
+    std::ofstream out(path);
+    for (const auto& line : log) out << line << "\n";
+  }
+};
+
+struct Figures {
+  double meanResidual = 0.0;  // mean over tracks of each track's mean residual, pixels
+  double gpsRms = 0.0;        // centres against the GPS positions, metres
+  std::size_t tracks = 0;
+  double meanTrackLength = 0.0;
+};
+
+// Residuals from the camera records with OpenCV's projection (k1, k2, p1, p2, k3): photogrammetric
+// omega-phi-kappa turn the camera (x right, y up, looking along -z) into the world.
+Figures measure(const api::CalibrationOutput& out, const std::vector<Photo>& photos) {
+  Figures figures;
+  std::map<uint64_t, std::size_t> photoOf;
+  for (std::size_t i = 0; i < photos.size(); ++i) photoOf[1000 + i] = i;
+  std::vector<cv::Mat> rvecs, tvecs, matrices, distortions;
+  double squared = 0.0;
+  for (const api::CalibratedImage& image : out.images) {
+    const Eigen::Matrix3d cameraToWorld = (Eigen::AngleAxisd(image.omega, Eigen::Vector3d::UnitX()) *
+                                           Eigen::AngleAxisd(image.phi, Eigen::Vector3d::UnitY()) *
+                                           Eigen::AngleAxisd(image.kappa, Eigen::Vector3d::UnitZ()))
+                                              .toRotationMatrix();
+    const Eigen::Matrix3d worldToOpenCv = Eigen::Vector3d(1, -1, -1).asDiagonal() * cameraToWorld.transpose();
+    const Eigen::Vector3d t = -worldToOpenCv * image.position;
+    cv::Mat r(3, 3, CV_64F), rvec, tvec(3, 1, CV_64F);
+    for (int a = 0; a < 3; ++a) {
+      tvec.at<double>(a) = t[a];
+      for (int b = 0; b < 3; ++b) r.at<double>(a, b) = worldToOpenCv(a, b);
+    }
+    cv::Rodrigues(r, rvec);
+    rvecs.push_back(rvec);
+    tvecs.push_back(tvec);
+    const auto& p = std::get<camera::PerspectiveParameters>(image.sensor.sensorParameters);
+    matrices.push_back((cv::Mat_<double>(3, 3) << p.focal, 0, p.cx, 0, p.focal, p.cy, 0, 0, 1));
+    distortions.push_back((cv::Mat_<double>(1, 5) << p.k1, p.k2, p.t1, p.t2, p.k3));
+    squared += (image.position - photos.at(photoOf.at(image.imageId)).gps).squaredNorm();
+  }
+  figures.gpsRms = out.images.empty() ? -1.0 : std::sqrt(squared / static_cast<double>(out.images.size()));
+  double sum = 0.0, observations = 0.0;
+  for (const auto& track : out.tracks) {
+    double trackSum = 0.0;
+    for (const auto& o : track.observations) {
+      std::vector<cv::Point3d> point{{track.position.x(), track.position.y(), track.position.z()}};
+      std::vector<cv::Point2d> projected;
+      cv::projectPoints(point, rvecs[o.imageIndex], tvecs[o.imageIndex], matrices[o.imageIndex],
+                        distortions[o.imageIndex], projected);
+      trackSum += std::hypot(projected[0].x - o.pixel.x(), projected[0].y - o.pixel.y());
+    }
+    sum += trackSum / static_cast<double>(track.observations.size());
+    observations += static_cast<double>(track.observations.size());
+  }
+  figures.tracks = out.tracks.size();
+  figures.meanResidual = out.tracks.empty() ? -1.0 : sum / static_cast<double>(out.tracks.size());
+  figures.meanTrackLength = out.tracks.empty() ? 0.0 : observations / static_cast<double>(out.tracks.size());
+  return figures;
+}
+
+void runAndCheck(int32_t calibType, const std::string& name) {
+  TILLORA_REQUIRE_SHARED_DATA(folder, "brighton_beach");
+  if (!tillora::testing::hasCommand("exiftool")) GTEST_SKIP() << "exiftool not installed";
+  const std::vector<Photo> photos = brightonPhotos(folder);
+  ASSERT_EQ(photos.size(), 18u) << "a photo without GPS position";
+  Workspace workspace(name);
+  api::Resources resources;
+  resources.maxCPUs = 4;
+  resources.maxRamMB = 8000;
+  resources.resultsFolder = workspace.path.string();
+  Progress progress;
+  const auto start = std::chrono::steady_clock::now();
+  const CalibrationOutput out = calibrate(capturesOf(photos), {}, pipelineSettings(calibType), resources, {},
+                                          std::nullopt, progress.callback(), [] { return false; });
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  progress.dump(workspace.path / "run.log");
+  if (const auto* error = std::get_if<api::CalibrationError>(&out.result))
+    FAIL() << error->message << " (log " << (workspace.path / "run.log") << ")";
+  const auto* output = std::get_if<api::CalibrationOutput>(&out.result);
+  ASSERT_NE(output, nullptr) << "cancelled";
+
+  EXPECT_EQ(output->images.size(), 18u);
+  const Figures figures = measure(*output, photos);
+  EXPECT_LE(figures.meanResidual, 1.0);
+  EXPECT_LT(figures.gpsRms, 1.0);
+  std::cout << "Tillora calibrate, type " << calibType << ": " << output->images.size() << "/18 cameras, "
+            << figures.tracks << " tracks, mean track length " << figures.meanTrackLength << ", mean residual "
+            << figures.meanResidual << " px, centres " << figures.gpsRms << " m RMS from GPS, " << seconds
+            << " s\n";
+
+  // The reported paths and the work files.
+  const fs::path results = workspace.path / "calibration";
+  ASSERT_TRUE(out.featuresPath && out.matchesPath && out.originalMatchesPath);
+  EXPECT_EQ(*out.featuresPath, (results / "features.bin").string());
+  EXPECT_EQ(*out.matchesPath, (results / "matches.bin").string());
+  EXPECT_EQ(*out.originalMatchesPath, (results / "originalMatches.bin").string());
+  for (const char* file : {"features.bin", "matches.bin", "originalMatches.bin", "tracks_initial.kwb",
+                           "cameras_calibrated.kwb", "tracks_calibrated.kwb"})
+    EXPECT_TRUE(fs::exists(results / file)) << file;
+
+  // Six phases asked for, each reaching 100.
+  EXPECT_EQ(progress.asked, (std::vector<int32_t>{0, 1, 2, 4, 5, 6}));
+  for (const int32_t step : {0, 1, 2, 4, 5, 6}) EXPECT_EQ(progress.highest[step], 100) << "phase " << step;
+  if (!::testing::Test::HasFailure() && !std::getenv("TILLORA_KEEP_TEST_WORK")) fs::remove_all(workspace.path);
+}
+
+}  // namespace
+
+TEST(CalibrationEndToEnd, BrightonBeachLowTexturePlanar) { runAndCheck(2, "calibrate_planar"); }
+
+TEST(CalibrationEndToEnd, BrightonBeachStandard) { runAndCheck(0, "calibrate_standard"); }
+
+TEST(CalibrationEndToEnd, CancelDuringMatchingAndAWorkspaceThatIsNotEmpty) {
+  TILLORA_REQUIRE_SHARED_DATA(folder, "brighton_beach");
+  if (!tillora::testing::hasCommand("exiftool")) GTEST_SKIP() << "exiftool not installed";
+  const std::vector<Photo> photos = brightonPhotos(folder);
+  ASSERT_EQ(photos.size(), 18u);
+  Workspace workspace("calibrate_cancel");
+  api::Resources resources;
+  resources.maxCPUs = 4;
+  resources.maxRamMB = 8000;
+  resources.resultsFolder = workspace.path.string();
+  api::CalibrationSettings settings = pipelineSettings(0);
+  settings.featuresImageScale = 0.25;
+  Progress progress;
+  const CalibrationOutput cancelled = calibrate(capturesOf(photos), {}, settings, resources, {}, std::nullopt,
+                                                progress.callback(), [&progress] { return progress.matching(); });
+  EXPECT_TRUE(std::holds_alternative<api::CalibrationCanceled>(cancelled.result));
+  EXPECT_TRUE(cancelled.featuresPath);  // set before the run, kept on cancellation
+  EXPECT_TRUE(progress.matching());
+  EXPECT_FALSE(progress.highest.count(5)) << "the tracks phase ran";
+
+  // The same workspace again: it now holds the first run's work files.
+  const CalibrationOutput refused = calibrate(capturesOf(photos), {}, settings, resources, {}, std::nullopt,
+                                              progress.callback(), [] { return false; });
+  const auto* error = std::get_if<api::CalibrationError>(&refused.result);
+  ASSERT_NE(error, nullptr);
+  EXPECT_EQ(error->message, "Workspace " + workspace.path.string() + " is not empty.");
+  EXPECT_FALSE(refused.featuresPath);
+  fs::remove_all(workspace.path);
+}
