@@ -82,6 +82,7 @@ InitialProcessingSettings makeInitialProcessingSettings(const api::CalibrationSe
   out.minimalRequiredMatchesCount = in.minimalRequiredMatchesCount;
   out.useRigMatching = in.useRigMatching;
   out.minimalDistanceBetweenImages = in.minimalDistanceBetweenImages;
+  out.inliersThreshold = 10.0;
   out.maxCPUs = resources.maxCPUs;
   out.maxRamMB = resources.maxRamMB;
   out.useGpu = resources.useGpu;

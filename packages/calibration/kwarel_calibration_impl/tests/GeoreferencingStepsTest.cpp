@@ -1,0 +1,244 @@
+// The georeferencing steps of a run on a synthetic block: control-point processing with GPS,
+// block georeferencing whose task fails, and the rematch step's failure and cancellation.
+#include <gtest/gtest.h>
+
+#include <Eigen/Geometry>
+
+#include <filesystem>
+#include <stdexcept>
+
+#include <unistd.h>
+
+#include "LogLines.h"
+#include "SyntheticBlock.h"
+#include "kwarel_calibration_impl/BlockGeoreference.h"
+#include "kwarel_calibration_impl/ClusterRecords.h"
+#include "kwarel_calibration_impl/GCPProcessing.h"
+#include "kwarel_calibration_impl/PhaseDriver.h"
+#include "kwarel_calibration_impl/SceneCalibration.h"
+#include "kwarel_calibration_impl/StrategyOptions.h"
+#include "kwarel_calibration_types/SceneTransform.h"
+
+using namespace kwarel;
+using namespace kwarel::calibration;
+namespace fs = std::filesystem;
+
+namespace {
+
+using Lines = testlog::LogLines;
+
+// The synthetic block at its true poses, geotagged at its true centres, one calibrated track per
+// ground point.
+struct Scene {
+  synthetic::Block block = synthetic::makeBlock(6, 2, 600, 0.0);
+  PointTrackVector tracks;
+  PointTrackControlVector controls;
+  IntersectionTrackVector itps;
+  ScaleConstraintVector scales;
+  OrientationConstraintVector orientations;
+  Scene() {
+    synthetic::placeAtTruth(block);
+    for (std::size_t i = 0; i < block.cameras.size(); ++i) {
+      const Eigen::Vector3d& c = block.centres[i];
+      block.cameras[i].setGeolocation(c.x(), c.y(), c.z());
+      block.cameras[i].status = Enabled;
+    }
+    for (std::size_t p = 0; p < block.points.size(); ++p) {
+      std::vector<int32_t> images;
+      for (const auto& o : block.tracks[p].observations) images.push_back(o.imageIndex);
+      tracks.push_back(synthetic::trackOf(block, block.points[p], images, 0.2));
+    }
+  }
+  SensorModels sensors() const { return {block.cameras[0].camera->internalsHandle()}; }
+  double largestCentreOffset() const {
+    double largest = 0.0;
+    for (std::size_t i = 0; i < block.cameras.size(); ++i)
+      largest = std::max(largest, (block.cameras[i].cameraPosition() - block.centres[i]).norm());
+    return largest;
+  }
+};
+
+InitialProcessingSettings settingsFor(const Scene& scene) {
+  InitialProcessingSettings settings;
+  settings.maxCPUs = 2;
+  settings.internalsOptimType = {{scene.block.cameras[0].sensorId(), OptimIntType::None}};
+  return settings;
+}
+
+RigidTransform someSimilarity() {
+  return RigidTransform(Eigen::Matrix3d(Eigen::AngleAxisd(0.3, Eigen::Vector3d(0.1, 0.2, 1.0).normalized())),
+                        Eigen::Vector3d(40.0, -20.0, 3.0), 0.7);
+}
+
+fs::path freshFolder(const std::string& name) {
+  const fs::path folder = fs::temp_directory_path() / (name + "_" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  return folder;
+}
+
+}  // namespace
+
+TEST(ControlPointProcessing, OptionsLockTheInternalsAsTheStrategySays) {
+  InitialProcessingSettings settings;
+  settings.internalsOptimType = {{1, OptimIntType::All}, {2, OptimIntType::Leading}};
+  PointTrackControlVector tiePointsOnly;
+  tiePointsOnly.points.resize(2);
+  tiePointsOnly.points[0].type = MTP;
+  tiePointsOnly.points[1].type = MTPCheckPoint;
+  PointTrackControlVector withCheckPoint = tiePointsOnly;
+  withCheckPoint.points[1].type = CheckPoint;
+  struct Case { int32_t strategy; const PointTrackControlVector* controls; bool locked; };
+  const Case cases[] = {{0, &tiePointsOnly, false}, {1, &withCheckPoint, true}, {2, &tiePointsOnly, true},
+                        {2, &withCheckPoint, false}};
+  for (const Case& c : cases) {
+    settings.internalsOptimStrategy = c.strategy;
+    const GCPProcessing::Options options = makeGcpProcessingOptions(settings, *c.controls);
+    EXPECT_EQ(options.internalsOptimType.at(1) == OptimIntType::None, c.locked) << c.strategy;
+    EXPECT_EQ(options.internalsOptimType.size(), 2u);
+  }
+  struct Divisor { std::size_t images; int64_t divisor; };
+  for (const Divisor d : {Divisor{0, 40}, Divisor{99, 40}, Divisor{100, 39}, Divisor{362, 11}, Divisor{363, 10},
+                          Divisor{5000, 10}})
+    EXPECT_EQ(geoBundleTrackDivisor(d.images), d.divisor) << d.images;
+}
+
+TEST(ControlPointProcessing, UndefinedTypeIsRefusedBeforeAnything) {
+  Scene scene;
+  Lines lines;
+  InitialProcessingCallbacks callbacks;
+  for (const int32_t type : {-1, 4}) {
+    try {
+      processControlPoints(settingsFor(scene), type, scene.sensors(), {}, lines.logger, callbacks, {},
+                           scene.block.cameras, scene.tracks, scene.itps, scene.controls, scene.scales,
+                           scene.orientations, {});
+      ADD_FAILURE() << type;
+    } catch (const std::runtime_error& e) {
+      EXPECT_STREQ(e.what(), "Undefined processing type for GCPProcessing");
+    }
+  }
+  EXPECT_FALSE(Lines::has(lines.info, "******* GCPProcessing *********"));
+}
+
+TEST(ControlPointProcessing, PipelinePassRefinesWithGpsAndGroupsTheCameras) {
+  Scene scene;
+  Lines lines;
+  std::vector<int> progress;
+  lines.logger.progress = [&progress](int p) { progress.push_back(p); };
+  InitialProcessingCallbacks callbacks;
+  processControlPoints(settingsFor(scene), 1, scene.sensors(), {}, lines.logger, callbacks, {}, scene.block.cameras,
+                       scene.tracks, scene.itps, scene.controls, scene.scales, scene.orientations, {});
+  EXPECT_TRUE(Lines::has(lines.info, "******* GCPProcessing *********"));
+  EXPECT_TRUE(Lines::has(lines.status, "Optimizing with geoinformation"));
+  EXPECT_TRUE(Lines::has(lines.info, "GPS bias after bundle: "));
+  EXPECT_LT(scene.largestCentreOffset(), 0.05);
+  EXPECT_EQ(scene.block.cameras.countCalibratedEnabled(), scene.block.cameras.size());
+  EXPECT_GT(scene.tracks.size(), 500u);
+  for (const CameraImage& image : scene.block.cameras.images) EXPECT_EQ(image.blockIndex, 0);
+  ASSERT_FALSE(progress.empty());
+  EXPECT_EQ(progress.back(), 100);
+}
+
+TEST(ControlPointProcessing, ReoptimisationWithoutControlPointsFitsTheGeolocations) {
+  Scene scene;
+  Lines lines;
+  applyRigidTransform(scene.tracks, scene.controls, scene.block.cameras, someSimilarity(), lines.logger);
+  ASSERT_GT(scene.largestCentreOffset(), 10.0);
+  InitialProcessingCallbacks callbacks;
+  // The pipeline pass leaves a scene that control points cannot place where it is ...
+  Scene moved = scene;
+  InitialProcessingSettings settings = settingsFor(scene);
+  settings.externalsOptimType = 0;  // and nothing to optimise: no bundle at all
+  processControlPoints(settings, 1, moved.sensors(), {}, lines.logger, callbacks, {}, moved.block.cameras,
+                       moved.tracks, moved.itps, moved.controls, moved.scales, moved.orientations, {});
+  EXPECT_GT(moved.largestCentreOffset(), 10.0);
+  EXPECT_FALSE(Lines::has(lines.status, "Optimizing with geoinformation"));
+  // ... re-optimisation carries it onto the geolocations.
+  processControlPoints(settingsFor(scene), 2, scene.sensors(), {}, lines.logger, callbacks, {}, scene.block.cameras,
+                       scene.tracks, scene.itps, scene.controls, scene.scales, scene.orientations, {});
+  EXPECT_LT(scene.largestCentreOffset(), 0.05);
+  EXPECT_EQ(scene.block.cameras.georeferenceStatus, 1);
+}
+
+TEST(SceneCalibrationStep, AFailedBlockTaskFailsTheStepInsteadOfMergingBlocksInTwoFrames) {
+  Scene scene;
+  Lines lines;
+  const fs::path folder = freshFolder("failed_block_task");
+  CameraImageVector cameras = scene.block.cameras;
+  PointTrackControlVector noControls;
+  ASSERT_TRUE(writeCameraTracks((folder / "a.kwdrec").string(), cameras, scene.tracks, noControls, false,
+                                lines.logger));
+  ASSERT_TRUE(writeCameraTracks((folder / "b.kwdrec").string(), cameras, scene.tracks, noControls, false,
+                                lines.logger));
+  // The task of block a throws (here: from the log callback), so the pool stops.
+  LoggerCallbacks logger = lines.logger;
+  const std::string failing = "transformGeoReference " + (folder / "a.kwdrec").string();
+  const auto info = lines.logger.info;
+  logger.info = [info, failing](const std::string& text) {
+    if (text.rfind(failing, 0) == 0) throw std::runtime_error("block a cannot be georeferenced");
+    info(text);
+  };
+  InitialProcessingSettings settings = settingsFor(scene);
+  settings.resultsDir = folder.string();
+  {
+    GeoreferenceProcessing georeference(2, scene.sensors(), {},
+                                        makeGeoreferenceSettings(settings, listBlockRecordFiles(folder.string())),
+                                        [] { return false; }, logger);
+    EXPECT_FALSE(georeference.transformGeoReferenceClusters());
+  }
+  EXPECT_TRUE(Lines::has(lines.error, "Georeferencing of a block failed: block a cannot be georeferenced"));
+  std::vector<LoggerCallbacks::ProgressStatus> states;
+  logger.progressStatus = [&states](LoggerCallbacks::ProgressStatus s) { states.push_back(s); };
+  CameraImageVector merged = scene.block.cameras;
+  PointTrackVector tracks;
+  PointTrackControlVector controls;
+  InitialProcessingCallbacks callbacks;
+  try {
+    readCamerasAndTracksAndRunGeoReferencing(settings, scene.sensors(), {}, {}, logger, callbacks, merged, tracks,
+                                             controls);
+    ADD_FAILURE() << "the blocks were merged";
+  } catch (const FailedToCalibrateCameras& e) {
+    EXPECT_STREQ(e.what(), "Failed to calibrate cameras: Calibration");
+  }
+  EXPECT_EQ(states, std::vector<LoggerCallbacks::ProgressStatus>{LoggerCallbacks::ProgressStatus::Failed});
+  EXPECT_TRUE(tracks.empty());
+  fs::remove_all(folder);
+}
+
+TEST(RematchStep, FailureAndCancellation) {
+  Scene scene;
+  const HeightMap heights;
+  PointTrackStructVector featureTracks;
+  // Without a features file the rematch fails: "Rematch", or a cancellation when one was asked.
+  for (const bool cancel : {false, true}) {
+    Lines lines;
+    std::vector<LoggerCallbacks::ProgressStatus> states;
+    auto logger = std::make_unique<LoggerCallbacks>(lines.logger);
+    logger->progressStatus = [&states](LoggerCallbacks::ProgressStatus s) { states.push_back(s); };
+    InitialProcessingCallbacks callbacks;
+    callbacks.cancel = [cancel] { return cancel; };
+    InitialProcessingSettings settings = settingsFor(scene);
+    settings.featuresPath = "/nonexistent/features.bin";
+    settings.matchesPath = "/nonexistent/matches.bin";
+    CameraImageVector cameras = scene.block.cameras;
+    PointTrackVector tracks = scene.tracks;
+    PointTrackControlVector controls;
+    if (cancel) {
+      EXPECT_THROW(runRematchStep(settings, scene.sensors(), {}, heights, logger, callbacks, featureTracks, cameras,
+                                  tracks, controls),
+                   AbortProcessing);
+      ASSERT_FALSE(states.empty());
+      EXPECT_EQ(states.back(), LoggerCallbacks::ProgressStatus::Aborted);
+      continue;
+    }
+    try {
+      runRematchStep(settings, scene.sensors(), {}, heights, logger, callbacks, featureTracks, cameras, tracks,
+                     controls);
+      ADD_FAILURE() << "no failure";
+    } catch (const FailedToCalibrateCameras& e) {
+      EXPECT_STREQ(e.what(), "Failed to calibrate cameras: Rematch");
+      EXPECT_EQ(states.back(), LoggerCallbacks::ProgressStatus::Failed);
+      EXPECT_FALSE(lines.error.empty());
+    }
+  }
+}
