@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "kwarel_calibration_impl/CallbackStream.h"
+#include "kwarel_calibration_impl/CameraAddition.h"
 #include "kwarel_calibration_impl/FeatureMatching.h"
 #include "kwarel_calibration_impl/GCPProcessing.h"
 #include "kwarel_calibration_impl/GuidedMatching.h"
@@ -72,12 +73,6 @@ SensorPixelRanges pixelRangeSettings(const PixelRangeMap& ranges) {
                           range.weightsToObtainLuminance.data() + range.weightsToObtainLuminance.size());
   }
   return out;
-}
-
-std::size_t enabledCount(const CameraImageVector& cameras) {
-  std::size_t n = 0;
-  for (const CameraImage& image : cameras.images) n += image.status == Enabled ? 1 : 0;
-  return n;
 }
 
 }  // namespace
@@ -220,9 +215,10 @@ InitialProcessingResult runInitialProcessing(const InitialProcessingSettings& se
                    controls);
 
   range(79, 82);
-  if (enabledCount(cameras) != cameras.size()) {
-    L.log(10, logLine("ADDING CAMERAS : ", enabledCount(cameras), " , ", cameras.size()));
+  if (cameras.countCalibrated() != cameras.size()) {
+    L.log(10, logLine("ADDING CAMERAS : ", cameras.countCalibrated(), " , ", cameras.size()));
     stopwatch.restart();
+    addCamerasWithPosition(featureTracks, cameras, tracks, L);
     L.log(10, logLine("TIME for add ", stopwatch.minutes()));
   }
 

@@ -242,3 +242,69 @@ TEST(RematchStep, FailureAndCancellation) {
     }
   }
 }
+
+#include "kwarel_calibration_impl/CameraAddition.h"
+
+namespace {
+
+// The block calibrated at its true poses except one image, which keeps only its geolocation
+// (off by a few metres); the calibrated tracks leave that image out.
+struct OneImageOut {
+  synthetic::Block block = synthetic::makeBlock(6, 2, 600, 0.2);
+  PointTrackVector tracks;
+  std::size_t out = 8;
+  OneImageOut() {
+    synthetic::placeAtTruth(block);
+    CameraImage& image = block.cameras[out];
+    image.calibrated = false;
+    const Eigen::Vector3d c = block.centres[out] + Eigen::Vector3d(2.0, -1.5, 1.0);
+    image.setGeolocation(c.x(), c.y(), c.z());
+    for (std::size_t p = 0; p < block.tracks.size(); ++p) {
+      PointTrack track;
+      track.position = block.points[p];
+      for (const auto& o : block.tracks[p].observations)
+        if (static_cast<std::size_t>(o.imageIndex) != out) track.observations.emplace_back(o);
+      if (track.observations.size() >= 2) tracks.push_back(std::move(track));
+    }
+  }
+  std::size_t observationsIn(std::size_t image) const {
+    std::size_t n = 0;
+    for (const PointTrack& t : tracks)
+      for (const auto& o : t.observations) n += static_cast<std::size_t>(o.imageIndex) == image ? 1 : 0;
+    return n;
+  }
+};
+
+}  // namespace
+
+TEST(CameraAddition, AnImageOutsideTheBlockIsPlacedFromItsGeolocation) {
+  OneImageOut scene;
+  Lines lines;
+  ASSERT_EQ(scene.observationsIn(scene.out), 0u);
+  EXPECT_TRUE(addCamerasWithPosition(scene.block.tracks, scene.block.cameras, scene.tracks, lines.logger));
+  const CameraImage& image = scene.block.cameras[scene.out];
+  EXPECT_TRUE(image.calibrated);
+  EXPECT_LT((image.cameraPosition() - scene.block.centres[scene.out]).norm(), 0.2);
+  EXPECT_GT(scene.observationsIn(scene.out), 50u);
+  EXPECT_TRUE(Lines::has(lines.info, "try add camera: IMG_108.JPG index: 8 nrMat: "));
+  EXPECT_TRUE(Lines::has(lines.info, "added camera with index: 8 nrAdd: "));
+  EXPECT_TRUE(Lines::has(lines.info, "nrNew: "));
+  // Nothing left to add: the next call ends at once.
+  Lines again;
+  addCamerasWithPosition(scene.block.tracks, scene.block.cameras, scene.tracks, again.logger);
+  EXPECT_TRUE(Lines::has(again.info, "failed to add: -1 nrMat: 0"));
+}
+
+TEST(CameraAddition, WithoutFeatureTracksOrWithAnImageNotEnabledNothingIsTried) {
+  for (const bool disabled : {false, true}) {
+    OneImageOut scene;
+    Lines lines;
+    PointTrackStructVector none;
+    if (disabled) scene.block.cameras[scene.out].status = Disabled;
+    addCamerasWithPosition(disabled ? scene.block.tracks : none, scene.block.cameras, scene.tracks, lines.logger);
+    EXPECT_FALSE(scene.block.cameras[scene.out].calibrated);
+    EXPECT_TRUE(Lines::has(lines.info, "failed to add: -1 nrMat: 0"));
+    EXPECT_EQ(lines.info.front(), "*********************************");
+    EXPECT_EQ(lines.info.back(), "addCameras nrCam: 11 nrTracks: " + std::to_string(scene.tracks.size()));
+  }
+}
