@@ -8,6 +8,7 @@
 #include "kwarel_calibration_impl/FeatureMatching.h"
 #include "kwarel_calibration_impl/GCPProcessing.h"
 #include "kwarel_calibration_impl/GuidedMatching.h"
+#include "kwarel_calibration_impl/InputSummary.h"
 #include "kwarel_calibration_impl/PhaseCallbacks.h"
 #include "kwarel_calibration_impl/RigProcessing.h"
 #include "kwarel_calibration_impl/StrategyOptions.h"
@@ -157,8 +158,9 @@ InitialProcessingResult runInitialProcessing(const InitialProcessingSettings& se
   {
     const LoggerCallbacks& logger = *callbacks.logger(CalibrateStep::Initialization);
     if (logger.progress) logger.progress(0);
-    logger.log(20, logLine("Calibration of ", cameras.size(), " images of ", sensors.size(), " sensor(s) and ",
-                           controls.size(), " control points in ", settings.resultsDir));
+    logSensorPriors(sensors, pixelRanges, bandNames, logger.info);
+    logRigs(cameras, bandNames, logger.info);
+    logControlPointSummary(controls, logger.info);
     if (logger.progress) logger.progress(100);
   }
 
@@ -167,6 +169,7 @@ InitialProcessingResult runInitialProcessing(const InitialProcessingSettings& se
   banner(*keypointLogger, "************ Keypoints       ************************");
   auto [features, computed] =
       modules::extractFeatures(settings, imageInfos, pixelRanges, cameras, keypointLogger, callbacks, depthInputs);
+  logImageSummary(cameras, *features, settings.rigOptimization, *keypointLogger);
   Stopwatch stopwatch;
 
   // Pairs.

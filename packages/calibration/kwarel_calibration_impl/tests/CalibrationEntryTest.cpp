@@ -346,3 +346,61 @@ TEST(CalibrationEntryOutput, DisabledImagesLeaveTheirObservationsOut) {
             debug.end());
   EXPECT_EQ(debug.back(), "Results conversion done.");
 }
+
+#include "kwarel_calibration_impl/InputSummary.h"
+
+TEST(InputSummary, SensorPriorsRigsControlPointsAndImages) {
+  PerspectiveCamera3 lens(350, 200, 150, 0.01, -0.02, 0.003, 400, 300);
+  lens.setId(7);
+  lens.setNames("Lens", "Lens");
+  CameraImageVector cameras;
+  for (int i = 0; i < 2; ++i) {
+    CameraImage image("/p/IMG_" + std::to_string(i) + ".jpg", CalibCamera(lens, 10 + i, ShutterModel::GlobalShutter),
+                      5, 10, OrientationPrior(), 0.0, true);
+    image.status = i == 0 ? Enabled : Disabled;
+    cameras.images.push_back(std::move(image));
+  }
+  const SensorModels sensors{cameras[0].camera->internalsHandle()};
+  PixelRangeMap ranges;
+  ranges[7].weightsToObtainLuminance = Eigen::Vector3f(0.25f, 0.5f, 0.25f);
+  const BandNameMap names{{7, {"R", "G", "B"}}};
+  std::vector<std::string> lines;
+  const LogFunction log = [&lines](const std::string& t) { lines.push_back(t); };
+  logSensorPriors(sensors, ranges, names, log);
+  const std::vector<std::string> expected{"Sensor priors:",
+                                          "Sensor 7: Lens [ R G B ]",
+                                          "Resolution: 400x300",
+                                          "focal length f in px: 350",
+                                          "principal point (cx, cy) in px: (200, 150)",
+                                          "Type: Perspective",
+                                          "radial K1: 0.01",
+                                          "radial K2: -0.02",
+                                          "radial K3: 0.003",
+                                          "Band weights: 0.25, 0.5, 0.25"};
+  EXPECT_EQ(lines, expected);
+  EXPECT_THROW(logSensorPriors(sensors, {}, names, log), std::out_of_range);
+
+  lines.clear();
+  logRigs(cameras, names, log);
+  PointTrackControlVector controls;
+  logControlPointSummary(controls, log);
+  EXPECT_TRUE(lines.empty());
+  controls.points.resize(1);
+  controls.points[0].label = "gcp 1";
+  controls.points[0].type = CheckPoint;
+  controls.points[0].observations.resize(3);
+  logControlPointSummary(controls, log);
+  EXPECT_EQ(lines, (std::vector<std::string>{"1 control points:", " label \"gcp 1\" type checkPoint 3 clicks"}));
+
+  FeatureSet features = FeatureSet::create(FeatureSettings{}, 0, cameras.imageIds());
+  features.keypoints()[0].resize(42);
+  LoggerCallbacks logger;
+  std::vector<std::string> trace;
+  logger.detail = [&trace](const std::string& t) { trace.push_back(t); };
+  logImageSummary(cameras, features, {}, logger);
+  EXPECT_EQ(trace, (std::vector<std::string>{
+                       "Image 0 IMG_0.jpg enabled: 1, number of features: 42, is rig secondary: 0, secondary "
+                       "processing mode: N/A",
+                       "Image 1 IMG_1.jpg enabled: 0, number of features: 0, is rig secondary: 0, secondary "
+                       "processing mode: N/A"}));
+}
