@@ -76,6 +76,7 @@ std::vector<api::Capture> capturesOf(const std::vector<Photo>& photos) {
     image.sensor.id = 7;
     image.sensor.width = 4000;
     image.sensor.height = 2250;
+    image.sensor.pixelSize = 1.0;
     image.sensor.sensorParameters = camera::PerspectiveParameters{0, 2344.0, 2000.0, 1125.0};
     image.path = photos[i].path;
     image.bandWeights = {{"R", 1.0 / 3.0}, {"G", 1.0 / 3.0}, {"B", 1.0 / 3.0}};
@@ -229,27 +230,27 @@ void BM_ColmapWholeBrighton(benchmark::State& state) {
 }
 BENCHMARK(BM_ColmapWholeBrighton)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);
 
-// The standard run's calibrated scene from its work files.
-bool readScene(CameraImageVector& cameras, PointTrackVector& tracks) {
+// The standard run's calibrated scene from its work files; the text of what failed, or empty.
+std::string readScene(CameraImageVector& cameras, PointTrackVector& tracks) {
   const fs::path results = benchFolder("type0") / "calibration";
   BinReader camerasFile, tracksFile;
   if (!camerasFile.loadFile((results / "cameras_calibrated.kwb").string()) ||
       !tracksFile.loadFile((results / "tracks_calibrated.kwb").string()))
-    return false;
+    return "no calibrated scene (BM_CalibrateBrighton/0 runs first)";
   try {
     cameras.read(camerasFile);
     tracks.read(tracksFile);
-  } catch (const std::exception&) {
-    return false;
+  } catch (const std::exception& e) {
+    return e.what();
   }
-  return !tracks.empty();
+  return tracks.empty() ? "no tracks" : "";
 }
 
 void BM_ProcessControlPointsBrighton(benchmark::State& state) {
   CameraImageVector scene;
   PointTrackVector sceneTracks;
-  if (!readScene(scene, sceneTracks)) {
-    state.SkipWithError("no calibrated scene (BM_CalibrateBrighton/0 runs first)");
+  if (const std::string failed = readScene(scene, sceneTracks); !failed.empty()) {
+    state.SkipWithError(failed.c_str());
     return;
   }
   InitialProcessingSettings settings;
@@ -276,8 +277,8 @@ BENCHMARK(BM_ProcessControlPointsBrighton)->Unit(benchmark::kSecond)->UseRealTim
 void BM_TrackStatisticsBrighton(benchmark::State& state) {
   CameraImageVector cameras;
   PointTrackVector tracks;
-  if (!readScene(cameras, tracks)) {
-    state.SkipWithError("no calibrated scene (BM_CalibrateBrighton/0 runs first)");
+  if (const std::string failed = readScene(cameras, tracks); !failed.empty()) {
+    state.SkipWithError(failed.c_str());
     return;
   }
   LoggerCallbacks logger;

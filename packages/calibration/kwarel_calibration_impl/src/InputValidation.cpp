@@ -38,6 +38,9 @@ void validateCaptureImages(const std::vector<api::Capture>& captures) {
       if (fs::is_directory(path, error)) throw std::runtime_error("Image " + image.path + " is a directory.");
       if (!fs::is_regular_file(path, error) || !std::ifstream(path, std::ios::binary))
         throw std::runtime_error("Image " + image.path + " cannot be opened.");
+      // The camera records of the work files keep only a positive pixel size.
+      if (!(image.sensor.pixelSize > 0.0) || !std::isfinite(image.sensor.pixelSize))
+        throw std::runtime_error("Invalid pixel size for image " + image.path);
       if (image.bandWeights.empty()) throw std::runtime_error("Empty bands in image " + image.path);
       for (const auto& band : image.bandWeights)
         if (!std::isfinite(band.second) || band.second < 0.0 || band.second > 1.0)

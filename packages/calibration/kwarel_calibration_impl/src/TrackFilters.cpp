@@ -244,7 +244,10 @@ void computeConsistentTracks(PointTrackVector& tracks, const CameraImageVector& 
     logger.log(20, line.str());
   }
   logTrackReprojectionStatistics(cameras, tracks, "Before consistency", 20, logger);
-  for (PointTrack& track : tracks)
+  const auto n = static_cast<int64_t>(tracks.size());
+#pragma omp parallel for schedule(static)
+  for (int64_t t = 0; t < n; ++t) {
+    PointTrack& track = tracks[static_cast<std::size_t>(t)];
     std::erase_if(track.observations, [&](const PointTrackObservation& o) {
       if (o.imageIndex < 0 || static_cast<std::size_t>(o.imageIndex) >= cameras.size() ||
           !usable(cameras[static_cast<std::size_t>(o.imageIndex)]))
@@ -253,6 +256,7 @@ void computeConsistentTracks(PointTrackVector& tracks, const CameraImageVector& 
           cameras[static_cast<std::size_t>(o.imageIndex)].camera->reprojectionResidual(track.position, o.pixel);
       return !(residual.norm() / o.scale <= threshold);
     });
+  }
   std::erase_if(tracks, [](const PointTrack& t) { return t.observations.size() < 2; });
   logTrackReprojectionStatistics(cameras, tracks, "After consistency", 20, logger);
 }

@@ -47,6 +47,7 @@ api::Capture capture(uint64_t sensor, uint64_t value, std::optional<Eigen::Vecto
   image.sensor.width = 400;
   image.sensor.height = 300;
   image.sensor.sensorParameters = camera::PerspectiveParameters{0, 350.0, 200.0, 150.0};
+  image.sensor.pixelSize = 1.0;
   image.path = "/photos/" + std::to_string(value) + ".jpg";
   image.bandWeights = {{"R", 0.25}, {std::nullopt, 0.5}, {"B", 0.25}};
   image.imageId = 100 + value;
@@ -289,6 +290,14 @@ TEST(CalibrationEntryInputs, ImageRules) {
       {with(p, {{"R", 1.5}}), "Invalid weight in image " + p},
       {with(p, {{"R", std::nan("")}}), "Invalid weight in image " + p},
   };
+  auto noPixelSize = with(p, {{"R", 1.0}});
+  noPixelSize[0].images[0].sensor.pixelSize = 0.0;
+  try {
+    validateCaptureImages(noPixelSize);
+    ADD_FAILURE() << "pixel size 0 passed";
+  } catch (const std::runtime_error& e) {
+    EXPECT_EQ(e.what(), "Invalid pixel size for image " + p);
+  }
   for (const Case& c : cases) {
     if (c.message.empty()) {
       EXPECT_NO_THROW(validateCaptureImages(c.captures));
