@@ -21,7 +21,7 @@
 #include <unistd.h>
 
 #include "BenchMemory.h"
-#include "PhotoPositions.h"
+#include "BrightonCaptures.h"
 #include "SyntheticBlock.h"
 #include "kwarel_calibration_impl/CalibrationEntry.h"
 #include "kwarel_calibration_impl/GCPProcessing.h"
@@ -46,71 +46,19 @@ constexpr uint64_t kThreads = 8;
 
 fs::path benchFolder(const std::string& name) { return fs::temp_directory_path() / ("tillora_entry_bench_" + name); }
 
-struct Photo {
-  std::string path;
-  Eigen::Vector3d gps;
-};
-
-const std::vector<Photo>& brightonPhotos() {
-  static const std::vector<Photo> photos = [] {
-    std::vector<Photo> out;
+// The photos once per process (exiftool for each position).
+const std::vector<testphotos::Photo>& brightonPhotos() {
+  static const std::vector<testphotos::Photo> photos = [] {
     const auto folder = tillora::testing::sharedData("brighton_beach");
-    if (!folder || !tillora::testing::hasCommand("exiftool")) return out;
-    for (const auto& entry : fs::directory_iterator(*folder))
-      if (entry.path().extension() == ".JPG") out.push_back({entry.path().string(), Eigen::Vector3d::Zero()});
-    std::sort(out.begin(), out.end(), [](const Photo& a, const Photo& b) { return a.path < b.path; });
-    for (Photo& photo : out) {
-      const auto position = testphotos::utmPosition(photo.path);
-      if (!position) return std::vector<Photo>{};
-      photo.gps = *position;
-    }
-    return out;
+    if (!folder || !tillora::testing::hasCommand("exiftool")) return std::vector<testphotos::Photo>{};
+    return testphotos::brightonPhotos(*folder);
   }();
   return photos;
 }
 
-std::vector<api::Capture> capturesOf(const std::vector<Photo>& photos) {
-  std::vector<api::Capture> captures;
-  for (std::size_t i = 0; i < photos.size(); ++i) {
-    api::ImageRecord image;
-    image.sensor.id = 7;
-    image.sensor.width = 4000;
-    image.sensor.height = 2250;
-    image.sensor.pixelSize = 1.0;
-    image.sensor.sensorParameters = camera::PerspectiveParameters{0, 2344.0, 2000.0, 1125.0};
-    image.path = photos[i].path;
-    image.bandWeights = {{"R", 1.0 / 3.0}, {"G", 1.0 / 3.0}, {"B", 1.0 / 3.0}};
-    image.imageId = 1000 + i;
-    api::Capture capture;
-    capture.images.push_back(image);
-    capture.geolocation = api::Geolocation{photos[i].gps, Eigen::Vector3d(5.0, 5.0, 10.0)};
-    capture.captureValue = i;
-    captures.push_back(std::move(capture));
-  }
-  return captures;
-}
-
-api::CalibrationSettings pipelineSettings(int32_t calibType) {
-  api::CalibrationSettings s;
-  s.numberKeypointsToSelect = 10000;
-  s.featuresImageScale = 1.0;
-  s.matchingAlgorithm = 1;
-  s.matchWithGPSTriangulation = true;
-  s.maxPairsCountForMTPMatching = 50;
-  s.maxImagesCountForSimilarityMatching = 2;
-  s.maxSequentialImagesCountForTimeMatching = 2;
-  s.minOverlapForRematch = 0.3f;
-  s.maxDistanceForMatching = api::RelativeDistance{1.5};
-  s.useRigMatching = true;
-  s.minimalRequiredMatchesCount = 20;
-  s.calibType = calibType;
-  s.internalsOptimization = 3;
-  s.internalsOptimStrategy = 2;
-  s.externalsOptimType = 2;
-  s.rigRelativesOptimization = 2;
-  s.rematchType = 1;
-  return s;
-}
+using testphotos::capturesOf;
+using testphotos::Photo;
+using testphotos::pipelineSettings;
 
 // The whole calibration; arg 0 is the calibration type. The standard run's work folder stays for
 // the benchmarks on its scene.
