@@ -9,6 +9,7 @@
 #include "kwarel_calibration_impl/GCPProcessing.h"
 #include "kwarel_calibration_impl/GuidedMatching.h"
 #include "kwarel_calibration_impl/InputSummary.h"
+#include "kwarel_calibration_impl/SettingsLog.h"
 #include "kwarel_calibration_impl/PhaseCallbacks.h"
 #include "kwarel_calibration_impl/RigProcessing.h"
 #include "kwarel_calibration_impl/StrategyOptions.h"
@@ -158,6 +159,7 @@ InitialProcessingResult runInitialProcessing(const InitialProcessingSettings& se
   {
     const LoggerCallbacks& logger = *callbacks.logger(CalibrateStep::Initialization);
     if (logger.progress) logger.progress(0);
+    logInitialProcessingSettings(settings, logger);
     logSensorPriors(sensors, pixelRanges, bandNames, logger.info);
     logRigs(cameras, bandNames, logger.info);
     logControlPointSummary(controls, logger.info);

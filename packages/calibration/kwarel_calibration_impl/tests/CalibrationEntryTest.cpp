@@ -413,3 +413,49 @@ TEST(InputSummary, SensorPriorsRigsControlPointsAndImages) {
                        "Image 1 IMG_1.jpg enabled: 0, number of features: 0, is rig secondary: 0, secondary "
                        "processing mode: N/A"}));
 }
+
+#include "kwarel_calibration_impl/SettingsLog.h"
+
+TEST(SettingsLog, EveryLineInOrderWithItsChannel) {
+  InitialProcessingSettings settings;
+  settings.internalsOptimType = {{1234, OptimIntType::All}};
+  settings.rigOptimization = {{5, RigSecondaryProcType::optRotRel}};
+  settings.keypointSelectorType = 1;
+  settings.matchingAlgo = 1;
+  settings.internalsOptimStrategy = 7;
+  std::vector<std::pair<int, std::string>> lines;
+  LoggerCallbacks logger;
+  logger.info = [&lines](const std::string& t) { lines.emplace_back(20, t); };
+  logger.debug = [&lines](const std::string& t) { lines.emplace_back(10, t); };
+  logInitialProcessingSettings(settings, logger);
+  ASSERT_EQ(lines.size(), 65u);  // 63 fixed lines, one sensor in each map
+  EXPECT_EQ(lines[1].second, "Initial processing settings: ");
+  EXPECT_EQ(lines[10].second, "previousFeaturesPath: no Path provided");
+  EXPECT_EQ(lines[12].second, "keypointSelectorType: CustomNumberOfKeypoints (Using setting: numberKeypointsToSelect)");
+  EXPECT_EQ(lines[26].second, "matchingAlgo: 1 - GeometricallyVerified");
+  EXPECT_EQ(lines[47].second, "calibType: Standard");
+  EXPECT_EQ(lines[49].second, "internalsOptimStrategy: 7");
+  EXPECT_EQ(lines[51].second, "\tSensor 1234: 2 - All");
+  EXPECT_EQ(lines[52].second, "externalsOptimType: 4 - All");
+  EXPECT_EQ(lines[57].second, "geolocationBiasIsTranslation: 1");
+  EXPECT_EQ(lines[60], (std::pair<int, std::string>{10, "cauchyLossScaleForGPS: 2.5"}));
+  EXPECT_EQ(lines.back().second, "\tSensor 5: optRotRel");
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (i != 60) EXPECT_EQ(lines[i].first, 20) << lines[i].second;
+
+  // Names that do not exist: the lines before are written, then the refusal.
+  struct Case { int32_t calib, pipeline, rematch; std::string message; };
+  for (const Case& c : {Case{4, 0, 0, "Invalid CalibrationType"}, Case{0, 2, 0, "Invalid PipelineStrategy"},
+                        Case{0, 0, 3, "Invalid ReMatchingAlgorithm"}}) {
+    InitialProcessingSettings bad;
+    bad.calibType = c.calib;
+    bad.pipelineStrategy = c.pipeline;
+    bad.rematchType = c.rematch;
+    try {
+      logInitialProcessingSettings(bad, logger);
+      ADD_FAILURE() << c.message;
+    } catch (const std::invalid_argument& e) {
+      EXPECT_EQ(e.what(), c.message);
+    }
+  }
+}

@@ -84,6 +84,10 @@ struct InitialProcessingSettings {
   bool extendItps = false;
   double cauchyLossScaleForGPS = 2.5;
   bool useOnlySequentialPairsForITPs = false;
+  bool useDepthInAccurateCameraExternalMeasurementsBundle = false;
+  uint64_t sliceTreeCentralBucketMinSize = 0;
+  uint64_t sliceTreeCentralBucketMatches = 2;
+  uint64_t sliceTreeSideBucketMatches = 1;
 
   // The results folder and the remaining work files in it.
   std::string resultsDir;
