@@ -8,6 +8,7 @@
 #include "kwarel_calibration_impl/InputConversion.h"
 #include "kwarel_calibration_impl/InputValidation.h"
 #include "kwarel_calibration_impl/PhaseCallbacks.h"
+#include "kwarel_calibration_impl/TiePointStep.h"
 
 namespace kwarel::calibration {
 
@@ -183,11 +184,23 @@ api::CalibrationOutput convertOutput(InitialProcessingResult result, const Logge
   return output;
 }
 
-CalibrationOutput calibrate(std::vector<api::Capture> captures, const api::ControlPointConstraints& /*controlPoints*/,
+CalibrationOutput calibrate(std::vector<api::Capture> captures, const api::ControlPointConstraints& controlPoints,
                             const api::CalibrationSettings& settings, const api::Resources& resources,
                             const api::IntermediateResults& intermediate,
-                            const std::optional<api::ApiDepthInputs>& /*depth*/, const api::StepFeedback& progress,
+                            const std::optional<api::ApiDepthInputs>& depth, const api::StepFeedback& progress,
                             std::function<bool()> cancel) {
+  return experimental::calibrate(std::move(captures), controlPoints, settings, resources, intermediate, depth,
+                                 api::TiePointCallback(), progress, std::move(cancel));
+}
+
+CalibrationOutput experimental::calibrate(std::vector<api::Capture> captures,
+                                          const api::ControlPointConstraints& /*controlPoints*/,
+                                          const api::CalibrationSettings& settings, const api::Resources& resources,
+                                          const api::IntermediateResults& intermediate,
+                                          const std::optional<api::ApiDepthInputs>& /*depth*/,
+                                          const api::TiePointCallback& tiePoints, const api::StepFeedback& progress,
+                                          std::function<bool()> cancel) {
+  const api::TiePointCallback adapter = makeTiePointAdapter(tiePoints);
   CalibrationOutput output;
   try {
     validateCaptures(captures);
@@ -195,7 +208,7 @@ CalibrationOutput calibrate(std::vector<api::Capture> captures, const api::Contr
     const std::set<uint64_t> sensorIds = collectSensorIds(captures);
     validateResources(resources);
     validateCaptureImages(captures);
-    InitialProcessingCallbacks callbacks = makeInitialProcessingCallbacks(progress, cancel, false);
+    InitialProcessingCallbacks callbacks = makeInitialProcessingCallbacks(progress, cancel, static_cast<bool>(adapter));
     const bool unreliable = detectUnreliableGps(captures);
     if (unreliable) callbacks.logger(CalibrateStep::Calibrate)->log(20, "Unreliable GPS detected.");
     const InitialProcessingSettings run =
@@ -217,7 +230,8 @@ CalibrationOutput calibrate(std::vector<api::Capture> captures, const api::Contr
     const HeightMap heights = makeImageHeights(captures);
     const CameraImageVector cameras = makeCameraImageVector(captures);
     InitialProcessingResult result =
-        runInitialProcessing(run, ranges, bandNames, corrections, infos, heights, callbacks, cameras, {}, {}, {}, {});
+        runInitialProcessing(run, ranges, bandNames, corrections, infos, heights, callbacks, cameras, {}, {}, {}, {},
+                             adapter);
     output.result = convertOutput(std::move(result), *callbacks.logger(CalibrateStep::Calibrate));
   } catch (const AbortProcessing&) {
     output.result = api::CalibrationCanceled{};

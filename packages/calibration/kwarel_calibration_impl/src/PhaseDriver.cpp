@@ -10,6 +10,7 @@
 #include "kwarel_calibration_impl/GuidedMatching.h"
 #include "kwarel_calibration_impl/InputSummary.h"
 #include "kwarel_calibration_impl/SettingsLog.h"
+#include "kwarel_calibration_impl/TiePointStep.h"
 #include "kwarel_calibration_impl/PhaseCallbacks.h"
 #include "kwarel_calibration_impl/RigProcessing.h"
 #include "kwarel_calibration_impl/StrategyOptions.h"
@@ -147,7 +148,8 @@ InitialProcessingResult runInitialProcessing(const InitialProcessingSettings& se
                                              const PointTrackControlVector& inputControls,
                                              const ScaleConstraintVector& inputScales,
                                              const OrientationConstraintVector& inputOrientations,
-                                             const std::optional<DepthInputs>& depthInputs) {
+                                             const std::optional<DepthInputs>& depthInputs,
+                                             const api::TiePointCallback& tiePointAdapter) {
   // Working copies.
   CameraImageVector cameras = inputCameras;
   PointTrackControlVector controls = inputControls;
@@ -180,6 +182,21 @@ InitialProcessingResult runInitialProcessing(const InitialProcessingSettings& se
   const SelectedPairs pairs = selectImagePairs(makePairGeneratorSettings(settings), features.get(), cameras, heights,
                                                controls, pairLogger, callbacks);
 
+  // Tie points, only with a tie-point callback.
+  IntersectionTrackVector itps;
+  ImageSegmentGraphs segmentGraphs;
+  if (tiePointAdapter) {
+    const LoggerCallbacks& tieLogger = *callbacks.logger(CalibrateStep::TiePoints);
+    if (tieLogger.progress) tieLogger.progress(0);
+    banner(tieLogger, "************ ITPs            ************************");
+    ExtractedItps extracted =
+        extractItps(settings.useOnlySequentialPairsForITPs ? pairs.sequentialPairs : pairs.pairs, cameras,
+                    tiePointAdapter, tieLogger);
+    itps = std::move(extracted.itps);
+    segmentGraphs = std::move(extracted.segmentGraphs);
+    if (tieLogger.progress) tieLogger.progress(100);
+  }
+
   // Matching.
   TwoImageRelationMatrix relations;
   auto [matches, verified] = modules::matchFeatures(settings, pairs.pairs, computed, cameras, *features, false,
@@ -202,7 +219,6 @@ InitialProcessingResult runInitialProcessing(const InitialProcessingSettings& se
     L.progress = createSubProgress(a, b, base);
     L.progress(0);
   };
-  IntersectionTrackVector itps;
 
   range(0, 70);
   PointTrackVector tracks = calibrateScene(settings, sensors, corrections, bandNames, L, callbacks, relations,
@@ -231,7 +247,7 @@ InitialProcessingResult runInitialProcessing(const InitialProcessingSettings& se
 
   const SensorPixelRanges pixelSettings = pixelRangeSettings(pixelRanges);
   range(82, 91);
-  processControlPoints(settings, 1, sensors, corrections, L, callbacks, ImageSegmentGraphs(), cameras, tracks, itps,
+  processControlPoints(settings, 1, sensors, corrections, L, callbacks, segmentGraphs, cameras, tracks, itps,
                        controls, scales, orientations, pixelSettings);
   range(91, 94);
   if (!cameras.rigs.empty())

@@ -218,6 +218,46 @@ TEST(CalibrationEndToEnd, BrightonBeachLowTexturePlanar) { runAndCheck(2, "calib
 
 TEST(CalibrationEndToEnd, BrightonBeachStandard) { runAndCheck(0, "calibrate_standard", 18, 1.0, 1.0); }
 
+TEST(CalibrationEndToEnd, TiePointCallbackErrorAndCancellation) {
+  TILLORA_REQUIRE_SHARED_DATA(folder, "brighton_beach");
+  if (!tillora::testing::hasCommand("exiftool")) GTEST_SKIP() << "exiftool not installed";
+  const std::vector<Photo> photos = brightonPhotos(folder);
+  ASSERT_EQ(photos.size(), 18u);
+  Workspace workspace("calibrate_tiepoints");
+  api::Resources resources;
+  resources.maxCPUs = 4;
+  resources.maxRamMB = 8000;
+  resources.resultsFolder = workspace.path.string();
+  api::CalibrationSettings settings = pipelineSettings(0);
+  settings.featuresImageScale = 0.5;
+  // A tie-point callback asked after the pairs: its error is the run's error, its cancellation the
+  // run's; the progress callback is asked for the tie-point phase too.
+  struct Case { api::TiePointAnswer answer; bool cancelled; };
+  for (const Case& c : {Case{api::Error{"no segment graphs"}, false}, Case{api::Cancelled{}, true}}) {
+    fs::remove_all(workspace.path);
+    fs::create_directories(workspace.path);
+    Progress phases;
+    std::size_t pairs = 0;
+    const api::TiePointCallback tiePoints = [&](const auto& asked, const api::Feedback&) {
+      pairs = asked.size();
+      return c.answer;
+    };
+    const CalibrationOutput out = experimental::calibrate(capturesOf(photos), {}, settings, resources, {},
+                                                          std::nullopt, tiePoints, phases.callback(),
+                                                          [] { return false; });
+    EXPECT_GT(pairs, 17u);
+    EXPECT_EQ(phases.asked, (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6}));
+    if (c.cancelled) {
+      EXPECT_TRUE(std::holds_alternative<api::CalibrationCanceled>(out.result));
+    } else {
+      const auto* failed = std::get_if<api::CalibrationError>(&out.result);
+      ASSERT_NE(failed, nullptr);
+      EXPECT_EQ(failed->message, "no segment graphs");
+    }
+  }
+  fs::remove_all(workspace.path);
+}
+
 TEST(CalibrationEndToEnd, CancelDuringMatchingAndAWorkspaceThatIsNotEmpty) {
   TILLORA_REQUIRE_SHARED_DATA(folder, "brighton_beach");
   if (!tillora::testing::hasCommand("exiftool")) GTEST_SKIP() << "exiftool not installed";
@@ -229,7 +269,7 @@ TEST(CalibrationEndToEnd, CancelDuringMatchingAndAWorkspaceThatIsNotEmpty) {
   resources.maxRamMB = 8000;
   resources.resultsFolder = workspace.path.string();
   api::CalibrationSettings settings = pipelineSettings(0);
-  settings.featuresImageScale = 0.25;
+  settings.featuresImageScale = 0.5;
   Progress progress;
   const CalibrationOutput cancelled = calibrate(capturesOf(photos), {}, settings, resources, {}, std::nullopt,
                                                 progress.callback(), [&progress] { return progress.matching(); });
@@ -245,5 +285,6 @@ TEST(CalibrationEndToEnd, CancelDuringMatchingAndAWorkspaceThatIsNotEmpty) {
   ASSERT_NE(error, nullptr);
   EXPECT_EQ(error->message, "Workspace " + workspace.path.string() + " is not empty.");
   EXPECT_FALSE(refused.featuresPath);
+
   fs::remove_all(workspace.path);
 }

@@ -459,3 +459,81 @@ TEST(SettingsLog, EveryLineInOrderWithItsChannel) {
     }
   }
 }
+
+#include "kwarel_calibration_impl/TiePointStep.h"
+
+TEST(TiePointStep, AutomaticTiePointsBecomeIntersectionTiePoints) {
+  const std::map<uint64_t, std::size_t> byId{{100, 0}, {103, 3}, {101, 1}};
+  std::vector<api::AutomaticTiePoint> points(2);
+  points[0].id = 4294967295u;
+  points[0].observations = {{103, 1.5f, 2.5f, {{0.5f, 0.25f}}}, {100, 3.0f, 4.0f, {}}};
+  points[1].id = 7;
+  points[1].observations = {{103, 5.0f, 6.0f, {}}, {101, 7.0f, 8.0f, {}}};
+  const IntersectionTrackVector itps = convertItpsToIntersectionTracks(points, byId);
+  ASSERT_EQ(itps.size(), 2u);
+  EXPECT_EQ(itps[0].name, "4294967295");
+  EXPECT_EQ(itps[1].name, "7");
+  EXPECT_TRUE(itps[0].isValid());
+  EXPECT_EQ(itps[0].index, -1);
+  ASSERT_EQ(itps[0].size(), 2u);
+  EXPECT_EQ(itps[0].mark(0).imageIndex, 3);
+  EXPECT_EQ(itps[0].mark(0).featureId, 0);
+  EXPECT_EQ(itps[1].mark(0).featureId, 1);  // the second mark made in image 3
+  EXPECT_EQ(itps[0].mark(0).scale, 2.0);
+  EXPECT_EQ(itps[0].mark(0).pixel, Eigen::Vector2d(1.5, 2.5));
+  ASSERT_EQ(itps[0].mark(0).points.size(), 1u);
+  EXPECT_EQ(itps[0].mark(0).points[0], Eigen::Vector2d(0.5, 0.25));
+  points[1].observations.push_back({999, 0, 0, {}});
+  EXPECT_THROW(convertItpsToIntersectionTracks(points, byId), std::out_of_range);
+}
+
+TEST(TiePointStep, AdapterAnswersAndFeedbackLevels) {
+  EXPECT_FALSE(makeTiePointAdapter({}));
+  const api::TiePointCallback error = [](const auto&, const api::Feedback&) -> api::TiePointAnswer {
+    return api::Error{"no segments"};
+  };
+  const api::TiePointCallback cancelled = [](const auto&, const api::Feedback&) -> api::TiePointAnswer {
+    return api::Cancelled{};
+  };
+  try {
+    makeTiePointAdapter(error)({}, {});
+    ADD_FAILURE();
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "no segments");
+  }
+  EXPECT_THROW(makeTiePointAdapter(cancelled)({}, {}), AbortProcessing);
+
+  // The callback sees the pairs as image ids; its log levels reach the phase's channels.
+  PerspectiveCamera3 lens(350, 200, 150, 0, 0, 0, 400, 300);
+  lens.setId(1);
+  CameraImageVector cameras;
+  for (int i = 0; i < 3; ++i)
+    cameras.images.emplace_back("/p/" + std::to_string(i) + ".jpg",
+                                CalibCamera(lens, 100 + i, ShutterModel::GlobalShutter), 5, 10, OrientationPrior(),
+                                0.0, true);
+  std::vector<std::pair<uint64_t, uint64_t>> asked;
+  const api::TiePointCallback found = [&asked](const auto& pairs, const api::Feedback& feedback) -> api::TiePointAnswer {
+    asked = pairs;
+    feedback.log(25, "dropped");
+    feedback.log(50, "critical");
+    api::ITPsAndSegmentGraphs answer;
+    answer.tiePoints.resize(1);
+    answer.tiePoints[0].observations = {{100, 1, 1, {}}, {102, 2, 2, {}}};
+    answer.segmentGraphs[100].junctions.push_back({1.0f, 2.0f, 0.5f});
+    return answer;
+  };
+  std::vector<std::string> info, errors, other;
+  LoggerCallbacks logger;
+  logger.info = [&info](const std::string& t) { info.push_back(t); };
+  logger.error = [&errors](const std::string& t) { errors.push_back(t); };
+  logger.warning = [&other](const std::string& t) { other.push_back(t); };
+  const ExtractedItps extracted = extractItps({{0, 2}, {1, 2}}, cameras, makeTiePointAdapter(found), logger);
+  EXPECT_EQ(asked, (std::vector<std::pair<uint64_t, uint64_t>>{{100, 102}, {101, 102}}));
+  EXPECT_EQ(errors, std::vector<std::string>{"critical"});
+  EXPECT_TRUE(other.empty());
+  EXPECT_EQ(info, std::vector<std::string>{"Extracted 1 ITPs"});
+  ASSERT_EQ(extracted.itps.size(), 1u);
+  EXPECT_EQ(extracted.itps[0].mark(1).imageIndex, 2);
+  ASSERT_EQ(extracted.segmentGraphs.count(100), 1u);
+  EXPECT_EQ(extracted.segmentGraphs.at(100).junctions.size(), 1u);
+}

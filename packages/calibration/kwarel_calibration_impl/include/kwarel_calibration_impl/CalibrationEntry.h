@@ -29,12 +29,26 @@ struct CalibrationOutput {
 
 // The progress callback is asked once per phase (six times) before any work; the cancel
 // callback may be asked from any thread. The workspace (the resources' results folder) must exist
-// and be empty.
+// and be empty. Runs without the tie-point phase.
 CalibrationOutput calibrate(std::vector<api::Capture> captures, const api::ControlPointConstraints& controlPoints,
                             const api::CalibrationSettings& settings, const api::Resources& resources,
                             const api::IntermediateResults& intermediate,
                             const std::optional<api::ApiDepthInputs>& depth, const api::StepFeedback& progress,
                             std::function<bool()> cancel);
+
+namespace experimental {
+
+// The same with a tie-point callback: when it holds a target the run asks it for automatic tie
+// points after the pairs (the progress callback is then asked seven times); its Error answer
+// becomes the run's error with its message, its Cancelled answer the cancellation.
+CalibrationOutput calibrate(std::vector<api::Capture> captures, const api::ControlPointConstraints& controlPoints,
+                            const api::CalibrationSettings& settings, const api::Resources& resources,
+                            const api::IntermediateResults& intermediate,
+                            const std::optional<api::ApiDepthInputs>& depth,
+                            const api::TiePointCallback& tiePoints, const api::StepFeedback& progress,
+                            std::function<bool()> cancel);
+
+}  // namespace experimental
 
 // The run's settings from the caller's; the public enumerations go through their tables (a
 // value outside one throws std::out_of_range "invalid map<K, T> key", a rig type outside its

@@ -16,6 +16,7 @@
 #include "kwarel_calibration_impl/SceneCalibration.h"
 #include "kwarel_calibration_processing/CalibrationBundle.h"
 #include "kwarel_calibration_processing/DepthExtractor.h"
+#include "kwarel_calibration_types/CalibrationApi.h"
 #include "kwarel_calibration_types/ControlPointTypes.h"
 #include "kwarel_calibration_types/CovarianceData.h"
 
@@ -41,7 +42,8 @@ InitialProcessingResult runInitialProcessing(const InitialProcessingSettings& se
                                              const PointTrackControlVector& controlPoints,
                                              const ScaleConstraintVector& scaleConstraints,
                                              const OrientationConstraintVector& orientationConstraints,
-                                             const std::optional<DepthInputs>& depthInputs);
+                                             const std::optional<DepthInputs>& depthInputs,
+                                             const api::TiePointCallback& tiePointAdapter = {});
 
 // Re-matching of the calibrated block and its re-optimisation; the calibrated work files are
 // written again. Throws AbortProcessing when cancelled (also when the re-matching itself stopped
