@@ -137,7 +137,8 @@ api::CalibrationOutput convertOutput(InitialProcessingResult result, const Logge
                          result.tracks.size(), " tracks, ", result.itps.size(), " ITPs, ",
                          result.controlPoints.size(), " control points, ", result.scaleConstraints.size(),
                          " scale constraints, ", result.orientationConstraints.size(),
-                         " orientation constraints; has global uncertainties: no"));
+                         " orientation constraints; has global uncertainties: ",
+                         result.covariance.hasRecord() && result.covariance.absoluteUncertainties() ? "yes" : "no"));
   api::CalibrationOutput output;
   output.images.reserve(cameras.size());
   std::vector<int64_t> outputIndex(cameras.size(), -1);

@@ -11,6 +11,7 @@
 #include "kwarel_calibration_impl/InputSummary.h"
 #include "kwarel_calibration_impl/SettingsLog.h"
 #include "kwarel_calibration_impl/TiePointStep.h"
+#include "kwarel_calibration_impl/Uncertainties.h"
 #include "kwarel_calibration_impl/PhaseCallbacks.h"
 #include "kwarel_calibration_impl/RigProcessing.h"
 #include "kwarel_calibration_impl/StrategyOptions.h"
@@ -263,7 +264,23 @@ InitialProcessingResult runInitialProcessing(const InitialProcessingSettings& se
     failRun(L, "Calibration failed, not enough calibrated cameras.", "Calibration");
   if (tracks.empty()) failRun(L, "Calibration failed, no calibrated tracks.", "Calibration");
 
-  if (settings.doUncertainties) range(97, 100);
+  CovarianceDataContainer covariance;
+  const bool fixed = settings.externalsOptimType == 0 &&
+                     std::all_of(settings.internalsOptimType.begin(), settings.internalsOptimType.end(),
+                                 [](const auto& e) { return e.second == OptimIntType::None; });
+  if (settings.doUncertainties && !fixed) {
+    range(97, 100);
+    UncertaintyOptions options;
+    options.threads = std::max<uint64_t>(settings.maxCPUs, 1);
+    options.relativeUncertaintyLimit = settings.relativeUncertaintyLimit;
+    options.optimizerType = settings.optimizerType;
+    options.internalsOptimType = settings.internalsOptimType;
+    options.externalsOptimType = settings.externalsOptimType;
+    options.leverarmOptimType = settings.leverarmOptimType;
+    options.rigOptimization = settings.rigOptimization;
+    covariance = filterTracksAndComputeUncertainties(options, corrections, sensors, cameras, controls, orientations,
+                                                     scales, tracks, itps, L);
+  }
 
   {
     CallbackStream line(L.info);
@@ -276,6 +293,7 @@ InitialProcessingResult runInitialProcessing(const InitialProcessingSettings& se
   result.cameras = std::move(cameras);
   result.tracks = std::move(tracks);
   result.itps = std::move(itps);
+  result.covariance = std::move(covariance);
   result.controlPoints = std::move(controls);
   result.scaleConstraints = std::move(scales);
   result.orientationConstraints = std::move(orientations);

@@ -308,3 +308,32 @@ TEST(CameraAddition, WithoutFeatureTracksOrWithAnImageNotEnabledNothingIsTried) 
     EXPECT_EQ(lines.info.back(), "addCameras nrCam: 11 nrTracks: " + std::to_string(scene.tracks.size()));
   }
 }
+
+#include "kwarel_calibration_impl/Uncertainties.h"
+
+TEST(Uncertainties, AbsoluteSetWithGeoInformationOnly) {
+  Scene scene;
+  UncertaintyOptions options;
+  options.threads = 2;
+  options.internalsOptimType = {{scene.block.cameras[0].sensorId(), OptimIntType::None}};
+  Lines lines;
+  const CovarianceDataContainer computed =
+      filterTracksAndComputeUncertainties(options, {}, scene.sensors(), scene.block.cameras, scene.controls,
+                                          scene.orientations, scene.scales, scene.tracks, scene.itps, lines.logger);
+  ASSERT_TRUE(computed.hasRecord());
+  ASSERT_TRUE(computed.absoluteUncertainties());
+  EXPECT_FALSE(computed.relativeUncertainties());
+  EXPECT_EQ(computed.absoluteUncertainties()->externalsCovariances.size(), scene.block.cameras.size());
+  EXPECT_FALSE(computed.absoluteUncertainties()->trackCovariances.empty());
+  EXPECT_TRUE(Lines::has(lines.info, "Absolute uncertainty computation time: "));
+  EXPECT_TRUE(Lines::has(lines.debug, "No efficient algorithm available yet for large relative uncertainties."));
+
+  // Two geolocated images and no control point: nothing, and nothing logged.
+  for (std::size_t i = 2; i < scene.block.cameras.size(); ++i) scene.block.cameras[i].geolocation.setZero();
+  Lines quiet;
+  const CovarianceDataContainer none =
+      filterTracksAndComputeUncertainties(options, {}, scene.sensors(), scene.block.cameras, scene.controls,
+                                          scene.orientations, scene.scales, scene.tracks, scene.itps, quiet.logger);
+  EXPECT_TRUE(!none.hasRecord() || (!none.absoluteUncertainties() && !none.relativeUncertainties()));
+  EXPECT_TRUE(quiet.info.empty() && quiet.warning.empty());
+}
