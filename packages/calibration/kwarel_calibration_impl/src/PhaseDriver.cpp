@@ -14,6 +14,7 @@
 #include "kwarel_calibration_impl/Uncertainties.h"
 #include "kwarel_calibration_impl/PhaseCallbacks.h"
 #include "kwarel_calibration_impl/RigProcessing.h"
+#include "kwarel_calibration_impl/RollingShutter.h"
 #include "kwarel_calibration_impl/StrategyOptions.h"
 #include "kwarel_calibration_impl/TrackGenerator.h"
 #include "kwarel_calibration_processing/CalibrateProcessingCommon.h"
@@ -228,8 +229,15 @@ InitialProcessingResult runInitialProcessing(const InitialProcessingSettings& se
   stopwatch.restart();
 
   range(70, 76);
-  if (cameras.hasRollingShutter())
-    L.log(30, "Rolling-shutter cameras are calibrated as global-shutter ones: the compensation is not available.");
+  if (cameras.hasRollingShutter()) {
+    const auto internals = locksInternalsAfterSceneBuildup(settings.internalsOptimStrategy)
+                               ? makeInternalsMapForAllSensors(cameras, OptimIntType::None)
+                               : settings.internalsOptimType;
+    if (!bundleForRollingShutter(std::max<uint64_t>(settings.maxCPUs, 1), sensors, corrections,
+                                 settings.optimizerType, internals, settings.externalsOptimType,
+                                 settings.rigOptimization, cameras, tracks, scales, orientations, callbacks.cancel, L))
+      failRun(L, "Bundle for rolling shutter failed.", "Rolling shutter compensation");
+  }
 
   range(76, 79);
   if (settings.rematchType != 0)

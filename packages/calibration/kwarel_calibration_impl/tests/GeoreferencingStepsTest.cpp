@@ -337,3 +337,18 @@ TEST(Uncertainties, AbsoluteSetWithGeoInformationOnly) {
   EXPECT_TRUE(!none.hasRecord() || (!none.absoluteUncertainties() && !none.relativeUncertainties()));
   EXPECT_TRUE(quiet.info.empty() && quiet.warning.empty());
 }
+
+#include "kwarel_calibration_impl/RollingShutter.h"
+
+TEST(RollingShutter, OnlyWithAllExternalsFree) {
+  const std::map<uint64_t, OptimIntType> internals{{1, OptimIntType::None}};
+  for (const int32_t externals : {0, 1, 2, 3, 4}) {
+    Scene scene;
+    Lines lines;
+    EXPECT_TRUE(bundleForRollingShutter(2, scene.sensors(), {}, 0, internals, externals, {}, scene.block.cameras,
+                                        scene.tracks, scene.scales, scene.orientations, [] { return false; },
+                                        lines.logger));
+    EXPECT_EQ(Lines::has(lines.status, "Optimizing with rolling shutter"), externals == 4) << externals;
+    EXPECT_LT(scene.largestCentreOffset(), 0.05);
+  }
+}
