@@ -352,3 +352,64 @@ TEST(RollingShutter, OnlyWithAllExternalsFree) {
     EXPECT_LT(scene.largestCentreOffset(), 0.05);
   }
 }
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "kwarel_calibration_impl/CallbackStream.h"
+#include "kwarel_calibration_processing/SceneFrame.h"
+#include "testing/Command.h"
+
+// The principal axes of the camera centres against numpy's SVD of their covariance (Debian's
+// python3): every centre ends at the scaled projections onto the axes, largest spread first.
+TEST(SceneFrame, PrincipalAxesAgainstNumpy) {
+  if (!fs::exists("/usr/bin/python3") ||
+      !tillora::testing::runCommandChecked("/usr/bin/python3 -c 'import numpy'"))
+    GTEST_SKIP() << "python3 with numpy is not installed";
+  Scene scene;
+  std::mt19937 random(3);
+  std::normal_distribution<double> jitter(0.0, 2.0);
+  std::vector<Eigen::Vector3d> centres;
+  for (std::size_t i = 0; i < scene.block.cameras.size(); ++i) {
+    std::array<double, 6> pose = scene.block.poses[i];
+    pose[3] += jitter(random);
+    pose[4] += jitter(random);
+    pose[5] += jitter(random);
+    scene.block.cameras[i].camera->externals().setParameters(pose.data(), OptimExtType::All, true);
+    centres.push_back(scene.block.cameras[i].cameraPosition());
+  }
+  const fs::path folder = freshFolder("scene_frame_numpy");
+  {
+    std::ofstream out(folder / "centres.txt");
+    out.precision(17);
+    for (const auto& c : centres) out << c.x() << " " << c.y() << " " << c.z() << "\n";
+  }
+  const std::string script =
+      "import numpy as np; c = np.loadtxt('" + (folder / "centres.txt").string() +
+      "'); d = c - c.mean(axis=0); u, s, vt = np.linalg.svd(d.T @ d / len(c)); "
+      "print(' '.join(repr(v) for v in u.T.flatten()))";
+  const auto out = tillora::testing::runCommandChecked("/usr/bin/python3 -c \"" + script + "\"");
+  ASSERT_TRUE(out);
+  std::istringstream in(*out);
+  Eigen::Matrix3d axes;  // rows: the principal directions, largest first
+  for (int r = 0; r < 3; ++r)
+    for (int k = 0; k < 3; ++k) in >> axes(r, k);
+  Eigen::Vector3d mean = Eigen::Vector3d::Zero();
+  for (const auto& c : centres) mean += c;
+  mean /= static_cast<double>(centres.size());
+  double squared = 0.0;
+  for (const auto& c : centres) squared += (c - mean).squaredNorm();
+  const double scale = 10.0 / std::sqrt(squared / static_cast<double>(centres.size()));
+
+  std::vector<int32_t> all(centres.size());
+  for (std::size_t i = 0; i < all.size(); ++i) all[i] = static_cast<int32_t>(i);
+  Lines lines;
+  ASSERT_TRUE(normalizeImageFrame(scene.block.cameras, all, scene.tracks, withDebugSink(lines.logger), 10.0, -1.0));
+  for (std::size_t i = 0; i < centres.size(); ++i) {
+    const Eigen::Vector3d moved = scene.block.cameras[i].cameraPosition();
+    const Eigen::Vector3d expected = scale * (axes * (centres[i] - mean));
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(std::abs(moved[k]), std::abs(expected[k]), 1e-6) << i << " axis " << k;
+  }
+  fs::remove_all(folder);
+}
