@@ -413,3 +413,30 @@ TEST(SceneFrame, PrincipalAxesAgainstNumpy) {
   }
   fs::remove_all(folder);
 }
+
+#include "kwarel_calibration_impl/TrackFilters.h"
+#include "kwarel_calibration_processing/TrackConditioning.h"
+#include "kwarel_calibration_processing/TrackOperations.h"
+
+// The removed fraction of an empty container is 0, and an ellipse filter with nothing to compare
+// with keeps the container and says so.
+TEST(TrackFilterFractions, EmptyContainersRemoveNothing) {
+  Scene scene;
+  Lines lines;
+  const LoggerCallbacks logger = withDebugSink(lines.logger);
+  PointTrackVector empty;
+  EXPECT_EQ(removeErrorEllipse(empty, scene.block.cameras, 10.0, logger), 0.0);
+  EXPECT_EQ(removeTracksVariance(scene.block.cameras, empty, logger), 0.0);
+  EXPECT_EQ(removeTracksVarianceBaseline(scene.block.cameras, empty, logger, 1.0, nullptr), 0.0);
+  EXPECT_EQ(removeProjectionsByError(scene.block.cameras, empty, logger), 0.0);
+  // Tracks without any computable ellipse (one observation each) stay.
+  PointTrackVector single;
+  for (std::size_t i = 0; i < 3; ++i) {
+    PointTrack track = scene.tracks[i];
+    track.observations.resize(1);
+    single.push_back(track);
+  }
+  EXPECT_EQ(removeErrorEllipse(single, scene.block.cameras, 10.0, logger), 0.0);
+  EXPECT_EQ(single.size(), 3u);
+  EXPECT_TRUE(Lines::has(lines.info, "Remove error ellipse 3 -> 3"));
+}
