@@ -8,6 +8,7 @@
 #include "kwarel_calibration_impl/CallbackStream.h"
 #include "kwarel_calibration_impl/ClusterRecords.h"
 #include "kwarel_calibration_impl/StrategyOptions.h"
+#include "kwarel_calibration_impl/TiePointMerging.h"
 #include "kwarel_calibration_impl/TrackFilters.h"
 #include "kwarel_calibration_ioutils/ResourceProbes.h"
 #include "kwarel_calibration_processing/CalibrateProcessingCommon.h"
@@ -191,6 +192,11 @@ bool GCPProcessing::transformGeoReference(Scene scene, ProcType type) {
     extendItpTracks(scene.cameras, enabled, segmentGraphs_, scene.itps, memoryLimitMiB_, threads_, pixelRanges_,
                     logger_);
     if (!runGeoBundle(scene, type, biasKind, bundleProgress(task))) return false;
+    if (!scene.itps.empty()) {
+      const std::size_t before = scene.itps.size();
+      scene.itps = mergeItps(scene.itps, scene.cameras, logger_, 1);
+      if (scene.itps.size() != before && !runGeoBundle(scene, type, biasKind, bundleProgress(task))) return false;
+    }
   }
   logControlPoints(scene.controls, scene.cameras, true);
   detectCameraBlocks(scene.tracks, scene.controls, scene.cameras, quiet);

@@ -440,3 +440,63 @@ TEST(TrackFilterFractions, EmptyContainersRemoveNothing) {
   EXPECT_EQ(single.size(), 3u);
   EXPECT_TRUE(Lines::has(lines.info, "Remove error ellipse 3 -> 3"));
 }
+
+#include "kwarel_calibration_impl/TiePointMerging.h"
+
+namespace {
+
+// A tie point of the block's ground point p seen in the listed images, its marks at the true
+// projections (rays computed).
+ImageMarkSet itpOf(const Scene& scene, std::size_t p, const std::vector<int32_t>& images, const std::string& name,
+                   const Eigen::Vector3d& offset = Eigen::Vector3d::Zero()) {
+  ImageMarkSet itp;
+  itp.name = name;
+  itp.setValid(1);
+  itp.position = scene.block.points[p] + offset;
+  for (const int32_t i : images) {
+    ImageMark mark;
+    mark.imageIndex = i;
+    projectIfVisible(*scene.block.cameras[static_cast<std::size_t>(i)].camera, scene.block.points[p], mark.pixel);
+    scene.block.cameras[static_cast<std::size_t>(i)].camera->pixelToRay(mark.pixel, mark.ray);
+    mark.inlier = 1.0;
+    itp.addMark(mark);
+  }
+  return itp;
+}
+
+}  // namespace
+
+TEST(TiePointMerging, SharedMarksWithinTheirUncertaintyMerge) {
+  Scene scene;
+  const auto imagesOf = [&scene](std::size_t p) {
+    std::vector<int32_t> images;
+    for (const auto& o : scene.block.tracks[p].observations) images.push_back(o.imageIndex);
+    return images;
+  };
+  std::size_t p = 0;
+  while (imagesOf(p).size() < 4) ++p;
+  const std::vector<int32_t> images = imagesOf(p);
+  const std::vector<int32_t> first(images.begin(), images.begin() + 2), second(images.begin() + 1, images.end());
+  std::size_t q = p + 1;
+  while (imagesOf(q).size() < 2) ++q;
+  IntersectionTrackVector itps{itpOf(scene, p, first, "a"), itpOf(scene, p, second, "b", Eigen::Vector3d(0.01, 0, 0)),
+                               itpOf(scene, q, imagesOf(q), "far")};
+  Lines lines;
+  const IntersectionTrackVector merged = mergeItps(itps, scene.block.cameras, withDebugSink(lines.logger), 1);
+  ASSERT_EQ(merged.size(), 2u);
+  EXPECT_EQ(merged[0].name, "a");
+  EXPECT_EQ(merged[0].size(), images.size());
+  EXPECT_LT((merged[0].position - scene.block.points[p]).norm(), 0.05);
+  EXPECT_EQ(merged[1].name, "far");
+  EXPECT_TRUE(Lines::has(lines.info, " - Merged into a : b "));
+  EXPECT_TRUE(Lines::has(lines.info, "Merging ITPs, output size: 2"));
+  EXPECT_EQ(itps.size(), 3u);  // the input stays
+
+  // a and b share one mark: asked for two, they stay apart; an empty list gives the size lines.
+  EXPECT_EQ(mergeItps(itps, scene.block.cameras, withDebugSink(lines.logger), 2).size(), 3u);
+  Lines empty;
+  EXPECT_TRUE(mergeItps({}, scene.block.cameras, empty.logger, 1).empty());
+  EXPECT_EQ(empty.info, (std::vector<std::string>{"Merging ITPs, input size: 0", "Merged 0 ITPs",
+                                                  "Merged 0 ITPs with recomputed 3d points.",
+                                                  "Merging ITPs, output size: 0"}));
+}
