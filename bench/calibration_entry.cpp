@@ -26,6 +26,7 @@
 #include "kwarel_calibration_impl/CalibrationEntry.h"
 #include "kwarel_calibration_impl/GCPProcessing.h"
 #include "kwarel_calibration_impl/PhaseDriver.h"
+#include "kwarel_calibration_impl/TiePointMerging.h"
 #include "kwarel_calibration_impl/TrackFilters.h"
 #include "kwarel_calibration_ioutils/BinStreamer.h"
 #include "kwarel_calibration_processing/ThreadPool.h"
@@ -287,6 +288,41 @@ void BM_ConsistentTracksSynthetic(benchmark::State& state) {
   state.counters["tracks"] = static_cast<double>(source.size());
 }
 BENCHMARK(BM_ConsistentTracksSynthetic)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// 5,000 tie points over the synthetic block, every fifth one a second time with its first mark
+// left out (so that 1,000 pairs share marks and merge).
+void BM_MergeItps(benchmark::State& state) {
+  const SyntheticTracks& synthetic = syntheticTracks();
+  IntersectionTrackVector itps;
+  for (std::size_t p = 0; itps.size() < 5000 && p < synthetic.block.points.size(); ++p) {
+    const auto& track = synthetic.block.tracks[p];
+    if (track.observations.size() < 3) continue;
+    ImageMarkSet itp;
+    itp.name = std::to_string(p);
+    itp.setValid(1);
+    itp.position = synthetic.block.points[p];
+    for (const auto& o : track.observations) {
+      ImageMark mark;
+      mark.imageIndex = o.imageIndex;
+      mark.pixel = o.pixel;
+      synthetic.block.cameras[static_cast<std::size_t>(o.imageIndex)].camera->pixelToRay(mark.pixel, mark.ray);
+      mark.inlier = 1.0;
+      itp.addMark(mark);
+    }
+    if (itps.size() % 5 == 4) {
+      ImageMarkSet copy = itp;
+      copy.name += "b";
+      copy.erase(copy.begin());
+      itps.push_back(std::move(copy));
+    }
+    itps.push_back(std::move(itp));
+  }
+  std::size_t merged = 0;
+  for (auto _ : state) merged = mergeItps(itps, synthetic.block.cameras, LoggerCallbacks{}, 1).size();
+  state.counters["itps"] = static_cast<double>(itps.size());
+  state.counters["merged_itps"] = static_cast<double>(merged);
+}
+BENCHMARK(BM_MergeItps)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // 10,000 empty tasks posted and joined, 8 threads.
 void BM_ThreadPoolEmptyTasks(benchmark::State& state) {

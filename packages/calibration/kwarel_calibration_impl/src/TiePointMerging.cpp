@@ -2,7 +2,10 @@
 
 #include <boost/container_hash/hash.hpp>
 
+#include <climits>
+#include <cstdint>
 #include <map>
+#include <unordered_map>
 
 #include "kwarel_calibration_impl/BlockMerging.h"
 #include "kwarel_calibration_impl/CallbackStream.h"
@@ -93,12 +96,24 @@ IntersectionTrackVector mergeItps(const IntersectionTrackVector& itps, const Cam
   IntersectionTrackVector output;
   std::set<std::size_t> absorbing;
   std::map<std::string, std::vector<std::string>> records;
+  // The tie points holding each key: with at least one shared mark asked for, only those that
+  // share a key with c can merge into it (the comparisons keep list order).
+  std::unordered_map<uint64_t, std::vector<std::size_t>> holders;
+  for (std::size_t i = 0; i < itps.size(); ++i)
+    for (const uint64_t key : keys[i]) holders[key].push_back(i);
+  std::vector<std::size_t> stamp(itps.size(), SIZE_MAX);
+  const auto markHolders = [&](std::size_t c, const std::set<uint64_t>& added) {
+    for (const uint64_t key : added)
+      for (const std::size_t i : holders[key]) stamp[i] = c;
+  };
   for (std::size_t c = 0; c < itps.size(); ++c) {
     if (absorbed[c]) continue;
     output.push_back(itps[c]);
     const std::size_t out = output.size() - 1;
+    markHolders(c, keys[c]);
     for (std::size_t e = 0; e < itps.size(); ++e) {
       if (e == c || absorbed[e]) continue;
+      if (minimumSharedMarks > 0 && stamp[e] != c) continue;
       std::size_t shared = 0;
       for (const uint64_t key : keys[c]) shared += keys[e].count(key);
       if (shared < minimumSharedMarks) continue;
@@ -115,6 +130,7 @@ IntersectionTrackVector mergeItps(const IntersectionTrackVector& itps, const Cam
       absorbed[e] = true;
       for (const ImageMark& mark : itps[e]) output[out].addMark(mark);
       keys[c].insert(keys[e].begin(), keys[e].end());
+      markHolders(c, keys[e]);
       absorbing.insert(out);
       records[output[out].name].push_back(itps[e].name);
     }
