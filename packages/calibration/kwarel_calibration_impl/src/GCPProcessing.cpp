@@ -29,6 +29,37 @@ std::size_t enabledCalibratedCount(const CameraImageVector& cameras) { return ca
 
 }  // namespace
 
+// The tie points run through a filter of calibrated tracks (the same rule for both): each as a
+// track of its marks, the tie points whose track was removed are removed, in order.
+void filterItpsAsTracks(IntersectionTrackVector& itps, const std::function<void(PointTrackVector&)>& filter) {
+  PointTrackVector tracks;
+  tracks.reserve(itps.size());
+  for (std::size_t i = 0; i < itps.size(); ++i) {
+    PointTrack track;
+    track.position = itps[i].position;
+    track.id = static_cast<int32_t>(i);
+    for (const ImageMark& mark : itps[i]) {
+      PointTrackObservation o;
+      o.pixel = mark.pixel;
+      o.ray = mark.ray;
+      o.scale = mark.scale;
+      o.imageIndex = mark.imageIndex;
+      o.featureId = mark.featureId;
+      o.reprojectionWeight = mark.inlier;
+      track.observations.push_back(o);
+    }
+    tracks.push_back(std::move(track));
+  }
+  filter(tracks);
+  std::vector<bool> kept(itps.size(), false);
+  for (const PointTrack& track : tracks) kept[static_cast<std::size_t>(track.id)] = true;
+  IntersectionTrackVector remaining;
+  remaining.reserve(tracks.size());
+  for (std::size_t i = 0; i < itps.size(); ++i)
+    if (kept[i]) remaining.push_back(std::move(itps[i]));
+  itps = std::move(remaining);
+}
+
 int64_t geoBundleTrackDivisor(std::size_t enabledCalibratedImages) {
   return std::clamp<int64_t>(4000 / (static_cast<int64_t>(enabledCalibratedImages) + 1), 10, 40);
 }
@@ -186,6 +217,10 @@ bool GCPProcessing::transformGeoReference(Scene scene, ProcType type) {
   if (!runGeoBundle(scene, type, biasKind, bundleProgress(task))) return false;
 
   if (options_.extendItps && !scene.itps.empty()) {
+    filterItpsAsTracks(scene.itps, [&](PointTrackVector& tracks) {
+      removeErrorEllipse(tracks, scene.cameras, 10.0, logger_);
+      removeTracksVarianceBaseline(scene.cameras, tracks, quiet, 1.0, nullptr);
+    });
     std::vector<std::size_t> enabled;
     for (std::size_t i = 0; i < scene.cameras.size(); ++i)
       if (scene.cameras[i].status == Enabled) enabled.push_back(i);

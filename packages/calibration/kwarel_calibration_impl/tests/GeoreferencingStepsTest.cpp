@@ -500,3 +500,34 @@ TEST(TiePointMerging, SharedMarksWithinTheirUncertaintyMerge) {
                                                   "Merged 0 ITPs with recomputed 3d points.",
                                                   "Merging ITPs, output size: 0"}));
 }
+
+TEST(ControlPointProcessing, ExtendedTiePointsAreFilteredAndMerged) {
+  Scene scene;
+  const auto imagesOf = [&scene](std::size_t p) {
+    std::vector<int32_t> images;
+    for (const auto& o : scene.block.tracks[p].observations) images.push_back(o.imageIndex);
+    return images;
+  };
+  std::size_t p = 0;
+  while (imagesOf(p).size() < 4) ++p;
+  const std::vector<int32_t> images = imagesOf(p);
+  scene.itps = {itpOf(scene, p, {images[0], images[1]}, "a"), itpOf(scene, p, {images[1], images[2], images[3]}, "b")};
+  InitialProcessingSettings settings = settingsFor(scene);
+  settings.extendItps = true;
+  Lines lines;
+  InitialProcessingCallbacks callbacks;
+  processControlPoints(settings, 1, scene.sensors(), {}, lines.logger, callbacks, {}, scene.block.cameras,
+                       scene.tracks, scene.itps, scene.controls, scene.scales, scene.orientations, {});
+  EXPECT_TRUE(Lines::has(lines.info, "Remove error ellipse 2 -> "));
+  EXPECT_TRUE(Lines::has(lines.info, "Merging ITPs, input size: "));
+  ASSERT_EQ(scene.itps.size(), 1u);
+  EXPECT_EQ(scene.itps[0].size(), 4u);
+
+  // A filter keeps the tie points whose tracks it keeps, in order.
+  IntersectionTrackVector three{itpOf(scene, p, images, "x"), itpOf(scene, p, images, "y"),
+                                itpOf(scene, p, images, "z")};
+  filterItpsAsTracks(three, [](PointTrackVector& tracks) { tracks.erase(tracks.begin() + 1); });
+  ASSERT_EQ(three.size(), 2u);
+  EXPECT_EQ(three[0].name, "x");
+  EXPECT_EQ(three[1].name, "z");
+}

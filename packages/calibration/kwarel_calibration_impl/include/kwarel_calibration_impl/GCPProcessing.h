@@ -97,6 +97,9 @@ void processControlPoints(const InitialProcessingSettings& settings, int32_t typ
                           PointTrackControlVector& controls, ScaleConstraintVector& scales,
                           OrientationConstraintVector& orientations, const SensorPixelRanges& pixelRanges);
 
+// The tie points whose tracks of marks the filter removes are removed, the others keep their order.
+void filterItpsAsTracks(IntersectionTrackVector& itps, const std::function<void(PointTrackVector&)>& filter);
+
 // 4000 / (enabled calibrated images + 1), clamped to [10, 40].
 int64_t geoBundleTrackDivisor(std::size_t enabledCalibratedImages);
 
