@@ -1,6 +1,7 @@
 #include "kwarel_calibration_impl/GCPProcessing.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iomanip>
 #include <set>
 #include <stdexcept>
@@ -10,6 +11,7 @@
 #include "kwarel_calibration_impl/StrategyOptions.h"
 #include "kwarel_calibration_impl/TiePointMerging.h"
 #include "kwarel_calibration_impl/TrackFilters.h"
+#include "kwarel_calibration_impl/TrackTriangulation.h"
 #include "kwarel_calibration_ioutils/ResourceProbes.h"
 #include "kwarel_calibration_processing/CalibrateProcessingCommon.h"
 #include "kwarel_calibration_processing/Georeference.h"
@@ -58,6 +60,75 @@ void filterItpsAsTracks(IntersectionTrackVector& itps, const std::function<void(
   for (std::size_t i = 0; i < itps.size(); ++i)
     if (kept[i]) remaining.push_back(std::move(itps[i]));
   itps = std::move(remaining);
+}
+
+namespace {
+
+// Robust triangulation, then the structure-only EM refinement of the point (noise determinant at
+// least 625); false with the step that failed logged.
+bool triangulateOne(PointTrack& track, const std::string& label, const std::string& name,
+                    TrackTriangulationContext& context, const CameraImageVector& cameras,
+                    const LoggerCallbacks& logger) {
+  if (!compute3DPointLinearRobust(track, cameras, logger)) {
+    logger.log(20, label + " <" + name + "> not visible");
+    return false;
+  }
+  if (!context.bundleStrEM(track, 625.0, false)) {
+    logger.log(20, label + " <" + name + "> no valid p3");
+    return false;
+  }
+  logger.log(20, logLine(label, " <", name, "> err reproj ", std::sqrt(std::max(track.error, 0.0))));
+  logger.log(10, logLine(label, " <", name, "> 3d ", track.position));
+  return true;
+}
+
+}  // namespace
+
+void triangulateControlTracks(const CameraImageVector& cameras, PointTrackControlVector& controls,
+                              const LoggerCallbacks& logger) {
+  if (controls.size() == 0) return;
+  logger.log(20, logLine("Triangulate ", controls.size(), " ", toString(controls.points.front().type), "s"));
+  TrackTriangulationContext context(&cameras, &logger);
+  for (PointTrackControl& control : controls.points) {
+    control.active = triangulateOne(control, toString(control.type), control.label, context, cameras, logger);
+  }
+  logger.log(20, "Triangulate done.");
+}
+
+void triangulateItps(const CameraImageVector& cameras, IntersectionTrackVector& itps, const LoggerCallbacks& logger) {
+  if (itps.empty()) return;
+  logger.log(20, logLine("Triangulate ", itps.size(), " ITPs"));
+  TrackTriangulationContext context(&cameras, &logger);
+  for (ImageMarkSet& itp : itps) {
+    itp.setValid(0);
+    if (!compute3DPointLinearRobust(itp, cameras, logger)) {
+      logger.log(20, "ITP <" + itp.name + "> not visible");
+      continue;
+    }
+    // The refinement works on the marks as a track; its point and weights come back.
+    PointTrack track;
+    track.position = itp.position;
+    for (const ImageMark& mark : itp) {
+      PointTrackObservation o;
+      o.pixel = mark.pixel;
+      o.ray = mark.ray;
+      o.scale = mark.scale;
+      o.imageIndex = mark.imageIndex;
+      o.reprojectionWeight = mark.inlier;
+      track.observations.push_back(o);
+    }
+    if (!context.bundleStrEM(track, 625.0, false)) {
+      logger.log(20, "ITP <" + itp.name + "> no valid p3");
+      continue;
+    }
+    itp.position = track.position;
+    std::size_t k = 0;
+    for (ImageMark& mark : itp) mark.inlier = track.observations[k++].reprojectionWeight;
+    itp.setValid(1);
+    logger.log(20, logLine("ITP <", itp.name, "> err reproj ", std::sqrt(std::max(track.error, 0.0))));
+    logger.log(10, logLine("ITP <", itp.name, "> 3d ", itp.position));
+  }
+  logger.log(20, "Triangulate done.");
 }
 
 int64_t geoBundleTrackDivisor(std::size_t enabledCalibratedImages) {
@@ -163,8 +234,8 @@ void GCPProcessing::logControlPoints(const PointTrackControlVector& controls, co
 bool GCPProcessing::transformGeoReference(Scene scene, ProcType type) {
   const auto task = static_cast<uint64_t>(progress_.addTask(1.0));
   const LoggerCallbacks quiet = withDebugSink(logger_);
-  for (PointTrackControl& control : scene.controls.points) compute3DPointLinear(control, scene.cameras, quiet);
-  for (ImageMarkSet& itp : scene.itps) compute3DPointLinear(itp, scene.cameras, quiet);
+  triangulateControlTracks(scene.cameras, scene.controls, quiet);
+  triangulateItps(scene.cameras, scene.itps, quiet);
   if (logger_.debug) {
     CallbackStream line(logger_.debug);
     line << std::setprecision(15) << "GPS bias before bundle " << scene.cameras.bias

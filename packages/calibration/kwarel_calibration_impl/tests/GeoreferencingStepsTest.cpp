@@ -531,3 +531,31 @@ TEST(ControlPointProcessing, ExtendedTiePointsAreFilteredAndMerged) {
   EXPECT_EQ(three[0].name, "x");
   EXPECT_EQ(three[1].name, "z");
 }
+
+// Planted outliers: marks 100 px and 40 px off lose their weight (near 0) in the robust
+// triangulation and the EM refinement; the point lands on the truth.
+TEST(ControlPointProcessing, TiePointTriangulationGivesPlantedOutliersNoWeight) {
+  Scene scene;
+  std::size_t p = 0;
+  while (scene.block.tracks[p].observations.size() < 6) ++p;
+  std::vector<int32_t> images;
+  for (const auto& o : scene.block.tracks[p].observations) images.push_back(o.imageIndex);
+  IntersectionTrackVector itps{itpOf(scene, p, images, "planted", Eigen::Vector3d(1.0, -1.0, 2.0))};
+  itps[0].mark(1).pixel += Eigen::Vector2d(100.0, -30.0);
+  itps[0].mark(1).ray.setZero();
+  itps[0].mark(3).pixel += Eigen::Vector2d(-40.0, 0.0);
+  itps[0].mark(3).ray.setZero();
+  Lines lines;
+  triangulateItps(scene.block.cameras, itps, withDebugSink(lines.logger));
+  ASSERT_TRUE(itps[0].isValid());
+  EXPECT_LT((itps[0].position - scene.block.points[p]).norm(), 0.02);
+  for (std::size_t k = 0; k < itps[0].size(); ++k) {
+    if (k == 1 || k == 3)
+      EXPECT_LT(itps[0].mark(k).inlier, 1e-3) << k;
+    else
+      EXPECT_GT(itps[0].mark(k).inlier, 0.9) << k;
+  }
+  EXPECT_TRUE(Lines::has(lines.info, "Triangulate 1 ITPs"));
+  EXPECT_TRUE(Lines::has(lines.info, "ITP <planted> err reproj "));
+  EXPECT_TRUE(Lines::has(lines.info, "Triangulate done."));
+}

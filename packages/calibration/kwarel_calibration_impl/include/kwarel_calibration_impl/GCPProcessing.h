@@ -97,6 +97,13 @@ void processControlPoints(const InitialProcessingSettings& settings, int32_t typ
                           PointTrackControlVector& controls, ScaleConstraintVector& scales,
                           OrientationConstraintVector& orientations, const SensorPixelRanges& pixelRanges);
 
+// Each control track and tie point placed by robust triangulation and refined by the EM
+// structure bundle; a control track's active flag and a tie point's valid flag say whether that
+// succeeded.
+void triangulateControlTracks(const CameraImageVector& cameras, PointTrackControlVector& controls,
+                              const LoggerCallbacks& logger);
+void triangulateItps(const CameraImageVector& cameras, IntersectionTrackVector& itps, const LoggerCallbacks& logger);
+
 // The tie points whose tracks of marks the filter removes are removed, the others keep their order.
 void filterItpsAsTracks(IntersectionTrackVector& itps, const std::function<void(PointTrackVector&)>& filter);
 
