@@ -388,6 +388,11 @@ bool GCPProcessing::runGeoBundle(Scene scene, ProcType type, int32_t biasKind,
   removeProjectionsByError(scene.cameras, scene.tracks, quiet);
   removeTracksByError(scene.cameras, scene.tracks, 2.5, quiet);
   removeTracksBySize(scene.tracks, 1, quiet);
+  {
+    auto medians = computeTrackDistanceMedians(scene.tracks, scene.cameras, quiet);
+    for (auto& entry : medians) entry.second *= 100.0;
+    removeTracksDist(scene.tracks, scene.cameras, medians, quiet);
+  }
   computeConsistentTracks(scene.tracks, scene.cameras, 2.5, quiet);
   if (!scene.cameras.rigs.empty()) removeRigTracks(scene.tracks, scene.cameras, quiet);
   removeTracksBySize(scene.tracks, 1, quiet);

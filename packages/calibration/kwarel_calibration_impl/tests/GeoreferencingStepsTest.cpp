@@ -559,3 +559,31 @@ TEST(ControlPointProcessing, TiePointTriangulationGivesPlantedOutliersNoWeight) 
   EXPECT_TRUE(Lines::has(lines.info, "ITP <planted> err reproj "));
   EXPECT_TRUE(Lines::has(lines.info, "Triangulate done."));
 }
+
+// The distance filter: per sensor the median track distance; observations at or beyond the limit
+// go, and so do the tracks left with one.
+TEST(TrackFilterFractions, DistanceMediansAndTheirLimit) {
+  Scene scene;
+  Lines lines;
+  const LoggerCallbacks logger = withDebugSink(lines.logger);
+  auto medians = computeTrackDistanceMedians(scene.tracks, scene.block.cameras, logger);
+  ASSERT_EQ(medians.size(), 1u);
+  const double median = medians.begin()->second;
+  EXPECT_GT(median, 35.0);  // the cameras fly 40 m above the ground points
+  EXPECT_LT(median, 60.0);
+  PointTrackVector tracks = scene.tracks;
+  auto generous = medians;
+  generous.begin()->second *= 100.0;
+  EXPECT_EQ(removeTracksDist(tracks, scene.block.cameras, generous, logger), 0.0);
+  EXPECT_EQ(tracks.size(), scene.tracks.size());
+  // A point far below the block loses every observation beyond twice the median.
+  tracks[0].position.z() -= 10.0 * median;
+  auto tight = medians;
+  tight.begin()->second *= 2.0;
+  EXPECT_GT(removeTracksDist(tracks, scene.block.cameras, tight, logger), 0.0);
+  EXPECT_EQ(tracks.size(), scene.tracks.size() - 1);
+  // Fewer than 11 tracks give no entry.
+  PointTrackVector few(scene.tracks.begin(), scene.tracks.begin() + 10);
+  EXPECT_TRUE(computeTrackDistanceMedians(few, scene.block.cameras, logger).empty());
+  EXPECT_TRUE(Lines::has(lines.info, "Sensor 1: Too few tracks for median distance filter"));
+}
