@@ -37,19 +37,8 @@ void filterItpsAsTracks(IntersectionTrackVector& itps, const std::function<void(
   PointTrackVector tracks;
   tracks.reserve(itps.size());
   for (std::size_t i = 0; i < itps.size(); ++i) {
-    PointTrack track;
-    track.position = itps[i].position;
+    PointTrack track = marksAsTrack(itps[i]);
     track.id = static_cast<int32_t>(i);
-    for (const ImageMark& mark : itps[i]) {
-      PointTrackObservation o;
-      o.pixel = mark.pixel;
-      o.ray = mark.ray;
-      o.scale = mark.scale;
-      o.imageIndex = mark.imageIndex;
-      o.featureId = mark.featureId;
-      o.reprojectionWeight = mark.inlier;
-      track.observations.push_back(o);
-    }
     tracks.push_back(std::move(track));
   }
   filter(tracks);
@@ -106,17 +95,7 @@ void triangulateItps(const CameraImageVector& cameras, IntersectionTrackVector& 
       continue;
     }
     // The refinement works on the marks as a track; its point and weights come back.
-    PointTrack track;
-    track.position = itp.position;
-    for (const ImageMark& mark : itp) {
-      PointTrackObservation o;
-      o.pixel = mark.pixel;
-      o.ray = mark.ray;
-      o.scale = mark.scale;
-      o.imageIndex = mark.imageIndex;
-      o.reprojectionWeight = mark.inlier;
-      track.observations.push_back(o);
-    }
+    PointTrack track = marksAsTrack(itp);
     if (!context.bundleStrEM(track, 625.0, false)) {
       logger.log(20, "ITP <" + itp.name + "> no valid p3");
       continue;

@@ -24,8 +24,9 @@ uint64_t markKey(const ImageMark& mark) {
   return static_cast<uint64_t>(seed);
 }
 
-// The tie point as a track of its marks, for the uncertainty of its point.
-PointTrack asTrack(const ImageMarkSet& itp) {
+}  // namespace
+
+PointTrack marksAsTrack(const ImageMarkSet& itp) {
   PointTrack track;
   track.position = itp.position;
   for (const ImageMark& mark : itp) {
@@ -41,8 +42,6 @@ PointTrack asTrack(const ImageMarkSet& itp) {
   return track;
 }
 
-}  // namespace
-
 std::vector<std::set<uint64_t>> computeMarkKeys(const IntersectionTrackVector& itps) {
   std::vector<std::set<uint64_t>> keys(itps.size());
   for (std::size_t i = 0; i < itps.size(); ++i)
@@ -57,7 +56,7 @@ std::vector<Eigen::Vector3d> computeItpStandardDeviations(const IntersectionTrac
   for (std::size_t i = 0; i < itps.size(); ++i) {
     Eigen::Vector3d sigma;
     double variance = 0.0;
-    if (trackUncertainty(cameras, asTrack(itps[i]), sigma, variance) && sigma.allFinite()) deviations[i] = sigma;
+    if (trackUncertainty(cameras, marksAsTrack(itps[i]), sigma, variance) && sigma.allFinite()) deviations[i] = sigma;
   }
   return deviations;
 }

@@ -13,8 +13,12 @@
 #include "kwarel_calibration_types/CameraImage.h"
 #include "kwarel_calibration_types/ControlPointTypes.h"
 #include "kwarel_calibration_types/LoggerCallbacks.h"
+#include "kwarel_calibration_types/PointTrack.h"
 
 namespace kwarel::calibration {
+
+// The tie point as a calibrated track of its marks (pixel, ray, scale, image, feature, weight).
+PointTrack marksAsTrack(const ImageMarkSet& itp);
 
 // A new list; the input is not changed.
 IntersectionTrackVector mergeItps(const IntersectionTrackVector& itps, const CameraImageVector& cameras,
