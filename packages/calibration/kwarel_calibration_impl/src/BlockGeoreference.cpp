@@ -49,16 +49,18 @@ GeoreferenceProcessing::GeoreferenceProcessing(uint64_t threads, const SensorMod
   logger_.log(20, "*******************************");
 }
 
-void GeoreferenceProcessing::transformGeoReferenceClusters() {
+bool GeoreferenceProcessing::transformGeoReferenceClusters() {
   progress_.reset();
   const std::size_t blocks = settings_.clusterFiles.size();
-  if (blocks == 0) return;
+  if (blocks == 0) return true;
   ThreadPool pool(std::max<uint64_t>(threads_, 1));
   for (std::size_t i = 0; i < blocks; ++i)
     pool.enqueue([this, i] { georeferenceBlock(i); }, static_cast<int32_t>(i), -static_cast<int32_t>(i));
   pool.waitIdle();
   pool.shutdown();
-  if (pool.failed()) logger_.log(40, "Georeferencing of a block failed: " + pool.errorText());
+  if (!pool.failed()) return true;
+  logger_.log(40, "Georeferencing of a block failed: " + pool.errorText());
+  return false;
 }
 
 void GeoreferenceProcessing::georeferenceBlock(std::size_t block) {

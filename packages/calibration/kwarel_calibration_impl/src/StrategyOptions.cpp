@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "kwarel_calibration_impl/PairGenerator.h"
+#include "kwarel_calibration_processing/CalibrateProcessingCommon.h"
+
 namespace kwarel::calibration {
 
 FeatureSettings makeFeatureSetSettings(const InitialProcessingSettings& settings) {
@@ -29,6 +32,112 @@ std::map<uint64_t, OptimIntType> makeInternalsMapForAllSensors(const CameraImage
   std::map<uint64_t, OptimIntType> out;
   for (std::size_t i = 0; i < images.size(); ++i)
     if (images[i].camera) out[images[i].sensorId()] = value;
+  return out;
+}
+
+namespace {
+
+std::map<uint64_t, OptimIntType> lockedInternals(const InitialProcessingSettings& settings) {
+  std::map<uint64_t, OptimIntType> internals = settings.internalsOptimType;
+  if (locksInternalsAfterSceneBuildup(settings.internalsOptimStrategy)) setAllEntries(internals, OptimIntType::None);
+  return internals;
+}
+
+}  // namespace
+
+CalibrateProcessingEssMatrix::Settings makeStandardOptions(const InitialProcessingSettings& settings) {
+  CalibrateProcessingEssMatrix::Settings out;
+  out.pairGeneratorSettings = makePairGeneratorSettings(settings);
+  out.optimizerType = settings.optimizerType;
+  out.internalsOptimType = settings.internalsOptimType;
+  out.rigOptimization = settings.rigOptimization;
+  out.minimalRequiredMatchesCount = settings.minimalRequiredMatchesCount;
+  out.clustersResultsBasePath = settings.clustersResultsBasePath;
+  out.doMatchesCrossCheck = settings.doMatchesCrossCheck;
+  return out;
+}
+
+CalibrateProcessingSequential::Settings makeScalableOptions(const InitialProcessingSettings& settings) {
+  CalibrateProcessingSequential::Settings out;
+  out.useGeolocationInSequence = settings.scalableStrategyFlag;
+  out.threads = std::max<uint64_t>(settings.maxCPUs, 1);
+  out.useGPU = settings.useGpu;
+  out.initialPairCandidates = 10;
+  out.minMatches = 20;
+  out.augmentationThreshold = 16.0;
+  out.internalsOptimType = settings.internalsOptimType;
+  out.clustersBasePath = settings.clustersResultsBasePath;
+  return out;
+}
+
+CalibrateProcessingGeoTag::Settings makeTrustedLocationOptions(const InitialProcessingSettings& settings) {
+  CalibrateProcessingGeoTag::Settings out;
+  out.optimizerType = settings.optimizerType;
+  out.internalsOptimType = settings.internalsOptimType;
+  out.externalsOptimType = static_cast<OptimExtType>(settings.externalsOptimType);
+  out.rigOptimization = settings.rigOptimization;
+  out.geotagAccuracyFilter = settings.trustedLocationModeKind;
+  out.geotagAccuracyLimit = static_cast<float>(settings.trustedLocationModeValue);
+  out.pipelineStrategy = static_cast<CalibrateProcessingGeoTag::PipelineStrategy>(settings.pipelineStrategy);
+  return out;
+}
+
+CalibrateProcessingHomography::Settings makePlanarOptions(const InitialProcessingSettings& settings,
+                                                          const std::vector<std::string>& blockFiles) {
+  CalibrateProcessingHomography::Settings out;
+  out.optimizerType = settings.optimizerType;
+  out.internalsOptimType = settings.internalsOptimType;
+  out.externalsOptimType = static_cast<OptimExtType>(settings.externalsOptimType);
+  out.rigOptimization = settings.rigOptimization;
+  out.matchingAlgo = settings.matchingAlgo;
+  out.inliersThreshold = settings.inliersThreshold;
+  out.minimalDistanceBetweenImages = settings.minimalDistanceBetweenImages;
+  out.minimalRequiredMatchesCount = settings.minimalRequiredMatchesCount;
+  out.cauchyLossScaleForGPS = settings.cauchyLossScaleForGPS;
+  out.pairGeneratorSettings = makePairGeneratorSettings(settings);
+  out.clusterFiles = blockFiles;
+  out.imageRelationPath = settings.imageRelationPath;
+  out.matchesPath = settings.matchesPath;
+  return out;
+}
+
+CameraRigProcessing::Settings makeRigProcessingOptions(const InitialProcessingSettings& settings) {
+  CameraRigProcessing::Settings out;
+  out.bundleType = settings.optimizerType;
+  out.internalsOptimType = lockedInternals(settings);
+  out.externalsOptimType = static_cast<OptimExtType>(settings.externalsOptimType);
+  out.rigOptimization = settings.rigOptimization;
+  out.pairGeneratorSettings = makePairGeneratorSettings(settings);
+  out.featuresPath = settings.featuresPath;
+  out.matchesPath = settings.matchesPath;
+  return out;
+}
+
+ReMatchProcessing::Settings makeRematchOptions(const InitialProcessingSettings& settings) {
+  ReMatchProcessing::Settings out;
+  out.isObliqueScene = settings.isObliqueScene;
+  out.bundleType = settings.optimizerType;
+  out.internalsOptimType = lockedInternals(settings);
+  out.externalsOptimType = settings.externalsOptimType;
+  out.rigOptimization = settings.rigOptimization;
+  out.cauchyLossScaleForGPS = settings.cauchyLossScaleForGPS;
+  out.pairGeneratorSettings = makePairGeneratorSettings(settings);
+  out.doMatchesCrossCheck = settings.doMatchesCrossCheck;
+  out.robustRematch = settings.rematchType == 2;
+  out.featuresPath = settings.featuresPath;
+  out.matchesPath = settings.matchesPath;
+  return out;
+}
+
+GeoreferenceProcessing::Settings makeGeoreferenceSettings(const InitialProcessingSettings& settings,
+                                                          const std::vector<std::string>& blockFiles) {
+  GeoreferenceProcessing::Settings out;
+  out.isObliqueScene = settings.isObliqueScene ? 1 : 0;
+  out.bundleType = settings.optimizerType;
+  out.internalsOptimType = settings.internalsOptimType;
+  out.rigOptimization = settings.rigOptimization;
+  out.clusterFiles = blockFiles;
+  out.cauchyLossScaleForGPS = settings.cauchyLossScaleForGPS;
   return out;
 }
 

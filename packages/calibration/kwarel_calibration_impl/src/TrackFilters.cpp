@@ -3,6 +3,7 @@
 #include <Eigen/Core>
 
 #include <algorithm>
+#include <map>
 #include <cmath>
 #include <limits>
 #include <sstream>
@@ -236,6 +237,53 @@ std::vector<int32_t> cleanUpClusterTracks(CameraImageVector& cameras, PointTrack
   return imageUse;
 }
 
+std::unordered_map<uint64_t, double> computeTrackDistanceMedians(const PointTrackVector& tracks,
+                                                                 const CameraImageVector& cameras,
+                                                                 const LoggerCallbacks& logger) {
+  std::map<uint64_t, std::vector<double>> perSensor;
+  for (const PointTrack& track : tracks) {
+    std::map<uint64_t, std::pair<double, std::size_t>> sums;
+    for (const PointTrackObservation& o : track.observations) {
+      if (o.imageIndex < 0 || static_cast<std::size_t>(o.imageIndex) >= cameras.size()) continue;
+      const CameraImage& image = cameras[static_cast<std::size_t>(o.imageIndex)];
+      auto& [sum, count] = sums[image.sensorId()];
+      sum += (image.cameraPosition() - track.position).norm();
+      ++count;
+    }
+    for (const auto& [sensor, entry] : sums) perSensor[sensor].push_back(entry.first / static_cast<double>(entry.second));
+  }
+  std::unordered_map<uint64_t, double> medians;
+  for (auto& [sensor, values] : perSensor) {
+    if (values.size() < 11) {
+      logger.log(20, "Sensor " + std::to_string(sensor) + ": Too few tracks for median distance filter");
+      continue;
+    }
+    medians[sensor] = upperMedian(std::move(values));
+    std::ostringstream line;
+    line << "Sensor " << sensor << ": track distance " << medians[sensor];
+    logger.log(20, line.str());
+  }
+  return medians;
+}
+
+double removeTracksDist(PointTrackVector& tracks, const CameraImageVector& cameras,
+                        const std::unordered_map<uint64_t, double>& thresholds, const LoggerCallbacks& logger) {
+  const std::size_t before = tracks.size();
+  for (PointTrack& track : tracks)
+    std::erase_if(track.observations, [&](const PointTrackObservation& o) {
+      if (o.imageIndex < 0 || static_cast<std::size_t>(o.imageIndex) >= cameras.size()) return false;
+      const CameraImage& image = cameras[static_cast<std::size_t>(o.imageIndex)];
+      const auto limit = thresholds.find(image.sensorId());
+      return limit != thresholds.end() && (image.cameraPosition() - track.position).norm() >= limit->second;
+    });
+  std::erase_if(tracks, [](const PointTrack& t) { return t.observations.size() <= 1; });
+  const double removed = before ? static_cast<double>(before - tracks.size()) / static_cast<double>(before) : 0.0;
+  std::ostringstream line;
+  line << "removeTracksDist " << removed << " removed from " << before;
+  logger.log(20, line.str());
+  return removed;
+}
+
 void computeConsistentTracks(PointTrackVector& tracks, const CameraImageVector& cameras, double threshold,
                              const LoggerCallbacks& logger) {
   {
@@ -244,7 +292,10 @@ void computeConsistentTracks(PointTrackVector& tracks, const CameraImageVector& 
     logger.log(20, line.str());
   }
   logTrackReprojectionStatistics(cameras, tracks, "Before consistency", 20, logger);
-  for (PointTrack& track : tracks)
+  const auto n = static_cast<int64_t>(tracks.size());
+#pragma omp parallel for schedule(static)
+  for (int64_t t = 0; t < n; ++t) {
+    PointTrack& track = tracks[static_cast<std::size_t>(t)];
     std::erase_if(track.observations, [&](const PointTrackObservation& o) {
       if (o.imageIndex < 0 || static_cast<std::size_t>(o.imageIndex) >= cameras.size() ||
           !usable(cameras[static_cast<std::size_t>(o.imageIndex)]))
@@ -253,6 +304,7 @@ void computeConsistentTracks(PointTrackVector& tracks, const CameraImageVector& 
           cameras[static_cast<std::size_t>(o.imageIndex)].camera->reprojectionResidual(track.position, o.pixel);
       return !(residual.norm() / o.scale <= threshold);
     });
+  }
   std::erase_if(tracks, [](const PointTrack& t) { return t.observations.size() < 2; });
   logTrackReprojectionStatistics(cameras, tracks, "After consistency", 20, logger);
 }

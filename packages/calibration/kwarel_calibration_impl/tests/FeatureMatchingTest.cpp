@@ -76,7 +76,7 @@ struct Scene {
 
   bool logged(const std::string& line) const { return std::find(info.begin(), info.end(), line) != info.end(); }
   modules::FeatureMatchingResult run(const std::vector<uint32_t>& computed = {},
-                                     InitialProcessingCallbacks callbacks = {}) {
+                                     const InitialProcessingCallbacks& callbacks = {}) {
     return modules::matchFeatures(settings, allPairs(), computed, cameras, features, false, logger, callbacks);
   }
   std::vector<ImagePair> allPairs() const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <sstream>
 #include <unordered_map>
 
@@ -50,7 +51,11 @@ struct PairHash {
 double rmsTrackReprojectionError(const CameraImageVector& cameras, PointTrackVector& tracks) {
   double totalSum = 0.0;
   std::size_t totalCount = 0;
-  for (PointTrack& track : tracks) {
+  const auto n = static_cast<std::int64_t>(tracks.size());
+  // Each track's error is its own; the sums are reduced (their last bits follow the threads).
+#pragma omp parallel for schedule(static) reduction(+ : totalSum, totalCount)
+  for (std::int64_t t = 0; t < n; ++t) {
+    PointTrack& track = tracks[static_cast<std::size_t>(t)];
     if (track.observations.size() < 2) {
       track.error = -1.0;
       continue;
@@ -63,11 +68,11 @@ double rmsTrackReprojectionError(const CameraImageVector& cameras, PointTrackVec
       sum += value;
       ++count;
     }
-    track.error = count ? std::sqrt(sum / (2.0 * count)) : -1.0;
+    track.error = count ? std::sqrt(sum / (2.0 * static_cast<double>(count))) : -1.0;
     totalSum += sum;
     totalCount += count;
   }
-  return totalCount ? std::sqrt(totalSum / (2.0 * totalCount)) : 0.0;
+  return totalCount ? std::sqrt(totalSum / (2.0 * static_cast<double>(totalCount))) : 0.0;
 }
 
 double localReprojectionError(const CameraImageVector& cameras, const PointTrackVector& tracks,

@@ -30,24 +30,29 @@ ThreadPool::~ThreadPool() {
 bool ThreadPool::enqueue(Task task, int32_t tag, int32_t priority) {
   {
     std::lock_guard lock(mutex_);
-    if (stopping_) return false;
-    const bool resort = !queue_.empty() && priority > queue_.back().priority;
-    queue_.push_back(Entry{tag, priority, std::move(task)});
-    if (resort)
-      std::stable_sort(queue_.begin(), queue_.end(),
-                       [](const Entry& a, const Entry& b) { return a.priority > b.priority; });
+    if (!pushLocked(std::move(task), tag, priority)) return false;
   }
   workAvailable_.notify_one();
   return true;
 }
 
 bool ThreadPool::enqueue(Task task, int32_t tag) {
-  int32_t priority;
   {
     std::lock_guard lock(mutex_);
-    priority = priorityCounter_--;
+    if (!pushLocked(std::move(task), tag, priorityCounter_--)) return false;
   }
-  return enqueue(std::move(task), tag, priority);
+  workAvailable_.notify_one();
+  return true;
+}
+
+bool ThreadPool::pushLocked(Task task, int32_t tag, int32_t priority) {
+  if (stopping_) return false;
+  const bool resort = !queue_.empty() && priority > queue_.back().priority;
+  queue_.push_back(Entry{tag, priority, std::move(task)});
+  if (resort)
+    std::stable_sort(queue_.begin(), queue_.end(),
+                     [](const Entry& a, const Entry& b) { return a.priority > b.priority; });
+  return true;
 }
 
 void ThreadPool::requestStop() {
@@ -140,11 +145,14 @@ void ThreadPool::loop() {
       recordFailure({});
       return;
     }
+    bool drained = false;
     {
       std::lock_guard lock(mutex_);
       --running_;
+      drained = queue_.empty();
     }
-    taskFinished_.notify_all();
+    // The waits all ask for an empty queue: while tasks remain nobody needs waking.
+    if (drained) taskFinished_.notify_all();
   }
 }
 

@@ -65,6 +65,33 @@ void collectRays(Track& track, const CameraImageVector& cameras, const LoggerCal
   }
 }
 
+// Every pair of rays proposes a point, the best by inliers wins; the observations within 10 px
+// of it keep weight 1, the others 0.
+template <class Track>
+bool robustPoint(Track& track, const CameraImageVector& cameras, const LoggerCallbacks& logger) {
+  for (auto& o : access::observations(track)) {
+    access::weight(o) = 0.0;
+    if (usableImage(cameras, o.imageIndex)) access::weight(o) = 1.0;
+  }
+  RayBuffers& buffers = rayBuffers();
+  std::vector<ImagePoint>& points = buffers.points;
+  std::vector<double>& weights = buffers.weights;
+  collectRays(track, cameras, logger, false, false, points, weights);
+  access::error(track) = -1.0;
+  if (points.size() < 2) return false;
+  track.position = triangulateBestPair(points);
+  for (auto& o : access::observations(track)) {
+    access::weight(o) = 0.0;
+    if (!usableImage(cameras, o.imageIndex) || isZeroVector(o.ray)) continue;
+    const CalibCamera& camera = *cameras[static_cast<std::size_t>(o.imageIndex)].camera;
+    Eigen::Vector2d projected;
+    if (projectToImage(camera.internals(), camera.externals(), track.position, projected, false) &&
+        (projected - o.pixel).squaredNorm() <= 100.0)
+      access::weight(o) = 1.0;
+  }
+  return true;
+}
+
 template <class Track>
 bool linearPoint(Track& track, const CameraImageVector& cameras, const LoggerCallbacks& logger, bool skipLowWeights) {
   RayBuffers& buffers = rayBuffers();
@@ -106,6 +133,15 @@ bool compute3DPointLinear(PointTrack& track, const CameraImageVector& cameras, c
 bool compute3DPointLinear(ImageMarkSet& track, const CameraImageVector& cameras, const LoggerCallbacks& logger,
                           bool skipLowWeights) {
   return linearPoint(track, cameras, logger, skipLowWeights);
+}
+
+bool compute3DPointLinearRobust(PointTrack& track, const CameraImageVector& cameras, const LoggerCallbacks& logger) {
+  return robustPoint(track, cameras, logger);
+}
+
+bool compute3DPointLinearRobust(ImageMarkSet& track, const CameraImageVector& cameras,
+                                const LoggerCallbacks& logger) {
+  return robustPoint(track, cameras, logger);
 }
 
 bool compute3DPointLinearWithWeights(PointTrack& track, const CameraImageVector& cameras, double targetCost,

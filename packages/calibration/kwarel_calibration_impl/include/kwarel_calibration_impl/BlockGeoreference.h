@@ -36,7 +36,9 @@ class GeoreferenceProcessing {
                          Settings settings, std::function<bool()> cancel, const LoggerCallbacks& logger);
 
   // Every block of the settings' cluster files, in parallel; each rewritten when it was adjusted.
-  void transformGeoReferenceClusters();
+  // False when a block task failed (its error text goes to the error channel): the blocks are
+  // then not all in one frame and must not be merged.
+  bool transformGeoReferenceClusters();
   // One scene in place; true when it had three or more usable geotags and was adjusted.
   bool transformGeoReference(CameraImageVector& cameras, PointTrackVector& tracks, PointTrackControlVector& controls,
                              std::mt19937& generator);

@@ -1,15 +1,18 @@
 #pragma once
 
-// The settings and callbacks of one initial processing run, as far as the steps built so far read
-// them. The remaining settings join this record as their steps arrive.
+// The settings and callbacks of one initial processing run: every value the phases read, fixed
+// once from the caller's settings, and the cancel callback with the loggers of the seven phases.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "kwarel_calibration_types/CalibrationEnums.h"
+#include "kwarel_calibration_types/LoggerCallbacks.h"
 
 namespace kwarel::calibration {
 
@@ -19,6 +22,7 @@ struct InitialProcessingSettings {
   uint64_t maxCPUs = 0;
   int32_t calibType = 0;     // 3: trusted location and orientation
   int32_t trustedLocationModeKind = 0;
+  int32_t trustedLocationModeValue = 0;
   bool writeWorkFiles = true;
   bool useGpu = false;
 
@@ -62,16 +66,64 @@ struct InitialProcessingSettings {
   std::string originalMatchesPath;
   std::string matchesPath;
   std::string imageRelationPath;
+
+  // Calibration.
+  int32_t optimizerType = 0;
+  std::map<uint64_t, OptimIntType> internalsOptimType;
+  int32_t internalsOptimStrategy = 0;  // 1, 2: internals locked once the scene is built up
+  int32_t externalsOptimType = 4;      // 0 none, 1 rotation, 2 position, 3 motion, 4 all
+  int32_t leverarmOptimType = 0;
+  int32_t pipelineStrategy = 0;        // 0 default, 1 robust
+  bool isObliqueScene = false;
+  int32_t rematchType = 0;             // 0 none, 1 default, 2 robust
+  float minOverlapForRematch = 0.3f;
+  bool doUncertainties = false;
+  uint64_t relativeUncertaintyLimit = 1000;
+  bool scalableStrategyFlag = false;
+  bool geolocationBiasIsTranslation = true;
+  bool extendItps = false;
+  double cauchyLossScaleForGPS = 2.5;
+  bool useOnlySequentialPairsForITPs = false;
+  bool useDepthInAccurateCameraExternalMeasurementsBundle = false;
+  uint64_t sliceTreeCentralBucketMinSize = 0;
+  uint64_t sliceTreeCentralBucketMatches = 2;
+  uint64_t sliceTreeSideBucketMatches = 1;
+
+  // The results folder and the remaining work files in it.
+  std::string resultsDir;
+  std::string calibratedTracksPath;
+  std::string calibratedCameraImageVectorPath;
+  std::string gcpsPath;
+  std::string scaleConstraintsPath;
+  std::string orientationConstraintsPath;
+  std::string clustersResultsBasePath;
+  std::optional<std::string> previousMatchesPath;
 };
+
+// The phases of a run, in their order; the value indexes the run's loggers.
+enum class CalibrateStep : int32_t {
+  Initialization = 0,
+  Keypoints = 1,
+  Pairs = 2,
+  TiePoints = 3,
+  Matching = 4,
+  Tracks = 5,
+  Calibrate = 6
+};
+inline constexpr std::size_t kCalibrateStepCount = 7;
 
 struct InitialProcessingCallbacks {
   std::function<bool()> cancel;
   std::function<void()> onExtractionSkipped = [] {};
+  // One logger per phase, indexed by CalibrateStep; the tie-point one is empty without a
+  // tie-point callback.
+  std::array<std::unique_ptr<LoggerCallbacks>, kCalibrateStepCount> loggers;
 
   bool cancelled() const { return cancel && cancel(); }
+  const std::unique_ptr<LoggerCallbacks>& logger(CalibrateStep step) const {
+    return loggers[static_cast<std::size_t>(step)];
+  }
 };
-
-struct LoggerCallbacks;
 
 // The end of a step whose worker run failed: Aborted and AbortProcessing when the run was
 // cancelled, else Failed and FailedToCalibrateCameras naming the phase.

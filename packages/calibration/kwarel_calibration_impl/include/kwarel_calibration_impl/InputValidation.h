@@ -24,4 +24,15 @@ void validatePixelRange(ioimage::PixelType type, const std::optional<ioimage::Pi
 // "Capture " + position + " names no reference image".
 void validateCaptures(const std::vector<api::Capture>& captures);
 
+// Every image a readable regular file with a positive pixel size (the work files' camera records
+// keep no other) and bands whose weights lie in [0, 1]; std::runtime_error "Image " + path +
+// " does not exist." / " is a directory." / " cannot be opened.", "Invalid pixel size for image " +
+// path, "Empty bands in image " + path, "Invalid weight in image " + path.
+void validateCaptureImages(const std::vector<api::Capture>& captures);
+
+// At least one processor and some memory, and a workspace (the results folder) that exists, is a
+// folder and is empty; std::runtime_error with "Workspace " + workspace + " is not empty." and the
+// like.
+void validateResources(const api::Resources& resources);
+
 }  // namespace kwarel::calibration

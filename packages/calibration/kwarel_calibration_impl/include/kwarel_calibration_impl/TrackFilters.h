@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "kwarel_calibration_types/CameraImage.h"
@@ -71,6 +72,17 @@ std::size_t filterCameraTracksWithControls(CameraImageVector& cameras, PointTrac
 std::vector<int32_t> cleanUpClusterTracks(CameraImageVector& cameras, PointTrackVector& tracks,
                                           const std::vector<bool>& mask, bool allRigsStandard, bool varianceFilter,
                                           const std::string& label, const LoggerCallbacks& logger);
+
+// Per sensor with at least 11 tracks, the median over the tracks of their mean distance from the
+// sensor's observing camera centres to the point (logged; fewer give no entry and a log line).
+std::unordered_map<uint64_t, double> computeTrackDistanceMedians(const PointTrackVector& tracks,
+                                                                 const CameraImageVector& cameras,
+                                                                 const LoggerCallbacks& logger);
+
+// Removes the observations at or beyond their sensor's distance (no entry: no limit) and the
+// tracks left with one or none; returns the fraction of tracks removed.
+double removeTracksDist(PointTrackVector& tracks, const CameraImageVector& cameras,
+                        const std::unordered_map<uint64_t, double>& thresholds, const LoggerCallbacks& logger);
 
 // Keeps the observations of each track whose scale-normalised reprojection error is within the
 // threshold and the tracks left with two or more.

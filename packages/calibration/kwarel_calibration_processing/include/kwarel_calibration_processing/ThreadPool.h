@@ -53,6 +53,9 @@ class ThreadPool {
   std::size_t threadCount() const { return threads_.size(); }
 
  private:
+  // Appends under the held lock; false when stopping.
+  bool pushLocked(Task task, int32_t tag, int32_t priority);
+
   struct Entry {
     int32_t tag;
     int32_t priority;

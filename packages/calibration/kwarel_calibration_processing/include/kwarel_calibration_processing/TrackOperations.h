@@ -31,6 +31,13 @@ bool compute3DPointLinear(PointTrack& track, const CameraImageVector& cameras, c
 bool compute3DPointLinear(ImageMarkSet& track, const CameraImageVector& cameras, const LoggerCallbacks& logger,
                           bool skipLowWeights = false);
 
+// Robust linear triangulation: every pair of usable rays proposes a point and the one that projects
+// within 10 px of the most observations wins (ties to the smaller error sum); afterwards the
+// observations within 10 px have weight 1, the others 0. The error becomes -1; false (the point
+// unchanged) with fewer than two rays.
+bool compute3DPointLinearRobust(PointTrack& track, const CameraImageVector& cameras, const LoggerCallbacks& logger);
+bool compute3DPointLinearRobust(ImageMarkSet& track, const CameraImageVector& cameras, const LoggerCallbacks& logger);
+
 // Weighted linear triangulation followed by a damped least-squares refinement (at most 30
 // iterations, stopping at the target cost). Observations with a negative weight, or below 0.5
 // when skipping, are left out; resetWeights sets the others to 1 first. The error becomes the

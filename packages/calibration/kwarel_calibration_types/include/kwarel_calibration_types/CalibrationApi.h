@@ -96,12 +96,51 @@ struct ApiDepthInputs {};
 
 using CalibrateStep = int32_t;
 
+// Automatic tie points a caller finds between the images: each with its marks in the images
+// (by image id), the mark's pixel and the 2-D points that came with it; and per image id the
+// line-segment graph the marks were found on.
+struct TiePointObservation {
+  uint64_t imageId = 0;
+  float x = 0.0f;
+  float y = 0.0f;
+  std::vector<std::pair<float, float>> points;
+};
+struct AutomaticTiePoint {
+  uint64_t id = 0;
+  std::vector<TiePointObservation> observations;
+};
+struct SegmentGraph {
+  struct Junction {
+    float x = 0.0f;
+    float y = 0.0f;
+    float score = 0.0f;
+  };
+  struct Segment {
+    uint64_t junctionA = 0;
+    uint64_t junctionB = 0;
+    float score = 0.0f;
+  };
+  std::vector<Junction> junctions;
+  std::vector<Segment> segments;
+};
+struct ITPsAndSegmentGraphs {
+  std::vector<AutomaticTiePoint> tiePoints;
+  std::map<uint64_t, SegmentGraph> segmentGraphs;
+};
+struct Error {
+  std::string message;
+};
+struct Cancelled {};
+
 // Levels: 15 and 20 information, 30 warning, 40 error, 50 critical.
 struct Feedback {
   std::function<void(int32_t level, const std::string& text)> log;
   std::function<void(int32_t percent)> progress;
 };
 using StepFeedback = std::function<Feedback(CalibrateStep step, double weight)>;
+using TiePointAnswer = std::variant<ITPsAndSegmentGraphs, Error, Cancelled>;
+using TiePointCallback =
+    std::function<TiePointAnswer(const std::vector<std::pair<uint64_t, uint64_t>>& imagePairs, const Feedback& feedback)>;
 using CancelCallback = std::function<bool()>;
 
 struct ReconstructedScene {

@@ -1,0 +1,113 @@
+#pragma once
+
+// Georeferencing and refinement of a calibrated scene with what ties it to the ground: the
+// control points and their constraints, the camera geolocations with the GPS bias model and the
+// intersection tie points. One run triangulates the control points and tie points, moves the
+// scene onto the control points (or, on re-optimisation, onto the geolocations), estimates the
+// GPS bias, runs the geo-referenced bundle with its track filters, optionally extends the tie
+// points into further images, and groups the cameras into connected blocks.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <random>
+#include <string>
+
+#include "kwarel_calibration_impl/InitialProcessing.h"
+#include "kwarel_calibration_impl/ProgressAccumulator.h"
+#include "kwarel_calibration_processing/CalibrationBundle.h"
+#include "kwarel_calibration_processing/ItpTrackExtension.h"
+#include "kwarel_calibration_types/CameraImage.h"
+#include "kwarel_calibration_types/Constraints.h"
+#include "kwarel_calibration_types/ControlPointTypes.h"
+#include "kwarel_calibration_types/LoggerCallbacks.h"
+#include "kwarel_calibration_types/TrackFiles.h"
+
+namespace kwarel::calibration {
+
+class GCPProcessing {
+ public:
+  enum class ProcType : int32_t { PipelineBlock = 0, Pipeline = 1, Reoptimise = 2, ReoptimiseRematch = 3 };
+
+  struct Options {
+    std::map<uint64_t, OptimIntType> internalsOptimType;
+    int32_t externalsOptimType = 4;
+    int32_t leverarmOptimType = 0;
+    int32_t optimizerType = 0;
+    std::map<uint64_t, RigSecondaryProcType> rigOptimization;
+    bool extendItps = false;
+    double cauchyLossScaleForGPS = 2.5;
+  };
+
+  struct Scene {
+    CameraImageVector& cameras;
+    PointTrackVector& tracks;
+    IntersectionTrackVector& itps;
+    PointTrackControlVector& controls;
+    ScaleConstraintVector& scales;
+    OrientationConstraintVector& orientations;
+  };
+
+  GCPProcessing(uint64_t threads, uint64_t memoryLimitMiB, const SensorModels& sensors,
+                const GeoCorrectionMap& corrections, const ImageSegmentGraphs& segmentGraphs, Options options,
+                int32_t biasTypeSelector, Scene scene, SensorPixelRanges pixelRanges, std::function<bool()> cancel,
+                const LoggerCallbacks& logger);
+
+  // Georeferences the scene with the processing type; the result of the fit is not reported.
+  void run(ProcType type);
+  // True when a transform was estimated and the bundles succeeded.
+  bool transformGeoReference(Scene scene, ProcType type);
+  // One geo-referenced bundle and the track filters; true when it succeeded or there was
+  // nothing to optimise.
+  bool runGeoBundle(Scene scene, ProcType type, int32_t biasKind, const std::function<bool(uint64_t)>& progress);
+
+ private:
+  std::function<bool(uint64_t)> bundleProgress(uint64_t task);
+  void logCameraPositions(const CameraImageVector& cameras) const;
+  void logSensors(const CameraImageVector& cameras) const;
+  void logControlPoints(const PointTrackControlVector& controls, const CameraImageVector& cameras,
+                        bool withObservations) const;
+
+  uint64_t threads_;
+  uint64_t memoryLimitMiB_;
+  const SensorModels& sensors_;
+  const GeoCorrectionMap& corrections_;
+  const ImageSegmentGraphs& segmentGraphs_;
+  Options options_;
+  int32_t biasTypeSelector_;
+  Scene scene_;
+  SensorPixelRanges pixelRanges_;
+  std::mt19937 generator_{5489u};
+  std::function<bool()> cancel_;
+  ProgressAccumulator progress_;
+  const LoggerCallbacks& logger_;
+};
+
+// The options of the control-point step: the internals are locked when the internals strategy
+// is 1, or 2 and no control track is a ground control point or check point.
+GCPProcessing::Options makeGcpProcessingOptions(const InitialProcessingSettings& settings,
+                                                const PointTrackControlVector& controls);
+
+// The control-point step of a run. A processing type outside 0..3 throws std::runtime_error
+// "Undefined processing type for GCPProcessing".
+void processControlPoints(const InitialProcessingSettings& settings, int32_t type, SensorModels sensors,
+                          const GeoCorrectionMap& corrections, const LoggerCallbacks& logger,
+                          const InitialProcessingCallbacks& callbacks, const ImageSegmentGraphs& segmentGraphs,
+                          CameraImageVector& cameras, PointTrackVector& tracks, IntersectionTrackVector& itps,
+                          PointTrackControlVector& controls, ScaleConstraintVector& scales,
+                          OrientationConstraintVector& orientations, const SensorPixelRanges& pixelRanges);
+
+// Each control track and tie point placed by robust triangulation and refined by the EM
+// structure bundle; a control track's active flag and a tie point's valid flag say whether that
+// succeeded.
+void triangulateControlTracks(const CameraImageVector& cameras, PointTrackControlVector& controls,
+                              const LoggerCallbacks& logger);
+void triangulateItps(const CameraImageVector& cameras, IntersectionTrackVector& itps, const LoggerCallbacks& logger);
+
+// The tie points whose tracks of marks the filter removes are removed, the others keep their order.
+void filterItpsAsTracks(IntersectionTrackVector& itps, const std::function<void(PointTrackVector&)>& filter);
+
+// 4000 / (enabled calibrated images + 1), clamped to [10, 40].
+int64_t geoBundleTrackDivisor(std::size_t enabledCalibratedImages);
+
+}  // namespace kwarel::calibration

@@ -1,0 +1,26 @@
+#pragma once
+
+// Rolling-shutter images re-optimised once the scene is calibrated: one geo-referenced bundle
+// over a subsample of the tracks with every external parameter free.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+
+#include "kwarel_calibration_processing/CalibrationBundle.h"
+#include "kwarel_calibration_types/CameraImage.h"
+#include "kwarel_calibration_types/Constraints.h"
+#include "kwarel_calibration_types/LoggerCallbacks.h"
+#include "kwarel_calibration_types/TrackFiles.h"
+
+namespace kwarel::calibration {
+
+// True when the externals type is not 4 (all: nothing to do) or the bundle succeeded.
+bool bundleForRollingShutter(uint64_t threads, const SensorModels& sensors, const GeoCorrectionMap& corrections,
+                             int32_t optimizerType, const std::map<uint64_t, OptimIntType>& internals,
+                             int32_t externalsOptimType, const std::map<uint64_t, RigSecondaryProcType>& rigTypes,
+                             CameraImageVector& cameras, PointTrackVector& tracks, ScaleConstraintVector& scales,
+                             OrientationConstraintVector& orientations, std::function<bool()> stop,
+                             const LoggerCallbacks& logger);
+
+}  // namespace kwarel::calibration

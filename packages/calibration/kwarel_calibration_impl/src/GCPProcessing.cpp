@@ -1,0 +1,414 @@
+#include "kwarel_calibration_impl/GCPProcessing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iomanip>
+#include <set>
+#include <stdexcept>
+
+#include "kwarel_calibration_impl/CallbackStream.h"
+#include "kwarel_calibration_impl/ClusterRecords.h"
+#include "kwarel_calibration_impl/StrategyOptions.h"
+#include "kwarel_calibration_impl/TiePointMerging.h"
+#include "kwarel_calibration_impl/TrackFilters.h"
+#include "kwarel_calibration_impl/TrackTriangulation.h"
+#include "kwarel_calibration_ioutils/ResourceProbes.h"
+#include "kwarel_calibration_processing/CalibrateProcessingCommon.h"
+#include "kwarel_calibration_processing/Georeference.h"
+#include "kwarel_calibration_processing/TrackConditioning.h"
+#include "kwarel_calibration_processing/TrackOperations.h"
+#include "kwarel_calibration_types/SceneTransform.h"
+
+namespace kwarel::calibration {
+
+namespace {
+
+bool isGroundOrCheckPoint(const PointTrackControl& control) {
+  return control.type == GCP3D || control.type == GCP2D || control.type == CheckPoint;
+}
+
+std::size_t enabledCalibratedCount(const CameraImageVector& cameras) { return cameras.countCalibratedEnabled(); }
+
+}  // namespace
+
+// The tie points run through a filter of calibrated tracks (the same rule for both): each as a
+// track of its marks, the tie points whose track was removed are removed, in order.
+void filterItpsAsTracks(IntersectionTrackVector& itps, const std::function<void(PointTrackVector&)>& filter) {
+  PointTrackVector tracks;
+  tracks.reserve(itps.size());
+  for (std::size_t i = 0; i < itps.size(); ++i) {
+    PointTrack track = marksAsTrack(itps[i]);
+    track.id = static_cast<int32_t>(i);
+    tracks.push_back(std::move(track));
+  }
+  filter(tracks);
+  std::vector<bool> kept(itps.size(), false);
+  for (const PointTrack& track : tracks) kept[static_cast<std::size_t>(track.id)] = true;
+  IntersectionTrackVector remaining;
+  remaining.reserve(tracks.size());
+  for (std::size_t i = 0; i < itps.size(); ++i)
+    if (kept[i]) remaining.push_back(std::move(itps[i]));
+  itps = std::move(remaining);
+}
+
+namespace {
+
+// Robust triangulation, then the structure-only EM refinement of the point (noise determinant at
+// least 625); false with the step that failed logged.
+bool triangulateOne(PointTrack& track, const std::string& label, const std::string& name,
+                    TrackTriangulationContext& context, const CameraImageVector& cameras,
+                    const LoggerCallbacks& logger) {
+  if (!compute3DPointLinearRobust(track, cameras, logger)) {
+    logger.log(20, label + " <" + name + "> not visible");
+    return false;
+  }
+  if (!context.bundleStrEM(track, 625.0, false)) {
+    logger.log(20, label + " <" + name + "> no valid p3");
+    return false;
+  }
+  logger.log(20, logLine(label, " <", name, "> err reproj ", std::sqrt(std::max(track.error, 0.0))));
+  logger.log(10, logLine(label, " <", name, "> 3d ", track.position));
+  return true;
+}
+
+}  // namespace
+
+void triangulateControlTracks(const CameraImageVector& cameras, PointTrackControlVector& controls,
+                              const LoggerCallbacks& logger) {
+  if (controls.size() == 0) return;
+  logger.log(20, logLine("Triangulate ", controls.size(), " ", toString(controls.points.front().type), "s"));
+  TrackTriangulationContext context(&cameras, &logger);
+  for (PointTrackControl& control : controls.points) {
+    control.active = triangulateOne(control, toString(control.type), control.label, context, cameras, logger);
+  }
+  logger.log(20, "Triangulate done.");
+}
+
+void triangulateItps(const CameraImageVector& cameras, IntersectionTrackVector& itps, const LoggerCallbacks& logger) {
+  if (itps.empty()) return;
+  logger.log(20, logLine("Triangulate ", itps.size(), " ITPs"));
+  TrackTriangulationContext context(&cameras, &logger);
+  for (ImageMarkSet& itp : itps) {
+    itp.setValid(0);
+    if (!compute3DPointLinearRobust(itp, cameras, logger)) {
+      logger.log(20, "ITP <" + itp.name + "> not visible");
+      continue;
+    }
+    // The refinement works on the marks as a track; its point and weights come back.
+    PointTrack track = marksAsTrack(itp);
+    if (!context.bundleStrEM(track, 625.0, false)) {
+      logger.log(20, "ITP <" + itp.name + "> no valid p3");
+      continue;
+    }
+    itp.position = track.position;
+    std::size_t k = 0;
+    for (ImageMark& mark : itp) mark.inlier = track.observations[k++].reprojectionWeight;
+    itp.setValid(1);
+    logger.log(20, logLine("ITP <", itp.name, "> err reproj ", std::sqrt(std::max(track.error, 0.0))));
+    logger.log(10, logLine("ITP <", itp.name, "> 3d ", itp.position));
+  }
+  logger.log(20, "Triangulate done.");
+}
+
+int64_t geoBundleTrackDivisor(std::size_t enabledCalibratedImages) {
+  return std::clamp<int64_t>(4000 / (static_cast<int64_t>(enabledCalibratedImages) + 1), 10, 40);
+}
+
+GCPProcessing::Options makeGcpProcessingOptions(const InitialProcessingSettings& settings,
+                                                const PointTrackControlVector& controls) {
+  GCPProcessing::Options options;
+  options.internalsOptimType = settings.internalsOptimType;
+  options.externalsOptimType = settings.externalsOptimType;
+  options.leverarmOptimType = settings.leverarmOptimType;
+  options.optimizerType = settings.optimizerType;
+  options.rigOptimization = settings.rigOptimization;
+  options.extendItps = settings.extendItps;
+  options.cauchyLossScaleForGPS = settings.cauchyLossScaleForGPS;
+  const bool groundPoints = std::any_of(controls.points.begin(), controls.points.end(), isGroundOrCheckPoint);
+  if (settings.internalsOptimStrategy == 1 || (settings.internalsOptimStrategy == 2 && !groundPoints))
+    setAllEntries(options.internalsOptimType, OptimIntType::None);
+  return options;
+}
+
+GCPProcessing::GCPProcessing(uint64_t threads, uint64_t memoryLimitMiB, const SensorModels& sensors,
+                             const GeoCorrectionMap& corrections, const ImageSegmentGraphs& segmentGraphs,
+                             Options options, int32_t biasTypeSelector, Scene scene, SensorPixelRanges pixelRanges,
+                             std::function<bool()> cancel, const LoggerCallbacks& logger)
+    : threads_(std::max<uint64_t>(threads, 1)), memoryLimitMiB_(memoryLimitMiB), sensors_(sensors),
+      corrections_(corrections), segmentGraphs_(segmentGraphs), options_(std::move(options)),
+      biasTypeSelector_(biasTypeSelector), scene_(scene), pixelRanges_(std::move(pixelRanges)),
+      cancel_(std::move(cancel)), logger_(logger) {
+  logger_.log(20, "*******************************");
+  logger_.log(20, "******* GCPProcessing *********");
+  logger_.log(20, "*******************************");
+  for (const ScaleConstraint& scale : scene_.scales)
+    logger_.log(10, logLine("Scale object\n", "\tgcpId[0] = ", scale.firstPoint, "\tgcpId[1] = ", scale.secondPoint,
+                            "\tlength = ", scale.distance));
+  for (const OrientationConstraint& orientation : scene_.orientations)
+    logger_.log(10, logLine("Orientation object\n", "\tgcpId[0] = ", orientation.firstPoint,
+                            "\tgcpId[1] = ", orientation.secondPoint, "\taxis = ", orientation.axis));
+}
+
+void GCPProcessing::run(ProcType type) {
+  const OmpThreadCountScope openmp(static_cast<int>(threads_));
+  progress_.reset();
+  transformGeoReference(scene_, type);
+}
+
+std::function<bool(uint64_t)> GCPProcessing::bundleProgress(uint64_t task) {
+  return [this, task](uint64_t percent) {
+    progress_.setProgress(task, std::min<uint64_t>(percent, 100));
+    const int32_t overall = progress_.update();
+    if (logger_.progress) logger_.progress(overall);
+    return cancel_ && cancel_();
+  };
+}
+
+void GCPProcessing::logCameraPositions(const CameraImageVector& cameras) const {
+  if (!logger_.debug) return;
+  for (const CameraImage& image : cameras.images) {
+    if (!image.hasGeolocation()) continue;
+    CallbackStream line(logger_.debug);
+    line << std::setprecision(15) << "Camera <" << image.fileName() << "> position prior " << image.geolocation;
+    if (image.status == Enabled && image.camera)
+      line << " " << " current position " << image.cameraPosition() << " 3D error "
+           << (image.geolocation - image.cameraPosition()) << " inlier probability " << image.positionWeight;
+  }
+}
+
+void GCPProcessing::logSensors(const CameraImageVector& cameras) const {
+  if (!logger_.info) return;
+  std::set<uint64_t> seen;
+  for (const CameraImage& image : cameras.images) {
+    if (!image.camera || !seen.insert(image.sensorId()).second) continue;
+    CallbackStream line(logger_.info);
+    line << "Sensor " << image.sensorId() << " internals: ";
+    image.camera->internalsHandle()->print(line);
+  }
+}
+
+void GCPProcessing::logControlPoints(const PointTrackControlVector& controls, const CameraImageVector& cameras,
+                                     bool withObservations) const {
+  for (const PointTrackControl& control : controls.points) {
+    if (!control.active && !control.measured) continue;
+    if (logger_.debug) {
+      CallbackStream line(logger_.debug);
+      line << (isGroundOrCheckPoint(control) ? "GCP" : "MTP") << " <" << control.label << "> type "
+           << toString(control.type) << " opt pos " << control.position << " xyz " << control.referencePosition;
+    }
+    if ((control.type == GCP3D || control.type == CheckPoint) && logger_.info) {
+      CallbackStream line(logger_.info);
+      line << "GCP <" << control.label << "> 3D error " << (control.referencePosition - control.position);
+    }
+    if (!withObservations || !logger_.debug) continue;
+    for (const auto& observation : control.observations) {
+      if (observation.imageIndex < 0 || static_cast<std::size_t>(observation.imageIndex) >= cameras.size()) continue;
+      const CameraImage& image = cameras[static_cast<std::size_t>(observation.imageIndex)];
+      CallbackStream line(logger_.debug);
+      line << " clicked in cam " << observation.imageIndex << " p3 " << image.cameraPosition();
+    }
+  }
+}
+
+bool GCPProcessing::transformGeoReference(Scene scene, ProcType type) {
+  const auto task = static_cast<uint64_t>(progress_.addTask(1.0));
+  const LoggerCallbacks quiet = withDebugSink(logger_);
+  triangulateControlTracks(scene.cameras, scene.controls, quiet);
+  triangulateItps(scene.cameras, scene.itps, quiet);
+  if (logger_.debug) {
+    CallbackStream line(logger_.debug);
+    line << std::setprecision(15) << "GPS bias before bundle " << scene.cameras.bias
+         << "\nCamera position before apply rigid transform";
+  }
+  logCameraPositions(scene.cameras);
+  if (type == ProcType::Reoptimise) {
+    int32_t kind = scene.cameras.bias.type();
+    if (kind == 1 || kind == 3 || kind == 5) kind -= 1;
+    scene.cameras.computeGeolocationBias(kind, quiet);
+  }
+
+  RigidTransform transform;
+  std::vector<double> weights;
+  bool result = false;
+  bool fromControlPoints = false;
+  if (computeGeoreferenceTransform(scene.cameras, scene.controls, scene.scales, scene.orientations, generator_,
+                                   transform, weights, quiet)) {
+    if (!weights.empty() && weights.size() == scene.orientations.size())
+      for (std::size_t i = 0; i < weights.size(); ++i) scene.orientations[i].weight = weights[i];
+    result = true;
+    fromControlPoints = true;
+    logControlPoints(scene.controls, scene.cameras, false);
+  } else if (type == ProcType::Reoptimise && calculateGeoRigidTransform(scene.cameras, generator_, transform, quiet)) {
+    result = true;
+  }
+  if (result) {
+    scene.cameras.georeferenceStatus = 1;
+    applyRigidTransform(scene.tracks, scene.controls, scene.cameras, transform, quiet);
+    for (ImageMarkSet& itp : scene.itps) itp.position = transform.apply(itp.position);
+  }
+  scene.controls.computeNoiseDistribution(1e-10, quiet);
+  const int32_t biasKind = fromControlPoints ? (biasTypeSelector_ == 0 ? 2 : 4) : 0;
+  scene.cameras.computeGeolocationBias(biasKind, quiet);
+  scene.cameras.gpsOutlierProbability = 0.0;
+  scene.cameras.setGpsCauchyLossScale(options_.cauchyLossScaleForGPS);
+  scene.cameras.imuOutlierProbability = 0.0;
+  scene.cameras.setImuCauchyLossScale(2.5);
+  logger_.log(10, logLine("GPS outlier probability: ", scene.cameras.gpsOutlierProbability,
+                          ", CL scale: ", scene.cameras.gpsCauchyLossScale().value_or(-1.0)));
+  logger_.log(10, logLine("IMU outlier probability: ", scene.cameras.imuOutlierProbability,
+                          ", CL scale: ", scene.cameras.imuCauchyLossScale().value_or(-1.0)));
+  if (logger_.debug) {
+    CallbackStream line(logger_.debug);
+    line << std::setprecision(15) << "GPS bias before bundle " << scene.cameras.bias
+         << "\nCamera position after applying rigid transform, before bundle";
+  }
+  logCameraPositions(scene.cameras);
+  logSensors(scene.cameras);
+  if (!runGeoBundle(scene, type, biasKind, bundleProgress(task))) return false;
+
+  if (options_.extendItps && !scene.itps.empty()) {
+    filterItpsAsTracks(scene.itps, [&](PointTrackVector& tracks) {
+      removeErrorEllipse(tracks, scene.cameras, 10.0, logger_);
+      removeTracksVarianceBaseline(scene.cameras, tracks, quiet, 1.0, nullptr);
+    });
+    std::vector<std::size_t> enabled;
+    for (std::size_t i = 0; i < scene.cameras.size(); ++i)
+      if (scene.cameras[i].status == Enabled) enabled.push_back(i);
+    extendItpTracks(scene.cameras, enabled, segmentGraphs_, scene.itps, memoryLimitMiB_, threads_, pixelRanges_,
+                    logger_);
+    if (!runGeoBundle(scene, type, biasKind, bundleProgress(task))) return false;
+    if (!scene.itps.empty()) {
+      const std::size_t before = scene.itps.size();
+      scene.itps = mergeItps(scene.itps, scene.cameras, logger_, 1);
+      if (scene.itps.size() != before && !runGeoBundle(scene, type, biasKind, bundleProgress(task))) return false;
+    }
+  }
+  logControlPoints(scene.controls, scene.cameras, true);
+  detectCameraBlocks(scene.tracks, scene.controls, scene.cameras, quiet);
+  progress_.setProgress(task, 100);
+  const int32_t overall = progress_.update();
+  if (logger_.progress) logger_.progress(overall);
+  return result;
+}
+
+bool GCPProcessing::runGeoBundle(Scene scene, ProcType type, int32_t biasKind,
+                                 const std::function<bool(uint64_t)>& progress) {
+  if (scene.tracks.empty()) {
+    logger_.log(30, "No tracks.");
+    return false;
+  }
+  if (scene.cameras.countEnabled() == 0) {
+    logger_.log(30, "No calibrated cameras.");
+    return false;
+  }
+  logger_.log(10, "Running GCP processing bundle ...");
+  const bool internalsNone = std::all_of(options_.internalsOptimType.begin(), options_.internalsOptimType.end(),
+                                         [](const auto& e) { return e.second == OptimIntType::None; });
+  if (internalsNone && options_.externalsOptimType == 0) return true;
+  logger_.log(15, "Optimizing with geoinformation");
+  const LoggerCallbacks quiet = withDebugSink(logger_);
+
+  std::vector<uint64_t> all(scene.cameras.size());
+  for (std::size_t i = 0; i < all.size(); ++i) all[i] = i;
+  ICalibrationBundle::CameraSelection selection;
+  selection.cameras = imagesWithObservations(threads_, all, geoBundleTrackDivisor(enabledCalibratedCount(scene.cameras)),
+                                             scene.cameras, scene.tracks, scene.controls, quiet);
+  selection.adjustStructure = true;
+  PointTrackStructVector noRecords;
+  auto bundle = createGeoBundle(threads_, &sensors_, &corrections_, options_.optimizerType, &scene.cameras,
+                                &scene.tracks, &noRecords, &scene.itps, &scene.controls, &scene.orientations,
+                                &scene.scales);
+  bundle->setScaleTriple({1.0, 1.0, 1.0});
+  bundle->setSolverOptions(adjustmentParameters(1e-10, 0.01, 0.001, 0.0));
+  bundle->setCallbacks(progress, logger_);
+  ICalibrationBundle::AdjustmentControl control;
+  control.internalsOptimization = options_.internalsOptimType;
+  control.externalsOptimization =
+      type == ProcType::PipelineBlock ? static_cast<int32_t>(OptimExtType::PositionAndOrientation)
+                                      : options_.externalsOptimType;
+  control.leverArm = 0;
+  control.rotationBiasMode = 1;
+  ICalibrationBundle::RigConfiguration rigs;
+  rigs.rigTypes = options_.rigOptimization;
+  rigs.rigOverride = type == ProcType::Reoptimise || type == ProcType::ReoptimiseRematch ? 2 : 0;
+  rigs.unleashRig = type != ProcType::PipelineBlock;
+  bool succeeded = bundle->run(selection, control, rigs);
+
+  // With a lever arm to estimate, a second run takes the correction's lever arm into the bias.
+  GeoCorrection correction;
+  for (const CameraImage& image : scene.cameras.images)
+    if (image.isCalibratedAndEnabled()) {
+      if (const auto found = corrections_.find(image.sensorId()); found != corrections_.end())
+        correction = found->second;
+      break;
+    }
+  if (options_.leverarmOptimType != 0 && correction.kind == 1) {
+    GeolocationBias bias = scene.cameras.bias;
+    const int32_t kind = biasKind | 1;
+    bias.setType(kind);
+    bias.setLeverArm(correction.offset());
+    scene.cameras.setBias(bias);
+    setAllEntries(control.internalsOptimization, OptimIntType::None);
+    if (options_.leverarmOptimType == 1 || kind == 1) {
+      control.internalsOptimization = options_.internalsOptimType;
+      if (options_.leverarmOptimType == 3)
+        for (auto& entry : control.internalsOptimization)
+          if (entry.second == OptimIntType::All) entry.second = OptimIntType::Leading;
+    }
+    succeeded = bundle->run(selection, control, rigs);
+  }
+  if (!succeeded) {
+    logger_.log(20, "bundle failed");
+    return false;
+  }
+
+  logger_.log(15, "Analyzing geoinformation");
+  removeTracksByWeight(scene.tracks, quiet, 0.5);
+  removeProjectionsByError(scene.cameras, scene.tracks, quiet);
+  removeTracksByError(scene.cameras, scene.tracks, 2.5, quiet);
+  removeTracksBySize(scene.tracks, 1, quiet);
+  {
+    auto medians = computeTrackDistanceMedians(scene.tracks, scene.cameras, quiet);
+    for (auto& entry : medians) entry.second *= 100.0;
+    removeTracksDist(scene.tracks, scene.cameras, medians, quiet);
+  }
+  computeConsistentTracks(scene.tracks, scene.cameras, 2.5, quiet);
+  if (!scene.cameras.rigs.empty()) removeRigTracks(scene.tracks, scene.cameras, quiet);
+  removeTracksBySize(scene.tracks, 1, quiet);
+  filterCameraTracksWithControls(scene.cameras, scene.tracks, 20, allRigsStandard(options_.rigOptimization),
+                                 scene.controls, 4, quiet);
+  logTrackReprojectionStatistics(scene.cameras, scene.tracks, "Tracks", 20, quiet);
+  if (scene.controls.size() > 0) {
+    PointTrackVector controlTracks;
+    for (const PointTrackControl& control : scene.controls.points) controlTracks.push_back(control);
+    logTrackReprojectionStatistics(scene.cameras, controlTracks, "MTPs/GCPs", 20, quiet);
+  }
+  if (logger_.info) {
+    CallbackStream line(logger_.info);
+    line << std::setprecision(15) << "GPS bias after bundle: " << scene.cameras.bias;
+  }
+  logger_.log(10, "Camera position after bundle:");
+  logCameraPositions(scene.cameras);
+  logSensors(scene.cameras);
+  return true;
+}
+
+void processControlPoints(const InitialProcessingSettings& settings, int32_t type, SensorModels sensors,
+                          const GeoCorrectionMap& corrections, const LoggerCallbacks& logger,
+                          const InitialProcessingCallbacks& callbacks, const ImageSegmentGraphs& segmentGraphs,
+                          CameraImageVector& cameras, PointTrackVector& tracks, IntersectionTrackVector& itps,
+                          PointTrackControlVector& controls, ScaleConstraintVector& scales,
+                          OrientationConstraintVector& orientations, const SensorPixelRanges& pixelRanges) {
+  if (type < 0 || type > 3) throw std::runtime_error("Undefined processing type for GCPProcessing");
+  {
+    GCPProcessing processing(settings.maxCPUs, settings.maxRamMB, sensors, corrections, segmentGraphs,
+                             makeGcpProcessingOptions(settings, controls),
+                             settings.geolocationBiasIsTranslation ? 0 : 1,
+                             {cameras, tracks, itps, controls, scales, orientations}, pixelRanges, callbacks.cancel,
+                             logger);
+    processing.run(static_cast<GCPProcessing::ProcType>(type));
+  }
+  sensors.clear();
+}
+
+}  // namespace kwarel::calibration

@@ -1,0 +1,87 @@
+#include "kwarel_calibration_impl/PhaseCallbacks.h"
+
+#include <memory>
+
+namespace kwarel::calibration {
+
+namespace {
+
+std::function<void(const std::string&)> channel(const api::Feedback& feedback, int32_t level) {
+  return [feedback, level](const std::string& text) {
+    if (feedback.log) feedback.log(level, text);
+  };
+}
+
+}  // namespace
+
+double calibrateStepWeight(CalibrateStep step) {
+  switch (step) {
+    case CalibrateStep::Keypoints:
+    case CalibrateStep::TiePoints: return 2.0;
+    case CalibrateStep::Matching: return 3.0;
+    case CalibrateStep::Calibrate: return 5.0;
+    default: return 0.0;
+  }
+}
+
+LoggerCallbacks makeLoggerCallbacks(const api::Feedback& feedback) {
+  LoggerCallbacks logger;
+  logger.progressStatus = [](LoggerCallbacks::ProgressStatus) {};
+  logger.progress = [feedback](int percent) {
+    if (feedback.progress) feedback.progress(percent);
+  };
+  logger.debug = channel(feedback, 10);
+  logger.error = channel(feedback, 40);
+  logger.info = channel(feedback, 20);
+  logger.status = channel(feedback, 15);
+  logger.detail = channel(feedback, 10);
+  logger.warning = channel(feedback, 30);
+  return logger;
+}
+
+api::Feedback makeFeedback(const LoggerCallbacks& logger) {
+  api::Feedback feedback;
+  const LoggerCallbacks* target = &logger;
+  feedback.log = [target](int32_t level, const std::string& text) {
+    const std::function<void(const std::string&)>* sink = nullptr;
+    switch (level) {
+      case 0: sink = &target->detail; break;
+      case 10: sink = &target->debug; break;
+      case 15: sink = &target->status; break;
+      case 20: sink = &target->info; break;
+      case 30: sink = &target->warning; break;
+      case 40:
+      case 50: sink = &target->error; break;
+      default: return;
+    }
+    if (*sink) (*sink)(text);
+  };
+  const auto progress = logger.progress;
+  feedback.progress = [progress](int32_t percent) {
+    if (progress) progress(percent);
+  };
+  return feedback;
+}
+
+InitialProcessingCallbacks makeInitialProcessingCallbacks(const api::StepFeedback& progress,
+                                                          const std::function<bool()>& cancel,
+                                                          bool hasTiePointCallback) {
+  InitialProcessingCallbacks callbacks;
+  callbacks.cancel = cancel;
+  callbacks.onExtractionSkipped = [] {};
+  for (std::size_t i = 0; i < kCalibrateStepCount; ++i) {
+    const auto step = static_cast<CalibrateStep>(i);
+    if (step == CalibrateStep::TiePoints && !hasTiePointCallback) continue;
+    const api::Feedback feedback = progress(static_cast<api::CalibrateStep>(i), calibrateStepWeight(step));
+    callbacks.loggers[i] = std::make_unique<LoggerCallbacks>(makeLoggerCallbacks(feedback));
+  }
+  return callbacks;
+}
+
+std::function<void(int)> createSubProgress(int a, int b, const std::function<void(int)>& parent) {
+  return [a, b, parent](int percent) {
+    if (parent) parent(a + ((b - a) * percent) / 100);
+  };
+}
+
+}  // namespace kwarel::calibration

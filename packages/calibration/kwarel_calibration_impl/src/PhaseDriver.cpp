@@ -1,0 +1,311 @@
+#include "kwarel_calibration_impl/PhaseDriver.h"
+
+#include <chrono>
+#include <mutex>
+
+#include "kwarel_calibration_impl/CallbackStream.h"
+#include "kwarel_calibration_impl/CameraAddition.h"
+#include "kwarel_calibration_impl/FeatureMatching.h"
+#include "kwarel_calibration_impl/GCPProcessing.h"
+#include "kwarel_calibration_impl/GuidedMatching.h"
+#include "kwarel_calibration_impl/InputSummary.h"
+#include "kwarel_calibration_impl/SettingsLog.h"
+#include "kwarel_calibration_impl/TiePointStep.h"
+#include "kwarel_calibration_impl/Uncertainties.h"
+#include "kwarel_calibration_impl/PhaseCallbacks.h"
+#include "kwarel_calibration_impl/RigProcessing.h"
+#include "kwarel_calibration_impl/RollingShutter.h"
+#include "kwarel_calibration_impl/StrategyOptions.h"
+#include "kwarel_calibration_impl/TrackGenerator.h"
+#include "kwarel_calibration_processing/CalibrateProcessingCommon.h"
+
+namespace kwarel::calibration {
+
+namespace {
+
+constexpr const char* kStars = "*****************************************************";
+
+void banner(const LoggerCallbacks& logger, const char* line) {
+  logger.log(20, kStars);
+  logger.log(20, line);
+  logger.log(20, kStars);
+}
+
+class Stopwatch {
+ public:
+  void restart() { start_ = std::chrono::steady_clock::now(); }
+  double minutes() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count() / 60.0;
+  }
+
+ private:
+  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
+[[noreturn]] void failRun(const LoggerCallbacks& logger, const std::string& message, const std::string& step) {
+  logger.reportStatus(LoggerCallbacks::ProgressStatus::Failed);
+  logger.log(40, message);
+  throw FailedToCalibrateCameras("Failed to calibrate cameras: " + step);
+}
+
+void abortIfCancelled(const LoggerCallbacks& logger, const InitialProcessingCallbacks& callbacks) {
+  if (!callbacks.cancelled()) return;
+  logger.reportStatus(LoggerCallbacks::ProgressStatus::Aborted);
+  throw AbortProcessing();
+}
+
+// The second control-point pass: ground control points exist and fewer than nine in ten of the
+// enabled geolocated images kept a usable geolocation weight.
+bool needsSecondControlPointPass(const CameraImageVector& cameras, const PointTrackControlVector& controls) {
+  if (std::none_of(controls.points.begin(), controls.points.end(),
+                   [](const PointTrackControl& c) { return c.isGroundControlPoint(); }))
+    return false;
+  std::size_t geolocated = 0, weighted = 0;
+  for (const CameraImage& image : cameras.images) {
+    if (image.status != Enabled || !image.hasGeolocation()) continue;
+    ++geolocated;
+    weighted += image.positionWeight > 0.1 ? 1 : 0;
+  }
+  return static_cast<double>(weighted) < 0.9 * static_cast<double>(geolocated);
+}
+
+SensorPixelRanges pixelRangeSettings(const PixelRangeMap& ranges) {
+  SensorPixelRanges out;
+  for (const auto& [sensor, range] : ranges) {
+    ioimage::converters::PixelRangeAndWeightsConfig& config = out[sensor];
+    config.pixelRanges[0] = range.range;
+    config.weights.assign(range.weightsToObtainLuminance.data(),
+                          range.weightsToObtainLuminance.data() + range.weightsToObtainLuminance.size());
+  }
+  return out;
+}
+
+}  // namespace
+
+SensorModels collectSensorModels(const CameraImageVector& cameras) {
+  SensorModels models;
+  std::vector<uint64_t> seen;
+  for (const CameraImage& image : cameras.images) {
+    if (!image.camera) continue;
+    const uint64_t id = image.sensorId();
+    if (std::find(seen.begin(), seen.end(), id) != seen.end()) continue;
+    seen.push_back(id);
+    models.push_back(image.camera->internalsHandle());
+  }
+  return models;
+}
+
+void runRematchStep(const InitialProcessingSettings& settings, SensorModels sensors,
+                    const GeoCorrectionMap& corrections, const HeightMap& heights,
+                    const std::unique_ptr<LoggerCallbacks>& loggerPointer, const InitialProcessingCallbacks& callbacks,
+                    PointTrackStructVector& featureTracks, CameraImageVector& cameras, PointTrackVector& tracks,
+                    PointTrackControlVector& controls) {
+  const LoggerCallbacks& logger = *loggerPointer;
+  try {
+    IntersectionTrackVector noItps;
+    const ReMatchProcessing::Block block{heights, sensors, corrections, featureTracks, controls, noItps};
+    ReMatchProcessing rematch(block, makeRematchOptions(settings),
+                              {std::max<uint64_t>(settings.maxCPUs, 1), settings.useGpu}, cameras, tracks,
+                              callbacks.cancel, logger);
+    rematch.run(false);
+    writeCalibratedCamerasAndTracks(cameras, tracks, settings.calibratedCameraImageVectorPath,
+                                    settings.calibratedTracksPath, logger);
+  } catch (const AbortProcessing&) {
+    // The re-matching's own cancel checks end it as a cancellation, not as a failure.
+    logger.reportStatus(LoggerCallbacks::ProgressStatus::Aborted);
+    throw;
+  } catch (const std::exception& error) {
+    if (callbacks.cancelled()) {
+      logger.reportStatus(LoggerCallbacks::ProgressStatus::Aborted);
+      throw AbortProcessing();
+    }
+    failRun(logger, error.what(), "Rematch");
+  }
+  abortIfCancelled(logger, callbacks);
+}
+
+void runRigProcessingStep(const InitialProcessingSettings& settings, SensorModels sensors,
+                          const GeoCorrectionMap& corrections, const BandNameMap& bandNames,
+                          const std::unique_ptr<LoggerCallbacks>& loggerPointer,
+                          const InitialProcessingCallbacks& callbacks, CameraImageVector& cameras,
+                          PointTrackVector& tracks, PointTrackControlVector& controls, ScaleConstraintVector& scales,
+                          OrientationConstraintVector& orientations) {
+  CameraInfoMap info;
+  for (const CameraImage& image : cameras.images)
+    if (image.camera)
+      if (const auto names = bandNames.find(image.sensorId()); names != bandNames.end())
+        info[image.sensorId()] = names->second;
+  CameraRigProcessing rigs(sensors, corrections, std::move(info), makeRigProcessingOptions(settings),
+                           Resources{std::max<uint64_t>(settings.maxCPUs, 1), settings.maxRamMB}, cameras, tracks,
+                           controls, scales, orientations, callbacks.cancel, *loggerPointer);
+  if (settings.calibType == 0) rigs.runNormal();
+  rigs.estimateAndOptimise();
+}
+
+InitialProcessingResult runInitialProcessing(const InitialProcessingSettings& settings, const PixelRangeMap& pixelRanges,
+                                             const BandNameMap& bandNames, const GeoCorrectionMap& corrections,
+                                             const std::vector<FeatureExtractionImageInfo>& imageInfos,
+                                             const HeightMap& heights, const InitialProcessingCallbacks& callbacks,
+                                             const CameraImageVector& inputCameras,
+                                             const PointTrackControlVector& inputControls,
+                                             const ScaleConstraintVector& inputScales,
+                                             const OrientationConstraintVector& inputOrientations,
+                                             const std::optional<DepthInputs>& depthInputs,
+                                             const api::TiePointCallback& tiePointAdapter) {
+  // Working copies.
+  CameraImageVector cameras = inputCameras;
+  PointTrackControlVector controls = inputControls;
+  ScaleConstraintVector scales = inputScales;
+  OrientationConstraintVector orientations = inputOrientations;
+  const SensorModels sensors = collectSensorModels(cameras);
+
+  // Initialization.
+  {
+    const LoggerCallbacks& logger = *callbacks.logger(CalibrateStep::Initialization);
+    if (logger.progress) logger.progress(0);
+    logInitialProcessingSettings(settings, logger);
+    logSensorPriors(sensors, pixelRanges, bandNames, logger.info);
+    logRigs(cameras, bandNames, logger.info);
+    logControlPointSummary(controls, logger.info);
+    if (logger.progress) logger.progress(100);
+  }
+
+  // Keypoints.
+  const auto& keypointLogger = callbacks.logger(CalibrateStep::Keypoints);
+  banner(*keypointLogger, "************ Keypoints       ************************");
+  auto [features, computed] =
+      modules::extractFeatures(settings, imageInfos, pixelRanges, cameras, keypointLogger, callbacks, depthInputs);
+  logImageSummary(cameras, *features, settings.rigOptimization, *keypointLogger);
+  Stopwatch stopwatch;
+
+  // Pairs.
+  const auto& pairLogger = callbacks.logger(CalibrateStep::Pairs);
+  banner(*pairLogger, "************ Pairs           ************************");
+  const SelectedPairs pairs = selectImagePairs(makePairGeneratorSettings(settings), features.get(), cameras, heights,
+                                               controls, pairLogger, callbacks);
+
+  // Tie points, only with a tie-point callback.
+  IntersectionTrackVector itps;
+  ImageSegmentGraphs segmentGraphs;
+  if (tiePointAdapter) {
+    const LoggerCallbacks& tieLogger = *callbacks.logger(CalibrateStep::TiePoints);
+    if (tieLogger.progress) tieLogger.progress(0);
+    banner(tieLogger, "************ ITPs            ************************");
+    ExtractedItps extracted =
+        extractItps(settings.useOnlySequentialPairsForITPs ? pairs.sequentialPairs : pairs.pairs, cameras,
+                    tiePointAdapter, tieLogger);
+    itps = std::move(extracted.itps);
+    segmentGraphs = std::move(extracted.segmentGraphs);
+    if (tieLogger.progress) tieLogger.progress(100);
+  }
+
+  // Matching.
+  TwoImageRelationMatrix relations;
+  auto [matches, verified] = modules::matchFeatures(settings, pairs.pairs, computed, cameras, *features, false,
+                                                    callbacks.logger(CalibrateStep::Matching), callbacks);
+  relations = std::move(verified);
+
+  // Tracks.
+  const LoggerCallbacks& trackLogger = *callbacks.logger(CalibrateStep::Tracks);
+  banner(trackLogger, "************ build tracks        ********************");
+  PointTrackStructVector featureTracks = buildTracks(settings, *features, matches, trackLogger, callbacks, cameras);
+  trackLogger.log(10, logLine("TIME for matching ", stopwatch.minutes()));
+  stopwatch.restart();
+
+  // Calibrate.
+  const std::unique_ptr<LoggerCallbacks>& calibrateLogger = callbacks.logger(CalibrateStep::Calibrate);
+  LoggerCallbacks& L = *calibrateLogger;
+  banner(L, "************ calibrate          *********************");
+  const std::function<void(int)> base = L.progress;
+  const auto range = [&L, &base](int a, int b) {
+    L.progress = createSubProgress(a, b, base);
+    L.progress(0);
+  };
+
+  range(0, 70);
+  PointTrackVector tracks = calibrateScene(settings, sensors, corrections, bandNames, L, callbacks, relations,
+                                           featureTracks, features, matches, cameras, controls, scales, orientations);
+  L.log(10, logLine("TIME for calibration ", stopwatch.minutes()));
+  stopwatch.restart();
+
+  range(70, 76);
+  if (cameras.hasRollingShutter()) {
+    const auto internals = locksInternalsAfterSceneBuildup(settings.internalsOptimStrategy)
+                               ? makeInternalsMapForAllSensors(cameras, OptimIntType::None)
+                               : settings.internalsOptimType;
+    if (!bundleForRollingShutter(std::max<uint64_t>(settings.maxCPUs, 1), sensors, corrections,
+                                 settings.optimizerType, internals, settings.externalsOptimType,
+                                 settings.rigOptimization, cameras, tracks, scales, orientations, callbacks.cancel, L))
+      failRun(L, "Bundle for rolling shutter failed.", "Rolling shutter compensation");
+  }
+
+  range(76, 79);
+  if (settings.rematchType != 0)
+    runRematchStep(settings, sensors, corrections, heights, calibrateLogger, callbacks, featureTracks, cameras, tracks,
+                   controls);
+
+  range(79, 82);
+  if (cameras.countCalibrated() != cameras.size()) {
+    L.log(10, logLine("ADDING CAMERAS : ", cameras.countCalibrated(), " , ", cameras.size()));
+    stopwatch.restart();
+    addCamerasWithPosition(featureTracks, cameras, tracks, L);
+    L.log(10, logLine("TIME for add ", stopwatch.minutes()));
+  }
+
+  abortIfCancelled(L, callbacks);
+
+  const SensorPixelRanges pixelSettings = pixelRangeSettings(pixelRanges);
+  range(82, 91);
+  processControlPoints(settings, 1, sensors, corrections, L, callbacks, segmentGraphs, cameras, tracks, itps,
+                       controls, scales, orientations, pixelSettings);
+  range(91, 94);
+  if (!cameras.rigs.empty())
+    runRigProcessingStep(settings, sensors, corrections, bandNames, calibrateLogger, callbacks, cameras, tracks,
+                         controls, scales, orientations);
+
+  range(94, settings.doUncertainties ? 97 : 100);
+  if (needsSecondControlPointPass(cameras, controls))
+    processControlPoints(settings, 2, sensors, corrections, L, callbacks, ImageSegmentGraphs(), cameras, tracks, itps,
+                         controls, scales, orientations, pixelSettings);
+
+  if (cameras.countCalibratedEnabled() < 3)
+    failRun(L, "Calibration failed, not enough calibrated cameras.", "Calibration");
+  if (tracks.empty()) failRun(L, "Calibration failed, no calibrated tracks.", "Calibration");
+
+  CovarianceDataContainer covariance;
+  const bool fixed = settings.externalsOptimType == 0 &&
+                     std::all_of(settings.internalsOptimType.begin(), settings.internalsOptimType.end(),
+                                 [](const auto& e) { return e.second == OptimIntType::None; });
+  if (settings.doUncertainties && !fixed) {
+    range(97, 100);
+    UncertaintyOptions options;
+    options.threads = std::max<uint64_t>(settings.maxCPUs, 1);
+    options.relativeUncertaintyLimit = settings.relativeUncertaintyLimit;
+    options.optimizerType = settings.optimizerType;
+    options.internalsOptimType = settings.internalsOptimType;
+    options.externalsOptimType = settings.externalsOptimType;
+    options.leverarmOptimType = settings.leverarmOptimType;
+    options.rigOptimization = settings.rigOptimization;
+    covariance = filterTracksAndComputeUncertainties(options, corrections, sensors, cameras, controls, orientations,
+                                                     scales, tracks, itps, L);
+  }
+
+  {
+    CallbackStream line(L.info);
+    line << "GPS bias is: " << cameras.bias;
+  }
+  L.progress(100);
+  L.reportStatus(LoggerCallbacks::ProgressStatus::Finished);
+
+  InitialProcessingResult result;
+  result.cameras = std::move(cameras);
+  result.tracks = std::move(tracks);
+  result.itps = std::move(itps);
+  result.covariance = std::move(covariance);
+  result.controlPoints = std::move(controls);
+  result.scaleConstraints = std::move(scales);
+  result.orientationConstraints = std::move(orientations);
+  return result;
+}
+
+}  // namespace kwarel::calibration

@@ -1,0 +1,225 @@
+#include "kwarel_calibration_impl/SceneCalibration.h"
+
+#include <random>
+#include <utility>
+
+#include "kwarel_calibration_impl/BlockGeoreference.h"
+#include "kwarel_calibration_impl/BlockMerging.h"
+#include "kwarel_calibration_impl/ClusterRecords.h"
+#include "kwarel_calibration_impl/PhaseCallbacks.h"
+#include "kwarel_calibration_impl/StrategyOptions.h"
+#include "kwarel_calibration_processing/CalibrateProcessingCommon.h"
+#include "kwarel_calibration_processing/HomographyFit.h"
+
+namespace kwarel::calibration {
+
+namespace {
+
+CameraInfoMap cameraInfoOf(const CameraImageVector& cameras, const BandNameMap& bandNames) {
+  CameraInfoMap info;
+  for (const CameraImage& image : cameras.images) {
+    if (!image.camera) continue;
+    const auto names = bandNames.find(image.sensorId());
+    if (names != bandNames.end()) info[image.sensorId()] = names->second;
+  }
+  return info;
+}
+
+void releaseMatchingData(std::unique_ptr<FeatureSet>& features, MatchSet& matches) {
+  features.reset();
+  matches = MatchSet();
+}
+
+// The planar strategy places its blocks from homography relations with plane normals; the
+// matching step verifies pairs with essential matrices (no plane), so the relations are fitted
+// anew over the matched tracks as the strategy prepares them. Without any fitted relation the
+// matching step's store stays.
+TwoImageRelationMatrix fitPlanarRelations(const InitialProcessingSettings& settings, const SensorModels& sensors,
+                                          const GeoCorrectionMap& corrections, const CameraImageVector& cameras,
+                                          const PointTrackStructVector& featureTracks,
+                                          const TwoImageRelationMatrix& relations, const LoggerCallbacks& logger,
+                                          const InitialProcessingCallbacks& callbacks) {
+  CameraImageVector images = cameras;
+  PointTrackStructVector rays = featureTracks;
+  const Resources resources{std::max<uint64_t>(settings.maxCPUs, 1), settings.maxRamMB};
+  {
+    CalibrateProcessingCommon common(resources, &sensors, &corrections, settings.optimizerType, &images, &rays,
+                                     callbacks.cancel, &logger);
+    common.prepareInitialTracks();
+    common.analyseAutomaticTiePoints(100);
+  }
+  HomographyFit fit(&rays, &images, settings.inliersThreshold, settings.minimalDistanceBetweenImages,
+                    settings.minimalRequiredMatchesCount, &logger, TwoImageRelationMatrix());
+  fit.setCancelCallback(callbacks.cancel);
+  if (!fit.runStep("Calculating image relations", resources.threads, [](int) {}) ||
+      fit.store().validRelationCount() == 0)
+    return relations;
+  return fit.store();
+}
+
+}  // namespace
+
+std::vector<std::string> listBlockRecordFiles(const std::string& folder) { return listClusterRecords(folder, true); }
+
+void throwCancelledOrFailed(const LoggerCallbacks& logger, const InitialProcessingCallbacks& callbacks) {
+  if (callbacks.cancelled()) {
+    logger.reportStatus(LoggerCallbacks::ProgressStatus::Aborted);
+    throw AbortProcessing();
+  }
+  logger.reportStatus(LoggerCallbacks::ProgressStatus::Failed);
+  throw FailedToCalibrateCameras("Failed to calibrate cameras: Calibration");
+}
+
+void writeCalibratedCamerasAndTracks(const CameraImageVector& cameras, const PointTrackVector& tracks,
+                                     const std::string& camerasPath, const std::string& tracksPath,
+                                     const LoggerCallbacks& logger) {
+  if (!camerasPath.empty())
+    if (const WriteResult written = cameras.writeFile(camerasPath); !written) logger.log(40, written.error().what());
+  if (!tracksPath.empty())
+    if (const WriteResult written = tracks.write(tracksPath); !written) logger.log(40, written.error().what());
+}
+
+void releaseFeatureTracks(PointTrackStructVector& tracks) { PointTrackStructVector().swap(tracks); }
+
+void readCamerasAndTracksAndRunGeoReferencing(const InitialProcessingSettings& settings, const SensorModels& sensors,
+                                              const GeoCorrectionMap& corrections,
+                                              const PointTrackVector& strategyTracks, const LoggerCallbacks& logger,
+                                              const InitialProcessingCallbacks& callbacks, CameraImageVector& cameras,
+                                              PointTrackVector& tracks, PointTrackControlVector& controls) {
+  const uint64_t threads = std::max<uint64_t>(settings.maxCPUs, 1);
+  const std::vector<std::string> blocks = listBlockRecordFiles(settings.resultsDir);
+  GeoreferenceProcessing georeference(threads, sensors, corrections, makeGeoreferenceSettings(settings, blocks),
+                                      callbacks.cancel, logger);
+  if (blocks.size() == 1) {
+    ClusterSummary header;
+    CameraImageVector read;
+    PointTrackVector readTracks;
+    PointTrackControlVector readControls;
+    if (readCameraTracks(blocks.front(), header, read, readTracks, readControls, logger)) {
+      cameras = std::move(read);
+      tracks = std::move(readTracks);
+      controls = std::move(readControls);
+    } else {
+      tracks = strategyTracks;
+    }
+    std::mt19937 generator(5489u);
+    PointTrackControlVector discarded = controls;
+    georeference.transformGeoReference(cameras, tracks, discarded, generator);
+    writeCalibratedCamerasAndTracks(cameras, tracks, settings.calibratedCameraImageVectorPath,
+                                    settings.calibratedTracksPath, logger);
+    return;
+  }
+  if (!georeference.transformGeoReferenceClusters()) {
+    if (callbacks.cancelled()) {
+      logger.reportStatus(LoggerCallbacks::ProgressStatus::Aborted);
+      throw AbortProcessing();
+    }
+    logger.reportStatus(LoggerCallbacks::ProgressStatus::Failed);
+    throw FailedToCalibrateCameras("Failed to calibrate cameras: Calibration");
+  }
+  mergeClusters(blocks, settings.calibratedCameraImageVectorPath, settings.calibratedTracksPath,
+                allRigsStandard(settings.rigOptimization), Eigen::Vector3d::Zero(), cameras, tracks, logger);
+}
+
+PointTrackVector calibrateScene(const InitialProcessingSettings& settings, SensorModels sensors,
+                                const GeoCorrectionMap& corrections, const BandNameMap& bandNames,
+                                LoggerCallbacks logger, const InitialProcessingCallbacks& callbacks,
+                                TwoImageRelationMatrix& relations, PointTrackStructVector& featureTracks,
+                                std::unique_ptr<FeatureSet>& features, MatchSet& matches, CameraImageVector& cameras,
+                                PointTrackControlVector& controls, ScaleConstraintVector& /*scales*/,
+                                OrientationConstraintVector& /*orientations*/) {
+  const std::function<void(int)> phase = logger.progress;
+  logger.reportStatus(LoggerCallbacks::ProgressStatus::Started);
+  if (logger.progress) logger.progress(0);
+  const Resources resources{std::max<uint64_t>(settings.maxCPUs, 1), settings.maxRamMB};
+  if (settings.rigPrimaryCameraAdjustableForMatches && !cameras.rigs.empty())
+    changeRigReferenceCameras(cameras, featureTracks, settings.rigOptimization, cameraInfoOf(cameras, bandNames),
+                              logger);
+  PointTrackVector result;
+  switch (settings.calibType) {
+    case 0: {
+      relations.clear();
+      logger.progress = createSubProgress(0, 80, phase);
+      PointTrackVector strategyTracks;
+      {
+        CalibrateProcessingEssMatrix strategy(sensors, corrections, makeStandardOptions(settings), resources, cameras,
+                                              controls, featureTracks, features.get(), &matches, callbacks.cancel,
+                                              logger);
+        if (!strategy.calibrate()) throwCancelledOrFailed(logger, callbacks);
+        strategyTracks = strategy.calibratedTracks();
+      }
+      releaseMatchingData(features, matches);
+      releaseFeatureTracks(featureTracks);
+      logger.progress = createSubProgress(80, 100, phase);
+      readCamerasAndTracksAndRunGeoReferencing(settings, sensors, corrections, strategyTracks, logger, callbacks,
+                                               cameras, result, controls);
+      break;
+    }
+    case 1: {
+      releaseMatchingData(features, matches);
+      relations.clear();
+      logger.progress = createSubProgress(0, 80, phase);
+      PointTrackVector strategyTracks;
+      {
+        CalibrateProcessingSequential strategy(sensors, corrections, makeScalableOptions(settings), cameras, controls,
+                                               featureTracks, callbacks.cancel, logger);
+        if (!strategy.calibrate()) throwCancelledOrFailed(logger, callbacks);
+        strategyTracks = strategy.calibratedTracks();
+      }
+      releaseFeatureTracks(featureTracks);
+      logger.progress = createSubProgress(80, 100, phase);
+      readCamerasAndTracksAndRunGeoReferencing(settings, sensors, corrections, strategyTracks, logger, callbacks,
+                                               cameras, result, controls);
+      break;
+    }
+    case 2: {
+      const TwoImageRelationMatrix planar =
+          fitPlanarRelations(settings, sensors, corrections, cameras, featureTracks, relations, logger, callbacks);
+      if (callbacks.cancelled()) throwCancelledOrFailed(logger, callbacks);
+      {
+        CalibrateProcessingHomography strategy(sensors, corrections,
+                                               makePlanarOptions(settings, listBlockRecordFiles(settings.resultsDir)),
+                                               resources, cameras, controls, featureTracks, *features, matches, planar,
+                                               callbacks.cancel, logger);
+        if (!strategy.prepare() || !strategy.run()) throwCancelledOrFailed(logger, callbacks);
+        result = strategy.calibratedTracks();
+      }
+      releaseMatchingData(features, matches);
+      releaseFeatureTracks(featureTracks);
+      relations.clear();
+      writeCalibratedCamerasAndTracks(cameras, result, settings.calibratedCameraImageVectorPath,
+                                      settings.calibratedTracksPath, logger);
+      break;
+    }
+    case 3: {
+      relations.clear();
+      {
+        CalibrateProcessingGeoTag strategy(sensors, corrections, makeTrustedLocationOptions(settings), resources,
+                                           cameras, controls, featureTracks, matches, *features, callbacks.cancel,
+                                           logger);
+        strategy.init();
+        if (!strategy.calibrate()) throwCancelledOrFailed(logger, callbacks);
+        result = strategy.calibratedTracks();
+      }
+      releaseMatchingData(features, matches);
+      releaseFeatureTracks(featureTracks);
+      writeCalibratedCamerasAndTracks(cameras, result, settings.calibratedCameraImageVectorPath,
+                                      settings.calibratedTracksPath, logger);
+      break;
+    }
+    default: throw std::out_of_range("invalid map<K, T> key");
+  }
+  if (callbacks.cancelled()) {
+    logger.reportStatus(LoggerCallbacks::ProgressStatus::Aborted);
+    throw AbortProcessing();
+  }
+  if (cameras.countCalibratedEnabled() > 0 && !result.empty()) {
+    if (logger.progress) logger.progress(100);
+    return result;
+  }
+  logger.reportStatus(LoggerCallbacks::ProgressStatus::Failed);
+  logger.log(40, "Scene calibration failed, no calibrated cameras.");
+  throw FailedToCalibrateCameras("Failed to calibrate cameras: No calibrated cameras");
+}
+
+}  // namespace kwarel::calibration

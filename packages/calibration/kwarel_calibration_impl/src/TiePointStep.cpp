@@ -1,0 +1,90 @@
+#include "kwarel_calibration_impl/TiePointStep.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "kwarel_calibration_impl/CallbackStream.h"
+#include "kwarel_calibration_impl/PhaseCallbacks.h"
+
+namespace kwarel::calibration {
+
+api::TiePointCallback makeTiePointAdapter(const api::TiePointCallback& callback) {
+  if (!callback) return {};
+  return [&callback](const std::vector<std::pair<uint64_t, uint64_t>>& pairs,
+                     const api::Feedback& feedback) -> api::TiePointAnswer {
+    api::TiePointAnswer answer = callback(pairs, feedback);
+    if (std::holds_alternative<api::Cancelled>(answer)) throw AbortProcessing();
+    if (const auto* error = std::get_if<api::Error>(&answer)) throw std::runtime_error(error->message);
+    return answer;
+  };
+}
+
+std::vector<std::pair<uint64_t, uint64_t>> toImageIdPairs(const PairList& pairs, const CameraImageVector& cameras) {
+  std::vector<std::pair<uint64_t, uint64_t>> ids;
+  ids.reserve(pairs.size());
+  for (const auto& [a, b] : pairs) ids.emplace_back(cameras[a].camera->imageId(), cameras[b].camera->imageId());
+  return ids;
+}
+
+std::map<uint64_t, std::size_t> imageIndicesById(const CameraImageVector& cameras) {
+  std::map<uint64_t, std::size_t> byId;
+  for (std::size_t i = 0; i < cameras.size(); ++i) byId[cameras[i].camera->imageId()] = i;
+  return byId;
+}
+
+IntersectionTrackVector convertItpsToIntersectionTracks(const std::vector<api::AutomaticTiePoint>& tiePoints,
+                                                        const std::map<uint64_t, std::size_t>& byId) {
+  std::vector<int32_t> counters;
+  for (const auto& [id, index] : byId) counters.resize(std::max(counters.size(), index + 1), 0);
+  IntersectionTrackVector itps;
+  itps.reserve(tiePoints.size());
+  for (const api::AutomaticTiePoint& point : tiePoints) {
+    ImageMarkSet track;
+    track.name = std::to_string(point.id);
+    track.index = -1;
+    track.setValid(1);
+    for (const api::TiePointObservation& observation : point.observations) {
+      const std::size_t image = byId.at(observation.imageId);
+      ImageMark mark;
+      mark.pixel = Eigen::Vector2d(observation.x, observation.y);
+      mark.scale = 2.0;
+      mark.imageIndex = static_cast<int32_t>(image);
+      mark.featureId = counters[image]++;
+      mark.inlier = 1.0;
+      for (const auto& [x, y] : observation.points) mark.points.emplace_back(x, y);
+      // A tie point keeps one mark per image: a second one in the same image is left out.
+      track.addMark(mark);
+    }
+    itps.push_back(std::move(track));
+  }
+  return itps;
+}
+
+ImageSegmentGraphs convertSegmentGraphs(const std::map<uint64_t, api::SegmentGraph>& graphs) {
+  ImageSegmentGraphs out;
+  for (const auto& [id, graph] : graphs) {
+    ImageSegmentGraph& converted = out[id];
+    for (const auto& j : graph.junctions) converted.junctions.push_back({j.x, j.y, j.score});
+    for (const auto& s : graph.segments) converted.segments.push_back({s.junctionA, s.junctionB, s.score});
+  }
+  return out;
+}
+
+ExtractedItps extractItps(const PairList& pairs, const CameraImageVector& cameras,
+                          const api::TiePointCallback& adapter, const LoggerCallbacks& logger) {
+  logger.log(15, "Extracting itps");
+  logger.reportStatus(LoggerCallbacks::ProgressStatus::Started);
+  const auto ids = toImageIdPairs(pairs, cameras);
+  const api::Feedback feedback = makeFeedback(logger);
+  const api::TiePointAnswer answer = adapter(ids, feedback);
+  const auto* found = std::get_if<api::ITPsAndSegmentGraphs>(&answer);
+  if (!found) throw std::runtime_error("Expected ITPs results not found.");
+  logger.log(20, logLine("Extracted ", found->tiePoints.size(), " ITPs"));
+  ExtractedItps extracted;
+  extracted.itps = convertItpsToIntersectionTracks(found->tiePoints, imageIndicesById(cameras));
+  extracted.segmentGraphs = convertSegmentGraphs(found->segmentGraphs);
+  logger.reportStatus(LoggerCallbacks::ProgressStatus::Finished);
+  return extracted;
+}
+
+}  // namespace kwarel::calibration

@@ -1,0 +1,589 @@
+// The georeferencing steps of a run on a synthetic block: control-point processing with GPS,
+// block georeferencing whose task fails, and the rematch step's failure and cancellation.
+#include <gtest/gtest.h>
+
+#include <Eigen/Geometry>
+
+#include <filesystem>
+#include <stdexcept>
+
+#include <unistd.h>
+
+#include "LogLines.h"
+#include "SyntheticBlock.h"
+#include "kwarel_calibration_impl/BlockGeoreference.h"
+#include "kwarel_calibration_impl/ClusterRecords.h"
+#include "kwarel_calibration_impl/GCPProcessing.h"
+#include "kwarel_calibration_impl/PhaseDriver.h"
+#include "kwarel_calibration_impl/SceneCalibration.h"
+#include "kwarel_calibration_impl/StrategyOptions.h"
+#include "kwarel_calibration_types/SceneTransform.h"
+
+using namespace kwarel;
+using namespace kwarel::calibration;
+namespace fs = std::filesystem;
+
+namespace {
+
+using Lines = testlog::LogLines;
+
+// The synthetic block at its true poses, geotagged at its true centres, one calibrated track per
+// ground point.
+struct Scene {
+  synthetic::Block block = synthetic::makeBlock(6, 2, 600, 0.0);
+  PointTrackVector tracks;
+  PointTrackControlVector controls;
+  IntersectionTrackVector itps;
+  ScaleConstraintVector scales;
+  OrientationConstraintVector orientations;
+  Scene() {
+    synthetic::placeAtTruth(block);
+    for (std::size_t i = 0; i < block.cameras.size(); ++i) {
+      const Eigen::Vector3d& c = block.centres[i];
+      block.cameras[i].setGeolocation(c.x(), c.y(), c.z());
+      block.cameras[i].status = Enabled;
+    }
+    for (std::size_t p = 0; p < block.points.size(); ++p) {
+      std::vector<int32_t> images;
+      for (const auto& o : block.tracks[p].observations) images.push_back(o.imageIndex);
+      tracks.push_back(synthetic::trackOf(block, block.points[p], images, 0.2));
+    }
+  }
+  SensorModels sensors() const { return {block.cameras[0].camera->internalsHandle()}; }
+  double largestCentreOffset() const {
+    double largest = 0.0;
+    for (std::size_t i = 0; i < block.cameras.size(); ++i)
+      largest = std::max(largest, (block.cameras[i].cameraPosition() - block.centres[i]).norm());
+    return largest;
+  }
+};
+
+InitialProcessingSettings settingsFor(const Scene& scene) {
+  InitialProcessingSettings settings;
+  settings.maxCPUs = 2;
+  settings.internalsOptimType = {{scene.block.cameras[0].sensorId(), OptimIntType::None}};
+  return settings;
+}
+
+RigidTransform someSimilarity() {
+  return RigidTransform(Eigen::Matrix3d(Eigen::AngleAxisd(0.3, Eigen::Vector3d(0.1, 0.2, 1.0).normalized())),
+                        Eigen::Vector3d(40.0, -20.0, 3.0), 0.7);
+}
+
+fs::path freshFolder(const std::string& name) {
+  const fs::path folder = fs::temp_directory_path() / (name + "_" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  return folder;
+}
+
+}  // namespace
+
+TEST(ControlPointProcessing, OptionsLockTheInternalsAsTheStrategySays) {
+  InitialProcessingSettings settings;
+  settings.internalsOptimType = {{1, OptimIntType::All}, {2, OptimIntType::Leading}};
+  PointTrackControlVector tiePointsOnly;
+  tiePointsOnly.points.resize(2);
+  tiePointsOnly.points[0].type = MTP;
+  tiePointsOnly.points[1].type = MTPCheckPoint;
+  PointTrackControlVector withCheckPoint = tiePointsOnly;
+  withCheckPoint.points[1].type = CheckPoint;
+  struct Case { int32_t strategy; const PointTrackControlVector* controls; bool locked; };
+  const Case cases[] = {{0, &tiePointsOnly, false}, {1, &withCheckPoint, true}, {2, &tiePointsOnly, true},
+                        {2, &withCheckPoint, false}};
+  for (const Case& c : cases) {
+    settings.internalsOptimStrategy = c.strategy;
+    const GCPProcessing::Options options = makeGcpProcessingOptions(settings, *c.controls);
+    EXPECT_EQ(options.internalsOptimType.at(1) == OptimIntType::None, c.locked) << c.strategy;
+    EXPECT_EQ(options.internalsOptimType.size(), 2u);
+  }
+  struct Divisor { std::size_t images; int64_t divisor; };
+  for (const Divisor d : {Divisor{0, 40}, Divisor{99, 40}, Divisor{100, 39}, Divisor{362, 11}, Divisor{363, 10},
+                          Divisor{5000, 10}})
+    EXPECT_EQ(geoBundleTrackDivisor(d.images), d.divisor) << d.images;
+}
+
+TEST(ControlPointProcessing, UndefinedTypeIsRefusedBeforeAnything) {
+  Scene scene;
+  Lines lines;
+  InitialProcessingCallbacks callbacks;
+  for (const int32_t type : {-1, 4}) {
+    try {
+      processControlPoints(settingsFor(scene), type, scene.sensors(), {}, lines.logger, callbacks, {},
+                           scene.block.cameras, scene.tracks, scene.itps, scene.controls, scene.scales,
+                           scene.orientations, {});
+      ADD_FAILURE() << type;
+    } catch (const std::runtime_error& e) {
+      EXPECT_STREQ(e.what(), "Undefined processing type for GCPProcessing");
+    }
+  }
+  EXPECT_FALSE(Lines::has(lines.info, "******* GCPProcessing *********"));
+}
+
+TEST(ControlPointProcessing, PipelinePassRefinesWithGpsAndGroupsTheCameras) {
+  Scene scene;
+  Lines lines;
+  std::vector<int> progress;
+  lines.logger.progress = [&progress](int p) { progress.push_back(p); };
+  InitialProcessingCallbacks callbacks;
+  processControlPoints(settingsFor(scene), 1, scene.sensors(), {}, lines.logger, callbacks, {}, scene.block.cameras,
+                       scene.tracks, scene.itps, scene.controls, scene.scales, scene.orientations, {});
+  EXPECT_TRUE(Lines::has(lines.info, "******* GCPProcessing *********"));
+  EXPECT_TRUE(Lines::has(lines.status, "Optimizing with geoinformation"));
+  EXPECT_TRUE(Lines::has(lines.info, "GPS bias after bundle: "));
+  EXPECT_LT(scene.largestCentreOffset(), 0.05);
+  EXPECT_EQ(scene.block.cameras.countCalibratedEnabled(), scene.block.cameras.size());
+  EXPECT_GT(scene.tracks.size(), 500u);
+  for (const CameraImage& image : scene.block.cameras.images) EXPECT_EQ(image.blockIndex, 0);
+  ASSERT_FALSE(progress.empty());
+  EXPECT_EQ(progress.back(), 100);
+}
+
+TEST(ControlPointProcessing, ReoptimisationWithoutControlPointsFitsTheGeolocations) {
+  Scene scene;
+  Lines lines;
+  applyRigidTransform(scene.tracks, scene.controls, scene.block.cameras, someSimilarity(), lines.logger);
+  ASSERT_GT(scene.largestCentreOffset(), 10.0);
+  InitialProcessingCallbacks callbacks;
+  // The pipeline pass leaves a scene that control points cannot place where it is ...
+  Scene moved = scene;
+  InitialProcessingSettings settings = settingsFor(scene);
+  settings.externalsOptimType = 0;  // and nothing to optimise: no bundle at all
+  processControlPoints(settings, 1, moved.sensors(), {}, lines.logger, callbacks, {}, moved.block.cameras,
+                       moved.tracks, moved.itps, moved.controls, moved.scales, moved.orientations, {});
+  EXPECT_GT(moved.largestCentreOffset(), 10.0);
+  EXPECT_FALSE(Lines::has(lines.status, "Optimizing with geoinformation"));
+  // ... re-optimisation carries it onto the geolocations.
+  processControlPoints(settingsFor(scene), 2, scene.sensors(), {}, lines.logger, callbacks, {}, scene.block.cameras,
+                       scene.tracks, scene.itps, scene.controls, scene.scales, scene.orientations, {});
+  EXPECT_LT(scene.largestCentreOffset(), 0.05);
+  EXPECT_EQ(scene.block.cameras.georeferenceStatus, 1);
+}
+
+TEST(SceneCalibrationStep, AFailedBlockTaskFailsTheStepInsteadOfMergingBlocksInTwoFrames) {
+  Scene scene;
+  Lines lines;
+  const fs::path folder = freshFolder("failed_block_task");
+  CameraImageVector cameras = scene.block.cameras;
+  PointTrackControlVector noControls;
+  ASSERT_TRUE(writeCameraTracks((folder / "a.kwdrec").string(), cameras, scene.tracks, noControls, false,
+                                lines.logger));
+  ASSERT_TRUE(writeCameraTracks((folder / "b.kwdrec").string(), cameras, scene.tracks, noControls, false,
+                                lines.logger));
+  // The task of block a throws (here: from the log callback), so the pool stops.
+  LoggerCallbacks logger = lines.logger;
+  const std::string failing = "transformGeoReference " + (folder / "a.kwdrec").string();
+  const auto info = lines.logger.info;
+  logger.info = [info, failing](const std::string& text) {
+    if (text.rfind(failing, 0) == 0) throw std::runtime_error("block a cannot be georeferenced");
+    info(text);
+  };
+  InitialProcessingSettings settings = settingsFor(scene);
+  settings.resultsDir = folder.string();
+  {
+    GeoreferenceProcessing georeference(2, scene.sensors(), {},
+                                        makeGeoreferenceSettings(settings, listBlockRecordFiles(folder.string())),
+                                        [] { return false; }, logger);
+    EXPECT_FALSE(georeference.transformGeoReferenceClusters());
+  }
+  EXPECT_TRUE(Lines::has(lines.error, "Georeferencing of a block failed: block a cannot be georeferenced"));
+  std::vector<LoggerCallbacks::ProgressStatus> states;
+  logger.progressStatus = [&states](LoggerCallbacks::ProgressStatus s) { states.push_back(s); };
+  CameraImageVector merged = scene.block.cameras;
+  PointTrackVector tracks;
+  PointTrackControlVector controls;
+  InitialProcessingCallbacks callbacks;
+  try {
+    readCamerasAndTracksAndRunGeoReferencing(settings, scene.sensors(), {}, {}, logger, callbacks, merged, tracks,
+                                             controls);
+    ADD_FAILURE() << "the blocks were merged";
+  } catch (const FailedToCalibrateCameras& e) {
+    EXPECT_STREQ(e.what(), "Failed to calibrate cameras: Calibration");
+  }
+  EXPECT_EQ(states, std::vector<LoggerCallbacks::ProgressStatus>{LoggerCallbacks::ProgressStatus::Failed});
+  EXPECT_TRUE(tracks.empty());
+  fs::remove_all(folder);
+}
+
+TEST(RematchStep, FailureAndCancellation) {
+  Scene scene;
+  const HeightMap heights;
+  PointTrackStructVector featureTracks;
+  // Without a features file the rematch fails: "Rematch", or a cancellation when one was asked.
+  for (const bool cancel : {false, true}) {
+    Lines lines;
+    std::vector<LoggerCallbacks::ProgressStatus> states;
+    auto logger = std::make_unique<LoggerCallbacks>(lines.logger);
+    logger->progressStatus = [&states](LoggerCallbacks::ProgressStatus s) { states.push_back(s); };
+    InitialProcessingCallbacks callbacks;
+    callbacks.cancel = [cancel] { return cancel; };
+    InitialProcessingSettings settings = settingsFor(scene);
+    settings.featuresPath = "/nonexistent/features.bin";
+    settings.matchesPath = "/nonexistent/matches.bin";
+    CameraImageVector cameras = scene.block.cameras;
+    PointTrackVector tracks = scene.tracks;
+    PointTrackControlVector controls;
+    if (cancel) {
+      EXPECT_THROW(runRematchStep(settings, scene.sensors(), {}, heights, logger, callbacks, featureTracks, cameras,
+                                  tracks, controls),
+                   AbortProcessing);
+      ASSERT_FALSE(states.empty());
+      EXPECT_EQ(states.back(), LoggerCallbacks::ProgressStatus::Aborted);
+      continue;
+    }
+    try {
+      runRematchStep(settings, scene.sensors(), {}, heights, logger, callbacks, featureTracks, cameras, tracks,
+                     controls);
+      ADD_FAILURE() << "no failure";
+    } catch (const FailedToCalibrateCameras& e) {
+      EXPECT_STREQ(e.what(), "Failed to calibrate cameras: Rematch");
+      EXPECT_EQ(states.back(), LoggerCallbacks::ProgressStatus::Failed);
+      EXPECT_FALSE(lines.error.empty());
+    }
+  }
+}
+
+#include "kwarel_calibration_impl/CameraAddition.h"
+
+namespace {
+
+// The block calibrated at its true poses except one image, which keeps only its geolocation
+// (off by a few metres); the calibrated tracks leave that image out.
+struct OneImageOut {
+  synthetic::Block block = synthetic::makeBlock(6, 2, 600, 0.2);
+  PointTrackVector tracks;
+  std::size_t out = 8;
+  OneImageOut() {
+    synthetic::placeAtTruth(block);
+    CameraImage& image = block.cameras[out];
+    image.calibrated = false;
+    const Eigen::Vector3d c = block.centres[out] + Eigen::Vector3d(2.0, -1.5, 1.0);
+    image.setGeolocation(c.x(), c.y(), c.z());
+    for (std::size_t p = 0; p < block.tracks.size(); ++p) {
+      PointTrack track;
+      track.position = block.points[p];
+      for (const auto& o : block.tracks[p].observations)
+        if (static_cast<std::size_t>(o.imageIndex) != out) track.observations.emplace_back(o);
+      if (track.observations.size() >= 2) tracks.push_back(std::move(track));
+    }
+  }
+  std::size_t observationsIn(std::size_t image) const {
+    std::size_t n = 0;
+    for (const PointTrack& t : tracks)
+      for (const auto& o : t.observations) n += static_cast<std::size_t>(o.imageIndex) == image ? 1 : 0;
+    return n;
+  }
+};
+
+}  // namespace
+
+TEST(CameraAddition, AnImageOutsideTheBlockIsPlacedFromItsGeolocation) {
+  OneImageOut scene;
+  Lines lines;
+  ASSERT_EQ(scene.observationsIn(scene.out), 0u);
+  EXPECT_TRUE(addCamerasWithPosition(scene.block.tracks, scene.block.cameras, scene.tracks, lines.logger));
+  const CameraImage& image = scene.block.cameras[scene.out];
+  EXPECT_TRUE(image.calibrated);
+  EXPECT_LT((image.cameraPosition() - scene.block.centres[scene.out]).norm(), 0.2);
+  EXPECT_GT(scene.observationsIn(scene.out), 50u);
+  EXPECT_TRUE(Lines::has(lines.info, "try add camera: IMG_108.JPG index: 8 nrMat: "));
+  EXPECT_TRUE(Lines::has(lines.info, "added camera with index: 8 nrAdd: "));
+  EXPECT_TRUE(Lines::has(lines.info, "nrNew: "));
+  // Nothing left to add: the next call ends at once.
+  Lines again;
+  addCamerasWithPosition(scene.block.tracks, scene.block.cameras, scene.tracks, again.logger);
+  EXPECT_TRUE(Lines::has(again.info, "failed to add: -1 nrMat: 0"));
+}
+
+TEST(CameraAddition, WithoutFeatureTracksOrWithAnImageNotEnabledNothingIsTried) {
+  for (const bool disabled : {false, true}) {
+    OneImageOut scene;
+    Lines lines;
+    PointTrackStructVector none;
+    if (disabled) scene.block.cameras[scene.out].status = Disabled;
+    addCamerasWithPosition(disabled ? scene.block.tracks : none, scene.block.cameras, scene.tracks, lines.logger);
+    EXPECT_FALSE(scene.block.cameras[scene.out].calibrated);
+    EXPECT_TRUE(Lines::has(lines.info, "failed to add: -1 nrMat: 0"));
+    EXPECT_EQ(lines.info.front(), "*********************************");
+    EXPECT_EQ(lines.info.back(), "addCameras nrCam: 11 nrTracks: " + std::to_string(scene.tracks.size()));
+  }
+}
+
+#include "kwarel_calibration_impl/Uncertainties.h"
+
+TEST(Uncertainties, AbsoluteSetWithGeoInformationOnly) {
+  Scene scene;
+  UncertaintyOptions options;
+  options.threads = 2;
+  options.internalsOptimType = {{scene.block.cameras[0].sensorId(), OptimIntType::None}};
+  Lines lines;
+  const CovarianceDataContainer computed =
+      filterTracksAndComputeUncertainties(options, {}, scene.sensors(), scene.block.cameras, scene.controls,
+                                          scene.orientations, scene.scales, scene.tracks, scene.itps, lines.logger);
+  ASSERT_TRUE(computed.hasRecord());
+  ASSERT_TRUE(computed.absoluteUncertainties());
+  EXPECT_FALSE(computed.relativeUncertainties());
+  EXPECT_EQ(computed.absoluteUncertainties()->externalsCovariances.size(), scene.block.cameras.size());
+  EXPECT_FALSE(computed.absoluteUncertainties()->trackCovariances.empty());
+  EXPECT_TRUE(Lines::has(lines.info, "Absolute uncertainty computation time: "));
+  EXPECT_TRUE(Lines::has(lines.debug, "No efficient algorithm available yet for large relative uncertainties."));
+
+  // Two geolocated images and no control point: nothing, and nothing logged.
+  for (std::size_t i = 2; i < scene.block.cameras.size(); ++i) scene.block.cameras[i].geolocation.setZero();
+  Lines quiet;
+  const CovarianceDataContainer none =
+      filterTracksAndComputeUncertainties(options, {}, scene.sensors(), scene.block.cameras, scene.controls,
+                                          scene.orientations, scene.scales, scene.tracks, scene.itps, quiet.logger);
+  EXPECT_TRUE(!none.hasRecord() || (!none.absoluteUncertainties() && !none.relativeUncertainties()));
+  EXPECT_TRUE(quiet.info.empty() && quiet.warning.empty());
+}
+
+#include "kwarel_calibration_impl/RollingShutter.h"
+
+TEST(RollingShutter, OnlyWithAllExternalsFree) {
+  const std::map<uint64_t, OptimIntType> internals{{1, OptimIntType::None}};
+  for (const int32_t externals : {0, 1, 2, 3, 4}) {
+    Scene scene;
+    Lines lines;
+    EXPECT_TRUE(bundleForRollingShutter(2, scene.sensors(), {}, 0, internals, externals, {}, scene.block.cameras,
+                                        scene.tracks, scene.scales, scene.orientations, [] { return false; },
+                                        lines.logger));
+    EXPECT_EQ(Lines::has(lines.status, "Optimizing with rolling shutter"), externals == 4) << externals;
+    EXPECT_LT(scene.largestCentreOffset(), 0.05);
+  }
+}
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "kwarel_calibration_impl/CallbackStream.h"
+#include "kwarel_calibration_processing/SceneFrame.h"
+#include "testing/Command.h"
+
+// The principal axes of the camera centres against numpy's SVD of their covariance (Debian's
+// python3): every centre ends at the scaled projections onto the axes, largest spread first.
+TEST(SceneFrame, PrincipalAxesAgainstNumpy) {
+  if (!fs::exists("/usr/bin/python3") ||
+      !tillora::testing::runCommandChecked("/usr/bin/python3 -c 'import numpy'"))
+    GTEST_SKIP() << "python3 with numpy is not installed";
+  Scene scene;
+  std::mt19937 random(3);
+  std::normal_distribution<double> jitter(0.0, 2.0);
+  std::vector<Eigen::Vector3d> centres;
+  for (std::size_t i = 0; i < scene.block.cameras.size(); ++i) {
+    std::array<double, 6> pose = scene.block.poses[i];
+    pose[3] += jitter(random);
+    pose[4] += jitter(random);
+    pose[5] += jitter(random);
+    scene.block.cameras[i].camera->externals().setParameters(pose.data(), OptimExtType::All, true);
+    centres.push_back(scene.block.cameras[i].cameraPosition());
+  }
+  const fs::path folder = freshFolder("scene_frame_numpy");
+  {
+    std::ofstream out(folder / "centres.txt");
+    out.precision(17);
+    for (const auto& c : centres) out << c.x() << " " << c.y() << " " << c.z() << "\n";
+  }
+  const std::string script =
+      "import numpy as np; c = np.loadtxt('" + (folder / "centres.txt").string() +
+      "'); d = c - c.mean(axis=0); u, s, vt = np.linalg.svd(d.T @ d / len(c)); "
+      "print(' '.join(repr(v) for v in u.T.flatten()))";
+  const auto out = tillora::testing::runCommandChecked("/usr/bin/python3 -c \"" + script + "\"");
+  ASSERT_TRUE(out);
+  std::istringstream in(*out);
+  Eigen::Matrix3d axes;  // rows: the principal directions, largest first
+  for (int r = 0; r < 3; ++r)
+    for (int k = 0; k < 3; ++k) in >> axes(r, k);
+  Eigen::Vector3d mean = Eigen::Vector3d::Zero();
+  for (const auto& c : centres) mean += c;
+  mean /= static_cast<double>(centres.size());
+  double squared = 0.0;
+  for (const auto& c : centres) squared += (c - mean).squaredNorm();
+  const double scale = 10.0 / std::sqrt(squared / static_cast<double>(centres.size()));
+
+  std::vector<int32_t> all(centres.size());
+  for (std::size_t i = 0; i < all.size(); ++i) all[i] = static_cast<int32_t>(i);
+  Lines lines;
+  ASSERT_TRUE(normalizeImageFrame(scene.block.cameras, all, scene.tracks, withDebugSink(lines.logger), 10.0, -1.0));
+  for (std::size_t i = 0; i < centres.size(); ++i) {
+    const Eigen::Vector3d moved = scene.block.cameras[i].cameraPosition();
+    const Eigen::Vector3d expected = scale * (axes * (centres[i] - mean));
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(std::abs(moved[k]), std::abs(expected[k]), 1e-6) << i << " axis " << k;
+  }
+  fs::remove_all(folder);
+}
+
+#include "kwarel_calibration_impl/TrackFilters.h"
+#include "kwarel_calibration_processing/TrackConditioning.h"
+#include "kwarel_calibration_processing/TrackOperations.h"
+
+// The removed fraction of an empty container is 0, and an ellipse filter with nothing to compare
+// with keeps the container and says so.
+TEST(TrackFilterFractions, EmptyContainersRemoveNothing) {
+  Scene scene;
+  Lines lines;
+  const LoggerCallbacks logger = withDebugSink(lines.logger);
+  PointTrackVector empty;
+  EXPECT_EQ(removeErrorEllipse(empty, scene.block.cameras, 10.0, logger), 0.0);
+  EXPECT_EQ(removeTracksVariance(scene.block.cameras, empty, logger), 0.0);
+  EXPECT_EQ(removeTracksVarianceBaseline(scene.block.cameras, empty, logger, 1.0, nullptr), 0.0);
+  EXPECT_EQ(removeProjectionsByError(scene.block.cameras, empty, logger), 0.0);
+  // Tracks without any computable ellipse (one observation each) stay.
+  PointTrackVector single;
+  for (std::size_t i = 0; i < 3; ++i) {
+    PointTrack track = scene.tracks[i];
+    track.observations.resize(1);
+    single.push_back(track);
+  }
+  EXPECT_EQ(removeErrorEllipse(single, scene.block.cameras, 10.0, logger), 0.0);
+  EXPECT_EQ(single.size(), 3u);
+  EXPECT_TRUE(Lines::has(lines.info, "Remove error ellipse 3 -> 3"));
+}
+
+#include "kwarel_calibration_impl/TiePointMerging.h"
+
+namespace {
+
+// A tie point of the block's ground point p seen in the listed images, its marks at the true
+// projections (rays computed).
+ImageMarkSet itpOf(const Scene& scene, std::size_t p, const std::vector<int32_t>& images, const std::string& name,
+                   const Eigen::Vector3d& offset = Eigen::Vector3d::Zero()) {
+  ImageMarkSet itp;
+  itp.name = name;
+  itp.setValid(1);
+  itp.position = scene.block.points[p] + offset;
+  for (const int32_t i : images) {
+    ImageMark mark;
+    mark.imageIndex = i;
+    projectIfVisible(*scene.block.cameras[static_cast<std::size_t>(i)].camera, scene.block.points[p], mark.pixel);
+    scene.block.cameras[static_cast<std::size_t>(i)].camera->pixelToRay(mark.pixel, mark.ray);
+    mark.inlier = 1.0;
+    itp.addMark(mark);
+  }
+  return itp;
+}
+
+}  // namespace
+
+TEST(TiePointMerging, SharedMarksWithinTheirUncertaintyMerge) {
+  Scene scene;
+  const auto imagesOf = [&scene](std::size_t p) {
+    std::vector<int32_t> images;
+    for (const auto& o : scene.block.tracks[p].observations) images.push_back(o.imageIndex);
+    return images;
+  };
+  std::size_t p = 0;
+  while (imagesOf(p).size() < 4) ++p;
+  const std::vector<int32_t> images = imagesOf(p);
+  const std::vector<int32_t> first(images.begin(), images.begin() + 2), second(images.begin() + 1, images.end());
+  std::size_t q = p + 1;
+  while (imagesOf(q).size() < 2) ++q;
+  IntersectionTrackVector itps{itpOf(scene, p, first, "a"), itpOf(scene, p, second, "b", Eigen::Vector3d(0.01, 0, 0)),
+                               itpOf(scene, q, imagesOf(q), "far")};
+  Lines lines;
+  const IntersectionTrackVector merged = mergeItps(itps, scene.block.cameras, withDebugSink(lines.logger), 1);
+  ASSERT_EQ(merged.size(), 2u);
+  EXPECT_EQ(merged[0].name, "a");
+  EXPECT_EQ(merged[0].size(), images.size());
+  EXPECT_LT((merged[0].position - scene.block.points[p]).norm(), 0.05);
+  EXPECT_EQ(merged[1].name, "far");
+  EXPECT_TRUE(Lines::has(lines.info, " - Merged into a : b "));
+  EXPECT_TRUE(Lines::has(lines.info, "Merging ITPs, output size: 2"));
+  EXPECT_EQ(itps.size(), 3u);  // the input stays
+
+  // a and b share one mark: asked for two, they stay apart; an empty list gives the size lines.
+  EXPECT_EQ(mergeItps(itps, scene.block.cameras, withDebugSink(lines.logger), 2).size(), 3u);
+  Lines empty;
+  EXPECT_TRUE(mergeItps({}, scene.block.cameras, empty.logger, 1).empty());
+  EXPECT_EQ(empty.info, (std::vector<std::string>{"Merging ITPs, input size: 0", "Merged 0 ITPs",
+                                                  "Merged 0 ITPs with recomputed 3d points.",
+                                                  "Merging ITPs, output size: 0"}));
+}
+
+TEST(ControlPointProcessing, ExtendedTiePointsAreFilteredAndMerged) {
+  Scene scene;
+  const auto imagesOf = [&scene](std::size_t p) {
+    std::vector<int32_t> images;
+    for (const auto& o : scene.block.tracks[p].observations) images.push_back(o.imageIndex);
+    return images;
+  };
+  std::size_t p = 0;
+  while (imagesOf(p).size() < 4) ++p;
+  const std::vector<int32_t> images = imagesOf(p);
+  scene.itps = {itpOf(scene, p, {images[0], images[1]}, "a"), itpOf(scene, p, {images[1], images[2], images[3]}, "b")};
+  InitialProcessingSettings settings = settingsFor(scene);
+  settings.extendItps = true;
+  Lines lines;
+  InitialProcessingCallbacks callbacks;
+  processControlPoints(settings, 1, scene.sensors(), {}, lines.logger, callbacks, {}, scene.block.cameras,
+                       scene.tracks, scene.itps, scene.controls, scene.scales, scene.orientations, {});
+  EXPECT_TRUE(Lines::has(lines.info, "Remove error ellipse 2 -> "));
+  EXPECT_TRUE(Lines::has(lines.info, "Merging ITPs, input size: "));
+  ASSERT_EQ(scene.itps.size(), 1u);
+  EXPECT_EQ(scene.itps[0].size(), 4u);
+
+  // A filter keeps the tie points whose tracks it keeps, in order.
+  IntersectionTrackVector three{itpOf(scene, p, images, "x"), itpOf(scene, p, images, "y"),
+                                itpOf(scene, p, images, "z")};
+  filterItpsAsTracks(three, [](PointTrackVector& tracks) { tracks.erase(tracks.begin() + 1); });
+  ASSERT_EQ(three.size(), 2u);
+  EXPECT_EQ(three[0].name, "x");
+  EXPECT_EQ(three[1].name, "z");
+}
+
+// Planted outliers: marks 100 px and 40 px off lose their weight (near 0) in the robust
+// triangulation and the EM refinement; the point lands on the truth.
+TEST(ControlPointProcessing, TiePointTriangulationGivesPlantedOutliersNoWeight) {
+  Scene scene;
+  std::size_t p = 0;
+  while (scene.block.tracks[p].observations.size() < 6) ++p;
+  std::vector<int32_t> images;
+  for (const auto& o : scene.block.tracks[p].observations) images.push_back(o.imageIndex);
+  IntersectionTrackVector itps{itpOf(scene, p, images, "planted", Eigen::Vector3d(1.0, -1.0, 2.0))};
+  itps[0].mark(1).pixel += Eigen::Vector2d(100.0, -30.0);
+  itps[0].mark(1).ray.setZero();
+  itps[0].mark(3).pixel += Eigen::Vector2d(-40.0, 0.0);
+  itps[0].mark(3).ray.setZero();
+  Lines lines;
+  triangulateItps(scene.block.cameras, itps, withDebugSink(lines.logger));
+  ASSERT_TRUE(itps[0].isValid());
+  EXPECT_LT((itps[0].position - scene.block.points[p]).norm(), 0.02);
+  for (std::size_t k = 0; k < itps[0].size(); ++k) {
+    if (k == 1 || k == 3)
+      EXPECT_LT(itps[0].mark(k).inlier, 1e-3) << k;
+    else
+      EXPECT_GT(itps[0].mark(k).inlier, 0.9) << k;
+  }
+  EXPECT_TRUE(Lines::has(lines.info, "Triangulate 1 ITPs"));
+  EXPECT_TRUE(Lines::has(lines.info, "ITP <planted> err reproj "));
+  EXPECT_TRUE(Lines::has(lines.info, "Triangulate done."));
+}
+
+// The distance filter: per sensor the median track distance; observations at or beyond the limit
+// go, and so do the tracks left with one.
+TEST(TrackFilterFractions, DistanceMediansAndTheirLimit) {
+  Scene scene;
+  Lines lines;
+  const LoggerCallbacks logger = withDebugSink(lines.logger);
+  auto medians = computeTrackDistanceMedians(scene.tracks, scene.block.cameras, logger);
+  ASSERT_EQ(medians.size(), 1u);
+  const double median = medians.begin()->second;
+  EXPECT_GT(median, 35.0);  // the cameras fly 40 m above the ground points
+  EXPECT_LT(median, 60.0);
+  PointTrackVector tracks = scene.tracks;
+  auto generous = medians;
+  generous.begin()->second *= 100.0;
+  EXPECT_EQ(removeTracksDist(tracks, scene.block.cameras, generous, logger), 0.0);
+  EXPECT_EQ(tracks.size(), scene.tracks.size());
+  // A point far below the block loses every observation beyond twice the median.
+  tracks[0].position.z() -= 10.0 * median;
+  auto tight = medians;
+  tight.begin()->second *= 2.0;
+  EXPECT_GT(removeTracksDist(tracks, scene.block.cameras, tight, logger), 0.0);
+  EXPECT_EQ(tracks.size(), scene.tracks.size() - 1);
+  // Fewer than 11 tracks give no entry.
+  PointTrackVector few(scene.tracks.begin(), scene.tracks.begin() + 10);
+  EXPECT_TRUE(computeTrackDistanceMedians(few, scene.block.cameras, logger).empty());
+  EXPECT_TRUE(Lines::has(lines.info, "Sensor 1: Too few tracks for median distance filter"));
+}
