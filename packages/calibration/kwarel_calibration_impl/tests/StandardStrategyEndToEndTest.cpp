@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <mutex>
 #include <cstdlib>
 #include <sstream>
 
@@ -31,15 +32,22 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The re-matching logs from its worker threads: the lines are kept under a lock.
 struct Log {
+  std::mutex mutex;
   std::vector<std::string> lines;
   LoggerCallbacks logger;
   Log() {
-    logger.info = [this](const std::string& t) { lines.push_back(t); };
-    logger.warning = [this](const std::string& t) { lines.push_back("W " + t); };
-    logger.error = [this](const std::string& t) { lines.push_back("E " + t); };
+    logger.info = [this](const std::string& t) { add(t); };
+    logger.warning = [this](const std::string& t) { add("W " + t); };
+    logger.error = [this](const std::string& t) { add("E " + t); };
   }
-  void dump(const fs::path& path) const {
+  void add(std::string line) {
+    const std::lock_guard lock(mutex);
+    lines.push_back(std::move(line));
+  }
+  void dump(const fs::path& path) {
+    const std::lock_guard lock(mutex);
     std::ofstream out(path);
     for (const auto& line : lines) out << line << "\n";
   }
