@@ -1,7 +1,8 @@
 // Bundle adjustment and bundle uncertainties on synthetic blocks of the brighton_beach flight
 // pattern, beside COLMAP's bundle_adjuster (run as a child process on the same block, wall
 // clock, peak RSS from time(1)) and ceres::Covariance (SPARSE_QR). Sizes are camera count × point count. Peak RSS is
-// reported as counters (MiB). The machine is shared: times are rough.
+// reported as counters (MiB). The adjustment runs repeatable (the solver's sums on one thread)
+// and, on 8 threads, also with the solver's sums on every thread, to show what repeatability costs. The machine is shared: times are rough.
 
 #include <benchmark/benchmark.h>
 
@@ -55,6 +56,7 @@ void BM_Bundle(benchmark::State& state) {
   const fixtures::Scene& s = scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   const int threads = static_cast<int>(state.range(2));
   const bool withGps = state.range(3) != 0;
+  const bool repeatable = state.range(4) != 0;
   fixtures::FakePriors priors;
   fixtures::FakeConstraints constraints;
   if (withGps) {
@@ -69,6 +71,7 @@ void BM_Bundle(benchmark::State& state) {
     BundleAdjuster adjuster(s.cameras, s.tracks);
     adjuster.setThreadCount(threads);
     BundleSolverSettings settings;
+    settings.repeatable = repeatable;
     if (withGps) {
       adjuster.setExternalsPriorProvider(&priors);
       adjuster.setTrackConstraintProvider(&constraints);
@@ -167,8 +170,11 @@ void BM_CeresCovariance(benchmark::State& state) {
 void sizes(benchmark::internal::Benchmark* b, bool threadsAndGps) {
   for (const auto& [cameras, points] : {std::pair{18, 5000}, std::pair{200, 50000}, std::pair{1000, 200000}}) {
     if (threadsAndGps) {
-      for (const int threads : {1, 8})
-        for (const int gps : {0, 1}) b->Args({cameras, points, threads, gps});
+      // Last argument: the solver's sums on one thread (repeatable) or on the adjuster's threads.
+      for (const int gps : {0, 1}) {
+        b->Args({cameras, points, 1, gps, 1});
+        for (const int repeatable : {1, 0}) b->Args({cameras, points, 8, gps, repeatable});
+      }
     } else {
       b->Args({cameras, points});
     }

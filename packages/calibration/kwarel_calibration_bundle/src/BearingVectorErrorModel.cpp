@@ -60,7 +60,7 @@ bool BearingVectorCallback::operator()(optimization::ErrorDistribution* distribu
       double pose[6];
       camera->second.camera.externals().getParameters(pose, OptimExtType::PositionAndOrientation);
       Eigen::VectorXd r(2);
-      if (!(*functor)(pose, track.point.data(), r.data())) continue;
+      if (!(*functor)(pose, track.parameters(), r.data())) continue;
       observation.weight = distribution->inlierProbability(r);
     } catch (...) {
 #pragma omp critical(kwarel_bearing_callback_failure)
@@ -123,9 +123,9 @@ int BearingVectorErrorModel::addToProblem(int group, optimization::EMProblem& pr
                                                  observation.sigmaX);
     functors_[i] = functor;
     auto* cost = new ceres::AutoDiffCostFunction<CostFunctorBearingVector, 2, 6, 3>(functor);
-    problem.addResidualBlock(cost, nullptr, group, observation.weight, entry.externalsBlock, track.point.data());
+    problem.addResidualBlock(cost, nullptr, group, observation.weight, entry.externalsBlock, track.parameters());
     points.insert(trackId);
-    ordering.AddElementToGroup(track.point.data(), kPointEliminationGroup);
+    ordering.AddElementToGroup(track.parameters(), kPointEliminationGroup);
   }
   optimisedPoints_ = points.size();
   residualCount_ = static_cast<int>(observations_.size());

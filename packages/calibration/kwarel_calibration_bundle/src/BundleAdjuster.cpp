@@ -1,5 +1,6 @@
 #include "kwarel_calibration_bundle/BundleAdjuster.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
@@ -71,6 +72,13 @@ BundleAdjusterCeresImpl::BundleAdjusterCeresImpl(const CameraMap& cameras, const
       useDepth_(parameters.useDepth),
       noReweighting_(parameters.noReweighting) {
   for (const auto& [id, camera] : cameras) entries_.emplace(id, BundleCameraEntry(camera));
+  pointBlocks_.resize(3 * tracks_.size());
+  double* block = pointBlocks_.data();
+  for (auto& [id, track] : tracks_) {
+    std::copy_n(track.point.data(), 3, block);
+    track.block = block;
+    block += 3;
+  }
 }
 
 void BundleAdjusterCeresImpl::setProviders(IProjectionInfoProvider* projectionInfo, IRigProvider* rigs,
@@ -286,6 +294,7 @@ BundleResult BundleAdjusterCeresImpl::minimize(int threads) {
   stopping.setRelativeDecreaseThreshold(settings_.relativeDecreaseThreshold);
 
   optimization::EMSolver solver;
+  ordering_ = orderByFirstUse(problem_.ceresProblem(), *ordering_);
   solver.options = makeSolverOptions(settings_, threads, parameterCount_, ordering_, &stopping, progress_,
                                      [this](const std::string& text) { log(20, text); });
   optimization::EMSolver::EMSummary summary;
@@ -316,6 +325,10 @@ BundleResult BundleAdjusterCeresImpl::minimize(int threads) {
   }
   for (const auto& [id, entry] : entries_) result.cameras.emplace(id, entry.camera);
   result.tracks = tracks_;
+  for (auto& [id, track] : result.tracks) {
+    track.point = track.pointValue();
+    track.block = nullptr;
+  }
   result.success = true;
   return result;
 }

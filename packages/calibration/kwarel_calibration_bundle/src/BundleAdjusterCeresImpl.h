@@ -65,6 +65,7 @@ class BundleAdjusterCeresImpl {
   CameraEntryMap entries_;
   SensorGrouping grouping_;
   TrackMap tracks_;
+  std::vector<double> pointBlocks_;  // the tracks' point blocks, in track order
   std::vector<std::uint64_t> adjusted_;
   OptimExtType externalsType_;
   InternalsTypes internalsTypes_;

@@ -108,10 +108,10 @@ bool BundleAdjusterCeresImpl::computeCovariance(bool absolute, CovarianceData& o
     Measurement3 prior;
     int mask = 0;
     if (constraints_ != nullptr && constraints_->controlPointPrior(id, prior, mask)) {
-      constrainedBlocks.push_back(track.point.data());
+      constrainedBlocks.push_back(track.parameters());
       constrainedPoints.push_back(id);
     } else {
-      freeBlocks.push_back(track.point.data());
+      freeBlocks.push_back(track.parameters());
       freePoints.push_back(id);
     }
   }
@@ -120,7 +120,7 @@ bool BundleAdjusterCeresImpl::computeCovariance(bool absolute, CovarianceData& o
       for (const std::uint64_t id : {a, b}) {
         const auto it = tracks_.find(id);
         if (it == tracks_.end()) continue;
-        constrainedBlocks.push_back(it->second.point.data());
+        constrainedBlocks.push_back(it->second.parameters());
         constrainedPoints.push_back(id);
       }
     };

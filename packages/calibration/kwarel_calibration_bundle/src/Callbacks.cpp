@@ -90,6 +90,26 @@ void CameraUpdateCallBack::operator()() {
   }
 }
 
+std::shared_ptr<ParameterOrdering> orderByFirstUse(const ceres::Problem& problem, const ParameterOrdering& groups) {
+  auto ordered = std::make_shared<ParameterOrdering>();
+  int next = kCameraEliminationGroup;
+  const auto place = [&](double* block, int group) {
+    if (ordered->IsMember(block)) return;
+    ordered->AddElementToGroup(block, group == kPointEliminationGroup ? group : next++);
+  };
+  std::vector<ceres::ResidualBlockId> residuals;
+  problem.GetResidualBlocks(&residuals);
+  std::vector<double*> blocks;
+  for (const ceres::ResidualBlockId residual : residuals) {
+    problem.GetParameterBlocksForResidualBlock(residual, &blocks);
+    for (double* block : blocks)
+      if (groups.IsMember(block)) place(block, groups.GroupId(block));
+  }
+  for (const auto& [group, members] : groups.group_to_elements())
+    for (double* block : members) place(block, group);
+  return ordered;
+}
+
 optimization::EMSolver::EMOptions makeSolverOptions(const BundleSolverSettings& settings, int threads,
                                                     std::uint32_t parameterCount,
                                                     std::shared_ptr<ParameterOrdering> ordering,
@@ -115,7 +135,7 @@ optimization::EMSolver::EMOptions makeSolverOptions(const BundleSolverSettings& 
   o.linear_solver_ordering = std::move(ordering);
   o.preconditioner_type = ceres::JACOBI;
   o.linear_solver_type = parameterCount <= kDenseSchurLimit ? ceres::DENSE_SCHUR : ceres::SPARSE_SCHUR;
-  o.num_threads = threads;
+  o.num_threads = settings.repeatable ? 1 : threads;
   o.logging_type = ceres::SILENT;
   o.minimizer_progress_to_stdout = false;
   o.sparse_linear_algebra_library_type = kSparseLibrary;

@@ -16,7 +16,7 @@ bool ProbabilityCallbackGCP::operator()(optimization::ErrorDistribution* distrib
   for (const auto& [id, track] : *tracks_) {
     CostFunctionGCP f;
     if (!provider_->controlPointPrior(id, f.measurement, f.mask)) continue;
-    const double* blocks[1] = {track.point.data()};
+    const double* blocks[1] = {track.parameters()};
     Eigen::VectorXd r(3);
     f(blocks, r.data());
     const double g = distribution->inlierProbability(r);
@@ -47,8 +47,8 @@ int GCPErrorModel::addToProblem(int group, optimization::EMProblem& problem, Par
     cost->AddParameterBlock(3);
     cost->SetNumResiduals(3);
     if (holder == nullptr) holder = wrapperHolder(*this);
-    problem.addResidualBlock(cost, holder, group, std::sqrt(f.measurement.weight), track.point.data());
-    ordering.AddElementToGroup(track.point.data(), kPointEliminationGroup);
+    problem.addResidualBlock(cost, holder, group, std::sqrt(f.measurement.weight), track.parameters());
+    ordering.AddElementToGroup(track.parameters(), kPointEliminationGroup);
     ++count;
   }
   residualCount_ = count;

@@ -31,7 +31,7 @@ bool DepthExpectationCallback::operator()(optimization::ErrorDistribution* distr
     const auto observation = track->second.observations.find(cameraId);
     if (observation == track->second.observations.end() || !observation->second.depth) continue;
     DepthMeasurement& depth = *observation->second.depth;
-    const double h = CostFunctionDepth::storedResidual(camera->second.camera, depth, track->second.point);
+    const double h = CostFunctionDepth::storedResidual(camera->second.camera, depth, track->second.pointValue());
     depth.weight = cauchyWeight(cauchy, h * h);
   }
   return true;
@@ -83,8 +83,8 @@ int DepthErrorModel::addToProblem(int group, optimization::EMProblem& problem, P
         default: throw std::runtime_error("Unknown camera externals optimisation option detected for depth error.");
       }
     }
-    std::vector<double*> blocks{track.point.data()};
-    ordering.AddElementToGroup(track.point.data(), kPointEliminationGroup);
+    std::vector<double*> blocks{track.parameters()};
+    ordering.AddElementToGroup(track.parameters(), kPointEliminationGroup);
     if (optimised) {
       blocks.push_back(entry.externalsBlock);
       ordering.AddElementToGroup(entry.externalsBlock, kCameraEliminationGroup);

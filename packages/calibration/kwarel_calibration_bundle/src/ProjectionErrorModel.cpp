@@ -78,7 +78,7 @@ bool ProjectionCallback::operator()(optimization::ErrorDistribution* distributio
     if (observation == track->second.observations.end()) continue;
     BundleObservation& o = observation->second;
     double rx = 0, ry = 0;
-    camera->second.camera.residual(track->second.point, o.x, o.y, 1.0 / o.sigmaX, rx, ry);
+    camera->second.camera.residual(track->second.pointValue(), o.x, o.y, 1.0 / o.sigmaX, rx, ry);
     double weight = 1.0;
     if (cauchy_) {
       weight = cauchyWeight(*cauchy_, rx * rx + ry * ry);
@@ -146,7 +146,7 @@ int TrackErrorModel::addToProblem(int group, optimization::EMProblem& problem, P
     if (externalsType != OptimExtType::None) addCameraBlock(entry.externalsBlock);
     if (rigType != 0) addCameraBlock(entry.rigBlock);
     if (internalsType != OptimIntType::None) addCameraBlock(entry.internalsBlock);
-    double* point = track.point.data();
+    double* point = track.parameters();
     blocks.push_back(point);
     auto* cost = new CostFunctionMotionStructure(entry, {observation.x, observation.y},
                                                  static_cast<float>(observation.sigmaX), externalsType, internalsType,

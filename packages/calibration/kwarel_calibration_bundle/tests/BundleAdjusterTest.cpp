@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "BundleAdjusterCeresImpl.h"
 #include "BundleTestFakes.h"
 #include "BundleTestScenes.h"
 #include "kwarel_calibration_bundle/BundleAdjuster.h"
@@ -93,6 +96,77 @@ TEST(BundleAdjuster, RecoversTruthFromPerturbedStartWithOutliers) {
   }
   EXPECT_TRUE(statistics);
   EXPECT_TRUE(timing);
+}
+
+// The same block rebuilt on a differently laid-out heap (tracks and cameras inserted in reverse
+// order between other allocations) and adjusted on another thread count gives the same result to
+// the last bit; with the solver's sums on several threads it need not.
+TEST(BundleAdjuster, SameBlockGivesBitIdenticalResultsWhateverTheHeapAndThreads) {
+  const Scene scene = anchoredScene();
+  AdjustmentControl control;
+  for (std::uint64_t i = 2; i < 18; ++i) control.cameraIds.push_back(i);
+  AdjustmentParameters parameters = poseParameters();
+  parameters.internalsTypes = {{7, OptimIntType::All}};
+  const auto solve = [&](const CameraMap& cameras, const TrackMap& tracks, std::uint64_t threads) {
+    BundleAdjuster adjuster(cameras, tracks);
+    adjuster.setThreadCount(threads);
+    return adjuster.solve(control, parameters, BundleSolverSettings(), nullptr, LoggerCallbacks());
+  };
+  const BundleResult first = solve(scene.cameras, scene.tracks, 4);
+  ASSERT_TRUE(first.success);
+
+  std::vector<std::unique_ptr<std::vector<double>>> ballast;
+  CameraMap cameras;
+  for (auto it = scene.cameras.rbegin(); it != scene.cameras.rend(); ++it) {
+    ballast.push_back(std::make_unique<std::vector<double>>(3 + it->first % 5));
+    cameras.emplace(it->first, it->second);
+  }
+  TrackMap tracks;
+  for (auto it = scene.tracks.rbegin(); it != scene.tracks.rend(); ++it) {
+    if (it->first % 3 == 0) ballast.push_back(std::make_unique<std::vector<double>>(7));
+    tracks.emplace(it->first, it->second);
+  }
+  for (std::size_t k = 0; k < ballast.size(); k += 2) ballast[k].reset();
+
+  for (const std::uint64_t threads : {1u, 3u}) {
+    const BundleResult again = solve(cameras, tracks, threads);
+    ASSERT_TRUE(again.success);
+    ASSERT_EQ(again.cameras.size(), first.cameras.size());
+    for (const auto& [id, camera] : first.cameras) {
+      double a[6], b[6];
+      camera.externals().getParameters(a, OptimExtType::PositionAndOrientation);
+      again.cameras.at(id).externals().getParameters(b, OptimExtType::PositionAndOrientation);
+      EXPECT_EQ(std::memcmp(a, b, sizeof a), 0) << "camera " << id << ", " << threads << " threads";
+      EXPECT_EQ(camera.internals().parameters(), again.cameras.at(id).internals().parameters()) << id;
+    }
+    ASSERT_EQ(again.tracks.size(), first.tracks.size());
+    std::size_t differing = 0;
+    for (const auto& [id, track] : first.tracks) {
+      const BundleTrack& other = again.tracks.at(id);
+      EXPECT_EQ(other.block, nullptr);
+      if (std::memcmp(track.point.data(), other.point.data(), 3 * sizeof(double)) != 0) ++differing;
+      for (const auto& [camera, o] : track.observations)
+        if (o.weight != other.observations.at(camera).weight) ++differing;
+    }
+    EXPECT_EQ(differing, 0u) << threads << " threads";
+  }
+}
+
+// While it runs, the adjuster keeps the points' parameter blocks one after another in track
+// order, so that the solver's order of them (by address) is the tracks' order.
+TEST(BundleAdjuster, PointBlocksLieInTrackOrder) {
+  const Scene scene = anchoredScene();
+  SensorGrouping grouping;
+  for (const auto& [id, camera] : scene.cameras) grouping[7].push_back(id);
+  BundleAdjusterCeresImpl impl(scene.cameras, scene.tracks, grouping, AdjustmentControl{{2, 3}, true},
+                               poseParameters(), BundleSolverSettings());
+  const double* previous = nullptr;
+  for (const auto& [id, track] : impl.tracks()) {
+    ASSERT_NE(track.block, nullptr);
+    if (previous != nullptr) EXPECT_EQ(track.parameters(), previous + 3) << id;
+    previous = track.parameters();
+    EXPECT_EQ(track.pointValue(), scene.tracks.at(id).point);
+  }
 }
 
 // Without any noise the fitted determinant falls below the double epsilon under the default

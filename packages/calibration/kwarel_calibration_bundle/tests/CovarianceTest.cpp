@@ -250,7 +250,7 @@ TEST(BundleCovariance, AbsoluteCovariancesAreTheVarianceFactorTimesCeres) {
     ceres::Covariance covariance(covarianceOptions);
     std::vector<std::pair<const double*, const double*>> pairs;
     for (const auto& [id, entry] : impl.entries()) pairs.emplace_back(entry.externalsBlock, entry.externalsBlock);
-    const double* somePoint = impl.tracks().at(freePoints[5]).point.data();
+    const double* somePoint = impl.tracks().at(freePoints[5]).parameters();
     pairs.emplace_back(somePoint, somePoint);
     ASSERT_TRUE(covariance.Compute(pairs, &problem));
     for (const auto& [id, entry] : impl.entries()) {

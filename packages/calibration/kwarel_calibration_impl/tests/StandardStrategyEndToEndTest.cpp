@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <mutex>
 #include <cstdlib>
 #include <sstream>
 
@@ -31,15 +32,22 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The re-matching logs from its worker threads: the lines are kept under a lock.
 struct Log {
+  std::mutex mutex;
   std::vector<std::string> lines;
   LoggerCallbacks logger;
   Log() {
-    logger.info = [this](const std::string& t) { lines.push_back(t); };
-    logger.warning = [this](const std::string& t) { lines.push_back("W " + t); };
-    logger.error = [this](const std::string& t) { lines.push_back("E " + t); };
+    logger.info = [this](const std::string& t) { add(t); };
+    logger.warning = [this](const std::string& t) { add("W " + t); };
+    logger.error = [this](const std::string& t) { add("E " + t); };
   }
-  void dump(const fs::path& path) const {
+  void add(std::string line) {
+    const std::lock_guard lock(mutex);
+    lines.push_back(std::move(line));
+  }
+  void dump(const fs::path& path) {
+    const std::lock_guard lock(mutex);
     std::ofstream out(path);
     for (const auto& line : lines) out << line << "\n";
   }
@@ -205,15 +213,84 @@ TEST(StandardStrategyEndToEnd, BrightonBeachOneClusterOnTheGpsPositions) {
               << cameras.countCalibratedEnabled() << "/18 calibrated and enabled\n";
   }
 
-  // A second run, on one thread, meets the same marks. (Its record is not the same to the last
-  // bit: the adjustment's elimination order follows the addresses of its parameter blocks and,
-  // with several threads, its sums follow thread timing; the last digits then decide a few
-  // track and camera checks differently, and the blocks differ by a few decimetres.)
+  // A second run, on one thread, meets the same marks (its record is the same to the last byte:
+  // see BrightonBeachTwoRunsWriteIdenticalRecords).
   const StrategyRun second = runStandard(steps->photos.cameras, tracks, features, matches, work / "again", 1,
                                          work / "second.log");
   ASSERT_EQ(second.records.size(), 1u);
   const RecordFigures again = checkRecord(second.records[0], gps);
   std::cout << "second run: " << again.calibrated << "/18 calibrated, " << again.tracks << " tracks, "
             << again.meanError << " px, " << again.gpsRms << " m RMS from GPS\n";
+  if (!HasFailure()) fs::remove_all(work);
+}
+
+namespace {
+
+std::string fileBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+// Empty when equal, else where the two records part.
+std::string firstDifference(const std::string& a, const std::string& b) {
+  if (a == b) return {};
+  std::size_t at = 0;
+  while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
+  return "sizes " + std::to_string(a.size()) + " and " + std::to_string(b.size()) + ", first difference at byte " +
+         std::to_string(at);
+}
+
+// The steps and one standard run in this process, its record copied to `out`. Run by the
+// repeatability test in a second process; skipped unless that test names the output.
+const char* const kRecordOut = "TILLORA_STANDARD_RECORD_OUT";
+
+}  // namespace
+
+TEST(StandardStrategyEndToEnd, RecordOfAnotherProcess) {
+  const char* out = std::getenv(kRecordOut);
+  if (out == nullptr) GTEST_SKIP() << "run by BrightonBeachTwoRunsWriteIdenticalRecords";
+  TILLORA_REQUIRE_SHARED_DATA(folder, "brighton_beach");
+  const fs::path work = fs::path(out).parent_path() / "child";
+  fs::create_directories(work);
+  auto steps = testphotos::runStepsBeforeCalibration(folder, work);
+  ASSERT_TRUE(steps);
+  const StrategyRun run = runStandard(steps->photos.cameras, steps->tracks, *steps->features, steps->matches,
+                                      work / "clusters", 4, work / "child.log");
+  ASSERT_EQ(run.records.size(), 1u);
+  fs::copy_file(run.records[0], out, fs::copy_options::overwrite_existing);
+}
+
+// Two standard runs on the same tracks write the same record to the last byte, whatever the
+// thread count, and so does a run in a fresh process (other addresses, other thread timing)
+// from the photos on.
+TEST(StandardStrategyEndToEnd, BrightonBeachTwoRunsWriteIdenticalRecords) {
+  TILLORA_REQUIRE_SHARED_DATA(folder, "brighton_beach");
+  if (std::getenv(kRecordOut) != nullptr) GTEST_SKIP() << "inside the second process";
+  const fs::path work = fs::temp_directory_path() / ("standard_repeat_" + std::to_string(::getpid()));
+  fs::create_directories(work);
+  auto steps = testphotos::runStepsBeforeCalibration(folder, work);
+  ASSERT_TRUE(steps);
+  const FeatureSet& features = *steps->features;
+  std::vector<std::string> bytes;
+  for (const uint64_t threads : {4u, 4u, 2u}) {
+    const std::string name = "run" + std::to_string(bytes.size());
+    const StrategyRun run = runStandard(steps->photos.cameras, steps->tracks, features, steps->matches, work / name,
+                                        threads, work / (name + ".log"));
+    ASSERT_TRUE(run.result);
+    ASSERT_EQ(run.records.size(), 1u);
+    bytes.push_back(fileBytes(run.records[0]));
+    ASSERT_GT(bytes.back().size(), 1000u);
+    EXPECT_EQ(firstDifference(bytes.back(), bytes.front()), "") << name << " (" << threads << " threads)";
+  }
+
+  const fs::path childRecord = work / "child.kwdrec";
+  const fs::path program = fs::read_symlink("/proc/self/exe");
+  const std::string command = std::string(kRecordOut) + "='" + childRecord.string() + "' '" + program.string() +
+                              "' --gtest_filter=StandardStrategyEndToEnd.RecordOfAnotherProcess > '" +
+                              (work / "child.out").string() + "' 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0) << "see " << (work / "child.out");
+  EXPECT_EQ(firstDifference(fileBytes(childRecord), bytes.front()), "") << "the record of the second process";
   if (!HasFailure()) fs::remove_all(work);
 }

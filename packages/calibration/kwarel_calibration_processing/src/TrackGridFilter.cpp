@@ -29,8 +29,8 @@ struct ImageGrid {
     return out < size;
   }
 
-  // The record replaces the cell's record when its score is strictly greater (than 0 in an empty
-  // cell).
+  // The record replaces the cell's record when its score is greater (than 0 in an empty cell),
+  // or equal with a lower index: the winner does not depend on which thread offers first.
   template <class ScoreOf>
   void offer(const Eigen::Vector2d& pixel, uint64_t record, double score, const ScoreOf& scoreOf) {
     uint64_t cx, cy;
@@ -40,7 +40,12 @@ struct ImageGrid {
     std::atomic<uint64_t>& cell = cells[index];
     uint64_t held = cell.load(std::memory_order_relaxed);
     do {
-      if (!(score > (held == 0 ? 0.0 : scoreOf(held - 1)))) return;
+      if (held != 0) {
+        const double heldScore = scoreOf(held - 1);
+        if (!(score > heldScore || (score == heldScore && record < held - 1))) return;
+      } else if (!(score > 0.0)) {
+        return;
+      }
     } while (!cell.compare_exchange_weak(held, record + 1, std::memory_order_relaxed));
   }
 };

@@ -37,7 +37,15 @@ struct BundleObservation {
 
 struct BundleTrack {
   std::map<std::uint64_t, BundleObservation> observations;  // by camera id
-  Eigen::Vector3d point = Eigen::Vector3d::Zero();         // the point's parameter block
+  Eigen::Vector3d point = Eigen::Vector3d::Zero();
+  // While an adjustment runs, the point's parameter block in the adjuster's own storage (laid
+  // out in track order, so that the solver's order does not follow heap addresses); null when
+  // `point` itself is the block.
+  double* block = nullptr;
+
+  double* parameters() { return block != nullptr ? block : point.data(); }
+  const double* parameters() const { return block != nullptr ? block : point.data(); }
+  Eigen::Vector3d pointValue() const { return Eigen::Map<const Eigen::Vector3d>(parameters()); }
 };
 
 // A camera with its parameter blocks (null when the block does not exist).
@@ -79,6 +87,10 @@ struct BundleSolverSettings {
   bool plainSolveFirst = false;
   std::int32_t emIterations = 10;
   std::int32_t maxIterations = 50;
+  // The solver's own sums run on one thread, so that a run gives the same result to the last bit
+  // whatever the thread count and timing (its multi-threaded evaluation and Schur elimination add
+  // partial sums in the order the threads finish). The error models' own loops keep the threads.
+  bool repeatable = true;
 };
 
 struct AdjustmentControl {

@@ -83,7 +83,7 @@ class PointPairCallback : public optimization::EMProblem::ExpectationCallback {
       const auto b = tracks_->find(records[i].second);
       if (a == tracks_->end() || b == tracks_->end()) continue;
       const typename Traits::Functor f{records[i]};
-      const double* blocks[2] = {a->second.point.data(), b->second.point.data()};
+      const double* blocks[2] = {a->second.parameters(), b->second.parameters()};
       Eigen::VectorXd r(1);
       f(blocks, r.data());
       const double m = distribution->inlierProbability(r);
@@ -119,8 +119,8 @@ class PointPairErrorModel : public common::ErrorModel {
       cost->AddParameterBlock(3);
       cost->SetNumResiduals(1);
       if (holder == nullptr) holder = wrapperHolder(*this);
-      double* p = a->second.point.data();
-      double* q = b->second.point.data();
+      double* p = a->second.parameters();
+      double* q = b->second.parameters();
       problem.addResidualBlock(cost, holder, group, std::sqrt(record.weight), p, q);
       // A residual linking two points must not link two eliminated blocks.
       for (double* block : {p, q}) {
