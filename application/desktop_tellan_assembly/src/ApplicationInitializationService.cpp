@@ -1,6 +1,7 @@
 #include "ApplicationInitializationService.h"
 
 #include "kwimage/ShaderTextureImageProvider.h"
+#include "kwproject/models/AnnotationModel.h"
 
 #include "kwimage/ImageProvider.h"
 #include "kwimage/ImageUrls.h"
@@ -187,6 +188,8 @@ void ApplicationInitializationService::start()
     configureGeoLibraries();
     ApplicationSettings::instance()->removeObsoleteSettings();
     createStorageFolder();
+    // Image layers keep their items in annotation models, so that annotations can be stored.
+    AnnotationModel::install();
     registerDomainModules();
     if (m_application && m_application->isCommandLineMode()) {
         startHeadless();

@@ -115,8 +115,15 @@ QGeoCoordinate EditableGeometryItemControllerBaseImpl::anchorCoordinate() const
         return {};
     if (!m_item->completed())
         return points.first();
-    const int index = helpers::coordinates::indexOfGeoCoordinateWithHighestPixelPosition(points);
-    return index >= 0 && index < points.size() ? points[index] : QGeoCoordinate();
+    return highestCoordinate(points);
+}
+
+QGeoCoordinate EditableGeometryItemControllerBaseImpl::highestCoordinate(const QList<QGeoCoordinate>& path)
+{
+    if (path.isEmpty())
+        return {};
+    const int index = helpers::coordinates::indexOfGeoCoordinateWithHighestPixelPosition(path);
+    return index >= 0 && index < path.size() ? path[index] : QGeoCoordinate();
 }
 
 bool EditableGeometryItemControllerBaseImpl::canAccept() const

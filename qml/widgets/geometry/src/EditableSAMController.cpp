@@ -1,6 +1,5 @@
 #include "geometrywidgets/EditableSAMController.h"
 
-#include "common/helpers/CoordinatesHelpers.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/models/AbstractLayer.h"
 #include "kwproject/services/MapItemPicker.h"
@@ -198,11 +197,7 @@ QGeoPolygon EditableSAMControllerImpl::selectedGeometry() const
 
 QGeoCoordinate EditableSAMControllerImpl::anchorCoordinate() const
 {
-    const QList<QGeoCoordinate> path = selectedGeometry().perimeter();
-    if (path.isEmpty())
-        return {};
-    const int index = helpers::coordinates::indexOfGeoCoordinateWithHighestPixelPosition(path);
-    return index >= 0 && index < path.size() ? path[index] : QGeoCoordinate();
+    return highestCoordinate(selectedGeometry().perimeter());
 }
 
 bool EditableSAMControllerImpl::canAccept() const
