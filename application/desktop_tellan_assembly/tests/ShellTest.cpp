@@ -1402,7 +1402,8 @@ TEST(Window, BasemapLayerFromTwoBoundariesWithBufferIsStoredAndShown)
 // The segmentation tool in the real window on the shared orthophoto, with the tiny models: the
 // "AI Area" button of the annotation tools starts it, the model becomes ready and says so, a click
 // outlines an object that the map shows with its tool bar, Ctrl+Z takes a further click on it back,
-// Tab finishes it, a click elsewhere outlines another and ACCEPT stores one annotation.
+// Tab finishes it, a click elsewhere outlines another and ACCEPT stores the annotation; "AI
+// Boundary" then outlines and stores a boundary the same way.
 TEST(Window, SegmentationToolOutlinesAnAnnotationOnTheOrthophoto)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
@@ -1467,7 +1468,13 @@ TEST(Window, SegmentationToolOutlinesAnAnnotationOnTheOrthophoto)
     EXPECT_GE(accepted[0].toInt(), 1) << all;
     EXPECT_LE(accepted[0].toInt(), second[2].toInt()) << all;
     EXPECT_EQ(accepted.mid(1), QStringList({"ANNOTATE", "ADD"})) << all;
+    // The boundary tool: one click outlines a boundary, drawn by the markers, stored on ACCEPT.
+    const QStringList boundary = steps.value("samBoundary");
+    ASSERT_EQ(boundary.size(), 2) << all;
+    EXPECT_GE(boundary[0].toInt(), 1);
+    EXPECT_EQ(boundary[1], "1");
+    EXPECT_EQ(steps.value("samBoundaryAccepted"), QStringList({"1", "BOUNDARY"})) << all;
     for (const char* name : {"segmentation_ready", "segmentation_first_object", "segmentation_second_object",
-                             "segmentation_accepted"})
+                             "segmentation_accepted", "segmentation_boundary", "segmentation_boundary_accepted"})
         EXPECT_TRUE(QFileInfo::exists(shots + "/" + name + ".png")) << name;
 }

@@ -680,7 +680,7 @@ public:
     // The segmentation tool from the annotation tools: "AI Area" with the tiny models copied from
     // TILLORA_PROBE_SAM_MODELS, a click on the orthophoto outlines an object, a further click on it
     // is taken back with Ctrl+Z, Tab finishes it, a click elsewhere outlines another object, and
-    // ACCEPT stores the annotation.
+    // ACCEPT stores the annotation; then "AI Boundary" outlines a boundary with one click.
     QObject* samController() const
     {
         Project* p = project();
@@ -877,9 +877,70 @@ public:
                              .arg(QString::fromLatin1(QMetaEnum::fromType<application::AnnotationState>().valueToKey(
                                  int(project()->annotationBackend()->annotationState())))));
             grab(QStringLiteral("segmentation_accepted"));
+            // On to the boundaries: "AI Boundary" of the boundary tools.
+            before = boundaryCount();
+            project()->setProjectState(ProjectState::BOUNDARY);
+            return true;
+        };
+        steps << [this] { return ++waited > 5; };
+        steps << [this] {
+            return until([this] { return pressVisible(QStringLiteral("geometryTool")); }, 100,
+                         QStringLiteral("no boundary tool to unfold"));
+        };
+        steps << [this] { return ++waited > 2; };
+        steps << [this] {
+            return until([this] { return pressVisible(QStringLiteral("samBoundaryChoice")); }, 100,
+                         QStringLiteral("no AI Boundary button"));
+        };
+        steps << [this] {
+            return until([this] {
+                QObject* service = samService();
+                return service && service->property("isReady").toBool() && item(QStringLiteral("samHints"));
+            }, 1200, QStringLiteral("the segmentation model was not ready for boundaries"));
+        };
+        steps << [this] { return ++waited > 5; };
+        steps << [this] {
+            clickOnScreen(layerPointOnScreen(0.5, 0.5));
+            return true;
+        };
+        steps << [this] {
+            return until([this] { return polygonCount("processingPolygons") > 0; }, 300,
+                         QStringLiteral("the click outlined no boundary"));
+        };
+        steps << [this] { return ++waited > 10; };
+        steps << [this] {
+            QQuickItem* markers = item(QStringLiteral("samMarkers"));
+            appendRecord(QStringLiteral("samBoundary|%1|%2")
+                             .arg(polygonCount("processingPolygons"))
+                             .arg(markers && markers->isVisible() ? 1 : 0));
+            grab(QStringLiteral("segmentation_boundary"));
+            QQuickItem* tools = item(QStringLiteral("samEditTools"));
+            QObject* controller = tools ? tools->property("controller").value<QObject*>() : nullptr;
+            if (controller)
+                QMetaObject::invokeMethod(controller, "buttonClicked",
+                                          Q_ARG(editingToolEnums::ButtonId, editingToolEnums::ButtonId::ACCEPT));
+            return true;
+        };
+        steps << [this] {
+            return until([this] { return boundaryCount() > before && !samController(); }, 300,
+                         QStringLiteral("the outlined boundary was not stored: %1 boundaries (%2 before)")
+                             .arg(boundaryCount())
+                             .arg(before));
+        };
+        steps << [this] {
+            appendRecord(QStringLiteral("samBoundaryAccepted|%1|%2")
+                             .arg(boundaryCount() - before)
+                             .arg(stateKey(project()->projectState())));
+            grab(QStringLiteral("segmentation_boundary_accepted"));
             finish(0);
             return false;
         };
+    }
+    int boundaryCount() const
+    {
+        Project* p = project();
+        auto* model = p ? qobject_cast<QAbstractItemModel*>(p->boundaryModel()) : nullptr;
+        return model ? model->rowCount() : -1;
     }
     int before = 0;
 
