@@ -291,3 +291,41 @@ TEST_F(SegmentationEditingTest, HandlersFollowThePickerAndTheItemAndTheUsageEven
     impl.reset();
     EXPECT_FALSE(pipeline->mixpanelEventGenerator()->isEventOpen());
 }
+
+TEST_F(SegmentationEditingTest, UndoOfANewObjectsOnlyClickLeavesTheShapeEmptyUntilTheNextClick)
+{
+    EditableSAMControllerImpl& e = start();
+    prompt(10, 10);
+    e.userInputHandler()->onTabKeyClicked();
+    prompt(20, 20);
+    ASSERT_EQ(item->geoPolygons().size(), 2);
+    e.userInputHandler()->onCtrlZKeyClicked();
+    // The stack reports nothing with one subset left: the shape is one empty polygon, while the
+    // finished object is what is being processed again.
+    ASSERT_EQ(item->geoPolygons().size(), 1);
+    EXPECT_TRUE(item->geoPolygons().first().perimeter().isEmpty());
+    EXPECT_EQ(e.processingPolygons().size(), 1);
+    EXPECT_FALSE(e.canAccept());
+    // The next click extends the finished object and the shape holds it again.
+    prompt(10.0005, 10.0005);
+    ASSERT_EQ(item->geoPolygons().size(), 1);
+    EXPECT_TRUE(item->geoPolygons().first().contains(QGeoCoordinate(10, 10)));
+}
+
+TEST_F(SegmentationEditingTest, TheControllerRelaysTheStrategysCancelOnce)
+{
+    EditableGeometryItemController controller;
+    controller.setMapItemPicker(project->mapItemPicker());
+    controller.setEditableGeometryItem(item.get());
+    auto* strategy = qobject_cast<EditableSAMControllerImpl*>(controller.implementation());
+    ASSERT_TRUE(strategy);
+    EXPECT_EQ(published(), strategy);
+    QSignalSpy canceled(&controller, &EditableGeometryItemController::editGeometryCanceled);
+    controller.buttonClicked(ButtonId::CANCEL);
+    EXPECT_EQ(canceled.count(), 1);
+    // DELETE, ADD_HOLE and ADD_SUB_POLYGON with nothing outlined change nothing.
+    for (ButtonId button : {ButtonId::DELETE, ButtonId::ADD_HOLE, ButtonId::ADD_SUB_POLYGON})
+        controller.buttonClicked(button);
+    EXPECT_FALSE(controller.addingSubGeometry());
+    EXPECT_EQ(strategy->subsetsManager()->subsetCount(), 0);
+}
