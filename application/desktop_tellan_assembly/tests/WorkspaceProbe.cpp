@@ -757,6 +757,27 @@ public:
                                                   : nullptr;
         return items ? items->rowCount() : -1;
     }
+    // Unfolds the visible geometry tool of the map tools, presses the segmentation choice and waits
+    // until the model is ready and the key hints show.
+    void startSegmentationTool(const QString& choice)
+    {
+        steps << [this] { return ++waited > 5; };
+        steps << [this] {
+            return until([this] { return pressVisible(QStringLiteral("geometryTool")); }, 100,
+                         QStringLiteral("no geometry tool to unfold"));
+        };
+        steps << [this] { return ++waited > 2; };
+        steps << [this, choice] {
+            return until([this, choice] { return pressVisible(choice); }, 100, QStringLiteral("no button ") + choice);
+        };
+        steps << [this] {
+            return until([this] {
+                QObject* service = samService();
+                return service && service->property("isReady").toBool() && item(QStringLiteral("samHints"));
+            }, 1200, QStringLiteral("the segmentation model never became ready"));
+        };
+        steps << [this] { return ++waited > 5; };
+    }
     void buildSegmentationScript()
     {
         waitForProjectView();
@@ -768,23 +789,7 @@ public:
             project()->selectAndCenterLayer(project()->selectedLayer()->id());
             return true;
         };
-        steps << [this] { return ++waited > 10; };
-        steps << [this] {
-            return until([this] { return pressVisible(QStringLiteral("geometryTool")); }, 100,
-                         QStringLiteral("no annotation tool to unfold"));
-        };
-        steps << [this] { return ++waited > 2; };
-        steps << [this] {
-            return until([this] { return pressVisible(QStringLiteral("samAreaChoice")); }, 100,
-                         QStringLiteral("no AI Area button"));
-        };
-        steps << [this] {
-            return until([this] {
-                QObject* service = samService();
-                return service && service->property("isReady").toBool() && item(QStringLiteral("samHints"));
-            }, 1200, QStringLiteral("the segmentation model never became ready"));
-        };
-        steps << [this] { return ++waited > 10; };
+        startSegmentationTool(QStringLiteral("samAreaChoice"));
         steps << [this] {
             QQuickItem* label = item(QStringLiteral("samStatusLabel"));
             appendRecord(QStringLiteral("samReady|%1|%2|%3")
@@ -882,23 +887,7 @@ public:
             project()->setProjectState(ProjectState::BOUNDARY);
             return true;
         };
-        steps << [this] { return ++waited > 5; };
-        steps << [this] {
-            return until([this] { return pressVisible(QStringLiteral("geometryTool")); }, 100,
-                         QStringLiteral("no boundary tool to unfold"));
-        };
-        steps << [this] { return ++waited > 2; };
-        steps << [this] {
-            return until([this] { return pressVisible(QStringLiteral("samBoundaryChoice")); }, 100,
-                         QStringLiteral("no AI Boundary button"));
-        };
-        steps << [this] {
-            return until([this] {
-                QObject* service = samService();
-                return service && service->property("isReady").toBool() && item(QStringLiteral("samHints"));
-            }, 1200, QStringLiteral("the segmentation model was not ready for boundaries"));
-        };
-        steps << [this] { return ++waited > 5; };
+        startSegmentationTool(QStringLiteral("samBoundaryChoice"));
         steps << [this] {
             clickOnScreen(layerPointOnScreen(0.5, 0.5));
             return true;
