@@ -4,6 +4,8 @@ import QtQuick.Layouts
 import Theme
 import com.kwarel.Common
 import com.kwarel.Tellan 1.0
+import Workspace.MapOverlays.SAM 1.0
+import "Workspace/MapOverlays"
 
 // The map tools at the top left of the map area: compare, the annotation or boundary tool and
 // the place search; the basemap type button at the bottom left. The tools act only through the
@@ -51,7 +53,7 @@ Item {
     component ToolRow: RowLayout {
         property string tool
         property string title
-        property var choices: [] // [{ text, id }]
+        property var choices: [] // [{ text, id, icon (optional), name (optional object name) }]
         property bool toolEnabled: true
         spacing: 4
         Button {
@@ -64,8 +66,9 @@ Item {
         Repeater {
             model: root.unfolded === parent.tool ? parent.choices : []
             delegate: Button {
-                objectName: "toolChoice"
+                objectName: modelData.name !== undefined ? modelData.name : "toolChoice"
                 text: modelData.text
+                icon.source: modelData.icon !== undefined ? modelData.icon : ""
                 onClicked: root.send(modelData.id)
             }
         }
@@ -91,9 +94,11 @@ Item {
             title: qsTr("Draw boundary")
             toolEnabled: !root.busy
             choices: [{ text: qsTr("Boundary"), id: ApplicationEnum.ProjectToolbarButtonId.BOUNDARY_ADD_DEFAULT },
-                      { text: qsTr("AI Boundary"), id: ApplicationEnum.ProjectToolbarButtonId.BOUNDARY_ADD_SAM },
+                      { text: qsTr("AI Boundary"), id: ApplicationEnum.ProjectToolbarButtonId.BOUNDARY_ADD_SAM,
+                        icon: "qrc:/images/sam/boundary.svg", name: "samBoundaryChoice" },
                       { text: qsTr("Obstacle"), id: ApplicationEnum.ProjectToolbarButtonId.BOUNDARY_ADD_OBSTACLE },
-                      { text: qsTr("AI Obstacle"), id: ApplicationEnum.ProjectToolbarButtonId.BOUNDARY_ADD_OBSTACLE_SAM }]
+                      { text: qsTr("AI Obstacle"), id: ApplicationEnum.ProjectToolbarButtonId.BOUNDARY_ADD_OBSTACLE_SAM,
+                        icon: "qrc:/images/sam/obstacle.svg", name: "samObstacleChoice" }]
         }
         ToolRow {
             visible: root.workspaceState !== ApplicationEnum.ProjectState.BOUNDARY
@@ -106,7 +111,8 @@ Item {
                       { text: qsTr("Count"), id: ApplicationEnum.ProjectToolbarButtonId.ANNOTATE_COUNT },
                       { text: qsTr("Line"), id: ApplicationEnum.ProjectToolbarButtonId.ANNOTATE_ADD_LINE },
                       { text: qsTr("Area"), id: ApplicationEnum.ProjectToolbarButtonId.ANNOTATE_ADD_AREA },
-                      { text: qsTr("AI Area"), id: ApplicationEnum.ProjectToolbarButtonId.ANNOTATE_SAM }]
+                      { text: qsTr("AI Area"), id: ApplicationEnum.ProjectToolbarButtonId.ANNOTATE_SAM,
+                        icon: "qrc:/images/sam/area.svg", name: "samAreaChoice" }]
         }
 
         // The place search: place names and typed coordinates.
@@ -142,6 +148,22 @@ Item {
                     }
                 }
             }
+        }
+    }
+
+    // The segmentation tool's key hints and shape-detail slider, at the bottom centre while the
+    // tool runs.
+    SegmentationToolState {
+        id: segmentation
+        project: root.project
+    }
+    Loader {
+        objectName: "samHintsLoader"
+        active: segmentation.active
+        anchors.fill: parent
+        sourceComponent: SAMHintsOverview {
+            objectName: "samHints"
+            currentProject: root.project
         }
     }
 

@@ -61,6 +61,16 @@ MapItemGroup {
         }
     }
 
+    // The segmentation tool on the main map: the shape outlined by clicks, its prompts and tool bar.
+    Loader {
+        objectName: "segmentationOverlayLoader"
+        active: root.mapPosition === ApplicationEnum.MapPosition.LEFT && root.project !== null
+        sourceComponent: SegmentationMapOverlay {
+            project: root.project
+            map: root.map
+        }
+    }
+
     // The basemap tool's capture outline (empty outside the tool).
     BufferPreviewMapOverlay {
         project: root.project

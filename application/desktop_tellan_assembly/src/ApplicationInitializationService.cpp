@@ -2,6 +2,7 @@
 
 #include "kwproject/models/AnnotationModel.h"
 #include "kwimage/ShaderTextureImageProvider.h"
+#include "kwproject/models/AnnotationModel.h"
 
 #include "kwimage/ImageProvider.h"
 #include "kwimage/ImageUrls.h"
@@ -195,6 +196,8 @@ void ApplicationInitializationService::start()
     AnnotationModel::install();
     ApplicationSettings::instance()->removeObsoleteSettings();
     createStorageFolder();
+    // Image layers keep their items in annotation models, so that annotations can be stored.
+    AnnotationModel::install();
     registerDomainModules();
     if (m_application && m_application->isCommandLineMode()) {
         startHeadless();

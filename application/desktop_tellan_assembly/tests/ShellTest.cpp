@@ -1803,3 +1803,84 @@ TEST(Window, SatelliteImageryBoughtFromThePanel)
         EXPECT_NEAR(at[3].toDouble(), expected.x(), at[5].toDouble()) << "corner " << i << " " << projected;
     }
 }
+
+
+// The segmentation tool in the real window on the shared orthophoto, with the tiny models: the
+// "AI Area" button of the annotation tools starts it, the model becomes ready and says so, a click
+// outlines an object that the map shows with its tool bar, Ctrl+Z takes a further click on it back,
+// Tab finishes it, a click elsewhere outlines another and ACCEPT stores the annotation; "AI
+// Boundary" then outlines and stores a boundary the same way.
+TEST(Window, SegmentationToolOutlinesAnAnnotationOnTheOrthophoto)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    Sandbox sandbox;
+    storeFixtureProject(sandbox, ortho);
+    if (HasFatalFailure())
+        return;
+    const QString shots = QDir::currentPath() + "/screenshots/segmentation";
+    QDir(shots).removeRecursively();
+    QDir().mkpath(shots);
+    const QString record = sandbox.path("segmentation.txt");
+    sandbox.extra.insert("TILLORA_PROBE_RECORD", record);
+    sandbox.extra.insert("TILLORA_SCREENSHOT_DIR", shots);
+    // The encoder and the decoder that answers masks of the orthophoto's 212 x 212 overview.
+    QDir().mkpath(sandbox.path("sam_models"));
+    ASSERT_TRUE(QFile::copy(INFER_TEST_DATA "/sam/sam_encoder_vit_b.eonnx", sandbox.path("sam_models/sam_encoder_vit_b.eonnx")));
+    ASSERT_TRUE(QFile::copy(INFER_TEST_DATA "/ortho212/sam/sam_decoder_vit_b.eonnx",
+                            sandbox.path("sam_models/sam_decoder_vit_b.eonnx")));
+    sandbox.extra.insert("TILLORA_PROBE_SAM_MODELS", sandbox.path("sam_models"));
+
+    const RunResult walked = run(TILLORA_WORKSPACE_PROBE, {"--test::segmentation"}, sandbox, true);
+    std::string all;
+    const auto steps = probeRecord(record, all);
+    ASSERT_EQ(walked.code, 0) << all << walked.err.toStdString();
+    EXPECT_EQ(steps.value("qmlWarnings"), QStringList({"0"})) << all;
+
+    // state | status label | controller published
+    EXPECT_EQ(steps.value("samReady"), QStringList({"ANNOTATE", "Ready", "0"})) << all;
+    // processing | completed | positive prompts | tool bar shown
+    const QStringList first = steps.value("samFirst");
+    ASSERT_EQ(first.size(), 4) << all;
+    EXPECT_GE(first[0].toInt(), 1);
+    EXPECT_EQ(first[1], "0");
+    EXPECT_EQ(first[2], "1") << "the first click is one positive prompt";
+    EXPECT_EQ(first[3], "1") << "the tool bar shows once there is a polygon";
+    // Ctrl+Z takes a second click on the object back: one prompt, the object still in the shape.
+    // positive prompts | processing | polygons of the shape
+    const QStringList undo = steps.value("samUndo");
+    ASSERT_EQ(undo.size(), 3) << all;
+    EXPECT_EQ(undo[0], "1");
+    EXPECT_EQ(undo[1], first[0]);
+    EXPECT_EQ(undo[2], first[0]);
+    // Tab: nothing processed, the object finished.
+    const QStringList tab = steps.value("samTab");
+    ASSERT_EQ(tab.size(), 2) << all;
+    EXPECT_EQ(tab[0], "0");
+    EXPECT_EQ(tab[1], first[0]);
+    // A click on another object: it is processed beside the finished one, and the shape holds both
+    // (merged where they touch). processing | completed | polygons of the shape
+    const QStringList second = steps.value("samSecond");
+    ASSERT_EQ(second.size(), 3) << all;
+    EXPECT_GE(second[0].toInt(), 1);
+    EXPECT_EQ(second[1], tab[1]);
+    EXPECT_GE(second[2].toInt(), 1);
+    EXPECT_LE(second[2].toInt(), second[0].toInt() + second[1].toInt());
+    // added annotations | state | annotation state: ready for the next shape. The shape's separate
+    // polygons may be stored as annotations of their own.
+    const QStringList accepted = steps.value("samAccepted");
+    ASSERT_EQ(accepted.size(), 3) << all;
+    EXPECT_GE(accepted[0].toInt(), 1) << all;
+    EXPECT_LE(accepted[0].toInt(), second[2].toInt()) << all;
+    EXPECT_EQ(accepted.mid(1), QStringList({"ANNOTATE", "ADD"})) << all;
+    // The boundary tool: one click outlines a boundary, drawn by the markers, stored on ACCEPT.
+    const QStringList boundary = steps.value("samBoundary");
+    ASSERT_EQ(boundary.size(), 2) << all;
+    EXPECT_GE(boundary[0].toInt(), 1);
+    EXPECT_EQ(boundary[1], "1");
+    EXPECT_EQ(steps.value("samBoundaryAccepted"), QStringList({"1", "BOUNDARY"})) << all;
+    for (const char* name : {"segmentation_ready", "segmentation_first_object", "segmentation_second_object",
+                             "segmentation_accepted", "segmentation_boundary", "segmentation_boundary_accepted"})
+        EXPECT_TRUE(QFileInfo::exists(shots + "/" + name + ".png")) << name;
+}

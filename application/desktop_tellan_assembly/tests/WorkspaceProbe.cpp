@@ -19,8 +19,13 @@
 #include "kwproject/entities/Project.h"
 #include "kwproject/models/LayersListModel.h"
 #include "kwmap/MapService.h"
+#include "kwproject/models/AnnotationItem.h"
+#include "kwproject/services/AnnotationBackend.h"
 #include "kwproject/services/MapItemPicker.h"
 #include "kwproject/services/MapOverlayController.h"
+#include "geometrywidgets/EditingTools.h"
+#include "spatial/RTree.h"
+#include "kwproject/models/MultiPointGeometryItem.h"
 #include "kwproject/services/project/ProjectService.h"
 #include "kwimage/GeoTiffImage.h"
 #include "kwproject/models/EditableGeometryItem.h"
@@ -48,6 +53,8 @@
 #include <QQmlEngine>
 #include <QQmlPropertyMap>
 #include <QGeoCoordinate>
+#include <QGeoPolygon>
+#include <QGeoRectangle>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeyEvent>
@@ -1323,6 +1330,262 @@ public:
         };
     }
 
+    // The segmentation tool from the annotation tools: "AI Area" with the tiny models copied from
+    // TILLORA_PROBE_SAM_MODELS, a click on the orthophoto outlines an object, a further click on it
+    // is taken back with Ctrl+Z, Tab finishes it, a click elsewhere outlines another object, and
+    // ACCEPT stores the annotation; then "AI Boundary" outlines a boundary with one click.
+    QObject* samController() const
+    {
+        Project* p = project();
+        return p && p->customProperties() ? p->customProperties()->value(QStringLiteral("editableSAMController")).value<QObject*>()
+                                          : nullptr;
+    }
+    QObject* samService() const
+    {
+        Project* p = project();
+        return p && p->customProperties() ? p->customProperties()->value(QStringLiteral("samService")).value<QObject*>() : nullptr;
+    }
+    // The window point of a fraction of the selected layer's bounds (0, 0 top left).
+    QPointF layerPointOnScreen(double across, double down) const
+    {
+        QQuickItem* map = item(QStringLiteral("projectMap"));
+        const QGeoRectangle bounds = project()->selectedLayer()->bounds();
+        const QGeoCoordinate at(bounds.topLeft().latitude() - down * bounds.height(),
+                                bounds.topLeft().longitude() + across * bounds.width());
+        QPointF point;
+        QMetaObject::invokeMethod(map, "fromCoordinate", Q_RETURN_ARG(QPointF, point), Q_ARG(QGeoCoordinate, at),
+                                  Q_ARG(bool, false));
+        return map->mapToScene(point);
+    }
+    void clickOnScreen(const QPointF& at)
+    {
+        QQuickWindow* window = mainWindow();
+        QMouseEvent press(QEvent::MouseButtonPress, at, window->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, window->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &release);
+    }
+    void typeKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QQuickWindow* window = mainWindow();
+        QKeyEvent down(QEvent::KeyPress, key, modifiers);
+        QCoreApplication::sendEvent(window, &down);
+        QKeyEvent up(QEvent::KeyRelease, key, modifiers);
+        QCoreApplication::sendEvent(window, &up);
+    }
+    int positivePrompts() const
+    {
+        QObject* controller = samController();
+        const auto tree = controller ? controller->property("positivePrompts").value<std::shared_ptr<const helpers::trees::RTree>>()
+                                     : nullptr;
+        return tree ? tree->size() : -1;
+    }
+    int polygonCount(const char* property) const
+    {
+        QObject* controller = samController();
+        return controller ? int(controller->property(property).value<QList<QGeoPolygon>>().size()) : -1;
+    }
+    // Presses the visible item of that name (two tool rows share their button names).
+    bool pressVisible(const QString& name)
+    {
+        QQuickWindow* window = mainWindow();
+        if (!window)
+            return false;
+        std::function<QQuickItem*(QQuickItem*)> find = [&](QQuickItem* at) -> QQuickItem* {
+            if (at->objectName() == name && at->isVisible() && at->isEnabled())
+                return at;
+            for (QQuickItem* child : at->childItems())
+                if (QQuickItem* found = find(child))
+                    return found;
+            return nullptr;
+        };
+        QQuickItem* button = find(window->contentItem());
+        return button && QMetaObject::invokeMethod(button, "clicked");
+    }
+    int annotationCount() const
+    {
+        Project* p = project();
+        auto* items = p && p->annotationBackend() ? qobject_cast<QAbstractItemModel*>(p->annotationBackend()->annotationModel())
+                                                  : nullptr;
+        return items ? items->rowCount() : -1;
+    }
+    // Unfolds the visible geometry tool of the map tools, presses the segmentation choice and waits
+    // until the model is ready and the key hints show.
+    void startSegmentationTool(const QString& choice)
+    {
+        steps << [this] { return ++waited > 5; };
+        steps << [this] {
+            return until([this] { return pressVisible(QStringLiteral("geometryTool")); }, 100,
+                         QStringLiteral("no geometry tool to unfold"));
+        };
+        steps << [this] { return ++waited > 2; };
+        steps << [this, choice] {
+            return until([this, choice] { return pressVisible(choice); }, 100, QStringLiteral("no button ") + choice);
+        };
+        steps << [this] {
+            return until([this] {
+                QObject* service = samService();
+                return service && service->property("isReady").toBool() && item(QStringLiteral("samHints"));
+            }, 1200, QStringLiteral("the segmentation model never became ready"));
+        };
+        steps << [this] { return ++waited > 5; };
+    }
+    void buildSegmentationScript()
+    {
+        waitForProjectView();
+        steps << [this] {
+            const QString models = ApplicationPaths::projectsDataPath() + QStringLiteral("sam/");
+            QDir().mkpath(models);
+            for (const QString& name : {QStringLiteral("sam_encoder_vit_b.eonnx"), QStringLiteral("sam_decoder_vit_b.eonnx")})
+                QFile::copy(env("TILLORA_PROBE_SAM_MODELS") + QLatin1Char('/') + name, models + name);
+            project()->selectAndCenterLayer(project()->selectedLayer()->id());
+            return true;
+        };
+        startSegmentationTool(QStringLiteral("samAreaChoice"));
+        steps << [this] {
+            QQuickItem* label = item(QStringLiteral("samStatusLabel"));
+            appendRecord(QStringLiteral("samReady|%1|%2|%3")
+                             .arg(stateKey(project()->projectState()))
+                             .arg(label && label->isVisible() ? label->property("text").toString() : QStringLiteral("hidden"))
+                             .arg(samController() ? 1 : 0));
+            grab(QStringLiteral("segmentation_ready"));
+            clickOnScreen(layerPointOnScreen(0.5, 0.5));
+            return true;
+        };
+        steps << [this] {
+            return until([this] { return polygonCount("processingPolygons") > 0; }, 300,
+                         QStringLiteral("the first click outlined nothing"));
+        };
+        steps << [this] { return ++waited > 10; };
+        steps << [this] {
+            QObject* controller = samController();
+            QQuickItem* tools = item(QStringLiteral("editingTools"));
+            (void)controller;
+            appendRecord(QStringLiteral("samFirst|%1|%2|%3|%4")
+                             .arg(polygonCount("processingPolygons"))
+                             .arg(polygonCount("completedPolygons"))
+                             .arg(positivePrompts())
+                             .arg(tools && tools->isVisible() ? 1 : 0));
+            grab(QStringLiteral("segmentation_first_object"));
+            // A second click on the same object, taken back with Ctrl+Z.
+            clickOnScreen(layerPointOnScreen(0.55, 0.5));
+            return true;
+        };
+        steps << [this] {
+            return until([this] { return positivePrompts() == 2; }, 300, QStringLiteral("the second click was no prompt"));
+        };
+        steps << [this] {
+            typeKey(Qt::Key_Z, Qt::ControlModifier);
+            return true;
+        };
+        steps << [this] { return ++waited > 3; };
+        steps << [this] {
+            appendRecord(QStringLiteral("samUndo|%1|%2|%3")
+                             .arg(positivePrompts())
+                             .arg(polygonCount("processingPolygons"))
+                             .arg(project()->annotationBackend()->editableAnnotation()->editableGeometry()->polygonsCount()));
+            typeKey(Qt::Key_Tab);
+            return true;
+        };
+        steps << [this] { return ++waited > 3; };
+        steps << [this] {
+            appendRecord(QStringLiteral("samTab|%1|%2").arg(polygonCount("processingPolygons")).arg(polygonCount("completedPolygons")));
+            clickOnScreen(layerPointOnScreen(0.25, 0.25));
+            return true;
+        };
+        steps << [this] {
+            return until([this] { return polygonCount("processingPolygons") > 0; }, 300,
+                         QStringLiteral("the click on a second object outlined nothing"));
+        };
+        steps << [this] { return ++waited > 10; };
+        steps << [this] {
+            appendRecord(QStringLiteral("samSecond|%1|%2|%3")
+                             .arg(polygonCount("processingPolygons"))
+                             .arg(polygonCount("completedPolygons"))
+                             .arg(project()->annotationBackend()->editableAnnotation()->editableGeometry()->polygonsCount()));
+            grab(QStringLiteral("segmentation_second_object"));
+            before = annotationCount();
+            QQuickItem* tools = item(QStringLiteral("samEditTools"));
+            QObject* controller = tools ? tools->property("controller").value<QObject*>() : nullptr;
+            if (!controller) {
+                appendRecord(QStringLiteral("failed|no editing controller to accept with"));
+                finish(4);
+                return false;
+            }
+            const bool sent = QMetaObject::invokeMethod(controller, "buttonClicked",
+                                                        Q_ARG(editingToolEnums::ButtonId, editingToolEnums::ButtonId::ACCEPT));
+            appendRecord(QStringLiteral("samAcceptSent|%1").arg(sent ? 1 : 0));
+            return true;
+        };
+        steps << [this] {
+            return until([this] { return annotationCount() > before && !samController(); }, 300,
+                         QStringLiteral("the outlined annotation was not stored: %1 annotations (%2 before), state %3, controller %4")
+                             .arg(annotationCount())
+                             .arg(before)
+                             .arg(int(project()->annotationBackend()->annotationState()))
+                             .arg(samController() ? 1 : 0)
+                             + QStringLiteral(", items controller %1").arg(project()->annotationBackend()->layerItemsController() ? 1 : 0));
+        };
+        steps << [this] { return ++waited > 10; };
+        steps << [this] {
+            appendRecord(QStringLiteral("samAccepted|%1|%2|%3")
+                             .arg(annotationCount() - before)
+                             .arg(stateKey(project()->projectState()))
+                             .arg(QString::fromLatin1(QMetaEnum::fromType<application::AnnotationState>().valueToKey(
+                                 int(project()->annotationBackend()->annotationState())))));
+            grab(QStringLiteral("segmentation_accepted"));
+            // On to the boundaries: "AI Boundary" of the boundary tools.
+            before = boundaryCount();
+            project()->setProjectState(ProjectState::BOUNDARY);
+            return true;
+        };
+        startSegmentationTool(QStringLiteral("samBoundaryChoice"));
+        steps << [this] {
+            clickOnScreen(layerPointOnScreen(0.5, 0.5));
+            return true;
+        };
+        steps << [this] {
+            return until([this] { return polygonCount("processingPolygons") > 0; }, 300,
+                         QStringLiteral("the click outlined no boundary"));
+        };
+        steps << [this] { return ++waited > 10; };
+        steps << [this] {
+            QQuickItem* markers = item(QStringLiteral("samMarkers"));
+            appendRecord(QStringLiteral("samBoundary|%1|%2")
+                             .arg(polygonCount("processingPolygons"))
+                             .arg(markers && markers->isVisible() ? 1 : 0));
+            grab(QStringLiteral("segmentation_boundary"));
+            QQuickItem* tools = item(QStringLiteral("samEditTools"));
+            QObject* controller = tools ? tools->property("controller").value<QObject*>() : nullptr;
+            if (controller)
+                QMetaObject::invokeMethod(controller, "buttonClicked",
+                                          Q_ARG(editingToolEnums::ButtonId, editingToolEnums::ButtonId::ACCEPT));
+            return true;
+        };
+        steps << [this] {
+            return until([this] { return boundaryCount() > before && !samController(); }, 300,
+                         QStringLiteral("the outlined boundary was not stored: %1 boundaries (%2 before)")
+                             .arg(boundaryCount())
+                             .arg(before));
+        };
+        steps << [this] {
+            appendRecord(QStringLiteral("samBoundaryAccepted|%1|%2")
+                             .arg(boundaryCount() - before)
+                             .arg(stateKey(project()->projectState())));
+            grab(QStringLiteral("segmentation_boundary_accepted"));
+            finish(0);
+            return false;
+        };
+    }
+    int boundaryCount() const
+    {
+        Project* p = project();
+        auto* model = p ? qobject_cast<QAbstractItemModel*>(p->boundaryModel()) : nullptr;
+        return model ? model->rowCount() : -1;
+    }
+    int before = 0;
+
     // The slide-out boxes beside the right sidebar exist only while it is expanded.
     void buildSlideOutSteps()
     {
@@ -1911,7 +2174,9 @@ public:
                 script("test::basemap", "make a layer from the basemap", &Driver::buildBasemapScript),
                 script("test::basemapReopened", "show the stored basemap layer", &Driver::buildBasemapReopenedScript),
                 script("test::exports", "walk the export pages and export from each", &Driver::buildExportScript),
-                script("test::satellite", "buy satellite imagery from the panel", &Driver::buildSatelliteScript)};
+                script("test::satellite", "buy satellite imagery from the panel", &Driver::buildSatelliteScript),
+                script("test::segmentation", "outline an annotation with the segmentation tool",
+                       &Driver::buildSegmentationScript)};
     }
     CommandLineOperations commandLineOperations() override { return {}; }
 };

@@ -2,6 +2,7 @@
 // sub-polygon or hole point by point, one point per click, the tool bar and the listener.
 
 #include "geometrywidgets/EditableMultiPolygonController.h"
+#include "geometrywidgets/EditableSAMController.h"
 
 #include "kwproject/models/EditableGeometryItem.h"
 
@@ -64,6 +65,7 @@ TEST(MultiPolygonEditing, ChosenForAreasButNotForSegmentationResults)
     EXPECT_TRUE(area.impl());
     Edit segmentation({square(50, 8, 0.01)}, geometry::VisualGeometryType::BOUNDARY_SAM);
     EXPECT_FALSE(segmentation.impl());
+    EXPECT_TRUE(qobject_cast<EditableSAMControllerImpl*>(segmentation.controller.implementation()));
 }
 
 TEST(MultiPolygonEditing, ClicksPickPolygonsAndHoles)

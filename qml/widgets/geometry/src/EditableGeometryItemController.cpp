@@ -1,6 +1,7 @@
 #include "geometrywidgets/EditableGeometryItemController.h"
 #include "geometrywidgets/EditableMultiPolygonController.h"
 #include "geometrywidgets/EditableMultiPointController.h"
+#include "geometrywidgets/EditableSAMController.h"
 
 #include "common/helpers/CoordinatesHelpers.h"
 
@@ -114,8 +115,15 @@ QGeoCoordinate EditableGeometryItemControllerBaseImpl::anchorCoordinate() const
         return {};
     if (!m_item->completed())
         return points.first();
-    const int index = helpers::coordinates::indexOfGeoCoordinateWithHighestPixelPosition(points);
-    return index >= 0 && index < points.size() ? points[index] : QGeoCoordinate();
+    return highestCoordinate(points);
+}
+
+QGeoCoordinate EditableGeometryItemControllerBaseImpl::highestCoordinate(const QList<QGeoCoordinate>& path)
+{
+    if (path.isEmpty())
+        return {};
+    const int index = helpers::coordinates::indexOfGeoCoordinateWithHighestPixelPosition(path);
+    return index >= 0 && index < path.size() ? path[index] : QGeoCoordinate();
 }
 
 bool EditableGeometryItemControllerBaseImpl::canAccept() const
@@ -173,17 +181,17 @@ EditableGeometryItemController::~EditableGeometryItemController() = default;
 std::unique_ptr<EditableGeometryItemControllerBaseImpl>
 EditableGeometryItemController::createImplementation(EditableGeometryItem* item)
 {
-    // Polygons other than segmentation results get the polygon strategy and point sets the
-    // point-set strategy; the segmentation strategy is still to come, so those items are served
-    // by the base.
+    // Segmentation results get the segmentation strategy, other polygons the polygon strategy
+    // and point sets the point-set strategy; points and lines are served by the base.
     using geometry::VisualGeometryType;
     if (item && item->type() == application::GeometryType::MULTIPOINT)
         return std::make_unique<EditableMultiPointControllerImpl>();
     if (item && (item->type() == application::GeometryType::POLYGON || item->type() == application::GeometryType::MULTIPOLYGON)) {
         const VisualGeometryType visual = item->visualType();
-        if (visual != VisualGeometryType::ANNOTATION_SAM && visual != VisualGeometryType::BOUNDARY_SAM &&
-            visual != VisualGeometryType::OBSTACLE_SAM)
-            return std::make_unique<EditableMultiPolygonControllerImpl>();
+        if (visual == VisualGeometryType::ANNOTATION_SAM || visual == VisualGeometryType::BOUNDARY_SAM ||
+            visual == VisualGeometryType::OBSTACLE_SAM)
+            return std::make_unique<EditableSAMControllerImpl>();
+        return std::make_unique<EditableMultiPolygonControllerImpl>();
     }
     return std::make_unique<EditableGeometryItemControllerBaseImpl>();
 }

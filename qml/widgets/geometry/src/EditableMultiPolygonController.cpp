@@ -1,6 +1,5 @@
 #include "geometrywidgets/EditableMultiPolygonController.h"
 
-#include "common/helpers/CoordinatesHelpers.h"
 #include "kwproject/models/VisualGeometryTypeSettings.h"
 
 PolygonPartHit findPolygonPart(const QList<QGeoPolygon>& polygons, const QGeoCoordinate& point)
@@ -83,11 +82,7 @@ QGeoPolygon EditableMultiPolygonControllerImpl::selectedGeometry() const
 
 QGeoCoordinate EditableMultiPolygonControllerImpl::anchorCoordinate() const
 {
-    const QList<QGeoCoordinate> path = selectedGeometry().perimeter();
-    if (path.isEmpty())
-        return {};
-    const int index = helpers::coordinates::indexOfGeoCoordinateWithHighestPixelPosition(path);
-    return index >= 0 && index < path.size() ? path[index] : QGeoCoordinate();
+    return highestCoordinate(selectedGeometry().perimeter());
 }
 
 bool EditableMultiPolygonControllerImpl::canAccept() const

@@ -65,6 +65,8 @@ protected:
     // The polygon index the selection was built with (the validator's copy), and whether it
     // names a polygon of the item's current list.
     bool selectionInRange() const;
+    // The vertex drawn highest on the map; invalid for an empty path.
+    static QGeoCoordinate highestCoordinate(const QList<QGeoCoordinate>& path);
 
     EditableGeometryItem* m_item = nullptr;
     QPointer<QObject> m_picker;

@@ -1,0 +1,116 @@
+import QtQuick
+import Theme
+import com.kwarel.Common
+import com.kwarel.GeometryWidgets 1.0
+import Workspace.MapOverlays.SAM 1.0
+
+// The segmentation tool over the map while an annotation, a boundary or an obstacle is outlined
+// with it: the first click on the map starts the shape, the editing controller then turns clicks
+// and keys into prompts, the overlay shows the model's status and the prompts, the markers the
+// segmented polygons, and the tool bar accepts or cancels the shape.
+Item {
+    id: root
+    objectName: "segmentationOverlay"
+
+    property var project: null
+    property var map: null
+
+    SegmentationToolState {
+        id: tool
+        project: root.project
+    }
+    readonly property var annotationBackend: tool.annotationBackend
+    readonly property var boundaryBackend: tool.boundaryBackend
+    readonly property bool annotating: tool.annotating
+    readonly property bool outliningBoundary: tool.outliningBoundary
+    readonly property bool active: tool.active
+
+    // The shape being outlined; null until the first click has made it.
+    readonly property var editedItem: {
+        if (annotating && annotationBackend.editableAnnotation)
+            return annotationBackend.editableAnnotation.geometry
+        if (outliningBoundary && boundaryBackend.editableBoundary)
+            return boundaryBackend.editableBoundary.geometry
+        return null
+    }
+    readonly property color shapeColor: {
+        if (annotating && annotationBackend.editableAnnotation)
+            return annotationBackend.editableAnnotation.color
+        if (outliningBoundary && boundaryBackend.editableBoundary)
+            return boundaryBackend.editableBoundary.color
+        return Theme.primaryColor
+    }
+    readonly property var controller: controllerLoader.item
+
+    anchors.fill: parent
+    visible: active
+
+    // The first click makes the shape at the clicked point; the controller starts from a prompt on
+    // it. It runs after the map's picker has seen the click, which then has no segmentation
+    // handler yet.
+    function startShape(coordinate) {
+        if (!active || editedItem)
+            return
+        if (annotating)
+            annotationBackend.addAnnotation(coordinate)
+        else
+            boundaryBackend.addBoundaryGeometry(coordinate)
+    }
+    Connections {
+        target: root.map
+        enabled: root.active && !root.editedItem
+        function onClicked(position, button) {
+            if (button === Qt.LeftButton)
+                Qt.callLater(root.startShape, root.map.toCoordinate(position, false))
+        }
+    }
+
+    function acceptShape() {
+        if (annotating) {
+            annotationBackend.editGeometryFinish()
+            annotationBackend.editAnnotationFinish()
+        } else if (outliningBoundary) {
+            boundaryBackend.editGeometryFinish()
+            boundaryBackend.editBoundaryFinish()
+        }
+    }
+    function cancelShape() {
+        if (annotating)
+            annotationBackend.editGeometryCancel()
+        else if (outliningBoundary)
+            boundaryBackend.editGeometryCancel()
+    }
+
+    Loader {
+        id: controllerLoader
+        active: root.active && !!root.editedItem && !!root.project
+        sourceComponent: EditableGeometryItemController {
+            editableGeometryItem: root.editedItem
+            mapItemPicker: root.project.mapItemPicker
+            onEditGeometryFinished: Qt.callLater(root.acceptShape)
+            onEditGeometryCanceled: Qt.callLater(root.cancelShape)
+        }
+    }
+
+    SAMOverlay {
+        objectName: "samOverlay"
+        currentProject: root.active ? root.project : null
+        map: root.map
+        visible: root.active
+    }
+
+    AnnotationEditSAMMarkers {
+        objectName: "samMarkers"
+        currentProject: root.active && !!root.controller ? root.project : null
+        map: root.map
+        annotationColor: root.shapeColor
+    }
+
+    GeometryEditTools {
+        objectName: "samEditTools"
+        map: root.map
+        controller: root.controller
+        editingGeometry: root.active && !!root.controller
+        verticalShift: 12
+    }
+}

@@ -1,0 +1,225 @@
+#include "geometrywidgets/EditableSAMController.h"
+
+#include "kwproject/entities/Project.h"
+#include "kwproject/models/AbstractLayer.h"
+#include "kwproject/services/MapItemPicker.h"
+#include "kwproject/services/project/ProjectService.h"
+#include "kwsam/MixpanelEventGenerator.h"
+#include "kwsam/SAMPipeline.h"
+#include "kwsam/SAMService.h"
+#include "kwsam/SegmentationSubsetsManager.h"
+#include "kwsam/UserInputHandler.h"
+#include "spatial/RTree.h"
+
+#include <QQmlPropertyMap>
+
+EditableSAMControllerImpl::EditableSAMControllerImpl(QObject* parent)
+    : EditableSAMControllerImpl(kwsam::SAMService::pipeline(), parent)
+{
+}
+
+EditableSAMControllerImpl::EditableSAMControllerImpl(std::shared_ptr<kwsam::SAMPipeline> pipeline, QObject* parent)
+    : EditableGeometryItemControllerBaseImpl(parent)
+    , m_pipeline(std::move(pipeline))
+    , m_subsetsManager(std::make_shared<kwsam::SegmentationSubsetsManager>(m_pipeline))
+{
+    connect(this, &EditableSAMControllerImpl::polygonsChanged, this, &EditableSAMControllerImpl::updateVisibility);
+    if (m_pipeline)
+        connect(m_pipeline.get(), &kwsam::SAMPipeline::isReadyChanged, this, &EditableSAMControllerImpl::updateVisibility);
+    updateVisibility();
+
+    kwsam::SegmentationSubsetsManager* manager = m_subsetsManager.get();
+    connect(manager, &kwsam::SegmentationSubsetsManager::positivePromptsChanged, this,
+            &EditableSAMControllerImpl::positivePromptsChanged);
+    connect(manager, &kwsam::SegmentationSubsetsManager::negativePromptsChanged, this,
+            &EditableSAMControllerImpl::negativePromptsChanged);
+    connect(manager, &kwsam::SegmentationSubsetsManager::subsetsUpdated, this, &EditableSAMControllerImpl::onSubsetsUpdated);
+
+    if (const auto project = ProjectService::instance()->currentProject()) {
+        project->setCustomProperty(QString::fromLatin1(kCustomPropertyName), QVariant::fromValue(static_cast<QObject*>(this)));
+        if (AbstractLayer* layer = project->selectedLayer()) {
+            const QGeoCoordinate origin = layer->bounds().center();
+            if (origin != m_promptsOrigin) {
+                m_promptsOrigin = origin;
+                emit promptsOriginChanged();
+            }
+        }
+    }
+
+    connect(this, &EditableGeometryItemControllerBaseImpl::editableGeometryItemChanged, this,
+            &EditableSAMControllerImpl::onOwnItemChanged);
+    connect(this, &EditableGeometryItemControllerBaseImpl::addingSubGeometryChanged, this,
+            &EditableSAMControllerImpl::updateMapItemPickerConnection);
+    connect(this, &EditableSAMControllerImpl::removingSelectedPossibleChanged, this,
+            &EditableSAMControllerImpl::updateEditingTool);
+    connect(this, &EditableGeometryItemControllerBaseImpl::addingSubGeometryChanged, this,
+            &EditableSAMControllerImpl::updateEditingTool);
+}
+
+EditableSAMControllerImpl::~EditableSAMControllerImpl()
+{
+    if (m_pipeline) {
+        if (const auto generator = m_pipeline->mixpanelEventGenerator())
+            generator->finishUsageEvent();
+    }
+    // The next implementation may already have published itself: only this object's entry goes.
+    if (const auto project = ProjectService::instance()->currentProject()) {
+        const QString name = QString::fromLatin1(kCustomPropertyName);
+        QQmlPropertyMap* properties = project->customProperties();
+        if (properties && properties->value(name).value<QObject*>() == this)
+            project->setCustomProperty(name, QVariant());
+    }
+    disconnect(m_subsetsManager.get(), nullptr, this, nullptr);
+    m_inputHandler.reset();
+    m_subsetsManager.reset();
+}
+
+QList<QGeoPolygon> EditableSAMControllerImpl::completedPolygons() const
+{
+    return m_subsetsManager->completedPolygons();
+}
+
+QList<QGeoPolygon> EditableSAMControllerImpl::processingPolygons() const
+{
+    return m_subsetsManager->processingPolygons();
+}
+
+std::shared_ptr<const helpers::trees::RTree> EditableSAMControllerImpl::positivePrompts() const
+{
+    return m_subsetsManager->positivePrompts();
+}
+
+std::shared_ptr<const helpers::trees::RTree> EditableSAMControllerImpl::negativePrompts() const
+{
+    return m_subsetsManager->negativePrompts();
+}
+
+void EditableSAMControllerImpl::updateVisibility()
+{
+    if (!m_pipeline)
+        return;
+    // The tool bar stays hidden until segmentation has produced something.
+    m_settings.setIsVisible(m_pipeline->isReady() &&
+                            (!completedPolygons().isEmpty() || !processingPolygons().isEmpty()));
+}
+
+void EditableSAMControllerImpl::onSubsetsUpdated(const QList<QGeoPolygon>& polygons, const QGeoRectangle& bbox,
+                                                 int selectedIndex)
+{
+    ++m_updatesReceived;
+    setPolygonIndex(selectedIndex);
+    m_validator = {m_polygonIndex, m_holeIndex};
+    if (!m_item)
+        return;
+    if (!polygons.isEmpty()) {
+        m_item->setGeoPolygons(polygons);
+    } else {
+        if (m_cancelRequested) {
+            m_cancelRequested = false;
+            emit editGeometryCanceled();
+            return;
+        }
+        m_item->setGeoPolygons({QGeoPolygon()});
+    }
+    m_customBoundingBox = bbox;
+    emit customBoundingBoxChanged();
+    emit polygonsChanged();
+}
+
+void EditableSAMControllerImpl::onOwnItemChanged()
+{
+    if (!m_item) {
+        m_inputHandler.reset();
+        emit userInputHandlerChanged();
+        return;
+    }
+    m_adding = 0;
+    const QList<QGeoPolygon>& polygons = m_item->geoPolygons();
+    if (!polygons.isEmpty() && !polygons.first().perimeter().isEmpty()) {
+        // Editing an existing segmented shape starts from a prompt on it.
+        m_subsetsManager->addPrompt(kwsam::MapPrompt{polygons.first().perimeter().first(), 1});
+        emit positivePromptsChanged();
+    }
+    updateMapItemPickerConnection();
+    if (m_pipeline) {
+        if (const auto generator = m_pipeline->mixpanelEventGenerator())
+            generator->startUsageEvent(m_inputHandler, m_subsetsManager);
+    }
+}
+
+void EditableSAMControllerImpl::updateMapItemPickerConnection()
+{
+    auto handler = std::make_shared<kwsam::UserInputHandler>(qobject_cast<MapItemPicker*>(m_picker.data()),
+                                                             m_subsetsManager);
+    m_inputHandler = std::move(handler);
+    emit userInputHandlerChanged();
+}
+
+void EditableSAMControllerImpl::cancelEditing()
+{
+    m_cancelRequested = true;
+    const int before = m_updatesReceived;
+    m_subsetsManager->clear();
+    // A clear that reports nothing still ends in the empty update.
+    if (m_updatesReceived == before)
+        onSubsetsUpdated({}, QGeoRectangle(), 0);
+    // Without an item the update stops early: the cancel still ends the editing, once.
+    if (m_cancelRequested) {
+        m_cancelRequested = false;
+        emit editGeometryCanceled();
+    }
+}
+
+void EditableSAMControllerImpl::removeLastSubset()
+{
+    if (m_subsetsManager->subsetCount() == 0)
+        return;
+    const int before = m_updatesReceived;
+    m_subsetsManager->removeLastSubset();
+    if (m_updatesReceived == before && m_subsetsManager->subsetCount() == 0)
+        onSubsetsUpdated({}, QGeoRectangle(), 0);
+}
+
+void EditableSAMControllerImpl::removeSelected()
+{
+    // With nothing being processed the last subset is the empty one after a finished object:
+    // that object goes with it.
+    const bool nothingProcessing = processingPolygons().isEmpty();
+    removeLastSubset();
+    if (nothingProcessing)
+        removeLastSubset();
+}
+
+QGeoPolygon EditableSAMControllerImpl::selectedGeometry() const
+{
+    return EditableGeometryItemControllerBaseImpl::selectedGeometry();
+}
+
+QGeoCoordinate EditableSAMControllerImpl::anchorCoordinate() const
+{
+    return highestCoordinate(selectedGeometry().perimeter());
+}
+
+bool EditableSAMControllerImpl::canAccept() const
+{
+    // Nothing is ever added point by point: the item's validity decides.
+    return m_item && m_item->valid();
+}
+
+void EditableSAMControllerImpl::updateProperties()
+{
+    emit removingSelectedPossibleChanged();
+    EditableGeometryItemControllerBaseImpl::updateProperties();
+}
+
+void EditableSAMControllerImpl::updateEditingTool()
+{
+    EditableGeometryItemControllerBaseImpl::updateEditingTool();
+    m_settings.setDragableArrowVisible(false);
+    m_settings.setAddingHoleEnabled(false);
+    m_settings.setAddingHoleVisible(false);
+    m_settings.setAddingSubPolygonEnabled(false);
+    m_settings.setMeasurementsVisible(false);
+    m_settings.setRemovingSelectedEnabled(true);
+    m_settings.setRemovingSelectedVisible(!processingPolygons().isEmpty() || !completedPolygons().isEmpty());
+}
