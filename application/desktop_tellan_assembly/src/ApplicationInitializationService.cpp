@@ -196,8 +196,6 @@ void ApplicationInitializationService::start()
     AnnotationModel::install();
     ApplicationSettings::instance()->removeObsoleteSettings();
     createStorageFolder();
-    // Image layers keep their items in annotation models, so that annotations can be stored.
-    AnnotationModel::install();
     registerDomainModules();
     if (m_application && m_application->isCommandLineMode()) {
         startHeadless();
