@@ -11,12 +11,36 @@
 #include <QQmlEngine>
 #include <QSettings>
 #include <QString>
-#include <QTemporaryDir>
 #include <QUrl>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <system_error>
+
+#include <stdlib.h>
 
 namespace tillora::testing {
+
+// Settings stay in a folder of this process alone, from before the first test (a fixture may
+// write settings before it makes the application): test programs run side by side, and one
+// test's settings (a custom data folder, say) must not reach another's, nor the user's own.
+// The folder is removed at exit without Qt (whose own statics may be gone by then).
+inline const bool settingsKeptPerProcess = [] {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tillora-settings.XXXXXX").string();
+    if (!::mkdtemp(pattern.data()))
+        return false;
+    static const std::string folder = pattern;
+    std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    });
+    const QString path = QString::fromStdString(folder);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, path);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, path);
+    return true;
+}();
 
 // One application for the whole test program, never destroyed: a static application torn
 // down after Qt's own statics crashes at exit.
@@ -25,16 +49,7 @@ inline QGuiApplication& guiApplication()
     static int argc = 1;
     static char name[] = "tillora_tests";
     static char* argv[] = {name, nullptr};
-    static QGuiApplication* application = [] {
-        auto* made = new QGuiApplication(argc, argv);
-        // Settings stay in a folder of this process alone: test programs run side by side, and
-        // one test's settings (a custom data folder, say) must not reach another's, nor the
-        // user's own.
-        static QTemporaryDir settings;
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
-        return made;
-    }();
+    static QGuiApplication* application = new QGuiApplication(argc, argv);
     return *application;
 }
 
