@@ -318,7 +318,8 @@ TEST(Workflow, AsynchronousTaskNothingFinishesEndsWhenCancelledOrDestroyed)
             watchdog.join();
         } else {
             workflow->cancel();
-            ASSERT_TRUE(waitUntil([&] { return report.has_value(); }, 10000));
+            // The body is given its while to finish the task itself first.
+            ASSERT_TRUE(waitUntil([&] { return report.has_value(); }, 60000));
             EXPECT_EQ(report->canceled, 1);
             EXPECT_EQ(report->result(), application::Result::CANCELLED);
         }

@@ -20,7 +20,7 @@
 
 namespace {
 // How long a cancelled asynchronous task's body may take to finish the task itself.
-constexpr qint64 kCancelledTaskGraceMs = 3000;
+constexpr qint64 kCancelledTaskGraceMs = 30000;
 } // namespace
 
 // --- report ---
