@@ -1,5 +1,6 @@
 #include "kwimage/TileStatistics.h"
 
+#include "image/ValidityMasks.h"
 #include "utils/GridStatistics.h"
 
 #include <Eigen/LU>
@@ -12,19 +13,6 @@ namespace corv::image::statistics {
 namespace {
 
 template <class T>
-constexpr double alphaThreshold()
-{
-    if constexpr (std::is_same_v<T, std::uint8_t>)
-        return 127.0;
-    else if constexpr (std::is_same_v<T, std::uint16_t>)
-        return 32767.0;
-    else if constexpr (std::is_same_v<T, std::int32_t>)
-        return 1073741824.0;
-    else
-        return 127.5;
-}
-
-template <class T>
 MaskMatrix typedMask(const Image<T>& image, std::pair<float, float> range)
 {
     MaskMatrix mask = MaskMatrix::Ones(image.rows(), image.cols());
@@ -35,7 +23,7 @@ MaskMatrix typedMask(const Image<T>& image, std::pair<float, float> range)
         const T* p = band.pixels.data();
         if (band.type == BandType::Alpha) {
             for (std::int64_t i = 0; i < n; ++i)
-                if (!(static_cast<double>(p[i]) > alphaThreshold<T>()))
+                if (!(static_cast<double>(p[i]) > corv::image::alphaThresholdOf<T>()))
                     m[i] = 0;
             continue;
         }

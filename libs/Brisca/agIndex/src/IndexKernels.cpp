@@ -35,20 +35,6 @@ Eigen::Map<const Eigen::Array<T, Eigen::Dynamic, 1>> flat(const image::Matrix<T>
 
 Eigen::Map<ArrayF> flat(image::Matrix<float>& m) { return {m.data(), m.size()}; }
 
-// The alpha threshold of a pixel type: a pixel is valid when its alpha exceeds it.
-template <class T>
-constexpr float alphaThreshold()
-{
-    if constexpr (std::is_same_v<T, std::uint8_t>)
-        return 127.0f;
-    else if constexpr (std::is_same_v<T, std::uint16_t>)
-        return 32767.0f;
-    else if constexpr (std::is_same_v<T, std::int32_t>)
-        return 1073741824.0f;
-    else
-        return 127.5f;
-}
-
 // Clamp to [-1, 1] keeping NaN.
 void clampUnit(image::Matrix<float>& band)
 {
@@ -260,7 +246,7 @@ void computeIndexTile(const image::Image<T>& image, std::int32_t type, image::Im
 
     constexpr float nan = std::numeric_limits<float>::quiet_NaN();
     if (image.hasBand(BandType::Alpha)) {
-        const auto mask = image::bandThresholdMask(image, alphaThreshold<T>());
+        const auto mask = image::bandThresholdMask(image, image::alphaThresholdOf<T>());
         if (mask.size() == out.size())
             for (Eigen::Index i = 0; i < out.size(); ++i)
                 if (mask.data()[i] == 0)

@@ -10,19 +10,6 @@
 namespace corv::stitching {
 namespace {
 
-template <class T>
-float alphaThreshold()
-{
-    if constexpr (std::is_same_v<T, std::uint8_t>)
-        return 127.0f;
-    else if constexpr (std::is_same_v<T, std::uint16_t>)
-        return 32767.0f;
-    else if constexpr (std::is_same_v<T, std::int32_t>)
-        return 1073741824.0f;
-    else
-        return 127.5f;
-}
-
 } // namespace
 
 template <class T>
@@ -70,7 +57,7 @@ image::Image<T> halfResolutionImage(const image::Image<T>& tile)
     half.resize(tile.bandCount(), rows, cols, true);
     if (tile.bandCount() == 0)
         return half;
-    const image::MaskMatrix mask = image::bandThresholdMask(tile, alphaThreshold<T>());
+    const image::MaskMatrix mask = image::bandThresholdMask(tile, image::alphaThresholdOf<T>());
     for (std::size_t b = 0; b < tile.bandCount(); ++b) {
         half.band(b).setInfo(tile.band(b).info());
         const auto& source = tile.band(b).pixels;

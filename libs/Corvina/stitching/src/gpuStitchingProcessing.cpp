@@ -21,19 +21,6 @@ namespace corv::stitching {
 
 namespace {
 
-template <class T>
-constexpr double alphaThreshold()
-{
-    if constexpr (std::is_same_v<T, std::uint8_t>)
-        return 127.0;
-    else if constexpr (std::is_same_v<T, std::uint16_t>)
-        return 32767.0;
-    else if constexpr (std::is_same_v<T, std::int32_t>)
-        return 1073741824.0;
-    else
-        return 127.5;
-}
-
 bool logs(int level) { return level <= 5 && level <= utils::logLevel(); }
 
 // The Vulkan context of one run: the selector's device, else the standard choice (first discrete,
@@ -178,7 +165,7 @@ GpuProcessingResult gpuStitchingProcessing(const GpuProcessingRequest& request,
         if (!image || image->pixelType() != image::pixelTypeOf<T>())
             throw image::BadImageCast(image ? image->pixelType() : -1, image::pixelTypeOf<T>());
         auto& typed = static_cast<image::Image<T>&>(*image);
-        const image::MaskMatrix mask = image::bandThresholdMask(typed, static_cast<float>(alphaThreshold<T>()));
+        const image::MaskMatrix mask = image::bandThresholdMask(typed, static_cast<float>(image::alphaThresholdOf<T>()));
         elevationWriter.writeTile(tile, mask);
         validPixels += static_cast<std::uint64_t>(mask.template cast<std::uint64_t>().sum());
         const int written = writeResults(request.outputPath, typed, tiler, tileIndex, orthoWriter, overviewWriter,

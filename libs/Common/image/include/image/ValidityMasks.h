@@ -2,6 +2,9 @@
 
 #include "image/Image.h"
 
+#include <cstdint>
+#include <type_traits>
+
 namespace corv::image {
 
 // 1 where the first Alpha band's value exceeds the threshold (converted to the pixel type: 8- and
@@ -23,6 +26,22 @@ inline MaskMatrix bandThresholdMask(const ImageBase& image, double threshold = -
 MaskMatrix nanMask(const Matrix<float>& band);
 
 double defaultAlphaThreshold(int pixelType);
+
+// The alpha threshold the stitching, the index kernels and the tile statistics test against: a
+// pixel is valid when its alpha exceeds it (127 for 8-bit, 32767 for 16-bit, 2^30 for int32,
+// 127.5 for the rest).
+template <class T>
+constexpr float alphaThresholdOf()
+{
+    if constexpr (std::is_same_v<T, std::uint8_t>)
+        return 127.0f;
+    else if constexpr (std::is_same_v<T, std::uint16_t>)
+        return 32767.0f;
+    else if constexpr (std::is_same_v<T, std::int32_t>)
+        return 1073741824.0f;
+    else
+        return 127.5f;
+}
 
 extern template MaskMatrix bandThresholdMask(const Image<std::uint8_t>&, float);
 extern template MaskMatrix bandThresholdMask(const Image<std::uint16_t>&, float);
