@@ -9,6 +9,7 @@
 #include "kwarcuda/kwarcuda.h"
 #include "utils/Log.h"
 #include "login/CommandLineOptionsHelper.h"
+#include "shell/QmlDiskCache.h"
 #include "shell/UIApplication.h"
 
 #include <QCoreApplication>
@@ -62,6 +63,7 @@ int runTillora(int argc, char* argv[])
     int code = 0;
     {
         UIApplication application(argc, argv);
+        shell::useQmlDiskCacheOfThisBuild();
         if (login::UninstallLogoutService::isRequested(QCoreApplication::arguments())) {
             login::UninstallLogoutService::run();
             return 0;
