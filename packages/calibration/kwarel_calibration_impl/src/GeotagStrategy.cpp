@@ -260,7 +260,7 @@ bool CalibrateProcessingGeoTag::runBearingVectorBundle(int32_t subdivision) {
   ICalibrationBundle::CameraSelection selection{calibratedImageIndices(cameras), true};
   common_.runBundle(control, bundleParameters(0.05, 0.0), selection, cameras.rigs.empty() ? 0 : 2,
                     settings_.rigOptimization, {1.0, 1.0, 0.0}, subdivision,
-                    {&cameras, &calibratedTracks_, &controls_}, secondHalfProgress());
+                    {&cameras, &calibratedTracks_, &controls_, common_.initialTracks}, secondHalfProgress());
   removeTracksByWeight(calibratedTracks_, logger, 0.1);
   logTrackReprojectionStatistics(cameras, calibratedTracks_, "After removing measurements weight", 20, logger);
   return true;
@@ -277,7 +277,7 @@ void CalibrateProcessingGeoTag::runFinalBundle(int32_t subdivision) {
   ICalibrationBundle::CameraSelection selection{calibratedImageIndices(cameras), true};
   common_.runBundle(control, bundleParameters(0.05, 0.0), selection, cameras.rigs.empty() ? 0 : 2,
                     settings_.rigOptimization, {1.0, 1.0, 0.0}, subdivision,
-                    {&cameras, &calibratedTracks_, &controls_}, secondHalfProgress());
+                    {&cameras, &calibratedTracks_, &controls_, common_.initialTracks}, secondHalfProgress());
   removeTracksByWeight(calibratedTracks_, logger, 0.5);
   logTrackReprojectionStatistics(cameras, calibratedTracks_, "After removing measurements weight", 20, logger);
   for (PointTrack& track : calibratedTracks_) computeTrackError(cameras, track);

@@ -335,7 +335,7 @@ bool CalibrateProcessingHomography::bundle(const std::vector<uint64_t>& images,
                                            const std::map<uint64_t, OptimIntType>& internals, OptimExtType externals,
                                            int32_t leverArm, int32_t rotationBias, double dampingTolerance,
                                            double inlierPrior, int32_t rigMode, double gpsWeight,
-                                           PointTrackVector& tracks) {
+                                           PointTrackVector& tracks, PointTrackStructVector* initialTracks) {
   ICalibrationBundle::AdjustmentControl control;
   control.internalsOptimization = internals;
   control.externalsOptimization = static_cast<int32_t>(externals);
@@ -348,7 +348,8 @@ bool CalibrateProcessingHomography::bundle(const std::vector<uint64_t>& images,
       static_cast<int32_t>(std::clamp<int64_t>(4000 / (static_cast<int64_t>(images.size()) + 1), 30, 60));
   const std::function<bool()> stop = common_.stop;
   return common_.runBundle(control, parameters, selection, rigMode, settings_.rigOptimization,
-                           {gpsWeight, 0.0, 0.0}, subdivision, {common_.cameras, &tracks, &controls_},
+                           {gpsWeight, 0.0, 0.0}, subdivision,
+                           {common_.cameras, &tracks, &controls_, initialTracks},
                            [stop](uint64_t) { return stop && stop(); });
 }
 
@@ -494,13 +495,13 @@ CalibrateProcessingHomography::BundleStatus CalibrateProcessingHomography::fullB
 }
 
 void CalibrateProcessingHomography::fullBundle(PointTrackStructVector& restTracks) {
-  (void)restTracks;  // the bundle service adjusts the calibrated tracks; the rest stays as it is
   CameraImageVector& cameras = *common_.cameras;
   const LoggerCallbacks& logger = log();
   std::vector<uint64_t> calibrated;
   for (const std::size_t i : cameras.calibratedIndices()) calibrated.push_back(i);
+  // The rest tracks stay candidates for the next blocks: their rays follow the adjusted internals.
   bundle(calibrated, settings_.internalsOptimType, settings_.externalsOptimType, 0, 1, 1e-10, 0.05, 2, 1000.0,
-         calibratedTracks_);
+         calibratedTracks_, &restTracks);
   removeTracksByWeight(calibratedTracks_, logger, 0.5);
   removeProjectionsByError(cameras, calibratedTracks_, logger);
   removeTracksVarianceBaseline(cameras, calibratedTracks_, logger, 1.0, nullptr);

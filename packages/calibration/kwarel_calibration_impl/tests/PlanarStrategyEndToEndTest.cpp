@@ -79,12 +79,20 @@ TEST(PlanarStrategyEndToEnd, BrightonBeachRunsToItsEnd) {
     }
   const double rms = calibrated ? std::sqrt(squared / static_cast<double>(calibrated)) : -1.0;
   const double error = rmsTrackReprojectionError(cameras, tracks);
+  double meanSum = 0.0;
+  for (PointTrack& track : tracks) {
+    updateTrackMeanReprojectionError(cameras, track);
+    meanSum += track.error;
+  }
+  const double meanError = tracks.empty() ? 0.0 : meanSum / static_cast<double>(tracks.size());
   std::cout << "Tillora planar strategy: " << relations.validRelationCount() << " homography relations in "
             << fitSeconds << " s; " << calibrated << "/18 calibrated, " << tracks.size()
-            << " tracks, RMS reprojection error " << error << " px (scale-normalised), centres " << rms
+            << " tracks, mean reprojection error " << meanError << " px, RMS " << error
+            << " px (scale-normalised), centres " << rms
             << " m RMS from their geotags, " << seconds << " s (log " << (work / "planar.log") << ")\n";
   EXPECT_GE(calibrated, 15u);  // 18 in the runs seen
   EXPECT_LT(error, 1.5);
+  EXPECT_LT(meanError, 2.0);  // 1.14 px in the runs seen
   EXPECT_LT(rms, 3.0);
   EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
                           [](const std::string& l) { return l.rfind("RESULT for time Calibrate processing ", 0) == 0; }));

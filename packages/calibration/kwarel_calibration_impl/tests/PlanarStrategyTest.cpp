@@ -142,6 +142,44 @@ TEST(PlanarStrategy, FlatFieldIsCalibratedFromHomographies) {
   EXPECT_TRUE(Lines::has(scene.lines.info, "RESULT for time Calibrate processing "));
 }
 
+// The closing bundle over every calibrated image keeps the tracks not yet used by a block as
+// candidates for the next blocks: when it adjusts the internals, their viewing rays follow.
+TEST(PlanarStrategy, ClosingBundleCarriesTheRestTracksRaysAlongWithTheInternals) {
+  struct Case {
+    OptimIntType internals;
+    bool refreshed;
+  };
+  for (const Case c : {Case{OptimIntType::None, false}, Case{OptimIntType::All, true}}) {
+    SCOPED_TRACE(static_cast<int>(c.internals));
+    PlanarScene scene;
+    CalibrateProcessingHomography::Settings settings;
+    settings.internalsOptimType = {{1, c.internals}};
+    auto strategy = scene.strategy(settings);
+    ASSERT_TRUE(strategy->prepare());
+    ASSERT_TRUE(strategy->run());
+    ASSERT_EQ(scene.block.cameras.countCalibrated(), 10u);
+    ASSERT_GT(strategy->calibratedTracks().size(), 500u);
+
+    // Stale rays: a direction no observation of this block can have.
+    const Eigen::Vector3d stale(0.6, 0.0, -0.8);
+    PointTrackStructVector rest(scene.block.tracks.begin(), scene.block.tracks.begin() + 300);
+    for (PointTrackStruct& track : rest)
+      for (PointTrackObservationBase& o : track.observations) o.ray = stale;
+    strategy->fullBundle(rest);
+
+    ASSERT_EQ(rest.size(), 300u);
+    std::size_t checked = 0;
+    for (const PointTrackStruct& track : rest)
+      for (const PointTrackObservationBase& o : track.observations) {
+        Eigen::Vector3d expected = stale;
+        if (c.refreshed) ASSERT_TRUE(scene.block.cameras[o.imageIndex].camera->pixelToRay(o.pixel, expected));
+        ASSERT_LT((o.ray - expected).norm(), 1e-12) << "image " << o.imageIndex << " feature " << o.featureId;
+        ++checked;
+      }
+    EXPECT_GT(checked, 600u);
+  }
+}
+
 TEST(PlanarStrategy, FootprintOfAnImageOnItself) {
   PlanarScene scene;
   const CalibCamera& camera = *scene.block.cameras[0].camera;

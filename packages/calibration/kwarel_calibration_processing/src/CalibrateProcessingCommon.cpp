@@ -35,18 +35,19 @@ bool CalibrateProcessingCommon::runBundle(const ICalibrationBundle::AdjustmentCo
   }
   IntersectionTrackVector intersections;
   PointTrackStructVector noRecords;
+  PointTrackStructVector* records = data.initialTracks ? data.initialTracks : &noRecords;
   PointTrackControlVector controls;
   OrientationConstraintVector orientations;
   ScaleConstraintVector scales;
   std::unique_ptr<ICalibrationBundle> bundle;
   if (weights.gps > 0 || weights.imu > 0) {
     auto geo = createGeoBundle(resources.threads, sensors, geoCorrections, bundleType, data.cameras, data.tracks,
-                               &noRecords, &intersections, data.controls ? data.controls : &controls, &orientations,
+                               records, &intersections, data.controls ? data.controls : &controls, &orientations,
                                &scales);
     geo->setScaleTriple(weights);
     bundle = std::move(geo);
   } else {
-    bundle = createSimpleBundle(resources.threads, bundleType, sensors, data.cameras, data.tracks, &noRecords,
+    bundle = createSimpleBundle(resources.threads, bundleType, sensors, data.cameras, data.tracks, records,
                                 &intersections);
   }
   bundle->setSolverOptions(parameters);

@@ -367,3 +367,62 @@ TEST(CalibrationBundle, ControlPointsWithTheGeolocationBiasNeedEveryCondition) {
               c.applies)
         << static_cast<int>(c.externals) << " " << c.control << " " << c.gps;
 }
+
+// The common bundle run hands the caller's candidate records to the bundle: after a run that
+// adjusts the internals, their viewing rays follow them; otherwise they are left as they were.
+// Without records the run works the same.
+TEST(CalibrationBundle, CommonRunKeepsTheCandidateRaysWithTheAdjustedInternals) {
+  struct Case {
+    OptimIntType internals;
+    ICalibrationGeoBundle::GeoWeight weights;
+    bool withRecords;
+    bool refreshed;
+  };
+  const Case cases[] = {{OptimIntType::None, {0, 0, 0}, true, false},
+                        {OptimIntType::All, {0, 0, 0}, true, true},
+                        {OptimIntType::All, {1, 1, 0}, true, true},
+                        {OptimIntType::All, {0, 0, 0}, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << static_cast<int>(c.internals) << " gps " << c.weights.gps << " records "
+                                      << c.withRecords);
+    Block block(5, 0.3);
+    const auto truth = block.positions();
+    for (std::size_t i = 0; i < block.cameras.size(); ++i) {
+      block.cameras[i].setGeolocation(truth[i].x(), truth[i].y(), truth[i].z());
+      block.cameras[i].geolocationAccuracy = Eigen::Vector3d::Constant(0.01);
+    }
+    const Eigen::Vector3d stale(0.6, 0.0, -0.8);
+    PointTrackStructVector records;
+    for (std::size_t t = 0; t < 40; ++t) {
+      PointTrackStruct record;
+      for (const PointTrackObservation& o : block.tracks[t].observations) {
+        PointTrackObservationBase base = o;
+        base.ray = stale;
+        record.observations.push_back(base);
+      }
+      records.push_back(record);
+    }
+    Log log;
+    const LoggerCallbacks callbacks = log.callbacks();
+    CalibrateProcessingCommon common(Resources{2, 0}, &block.sensors, &block.corrections, 0, &block.cameras,
+                                     &block.records, [] { return false; }, &callbacks);
+    ICalibrationBundle::AdjustmentControl control;
+    control.internalsOptimization = {{1, c.internals}};
+    control.externalsOptimization = static_cast<int32_t>(OptimExtType::PositionAndOrientation);
+    ICalibrationBundle::AdjustmentParameters parameters;
+    parameters.rmsStop = 1e-6;
+    parameters.relativeRmsStop = 0.0;
+    ASSERT_TRUE(common.runBundle(control, parameters, {{1, 2, 3, 4}, true}, 0, {}, c.weights, 0,
+                                 BundleData{&block.cameras, &block.tracks, nullptr,
+                                            c.withRecords ? &records : nullptr},
+                                 nullptr))
+        << ::testing::PrintToString(log.errors);
+    EXPECT_LT(rmsTrackReprojectionError(block.cameras, block.tracks), 1.0);
+    for (const PointTrackStruct& record : records)
+      for (const PointTrackObservationBase& o : record.observations) {
+        Eigen::Vector3d expected = stale;
+        if (c.refreshed) ASSERT_TRUE(block.cameras[o.imageIndex].camera->pixelToRay(o.pixel, expected));
+        ASSERT_LT((o.ray - expected).norm(), 1e-12) << "image " << o.imageIndex;
+      }
+  }
+}

@@ -101,7 +101,8 @@ class CalibrateProcessingHomography {
   bool bundlesSkipped() const;
   bool bundle(const std::vector<uint64_t>& images, const std::map<uint64_t, OptimIntType>& internals,
               OptimExtType externals, int32_t leverArm, int32_t rotationBias, double dampingTolerance,
-              double inlierPrior, int32_t rigMode, double gpsWeight, PointTrackVector& tracks);
+              double inlierPrior, int32_t rigMode, double gpsWeight, PointTrackVector& tracks,
+              PointTrackStructVector* initialTracks = nullptr);
   std::vector<uint64_t> blockImages() const;
   std::map<uint64_t, OptimIntType> noInternals() const;
   void discardBlock(FailedPairs& failedPairs);

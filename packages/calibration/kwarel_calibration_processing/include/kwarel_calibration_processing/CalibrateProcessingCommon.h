@@ -24,6 +24,9 @@ struct BundleData {
   CameraImageVector* cameras = nullptr;
   PointTrackVector* tracks = nullptr;
   PointTrackControlVector* controls = nullptr;
+  // Candidate records whose viewing rays follow the adjusted internals of their images; none
+  // when null.
+  PointTrackStructVector* initialTracks = nullptr;
 };
 
 class CalibrateProcessingCommon {
