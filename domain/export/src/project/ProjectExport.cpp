@@ -35,18 +35,6 @@ void finished(const std::function<void()>& onFinished)
         onFinished();
 }
 
-QString resultKey(application::Result result)
-{
-    switch (result) {
-    case application::Result::SUCCESS:
-        return QStringLiteral("SUCCESS");
-    case application::Result::CANCELLED:
-        return QStringLiteral("CANCELLED");
-    default:
-        return QStringLiteral("FAILED");
-    }
-}
-
 void startCopy(QObject* context, const ProjectFileList& list, const QString& destination,
                BusyStateController* busyStateController, std::function<void()> onFinished)
 {
@@ -72,7 +60,8 @@ void startCopy(QObject* context, const ProjectFileList& list, const QString& des
             }
             finished(onFinished);
             MixpanelEventsHelper::setEventProperty(MixpanelEventType::PROJECT_EXPORTED,
-                                                   MixpanelProperty::EXPORT_RESULT, resultKey(result));
+                                                   MixpanelProperty::EXPORT_RESULT,
+                                                   application::exports::keyOf(result));
             MixpanelEventsHelper::finishEvent(MixpanelEventType::PROJECT_EXPORTED);
         });
 }
