@@ -20,6 +20,7 @@
 #include "kwproject/services/project/ProjectService.h"
 #include "core/DisplayTexts.h"
 #include "core/FileService.h"
+#include "export/project/ProjectExport.h"
 #include "migration/MigrationService.h"
 #include "qtgenerics/services/BackgroundService.h"
 #include "mixpanel/MixpanelEventsHelper.h"
@@ -104,6 +105,14 @@ QString ApplicationProjectsService::projectFolder(const QUuid& id)
 }
 
 QObject* ApplicationProjectsService::currentProjectObject() const { return currentProject().get(); }
+
+void ApplicationProjectsService::exportProject(const QString& projectId, const QString& destinationPath)
+{
+    const QUrl destination = destinationPath.startsWith(QLatin1String("file:")) ? QUrl(destinationPath)
+                                                                               : QUrl::fromLocalFile(destinationPath);
+    QObject* context = currentProjectObject();
+    projectExporter::exportProject(projectId, destination, context ? context : this, m_busy, {});
+}
 
 QString ApplicationProjectsService::currentProjectName() const
 {

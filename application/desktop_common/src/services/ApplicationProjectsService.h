@@ -76,6 +76,9 @@ public:
     // Whether another stored project (not projectId) has the name, ignoring case.
     Q_INVOKABLE bool projectNameExists(const QString& name, const QString& projectId = {}) const;
     Q_INVOKABLE bool deleteProject(const QString& projectId);
+    // Exports the stored project as a folder named after it inside the chosen folder (a local path
+    // or a file URL), in the background; the user is asked about low space and missing files.
+    Q_INVOKABLE void exportProject(const QString& projectId, const QString& destinationPath);
 
     std::shared_ptr<Project> currentProject() const;
     QObject* currentProjectObject() const;

@@ -12,6 +12,7 @@
 #include "mixpanel/MixpanelService.h"
 #include "core/ApplicationPaths.h"
 #include "core/ApplicationSettings.h"
+#include "core/FileService.h"
 #include "core/NotificationService.h"
 #include "core/StorageProvider.h"
 #include "json_storage/JsonStorage.h"
@@ -114,6 +115,35 @@ TEST(ApplicationProjectsService, CreateOpenRenameDelete)
     EXPECT_EQ(projects.projects().size(), 1);
     EXPECT_FALSE(projects.deleteProject(id));
     storage->close();
+    StorageProvider::setStorage(nullptr);
+}
+
+// The dashboard's export of a stored project as a folder, by path or file URL.
+TEST(ApplicationProjectsService, ExportProjectWritesTheProjectFolder)
+{
+    ApplicationPageService pages;
+    ApplicationProjectsService projects(nullptr, nullptr, &pages);
+    OpenStore store;
+    ASSERT_TRUE(store.opened);
+    ASSERT_TRUE(projects.createEmptyProject());
+    const QString id = projects.currentProject()->id();
+    const QString name = projects.currentProjectName();
+    projects.closeCurrentProject();
+    QList<QUrl> opened;
+    fileService::setUrlOpener([&](const QUrl& url) {
+        opened << url;
+        return true;
+    });
+    QTemporaryDir out;
+    for (const QString& destination : {out.path() + "/by path", QUrl::fromLocalFile(out.path() + "/by url").toString()}) {
+        opened.clear();
+        projects.exportProject(id, destination);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !opened.isEmpty(); }, 20000)) << destination.toStdString();
+    }
+    fileService::setUrlOpener({});
+    EXPECT_TRUE(QFileInfo::exists(out.path() + "/by path/" + name + "/" + name + ".kwf"));
+    EXPECT_TRUE(QFileInfo::exists(out.path() + "/by url/" + name + "/" + name + ".kwf"));
+    store.storage->close();
     StorageProvider::setStorage(nullptr);
 }
 

@@ -6,10 +6,50 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 
 namespace projectExporter {
+
+namespace {
+
+// What one run wrote, so that a cancelled or failed run leaves nothing behind: the files and the
+// topmost folders that did not exist before.
+class RunOutput {
+public:
+    bool makePath(const QString& path)
+    {
+        QString top;
+        for (QString p = QDir::cleanPath(path); !p.isEmpty() && !QFileInfo::exists(p);) {
+            top = p;
+            const QString parent = QFileInfo(p).path();
+            if (parent == p)
+                break;
+            p = parent;
+        }
+        if (!QDir().mkpath(path))
+            return false;
+        if (!top.isEmpty())
+            folders << top;
+        return true;
+    }
+    void wrote(const QString& file) { files << file; }
+    application::Result undo(application::Result result)
+    {
+        for (const QString& file : files)
+            QFile::remove(file);
+        for (auto it = folders.crbegin(); it != folders.crend(); ++it)
+            QDir(*it).removeRecursively();
+        return result;
+    }
+
+private:
+    QStringList files;
+    QStringList folders;
+};
+
+} // namespace
 
 application::Result exportProjectFiles(const ProjectFiles& project, const QString& sourceRoot,
                                        const QString& destination, const QString& documentSuffix,
@@ -23,9 +63,10 @@ application::Result exportProjectFiles(const ProjectFiles& project, const QStrin
     if (!destination.endsWith(project.name))
         folder = QDir(destination).absolutePath() + QLatin1Char('/') + project.name;
     const QString dataFolder = ApplicationPaths::projectDataPath(folder);
-    if (!QDir().mkpath(folder) || !QDir().mkpath(dataFolder)) {
+    RunOutput output;
+    if (!output.makePath(folder) || !output.makePath(dataFolder)) {
         qCritical() << "Project Export Failed: could not create destination directory.";
-        return application::Result::FAILED;
+        return output.undo(application::Result::FAILED);
     }
     bool cancelled = false;
     const auto count = static_cast<float>(project.files.size() + 1);
@@ -45,28 +86,32 @@ application::Result exportProjectFiles(const ProjectFiles& project, const QStrin
         if (!QFileInfo::exists(source))
             continue;
         if (source.endsWith(QLatin1String("snapshot.png"))) {
-            fileService::copy(source, folder + QStringLiteral("/snapshot.png"), fileProgress);
+            const QString snapshot = folder + QStringLiteral("/snapshot.png");
+            if (fileService::copy(source, snapshot, fileProgress) == application::Result::SUCCESS)
+                output.wrote(snapshot);
             continue;
         }
         const QString target = QDir(dataFolder).absoluteFilePath(relative);
-        QDir().mkpath(QFileInfo(target).absolutePath());
+        output.makePath(QFileInfo(target).absolutePath());
         if (fileService::copy(source, target, fileProgress) != application::Result::SUCCESS) {
             if (cancelled)
-                return application::Result::CANCELLED;
+                return output.undo(application::Result::CANCELLED);
             qCritical().noquote() << "Project Export Failed: could not export project file item: '" + source + "'.";
-            return application::Result::FAILED;
+            return output.undo(application::Result::FAILED);
         }
+        output.wrote(target);
     }
     if (cancelled)
-        return application::Result::CANCELLED;
-    const ResultWrapper written = fileService::writeJsonFile(folder + QLatin1Char('/') + project.name + documentSuffix,
-                                                             QJsonDocument(project.projectJson));
+        return output.undo(application::Result::CANCELLED);
+    const QString document = folder + QLatin1Char('/') + project.name + documentSuffix;
+    const ResultWrapper written = fileService::writeJsonFile(document, QJsonDocument(project.projectJson));
     if (written != application::Result::SUCCESS) {
         qCritical() << "Project Export Failed: could not export project file";
-        return application::Result::FAILED;
+        return output.undo(application::Result::FAILED);
     }
+    output.wrote(document);
     if (progress && !progress(1.0f))
-        return application::Result::CANCELLED;
+        return output.undo(application::Result::CANCELLED);
     return application::Result::SUCCESS;
 }
 
