@@ -1260,6 +1260,31 @@ TEST(Window, NdviOfAMultispectralMapFromTheSidebarsAgreesWithGdalCalc)
 namespace {
 
 // The record lines of a probe run keyed by their first field.
+// An export script of the workspace probe run over the sandbox's stored project: the
+// screenshots in a fresh folder below the test's, the exported files below the sandbox's
+// "exports" and the probe's record in its "exports.txt".
+struct ExportWalk {
+    QString shots;
+    QString exports;
+    QString record;
+    RunResult walked;
+};
+ExportWalk walkExports(Sandbox& sandbox, const QString& shotFolder, const QString& script)
+{
+    ExportWalk walk;
+    walk.shots = QDir::currentPath() + "/screenshots/" + shotFolder;
+    QDir(walk.shots).removeRecursively();
+    QDir().mkpath(walk.shots);
+    walk.exports = sandbox.path("exports");
+    QDir().mkpath(walk.exports);
+    walk.record = sandbox.path("exports.txt");
+    sandbox.extra.insert("TILLORA_PROBE_RECORD", walk.record);
+    sandbox.extra.insert("TILLORA_PROBE_EXPORTS", walk.exports);
+    sandbox.extra.insert("TILLORA_SCREENSHOT_DIR", walk.shots);
+    walk.walked = run(TILLORA_WORKSPACE_PROBE, {script}, sandbox, true);
+    return walk;
+}
+
 QHash<QString, QStringList> probeRecord(const QString& path, std::string& all)
 {
     QHash<QString, QStringList> steps;
@@ -1433,16 +1458,11 @@ TEST(Window, ExportPagesWriteTheirFiles)
         [-89.5418859,44.1189185]]]}}]})");
     if (HasFatalFailure())
         return;
-    const QString shots = QDir::currentPath() + "/screenshots/export";
-    QDir(shots).removeRecursively();
-    QDir().mkpath(shots);
-    const QString exports = sandbox.path("exports");
-    QDir().mkpath(exports);
-    const QString record = sandbox.path("exports.txt");
-    sandbox.extra.insert("TILLORA_PROBE_RECORD", record);
-    sandbox.extra.insert("TILLORA_PROBE_EXPORTS", exports);
-    sandbox.extra.insert("TILLORA_SCREENSHOT_DIR", shots);
-    const RunResult walked = run(TILLORA_WORKSPACE_PROBE, {"--test::exports"}, sandbox, true);
+    const ExportWalk walk = walkExports(sandbox, "export", "--test::exports");
+    const QString& shots = walk.shots;
+    const QString& exports = walk.exports;
+    const QString& record = walk.record;
+    const RunResult& walked = walk.walked;
     std::string all;
     const auto steps = probeRecord(record, all);
     ASSERT_EQ(walked.code, 0) << all << walked.err.toStdString();
@@ -1581,16 +1601,11 @@ TEST(Window, ReportSnapshotAndOperationExportsWriteTheirFiles)
     ASSERT_EQ(made.code, 0) << made.err.toStdString();
     ASSERT_EQ(sandbox.storedProjects(), 1);
 
-    const QString shots = QDir::currentPath() + "/screenshots/report_exports";
-    QDir(shots).removeRecursively();
-    QDir().mkpath(shots);
-    const QString exports = sandbox.path("exports");
-    QDir().mkpath(exports);
-    const QString record = sandbox.path("exports.txt");
-    sandbox.extra.insert("TILLORA_PROBE_RECORD", record);
-    sandbox.extra.insert("TILLORA_PROBE_EXPORTS", exports);
-    sandbox.extra.insert("TILLORA_SCREENSHOT_DIR", shots);
-    const RunResult walked = run(TILLORA_WORKSPACE_PROBE, {"--test::reportExports"}, sandbox, true);
+    const ExportWalk walk = walkExports(sandbox, "report_exports", "--test::reportExports");
+    const QString& shots = walk.shots;
+    const QString& exports = walk.exports;
+    const QString& record = walk.record;
+    const RunResult& walked = walk.walked;
     std::string all;
     const auto steps = probeRecord(record, all);
     ASSERT_EQ(walked.code, 0) << all << walked.err.toStdString();

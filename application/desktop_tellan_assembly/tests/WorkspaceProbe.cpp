@@ -1080,9 +1080,9 @@ public:
         return lists.join(QLatin1Char('/'));
     }
 
-    void buildExportScript()
+    // The opened addresses kept instead of opened, the project view shown, the project's name.
+    void startExportScript()
     {
-        using application::SidebarContent;
         fileService::setUrlOpener([this](const QUrl& url) {
             opened << url;
             return true;
@@ -1093,6 +1093,11 @@ public:
             appendRecord(QStringLiteral("projectName|") + project()->name());
             return true;
         };
+    }
+    void buildExportScript()
+    {
+        using application::SidebarContent;
+        startExportScript();
 
         // The menu.
         openExportPage(SidebarContent::EXPORT_MENU, QStringLiteral("exportMenuPage"), QStringLiteral("export_menu"));
@@ -1295,16 +1300,7 @@ public:
     void buildReportExportScript()
     {
         using application::SidebarContent;
-        fileService::setUrlOpener([this](const QUrl& url) {
-            opened << url;
-            return true;
-        });
-        waitForProjectView();
-        steps << [this] { return ++waited > 10; };
-        steps << [this] {
-            appendRecord(QStringLiteral("projectName|") + project()->name());
-            return true;
-        };
+        startExportScript();
 
         // Snapshot of the current view as a PNG, once the estimate is known.
         openExportPage(SidebarContent::EXPORT_SNAPSHOT_OPTIONS, QStringLiteral("exportSnapshotPage"), QStringLiteral("export_snapshot_first"));

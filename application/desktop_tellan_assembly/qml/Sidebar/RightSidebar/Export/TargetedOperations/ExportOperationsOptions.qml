@@ -64,6 +64,7 @@ ProjectViewSidebarContent {
     }
     readonly property var formats: targets[targetIndex].formats
 
+    function isTarget(target) { return controller.exportTarget === target }
     function chooseTarget(index) {
         controller.exportTarget = targets[index].value
         if (targets[index].formats.length > 0)
@@ -184,14 +185,14 @@ ProjectViewSidebarContent {
                     { shown: controller.shapefileExportDisabled, text: qsTr("This layer's zones cannot be written as a boundary mission.") },
                     { shown: controller.isAppliedAreaEmpty && root.onFirstStep && layerBox.count > 0, text: qsTr("No zone of this layer is applied.") },
                     { shown: controller.numberOfPointsExceeded, text: qsTr("The prescription has more points than the machine accepts.") },
-                    { shown: controller.xagTooManyRates, text: qsTr("XAG missions take at most 5 different rates.") },
-                    { shown: controller.xagNotSupportedUnit && controller.exportTarget === TOpsEnums.ExportTarget.XAG, text: qsTr("XAG missions do not take rates in pieces.") },
-                    { shown: controller.xagAreaTooBig, text: qsTr("The field is too large for an XAG mission.") },
-                    { shown: controller.eavisionAreaTooBig, text: qsTr("The field is too large for an EAVision mission.") },
-                    { shown: controller.exportTarget === TOpsEnums.ExportTarget.EAVISION && !controller.eavisionValidExportName,
+                    { shown: root.isTarget(TOpsEnums.ExportTarget.XAG) && controller.xagTooManyRates, text: qsTr("XAG missions take at most 5 different rates.") },
+                    { shown: root.isTarget(TOpsEnums.ExportTarget.XAG) && controller.xagNotSupportedUnit, text: qsTr("XAG missions do not take rates in pieces.") },
+                    { shown: root.isTarget(TOpsEnums.ExportTarget.XAG) && controller.xagAreaTooBig, text: qsTr("The field is too large for an XAG mission.") },
+                    { shown: root.isTarget(TOpsEnums.ExportTarget.EAVISION) && controller.eavisionAreaTooBig, text: qsTr("The field is too large for an EAVision mission.") },
+                    { shown: root.isTarget(TOpsEnums.ExportTarget.EAVISION) && !controller.eavisionValidExportName,
                       text: qsTr("EAVision refuses these characters in the layer's name: %1").arg(controller.eavisionInvalidChars) },
-                    { shown: controller.hylioTooManyRates, text: qsTr("Hylio missions take fewer rates.") },
-                    { shown: controller.isMultipolygonBoundary && controller.exportTarget === TOpsEnums.ExportTarget.XAG,
+                    { shown: root.isTarget(TOpsEnums.ExportTarget.HYLIO) && controller.hylioTooManyRates, text: qsTr("Hylio missions take fewer rates.") },
+                    { shown: root.isTarget(TOpsEnums.ExportTarget.XAG) && controller.isMultipolygonBoundary,
                       text: qsTr("XAG missions take one field boundary only.") },
                     { shown: controller.cellSizeTooSmall, text: qsTr("The cell size is too small.") },
                     { shown: controller.cellSizeTooLarge, text: qsTr("The cell size is too large.") }
@@ -216,8 +217,9 @@ ProjectViewSidebarContent {
             spacing: 4
             KwfCheckBox {
                 objectName: "exportOperationsZeroRate"
+                width: root.contentWidth
                 visible: controller.state === TOpsEnums.ExportPageState.ZERO_RATE_SETUP
-                text: qsTr("Add a zone with rate 0 over the rest of the field")
+                text: qsTr("Add a zero-rate zone")
                 checked: controller.addZeroRateZone
                 onToggled: controller.addZeroRateZone = checked
             }
