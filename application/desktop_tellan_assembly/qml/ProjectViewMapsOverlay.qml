@@ -8,9 +8,11 @@ import "Components/PlantCounting"
 import "Components/BasemapLayer"
 import "Components/DidarAdar" as MagicTool
 import "Components/TOps" as TOps
+import com.kwarel.ExportUI as ExportUI
 
 // What is drawn over one map, in stacking order: the field boundaries, the state overlay that the
-// map overlay controller names for the workspace state, and the status message.
+// map overlay controller names for the workspace state, the status message and, on the left map
+// while the snapshot export publishes its area, the snapshot frame.
 MapItemGroup {
     id: root
     objectName: "mapsOverlay"
@@ -101,5 +103,22 @@ MapItemGroup {
         source: root.overlayController ? root.overlayController.statusMessagePath : ""
         x: (root.width - width) / 2
         y: root.height - height - 30
+    }
+
+    // The snapshot frame while the snapshot export page publishes its area; it writes the frame's
+    // corners back to the area.
+    Loader {
+        id: snapshotFrame
+        objectName: "snapshotFrameLoader"
+        readonly property var area: root.project && root.project.customProperties
+                                    ? root.project.customProperties.snapshotArea : undefined
+        active: root.mapPosition === ApplicationEnum.MapPosition.LEFT && !!area
+        width: root.width
+        height: root.height
+        sourceComponent: ExportUI.ExportSnapshotPreview {
+            objectName: "snapshotFrame"
+            map: root.map
+            snapshotArea: snapshotFrame.area
+        }
     }
 }

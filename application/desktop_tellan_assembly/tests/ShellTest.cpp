@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QImage>
+#include <QRegularExpression>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -1259,6 +1260,31 @@ TEST(Window, NdviOfAMultispectralMapFromTheSidebarsAgreesWithGdalCalc)
 namespace {
 
 // The record lines of a probe run keyed by their first field.
+// An export script of the workspace probe run over the sandbox's stored project: the
+// screenshots in a fresh folder below the test's, the exported files below the sandbox's
+// "exports" and the probe's record in its "exports.txt".
+struct ExportWalk {
+    QString shots;
+    QString exports;
+    QString record;
+    RunResult walked;
+};
+ExportWalk walkExports(Sandbox& sandbox, const QString& shotFolder, const QString& script)
+{
+    ExportWalk walk;
+    walk.shots = QDir::currentPath() + "/screenshots/" + shotFolder;
+    QDir(walk.shots).removeRecursively();
+    QDir().mkpath(walk.shots);
+    walk.exports = sandbox.path("exports");
+    QDir().mkpath(walk.exports);
+    walk.record = sandbox.path("exports.txt");
+    sandbox.extra.insert("TILLORA_PROBE_RECORD", walk.record);
+    sandbox.extra.insert("TILLORA_PROBE_EXPORTS", walk.exports);
+    sandbox.extra.insert("TILLORA_SCREENSHOT_DIR", walk.shots);
+    walk.walked = run(TILLORA_WORKSPACE_PROBE, {script}, sandbox, true);
+    return walk;
+}
+
 QHash<QString, QStringList> probeRecord(const QString& path, std::string& all)
 {
     QHash<QString, QStringList> steps;
@@ -1432,16 +1458,11 @@ TEST(Window, ExportPagesWriteTheirFiles)
         [-89.5418859,44.1189185]]]}}]})");
     if (HasFatalFailure())
         return;
-    const QString shots = QDir::currentPath() + "/screenshots/export";
-    QDir(shots).removeRecursively();
-    QDir().mkpath(shots);
-    const QString exports = sandbox.path("exports");
-    QDir().mkpath(exports);
-    const QString record = sandbox.path("exports.txt");
-    sandbox.extra.insert("TILLORA_PROBE_RECORD", record);
-    sandbox.extra.insert("TILLORA_PROBE_EXPORTS", exports);
-    sandbox.extra.insert("TILLORA_SCREENSHOT_DIR", shots);
-    const RunResult walked = run(TILLORA_WORKSPACE_PROBE, {"--test::exports"}, sandbox, true);
+    const ExportWalk walk = walkExports(sandbox, "export", "--test::exports");
+    const QString& shots = walk.shots;
+    const QString& exports = walk.exports;
+    const QString& record = walk.record;
+    const RunResult& walked = walk.walked;
     std::string all;
     const auto steps = probeRecord(record, all);
     ASSERT_EQ(walked.code, 0) << all << walked.err.toStdString();
@@ -1561,6 +1582,71 @@ TEST(Window, ExportPagesWriteTheirFiles)
     EXPECT_NE(entries.find(".kwf\n"), std::string::npos) << entries;
     EXPECT_NE(entries.find("Data/"), std::string::npos) << entries;
     EXPECT_TRUE(steps.value("logs").value(1).contains(name + "/applicationLog.log")) << all;
+}
+
+// The snapshot, PDF report and operation export pages over a stored project with an operation
+// layer on a surface model: each page is shown and grabbed and writes its file, read back by
+// gdalinfo, pdfinfo and ogrinfo.
+TEST(Window, ReportSnapshotAndOperationExportsWriteTheirFiles)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    TILLORA_REQUIRE_SHARED_DATA(dsm, "fieldimager_dsm/EX_DSM1.tif");
+    for (const char* tool : {"gdalinfo", "pdfinfo", "ogrinfo"})
+        if (!tillora::testing::hasCommand(tool))
+            GTEST_SKIP() << tool << " is not installed";
+    Sandbox sandbox;
+    sandbox.extra.insert("TILLORA_PROBE_DSM", QString::fromStdString(dsm.string()));
+    const RunResult made = run(TILLORA_PROBE, {"--test::operation", "--test::outcome", "operationFixture"}, sandbox);
+    ASSERT_EQ(made.code, 0) << made.err.toStdString();
+    ASSERT_EQ(sandbox.storedProjects(), 1);
+
+    const ExportWalk walk = walkExports(sandbox, "report_exports", "--test::reportExports");
+    const QString& shots = walk.shots;
+    const QString& exports = walk.exports;
+    const QString& record = walk.record;
+    const RunResult& walked = walk.walked;
+    std::string all;
+    const auto steps = probeRecord(record, all);
+    ASSERT_EQ(walked.code, 0) << all << walked.err.toStdString();
+    EXPECT_EQ(steps.value("qmlWarnings"), QStringList({"0"})) << all;
+    for (const char* shot : {"export_snapshot", "export_pdf", "export_operations_layer", "export_operations"})
+        EXPECT_FALSE(QImage(shots + "/" + shot + ".png").isNull()) << shot;
+
+    // The snapshot: a PNG of the estimated size.
+    const QStringList snapshotPage = steps.value("snapshotPage");
+    ASSERT_EQ(snapshotPage.size(), 2) << all;
+    EXPECT_EQ(snapshotPage[1], "1") << "the export UI's form on the page: " << all;
+    EXPECT_EQ(steps.value("snapshot").value(1), "view.png") << all;
+    const std::string image = tillora::testing::runCommand("gdalinfo '" + (exports + "/snapshot/view.png").toStdString() + "'");
+    EXPECT_NE(image.find("Driver: PNG"), std::string::npos) << image.substr(0, 400);
+    const QStringList size = snapshotPage[0].split(QRegularExpression("[^0-9]+"), Qt::SkipEmptyParts);
+    ASSERT_GE(size.size(), 2) << all;
+    EXPECT_NE(image.find("Size is " + size[0].toStdString() + ", " + size[1].toStdString()), std::string::npos)
+        << snapshotPage[0].toStdString() << " / " << image.substr(0, 400);
+
+    // The report: a PDF with pages.
+    EXPECT_EQ(steps.value("pdfPage"), QStringList({"1"})) << "Continue shows the report's contents: " << all;
+    EXPECT_EQ(steps.value("pdf").value(1), "report.pdf") << all;
+    const std::string report = tillora::testing::runCommand("pdfinfo '" + (exports + "/pdf/report.pdf").toStdString() + "'");
+    const size_t pagesAt = report.find("Pages:");
+    ASSERT_NE(pagesAt, std::string::npos) << report;
+    EXPECT_GE(std::stoi(report.substr(pagesAt + 6)), 1) << report;
+
+    // The operation layer as a generic shapefile through the zero-rate step.
+    const QStringList operationsPage = steps.value("operationsPage");
+    ASSERT_EQ(operationsPage.size(), 2) << all;
+    EXPECT_EQ(operationsPage[0], "1") << "one operation layer offered: " << all;
+    EXPECT_EQ(steps.value("operationsStep"), QStringList({"1"})) << "the zero-rate option shown: " << all;
+    QString shapefile;
+    for (const QString& file : steps.value("operations").value(1).split(','))
+        if (file.endsWith(".shp"))
+            shapefile = exports + "/operations/" + file;
+    ASSERT_FALSE(shapefile.isEmpty()) << all;
+    // The fixture's layer has no field boundary: the file is written (and readable) without zones.
+    const std::string zones = tillora::testing::runCommand("ogrinfo -so -al '" + shapefile.toStdString() + "'");
+    EXPECT_NE(zones.find("Layer name: Prescription_Rx"), std::string::npos) << zones.substr(0, 600) << all;
+    EXPECT_NE(zones.find("WGS 84"), std::string::npos) << zones.substr(0, 600);
 }
 
 namespace {

@@ -14,6 +14,7 @@
 #include "core/BusyStateController.h"
 #include "core/FileService.h"
 #include "core/NotificationTypes.h"
+#include "export/ExportEnums.h"
 #include "import/ProcessingPipeline.h"
 #include "kwarel_infer/ModelFile.h"
 #include "kwproject/entities/Project.h"
@@ -1079,9 +1080,9 @@ public:
         return lists.join(QLatin1Char('/'));
     }
 
-    void buildExportScript()
+    // The opened addresses kept instead of opened, the project view shown, the project's name.
+    void startExportScript()
     {
-        using application::SidebarContent;
         fileService::setUrlOpener([this](const QUrl& url) {
             opened << url;
             return true;
@@ -1092,6 +1093,11 @@ public:
             appendRecord(QStringLiteral("projectName|") + project()->name());
             return true;
         };
+    }
+    void buildExportScript()
+    {
+        using application::SidebarContent;
+        startExportScript();
 
         // The menu.
         openExportPage(SidebarContent::EXPORT_MENU, QStringLiteral("exportMenuPage"), QStringLiteral("export_menu"));
@@ -1283,6 +1289,99 @@ public:
             };
             recordExport(entry, exportFolder(folder));
         }
+        steps << [this] {
+            finish(0);
+            return false;
+        };
+    }
+
+    // The snapshot, PDF report and operation export pages of a project with an operation layer
+    // over a surface model, each shown, grabbed and exporting once.
+    void buildReportExportScript()
+    {
+        using application::SidebarContent;
+        startExportScript();
+
+        // Snapshot of the current view as a PNG, once the estimate is known.
+        openExportPage(SidebarContent::EXPORT_SNAPSHOT_OPTIONS, QStringLiteral("exportSnapshotPage"), QStringLiteral("export_snapshot_first"));
+        steps << [this] {
+            pageObject(QStringLiteral("exportSnapshotPage"), QStringLiteral("exportSnapshotController"))
+                ->setProperty("imageFormat", QVariant::fromValue(application::exports::ImageFormat::PNG));
+            return true;
+        };
+        steps << [this] {
+            return until([this] {
+                QObject* controller = pageObject(QStringLiteral("exportSnapshotPage"), QStringLiteral("exportSnapshotController"));
+                const QString size = controller->property("estimatedDimensions").toString();
+                return !size.isEmpty() && !size.startsWith(QLatin1Char('-')) && !size.startsWith(QLatin1Char('0'));
+            }, 300, QStringLiteral("no snapshot estimate"));
+        };
+        steps << [this] {
+            QObject* controller = pageObject(QStringLiteral("exportSnapshotPage"), QStringLiteral("exportSnapshotController"));
+            appendRecord(QStringLiteral("snapshotPage|%1|%2")
+                             .arg(controller->property("estimatedDimensions").toString())
+                             .arg(item(QStringLiteral("exportButton")) != nullptr));
+            grab(QStringLiteral("export_snapshot"));
+            QDir().mkpath(exportFolder(QStringLiteral("snapshot")));
+            return choose(QStringLiteral("exportSnapshotPage"), QStringLiteral("exportFileDialog"),
+                          QUrl::fromLocalFile(exportFolder(QStringLiteral("snapshot/view"))), "selectedFile");
+        };
+        recordExport(QStringLiteral("snapshot"), exportFolder(QStringLiteral("snapshot")));
+
+        // The PDF report of every layer.
+        openExportPage(SidebarContent::EXPORT_PDF_OPTIONS, QStringLiteral("exportPdfPage"), QStringLiteral("export_pdf_first"));
+        steps << [this] {
+            return until([this] { return item(QStringLiteral("exportPdfLayer_selectAll")) != nullptr; }, 100,
+                         QStringLiteral("no layer list on the report page"));
+        };
+        pressInPage(QStringLiteral("exportPdfLayer_selectAll"));
+        pressInPage(QStringLiteral("exportPdfContinue"));
+        steps << [this] { return ++waited > 10; };
+        steps << [this] {
+            QQuickItem* contents = item(QStringLiteral("exportPdfContentsStep"));
+            appendRecord(QStringLiteral("pdfPage|%1").arg(contents && contents->isVisible()));
+            grab(QStringLiteral("export_pdf"));
+            QDir().mkpath(exportFolder(QStringLiteral("pdf")));
+            return choose(QStringLiteral("exportPdfPage"), QStringLiteral("exportFileDialog"),
+                          QUrl::fromLocalFile(exportFolder(QStringLiteral("pdf/report.pdf"))), "selectedFile");
+        };
+        recordExport(QStringLiteral("pdf"), exportFolder(QStringLiteral("pdf")));
+
+        // The operation layer for a generic sprayer as a shapefile, through the zero-rate step.
+        openExportPage(SidebarContent::EXPORT_OPERATIONS_OPTIONS, QStringLiteral("exportOperationsPage"), QStringLiteral("export_operations_first"));
+        steps << [this] {
+            QQuickItem* page = item(QStringLiteral("exportOperationsPage"));
+            const QVariantList targets = page->property("targets").toList();
+            for (int index = 0; index < targets.size(); ++index)
+                if (targets[index].toMap().value(QStringLiteral("name")) == QLatin1String("Generic"))
+                    QMetaObject::invokeMethod(page, "chooseTarget", Q_ARG(QVariant, index));
+            return true;
+        };
+        steps << [this] {
+            return until([this] {
+                QQuickItem* next = item(QStringLiteral("exportOperationsContinue"));
+                return next && next->isVisible() && next->isEnabled() && !busy();
+            }, 300, QStringLiteral("the operation export cannot continue"));
+        };
+        steps << [this] {
+            QQuickItem* layers = item(QStringLiteral("exportOperationsLayerBox"));
+            appendRecord(QStringLiteral("operationsPage|%1|%2")
+                             .arg(layers ? layers->property("count").toInt() : -1)
+                             .arg(layers ? layers->property("currentText").toString() : QString()));
+            grab(QStringLiteral("export_operations_layer"));
+            return true;
+        };
+        pressInPage(QStringLiteral("exportOperationsContinue"));
+        steps << [this] { return ++waited > 10; };
+        steps << [this] {
+            QQuickItem* zeroRate = item(QStringLiteral("exportOperationsZeroRate"));
+            appendRecord(QStringLiteral("operationsStep|%1").arg(zeroRate && zeroRate->isVisible()));
+            grab(QStringLiteral("export_operations"));
+            QDir().mkpath(exportFolder(QStringLiteral("operations")));
+            return choose(QStringLiteral("exportOperationsPage"), QStringLiteral("exportFolderDialog"),
+                          QUrl::fromLocalFile(exportFolder(QStringLiteral("operations"))), "selectedFolder");
+        };
+        recordExport(QStringLiteral("operations"), exportFolder(QStringLiteral("operations")));
         steps << [this] {
             finish(0);
             return false;
@@ -2174,6 +2273,8 @@ public:
                 script("test::basemap", "make a layer from the basemap", &Driver::buildBasemapScript),
                 script("test::basemapReopened", "show the stored basemap layer", &Driver::buildBasemapReopenedScript),
                 script("test::exports", "walk the export pages and export from each", &Driver::buildExportScript),
+                script("test::reportExports", "export a snapshot, a report and an operation layer",
+                       &Driver::buildReportExportScript),
                 script("test::satellite", "buy satellite imagery from the panel", &Driver::buildSatelliteScript),
                 script("test::segmentation", "outline an annotation with the segmentation tool",
                        &Driver::buildSegmentationScript)};

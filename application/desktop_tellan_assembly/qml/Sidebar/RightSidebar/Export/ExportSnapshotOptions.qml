@@ -1,10 +1,43 @@
 import QtQuick
+import Theme
 import com.kwarel.Common
+import com.kwarel.CommonUI
+import com.kwarel.ExportUI as ExportUI
+import com.kwarel.Tellan 1.0
 import "../../../Workspace/Sidebar"
 
-// Export snapshot: its tools are not part of this build yet.
-EmptyPage {
+// Export snapshot: the options of the export UI's snapshot form over the page's controller, which
+// follows the current project's map and leaves the part hidden by this sidebar out of the view;
+// Export asks for the image file.
+ProjectViewSidebarContent {
+    id: root
+    objectName: "exportSnapshotPage"
+
+    readonly property alias controller: controller
+
     headerTitle: qsTr("Export snapshot")
     isSubLevel: true
     headerBack: function() { if (sidebarController) sidebarController.setSidebarContent(ApplicationEnum.SidebarContent.EXPORT_MENU) }
+
+    ExportSnapshotController {
+        id: controller
+        objectName: "exportSnapshotController"
+        mapService: AppManager.currentProject ? AppManager.currentProject.mapService : null
+        menuWidth: root.width
+    }
+
+    ExportUI.ExportSnapshotOptions {
+        objectName: "exportSnapshotForm"
+        width: parent.width
+        height: implicitHeight
+        controller: controller
+        onExportRequested: fileDialog.open()
+    }
+
+    ExportFileDialog {
+        id: fileDialog
+        kind: controller.imageFormat === Exports.ImageFormat.PNG ? FileExtensionHelper.PNG : FileExtensionHelper.JPG
+        kindName: controller.imageFormat === Exports.ImageFormat.PNG ? qsTr("PNG images") : qsTr("JPEG images")
+        onChosen: function(file) { controller.showTermsAndExport(file) }
+    }
 }
