@@ -1,6 +1,7 @@
 // The CPU stitching run beside gdalwarp of the same photos onto the same grid in the same run,
 // and the kernel sampling beside OpenCV's bilinear remap of the same positions.
 // Run: build/bench/cpu_stitching_bench --benchmark_min_time=0.1
+#include "BenchStitchingCameras.h"
 #include "stitching/KernelSampling.h"
 #include "stitching/TileMapping.h"
 #include "stitching/cpuStitchingProcessing.h"
@@ -88,15 +89,8 @@ struct Scene {
             photoPaths.push_back(path);
             std::vector<std::unique_ptr<image::ImageBase>> images;
             images.push_back(std::move(photo));
-            auto camera = std::make_unique<geocamera::GeolocatedCamera>(
-                std::move(images), std::vector<geocamera::PlacedRigCamera>{lens()}, double(kPhoto), kPhoto, kPhoto,
-                Eigen::Vector3d(x, y, kHeight), Eigen::Quaterniond::Identity(), std::vector<std::string>{path},
-                std::vector<image::BandInfo>{image::BandInfo(image::BandType::Red),
-                                             image::BandInfo(image::BandType::Green),
-                                             image::BandInfo(image::BandType::Blue)},
-                0, 0, 0, 0, 0, "", "camera");
-            camera->setPose(true, Eigen::Vector3d(x, y, kHeight),
-                            Eigen::Quaterniond(Eigen::AngleAxisd(M_PI, Eigen::Vector3d::UnitX())));
+            auto camera = tillora::bench::nadirRgbCapture(std::move(images), lens(), double(kPhoto), kPhoto, kPhoto, x,
+                                                          y, kHeight, path);
             cameras.emplace(i + 1, camera.get());
             owned.push_back(std::move(camera));
         }

@@ -4,6 +4,7 @@
 // On Mesa's software driver the figures measure the GPU path with a CPU playing the device.
 // Run: build/bench/gpu_stitching_bench --benchmark_min_time=0.1
 #include "BenchMemory.h"
+#include "BenchStitchingCameras.h"
 #include "VulkanTestSupport.h"
 
 #include "stitching/Blender.h"
@@ -96,16 +97,7 @@ struct Scene {
             lens.internals.aspectRatio = 1;
             lens.rows = bgr.rows;
             lens.cols = bgr.cols;
-            auto camera = std::make_unique<geocamera::GeolocatedCamera>(
-                std::vector<std::unique_ptr<image::ImageBase>>{}, std::vector<geocamera::PlacedRigCamera>{lens}, 1000.0,
-                bgr.rows, bgr.cols, Eigen::Vector3d(x, y, kHeight), Eigen::Quaterniond::Identity(),
-                std::vector<std::string>{path},
-                std::vector<image::BandInfo>{image::BandInfo(image::BandType::Red),
-                                             image::BandInfo(image::BandType::Green),
-                                             image::BandInfo(image::BandType::Blue)},
-                0, 0, 0, 0, 0, "", "camera");
-            camera->setPose(true, Eigen::Vector3d(x, y, kHeight),
-                            Eigen::Quaterniond(Eigen::AngleAxisd(M_PI, Eigen::Vector3d::UnitX())));
+            auto camera = tillora::bench::nadirRgbCapture({}, lens, 1000.0, bgr.rows, bgr.cols, x, y, kHeight, path);
             cameras.emplace(i + 1, camera.get());
             footprints.push_back({{x - bgr.cols / 2.0 * kGsd, y - bgr.rows / 2.0 * kGsd},
                                   {x + bgr.cols / 2.0 * kGsd, y + bgr.rows / 2.0 * kGsd}});

@@ -223,23 +223,38 @@ struct TestMesh {
     const std::vector<TestVertex>& vertices() const { return vertexList; }
 };
 
+// Two nadir captures 30 m apart and one 400 m off, three nodes of five features, a near and a far
+// edge.
+struct MeasuredScene {
+    CameraMap cameras;
+    ImageGraph graph;
+    std::uint64_t near = 0;
+    std::uint64_t far = 0;
+    MeasuredScene()
+    {
+        cameras[0] = capture({0, 0, 100}, nadir);
+        cameras[1] = capture({30, 0, 100}, nadir);
+        cameras[2] = capture({400, 0, 100}, nadir);
+        for (int i = 0; i < 3; ++i) {
+            graph::NodePayload node;
+            node.features.resize(5);
+            graph.addNode(node);
+        }
+        near = graph.findOrAddEdge(0, 1);
+        far = graph.findOrAddEdge(1, 2);
+    }
+};
+
 } // namespace
 
 // Tracks follow the vertices, then the measurements on each; a feature index beyond its node's
 // list keeps that camera only where the point falls into its image.
 TEST(SparsePointCloud, FromGraphMeasurementsOnTheMesh)
 {
-    CameraMap cameras;
-    cameras[0] = capture({0, 0, 100}, nadir);
-    cameras[1] = capture({30, 0, 100}, nadir);
-    cameras[2] = capture({400, 0, 100}, nadir);
-    ImageGraph graph;
-    for (int i = 0; i < 3; ++i) {
-        graph::NodePayload node;
-        node.features.resize(5);
-        graph.addNode(node);
-    }
-    const auto near = graph.findOrAddEdge(0, 1), far = graph.findOrAddEdge(1, 2);
+    MeasuredScene scene;
+    const CameraMap& cameras = scene.cameras;
+    const ImageGraph& graph = scene.graph;
+    const auto near = scene.near, far = scene.far;
     TestMesh mesh;
     mesh.vertexList.resize(3);
     mesh.vertexList[2].measurements = {{near, 1, 2, {10, 0, 0}}, {far, 4, 9, {20, 0, 0}}};
@@ -263,17 +278,10 @@ TEST(SparsePointCloud, FromGraphMeasurementsOnTheMesh)
 // vertex form.
 TEST(SparsePointCloud, FromMeasurementsOnTheFacesOfTheBundleMesh)
 {
-    CameraMap cameras;
-    cameras[0] = capture({0, 0, 100}, nadir);
-    cameras[1] = capture({30, 0, 100}, nadir);
-    cameras[2] = capture({400, 0, 100}, nadir);
-    ImageGraph graph;
-    for (int i = 0; i < 3; ++i) {
-        graph::NodePayload node;
-        node.features.resize(5);
-        graph.addNode(node);
-    }
-    const auto near = graph.findOrAddEdge(0, 1), far = graph.findOrAddEdge(1, 2);
+    MeasuredScene scene;
+    const CameraMap& cameras = scene.cameras;
+    const ImageGraph& graph = scene.graph;
+    const auto near = scene.near, far = scene.far;
     surface::Mesh mesh;
     const auto a = mesh.addVertex({-50, -50, 0}), b = mesh.addVertex({50, -50, 0}), c = mesh.addVertex({50, 50, 0}),
                d = mesh.addVertex({-50, 50, 0});
