@@ -360,3 +360,24 @@ TEST(JpegReader, PixelsMatchDjpegWithTheIntegerDct)
                              sample8(**image, k, static_cast<int>(r), static_cast<int>(c));
     EXPECT_EQ(differing, 0);
 }
+
+// Tiled feature extraction reads photos by regions; a region of a JPEG must come back with the
+// pixels of the whole decode at that place.
+TEST(JpegReader, RegionOfRealPhotoMatchesTheWholeImage)
+{
+    TILLORA_REQUIRE_SHARED_DATA(photo, "brighton_beach/DJI_0018.JPG");
+    const auto whole = readImage({photo.string(), 0});
+    const int32_t width = static_cast<int32_t>(whole->properties().width);
+    const int32_t height = static_cast<int32_t>(whole->properties().height);
+    const ImageRegion region{16, 7, width - 16, height - 9};
+    const auto part = readImage({photo.string(), 0}, region, width, height);
+    ASSERT_EQ(part->properties().width, region.width);
+    ASSERT_EQ(part->properties().height, region.height);
+    ASSERT_EQ(part->properties().channels, 3);
+    int64_t differing = 0;
+    for (int r = 0; r < region.height; r += 7)
+        for (int c = 0; c < region.width; c += 5)
+            for (int k = 0; k < 3; ++k)
+                differing += sample8(*part, k, r, c) != sample8(*whole, k, r + region.y, c + region.x);
+    EXPECT_EQ(differing, 0);
+}
