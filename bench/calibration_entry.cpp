@@ -27,6 +27,7 @@
 #include "kwarel_calibration_impl/GCPProcessing.h"
 #include "kwarel_calibration_impl/PhaseDriver.h"
 #include "kwarel_calibration_impl/TiePointMerging.h"
+#include "ioimage/Library.h"
 #include "kwarel_calibration_impl/TrackFilters.h"
 #include "kwarel_calibration_ioutils/BinStreamer.h"
 #include "kwarel_calibration_processing/ThreadPool.h"
@@ -52,6 +53,7 @@ const std::vector<testphotos::Photo>& brightonPhotos() {
   static const std::vector<testphotos::Photo> photos = [] {
     const auto folder = tillora::testing::sharedData("brighton_beach");
     if (!folder || !tillora::testing::hasCommand("exiftool")) return std::vector<testphotos::Photo>{};
+    kwarel::ioimage::initialize();  // tiles and TIFF bands are read through GDAL
     return testphotos::brightonPhotos(*folder);
   }();
   return photos;
