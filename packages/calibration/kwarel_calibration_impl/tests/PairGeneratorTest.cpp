@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,7 @@ PairGenerator::Settings onlySequential(int32_t window) {
   s.maxSequentialImagesCountForTimeMatching = window;
   s.maxDistanceForMatching = 0.0;
   s.maxImagesCountForSimilarityMatching = 0;
+  s.matchWithGPSTriangulation = false;
   return s;
 }
 
@@ -241,6 +243,7 @@ TEST(PairGenerator, SelectImagePairsReportsAndHonoursCancel) {
   callbacks.cancel = [] { return false; };
   InitialProcessingSettings run;
   run.maxImagesCountForSimilarityMatching = 0;
+  run.matchWithGPSTriangulation = false;
   const auto selected =
       selectImagePairs(makePairGeneratorSettings(run), nullptr, block.images, block.heights, block.controls, logger,
                        callbacks);
@@ -298,4 +301,163 @@ TEST(PairGenerator, RematchKeepsTheExistingPairs) {
   EXPECT_TRUE(block.logged("Projection: 0 new pairs"));
   EXPECT_TRUE(block.logged("Pair generator rematch nrPairs: 2"));
   EXPECT_EQ(generator.addPairsTrackOverlap(false), 0u);
+}
+
+namespace {
+
+PairGenerator::Settings onlyTriangles() {
+  PairGenerator::Settings s = onlySequential(0);
+  s.matchWithGPSTriangulation = true;
+  return s;
+}
+
+std::vector<std::string> startingWith(const std::vector<std::string>& lines, const std::string& prefix) {
+  std::vector<std::string> out;
+  for (const auto& l : lines)
+    if (l.rfind(prefix, 0) == 0) out.push_back(l);
+  return out;
+}
+
+}  // namespace
+
+TEST(PairGenerator, TrianglePairsOnALineAndTheirMedian) {
+  // Eight photos 10 m apart: buckets of two, each photo paired with its bucket mate and the first
+  // photo of the next bucket on either side; only new pairs use up a bucket's budget.
+  Block block(8);
+  auto generator = block.generator(onlyTriangles());
+  const PairList expected{{0, 1}, {0, 2}, {0, 3}, {1, 2}, {2, 3}, {2, 4}, {2, 5},
+                          {3, 4}, {4, 5}, {4, 6}, {4, 7}, {5, 6}, {6, 7}};
+  EXPECT_EQ(generator.addPairsTriangleSensor(PairGenerator::kAllSensors, true), 10.0);
+  EXPECT_EQ(generator.collectPairs(PairTriangleSensor), expected);
+  EXPECT_EQ(startingWith(block.info, "Add pairs triangle sensor"),
+            (std::vector<std::string>{"Add pairs triangle sensor : (all)",
+                                      "Add pairs triangle sensor: (all) medDist 10 nrPairs 13 nrRejected: 0/13"}));
+  EXPECT_TRUE(block.logged("Sorted camera positions using a Slice Tree, nr cameras: 8"));
+  // A second run reaches further: the pairs flagged already cost no budget.
+  generator.addPairsTriangleSensor(PairGenerator::kAllSensors, true);
+  EXPECT_TRUE(block.logged("Add pairs triangle sensor: (all) medDist 100 nrPairs 3 nrRejected: 0/3"));
+  EXPECT_NE(generator.flag(1, 3) & PairTriangleSensor, 0);
+  // Far from the origin (projected coordinates) the same pairs come out.
+  Block far(8);
+  for (std::size_t i = 0; i < 8; ++i) far.images[i].setGeolocation(5500000.0 + 10.0 * static_cast<double>(i), 6200000.0, 0);
+  auto farGenerator = far.generator(onlyTriangles());
+  farGenerator.addPairsTriangleSensor(PairGenerator::kAllSensors, true);
+  EXPECT_EQ(farGenerator.collectPairs(PairTriangleSensor), expected);
+}
+
+TEST(PairGenerator, TriangleMedianScalesTheDistanceRule) {
+  struct Case { std::size_t n; double spacing; bool triangles; std::string triangleLine, distanceLine; };
+  const Case cases[] = {
+      // Line of 8: the triangle median 10 gives 15 m; the consecutive pairs it made already are not new.
+      {8, 10.0, true, "Median camera distance triangle 10", "Add pairs GEO 3D dist thres: 15, 0 new pairs"},
+      {8, 10.0, false, "", "Add pairs GEO 3D dist thres: 15, 7 new pairs"},
+      // Fewer than four photos: no tree, the median 100 gives 150 m.
+      {3, 10.0, true, "Median camera distance triangle 100", "Add pairs GEO 3D dist thres: 150, 3 new pairs"},
+      // One photo: the same fallback; the single photo pairs with nothing.
+      {1, 10.0, true, "Median camera distance triangle 100", "Add pairs GEO 3D dist thres: 150, 0 new pairs"},
+  };
+  for (const Case& c : cases) {
+    Block block(c.n, c.spacing);
+    PairGenerator::Settings settings = onlySequential(0);
+    settings.matchWithGPSTriangulation = c.triangles;
+    settings.maxDistanceForMatching = -1.5;
+    auto generator = block.generator(settings);
+    generator.markGeometricPairs();
+    const auto lines = startingWith(block.info, "Median camera distance triangle");
+    EXPECT_EQ(lines, c.triangleLine.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.triangleLine})
+        << c.n;
+    EXPECT_TRUE(block.logged(c.distanceLine)) << c.distanceLine;
+  }
+  // Fewer than four photos still write both lines of the rule.
+  Block three(3);
+  three.generator(onlyTriangles()).addPairsTriangleSensor(PairGenerator::kAllSensors, true);
+  EXPECT_EQ(startingWith(three.info, "Add pairs triangle sensor"),
+            (std::vector<std::string>{"Add pairs triangle sensor : (all)",
+                                      "Add pairs triangle sensor: (all) medDist 100 nrPairs 0 nrRejected: 0/0"}));
+  EXPECT_FALSE(three.logged("Sorted camera positions using a Slice Tree, nr cameras: 3"));
+}
+
+TEST(PairGenerator, CoincidentPositionsPairWithinTheirBucket) {
+  // Four photos at one position: one bucket; each photo takes up to two new partners from it.
+  Block block(4, 0.0);
+  for (std::size_t i = 0; i < 4; ++i) block.images[i].setGeolocation(1000.0, 1000.0, 50.0);
+  auto generator = block.generator(onlyTriangles());
+  EXPECT_EQ(generator.addPairsTriangleSensor(PairGenerator::kAllSensors, true), 0.0);
+  EXPECT_EQ(generator.collectPairs(PairTriangleSensor), allPairs(4));
+}
+
+TEST(PairGenerator, TrianglePairsPerSensorThenForAll) {
+  // Two sensors of four photos each on two parallel lines; the second-sensor photo 6 is a rig
+  // secondary, left out of the all-sensors pass only.
+  Block block(8);
+  for (std::size_t i = 4; i < 8; ++i) {
+    block.images[i].setSensorId(2);
+    block.images[i].setGeolocation(500000.0 + 10.0 * static_cast<double>(i - 4), 4000005.0, 100.0);
+  }
+  block.images[6].setRig(0, 1, 2);
+  block.images[2].setRig(0, -1, 2);
+  auto generator = block.generator(onlyTriangles());
+  generator.markGeometricPairs();
+  const std::string first = block.images.sensorLabel(0), second = block.images.sensorLabel(4);
+  EXPECT_EQ(startingWith(block.info, "Add pairs triangle sensor : "),
+            (std::vector<std::string>{"Add pairs triangle sensor : " + first, "Add pairs triangle sensor : " + second,
+                                      "Add pairs triangle sensor : (all)"}));
+  EXPECT_EQ(startingWith(block.info, "Sorted camera positions"),
+            (std::vector<std::string>{"Sorted camera positions using a Slice Tree, nr cameras: 4",
+                                      "Sorted camera positions using a Slice Tree, nr cameras: 4",
+                                      "Sorted camera positions using a Slice Tree, nr cameras: 7"}));
+  // The rig capture's two photos are never paired with each other.
+  EXPECT_EQ(generator.flag(2, 6) & PairTriangleSensor, 0);
+  // Photos of the two sensors side by side (5 m apart) are paired across.
+  bool across = false;
+  for (const auto& [a, b] : generator.collectPairs(PairTriangleSensor)) across |= a < 4 && b >= 4;
+  EXPECT_TRUE(across);
+  // A sensor no image has.
+  Block one(4);
+  one.generator(onlyTriangles()).addPairsTriangleSensor(99, true);
+  EXPECT_TRUE(one.logged("Add pairs triangle sensor : Undefined"));
+}
+
+TEST(PairGenerator, RematchTrianglePairsNeedAlikeViewingDirections) {
+  // Seven calibrated cameras on a line looking down (the eighth is not calibrated): camera 2 is
+  // tilted 25 degrees one way, camera 5 15 degrees the other. Pairs are kept only when the viewing
+  // directions agree to 0.95 (about 18 degrees).
+  Block block(8, 0.0);
+  const double tilt[8] = {0, 0, 25, 0, 0, -15, 0, 0};
+  for (std::size_t i = 0; i < 8; ++i) {
+    CameraExternals& externals = block.images[i].camera->externals();
+    externals.setRotation(Rotation(tilt[i] * M_PI / 180.0, 0.0, 0.0), true);
+    externals.setPosition(Eigen::Vector3d(200.0 + 10.0 * static_cast<double>(i), 300.0, 50.0), true);
+    block.images[i].calibrated = i != 7;
+  }
+  auto generator = block.generator({});
+  generator.setExistingPairs({{0, 7}});
+  generator.generateRematchPairs();
+  EXPECT_TRUE(block.logged("Sorted camera positions using a Slice Tree, nr cameras: 7"));
+  const PairList triangles = generator.collectPairs(PairTriangleSensor);
+  ASSERT_FALSE(triangles.empty());
+  bool withFive = false;
+  for (const auto& [a, b] : triangles) {
+    EXPECT_NE(a, 2u);
+    EXPECT_NE(b, 2u);
+    EXPECT_NE(b, 7u);
+    EXPECT_LE(std::abs(tilt[a] - tilt[b]), 18.0) << a << "," << b;
+    withFive |= a == 5 || b == 5;
+  }
+  EXPECT_TRUE(withFive);
+  const auto result = startingWith(block.info, "Add pairs triangle sensor: (all) medDist 100 nrPairs 0 nrRejected: ");
+  ASSERT_EQ(result.size(), 1u);
+  EXPECT_NE(result[0], "Add pairs triangle sensor: (all) medDist 100 nrPairs 0 nrRejected: 0/" +
+                           std::to_string(triangles.size()));
+  EXPECT_TRUE(result[0].ends_with("/" + std::to_string(triangles.size()))) << result[0];
+  // The existing pair stays; the list holds it and the new pairs.
+  EXPECT_EQ(generator.pairs().size(), triangles.size() + 1);
+  EXPECT_TRUE(block.logged("Pair generator rematch nrPairs: " + std::to_string(triangles.size() + 1)));
+  // Without the rule nothing of it runs.
+  Block off(8, 0.0);
+  PairGenerator::Settings settings;
+  settings.matchWithGPSTriangulation = false;
+  auto plain = off.generator(settings);
+  plain.generateRematchPairs();
+  EXPECT_TRUE(startingWith(off.info, "Add pairs triangle").empty());
 }
