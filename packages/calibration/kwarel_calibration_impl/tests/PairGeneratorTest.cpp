@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 #include <string>
 #include <vector>
 
+#include "BrightonPhotos.h"
+#include "PhotoPositions.h"
 #include "kwarel_calibration_impl/PairGenerator.h"
 #include "kwarel_calibration_types/PerspectiveCamera.h"
+#include "testing/SharedData.h"
 
 using namespace kwarel;
 using namespace kwarel::calibration;
@@ -460,4 +464,66 @@ TEST(PairGenerator, RematchTrianglePairsNeedAlikeViewingDirections) {
   auto plain = off.generator(settings);
   plain.generateRematchPairs();
   EXPECT_TRUE(startingWith(off.info, "Add pairs triangle").empty());
+}
+
+TEST(PairGenerator, BrightonTrianglePairsTieTheFlightLinesTogether) {
+  // The 18 photos at their GPS positions in UTM 15N (exiftool), as the pipeline hands them over:
+  // three flight lines of six photos, 13.6 m apart along a line, the lines 25 m apart, 40 m above
+  // the ground looking down with the image top along the line: footprints of 68 m across and 38 m
+  // along the line.
+  TILLORA_REQUIRE_SHARED_DATA(folder, "brighton_beach");
+  if (!tillora::testing::hasCommand("exiftool")) GTEST_SKIP() << "exiftool not installed";
+  testphotos::Photos photos = testphotos::loadPhotos(folder);
+  ASSERT_EQ(photos.cameras.size(), 18u);
+  HeightMap heights;
+  for (std::size_t i = 0; i < 18; ++i) {
+    const auto position = testphotos::utmPosition(photos.cameras[i].path);
+    ASSERT_TRUE(position);
+    photos.cameras[i].setGeolocation(position->x(), position->y(), position->z());
+    heights[i] = 0.0;
+  }
+  const PointTrackVector tracks;
+  const PointTrackControlVector controls;
+  std::vector<std::string> info;
+  LoggerCallbacks logger;
+  logger.info = [&info](const std::string& t) { info.push_back(t); };
+  PairGenerator generator(onlyTriangles(), heights, photos.cameras, tracks, controls, [] { return false; }, &logger);
+  const double median = generator.addPairsTriangleSensor(PairGenerator::kAllSensors, true);
+  const PairList pairs = generator.collectPairs(PairTriangleSensor);
+  EXPECT_TRUE(std::find(info.begin(), info.end(), "Sorted camera positions using a Slice Tree, nr cameras: 18") !=
+              info.end());
+
+  // Offsets along and across the flight direction (first to last photo of the first line).
+  const auto xy = [&](uint32_t i) { return Eigen::Vector2d(photos.cameras[i].geolocation.head<2>()); };
+  const Eigen::Vector2d along = (xy(5) - xy(0)).normalized();
+  const Eigen::Vector2d across(-along.y(), along.x());
+  const double footprintAlong = 40.0 * 2250.0 / 2344.0, footprintAcross = 40.0 * 4000.0 / 2344.0;
+  std::size_t overlapping = 0, acrossLines = 0, consecutive = 0;
+  std::vector<double> distances;
+  bool tied[2] = {false, false};
+  for (const auto& [a, b] : pairs) {
+    const Eigen::Vector2d d = xy(b) - xy(a);
+    overlapping += std::abs(d.dot(along)) < footprintAlong && std::abs(d.dot(across)) < footprintAcross;
+    distances.push_back(d.norm());
+    acrossLines += a / 6 != b / 6;
+    consecutive += b == a + 1 && a / 6 == b / 6;
+    if (b / 6 == a / 6 + 1) tied[a / 6] = true;
+  }
+  // Every photo has partners, each line is tied to the next, and nearly every photo is paired with
+  // the next one of its line. Python over the cs2cs positions of the same 82 pairs: median 29.79 m,
+  // 63 pairs with overlapping footprints; the others lie 40 to 68 m apart along the lines, where
+  // the slice tree's diagonal buckets reach on a block this small.
+  for (uint32_t i = 0; i < 18; ++i)
+    EXPECT_TRUE(std::any_of(pairs.begin(), pairs.end(), [i](const auto& p) { return p.first == i || p.second == i; }))
+        << i;
+  EXPECT_TRUE(tied[0] && tied[1]);
+  EXPECT_GE(consecutive, 14u);
+  EXPECT_EQ(pairs.size(), 82u);
+  EXPECT_GE(overlapping, 62u);
+  std::nth_element(distances.begin(), distances.begin() + static_cast<std::ptrdiff_t>(distances.size() / 2),
+                   distances.end());
+  EXPECT_NEAR(median, distances[distances.size() / 2], 1e-6);
+  EXPECT_NEAR(median, 29.79, 0.05);
+  std::cout << "brighton triangle pairs: " << pairs.size() << " (" << acrossLines << " across lines, " << consecutive
+            << " of 15 consecutive, " << overlapping << " with overlapping footprints), median " << median << " m\n";
 }
