@@ -1,5 +1,5 @@
-// Pair selection on 1,000 to 10,000 geolocated images (time and peak memory), the distance rule
-// alone beside a cv::flann radius search of the same positions, and the pairs and matching phases
+// Pair selection on 1,000 to 10,000 geolocated images (time and peak memory), the slice-tree
+// neighbour rule alone, the distance rule alone beside a cv::flann radius search of the same positions, and the pairs and matching phases
 // on the brighton_beach photos beside `colmap exhaustive_matcher` (CPU, 8 threads) in the same
 // run, given a COLMAP database with the photos' features in TILLORA_COLMAP_FEATURES_DB. The
 // machine is shared with other builds: figures are rough.
@@ -53,6 +53,7 @@ void BM_SelectImagePairs(benchmark::State& state) {
   HeightMap heights;
   const CameraImageVector cameras = gridOfImages(static_cast<std::size_t>(state.range(0)), heights);
   InitialProcessingSettings run;
+  run.matchWithGPSTriangulation = state.range(1) != 0;
   const auto logger = std::make_unique<LoggerCallbacks>();
   InitialProcessingCallbacks callbacks;
   callbacks.cancel = [] { return false; };
@@ -65,7 +66,11 @@ void BM_SelectImagePairs(benchmark::State& state) {
   state.counters["pairs"] = static_cast<double>(pairs);
   state.counters["peak_rss_MiB"] = statusMiB("VmHWM:");
 }
-BENCHMARK(BM_SelectImagePairs)->Arg(1000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Second argument: the slice-tree neighbour rule on (1, the default) or off (0).
+BENCHMARK(BM_SelectImagePairs)
+    ->ArgsProduct({{1000, 5000, 10000}, {1, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_DistanceRule(benchmark::State& state) {
   HeightMap heights;
@@ -80,6 +85,27 @@ void BM_DistanceRule(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DistanceRule)->Arg(1000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The slice-tree neighbour rule from the geolocations (the flag matrix is made and cleared outside
+// the timing).
+void BM_TriangleSensorRule(benchmark::State& state) {
+  HeightMap heights;
+  const CameraImageVector cameras = gridOfImages(static_cast<std::size_t>(state.range(0)), heights);
+  PointTrackVector tracks;
+  PointTrackControlVector controls;
+  const LoggerCallbacks logger;
+  PairGenerator generator({}, heights, cameras, tracks, controls, [] { return false; }, &logger);
+  double median = 0.0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    generator.setExistingPairs({});
+    state.ResumeTiming();
+    median = generator.addPairsTriangleSensor(PairGenerator::kAllSensors, true);
+  }
+  state.counters["pairs"] = static_cast<double>(generator.collectPairs(PairTriangleSensor).size());
+  state.counters["median_m"] = median;
+}
+BENCHMARK(BM_TriangleSensorRule)->Arg(1000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same positions and radius through a kd-tree (index built inside the timing).
 void BM_FlannRadiusSearch(benchmark::State& state) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "kwarel_calibration_types/RigidTransform.h"
+#include "kwarel_calibration_types/SceneTransform.h"
 
 namespace kwarel::calibration {
 
@@ -34,9 +35,8 @@ void scaleSceneToGeolocations(CameraImageVector& images, PointTrackVector& track
   const Eigen::Vector3d t = a.geolocation - ca;
   if (std::abs(s - 1.0) <= 0.01 && t.norm() <= 0.01) return;
   const RigidTransform transform(Eigen::Matrix3d::Identity(), t, s);
-  for (CameraImage& image : images.images)
-    if (image.status == Enabled) image.camera->externals().applyTransform(transform);
-  for (PointTrack& track : tracks) track.position = transform.apply(track.position);
+  for (CameraImage& image : images.images) applyRigidTransform(image, transform);
+  applyRigidTransform(tracks, transform);
 }
 
 GeoCorrection geoCorrectionOfFirstCalibratedImage(const std::map<uint64_t, GeoCorrection>& corrections,

@@ -11,6 +11,7 @@
 #include "kwarel_calibration_processing/CalibrateProcessingCommon.h"
 #include "kwarel_calibration_processing/GroundPlaneOverlap.h"
 #include "kwarel_calibration_impl/FeatureMatching.h"
+#include "kwarel_calibration_impl/SliceTree.h"
 #include "kwarel_calibration_types/Rotation.h"
 
 namespace kwarel::calibration {
@@ -148,8 +149,13 @@ void PairGenerator::markGeometricPairs() {
   if (located) {
     const double c = images_.medianCameraDistance(heights_);
     CallbackStream(logger_->info) << "Median camera distance " << c;
-    // The triangle-sensor rule is not part of this build: its median stays 0.
-    const double d = 0.0;
+    double d = 0.0;
+    if (settings_.matchWithGPSTriangulation) {
+      if (sensors_.size() > 1)
+        for (const uint64_t sensor : sensors_) addPairsTriangleSensor(sensor, true);
+      d = addPairsTriangleSensor(kAllSensors, true);
+      CallbackStream(logger_->info) << "Median camera distance triangle " << d;
+    }
     double t = settings_.maxDistanceForMatching;
     if (t < 0) t = -t * (d > 0 ? d : c);
     if (t > 0) addPairsGeoDistance(t);
@@ -422,11 +428,96 @@ uint64_t PairGenerator::addPairsTrackOverlap(bool log) {
 
 void PairGenerator::generateRematchPairs() {
   CallbackStream(logger_->status) << "Generating pairs";
-  // The triangle-sensor rule is not part of this build.
+  if (settings_.matchWithGPSTriangulation) addPairsTriangleSensor(kAllSensors, false);
   addPairsFromMtps(settings_.maxPairsCountForMTPMatching);
   if (settings_.notLowTexturePlanar) addPairsTrackSurfaceOverlap(settings_.minOverlapForRematch, false, true);
   pairs_ = collectPairs(PairExisting);
   CallbackStream(logger_->info) << "Pair generator rematch nrPairs: " << pairs_.size();
+}
+
+bool PairGenerator::tryAddTrianglePair(std::size_t u, std::size_t v, TriangleContext& context) {
+  if (!context.fromGeolocation) {
+    // Viewing directions of the calibrated cameras (camera z axis in the scene).
+    const Eigen::Vector3d wu = normalisedIfNonZero(images_[u].camera->externals().rotation().matrix().col(2));
+    const Eigen::Vector3d wv = normalisedIfNonZero(images_[v].camera->externals().rotation().matrix().col(2));
+    if (wu.dot(wv) < 0.95) {
+      ++context.rejected;
+      return false;
+    }
+  }
+  if (!addPair(u, v, PairTriangleSensor)) return false;
+  ++context.added;
+  if (context.fromGeolocation) context.distances.push_back(distance3d(u, v));
+  return true;
+}
+
+double PairGenerator::addPairsTriangleSensor(uint64_t sensor, bool fromGeolocation) {
+  const bool all = sensor == kAllSensors;
+  std::string label = "(all)";
+  if (!all) {
+    const int32_t first = images_.firstImageOfSensor(sensor);
+    label = first < 0 ? "Undefined" : images_.sensorLabel(static_cast<std::size_t>(first));
+  }
+  CallbackStream(logger_->info) << "Add pairs triangle sensor : " << label;
+
+  std::vector<std::size_t> imageOf;
+  std::vector<Eigen::Vector2d> positions;
+  for (std::size_t i = 0; i < images_.size(); ++i) {
+    const CameraImage& image = images_[i];
+    if (image.status != Enabled || (!all && image.sensorId() != sensor)) continue;
+    if (fromGeolocation) {
+      if (!image.hasGeolocation() || (all && image.isRigSecondary())) continue;
+      positions.push_back(image.geolocation.head<2>());
+    } else {
+      if (!image.calibrated) continue;
+      positions.push_back(image.cameraPosition().head<2>());
+    }
+    imageOf.push_back(i);
+  }
+
+  TriangleContext context;
+  context.fromGeolocation = fromGeolocation;
+  if (positions.size() >= 4) {
+    // Positions relative to the middle of their extent: projected coordinates of millions of
+    // metres would leave single precision no room for the spread of a block.
+    Eigen::Vector2d low = positions.front(), high = positions.front();
+    for (const Eigen::Vector2d& p : positions) {
+      low = low.cwiseMin(p);
+      high = high.cwiseMax(p);
+    }
+    const Eigen::Vector2d centre = 0.5 * (low + high);
+    SliceTree tree(3);
+    for (const Eigen::Vector2d& p : positions)
+      tree.addPoint(static_cast<float>(p.x() - centre.x()), static_cast<float>(p.y() - centre.y()));
+    tree.build();
+    CallbackStream(logger_->info) << "Sorted camera positions using a Slice Tree, nr cameras: " << positions.size();
+    const auto limit = static_cast<int32_t>(settings_.sliceTreeCentralBucketMinSize);
+    const auto& buckets = tree.buckets();
+    for (std::size_t i = 0; i < tree.size(); ++i) {
+      const SliceTree::Neighbourhood slots = tree.neighbourhood(tree.x(i), tree.y(i), limit);
+      const std::size_t u = imageOf[static_cast<std::size_t>(tree.pointNumber(i))];
+      for (std::size_t slot = 0; slot < slots.size(); ++slot) {
+        uint64_t budget = slot == 0 ? settings_.sliceTreeCentralBucketMatches : settings_.sliceTreeSideBucketMatches;
+        const auto [start, end] = buckets[static_cast<std::size_t>(slots[slot])];
+        for (int32_t j = start; j < end && budget > 0; ++j) {
+          if (static_cast<std::size_t>(j) == i) continue;
+          const std::size_t v = imageOf[static_cast<std::size_t>(tree.pointNumber(static_cast<std::size_t>(j)))];
+          if (!images_.sameRigCapture(u, v) && tryAddTrianglePair(u, v, context)) --budget;
+        }
+      }
+    }
+  }
+
+  double median = 100.0;
+  std::vector<double>& distances = context.distances;
+  if (distances.size() >= 5) {
+    const auto middle = distances.begin() + static_cast<std::ptrdiff_t>(distances.size() / 2);
+    std::nth_element(distances.begin(), middle, distances.end());
+    median = *middle;
+  }
+  CallbackStream(logger_->info) << "Add pairs triangle sensor: " << label << " medDist " << median << " nrPairs "
+                                << distances.size() << " nrRejected: " << context.rejected << "/" << context.added;
+  return median;
 }
 
 // --- With descriptor histograms --------------------------------------------------------------
@@ -575,6 +666,10 @@ PairGenerator::Settings makePairGeneratorSettings(const InitialProcessingSetting
   out.maxNeighbourImagesCountForInterSensorMatching = settings.maxNeighbourImagesCountForInterSensorMatching;
   out.matchWithGPSTriangulation = settings.matchWithGPSTriangulation;
   out.matchWithOrientation = settings.matchWithOrientation;
+  out.sliceTreeCentralBucketMinSize = settings.sliceTreeCentralBucketMinSize;
+  out.sliceTreeCentralBucketMatches = settings.sliceTreeCentralBucketMatches;
+  out.sliceTreeSideBucketMatches = settings.sliceTreeSideBucketMatches;
+  out.minOverlapForRematch = settings.minOverlapForRematch;
   out.factorForConversionToMeters = static_cast<float>(settings.factorForConversionToMeters);
   out.preProcessImagePairs = settings.preProcessImagePairs;
   out.allRigsStandard = allRigsStandard(settings.rigOptimization);

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <iostream>
 #include <string>
 #include <vector>
 
+#include "BrightonPhotos.h"
+#include "PhotoPositions.h"
 #include "kwarel_calibration_impl/PairGenerator.h"
 #include "kwarel_calibration_types/PerspectiveCamera.h"
+#include "testing/SharedData.h"
 
 using namespace kwarel;
 using namespace kwarel::calibration;
@@ -45,6 +50,7 @@ PairGenerator::Settings onlySequential(int32_t window) {
   s.maxSequentialImagesCountForTimeMatching = window;
   s.maxDistanceForMatching = 0.0;
   s.maxImagesCountForSimilarityMatching = 0;
+  s.matchWithGPSTriangulation = false;
   return s;
 }
 
@@ -241,6 +247,7 @@ TEST(PairGenerator, SelectImagePairsReportsAndHonoursCancel) {
   callbacks.cancel = [] { return false; };
   InitialProcessingSettings run;
   run.maxImagesCountForSimilarityMatching = 0;
+  run.matchWithGPSTriangulation = false;
   const auto selected =
       selectImagePairs(makePairGeneratorSettings(run), nullptr, block.images, block.heights, block.controls, logger,
                        callbacks);
@@ -298,4 +305,225 @@ TEST(PairGenerator, RematchKeepsTheExistingPairs) {
   EXPECT_TRUE(block.logged("Projection: 0 new pairs"));
   EXPECT_TRUE(block.logged("Pair generator rematch nrPairs: 2"));
   EXPECT_EQ(generator.addPairsTrackOverlap(false), 0u);
+}
+
+namespace {
+
+PairGenerator::Settings onlyTriangles() {
+  PairGenerator::Settings s = onlySequential(0);
+  s.matchWithGPSTriangulation = true;
+  return s;
+}
+
+std::vector<std::string> startingWith(const std::vector<std::string>& lines, const std::string& prefix) {
+  std::vector<std::string> out;
+  for (const auto& l : lines)
+    if (l.rfind(prefix, 0) == 0) out.push_back(l);
+  return out;
+}
+
+}  // namespace
+
+TEST(PairGenerator, TrianglePairsOnALineAndTheirMedian) {
+  // Eight photos 10 m apart: buckets of two, each photo paired with its bucket mate and the first
+  // photo of the next bucket on either side; only new pairs use up a bucket's budget.
+  Block block(8);
+  auto generator = block.generator(onlyTriangles());
+  const PairList expected{{0, 1}, {0, 2}, {0, 3}, {1, 2}, {2, 3}, {2, 4}, {2, 5},
+                          {3, 4}, {4, 5}, {4, 6}, {4, 7}, {5, 6}, {6, 7}};
+  EXPECT_EQ(generator.addPairsTriangleSensor(PairGenerator::kAllSensors, true), 10.0);
+  EXPECT_EQ(generator.collectPairs(PairTriangleSensor), expected);
+  EXPECT_EQ(startingWith(block.info, "Add pairs triangle sensor"),
+            (std::vector<std::string>{"Add pairs triangle sensor : (all)",
+                                      "Add pairs triangle sensor: (all) medDist 10 nrPairs 13 nrRejected: 0/13"}));
+  EXPECT_TRUE(block.logged("Sorted camera positions using a Slice Tree, nr cameras: 8"));
+  // A second run reaches further: the pairs flagged already cost no budget.
+  generator.addPairsTriangleSensor(PairGenerator::kAllSensors, true);
+  EXPECT_TRUE(block.logged("Add pairs triangle sensor: (all) medDist 100 nrPairs 3 nrRejected: 0/3"));
+  EXPECT_NE(generator.flag(1, 3) & PairTriangleSensor, 0);
+  // Far from the origin (projected coordinates) the same pairs come out.
+  Block far(8);
+  for (std::size_t i = 0; i < 8; ++i) far.images[i].setGeolocation(5500000.0 + 10.0 * static_cast<double>(i), 6200000.0, 0);
+  auto farGenerator = far.generator(onlyTriangles());
+  farGenerator.addPairsTriangleSensor(PairGenerator::kAllSensors, true);
+  EXPECT_EQ(farGenerator.collectPairs(PairTriangleSensor), expected);
+}
+
+TEST(PairGenerator, TriangleMedianScalesTheDistanceRule) {
+  struct Case { std::size_t n; double spacing; bool triangles; std::string triangleLine, distanceLine; };
+  const Case cases[] = {
+      // Line of 8: the triangle median 10 gives 15 m; the consecutive pairs it made already are not new.
+      {8, 10.0, true, "Median camera distance triangle 10", "Add pairs GEO 3D dist thres: 15, 0 new pairs"},
+      {8, 10.0, false, "", "Add pairs GEO 3D dist thres: 15, 7 new pairs"},
+      // Fewer than four photos: no tree, the median 100 gives 150 m.
+      {3, 10.0, true, "Median camera distance triangle 100", "Add pairs GEO 3D dist thres: 150, 3 new pairs"},
+      // One photo: the same fallback; the single photo pairs with nothing.
+      {1, 10.0, true, "Median camera distance triangle 100", "Add pairs GEO 3D dist thres: 150, 0 new pairs"},
+  };
+  for (const Case& c : cases) {
+    Block block(c.n, c.spacing);
+    PairGenerator::Settings settings = onlySequential(0);
+    settings.matchWithGPSTriangulation = c.triangles;
+    settings.maxDistanceForMatching = -1.5;
+    auto generator = block.generator(settings);
+    generator.markGeometricPairs();
+    const auto lines = startingWith(block.info, "Median camera distance triangle");
+    EXPECT_EQ(lines, c.triangleLine.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.triangleLine})
+        << c.n;
+    EXPECT_TRUE(block.logged(c.distanceLine)) << c.distanceLine;
+  }
+  // Fewer than four photos still write both lines of the rule.
+  Block three(3);
+  three.generator(onlyTriangles()).addPairsTriangleSensor(PairGenerator::kAllSensors, true);
+  EXPECT_EQ(startingWith(three.info, "Add pairs triangle sensor"),
+            (std::vector<std::string>{"Add pairs triangle sensor : (all)",
+                                      "Add pairs triangle sensor: (all) medDist 100 nrPairs 0 nrRejected: 0/0"}));
+  EXPECT_FALSE(three.logged("Sorted camera positions using a Slice Tree, nr cameras: 3"));
+}
+
+TEST(PairGenerator, CoincidentPositionsPairWithinTheirBucket) {
+  // Four photos at one position: one bucket; each photo takes up to two new partners from it.
+  Block block(4, 0.0);
+  for (std::size_t i = 0; i < 4; ++i) block.images[i].setGeolocation(1000.0, 1000.0, 50.0);
+  auto generator = block.generator(onlyTriangles());
+  EXPECT_EQ(generator.addPairsTriangleSensor(PairGenerator::kAllSensors, true), 0.0);
+  EXPECT_EQ(generator.collectPairs(PairTriangleSensor), allPairs(4));
+}
+
+TEST(PairGenerator, TrianglePairsPerSensorThenForAll) {
+  // Two sensors of four photos each on two parallel lines; the second-sensor photo 6 is a rig
+  // secondary, left out of the all-sensors pass only.
+  Block block(8);
+  for (std::size_t i = 4; i < 8; ++i) {
+    block.images[i].setSensorId(2);
+    block.images[i].setGeolocation(500000.0 + 10.0 * static_cast<double>(i - 4), 4000005.0, 100.0);
+  }
+  block.images[6].setRig(0, 1, 2);
+  block.images[2].setRig(0, -1, 2);
+  auto generator = block.generator(onlyTriangles());
+  generator.markGeometricPairs();
+  const std::string first = block.images.sensorLabel(0), second = block.images.sensorLabel(4);
+  EXPECT_EQ(startingWith(block.info, "Add pairs triangle sensor : "),
+            (std::vector<std::string>{"Add pairs triangle sensor : " + first, "Add pairs triangle sensor : " + second,
+                                      "Add pairs triangle sensor : (all)"}));
+  EXPECT_EQ(startingWith(block.info, "Sorted camera positions"),
+            (std::vector<std::string>{"Sorted camera positions using a Slice Tree, nr cameras: 4",
+                                      "Sorted camera positions using a Slice Tree, nr cameras: 4",
+                                      "Sorted camera positions using a Slice Tree, nr cameras: 7"}));
+  // The rig capture's two photos are never paired with each other.
+  EXPECT_EQ(generator.flag(2, 6) & PairTriangleSensor, 0);
+  // Photos of the two sensors side by side (5 m apart) are paired across.
+  bool across = false;
+  for (const auto& [a, b] : generator.collectPairs(PairTriangleSensor)) across |= a < 4 && b >= 4;
+  EXPECT_TRUE(across);
+  // A sensor no image has.
+  Block one(4);
+  one.generator(onlyTriangles()).addPairsTriangleSensor(99, true);
+  EXPECT_TRUE(one.logged("Add pairs triangle sensor : Undefined"));
+}
+
+TEST(PairGenerator, RematchTrianglePairsNeedAlikeViewingDirections) {
+  // Seven calibrated cameras on a line looking down (the eighth is not calibrated): camera 2 is
+  // tilted 25 degrees one way, camera 5 15 degrees the other. Pairs are kept only when the viewing
+  // directions agree to 0.95 (about 18 degrees).
+  Block block(8, 0.0);
+  const double tilt[8] = {0, 0, 25, 0, 0, -15, 0, 0};
+  for (std::size_t i = 0; i < 8; ++i) {
+    CameraExternals& externals = block.images[i].camera->externals();
+    externals.setRotation(Rotation(tilt[i] * M_PI / 180.0, 0.0, 0.0), true);
+    externals.setPosition(Eigen::Vector3d(200.0 + 10.0 * static_cast<double>(i), 300.0, 50.0), true);
+    block.images[i].calibrated = i != 7;
+  }
+  auto generator = block.generator({});
+  generator.setExistingPairs({{0, 7}});
+  generator.generateRematchPairs();
+  EXPECT_TRUE(block.logged("Sorted camera positions using a Slice Tree, nr cameras: 7"));
+  const PairList triangles = generator.collectPairs(PairTriangleSensor);
+  ASSERT_FALSE(triangles.empty());
+  bool withFive = false;
+  for (const auto& [a, b] : triangles) {
+    EXPECT_NE(a, 2u);
+    EXPECT_NE(b, 2u);
+    EXPECT_NE(b, 7u);
+    EXPECT_LE(std::abs(tilt[a] - tilt[b]), 18.0) << a << "," << b;
+    withFive |= a == 5 || b == 5;
+  }
+  EXPECT_TRUE(withFive);
+  const auto result = startingWith(block.info, "Add pairs triangle sensor: (all) medDist 100 nrPairs 0 nrRejected: ");
+  ASSERT_EQ(result.size(), 1u);
+  EXPECT_NE(result[0], "Add pairs triangle sensor: (all) medDist 100 nrPairs 0 nrRejected: 0/" +
+                           std::to_string(triangles.size()));
+  EXPECT_TRUE(result[0].ends_with("/" + std::to_string(triangles.size()))) << result[0];
+  // The existing pair stays; the list holds it and the new pairs.
+  EXPECT_EQ(generator.pairs().size(), triangles.size() + 1);
+  EXPECT_TRUE(block.logged("Pair generator rematch nrPairs: " + std::to_string(triangles.size() + 1)));
+  // Without the rule nothing of it runs.
+  Block off(8, 0.0);
+  PairGenerator::Settings settings;
+  settings.matchWithGPSTriangulation = false;
+  auto plain = off.generator(settings);
+  plain.generateRematchPairs();
+  EXPECT_TRUE(startingWith(off.info, "Add pairs triangle").empty());
+}
+
+TEST(PairGenerator, BrightonTrianglePairsTieTheFlightLinesTogether) {
+  // The 18 photos at their GPS positions in UTM 15N (exiftool), as the pipeline hands them over:
+  // three flight lines of six photos, 13.6 m apart along a line, the lines 25 m apart, 40 m above
+  // the ground looking down with the image top along the line: footprints of 68 m across and 38 m
+  // along the line.
+  TILLORA_REQUIRE_SHARED_DATA(folder, "brighton_beach");
+  if (!tillora::testing::hasCommand("exiftool")) GTEST_SKIP() << "exiftool not installed";
+  testphotos::Photos photos = testphotos::loadPhotos(folder);
+  ASSERT_EQ(photos.cameras.size(), 18u);
+  HeightMap heights;
+  for (std::size_t i = 0; i < 18; ++i) {
+    const auto position = testphotos::utmPosition(photos.cameras[i].path);
+    ASSERT_TRUE(position);
+    photos.cameras[i].setGeolocation(position->x(), position->y(), position->z());
+    heights[i] = 0.0;
+  }
+  const PointTrackVector tracks;
+  const PointTrackControlVector controls;
+  std::vector<std::string> info;
+  LoggerCallbacks logger;
+  logger.info = [&info](const std::string& t) { info.push_back(t); };
+  PairGenerator generator(onlyTriangles(), heights, photos.cameras, tracks, controls, [] { return false; }, &logger);
+  const double median = generator.addPairsTriangleSensor(PairGenerator::kAllSensors, true);
+  const PairList pairs = generator.collectPairs(PairTriangleSensor);
+  EXPECT_TRUE(std::find(info.begin(), info.end(), "Sorted camera positions using a Slice Tree, nr cameras: 18") !=
+              info.end());
+
+  // Offsets along and across the flight direction (first to last photo of the first line).
+  const auto xy = [&](uint32_t i) { return Eigen::Vector2d(photos.cameras[i].geolocation.head<2>()); };
+  const Eigen::Vector2d along = (xy(5) - xy(0)).normalized();
+  const Eigen::Vector2d across(-along.y(), along.x());
+  const double footprintAlong = 40.0 * 2250.0 / 2344.0, footprintAcross = 40.0 * 4000.0 / 2344.0;
+  std::size_t overlapping = 0, acrossLines = 0, consecutive = 0;
+  std::vector<double> distances;
+  bool tied[2] = {false, false};
+  for (const auto& [a, b] : pairs) {
+    const Eigen::Vector2d d = xy(b) - xy(a);
+    overlapping += std::abs(d.dot(along)) < footprintAlong && std::abs(d.dot(across)) < footprintAcross;
+    distances.push_back(d.norm());
+    acrossLines += a / 6 != b / 6;
+    consecutive += b == a + 1 && a / 6 == b / 6;
+    if (b / 6 == a / 6 + 1) tied[a / 6] = true;
+  }
+  // Every photo has partners, each line is tied to the next, and nearly every photo is paired with
+  // the next one of its line. Python over the cs2cs positions of the same 82 pairs: median 29.79 m,
+  // 63 pairs with overlapping footprints; the others lie 40 to 68 m apart along the lines, where
+  // the slice tree's diagonal buckets reach on a block this small.
+  for (uint32_t i = 0; i < 18; ++i)
+    EXPECT_TRUE(std::any_of(pairs.begin(), pairs.end(), [i](const auto& p) { return p.first == i || p.second == i; }))
+        << i;
+  EXPECT_TRUE(tied[0] && tied[1]);
+  EXPECT_GE(consecutive, 14u);
+  EXPECT_EQ(pairs.size(), 82u);
+  EXPECT_GE(overlapping, 62u);
+  std::nth_element(distances.begin(), distances.begin() + static_cast<std::ptrdiff_t>(distances.size() / 2),
+                   distances.end());
+  EXPECT_NEAR(median, distances[distances.size() / 2], 1e-6);
+  EXPECT_NEAR(median, 29.79, 0.05);
+  std::cout << "brighton triangle pairs: " << pairs.size() << " (" << acrossLines << " across lines, " << consecutive
+            << " of 15 consecutive, " << overlapping << " with overlapping footprints), median " << median << " m\n";
 }

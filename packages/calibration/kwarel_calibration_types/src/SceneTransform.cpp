@@ -10,6 +10,10 @@ void applyRigidTransform(PointTrackVector& tracks, const RigidTransform& transfo
   for (PointTrack& track : tracks) track.position = transform.apply(track.position);
 }
 
+void applyRigidTransform(IntersectionTrackVector& tiePoints, const RigidTransform& transform) {
+  for (ImageMarkSet& tiePoint : tiePoints) tiePoint.position = transform.apply(tiePoint.position);
+}
+
 void applyRigidTransform(PointTrackVector& tracks, CameraImageVector& cameras, const RigidTransform& transform,
                          const LoggerCallbacks& logger) {
   logger.debug("Apply rigid transform");

@@ -98,3 +98,34 @@ TEST(SceneTransform, CameraFormNeedsTheDebugChannel) {
                std::bad_function_call);
   EXPECT_EQ(scene.tracks[0].position, position);
 }
+
+TEST(SceneTransform, TiePointsMoveWithTheSceneAndKeepTheirMarks) {
+  Scene scene;
+  IntersectionTrackVector tiePoints(2);
+  tiePoints[0].position = Eigen::Vector3d(1, 2, 3);
+  tiePoints[1].position = Eigen::Vector3d(-4, 0.5, 12);
+  ImageMark mark;
+  mark.imageIndex = 1;
+  mark.pixel = Eigen::Vector2d(120, 80);
+  tiePoints[0].addMark(mark);
+  tiePoints[0].name = "tp1";
+  tiePoints[0].score = 0.7;
+  const double spread = (tiePoints[0].position - tiePoints[1].position).norm();
+  const RigidTransform transform(Rotation(0.3, -0.2, 1.1), Eigen::Vector3d(100, -50, 20), 2.0);
+  // The tie points land where the same transform puts a track at the same position.
+  scene.tracks[0].position = tiePoints[1].position;
+  applyRigidTransform(scene.tracks, transform);
+  applyRigidTransform(tiePoints, transform);
+  EXPECT_TRUE(tiePoints[0].position.isApprox(transform.apply(Eigen::Vector3d(1, 2, 3)), 1e-12));
+  EXPECT_TRUE(tiePoints[1].position.isApprox(scene.tracks[0].position, 1e-12));
+  EXPECT_NEAR((tiePoints[0].position - tiePoints[1].position).norm(), 2.0 * spread, 1e-9);
+  ASSERT_EQ(tiePoints[0].size(), 1u);
+  EXPECT_EQ(tiePoints[0].mark(0).pixel, Eigen::Vector2d(120, 80));
+  EXPECT_EQ(tiePoints[0].name, "tp1");
+  EXPECT_EQ(tiePoints[0].score, 0.7);
+  EXPECT_TRUE(scene.debug.empty());
+  // The identity leaves them in place.
+  const Eigen::Vector3d before = tiePoints[1].position;
+  applyRigidTransform(tiePoints, RigidTransform::identity());
+  EXPECT_TRUE(tiePoints[1].position.isApprox(before, 1e-12));
+}

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -108,6 +109,14 @@ class PairGenerator {
   uint64_t addPairsSurfaceProjectionOverlap(OverlapEstimator& estimator, double threshold, bool rigFilter, bool log);
   uint64_t addPairsTrackSurfaceOverlap(double threshold, bool rigFilter, bool log);
 
+  // Every camera of the sensor (kAllSensors: of every sensor) with a few of its nearest neighbours
+  // in the horizontal plane, found in a slice tree over the positions. From the geolocations it
+  // returns the median 3-D distance of the pairs it added (100 when fewer than 5 were added); from
+  // the calibrated positions a pair is kept only when the two cameras look in nearly the same
+  // direction, and the result is 100.
+  static constexpr uint64_t kAllSensors = std::numeric_limits<uint64_t>::max();
+  double addPairsTriangleSensor(uint64_t sensor, bool fromGeolocation);
+
   int32_t flag(std::size_t i, std::size_t j) const { return flags_(static_cast<Eigen::Index>(i), static_cast<Eigen::Index>(j)); }
   const std::vector<uint64_t>& sensors() const { return sensors_; }
   // Pairs of usable images not of one rig capture that no rule flagged, by first then second.
@@ -121,6 +130,15 @@ class PairGenerator {
   double distance3d(std::size_t a, std::size_t b) const;
   Eigen::Vector3d unitDirection(std::size_t a, std::size_t b) const;
   Eigen::Vector3d viewingDirection(std::size_t i) const;
+
+  struct TriangleContext {
+    bool fromGeolocation = true;
+    uint64_t added = 0;
+    uint64_t rejected = 0;
+    std::vector<double> distances;
+  };
+  // True when the pair was new and is added.
+  bool tryAddTrianglePair(std::size_t u, std::size_t v, TriangleContext& context);
 
   Settings settings_;
   const HeightMap& heights_;

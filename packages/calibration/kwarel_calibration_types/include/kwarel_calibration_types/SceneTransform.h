@@ -5,6 +5,7 @@
 // Observations, errors and flags are untouched; a disabled image keeps its old pose.
 
 #include "kwarel_calibration_types/CameraImage.h"
+#include "kwarel_calibration_types/ControlPointTypes.h"
 #include "kwarel_calibration_types/LoggerCallbacks.h"
 #include "kwarel_calibration_types/RigidTransform.h"
 #include "kwarel_calibration_types/TrackFiles.h"
@@ -15,6 +16,8 @@ namespace kwarel::calibration {
 void applyRigidTransform(CameraImage& image, const RigidTransform& transform);
 // Every track position p becomes transform.apply(p).
 void applyRigidTransform(PointTrackVector& tracks, const RigidTransform& transform);
+// Every tie point's position p becomes transform.apply(p); its marks are untouched.
+void applyRigidTransform(IntersectionTrackVector& tiePoints, const RigidTransform& transform);
 // Writes "Apply rigid transform" on the debug channel (which must be set), moves the enabled
 // images and transforms the tracks.
 void applyRigidTransform(PointTrackVector& tracks, CameraImageVector& cameras, const RigidTransform& transform,
