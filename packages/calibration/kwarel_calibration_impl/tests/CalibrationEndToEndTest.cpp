@@ -226,7 +226,7 @@ void checkControlPointProjections(const ReconstructedScene& scene) {
   }
   meanResidual /= static_cast<double>(std::max<std::size_t>(projections, 1));
   EXPECT_GE(static_cast<double>(projections), 0.9 * static_cast<double>(marks));
-  EXPECT_LT(largestApart, 1e-6);
+  EXPECT_LT(largestApart, 1e-4);  // rounding at UTM coordinates
   EXPECT_LT(meanResidual, 2.0);
   std::cout << "Control points: " << projections << " projections of " << marks << " marks, largest "
             << largestApart << " px from cv::projectPoints, mean " << meanResidual << " px from the marks\n";
@@ -277,13 +277,14 @@ void checkUncertainties(const fs::path& results) {
   ASSERT_EQ(uncertainties.sensors.size(), 1u);
   const Uncertainties::SensorCovariance& sensor = uncertainties.sensors.begin()->second;
   EXPECT_EQ(sensor.covariance.rows(), static_cast<Eigen::Index>(sensor.parameters.size()));
-  EXPECT_NE(std::find(sensor.parameters.begin(), sensor.parameters.end(),
-                      Uncertainties::SensorCovariance::Parameter::FocalLength),
-            sensor.parameters.end());
+  const auto focal = std::find(sensor.parameters.begin(), sensor.parameters.end(),
+                               Uncertainties::SensorCovariance::Parameter::FocalLength);
+  ASSERT_NE(focal, sensor.parameters.end());
+  const auto focalRow = static_cast<Eigen::Index>(focal - sensor.parameters.begin());
   EXPECT_TRUE(positiveDefinite(sensor.covariance));
   EXPECT_FALSE(uncertainties.points.empty());
   std::cout << "Uncertainties: " << outputs << " cameras, largest position deviations " << largest.transpose()
-            << " m, focal length deviation " << std::sqrt(sensor.covariance(0, 0)) << " px (first row), "
+            << " m, focal length deviation " << std::sqrt(sensor.covariance(focalRow, focalRow)) << " px, "
             << uncertainties.points.size() << " points, " << seconds << " s\n";
 }
 
