@@ -99,7 +99,7 @@ void BM_CalibrateBrighton(benchmark::State& state) {
     const CalibrationOutput out = calibrate(capturesOf(photos), {}, pipelineSettings(type), resources, {},
                                             std::nullopt, progress, [] { return false; });
     peak = statusMiB("VmHWM:");
-    if (const auto* output = std::get_if<api::CalibrationOutput>(&out.result)) cameras = output->images.size();
+    if (const auto* output = std::get_if<ReconstructedScene>(&out.result)) cameras = output->cameras.size();
   }
   const char* names[] = {"initialization_s", "keypoints_s", "pairs_s", "tiepoints_s",
                          "matching_s",       "tracks_s",    "calibrate_s"};

@@ -7,6 +7,7 @@
 #include "kwarel_calibration_impl/CallbackStream.h"
 #include "kwarel_calibration_impl/InputConversion.h"
 #include "kwarel_calibration_impl/InputValidation.h"
+#include "kwarel_calibration_impl/OutputConversion.h"
 #include "kwarel_calibration_impl/PhaseCallbacks.h"
 #include "kwarel_calibration_impl/TiePointStep.h"
 
@@ -131,60 +132,6 @@ InitialProcessingSettings makeInitialProcessingSettings(const api::CalibrationSe
   return out;
 }
 
-api::CalibrationOutput convertOutput(InitialProcessingResult result, const LoggerCallbacks& logger) {
-  const CameraImageVector& cameras = result.cameras;
-  logger.log(10, logLine("Converting output results to reconstructed scene: ", cameras.size(), " cameras, ",
-                         result.tracks.size(), " tracks, ", result.itps.size(), " ITPs, ",
-                         result.controlPoints.size(), " control points, ", result.scaleConstraints.size(),
-                         " scale constraints, ", result.orientationConstraints.size(),
-                         " orientation constraints; has global uncertainties: ",
-                         result.covariance.hasRecord() && result.covariance.absoluteUncertainties() ? "yes" : "no"));
-  api::CalibrationOutput output;
-  output.images.reserve(cameras.size());
-  std::vector<int64_t> outputIndex(cameras.size(), -1);
-  for (std::size_t i = 0; i < cameras.size(); ++i) {
-    const CameraImage& image = cameras[i];
-    if (!image.isCalibratedAndEnabled()) continue;
-    const camera::CameraParameter parameter = image.camera->toCameraParameter();
-    api::CalibratedImage out;
-    out.sensor = parameter.sensor;
-    out.position = parameter.position;
-    out.omega = parameter.orientation.x();
-    out.phi = parameter.orientation.y();
-    out.kappa = parameter.orientation.z();
-    out.imageId = parameter.imageId;
-    outputIndex[i] = static_cast<int64_t>(output.images.size());
-    output.images.push_back(std::move(out));
-  }
-  output.images.shrink_to_fit();
-  logger.log(10, "Cameras converted.");
-  std::size_t leftOut = 0, tracksLeftOut = 0;
-  output.tracks.reserve(result.tracks.size());
-  for (const PointTrack& track : result.tracks) {
-    api::ReconstructedScene::Track converted;
-    converted.position = track.position;
-    for (const auto& observation : track.observations) {
-      const auto index = static_cast<std::size_t>(observation.imageIndex);
-      if (observation.imageIndex < 0 || index >= outputIndex.size() || outputIndex[index] < 0) {
-        ++leftOut;
-        continue;
-      }
-      converted.observations.push_back({static_cast<uint64_t>(outputIndex[index]), observation.pixel});
-    }
-    if (converted.observations.size() < 2) {
-      ++tracksLeftOut;
-      continue;
-    }
-    output.tracks.push_back(std::move(converted));
-  }
-  if (leftOut || tracksLeftOut)
-    logger.log(10, logLine(leftOut, " observations in images without an output camera and ", tracksLeftOut,
-                           " tracks left with fewer than two observations left out."));
-  logger.log(10, "Tracks converted.");
-  logger.log(10, "Results conversion done.");
-  return output;
-}
-
 CalibrationOutput calibrate(std::vector<api::Capture> captures, const api::ControlPointConstraints& controlPoints,
                             const api::CalibrationSettings& settings, const api::Resources& resources,
                             const api::IntermediateResults& intermediate,
@@ -233,13 +180,13 @@ CalibrationOutput experimental::calibrate(std::vector<api::Capture> captures,
     InitialProcessingResult result =
         runInitialProcessing(run, ranges, bandNames, corrections, infos, heights, callbacks, cameras, {}, {}, {}, {},
                              adapter);
-    output.result = convertOutput(std::move(result), *callbacks.logger(CalibrateStep::Calibrate));
+    output.result = convertOutput(result, *callbacks.logger(CalibrateStep::Calibrate));
   } catch (const AbortProcessing&) {
-    output.result = api::CalibrationCanceled{};
+    output.result = api::Cancelled{};
   } catch (const std::exception& error) {
-    output.result = api::CalibrationError{error.what()};
+    output.result = api::Error{error.what()};
   } catch (...) {
-    output.result = api::CalibrationError{"Unknown error"};
+    output.result = api::Error{"Unknown error"};
   }
   return output;
 }

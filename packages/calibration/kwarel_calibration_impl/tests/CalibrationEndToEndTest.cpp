@@ -1,10 +1,12 @@
 // The calibration entry on the 18 brighton_beach photos with the settings the pipeline passes:
 // every photo calibrated, the reprojection error recomputed with OpenCV's projection from the
-// returned camera records, the centres on the GPS positions (UTM 15N through PROJ), the work files
-// in the workspace's "calibration" folder and the progress of every phase; then with the standard
-// strategy; a cancel during matching and a workspace that is not empty.
+// returned camera records, the centres on the GPS positions (UTM 15N through PROJ), control points
+// projected as OpenCV projects them, the global bias, the uncertainties of the calibrated scene,
+// the work files in the workspace's "calibration" folder and the progress of every phase; then
+// with the standard strategy; a cancel during matching and a workspace that is not empty.
 #include <gtest/gtest.h>
 
+#include <Eigen/Cholesky>
 #include <Eigen/Geometry>
 #include <opencv2/calib3d.hpp>
 #include <opencv2/core.hpp>
@@ -15,11 +17,14 @@
 #include <iostream>
 #include <map>
 #include <mutex>
+#include <numeric>
 
 #include <unistd.h>
 
 #include "BrightonCaptures.h"
 #include "kwarel_calibration_impl/CalibrationEntry.h"
+#include "kwarel_calibration_impl/OutputConversion.h"
+#include "kwarel_calibration_impl/Uncertainties.h"
 #include "kwarel_calibration_ioutils/BinStreamer.h"
 #include "testing/SharedData.h"
 
@@ -88,6 +93,44 @@ struct Progress {
   }
 };
 
+// OpenCV's form of the returned cameras.
+struct OpenCvCameras {
+  std::vector<cv::Mat> rvecs, tvecs, matrices, distortions;
+
+  cv::Point2d project(std::size_t camera, const Eigen::Vector3d& X) const {
+    std::vector<cv::Point3d> point{{X.x(), X.y(), X.z()}};
+    std::vector<cv::Point2d> projected;
+    cv::projectPoints(point, rvecs[camera], tvecs[camera], matrices[camera], distortions[camera], projected);
+    return projected[0];
+  }
+};
+
+// Photogrammetric omega-phi-kappa turn the camera (x right, y up, looking along -z) into the
+// world; OpenCV's camera looks along +z with y down. Distortion k1, k2, p1, p2, k3.
+OpenCvCameras openCvCameras(const std::vector<camera::CameraParameter>& cameras) {
+  OpenCvCameras out;
+  for (const camera::CameraParameter& camera : cameras) {
+    const Eigen::Matrix3d cameraToWorld = (Eigen::AngleAxisd(camera.orientation.x(), Eigen::Vector3d::UnitX()) *
+                                           Eigen::AngleAxisd(camera.orientation.y(), Eigen::Vector3d::UnitY()) *
+                                           Eigen::AngleAxisd(camera.orientation.z(), Eigen::Vector3d::UnitZ()))
+                                              .toRotationMatrix();
+    const Eigen::Matrix3d worldToOpenCv = Eigen::Vector3d(1, -1, -1).asDiagonal() * cameraToWorld.transpose();
+    const Eigen::Vector3d t = -worldToOpenCv * camera.position;
+    cv::Mat r(3, 3, CV_64F), rvec, tvec(3, 1, CV_64F);
+    for (int a = 0; a < 3; ++a) {
+      tvec.at<double>(a) = t[a];
+      for (int b = 0; b < 3; ++b) r.at<double>(a, b) = worldToOpenCv(a, b);
+    }
+    cv::Rodrigues(r, rvec);
+    out.rvecs.push_back(rvec);
+    out.tvecs.push_back(tvec);
+    const auto& p = std::get<camera::PerspectiveParameters>(camera.sensor.sensorParameters);
+    out.matrices.push_back((cv::Mat_<double>(3, 3) << p.focal, 0, p.cx, 0, p.focal, p.cy, 0, 0, 1));
+    out.distortions.push_back((cv::Mat_<double>(1, 5) << p.k1, p.k2, p.t1, p.t2, p.k3));
+  }
+  return out;
+}
+
 struct Figures {
   double meanResidual = 0.0;  // mean over tracks of each track's mean residual, pixels
   double gpsRms = 0.0;        // centres against the GPS positions, metres
@@ -97,33 +140,15 @@ struct Figures {
   double meanTrackLength = 0.0;
 };
 
-// Residuals from the camera records with OpenCV's projection (k1, k2, p1, p2, k3): photogrammetric
-// omega-phi-kappa turn the camera (x right, y up, looking along -z) into the world.
-Figures measure(const api::CalibrationOutput& out, const std::vector<Photo>& photos) {
+// Residuals from the camera records with OpenCV's projection.
+Figures measure(const ReconstructedScene& out, const std::vector<Photo>& photos) {
   Figures figures;
   std::map<uint64_t, std::size_t> photoOf;
   for (std::size_t i = 0; i < photos.size(); ++i) photoOf[1000 + i] = i;
-  std::vector<cv::Mat> rvecs, tvecs, matrices, distortions;
+  const OpenCvCameras cameras = openCvCameras(out.cameras);
   double squared = 0.0, inland = 0.0;
   std::size_t inlandCount = 0;
-  for (const api::CalibratedImage& image : out.images) {
-    const Eigen::Matrix3d cameraToWorld = (Eigen::AngleAxisd(image.omega, Eigen::Vector3d::UnitX()) *
-                                           Eigen::AngleAxisd(image.phi, Eigen::Vector3d::UnitY()) *
-                                           Eigen::AngleAxisd(image.kappa, Eigen::Vector3d::UnitZ()))
-                                              .toRotationMatrix();
-    const Eigen::Matrix3d worldToOpenCv = Eigen::Vector3d(1, -1, -1).asDiagonal() * cameraToWorld.transpose();
-    const Eigen::Vector3d t = -worldToOpenCv * image.position;
-    cv::Mat r(3, 3, CV_64F), rvec, tvec(3, 1, CV_64F);
-    for (int a = 0; a < 3; ++a) {
-      tvec.at<double>(a) = t[a];
-      for (int b = 0; b < 3; ++b) r.at<double>(a, b) = worldToOpenCv(a, b);
-    }
-    cv::Rodrigues(r, rvec);
-    rvecs.push_back(rvec);
-    tvecs.push_back(tvec);
-    const auto& p = std::get<camera::PerspectiveParameters>(image.sensor.sensorParameters);
-    matrices.push_back((cv::Mat_<double>(3, 3) << p.focal, 0, p.cx, 0, p.focal, p.cy, 0, 0, 1));
-    distortions.push_back((cv::Mat_<double>(1, 5) << p.k1, p.k2, p.t1, p.t2, p.k3));
+  for (const camera::CameraParameter& image : out.cameras) {
     const std::size_t photo = photoOf.at(image.imageId);
     const double offset = (image.position - photos.at(photo).gps).squaredNorm();
     squared += offset;
@@ -133,17 +158,15 @@ Figures measure(const api::CalibrationOutput& out, const std::vector<Photo>& pho
       ++inlandCount;
     }
   }
-  figures.gpsRms = out.images.empty() ? -1.0 : std::sqrt(squared / static_cast<double>(out.images.size()));
+  figures.gpsRms = out.cameras.empty() ? -1.0 : std::sqrt(squared / static_cast<double>(out.cameras.size()));
   figures.inlandGpsRms = inlandCount ? std::sqrt(inland / static_cast<double>(inlandCount)) : -1.0;
   double sum = 0.0, observations = 0.0;
   for (const auto& track : out.tracks) {
+    if (track.observations.empty()) continue;
     double trackSum = 0.0;
     for (const auto& o : track.observations) {
-      std::vector<cv::Point3d> point{{track.position.x(), track.position.y(), track.position.z()}};
-      std::vector<cv::Point2d> projected;
-      cv::projectPoints(point, rvecs[o.imageIndex], tvecs[o.imageIndex], matrices[o.imageIndex],
-                        distortions[o.imageIndex], projected);
-      trackSum += std::hypot(projected[0].x - o.pixel.x(), projected[0].y - o.pixel.y());
+      const cv::Point2d projected = cameras.project(o.cameraIndex, track.position);
+      trackSum += std::hypot(projected.x - o.pixel.x(), projected.y - o.pixel.y());
     }
     sum += trackSum / static_cast<double>(track.observations.size());
     observations += static_cast<double>(track.observations.size());
@@ -152,6 +175,117 @@ Figures measure(const api::CalibrationOutput& out, const std::vector<Photo>& pho
   figures.meanResidual = out.tracks.empty() ? -1.0 : sum / static_cast<double>(out.tracks.size());
   figures.meanTrackLength = out.tracks.empty() ? 0.0 : observations / static_cast<double>(out.tracks.size());
   return figures;
+}
+
+// Control points at the positions of the 30 longest tracks, marked where the tracks were seen:
+// each projection is OpenCV's projection through the returned camera it is keyed by, and nearly
+// every observing camera sees its point.
+void checkControlPointProjections(const ReconstructedScene& scene) {
+  std::vector<std::size_t> order(scene.tracks.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  const std::size_t count = std::min<std::size_t>(30, order.size());
+  std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(count), order.end(),
+                    [&scene](std::size_t a, std::size_t b) {
+                      return scene.tracks[a].observations.size() > scene.tracks[b].observations.size();
+                    });
+  PointTrackControlVector controls;
+  std::size_t marks = 0;
+  for (std::size_t k = 0; k < count; ++k) {
+    PointTrackControl& control = controls.points.emplace_back();
+    control.label = "cp " + std::to_string(k);
+    control.position = scene.tracks[order[k]].position;
+    for (const auto& o : scene.tracks[order[k]].observations) {
+      PointTrackObservation& mark = control.observations.emplace_back();
+      mark.imageIndex = static_cast<int32_t>(o.cameraIndex);
+      mark.pixel = o.pixel;
+      ++marks;
+    }
+  }
+  OutputCameraIndex sameIndex(scene.cameras.size());
+  std::iota(sameIndex.begin(), sameIndex.end(), int64_t{0});
+  const auto projected = makeOptimizedControlPoints(controls, scene.cameras, sameIndex);
+  ASSERT_EQ(projected.size(), count);
+  const OpenCvCameras cameras = openCvCameras(scene.cameras);
+  std::map<uint64_t, std::size_t> cameraOf;
+  for (std::size_t i = 0; i < scene.cameras.size(); ++i) cameraOf[scene.cameras[i].imageId] = i;
+  std::size_t projections = 0;
+  double largestApart = 0.0, meanResidual = 0.0;
+  for (const PointTrackControl& control : controls.points) {
+    const ReconstructedScene::ControlPoint& point = projected.at(control.label);
+    EXPECT_EQ(point.position, control.position);
+    for (const auto& [id, pixel] : point.projections) {
+      const std::size_t camera = cameraOf.at(id);
+      const auto observed = std::find_if(control.observations.begin(), control.observations.end(),
+                                         [camera](const auto& o) { return o.imageIndex == static_cast<int32_t>(camera); });
+      ASSERT_NE(observed, control.observations.end()) << "projected into a camera that does not observe it";
+      const cv::Point2d opencv = cameras.project(camera, control.position);
+      largestApart = std::max(largestApart, std::hypot(opencv.x - pixel.x(), opencv.y - pixel.y()));
+      meanResidual += (pixel - observed->pixel).norm();
+      ++projections;
+    }
+  }
+  meanResidual /= static_cast<double>(std::max<std::size_t>(projections, 1));
+  EXPECT_GE(static_cast<double>(projections), 0.9 * static_cast<double>(marks));
+  EXPECT_LT(largestApart, 1e-4);  // rounding at UTM coordinates
+  EXPECT_LT(meanResidual, 2.0);
+  std::cout << "Control points: " << projections << " projections of " << marks << " marks, largest "
+            << largestApart << " px from cv::projectPoints, mean " << meanResidual << " px from the marks\n";
+}
+
+bool positiveDefinite(const Eigen::MatrixXd& m) {
+  return m.isApprox(m.transpose(), 1e-9) && Eigen::LLT<Eigen::MatrixXd>(m).info() == Eigen::Success;
+}
+
+// The uncertainties of the calibrated scene of the work files, as a run asking for them computes
+// them: a positive-definite covariance for each camera's position and orientation, position
+// deviations inside the GPS accuracies handed in (5, 5, 10 m), and the sensor's internals.
+void checkUncertainties(const fs::path& results) {
+  BinReader camerasFile, tracksFile;
+  ASSERT_TRUE(camerasFile.loadFile((results / "cameras_calibrated.kwb").string()));
+  ASSERT_TRUE(tracksFile.loadFile((results / "tracks_calibrated.kwb").string()));
+  CameraImageVector cameras;
+  PointTrackVector tracks;
+  cameras.read(camerasFile);
+  tracks.read(tracksFile);
+  UncertaintyOptions options;
+  options.threads = 4;
+  for (const CameraImage& image : cameras.images) options.internalsOptimType[image.sensorId()] = OptimIntType::All;
+  PointTrackControlVector controls;
+  IntersectionTrackVector itps;
+  LoggerCallbacks logger;
+  const auto start = std::chrono::steady_clock::now();
+  const CovarianceDataContainer computed = filterTracksAndComputeUncertainties(
+      options, {}, collectSensorModels(cameras), cameras, controls, {}, {}, tracks, itps, logger);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  ASSERT_TRUE(computed.hasRecord() && computed.absoluteUncertainties());
+  OutputCameraIndex index(cameras.size(), -1);
+  int64_t outputs = 0;
+  for (std::size_t i = 0; i < cameras.size(); ++i)
+    if (cameras[i].isCalibratedAndEnabled()) index[i] = outputs++;
+  const Uncertainties uncertainties = makeUncertainties(*computed.absoluteUncertainties(), cameras, controls, index);
+  ASSERT_EQ(uncertainties.cameraPositions.size(), static_cast<std::size_t>(outputs));
+  Eigen::Vector3d largest = Eigen::Vector3d::Zero();
+  for (std::size_t i = 0; i < uncertainties.cameraPositions.size(); ++i) {
+    ASSERT_TRUE(uncertainties.cameraPositions[i] && uncertainties.cameraOrientations[i]) << "camera " << i;
+    EXPECT_TRUE(positiveDefinite(*uncertainties.cameraPositions[i])) << "camera " << i;
+    EXPECT_TRUE(positiveDefinite(*uncertainties.cameraOrientations[i])) << "camera " << i;
+    largest = largest.cwiseMax(uncertainties.cameraPositions[i]->diagonal().cwiseSqrt());
+  }
+  EXPECT_LT(largest.x(), 5.0);
+  EXPECT_LT(largest.y(), 5.0);
+  EXPECT_LT(largest.z(), 10.0);
+  ASSERT_EQ(uncertainties.sensors.size(), 1u);
+  const Uncertainties::SensorCovariance& sensor = uncertainties.sensors.begin()->second;
+  EXPECT_EQ(sensor.covariance.rows(), static_cast<Eigen::Index>(sensor.parameters.size()));
+  const auto focal = std::find(sensor.parameters.begin(), sensor.parameters.end(),
+                               Uncertainties::SensorCovariance::Parameter::FocalLength);
+  ASSERT_NE(focal, sensor.parameters.end());
+  const auto focalRow = static_cast<Eigen::Index>(focal - sensor.parameters.begin());
+  EXPECT_TRUE(positiveDefinite(sensor.covariance));
+  EXPECT_FALSE(uncertainties.points.empty());
+  std::cout << "Uncertainties: " << outputs << " cameras, largest position deviations " << largest.transpose()
+            << " m, focal length deviation " << std::sqrt(sensor.covariance(focalRow, focalRow)) << " px, "
+            << uncertainties.points.size() << " points, " << seconds << " s\n";
 }
 
 // The planar strategy places the first flight line's shore photos (DJI_0018-0021: land on about
@@ -174,18 +308,18 @@ void runAndCheck(int32_t calibType, const std::string& name, std::size_t minCame
                                           std::nullopt, progress.callback(), [] { return false; });
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   progress.dump(workspace.path / "run.log");
-  if (const auto* error = std::get_if<api::CalibrationError>(&out.result))
+  if (const auto* error = std::get_if<api::Error>(&out.result))
     FAIL() << error->message << " (log " << (workspace.path / "run.log") << ")";
-  const auto* output = std::get_if<api::CalibrationOutput>(&out.result);
+  const auto* output = std::get_if<ReconstructedScene>(&out.result);
   ASSERT_NE(output, nullptr) << "cancelled";
 
-  EXPECT_GE(output->images.size(), minCameras);
-  EXPECT_LE(output->images.size(), 18u);
+  EXPECT_GE(output->cameras.size(), minCameras);
+  EXPECT_LE(output->cameras.size(), 18u);
   const Figures figures = measure(*output, photos);
   EXPECT_LE(figures.meanResidual, 1.0);
   EXPECT_LT(figures.gpsRms, allGpsRmsLimit);
   EXPECT_LT(figures.inlandGpsRms, inlandGpsRmsLimit);
-  std::cout << "Tillora calibrate, type " << calibType << ": " << output->images.size() << "/18 cameras, "
+  std::cout << "Tillora calibrate, type " << calibType << ": " << output->cameras.size() << "/18 cameras, "
             << figures.tracks << " tracks, mean track length " << figures.meanTrackLength << ", mean residual "
             << figures.meanResidual << " px, centres " << figures.gpsRms << " m RMS from GPS (largest "
             << figures.largestGpsOffset << " m; from DJI_0022 on " << figures.inlandGpsRms << " m), " << seconds
@@ -212,6 +346,15 @@ void runAndCheck(int32_t calibType, const std::string& name, std::size_t minCame
     EXPECT_EQ(cameras.size(), 18u);
     EXPECT_GT(tracks.size(), output->tracks.size() / 2);
   }
+
+  // No tie-point callback, no control points and no uncertainties asked for: none come back, and
+  // with the cameras fitted to the GPS positions no bias remains.
+  EXPECT_TRUE(output->itps.empty());
+  EXPECT_TRUE(output->controlPoints.empty());
+  EXPECT_TRUE(output->uncertainties.empty());
+  EXPECT_EQ(output->globalBias, kIdentityGlobalBias);
+  checkControlPointProjections(*output);
+  checkUncertainties(results);
 
   // Six phases asked for, each reaching 100.
   EXPECT_EQ(progress.asked, (std::vector<int32_t>{0, 1, 2, 4, 5, 6}));
@@ -252,9 +395,9 @@ TEST(CalibrationEndToEnd, TiePointCallbackErrorAndCancellation) {
     EXPECT_GT(pairs, 17u);
     EXPECT_EQ(phases.asked, (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6}));
     if (c.cancelled) {
-      EXPECT_TRUE(std::holds_alternative<api::CalibrationCanceled>(out.result));
+      EXPECT_TRUE(std::holds_alternative<api::Cancelled>(out.result));
     } else {
-      const auto* failed = std::get_if<api::CalibrationError>(&out.result);
+      const auto* failed = std::get_if<api::Error>(&out.result);
       ASSERT_NE(failed, nullptr);
       EXPECT_EQ(failed->message, "no segment graphs");
     }
@@ -274,7 +417,7 @@ TEST(CalibrationEndToEnd, CancelDuringMatchingAndAWorkspaceThatIsNotEmpty) {
   Progress progress;
   const CalibrationOutput cancelled = calibrate(capturesOf(photos), {}, settings, resources, {}, std::nullopt,
                                                 progress.callback(), [&progress] { return progress.matching(); });
-  EXPECT_TRUE(std::holds_alternative<api::CalibrationCanceled>(cancelled.result));
+  EXPECT_TRUE(std::holds_alternative<api::Cancelled>(cancelled.result));
   EXPECT_TRUE(cancelled.featuresPath);  // set before the run, kept on cancellation
   EXPECT_TRUE(progress.matching());
   EXPECT_FALSE(progress.highest.count(5)) << "the tracks phase ran";
@@ -282,7 +425,7 @@ TEST(CalibrationEndToEnd, CancelDuringMatchingAndAWorkspaceThatIsNotEmpty) {
   // The same workspace again: it now holds the first run's work files.
   const CalibrationOutput refused = calibrate(capturesOf(photos), {}, settings, resources, {}, std::nullopt,
                                               progress.callback(), [] { return false; });
-  const auto* error = std::get_if<api::CalibrationError>(&refused.result);
+  const auto* error = std::get_if<api::Error>(&refused.result);
   ASSERT_NE(error, nullptr);
   EXPECT_EQ(error->message, "Workspace " + workspace.path.string() + " is not empty.");
   EXPECT_FALSE(refused.featuresPath);

@@ -1,6 +1,5 @@
 // The calibration entry's set-up without photos: phase callbacks and progress ranges, the
-// settings made from the caller's, input conversion and validation, the unreliable-GPS rule and
-// the output conversion.
+// settings made from the caller's, input conversion and validation and the unreliable-GPS rule.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -262,7 +261,7 @@ TEST(CalibrationEntryInputs, ResourcesAndWorkspaceRules) {
   int asked = 0;
   const auto out = calibrate({capture(1, 0)}, {}, {}, resources, {}, std::nullopt,
                              [&asked](api::CalibrateStep, double) { ++asked; return api::Feedback{}; }, {});
-  const auto* error = std::get_if<api::CalibrationError>(&out.result);
+  const auto* error = std::get_if<api::Error>(&out.result);
   ASSERT_NE(error, nullptr);
   EXPECT_EQ(error->message, "Workspace " + w + " is not empty.");
   EXPECT_FALSE(out.featuresPath);
@@ -310,50 +309,6 @@ TEST(CalibrationEntryInputs, ImageRules) {
       EXPECT_EQ(e.what(), c.message);
     }
   }
-}
-
-TEST(CalibrationEntryOutput, DisabledImagesLeaveTheirObservationsOut) {
-  PerspectiveCamera3 lens(350, 200, 150, 0, 0, 0, 400, 300);
-  lens.setId(1);
-  InitialProcessingResult result;
-  for (int i = 0; i < 4; ++i) {
-    CameraImage image("/p/" + std::to_string(i) + ".jpg", CalibCamera(lens, 10 + i, ShutterModel::GlobalShutter), 5,
-                      10, OrientationPrior(), 0.0, true);
-    image.status = i == 1 ? Disabled : Enabled;
-    image.calibrated = true;
-    result.cameras.images.push_back(std::move(image));
-  }
-  const auto track = [](std::vector<int32_t> images) {
-    PointTrack t;
-    t.position = Eigen::Vector3d(1, 2, 3);
-    for (const int32_t i : images) {
-      PointTrackObservation o;
-      o.imageIndex = i;
-      o.pixel = Eigen::Vector2d(i, i);
-      t.observations.push_back(o);
-    }
-    return t;
-  };
-  result.tracks.push_back(track({0, 2, 3}));
-  result.tracks.push_back(track({0, 1, 3}));  // one observation in the disabled image
-  result.tracks.push_back(track({1, 2}));     // one left: the track goes
-  std::vector<std::string> debug;
-  LoggerCallbacks logger;
-  logger.debug = [&debug](const std::string& t) { debug.push_back(t); };
-  const api::CalibrationOutput out = convertOutput(std::move(result), logger);
-  ASSERT_EQ(out.images.size(), 3u);
-  EXPECT_EQ(out.images[1].imageId, 12u);
-  ASSERT_EQ(out.tracks.size(), 2u);
-  ASSERT_EQ(out.tracks[0].observations.size(), 3u);
-  EXPECT_EQ(out.tracks[0].observations[1].imageIndex, 1u);  // image 2 is output camera 1
-  EXPECT_EQ(out.tracks[0].observations[2].imageIndex, 2u);
-  ASSERT_EQ(out.tracks[1].observations.size(), 2u);
-  EXPECT_EQ(out.tracks[1].observations[1].imageIndex, 2u);
-  EXPECT_NE(std::find(debug.begin(), debug.end(),
-                      "2 observations in images without an output camera and 1 tracks left with fewer than two "
-                      "observations left out."),
-            debug.end());
-  EXPECT_EQ(debug.back(), "Results conversion done.");
 }
 
 #include "kwarel_calibration_impl/InputSummary.h"

@@ -394,7 +394,10 @@ bool CalibrationCeresGeoBundle::computeUncertainties(const CameraSelection& sele
     d.freePointCovariances = std::move(ties);
     for (const PointCovariance& entry : d.constrainedPointCovariances) {
       const uint64_t key = entry.position < controlKeys.size() ? controlKeys[entry.position] : ~uint64_t{0};
-      if (provider.controlTrackIndex(key) < 0) callbacks_.log(10, "gcp uncertainty could not be mapped to a track");
+      if (const int64_t index = provider.controlTrackIndex(key); index >= 0)
+        d.controlPointCovariances[index] = entry.covariance;
+      else
+        callbacks_.log(10, "gcp uncertainty could not be mapped to a track");
     }
   }
   cameras_->imuRotation.setAngles(geo.angles.x(), geo.angles.y(), geo.angles.z());

@@ -2,8 +2,9 @@
 
 // The calibration's door for the processing pipeline: the captures, control points, settings and
 // resources of a dataset are validated and converted, the whole initial processing runs with its
-// work files in the workspace's "calibration" folder, and the calibrated cameras and tracks come
-// back, or the error, or the cancellation, with the paths of the keypoint and match files.
+// work files in the workspace's "calibration" folder, and the calibrated cameras come back with the
+// tracks, tie points, control points, GPS bias and uncertainties, or the error, or the
+// cancellation, with the paths of the keypoint and match files.
 // Nothing leaves it as an exception.
 
 #include <functional>
@@ -16,16 +17,9 @@
 #include "kwarel_calibration_impl/InitialProcessing.h"
 #include "kwarel_calibration_impl/PhaseDriver.h"
 #include "kwarel_calibration_types/CalibrationApi.h"
+#include "kwarel_calibration_types/CalibrationOutput.h"
 
 namespace kwarel::calibration {
-
-struct CalibrationOutput {
-  std::variant<api::CalibrationOutput, api::CalibrationError, api::CalibrationCanceled> result;
-  // Set once the settings are made, whatever the outcome.
-  std::optional<std::string> featuresPath;
-  std::optional<std::string> matchesPath;
-  std::optional<std::string> originalMatchesPath;
-};
 
 // The progress callback is asked once per phase (six times) before any work; the cancel
 // callback may be asked from any thread. The workspace (the resources' results folder) must exist
@@ -64,10 +58,5 @@ InitialProcessingSettings makeInitialProcessingSettings(const api::CalibrationSe
 // extends a run.
 bool detectUnreliableGps(const std::vector<api::Capture>& captures, double threshold = 0.0275,
                          std::size_t runLength = 100);
-
-// The enabled cameras as calibrated images and the tracks renumbered to them. Observations in
-// images without an output camera are left out (a debug line counts them), and so are the
-// tracks left with fewer than two observations.
-api::CalibrationOutput convertOutput(InitialProcessingResult result, const LoggerCallbacks& logger);
 
 }  // namespace kwarel::calibration

@@ -43,6 +43,7 @@ struct CovarianceData {
   std::map<uint64_t, Eigen::VectorXd> sensorDeviations;
   std::map<uint64_t, Eigen::MatrixXd> rigRelativeCovariances;
   std::map<int64_t, Eigen::Matrix3d> trackCovariances;
+  std::map<int64_t, Eigen::Matrix3d> controlPointCovariances;  // by control-track index
   std::map<uint64_t, double> cameraReprojectionErrors;
   std::vector<uint64_t> cameraIds;
   std::vector<uint64_t> sensorIds;
