@@ -1703,6 +1703,21 @@ TEST(Window, ReportSnapshotAndOperationExportsWriteTheirFiles)
     };
     EXPECT_EQ(occurrences("height (Real) = 7.500000000000000\n"), features) << polygons.substr(0, 1600);
     EXPECT_EQ(occurrences("line_space (Real) = 4.500000000000000\n"), features) << polygons.substr(0, 1600);
+    // The chosen values stay with the layer in the stored project (each stored record is its
+    // JSON text, plain or in base64).
+    QFile layersFile(sandbox.path("data/Kwarel/Tillora/DBS/local/DB/layers.json"));
+    ASSERT_TRUE(layersFile.open(QIODevice::ReadOnly));
+    QJsonObject flight;
+    for (const QJsonValue& element : QJsonDocument::fromJson(layersFile.readAll()).array()) {
+        const QByteArray stored = element.toObject().begin().value().toString().toUtf8();
+        QJsonObject record = QJsonDocument::fromJson(stored).object();
+        if (record.isEmpty())
+            record = QJsonDocument::fromJson(QByteArray::fromBase64(stored)).object();
+        if (record.value("displayName").toString() == "Prescription")
+            flight = record.value("targetedOperationsSettings").toObject().value("flightParameters").toObject();
+    }
+    EXPECT_EQ(flight.value("flightHeight").toString(), "7.500000");
+    EXPECT_EQ(flight.value("sprayWidth").toString(), "4.500000");
 }
 
 namespace {
