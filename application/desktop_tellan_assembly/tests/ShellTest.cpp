@@ -1586,7 +1586,10 @@ TEST(Window, ExportPagesWriteTheirFiles)
 
 // The snapshot, PDF report and operation export pages over a stored project with an operation
 // layer on a surface model: each page is shown and grabbed and writes its file, read back by
-// gdalinfo, pdfinfo and ogrinfo.
+// gdalinfo, pdfinfo and ogrinfo. The report's second step fits a 1024 x 768 window with the
+// palette's colours by name; the operation export asks its disclaimer (declined: back to the menu;
+// accepted for good: never again) and a DJI mission carries the flight height and spray width
+// chosen on its flight step.
 TEST(Window, ReportSnapshotAndOperationExportsWriteTheirFiles)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
@@ -1610,7 +1613,8 @@ TEST(Window, ReportSnapshotAndOperationExportsWriteTheirFiles)
     const auto steps = probeRecord(record, all);
     ASSERT_EQ(walked.code, 0) << all << walked.err.toStdString();
     EXPECT_EQ(steps.value("qmlWarnings"), QStringList({"0"})) << all;
-    for (const char* shot : {"export_snapshot", "export_pdf", "export_operations_layer", "export_operations"})
+    for (const char* shot : {"export_snapshot", "export_pdf", "export_operations_layer", "export_operations",
+                             "export_operations_disclaimer", "export_operations_flight"})
         EXPECT_FALSE(QImage(shots + "/" + shot + ".png").isNull()) << shot;
 
     // The snapshot: a PNG of the estimated size.
@@ -1632,6 +1636,34 @@ TEST(Window, ReportSnapshotAndOperationExportsWriteTheirFiles)
     const size_t pagesAt = report.find("Pages:");
     ASSERT_NE(pagesAt, std::string::npos) << report;
     EXPECT_GE(std::stoi(report.substr(pagesAt + 6)), 1) << report;
+    // One box per palette colour, named as the palette names it, and the whole step in the window.
+    EXPECT_EQ(steps.value("pdfColors").value(0),
+              "Magenta,Fuchsia,Purple,Blue,Turquoise,Bright green,Neon green,Yellow,Orange,Red") << all;
+    EXPECT_EQ(steps.value("pdfOptions"),
+              QStringList({"Include field report,Include basemap,Use my own contact details", "A4"})) << all;
+    const QStringList fits = steps.value("pdfFits");
+    ASSERT_EQ(fits.size(), 3) << all;
+    EXPECT_EQ(fits[0], "1024") << all;
+    EXPECT_EQ(fits[1], "768") << all;
+    EXPECT_GT(fits[2].toInt(), 0) << all;
+    EXPECT_LE(fits[2].toInt(), 768) << "the Export button below the window: " << all;
+
+    // The disclaimer: shown on opening with the export held back; declined, the export menu is
+    // back and nothing is switched off; accepted with "Don't show this again", the page may
+    // export, the setting holds the dialog, and the page opened again does not ask.
+    const QStringList shown = steps.value("disclaimerShown");
+    ASSERT_EQ(shown.size(), 2) << all;
+    EXPECT_TRUE(shown[0].startsWith("The exported file is made from the imagery")) << all;
+    EXPECT_EQ(shown[1], "0") << "Continue is held back while the disclaimer is open: " << all;
+    const QStringList declined = steps.value("disclaimerDeclined");
+    ASSERT_EQ(declined.size(), 3) << all;
+    EXPECT_EQ(declined[0], "qrc:/Sidebar/RightSidebar/Export/ExportMenu.qml") << all;
+    EXPECT_EQ(declined[2], "0") << all;
+    EXPECT_EQ(steps.value("disclaimerAccepted"), QStringList({"1", "1"})) << all;
+    EXPECT_EQ(steps.value("disclaimerAgain"), QStringList({"0"})) << all;
+    QSettings stored(sandbox.settingsFile(), QSettings::IniFormat);
+    EXPECT_TRUE(stored.value("Notifications/DisabledNotifications").toStringList().contains("dlg_EXPORT_TOPS_DISCLAIMER"))
+        << stored.allKeys().join(',').toStdString();
 
     // The operation layer as a generic shapefile through the zero-rate step.
     const QStringList operationsPage = steps.value("operationsPage");
@@ -1647,6 +1679,45 @@ TEST(Window, ReportSnapshotAndOperationExportsWriteTheirFiles)
     const std::string zones = tillora::testing::runCommand("ogrinfo -so -al '" + shapefile.toStdString() + "'");
     EXPECT_NE(zones.find("Layer name: Prescription_Rx"), std::string::npos) << zones.substr(0, 600) << all;
     EXPECT_NE(zones.find("WGS 84"), std::string::npos) << zones.substr(0, 600);
+
+    // The DJI boundary mission: the flight step starts from the layer's values within the limits
+    // (30 m down to 15 m, the stored width 5 m), and every zone polygon carries the chosen 7.5 m
+    // height and 4.5 m lane width.
+    EXPECT_EQ(steps.value("flightStart"), QStringList({"15", "15", "5", "5"})) << all;
+    EXPECT_EQ(steps.value("flightChosen"), QStringList({"7.5", "4.5"})) << all;
+    QString mission;
+    for (const QString& file : steps.value("operationsDji").value(1).split(','))
+        if (file.endsWith(".shp"))
+            mission = exports + "/operations_dji/" + file;
+    ASSERT_TRUE(mission.endsWith("DJI/ShapeFile/Prescription_Boundary.shp")) << all;
+    const std::string polygons = tillora::testing::runCommand("ogrinfo -al '" + mission.toStdString() + "'");
+    const size_t countAt = polygons.find("Feature Count: ");
+    ASSERT_NE(countAt, std::string::npos) << polygons.substr(0, 800);
+    const int features = std::stoi(polygons.substr(countAt + 15));
+    EXPECT_GE(features, 3) << "one polygon or more per zone: " << polygons.substr(0, 800);
+    auto occurrences = [&polygons](const std::string& text) {
+        int n = 0;
+        for (size_t at = polygons.find(text); at != std::string::npos; at = polygons.find(text, at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(occurrences("height (Real) = 7.500000000000000\n"), features) << polygons.substr(0, 1600);
+    EXPECT_EQ(occurrences("line_space (Real) = 4.500000000000000\n"), features) << polygons.substr(0, 1600);
+    // The chosen values stay with the layer in the stored project (each stored record is its
+    // JSON text, plain or in base64).
+    QFile layersFile(sandbox.path("data/Kwarel/Tillora/DBS/local/DB/layers.json"));
+    ASSERT_TRUE(layersFile.open(QIODevice::ReadOnly));
+    QJsonObject flight;
+    for (const QJsonValue& element : QJsonDocument::fromJson(layersFile.readAll()).array()) {
+        const QByteArray stored = element.toObject().begin().value().toString().toUtf8();
+        QJsonObject record = QJsonDocument::fromJson(stored).object();
+        if (record.isEmpty())
+            record = QJsonDocument::fromJson(QByteArray::fromBase64(stored)).object();
+        if (record.value("displayName").toString() == "Prescription")
+            flight = record.value("targetedOperationsSettings").toObject().value("flightParameters").toObject();
+    }
+    EXPECT_EQ(flight.value("flightHeight").toString(), "7.500000");
+    EXPECT_EQ(flight.value("sprayWidth").toString(), "4.500000");
 }
 
 namespace {

@@ -31,6 +31,9 @@
 #include "kwimage/GeoTiffImage.h"
 #include "kwproject/models/EditableGeometryItem.h"
 #include "kwproject/models/LayerItem.h"
+#include "kwproject/models/GeometryItem.h"
+#include "kwproject/models/AnnotationModel.h"
+#include "core/ApplicationSettings.h"
 #include "kwproject/services/BoundaryBackend.h"
 #include "kwsatellite/services/BoundaryCreationModeBackend.h"
 #include "kwsatellite/services/OrdersMonitor.h"
@@ -1328,7 +1331,11 @@ public:
         };
         recordExport(QStringLiteral("snapshot"), exportFolder(QStringLiteral("snapshot")));
 
-        // The PDF report of every layer.
+        // The PDF report of every layer, in a window of 1024 x 768.
+        steps << [this] {
+            mainWindow()->resize(1024, 768);
+            return ++waited > 5;
+        };
         openExportPage(SidebarContent::EXPORT_PDF_OPTIONS, QStringLiteral("exportPdfPage"), QStringLiteral("export_pdf_first"));
         steps << [this] {
             return until([this] { return item(QStringLiteral("exportPdfLayer_selectAll")) != nullptr; }, 100,
@@ -1340,6 +1347,26 @@ public:
         steps << [this] {
             QQuickItem* contents = item(QStringLiteral("exportPdfContentsStep"));
             appendRecord(QStringLiteral("pdfPage|%1").arg(contents && contents->isVisible()));
+            // The palette's boxes by name, and where the step's last button lies in the window.
+            QStringList colors;
+            for (int index = 0; QQuickItem* box = item(QStringLiteral("exportPdfColor%1").arg(index)); ++index)
+                colors << box->property("text").toString();
+            appendRecord(QStringLiteral("pdfColors|") + colors.join(QLatin1Char(',')));
+            // The option boxes show their texts (drawn widths) and the paper size its choice.
+            QStringList shownTexts;
+            for (const char* name : {"exportPdfFieldReport", "exportPdfBasemap", "exportPdfContactDetails"}) {
+                QQuickItem* text = findItem(item(QString::fromLatin1(name)), QStringLiteral("checkBoxText"));
+                shownTexts << (text && text->width() > 10 ? text->property("text").toString() : QStringLiteral("(none)"));
+            }
+            QQuickItem* paper = item(QStringLiteral("exportPdfPaperSize"));
+            appendRecord(QStringLiteral("pdfOptions|%1|%2")
+                             .arg(shownTexts.join(QLatin1Char(',')), paper ? paper->property("displayText").toString() : QString()));
+            QQuickWindow* window = mainWindow();
+            QQuickItem* start = item(QStringLiteral("exportPdfStart"));
+            const QRectF box = start ? start->mapRectToItem(window->contentItem(), QRectF(0, 0, start->width(), start->height()))
+                                     : QRectF();
+            appendRecord(QStringLiteral("pdfFits|%1|%2|%3")
+                             .arg(window->width()).arg(window->height()).arg(qRound(box.bottom())));
             grab(QStringLiteral("export_pdf"));
             QDir().mkpath(exportFolder(QStringLiteral("pdf")));
             return choose(QStringLiteral("exportPdfPage"), QStringLiteral("exportFileDialog"),
@@ -1347,22 +1374,46 @@ public:
         };
         recordExport(QStringLiteral("pdf"), exportFolder(QStringLiteral("pdf")));
 
-        // The operation layer for a generic sprayer as a shapefile, through the zero-rate step.
-        openExportPage(SidebarContent::EXPORT_OPERATIONS_OPTIONS, QStringLiteral("exportOperationsPage"), QStringLiteral("export_operations_first"));
+        // The operation export asks its disclaimer first: declined, the menu is back.
+        openExportPage(SidebarContent::EXPORT_OPERATIONS_OPTIONS, QStringLiteral("exportOperationsPage"), QStringLiteral("export_operations_opened"));
+        waitForDisclaimer();
         steps << [this] {
-            QQuickItem* page = item(QStringLiteral("exportOperationsPage"));
-            const QVariantList targets = page->property("targets").toList();
-            for (int index = 0; index < targets.size(); ++index)
-                if (targets[index].toMap().value(QStringLiteral("name")) == QLatin1String("Generic"))
-                    QMetaObject::invokeMethod(page, "chooseTarget", Q_ARG(QVariant, index));
+            QQuickItem* next = item(QStringLiteral("exportOperationsContinue"));
+            appendRecord(QStringLiteral("disclaimerShown|%1|%2")
+                             .arg(item(QStringLiteral("exportTopsDisclaimerText"))->property("text").toString())
+                             .arg(next && next->isEnabled()));
+            grab(QStringLiteral("export_operations_disclaimer"));
             return true;
         };
+        pressInPage(QStringLiteral("exportTopsDisclaimerCancel"));
         steps << [this] {
-            return until([this] {
-                QQuickItem* next = item(QStringLiteral("exportOperationsContinue"));
-                return next && next->isVisible() && next->isEnabled() && !busy();
-            }, 300, QStringLiteral("the operation export cannot continue"));
+            return until([this] { return item(QStringLiteral("exportMenuPage")) != nullptr && !disclaimerOpen(); }, 100,
+                         QStringLiteral("declining the disclaimer did not return to the menu"));
         };
+        steps << [this] {
+            appendRecord(QStringLiteral("disclaimerDeclined|%1|%2").arg(sidebar("rightSidebar")).arg(disclaimerSwitchedOff()));
+            return true;
+        };
+        // Opened again and accepted for good.
+        openExportPage(SidebarContent::EXPORT_OPERATIONS_OPTIONS, QStringLiteral("exportOperationsPage"), QStringLiteral("export_operations_first"));
+        waitForDisclaimer();
+        steps << [this] {
+            item(QStringLiteral("exportTopsDisclaimerDontShow"))->setProperty("checked", true);
+            return true;
+        };
+        pressInPage(QStringLiteral("exportTopsDisclaimerAccept"));
+        steps << [this] {
+            return until([this] { return !disclaimerOpen(); }, 100, QStringLiteral("the disclaimer stayed open"));
+        };
+        steps << [this] {
+            appendRecord(QStringLiteral("disclaimerAccepted|%1|%2")
+                             .arg(item(QStringLiteral("exportOperationsPage"))->property("exportAllowed").toBool())
+                             .arg(disclaimerSwitchedOff()));
+            return true;
+        };
+
+        // The operation layer for a generic sprayer as a shapefile, through the zero-rate step.
+        chooseOperationTarget(QStringLiteral("Generic"));
         steps << [this] {
             QQuickItem* layers = item(QStringLiteral("exportOperationsLayerBox"));
             appendRecord(QStringLiteral("operationsPage|%1|%2")
@@ -1382,10 +1433,133 @@ public:
                           QUrl::fromLocalFile(exportFolder(QStringLiteral("operations"))), "selectedFolder");
         };
         recordExport(QStringLiteral("operations"), exportFolder(QStringLiteral("operations")));
+
+        // A field boundary on the operation layer, then a DJI Agras boundary mission: the disclaimer
+        // stays away, the flight step starts from the layer's values within the limits (30 m is
+        // brought down to 15 m) and the mission carries the height and width chosen there.
+        steps << [this] {
+            if (!addOperationBoundary()) {
+                appendRecord(QStringLiteral("failed|no operation layer for the boundary"));
+                finish(6);
+                return false;
+            }
+            return true;
+        };
+        openExportPage(SidebarContent::EXPORT_OPERATIONS_OPTIONS, QStringLiteral("exportOperationsPage"), QStringLiteral("export_operations_dji_first"));
+        steps << [this] {
+            appendRecord(QStringLiteral("disclaimerAgain|%1").arg(disclaimerOpen()));
+            operationLayer()->setProperty("flightHeight", 30.0);
+            return true;
+        };
+        chooseOperationTarget(QStringLiteral("DJI"));
+        pressInPage(QStringLiteral("exportOperationsContinue"));
+        steps << [this] {
+            return until([this] {
+                QQuickItem* height = item(QStringLiteral("exportOperationsFlightHeight"));
+                return height && height->isVisible();
+            }, 100, QStringLiteral("the flight step never showed"));
+        };
+        steps << [this] {
+            QObject* layer = operationLayer();
+            appendRecord(QStringLiteral("flightStart|%1|%2|%3|%4")
+                             .arg(item(QStringLiteral("exportOperationsFlightHeight"))->property("value").toDouble())
+                             .arg(layer->property("flightHeight").toDouble())
+                             .arg(item(QStringLiteral("exportOperationsSprayWidth"))->property("value").toDouble())
+                             .arg(layer->property("sprayWidth").toDouble()));
+            item(QStringLiteral("exportOperationsFlightHeight"))->setProperty("value", 7.5);
+            item(QStringLiteral("exportOperationsSprayWidth"))->setProperty("value", 4.5);
+            return true;
+        };
+        steps << [this] { return ++waited > 5; };
+        steps << [this] {
+            QObject* layer = operationLayer();
+            appendRecord(QStringLiteral("flightChosen|%1|%2")
+                             .arg(layer->property("flightHeight").toDouble())
+                             .arg(layer->property("sprayWidth").toDouble()));
+            grab(QStringLiteral("export_operations_flight"));
+            QDir().mkpath(exportFolder(QStringLiteral("operations_dji")));
+            return choose(QStringLiteral("exportOperationsPage"), QStringLiteral("exportFolderDialog"),
+                          QUrl::fromLocalFile(exportFolder(QStringLiteral("operations_dji"))), "selectedFolder");
+        };
+        recordExport(QStringLiteral("operationsDji"), exportFolder(QStringLiteral("operations_dji")));
         steps << [this] {
             finish(0);
             return false;
         };
+    }
+    // The disclaimer over the operation export page.
+    bool disclaimerOpen() const
+    {
+        QQuickItem* panel = item(QStringLiteral("exportTopsDisclaimerPanel"));
+        return panel && panel->isVisible();
+    }
+    static bool disclaimerSwitchedOff()
+    {
+        return ApplicationSettings::instance()->isDialogDisabled(application::OverlayControllerDialog::EXPORT_TOPS_DISCLAIMER);
+    }
+    void waitForDisclaimer()
+    {
+        steps << [this] {
+            return until([this] { return disclaimerOpen(); }, 100, QStringLiteral("the disclaimer never showed"));
+        };
+        steps << [this] { return ++waited > 5; };
+    }
+    // Chooses the target of the operation export page by its name, then waits until it may go on.
+    void chooseOperationTarget(const QString& name)
+    {
+        steps << [this, name] {
+            QQuickItem* page = item(QStringLiteral("exportOperationsPage"));
+            const QVariantList targets = page->property("targets").toList();
+            for (int index = 0; index < targets.size(); ++index)
+                if (targets[index].toMap().value(QStringLiteral("name")) == name)
+                    QMetaObject::invokeMethod(page, "chooseTarget", Q_ARG(QVariant, index));
+            return true;
+        };
+        steps << [this] {
+            return until([this] {
+                QQuickItem* next = item(QStringLiteral("exportOperationsContinue"));
+                return next && next->isVisible() && next->isEnabled() && !busy();
+            }, 300, QStringLiteral("the operation export cannot continue"));
+        };
+    }
+    // The project's operation layer.
+    AbstractLayer* operationLayer() const
+    {
+        Project* p = project();
+        for (int row = 0; p && row < p->layersModel()->rowCount(); ++row)
+            if (AbstractLayer* layer = p->layersModel()->itemAt(row);
+                layer->layerType() == application::LayerType::TARGETED_OPERATION)
+                return layer;
+        return nullptr;
+    }
+    // A field boundary over the inner nine tenths of the operation layer, as the operation tool
+    // draws one.
+    bool addOperationBoundary()
+    {
+        AbstractLayer* layer = operationLayer();
+        if (!layer)
+            return false;
+        const QGeoRectangle bounds = layer->bounds();
+        const double dLat = bounds.height() * 0.05, dLon = bounds.width() * 0.05;
+        const double north = bounds.topLeft().latitude() - dLat, south = bounds.bottomRight().latitude() + dLat;
+        const double west = bounds.topLeft().longitude() + dLon, east = bounds.bottomRight().longitude() - dLon;
+        QGeoPolygon field({QGeoCoordinate(north, west), QGeoCoordinate(north, east), QGeoCoordinate(south, east),
+                           QGeoCoordinate(south, west)});
+        auto* geometry = new GeometryItem(application::GeometryType::POLYGON);
+        geometry->setGeoPolygonsSilently({field});
+        geometry->setVisualType(geometry::VisualGeometryType::BOUNDARY_TOPS);
+        if (!layer->annotationModel())
+            layer->layerItemsController()->createEmptyModel();
+        auto* model = qobject_cast<LayerItemsModel*>(layer->annotationModel());
+        if (!model) {
+            delete geometry;
+            return false;
+        }
+        auto* boundary = new LayerItem();
+        boundary->setDisplayName(QStringLiteral("Field"));
+        boundary->setGeometry(geometry);
+        model->addItem(boundary);
+        return true;
     }
 
     void buildBasemapReopenedScript()

@@ -1,5 +1,6 @@
 #include "ExportOperationController.h"
 
+#include "core/ApplicationSettings.h"
 #include "core/BusyStateController.h"
 #include "kwimage/ShaderTextureImageProvider.h"
 #include "core/FileService.h"
@@ -75,6 +76,20 @@ TEST(ExportOperationController, WithoutProjectEverythingIsQuiet)
     EXPECT_FALSE(controller.eavisionValidExportName());
     controller.exportOperation(QUrl::fromLocalFile("/nonexistent"));
     EXPECT_EQ(controller.lastExportService(), nullptr) << "no layer, no export";
+}
+
+// The disclaimer is off only when the settings list the disclaimer itself, without a version;
+// another dialog's entry or the disclaimer's with a version leaves it on.
+TEST(ExportOperationController, DisclaimerIsOffOnlyWhenTheSettingsListIt)
+{
+    auto* settings = ApplicationSettings::instance();
+    settings->disableDialog(application::OverlayControllerDialog::RELEASE_NOTES);
+    settings->disableDialog(application::OverlayControllerDialog::EXPORT_TOPS_DISCLAIMER, QStringLiteral("2.0"));
+    settings->addToDisabledList(QStringLiteral("dlg_export_tops_disclaimer"));
+    EXPECT_FALSE(ExportOperationController().disclaimerDialogDisabled());
+    settings->disableDialog(application::OverlayControllerDialog::EXPORT_TOPS_DISCLAIMER);
+    EXPECT_TRUE(settings->isInDisabledList(QStringLiteral("dlg_EXPORT_TOPS_DISCLAIMER")));
+    EXPECT_TRUE(ExportOperationController().disclaimerDialogDisabled());
 }
 
 TEST(ExportOperationController, SettersNotifyOnlyOnChange)

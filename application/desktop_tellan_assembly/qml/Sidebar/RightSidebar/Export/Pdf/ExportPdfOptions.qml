@@ -20,6 +20,10 @@ ProjectViewSidebarContent {
     readonly property var project: AppManager.currentProject
     // 0: title and layers, 1: what goes into the report.
     property int step: 0
+    // The height of a check box row of the second step.
+    readonly property int rowHeight: 28
+    // The chosen entry of the paper sizes (A4 first, as the controller starts).
+    property int paperSizeIndex: 0
 
     headerTitle: qsTr("Export PDF report")
     isSubLevel: true
@@ -109,21 +113,29 @@ ProjectViewSidebarContent {
                 font: Theme.bold13
                 color: Theme.foregroundColor
             }
-            Repeater {
-                // Rebuilt on every visit of the step, when the checked layers may have changed.
-                model: root.step === 1 ? Theme.annotationsColorList : []
-                delegate: KwfCheckBox {
-                    required property var modelData
-                    required property int index
-                    readonly property bool present: controller.hasAnnotationsWithColor(modelData)
-                    objectName: "exportPdfColor" + index
-                    hasColorSample: true
-                    colorSample: modelData
-                    text: modelData.toString()
-                    enabled: present
-                    checked: present
-                    Component.onCompleted: controller.setIncludeAnnotations(present, modelData)
-                    onToggled: controller.setIncludeAnnotations(checked, modelData)
+            // Compact rows, so that all ten palette colours leave the rest of the step in view.
+            Column {
+                objectName: "exportPdfColors"
+                Repeater {
+                    // Rebuilt on every visit of the step, when the checked layers may have changed.
+                    model: root.step === 1 ? Theme.annotationsColorItemList : []
+                    delegate: KwfCheckBox {
+                        required property var modelData
+                        required property int index
+                        readonly property bool present: controller.hasAnnotationsWithColor(modelData.color)
+                        objectName: "exportPdfColor" + index
+                        width: root.contentWidth
+                        height: root.rowHeight
+                        topPadding: 0
+                        bottomPadding: 0
+                        hasColorSample: true
+                        colorSample: modelData.color
+                        text: modelData.colorNameTitleCase
+                        enabled: present
+                        checked: present
+                        Component.onCompleted: controller.setIncludeAnnotations(present, modelData.color)
+                        onToggled: controller.setIncludeAnnotations(checked, modelData.color)
+                    }
                 }
             }
         }
@@ -131,6 +143,10 @@ ProjectViewSidebarContent {
             spacing: 2
             KwfCheckBox {
                 objectName: "exportPdfFieldReport"
+                width: root.contentWidth
+                height: root.rowHeight
+                topPadding: 0
+                bottomPadding: 0
                 text: qsTr("Include field report")
                 enabled: controller.canExportVadudOravurov
                 checked: controller.includeVadudOravurov
@@ -138,12 +154,20 @@ ProjectViewSidebarContent {
             }
             KwfCheckBox {
                 objectName: "exportPdfBasemap"
+                width: root.contentWidth
+                height: root.rowHeight
+                topPadding: 0
+                bottomPadding: 0
                 text: qsTr("Include basemap")
                 checked: controller.includeBasemap
                 onToggled: controller.setIncludeBasemap(checked)
             }
             KwfCheckBox {
                 objectName: "exportPdfContactDetails"
+                width: root.contentWidth
+                height: root.rowHeight
+                topPadding: 0
+                bottomPadding: 0
                 text: qsTr("Use my own contact details")
                 onToggled: controller.setUseCustomizedContactDetails(checked)
             }
@@ -159,11 +183,15 @@ ProjectViewSidebarContent {
                 objectName: "exportPdfPaperSize"
                 width: root.contentWidth
                 textRole: "text"
+                currentIndexBinding: root.paperSizeIndex
                 model: [
                     { text: qsTr("A4"), value: Exports.PaperSize.A4 },
                     { text: qsTr("Letter"), value: Exports.PaperSize.Letter }
                 ]
-                onActivated: function(index) { controller.setPaperSize(model[index].value) }
+                onActivated: function(index) {
+                    root.paperSizeIndex = index
+                    controller.setPaperSize(model[index].value)
+                }
             }
         }
         KwfButtonWithText {

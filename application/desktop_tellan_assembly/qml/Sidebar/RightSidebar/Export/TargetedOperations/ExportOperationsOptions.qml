@@ -8,7 +8,9 @@ import "../../../../Workspace/Sidebar"
 
 // Export operations (prescriptions) in two steps: the operation layer, the machine or drone family
 // and its file format, with the warnings the controller derives from them; then the option of the
-// chosen writer (zero-rate zone, holes, cell size or the flight limits). Export asks for the folder.
+// chosen writer (zero-rate zone, holes, cell size, or the drone's flight height and spray width,
+// which the export writes into the mission). The disclaimer is asked first unless switched off;
+// Export asks for the folder.
 ProjectViewSidebarContent {
     id: root
     objectName: "exportOperationsPage"
@@ -18,6 +20,14 @@ ProjectViewSidebarContent {
     readonly property var project: AppManager.currentProject
     readonly property var service: project && project.customProperties ? project.customProperties.tOperationService : null
     readonly property bool onFirstStep: controller.state === TOpsEnums.ExportPageState.LAYER_SELECTION
+    readonly property bool onFlightStep: controller.state === TOpsEnums.ExportPageState.FLIGHT_PARAMS
+    // The operation layer whose flight parameters the flight step edits (read again on each step).
+    readonly property var flightLayer: onFlightStep ? controller.selectedLayer : null
+    readonly property var measurement: AppManager.measurementSystemHelper
+    readonly property string disclaimerPath: "qrc:/Sidebar/RightSidebar/Export/TargetedOperations/DisclaimerDialog.qml"
+    // Nothing is exported before the disclaimer is accepted (or switched off for good).
+    property bool disclaimerAccepted: false
+    readonly property bool exportAllowed: disclaimerAccepted || controller.disclaimerDialogDisabled
 
     // The targets in the order the panel lists them, each with its format choices (the first is
     // preselected; none when the target has one format only).
@@ -65,6 +75,27 @@ ProjectViewSidebarContent {
     readonly property var formats: targets[targetIndex].formats
 
     function isTarget(target) { return controller.exportTarget === target }
+    function isVraMission() {
+        return (isTarget(TOpsEnums.ExportTarget.XAG) || isTarget(TOpsEnums.ExportTarget.EAVISION))
+               && controller.exportFormat === TOpsEnums.ExportFormat.JSON
+    }
+    function lengthText(meters) { return measurement ? measurement.lengthToString(meters, 2) : String(meters) }
+    function areaText(squareMeters) { return measurement ? measurement.areaToString(squareMeters, 2) : String(squareMeters) }
+    function clamp(value, low, high) { return Math.min(high, Math.max(low, value)) }
+    // The disclaimer's answer: accepted lets the page export, declined goes back to the menu.
+    function disclaimerAnswered(accepted) {
+        root.disclaimerAccepted = accepted
+        if (!accepted && sidebarController)
+            sidebarController.setSidebarContent(ApplicationEnum.SidebarContent.EXPORT_MENU)
+    }
+    // The layer's flight parameters kept within the limits the drones accept.
+    function clampFlightParameters() {
+        const layer = controller.selectedLayer
+        if (!layer)
+            return
+        layer.flightHeight = clamp(layer.flightHeight, controller.minFlightHeight, controller.maxFlightHeight)
+        layer.sprayWidth = clamp(layer.sprayWidth, controller.minSprayWidth, controller.maxSprayWidth)
+    }
     function chooseTarget(index) {
         controller.exportTarget = targets[index].value
         if (targets[index].formats.length > 0)
@@ -84,6 +115,22 @@ ProjectViewSidebarContent {
         if (t === TOpsEnums.ExportTarget.GENERIC && controller.exportFormat === TOpsEnums.ExportFormat.SHAPEFILE)
             return TOpsEnums.ExportPageState.ZERO_RATE_SETUP
         return TOpsEnums.ExportPageState.PRESCRIPTION_RATE
+    }
+
+    // Each visit of the flight step shows the selected layer's values.
+    onFlightLayerChanged: {
+        if (!flightLayer)
+            return
+        flightHeightField.value = clamp(flightLayer.flightHeight, controller.minFlightHeight, controller.maxFlightHeight)
+        sprayWidthField.value = clamp(flightLayer.sprayWidth, controller.minSprayWidth, controller.maxSprayWidth)
+    }
+    Component.onCompleted: {
+        if (!controller.disclaimerDialogDisabled && AppManager.overlayController)
+            AppManager.overlayController.showDialog(ApplicationEnum.OverlayControllerDialog.EXPORT_TOPS_DISCLAIMER, { page: root })
+    }
+    Component.onDestruction: {
+        if (AppManager.overlayController && AppManager.overlayController.dialogPath === root.disclaimerPath)
+            AppManager.overlayController.showDialog(ApplicationEnum.OverlayControllerDialog.NONE, {})
     }
 
     headerTitle: qsTr("Export operations")
@@ -182,20 +229,35 @@ ProjectViewSidebarContent {
             spacing: 4
             Repeater {
                 model: [
-                    { shown: controller.shapefileExportDisabled, text: qsTr("This layer's zones cannot be written as a boundary mission.") },
-                    { shown: controller.isAppliedAreaEmpty && root.onFirstStep && layerBox.count > 0, text: qsTr("No zone of this layer is applied.") },
-                    { shown: controller.numberOfPointsExceeded, text: qsTr("The prescription has more points than the machine accepts.") },
-                    { shown: root.isTarget(TOpsEnums.ExportTarget.XAG) && controller.xagTooManyRates, text: qsTr("XAG missions take at most 5 different rates.") },
-                    { shown: root.isTarget(TOpsEnums.ExportTarget.XAG) && controller.xagNotSupportedUnit, text: qsTr("XAG missions do not take rates in pieces.") },
-                    { shown: root.isTarget(TOpsEnums.ExportTarget.XAG) && controller.xagAreaTooBig, text: qsTr("The field is too large for an XAG mission.") },
-                    { shown: root.isTarget(TOpsEnums.ExportTarget.EAVISION) && controller.eavisionAreaTooBig, text: qsTr("The field is too large for an EAVision mission.") },
+                    { shown: controller.shapefileExportDisabled,
+                      text: qsTr("Shapefile export can not be used with this distribution of rates") },
+                    { shown: controller.isAppliedAreaEmpty && root.onFirstStep && layerBox.count > 0,
+                      text: qsTr("There are no rates assigned to any cell") },
+                    { shown: controller.numberOfPointsExceeded,
+                      text: qsTr("This export format cannot export this many cells with a rate assigned. Please create an operation with a larger cell size.") },
+                    { shown: root.isTarget(TOpsEnums.ExportTarget.XAG) && root.isVraMission() && controller.xagTooManyRates,
+                      text: qsTr("This export format supports a maximum of 3 rates.") },
+                    { shown: root.isVraMission() && controller.xagNotSupportedUnit,
+                      text: qsTr("This export format supports only the following rate units: %1 and %2.").arg(qsTr("volume")).arg(qsTr("weight")) },
+                    { shown: root.isTarget(TOpsEnums.ExportTarget.XAG) && root.isVraMission() && controller.xagAreaTooBig,
+                      text: qsTr("This export format only supports areas up to %1. The current area is %2.")
+                            .arg(root.areaText(controller.xagAreaLimit)).arg(root.areaText(controller.boundariesArea)) },
+                    { shown: root.isTarget(TOpsEnums.ExportTarget.EAVISION) && root.isVraMission() && controller.eavisionAreaTooBig,
+                      text: qsTr("This export format only supports areas up to %1. The current area is %2.")
+                            .arg(root.areaText(controller.eavisionAreaLimit)).arg(root.areaText(controller.boundariesArea)) },
                     { shown: root.isTarget(TOpsEnums.ExportTarget.EAVISION) && !controller.eavisionValidExportName,
-                      text: qsTr("EAVision refuses these characters in the layer's name: %1").arg(controller.eavisionInvalidChars) },
-                    { shown: root.isTarget(TOpsEnums.ExportTarget.HYLIO) && controller.hylioTooManyRates, text: qsTr("Hylio missions take fewer rates.") },
-                    { shown: root.isTarget(TOpsEnums.ExportTarget.XAG) && controller.isMultipolygonBoundary,
-                      text: qsTr("XAG missions take one field boundary only.") },
-                    { shown: controller.cellSizeTooSmall, text: qsTr("The cell size is too small.") },
-                    { shown: controller.cellSizeTooLarge, text: qsTr("The cell size is too large.") }
+                      text: qsTr("Invalid characters in operation name, %1 not permitted. Please rename and try again.").arg(controller.eavisionInvalidChars) },
+                    { shown: root.isTarget(TOpsEnums.ExportTarget.HYLIO) && controller.hylioTooManyRates,
+                      text: qsTr("This export format supports only one rate.") },
+                    { shown: (root.isTarget(TOpsEnums.ExportTarget.XAG) || root.isTarget(TOpsEnums.ExportTarget.TOPXGUN)
+                              || root.isTarget(TOpsEnums.ExportTarget.EAVISION)) && controller.isMultipolygonBoundary,
+                      text: qsTr("%1 missions do not support multiple boundaries or MultiPolygon boundaries.").arg(root.targets[root.targetIndex].text) },
+                    { shown: controller.cellSizeTooSmall,
+                      text: qsTr("This export format cannot export cells smaller than %1. Please create an operation with a larger cell size.")
+                            .arg(root.lengthText(controller.amazoneSpotSprayingMinCellSizeInMeters)) },
+                    { shown: controller.cellSizeTooLarge,
+                      text: qsTr("This export format cannot export cells larger than %1. Please create an operation with a smaller cell size.")
+                            .arg(root.lengthText(controller.amazoneSpotSprayingMaxCellSizeInMeters)) }
                 ]
                 delegate: KwfText {
                     required property var modelData
@@ -258,16 +320,40 @@ ProjectViewSidebarContent {
                     }
                 }
             }
-            KwfText {
-                objectName: "exportOperationsFlightLimits"
-                visible: controller.state === TOpsEnums.ExportPageState.FLIGHT_PARAMS
+            Column {
+                objectName: "exportOperationsFlightParameters"
+                visible: root.onFlightStep && root.flightLayer !== null
                 width: root.contentWidth
-                wrapMode: Text.WordWrap
-                text: qsTr("Flight height %1 to %2 m, spray width %3 to %4 m: set them in the drone's ground station.")
-                      .arg(controller.minFlightHeight).arg(controller.maxFlightHeight)
-                      .arg(controller.minSprayWidth).arg(controller.maxSprayWidth)
-                font: Theme.light12
-                color: Theme.foregroundColor
+                spacing: 4
+                KwfSliderWithTextField {
+                    id: flightHeightField
+                    objectName: "exportOperationsFlightHeight"
+                    width: parent.width
+                    titleText: qsTr("Flight height")
+                    titleUnit: qsTr("m")
+                    decimalDigitsValue: 1
+                    bottomValue: controller.minFlightHeight
+                    topValue: controller.maxFlightHeight
+                    onValueChanged: if (root.flightLayer && root.flightLayer.flightHeight !== value) root.flightLayer.flightHeight = value
+                }
+                KwfSliderWithTextField {
+                    id: sprayWidthField
+                    objectName: "exportOperationsSprayWidth"
+                    width: parent.width
+                    titleText: qsTr("Spray width")
+                    titleUnit: qsTr("m")
+                    decimalDigitsValue: 1
+                    bottomValue: controller.minSprayWidth
+                    topValue: controller.maxSprayWidth
+                    onValueChanged: if (root.flightLayer && root.flightLayer.sprayWidth !== value) root.flightLayer.sprayWidth = value
+                }
+                KwfText {
+                    width: parent.width
+                    wrapMode: Text.WordWrap
+                    text: qsTr("The mission flies at this height and sprays lanes of this width.")
+                    font: Theme.light12
+                    color: Theme.inactiveColor
+                }
             }
         }
 
@@ -275,19 +361,22 @@ ProjectViewSidebarContent {
             objectName: "exportOperationsContinue"
             width: root.contentWidth
             visible: root.onFirstStep && controller.isContinueButtonVisible
-            enabled: controller.isContinueButtonEnabled && layerBox.count > 0
+            enabled: root.exportAllowed && controller.isContinueButtonEnabled && layerBox.count > 0
             text: qsTr("Continue")
             onClicked: {
                 if (controller.cellSize <= 0)
                     controller.cellSize = controller.defaultCellSize
-                controller.state = root.nextState()
+                const next = root.nextState()
+                if (next === TOpsEnums.ExportPageState.FLIGHT_PARAMS)
+                    root.clampFlightParameters()
+                controller.state = next
             }
         }
         KwfButtonWithText {
             objectName: "exportOperationsStart"
             width: root.contentWidth
             visible: !root.onFirstStep || controller.isExportButtonVisible
-            enabled: layerBox.count > 0 && (!root.onFirstStep || controller.isExportButtonEnabled)
+            enabled: root.exportAllowed && layerBox.count > 0 && (!root.onFirstStep || controller.isExportButtonEnabled)
             text: qsTr("Export")
             onClicked: folderDialog.open()
         }
