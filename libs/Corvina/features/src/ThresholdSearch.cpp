@@ -1,5 +1,7 @@
 #include "ThresholdSearch.h"
 
+#include "utils/parallelFor.h"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -77,26 +79,46 @@ public:
                 lo = predicted;
                 continue;
             }
-            if (runDetect(predicted - 1) >= target_)
+            // The detection that confirms the prediction beside the full run it expects to keep.
+            std::vector<float> detected;
+            std::vector<float> full;
+            utils::parallelFor(0, 2, 2, [&](std::size_t job) {
+                if (job == 0)
+                    detected = probes_.detect(predicted - 1);
+                else
+                    full = probes_.full(predicted);
+            });
+            const std::size_t before = recordDetect(predicted - 1, std::move(detected));
+            const std::size_t at = recordFull(predicted, std::move(full));
+            if (before >= target_) {
                 hi = predicted - 1;
-            else
-                lo = predicted - 1;
+                continue;
+            }
+            lo = predicted - 1;
+            if (at >= target_)
+                return consistent() ? done(predicted) : stepwise();
+            if (hi == predicted)
+                return stepwise(); // a detection there had found the target
+            lo = predicted;
         }
     }
 
 private:
-    std::size_t runFull(std::size_t k)
+    std::size_t runFull(std::size_t k) { return recordFull(k, probes_.full(k)); }
+
+    std::size_t recordFull(std::size_t k, std::vector<float> responses)
     {
-        fullResponses_ = probes_.full(k);
+        fullResponses_ = std::move(responses);
         ++result_.fullRuns;
         lastFull_ = k;
         counts_[k] = fullResponses_.size();
         return counts_[k];
     }
 
-    std::size_t runDetect(std::size_t k)
+    std::size_t runDetect(std::size_t k) { return recordDetect(k, probes_.detect(k)); }
+
+    std::size_t recordDetect(std::size_t k, std::vector<float> responses)
     {
-        auto responses = probes_.detect(k);
         ++result_.detectRuns;
         std::sort(responses.begin(), responses.end(), std::greater<>());
         counts_[k] = responses.size();

@@ -12,7 +12,8 @@ std::vector<float> thresholdSequence(float start, float decrease, float floor);
 
 // Detection runs on one image at indices of a threshold sequence. Both return the responses of
 // the keypoints found (one per keypoint). `full` also computes descriptors; the caller keeps the
-// result of its latest call, which is always the run at the index the search returns.
+// result of its latest call, which is always the run at the index the search returns. One `detect`
+// may run on another thread while `full` runs.
 struct ThresholdProbes {
     std::function<std::vector<float>(std::size_t)> full;
     std::function<std::vector<float>(std::size_t)> detect;
@@ -30,7 +31,7 @@ struct ThresholdSearchResult {
 // first threshold; then, unless the count is about to reach the target, one detection at the
 // lowest threshold whose responses predict the count at every threshold; the prediction is
 // confirmed by a detection at the threshold before it (below the target) and a full run at it
-// (at or above the target), and corrected by further runs where it was wrong. This relies on
+// (at or above the target), run side by side, and corrected by further runs where it was wrong. This relies on
 // the count not falling as the threshold falls; whenever two probed counts contradict that, the
 // remaining indices are checked one by one from the first, as the plain search does.
 ThresholdSearchResult searchThreshold(const std::vector<float>& thresholds, std::size_t target,

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <utility>
 
 namespace corv::features {
 
@@ -39,35 +38,21 @@ cv::Mat downsample(const cv::Mat& src, int f)
     return dst;
 }
 
-// The picture each run of the search detects on. With normalisation the extraction has always
+// The picture run k of the search detects on. With normalisation the extraction has always
 // stretched its working copy in place before every run, so run k sees it stretched k + 1 times.
-class RunImages {
-public:
-    RunImages(cv::Mat base, bool normalize) : base_(std::move(base)), normalize_(normalize) {}
-
-    const cv::Mat& at(std::size_t run)
-    {
-        if (!normalize_)
-            return base_;
-        if (current_.empty() || stretches_ > run + 1) {
-            current_ = base_.clone();
-            stretches_ = 0;
-        }
-        for (; stretches_ < run + 1; ++stretches_) {
-            double minValue = 0.0;
-            double maxValue = 0.0;
-            cv::minMaxLoc(current_, &minValue, &maxValue);
-            current_.convertTo(current_, CV_8U, maxValue > 0.0 ? 256.0 / maxValue : 0.0);
-        }
-        return current_;
+cv::Mat imageForRun(const cv::Mat& base, bool normalize, std::size_t run)
+{
+    if (!normalize)
+        return base;
+    cv::Mat image = base.clone();
+    for (std::size_t i = 0; i <= run; ++i) {
+        double minValue = 0.0;
+        double maxValue = 0.0;
+        cv::minMaxLoc(image, &minValue, &maxValue);
+        image.convertTo(image, CV_8U, maxValue > 0.0 ? 256.0 / maxValue : 0.0);
     }
-
-private:
-    cv::Mat base_;
-    bool normalize_;
-    cv::Mat current_;
-    std::size_t stretches_ = 0;
-};
+    return image;
+}
 
 cv::Ptr<cv::AKAZE> akazeAt(float threshold, const FeatureExtractionParameters& p)
 {
@@ -122,18 +107,17 @@ void extractFeaturesFromGray(const corv::image::Matrix<std::uint8_t>& gray, cons
 
     // The first threshold of the sequence whose run finds the target count (or the last one).
     const std::vector<float> thresholds = thresholdSequence(threshold, p.thresholdDecrease, p.minThreshold);
-    RunImages images(work, p.normalize);
     std::vector<cv::KeyPoint> keypoints;
     cv::Mat descriptors;
     ThresholdProbes probes;
     probes.full = [&](std::size_t k) {
         keypoints.clear();
-        akazeAt(thresholds[k], p)->detectAndCompute(images.at(k), cv::noArray(), keypoints, descriptors);
+        akazeAt(thresholds[k], p)->detectAndCompute(imageForRun(work, p.normalize, k), cv::noArray(), keypoints, descriptors);
         return responsesOf(keypoints);
     };
     probes.detect = [&](std::size_t k) {
         std::vector<cv::KeyPoint> detected;
-        akazeAt(thresholds[k], p)->detect(images.at(k), detected);
+        akazeAt(thresholds[k], p)->detect(imageForRun(work, p.normalize, k), detected);
         return responsesOf(detected);
     };
     const ThresholdSearchResult search =
