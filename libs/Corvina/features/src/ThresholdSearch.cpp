@@ -28,9 +28,10 @@ namespace {
 
 constexpr std::size_t unknown = std::numeric_limits<std::size_t>::max();
 
-// A full run costs about as much as one and a half detections; stepping pays while the target is
-// expected within this many thresholds.
-constexpr double stepGap = 2.0;
+// Predicting costs about two full runs after the first (a detection at the lowest threshold, then
+// a detection and a full run side by side); stepping with full runs pays while the target is
+// expected within this many thresholds (the estimate below tends to be short).
+constexpr double stepGap = 1.5;
 
 // Number of responses above `threshold` in a list sorted from the highest.
 std::size_t countAbove(const std::vector<float>& descending, float threshold)

@@ -136,7 +136,7 @@ void extractFeaturesFromGray(const corv::image::Matrix<std::uint8_t>& gray, cons
         if (n > p.targetCount + p.countMargin)
             hint = (static_cast<float>(n) / static_cast<float>(p.targetCount)) * current;
         CORV_LOG(corv::log::Debug) << "extract: Extract ran " << search.fullRuns << " full and " << search.detectRuns
-                                   << " detection runs. extracted " << n << " and kept "
+                                   << " detection runs" << (search.stepped ? " (stepped)" : "") << ". extracted " << n << " and kept "
                                    << p.targetCount << " with response " << cutResponse
                                    << " and thresholds hint:" << threshold << " - final:" << current
                                    << " - nextHint:" << hint;

@@ -125,7 +125,7 @@ TEST(ThresholdSearch, CasesGiveThePlainSearchIndex)
         {"reached at the first threshold", rising(31, 4000, 300), 3500, 0, 1},
         {"only threshold", {100}, 3500, 0, 1},
         {"one step", rising(31, 3300, 300), 3500, 0, 2},
-        {"two steps", rising(31, 2950, 300), 3500, 0, 3},
+        {"two steps", rising(31, 2950, 300), 3500, 0, 4},
         {"middle, exact prediction", rising(31, 1000, 280), 3500, 0, 4},
         {"middle, prediction a little high", rising(31, 1000, 280), 3500, 13, 5},
         {"middle, prediction far too high", rising(31, 1000, 280), 3500, 900, 8},
