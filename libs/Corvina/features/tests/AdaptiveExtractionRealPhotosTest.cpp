@@ -33,6 +33,7 @@ TEST(AdaptiveExtraction, SameAsPlainSearchOnMultispectralBands)
     // The rig alignment's settings: every band of both captures, from 0.01 with the threshold
     // handed on; 16-bit bands through the extraction's band conversion.
     TILLORA_REQUIRE_SHARED_DATA(dir, "micasense_rededge");
+    kwarel::ioimage::initialize(); // the image readers' drivers
     const OpenCvThreadLimit threads(2);
     FeatureExtractionParameters p;
     p.targetCount = 3000;
@@ -50,6 +51,7 @@ TEST(AdaptiveExtraction, SameAsPlainSearchOnTinyDronePhotos)
 {
     // 48 x 36 pixels: too small for any keypoint, so every threshold is tried.
     TILLORA_REQUIRE_SHARED_DATA(dir, "webodm_fixtures");
+    kwarel::ioimage::initialize();
     const FeatureExtractionParameters p;
     for (const char* name : {"tiny_drone_image.jpg", "tiny_drone_image_2.jpg"}) {
         const auto image = corv::imageio::readImage((dir / name).string());
