@@ -16,6 +16,8 @@
 #include <cstring>
 #include <optional>
 #include <random>
+#include <string>
+#include <vector>
 
 using namespace kwarel::calibration;
 
@@ -201,6 +203,113 @@ void BM_AkazeExtractionPerCapture(benchmark::State& state)
     state.counters["features"] = static_cast<double>(features.size());
 }
 BENCHMARK(BM_AkazeExtractionPerCapture)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// The adaptive binary features per capture on all 18 photos from the graph builder's first
+// threshold (0.001, 3,500 features), beside what it replaces and its floor, on the same pictures
+// downsized as the extraction does (1,000 columns at most: by 5):
+//   mode 0: our extraction (downsizing included);
+//   mode 1: the plain search it replaced: OpenCV AKAZE detectAndCompute at 0.001, 0.0008, ...
+//           until 3,500 keypoints are found;
+//   mode 2: the floor: one OpenCV AKAZE detectAndCompute at the threshold the search ends at.
+// threads: OpenCV's worker threads (0: its default).
+struct AkazePhotos {
+    std::vector<corv::image::Matrix<std::uint8_t>> photos;
+    std::vector<cv::Mat> small;
+    std::vector<float> finalThreshold;
+};
+
+cv::Ptr<cv::AKAZE> benchAkaze(float threshold)
+{
+    return cv::AKAZE::create(cv::AKAZE::DESCRIPTOR_MLDB, 384, 3, threshold, 4, 4, cv::KAZE::DIFF_PM_G2);
+}
+
+// The plain search; returns the threshold it ends at.
+float plainAkazeSearch(const cv::Mat& small, std::vector<cv::KeyPoint>& keypoints, cv::Mat& descriptors)
+{
+    const corv::features::FeatureExtractionParameters p;
+    float t = 0.001f;
+    for (;;) {
+        keypoints.clear();
+        benchAkaze(t)->detectAndCompute(small, cv::noArray(), keypoints, descriptors);
+        const float next = t * p.thresholdDecrease;
+        if (keypoints.size() >= p.targetCount || !(next > p.minThreshold))
+            return t;
+        t = next;
+    }
+}
+
+const std::optional<AkazePhotos>& akazePhotos()
+{
+    static const std::optional<AkazePhotos> set = []() -> std::optional<AkazePhotos> {
+        const auto dir = tillora::testing::sharedData("brighton_beach");
+        if (!dir)
+            return std::nullopt;
+        kwarel::ioimage::initialize();
+        AkazePhotos s;
+        for (int n = 18; n <= 35; ++n) {
+            s.photos.push_back(kwarel::ioimage::converters::readLuminance8(
+                (*dir / ("DJI_00" + std::to_string(n) + ".JPG")).string()));
+            const auto& m = s.photos.back();
+            const cv::Mat full(static_cast<int>(m.rows()), static_cast<int>(m.cols()), CV_8UC1,
+                               const_cast<std::uint8_t*>(m.data()));
+            const int f = full.cols / 1000 + 1;
+            cv::Mat small;
+            cv::resize(full, small, cv::Size(full.cols / f, full.rows / f), 0, 0, cv::INTER_AREA);
+            std::vector<cv::KeyPoint> keypoints;
+            cv::Mat descriptors;
+            s.finalThreshold.push_back(plainAkazeSearch(small, keypoints, descriptors));
+            s.small.push_back(std::move(small));
+        }
+        return s;
+    }();
+    return set;
+}
+
+void BM_AkazeSearchPerCapture(benchmark::State& state)
+{
+    const auto& set = akazePhotos();
+    if (!set) {
+        state.SkipWithError("brighton_beach data not present");
+        return;
+    }
+    const auto mode = state.range(0);
+    const int threads = static_cast<int>(state.range(1));
+    std::optional<corv::features::OpenCvThreadLimit> limit;
+    if (threads > 0)
+        limit.emplace(threads);
+    const corv::features::FeatureExtractionParameters p;
+    std::size_t features = 0;
+    for (auto _ : state) {
+        features = 0;
+        for (std::size_t i = 0; i < set->photos.size(); ++i) {
+            std::vector<cv::KeyPoint> keypoints;
+            cv::Mat descriptors;
+            if (mode == 0) {
+                std::vector<corv::features::BinaryFeature> found;
+                float next = 0.0f;
+                corv::features::extractFeaturesFromGray(set->photos[i], {}, 0.001f, found, next, p);
+                features += found.size();
+            } else if (mode == 1) {
+                plainAkazeSearch(set->small[i], keypoints, descriptors);
+                features += keypoints.size();
+            } else {
+                benchAkaze(set->finalThreshold[i])->detectAndCompute(set->small[i], cv::noArray(), keypoints,
+                                                                     descriptors);
+                features += keypoints.size();
+            }
+        }
+    }
+    state.counters["s_per_capture"] = benchmark::Counter(
+        static_cast<double>(set->photos.size()),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["features_per_capture"] = static_cast<double>(features) / static_cast<double>(set->photos.size());
+}
+BENCHMARK(BM_AkazeSearchPerCapture)
+    ->ArgsProduct({{0, 1, 2}, {1, 0}})
+    ->ArgNames({"mode", "threads"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(2);
 
 std::vector<corv::features::BinaryFeature> randomBinaryFeatures(std::size_t n, std::uint64_t seed)
 {

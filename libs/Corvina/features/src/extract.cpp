@@ -1,5 +1,7 @@
 #include "features/BinaryFeatures.h"
 
+#include "ThresholdSearch.h"
+
 #include "utils/Log.h"
 
 #include <opencv2/core.hpp>
@@ -36,21 +38,38 @@ cv::Mat downsample(const cv::Mat& src, int f)
     return dst;
 }
 
-std::vector<BinaryFeature> detectOnce(cv::Mat& work, float threshold, const FeatureExtractionParameters& p)
+// The picture run k of the search detects on. With normalisation the extraction has always
+// stretched its working copy in place before every run, so run k sees it stretched k + 1 times.
+cv::Mat imageForRun(const cv::Mat& base, bool normalize, std::size_t run)
 {
-    auto akaze = cv::AKAZE::create(cv::AKAZE::DESCRIPTOR_MLDB, 384, p.descriptorChannels, threshold, p.octaves,
-                                   p.octaveLayers, cv::KAZE::DIFF_PM_G2);
-    if (p.normalize) {
+    if (!normalize)
+        return base;
+    cv::Mat image = base.clone();
+    for (std::size_t i = 0; i <= run; ++i) {
         double minValue = 0.0;
         double maxValue = 0.0;
-        cv::minMaxLoc(work, &minValue, &maxValue);
-        // In place: repeated runs stretch the already stretched matrix again.
-        work.convertTo(work, CV_8U, maxValue > 0.0 ? 256.0 / maxValue : 0.0);
+        cv::minMaxLoc(image, &minValue, &maxValue);
+        image.convertTo(image, CV_8U, maxValue > 0.0 ? 256.0 / maxValue : 0.0);
     }
-    std::vector<cv::KeyPoint> keypoints;
-    cv::Mat descriptors;
-    akaze->detectAndCompute(work, cv::noArray(), keypoints, descriptors);
+    return image;
+}
 
+cv::Ptr<cv::AKAZE> akazeAt(float threshold, const FeatureExtractionParameters& p)
+{
+    return cv::AKAZE::create(cv::AKAZE::DESCRIPTOR_MLDB, 384, p.descriptorChannels, threshold, p.octaves,
+                             p.octaveLayers, cv::KAZE::DIFF_PM_G2);
+}
+
+std::vector<float> responsesOf(const std::vector<cv::KeyPoint>& keypoints)
+{
+    std::vector<float> responses(keypoints.size());
+    for (std::size_t i = 0; i < keypoints.size(); ++i)
+        responses[i] = keypoints[i].response;
+    return responses;
+}
+
+std::vector<BinaryFeature> toFeatures(const std::vector<cv::KeyPoint>& keypoints, const cv::Mat& descriptors)
+{
     std::vector<BinaryFeature> features(keypoints.size());
     for (std::size_t i = 0; i < keypoints.size(); ++i) {
         const cv::KeyPoint& k = keypoints[i];
@@ -86,21 +105,25 @@ void extractFeaturesFromGray(const corv::image::Matrix<std::uint8_t>& gray, cons
     CORV_LOG(corv::log::Debug) << "extract: Downsample image for feature extraction from (" << W << ", " << H
                                << ") to a new size of (" << work.cols << ", " << work.rows << ").";
 
-    float hint = threshold;
-    float t = threshold;
-    int runs = 0;
-    std::vector<BinaryFeature> found;
-    for (;;) {
-        found = detectOnce(work, t, p);
-        hint *= p.thresholdDecrease;
-        ++runs;
-        if (found.size() < p.targetCount && hint > p.minThreshold) {
-            t = hint;
-            continue;
-        }
-        break;
-    }
-
+    // The first threshold of the sequence whose run finds the target count (or the last one).
+    const std::vector<float> thresholds = thresholdSequence(threshold, p.thresholdDecrease, p.minThreshold);
+    std::vector<cv::KeyPoint> keypoints;
+    cv::Mat descriptors;
+    ThresholdProbes probes;
+    probes.full = [&](std::size_t k) {
+        keypoints.clear();
+        akazeAt(thresholds[k], p)->detectAndCompute(imageForRun(work, p.normalize, k), cv::noArray(), keypoints, descriptors);
+        return responsesOf(keypoints);
+    };
+    probes.detect = [&](std::size_t k) {
+        std::vector<cv::KeyPoint> detected;
+        akazeAt(thresholds[k], p)->detect(imageForRun(work, p.normalize, k), detected);
+        return responsesOf(detected);
+    };
+    const ThresholdSearchResult search =
+        searchThreshold(thresholds, static_cast<std::size_t>(p.targetCount), probes);
+    std::vector<BinaryFeature> found = toFeatures(keypoints, descriptors);
+    float hint = thresholds[search.index] * p.thresholdDecrease;
     const std::size_t n = found.size();
     if (n > p.targetCount) {
         const auto target = static_cast<std::size_t>(p.targetCount);
@@ -112,7 +135,8 @@ void extractFeaturesFromGray(const corv::image::Matrix<std::uint8_t>& gray, cons
         const float current = hint;
         if (n > p.targetCount + p.countMargin)
             hint = (static_cast<float>(n) / static_cast<float>(p.targetCount)) * current;
-        CORV_LOG(corv::log::Debug) << "extract: Extract ran " << runs << " times. extracted " << n << " and kept "
+        CORV_LOG(corv::log::Debug) << "extract: Extract ran " << search.fullRuns << " full and " << search.detectRuns
+                                   << " detection runs" << (search.stepped ? " (stepped)" : "") << ". extracted " << n << " and kept "
                                    << p.targetCount << " with response " << cutResponse
                                    << " and thresholds hint:" << threshold << " - final:" << current
                                    << " - nextHint:" << hint;

@@ -177,6 +177,28 @@ TEST(ExtractFeatures, TooFewFeaturesLowerTheThresholdUntilTheFloor)
     EXPECT_FLOAT_EQ(hint, expected);
 }
 
+TEST(ExtractFeatures, SettingsThatNeverLowerTheThresholdEnd)
+{
+    // A factor that does not lower the threshold, or a floor below zero (the threshold reaches
+    // zero and stays there), once ran forever when the target was out of reach.
+    struct Case {
+        float decrease;
+        float floor;
+        float hint;
+    };
+    const Matrix<std::uint8_t> flat = Matrix<std::uint8_t>::Constant(100, 100, 90);
+    for (const Case c : {Case{1.0f, 0.0f, 0.001f}, Case{1.5f, 0.0f, 0.0015f}, Case{0.5f, -1.0f, 0.0f}}) {
+        FeatureExtractionParameters p;
+        p.thresholdDecrease = c.decrease;
+        p.minThreshold = c.floor;
+        std::vector<BinaryFeature> features;
+        float hint = -1.0f;
+        extractFeaturesFromGray(flat, {}, 0.001f, features, hint, p);
+        EXPECT_TRUE(features.empty());
+        EXPECT_FLOAT_EQ(hint, c.hint) << c.decrease;
+    }
+}
+
 TEST(ExtractFeatures, MaskOfImageSizeFiltersAndOtherSizesAreIgnored)
 {
     const auto gray = texture(300, 400);

@@ -46,7 +46,8 @@ struct BinaryFeatureMatch {
 };
 
 // Detects AKAZE features (384-bit MLDB descriptors) on one band of the image. The threshold is
-// lowered until targetCount features are found; the strongest targetCount are kept. thresholdHint
+// lowered by thresholdDecrease while it stays above minThreshold (and still falls) until
+// targetCount features are found; the strongest targetCount are kept. thresholdHint
 // receives the threshold to start the next image with. A mask of the image's size drops features
 // on zero bytes; any other mask (e.g. empty) is ignored.
 void extractFeatures(const corv::image::ImageBase& image, const std::vector<corv::image::BandType>& preferredBands,
