@@ -400,12 +400,10 @@ TEST(SceneFrame, PrincipalAxesAgainstNumpy) {
   mean /= static_cast<double>(centres.size());
   double squared = 0.0;
   for (const auto& c : centres) squared += (c - mean).squaredNorm();
-  const double scale = 10.0 / std::sqrt(squared / static_cast<double>(centres.size()));
+  const double scale = 100.0 / std::sqrt(squared / static_cast<double>(centres.size()));  // a = 10: a^2
 
-  std::vector<int32_t> all(centres.size());
-  for (std::size_t i = 0; i < all.size(); ++i) all[i] = static_cast<int32_t>(i);
   Lines lines;
-  ASSERT_TRUE(normalizeImageFrame(scene.block.cameras, all, scene.tracks, withDebugSink(lines.logger), 10.0, -1.0));
+  normalizeSceneFrame(scene.block.cameras, {}, scene.tracks, withDebugSink(lines.logger), 10.0, -1.0, false, false);
   for (std::size_t i = 0; i < centres.size(); ++i) {
     const Eigen::Vector3d moved = scene.block.cameras[i].cameraPosition();
     const Eigen::Vector3d expected = scale * (axes * (centres[i] - mean));
