@@ -32,22 +32,42 @@ std::size_t enabledCalibratedCount(const CameraImageVector& cameras) { return ca
 }  // namespace
 
 // The tie points run through a filter of calibrated tracks (the same rule for both): each as a
-// track of its marks, the tie points whose track was removed are removed, in order.
+// track of its marks. The tie points whose track was removed are removed, the others keep, in
+// order, the marks of the observations left and take the track's point, weights and error.
 void filterItpsAsTracks(IntersectionTrackVector& itps, const std::function<void(PointTrackVector&)>& filter) {
   PointTrackVector tracks;
   tracks.reserve(itps.size());
   for (std::size_t i = 0; i < itps.size(); ++i) {
     PointTrack track = marksAsTrack(itps[i]);
     track.id = static_cast<int32_t>(i);
+    track.error = itps[i].score;
     tracks.push_back(std::move(track));
   }
   filter(tracks);
-  std::vector<bool> kept(itps.size(), false);
-  for (const PointTrack& track : tracks) kept[static_cast<std::size_t>(track.id)] = true;
+  std::vector<const PointTrack*> kept(itps.size(), nullptr);
+  for (const PointTrack& track : tracks)
+    if (track.id >= 0 && static_cast<std::size_t>(track.id) < itps.size()) kept[static_cast<std::size_t>(track.id)] = &track;
   IntersectionTrackVector remaining;
   remaining.reserve(tracks.size());
-  for (std::size_t i = 0; i < itps.size(); ++i)
-    if (kept[i]) remaining.push_back(std::move(itps[i]));
+  for (std::size_t i = 0; i < itps.size(); ++i) {
+    if (!kept[i]) continue;
+    ImageMarkSet& itp = itps[i];
+    const PointTrack& track = *kept[i];
+    // A tie point has at most one mark per image: the image names the mark.
+    itp.erase(std::remove_if(itp.begin(), itp.end(),
+                             [&track](ImageMark& mark) {
+                               const auto found = std::find_if(
+                                   track.observations.begin(), track.observations.end(),
+                                   [&mark](const PointTrackObservation& o) { return o.imageIndex == mark.imageIndex; });
+                               if (found == track.observations.end()) return true;
+                               mark.inlier = found->reprojectionWeight;
+                               return false;
+                             }),
+              itp.end());
+    itp.position = track.position;
+    itp.score = track.error;
+    remaining.push_back(std::move(itp));
+  }
   itps = std::move(remaining);
 }
 
@@ -108,6 +128,32 @@ void triangulateItps(const CameraImageVector& cameras, IntersectionTrackVector& 
     logger.log(10, logLine("ITP <", itp.name, "> 3d ", itp.position));
   }
   logger.log(20, "Triangulate done.");
+}
+
+void filterGeoBundleTracks(const CameraImageVector& cameras, PointTrackVector& tracks, bool rigs,
+                           const LoggerCallbacks& logger) {
+  removeTracksByWeight(tracks, logger, 0.5);
+  removeProjectionsByError(cameras, tracks, logger);
+  removeTracksByError(cameras, tracks, 2.5, logger);
+  removeTracksBySize(tracks, 1, logger);
+  auto medians = computeTrackDistanceMedians(tracks, cameras, logger);
+  for (auto& entry : medians) entry.second *= 100.0;
+  removeTracksDist(tracks, cameras, medians, logger);
+  computeConsistentTracks(tracks, cameras, 2.5, logger);
+  if (rigs) removeRigTracks(tracks, cameras, logger);
+  removeTracksBySize(tracks, 1, logger);
+}
+
+void filterGeoBundleItps(const CameraImageVector& cameras, PointTrackVector& marks, const LoggerCallbacks& logger) {
+  removeTracksByWeight(marks, logger, 0.5);
+  removeProjectionsByError(cameras, marks, logger, 10.0);
+  removeTracksByError(cameras, marks, 5.0, logger);
+  removeTracksBySize(marks, 1, logger);
+  auto medians = computeTrackDistanceMedians(marks, cameras, logger);
+  for (auto& entry : medians) entry.second *= 100.0;
+  removeTracksDist(marks, cameras, medians, logger);
+  computeConsistentTracks(marks, cameras, 5.0, logger);
+  removeTracksBySize(marks, 1, logger);
 }
 
 int64_t geoBundleTrackDivisor(std::size_t enabledCalibratedImages) {
@@ -363,26 +409,22 @@ bool GCPProcessing::runGeoBundle(Scene scene, ProcType type, int32_t biasKind,
   }
 
   logger_.log(15, "Analyzing geoinformation");
-  removeTracksByWeight(scene.tracks, quiet, 0.5);
-  removeProjectionsByError(scene.cameras, scene.tracks, quiet);
-  removeTracksByError(scene.cameras, scene.tracks, 2.5, quiet);
-  removeTracksBySize(scene.tracks, 1, quiet);
-  {
-    auto medians = computeTrackDistanceMedians(scene.tracks, scene.cameras, quiet);
-    for (auto& entry : medians) entry.second *= 100.0;
-    removeTracksDist(scene.tracks, scene.cameras, medians, quiet);
-  }
-  computeConsistentTracks(scene.tracks, scene.cameras, 2.5, quiet);
-  if (!scene.cameras.rigs.empty()) removeRigTracks(scene.tracks, scene.cameras, quiet);
-  removeTracksBySize(scene.tracks, 1, quiet);
+  filterGeoBundleTracks(scene.cameras, scene.tracks, !scene.cameras.rigs.empty(), quiet);
+  if (!scene.itps.empty()) filterItpsAsTracks(scene.itps, [&](PointTrackVector& marks) {
+    filterGeoBundleItps(scene.cameras, marks, quiet);
+  });
   filterCameraTracksWithControls(scene.cameras, scene.tracks, 20, allRigsStandard(options_.rigOptimization),
                                  scene.controls, 4, quiet);
+  filterUncalibratedCameraITPs(scene.itps, scene.cameras, 3, quiet);
   logTrackReprojectionStatistics(scene.cameras, scene.tracks, "Tracks", 20, quiet);
   if (scene.controls.size() > 0) {
     PointTrackVector controlTracks;
     for (const PointTrackControl& control : scene.controls.points) controlTracks.push_back(control);
     logTrackReprojectionStatistics(scene.cameras, controlTracks, "MTPs/GCPs", 20, quiet);
   }
+  filterItpsAsTracks(scene.itps, [&](PointTrackVector& marks) {
+    logTrackReprojectionStatistics(scene.cameras, marks, "ITPs", 20, quiet);
+  });
   if (logger_.info) {
     CallbackStream line(logger_.info);
     line << std::setprecision(15) << "GPS bias after bundle: " << scene.cameras.bias;

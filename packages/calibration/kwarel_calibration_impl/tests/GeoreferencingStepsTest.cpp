@@ -530,6 +530,157 @@ TEST(ControlPointProcessing, ExtendedTiePointsAreFilteredAndMerged) {
   EXPECT_EQ(three[1].name, "z");
 }
 
+namespace {
+
+// The images of the ground point's track, and the first point seen in at least n images.
+std::vector<int32_t> imagesOfPoint(const Scene& scene, std::size_t p) {
+  std::vector<int32_t> images;
+  for (const auto& o : scene.block.tracks[p].observations) images.push_back(o.imageIndex);
+  return images;
+}
+std::size_t pointSeenIn(const Scene& scene, std::size_t n, std::size_t from = 0) {
+  std::size_t p = from;
+  while (imagesOfPoint(scene, p).size() < n) ++p;
+  return p;
+}
+
+}  // namespace
+
+// The filter's result goes back into the tie points: the marks of the observations it removed
+// go, the others keep their own members; the point and error come from the track.
+TEST(ControlPointProcessing, TiePointsTakeBackWhatTheTrackFilterLeft) {
+  Scene scene;
+  const std::size_t p = pointSeenIn(scene, 4);
+  const std::vector<int32_t> images = imagesOfPoint(scene, p);
+  IntersectionTrackVector itps{itpOf(scene, p, images, "a")};
+  itps[0].mark(2).points.push_back(Eigen::Vector2d(7.0, 8.0));
+  itps[0].score = 0.25;
+  filterItpsAsTracks(itps, [](PointTrackVector& tracks) {
+    EXPECT_EQ(tracks[0].error, 0.25);
+    tracks[0].observations.erase(tracks[0].observations.begin() + 1);
+    tracks[0].observations[0].reprojectionWeight = 0.5;
+    tracks[0].position += Eigen::Vector3d(0.0, 0.0, 1.0);
+    tracks[0].error = 1.5;
+  });
+  ASSERT_EQ(itps.size(), 1u);
+  ASSERT_EQ(itps[0].size(), images.size() - 1);
+  EXPECT_EQ(itps[0].mark(0).imageIndex, images[0]);
+  EXPECT_EQ(itps[0].mark(1).imageIndex, images[2]);
+  ASSERT_EQ(itps[0].mark(1).points.size(), 1u);  // the mark's own members stay
+  EXPECT_EQ(itps[0].mark(0).inlier, 0.5);
+  EXPECT_EQ(itps[0].score, 1.5);
+  EXPECT_EQ(itps[0].name, "a");
+  EXPECT_NEAR((itps[0].position - scene.block.points[p]).z(), 1.0, 1e-12);
+}
+
+// After the geo-referenced bundle the tie points pass the track filters with their own, looser
+// limits: a mark 3.5 px off stays where a track observation would end the whole track; a mark 7 px
+// off leaves by consistency; of two at keypoint scale 3 (within the consistency limit), the one
+// 12 px off leaves by projection (10 px) and the one 9 px off stays; one weighted 0.3 leaves by
+// weight, as in a track. The tie point keeps its other marks.
+TEST(ControlPointProcessing, TiePointFiltersHaveTheirOwnLimits) {
+  Scene scene;
+  const struct {
+    double offset, weight, scale;
+    bool itpKeepsMark, trackStays;
+  } cases[] = {{0.0, 1.0, 1.0, true, true},    {2.0, 1.0, 1.0, true, true},   {3.5, 1.0, 1.0, true, false},
+               {7.0, 1.0, 1.0, false, false},  {9.0, 1.0, 3.0, true, false},  {12.0, 1.0, 3.0, false, false},
+               {0.0, 0.3, 1.0, false, false}};
+  for (const auto& c : cases) {
+    const std::size_t p = pointSeenIn(scene, 5);
+    const std::vector<int32_t> images = imagesOfPoint(scene, p);
+    IntersectionTrackVector itps{itpOf(scene, p, images, "t")};
+    for (ImageMark& mark : itps[0]) mark.inlier = 1.0;
+    itps[0].mark(1).pixel += Eigen::Vector2d(c.offset, 0.0);
+    itps[0].mark(1).inlier = c.weight;
+    itps[0].mark(1).scale = c.scale;
+    PointTrackVector tracks{marksAsTrack(itps[0])};
+    Lines lines;
+    const LoggerCallbacks logger = withDebugSink(lines.logger);
+    filterItpsAsTracks(itps, [&](PointTrackVector& marks) { filterGeoBundleItps(scene.block.cameras, marks, logger); });
+    filterGeoBundleTracks(scene.block.cameras, tracks, false, logger);
+    ASSERT_EQ(itps.size(), 1u) << c.offset;
+    EXPECT_EQ(itps[0].size(), c.itpKeepsMark ? images.size() : images.size() - 1) << c.offset << " " << c.weight;
+    const bool trackStays = !tracks.empty() && tracks[0].observations.size() == images.size();
+    EXPECT_EQ(trackStays, c.trackStays) << c.offset << " " << c.weight;
+  }
+}
+
+// Marks in disabled images (or in none) go, and the tie points left with fewer than the minimum;
+// with every image enabled the tie points stay as they are and nothing is logged.
+TEST(ControlPointProcessing, TiePointsLoseTheirMarksInUncalibratedCameras) {
+  Scene scene;
+  const std::size_t p = pointSeenIn(scene, 4);
+  const std::vector<int32_t> images = imagesOfPoint(scene, p);
+  auto make = [&] {
+    IntersectionTrackVector itps{itpOf(scene, p, {images[0], images[1], images[2]}, "three"),
+                                 itpOf(scene, p, {images[0], images[1], images[2], images[3]}, "four"),
+                                 itpOf(scene, p, {images[1], images[2], images[3]}, "other")};
+    return itps;
+  };
+  {
+    IntersectionTrackVector itps = make();
+    itps[2].mark(0).imageIndex = 99;  // not an image, but all images are enabled: nothing is judged
+    Lines lines;
+    filterUncalibratedCameraITPs(itps, scene.block.cameras, 3, lines.logger);
+    EXPECT_EQ(itps.size(), 3u);
+    EXPECT_TRUE(lines.info.empty());
+  }
+  scene.block.cameras[static_cast<std::size_t>(images[0])].status = Disabled;
+  const struct {
+    uint64_t minimum;
+    std::vector<std::string> left;
+    std::string line;
+  } cases[] = {
+      {3, {"four", "other"}, "Filter uncalibrated camera ITPs: 1 tracks removed, 2 remaining (removed 2 marks)"},
+      {2, {"three", "four", "other"}, "Filter uncalibrated camera ITPs: 0 tracks removed, 3 remaining (removed 2 marks)"},
+      {4, {}, "Filter uncalibrated camera ITPs: 3 tracks removed, 0 remaining (removed 2 marks)"},
+  };
+  for (const auto& c : cases) {
+    IntersectionTrackVector itps = make();
+    Lines lines;
+    filterUncalibratedCameraITPs(itps, scene.block.cameras, c.minimum, lines.logger);
+    std::vector<std::string> left;
+    for (const ImageMarkSet& itp : itps) {
+      left.push_back(itp.name);
+      for (const ImageMark& mark : itp) EXPECT_NE(mark.imageIndex, images[0]);
+    }
+    EXPECT_EQ(left, c.left) << c.minimum;
+    EXPECT_EQ(lines.info, std::vector<std::string>{c.line});
+  }
+}
+
+// In the control-point step, tie points with marks in an image that is not enabled lose them
+// after the bundle, and the tie points are logged with the tracks.
+TEST(ControlPointProcessing, GeoBundleFiltersTheTiePoints) {
+  Scene scene;
+  const std::size_t p = pointSeenIn(scene, 4);
+  const std::vector<int32_t> images = imagesOfPoint(scene, p);
+  scene.block.cameras[static_cast<std::size_t>(images[0])].status = Disabled;
+  // A second point seen by the disabled image and three others.
+  std::size_t q = p + 1;
+  std::vector<int32_t> four;
+  for (;; ++q) {
+    const std::vector<int32_t> seen = imagesOfPoint(scene, q);
+    if (seen.size() < 4 || std::find(seen.begin(), seen.end(), images[0]) == seen.end()) continue;
+    for (const int32_t i : seen)
+      if (i != images[0] && four.size() < 3) four.push_back(i);
+    four.push_back(images[0]);
+    break;
+  }
+  scene.itps = {itpOf(scene, p, {images[0], images[1], images[2]}, "three"), itpOf(scene, q, four, "four")};
+  InitialProcessingSettings settings = settingsFor(scene);
+  Lines lines;
+  InitialProcessingCallbacks callbacks;
+  processControlPoints(settings, 1, scene.sensors(), {}, lines.logger, callbacks, {}, scene.block.cameras,
+                       scene.tracks, scene.itps, scene.controls, scene.scales, scene.orientations, {});
+  EXPECT_TRUE(Lines::has(lines.info, "Filter uncalibrated camera ITPs: 1 tracks removed, 1 remaining"));
+  ASSERT_EQ(scene.itps.size(), 1u);
+  EXPECT_EQ(scene.itps[0].name, "four");
+  for (const ImageMark& mark : scene.itps[0]) EXPECT_NE(mark.imageIndex, images[0]);
+  EXPECT_TRUE(Lines::has(lines.info, "ITPs error: "));
+}
+
 // Planted outliers: marks 100 px and 40 px off lose their weight (near 0) in the robust
 // triangulation and the EM refinement; the point lands on the truth.
 TEST(ControlPointProcessing, TiePointTriangulationGivesPlantedOutliersNoWeight) {

@@ -104,8 +104,20 @@ void triangulateControlTracks(const CameraImageVector& cameras, PointTrackContro
                               const LoggerCallbacks& logger);
 void triangulateItps(const CameraImageVector& cameras, IntersectionTrackVector& itps, const LoggerCallbacks& logger);
 
-// The tie points whose tracks of marks the filter removes are removed, the others keep their order.
+// Runs a filter of calibrated tracks on the tie points, each as the track of its marks: the tie
+// points whose track the filter removes go, the others keep their order and the marks whose
+// observations are left, with the track's point, weights and error.
 void filterItpsAsTracks(IntersectionTrackVector& itps, const std::function<void(PointTrackVector&)>& filter);
+
+// The filters after a geo-referenced bundle. Tracks: observations weighted below 0.5, projections
+// that fail, tracks with an error above 2.5 (recomputed), single observations, observations at 100 times
+// their sensor's median distance or beyond, inconsistent observations (2.5 px), with rigs the
+// tracks inside one rig capture, and single observations again.
+void filterGeoBundleTracks(const CameraImageVector& cameras, PointTrackVector& tracks, bool rigs,
+                           const LoggerCallbacks& logger);
+// The same for tie points as tracks of their marks, with their own limits: marks more than 10 px
+// from the projection, error above 5.0, consistency 5.0, no rig filter.
+void filterGeoBundleItps(const CameraImageVector& cameras, PointTrackVector& marks, const LoggerCallbacks& logger);
 
 // 4000 / (enabled calibrated images + 1), clamped to [10, 40].
 int64_t geoBundleTrackDivisor(std::size_t enabledCalibratedImages);
