@@ -130,30 +130,18 @@ void triangulateItps(const CameraImageVector& cameras, IntersectionTrackVector& 
   logger.log(20, "Triangulate done.");
 }
 
-void filterGeoBundleTracks(const CameraImageVector& cameras, PointTrackVector& tracks, bool rigs,
-                           const LoggerCallbacks& logger) {
+void filterGeoBundleTracks(const CameraImageVector& cameras, PointTrackVector& tracks,
+                           const GeoBundleFilterLimits& limits, const LoggerCallbacks& logger) {
   removeTracksByWeight(tracks, logger, 0.5);
-  removeProjectionsByError(cameras, tracks, logger);
-  removeTracksByError(cameras, tracks, 2.5, logger);
+  removeProjectionsByError(cameras, tracks, logger, limits.projection);
+  removeTracksByError(cameras, tracks, limits.error, logger);
   removeTracksBySize(tracks, 1, logger);
   auto medians = computeTrackDistanceMedians(tracks, cameras, logger);
   for (auto& entry : medians) entry.second *= 100.0;
   removeTracksDist(tracks, cameras, medians, logger);
-  computeConsistentTracks(tracks, cameras, 2.5, logger);
-  if (rigs) removeRigTracks(tracks, cameras, logger);
+  computeConsistentTracks(tracks, cameras, limits.consistency, logger);
+  if (limits.rigs) removeRigTracks(tracks, cameras, logger);
   removeTracksBySize(tracks, 1, logger);
-}
-
-void filterGeoBundleItps(const CameraImageVector& cameras, PointTrackVector& marks, const LoggerCallbacks& logger) {
-  removeTracksByWeight(marks, logger, 0.5);
-  removeProjectionsByError(cameras, marks, logger, 10.0);
-  removeTracksByError(cameras, marks, 5.0, logger);
-  removeTracksBySize(marks, 1, logger);
-  auto medians = computeTrackDistanceMedians(marks, cameras, logger);
-  for (auto& entry : medians) entry.second *= 100.0;
-  removeTracksDist(marks, cameras, medians, logger);
-  computeConsistentTracks(marks, cameras, 5.0, logger);
-  removeTracksBySize(marks, 1, logger);
 }
 
 int64_t geoBundleTrackDivisor(std::size_t enabledCalibratedImages) {
@@ -409,9 +397,9 @@ bool GCPProcessing::runGeoBundle(Scene scene, ProcType type, int32_t biasKind,
   }
 
   logger_.log(15, "Analyzing geoinformation");
-  filterGeoBundleTracks(scene.cameras, scene.tracks, !scene.cameras.rigs.empty(), quiet);
+  filterGeoBundleTracks(scene.cameras, scene.tracks, {std::nullopt, 2.5, 2.5, !scene.cameras.rigs.empty()}, quiet);
   if (!scene.itps.empty()) filterItpsAsTracks(scene.itps, [&](PointTrackVector& marks) {
-    filterGeoBundleItps(scene.cameras, marks, quiet);
+    filterGeoBundleTracks(scene.cameras, marks, kTiePointLimits, quiet);
   });
   filterCameraTracksWithControls(scene.cameras, scene.tracks, 20, allRigsStandard(options_.rigOptimization),
                                  scene.controls, 4, quiet);

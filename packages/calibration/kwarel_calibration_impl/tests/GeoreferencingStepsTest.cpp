@@ -597,8 +597,10 @@ TEST(ControlPointProcessing, TiePointFiltersHaveTheirOwnLimits) {
     PointTrackVector tracks{marksAsTrack(itps[0])};
     Lines lines;
     const LoggerCallbacks logger = withDebugSink(lines.logger);
-    filterItpsAsTracks(itps, [&](PointTrackVector& marks) { filterGeoBundleItps(scene.block.cameras, marks, logger); });
-    filterGeoBundleTracks(scene.block.cameras, tracks, false, logger);
+    filterItpsAsTracks(itps, [&](PointTrackVector& marks) {
+      filterGeoBundleTracks(scene.block.cameras, marks, kTiePointLimits, logger);
+    });
+    filterGeoBundleTracks(scene.block.cameras, tracks, {}, logger);
     ASSERT_EQ(itps.size(), 1u) << c.offset;
     EXPECT_EQ(itps[0].size(), c.itpKeepsMark ? images.size() : images.size() - 1) << c.offset << " " << c.weight;
     const bool trackStays = !tracks.empty() && tracks[0].observations.size() == images.size();

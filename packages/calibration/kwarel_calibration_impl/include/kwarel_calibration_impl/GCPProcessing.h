@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -109,15 +110,21 @@ void triangulateItps(const CameraImageVector& cameras, IntersectionTrackVector& 
 // observations are left, with the track's point, weights and error.
 void filterItpsAsTracks(IntersectionTrackVector& itps, const std::function<void(PointTrackVector&)>& filter);
 
-// The filters after a geo-referenced bundle. Tracks: observations weighted below 0.5, projections
-// that fail, tracks with an error above 2.5 (recomputed), single observations, observations at 100 times
-// their sensor's median distance or beyond, inconsistent observations (2.5 px), with rigs the
-// tracks inside one rig capture, and single observations again.
-void filterGeoBundleTracks(const CameraImageVector& cameras, PointTrackVector& tracks, bool rigs,
-                           const LoggerCallbacks& logger);
-// The same for tie points as tracks of their marks, with their own limits: marks more than 10 px
-// from the projection, error above 5.0, consistency 5.0, no rig filter.
-void filterGeoBundleItps(const CameraImageVector& cameras, PointTrackVector& marks, const LoggerCallbacks& logger);
+// The filters after a geo-referenced bundle: observations weighted below 0.5, projections that
+// fail (or lie farther than the projection limit), tracks with a (recomputed) error above the
+// error limit, single observations, observations at 100 times their sensor's median distance or
+// beyond, observations off by more than the consistency limit, with `rigs` the tracks inside one
+// rig capture, and single observations again.
+struct GeoBundleFilterLimits {
+  std::optional<double> projection;
+  double error = 2.5;
+  double consistency = 2.5;
+  bool rigs = false;
+};
+// The tie points' own limits (run on them as tracks of their marks).
+inline constexpr GeoBundleFilterLimits kTiePointLimits{10.0, 5.0, 5.0, false};
+void filterGeoBundleTracks(const CameraImageVector& cameras, PointTrackVector& tracks,
+                           const GeoBundleFilterLimits& limits, const LoggerCallbacks& logger);
 
 // 4000 / (enabled calibrated images + 1), clamped to [10, 40].
 int64_t geoBundleTrackDivisor(std::size_t enabledCalibratedImages);
