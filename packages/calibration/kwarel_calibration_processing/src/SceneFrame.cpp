@@ -21,7 +21,7 @@ void logStatistics(const char* what, const Eigen::Vector3d& mean, const Eigen::M
                    const LoggerCallbacks& logger) {
   if (!logger.debug) return;
   std::ostringstream meanLine;
-  meanLine << "mean " << what << ": \n" << mean;
+  meanLine << "mean " << what << ": " << mean;
   logger.debug(meanLine.str());
   logger.debug(std::string("covariance ") + what + ": ");
   std::ostringstream matrix;
