@@ -144,6 +144,10 @@ void filterGeoBundleTracks(const CameraImageVector& cameras, PointTrackVector& t
   removeTracksBySize(tracks, 1, logger);
 }
 
+ICalibrationBundle::AdjustmentParameters geoBundleSolverOptions() {
+  return adjustmentParameters(1e-10, 0.01, 0.1, 0.0);
+}
+
 int64_t geoBundleTrackDivisor(std::size_t enabledCalibratedImages) {
   return std::clamp<int64_t>(4000 / (static_cast<int64_t>(enabledCalibratedImages) + 1), 10, 40);
 }
@@ -353,7 +357,7 @@ bool GCPProcessing::runGeoBundle(Scene scene, ProcType type, int32_t biasKind,
                                 &scene.tracks, &noRecords, &scene.itps, &scene.controls, &scene.orientations,
                                 &scene.scales);
   bundle->setScaleTriple({1.0, 1.0, 1.0});
-  bundle->setSolverOptions(adjustmentParameters(1e-10, 0.01, 0.001, 0.0));
+  bundle->setSolverOptions(geoBundleSolverOptions());
   bundle->setCallbacks(progress, logger_);
   ICalibrationBundle::AdjustmentControl control;
   control.internalsOptimization = options_.internalsOptimType;
@@ -362,6 +366,7 @@ bool GCPProcessing::runGeoBundle(Scene scene, ProcType type, int32_t biasKind,
                                       : options_.externalsOptimType;
   control.leverArm = 0;
   control.rotationBiasMode = 1;
+  control.useDepth = true;  // depth terms of the images that have depths
   ICalibrationBundle::RigConfiguration rigs;
   rigs.rigTypes = options_.rigOptimization;
   rigs.rigOverride = type == ProcType::Reoptimise || type == ProcType::ReoptimiseRematch ? 2 : 0;
@@ -389,6 +394,9 @@ bool GCPProcessing::runGeoBundle(Scene scene, ProcType type, int32_t biasKind,
         for (auto& entry : control.internalsOptimization)
           if (entry.second == OptimIntType::All) entry.second = OptimIntType::Leading;
     }
+    ICalibrationBundle::AdjustmentParameters rerun = geoBundleSolverOptions();
+    rerun.initialDamping = 1.0;  // the lever arm starts from the adjusted scene
+    bundle->setSolverOptions(rerun);
     succeeded = bundle->run(selection, control, rigs);
   }
   if (!succeeded) {

@@ -126,6 +126,10 @@ inline constexpr GeoBundleFilterLimits kTiePointLimits{10.0, 5.0, 5.0, false};
 void filterGeoBundleTracks(const CameraImageVector& cameras, PointTrackVector& tracks,
                            const GeoBundleFilterLimits& limits, const LoggerCallbacks& logger);
 
+// The geo-referenced bundle's solver options: damping from 100 down to 1e-10, EM tolerance 0.001,
+// inlier prior 0.01, stop below an RMS residual of 0.1 (the lever-arm re-run starts its damping at 1).
+ICalibrationBundle::AdjustmentParameters geoBundleSolverOptions();
+
 // 4000 / (enabled calibrated images + 1), clamped to [10, 40].
 int64_t geoBundleTrackDivisor(std::size_t enabledCalibratedImages);
 
