@@ -37,13 +37,18 @@ bool GeoreferenceProcessing::transformGeoReferenceClusters() {
   progress_.reset();
   const std::size_t blocks = settings_.clusterFiles.size();
   if (blocks == 0) return true;
-  ThreadPool pool(std::max<uint64_t>(threads_, 1));
+  return runBlockTasks(threads_, blocks, [this](std::size_t i) { georeferenceBlock(i); }, logger_);
+}
+
+bool runBlockTasks(uint64_t threads, std::size_t blocks, const std::function<void(std::size_t)>& task,
+                   const LoggerCallbacks& logger) {
+  ThreadPool pool(std::max<uint64_t>(threads, 1));
   for (std::size_t i = 0; i < blocks; ++i)
-    pool.enqueue([this, i] { georeferenceBlock(i); }, static_cast<int32_t>(i), -static_cast<int32_t>(i));
+    pool.enqueue([&task, i] { task(i); }, static_cast<int32_t>(i), -static_cast<int32_t>(i));
   pool.waitIdle();
   pool.shutdown();
   if (!pool.failed()) return true;
-  logger_.log(40, "Georeferencing of a block failed: " + pool.errorText());
+  logger.log(40, "Georeferencing of a block failed: " + pool.errorText());
   return false;
 }
 

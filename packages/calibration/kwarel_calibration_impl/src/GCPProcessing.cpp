@@ -6,6 +6,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "kwarel_calibration_impl/BlockGeoreference.h"
 #include "kwarel_calibration_impl/CallbackStream.h"
 #include "kwarel_calibration_impl/ClusterRecords.h"
 #include "kwarel_calibration_impl/StrategyOptions.h"
@@ -152,8 +153,7 @@ int64_t geoBundleTrackDivisor(std::size_t enabledCalibratedImages) {
   return std::clamp<int64_t>(4000 / (static_cast<int64_t>(enabledCalibratedImages) + 1), 10, 40);
 }
 
-GCPProcessing::Options makeGcpProcessingOptions(const InitialProcessingSettings& settings,
-                                                const PointTrackControlVector& controls) {
+GCPProcessing::Options makeClusterGcpOptions(const InitialProcessingSettings& settings) {
   GCPProcessing::Options options;
   options.internalsOptimType = settings.internalsOptimType;
   options.externalsOptimType = settings.externalsOptimType;
@@ -162,6 +162,12 @@ GCPProcessing::Options makeGcpProcessingOptions(const InitialProcessingSettings&
   options.rigOptimization = settings.rigOptimization;
   options.extendItps = settings.extendItps;
   options.cauchyLossScaleForGPS = settings.cauchyLossScaleForGPS;
+  return options;
+}
+
+GCPProcessing::Options makeGcpProcessingOptions(const InitialProcessingSettings& settings,
+                                                const PointTrackControlVector& controls) {
+  GCPProcessing::Options options = makeClusterGcpOptions(settings);
   const bool groundPoints = std::any_of(controls.points.begin(), controls.points.end(), isGroundOrCheckPoint);
   if (settings.internalsOptimStrategy == 1 || (settings.internalsOptimStrategy == 2 && !groundPoints))
     setAllEntries(options.internalsOptimType, OptimIntType::None);
@@ -190,7 +196,60 @@ GCPProcessing::GCPProcessing(uint64_t threads, uint64_t memoryLimitMiB, const Se
 void GCPProcessing::run(ProcType type) {
   const OmpThreadCountScope openmp(static_cast<int>(threads_));
   progress_.reset();
-  transformGeoReference(scene_, type);
+  transformGeoReference(scene_, type, generator_);
+}
+
+bool controlPointsFixBlock(const CameraImageVector& cameras, const PointTrackControlVector& controls,
+                           const ScaleConstraintVector& scales, const OrientationConstraintVector& orientations) {
+  std::set<uint64_t> seen;  // control-point numbers seen in two or more calibrated images
+  int64_t groundPoints = 0;
+  for (const PointTrackControl& control : controls.points) {
+    if (control.countCalibratedObservations(cameras) < 2) continue;
+    seen.insert(control.number);
+    if (control.type == GCP3D) ++groundPoints;
+  }
+  const auto both = [&seen](uint64_t a, uint64_t b) { return seen.count(a) != 0 && seen.count(b) != 0; };
+  const int64_t g = groundPoints == 2 ? 5 : std::min<int64_t>(3 * groundPoints, 6);
+  int64_t o = 0, sc = 0;
+  for (const OrientationConstraint& orientation : orientations)
+    if (both(orientation.firstPoint, orientation.secondPoint)) ++o;
+  if (g < 5)
+    for (const ScaleConstraint& scale : scales)
+      if (both(scale.firstPoint, scale.secondPoint)) ++sc;
+  return g + std::min<int64_t>(o, 2) + std::min<int64_t>(sc, 1) >= 6;
+}
+
+bool GCPProcessing::transformGeoReferenceClusters(const std::vector<std::string>& files) {
+  progress_.reset();
+  if (files.size() == 1 && !(!scene_.cameras.rigs.empty() && allRigsStandard(options_.rigOptimization))) return false;
+  blockFiles_ = files;
+  return runBlockTasks(threads_, blockFiles_.size(), [this](std::size_t i) { georeferenceBlock(i); }, logger_);
+}
+
+void GCPProcessing::georeferenceBlock(std::size_t index) {
+  const OmpThreadCountScope openmp(
+      static_cast<int>(std::max<uint64_t>(threads_ / std::max<std::size_t>(blockFiles_.size(), 1), 1)));
+  const std::string& path = blockFiles_[index];
+  ClusterSummary header;
+  CameraImageVector cameras;
+  PointTrackVector tracks;
+  PointTrackControlVector controls;
+  if (!readCameraTracks(path, header, cameras, tracks, controls, logger_)) {
+    cameras = CameraImageVector();
+    tracks.clear();
+    controls = PointTrackControlVector();
+  }
+  if (tracks.size() < 20) {
+    logger_.log(20, logLine("Block ", path, " has: ", tracks.size(), " tracks."));
+    return;
+  }
+  ScaleConstraintVector scales = scene_.scales;
+  OrientationConstraintVector orientations = scene_.orientations;
+  IntersectionTrackVector noItps;
+  std::mt19937 generator(5489u);  // each block samples on its own
+  transformGeoReference({cameras, tracks, noItps, controls, scales, orientations}, ProcType::PipelineBlock, generator);
+  const bool fixed = controlPointsFixBlock(cameras, controls, scales, orientations);
+  writeCameraTracks(path, cameras, tracks, controls, fixed, logger_);
 }
 
 std::function<bool(uint64_t)> GCPProcessing::bundleProgress(uint64_t task) {
@@ -248,7 +307,7 @@ void GCPProcessing::logControlPoints(const PointTrackControlVector& controls, co
   }
 }
 
-bool GCPProcessing::transformGeoReference(Scene scene, ProcType type) {
+bool GCPProcessing::transformGeoReference(Scene scene, ProcType type, std::mt19937& generator) {
   const auto task = static_cast<uint64_t>(progress_.addTask(1.0));
   const LoggerCallbacks quiet = withDebugSink(logger_);
   triangulateControlTracks(scene.cameras, scene.controls, quiet);
@@ -269,14 +328,14 @@ bool GCPProcessing::transformGeoReference(Scene scene, ProcType type) {
   std::vector<double> weights;
   bool result = false;
   bool fromControlPoints = false;
-  if (computeGeoreferenceTransform(scene.cameras, scene.controls, scene.scales, scene.orientations, generator_,
+  if (computeGeoreferenceTransform(scene.cameras, scene.controls, scene.scales, scene.orientations, generator,
                                    transform, weights, quiet)) {
     if (!weights.empty() && weights.size() == scene.orientations.size())
       for (std::size_t i = 0; i < weights.size(); ++i) scene.orientations[i].weight = weights[i];
     result = true;
     fromControlPoints = true;
     logControlPoints(scene.controls, scene.cameras, false);
-  } else if (type == ProcType::Reoptimise && calculateGeoRigidTransform(scene.cameras, generator_, transform, quiet)) {
+  } else if (type == ProcType::Reoptimise && calculateGeoRigidTransform(scene.cameras, generator, transform, quiet)) {
     result = true;
   }
   if (result) {

@@ -195,13 +195,162 @@ TEST(SceneCalibrationStep, AFailedBlockTaskFailsTheStepInsteadOfMergingBlocksInT
   InitialProcessingCallbacks callbacks;
   try {
     readCamerasAndTracksAndRunGeoReferencing(settings, scene.sensors(), {}, {}, logger, callbacks, merged, tracks,
-                                             controls);
+                                             controls, scene.scales, scene.orientations);
     ADD_FAILURE() << "the blocks were merged";
   } catch (const FailedToCalibrateCameras& e) {
     EXPECT_STREQ(e.what(), "Failed to calibrate cameras: Calibration");
   }
   EXPECT_EQ(states, std::vector<LoggerCallbacks::ProgressStatus>{LoggerCallbacks::ProgressStatus::Failed});
   EXPECT_TRUE(tracks.empty());
+  fs::remove_all(folder);
+}
+
+namespace {
+
+// Three 3-D ground control points on the block's ground points first, first + step, first + 2
+// step, observed as those points' tracks, numbered from `number`.
+PointTrackControlVector groundControlPoints(const Scene& scene, std::size_t first, std::size_t step, uint64_t number) {
+  PointTrackControlVector controls;
+  for (std::size_t k = 0; k < 3; ++k) {
+    const std::size_t p = first + step * k;
+    PointTrackControl control;
+    static_cast<PointTrack&>(control) = scene.tracks[p];
+    control.number = number + k;
+    control.label = "g" + std::to_string(number + k);
+    control.type = GCP3D;
+    control.referencePosition = scene.block.points[p];
+    controls.points.push_back(control);
+  }
+  return controls;
+}
+
+}  // namespace
+
+// Whether the control points fix a block: three 3-D ground control points do; two need an
+// orientation constraint; one needs two orientation constraints and a scale constraint. Points
+// seen in fewer than two calibrated images count for nothing.
+TEST(BlockGeoreferencing, ControlPointsFixABlockByTheirCountAndConstraints) {
+  Scene scene;
+  const auto controlsOf = [&scene](const std::vector<GCPType>& types, std::size_t seenIn) {
+    PointTrackControlVector controls;
+    for (std::size_t k = 0; k < types.size(); ++k) {
+      PointTrackControl control;
+      control.number = 10 + k;
+      control.type = types[k];
+      for (std::size_t i = 0; i < seenIn; ++i) {
+        PointTrackObservation o;
+        o.imageIndex = static_cast<int32_t>(i + k);
+        control.observations.push_back(o);
+      }
+      controls.points.push_back(control);
+    }
+    return controls;
+  };
+  const auto orientation = [](uint64_t a, uint64_t b) {
+    OrientationConstraint c;
+    c.firstPoint = a;
+    c.secondPoint = b;
+    c.axis = 3;
+    return c;
+  };
+  const auto scale = [](uint64_t a, uint64_t b) {
+    ScaleConstraint c;
+    c.firstPoint = a;
+    c.secondPoint = b;
+    c.distance = 5.0;
+    return c;
+  };
+  const struct {
+    std::vector<GCPType> types;
+    std::size_t seenIn;
+    OrientationConstraintVector orientations;
+    ScaleConstraintVector scales;
+    bool fixed;
+  } cases[] = {
+      {{GCP3D, GCP3D, GCP3D}, 2, {}, {}, true},                                          // g = 6
+      {{GCP3D, GCP3D, GCP3D}, 1, {}, {}, false},                                         // none seen twice
+      {{GCP3D, GCP3D}, 3, {}, {}, false},                                                // g = 5
+      {{GCP3D, GCP3D}, 3, {orientation(10, 11)}, {}, true},                              // 5 + 1
+      {{GCP3D, GCP3D}, 3, {}, {scale(10, 11)}, false},                                   // scale only below 5
+      {{GCP3D, MTP}, 2, {orientation(10, 11)}, {scale(10, 11)}, false},                  // 3 + 1 + 1
+      {{GCP3D, MTP}, 2, {orientation(10, 11), orientation(11, 10)}, {scale(10, 11)}, true},  // 3 + 2 + 1
+      {{GCP3D, MTP}, 2, {orientation(10, 12), orientation(11, 10)}, {scale(10, 11)}, false},  // 12 is not there
+      {{MTP, MTP}, 2, {orientation(10, 11), orientation(11, 10)}, {scale(10, 11)}, false},  // 0 + 2 + 1
+  };
+  for (std::size_t k = 0; k < std::size(cases); ++k) {
+    const auto& c = cases[k];
+    EXPECT_EQ(controlPointsFixBlock(scene.block.cameras, controlsOf(c.types, c.seenIn), c.scales, c.orientations),
+              c.fixed)
+        << "case " << k;
+  }
+}
+
+// Block files georeferenced on the pool: a file with 19 tracks is only logged, one with 20 is
+// georeferenced and written back with its flag; a single standard block is left to the caller
+// and an empty list has nothing to do.
+TEST(BlockGeoreferencing, EveryBlockFileIsGeoreferencedAndWrittenBack) {
+  Scene scene;
+  Lines lines;
+  const fs::path folder = freshFolder("gcp_blocks");
+  const PointTrackControlVector threePoints = groundControlPoints(scene, 7, 50, 100);
+  PointTrackVector nineteen(scene.tracks.begin(), scene.tracks.begin() + 19);
+  PointTrackVector twenty(scene.tracks.begin(), scene.tracks.begin() + 20);
+  const std::string small = (folder / "small.kwdrec").string(), large = (folder / "large.kwdrec").string();
+  ASSERT_TRUE(writeCameraTracks(small, scene.block.cameras, nineteen, threePoints, false, lines.logger));
+  ASSERT_TRUE(writeCameraTracks(large, scene.block.cameras, scene.tracks, threePoints, false, lines.logger));
+  const auto stamp = [](const std::string& path) { return fs::last_write_time(path); };
+  const auto smallBefore = stamp(small);
+  InitialProcessingSettings settings = settingsFor(scene);
+  IntersectionTrackVector noItps;
+  GCPProcessing processing(2, 1000, scene.sensors(), {}, {}, makeClusterGcpOptions(settings), 0,
+                           {scene.block.cameras, scene.tracks, noItps, scene.controls, scene.scales, scene.orientations},
+                           {}, [] { return false; }, lines.logger);
+  EXPECT_TRUE(processing.transformGeoReferenceClusters({small, large}));
+  EXPECT_TRUE(Lines::has(lines.info, "Block " + small + " has: 19 tracks."));
+  EXPECT_EQ(stamp(small), smallBefore);
+  ClusterSummary header;
+  CameraImageVector cameras;
+  PointTrackVector tracks;
+  PointTrackControlVector controls;
+  ASSERT_TRUE(readCameraTracks(large, header, cameras, tracks, controls, lines.logger));
+  EXPECT_TRUE(header.constrained);  // three ground control points seen in two or more images
+  EXPECT_EQ(controls.size(), 3u);
+  EXPECT_GT(tracks.size(), 20u);
+  EXPECT_EQ(cameras.georeferenceStatus, 1);
+
+  EXPECT_FALSE(processing.transformGeoReferenceClusters({large}));
+  EXPECT_TRUE(processing.transformGeoReferenceClusters({}));
+  fs::remove_all(folder);
+}
+
+// With control points, the scene step georeferences the blocks once more on them before
+// merging: the merged scene keeps every camera and the blocks carry their flag.
+TEST(SceneCalibrationStep, BlocksWithControlPointsAreFixedOnThemBeforeTheMerge) {
+  Scene scene;
+  Lines lines;
+  const fs::path folder = freshFolder("control_point_blocks");
+  PointTrackControlVector controls = groundControlPoints(scene, 11, 60, 200);
+  for (const char* name : {"a.kwdrec", "b.kwdrec"})
+    ASSERT_TRUE(writeCameraTracks((folder / name).string(), scene.block.cameras, scene.tracks, controls, false,
+                                  lines.logger));
+  InitialProcessingSettings settings = settingsFor(scene);
+  settings.resultsDir = folder.string();
+  CameraImageVector merged = scene.block.cameras;
+  PointTrackVector tracks;
+  InitialProcessingCallbacks callbacks;
+  readCamerasAndTracksAndRunGeoReferencing(settings, scene.sensors(), {}, {}, lines.logger, callbacks, merged, tracks,
+                                           controls, scene.scales, scene.orientations);
+  EXPECT_TRUE(Lines::has(lines.info, "******* GCPProcessing *********"));
+  EXPECT_EQ(merged.countCalibratedEnabled(), scene.block.cameras.size());
+  EXPECT_FALSE(tracks.empty());
+  for (const char* name : {"a.kwdrec", "b.kwdrec"}) {
+    ClusterSummary header;
+    CameraImageVector cameras;
+    PointTrackVector blockTracks;
+    PointTrackControlVector blockControls;
+    ASSERT_TRUE(readCameraTracks((folder / name).string(), header, cameras, blockTracks, blockControls, lines.logger));
+    EXPECT_TRUE(header.constrained) << name;
+  }
   fs::remove_all(folder);
 }
 

@@ -13,6 +13,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "kwarel_calibration_impl/InitialProcessing.h"
 #include "kwarel_calibration_impl/ProgressAccumulator.h"
@@ -57,7 +58,13 @@ class GCPProcessing {
   // Georeferences the scene with the processing type; the result of the fit is not reported.
   void run(ProcType type);
   // True when a transform was estimated and the bundles succeeded.
-  bool transformGeoReference(Scene scene, ProcType type);
+  bool transformGeoReference(Scene scene, ProcType type, std::mt19937& generator);
+  // Georeferences every block record file on a worker pool, one task per file in file order,
+  // each rewriting its file. False for a single standard block (the caller's own case), and, with
+  // the task's error text logged, when a task failed; true otherwise (an empty list included).
+  bool transformGeoReferenceClusters(const std::vector<std::string>& files);
+  // The task of one block file: read, georeferenced unless it holds fewer than 20 tracks, written back.
+  void georeferenceBlock(std::size_t index);
   // One geo-referenced bundle and the track filters; true when it succeeded or there was
   // nothing to optimise.
   bool runGeoBundle(Scene scene, ProcType type, int32_t biasKind, const std::function<bool(uint64_t)>& progress);
@@ -78,12 +85,22 @@ class GCPProcessing {
   int32_t biasTypeSelector_;
   Scene scene_;
   SensorPixelRanges pixelRanges_;
+  std::vector<std::string> blockFiles_;
   std::mt19937 generator_{5489u};
   std::function<bool()> cancel_;
   ProgressAccumulator progress_;
   const LoggerCallbacks& logger_;
 };
 
+// Whether the control points tie a block to the ground: with t the 3-D ground control points seen
+// in two or more calibrated images, g = 5 for t = 2, else min(3t, 6); o = the orientation
+// constraints (at most 2) and s = the scale constraints (at most 1, only while g < 5) whose two
+// points are both seen so; true when g + o + s >= 6.
+bool controlPointsFixBlock(const CameraImageVector& cameras, const PointTrackControlVector& controls,
+                           const ScaleConstraintVector& scales, const OrientationConstraintVector& orientations);
+
+// The options of the block georeferencing, taken from the settings as they are.
+GCPProcessing::Options makeClusterGcpOptions(const InitialProcessingSettings& settings);
 // The options of the control-point step: the internals are locked when the internals strategy
 // is 1, or 2 and no control track is a ground control point or check point.
 GCPProcessing::Options makeGcpProcessingOptions(const InitialProcessingSettings& settings,
