@@ -19,22 +19,6 @@
 
 namespace kwarel::calibration {
 
-namespace {
-
-// Mean and covariance of the points, logged at level 10.
-void logSpread(const std::string& label, const std::vector<Eigen::Vector3d>& points, const LoggerCallbacks& logger) {
-  if (points.empty()) return;
-  Eigen::Vector3d mean = Eigen::Vector3d::Zero();
-  for (const auto& p : points) mean += p;
-  mean /= static_cast<double>(points.size());
-  Eigen::Matrix3d covariance = Eigen::Matrix3d::Zero();
-  for (const auto& p : points) covariance += (p - mean) * (p - mean).transpose();
-  covariance /= static_cast<double>(points.size());
-  logger.log(10, logLine(label, " mean:\n", mean, "\n", label, " covariance:\n", covariance));
-}
-
-}  // namespace
-
 uint64_t georeferenceMinObservations(std::size_t images) {
   return std::clamp<uint64_t>(4000 / (static_cast<uint64_t>(images) + 1), 10, 40);
 }
@@ -53,13 +37,18 @@ bool GeoreferenceProcessing::transformGeoReferenceClusters() {
   progress_.reset();
   const std::size_t blocks = settings_.clusterFiles.size();
   if (blocks == 0) return true;
-  ThreadPool pool(std::max<uint64_t>(threads_, 1));
+  return runBlockTasks(threads_, blocks, [this](std::size_t i) { georeferenceBlock(i); }, logger_);
+}
+
+bool runBlockTasks(uint64_t threads, std::size_t blocks, const std::function<void(std::size_t)>& task,
+                   const LoggerCallbacks& logger) {
+  ThreadPool pool(std::max<uint64_t>(threads, 1));
   for (std::size_t i = 0; i < blocks; ++i)
-    pool.enqueue([this, i] { georeferenceBlock(i); }, static_cast<int32_t>(i), -static_cast<int32_t>(i));
+    pool.enqueue([&task, i] { task(i); }, static_cast<int32_t>(i), -static_cast<int32_t>(i));
   pool.waitIdle();
   pool.shutdown();
   if (!pool.failed()) return true;
-  logger_.log(40, "Georeferencing of a block failed: " + pool.errorText());
+  logger.log(40, "Georeferencing of a block failed: " + pool.errorText());
   return false;
 }
 
@@ -90,15 +79,11 @@ bool GeoreferenceProcessing::transformGeoReference(CameraImageVector& cameras, P
   cameras.georeferenceStatus = 0;
   if (cameras.countUsableGeolocated() < 3) {
     logger_.log(20, "less than 3 good geotagges images ");
-    std::vector<int32_t> all(cameras.size());
-    for (std::size_t i = 0; i < all.size(); ++i) all[i] = static_cast<int32_t>(i);
-    normalizeImageFrame(cameras, all, tracks, logger_, 10.0, -1.0, settings_.isObliqueScene == 0);
-    std::vector<Eigen::Vector3d> points, centres;
-    for (const PointTrack& track : tracks) points.push_back(track.position);
-    for (const CameraImage& image : cameras.images)
-      if (image.calibrated) centres.push_back(image.cameraPosition());
-    logSpread("Tracks", points, logger_);
-    logSpread("Cameras", centres, logger_);
+    normalizeSceneFrame(cameras, {}, tracks, logger_, 10.0, -1.0, true, settings_.isObliqueScene != 0);
+    Eigen::Vector3d mean;
+    Eigen::Matrix3d covariance;
+    computeTrackStatistics(tracks, mean, covariance, logger_);
+    computeCameraCentreStatistics(cameras, {}, mean, covariance, logger_);
     return false;
   }
   RigidTransform transform;

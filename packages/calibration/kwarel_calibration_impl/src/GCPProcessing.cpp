@@ -6,6 +6,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "kwarel_calibration_impl/BlockGeoreference.h"
 #include "kwarel_calibration_impl/CallbackStream.h"
 #include "kwarel_calibration_impl/ClusterRecords.h"
 #include "kwarel_calibration_impl/StrategyOptions.h"
@@ -32,22 +33,42 @@ std::size_t enabledCalibratedCount(const CameraImageVector& cameras) { return ca
 }  // namespace
 
 // The tie points run through a filter of calibrated tracks (the same rule for both): each as a
-// track of its marks, the tie points whose track was removed are removed, in order.
+// track of its marks. The tie points whose track was removed are removed, the others keep, in
+// order, the marks of the observations left and take the track's point, weights and error.
 void filterItpsAsTracks(IntersectionTrackVector& itps, const std::function<void(PointTrackVector&)>& filter) {
   PointTrackVector tracks;
   tracks.reserve(itps.size());
   for (std::size_t i = 0; i < itps.size(); ++i) {
     PointTrack track = marksAsTrack(itps[i]);
     track.id = static_cast<int32_t>(i);
+    track.error = itps[i].score;
     tracks.push_back(std::move(track));
   }
   filter(tracks);
-  std::vector<bool> kept(itps.size(), false);
-  for (const PointTrack& track : tracks) kept[static_cast<std::size_t>(track.id)] = true;
+  std::vector<const PointTrack*> kept(itps.size(), nullptr);
+  for (const PointTrack& track : tracks)
+    if (track.id >= 0 && static_cast<std::size_t>(track.id) < itps.size()) kept[static_cast<std::size_t>(track.id)] = &track;
   IntersectionTrackVector remaining;
   remaining.reserve(tracks.size());
-  for (std::size_t i = 0; i < itps.size(); ++i)
-    if (kept[i]) remaining.push_back(std::move(itps[i]));
+  for (std::size_t i = 0; i < itps.size(); ++i) {
+    if (!kept[i]) continue;
+    ImageMarkSet& itp = itps[i];
+    const PointTrack& track = *kept[i];
+    // A tie point has at most one mark per image: the image names the mark.
+    itp.erase(std::remove_if(itp.begin(), itp.end(),
+                             [&track](ImageMark& mark) {
+                               const auto found = std::find_if(
+                                   track.observations.begin(), track.observations.end(),
+                                   [&mark](const PointTrackObservation& o) { return o.imageIndex == mark.imageIndex; });
+                               if (found == track.observations.end()) return true;
+                               mark.inlier = found->reprojectionWeight;
+                               return false;
+                             }),
+              itp.end());
+    itp.position = track.position;
+    itp.score = track.error;
+    remaining.push_back(std::move(itp));
+  }
   itps = std::move(remaining);
 }
 
@@ -110,12 +131,29 @@ void triangulateItps(const CameraImageVector& cameras, IntersectionTrackVector& 
   logger.log(20, "Triangulate done.");
 }
 
+void filterGeoBundleTracks(const CameraImageVector& cameras, PointTrackVector& tracks,
+                           const GeoBundleFilterLimits& limits, const LoggerCallbacks& logger) {
+  removeTracksByWeight(tracks, logger, 0.5);
+  removeProjectionsByError(cameras, tracks, logger, limits.projection);
+  removeTracksByError(cameras, tracks, limits.error, logger);
+  removeTracksBySize(tracks, 1, logger);
+  auto medians = computeTrackDistanceMedians(tracks, cameras, logger);
+  for (auto& entry : medians) entry.second *= 100.0;
+  removeTracksDist(tracks, cameras, medians, logger);
+  computeConsistentTracks(tracks, cameras, limits.consistency, logger);
+  if (limits.rigs) removeRigTracks(tracks, cameras, logger);
+  removeTracksBySize(tracks, 1, logger);
+}
+
+ICalibrationBundle::AdjustmentParameters geoBundleSolverOptions() {
+  return adjustmentParameters(1e-10, 0.01, 0.1, 0.0);
+}
+
 int64_t geoBundleTrackDivisor(std::size_t enabledCalibratedImages) {
   return std::clamp<int64_t>(4000 / (static_cast<int64_t>(enabledCalibratedImages) + 1), 10, 40);
 }
 
-GCPProcessing::Options makeGcpProcessingOptions(const InitialProcessingSettings& settings,
-                                                const PointTrackControlVector& controls) {
+GCPProcessing::Options makeClusterGcpOptions(const InitialProcessingSettings& settings) {
   GCPProcessing::Options options;
   options.internalsOptimType = settings.internalsOptimType;
   options.externalsOptimType = settings.externalsOptimType;
@@ -124,6 +162,12 @@ GCPProcessing::Options makeGcpProcessingOptions(const InitialProcessingSettings&
   options.rigOptimization = settings.rigOptimization;
   options.extendItps = settings.extendItps;
   options.cauchyLossScaleForGPS = settings.cauchyLossScaleForGPS;
+  return options;
+}
+
+GCPProcessing::Options makeGcpProcessingOptions(const InitialProcessingSettings& settings,
+                                                const PointTrackControlVector& controls) {
+  GCPProcessing::Options options = makeClusterGcpOptions(settings);
   const bool groundPoints = std::any_of(controls.points.begin(), controls.points.end(), isGroundOrCheckPoint);
   if (settings.internalsOptimStrategy == 1 || (settings.internalsOptimStrategy == 2 && !groundPoints))
     setAllEntries(options.internalsOptimType, OptimIntType::None);
@@ -152,7 +196,60 @@ GCPProcessing::GCPProcessing(uint64_t threads, uint64_t memoryLimitMiB, const Se
 void GCPProcessing::run(ProcType type) {
   const OmpThreadCountScope openmp(static_cast<int>(threads_));
   progress_.reset();
-  transformGeoReference(scene_, type);
+  transformGeoReference(scene_, type, generator_);
+}
+
+bool controlPointsFixBlock(const CameraImageVector& cameras, const PointTrackControlVector& controls,
+                           const ScaleConstraintVector& scales, const OrientationConstraintVector& orientations) {
+  std::set<uint64_t> seen;  // control-point numbers seen in two or more calibrated images
+  int64_t groundPoints = 0;
+  for (const PointTrackControl& control : controls.points) {
+    if (control.countCalibratedObservations(cameras) < 2) continue;
+    seen.insert(control.number);
+    if (control.type == GCP3D) ++groundPoints;
+  }
+  const auto both = [&seen](uint64_t a, uint64_t b) { return seen.count(a) != 0 && seen.count(b) != 0; };
+  const int64_t g = groundPoints == 2 ? 5 : std::min<int64_t>(3 * groundPoints, 6);
+  int64_t o = 0, sc = 0;
+  for (const OrientationConstraint& orientation : orientations)
+    if (both(orientation.firstPoint, orientation.secondPoint)) ++o;
+  if (g < 5)
+    for (const ScaleConstraint& scale : scales)
+      if (both(scale.firstPoint, scale.secondPoint)) ++sc;
+  return g + std::min<int64_t>(o, 2) + std::min<int64_t>(sc, 1) >= 6;
+}
+
+bool GCPProcessing::transformGeoReferenceClusters(const std::vector<std::string>& files) {
+  progress_.reset();
+  if (files.size() == 1 && !(!scene_.cameras.rigs.empty() && allRigsStandard(options_.rigOptimization))) return false;
+  blockFiles_ = files;
+  return runBlockTasks(threads_, blockFiles_.size(), [this](std::size_t i) { georeferenceBlock(i); }, logger_);
+}
+
+void GCPProcessing::georeferenceBlock(std::size_t index) {
+  const OmpThreadCountScope openmp(
+      static_cast<int>(std::max<uint64_t>(threads_ / std::max<std::size_t>(blockFiles_.size(), 1), 1)));
+  const std::string& path = blockFiles_[index];
+  ClusterSummary header;
+  CameraImageVector cameras;
+  PointTrackVector tracks;
+  PointTrackControlVector controls;
+  if (!readCameraTracks(path, header, cameras, tracks, controls, logger_)) {
+    cameras = CameraImageVector();
+    tracks.clear();
+    controls = PointTrackControlVector();
+  }
+  if (tracks.size() < 20) {
+    logger_.log(20, logLine("Block ", path, " has: ", tracks.size(), " tracks."));
+    return;
+  }
+  ScaleConstraintVector scales = scene_.scales;
+  OrientationConstraintVector orientations = scene_.orientations;
+  IntersectionTrackVector noItps;
+  std::mt19937 generator(5489u);  // each block samples on its own
+  transformGeoReference({cameras, tracks, noItps, controls, scales, orientations}, ProcType::PipelineBlock, generator);
+  const bool fixed = controlPointsFixBlock(cameras, controls, scales, orientations);
+  writeCameraTracks(path, cameras, tracks, controls, fixed, logger_);
 }
 
 std::function<bool(uint64_t)> GCPProcessing::bundleProgress(uint64_t task) {
@@ -210,7 +307,7 @@ void GCPProcessing::logControlPoints(const PointTrackControlVector& controls, co
   }
 }
 
-bool GCPProcessing::transformGeoReference(Scene scene, ProcType type) {
+bool GCPProcessing::transformGeoReference(Scene scene, ProcType type, std::mt19937& generator) {
   const auto task = static_cast<uint64_t>(progress_.addTask(1.0));
   const LoggerCallbacks quiet = withDebugSink(logger_);
   triangulateControlTracks(scene.cameras, scene.controls, quiet);
@@ -231,14 +328,14 @@ bool GCPProcessing::transformGeoReference(Scene scene, ProcType type) {
   std::vector<double> weights;
   bool result = false;
   bool fromControlPoints = false;
-  if (computeGeoreferenceTransform(scene.cameras, scene.controls, scene.scales, scene.orientations, generator_,
+  if (computeGeoreferenceTransform(scene.cameras, scene.controls, scene.scales, scene.orientations, generator,
                                    transform, weights, quiet)) {
     if (!weights.empty() && weights.size() == scene.orientations.size())
       for (std::size_t i = 0; i < weights.size(); ++i) scene.orientations[i].weight = weights[i];
     result = true;
     fromControlPoints = true;
     logControlPoints(scene.controls, scene.cameras, false);
-  } else if (type == ProcType::Reoptimise && calculateGeoRigidTransform(scene.cameras, generator_, transform, quiet)) {
+  } else if (type == ProcType::Reoptimise && calculateGeoRigidTransform(scene.cameras, generator, transform, quiet)) {
     result = true;
   }
   if (result) {
@@ -319,7 +416,7 @@ bool GCPProcessing::runGeoBundle(Scene scene, ProcType type, int32_t biasKind,
                                 &scene.tracks, &noRecords, &scene.itps, &scene.controls, &scene.orientations,
                                 &scene.scales);
   bundle->setScaleTriple({1.0, 1.0, 1.0});
-  bundle->setSolverOptions(adjustmentParameters(1e-10, 0.01, 0.001, 0.0));
+  bundle->setSolverOptions(geoBundleSolverOptions());
   bundle->setCallbacks(progress, logger_);
   ICalibrationBundle::AdjustmentControl control;
   control.internalsOptimization = options_.internalsOptimType;
@@ -328,6 +425,7 @@ bool GCPProcessing::runGeoBundle(Scene scene, ProcType type, int32_t biasKind,
                                       : options_.externalsOptimType;
   control.leverArm = 0;
   control.rotationBiasMode = 1;
+  control.useDepth = true;  // depth terms of the images that have depths
   ICalibrationBundle::RigConfiguration rigs;
   rigs.rigTypes = options_.rigOptimization;
   rigs.rigOverride = type == ProcType::Reoptimise || type == ProcType::ReoptimiseRematch ? 2 : 0;
@@ -355,6 +453,9 @@ bool GCPProcessing::runGeoBundle(Scene scene, ProcType type, int32_t biasKind,
         for (auto& entry : control.internalsOptimization)
           if (entry.second == OptimIntType::All) entry.second = OptimIntType::Leading;
     }
+    ICalibrationBundle::AdjustmentParameters rerun = geoBundleSolverOptions();
+    rerun.initialDamping = 1.0;  // the lever arm starts from the adjusted scene
+    bundle->setSolverOptions(rerun);
     succeeded = bundle->run(selection, control, rigs);
   }
   if (!succeeded) {
@@ -363,26 +464,22 @@ bool GCPProcessing::runGeoBundle(Scene scene, ProcType type, int32_t biasKind,
   }
 
   logger_.log(15, "Analyzing geoinformation");
-  removeTracksByWeight(scene.tracks, quiet, 0.5);
-  removeProjectionsByError(scene.cameras, scene.tracks, quiet);
-  removeTracksByError(scene.cameras, scene.tracks, 2.5, quiet);
-  removeTracksBySize(scene.tracks, 1, quiet);
-  {
-    auto medians = computeTrackDistanceMedians(scene.tracks, scene.cameras, quiet);
-    for (auto& entry : medians) entry.second *= 100.0;
-    removeTracksDist(scene.tracks, scene.cameras, medians, quiet);
-  }
-  computeConsistentTracks(scene.tracks, scene.cameras, 2.5, quiet);
-  if (!scene.cameras.rigs.empty()) removeRigTracks(scene.tracks, scene.cameras, quiet);
-  removeTracksBySize(scene.tracks, 1, quiet);
+  filterGeoBundleTracks(scene.cameras, scene.tracks, {std::nullopt, 2.5, 2.5, !scene.cameras.rigs.empty()}, quiet);
+  if (!scene.itps.empty()) filterItpsAsTracks(scene.itps, [&](PointTrackVector& marks) {
+    filterGeoBundleTracks(scene.cameras, marks, kTiePointLimits, quiet);
+  });
   filterCameraTracksWithControls(scene.cameras, scene.tracks, 20, allRigsStandard(options_.rigOptimization),
                                  scene.controls, 4, quiet);
+  filterUncalibratedCameraITPs(scene.itps, scene.cameras, 3, quiet);
   logTrackReprojectionStatistics(scene.cameras, scene.tracks, "Tracks", 20, quiet);
   if (scene.controls.size() > 0) {
     PointTrackVector controlTracks;
     for (const PointTrackControl& control : scene.controls.points) controlTracks.push_back(control);
     logTrackReprojectionStatistics(scene.cameras, controlTracks, "MTPs/GCPs", 20, quiet);
   }
+  filterItpsAsTracks(scene.itps, [&](PointTrackVector& marks) {
+    logTrackReprojectionStatistics(scene.cameras, marks, "ITPs", 20, quiet);
+  });
   if (logger_.info) {
     CallbackStream line(logger_.info);
     line << std::setprecision(15) << "GPS bias after bundle: " << scene.cameras.bias;

@@ -163,9 +163,7 @@ bool ReMatchProcessing::optimize(OptimiseType type) {
   check();
   if (cameras_.countGeolocated() <= 2 && type == OptimiseType::Rematch) {
     loggers_.log(20, "less that 3 geotagged images ");
-    std::vector<int32_t> all(n);
-    for (std::size_t i = 0; i < n; ++i) all[i] = static_cast<int32_t>(i);
-    normalizeImageFrame(cameras_, all, tracks_, loggers_, 10.0, -1.0, true);
+    normalizeSceneFrame(cameras_, {}, tracks_, loggers_, 10.0, -1.0, true, settings_.isObliqueScene);
   }
   return true;
 }

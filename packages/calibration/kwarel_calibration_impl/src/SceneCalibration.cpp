@@ -6,6 +6,7 @@
 #include "kwarel_calibration_impl/BlockGeoreference.h"
 #include "kwarel_calibration_impl/BlockMerging.h"
 #include "kwarel_calibration_impl/ClusterRecords.h"
+#include "kwarel_calibration_impl/GCPProcessing.h"
 #include "kwarel_calibration_impl/PhaseCallbacks.h"
 #include "kwarel_calibration_impl/StrategyOptions.h"
 #include "kwarel_calibration_processing/CalibrateProcessingCommon.h"
@@ -85,7 +86,8 @@ void readCamerasAndTracksAndRunGeoReferencing(const InitialProcessingSettings& s
                                               const GeoCorrectionMap& corrections,
                                               const PointTrackVector& strategyTracks, const LoggerCallbacks& logger,
                                               const InitialProcessingCallbacks& callbacks, CameraImageVector& cameras,
-                                              PointTrackVector& tracks, PointTrackControlVector& controls) {
+                                              PointTrackVector& tracks, PointTrackControlVector& controls,
+                                              ScaleConstraintVector& scales, OrientationConstraintVector& orientations) {
   const uint64_t threads = std::max<uint64_t>(settings.maxCPUs, 1);
   const std::vector<std::string> blocks = listBlockRecordFiles(settings.resultsDir);
   GeoreferenceProcessing georeference(threads, sensors, corrections, makeGeoreferenceSettings(settings, blocks),
@@ -109,13 +111,15 @@ void readCamerasAndTracksAndRunGeoReferencing(const InitialProcessingSettings& s
                                     settings.calibratedTracksPath, logger);
     return;
   }
-  if (!georeference.transformGeoReferenceClusters()) {
-    if (callbacks.cancelled()) {
-      logger.reportStatus(LoggerCallbacks::ProgressStatus::Aborted);
-      throw AbortProcessing();
-    }
-    logger.reportStatus(LoggerCallbacks::ProgressStatus::Failed);
-    throw FailedToCalibrateCameras("Failed to calibrate cameras: Calibration");
+  if (!georeference.transformGeoReferenceClusters()) throwCancelledOrFailed(logger, callbacks);
+  if (controls.size() > 0) {
+    // The blocks that the control points reach are moved onto them and marked as fixed.
+    IntersectionTrackVector noItps;
+    GCPProcessing processing(threads, settings.maxRamMB, sensors, corrections, ImageSegmentGraphs(),
+                             makeClusterGcpOptions(settings), settings.geolocationBiasIsTranslation ? 0 : 1,
+                             {cameras, tracks, noItps, controls, scales, orientations}, SensorPixelRanges(),
+                             callbacks.cancel, logger);
+    if (!processing.transformGeoReferenceClusters(blocks)) throwCancelledOrFailed(logger, callbacks);
   }
   mergeClusters(blocks, settings.calibratedCameraImageVectorPath, settings.calibratedTracksPath,
                 allRigsStandard(settings.rigOptimization), Eigen::Vector3d::Zero(), cameras, tracks, logger);
@@ -126,8 +130,8 @@ PointTrackVector calibrateScene(const InitialProcessingSettings& settings, Senso
                                 LoggerCallbacks logger, const InitialProcessingCallbacks& callbacks,
                                 TwoImageRelationMatrix& relations, PointTrackStructVector& featureTracks,
                                 std::unique_ptr<FeatureSet>& features, MatchSet& matches, CameraImageVector& cameras,
-                                PointTrackControlVector& controls, ScaleConstraintVector& /*scales*/,
-                                OrientationConstraintVector& /*orientations*/) {
+                                PointTrackControlVector& controls, ScaleConstraintVector& scales,
+                                OrientationConstraintVector& orientations) {
   const std::function<void(int)> phase = logger.progress;
   logger.reportStatus(LoggerCallbacks::ProgressStatus::Started);
   if (logger.progress) logger.progress(0);
@@ -152,7 +156,7 @@ PointTrackVector calibrateScene(const InitialProcessingSettings& settings, Senso
       releaseFeatureTracks(featureTracks);
       logger.progress = createSubProgress(80, 100, phase);
       readCamerasAndTracksAndRunGeoReferencing(settings, sensors, corrections, strategyTracks, logger, callbacks,
-                                               cameras, result, controls);
+                                               cameras, result, controls, scales, orientations);
       break;
     }
     case 1: {
@@ -169,7 +173,7 @@ PointTrackVector calibrateScene(const InitialProcessingSettings& settings, Senso
       releaseFeatureTracks(featureTracks);
       logger.progress = createSubProgress(80, 100, phase);
       readCamerasAndTracksAndRunGeoReferencing(settings, sensors, corrections, strategyTracks, logger, callbacks,
-                                               cameras, result, controls);
+                                               cameras, result, controls, scales, orientations);
       break;
     }
     case 2: {

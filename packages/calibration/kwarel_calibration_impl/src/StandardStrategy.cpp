@@ -788,7 +788,7 @@ void CalibrateProcessingEssMatrix::growCluster(Cluster& cluster, const MatchCoun
     std::vector<int32_t> members;
     for (std::size_t i = 0; i < n; ++i)
       if (cluster.clusterImages[i]) members.push_back(static_cast<int32_t>(i));
-    normalizeImageFrame(cameras, members, cluster.tracks, log(), 10.0, 0.2, false);
+    normalizeSceneFrame(cameras, members, cluster.tracks, log(), 10.0, 0.2, false, false);
   }
 }
 

@@ -309,4 +309,28 @@ void computeConsistentTracks(PointTrackVector& tracks, const CameraImageVector& 
   logTrackReprojectionStatistics(cameras, tracks, "After consistency", 20, logger);
 }
 
+void filterUncalibratedCameraITPs(IntersectionTrackVector& itps, const CameraImageVector& cameras,
+                                  uint64_t minimumMarks, const LoggerCallbacks& logger) {
+  const auto enabled = [&cameras](int32_t image) {
+    return image >= 0 && static_cast<std::size_t>(image) < cameras.size() &&
+           cameras[static_cast<std::size_t>(image)].status == Enabled;
+  };
+  if (std::all_of(cameras.images.begin(), cameras.images.end(),
+                  [](const CameraImage& image) { return image.status == Enabled; }))
+    return;
+  std::size_t marks = 0;
+  const std::size_t before = itps.size();
+  std::erase_if(itps, [&](ImageMarkSet& itp) {
+    const std::size_t size = itp.size();
+    itp.erase(std::remove_if(itp.begin(), itp.end(), [&](const ImageMark& mark) { return !enabled(mark.imageIndex); }),
+              itp.end());
+    marks += size - itp.size();
+    return itp.size() < minimumMarks;
+  });
+  std::ostringstream line;
+  line << "Filter uncalibrated camera ITPs: " << before - itps.size() << " tracks removed, " << itps.size()
+       << " remaining (removed " << marks << " marks)";
+  logger.log(20, line.str());
+}
+
 }  // namespace kwarel::calibration

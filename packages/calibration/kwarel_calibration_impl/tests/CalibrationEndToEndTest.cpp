@@ -289,11 +289,12 @@ void checkUncertainties(const fs::path& results) {
 }
 
 // The planar strategy places the first flight line's shore photos (DJI_0018-0021: land on about
-// a quarter of the width) from few homography inliers: from run to run one to four of them stay
-// out or several metres off their GPS positions (14 to 18 photos and 0.6 to 7.7 m RMS in the runs
-// seen, one photo once 17 m off) and pull the others with them (0.6 to 2.3 m RMS from DJI_0022
-// on), so for it the marks only catch a block gone wrong; the standard strategy meets 18/18 and
-// 1 m.
+// a quarter of the width) from the few homography relations that tie that line to the others.
+// With the pipeline's 10 px inlier threshold those relations bend the line: all 18 photos are
+// placed, but the shore photos end 10 to 18 m off their GPS positions (6.7 m RMS, 2.8 to 2.9 m from
+// DJI_0022 on, in repeated runs; only the re-matching after the strategy varies between runs).
+// So for it the marks hold that result and catch anything worse; the standard strategy meets
+// 18/18 and 1 m.
 void runAndCheck(int32_t calibType, const std::string& name, std::size_t minCameras, double allGpsRmsLimit,
                  double inlandGpsRmsLimit) {
   TILLORA_REQUIRE_SHARED_DATA(folder, "brighton_beach");
@@ -364,7 +365,7 @@ void runAndCheck(int32_t calibType, const std::string& name, std::size_t minCame
 
 }  // namespace
 
-TEST(CalibrationEndToEnd, BrightonBeachLowTexturePlanar) { runAndCheck(2, "calibrate_planar", 14, 25.0, 5.0); }
+TEST(CalibrationEndToEnd, BrightonBeachLowTexturePlanar) { runAndCheck(2, "calibrate_planar", 18, 8.0, 3.5); }
 
 TEST(CalibrationEndToEnd, BrightonBeachStandard) { runAndCheck(0, "calibrate_standard", 18, 1.0, 1.0); }
 

@@ -195,13 +195,162 @@ TEST(SceneCalibrationStep, AFailedBlockTaskFailsTheStepInsteadOfMergingBlocksInT
   InitialProcessingCallbacks callbacks;
   try {
     readCamerasAndTracksAndRunGeoReferencing(settings, scene.sensors(), {}, {}, logger, callbacks, merged, tracks,
-                                             controls);
+                                             controls, scene.scales, scene.orientations);
     ADD_FAILURE() << "the blocks were merged";
   } catch (const FailedToCalibrateCameras& e) {
     EXPECT_STREQ(e.what(), "Failed to calibrate cameras: Calibration");
   }
   EXPECT_EQ(states, std::vector<LoggerCallbacks::ProgressStatus>{LoggerCallbacks::ProgressStatus::Failed});
   EXPECT_TRUE(tracks.empty());
+  fs::remove_all(folder);
+}
+
+namespace {
+
+// Three 3-D ground control points on the block's ground points first, first + step, first + 2
+// step, observed as those points' tracks, numbered from `number`.
+PointTrackControlVector groundControlPoints(const Scene& scene, std::size_t first, std::size_t step, uint64_t number) {
+  PointTrackControlVector controls;
+  for (std::size_t k = 0; k < 3; ++k) {
+    const std::size_t p = first + step * k;
+    PointTrackControl control;
+    static_cast<PointTrack&>(control) = scene.tracks[p];
+    control.number = number + k;
+    control.label = "g" + std::to_string(number + k);
+    control.type = GCP3D;
+    control.referencePosition = scene.block.points[p];
+    controls.points.push_back(control);
+  }
+  return controls;
+}
+
+}  // namespace
+
+// Whether the control points fix a block: three 3-D ground control points do; two need an
+// orientation constraint; one needs two orientation constraints and a scale constraint. Points
+// seen in fewer than two calibrated images count for nothing.
+TEST(BlockGeoreferencing, ControlPointsFixABlockByTheirCountAndConstraints) {
+  Scene scene;
+  const auto controlsOf = [&scene](const std::vector<GCPType>& types, std::size_t seenIn) {
+    PointTrackControlVector controls;
+    for (std::size_t k = 0; k < types.size(); ++k) {
+      PointTrackControl control;
+      control.number = 10 + k;
+      control.type = types[k];
+      for (std::size_t i = 0; i < seenIn; ++i) {
+        PointTrackObservation o;
+        o.imageIndex = static_cast<int32_t>(i + k);
+        control.observations.push_back(o);
+      }
+      controls.points.push_back(control);
+    }
+    return controls;
+  };
+  const auto orientation = [](uint64_t a, uint64_t b) {
+    OrientationConstraint c;
+    c.firstPoint = a;
+    c.secondPoint = b;
+    c.axis = 3;
+    return c;
+  };
+  const auto scale = [](uint64_t a, uint64_t b) {
+    ScaleConstraint c;
+    c.firstPoint = a;
+    c.secondPoint = b;
+    c.distance = 5.0;
+    return c;
+  };
+  const struct {
+    std::vector<GCPType> types;
+    std::size_t seenIn;
+    OrientationConstraintVector orientations;
+    ScaleConstraintVector scales;
+    bool fixed;
+  } cases[] = {
+      {{GCP3D, GCP3D, GCP3D}, 2, {}, {}, true},                                          // g = 6
+      {{GCP3D, GCP3D, GCP3D}, 1, {}, {}, false},                                         // none seen twice
+      {{GCP3D, GCP3D}, 3, {}, {}, false},                                                // g = 5
+      {{GCP3D, GCP3D}, 3, {orientation(10, 11)}, {}, true},                              // 5 + 1
+      {{GCP3D, GCP3D}, 3, {}, {scale(10, 11)}, false},                                   // scale only below 5
+      {{GCP3D, MTP}, 2, {orientation(10, 11)}, {scale(10, 11)}, false},                  // 3 + 1 + 1
+      {{GCP3D, MTP}, 2, {orientation(10, 11), orientation(11, 10)}, {scale(10, 11)}, true},  // 3 + 2 + 1
+      {{GCP3D, MTP}, 2, {orientation(10, 12), orientation(11, 10)}, {scale(10, 11)}, false},  // 12 is not there
+      {{MTP, MTP}, 2, {orientation(10, 11), orientation(11, 10)}, {scale(10, 11)}, false},  // 0 + 2 + 1
+  };
+  for (std::size_t k = 0; k < std::size(cases); ++k) {
+    const auto& c = cases[k];
+    EXPECT_EQ(controlPointsFixBlock(scene.block.cameras, controlsOf(c.types, c.seenIn), c.scales, c.orientations),
+              c.fixed)
+        << "case " << k;
+  }
+}
+
+// Block files georeferenced on the pool: a file with 19 tracks is only logged, one with 20 is
+// georeferenced and written back with its flag; a single standard block is left to the caller
+// and an empty list has nothing to do.
+TEST(BlockGeoreferencing, EveryBlockFileIsGeoreferencedAndWrittenBack) {
+  Scene scene;
+  Lines lines;
+  const fs::path folder = freshFolder("gcp_blocks");
+  const PointTrackControlVector threePoints = groundControlPoints(scene, 7, 50, 100);
+  PointTrackVector nineteen(scene.tracks.begin(), scene.tracks.begin() + 19);
+  PointTrackVector twenty(scene.tracks.begin(), scene.tracks.begin() + 20);
+  const std::string small = (folder / "small.kwdrec").string(), large = (folder / "large.kwdrec").string();
+  ASSERT_TRUE(writeCameraTracks(small, scene.block.cameras, nineteen, threePoints, false, lines.logger));
+  ASSERT_TRUE(writeCameraTracks(large, scene.block.cameras, scene.tracks, threePoints, false, lines.logger));
+  const auto stamp = [](const std::string& path) { return fs::last_write_time(path); };
+  const auto smallBefore = stamp(small);
+  InitialProcessingSettings settings = settingsFor(scene);
+  IntersectionTrackVector noItps;
+  GCPProcessing processing(2, 1000, scene.sensors(), {}, {}, makeClusterGcpOptions(settings), 0,
+                           {scene.block.cameras, scene.tracks, noItps, scene.controls, scene.scales, scene.orientations},
+                           {}, [] { return false; }, lines.logger);
+  EXPECT_TRUE(processing.transformGeoReferenceClusters({small, large}));
+  EXPECT_TRUE(Lines::has(lines.info, "Block " + small + " has: 19 tracks."));
+  EXPECT_EQ(stamp(small), smallBefore);
+  ClusterSummary header;
+  CameraImageVector cameras;
+  PointTrackVector tracks;
+  PointTrackControlVector controls;
+  ASSERT_TRUE(readCameraTracks(large, header, cameras, tracks, controls, lines.logger));
+  EXPECT_TRUE(header.constrained);  // three ground control points seen in two or more images
+  EXPECT_EQ(controls.size(), 3u);
+  EXPECT_GT(tracks.size(), 20u);
+  EXPECT_EQ(cameras.georeferenceStatus, 1);
+
+  EXPECT_FALSE(processing.transformGeoReferenceClusters({large}));
+  EXPECT_TRUE(processing.transformGeoReferenceClusters({}));
+  fs::remove_all(folder);
+}
+
+// With control points, the scene step georeferences the blocks once more on them before
+// merging: the merged scene keeps every camera and the blocks carry their flag.
+TEST(SceneCalibrationStep, BlocksWithControlPointsAreFixedOnThemBeforeTheMerge) {
+  Scene scene;
+  Lines lines;
+  const fs::path folder = freshFolder("control_point_blocks");
+  PointTrackControlVector controls = groundControlPoints(scene, 11, 60, 200);
+  for (const char* name : {"a.kwdrec", "b.kwdrec"})
+    ASSERT_TRUE(writeCameraTracks((folder / name).string(), scene.block.cameras, scene.tracks, controls, false,
+                                  lines.logger));
+  InitialProcessingSettings settings = settingsFor(scene);
+  settings.resultsDir = folder.string();
+  CameraImageVector merged = scene.block.cameras;
+  PointTrackVector tracks;
+  InitialProcessingCallbacks callbacks;
+  readCamerasAndTracksAndRunGeoReferencing(settings, scene.sensors(), {}, {}, lines.logger, callbacks, merged, tracks,
+                                           controls, scene.scales, scene.orientations);
+  EXPECT_TRUE(Lines::has(lines.info, "******* GCPProcessing *********"));
+  EXPECT_EQ(merged.countCalibratedEnabled(), scene.block.cameras.size());
+  EXPECT_FALSE(tracks.empty());
+  for (const char* name : {"a.kwdrec", "b.kwdrec"}) {
+    ClusterSummary header;
+    CameraImageVector cameras;
+    PointTrackVector blockTracks;
+    PointTrackControlVector blockControls;
+    ASSERT_TRUE(readCameraTracks((folder / name).string(), header, cameras, blockTracks, blockControls, lines.logger));
+    EXPECT_TRUE(header.constrained) << name;
+  }
   fs::remove_all(folder);
 }
 
@@ -400,12 +549,10 @@ TEST(SceneFrame, PrincipalAxesAgainstNumpy) {
   mean /= static_cast<double>(centres.size());
   double squared = 0.0;
   for (const auto& c : centres) squared += (c - mean).squaredNorm();
-  const double scale = 10.0 / std::sqrt(squared / static_cast<double>(centres.size()));
+  const double scale = 100.0 / std::sqrt(squared / static_cast<double>(centres.size()));  // a = 10: a^2
 
-  std::vector<int32_t> all(centres.size());
-  for (std::size_t i = 0; i < all.size(); ++i) all[i] = static_cast<int32_t>(i);
   Lines lines;
-  ASSERT_TRUE(normalizeImageFrame(scene.block.cameras, all, scene.tracks, withDebugSink(lines.logger), 10.0, -1.0));
+  normalizeSceneFrame(scene.block.cameras, {}, scene.tracks, withDebugSink(lines.logger), 10.0, -1.0, false, false);
   for (std::size_t i = 0; i < centres.size(); ++i) {
     const Eigen::Vector3d moved = scene.block.cameras[i].cameraPosition();
     const Eigen::Vector3d expected = scale * (axes * (centres[i] - mean));
@@ -530,6 +677,159 @@ TEST(ControlPointProcessing, ExtendedTiePointsAreFilteredAndMerged) {
   ASSERT_EQ(three.size(), 2u);
   EXPECT_EQ(three[0].name, "x");
   EXPECT_EQ(three[1].name, "z");
+}
+
+namespace {
+
+// The images of the ground point's track, and the first point seen in at least n images.
+std::vector<int32_t> imagesOfPoint(const Scene& scene, std::size_t p) {
+  std::vector<int32_t> images;
+  for (const auto& o : scene.block.tracks[p].observations) images.push_back(o.imageIndex);
+  return images;
+}
+std::size_t pointSeenIn(const Scene& scene, std::size_t n, std::size_t from = 0) {
+  std::size_t p = from;
+  while (imagesOfPoint(scene, p).size() < n) ++p;
+  return p;
+}
+
+}  // namespace
+
+// The filter's result goes back into the tie points: the marks of the observations it removed
+// go, the others keep their own members; the point and error come from the track.
+TEST(ControlPointProcessing, TiePointsTakeBackWhatTheTrackFilterLeft) {
+  Scene scene;
+  const std::size_t p = pointSeenIn(scene, 4);
+  const std::vector<int32_t> images = imagesOfPoint(scene, p);
+  IntersectionTrackVector itps{itpOf(scene, p, images, "a")};
+  itps[0].mark(2).points.push_back(Eigen::Vector2d(7.0, 8.0));
+  itps[0].score = 0.25;
+  filterItpsAsTracks(itps, [](PointTrackVector& tracks) {
+    EXPECT_EQ(tracks[0].error, 0.25);
+    tracks[0].observations.erase(tracks[0].observations.begin() + 1);
+    tracks[0].observations[0].reprojectionWeight = 0.5;
+    tracks[0].position += Eigen::Vector3d(0.0, 0.0, 1.0);
+    tracks[0].error = 1.5;
+  });
+  ASSERT_EQ(itps.size(), 1u);
+  ASSERT_EQ(itps[0].size(), images.size() - 1);
+  EXPECT_EQ(itps[0].mark(0).imageIndex, images[0]);
+  EXPECT_EQ(itps[0].mark(1).imageIndex, images[2]);
+  ASSERT_EQ(itps[0].mark(1).points.size(), 1u);  // the mark's own members stay
+  EXPECT_EQ(itps[0].mark(0).inlier, 0.5);
+  EXPECT_EQ(itps[0].score, 1.5);
+  EXPECT_EQ(itps[0].name, "a");
+  EXPECT_NEAR((itps[0].position - scene.block.points[p]).z(), 1.0, 1e-12);
+}
+
+// After the geo-referenced bundle the tie points pass the track filters with their own, looser
+// limits: a mark 3.5 px off stays where a track observation would end the whole track; a mark 7 px
+// off leaves by consistency; of two at keypoint scale 3 (within the consistency limit), the one
+// 12 px off leaves by projection (10 px) and the one 9 px off stays; one weighted 0.3 leaves by
+// weight, as in a track. The tie point keeps its other marks.
+TEST(ControlPointProcessing, TiePointFiltersHaveTheirOwnLimits) {
+  Scene scene;
+  const struct {
+    double offset, weight, scale;
+    bool itpKeepsMark, trackStays;
+  } cases[] = {{0.0, 1.0, 1.0, true, true},    {2.0, 1.0, 1.0, true, true},   {3.5, 1.0, 1.0, true, false},
+               {7.0, 1.0, 1.0, false, false},  {9.0, 1.0, 3.0, true, false},  {12.0, 1.0, 3.0, false, false},
+               {0.0, 0.3, 1.0, false, false}};
+  for (const auto& c : cases) {
+    const std::size_t p = pointSeenIn(scene, 5);
+    const std::vector<int32_t> images = imagesOfPoint(scene, p);
+    IntersectionTrackVector itps{itpOf(scene, p, images, "t")};
+    for (ImageMark& mark : itps[0]) mark.inlier = 1.0;
+    itps[0].mark(1).pixel += Eigen::Vector2d(c.offset, 0.0);
+    itps[0].mark(1).inlier = c.weight;
+    itps[0].mark(1).scale = c.scale;
+    PointTrackVector tracks{marksAsTrack(itps[0])};
+    Lines lines;
+    const LoggerCallbacks logger = withDebugSink(lines.logger);
+    filterItpsAsTracks(itps, [&](PointTrackVector& marks) {
+      filterGeoBundleTracks(scene.block.cameras, marks, kTiePointLimits, logger);
+    });
+    filterGeoBundleTracks(scene.block.cameras, tracks, {}, logger);
+    ASSERT_EQ(itps.size(), 1u) << c.offset;
+    EXPECT_EQ(itps[0].size(), c.itpKeepsMark ? images.size() : images.size() - 1) << c.offset << " " << c.weight;
+    const bool trackStays = !tracks.empty() && tracks[0].observations.size() == images.size();
+    EXPECT_EQ(trackStays, c.trackStays) << c.offset << " " << c.weight;
+  }
+}
+
+// Marks in disabled images (or in none) go, and the tie points left with fewer than the minimum;
+// with every image enabled the tie points stay as they are and nothing is logged.
+TEST(ControlPointProcessing, TiePointsLoseTheirMarksInUncalibratedCameras) {
+  Scene scene;
+  const std::size_t p = pointSeenIn(scene, 4);
+  const std::vector<int32_t> images = imagesOfPoint(scene, p);
+  auto make = [&] {
+    IntersectionTrackVector itps{itpOf(scene, p, {images[0], images[1], images[2]}, "three"),
+                                 itpOf(scene, p, {images[0], images[1], images[2], images[3]}, "four"),
+                                 itpOf(scene, p, {images[1], images[2], images[3]}, "other")};
+    return itps;
+  };
+  {
+    IntersectionTrackVector itps = make();
+    itps[2].mark(0).imageIndex = 99;  // not an image, but all images are enabled: nothing is judged
+    Lines lines;
+    filterUncalibratedCameraITPs(itps, scene.block.cameras, 3, lines.logger);
+    EXPECT_EQ(itps.size(), 3u);
+    EXPECT_TRUE(lines.info.empty());
+  }
+  scene.block.cameras[static_cast<std::size_t>(images[0])].status = Disabled;
+  const struct {
+    uint64_t minimum;
+    std::vector<std::string> left;
+    std::string line;
+  } cases[] = {
+      {3, {"four", "other"}, "Filter uncalibrated camera ITPs: 1 tracks removed, 2 remaining (removed 2 marks)"},
+      {2, {"three", "four", "other"}, "Filter uncalibrated camera ITPs: 0 tracks removed, 3 remaining (removed 2 marks)"},
+      {4, {}, "Filter uncalibrated camera ITPs: 3 tracks removed, 0 remaining (removed 2 marks)"},
+  };
+  for (const auto& c : cases) {
+    IntersectionTrackVector itps = make();
+    Lines lines;
+    filterUncalibratedCameraITPs(itps, scene.block.cameras, c.minimum, lines.logger);
+    std::vector<std::string> left;
+    for (const ImageMarkSet& itp : itps) {
+      left.push_back(itp.name);
+      for (const ImageMark& mark : itp) EXPECT_NE(mark.imageIndex, images[0]);
+    }
+    EXPECT_EQ(left, c.left) << c.minimum;
+    EXPECT_EQ(lines.info, std::vector<std::string>{c.line});
+  }
+}
+
+// In the control-point step, tie points with marks in an image that is not enabled lose them
+// after the bundle, and the tie points are logged with the tracks.
+TEST(ControlPointProcessing, GeoBundleFiltersTheTiePoints) {
+  Scene scene;
+  const std::size_t p = pointSeenIn(scene, 4);
+  const std::vector<int32_t> images = imagesOfPoint(scene, p);
+  scene.block.cameras[static_cast<std::size_t>(images[0])].status = Disabled;
+  // A second point seen by the disabled image and three others.
+  std::size_t q = p + 1;
+  std::vector<int32_t> four;
+  for (;; ++q) {
+    const std::vector<int32_t> seen = imagesOfPoint(scene, q);
+    if (seen.size() < 4 || std::find(seen.begin(), seen.end(), images[0]) == seen.end()) continue;
+    for (const int32_t i : seen)
+      if (i != images[0] && four.size() < 3) four.push_back(i);
+    four.push_back(images[0]);
+    break;
+  }
+  scene.itps = {itpOf(scene, p, {images[0], images[1], images[2]}, "three"), itpOf(scene, q, four, "four")};
+  InitialProcessingSettings settings = settingsFor(scene);
+  Lines lines;
+  InitialProcessingCallbacks callbacks;
+  processControlPoints(settings, 1, scene.sensors(), {}, lines.logger, callbacks, {}, scene.block.cameras,
+                       scene.tracks, scene.itps, scene.controls, scene.scales, scene.orientations, {});
+  EXPECT_TRUE(Lines::has(lines.info, "Filter uncalibrated camera ITPs: 1 tracks removed, 1 remaining"));
+  ASSERT_EQ(scene.itps.size(), 1u);
+  EXPECT_EQ(scene.itps[0].name, "four");
+  for (const ImageMark& mark : scene.itps[0]) EXPECT_NE(mark.imageIndex, images[0]);
+  EXPECT_TRUE(Lines::has(lines.info, "ITPs error: "));
 }
 
 // Planted outliers: marks 100 px and 40 px off lose their weight (near 0) in the robust

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 
 #include <unistd.h>
 
@@ -96,5 +97,84 @@ TEST(PlanarStrategyEndToEnd, BrightonBeachRunsToItsEnd) {
   EXPECT_LT(rms, 3.0);
   EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
                           [](const std::string& l) { return l.rfind("RESULT for time Calibrate processing ", 0) == 0; }));
+  if (!HasFailure()) fs::remove_all(work);
+}
+
+// Two runs of the strategy on the same photos, their relations fitted on 4 threads and on 1 and
+// the strategy run on 4 and on 2, place every camera at the same pose and keep the same tracks.
+TEST(PlanarStrategyEndToEnd, BrightonBeachTwoRunsGiveTheSameBlock) {
+  TILLORA_REQUIRE_SHARED_DATA(folder, "brighton_beach");
+  if (!tillora::testing::hasCommand("exiftool")) GTEST_SKIP() << "exiftool not installed";
+  const fs::path work = fs::temp_directory_path() / ("planar_repeat_" + std::to_string(::getpid()));
+  fs::remove_all(work);
+  fs::create_directories(work);
+  auto steps = testphotos::runStepsBeforeCalibration(folder, work);
+  ASSERT_TRUE(steps) << "a photo without GPS position";
+  const SensorModels models{steps->photos.cameras[0].camera->internalsHandle()};
+  const GeoCorrectionMap corrections;
+  const LoggerCallbacks quiet;
+  const auto fitRelations = [&](uint64_t threads) {
+    CameraImageVector cameras = steps->photos.cameras;
+    PointTrackStructVector rays = steps->tracks;
+    CalibrateProcessingCommon common(Resources{threads, 0}, &models, &corrections, 0, &cameras, &rays,
+                                     [] { return false; }, &quiet);
+    common.prepareInitialTracks();
+    common.analyseAutomaticTiePoints(100);
+    HomographyFit fit(&rays, &cameras, 4.0, 0.0, 20, &quiet, TwoImageRelationMatrix());
+    EXPECT_TRUE(fit.runStep("Calculating more image relations", threads, [](int) {}));
+    return fit.store();
+  };
+  // Fitted on 4 threads and on 1, the relations come out in different orders of completion.
+  const TwoImageRelationMatrix fourThreads = fitRelations(4), oneThread = fitRelations(1);
+  struct Run {
+    std::vector<Eigen::Vector3d> centres;
+    std::vector<Eigen::Vector3d> angles;
+    std::vector<bool> calibrated;
+    std::vector<std::string> lines;
+    std::size_t tracks = 0;
+  };
+  auto run = [&](uint64_t threads, const TwoImageRelationMatrix& relations) {
+    Run out;
+    CameraImageVector cameras = steps->photos.cameras;
+    PointTrackStructVector tracks = steps->tracks;
+    MatchSet matches = steps->matches;
+    PointTrackControlVector controls;
+    LoggerCallbacks logger;
+    logger.info = [&out](const std::string& t) {
+#pragma omp critical(planar_repeat_log)
+      if (t.rfind("RESULT for time", 0) != 0) out.lines.push_back(t);
+    };
+    CalibrateProcessingHomography::Settings settings;
+    settings.internalsOptimType = {{1, OptimIntType::All}};
+    settings.imageRelationPath = (work / ("relations_" + std::to_string(threads) + ".kwb")).string();
+    // The store's copies share their relations, and the strategy settles multiple solutions in them.
+    TwoImageRelationMatrix own = relations;
+    for (auto& relation : own.relations)
+      if (relation) relation = relation->clone();
+    CalibrateProcessingHomography strategy(models, corrections, settings, Resources{threads, 0}, cameras, controls,
+                                           tracks, *steps->features, matches, own, [] { return false; }, logger);
+    EXPECT_TRUE(strategy.prepare());
+    EXPECT_TRUE(strategy.run());
+    out.tracks = strategy.calibratedTracks().size();
+    for (const CameraImage& image : cameras.images) {
+      out.calibrated.push_back(image.isCalibratedAndEnabled());
+      out.centres.push_back(image.cameraPosition());
+      out.angles.push_back(image.camera->externals().rotation().angles());
+    }
+    return out;
+  };
+  const Run first = run(4, fourThreads), second = run(2, oneThread);
+  EXPECT_EQ(first.calibrated, second.calibrated);
+  EXPECT_EQ(first.tracks, second.tracks);
+  for (std::size_t i = 0; i < first.centres.size(); ++i) {
+    EXPECT_EQ(first.centres[i], second.centres[i]) << i;
+    EXPECT_EQ(first.angles[i], second.angles[i]) << i;
+  }
+  // The first line where the runs part, if any.
+  for (std::size_t k = 0; k < std::min(first.lines.size(), second.lines.size()); ++k)
+    if (first.lines[k] != second.lines[k]) {
+      ADD_FAILURE() << "line " << k << ":\n" << first.lines[k] << "\n" << second.lines[k];
+      break;
+    }
   if (!HasFailure()) fs::remove_all(work);
 }

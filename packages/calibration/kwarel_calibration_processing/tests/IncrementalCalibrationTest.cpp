@@ -6,7 +6,6 @@
 #include <random>
 
 #include "SceneFixtures.h"
-#include "kwarel_calibration_processing/SceneFrame.h"
 #include "kwarel_calibration_processing/SceneOperations.h"
 #include "kwarel_calibration_processing/TrackConditioning.h"
 #include "kwarel_calibration_processing/TrackOperations.h"
@@ -50,26 +49,6 @@ struct Strip {
 };
 
 }  // namespace
-
-TEST(SceneFrame, NormalisationKeepsTheReprojectionAndSetsTheSpread) {
-  Strip strip(4);
-  ASSERT_LT(strip.rms(), 1e-6);
-  LoggerCallbacks logger;
-  ASSERT_TRUE(normalizeImageFrame(strip.cameras, {0, 1, 2, 3}, strip.tracks, logger, 10.0, 0.2));
-  EXPECT_LT(strip.rms(), 1e-6);  // a similarity of cameras and points changes no residual
-  Eigen::Vector3d mean = Eigen::Vector3d::Zero();
-  double spread = 0;
-  for (const CameraImage& image : strip.cameras.images) mean += image.camera->externals().position() / 4.0;
-  for (const CameraImage& image : strip.cameras.images)
-    spread += (image.camera->externals().position() - mean).squaredNorm() / 4.0;
-  EXPECT_NEAR(mean.norm(), 0.0, 1e-9);
-  EXPECT_NEAR(std::sqrt(spread), 10.0, 1e-9);
-  // Within the tolerance nothing moves; a single camera gives no frame.
-  const Eigen::Vector3d before = strip.cameras[1].camera->externals().position();
-  EXPECT_TRUE(normalizeImageFrame(strip.cameras, {0, 1, 2, 3}, strip.tracks, logger, 11.0, 0.2));
-  EXPECT_EQ(strip.cameras[1].camera->externals().position(), before);
-  EXPECT_FALSE(normalizeImageFrame(strip.cameras, {2}, strip.tracks, logger, 10.0, 0.2));
-}
 
 TEST(IncrementalCalibration, PairStateTransitions) {
   using namespace isc;

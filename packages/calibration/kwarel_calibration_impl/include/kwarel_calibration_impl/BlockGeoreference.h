@@ -65,4 +65,10 @@ void runGeoreferenceBundle(uint64_t threads, const SensorModels& sensors, const 
 // 4000 / (images + 1) clamped to [10, 40]: the observations an image needs to take part.
 uint64_t georeferenceMinObservations(std::size_t images);
 
+// Runs task(i) for every block i on a worker pool of the thread count, in block order. False,
+// with "Georeferencing of a block failed: " and the task's error text on the error channel, when
+// a task threw (the blocks not yet started are dropped).
+bool runBlockTasks(uint64_t threads, std::size_t blocks, const std::function<void(std::size_t)>& task,
+                   const LoggerCallbacks& logger);
+
 }  // namespace kwarel::calibration

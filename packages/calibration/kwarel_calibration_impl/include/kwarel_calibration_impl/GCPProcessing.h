@@ -10,8 +10,10 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "kwarel_calibration_impl/InitialProcessing.h"
 #include "kwarel_calibration_impl/ProgressAccumulator.h"
@@ -56,7 +58,13 @@ class GCPProcessing {
   // Georeferences the scene with the processing type; the result of the fit is not reported.
   void run(ProcType type);
   // True when a transform was estimated and the bundles succeeded.
-  bool transformGeoReference(Scene scene, ProcType type);
+  bool transformGeoReference(Scene scene, ProcType type, std::mt19937& generator);
+  // Georeferences every block record file on a worker pool, one task per file in file order,
+  // each rewriting its file. False for a single standard block (the caller's own case), and, with
+  // the task's error text logged, when a task failed; true otherwise (an empty list included).
+  bool transformGeoReferenceClusters(const std::vector<std::string>& files);
+  // The task of one block file: read, georeferenced unless it holds fewer than 20 tracks, written back.
+  void georeferenceBlock(std::size_t index);
   // One geo-referenced bundle and the track filters; true when it succeeded or there was
   // nothing to optimise.
   bool runGeoBundle(Scene scene, ProcType type, int32_t biasKind, const std::function<bool(uint64_t)>& progress);
@@ -77,12 +85,22 @@ class GCPProcessing {
   int32_t biasTypeSelector_;
   Scene scene_;
   SensorPixelRanges pixelRanges_;
+  std::vector<std::string> blockFiles_;
   std::mt19937 generator_{5489u};
   std::function<bool()> cancel_;
   ProgressAccumulator progress_;
   const LoggerCallbacks& logger_;
 };
 
+// Whether the control points tie a block to the ground: with t the 3-D ground control points seen
+// in two or more calibrated images, g = 5 for t = 2, else min(3t, 6); o = the orientation
+// constraints (at most 2) and s = the scale constraints (at most 1, only while g < 5) whose two
+// points are both seen so; true when g + o + s >= 6.
+bool controlPointsFixBlock(const CameraImageVector& cameras, const PointTrackControlVector& controls,
+                           const ScaleConstraintVector& scales, const OrientationConstraintVector& orientations);
+
+// The options of the block georeferencing, taken from the settings as they are.
+GCPProcessing::Options makeClusterGcpOptions(const InitialProcessingSettings& settings);
 // The options of the control-point step: the internals are locked when the internals strategy
 // is 1, or 2 and no control track is a ground control point or check point.
 GCPProcessing::Options makeGcpProcessingOptions(const InitialProcessingSettings& settings,
@@ -104,8 +122,30 @@ void triangulateControlTracks(const CameraImageVector& cameras, PointTrackContro
                               const LoggerCallbacks& logger);
 void triangulateItps(const CameraImageVector& cameras, IntersectionTrackVector& itps, const LoggerCallbacks& logger);
 
-// The tie points whose tracks of marks the filter removes are removed, the others keep their order.
+// Runs a filter of calibrated tracks on the tie points, each as the track of its marks: the tie
+// points whose track the filter removes go, the others keep their order and the marks whose
+// observations are left, with the track's point, weights and error.
 void filterItpsAsTracks(IntersectionTrackVector& itps, const std::function<void(PointTrackVector&)>& filter);
+
+// The filters after a geo-referenced bundle: observations weighted below 0.5, projections that
+// fail (or lie farther than the projection limit), tracks with a (recomputed) error above the
+// error limit, single observations, observations at 100 times their sensor's median distance or
+// beyond, observations off by more than the consistency limit, with `rigs` the tracks inside one
+// rig capture, and single observations again.
+struct GeoBundleFilterLimits {
+  std::optional<double> projection;
+  double error = 2.5;
+  double consistency = 2.5;
+  bool rigs = false;
+};
+// The tie points' own limits (run on them as tracks of their marks).
+inline constexpr GeoBundleFilterLimits kTiePointLimits{10.0, 5.0, 5.0, false};
+void filterGeoBundleTracks(const CameraImageVector& cameras, PointTrackVector& tracks,
+                           const GeoBundleFilterLimits& limits, const LoggerCallbacks& logger);
+
+// The geo-referenced bundle's solver options: damping from 100 down to 1e-10, EM tolerance 0.001,
+// inlier prior 0.01, stop below an RMS residual of 0.1 (the lever-arm re-run starts its damping at 1).
+ICalibrationBundle::AdjustmentParameters geoBundleSolverOptions();
 
 // 4000 / (enabled calibrated images + 1), clamped to [10, 40].
 int64_t geoBundleTrackDivisor(std::size_t enabledCalibratedImages);

@@ -36,13 +36,15 @@ PointTrackVector calibrateScene(const InitialProcessingSettings& settings, Senso
                                 OrientationConstraintVector& orientations);
 
 // The cluster records of the results folder georeferenced (one alone, several in parallel on
-// the pool and then merged) into the cameras and tracks. A record that cannot be read leaves the
-// strategy's own tracks. A block task that failed ends the step with FailedToCalibrateCameras.
+// the pool, then with control points once more on the control points, and then merged) into the
+// cameras and tracks. A record that cannot be read leaves the strategy's own tracks. A block task
+// that failed ends the step with FailedToCalibrateCameras.
 void readCamerasAndTracksAndRunGeoReferencing(const InitialProcessingSettings& settings, const SensorModels& sensors,
                                               const GeoCorrectionMap& corrections,
                                               const PointTrackVector& strategyTracks, const LoggerCallbacks& logger,
                                               const InitialProcessingCallbacks& callbacks, CameraImageVector& cameras,
-                                              PointTrackVector& tracks, PointTrackControlVector& controls);
+                                              PointTrackVector& tracks, PointTrackControlVector& controls,
+                                              ScaleConstraintVector& scales, OrientationConstraintVector& orientations);
 
 // The cluster records (".kwdrec") in the folder and below it.
 std::vector<std::string> listBlockRecordFiles(const std::string& folder);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "kwarel_calibration_types/CameraImage.h"
+#include "kwarel_calibration_types/ControlPointTypes.h"
 #include "kwarel_calibration_types/LoggerCallbacks.h"
 #include "kwarel_calibration_types/TrackFiles.h"
 
@@ -62,6 +63,12 @@ std::size_t filterCameraTracks(CameraImageVector& cameras, PointTrackVector& tra
 std::size_t filterCameraTracksWithControls(CameraImageVector& cameras, PointTrackVector& tracks, std::size_t maxTracks,
                                            bool rigsTogether, const PointTrackControlVector& controls,
                                            std::size_t maxControls, const LoggerCallbacks& logger);
+
+// With some image disabled: removes the tie points' marks in disabled images (or in no image)
+// and the tie points left with fewer than minimumMarks; logs "Filter uncalibrated camera ITPs: "
+// at info. With every image enabled nothing happens and nothing is logged.
+void filterUncalibratedCameraITPs(IntersectionTrackVector& itps, const CameraImageVector& cameras,
+                                  uint64_t minimumMarks, const LoggerCallbacks& logger);
 
 // The clean-up of a finished cluster after its final bundle: observations weighted below 0.5 and
 // projections that no longer fit go, then (with varianceFilter) tracks uncertain against the
