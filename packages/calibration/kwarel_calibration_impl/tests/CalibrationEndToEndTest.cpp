@@ -290,11 +290,9 @@ void checkUncertainties(const fs::path& results) {
 
 // The planar strategy places the first flight line's shore photos (DJI_0018-0021: land on about
 // a quarter of the width) from the few homography relations that tie that line to the others.
-// With the pipeline's 10 px inlier threshold those relations bend the line: all 18 photos are
-// placed, but the shore photos end 10 to 18 m off their GPS positions (6.7 m RMS, 2.8 to 2.9 m from
-// DJI_0022 on, in repeated runs; only the re-matching after the strategy varies between runs).
-// So for it the marks hold that result and catch anything worse; the standard strategy meets
-// 18/18 and 1 m.
+// With the neighbour pairs across the flight lines 17 of the 18 photos are placed, 0.95 m RMS from
+// their GPS positions (0.79 m from DJI_0022 on); without them all 18 were placed on a bent line,
+// 6.7 m RMS. The marks hold that result; the standard strategy meets 18/18 and 1 m.
 void runAndCheck(int32_t calibType, const std::string& name, std::size_t minCameras, double allGpsRmsLimit,
                  double inlandGpsRmsLimit) {
   TILLORA_REQUIRE_SHARED_DATA(folder, "brighton_beach");
@@ -365,7 +363,7 @@ void runAndCheck(int32_t calibType, const std::string& name, std::size_t minCame
 
 }  // namespace
 
-TEST(CalibrationEndToEnd, BrightonBeachLowTexturePlanar) { runAndCheck(2, "calibrate_planar", 18, 8.0, 3.5); }
+TEST(CalibrationEndToEnd, BrightonBeachLowTexturePlanar) { runAndCheck(2, "calibrate_planar", 17, 2.0, 1.0); }
 
 TEST(CalibrationEndToEnd, BrightonBeachStandard) { runAndCheck(0, "calibrate_standard", 18, 1.0, 1.0); }
 
