@@ -141,10 +141,10 @@ GCPProcessing::GCPProcessing(uint64_t threads, uint64_t memoryLimitMiB, const Se
   logger_.log(20, "*******************************");
   logger_.log(20, "******* GCPProcessing *********");
   logger_.log(20, "*******************************");
-  for (const ScaleConstraint& scale : scene_.scales)
+  for (const ScaleConstraintRecord& scale : scene_.scales)
     logger_.log(10, logLine("Scale object\n", "\tgcpId[0] = ", scale.firstPoint, "\tgcpId[1] = ", scale.secondPoint,
                             "\tlength = ", scale.distance));
-  for (const OrientationConstraint& orientation : scene_.orientations)
+  for (const OrientationConstraintRecord& orientation : scene_.orientations)
     logger_.log(10, logLine("Orientation object\n", "\tgcpId[0] = ", orientation.firstPoint,
                             "\tgcpId[1] = ", orientation.secondPoint, "\taxis = ", orientation.axis));
 }

@@ -43,11 +43,11 @@ struct Workspace {
 };
 
 // Four threads and 8 GB over the workspace.
-api::Resources resourcesFor(const Workspace& workspace) {
-  api::Resources resources;
+Resources resourcesFor(const Workspace& workspace) {
+  Resources resources;
   resources.maxCPUs = 4;
   resources.maxRamMB = 8000;
-  resources.resultsFolder = workspace.path.string();
+  resources.workspace = workspace.path.string();
   return resources;
 }
 
@@ -60,11 +60,12 @@ struct Progress {
   std::function<bool()> cancelOnMatching;
   bool matchingStarted = false;
 
-  api::StepFeedback callback() {
-    return [this](api::CalibrateStep step, double) {
+  ProgressCallback callback() {
+    return [this](CalibrateStep phase, double) {
+      const auto step = static_cast<int32_t>(phase);
       std::lock_guard lock(mutex);
       asked.push_back(step);
-      api::Feedback feedback;
+      Feedback feedback;
       feedback.progress = [this, step](int32_t percent) {
         std::lock_guard lock(mutex);
         highest[step] = std::max(highest.count(step) ? highest[step] : -1, percent);
@@ -167,7 +168,7 @@ void runAndCheck(int32_t calibType, const std::string& name, std::size_t minCame
   const std::vector<Photo> photos = brightonPhotos(folder);
   ASSERT_EQ(photos.size(), 18u) << "a photo without GPS position";
   Workspace workspace(name);
-  const api::Resources resources = resourcesFor(workspace);
+  const Resources resources = resourcesFor(workspace);
   Progress progress;
   const auto start = std::chrono::steady_clock::now();
   const CalibrationOutput out = calibrate(capturesOf(photos), {}, pipelineSettings(calibType), resources, {},
@@ -231,18 +232,18 @@ TEST(CalibrationEndToEnd, TiePointCallbackErrorAndCancellation) {
   const std::vector<Photo> photos = brightonPhotos(folder);
   ASSERT_EQ(photos.size(), 18u);
   Workspace workspace("calibrate_tiepoints");
-  const api::Resources resources = resourcesFor(workspace);
-  api::CalibrationSettings settings = pipelineSettings(0);
+  const Resources resources = resourcesFor(workspace);
+  CalibrationSettings settings = pipelineSettings(0);
   settings.featuresImageScale = 0.5;
   // A tie-point callback asked after the pairs: its error is the run's error, its cancellation the
   // run's; the progress callback is asked for the tie-point phase too.
-  struct Case { api::TiePointAnswer answer; bool cancelled; };
-  for (const Case& c : {Case{api::Error{"no segment graphs"}, false}, Case{api::Cancelled{}, true}}) {
+  struct Case { TiePointAnswer answer; bool cancelled; };
+  for (const Case& c : {Case{Error{"no segment graphs"}, false}, Case{Cancelled{}, true}}) {
     fs::remove_all(workspace.path);
     fs::create_directories(workspace.path);
     Progress phases;
     std::size_t pairs = 0;
-    const api::TiePointCallback tiePoints = [&](const auto& asked, const api::Feedback&) {
+    const TiePointCallback tiePoints = [&](const auto& asked, const Feedback&) {
       pairs = asked.size();
       return c.answer;
     };
@@ -268,8 +269,8 @@ TEST(CalibrationEndToEnd, CancelDuringMatchingAndAWorkspaceThatIsNotEmpty) {
   const std::vector<Photo> photos = brightonPhotos(folder);
   ASSERT_EQ(photos.size(), 18u);
   Workspace workspace("calibrate_cancel");
-  const api::Resources resources = resourcesFor(workspace);
-  api::CalibrationSettings settings = pipelineSettings(0);
+  const Resources resources = resourcesFor(workspace);
+  CalibrationSettings settings = pipelineSettings(0);
   settings.featuresImageScale = 0.5;
   Progress progress;
   const CalibrationOutput cancelled = calibrate(capturesOf(photos), {}, settings, resources, {}, std::nullopt,

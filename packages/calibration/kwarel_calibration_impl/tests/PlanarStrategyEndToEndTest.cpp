@@ -43,7 +43,7 @@ TEST(PlanarStrategyEndToEnd, BrightonBeachRunsToItsEnd) {
   const GeoCorrectionMap corrections;
   PointTrackStructVector rays = steps->tracks;
   {
-    CalibrateProcessingCommon common(Resources{4, 0}, &models, &corrections, 0, &cameras, &rays,
+    CalibrateProcessingCommon common(ProcessingResources{4, 0}, &models, &corrections, 0, &cameras, &rays,
                                      [] { return false; }, &logger);
     common.prepareInitialTracks();
     common.analyseAutomaticTiePoints(100);
@@ -58,7 +58,7 @@ TEST(PlanarStrategyEndToEnd, BrightonBeachRunsToItsEnd) {
   CalibrateProcessingHomography::Settings settings;
   settings.internalsOptimType = {{1, OptimIntType::All}};
   settings.imageRelationPath = (work / "image_relations.kwb").string();
-  CalibrateProcessingHomography strategy(models, corrections, settings, Resources{4, 0}, cameras, controls,
+  CalibrateProcessingHomography strategy(models, corrections, settings, ProcessingResources{4, 0}, cameras, controls,
                                          steps->tracks, *steps->features, steps->matches, relations,
                                          [] { return false; }, logger);
   ASSERT_TRUE(strategy.prepare()) << ::testing::PrintToString(lines);
