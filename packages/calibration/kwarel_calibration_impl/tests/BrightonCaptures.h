@@ -63,6 +63,7 @@ inline CalibrationSettings pipelineSettings(int32_t calibType) {
   s.numberKeypointsToSelect = 10000;
   s.featuresImageScale = 1.0;
   s.matchingAlgo = 1;
+  s.doMatchesCrossCheck = true;
   s.matchWithGPSTriangulation = true;
   s.maxPairsCountForMTPMatching = 50;
   s.maxImagesCountForSimilarityMatching = 2;

@@ -129,6 +129,9 @@ calibpkg::CalibrationSettings baseSettings(double imageScale)
     s.featuresImageScale = imageScale;
     s.matchingAlgo = 1;
     s.matchAll = false;
+    // Descriptor matches kept only when each is the other's best: without it the low-texture
+    // planar scene step finds too few consistent matches and calibrates no camera.
+    s.doMatchesCrossCheck = true;
     s.matchWithGPSTriangulation = true;
     s.maxPairsCountForMTPMatching = 50;
     s.maxNeighbourImagesCountForInterSensorMatching = 0;
