@@ -9,12 +9,14 @@
 #include <opencv2/calib3d.hpp>
 #include <opencv2/core.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <mutex>
+#include <sstream>
 
 #include <unistd.h>
 
@@ -289,4 +291,76 @@ TEST(CalibrationEndToEnd, CancelDuringMatchingAndAWorkspaceThatIsNotEmpty) {
   EXPECT_FALSE(refused.featuresPath);
 
   fs::remove_all(workspace.path);
+}
+
+#include "ioimage/Library.h"
+#include "testing/Command.h"
+
+// The two five-band captures of the multispectral camera (16-bit TIFFs, one file per band) as
+// rig captures: every band image takes part and is read with its own pixel type, so each gets
+// keypoints from its 16-bit values; the rig is logged with its five sensors. Two shots cannot
+// make a calibrated block, so the run then ends in a calibration error, not in a reading one.
+TEST(CalibrationEndToEnd, MultispectralRigCapturesAreReadWithTheirPixelType) {
+  TILLORA_REQUIRE_SHARED_DATA(folder, "micasense_rededge");
+  if (!tillora::testing::hasCommand("exiftool")) GTEST_SKIP() << "exiftool not installed";
+  ioimage::initialize();  // the TIFF readers, as the program sets them up at start
+  std::vector<Capture> captures;
+  for (const char* shot : {"IMG_0000", "IMG_0001"}) {
+    Capture capture;
+    for (int band = 1; band <= 5; ++band) {
+      const std::string path = (folder / (std::string(shot) + "_" + std::to_string(band) + ".tif")).string();
+      std::istringstream exif(tillora::testing::runCommand(
+          "exiftool -n -s3 -BandName -ImageWidth -ImageHeight -PerspectiveFocalLength '" + path + "'"));
+      std::string name, line;
+      std::getline(exif, name);
+      CaptureImage image;
+      std::getline(exif, line);
+      image.sensor.width = std::stoi(line);
+      std::getline(exif, line);
+      image.sensor.height = std::stoi(line);
+      std::getline(exif, line);
+      const double focal = std::stod(line);
+      image.sensor.name = "RedEdge " + name;
+      image.sensor.id = 500 + static_cast<uint64_t>(band);
+      image.sensor.pixelSize = 3.75;
+      image.sensor.sensorParameters =
+          camera::PerspectiveParameters{0, focal, image.sensor.width / 2.0, image.sensor.height / 2.0};
+      if (band != 1) {
+        image.sensor.rigRelativeOrientation = ValueWithAccuracy{Eigen::Vector3d::Zero(), Eigen::Vector3d::Constant(0.01)};
+        image.sensor.rigRelativePosition = ValueWithAccuracy{Eigen::Vector3d::Zero(), Eigen::Vector3d::Constant(0.01)};
+      }
+      image.path = path;
+      image.pixelType = ioimage::PixelType::UInt16;
+      image.bands = {{name, 1.0}};
+      image.id = 10 * captures.size() + static_cast<uint64_t>(band);
+      capture.images.push_back(image);
+    }
+    capture.time = static_cast<double>(captures.size());
+    captures.push_back(std::move(capture));
+  }
+  Workspace workspace("calibrate_multispectral");
+  const Resources resources = resourcesFor(workspace);
+  Progress progress;
+  const CalibrationOutput out = calibrate(captures, {}, pipelineSettings(2), resources, {}, std::nullopt,
+                                          progress.callback(), [] { return false; });
+  progress.dump(workspace.path / "run.log");
+  ASSERT_TRUE(out.featuresPath);
+  EXPECT_TRUE(fs::exists(*out.featuresPath));
+  std::size_t read = 0;
+  for (const std::string& line : progress.log) {
+    const auto at = line.find(".tif (");
+    if (line.rfind("1 20 ", 0) != 0 || at == std::string::npos) continue;
+    EXPECT_NE(line.find("type: uint16 min: 0 max: 65535 keypoints: "), std::string::npos) << line;
+    const auto count = std::stoul(line.substr(line.rfind(' ') + 1));
+    EXPECT_GT(count, 500u) << line;
+    ++read;
+  }
+  EXPECT_EQ(read, 10u) << "log " << (workspace.path / "run.log");
+  EXPECT_NE(std::find(progress.log.begin(), progress.log.end(), "0 20 Rigs:"), progress.log.end());
+  const auto* error = std::get_if<api::CalibrationError>(&out.result);
+  ASSERT_NE(error, nullptr);
+  EXPECT_EQ(error->message.rfind("Failed to calibrate cameras: ", 0), 0u) << error->message;
+  std::cout << "Multispectral rig captures: " << read << " band images read, run ended with: " << error->message
+            << "\n";
+  if (!::testing::Test::HasFailure() && !std::getenv("TILLORA_KEEP_TEST_WORK")) fs::remove_all(workspace.path);
 }
