@@ -66,6 +66,15 @@ void validateMarks(const std::map<uint64_t, Mark>& marks, const std::map<uint64_
   }
 }
 
+// Both ends of a scale or orientation constraint are control points.
+template <typename Points>
+void requireEnds(const Points& points, const std::string& pointA, const std::string& pointB, const char* kind,
+                 const std::string& name) {
+  for (const std::string* label : {&pointA, &pointB})
+    if (!points.count(*label))
+      throw std::runtime_error("Control point " + *label + " in " + kind + " " + name + " does not exist.");
+}
+
 }  // namespace
 
 void validateCaptures(const std::vector<Capture>& captures) {
@@ -106,10 +115,7 @@ void validateControlPointConstraints(const ControlPointConstraints& constraints,
   }
   const auto& points = constraints.controlPoints;
   for (const auto& [name, c] : constraints.scaleConstraints) {
-    if (!points.count(c.pointA))
-      throw std::runtime_error("Control point " + c.pointA + " in scale constraint " + name + " does not exist.");
-    if (!points.count(c.pointB))
-      throw std::runtime_error("Control point " + c.pointB + " in scale constraint " + name + " does not exist.");
+    requireEnds(points, c.pointA, c.pointB, "scale constraint", name);
     if (c.pointA == c.pointB)
       throw std::runtime_error("Scale constraint " + name + " has identical control points: " + c.pointA);
     if (!isStrictlyPositive(c.distance)) throw std::runtime_error("Scale constraint " + name + " must be strictly positive.");
@@ -117,10 +123,7 @@ void validateControlPointConstraints(const ControlPointConstraints& constraints,
       throw std::runtime_error("Uncertainties in scale constraint " + name + " must be strictly positive.");
   }
   for (const auto& [name, c] : constraints.orientationConstraints) {
-    if (!points.count(c.pointA))
-      throw std::runtime_error("Control point " + c.pointA + " in orientation constraint " + name + " does not exist.");
-    if (!points.count(c.pointB))
-      throw std::runtime_error("Control point " + c.pointB + " in orientation constraint " + name + " does not exist.");
+    requireEnds(points, c.pointA, c.pointB, "orientation constraint", name);
     if (c.pointA == c.pointB)
       throw std::runtime_error("Orientation constraint " + name + " has identical control points." + c.pointB);
     if (c.axis < 0 || c.axis > 2)

@@ -10,6 +10,7 @@
 #include <opencv2/core.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -363,4 +364,39 @@ TEST(CalibrationEndToEnd, MultispectralRigCapturesAreReadWithTheirPixelType) {
   std::cout << "Multispectral rig captures: " << read << " band images read, run ended with: " << error->message
             << "\n";
   if (!::testing::Test::HasFailure() && !std::getenv("TILLORA_KEEP_TEST_WORK")) fs::remove_all(workspace.path);
+}
+
+// The caller's control points reach the run: the input summary lists them with their kinds and
+// marks (the run is cancelled as soon as the keypoints start).
+TEST(CalibrationEndToEnd, ControlPointsReachTheRun) {
+  TILLORA_REQUIRE_SHARED_DATA(folder, "brighton_beach");
+  if (!tillora::testing::hasCommand("exiftool")) GTEST_SKIP() << "exiftool not installed";
+  const std::vector<Photo> photos = brightonPhotos(folder);
+  ASSERT_EQ(photos.size(), 18u);
+  Workspace workspace("calibrate_controls");
+  ControlPointConstraints controls;
+  GroundControlPoint gcp;
+  gcp.marks = {{1000, Mark{1200, 800, 1}}, {1001, Mark{1250, 1400, 1}}};
+  gcp.position = photos[0].gps - Eigen::Vector3d(0, 0, 40);
+  gcp.uncertainties = Eigen::Vector3d(0.02, 0.02, 0.05);
+  controls.controlPoints["G1"] = gcp;
+  controls.controlPoints["T1"] = TiePoint{{{1002, Mark{100, 100, 1}}, {1003, Mark{120, 90, 1}}, {1004, Mark{1, 2, 1}}}};
+  controls.scaleConstraints["S"] = ScaleConstraint{"G1", "T1", 10.0, 0.1};
+  Progress progress;
+  std::atomic<bool> keypoints{false};
+  const ProgressCallback phases = [&](CalibrateStep step, double weight) {
+    Feedback feedback = progress.callback()(step, weight);
+    if (step == CalibrateStep::Keypoints) feedback.progress = [&keypoints](int) { keypoints = true; };
+    return feedback;
+  };
+  const CalibrationOutput out = calibrate(capturesOf(photos), controls, pipelineSettings(0), resourcesFor(workspace),
+                                          {}, std::nullopt, phases, [&keypoints] { return keypoints.load(); });
+  EXPECT_TRUE(std::holds_alternative<api::CalibrationCanceled>(out.result));
+  const auto logged = [&progress](const std::string& line) {
+    return std::find(progress.log.begin(), progress.log.end(), line) != progress.log.end();
+  };
+  EXPECT_TRUE(logged("0 20 2 control points:"));
+  EXPECT_TRUE(logged("0 20  label \"G1\" type 3DGCP 2 clicks"));
+  EXPECT_TRUE(logged("0 20  label \"T1\" type MTP 3 clicks"));
+  fs::remove_all(workspace.path);
 }

@@ -587,6 +587,40 @@ TEST(CalibrationEntryInputs, ControlPointRules) {
   EXPECT_FALSE(isStrictlyPositive(std::numeric_limits<double>::infinity()));
 }
 
+// Through the entry, in the order the rules are applied: the captures, then the control points
+// against the images' ids, then the per-sensor settings; each refusal before any phase.
+TEST(CalibrationEntryInputs, ControlPointsAndSensorSettingsRefusedThroughTheEntry) {
+  TempFolder folder("calibration_entry_controls");
+  fs::create_directories(folder.path / "work");
+  const fs::path photo = folder.path / "a.jpg";
+  std::ofstream(photo) << "not really";
+  std::vector<Capture> captures{capture(7, 1), capture(7, 2)};
+  for (Capture& c : captures) c.images[0].path = photo.string();
+  Resources resources;
+  resources.maxRamMB = 100;
+  resources.workspace = (folder.path / "work").string();
+  ControlPointConstraints controls;
+  controls.controlPoints["T1"] = TiePoint{{{101, Mark{}}, {17, Mark{}}}};
+  CalibrationSettings settings;
+  settings.sensorSpecificSettings[8] = SensorSpecificSettings{};
+  int asked = 0;
+  const ProgressCallback progress = [&asked](CalibrateStep, double) {
+    ++asked;
+    return Feedback{};
+  };
+  const auto errorOf = [&](const ControlPointConstraints& c, const CalibrationSettings& s) {
+    const CalibrationOutput out = calibrate(captures, c, s, resources, {}, std::nullopt, progress, {});
+    const auto* error = std::get_if<api::CalibrationError>(&out.result);
+    return error ? error->message : std::string("no error");
+  };
+  EXPECT_EQ(errorOf(controls, settings), "Control point 'T1': Tie point has non-existing camera ID 17");
+  controls.controlPoints["T1"] = TiePoint{{{101, Mark{}}, {102, Mark{}}}};
+  EXPECT_EQ(errorOf(controls, settings),
+            "Sensor specific settings for sensor 8 set, but sensor not present in input cameras.");
+  EXPECT_EQ(asked, 0);
+  EXPECT_TRUE(fs::is_empty(folder.path / "work"));
+}
+
 TEST(CalibrationEntryInputs, ResourcesAndWorkspaceRules) {
   TempFolder folder("calibration_entry_resources");
   Resources resources;
