@@ -216,6 +216,36 @@ TEST_F(AccurateCalibration, ChoicesOfTheDatabaseThermalCamerasAndMemoryFloor)
     EXPECT_TRUE(baseSettings(2.0).doMatchesCrossCheck);
 }
 
+// How the stitching loads an image becomes how the package reads it: its pixel type and the value
+// range that maps onto the full scale, none when that spans less than one grey level.
+TEST(AccurateCalibrationPieces, PixelTypeAndRangeOfTheLoadedImage)
+{
+    using kwarel::ioimage::PixelType;
+    const struct {
+        std::int32_t loaded;
+        float minimum, maximum;
+        PixelType type;
+        bool range;
+    } cases[] = {{corv::image::UInt8, 0.0f, 255.0f, PixelType::UInt8, true},
+                 {corv::image::UInt16, 0.0f, 4095.0f, PixelType::UInt16, true},
+                 {corv::image::UInt16, 100.0f, 100.5f, PixelType::UInt16, false},
+                 {corv::image::Float32, 0.0f, 0.0f, PixelType::Float32, false},
+                 {corv::image::UInt16, 0.0f, std::nanf(""), PixelType::UInt16, false}};
+    for (const auto& c : cases)
+    {
+        corv::stitching::ImageInfo loading;
+        loading.pixelType = c.loaded;
+        loading.rangeMinimum = c.minimum;
+        loading.rangeMaximum = c.maximum;
+        CalibrationImageInfo info;
+        info.pixelRange = kwarel::ioimage::PixelRange{1, 2};
+        describePixels(loading, info);
+        EXPECT_EQ(info.pixelType, c.type) << c.loaded;
+        ASSERT_EQ(info.pixelRange.has_value(), c.range) << c.maximum;
+        if (c.range) EXPECT_EQ(info.pixelRange->max, c.maximum);
+    }
+}
+
 TEST_F(AccurateCalibration, FeatureScaleFollowsTheImageSizesOfTheEnabledCameras)
 {
     const struct {

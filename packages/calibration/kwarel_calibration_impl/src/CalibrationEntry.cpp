@@ -65,6 +65,11 @@ bool detectUnreliableGps(const std::vector<Capture>& captures, double threshold,
   return false;
 }
 
+std::optional<DepthInputs> makeDepthInputs(const std::optional<ApiDepthInputs>& depth) {
+  if (!depth) return std::nullopt;
+  return DepthInputs{depth->depthMap, depth->confidenceMap, 1.5};
+}
+
 void makeSensorOptimisationMaps(const std::map<uint64_t, SensorSpecificSettings>& sensorSettings,
                                 int internalsOptimType, int rigOptimizationType, const std::set<uint64_t>& sensorIds,
                                 const std::set<uint64_t>& rigSensorIds, InitialProcessingSettings& out) {
@@ -280,8 +285,7 @@ CalibrationOutput experimental::calibrate(std::vector<Capture> captures, const C
     const HeightMap heights = makeImageHeights(captures);
     const CameraImageVector cameras = makeCameraImageVector(captures, run.rigOptimization);
     const ControlPointRecords controls = makeControlPointConstraints(controlPoints, imageIndices);
-    std::optional<DepthInputs> depthInputs;
-    if (depth) depthInputs = DepthInputs{depth->depthMap, depth->confidenceMap, 1.5};
+    const std::optional<DepthInputs> depthInputs = makeDepthInputs(depth);
     InitialProcessingResult result = runInitialProcessing(
         run, ranges, bandNames, corrections, infos, heights, callbacks, cameras, controls.controlPoints,
         controls.scaleConstraints, controls.orientationConstraints, depthInputs, adapter);

@@ -333,6 +333,26 @@ TEST(CalibrationEntrySettings, PublicSettingsThroughTheirTables) {
             "Unknown rig optimization type");
 }
 
+TEST(CalibrationEntrySettings, DepthProvidersHandedOnWithTheirConfidence) {
+  EXPECT_FALSE(makeDepthInputs(std::nullopt));
+  ApiDepthInputs depth;
+  std::string asked;
+  depth.depthMap = [&asked](const std::string& path) -> std::optional<ApiDepthMap> {
+    asked = path;
+    return ApiDepthMap::Constant(2, 3, 4.5f);
+  };
+  depth.confidenceMap = [](const std::string&) -> std::optional<ApiConfidenceMap> { return std::nullopt; };
+  const std::optional<DepthInputs> inputs = makeDepthInputs(depth);
+  ASSERT_TRUE(inputs);
+  EXPECT_EQ(inputs->confidenceThreshold, 1.5);
+  const auto map = inputs->depthMap("/photos/1.jpg");
+  ASSERT_TRUE(map);
+  EXPECT_EQ(map->cols(), 3);
+  EXPECT_EQ((*map)(1, 2), 4.5f);
+  EXPECT_EQ(asked, "/photos/1.jpg");
+  EXPECT_FALSE(inputs->confidenceMap("/photos/1.jpg"));
+}
+
 TEST(CalibrationEntrySettings, UnreliableGpsAfterARunOfOneSensor) {
   const Eigen::Vector3d coarse(0.03, 0.01, 0.01), fine(0.02, 0.02, 0.0275);
   std::vector<Capture> captures;

@@ -76,6 +76,10 @@ void setWorkFilePaths(const std::string& resultsFolder, const Resources& resourc
                       InitialProcessingSettings& settings);
 void applyIntermediateResults(const IntermediateResults& intermediate, InitialProcessingSettings& settings);
 
+// The caller's depth and confidence providers as the phases take them, with the confidence
+// value 1.5; none without them.
+std::optional<DepthInputs> makeDepthInputs(const std::optional<ApiDepthInputs>& depth);
+
 // True once `runLength` geolocated captures in a row of one reference sensor have a largest
 // position uncertainty above the threshold; a capture without geolocation neither breaks nor
 // extends a run.
