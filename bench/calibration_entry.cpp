@@ -80,14 +80,15 @@ void BM_CalibrateBrighton(benchmark::State& state) {
     const fs::path work = benchFolder("type" + std::to_string(type));
     fs::remove_all(work);
     fs::create_directories(work);
-    api::Resources resources;
+    Resources resources;
     resources.maxCPUs = kThreads;
     resources.maxRamMB = 16000;
-    resources.resultsFolder = work.string();
+    resources.workspace = work.string();
     std::mutex mutex;
     const auto start = std::chrono::steady_clock::now();
-    const api::StepFeedback progress = [&](api::CalibrateStep step, double) {
-      api::Feedback feedback;
+    const ProgressCallback progress = [&](CalibrateStep phase, double) {
+      const auto step = static_cast<int32_t>(phase);
+      Feedback feedback;
       feedback.progress = [&, step](int32_t) {
         std::lock_guard lock(mutex);
         phaseEnd[step] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

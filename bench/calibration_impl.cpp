@@ -35,7 +35,7 @@ CameraImageVector makeCameras(const std::vector<std::string>& paths, int width, 
     PerspectiveCamera3 lens(2344, width / 2.0, height / 2.0, 0.0, 0.0, 0.0, width, height);
     lens.setId(1);
     cameras.images.emplace_back(paths[i], CalibCamera(lens, 1000 + i, ShutterModel::GlobalShutter), 3.0, 6.0,
-                                OrientationPrior(), 0.0, true);
+                                OpkPrior(), 0.0, true);
     cameras[i].status = Enabled;
   }
   return cameras;
@@ -56,8 +56,8 @@ void BM_KeypointsBrighton(benchmark::State& state) {
     CameraImageVector cameras = makeCameras(files, 4000, 2250);
     std::vector<FeatureExtractionImageInfo> infos;
     for (const auto& f : files) infos.push_back({f, 1, 0});
-    ioimage::converters::PixelRangeAndWeights weights;
-    weights.weightsToObtainLuminance = Eigen::Vector3f(0.299f, 0.587f, 0.114f);
+    ioimage::converters::PixelRangeAndWeightsConfig weights;
+    weights.weights = {0.299, 0.587, 0.114};
     InitialProcessingSettings settings;
     settings.maxCPUs = 8;
     settings.writeWorkFiles = false;

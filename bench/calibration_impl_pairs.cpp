@@ -39,7 +39,7 @@ CameraImageVector gridOfImages(std::size_t n, HeightMap& heights) {
     PerspectiveCamera3 lens(2344, 2000, 1125, 0.0, 0.0, 0.0, 4000, 2250);
     lens.setId(1);
     cameras.images.emplace_back("/grid/" + std::to_string(i) + ".jpg",
-                                CalibCamera(lens, 1000 + i, ShutterModel::GlobalShutter), 3.0, 6.0, OrientationPrior(),
+                                CalibCamera(lens, 1000 + i, ShutterModel::GlobalShutter), 3.0, 6.0, OpkPrior(),
                                 0.0, true);
     cameras[i].status = Enabled;
     const double along = 13.5 * static_cast<double>(i % 50), across = 30.0 * static_cast<double>(i / 50);
@@ -148,14 +148,14 @@ void BM_PairsAndMatchingBrighton(benchmark::State& state) {
     PerspectiveCamera3 lens(2344, 2000, 1125, 0.0, 0.0, 0.0, 4000, 2250);
     lens.setId(1);
     cameras.images.emplace_back(files[i], CalibCamera(lens, 1000 + i, ShutterModel::GlobalShutter), 3.0, 6.0,
-                                OrientationPrior(), 0.0, true);
+                                OpkPrior(), 0.0, true);
     cameras[i].status = Enabled;
     infos.push_back({files[i], 1, 0});
     heights[i] = 0.0;
   }
   PixelRangeMap ranges;
-  ranges[1].range = ioimage::PixelRange{0, 255};
-  ranges[1].weightsToObtainLuminance = Eigen::Vector3f(0.299f, 0.587f, 0.114f);
+  ranges[1].pixelRanges[0] = ioimage::PixelRange{0, 255};
+  ranges[1].weights = {0.299, 0.587, 0.114};
   InitialProcessingSettings settings;
   settings.maxCPUs = 8;
   settings.writeWorkFiles = false;

@@ -66,7 +66,7 @@ testphotos::BrightonSteps* sharedSteps() {
     for (CameraImage& image : result->photos.cameras.images) {
       const auto angles = testphotos::recordedAnglesOfGimbal(image.path);
       if (!angles) return std::nullopt;
-      image.orientationPrior = OrientationPrior(angles->x(), angles->y(), angles->z(), Radians, true);
+      image.orientationPrior = OpkPrior(angles->x(), angles->y(), angles->z(), Radians, true);
     }
     return result;
   }();
@@ -153,7 +153,7 @@ void BM_TrustedLocationStrategyBrighton(benchmark::State& state) {
     CalibrateProcessingGeoTag::Settings settings;
     settings.internalsOptimType = {{1, OptimIntType::All}};
     settings.externalsOptimType = OptimExtType::All;
-    CalibrateProcessingGeoTag strategy(models, corrections, settings, Resources{4, 0}, cameras, controls, tracks,
+    CalibrateProcessingGeoTag strategy(models, corrections, settings, ProcessingResources{4, 0}, cameras, controls, tracks,
                                        steps.matches, *steps.features, [] { return false; }, quietLogger());
     strategy.init();
     strategy.calibrate();
@@ -169,7 +169,7 @@ void BM_PlanarStrategyBrighton(benchmark::State& state) {
     const GeoCorrectionMap corrections;
     PointTrackStructVector rays = tracks;
     {
-      CalibrateProcessingCommon common(Resources{4, 0}, &models, &corrections, 0, &cameras, &rays,
+      CalibrateProcessingCommon common(ProcessingResources{4, 0}, &models, &corrections, 0, &cameras, &rays,
                                        [] { return false; }, &quietLogger());
       common.prepareInitialTracks();
       common.analyseAutomaticTiePoints(100);
@@ -179,7 +179,7 @@ void BM_PlanarStrategyBrighton(benchmark::State& state) {
     PointTrackControlVector controls;
     CalibrateProcessingHomography::Settings settings;
     settings.internalsOptimType = {{1, OptimIntType::All}};
-    CalibrateProcessingHomography strategy(models, corrections, settings, Resources{4, 0}, cameras, controls,
+    CalibrateProcessingHomography strategy(models, corrections, settings, ProcessingResources{4, 0}, cameras, controls,
                                            tracks, *steps.features, steps.matches, fit.store(),
                                            [] { return false; }, quietLogger());
     if (strategy.prepare()) strategy.run();
@@ -258,7 +258,7 @@ const std::vector<std::string>* sharedBlockRecords() {
       CalibrateProcessingEssMatrix::Settings settings;
       settings.clustersResultsBasePath = (blockFolder / "cluster").string();
       settings.internalsOptimType = {{1, OptimIntType::All}};
-      CalibrateProcessingEssMatrix strategy(models, corrections, settings, Resources{4, 0}, cameras, controls, tracks,
+      CalibrateProcessingEssMatrix strategy(models, corrections, settings, ProcessingResources{4, 0}, cameras, controls, tracks,
                                             steps->features.get(), &steps->matches, [] { return false; },
                                             quietLogger());
       strategy.calibrate();
@@ -470,7 +470,7 @@ struct RigCaptures {
         PerspectiveCamera3 lens(1000, 500, 400, 0, 0, 0, 1000, 800);
         lens.setId(static_cast<uint64_t>(k + 1));
         CameraImage image("/bench/" + std::to_string(2 * c + k) + ".tif",
-                          CalibCamera(lens, 2 * c + k, ShutterModel::GlobalShutter), 3.0, 6.0, OrientationPrior(), 0.0,
+                          CalibCamera(lens, 2 * c + k, ShutterModel::GlobalShutter), 3.0, 6.0, OpkPrior(), 0.0,
                           true);
         image.status = Enabled;
         image.calibrated = true;

@@ -3,10 +3,13 @@
 #include "LogCapture.h"
 #include "TestCameras.h"
 #include "kwarel_calibration_types/Rotation.h"
+#include "testing/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <random>
 
 using namespace corv::pipeline;
@@ -14,7 +17,14 @@ using namespace corv::pipeline::calibration;
 
 namespace {
 
-class AccurateCalibration : public utils_test::LogCapture {};
+namespace calibpkg = kwarel::calibration;
+
+class AccurateCalibration : public utils_test::LogCapture {
+protected:
+    // The results folder handed to the step (empty, so the package works in it).
+    std::string results() const { return folder.path().string(); }
+    tillora::testing::TempDir folder;
+};
 
 const std::function<bool(float)> kAlwaysGoOn = [](float) { return true; };
 
@@ -35,7 +45,8 @@ struct Block {
             cameras.at(id)->position() = Eigen::Vector3d(id * 10.0, 0, 40);
         }
         cameras.at(7)->disable();
-        information[{1, 0}] = {{1.0, 2.0, 3.0}, {{std::string("Red"), 1.0}}};
+        information[{1, 0}] = {0, kwarel::ioimage::PixelType::UInt16, kwarel::ioimage::PixelRange{0, 4095},
+                               {{std::string("Red"), 1.0}}};
         if (!withRig) return;
         corv::rig::Rig rig;
         corv::rig::RigCamera camera = cameras.at(2)->cameras()[0];
@@ -45,40 +56,52 @@ struct Block {
     }
 };
 
-calibapi::CalibratedImage calibrated(const std::string& path, double focal, Eigen::Vector3d position,
-                                     Eigen::Vector3d angles)
+kwarel::camera::CameraParameter calibrated(const std::string& path, double focal, Eigen::Vector3d position,
+                                           Eigen::Vector3d angles)
 {
     corv::geocamera::PlacedRigCamera lens = pipeline_test::makeCamera()->cameras()[0];
     lens.internals = pipeline_test::pinhole(focal, 321, 241);
-    calibapi::CalibratedImage image;
+    kwarel::camera::CameraParameter image;
     image.sensor = corv::geocamera::sensorDescription(lens);
     image.position = position;
-    image.omega = angles.x();
-    image.phi = angles.y();
-    image.kappa = angles.z();
+    image.orientation = angles;
     image.imageId = fnv1a64(path);
     return image;
 }
 
+calibpkg::ReconstructedScene::Observation observationIn(uint64_t camera, Eigen::Vector2d pixel)
+{
+    calibpkg::ReconstructedScene::Observation observation;
+    observation.cameraIndex = camera;
+    observation.pixel = pixel;
+    return observation;
+}
+
+// What the package answers: the scene, the error or the cancellation.
+using PackageResult = decltype(calibpkg::CalibrationOutput::result);
+
 // A package stand-in: records what it was given and answers what the test says.
+using Cancel = std::function<bool()>;
 struct FakePackage {
-    std::vector<calibapi::Capture> captures;
-    calibapi::CalibrationSettings settings;
-    calibapi::Resources resources;
-    std::function<calibapi::CalibrationResult(const calibapi::StepFeedback&, const calibapi::CancelCallback&)> answer;
+    std::vector<calibpkg::Capture> captures;
+    calibpkg::CalibrationSettings settings;
+    calibpkg::Resources resources;
+    std::function<PackageResult(const calibpkg::ProgressCallback&, const Cancel&)> answer;
     int calls = 0;
 
-    calibapi::CalibrateFunction function()
+    calibpkg::CalibrateFunction function()
     {
-        return [this](std::vector<calibapi::Capture> c, const calibapi::ControlPointConstraints&,
-                      const calibapi::CalibrationSettings& s, const calibapi::Resources& r,
-                      const calibapi::IntermediateResults&, const std::optional<calibapi::ApiDepthInputs>&,
-                      const calibapi::StepFeedback& feedback, const calibapi::CancelCallback& cancel) {
+        return [this](std::vector<calibpkg::Capture> c, const calibpkg::ControlPointConstraints&,
+                      const calibpkg::CalibrationSettings& s, const calibpkg::Resources& r,
+                      const calibpkg::IntermediateResults&, const std::optional<calibpkg::ApiDepthInputs>&,
+                      const calibpkg::ProgressCallback& feedback, Cancel cancel) {
             ++calls;
             captures = std::move(c);
             settings = s;
             resources = r;
-            return answer(feedback, cancel);
+            calibpkg::CalibrationOutput out;
+            out.result = answer(feedback, cancel);
+            return out;
         };
     }
 };
@@ -137,10 +160,10 @@ TEST(AccurateCalibrationPieces, ProgressOfWeightedStepsAndCancellationFromTheAns
         return f < 0.9f;
     });
     const auto feedback = wrapper.createFeedbackCallback();
-    const calibapi::Feedback first = feedback(0, 10.0);
+    const calibpkg::Feedback first = feedback(calibpkg::CalibrateStep::Initialization, 10.0);
     first.progress(50);
     EXPECT_FLOAT_EQ(reported.back(), 0.5f);
-    const calibapi::Feedback second = feedback(1, 30.0);
+    const calibpkg::Feedback second = feedback(calibpkg::CalibrateStep::Keypoints, 30.0);
     second.progress(0);
     EXPECT_FLOAT_EQ(reported.back(), 0.25f);
     EXPECT_FALSE(wrapper.cancelCallback()());
@@ -160,7 +183,7 @@ TEST(AccurateCalibrationPieces, ProgressOfWeightedStepsAndCancellationFromTheAns
 
 TEST_F(AccurateCalibration, ChoicesOfTheDatabaseThermalCamerasAndMemoryFloor)
 {
-    calibapi::CalibrationSettings s = baseSettings(1.0);
+    calibpkg::CalibrationSettings s = baseSettings(1.0);
     CalibrationChoices choices;
     choices.internalsOptimizationBySensor = {{11, 0}, {12, 2}};
     choices.rigRelativesByRig = {{40, {3, true}}};
@@ -172,13 +195,21 @@ TEST_F(AccurateCalibration, ChoicesOfTheDatabaseThermalCamerasAndMemoryFloor)
     rig.addCamera(thermal);
     rigs.emplace(40, rig);
     applyChoices(s, choices, rigs);
-    EXPECT_EQ(s.internalsOptimization, 3);
-    ASSERT_EQ(s.sensorOptimization.size(), 4u);
-    for (const auto& [key, e] : s.sensorOptimization) EXPECT_EQ(e.internals, 3) << key;
-    EXPECT_EQ(s.sensorOptimization.at(40).rigRelatives, 3);
-    EXPECT_TRUE(s.sensorOptimization.at(40).ignoreRig);
-    EXPECT_EQ(s.sensorOptimization.at(13).rigRelatives, 0);
-    EXPECT_EQ(s.sensorOptimization.at(11).rigRelatives, 2);
+    EXPECT_EQ(s.internalsOptimType, 3);
+    ASSERT_EQ(s.sensorSpecificSettings.size(), 4u);
+    for (const auto& [key, e] : s.sensorSpecificSettings) EXPECT_EQ(e.internalsOptimType, 3) << key;
+    EXPECT_EQ(s.sensorSpecificSettings.at(40).rigOptimizationType, 3);
+    EXPECT_TRUE(s.sensorSpecificSettings.at(40).ignoreRig);
+    EXPECT_EQ(s.sensorSpecificSettings.at(13).rigOptimizationType, 0);
+    EXPECT_EQ(s.sensorSpecificSettings.at(11).rigOptimizationType, 2);
+    // Entries of sensors no capture carries are left out: the package refuses them.
+    calibpkg::Capture capture;
+    capture.images.resize(2);
+    capture.images[0].sensor.id = 13;
+    capture.images[1].sensor.id = 40;
+    keepSensorsOfCaptures(s, {capture});
+    ASSERT_EQ(s.sensorSpecificSettings.size(), 2u);
+    EXPECT_TRUE(s.sensorSpecificSettings.count(13) && s.sensorSpecificSettings.count(40));
     choices.internalsOptimizationBySensor = {{11, 4}};
     EXPECT_THROW(applyChoices(s, choices, {}), std::logic_error);
     corv::utils::setLogLevel(corv::log::Warning);
@@ -186,7 +217,42 @@ TEST_F(AccurateCalibration, ChoicesOfTheDatabaseThermalCamerasAndMemoryFloor)
     EXPECT_NE(logText().find("Only 1500 MB of available memory detected."), std::string::npos);
     EXPECT_EQ(packageMemoryMiB(4096), 4096u);
     EXPECT_EQ(baseSettings(2.0).calibType, 2);
-    EXPECT_DOUBLE_EQ(std::get<calibapi::RelativeDistance>(baseSettings(2.0).maxDistanceForMatching).value, 1.5);
+    const auto distance = baseSettings(2.0).maxDistanceForMatching;
+    ASSERT_EQ(distance.index(), 1u);  // relative to the camera spacing
+    EXPECT_DOUBLE_EQ(std::get<1>(distance), 1.5);
+    EXPECT_EQ(baseSettings(2.0).matchingAlgo, 1);
+    EXPECT_EQ(baseSettings(2.0).rematchType, 1);
+    EXPECT_TRUE(baseSettings(2.0).doMatchesCrossCheck);
+}
+
+// How the stitching loads an image becomes how the package reads it: its pixel type and the value
+// range that maps onto the full scale, none when that spans less than one grey level.
+TEST(AccurateCalibrationPieces, PixelTypeAndRangeOfTheLoadedImage)
+{
+    using kwarel::ioimage::PixelType;
+    const struct {
+        std::int32_t loaded;
+        float minimum, maximum;
+        PixelType type;
+        bool range;
+    } cases[] = {{corv::image::UInt8, 0.0f, 255.0f, PixelType::UInt8, true},
+                 {corv::image::UInt16, 0.0f, 4095.0f, PixelType::UInt16, true},
+                 {corv::image::UInt16, 100.0f, 100.5f, PixelType::UInt16, false},
+                 {corv::image::Float32, 0.0f, 0.0f, PixelType::Float32, false},
+                 {corv::image::UInt16, 0.0f, std::nanf(""), PixelType::UInt16, false}};
+    for (const auto& c : cases)
+    {
+        corv::stitching::ImageInfo loading;
+        loading.pixelType = c.loaded;
+        loading.rangeMinimum = c.minimum;
+        loading.rangeMaximum = c.maximum;
+        CalibrationImageInfo info;
+        info.pixelRange = kwarel::ioimage::PixelRange{1, 2};
+        describePixels(loading, info);
+        EXPECT_EQ(info.pixelType, c.type) << c.loaded;
+        ASSERT_EQ(info.pixelRange.has_value(), c.range) << c.maximum;
+        if (c.range) EXPECT_EQ(info.pixelRange->max, c.maximum);
+    }
 }
 
 TEST_F(AccurateCalibration, FeatureScaleFollowsTheImageSizesOfTheEnabledCameras)
@@ -199,16 +265,16 @@ TEST_F(AccurateCalibration, FeatureScaleFollowsTheImageSizesOfTheEnabledCameras)
     {
         Block block(c.rows, c.cols, false);
         FakePackage package;
-        package.answer = [](auto&, auto&) { return calibapi::CalibrationCanceled{}; };
-        EXPECT_FALSE(runAccurateCalibration(block.rigs, block.cameras, block.tracks, block.information, "/results",
+        package.answer = [](auto&, auto&) { return calibpkg::Cancelled{}; };
+        EXPECT_FALSE(runAccurateCalibration(block.rigs, block.cameras, block.tracks, block.information, results(),
                                             block.choices, kAlwaysGoOn, package.function()));
         EXPECT_DOUBLE_EQ(package.settings.featuresImageScale, c.scale) << c.cols;
     }
     Block none;
     for (auto& [id, camera] : none.cameras) camera->disable();
     FakePackage package;
-    package.answer = [](auto&, auto&) { return calibapi::CalibrationCanceled{}; };
-    runAccurateCalibration(none.rigs, none.cameras, none.tracks, none.information, "/results", none.choices,
+    package.answer = [](auto&, auto&) { return calibpkg::Cancelled{}; };
+    runAccurateCalibration(none.rigs, none.cameras, none.tracks, none.information, results(), none.choices,
                            kAlwaysGoOn, package.function());
     EXPECT_TRUE(package.captures.empty());
     EXPECT_DOUBLE_EQ(package.settings.featuresImageScale, 2.0);
@@ -218,30 +284,36 @@ TEST_F(AccurateCalibration, OutputIsAppliedToPosesInternalsAndTracks)
 {
     Block block;
     FakePackage package;
-    package.answer = [](const calibapi::StepFeedback& feedback, const calibapi::CancelCallback& cancel) {
-        feedback(0, 1.0).progress(100);
+    package.answer = [](const calibpkg::ProgressCallback& feedback, const Cancel& cancel) {
+        feedback(calibpkg::CalibrateStep::Initialization, 1.0).progress(100);
         EXPECT_FALSE(cancel());
-        calibapi::CalibrationOutput out;
-        out.images = {calibrated("/photos/IMG_2.JPG", 520.0, {1, 2, 3}, {0.1, -0.05, 1.0})};
-        calibapi::ReconstructedScene::Track track;
+        calibpkg::ReconstructedScene out;
+        out.cameras = {calibrated("/photos/IMG_2.JPG", 520.0, {1, 2, 3}, {0.1, -0.05, 1.0})};
+        calibpkg::ReconstructedScene::Track track;
         track.position = {4, 5, 6};
-        track.observations = {{0, {10, 20}}};
+        track.observations = {observationIn(0, {10, 20})};
         out.tracks = {track};
         return out;
     };
-    EXPECT_TRUE(runAccurateCalibration(block.rigs, block.cameras, block.tracks, block.information, "/results",
+    EXPECT_TRUE(runAccurateCalibration(block.rigs, block.cameras, block.tracks, block.information, results(),
                                        block.choices, kAlwaysGoOn, package.function()));
     // What the package was given: the enabled cameras with their paths, identifiers and accuracies.
     ASSERT_EQ(package.captures.size(), 2u);
-    const calibapi::Capture& c = package.captures[0];
+    const calibpkg::Capture& c = package.captures[0];
     ASSERT_EQ(c.images.size(), 1u);
     EXPECT_EQ(c.images[0].path, "/photos/IMG_2.JPG");
-    EXPECT_EQ(c.images[0].imageId, fnv1a64("/photos/IMG_2.JPG"));
-    EXPECT_EQ(c.images[0].information[2], 3.0);
-    ASSERT_TRUE(c.geolocation);
-    EXPECT_EQ(c.geolocation->position, Eigen::Vector3d(20, 0, 40));
-    EXPECT_EQ(c.geolocation->accuracy, Eigen::Vector3d(5, 5, 10));
-    EXPECT_EQ(package.resources.resultsFolder, "/results");
+    EXPECT_EQ(c.images[0].id, fnv1a64("/photos/IMG_2.JPG"));
+    EXPECT_EQ(c.images[0].pixelType, kwarel::ioimage::PixelType::UInt16);
+    ASSERT_TRUE(c.images[0].pixelRange);
+    EXPECT_EQ(c.images[0].pixelRange->max, 4095.0f);
+    ASSERT_EQ(c.images[0].bands.size(), 1u);
+    EXPECT_EQ(c.images[0].bands[0].name, "Red");
+    EXPECT_DOUBLE_EQ(c.images[0].bands[0].weight, 1.0);
+    ASSERT_TRUE(c.position);
+    EXPECT_EQ(c.position->coordinates, Eigen::Vector3d(20, 0, 40));
+    EXPECT_EQ(c.position->uncertainties, Eigen::Vector3d(5, 5, 10));
+    EXPECT_FALSE(c.orientation);
+    EXPECT_EQ(package.resources.workspace, results());
     EXPECT_GE(package.resources.maxRamMB, 2048u);
     // What came back.
     const auto& two = *block.cameras.at(2);
@@ -254,7 +326,7 @@ TEST_F(AccurateCalibration, OutputIsAppliedToPosesInternalsAndTracks)
     EXPECT_NE(logText().find("Disabling camera 5"), std::string::npos);
     EXPECT_EQ(logText().find("Disabling camera 7"), std::string::npos);
     ASSERT_EQ(block.tracks.size(), 1u);
-    EXPECT_EQ(block.tracks[0].observations[0].imageIndex, 2u);  // the node index
+    EXPECT_EQ(block.tracks[0].observations[0].cameraIndex, 2u);  // the node index
     const auto seeds = seedTracks(block.tracks);
     EXPECT_EQ(seeds[0].cameraIds, std::vector<uint64_t>{2});
     EXPECT_EQ(block.rigs.at(1).cameras()[0].internals.focalLength, 520.0);
@@ -266,26 +338,26 @@ TEST_F(AccurateCalibration, ErrorsCancellationAndFailuresWhileApplyingAnswerFals
 {
     const struct {
         const char* name;
-        std::function<calibapi::CalibrationResult(const calibapi::StepFeedback&, const calibapi::CancelCallback&)> answer;
+        std::function<PackageResult(const calibpkg::ProgressCallback&, const Cancel&)> answer;
         const char* logged;
     } cases[] = {
-        {"error", [](auto&, auto&) { return calibapi::CalibrationError{"not enough matches"}; },
+        {"error", [](auto&, auto&) { return calibpkg::Error{"not enough matches"}; },
          "Calibration failed with: 'not enough matches'"},
         {"cancel",
-         [](const calibapi::StepFeedback& feedback, const calibapi::CancelCallback& cancel) -> calibapi::CalibrationResult {
-             feedback(0, 1.0).progress(10);
-             if (cancel()) return calibapi::CalibrationCanceled{};
-             return calibapi::CalibrationError{"cancel was not seen"};
+         [](const calibpkg::ProgressCallback& feedback, const Cancel& cancel) -> PackageResult {
+             feedback(calibpkg::CalibrateStep::Initialization, 1.0).progress(10);
+             if (cancel()) return calibpkg::Cancelled{};
+             return calibpkg::Error{"cancel was not seen"};
          },
          nullptr},
-        {"throws", [](auto&, auto&) -> calibapi::CalibrationResult { throw std::runtime_error("worker died"); },
+        {"throws", [](auto&, auto&) -> PackageResult { throw std::runtime_error("worker died"); },
          "Calibration failed with: 'worker died'"},
         {"unknown image",
          [](auto&, auto&) {
-             calibapi::CalibrationOutput out;
-             out.images = {calibrated("/elsewhere.JPG", 520.0, {1, 2, 3}, {0, 0, 0})};
-             calibapi::ReconstructedScene::Track track;
-             track.observations = {{0, {1, 1}}};
+             calibpkg::ReconstructedScene out;
+             out.cameras = {calibrated("/elsewhere.JPG", 520.0, {1, 2, 3}, {0, 0, 0})};
+             calibpkg::ReconstructedScene::Track track;
+             track.observations = {observationIn(0, {1, 1})};
              out.tracks = {track};
              return out;
          },
@@ -297,7 +369,7 @@ TEST_F(AccurateCalibration, ErrorsCancellationAndFailuresWhileApplyingAnswerFals
         FakePackage package;
         package.answer = c.answer;
         const std::function<bool(float)> progress = [&](float) { return std::string(c.name) != "cancel"; };
-        EXPECT_FALSE(runAccurateCalibration(block.rigs, block.cameras, block.tracks, block.information, "/results",
+        EXPECT_FALSE(runAccurateCalibration(block.rigs, block.cameras, block.tracks, block.information, results(),
                                             block.choices, progress, package.function()))
             << c.name;
         EXPECT_FALSE(block.cameras.at(2)->hasPose()) << c.name;
@@ -312,7 +384,7 @@ TEST_F(AccurateCalibration, MissingImageInformationStopsBeforeThePackage)
     Block block;
     block.information.clear();
     FakePackage package;
-    EXPECT_THROW(runAccurateCalibration(block.rigs, block.cameras, block.tracks, block.information, "/results",
+    EXPECT_THROW(runAccurateCalibration(block.rigs, block.cameras, block.tracks, block.information, results(),
                                         block.choices, kAlwaysGoOn, package.function()),
                  std::out_of_range);
     EXPECT_EQ(package.calls, 0);
@@ -331,4 +403,30 @@ TEST(AccurateCalibrationPieces, AnglesOfTheCameraDescriptionReadBackToTheSameOri
         EXPECT_TRUE(orientationFromOmegaPhiKappa(a.x(), a.y(), a.z()).toRotationMatrix().isApprox(q.toRotationMatrix(), 1e-9))
             << k;
     }
+}
+
+// The package needs an empty workspace: a results folder that already holds files gets a new
+// empty sub-folder for the run; an earlier run's sub-folder that holds files is not reused.
+TEST_F(AccurateCalibration, AFolderWithFilesGetsAnEmptySubFolderForTheRun)
+{
+    EXPECT_EQ(calibrationWorkspace(results()), results());
+    std::ofstream(folder / "tile_0.tif") << "x";
+    const std::string first = calibrationWorkspace(results());
+    EXPECT_EQ(first, (folder / "accurate_calibration").string());
+    EXPECT_TRUE(std::filesystem::is_directory(first));
+    EXPECT_EQ(calibrationWorkspace(results()), first);  // still empty: taken again
+    std::filesystem::create_directories(std::filesystem::path(first) / "calibration");
+    const std::string second = calibrationWorkspace(results());
+    EXPECT_EQ(second, (folder / "accurate_calibration_2").string());
+    EXPECT_TRUE(std::filesystem::is_empty(second));
+    EXPECT_EQ(calibrationWorkspace((folder / "new" / "deeper").string()), (folder / "new" / "deeper").string());
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "new" / "deeper"));
+
+    Block block;
+    FakePackage package;
+    package.answer = [](auto&, auto&) { return calibpkg::Cancelled{}; };
+    runAccurateCalibration(block.rigs, block.cameras, block.tracks, block.information, results(), block.choices,
+                           kAlwaysGoOn, package.function());
+    EXPECT_EQ(package.resources.workspace, second);
+    EXPECT_NE(logText().find("Calibration works in " + second), std::string::npos);
 }

@@ -389,18 +389,22 @@ TEST(DensificationGraph, CalibratedTracksOfPosedCapturesGiveTheDenseGround)
         graph.addNode().enabled = true;
     }
     cameras.at(7)->clearPose();  // not calibrated: no part of the run
-    std::vector<kwarel::calibration::api::ReconstructedScene::Track> tracks;
+    std::vector<kwarel::calibration::ReconstructedScene::Track> tracks;
     std::mt19937 rng(5);
     std::uniform_real_distribution<double> ux(-5.0, SyntheticBlock::kSpacing * 3 + 5.0), uy(-5.0, SyntheticBlock::kSpacing + 5.0);
     while (tracks.size() < 100)
     {
         const Eigen::Vector3f X(static_cast<float>(ux(rng)), static_cast<float>(uy(rng)), 0.0f);
-        kwarel::calibration::api::ReconstructedScene::Track track;
+        kwarel::calibration::ReconstructedScene::Track track;
         track.position = X.cast<double>();
         for (size_t c = 0; c < block.cameras.size(); ++c)
         {
             kwarel::densify::Vec2f px;
-            if (block.cameras.project(c, X, px)) track.observations.push_back({c, Eigen::Vector2d(px.x(), px.y())});
+            if (block.cameras.project(c, X, px)) {
+                kwarel::calibration::ReconstructedScene::Observation& o = track.observations.emplace_back();
+                o.cameraIndex = c;
+                o.pixel = Eigen::Vector2d(px.x(), px.y());
+            }
         }
         if (track.observations.size() >= 3) tracks.push_back(track);
     }

@@ -8,11 +8,14 @@
 #include "testing/SharedData.h"
 #include "testing/TempDir.h"
 #include "utils/Config.h"
+#include "utils/Log.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <iostream>
+#include <sstream>
 
 using namespace corv;
 using namespace corv::pipeline;
@@ -55,6 +58,53 @@ TEST_F(RigPipelineRealData, StandardRunOfTheRedEdgeCaptures)
     EXPECT_EQ(result.visited.at(result.visited.size() - 2), PipelineState::BUNDLE_ADJUSTMENT);
     EXPECT_TRUE(pipeline.outputPaths().empty());
     EXPECT_FALSE(std::filesystem::exists(tempDir / "ortho.tif"));
+}
+
+// The accurate workflow hands the flight capture to the calibration package as one five-camera
+// rig (the panel capture is a reflectance target and stays out): every band image is read as
+// 16-bit with its own range and gets keypoints; one shot cannot make a calibrated block, so the
+// package answers with a calibration failure and the state fails without outputs.
+TEST_F(RigPipelineRealData, AccurateRunOfTheRedEdgeCaptures)
+{
+    TILLORA_REQUIRE_SHARED_DATA(folder, "micasense_rededge");
+    std::vector<std::string> images;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().extension() == ".tif") images.push_back(entry.path().string());
+    std::sort(images.begin(), images.end());
+    Settings s;
+    s.workflow = WorkflowType::Accurate;
+    s.orthomosaicPath() = (tempDir / "ortho.tif").string();
+    s.dsmPath() = (tempDir / "dsm.tif").string();
+    s.tilesDir = (tempDir / "tiles").string();
+    std::filesystem::create_directories(s.tilesDir);
+    s.useGpu = stitching::GpuUsage::No;
+    config::Config config;
+    config.set("pipeline", "max_threads", "4");
+    config.set("pipeline", "tiles_dir", s.tilesDir);
+    Pipeline pipeline(s, config, kwarel::sys::file::Path());
+    pipeline.addImagePaths(images, {});
+    std::ostringstream logged;
+    utils::setLogConsoleStream(&logged);
+    std::atomic<bool> cancel{false};
+    const auto result = pipeline_test::runLikeWorker(pipeline, cancel);
+    utils::setLogConsoleStream(nullptr);
+    const std::string log = logged.str();
+    EXPECT_EQ(result.state, PipelineState::ERROR);
+    EXPECT_EQ(result.visited.back(), PipelineState::ERROR);
+    EXPECT_EQ(result.visited.at(result.visited.size() - 2), PipelineState::ACCURATE_CALIBRATION);
+    EXPECT_TRUE(pipeline.outputPaths().empty());
+    std::size_t read = 0;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("IMG_0001_") == std::string::npos || line.find(" type: ") == std::string::npos) continue;
+        EXPECT_NE(line.find("type: uint16 min: "), std::string::npos) << line;
+        EXPECT_EQ(line.find("keypoints: 0"), std::string::npos) << line;
+        std::cout << line << "\n";
+        ++read;
+    }
+    EXPECT_EQ(read, 5u) << log;
+    EXPECT_NE(log.find("Rigs:"), std::string::npos);
+    EXPECT_NE(log.find("Calibration failed with: 'Failed to calibrate cameras: "), std::string::npos) << log;
 }
 
 } // namespace

@@ -36,17 +36,26 @@ const std::map<int32_t, int32_t> kExternals{{0, 0}, {1, 3}, {2, 4}};
 const std::map<int32_t, int32_t> kIdentity3{{0, 0}, {1, 1}, {2, 2}, {3, 3}};
 const std::map<int32_t, int32_t> kStrategy{{0, 0}, {1, 1}, {2, 2}};
 
+// 0 and 1 as given, 2 (automatic) by the geolocation, anything else 0.
+int32_t automaticChoice(int value, bool unreliableGps) {
+  if (value == 0 || value == 1) return value;
+  if (value == 2) return unreliableGps ? 1 : 0;
+  return 0;
+}
+
 std::string joined(const std::filesystem::path& folder, const char* name) { return (folder / name).string(); }
+
+std::string normalised(const std::string& path) { return std::filesystem::path(path).string(); }
 
 }  // namespace
 
-bool detectUnreliableGps(const std::vector<api::Capture>& captures, double threshold, std::size_t runLength) {
+bool detectUnreliableGps(const std::vector<Capture>& captures, double threshold, std::size_t runLength) {
   std::size_t run = 0;
   std::optional<uint64_t> previousSensor;
-  for (const api::Capture& capture : captures) {
-    if (!capture.geolocation) continue;
-    const uint64_t sensor = referenceImage(capture).sensor.id;
-    if (capture.geolocation->accuracy.maxCoeff() > threshold) {
+  for (const Capture& capture : captures) {
+    if (!capture.position) continue;
+    const uint64_t sensor = capture.images.at(capture.referenceImageIndex).sensor.id;
+    if (capture.position->uncertainties.maxCoeff() > threshold) {
       run = previousSensor && *previousSensor == sensor ? run + 1 : 1;
       if (run >= runLength) return true;
     } else {
@@ -57,63 +66,36 @@ bool detectUnreliableGps(const std::vector<api::Capture>& captures, double thres
   return false;
 }
 
-InitialProcessingSettings makeInitialProcessingSettings(const api::CalibrationSettings& in,
-                                                        const api::Resources& resources,
-                                                        const api::IntermediateResults& intermediate,
-                                                        const std::set<uint64_t>& sensorIds, bool unreliableGps) {
-  InitialProcessingSettings out;
-  out.featuresTransformType = 0;
-  out.extraFeatureFlag1 = false;
-  out.extraFeatureFlag2 = false;
-  out.keypointSelectorType = in.numberKeypointsToSelect ? 1 : 0;
-  if (in.numberKeypointsToSelect) out.numberKeypointsToSelect = *in.numberKeypointsToSelect;
-  out.featuresImageScale = in.featuresImageScale;
-  out.matchAll = in.matchAll;
-  out.matchWithGPSTriangulation = in.matchWithGPSTriangulation;
-  out.maxPairsCountForMTPMatching = static_cast<int32_t>(in.maxPairsCountForMTPMatching);
-  out.maxNeighbourImagesCountForInterSensorMatching =
-      static_cast<int32_t>(in.maxNeighbourImagesCountForInterSensorMatching);
-  out.maxImagesCountForSimilarityMatching = static_cast<int32_t>(in.maxImagesCountForSimilarityMatching);
-  out.maxSequentialImagesCountForTimeMatching = static_cast<int32_t>(in.maxSequentialImagesCountForTimeMatching);
-  out.minOverlapForRematch = in.minOverlapForRematch;
-  if (const auto* absolute = std::get_if<double>(&in.maxDistanceForMatching))
-    out.maxDistanceForMatching = *absolute;
-  else
-    out.maxDistanceForMatching = -std::get<api::RelativeDistance>(in.maxDistanceForMatching).value;
-  out.matchingAlgo = in.matchingAlgorithm == 1 ? 1 : in.matchingAlgorithm == 2 ? (unreliableGps ? 1 : 0) : 0;
-  out.minimalRequiredMatchesCount = in.minimalRequiredMatchesCount;
-  out.useRigMatching = in.useRigMatching;
-  out.minimalDistanceBetweenImages = in.minimalDistanceBetweenImages;
-  out.inliersThreshold = 10.0;
-  out.maxCPUs = resources.maxCPUs;
-  out.maxRamMB = resources.maxRamMB;
-  out.useGpu = resources.useGpu;
-  out.externalsOptimType = lookUp(kExternals, in.externalsOptimType);
-  out.leverarmOptimType = lookUp(kIdentity3, in.leverarmOptimType);
-  out.calibType = lookUp(kIdentity3, in.calibType);
-  out.internalsOptimStrategy = lookUp(kStrategy, in.internalsOptimStrategy);
-  out.isObliqueScene = in.isObliqueScene;
-  out.rematchType = in.rematchType >= 0 && in.rematchType <= 2 ? in.rematchType
-                    : in.rematchType == 3                      ? (unreliableGps ? 2 : 0)
-                                                               : 0;
-  out.relativeUncertaintyLimit = 0;
+std::optional<DepthInputs> makeDepthInputs(const std::optional<ApiDepthInputs>& depth) {
+  if (!depth) return std::nullopt;
+  return DepthInputs{depth->depthMap, depth->confidenceMap, 1.5};
+}
 
-  // Per-sensor maps: the global values first, then the sensor's own entry.
-  const auto internals = static_cast<OptimIntType>(lookUp(kIdentity3, in.internalsOptimization));
-  rigType(in.rigRelativesOptimization);
-  for (const uint64_t id : sensorIds) out.internalsOptimType[id] = internals;
-  for (const auto& [id, entry] : in.sensorOptimization) {
-    if (!sensorIds.count(id)) continue;
-    out.internalsOptimType[id] = static_cast<OptimIntType>(lookUp(kIdentity3, entry.internals));
+void makeSensorOptimisationMaps(const std::map<uint64_t, SensorSpecificSettings>& sensorSettings,
+                                int internalsOptimType, int rigOptimizationType, const std::set<uint64_t>& sensorIds,
+                                const std::set<uint64_t>& rigSensorIds, InitialProcessingSettings& out) {
+  const auto internals = static_cast<OptimIntType>(lookUp(kIdentity3, internalsOptimType));
+  const RigSecondaryProcType rig = rigType(rigOptimizationType);
+  for (const uint64_t id : sensorIds) {
+    out.internalsOptimType[id] = internals;
+    if (rigSensorIds.count(id)) out.rigOptimization[id] = rig;
   }
+  for (const auto& [id, entry] : sensorSettings) {
+    if (!sensorIds.count(id)) continue;
+    out.internalsOptimType[id] = static_cast<OptimIntType>(lookUp(kIdentity3, entry.internalsOptimType));
+    if (rigSensorIds.count(id))
+      out.rigOptimization[id] = entry.ignoreRig ? RigSecondaryProcType::ignore : rigType(entry.rigOptimizationType);
+  }
+}
 
-  // Work files.
-  const std::filesystem::path folder = std::filesystem::path(resources.resultsFolder) / "calibration";
+void setWorkFilePaths(const std::string& resultsFolder, const Resources& resources, InitialProcessingSettings& out) {
+  const std::filesystem::path folder = std::filesystem::path(resultsFolder);
   out.resultsDir = folder.string();
   out.imageRelationPath = joined(folder, "image_relations.kwb");
-  out.featuresPath = resources.paths[0] ? *resources.paths[0] : joined(folder, "features.bin");
-  out.matchesPath = resources.paths[1] ? *resources.paths[1] : joined(folder, "matches.bin");
-  out.originalMatchesPath = resources.paths[2] ? *resources.paths[2] : joined(folder, "originalMatches.bin");
+  out.featuresPath = resources.featuresPath ? *resources.featuresPath : joined(folder, "features.bin");
+  out.matchesPath = resources.matchesPath ? *resources.matchesPath : joined(folder, "matches.bin");
+  out.originalMatchesPath =
+      resources.originalMatchesPath ? *resources.originalMatchesPath : joined(folder, "originalMatches.bin");
   out.initTracksPath = joined(folder, "tracks_initial.kwb");
   out.calibratedTracksPath = joined(folder, "tracks_calibrated.kwb");
   out.initCameraImageVectorPath = joined(folder, "cameras_initial.kwb");
@@ -122,71 +104,145 @@ InitialProcessingSettings makeInitialProcessingSettings(const api::CalibrationSe
   out.scaleConstraintsPath = joined(folder, "scale_constraints.kwb");
   out.orientationConstraintsPath = joined(folder, "orientation_constraints.kwb");
   out.clustersResultsBasePath = joined(folder, "clusters.kwb");
-  const auto normalised = [](const std::optional<std::string>& path) -> std::optional<std::string> {
+}
+
+void applyIntermediateResults(const IntermediateResults& intermediate, InitialProcessingSettings& out) {
+  const auto take = [](const std::optional<std::string>& path) -> std::optional<std::string> {
     if (!path) return std::nullopt;
-    return std::filesystem::path(*path).string();
+    return normalised(*path);
   };
-  out.previousFeaturesPath = normalised(intermediate.paths[0]);
-  out.previousMatchesPath = normalised(intermediate.paths[1]);
-  out.previousOriginalMatchesPath = normalised(intermediate.paths[2]);
+  out.previousFeaturesPath = take(intermediate.previousFeaturesPath);
+  out.previousMatchesPath = take(intermediate.previousMatchesPath);
+  out.previousOriginalMatchesPath = take(intermediate.previousOriginalMatchesPath);
+}
+
+InitialProcessingSettings makeInitialProcessingSettings(const CalibrationSettings& in, const Resources& resources,
+                                                        const IntermediateResults& intermediate,
+                                                        const std::set<uint64_t>& sensorIds,
+                                                        const std::set<uint64_t>& rigSensorIds, bool unreliableGps) {
+  InitialProcessingSettings out;
+  out.featuresTransformType = 0;
+  out.extraFeatureFlag1 = false;
+  out.extraFeatureFlag2 = false;
+  out.keypointSelectorType = !in.numberKeypointsToSelect ? 0 : in.keypointsByDoGLevels ? 2 : 1;
+  if (in.numberKeypointsToSelect) out.numberKeypointsToSelect = *in.numberKeypointsToSelect;
+  out.featuresImageScale = in.featuresImageScale;
+  out.alternativeDescriptorsNorm = in.alternativeDescriptorsNorm;
+  out.matchAll = in.matchAll;
+  out.matchWithGPSTriangulation = in.matchWithGPSTriangulation;
+  out.matchWithOrientation = in.matchWithOrientation;
+  out.factorForConversionToMeters = in.factorForConversionToMeters;
+  out.useIdealGroundPlaneOverlap = in.useIdealGroundPlaneOverlap;
+  out.idealGroundPlaneMaxDistance = in.idealGroundPlaneMaxDistance;
+  out.idealGroundPlaneHeight = in.idealGroundPlaneHeight;
+  out.idealGroundPlaneOverlapThreshold = in.idealGroundPlaneOverlapThreshold;
+  out.useOnlySequentialPairsForITPs = in.useOnlySequentialPairsForITPs;
+  out.preProcessImagePairs = in.preProcessImagePairs;
+  // Read as 32-bit signed values and widened.
+  out.sliceTreeCentralBucketMinSize = static_cast<uint64_t>(static_cast<int32_t>(in.sliceTreeCentralBucketMinSize));
+  out.sliceTreeCentralBucketMatches = static_cast<uint64_t>(static_cast<int32_t>(in.sliceTreeCentralBucketMatches));
+  out.sliceTreeSideBucketMatches = static_cast<uint64_t>(static_cast<int32_t>(in.sliceTreeSideBucketMatches));
+  out.maxPairsCountForMTPMatching = static_cast<int32_t>(in.maxPairsCountForMTPMatching);
+  out.maxNeighbourImagesCountForInterSensorMatching =
+      static_cast<int32_t>(in.maxNeighbourImagesCountForInterSensorMatching);
+  out.maxImagesCountForSimilarityMatching = static_cast<int32_t>(in.maxImagesCountForSimilarityMatching);
+  out.maxSequentialImagesCountForTimeMatching = static_cast<int32_t>(in.maxSequentialImagesCountForTimeMatching);
+  out.minOverlapForRematch = in.minOverlapForRematch;
+  // Alternative 0 absolute, alternative 1 relative (stored negated); a valueless variant throws.
+  out.maxDistanceForMatching = in.maxDistanceForMatching.index() == 0 ? std::get<0>(in.maxDistanceForMatching)
+                                                                      : -std::get<1>(in.maxDistanceForMatching);
+  out.matchingAlgo = automaticChoice(in.matchingAlgo, unreliableGps);
+  out.minimalRequiredMatchesCount = in.minimalRequiredMatchesCount;
+  out.useRigMatching = in.useRigMatching;
+  out.doMatchesCrossCheck = in.doMatchesCrossCheck;
+  out.inliersThreshold = 10.0;
+  out.minimalDistanceBetweenImages = in.minimalDistanceBetweenImages;
+  out.maxCPUs = resources.maxCPUs;
+  out.maxRamMB = resources.maxRamMB;
+  out.useGpu = resources.useGpu;
+  out.optimizerType = 0;
+  out.externalsOptimType = lookUp(kExternals, in.externalsOptimType);
+  out.leverarmOptimType = lookUp(kIdentity3, in.leverarmOptimType);
+  out.calibType = lookUp(kIdentity3, in.calibType);
+  out.internalsOptimStrategy = lookUp(kStrategy, in.internalsOptimStrategy);
+  if (in.trustedLocationMode.valueless_by_exception()) throw std::bad_variant_access();
+  out.trustedLocationModeKind = static_cast<int32_t>(in.trustedLocationMode.index());
+  if (out.trustedLocationModeKind == 1) out.trustedLocationModeValue = std::get<1>(in.trustedLocationMode);
+  if (out.trustedLocationModeKind == 2) out.trustedLocationModeValue = std::get<2>(in.trustedLocationMode);
+  out.pipelineStrategy = automaticChoice(in.pipelineStrategy, unreliableGps);
+  out.isObliqueScene = in.isObliqueScene;
+  out.rematchType = in.rematchType >= 0 && in.rematchType <= 2 ? in.rematchType
+                    : in.rematchType == 3                      ? (unreliableGps ? 2 : 0)
+                                                               : 0;
+  out.doUncertainties = in.doUncertainties;
+  out.relativeUncertaintyLimit = 0;
+  out.scalableStrategyFlag = in.scalableStrategyFlag;
+  out.geolocationBiasIsTranslation = in.geolocationBiasIsTranslation;
+  out.extendItps = in.extendItps;
+  out.cauchyLossScaleForGPS = in.gpsLossScale == 1 ? 10.0 : 2.5;
+  out.useDepthInAccurateCameraExternalMeasurementsBundle = in.useDepthInAccurateCameraExternalMeasurementsBundle;
+
+  makeSensorOptimisationMaps(in.sensorSpecificSettings, in.internalsOptimType, in.rigOptimizationType, sensorIds,
+                             rigSensorIds, out);
+  setWorkFilePaths((std::filesystem::path(resources.workspace) / "calibration").string(), resources, out);
+  applyIntermediateResults(intermediate, out);
   return out;
 }
 
-CalibrationOutput calibrate(std::vector<api::Capture> captures, const api::ControlPointConstraints& controlPoints,
-                            const api::CalibrationSettings& settings, const api::Resources& resources,
-                            const api::IntermediateResults& intermediate,
-                            const std::optional<api::ApiDepthInputs>& depth, const api::StepFeedback& progress,
-                            std::function<bool()> cancel) {
+CalibrationOutput calibrate(std::vector<Capture> captures, const ControlPointConstraints& controlPoints,
+                            const CalibrationSettings& settings, const Resources& resources,
+                            const IntermediateResults& intermediate, const std::optional<ApiDepthInputs>& depth,
+                            const ProgressCallback& progress, std::function<bool()> cancel) {
   return experimental::calibrate(std::move(captures), controlPoints, settings, resources, intermediate, depth,
-                                 api::TiePointCallback(), progress, std::move(cancel));
+                                 TiePointCallback(), progress, std::move(cancel));
 }
 
-CalibrationOutput experimental::calibrate(std::vector<api::Capture> captures,
-                                          const api::ControlPointConstraints& /*controlPoints*/,
-                                          const api::CalibrationSettings& settings, const api::Resources& resources,
-                                          const api::IntermediateResults& intermediate,
-                                          const std::optional<api::ApiDepthInputs>& /*depth*/,
-                                          const api::TiePointCallback& tiePoints, const api::StepFeedback& progress,
+CalibrationOutput experimental::calibrate(std::vector<Capture> captures, const ControlPointConstraints& controlPoints,
+                                          const CalibrationSettings& settings, const Resources& resources,
+                                          const IntermediateResults& intermediate,
+                                          const std::optional<ApiDepthInputs>& depth,
+                                          const TiePointCallback& tiePoints, const ProgressCallback& progress,
                                           std::function<bool()> cancel) {
-  const api::TiePointCallback adapter = makeTiePointAdapter(tiePoints);
+  const TiePointCallback adapter = makeTiePointAdapter(tiePoints);
   CalibrationOutput output;
   try {
-    validateCaptures(captures);
+    validateCaptureShapes(captures);
     captures = orderCaptures(std::move(captures));
     const std::set<uint64_t> sensorIds = collectSensorIds(captures);
+    const std::set<uint64_t> rigSensorIds = collectRigSensorIds(captures);
     validateResources(resources);
-    validateCaptureImages(captures);
+    validateCaptures(captures);
+    const std::map<uint64_t, uint64_t> imageIndices = mapImageIdsToIndices(captures);
+    validateControlPointConstraints(controlPoints, imageIndices);
+    validateSensorSpecificSettings(sensorIds, settings.sensorSpecificSettings);
     InitialProcessingCallbacks callbacks = makeInitialProcessingCallbacks(progress, cancel, static_cast<bool>(adapter));
     const bool unreliable = detectUnreliableGps(captures);
     if (unreliable) callbacks.logger(CalibrateStep::Calibrate)->log(20, "Unreliable GPS detected.");
     const InitialProcessingSettings run =
-        makeInitialProcessingSettings(settings, resources, intermediate, sensorIds, unreliable);
+        makeInitialProcessingSettings(settings, resources, intermediate, sensorIds, rigSensorIds, unreliable);
     output.featuresPath = run.featuresPath;
     output.matchesPath = run.matchesPath;
     output.originalMatchesPath = run.originalMatchesPath;
     std::filesystem::create_directories(std::filesystem::path(run.resultsDir));
-    for (const api::Capture& capture : captures)
-      if (capture.images.size() > 1)
-        callbacks.logger(CalibrateStep::Initialization)
-            ->log(30, logLine("Only the reference image of a capture of ", capture.images.size(),
-                              " images takes part: ", referenceImage(capture).path));
 
     const PixelRangeMap ranges = makePixelRangesAndWeights(captures);
     const BandNameMap bandNames = makeBandNames(captures);
     const GeoCorrectionMap corrections = makeGeoCorrections(captures);
     const std::vector<FeatureExtractionImageInfo> infos = makeFeatureExtractionImageInfos(captures);
     const HeightMap heights = makeImageHeights(captures);
-    const CameraImageVector cameras = makeCameraImageVector(captures);
-    InitialProcessingResult result =
-        runInitialProcessing(run, ranges, bandNames, corrections, infos, heights, callbacks, cameras, {}, {}, {}, {},
-                             adapter);
-    output.result = convertOutput(result, *callbacks.logger(CalibrateStep::Calibrate));
+    const CameraImageVector cameras = makeCameraImageVector(captures, run.rigOptimization);
+    const ControlPointRecords controls = makeControlPointConstraints(controlPoints, imageIndices);
+    const std::optional<DepthInputs> depthInputs = makeDepthInputs(depth);
+    InitialProcessingResult result = runInitialProcessing(
+        run, ranges, bandNames, corrections, infos, heights, callbacks, cameras, controls.controlPoints,
+        controls.scaleConstraints, controls.orientationConstraints, depthInputs, adapter);
+    output.result = convertOutput(std::move(result), *callbacks.logger(CalibrateStep::Calibrate));
   } catch (const AbortProcessing&) {
-    output.result = api::Cancelled{};
+    output.result = Cancelled{};
   } catch (const std::exception& error) {
-    output.result = api::Error{error.what()};
+    output.result = Error{error.what()};
   } catch (...) {
-    output.result = api::Error{"Unknown error"};
+    output.result = Error{"Unknown error"};
   }
   return output;
 }

@@ -341,8 +341,10 @@ bool FeatureExtractor::do_step(uint64_t index) {
   }
   const auto width = static_cast<int32_t>(size->second.first);
   const auto height = static_cast<int32_t>(size->second.second);
+  const ioimage::converters::PixelRangeAndWeights weights =
+      ioimage::converters::makePixelRangeAndWeights(static_cast<ioimage::PixelType>(info.pixelType), range->second);
   try {
-    extractFeatures(info.path, i, featureScale_, width, height, tileWidth_, tileHeight_, range->second, useGpu_,
+    extractFeatures(info.path, i, featureScale_, width, height, tileWidth_, tileHeight_, weights, useGpu_,
                     *features_, *logger_);
   } catch (const std::exception& e) {
     CallbackStream(logger_->warning) << "Trying to extract features for "
@@ -352,9 +354,9 @@ bool FeatureExtractor::do_step(uint64_t index) {
   {
     CallbackStream line(logger_->info);
     line << info.path << " (" << imageIdOf_(i) << ") type: " << pixelTypeName(info.pixelType) << " ";
-    const bool fixed = std::holds_alternative<ioimage::PixelRange>(range->second.range);
+    const bool fixed = std::holds_alternative<ioimage::PixelRange>(weights.range);
     if (fixed) {
-      const auto& r = std::get<ioimage::PixelRange>(range->second.range);
+      const auto& r = std::get<ioimage::PixelRange>(weights.range);
       line << "min: " << r.min << " max: " << r.max;
     } else {
       line << "dynamic min/max";
@@ -363,7 +365,7 @@ bool FeatureExtractor::do_step(uint64_t index) {
   }
   {
     CallbackStream line(logger_->debug);
-    const auto& w = range->second.weightsToObtainLuminance;
+    const auto& w = weights.weightsToObtainLuminance;
     line << width << "x" << height << "x" << w.size() << " ";
     writeLogList(line, std::vector<float>(w.data(), w.data() + w.size()));
   }

@@ -57,7 +57,7 @@ std::function<bool(uint64_t)> makeBundleProgressCallback(std::function<void(int)
 
 CalibrateProcessingGeoTag::CalibrateProcessingGeoTag(const SensorModels& cameraModels,
                                                      const GeoCorrectionMap& geoCorrections, const Settings& settings,
-                                                     Resources resources, CameraImageVector& cameras,
+                                                     ProcessingResources resources, CameraImageVector& cameras,
                                                      PointTrackControlVector& controls, PointTrackStructVector& tracks,
                                                      const MatchSet& matches, const FeatureSet& features,
                                                      std::function<bool()> cancel, const LoggerCallbacks& logger)

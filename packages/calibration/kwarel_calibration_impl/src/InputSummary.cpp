@@ -55,10 +55,10 @@ void logSensorPriors(const SensorModels& sensors, const PixelRangeMap& ranges, c
       }
       CallbackStream(log) << "Affine transform (c,d,e,f): " << f->c << ", " << f->d << ", " << f->e << ", " << f->f;
     }
-    const auto& weights = ranges.at(id).weightsToObtainLuminance;
+    const auto& weights = ranges.at(id).weights;
     CallbackStream line(log);
     line << "Band weights: ";
-    writeSeparated(line, std::vector<float>(weights.data(), weights.data() + weights.size()));
+    writeSeparated(line, std::vector<float>(weights.begin(), weights.end()));
   }
 }
 

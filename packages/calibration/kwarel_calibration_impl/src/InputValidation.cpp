@@ -8,8 +8,13 @@
 
 namespace kwarel::calibration {
 
-void validatePixelRange(ioimage::PixelType type, const std::optional<ioimage::PixelRange>& range,
-                        const std::string& path) {
+bool isStrictlyPositive(double value) { return std::isfinite(value) && value > 1e-6; }
+
+bool isStrictlyPositive(const Eigen::Vector3d& values) {
+  return isStrictlyPositive(values.x()) && isStrictlyPositive(values.y()) && isStrictlyPositive(values.z());
+}
+
+void validatePixelRange(ioimage::PixelType type, const std::optional<PixelRange>& range, const std::string& path) {
   if (!range) return;
   const ioimage::PixelRange limits = ioimage::pixelRange(type);
   const float minimumWidth = type == ioimage::PixelType::Float32 ? 1.1920929e-7f : 1.0f;
@@ -20,7 +25,7 @@ void validatePixelRange(ioimage::PixelType type, const std::optional<ioimage::Pi
   if (!valid) throw std::runtime_error("Invalid pixel range for image " + path);
 }
 
-void validateCaptures(const std::vector<api::Capture>& captures) {
+void validateCaptureShapes(const std::vector<Capture>& captures) {
   for (std::size_t i = 0; i < captures.size(); ++i) {
     if (captures[i].images.empty()) throw std::invalid_argument("Capture " + std::to_string(i) + " has no images");
     if (captures[i].referenceImageIndex >= captures[i].images.size())
@@ -28,36 +33,112 @@ void validateCaptures(const std::vector<api::Capture>& captures) {
   }
 }
 
-void validateCaptureImages(const std::vector<api::Capture>& captures) {
+namespace {
+
+void validateImage(const CaptureImage& image, std::size_t imagesInCapture) {
   namespace fs = std::filesystem;
-  for (const api::Capture& capture : captures)
-    for (const api::ImageRecord& image : capture.images) {
-      const fs::path path = fs::path(image.path);
-      std::error_code error;
-      if (!fs::exists(path, error)) throw std::runtime_error("Image " + image.path + " does not exist.");
-      if (fs::is_directory(path, error)) throw std::runtime_error("Image " + image.path + " is a directory.");
-      if (!fs::is_regular_file(path, error) || !std::ifstream(path, std::ios::binary))
-        throw std::runtime_error("Image " + image.path + " cannot be opened.");
-      // The camera records of the work files keep only a positive pixel size.
-      if (!(image.sensor.pixelSize > 0.0) || !std::isfinite(image.sensor.pixelSize))
-        throw std::runtime_error("Invalid pixel size for image " + image.path);
-      if (image.bandWeights.empty()) throw std::runtime_error("Empty bands in image " + image.path);
-      for (const auto& band : image.bandWeights)
-        if (!std::isfinite(band.second) || band.second < 0.0 || band.second > 1.0)
-          throw std::runtime_error("Invalid weight in image " + image.path);
-    }
+  const fs::path path = fs::path(image.path);
+  std::error_code error;
+  const fs::file_status status = fs::status(path, error);
+  if (error || !fs::exists(status)) throw std::runtime_error("Image " + image.path + " does not exist.");
+  if (fs::is_directory(status)) throw std::runtime_error("Image " + image.path + " is a directory.");
+  if (!fs::is_regular_file(status) || (status.permissions() & fs::perms::owner_read) == fs::perms::none ||
+      !std::ifstream(path, std::ios::binary))
+    throw std::runtime_error("Image " + image.path + " cannot be opened.");
+  if (image.multiPage != 0) throw std::runtime_error("Image " + image.path + " is multi-page, not supported.");
+  validatePixelRange(image.pixelType, image.pixelRange, image.path);
+  // The camera records of the work files keep only a positive pixel size.
+  if (!(image.sensor.pixelSize > 0.0) || !std::isfinite(image.sensor.pixelSize))
+    throw std::runtime_error("Invalid pixel size for image " + image.path);
+  if (image.bands.empty()) throw std::runtime_error("Empty bands in image " + image.path);
+  for (const ImageBand& band : image.bands)
+    if (!std::isfinite(band.weight) || band.weight < 0.0 || band.weight > 1.0)
+      throw std::runtime_error("Invalid weight in image " + image.path);
+  if (image.shutterType == 1 && imagesInCapture > 1)
+    throw std::runtime_error("Rolling shutter is not supported in rigs.");
 }
 
-void validateResources(const api::Resources& resources) {
+void validateMarks(const std::map<uint64_t, Mark>& marks, const std::map<uint64_t, uint64_t>& imageIndices) {
+  if (marks.size() < 2) throw std::runtime_error("Tie point has only " + std::to_string(marks.size()) + " marks");
+  for (const auto& [id, mark] : marks) {
+    if (!imageIndices.count(id)) throw std::runtime_error("Tie point has non-existing camera ID " + std::to_string(id));
+    if (!isStrictlyPositive(mark.scale)) throw std::runtime_error("Tie point scale must be strictly positive.");
+  }
+}
+
+// Both ends of a scale or orientation constraint are control points.
+template <typename Points>
+void requireEnds(const Points& points, const std::string& pointA, const std::string& pointB, const char* kind,
+                 const std::string& name) {
+  for (const std::string* label : {&pointA, &pointB})
+    if (!points.count(*label))
+      throw std::runtime_error("Control point " + *label + " in " + kind + " " + name + " does not exist.");
+}
+
+}  // namespace
+
+void validateCaptures(const std::vector<Capture>& captures) {
+  for (const Capture& capture : captures) {
+    for (const CaptureImage& image : capture.images) validateImage(image, capture.images.size());
+    if (capture.position && !isStrictlyPositive(capture.position->uncertainties))
+      throw std::runtime_error("Position uncertainties must be positive.");
+    if (capture.orientation && !isStrictlyPositive(capture.orientation->uncertainties))
+      throw std::runtime_error("Rotation uncertainties must be positive.");
+  }
+}
+
+void validateResources(const Resources& resources) {
   namespace fs = std::filesystem;
   if (resources.maxCPUs == 0) throw std::runtime_error("Input setting maxCPUs must be greater than zero.");
   if (resources.maxRamMB == 0) throw std::runtime_error("Input setting maxRamMB must be greater than zero.");
-  const std::string& workspace = resources.resultsFolder;
+  const std::string& workspace = resources.workspace;
   const fs::path path = fs::path(workspace);
   std::error_code error;
-  if (!fs::exists(path, error)) throw std::runtime_error("Workspace " + workspace + " does not exist.");
-  if (!fs::is_directory(path, error)) throw std::runtime_error("Workspace " + workspace + " is not a directory.");
-  if (!fs::is_empty(path, error) || error) throw std::runtime_error("Workspace " + workspace + " is not empty.");
+  const fs::file_status status = fs::status(path, error);
+  if (error || !fs::exists(status)) throw std::runtime_error("Workspace " + workspace + " does not exist.");
+  if (!fs::is_directory(status)) throw std::runtime_error("Workspace " + workspace + " is not a directory.");
+  // A folder whose entries cannot be listed ends the validation with the listing's own error.
+  if (!fs::is_empty(path)) throw std::runtime_error("Workspace " + workspace + " is not empty.");
+}
+
+void validateControlPointConstraints(const ControlPointConstraints& constraints,
+                                     const std::map<uint64_t, uint64_t>& imageIndices) {
+  for (const auto& [label, point] : constraints.controlPoints) {
+    try {
+      std::visit([&imageIndices](const auto& p) { validateMarks(p.marks, imageIndices); }, point);
+      if (const auto* gcp = std::get_if<GroundControlPoint>(&point))
+        if (!isStrictlyPositive(gcp->uncertainties))
+          throw std::runtime_error("Tie point uncertainty sigma must be strictly positive.");
+    } catch (const std::runtime_error& error) {
+      throw std::runtime_error("Control point '" + label + "': " + error.what());
+    }
+  }
+  const auto& points = constraints.controlPoints;
+  for (const auto& [name, c] : constraints.scaleConstraints) {
+    requireEnds(points, c.pointA, c.pointB, "scale constraint", name);
+    if (c.pointA == c.pointB)
+      throw std::runtime_error("Scale constraint " + name + " has identical control points: " + c.pointA);
+    if (!isStrictlyPositive(c.distance)) throw std::runtime_error("Scale constraint " + name + " must be strictly positive.");
+    if (!isStrictlyPositive(c.uncertainty))
+      throw std::runtime_error("Uncertainties in scale constraint " + name + " must be strictly positive.");
+  }
+  for (const auto& [name, c] : constraints.orientationConstraints) {
+    requireEnds(points, c.pointA, c.pointB, "orientation constraint", name);
+    if (c.pointA == c.pointB)
+      throw std::runtime_error("Orientation constraint " + name + " has identical control points." + c.pointB);
+    if (c.axis < 0 || c.axis > 2)
+      throw std::runtime_error("Orientation constraint " + name + " has invalid axis " + std::to_string(c.axis));
+    if (!isStrictlyPositive(c.uncertainty))
+      throw std::runtime_error("Uncertainties in orientation constraint " + name + " must be strictly positive.");
+  }
+}
+
+void validateSensorSpecificSettings(const std::set<uint64_t>& sensorIds,
+                                    const std::map<uint64_t, SensorSpecificSettings>& settings) {
+  for (const auto& [sensor, entry] : settings)
+    if (!sensorIds.count(sensor))
+      throw std::runtime_error("Sensor specific settings for sensor " + std::to_string(sensor) +
+                               " set, but sensor not present in input cameras.");
 }
 
 }  // namespace kwarel::calibration

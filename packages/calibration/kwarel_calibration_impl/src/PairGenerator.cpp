@@ -82,7 +82,7 @@ Eigen::Vector3d PairGenerator::unitDirection(std::size_t a, std::size_t b) const
 }
 
 Eigen::Vector3d PairGenerator::viewingDirection(std::size_t i) const {
-  const OrientationPrior& prior = images_[i].orientationPrior;
+  const OpkPrior& prior = images_[i].orientationPrior;
   const Eigen::Matrix3d m =
       Rotation::worldToCameraMatrix(prior.omegaRadians(), prior.phiRadians(), prior.kappaRadians());
   return normalisedIfNonZero(m.row(2).transpose());

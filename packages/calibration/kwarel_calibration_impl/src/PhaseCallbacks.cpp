@@ -6,7 +6,7 @@ namespace kwarel::calibration {
 
 namespace {
 
-std::function<void(const std::string&)> channel(const api::Feedback& feedback, int32_t level) {
+std::function<void(const std::string&)> channel(const Feedback& feedback, int32_t level) {
   return [feedback, level](const std::string& text) {
     if (feedback.log) feedback.log(level, text);
   };
@@ -24,7 +24,7 @@ double calibrateStepWeight(CalibrateStep step) {
   }
 }
 
-LoggerCallbacks makeLoggerCallbacks(const api::Feedback& feedback) {
+LoggerCallbacks makeLoggerCallbacks(const Feedback& feedback) {
   LoggerCallbacks logger;
   logger.progressStatus = [](LoggerCallbacks::ProgressStatus) {};
   logger.progress = [feedback](int percent) {
@@ -39,8 +39,8 @@ LoggerCallbacks makeLoggerCallbacks(const api::Feedback& feedback) {
   return logger;
 }
 
-api::Feedback makeFeedback(const LoggerCallbacks& logger) {
-  api::Feedback feedback;
+Feedback makeFeedback(const LoggerCallbacks& logger) {
+  Feedback feedback;
   const LoggerCallbacks* target = &logger;
   feedback.log = [target](int32_t level, const std::string& text) {
     const std::function<void(const std::string&)>* sink = nullptr;
@@ -63,7 +63,7 @@ api::Feedback makeFeedback(const LoggerCallbacks& logger) {
   return feedback;
 }
 
-InitialProcessingCallbacks makeInitialProcessingCallbacks(const api::StepFeedback& progress,
+InitialProcessingCallbacks makeInitialProcessingCallbacks(const ProgressCallback& progress,
                                                           const std::function<bool()>& cancel,
                                                           bool hasTiePointCallback) {
   InitialProcessingCallbacks callbacks;
@@ -72,7 +72,7 @@ InitialProcessingCallbacks makeInitialProcessingCallbacks(const api::StepFeedbac
   for (std::size_t i = 0; i < kCalibrateStepCount; ++i) {
     const auto step = static_cast<CalibrateStep>(i);
     if (step == CalibrateStep::TiePoints && !hasTiePointCallback) continue;
-    const api::Feedback feedback = progress(static_cast<api::CalibrateStep>(i), calibrateStepWeight(step));
+    const Feedback feedback = progress(static_cast<CalibrateStep>(i), calibrateStepWeight(step));
     callbacks.loggers[i] = std::make_unique<LoggerCallbacks>(makeLoggerCallbacks(feedback));
   }
   return callbacks;

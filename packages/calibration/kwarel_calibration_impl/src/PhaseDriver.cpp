@@ -69,17 +69,6 @@ bool needsSecondControlPointPass(const CameraImageVector& cameras, const PointTr
   return static_cast<double>(weighted) < 0.9 * static_cast<double>(geolocated);
 }
 
-SensorPixelRanges pixelRangeSettings(const PixelRangeMap& ranges) {
-  SensorPixelRanges out;
-  for (const auto& [sensor, range] : ranges) {
-    ioimage::converters::PixelRangeAndWeightsConfig& config = out[sensor];
-    config.pixelRanges[0] = range.range;
-    config.weights.assign(range.weightsToObtainLuminance.data(),
-                          range.weightsToObtainLuminance.data() + range.weightsToObtainLuminance.size());
-  }
-  return out;
-}
-
 }  // namespace
 
 SensorModels collectSensorModels(const CameraImageVector& cameras) {
@@ -136,7 +125,7 @@ void runRigProcessingStep(const InitialProcessingSettings& settings, SensorModel
       if (const auto names = bandNames.find(image.sensorId()); names != bandNames.end())
         info[image.sensorId()] = names->second;
   CameraRigProcessing rigs(sensors, corrections, std::move(info), makeRigProcessingOptions(settings),
-                           Resources{std::max<uint64_t>(settings.maxCPUs, 1), settings.maxRamMB}, cameras, tracks,
+                           ProcessingResources{std::max<uint64_t>(settings.maxCPUs, 1), settings.maxRamMB}, cameras, tracks,
                            controls, scales, orientations, callbacks.cancel, *loggerPointer);
   if (settings.calibType == 0) rigs.runNormal();
   rigs.estimateAndOptimise();
@@ -151,7 +140,7 @@ InitialProcessingResult runInitialProcessing(const InitialProcessingSettings& se
                                              const ScaleConstraintVector& inputScales,
                                              const OrientationConstraintVector& inputOrientations,
                                              const std::optional<DepthInputs>& depthInputs,
-                                             const api::TiePointCallback& tiePointAdapter) {
+                                             const TiePointCallback& tiePointAdapter) {
   // Working copies.
   CameraImageVector cameras = inputCameras;
   PointTrackControlVector controls = inputControls;
@@ -254,7 +243,7 @@ InitialProcessingResult runInitialProcessing(const InitialProcessingSettings& se
 
   abortIfCancelled(L, callbacks);
 
-  const SensorPixelRanges pixelSettings = pixelRangeSettings(pixelRanges);
+  const SensorPixelRanges& pixelSettings = pixelRanges;
   range(82, 91);
   processControlPoints(settings, 1, sensors, corrections, L, callbacks, segmentGraphs, cameras, tracks, itps,
                        controls, scales, orientations, pixelSettings);

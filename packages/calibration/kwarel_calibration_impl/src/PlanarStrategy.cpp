@@ -98,7 +98,7 @@ void addFailedPair(CalibrateProcessingHomography::FailedPairs& failedPairs, std:
 
 CalibrateProcessingHomography::CalibrateProcessingHomography(
     const SensorModels& cameraModels, const GeoCorrectionMap& geoCorrections, const Settings& settings,
-    Resources resources, CameraImageVector& cameras, PointTrackControlVector& controls, PointTrackStructVector& tracks,
+    ProcessingResources resources, CameraImageVector& cameras, PointTrackControlVector& controls, PointTrackStructVector& tracks,
     const FeatureSet& features, MatchSet& matches, const TwoImageRelationMatrix& relations,
     std::function<bool()> cancel, const LoggerCallbacks& logger)
     : common_(resources, &cameraModels, &geoCorrections, settings.optimizerType, &cameras, &tracks, std::move(cancel),
@@ -445,7 +445,7 @@ void CalibrateProcessingHomography::addTracksForRigsAndOptimiseRigRelatives(Poin
   CameraImageVector& cameras = *common_.cameras;
   // The strategy keeps its relation store as it came; the re-matching restricts a copy.
   TwoImageRelationMatrix relations = relationStore_;
-  const ReMatchProcessing::Resources resources{common_.resources.threads, false};
+  const ReMatchProcessing::ProcessingResources resources{common_.resources.threads, false};
   if (optimised) {
     ReMatchProcessing::rematchRig(resources, settings_.pairGeneratorSettings,
                                   ReMatchProcessing::GeometryEstimate::Estimate,

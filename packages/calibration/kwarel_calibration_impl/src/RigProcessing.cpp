@@ -46,7 +46,7 @@ std::string printRigCamera(const CameraImageVector& cameras, const CameraInfoMap
 }
 
 CameraRigProcessing::CameraRigProcessing(const SensorModels& sensors, const GeoCorrectionMap& corrections,
-                                         CameraInfoMap cameraInfo, Settings settings, Resources resources,
+                                         CameraInfoMap cameraInfo, Settings settings, ProcessingResources resources,
                                          CameraImageVector& cameras, PointTrackVector& tracks,
                                          PointTrackControlVector& controls, ScaleConstraintVector& scales,
                                          OrientationConstraintVector& orientations, std::function<bool()> cancel,

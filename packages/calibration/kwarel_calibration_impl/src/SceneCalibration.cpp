@@ -42,7 +42,7 @@ TwoImageRelationMatrix fitPlanarRelations(const InitialProcessingSettings& setti
                                           const InitialProcessingCallbacks& callbacks) {
   CameraImageVector images = cameras;
   PointTrackStructVector rays = featureTracks;
-  const Resources resources{std::max<uint64_t>(settings.maxCPUs, 1), settings.maxRamMB};
+  const ProcessingResources resources{std::max<uint64_t>(settings.maxCPUs, 1), settings.maxRamMB};
   {
     CalibrateProcessingCommon common(resources, &sensors, &corrections, settings.optimizerType, &images, &rays,
                                      callbacks.cancel, &logger);
@@ -135,7 +135,7 @@ PointTrackVector calibrateScene(const InitialProcessingSettings& settings, Senso
   const std::function<void(int)> phase = logger.progress;
   logger.reportStatus(LoggerCallbacks::ProgressStatus::Started);
   if (logger.progress) logger.progress(0);
-  const Resources resources{std::max<uint64_t>(settings.maxCPUs, 1), settings.maxRamMB};
+  const ProcessingResources resources{std::max<uint64_t>(settings.maxCPUs, 1), settings.maxRamMB};
   if (settings.rigPrimaryCameraAdjustableForMatches && !cameras.rigs.empty())
     changeRigReferenceCameras(cameras, featureTracks, settings.rigOptimization, cameraInfoOf(cameras, bandNames),
                               logger);

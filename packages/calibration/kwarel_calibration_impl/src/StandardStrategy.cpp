@@ -96,7 +96,7 @@ struct CalibrateProcessingEssMatrix::Cluster {
 
 CalibrateProcessingEssMatrix::CalibrateProcessingEssMatrix(
     const SensorModels& cameraModels, const GeoCorrectionMap& geoCorrections, const Settings& settings,
-    Resources resources, CameraImageVector& cameras, PointTrackControlVector& controls,
+    ProcessingResources resources, CameraImageVector& cameras, PointTrackControlVector& controls,
     PointTrackStructVector& tracks, const FeatureSet* features, const MatchSet* matches,
     std::function<bool()> cancel, const LoggerCallbacks& logger)
     : common_(resources, &cameraModels, &geoCorrections, settings.optimizerType, &cameras, &tracks, std::move(cancel),

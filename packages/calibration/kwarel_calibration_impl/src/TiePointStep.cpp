@@ -8,13 +8,13 @@
 
 namespace kwarel::calibration {
 
-api::TiePointCallback makeTiePointAdapter(const api::TiePointCallback& callback) {
+TiePointCallback makeTiePointAdapter(const TiePointCallback& callback) {
   if (!callback) return {};
   return [&callback](const std::vector<std::pair<uint64_t, uint64_t>>& pairs,
-                     const api::Feedback& feedback) -> api::TiePointAnswer {
-    api::TiePointAnswer answer = callback(pairs, feedback);
-    if (std::holds_alternative<api::Cancelled>(answer)) throw AbortProcessing();
-    if (const auto* error = std::get_if<api::Error>(&answer)) throw std::runtime_error(error->message);
+                     const Feedback& feedback) -> TiePointAnswer {
+    TiePointAnswer answer = callback(pairs, feedback);
+    if (std::holds_alternative<Cancelled>(answer)) throw AbortProcessing();
+    if (const auto* error = std::get_if<Error>(&answer)) throw std::runtime_error(error->message);
     return answer;
   };
 }
@@ -32,18 +32,18 @@ std::map<uint64_t, std::size_t> imageIndicesById(const CameraImageVector& camera
   return byId;
 }
 
-IntersectionTrackVector convertItpsToIntersectionTracks(const std::vector<api::AutomaticTiePoint>& tiePoints,
+IntersectionTrackVector convertItpsToIntersectionTracks(const std::vector<AutomaticTiePoint>& tiePoints,
                                                         const std::map<uint64_t, std::size_t>& byId) {
   std::vector<int32_t> counters;
   for (const auto& [id, index] : byId) counters.resize(std::max(counters.size(), index + 1), 0);
   IntersectionTrackVector itps;
   itps.reserve(tiePoints.size());
-  for (const api::AutomaticTiePoint& point : tiePoints) {
+  for (const AutomaticTiePoint& point : tiePoints) {
     ImageMarkSet track;
     track.name = std::to_string(point.id);
     track.index = -1;
     track.setValid(1);
-    for (const api::TiePointObservation& observation : point.observations) {
+    for (const AutomaticTiePointObservation& observation : point.observations) {
       const std::size_t image = byId.at(observation.imageId);
       ImageMark mark;
       mark.pixel = Eigen::Vector2d(observation.x, observation.y);
@@ -60,7 +60,7 @@ IntersectionTrackVector convertItpsToIntersectionTracks(const std::vector<api::A
   return itps;
 }
 
-ImageSegmentGraphs convertSegmentGraphs(const std::map<uint64_t, api::SegmentGraph>& graphs) {
+ImageSegmentGraphs convertSegmentGraphs(const std::unordered_map<uint64_t, SegmentGraph>& graphs) {
   ImageSegmentGraphs out;
   for (const auto& [id, graph] : graphs) {
     ImageSegmentGraph& converted = out[id];
@@ -71,13 +71,13 @@ ImageSegmentGraphs convertSegmentGraphs(const std::map<uint64_t, api::SegmentGra
 }
 
 ExtractedItps extractItps(const PairList& pairs, const CameraImageVector& cameras,
-                          const api::TiePointCallback& adapter, const LoggerCallbacks& logger) {
+                          const TiePointCallback& adapter, const LoggerCallbacks& logger) {
   logger.log(15, "Extracting itps");
   logger.reportStatus(LoggerCallbacks::ProgressStatus::Started);
   const auto ids = toImageIdPairs(pairs, cameras);
-  const api::Feedback feedback = makeFeedback(logger);
-  const api::TiePointAnswer answer = adapter(ids, feedback);
-  const auto* found = std::get_if<api::ITPsAndSegmentGraphs>(&answer);
+  const Feedback feedback = makeFeedback(logger);
+  const TiePointAnswer answer = adapter(ids, feedback);
+  const auto* found = std::get_if<ITPsAndSegmentGraphs>(&answer);
   if (!found) throw std::runtime_error("Expected ITPs results not found.");
   logger.log(20, logLine("Extracted ", found->tiePoints.size(), " ITPs"));
   ExtractedItps extracted;

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "PhotoPositions.h"
-#include "kwarel_calibration_types/CalibrationApi.h"
+#include "kwarel_calibration_types/CalibrationRecords.h"
 
 namespace kwarel::calibration::testphotos {
 
@@ -35,10 +35,10 @@ inline std::vector<Photo> brightonPhotos(const std::filesystem::path& folder) {
 }
 
 // As the pipeline builds them: one pinhole sensor, bands R, G, B, GPS accuracies 5, 5, 10.
-inline std::vector<api::Capture> capturesOf(const std::vector<Photo>& photos) {
-  std::vector<api::Capture> captures;
+inline std::vector<Capture> capturesOf(const std::vector<Photo>& photos) {
+  std::vector<Capture> captures;
   for (std::size_t i = 0; i < photos.size(); ++i) {
-    api::ImageRecord image;
+    CaptureImage image;
     image.sensor.name = "FC6310";
     image.sensor.id = 7;
     image.sensor.width = 4000;
@@ -46,36 +46,37 @@ inline std::vector<api::Capture> capturesOf(const std::vector<Photo>& photos) {
     image.sensor.pixelSize = 1.0;
     image.sensor.sensorParameters = camera::PerspectiveParameters{0, 2344.0, 2000.0, 1125.0};
     image.path = photos[i].path;
-    image.bandWeights = {{"R", 1.0 / 3.0}, {"G", 1.0 / 3.0}, {"B", 1.0 / 3.0}};
-    image.imageId = 1000 + i;
-    api::Capture capture;
+    image.bands = {{"R", 1.0 / 3.0}, {"G", 1.0 / 3.0}, {"B", 1.0 / 3.0}};
+    image.id = 1000 + i;
+    Capture capture;
     capture.images.push_back(image);
-    capture.geolocation = api::Geolocation{photos[i].gps, Eigen::Vector3d(5.0, 5.0, 10.0)};
-    capture.captureValue = i;
+    capture.position = PositionPrior{photos[i].gps, Eigen::Vector3d(5.0, 5.0, 10.0)};
+    capture.time = static_cast<double>(i);
     captures.push_back(std::move(capture));
   }
   return captures;
 }
 
 // The pipeline's settings of an accurate calibration.
-inline api::CalibrationSettings pipelineSettings(int32_t calibType) {
-  api::CalibrationSettings s;
+inline CalibrationSettings pipelineSettings(int32_t calibType) {
+  CalibrationSettings s;
   s.numberKeypointsToSelect = 10000;
   s.featuresImageScale = 1.0;
-  s.matchingAlgorithm = 1;
+  s.matchingAlgo = 1;
+  s.doMatchesCrossCheck = true;
   s.matchWithGPSTriangulation = true;
   s.maxPairsCountForMTPMatching = 50;
   s.maxImagesCountForSimilarityMatching = 2;
   s.maxSequentialImagesCountForTimeMatching = 2;
   s.minOverlapForRematch = 0.3f;
-  s.maxDistanceForMatching = api::RelativeDistance{1.5};
+  s.maxDistanceForMatching = MatchingDistance{std::in_place_index<1>, 1.5};
   s.useRigMatching = true;
   s.minimalRequiredMatchesCount = 20;
   s.calibType = calibType;
-  s.internalsOptimization = 3;
+  s.internalsOptimType = 3;
   s.internalsOptimStrategy = 2;
   s.externalsOptimType = 2;
-  s.rigRelativesOptimization = 2;
+  s.rigOptimizationType = 2;
   s.rematchType = 1;
   return s;
 }

@@ -34,15 +34,13 @@ inline Photos loadPhotos(const std::filesystem::path& folder) {
                             kBrightonHeight);
     lens.setId(1);
     CameraImage image(files[i].string(), CalibCamera(lens, 1000 + i, ShutterModel::GlobalShutter), 3.0, 6.0,
-                      OrientationPrior(), 0.0, true);
+                      OpkPrior(), 0.0, true);
     image.status = Enabled;
     photos.cameras.images.push_back(std::move(image));
     photos.infos.push_back({files[i].string(), 1, 0});
   }
-  ioimage::converters::PixelRangeAndWeights weights;
-  weights.range = ioimage::PixelRange{0, 255};
-  weights.weightsToObtainLuminance = Eigen::Vector3f(0.299f, 0.587f, 0.114f);
-  photos.ranges[1] = weights;
+  photos.ranges[1].pixelRanges[0] = ioimage::PixelRange{0, 255};
+  photos.ranges[1].weights = {0.299, 0.587, 0.114};
   return photos;
 }
 

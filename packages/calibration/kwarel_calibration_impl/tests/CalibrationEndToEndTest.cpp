@@ -11,6 +11,8 @@
 #include <opencv2/calib3d.hpp>
 #include <opencv2/core.hpp>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +20,7 @@
 #include <map>
 #include <mutex>
 #include <numeric>
+#include <sstream>
 
 #include <unistd.h>
 
@@ -48,11 +51,11 @@ struct Workspace {
 };
 
 // Four threads and 8 GB over the workspace.
-api::Resources resourcesFor(const Workspace& workspace) {
-  api::Resources resources;
+Resources resourcesFor(const Workspace& workspace) {
+  Resources resources;
   resources.maxCPUs = 4;
   resources.maxRamMB = 8000;
-  resources.resultsFolder = workspace.path.string();
+  resources.workspace = workspace.path.string();
   return resources;
 }
 
@@ -65,11 +68,12 @@ struct Progress {
   std::function<bool()> cancelOnMatching;
   bool matchingStarted = false;
 
-  api::StepFeedback callback() {
-    return [this](api::CalibrateStep step, double) {
+  ProgressCallback callback() {
+    return [this](CalibrateStep phase, double) {
+      const auto step = static_cast<int32_t>(phase);
       std::lock_guard lock(mutex);
       asked.push_back(step);
-      api::Feedback feedback;
+      Feedback feedback;
       feedback.progress = [this, step](int32_t percent) {
         std::lock_guard lock(mutex);
         highest[step] = std::max(highest.count(step) ? highest[step] : -1, percent);
@@ -300,14 +304,14 @@ void runAndCheck(int32_t calibType, const std::string& name, std::size_t minCame
   const std::vector<Photo> photos = brightonPhotos(folder);
   ASSERT_EQ(photos.size(), 18u) << "a photo without GPS position";
   Workspace workspace(name);
-  const api::Resources resources = resourcesFor(workspace);
+  const Resources resources = resourcesFor(workspace);
   Progress progress;
   const auto start = std::chrono::steady_clock::now();
   const CalibrationOutput out = calibrate(capturesOf(photos), {}, pipelineSettings(calibType), resources, {},
                                           std::nullopt, progress.callback(), [] { return false; });
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   progress.dump(workspace.path / "run.log");
-  if (const auto* error = std::get_if<api::Error>(&out.result))
+  if (const auto* error = std::get_if<Error>(&out.result))
     FAIL() << error->message << " (log " << (workspace.path / "run.log") << ")";
   const auto* output = std::get_if<ReconstructedScene>(&out.result);
   ASSERT_NE(output, nullptr) << "cancelled";
@@ -373,18 +377,18 @@ TEST(CalibrationEndToEnd, TiePointCallbackErrorAndCancellation) {
   const std::vector<Photo> photos = brightonPhotos(folder);
   ASSERT_EQ(photos.size(), 18u);
   Workspace workspace("calibrate_tiepoints");
-  const api::Resources resources = resourcesFor(workspace);
-  api::CalibrationSettings settings = pipelineSettings(0);
+  const Resources resources = resourcesFor(workspace);
+  CalibrationSettings settings = pipelineSettings(0);
   settings.featuresImageScale = 0.5;
   // A tie-point callback asked after the pairs: its error is the run's error, its cancellation the
   // run's; the progress callback is asked for the tie-point phase too.
-  struct Case { api::TiePointAnswer answer; bool cancelled; };
-  for (const Case& c : {Case{api::Error{"no segment graphs"}, false}, Case{api::Cancelled{}, true}}) {
+  struct Case { TiePointAnswer answer; bool cancelled; };
+  for (const Case& c : {Case{Error{"no segment graphs"}, false}, Case{Cancelled{}, true}}) {
     fs::remove_all(workspace.path);
     fs::create_directories(workspace.path);
     Progress phases;
     std::size_t pairs = 0;
-    const api::TiePointCallback tiePoints = [&](const auto& asked, const api::Feedback&) {
+    const TiePointCallback tiePoints = [&](const auto& asked, const Feedback&) {
       pairs = asked.size();
       return c.answer;
     };
@@ -394,9 +398,9 @@ TEST(CalibrationEndToEnd, TiePointCallbackErrorAndCancellation) {
     EXPECT_GT(pairs, 17u);
     EXPECT_EQ(phases.asked, (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6}));
     if (c.cancelled) {
-      EXPECT_TRUE(std::holds_alternative<api::Cancelled>(out.result));
+      EXPECT_TRUE(std::holds_alternative<Cancelled>(out.result));
     } else {
-      const auto* failed = std::get_if<api::Error>(&out.result);
+      const auto* failed = std::get_if<Error>(&out.result);
       ASSERT_NE(failed, nullptr);
       EXPECT_EQ(failed->message, "no segment graphs");
     }
@@ -410,13 +414,13 @@ TEST(CalibrationEndToEnd, CancelDuringMatchingAndAWorkspaceThatIsNotEmpty) {
   const std::vector<Photo> photos = brightonPhotos(folder);
   ASSERT_EQ(photos.size(), 18u);
   Workspace workspace("calibrate_cancel");
-  const api::Resources resources = resourcesFor(workspace);
-  api::CalibrationSettings settings = pipelineSettings(0);
+  const Resources resources = resourcesFor(workspace);
+  CalibrationSettings settings = pipelineSettings(0);
   settings.featuresImageScale = 0.5;
   Progress progress;
   const CalibrationOutput cancelled = calibrate(capturesOf(photos), {}, settings, resources, {}, std::nullopt,
                                                 progress.callback(), [&progress] { return progress.matching(); });
-  EXPECT_TRUE(std::holds_alternative<api::Cancelled>(cancelled.result));
+  EXPECT_TRUE(std::holds_alternative<Cancelled>(cancelled.result));
   EXPECT_TRUE(cancelled.featuresPath);  // set before the run, kept on cancellation
   EXPECT_TRUE(progress.matching());
   EXPECT_FALSE(progress.highest.count(5)) << "the tracks phase ran";
@@ -424,10 +428,117 @@ TEST(CalibrationEndToEnd, CancelDuringMatchingAndAWorkspaceThatIsNotEmpty) {
   // The same workspace again: it now holds the first run's work files.
   const CalibrationOutput refused = calibrate(capturesOf(photos), {}, settings, resources, {}, std::nullopt,
                                               progress.callback(), [] { return false; });
-  const auto* error = std::get_if<api::Error>(&refused.result);
+  const auto* error = std::get_if<Error>(&refused.result);
   ASSERT_NE(error, nullptr);
   EXPECT_EQ(error->message, "Workspace " + workspace.path.string() + " is not empty.");
   EXPECT_FALSE(refused.featuresPath);
 
+  fs::remove_all(workspace.path);
+}
+
+#include "ioimage/Library.h"
+#include "testing/Command.h"
+
+// The two five-band captures of the multispectral camera (16-bit TIFFs, one file per band) as
+// rig captures: every band image takes part and is read with its own pixel type, so each gets
+// keypoints from its 16-bit values; the rig is logged with its five sensors. Two shots cannot
+// make a calibrated block, so the run then ends in a calibration error, not in a reading one.
+TEST(CalibrationEndToEnd, MultispectralRigCapturesAreReadWithTheirPixelType) {
+  TILLORA_REQUIRE_SHARED_DATA(folder, "micasense_rededge");
+  if (!tillora::testing::hasCommand("exiftool")) GTEST_SKIP() << "exiftool not installed";
+  ioimage::initialize();  // the TIFF readers, as the program sets them up at start
+  std::vector<Capture> captures;
+  for (const char* shot : {"IMG_0000", "IMG_0001"}) {
+    Capture capture;
+    for (int band = 1; band <= 5; ++band) {
+      const std::string path = (folder / (std::string(shot) + "_" + std::to_string(band) + ".tif")).string();
+      std::istringstream exif(tillora::testing::runCommand(
+          "exiftool -n -s3 -BandName -ImageWidth -ImageHeight -PerspectiveFocalLength '" + path + "'"));
+      std::string name, line;
+      std::getline(exif, name);
+      CaptureImage image;
+      std::getline(exif, line);
+      image.sensor.width = std::stoi(line);
+      std::getline(exif, line);
+      image.sensor.height = std::stoi(line);
+      std::getline(exif, line);
+      const double focal = std::stod(line);
+      image.sensor.name = "RedEdge " + name;
+      image.sensor.id = 500 + static_cast<uint64_t>(band);
+      image.sensor.pixelSize = 3.75;
+      image.sensor.sensorParameters =
+          camera::PerspectiveParameters{0, focal, image.sensor.width / 2.0, image.sensor.height / 2.0};
+      if (band != 1) {
+        image.sensor.rigRelativeOrientation = ValueWithAccuracy{Eigen::Vector3d::Zero(), Eigen::Vector3d::Constant(0.01)};
+        image.sensor.rigRelativePosition = ValueWithAccuracy{Eigen::Vector3d::Zero(), Eigen::Vector3d::Constant(0.01)};
+      }
+      image.path = path;
+      image.pixelType = ioimage::PixelType::UInt16;
+      image.bands = {{name, 1.0}};
+      image.id = 10 * captures.size() + static_cast<uint64_t>(band);
+      capture.images.push_back(image);
+    }
+    capture.time = static_cast<double>(captures.size());
+    captures.push_back(std::move(capture));
+  }
+  Workspace workspace("calibrate_multispectral");
+  const Resources resources = resourcesFor(workspace);
+  Progress progress;
+  const CalibrationOutput out = calibrate(captures, {}, pipelineSettings(2), resources, {}, std::nullopt,
+                                          progress.callback(), [] { return false; });
+  progress.dump(workspace.path / "run.log");
+  ASSERT_TRUE(out.featuresPath);
+  EXPECT_TRUE(fs::exists(*out.featuresPath));
+  std::size_t read = 0;
+  for (const std::string& line : progress.log) {
+    const auto at = line.find(".tif (");
+    if (line.rfind("1 20 ", 0) != 0 || at == std::string::npos) continue;
+    EXPECT_NE(line.find("type: uint16 min: 0 max: 65535 keypoints: "), std::string::npos) << line;
+    const auto count = std::stoul(line.substr(line.rfind(' ') + 1));
+    EXPECT_GT(count, 500u) << line;
+    ++read;
+  }
+  EXPECT_EQ(read, 10u) << "log " << (workspace.path / "run.log");
+  EXPECT_NE(std::find(progress.log.begin(), progress.log.end(), "0 20 Rigs:"), progress.log.end());
+  const auto* error = std::get_if<Error>(&out.result);
+  ASSERT_NE(error, nullptr);
+  EXPECT_EQ(error->message.rfind("Failed to calibrate cameras: ", 0), 0u) << error->message;
+  std::cout << "Multispectral rig captures: " << read << " band images read, run ended with: " << error->message
+            << "\n";
+  if (!::testing::Test::HasFailure() && !std::getenv("TILLORA_KEEP_TEST_WORK")) fs::remove_all(workspace.path);
+}
+
+// The caller's control points reach the run: the input summary lists them with their kinds and
+// marks (the run is cancelled as soon as the keypoints start).
+TEST(CalibrationEndToEnd, ControlPointsReachTheRun) {
+  TILLORA_REQUIRE_SHARED_DATA(folder, "brighton_beach");
+  if (!tillora::testing::hasCommand("exiftool")) GTEST_SKIP() << "exiftool not installed";
+  const std::vector<Photo> photos = brightonPhotos(folder);
+  ASSERT_EQ(photos.size(), 18u);
+  Workspace workspace("calibrate_controls");
+  ControlPointConstraints controls;
+  GroundControlPoint gcp;
+  gcp.marks = {{1000, Mark{1200, 800, 1}}, {1001, Mark{1250, 1400, 1}}};
+  gcp.position = photos[0].gps - Eigen::Vector3d(0, 0, 40);
+  gcp.uncertainties = Eigen::Vector3d(0.02, 0.02, 0.05);
+  controls.controlPoints["G1"] = gcp;
+  controls.controlPoints["T1"] = TiePoint{{{1002, Mark{100, 100, 1}}, {1003, Mark{120, 90, 1}}, {1004, Mark{1, 2, 1}}}};
+  controls.scaleConstraints["S"] = ScaleConstraint{"G1", "T1", 10.0, 0.1};
+  Progress progress;
+  std::atomic<bool> keypoints{false};
+  const ProgressCallback phases = [&](CalibrateStep step, double weight) {
+    Feedback feedback = progress.callback()(step, weight);
+    if (step == CalibrateStep::Keypoints) feedback.progress = [&keypoints](int) { keypoints = true; };
+    return feedback;
+  };
+  const CalibrationOutput out = calibrate(capturesOf(photos), controls, pipelineSettings(0), resourcesFor(workspace),
+                                          {}, std::nullopt, phases, [&keypoints] { return keypoints.load(); });
+  EXPECT_TRUE(std::holds_alternative<Cancelled>(out.result));
+  const auto logged = [&progress](const std::string& line) {
+    return std::find(progress.log.begin(), progress.log.end(), line) != progress.log.end();
+  };
+  EXPECT_TRUE(logged("0 20 2 control points:"));
+  EXPECT_TRUE(logged("0 20  label \"G1\" type 3DGCP 2 clicks"));
+  EXPECT_TRUE(logged("0 20  label \"T1\" type MTP 3 clicks"));
   fs::remove_all(workspace.path);
 }

@@ -1,8 +1,10 @@
 // The calibration entry's set-up without photos: phase callbacks and progress ranges, the
-// settings made from the caller's, input conversion and validation and the unreliable-GPS rule.
+// caller's records and the settings made from them, input conversion and validation and the
+// unreliable-GPS rule.
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -25,8 +27,8 @@ struct Recorded {
   std::mutex mutex;
   std::vector<std::pair<int, std::string>> lines;
   std::vector<int> progress;
-  api::Feedback feedback() {
-    api::Feedback f;
+  Feedback feedback() {
+    Feedback f;
     f.log = [this](int32_t level, const std::string& text) {
       std::lock_guard lock(mutex);
       lines.emplace_back(level, text);
@@ -39,20 +41,41 @@ struct Recorded {
   }
 };
 
-api::Capture capture(uint64_t sensor, uint64_t value, std::optional<Eigen::Vector3d> accuracy = std::nullopt) {
-  api::Capture c;
-  api::ImageRecord image;
+CaptureImage imageOf(uint64_t sensor, const std::string& path, uint64_t id) {
+  CaptureImage image;
   image.sensor.id = sensor;
   image.sensor.width = 400;
   image.sensor.height = 300;
   image.sensor.sensorParameters = camera::PerspectiveParameters{0, 350.0, 200.0, 150.0};
   image.sensor.pixelSize = 1.0;
-  image.path = "/photos/" + std::to_string(value) + ".jpg";
-  image.bandWeights = {{"R", 0.25}, {std::nullopt, 0.5}, {"B", 0.25}};
-  image.imageId = 100 + value;
-  c.images.push_back(image);
-  c.captureValue = value;
-  if (accuracy) c.geolocation = api::Geolocation{Eigen::Vector3d(10.0 * value, 5.0, 100.0), *accuracy};
+  image.path = path;
+  image.bands = {{"R", 0.25}, {std::nullopt, 0.5}, {"B", 0.25}};
+  image.id = id;
+  return image;
+}
+
+Capture capture(uint64_t sensor, uint64_t value, std::optional<Eigen::Vector3d> accuracy = std::nullopt) {
+  Capture c;
+  c.images.push_back(imageOf(sensor, "/photos/" + std::to_string(value) + ".jpg", 100 + value));
+  c.time = static_cast<double>(value);
+  if (accuracy) c.position = PositionPrior{Eigen::Vector3d(10.0 * value, 5.0, 100.0), *accuracy};
+  return c;
+}
+
+// A rig capture: one image per sensor, the secondaries with their relatives to the reference.
+Capture rigCapture(const std::vector<uint64_t>& sensors, uint64_t reference, uint64_t value) {
+  Capture c;
+  for (std::size_t i = 0; i < sensors.size(); ++i) {
+    CaptureImage image = imageOf(sensors[i], "/rig/" + std::to_string(value) + "_" + std::to_string(i) + ".tif",
+                                 1000 * value + i);
+    if (i != reference) {
+      image.sensor.rigRelativeOrientation = ValueWithAccuracy{Eigen::Vector3d(0.01 * i, 0, 0), Eigen::Vector3d::Constant(0.1)};
+      image.sensor.rigRelativePosition = ValueWithAccuracy{Eigen::Vector3d(0.02 * i, 0, 0), Eigen::Vector3d::Constant(0.01)};
+    }
+    c.images.push_back(image);
+  }
+  c.referenceImageIndex = reference;
+  c.time = static_cast<double>(value);
   return c;
 }
 
@@ -65,6 +88,16 @@ struct TempFolder {
   }
   ~TempFolder() { fs::remove_all(path); }
 };
+
+template <typename Function>
+std::string messageOf(Function&& function) {
+  try {
+    function();
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+  return "";
+}
 
 }  // namespace
 
@@ -97,14 +130,14 @@ TEST(PhaseCallbacks, ChannelsAndLevelsInBothDirections) {
 
   // Back through makeFeedback: 0 comes back as 10, 50 as 40, 25 is dropped.
   recorded.lines.clear();
-  const api::Feedback back = makeFeedback(logger);
+  const Feedback back = makeFeedback(logger);
   for (const int level : {0, 10, 15, 20, 25, 30, 40, 50}) back.log(level, std::to_string(level));
   const std::vector<std::pair<int, std::string>> routed{{10, "0"},  {10, "10"}, {15, "15"}, {20, "20"},
                                                         {30, "30"}, {40, "40"}, {40, "50"}};
   EXPECT_EQ(recorded.lines, routed);
 
   // Empty members do nothing.
-  const LoggerCallbacks quiet = makeLoggerCallbacks(api::Feedback{});
+  const LoggerCallbacks quiet = makeLoggerCallbacks(Feedback{});
   quiet.info("nothing");
   quiet.progress(5);
 }
@@ -112,9 +145,9 @@ TEST(PhaseCallbacks, ChannelsAndLevelsInBothDirections) {
 TEST(PhaseCallbacks, ProgressCallbackAskedOncePerPhase) {
   for (const bool tiePoints : {false, true}) {
     std::vector<std::pair<int32_t, double>> asked;
-    const api::StepFeedback progress = [&asked](api::CalibrateStep step, double weight) {
-      asked.emplace_back(step, weight);
-      return api::Feedback{};
+    const ProgressCallback progress = [&asked](CalibrateStep step, double weight) {
+      asked.emplace_back(static_cast<int32_t>(step), weight);
+      return Feedback{};
     };
     const InitialProcessingCallbacks callbacks = makeInitialProcessingCallbacks(progress, [] { return false; }, tiePoints);
     std::vector<std::pair<int32_t, double>> expected{{0, 0.0}, {1, 2.0}, {2, 0.0}, {4, 3.0}, {5, 0.0}, {6, 5.0}};
@@ -126,60 +159,203 @@ TEST(PhaseCallbacks, ProgressCallbackAskedOncePerPhase) {
   EXPECT_THROW(makeInitialProcessingCallbacks({}, {}, false), std::bad_function_call);
 }
 
+TEST(CalibrationRecords, DefaultSettingsAreTheDocumentedOnes) {
+  const CalibrationSettings s;
+  EXPECT_FALSE(s.numberKeypointsToSelect);
+  EXPECT_FALSE(s.keypointsByDoGLevels);
+  EXPECT_EQ(s.featuresImageScale, 1.0);
+  EXPECT_FALSE(s.alternativeDescriptorsNorm);
+  EXPECT_FALSE(s.doMatchesCrossCheck);
+  EXPECT_EQ(s.matchingAlgo, 0);
+  EXPECT_FALSE(s.matchAll);
+  EXPECT_TRUE(s.matchWithGPSTriangulation);
+  EXPECT_FALSE(s.matchWithOrientation);
+  EXPECT_EQ(s.factorForConversionToMeters, 1.0f);
+  EXPECT_EQ(s.sliceTreeCentralBucketMinSize, 0);
+  EXPECT_EQ(s.sliceTreeCentralBucketMatches, 2);
+  EXPECT_EQ(s.sliceTreeSideBucketMatches, 1);
+  EXPECT_EQ(s.maxPairsCountForMTPMatching, 50);
+  EXPECT_EQ(s.maxNeighbourImagesCountForInterSensorMatching, 0);
+  EXPECT_EQ(s.maxImagesCountForSimilarityMatching, 2);
+  EXPECT_EQ(s.maxSequentialImagesCountForTimeMatching, 2);
+  EXPECT_EQ(s.minOverlapForRematch, 0.3f);
+  ASSERT_EQ(s.maxDistanceForMatching.index(), 1u);  // relative
+  EXPECT_EQ(std::get<1>(s.maxDistanceForMatching), 1.5);
+  EXPECT_FALSE(s.useIdealGroundPlaneOverlap);
+  EXPECT_EQ(s.idealGroundPlaneMaxDistance, 15.0);
+  EXPECT_EQ(s.idealGroundPlaneHeight, 1.5);
+  EXPECT_EQ(s.idealGroundPlaneOverlapThreshold, 0.4);
+  EXPECT_FALSE(s.preProcessImagePairs);
+  EXPECT_FALSE(s.useOnlySequentialPairsForITPs);
+  EXPECT_FALSE(s.useRigMatching);
+  EXPECT_EQ(s.minimalRequiredMatchesCount, 20u);
+  EXPECT_EQ(s.minimalDistanceBetweenImages, 0.0);
+  EXPECT_EQ(s.calibType, 0);
+  EXPECT_EQ(s.pipelineStrategy, 0);
+  EXPECT_EQ(s.internalsOptimType, 2);
+  EXPECT_EQ(s.internalsOptimStrategy, 0);
+  EXPECT_EQ(s.externalsOptimType, 2);
+  EXPECT_EQ(s.rigOptimizationType, 2);
+  EXPECT_EQ(s.leverarmOptimType, 0);
+  EXPECT_FALSE(s.isObliqueScene);
+  EXPECT_EQ(s.rematchType, 0);
+  EXPECT_FALSE(s.doUncertainties);
+  EXPECT_TRUE(s.geolocationBiasIsTranslation);
+  EXPECT_FALSE(s.extendItps);
+  EXPECT_FALSE(s.useDepthInAccurateCameraExternalMeasurementsBundle);
+  EXPECT_EQ(s.gpsLossScale, 0);
+  EXPECT_FALSE(s.scalableStrategyFlag);
+  EXPECT_EQ(s.trustedLocationMode.index(), 0u);
+  EXPECT_TRUE(s.sensorSpecificSettings.empty());
+  // Callable defaults of the callback records.
+  const Feedback quiet;
+  quiet.log(20, "nothing");
+  quiet.progress(5);
+}
+
+TEST(CalibrationEntrySettings, DefaultsThroughTheTables) {
+  Resources resources;
+  resources.workspace = "/work/space";
+  const InitialProcessingSettings s = makeInitialProcessingSettings({}, resources, {}, {7, 8}, {8}, false);
+  EXPECT_EQ(s.keypointSelectorType, 0);
+  EXPECT_EQ(s.numberKeypointsToSelect, 10000u);
+  EXPECT_EQ(s.externalsOptimType, 4);
+  const std::map<uint64_t, OptimIntType> internals{{7, OptimIntType::All}, {8, OptimIntType::All}};
+  EXPECT_EQ(s.internalsOptimType, internals);
+  const std::map<uint64_t, RigSecondaryProcType> rigs{{8, RigSecondaryProcType::optRotRelWithSubset}};
+  EXPECT_EQ(s.rigOptimization, rigs);
+  EXPECT_DOUBLE_EQ(s.maxDistanceForMatching, -1.5);
+  EXPECT_EQ(s.inliersThreshold, 10.0);
+  EXPECT_EQ(s.cauchyLossScaleForGPS, 2.5);
+  EXPECT_FALSE(s.doMatchesCrossCheck);
+  EXPECT_TRUE(s.matchWithGPSTriangulation);
+  EXPECT_EQ(s.idealGroundPlaneMaxDistance, 15.0);
+  EXPECT_EQ(s.idealGroundPlaneOverlapThreshold, 0.4);
+  EXPECT_EQ(s.trustedLocationModeKind, 0);
+  EXPECT_EQ(s.relativeUncertaintyLimit, 0u);
+  EXPECT_TRUE(s.writeWorkFiles);
+  EXPECT_EQ(s.resultsDir, "/work/space/calibration");
+  EXPECT_EQ(s.gcpsPath, "/work/space/calibration/gcps.kwb");
+  EXPECT_EQ(s.imageRelationPath, "/work/space/calibration/image_relations.kwb");
+  EXPECT_EQ(s.initTracksPath, "/work/space/calibration/tracks_initial.kwb");
+  EXPECT_EQ(s.orientationConstraintsPath, "/work/space/calibration/orientation_constraints.kwb");
+  EXPECT_FALSE(s.previousFeaturesPath || s.previousMatchesPath || s.previousOriginalMatchesPath);
+}
+
 TEST(CalibrationEntrySettings, PublicSettingsThroughTheirTables) {
-  api::CalibrationSettings in;
+  CalibrationSettings in;
   in.numberKeypointsToSelect = 5000;
-  in.maxDistanceForMatching = api::RelativeDistance{2.0};
+  in.maxDistanceForMatching = MatchingDistance{std::in_place_index<1>, 2.0};
   in.externalsOptimType = 2;
   in.calibType = 2;
-  in.internalsOptimization = 3;
-  in.sensorOptimization[7] = api::SensorOptimization{1, 2, false, true};
-  in.sensorOptimization[99] = api::SensorOptimization{0, 2, false, true};  // no image of this sensor
-  api::Resources resources;
+  in.internalsOptimType = 3;
+  in.doMatchesCrossCheck = true;
+  in.gpsLossScale = 1;
+  in.sliceTreeCentralBucketMinSize = (int64_t{1} << 32) + 5;
+  in.maxPairsCountForMTPMatching = (int64_t{1} << 32) + 7;
+  in.trustedLocationMode = TrustedLocationMode{std::in_place_index<2>, 9};
+  in.sensorSpecificSettings[7] = SensorSpecificSettings{1, 2, false};
+  in.sensorSpecificSettings[9] = SensorSpecificSettings{0, 1, true};   // a rig sensor that ignores its rig
+  in.sensorSpecificSettings[10] = SensorSpecificSettings{0, 3, false};
+  in.sensorSpecificSettings[99] = SensorSpecificSettings{0, 2, false};  // no image of this sensor
+  Resources resources;
   resources.maxCPUs = 3;
   resources.maxRamMB = 900;
-  resources.resultsFolder = "/work/space";
-  resources.paths[0] = "relative/features.bin";
-  api::IntermediateResults intermediate;
-  const InitialProcessingSettings s = makeInitialProcessingSettings(in, resources, intermediate, {7, 8}, false);
+  resources.workspace = "/work/space";
+  resources.featuresPath = "relative/features.bin";
+  IntermediateResults intermediate;
+  intermediate.previousMatchesPath = "/old//run/./matches.bin";
+  const InitialProcessingSettings s = makeInitialProcessingSettings(in, resources, intermediate, {7, 8, 9, 10}, {9, 10}, false);
   EXPECT_EQ(s.keypointSelectorType, 1);
   EXPECT_EQ(s.numberKeypointsToSelect, 5000u);
   EXPECT_DOUBLE_EQ(s.maxDistanceForMatching, -2.0);
   EXPECT_EQ(s.externalsOptimType, 4);
   EXPECT_EQ(s.calibType, 2);
   EXPECT_EQ(s.maxCPUs, 3u);
-  EXPECT_EQ(s.relativeUncertaintyLimit, 0u);
-  const std::map<uint64_t, OptimIntType> internals{{7, OptimIntType::Leading}, {8, OptimIntType::AllPrior}};
+  EXPECT_TRUE(s.doMatchesCrossCheck);
+  EXPECT_EQ(s.cauchyLossScaleForGPS, 10.0);
+  EXPECT_EQ(s.sliceTreeCentralBucketMinSize, 5u);
+  EXPECT_EQ(s.maxPairsCountForMTPMatching, 7);
+  EXPECT_EQ(s.trustedLocationModeKind, 2);
+  EXPECT_EQ(s.trustedLocationModeValue, 9);
+  const std::map<uint64_t, OptimIntType> internals{
+      {7, OptimIntType::Leading}, {8, OptimIntType::AllPrior}, {9, OptimIntType::None}, {10, OptimIntType::None}};
   EXPECT_EQ(s.internalsOptimType, internals);
-  EXPECT_EQ(s.resultsDir, "/work/space/calibration");
-  EXPECT_EQ(s.gcpsPath, "/work/space/calibration/gcps.kwb");
+  const std::map<uint64_t, RigSecondaryProcType> rigs{{9, RigSecondaryProcType::ignore},
+                                                      {10, RigSecondaryProcType::optIndepend}};
+  EXPECT_EQ(s.rigOptimization, rigs);
   EXPECT_EQ(s.featuresPath, "relative/features.bin");
   EXPECT_EQ(s.matchesPath, "/work/space/calibration/matches.bin");
   EXPECT_EQ(s.clustersResultsBasePath, "/work/space/calibration/clusters.kwb");
   EXPECT_FALSE(s.previousFeaturesPath);
+  EXPECT_EQ(s.previousMatchesPath, "/old//run/./matches.bin");
+  in.numberKeypointsToSelect = 5000;
+  in.keypointsByDoGLevels = true;
+  EXPECT_EQ(makeInitialProcessingSettings(in, resources, intermediate, {7}, {}, false).keypointSelectorType, 2);
+  in.maxDistanceForMatching = MatchingDistance{std::in_place_index<0>, 30.0};
+  EXPECT_DOUBLE_EQ(makeInitialProcessingSettings(in, resources, intermediate, {7}, {}, false).maxDistanceForMatching, 30.0);
 
   // Automatic choices and refusals.
-  in.matchingAlgorithm = 2;
+  in.matchingAlgo = 2;
+  in.pipelineStrategy = 2;
   in.rematchType = 3;
-  EXPECT_EQ(makeInitialProcessingSettings(in, resources, intermediate, {7}, true).matchingAlgo, 1);
-  EXPECT_EQ(makeInitialProcessingSettings(in, resources, intermediate, {7}, true).rematchType, 2);
-  EXPECT_EQ(makeInitialProcessingSettings(in, resources, intermediate, {7}, false).matchingAlgo, 0);
-  EXPECT_EQ(makeInitialProcessingSettings(in, resources, intermediate, {7}, false).rematchType, 0);
-  in.externalsOptimType = 5;
-  EXPECT_THROW(makeInitialProcessingSettings(in, resources, intermediate, {7}, false), std::out_of_range);
-  in.externalsOptimType = 2;
-  in.rigRelativesOptimization = 4;
-  try {
-    makeInitialProcessingSettings(in, resources, intermediate, {}, false);
-    ADD_FAILURE();
-  } catch (const std::runtime_error& e) {
-    EXPECT_STREQ(e.what(), "Unknown rig optimization type");
-  }
+  const InitialProcessingSettings unreliable = makeInitialProcessingSettings(in, resources, intermediate, {7}, {}, true);
+  const InitialProcessingSettings reliable = makeInitialProcessingSettings(in, resources, intermediate, {7}, {}, false);
+  EXPECT_EQ(unreliable.matchingAlgo, 1);
+  EXPECT_EQ(unreliable.pipelineStrategy, 1);
+  EXPECT_EQ(unreliable.rematchType, 2);
+  EXPECT_EQ(reliable.matchingAlgo, 0);
+  EXPECT_EQ(reliable.pipelineStrategy, 0);
+  EXPECT_EQ(reliable.rematchType, 0);
+  in.matchingAlgo = 7;  // out of range: falls back to 0
+  EXPECT_EQ(makeInitialProcessingSettings(in, resources, intermediate, {7}, {}, true).matchingAlgo, 0);
+  const auto refusal = [&](CalibrationSettings changed) {
+    return messageOf([&] { makeInitialProcessingSettings(changed, resources, intermediate, {}, {}, false); });
+  };
+  CalibrationSettings bad = in;
+  bad.externalsOptimType = 5;
+  EXPECT_EQ(refusal(bad), "invalid map<K, T> key");
+  bad = in;
+  bad.leverarmOptimType = 4;
+  EXPECT_EQ(refusal(bad), "invalid map<K, T> key");
+  bad = in;
+  bad.internalsOptimStrategy = 3;
+  EXPECT_EQ(refusal(bad), "invalid map<K, T> key");
+  bad = in;
+  bad.internalsOptimType = -1;
+  EXPECT_EQ(refusal(bad), "invalid map<K, T> key");
+  bad = in;
+  bad.rigOptimizationType = 4;  // even without rig captures
+  EXPECT_EQ(refusal(bad), "Unknown rig optimization type");
+  bad = in;
+  bad.sensorSpecificSettings[10].rigOptimizationType = 4;
+  EXPECT_EQ(messageOf([&] { makeInitialProcessingSettings(bad, resources, intermediate, {10}, {10}, false); }),
+            "Unknown rig optimization type");
+}
+
+TEST(CalibrationEntrySettings, DepthProvidersHandedOnWithTheirConfidence) {
+  EXPECT_FALSE(makeDepthInputs(std::nullopt));
+  ApiDepthInputs depth;
+  std::string asked;
+  depth.depthMap = [&asked](const std::string& path) -> std::optional<ApiDepthMap> {
+    asked = path;
+    return ApiDepthMap::Constant(2, 3, 4.5f);
+  };
+  depth.confidenceMap = [](const std::string&) -> std::optional<ApiConfidenceMap> { return std::nullopt; };
+  const std::optional<DepthInputs> inputs = makeDepthInputs(depth);
+  ASSERT_TRUE(inputs);
+  EXPECT_EQ(inputs->confidenceThreshold, 1.5);
+  const auto map = inputs->depthMap("/photos/1.jpg");
+  ASSERT_TRUE(map);
+  EXPECT_EQ(map->cols(), 3);
+  EXPECT_EQ((*map)(1, 2), 4.5f);
+  EXPECT_EQ(asked, "/photos/1.jpg");
+  EXPECT_FALSE(inputs->confidenceMap("/photos/1.jpg"));
 }
 
 TEST(CalibrationEntrySettings, UnreliableGpsAfterARunOfOneSensor) {
   const Eigen::Vector3d coarse(0.03, 0.01, 0.01), fine(0.02, 0.02, 0.0275);
-  std::vector<api::Capture> captures;
+  std::vector<Capture> captures;
   for (int i = 0; i < 99; ++i) captures.push_back(capture(1, i, coarse));
   EXPECT_FALSE(detectUnreliableGps(captures));
   captures.push_back(capture(1, 99));  // without geolocation: neither breaks nor extends
@@ -195,73 +371,307 @@ TEST(CalibrationEntrySettings, UnreliableGpsAfterARunOfOneSensor) {
 }
 
 TEST(CalibrationEntryInputs, CanonicalOrderAndConversion) {
-  api::Capture rig = capture(5, 1, Eigen::Vector3d(2, 3, 4));
-  api::ImageRecord second = rig.images[0];
-  second.sensor.id = 4;
-  second.path = "/photos/rig-second.jpg";
-  rig.images.push_back(second);
-  rig.referenceImageIndex = 0;
-  std::vector<api::Capture> captures{capture(7, 3, Eigen::Vector3d(5, 5, 10)), rig, capture(7, 2)};
+  Capture rig = rigCapture({9, 4}, 0, 1);
+  rig.position = PositionPrior{Eigen::Vector3d(1, 2, 3), Eigen::Vector3d(2, 3, 4)};
+  rig.height = 12.5;
+  std::vector<Capture> captures{capture(7, 3, Eigen::Vector3d(5, 5, 10)), rig, capture(7, 2)};
+  captures[0].orientation = OrientationPrior{Eigen::Vector3d(4.0, 0.0, -4.0), Eigen::Vector3d(0.1, 0.2, 0.3)};
+  captures[2].time = 3.0;  // the same time as capture 3: input order kept
   captures = orderCaptures(captures);
   ASSERT_EQ(captures.size(), 3u);
-  EXPECT_EQ(captures[0].captureValue, 1u);  // smallest sensor 4
+  EXPECT_EQ(captures[0].time, 1.0);  // smallest sensor 4
   EXPECT_EQ(captures[0].images[0].sensor.id, 4u);
   EXPECT_EQ(captures[0].referenceImageIndex, 1u);  // follows its image
-  EXPECT_EQ(captures[1].captureValue, 2u);
-  EXPECT_EQ(captures[2].captureValue, 3u);
+  EXPECT_EQ(captures[1].images[0].path, "/photos/3.jpg");
+  EXPECT_EQ(captures[2].images[0].path, "/photos/2.jpg");
+  EXPECT_EQ(collectSensorIds(captures), (std::set<uint64_t>{4, 7, 9}));
+  EXPECT_EQ(collectRigSensorIds(captures), (std::set<uint64_t>{4, 9}));
+  const std::map<uint64_t, uint64_t> ids = mapImageIdsToIndices(captures);
+  EXPECT_EQ(ids, (std::map<uint64_t, uint64_t>{{1000, 1}, {1001, 0}, {103, 2}, {102, 3}}));
 
-  const CameraImageVector cameras = makeCameraImageVector(captures);
-  ASSERT_EQ(cameras.size(), 3u);
-  EXPECT_EQ(cameras[0].sensorId(), 5u);
+  const std::map<uint64_t, RigSecondaryProcType> rigTypes{{4, RigSecondaryProcType::optRotRel},
+                                                          {9, RigSecondaryProcType::optRotRel}};
+  const CameraImageVector cameras = makeCameraImageVector(captures, rigTypes);
+  ASSERT_EQ(cameras.size(), 4u);
+  ASSERT_EQ(cameras.rigs.size(), 1u);
+  EXPECT_EQ(cameras.rigs[0].name, "9");
+  EXPECT_EQ(cameras.rigs[0].referenceSensorId, 9u);
+  ASSERT_EQ(cameras.rigs[0].relatives.size(), 1u);
+  EXPECT_EQ(cameras.rigs[0].relatives[0].sensorId, 4u);
+  EXPECT_EQ(cameras.rigs[0].relatives[0].translation, Eigen::Vector3d(0.02, 0, 0));
+  EXPECT_EQ(cameras[0].sensorId(), 4u);
+  EXPECT_EQ(cameras[0].rigIndex, 0);
+  EXPECT_EQ(cameras[0].rigCameraIndex, 0);  // secondary before the reference
+  EXPECT_EQ(cameras[1].rigCameraIndex, -1);
+  EXPECT_EQ(cameras[0].rigReferenceImage, 1);
+  EXPECT_EQ(cameras[2].rigIndex, -1);
   EXPECT_EQ(cameras[0].geolocationAccuracy.x(), 3.0);  // the larger of x and y
   EXPECT_EQ(cameras[0].geolocationAccuracy.z(), 4.0);
-  EXPECT_FALSE(cameras[1].hasGeolocation());
-  EXPECT_EQ(cameras[1].geolocationAccuracy.x(), 5.0);
+  EXPECT_EQ(cameras[1].geolocation, Eigen::Vector3d(1, 2, 3));
+  EXPECT_EQ(cameras[1].camera->externals().position(), Eigen::Vector3d(1, 2, 3));
+  EXPECT_FALSE(cameras[3].hasGeolocation());
+  EXPECT_EQ(cameras[3].geolocationAccuracy.x(), 5.0);
   EXPECT_EQ(cameras[2].geolocation.x(), 30.0);
+  // Angles wrapped once into [-pi, pi]; the initial rotation is the prior's, transposed.
+  const OpkPrior& prior = cameras[2].orientationPrior;
+  EXPECT_TRUE(prior.valid);
+  EXPECT_NEAR(prior.omegaRadians(), 4.0 - 2 * M_PI, 1e-12);
+  EXPECT_NEAR(prior.kappaRadians(), 2 * M_PI - 4.0, 1e-12);
+  EXPECT_NEAR(prior.phiAccuracyRadians(), 0.2, 1e-12);
+  Rotation expected;
+  expected.setInverseAngles(prior.omegaRadians(), prior.phiRadians(), prior.kappaRadians());
+  EXPECT_TRUE(cameras[2].camera->externals().rotation().matrix().isApprox(expected.matrix(), 1e-12));
+  EXPECT_FALSE(cameras[3].orientationPrior.valid);
+  EXPECT_EQ(cameras[2].camera->imageId(), 103u);
   for (const CameraImage& image : cameras.images) EXPECT_EQ(image.status, Enabled);
 
+  const HeightMap heights = makeImageHeights(captures);
+  EXPECT_EQ(heights.at(0), 12.5);
+  EXPECT_EQ(heights.at(1), 12.5);
+  EXPECT_EQ(heights.at(3), 0.0);
   const BandNameMap names = makeBandNames(captures);
   EXPECT_EQ(names.at(7), (std::vector<std::string>{"R", "unknown", "B"}));
+  EXPECT_EQ(makeGeoCorrections(captures).size(), 3u);
+  const auto infos = makeFeatureExtractionImageInfos(captures);
+  ASSERT_EQ(infos.size(), 4u);
+  EXPECT_EQ(infos[2].path, "/photos/3.jpg");
+  EXPECT_EQ(infos[0].sensorId, 4u);
+
+  // A rig sensor without its processing type, and a shutter type outside the table.
+  EXPECT_EQ(messageOf([&] { makeCameraImageVector(captures, {{9, RigSecondaryProcType::none}}); }),
+            "invalid map<K, T> key");
+  std::vector<Capture> rolling{capture(7, 1)};
+  rolling[0].images[0].shutterType = 2;
+  EXPECT_EQ(messageOf([&] { makeCameraImageVector(rolling, {}); }), "invalid map<K, T> key");
+  rolling[0].images[0].shutterType = 1;
+  EXPECT_TRUE(makeCameraImageVector(rolling, {}).hasRollingShutter());
+}
+
+TEST(CalibrationEntryInputs, RigsShareTheirRecordAndNumberTheirSecondaries) {
+  std::vector<Capture> captures{rigCapture({1, 2, 3}, 1, 1), rigCapture({1, 2, 3}, 1, 2), rigCapture({1, 5}, 0, 3)};
+  std::map<uint64_t, RigSecondaryProcType> types;
+  for (const uint64_t sensor : {1, 2, 3, 5}) types[sensor] = RigSecondaryProcType::none;
+  CameraImageVector cameras = makeCameraImageVector(orderCaptures(captures), types);
+  ASSERT_EQ(cameras.rigs.size(), 2u);
+  ASSERT_EQ(cameras.size(), 8u);
+  EXPECT_EQ(cameras[0].rigCameraIndex, 0);
+  EXPECT_EQ(cameras[1].rigCameraIndex, -1);
+  EXPECT_EQ(cameras[2].rigCameraIndex, 1);
+  EXPECT_EQ(cameras[3].rigIndex, 0);  // the second capture of the same sensors
+  EXPECT_EQ(cameras[4].rigReferenceImage, 4);
+  EXPECT_EQ(cameras[6].rigIndex, 1);
+  // Secondaries of sensors processed as none take no part in pairing.
+  EXPECT_TRUE(cameras[0].excludedFromPairing);
+  EXPECT_FALSE(cameras[1].excludedFromPairing);
+  EXPECT_EQ(rigKey(captures[0]), rigKey(rigCapture({3, 1, 2}, 0, 9)));
+  EXPECT_NE(rigKey(captures[0]), rigKey(captures[2]));
+
+  // A secondary without relatives.
+  Capture broken = rigCapture({1, 2}, 0, 4);
+  broken.images[1].sensor.rigRelativePosition.reset();
+  EXPECT_EQ(collectRigSensorIds({broken}), std::set<uint64_t>{});
+  EXPECT_EQ(messageOf([&] { makeRig(broken); }), "Capture does not have rig relatives");
+}
+
+TEST(CalibrationEntryInputs, PixelRangesAndWeightsOfEachSensorAndPixelType) {
+  std::vector<Capture> captures{capture(7, 1), capture(7, 2), capture(7, 3), capture(8, 4)};
+  captures[0].images[0].pixelType = ioimage::PixelType::UInt16;
+  captures[0].images[0].pixelRange = PixelRange{0, 4095};
+  captures[1].images[0].pixelRange = PixelRange{10, 200};
+  captures[2].images[0].bands = {{"R", 0.5}, {"G", 0.25}, {"B", 0.125}, {"N", 0.125}};
   const PixelRangeMap ranges = makePixelRangesAndWeights(captures);
-  EXPECT_FLOAT_EQ(ranges.at(7).weightsToObtainLuminance[1], 0.5f);
-  EXPECT_EQ(makeGeoCorrections(captures).size(), 2u);
-  EXPECT_EQ(makeFeatureExtractionImageInfos(captures)[2].path, "/photos/3.jpg");
+  ASSERT_EQ(ranges.size(), 2u);
+  const auto& seven = ranges.at(7);
+  EXPECT_EQ(seven.weights, (std::vector<double>{0.5, 0.25, 0.125, 0.125}));  // the last image's four bands
+  ASSERT_EQ(seven.pixelRanges.count(2), 1u);
+  EXPECT_EQ(std::get<ioimage::PixelRange>(seven.pixelRanges.at(2)).max, 4095.0f);
+  EXPECT_EQ(seven.pixelRanges.count(0), 0u);  // the last 8-bit image gave none
+  // What keypoint extraction reads an image with: the range given, else the type's full one.
+  const auto sixteen = ioimage::converters::makePixelRangeAndWeights(ioimage::PixelType::UInt16, seven);
+  EXPECT_EQ(std::get<ioimage::PixelRange>(sixteen.range).max, 4095.0f);
+  const auto eight = ioimage::converters::makePixelRangeAndWeights(ioimage::PixelType::UInt8, ranges.at(8));
+  EXPECT_EQ(std::get<ioimage::PixelRange>(eight.range).max, 255.0f);
+  EXPECT_EQ(makeFeatureExtractionImageInfos(captures)[0].pixelType, 2);
+}
+
+TEST(CalibrationEntryInputs, ControlPointsAndConstraintsConverted) {
+  ControlPointConstraints in;
+  GroundControlPoint g;
+  g.marks = {{101, Mark{10, 20, 2}}, {100, Mark{30, 40, 1}}};
+  g.position = Eigen::Vector3d(1, 2, 3);
+  g.uncertainties = Eigen::Vector3d(0.02, 0.03, 0.05);
+  in.controlPoints["G"] = g;
+  TiePoint t;
+  t.marks = {{100, Mark{5, 6, 1}}, {102, Mark{7, 8, 3}}};
+  in.controlPoints["T"] = t;
+  in.scaleConstraints["S"] = ScaleConstraint{"T", "G", 12.0, 0.1};
+  in.orientationConstraints["O"] = OrientationConstraint{"G", "T", 2, M_PI / 180.0};
+  const std::map<uint64_t, uint64_t> indices{{100, 4}, {101, 0}, {102, 2}};
+  EXPECT_NO_THROW(validateControlPointConstraints(in, indices));
+  const ControlPointRecords out = makeControlPointConstraints(in, indices);
+  ASSERT_EQ(out.controlPoints.size(), 2u);
+  const PointTrackControl& gcp = out.controlPoints[0];
+  EXPECT_EQ(gcp.label, "G");
+  EXPECT_EQ(gcp.number, 0u);
+  EXPECT_EQ(gcp.id, -1);
+  EXPECT_EQ(gcp.type, GCP3D);
+  EXPECT_EQ(toString(gcp.type), "3DGCP");
+  EXPECT_EQ(gcp.referencePosition, Eigen::Vector3d(1, 2, 3));
+  EXPECT_EQ(gcp.position, Eigen::Vector3d(1, 2, 3));
+  EXPECT_EQ(gcp.accuracy, Eigen::Vector3d(0.02, 0.03, 0.05));
+  EXPECT_TRUE(gcp.active && gcp.measured && gcp.useInBundle);
+  ASSERT_EQ(gcp.observations.size(), 2u);
+  EXPECT_EQ(gcp.observations[0].imageIndex, 4);  // id 100 first
+  EXPECT_EQ(gcp.observations[1].pixel, Eigen::Vector2d(10, 20));
+  EXPECT_EQ(gcp.observations[1].scale, 2.0);
+  EXPECT_EQ(gcp.observations[1].reprojectionWeight, 1.0);
+  const PointTrackControl& mtp = out.controlPoints[1];
+  EXPECT_EQ(toString(mtp.type), "MTP");
+  EXPECT_EQ(mtp.number, 1u);
+  EXPECT_FALSE(mtp.active || mtp.measured);
+  EXPECT_EQ(mtp.accuracy, Eigen::Vector3d::Zero());
+  ASSERT_EQ(out.scaleConstraints.size(), 1u);
+  EXPECT_EQ(out.scaleConstraints[0].firstPoint, 1u);
+  EXPECT_EQ(out.scaleConstraints[0].secondPoint, 0u);
+  EXPECT_EQ(out.scaleConstraints[0].distance, 12.0);
+  EXPECT_EQ(out.scaleConstraints[0].distanceAccuracy, 0.1);
+  EXPECT_EQ(out.scaleConstraints[0].name, "S");
+  ASSERT_EQ(out.orientationConstraints.size(), 1u);
+  EXPECT_EQ(out.orientationConstraints[0].axis, 3);
+  EXPECT_NEAR(out.orientationConstraints[0].angleAccuracyDegrees, 1.0, 1e-12);
+  EXPECT_NEAR(out.orientationConstraints[0].cosineTolerance, 1.0 - std::cos(M_PI / 180.0), 1e-15);
+  EXPECT_EQ(makeControlPointConstraints({}, {}).controlPoints.size(), 0u);
+}
+
+TEST(CalibrationEntryInputs, ControlPointRules) {
+  const std::map<uint64_t, uint64_t> indices{{1, 0}, {2, 1}};
+  const auto gcp = [](std::map<uint64_t, Mark> marks, Eigen::Vector3d sigma) {
+    GroundControlPoint g;
+    g.marks = std::move(marks);
+    g.uncertainties = sigma;
+    return g;
+  };
+  const Eigen::Vector3d ok(0.02, 0.02, 0.05);
+  const std::map<uint64_t, Mark> two{{1, Mark{}}, {2, Mark{}}};
+  struct Case { ControlPointConstraints constraints; std::string message; };
+  std::vector<Case> cases;
+  const auto add = [&cases](ControlPointConstraints c, std::string message) { cases.push_back({std::move(c), std::move(message)}); };
+  ControlPointConstraints base;
+  base.controlPoints["A"] = gcp(two, ok);
+  base.controlPoints["B"] = TiePoint{two};
+  add(base, "");
+  ControlPointConstraints c = base;
+  c.controlPoints["G1"] = gcp({{1, Mark{}}}, ok);
+  add(c, "Control point 'G1': Tie point has only 1 marks");
+  c = base;
+  c.controlPoints["T1"] = TiePoint{{{1, Mark{}}, {17, Mark{}}}};
+  add(c, "Control point 'T1': Tie point has non-existing camera ID 17");
+  c = base;
+  c.controlPoints["T2"] = TiePoint{{{1, Mark{}}, {2, Mark{0, 0, 1e-6}}}};
+  add(c, "Control point 'T2': Tie point scale must be strictly positive.");
+  c = base;
+  c.controlPoints["G2"] = gcp(two, Eigen::Vector3d(0.02, 0.02, 0));
+  add(c, "Control point 'G2': Tie point uncertainty sigma must be strictly positive.");
+  c = base;
+  c.scaleConstraints["S"] = ScaleConstraint{"X", "A", 1, 1};
+  add(c, "Control point X in scale constraint S does not exist.");
+  c.scaleConstraints["S"] = ScaleConstraint{"A", "Y", 1, 1};
+  add(c, "Control point Y in scale constraint S does not exist.");
+  c.scaleConstraints["S"] = ScaleConstraint{"A", "A", 1, 1};
+  add(c, "Scale constraint S has identical control points: A");
+  c.scaleConstraints["S"] = ScaleConstraint{"A", "B", 0, 1};
+  add(c, "Scale constraint S must be strictly positive.");
+  c.scaleConstraints["S"] = ScaleConstraint{"A", "B", 1, std::nan("")};
+  add(c, "Uncertainties in scale constraint S must be strictly positive.");
+  c = base;
+  c.orientationConstraints["O"] = OrientationConstraint{"X", "A", 0, 1};
+  add(c, "Control point X in orientation constraint O does not exist.");
+  c.orientationConstraints["O"] = OrientationConstraint{"A", "Y", 0, 1};
+  add(c, "Control point Y in orientation constraint O does not exist.");
+  c.orientationConstraints["O"] = OrientationConstraint{"A", "A", 0, 1};
+  add(c, "Orientation constraint O has identical control points.A");
+  c.orientationConstraints["O"] = OrientationConstraint{"A", "B", 3, 1};
+  add(c, "Orientation constraint O has invalid axis 3");
+  c.orientationConstraints["O"] = OrientationConstraint{"A", "B", -1, 1};
+  add(c, "Orientation constraint O has invalid axis -1");
+  c.orientationConstraints["O"] = OrientationConstraint{"A", "B", 2, 0};
+  add(c, "Uncertainties in orientation constraint O must be strictly positive.");
+  for (const Case& k : cases)
+    EXPECT_EQ(messageOf([&] { validateControlPointConstraints(k.constraints, indices); }), k.message) << k.message;
+
+  EXPECT_EQ(messageOf([] { validateSensorSpecificSettings({7}, {{7, {}}}); }), "");
+  EXPECT_EQ(messageOf([] { validateSensorSpecificSettings({7}, {{7, {}}, {8, {}}}); }),
+            "Sensor specific settings for sensor 8 set, but sensor not present in input cameras.");
+  EXPECT_TRUE(isStrictlyPositive(Eigen::Vector3d(2e-6, 1, 1)));
+  EXPECT_FALSE(isStrictlyPositive(Eigen::Vector3d(1e-6, 1, 1)));
+  EXPECT_FALSE(isStrictlyPositive(std::numeric_limits<double>::infinity()));
+}
+
+// Through the entry, in the order the rules are applied: the captures, then the control points
+// against the images' ids, then the per-sensor settings; each refusal before any phase.
+TEST(CalibrationEntryInputs, ControlPointsAndSensorSettingsRefusedThroughTheEntry) {
+  TempFolder folder("calibration_entry_controls");
+  fs::create_directories(folder.path / "work");
+  const fs::path photo = folder.path / "a.jpg";
+  std::ofstream(photo) << "not really";
+  std::vector<Capture> captures{capture(7, 1), capture(7, 2)};
+  for (Capture& c : captures) c.images[0].path = photo.string();
+  Resources resources;
+  resources.maxRamMB = 100;
+  resources.workspace = (folder.path / "work").string();
+  ControlPointConstraints controls;
+  controls.controlPoints["T1"] = TiePoint{{{101, Mark{}}, {17, Mark{}}}};
+  CalibrationSettings settings;
+  settings.sensorSpecificSettings[8] = SensorSpecificSettings{};
+  int asked = 0;
+  const ProgressCallback progress = [&asked](CalibrateStep, double) {
+    ++asked;
+    return Feedback{};
+  };
+  const auto errorOf = [&](const ControlPointConstraints& c, const CalibrationSettings& s) {
+    const CalibrationOutput out = calibrate(captures, c, s, resources, {}, std::nullopt, progress, {});
+    const auto* error = std::get_if<Error>(&out.result);
+    return error ? error->message : std::string("no error");
+  };
+  EXPECT_EQ(errorOf(controls, settings), "Control point 'T1': Tie point has non-existing camera ID 17");
+  controls.controlPoints["T1"] = TiePoint{{{101, Mark{}}, {102, Mark{}}}};
+  EXPECT_EQ(errorOf(controls, settings),
+            "Sensor specific settings for sensor 8 set, but sensor not present in input cameras.");
+  EXPECT_EQ(asked, 0);
+  EXPECT_TRUE(fs::is_empty(folder.path / "work"));
 }
 
 TEST(CalibrationEntryInputs, ResourcesAndWorkspaceRules) {
   TempFolder folder("calibration_entry_resources");
-  api::Resources resources;
+  Resources resources;
   resources.maxCPUs = 1;
   resources.maxRamMB = 100;
-  resources.resultsFolder = folder.path.string();
+  resources.workspace = folder.path.string();
   EXPECT_NO_THROW(validateResources(resources));
   fs::create_directories(folder.path / "inner");  // one empty subfolder is enough
+  const std::string w = folder.path.string();
+  EXPECT_EQ(messageOf([&] { validateResources(resources); }), "Workspace " + w + " is not empty.");
   std::ofstream(folder.path / "file.txt") << "x";
   struct Case { uint64_t cpus, ram; std::string workspace, message; };
-  const std::string w = folder.path.string();
   const Case cases[] = {
-      {0, 100, w, "Input setting maxCPUs must be greater than zero."},
+      {0, 100, w + "/missing", "Input setting maxCPUs must be greater than zero."},
       {1, 0, w, "Input setting maxRamMB must be greater than zero."},
       {1, 100, w + "/missing", "Workspace " + w + "/missing does not exist."},
+      {1, 100, "", "Workspace  does not exist."},
       {1, 100, w + "/file.txt", "Workspace " + w + "/file.txt is not a directory."},
       {1, 100, w, "Workspace " + w + " is not empty."},
   };
   for (const Case& c : cases) {
     resources.maxCPUs = c.cpus;
     resources.maxRamMB = c.ram;
-    resources.resultsFolder = c.workspace;
-    try {
-      validateResources(resources);
-      ADD_FAILURE() << c.message;
-    } catch (const std::runtime_error& e) {
-      EXPECT_EQ(e.what(), c.message);
-    }
+    resources.workspace = c.workspace;
+    EXPECT_EQ(messageOf([&] { validateResources(resources); }), c.message);
   }
   // Through the entry: the error, no reported paths, the progress callback never asked.
   int asked = 0;
   const auto out = calibrate({capture(1, 0)}, {}, {}, resources, {}, std::nullopt,
-                             [&asked](api::CalibrateStep, double) { ++asked; return api::Feedback{}; }, {});
-  const auto* error = std::get_if<api::Error>(&out.result);
+                             [&asked](CalibrateStep, double) { ++asked; return Feedback{}; }, {});
+  const auto* error = std::get_if<Error>(&out.result);
   ASSERT_NE(error, nullptr);
   EXPECT_EQ(error->message, "Workspace " + w + " is not empty.");
   EXPECT_FALSE(out.featuresPath);
@@ -272,43 +682,62 @@ TEST(CalibrationEntryInputs, ImageRules) {
   TempFolder folder("calibration_entry_images");
   const fs::path photo = folder.path / "a.jpg";
   std::ofstream(photo) << "not really";
-  const auto with = [&](const std::string& path, std::vector<std::pair<std::optional<std::string>, double>> bands) {
-    api::Capture c = capture(1, 0);
-    c.images[0].path = path;
-    c.images[0].bandWeights = std::move(bands);
-    return std::vector<api::Capture>{c};
-  };
   const std::string p = photo.string();
-  struct Case { std::vector<api::Capture> captures; std::string message; };
-  const Case cases[] = {
-      {with(p, {{"R", 1.0}}), ""},
-      {with(p, {{"R", 0.0}, {"G", 1.0}}), ""},
-      {with(p + ".missing", {{"R", 1.0}}), "Image " + p + ".missing does not exist."},
-      {with(folder.path.string(), {{"R", 1.0}}), "Image " + folder.path.string() + " is a directory."},
-      {with(p, {}), "Empty bands in image " + p},
-      {with(p, {{"R", 1.5}}), "Invalid weight in image " + p},
-      {with(p, {{"R", std::nan("")}}), "Invalid weight in image " + p},
+  const auto with = [&](std::function<void(Capture&)> change) {
+    Capture c = capture(1, 0);
+    c.images[0].path = p;
+    c.images[0].bands = {{"R", 1.0}};
+    change(c);
+    return std::vector<Capture>{c};
   };
-  auto noPixelSize = with(p, {{"R", 1.0}});
-  noPixelSize[0].images[0].sensor.pixelSize = 0.0;
-  try {
-    validateCaptureImages(noPixelSize);
-    ADD_FAILURE() << "pixel size 0 passed";
-  } catch (const std::runtime_error& e) {
-    EXPECT_EQ(e.what(), "Invalid pixel size for image " + p);
-  }
-  for (const Case& c : cases) {
-    if (c.message.empty()) {
-      EXPECT_NO_THROW(validateCaptureImages(c.captures));
-      continue;
-    }
-    try {
-      validateCaptureImages(c.captures);
-      ADD_FAILURE() << c.message;
-    } catch (const std::runtime_error& e) {
-      EXPECT_EQ(e.what(), c.message);
-    }
-  }
+  struct Case { std::vector<Capture> captures; std::string message; };
+  const Case cases[] = {
+      {with([](Capture&) {}), ""},
+      {with([](Capture& c) { c.images[0].bands = {{"R", 0.0}, {"G", 1.0}}; }), ""},
+      {with([&](Capture& c) { c.images[0].path = p + ".missing"; }), "Image " + p + ".missing does not exist."},
+      {with([&](Capture& c) { c.images[0].path = folder.path.string(); }),
+       "Image " + folder.path.string() + " is a directory."},
+      {with([](Capture& c) { c.images[0].multiPage = 1; }), "Image " + p + " is multi-page, not supported."},
+      {with([](Capture& c) { c.images[0].pixelRange = PixelRange{0, 255}; }), ""},
+      {with([](Capture& c) { c.images[0].pixelRange = PixelRange{-1, 255}; }), "Invalid pixel range for image " + p},
+      {with([](Capture& c) {
+         c.images[0].pixelType = ioimage::PixelType::UInt16;
+         c.images[0].pixelRange = PixelRange{0, 4095};
+       }),
+       ""},
+      {with([](Capture& c) { c.images[0].sensor.pixelSize = 0.0; }), "Invalid pixel size for image " + p},
+      {with([](Capture& c) { c.images[0].bands.clear(); }), "Empty bands in image " + p},
+      {with([](Capture& c) { c.images[0].bands = {{"R", 1.0000001}}; }), "Invalid weight in image " + p},
+      {with([](Capture& c) { c.images[0].bands = {{"R", std::nan("")}}; }), "Invalid weight in image " + p},
+      {with([](Capture& c) { c.images[0].shutterType = 1; }), ""},
+      {with([](Capture& c) {
+         c.images[0].shutterType = 1;
+         c.images.push_back(c.images[0]);
+       }),
+       "Rolling shutter is not supported in rigs."},
+      {with([](Capture& c) { c.position = PositionPrior{Eigen::Vector3d::Zero(), Eigen::Vector3d(2e-6, 1, 1)}; }), ""},
+      {with([](Capture& c) { c.position = PositionPrior{Eigen::Vector3d::Zero(), Eigen::Vector3d(1e-6, 1, 1)}; }),
+       "Position uncertainties must be positive."},
+      {with([](Capture& c) { c.orientation = OrientationPrior{Eigen::Vector3d::Zero(), Eigen::Vector3d(1, 0, 1)}; }),
+       "Rotation uncertainties must be positive."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(messageOf([&] { validateCaptures(c.captures); }), c.message) << c.message;
+  EXPECT_EQ(messageOf([] { validateCaptures({Capture{}}); }), "");  // a capture without images passes here
+
+  // Before ordering: captures without images or without a reference image are refused.
+  const auto shaped = [](std::size_t images, uint64_t reference) {
+    Capture c;
+    c.images.resize(images);
+    c.referenceImageIndex = reference;
+    return c;
+  };
+  EXPECT_EQ(messageOf([&] { validateCaptureShapes({shaped(1, 0), shaped(3, 2)}); }), "");
+  EXPECT_EQ(messageOf([&] { validateCaptureShapes({shaped(1, 0), shaped(0, 0)}); }), "Capture 1 has no images");
+  EXPECT_EQ(messageOf([&] { validateCaptureShapes({shaped(2, 2)}); }), "Capture 0 names no reference image");
+  const auto out = calibrate({shaped(2, 2)}, {}, {}, {}, {}, std::nullopt, {}, {});
+  const auto* error = std::get_if<Error>(&out.result);
+  ASSERT_NE(error, nullptr);
+  EXPECT_EQ(error->message, "Capture 0 names no reference image");
 }
 
 #include "kwarel_calibration_impl/InputSummary.h"
@@ -320,13 +749,13 @@ TEST(InputSummary, SensorPriorsRigsControlPointsAndImages) {
   CameraImageVector cameras;
   for (int i = 0; i < 2; ++i) {
     CameraImage image("/p/IMG_" + std::to_string(i) + ".jpg", CalibCamera(lens, 10 + i, ShutterModel::GlobalShutter),
-                      5, 10, OrientationPrior(), 0.0, true);
+                      5, 10, OpkPrior(), 0.0, true);
     image.status = i == 0 ? Enabled : Disabled;
     cameras.images.push_back(std::move(image));
   }
   const SensorModels sensors{cameras[0].camera->internalsHandle()};
   PixelRangeMap ranges;
-  ranges[7].weightsToObtainLuminance = Eigen::Vector3f(0.25f, 0.5f, 0.25f);
+  ranges[7].weights = {0.25, 0.5, 0.25};
   const BandNameMap names{{7, {"R", "G", "B"}}};
   std::vector<std::string> lines;
   const LogFunction log = [&lines](const std::string& t) { lines.push_back(t); };
@@ -419,7 +848,7 @@ TEST(SettingsLog, EveryLineInOrderWithItsChannel) {
 
 TEST(TiePointStep, AutomaticTiePointsBecomeIntersectionTiePoints) {
   const std::map<uint64_t, std::size_t> byId{{100, 0}, {103, 3}, {101, 1}};
-  std::vector<api::AutomaticTiePoint> points(2);
+  std::vector<AutomaticTiePoint> points(2);
   points[0].id = 4294967295u;
   points[0].observations = {{103, 1.5f, 2.5f, {{0.5f, 0.25f}}}, {100, 3.0f, 4.0f, {}}};
   points[1].id = 7;
@@ -444,11 +873,11 @@ TEST(TiePointStep, AutomaticTiePointsBecomeIntersectionTiePoints) {
 
 TEST(TiePointStep, AdapterAnswersAndFeedbackLevels) {
   EXPECT_FALSE(makeTiePointAdapter({}));
-  const api::TiePointCallback error = [](const auto&, const api::Feedback&) -> api::TiePointAnswer {
-    return api::Error{"no segments"};
+  const TiePointCallback error = [](const auto&, const Feedback&) -> TiePointAnswer {
+    return Error{"no segments"};
   };
-  const api::TiePointCallback cancelled = [](const auto&, const api::Feedback&) -> api::TiePointAnswer {
-    return api::Cancelled{};
+  const TiePointCallback cancelled = [](const auto&, const Feedback&) -> TiePointAnswer {
+    return Cancelled{};
   };
   try {
     makeTiePointAdapter(error)({}, {});
@@ -464,14 +893,14 @@ TEST(TiePointStep, AdapterAnswersAndFeedbackLevels) {
   CameraImageVector cameras;
   for (int i = 0; i < 3; ++i)
     cameras.images.emplace_back("/p/" + std::to_string(i) + ".jpg",
-                                CalibCamera(lens, 100 + i, ShutterModel::GlobalShutter), 5, 10, OrientationPrior(),
+                                CalibCamera(lens, 100 + i, ShutterModel::GlobalShutter), 5, 10, OpkPrior(),
                                 0.0, true);
   std::vector<std::pair<uint64_t, uint64_t>> asked;
-  const api::TiePointCallback found = [&asked](const auto& pairs, const api::Feedback& feedback) -> api::TiePointAnswer {
+  const TiePointCallback found = [&asked](const auto& pairs, const Feedback& feedback) -> TiePointAnswer {
     asked = pairs;
     feedback.log(25, "dropped");
     feedback.log(50, "critical");
-    api::ITPsAndSegmentGraphs answer;
+    ITPsAndSegmentGraphs answer;
     answer.tiePoints.resize(1);
     answer.tiePoints[0].observations = {{100, 1, 1, {}}, {102, 2, 2, {}}};
     answer.segmentGraphs[100].junctions.push_back({1.0f, 2.0f, 0.5f});

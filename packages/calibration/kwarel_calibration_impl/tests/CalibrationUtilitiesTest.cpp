@@ -17,7 +17,7 @@ CameraImageVector twoCameras(const Eigen::Vector3d& c0, const Eigen::Vector3d& c
     PerspectiveCamera3 lens(300, 200, 150, 0.0, 0.0, 0.0, 400, 300);
     lens.setId(1);
     cameras.images.emplace_back("/p/" + std::to_string(i) + ".jpg", CalibCamera(lens, 10 + i, ShutterModel::GlobalShutter),
-                                3.0, 6.0, OrientationPrior(), 0.0, true);
+                                3.0, 6.0, OpkPrior(), 0.0, true);
     cameras[i].status = Enabled;
     const Eigen::Vector3d c = i == 0 ? c0 : i == 1 ? c1 : Eigen::Vector3d(5, 5, 5);
     const double pose[6] = {0.0, 0.0, 0.0, c.x(), c.y(), c.z()};

@@ -36,7 +36,7 @@ CameraImageVector fourImages() {
     PerspectiveCamera3 lens(300, 200, 150, 0.0, 0.0, 0.0, 400, 300);
     lens.setId(1);
     images.images.emplace_back("/p/" + std::to_string(i) + ".jpg", CalibCamera(lens, 10 + i, ShutterModel::GlobalShutter),
-                               3.0, 6.0, OrientationPrior(), 0.0, true);
+                               3.0, 6.0, OpkPrior(), 0.0, true);
     images[i].status = Enabled;
     images[i].calibrated = true;
     const double pose[6] = {0.1 * i, 0.0, 0.0, 1.0 * i, 2.0, 3.0};

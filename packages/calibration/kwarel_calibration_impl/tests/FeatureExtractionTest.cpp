@@ -327,13 +327,11 @@ struct Job {
       PerspectiveCamera3 lens(300, 200, 150, 0.0, 0.0, 0.0, 400, 300);
       lens.setId(1);
       cameras.images.emplace_back(paths[i], CalibCamera(lens, 50 + i, ShutterModel::GlobalShutter), 3.0, 6.0,
-                                  OrientationPrior(), 0.0, true);
+                                  OpkPrior(), 0.0, true);
       cameras[i].status = Enabled;
       infos.push_back({paths[i], 1, 0});
     }
-    ioimage::converters::PixelRangeAndWeights weights;
-    weights.weightsToObtainLuminance = Eigen::Vector3f(0.299f, 0.587f, 0.114f);
-    ranges[1] = weights;
+    ranges[1].weights = {0.299, 0.587, 0.114};
     settings.maxRamMB = 4000;
     settings.maxCPUs = 2;
     settings.writeWorkFiles = false;

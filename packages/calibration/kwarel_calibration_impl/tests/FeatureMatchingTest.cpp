@@ -36,7 +36,7 @@ struct Scene {
       PerspectiveCamera3 lens(300, 200, 150, 0.0, 0.0, 0.0, 400, 300);
       lens.setId(1);
       cameras.images.emplace_back((dir / ("p" + std::to_string(i) + ".jpg")).string(),
-                                  CalibCamera(lens, 70 + i, ShutterModel::GlobalShutter), 3.0, 6.0, OrientationPrior(),
+                                  CalibCamera(lens, 70 + i, ShutterModel::GlobalShutter), 3.0, 6.0, OpkPrior(),
                                   0.0, true);
       cameras[i].status = Enabled;
       const double pose[6] = {0.0, 0.0, 0.0, static_cast<double>(i), 0.0, 0.0};

@@ -247,14 +247,14 @@ TEST(BlockGeoreferencing, ControlPointsFixABlockByTheirCountAndConstraints) {
     return controls;
   };
   const auto orientation = [](uint64_t a, uint64_t b) {
-    OrientationConstraint c;
+    OrientationConstraintRecord c;
     c.firstPoint = a;
     c.secondPoint = b;
     c.axis = 3;
     return c;
   };
   const auto scale = [](uint64_t a, uint64_t b) {
-    ScaleConstraint c;
+    ScaleConstraintRecord c;
     c.firstPoint = a;
     c.secondPoint = b;
     c.distance = 5.0;

@@ -36,7 +36,7 @@ TEST(GeotagStrategyEndToEnd, BrightonBeachPlacedFromGeotagsAndGimbalAngles) {
   for (CameraImage& image : cameras.images) {
     const auto angles = testphotos::recordedAnglesOfGimbal(image.path);
     ASSERT_TRUE(angles) << image.path;
-    image.orientationPrior = OrientationPrior(angles->x(), angles->y(), angles->z(), Radians, true);
+    image.orientationPrior = OpkPrior(angles->x(), angles->y(), angles->z(), Radians, true);
   }
   const std::vector<Eigen::Vector3d> tags = [&] {
     std::vector<Eigen::Vector3d> out;
@@ -75,7 +75,7 @@ TEST(GeotagStrategyEndToEnd, BrightonBeachPlacedFromGeotagsAndGimbalAngles) {
     logger.error = [&lines](const std::string& t) { lines.push_back("E " + t); };
     logger.debug = [&lines](const std::string& t) { lines.push_back("D " + t); };
     const auto start = std::chrono::steady_clock::now();
-    CalibrateProcessingGeoTag strategy(models, corrections, settings, Resources{4, 0}, placed, controls, initial,
+    CalibrateProcessingGeoTag strategy(models, corrections, settings, ProcessingResources{4, 0}, placed, controls, initial,
                                        steps->matches, *steps->features, [] { return false; }, logger);
     strategy.init();
     const bool result = strategy.calibrate();

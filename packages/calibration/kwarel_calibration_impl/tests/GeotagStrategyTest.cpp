@@ -63,7 +63,7 @@ struct Scene {
       const Eigen::Vector3d c = block.centres[i] + Eigen::Vector3d(shift(random), shift(random), shift(random));
       block.cameras[i].setGeolocation(c.x() + 500.0, c.y() + 500.0, c.z());
       const Eigen::Vector3d angles = recordedAngles(r) + Eigen::Vector3d(turn(random), turn(random), turn(random));
-      block.cameras[i].orientationPrior = OrientationPrior(angles.x(), angles.y(), angles.z(), Radians, true);
+      block.cameras[i].orientationPrior = OpkPrior(angles.x(), angles.y(), angles.z(), Radians, true);
     }
   }
 };
@@ -76,7 +76,7 @@ struct StrategyRun {
   std::unique_ptr<CalibrateProcessingGeoTag> strategy;
   StrategyRun(Scene& scene, const CalibrateProcessingGeoTag::Settings& settings)
       : models{scene.block.cameras[0].camera->internalsHandle()} {
-    strategy = std::make_unique<CalibrateProcessingGeoTag>(models, corrections, settings, Resources{2, 0},
+    strategy = std::make_unique<CalibrateProcessingGeoTag>(models, corrections, settings, ProcessingResources{2, 0},
                                                            scene.block.cameras, controls, scene.block.tracks,
                                                            scene.matches, scene.features, [] { return false; },
                                                            lines.logger);
@@ -120,7 +120,7 @@ TEST(GeotagStrategy, MedianAccuracyIsExactForFewImages) {
     for (std::size_t i = 0; i < c.values.size(); ++i) {
       CameraImage image = synthetic::makeImage(i);
       image.setGeolocation(10.0 + static_cast<double>(i), 20.0, 30.0);
-      image.orientationPrior = OrientationPrior(0, 0, 0, Radians, true);
+      image.orientationPrior = OpkPrior(0, 0, 0, Radians, true);
       image.geolocationAccuracy = Eigen::Vector3d(c.values[i], 1.0, 2.0 * c.values[i]);
       cameras.images.push_back(image);
     }

@@ -31,7 +31,7 @@ struct Block {
       PerspectiveCamera3 lens(300, 200, 150, 0.0, 0.0, 0.0, 400, 300);
       lens.setId(1);
       images.images.emplace_back("/b/" + std::to_string(i) + ".jpg", CalibCamera(lens, 100 + i, ShutterModel::GlobalShutter),
-                                 3.0, 6.0, OrientationPrior(), 0.0, true);
+                                 3.0, 6.0, OpkPrior(), 0.0, true);
       images[i].status = Enabled;
       if (spacing > 0) images[i].setGeolocation(500000.0 + spacing * static_cast<double>(i), 4000000.0, 100.0);
       heights[i] = 0.0;
@@ -139,9 +139,9 @@ TEST(PairGenerator, NoGeolocationRunsNoDistanceRule) {
 
 TEST(PairGenerator, OrientationRemovalKeepsTheLimitAndDropsBeyond) {
   Block block(3, 0.0);
-  block.images[0].setOrientationPrior(OrientationPrior(0.0, 0.0, 0.0, Radians, true));
-  block.images[1].setOrientationPrior(OrientationPrior(0.5, 0.0, 0.0, Radians, true));
-  block.images[2].setOrientationPrior(OrientationPrior(0.0, 0.0, 0.0, Radians, false));
+  block.images[0].setOrientationPrior(OpkPrior(0.0, 0.0, 0.0, Radians, true));
+  block.images[1].setOrientationPrior(OpkPrior(0.5, 0.0, 0.0, Radians, true));
+  block.images[2].setOrientationPrior(OpkPrior(0.0, 0.0, 0.0, Radians, false));
   auto generator = block.generator(onlySequential(2));
   generator.markGeometricPairs();
   const double angle = generator.viewingAngle(0, 1);

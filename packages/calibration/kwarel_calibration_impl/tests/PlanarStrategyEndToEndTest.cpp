@@ -44,7 +44,7 @@ TEST(PlanarStrategyEndToEnd, BrightonBeachRunsToItsEnd) {
   const GeoCorrectionMap corrections;
   PointTrackStructVector rays = steps->tracks;
   {
-    CalibrateProcessingCommon common(Resources{4, 0}, &models, &corrections, 0, &cameras, &rays,
+    CalibrateProcessingCommon common(ProcessingResources{4, 0}, &models, &corrections, 0, &cameras, &rays,
                                      [] { return false; }, &logger);
     common.prepareInitialTracks();
     common.analyseAutomaticTiePoints(100);
@@ -59,7 +59,7 @@ TEST(PlanarStrategyEndToEnd, BrightonBeachRunsToItsEnd) {
   CalibrateProcessingHomography::Settings settings;
   settings.internalsOptimType = {{1, OptimIntType::All}};
   settings.imageRelationPath = (work / "image_relations.kwb").string();
-  CalibrateProcessingHomography strategy(models, corrections, settings, Resources{4, 0}, cameras, controls,
+  CalibrateProcessingHomography strategy(models, corrections, settings, ProcessingResources{4, 0}, cameras, controls,
                                          steps->tracks, *steps->features, steps->matches, relations,
                                          [] { return false; }, logger);
   ASSERT_TRUE(strategy.prepare()) << ::testing::PrintToString(lines);
@@ -116,7 +116,7 @@ TEST(PlanarStrategyEndToEnd, BrightonBeachTwoRunsGiveTheSameBlock) {
   const auto fitRelations = [&](uint64_t threads) {
     CameraImageVector cameras = steps->photos.cameras;
     PointTrackStructVector rays = steps->tracks;
-    CalibrateProcessingCommon common(Resources{threads, 0}, &models, &corrections, 0, &cameras, &rays,
+    CalibrateProcessingCommon common(ProcessingResources{threads, 0}, &models, &corrections, 0, &cameras, &rays,
                                      [] { return false; }, &quiet);
     common.prepareInitialTracks();
     common.analyseAutomaticTiePoints(100);
@@ -151,7 +151,7 @@ TEST(PlanarStrategyEndToEnd, BrightonBeachTwoRunsGiveTheSameBlock) {
     TwoImageRelationMatrix own = relations;
     for (auto& relation : own.relations)
       if (relation) relation = relation->clone();
-    CalibrateProcessingHomography strategy(models, corrections, settings, Resources{threads, 0}, cameras, controls,
+    CalibrateProcessingHomography strategy(models, corrections, settings, ProcessingResources{threads, 0}, cameras, controls,
                                            tracks, *steps->features, matches, own, [] { return false; }, logger);
     EXPECT_TRUE(strategy.prepare());
     EXPECT_TRUE(strategy.run());

@@ -58,7 +58,7 @@ struct Fixture {
       settings.matchesPath = workFolder + "/matches.kwmatch";
     }
     processing = std::make_unique<CameraRigProcessing>(sensors, corrections, CameraInfoMap{{2, {"NIR", "band 2"}}},
-                                                       settings, Resources{2, 0}, cameras, tracks, controls, scales,
+                                                       settings, ProcessingResources{2, 0}, cameras, tracks, controls, scales,
                                                        orientations, [] { return false; }, lines.logger);
   }
 };
@@ -174,7 +174,7 @@ TEST(RigProcessing, MultispectralFlightCaptureAsOneFiveCameraRig) {
     lens.setId(id);
     lens.setNames("RedEdge", band.name);
     CameraImage image((folder / ("IMG_0001_" + std::to_string(k + 1) + ".tif")).string(),
-                      CalibCamera(lens, 700 + k, ShutterModel::GlobalShutter), 3.0, 6.0, OrientationPrior(), 0.0, true);
+                      CalibCamera(lens, 700 + k, ShutterModel::GlobalShutter), 3.0, 6.0, OpkPrior(), 0.0, true);
     image.status = Enabled;
     image.rigIndex = 0;
     image.rigCameraIndex = band.rigCameraIndex == 0 ? -1 : band.rigCameraIndex - 1;
@@ -201,7 +201,7 @@ TEST(RigProcessing, MultispectralFlightCaptureAsOneFiveCameraRig) {
     Lines lines;
     CameraRigProcessing::Settings settings;
     settings.rigOptimization = types;
-    CameraRigProcessing processing(sensors, corrections, info, settings, Resources{1, 0}, cameras, tracks, controls,
+    CameraRigProcessing processing(sensors, corrections, info, settings, ProcessingResources{1, 0}, cameras, tracks, controls,
                                    scales, orientations, [] { return false; }, lines.logger);
     processing.logRigSummary();
     EXPECT_TRUE(Lines::has(lines.info, "Rig 0 <RedEdge>\n ref cam <ID 1 (Blue 1, [ Blue 475 nm ] processing matchOnly"))

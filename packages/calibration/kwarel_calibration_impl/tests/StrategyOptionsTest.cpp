@@ -37,7 +37,7 @@ TEST(StrategyOptions, SmallTests) {
     PerspectiveCamera3 lens(300, 200, 150, 0.0, 0.0, 0.0, 400, 300);
     lens.setId(sensor);
     images.images.emplace_back("/s.jpg", CalibCamera(lens, 1, ShutterModel::GlobalShutter), 3.0, 6.0,
-                               OrientationPrior(), 0.0, true);
+                               OpkPrior(), 0.0, true);
   }
   const auto map = makeInternalsMapForAllSensors(images, OptimIntType::None);
   EXPECT_EQ(map, (std::map<uint64_t, OptimIntType>{{5, OptimIntType::None}, {9, OptimIntType::None}}));

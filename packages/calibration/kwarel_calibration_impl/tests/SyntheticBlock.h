@@ -34,7 +34,7 @@ inline CameraImage makeImage(std::size_t i) {
   PerspectiveCamera3 lens(kFocal, kWidth / 2.0, kHeight / 2.0, 0.0, 0.0, 0.0, kWidth, kHeight);
   lens.setId(1);
   CameraImage image("/synthetic/IMG_" + std::to_string(100 + i) + ".JPG",
-                    CalibCamera(lens, 500 + i, ShutterModel::GlobalShutter), 3.0, 6.0, OrientationPrior(), 0.0, true);
+                    CalibCamera(lens, 500 + i, ShutterModel::GlobalShutter), 3.0, 6.0, OpkPrior(), 0.0, true);
   image.status = Enabled;
   return image;
 }

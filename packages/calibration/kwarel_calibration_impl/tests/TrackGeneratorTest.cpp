@@ -21,7 +21,7 @@ CameraImageVector makeCameras(std::size_t n, int width = 400, int height = 300) 
     PerspectiveCamera3 lens(300, 200, 150, 0.0, 0.0, 0.0, width, height);
     lens.setId(1);
     cameras.images.emplace_back("/photos/IMG_" + std::to_string(i) + ".JPG", CalibCamera(lens, 100 + i, ShutterModel::GlobalShutter),
-                                3.0, 6.0, OrientationPrior(), 0.0, true);
+                                3.0, 6.0, OpkPrior(), 0.0, true);
   }
   return cameras;
 }

@@ -43,7 +43,7 @@ std::optional<double> BundleExternalsPriorProvider::imuCauchyScale() const { ret
 bool BundleExternalsPriorProvider::rotationPrior(const uint64_t& index, bundle::Measurement3& prior) const {
   const CameraImage* image = priorImage(cameras_, index);
   if (!image || !image->orientationPrior.valid) return false;
-  const OrientationPrior& p = image->orientationPrior;
+  const OpkPrior& p = image->orientationPrior;
   const Eigen::Vector3d a(p.omegaRadians(), p.phiRadians(), p.kappaRadians());
   const Eigen::Vector3d s(p.omegaAccuracyRadians(), p.phiAccuracyRadians(), p.kappaAccuracyRadians());
   const Eigen::Vector3d centre = inverseRotationAngles(a);
@@ -101,7 +101,7 @@ void BundleTrackConstraintProvider::setControlPointWeight(const uint64_t& key, d
 std::vector<bundle::ScaleConstraintRecord> BundleTrackConstraintProvider::scaleConstraints() const {
   std::vector<bundle::ScaleConstraintRecord> records;
   if (!scaleConstraints_) return records;
-  for (const ScaleConstraint& c : *scaleConstraints_)
+  for (const ScaleConstraintRecord& c : *scaleConstraints_)
     records.push_back({c.distance, std::max(c.distanceAccuracy, c.tolerance), c.weight, c.firstPoint, c.secondPoint});
   return records;
 }
@@ -114,7 +114,7 @@ void BundleTrackConstraintProvider::setScaleConstraintWeight(const uint64_t& ind
 std::vector<bundle::OrientationConstraintRecord> BundleTrackConstraintProvider::orientationConstraints() const {
   std::vector<bundle::OrientationConstraintRecord> records;
   if (!orientationConstraints_) return records;
-  for (const OrientationConstraint& c : *orientationConstraints_)
+  for (const OrientationConstraintRecord& c : *orientationConstraints_)
     records.push_back({c.axisVector(), c.angleAccuracyDegrees, c.weight, c.firstPoint, c.secondPoint});
   return records;
 }

@@ -12,7 +12,7 @@
 
 namespace kwarel::calibration {
 
-CalibrateProcessingCommon::CalibrateProcessingCommon(Resources resources, const SensorModels* sensors,
+CalibrateProcessingCommon::CalibrateProcessingCommon(ProcessingResources resources, const SensorModels* sensors,
                                                      const GeoCorrectionMap* geoCorrections, int32_t bundleType,
                                                      CameraImageVector* cameras, PointTrackStructVector* initialTracks,
                                                      std::function<bool()> stop, const LoggerCallbacks* callbacks)

@@ -44,12 +44,12 @@ int usableConstraintKinds(const PointTrackControlVector& controls, const ScaleCo
     return controlByNumber(controls, a) != nullptr && controlByNumber(controls, b) != nullptr;
   };
   int kinds = 0;
-  for (const ScaleConstraint& s : scales)
+  for (const ScaleConstraintRecord& s : scales)
     if (known(s.firstPoint, s.secondPoint)) {
       ++kinds;
       break;
     }
-  for (const OrientationConstraint& o : orientations)
+  for (const OrientationConstraintRecord& o : orientations)
     if (known(o.firstPoint, o.secondPoint)) {
       ++kinds;
       break;
@@ -105,7 +105,7 @@ bool computeScaleOrientationTransform(const PointTrackControlVector& controls, c
                                       const OrientationConstraintVector& orientations, RigidTransform& transform,
                                       std::vector<double>& orientationWeights, const LoggerCallbacks& logger) {
   std::vector<double> targetDistances, currentDistances;
-  for (const ScaleConstraint& s : scales) {
+  for (const ScaleConstraintRecord& s : scales) {
     const PointTrackControl* a = controlByNumber(controls, s.firstPoint);
     const PointTrackControl* b = controlByNumber(controls, s.secondPoint);
     if (!a || !b) continue;
@@ -115,7 +115,7 @@ bool computeScaleOrientationTransform(const PointTrackControlVector& controls, c
   std::vector<Eigen::Vector3d> targetDirections, currentDirections;
   std::vector<std::size_t> positions;
   for (std::size_t k = 0; k < orientations.size(); ++k) {
-    const OrientationConstraint& o = orientations[k];
+    const OrientationConstraintRecord& o = orientations[k];
     const PointTrackControl* a = controlByNumber(controls, o.firstPoint);
     const PointTrackControl* b = controlByNumber(controls, o.secondPoint);
     if (!a || !b) continue;

@@ -41,7 +41,7 @@ TEST(BundleExternalsPriorProvider, RotationPriorIsTheInverseRotationWithPropagat
   cameras.images.push_back(makeImage("a", 1, 0, 0, 0));
   cameras.images.push_back(makeImage("b", 1, 1, 0, 0));
   const double deg = M_PI / 180.0;
-  cameras[0].orientationPrior = OrientationPrior(5.0, -3.0, 40.0, 1, true);  // degrees
+  cameras[0].orientationPrior = OpkPrior(5.0, -3.0, 40.0, 1, true);  // degrees
   cameras[0].orientationPrior.omegaAccuracy = cameras[0].orientationPrior.phiAccuracy =
       cameras[0].orientationPrior.kappaAccuracy = 0.5;
   cameras[1].orientationPrior.valid = false;

@@ -76,7 +76,7 @@ struct PhotoScene {
     for (std::size_t c = 0; c < scene.cameras.size(); ++c) {
       const std::string path = (dir / ("photo_" + std::to_string(c) + ".png")).string();
       cv::imwrite(path, scene.images[c]);
-      CameraImage image(path, kwarel::CalibCamera(scene.cameras[c]), 3.0, 6.0, OrientationPrior(), 0.0, true);
+      CameraImage image(path, kwarel::CalibCamera(scene.cameras[c]), 3.0, 6.0, OpkPrior(), 0.0, true);
       image.status = Enabled;
       image.calibrated = true;
       images.images.push_back(image);
@@ -274,7 +274,7 @@ struct SmallBlock {
   SmallBlock() {
     for (int c = 0; c < 4; ++c) {
       auto record = tp::testing::nadirCamera(8.0 * c, 0.0, 500 + c);
-      CameraImage image("image" + std::to_string(c), kwarel::CalibCamera(record), 3.0, 6.0, OrientationPrior(), 0.0, true);
+      CameraImage image("image" + std::to_string(c), kwarel::CalibCamera(record), 3.0, 6.0, OpkPrior(), 0.0, true);
       image.calibrated = true;
       images.images.push_back(image);
     }

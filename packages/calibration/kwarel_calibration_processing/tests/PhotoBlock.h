@@ -52,7 +52,7 @@ inline CameraImage makeImage(const fs::path& path, uint64_t id) {
   PerspectiveCamera3 lens(kFocal, kWidth / 2.0, kHeight / 2.0, 0.0, 0.0, 0.0, kWidth, kHeight);
   lens.setId(1);
   lens.setNames("FC300S", "FC300S");
-  CameraImage image(path.string(), CalibCamera(lens, id, ShutterModel::GlobalShutter), 3.0, 6.0, OrientationPrior(),
+  CameraImage image(path.string(), CalibCamera(lens, id, ShutterModel::GlobalShutter), 3.0, 6.0, OpkPrior(),
                     0.0, true);
   image.status = Enabled;
   image.calibrated = false;
@@ -210,7 +210,7 @@ inline SequentialRun calibrateSequentialBlock(Block& block, int threads, const L
   CameraImageVector& cameras = block.cameras;
   SensorModels sensors{cameras[0].camera->internalsHandle()};
   GeoCorrectionMap corrections;
-  CalibrateProcessingCommon common(Resources{static_cast<uint64_t>(threads), 0}, &sensors, &corrections, 0, &cameras,
+  CalibrateProcessingCommon common(ProcessingResources{static_cast<uint64_t>(threads), 0}, &sensors, &corrections, 0, &cameras,
                                    &block.records, [] { return false; }, &logger);
   common.prepareInitialTracks();
   common.analyseAutomaticTiePoints(40);

@@ -15,7 +15,7 @@ inline CameraImage makeImage(const std::string& path, uint64_t sensorId, double 
   lens.setId(sensorId);
   lens.setNames("Cam", "Cam");
   CameraImage image(path, CalibCamera(lens, 100 + sensorId, ShutterModel::GlobalShutter), 3.0, 6.0,
-                    OrientationPrior(), 0.0, true);
+                    OpkPrior(), 0.0, true);
   const double pose[6] = {0.0, 0.0, 0.0, x, y, z};
   image.camera->externals().setParameters(pose, OptimExtType::All, true);
   image.status = Enabled;

@@ -2,7 +2,7 @@
 
 namespace kwarel::calibration {
 
-Eigen::Vector3d OrientationConstraint::axisVector() const {
+Eigen::Vector3d OrientationConstraintRecord::axisVector() const {
   switch (axis) {
     case 1: return Eigen::Vector3d::UnitX();
     case 2: return Eigen::Vector3d::UnitY();

@@ -53,11 +53,11 @@ TEST(CalibrationTables, CommaFormatPrintsOneLine) {
 }
 
 TEST(Constraints, DefaultsAndAxes) {
-  const ScaleConstraint scale;
+  const ScaleConstraintRecord scale;
   EXPECT_EQ(scale.distanceAccuracy, 0.02);
   EXPECT_EQ(scale.weight, 1.0);
   EXPECT_EQ(scale.tolerance, 0.001);
-  OrientationConstraint orientation;
+  OrientationConstraintRecord orientation;
   EXPECT_EQ(orientation.angleAccuracyDegrees, 0.001);
   EXPECT_EQ(orientation.cosineTolerance, 1.0);
   EXPECT_EQ(orientation.spare, 1.0);

@@ -34,7 +34,7 @@ void setPose(CameraImage& image, double x, double y, double z) {
 }
 
 CameraImage makeImage(const std::string& path, uint64_t sensorId = 1, const std::string& name = "Cam") {
-  return CameraImage(path, makeCamera(sensorId, name, 100 + sensorId), 3.0, 6.0, OrientationPrior(), 0.0, true);
+  return CameraImage(path, makeCamera(sensorId, name, 100 + sensorId), 3.0, 6.0, OpkPrior(), 0.0, true);
 }
 
 // A camera record in the layout of an older version, derived from the newest one.
@@ -67,28 +67,28 @@ std::vector<uint8_t> GaussNoiseRecord() { return Bytes().str("GaussNoise3").f64x
 
 }  // namespace
 
-TEST(OrientationPrior, WrapsConvertsAndKeepsAccuracies) {
-  const OrientationPrior prior(190.0, -185.0, 10.0, Degrees, true);
+TEST(OpkPrior, WrapsConvertsAndKeepsAccuracies) {
+  const OpkPrior prior(190.0, -185.0, 10.0, Degrees, true);
   EXPECT_DOUBLE_EQ(prior.omega, -170.0);
   EXPECT_DOUBLE_EQ(prior.phi, 175.0);
   EXPECT_DOUBLE_EQ(prior.phiAccuracy, 4.0);
-  const OrientationPrior radians = prior.convertedTo(Radians);
+  const OpkPrior radians = prior.convertedTo(Radians);
   EXPECT_NEAR(radians.omega, -170.0 * kDeg, 1e-15);
   EXPECT_NEAR(radians.kappaAccuracy, 6.0 * kDeg, 1e-15);
   EXPECT_EQ(radians.unit, Radians);
-  const OrientationPrior invalid(10.0, 0, 0, Degrees, false);
+  const OpkPrior invalid(10.0, 0, 0, Degrees, false);
   EXPECT_EQ(invalid.convertedTo(Radians).unit, Degrees);
-  const OrientationPrior accurate = prior.withAccuracies(0.1, 0.2, 0.3, Radians);
+  const OpkPrior accurate = prior.withAccuracies(0.1, 0.2, 0.3, Radians);
   EXPECT_NEAR(accurate.omegaAccuracy, 0.1 / kDeg, 1e-12);
   EXPECT_NEAR(accurate.omegaAccuracyRadians(), 0.1, 1e-15);
   std::ostringstream out;
-  out << OrientationPrior(1, 2, 3, Degrees, true);
+  out << OpkPrior(1, 2, 3, Degrees, true);
   EXPECT_EQ(out.str(), "OPK{1, 2, 3}");
 }
 
 TEST(CameraImage, NewImageDefaultsAndPredicates) {
   const CameraImage image("/data/img_0001.JPG", makeCamera(4, "Cam", 9), 3.0, 6.0,
-                          OrientationPrior(10, 20, 30, Degrees, true), 123.5, true);
+                          OpkPrior(10, 20, 30, Degrees, true), 123.5, true);
   EXPECT_EQ(image.status, 2);
   EXPECT_FALSE(image.calibrated);
   EXPECT_EQ(image.geolocationAccuracy, Eigen::Vector3d(3, 3, 6));
@@ -135,7 +135,7 @@ TEST_F(CameraImageTest, NewestVersionRoundTripsEveryStoredMember) {
   a.setGeolocation(1.5, 2.5, 3.5);
   a.geolocationAccuracy = Eigen::Vector3d(0.1, 0.2, 0.3);
   a.captureTime = 42.0;
-  a.setOrientationPrior(OrientationPrior(0.1, 0.2, 0.3, Radians, true).withAccuracies(1, 2, 3, Degrees));
+  a.setOrientationPrior(OpkPrior(0.1, 0.2, 0.3, Radians, true).withAccuracies(1, 2, 3, Degrees));
   a.setBlockIndex(4);
   a.setRig(0, -1, 0);
   a.setExcludedFromPairing(true);

@@ -23,7 +23,7 @@ struct Scene {
       PerspectiveCamera3 lens(300, 200, 150, 0.0, 0.0, 0.0, 400, 300);
       lens.setId(1);
       cameras.images.emplace_back("/s/" + std::to_string(i) + ".jpg",
-                                  CalibCamera(lens, 10 + i, ShutterModel::GlobalShutter), 3.0, 6.0, OrientationPrior(),
+                                  CalibCamera(lens, 10 + i, ShutterModel::GlobalShutter), 3.0, 6.0, OpkPrior(),
                                   0.0, true);
       cameras[i].status = Enabled;
       const double pose[6] = {0.1 * i, -0.05 * i, 0.2, 1.0 * i, 0.5, -0.3 * i};

@@ -48,7 +48,7 @@ CameraImageVector imagesWithStates(const std::vector<std::pair<bool, int32_t>>& 
   CameraImageVector v;
   PerspectiveCamera3 lens(3000, 2000, 1500, -0.08, 0.02, 0.0, 4000, 3000);
   for (const auto& [calibrated, status] : states) {
-    v.images.emplace_back("i", CalibCamera(lens, 1, ShutterModel::GlobalShutter), 1, 1, OrientationPrior(), 0, true);
+    v.images.emplace_back("i", CalibCamera(lens, 1, ShutterModel::GlobalShutter), 1, 1, OpkPrior(), 0, true);
     v.images.back().calibrated = calibrated;
     v.images.back().status = status;
   }

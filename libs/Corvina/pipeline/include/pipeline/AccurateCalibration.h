@@ -7,7 +7,11 @@
 #include "cameracreation/CaptureRecords.h"
 #include "geocamera/GeolocatedCamera.h"
 #include "geocamera/Rig.h"
-#include "kwarel_calibration_types/CalibrationApi.h"
+#include "stitching/RadiometryInfo.h"
+#include "ioimage/PixelType.h"
+#include "kwarel_calibration_impl/CalibrationEntry.h"
+#include "kwarel_calibration_types/CalibrationOutput.h"
+#include "kwarel_calibration_types/CalibrationRecords.h"
 
 #include <array>
 #include <functional>
@@ -19,13 +23,21 @@
 
 namespace corv::pipeline {
 
-namespace calibapi = kwarel::calibration::api;
+namespace calibpkg = kwarel::calibration;
 
-// Per image of a rig camera: three values handed on to the package and the bands with weights.
+// Per image of a rig camera: how its file is read (pages, pixel type, the value range that maps
+// onto the full scale when known) and the bands with weights.
 struct CalibrationImageInfo {
-    std::array<double, 3> values{0.0, 0.0, 0.0};
+    int multiPage = 0;
+    kwarel::ioimage::PixelType pixelType = kwarel::ioimage::PixelType::UInt8;
+    std::optional<kwarel::ioimage::PixelRange> pixelRange;
     std::vector<std::pair<std::optional<std::string>, double>> bands;  // name ("garbage" is left out), weight
 };
+// The pixel type and value range the stitching loads an image with, for the package: 8- and
+// 16-bit and float images with the range that maps onto the full scale (none when it spans less
+// than one grey level).
+void describePixels(const stitching::ImageInfo& loading, CalibrationImageInfo& info);
+
 using CalibrationImageInformation =
     std::unordered_map<geocamera::RigCameraId, CalibrationImageInfo, geocamera::RigCameraIdHash>;
 
@@ -36,15 +48,16 @@ struct CalibrationChoices {
     std::unordered_map<uint64_t, kwarel::cameracreation::RigRelativeSettings> rigRelativesByRig;
 };
 
-using TrackList = std::vector<calibapi::ReconstructedScene::Track>;
+using TrackList = std::vector<calibpkg::ReconstructedScene::Track>;
 
 // Runs the package over the enabled cameras and applies its output. Answers whether an output
 // was applied: false after a package error, a cancellation or a failure while applying (then
-// logged; changes made before the failure stay). Checks before the package runs throw.
+// logged; changes made before the failure stay). Checks before the package runs throw. The
+// package works in the results folder when it is empty, else in a new empty sub-folder of it.
 bool runAccurateCalibration(std::map<uint64_t, rig::Rig>& rigs, CameraMap& cameras, TrackList& tracks,
                             const CalibrationImageInformation& imageInformation, const std::string& resultsFolder,
                             const CalibrationChoices& choices, const std::function<bool(float)>& progress,
-                            const calibapi::CalibrateFunction& calibrate);
+                            const calibpkg::CalibrateFunction& calibrate = &calibpkg::calibrate);
 
 namespace calibration {
 
@@ -53,13 +66,13 @@ namespace calibration {
 class ProgressWrapper {
 public:
     explicit ProgressWrapper(std::function<bool(float)> progress);
-    calibapi::StepFeedback createFeedbackCallback();
-    calibapi::CancelCallback cancelCallback() const;
+    calibpkg::ProgressCallback createFeedbackCallback();
+    std::function<bool()> cancelCallback() const;
     std::function<void(int32_t)> progressCallback();
     bool cancelled() const { return cancelled_; }
 
 private:
-    calibapi::Feedback base() ;
+    calibpkg::Feedback base();
     std::function<bool(float)> progress_;
     bool cancelled_ = false;
     double totalWeight_ = 0.0;
@@ -74,13 +87,18 @@ std::vector<std::pair<std::optional<std::string>, double>> bandWeights(
 double featuresImageScale(bool allAtMost2Mpx, bool allAtLeast40Mpx);
 // q_x(omega) q_y(phi) q_z(kappa) q_x(pi): camera frame (looking along +z) to world.
 Eigen::Quaterniond orientationFromOmegaPhiKappa(double omega, double phi, double kappa);
-// The settings of the run before the database's choices; then the choices applied.
-calibapi::CalibrationSettings baseSettings(double imageScale);
-void applyChoices(calibapi::CalibrationSettings& settings, const CalibrationChoices& choices,
+// The settings of the run before the database's choices; then the choices applied; then the
+// per-sensor entries of sensors no capture carries left out (the package refuses them).
+calibpkg::CalibrationSettings baseSettings(double imageScale);
+void applyChoices(calibpkg::CalibrationSettings& settings, const CalibrationChoices& choices,
                   const std::map<uint64_t, rig::Rig>& rigs);
+void keepSensorsOfCaptures(calibpkg::CalibrationSettings& settings, const std::vector<calibpkg::Capture>& captures);
+// The results folder when it is empty (or missing: then made); else its first sub-folder
+// "accurate_calibration", "accurate_calibration_2", ... that is missing or empty, made.
+std::string calibrationWorkspace(const std::string& resultsFolder);
 uint64_t packageMemoryMiB(uint64_t availableMiB);
 // Rewrites each observation's index (into the output's images) as the node index of its image.
-void convertTrackIndices(TrackList& tracks, const std::vector<calibapi::CalibratedImage>& images,
+void convertTrackIndices(TrackList& tracks, const std::vector<kwarel::camera::CameraParameter>& cameras,
                          const std::unordered_map<uint64_t, std::pair<uint64_t, uint64_t>>& nodeOfImage);
 
 } // namespace calibration

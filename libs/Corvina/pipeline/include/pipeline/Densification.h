@@ -16,7 +16,7 @@
 #include "bundle/Mesh.h"
 #include "geocamera/GeolocatedCamera.h"
 #include "graph/ImageGraph.h"
-#include "kwarel_calibration_types/CalibrationApi.h"
+#include "kwarel_calibration_types/CalibrationOutput.h"
 #include "kwarel_calibration_types/CameraParameter.h"
 
 namespace corv::pipeline {
@@ -60,7 +60,7 @@ struct SeedTrack {
 // are left out (a track none of whose cameras is known keeps an empty list).
 void addTrackSeeds(const std::vector<SeedTrack>& tracks, DensifyScene& scene);
 // Calibrated tracks as seeds: their observations name node indices (camera identifiers).
-std::vector<SeedTrack> seedTracks(const std::vector<kwarel::calibration::api::ReconstructedScene::Track>& tracks);
+std::vector<SeedTrack> seedTracks(const std::vector<kwarel::calibration::ReconstructedScene::Track>& tracks);
 
 // Image loading of one camera as the densification needs it: 8-bit luminance.
 using GrayImageLoader = std::function<Eigen::Matrix<uint8_t, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>(
@@ -77,7 +77,7 @@ Eigen::Matrix<uint8_t, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor> loadGray
 // there are some, else from the graph's matches on the mesh. std::runtime_error "Invalid graph for
 // densification" when the graph's node count differs from the camera map's size.
 DensifyResult densify(const CameraMap& cameras, graph::ImageGraph& graph, const surface::Mesh& mesh,
-                      const std::vector<kwarel::calibration::api::ReconstructedScene::Track>& tracks,
+                      const std::vector<kwarel::calibration::ReconstructedScene::Track>& tracks,
                       DensifySettings settings, const std::function<bool(float)>& progress);
 
 // The package's camera list over the cameras of `cameraIds`: the selected image's sensor and pose.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kwarel_calibration_types/CalibrationApi.h"
+#include "kwarel_calibration_types/CalibrationOutput.h"
 #include "pipeline/Densification.h"
 #include "pipeline/GraphModel.h"
 #include "pipeline/OutputSettings.h"
@@ -66,7 +66,7 @@ struct PointCloudData {
     std::map<std::uint64_t, ImageProjection> imageProjections;
     std::vector<Eigen::Vector3f> densePoints;
     // Tie points of the accurate calibration, observations by node index.
-    std::vector<kwarel::calibration::api::ReconstructedScene::Track> tracks;
+    std::vector<kwarel::calibration::ReconstructedScene::Track> tracks;
     // (column, row) pixel offsets of the surface-model tiles written.
     DsmTileOffsets dsmTiles;
 };

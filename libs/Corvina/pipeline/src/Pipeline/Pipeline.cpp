@@ -2,7 +2,7 @@
 
 #include "cameracreation/CameraDatabaseRecords.h"
 #include "geocamera/RigCamera.h"
-#include "kwarel_calibration_impl/Calibrate.h"
+#include "kwarel_calibration_impl/CalibrationEntry.h"
 #include "pipeline/AccurateCalibration.h"
 #include "pipeline/DatasetReport.h"
 #include "pipeline/GraphBuilderImpl.h"
@@ -523,7 +523,10 @@ bool Pipeline::calibrateCameras(const ProgressCallback& progress)
             CalibrationImageInfo info;
             for (const auto& band : camera->cameras()[i].bands)
                 info.bands.emplace_back(band.name.empty() ? image::bandTypeName(band.type) : band.name, 1.0);
-            information[{camera->rigId(), i}] = std::move(info);
+            const geocamera::RigCameraId id{camera->rigId(), i};
+            if (const auto loading = model.imageInfos.find(id); loading != model.imageInfos.end())
+                describePixels(loading->second, info);
+            information[id] = std::move(info);
         }
     }
     CalibrationChoices choices;
@@ -534,7 +537,7 @@ bool Pipeline::calibrateCameras(const ProgressCallback& progress)
     }
     const auto tilesFolder = configuration_.getString(kSection, "tiles_dir", settings().tilesDir);
     return runAccurateCalibration(model.rigs(), model.geolocatedCameras, pointCloudData_->tracks, information,
-                                  tilesFolder, choices, progress, &kwarel::calibration::api::calibrate);
+                                  tilesFolder, choices, progress, &kwarel::calibration::calibrate);
 }
 
 

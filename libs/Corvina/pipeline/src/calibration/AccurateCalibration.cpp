@@ -3,11 +3,13 @@
 #include "../checkedLookup.h"
 
 #include "image/BandType.h"
+#include "image/PixelType.h"
 #include "utils/Log.h"
 #include "utils/Memory.h"
 #include "utils/parallelFor.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <cmath>
 #include <numbers>
 #include <set>
@@ -16,6 +18,22 @@
 
 namespace corv::pipeline {
 
+void describePixels(const stitching::ImageInfo& loading, CalibrationImageInfo& info)
+{
+    using kwarel::ioimage::PixelType;
+    switch (loading.pixelType)
+    {
+    case image::UInt8: info.pixelType = PixelType::UInt8; break;
+    case image::UInt16: info.pixelType = PixelType::UInt16; break;
+    default: info.pixelType = PixelType::Float32; break;
+    }
+    const float width = loading.rangeMaximum - loading.rangeMinimum;
+    if (std::isfinite(width) && width >= 1.0f)
+        info.pixelRange = kwarel::ioimage::PixelRange{loading.rangeMinimum, loading.rangeMaximum};
+    else
+        info.pixelRange.reset();
+}
+
 namespace calibration {
 
 ProgressWrapper::ProgressWrapper(std::function<bool(float)> progress) : progress_(std::move(progress))
@@ -23,9 +41,9 @@ ProgressWrapper::ProgressWrapper(std::function<bool(float)> progress) : progress
     if (!progress_) throw std::invalid_argument("progress must not be null");
 }
 
-calibapi::Feedback ProgressWrapper::base()
+calibpkg::Feedback ProgressWrapper::base()
 {
-    calibapi::Feedback f;
+    calibpkg::Feedback f;
     f.log = [](int32_t level, const std::string& text) {
         switch (level)
         {
@@ -46,12 +64,12 @@ std::function<void(int32_t)> ProgressWrapper::progressCallback()
     return [this](int32_t percent) { cancelled_ = !progress_(static_cast<float>(percent / 100.0)); };
 }
 
-calibapi::StepFeedback ProgressWrapper::createFeedbackCallback()
+calibpkg::ProgressCallback ProgressWrapper::createFeedbackCallback()
 {
-    return [this](calibapi::CalibrateStep, double weight) {
+    return [this](calibpkg::CalibrateStep, double weight) {
         const double start = totalWeight_;
         totalWeight_ += weight;
-        calibapi::Feedback f = base();
+        calibpkg::Feedback f = base();
         f.progress = [this, start, weight](int32_t percent) {
             cancelled_ = !progress_(static_cast<float>((start + percent * weight / 100.0) / totalWeight_));
         };
@@ -59,7 +77,7 @@ calibapi::StepFeedback ProgressWrapper::createFeedbackCallback()
     };
 }
 
-calibapi::CancelCallback ProgressWrapper::cancelCallback() const
+std::function<bool()> ProgressWrapper::cancelCallback() const
 {
     return [this] { return cancelled_; };
 }
@@ -104,41 +122,44 @@ Eigen::Quaterniond orientationFromOmegaPhiKappa(double omega, double phi, double
            Eigen::Quaterniond(AngleAxisd(std::numbers::pi, Vector3d::UnitX()));
 }
 
-calibapi::CalibrationSettings baseSettings(double imageScale)
+calibpkg::CalibrationSettings baseSettings(double imageScale)
 {
-    calibapi::CalibrationSettings s;
+    calibpkg::CalibrationSettings s;
     s.numberKeypointsToSelect = 10000;
     s.featuresImageScale = imageScale;
-    s.matchingAlgorithm = 1;
+    s.matchingAlgo = 1;
     s.matchAll = false;
+    // Descriptor matches kept only when each is the other's best: without it the low-texture
+    // planar scene step finds too few consistent matches and calibrates no camera.
+    s.doMatchesCrossCheck = true;
     s.matchWithGPSTriangulation = true;
     s.maxPairsCountForMTPMatching = 50;
     s.maxNeighbourImagesCountForInterSensorMatching = 0;
     s.maxImagesCountForSimilarityMatching = 2;
     s.maxSequentialImagesCountForTimeMatching = 2;
     s.minOverlapForRematch = 0.3f;
-    s.maxDistanceForMatching = calibapi::RelativeDistance{1.5};
+    s.maxDistanceForMatching = calibpkg::MatchingDistance{std::in_place_index<1>, 1.5};
     s.useRigMatching = true;
     s.minimalRequiredMatchesCount = 20;
     s.minimalDistanceBetweenImages = 0.0;
     s.calibType = 2;
-    s.internalsOptimization = 3;
+    s.internalsOptimType = 3;
     s.internalsOptimStrategy = 2;
     s.externalsOptimType = 2;
-    s.rigRelativesOptimization = 2;
+    s.rigOptimizationType = 2;
     s.leverarmOptimType = 0;
     s.isObliqueScene = false;
     s.rematchType = 1;
     return s;
 }
 
-void applyChoices(calibapi::CalibrationSettings& settings, const CalibrationChoices& choices,
+void applyChoices(calibpkg::CalibrationSettings& settings, const CalibrationChoices& choices,
                   const std::map<uint64_t, rig::Rig>& rigs)
 {
-    const auto entry = [&settings](uint64_t key) -> calibapi::SensorOptimization& {
-        return settings.sensorOptimization
-            .try_emplace(key, calibapi::SensorOptimization{settings.internalsOptimization,
-                                                           settings.rigRelativesOptimization, false, true})
+    const auto entry = [&settings](uint64_t key) -> calibpkg::SensorSpecificSettings& {
+        return settings.sensorSpecificSettings
+            .try_emplace(key, calibpkg::SensorSpecificSettings{settings.internalsOptimType,
+                                                               settings.rigOptimizationType, false})
             .first->second;
     };
     // The database says "None", "Leading", "AllPrior", "All"; the package counts none, leading,
@@ -147,23 +168,48 @@ void applyChoices(calibapi::CalibrationSettings& settings, const CalibrationChoi
     for (const auto& [sensor, choice] : choices.internalsOptimizationBySensor)
     {
         if (choice < 0 || choice > 3) throw std::logic_error("sensor internals optimization type not supported");
-        entry(sensor).internals = kInternals[choice];
+        entry(sensor).internalsOptimType = kInternals[choice];
     }
     for (const auto& [rig, choice] : choices.rigRelativesByRig)
     {
         if (choice.optimization < 0 || choice.optimization > 3)
             throw std::logic_error("rig relatives optimization type not supported");
-        calibapi::SensorOptimization& e = entry(rig);
-        e.rigRelatives = choice.optimization;
+        calibpkg::SensorSpecificSettings& e = entry(rig);
+        e.rigOptimizationType = choice.optimization;
         e.ignoreRig = choice.ignore;
     }
     for (const auto& [id, rig] : rigs)
         for (const rig::RigCamera& camera : rig.cameras())
             if (std::any_of(camera.bands.begin(), camera.bands.end(),
                             [](const image::BandInfo& b) { return b.type == image::BandType::ThermalIr; }))
-                entry(camera.hash) = {0, 0, false, true};
-    settings.internalsOptimization = 3;
-    for (auto& [key, e] : settings.sensorOptimization) e.internals = 3;
+                entry(camera.hash) = {0, 0, false};
+    settings.internalsOptimType = 3;
+    for (auto& [key, e] : settings.sensorSpecificSettings) e.internalsOptimType = 3;
+}
+
+void keepSensorsOfCaptures(calibpkg::CalibrationSettings& settings, const std::vector<calibpkg::Capture>& captures)
+{
+    std::set<uint64_t> sensors;
+    for (const auto& capture : captures)
+        for (const auto& image : capture.images) sensors.insert(image.sensor.id);
+    std::erase_if(settings.sensorSpecificSettings, [&sensors](const auto& entry) { return !sensors.count(entry.first); });
+}
+
+std::string calibrationWorkspace(const std::string& resultsFolder)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(resultsFolder);
+    const auto usable = [](const fs::path& path) {
+        std::error_code error;
+        if (!fs::exists(path, error)) return fs::create_directories(path);
+        return fs::is_directory(path, error) && fs::is_empty(path, error) && !error;
+    };
+    if (usable(folder)) return folder.string();
+    for (int n = 1;; ++n) {
+        const fs::path candidate = folder / (n == 1 ? std::string("accurate_calibration")
+                                                    : "accurate_calibration_" + std::to_string(n));
+        if (usable(candidate)) return candidate.string();
+    }
 }
 
 uint64_t packageMemoryMiB(uint64_t available)
@@ -173,17 +219,17 @@ uint64_t packageMemoryMiB(uint64_t available)
     return 2048;
 }
 
-void convertTrackIndices(TrackList& tracks, const std::vector<calibapi::CalibratedImage>& images,
+void convertTrackIndices(TrackList& tracks, const std::vector<kwarel::camera::CameraParameter>& cameras,
                          const std::unordered_map<uint64_t, std::pair<uint64_t, uint64_t>>& nodeOfImage)
 {
     for (auto& track : tracks)
         for (auto& observation : track.observations)
         {
-            const auto it = nodeOfImage.find(images.at(observation.imageIndex).imageId);
+            const auto it = nodeOfImage.find(cameras.at(observation.cameraIndex).imageId);
             if (it == nodeOfImage.end())
                 throw std::runtime_error(
                     "convertTrackIndices: camera index not within set of calibrated cameras. This shouldn't happen.");
-            observation.imageIndex = it->second.first;
+            observation.cameraIndex = it->second.first;
         }
 }
 
@@ -193,7 +239,7 @@ using ImageKey = std::pair<uint64_t, uint64_t>;  // node index, image index in t
 using NodeOfImage = std::unordered_map<uint64_t, ImageKey>;
 
 struct Captures {
-    std::vector<calibapi::Capture> captures;
+    std::vector<calibpkg::Capture> captures;
     NodeOfImage nodeOfImage;
     bool allAtMost2Mpx = true;
     bool allAtLeast40Mpx = true;
@@ -205,36 +251,38 @@ Captures buildCaptures(const CameraMap& cameras, const CalibrationImageInformati
     for (const auto& [node, camera] : cameras)
     {
         if (!camera || !camera->isEnabled()) continue;
-        calibapi::Capture capture;
+        calibpkg::Capture capture;
         const bool isRig = camera->cameraCount() > 1;
         for (uint64_t i = 0; i < camera->cameraCount(); ++i)
         {
             const CalibrationImageInfo& info = checkedAt(information, geocamera::RigCameraId{camera->rigId(), i});
-            calibapi::ImageRecord image;
+            calibpkg::CaptureImage image;
             image.sensor = geocamera::sensorDescription(camera->cameras()[i], isRig);
             image.path = camera->fileNames()[i];
-            image.information = info.values;
-            image.bandWeights = bandWeights(info.bands);
-            image.imageId = fnv1a64(image.path);
+            image.multiPage = info.multiPage;
+            image.pixelType = info.pixelType;
+            image.pixelRange = info.pixelRange;
+            for (const auto& [name, weight] : bandWeights(info.bands)) image.bands.push_back({name, weight});
+            image.id = fnv1a64(image.path);
             const double pixels = static_cast<double>(image.sensor.width) * static_cast<double>(image.sensor.height);
             out.allAtMost2Mpx = out.allAtMost2Mpx && pixels <= 2000000.0;
             out.allAtLeast40Mpx = out.allAtLeast40Mpx && pixels >= 40000000.0;
-            out.nodeOfImage[image.imageId] = {node, i};
+            out.nodeOfImage[image.id] = {node, i};
             capture.images.push_back(std::move(image));
         }
         capture.referenceImageIndex = camera->referenceCameraIndex();
-        capture.geolocation = calibapi::Geolocation{camera->position(),
-                                                    camera->gpsAccuracy().value_or(Eigen::Vector3d(5.0, 5.0, 10.0))};
-        capture.captureValue = camera->captureId();
+        capture.position = calibpkg::PositionPrior{camera->position(),
+                                                   camera->gpsAccuracy().value_or(Eigen::Vector3d(5.0, 5.0, 10.0))};
+        capture.time = static_cast<double>(camera->captureId());
         out.captures.push_back(std::move(capture));
     }
     return out;
 }
 
-int32_t rigRelativesOf(const calibapi::CalibrationSettings& settings, uint64_t sensor)
+int32_t rigRelativesOf(const calibpkg::CalibrationSettings& settings, uint64_t sensor)
 {
-    const auto it = settings.sensorOptimization.find(sensor);
-    return it == settings.sensorOptimization.end() ? settings.rigRelativesOptimization : it->second.rigRelatives;
+    const auto it = settings.sensorSpecificSettings.find(sensor);
+    return it == settings.sensorSpecificSettings.end() ? settings.rigOptimizationType : it->second.rigOptimizationType;
 }
 
 void takeRigSensors(rig::Rig& rig, const std::vector<geocamera::PlacedRigCamera>& sensors)
@@ -259,10 +307,10 @@ void setSensors(geocamera::GeolocatedCamera& camera, const std::vector<geocamera
 }
 
 void applyImages(std::map<uint64_t, rig::Rig>& rigs, CameraMap& cameras,
-                 const std::vector<calibapi::CalibratedImage>& images, const NodeOfImage& nodeOfImage,
-                 const calibapi::CalibrationSettings& settings)
+                 const std::vector<kwarel::camera::CameraParameter>& images, const NodeOfImage& nodeOfImage,
+                 const calibpkg::CalibrationSettings& settings)
 {
-    std::map<ImageKey, const calibapi::CalibratedImage*> byKey;
+    std::map<ImageKey, const kwarel::camera::CameraParameter*> byKey;
     for (const auto& image : images)
     {
         const auto it = nodeOfImage.find(image.imageId);
@@ -286,9 +334,10 @@ void applyImages(std::map<uint64_t, rig::Rig>& rigs, CameraMap& cameras,
             continue;
         }
         camera->setPose(true, ref->second->position,
-                        orientationFromOmegaPhiKappa(ref->second->omega, ref->second->phi, ref->second->kappa));
+                        orientationFromOmegaPhiKappa(ref->second->orientation.x(), ref->second->orientation.y(),
+                                                    ref->second->orientation.z()));
         std::vector<geocamera::PlacedRigCamera> sensors = camera->cameras();
-        std::vector<const calibapi::CalibratedImage*> collected;
+        std::vector<const kwarel::camera::CameraParameter*> collected;
         bool isIndependent = false;
         for (uint64_t i = 0; i < sensors.size(); ++i)
         {
@@ -306,7 +355,7 @@ void applyImages(std::map<uint64_t, rig::Rig>& rigs, CameraMap& cameras,
             sensors[i].calibrated = true;
             posed[i].sensor = collected[i]->sensor;
             posed[i].position = collected[i]->position;
-            posed[i].orientation = Eigen::Vector3d(collected[i]->omega, collected[i]->phi, collected[i]->kappa);
+            posed[i].orientation = collected[i]->orientation;
         }
         std::vector<geocamera::PlacedRigCamera> relatives = sensors;
         geocamera::setRelativesFromPoses(relatives, posed, reference);
@@ -341,38 +390,42 @@ void applyImages(std::map<uint64_t, rig::Rig>& rigs, CameraMap& cameras,
 bool runAccurateCalibration(std::map<uint64_t, rig::Rig>& rigs, CameraMap& cameras, TrackList& tracks,
                             const CalibrationImageInformation& imageInformation, const std::string& resultsFolder,
                             const CalibrationChoices& choices, const std::function<bool(float)>& progress,
-                            const calibapi::CalibrateFunction& calibrate)
+                            const calibpkg::CalibrateFunction& calibrate)
 {
     using namespace calibration;
     Captures captures = buildCaptures(cameras, imageInformation);
     ProgressWrapper wrapper(progress);
-    calibapi::CalibrationSettings settings =
+    calibpkg::CalibrationSettings settings =
         baseSettings(featuresImageScale(captures.allAtMost2Mpx, captures.allAtLeast40Mpx));
     applyChoices(settings, choices, rigs);
+    keepSensorsOfCaptures(settings, captures.captures);
     utils::releaseFreeMemory();
-    calibapi::Resources resources;
+    calibpkg::Resources resources;
     resources.maxCPUs = std::max(1u, std::thread::hardware_concurrency());
     resources.maxRamMB = packageMemoryMiB(utils::availableMemory());
     resources.useGpu = true;
-    resources.resultsFolder = resultsFolder;
     try
     {
         if (!calibrate) throw std::runtime_error("no calibration package");
-        calibapi::CalibrationResult result =
-            calibrate(std::move(captures.captures), calibapi::ControlPointConstraints{}, settings, resources,
-                      calibapi::IntermediateResults{}, std::nullopt, wrapper.createFeedbackCallback(),
+        resources.workspace = calibrationWorkspace(resultsFolder);
+        if (resources.workspace != std::filesystem::path(resultsFolder).string())
+            CORV_LOG(log::Notice) << "Calibration works in " << resources.workspace;
+        calibpkg::CalibrationOutput package =
+            calibrate(std::move(captures.captures), calibpkg::ControlPointConstraints{}, settings, resources,
+                      calibpkg::IntermediateResults{}, std::nullopt, wrapper.createFeedbackCallback(),
                       wrapper.cancelCallback());
-        if (auto* error = std::get_if<calibapi::CalibrationError>(&result))
+        auto& result = package.result;
+        if (auto* error = std::get_if<calibpkg::Error>(&result))
         {
             CORV_LOG(log::Notice) << "Calibration failed with: '" << error->message << "'";
             return false;
         }
-        auto* output = std::get_if<calibapi::CalibrationOutput>(&result);
+        auto* output = std::get_if<calibpkg::ReconstructedScene>(&result);
         if (!output) return false;  // cancelled: nothing changes
         TrackList converted = std::move(output->tracks);
-        convertTrackIndices(converted, output->images, captures.nodeOfImage);
+        convertTrackIndices(converted, output->cameras, captures.nodeOfImage);
         tracks = std::move(converted);
-        applyImages(rigs, cameras, output->images, captures.nodeOfImage, settings);
+        applyImages(rigs, cameras, output->cameras, captures.nodeOfImage, settings);
         return true;
     }
     catch (const std::exception& e)

@@ -124,7 +124,7 @@ Eigen::Matrix<uint8_t, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor> loadGray
     return out;
 }
 
-std::vector<SeedTrack> seedTracks(const std::vector<kwarel::calibration::api::ReconstructedScene::Track>& tracks)
+std::vector<SeedTrack> seedTracks(const std::vector<kwarel::calibration::ReconstructedScene::Track>& tracks)
 {
     std::vector<SeedTrack> out;
     out.reserve(tracks.size());
@@ -132,7 +132,7 @@ std::vector<SeedTrack> seedTracks(const std::vector<kwarel::calibration::api::Re
     {
         SeedTrack& seed = out.emplace_back();
         seed.position = track.position;
-        for (const auto& observation : track.observations) seed.cameraIds.push_back(observation.imageIndex);
+        for (const auto& observation : track.observations) seed.cameraIds.push_back(observation.cameraIndex);
     }
     return out;
 }
@@ -155,7 +155,7 @@ std::vector<kwarel::camera::CameraParameter> densifyCameras(const CameraMap& cam
 }
 
 DensifyResult densify(const CameraMap& cameras, graph::ImageGraph& graph, const surface::Mesh& mesh,
-                      const std::vector<kwarel::calibration::api::ReconstructedScene::Track>& tracks,
+                      const std::vector<kwarel::calibration::ReconstructedScene::Track>& tracks,
                       DensifySettings settings, const std::function<bool(float)>& progress)
 {
     if (graph.nodeCount() != cameras.size()) throw std::runtime_error("Invalid graph for densification");

@@ -25,7 +25,7 @@
 namespace kwarel::calibration {
 
 using ImageSizeMap = std::map<uint64_t, std::pair<uint64_t, uint64_t>>;
-using PixelRangeMap = std::map<uint64_t, ioimage::converters::PixelRangeAndWeights>;
+using PixelRangeMap = std::map<uint64_t, ioimage::converters::PixelRangeAndWeightsConfig>;
 using FloatTile = FloatImage;
 // (tile box min corner, max corner exclusive, image size) -> the tile as one float band.
 struct TileBox {

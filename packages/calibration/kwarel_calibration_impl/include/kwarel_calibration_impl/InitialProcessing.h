@@ -12,6 +12,7 @@
 #include <string>
 
 #include "kwarel_calibration_types/CalibrationEnums.h"
+#include "kwarel_calibration_types/CalibrationRecords.h"
 #include "kwarel_calibration_types/LoggerCallbacks.h"
 
 namespace kwarel::calibration {
@@ -52,6 +53,10 @@ struct InitialProcessingSettings {
   bool matchWithOrientation = false;
   double factorForConversionToMeters = 1.0;
   bool preProcessImagePairs = false;
+  bool useIdealGroundPlaneOverlap = false;
+  double idealGroundPlaneMaxDistance = 15.0;
+  double idealGroundPlaneHeight = 1.5;
+  double idealGroundPlaneOverlapThreshold = 0.4;
   bool rigPrimaryCameraAdjustableForMatches = true;
   // Processing type of each rig camera (by sensor id).
   std::map<uint64_t, RigSecondaryProcType> rigOptimization;
@@ -99,18 +104,6 @@ struct InitialProcessingSettings {
   std::string clustersResultsBasePath;
   std::optional<std::string> previousMatchesPath;
 };
-
-// The phases of a run, in their order; the value indexes the run's loggers.
-enum class CalibrateStep : int32_t {
-  Initialization = 0,
-  Keypoints = 1,
-  Pairs = 2,
-  TiePoints = 3,
-  Matching = 4,
-  Tracks = 5,
-  Calibrate = 6
-};
-inline constexpr std::size_t kCalibrateStepCount = 7;
 
 struct InitialProcessingCallbacks {
   std::function<bool()> cancel;

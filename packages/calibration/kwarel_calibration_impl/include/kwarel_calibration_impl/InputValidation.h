@@ -1,38 +1,56 @@
 #pragma once
 
 // Rules that refuse a calibration job's inputs before any work starts, each with its message.
+// Nothing is written or created; the first failing rule throws.
 
+#include <cstdint>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
-
 #include <vector>
 
+#include <Eigen/Core>
+
 #include "ioimage/PixelType.h"
-#include "kwarel_calibration_types/CalibrationApi.h"
+#include "kwarel_calibration_types/CalibrationRecords.h"
 
 namespace kwarel::calibration {
+
+// Finite and above 1e-6 (every value of a triple).
+bool isStrictlyPositive(double value);
+bool isStrictlyPositive(const Eigen::Vector3d& values);
 
 // A caller's value range for an image of this pixel type: wide enough (1 for integer types,
 // 2^-23 for float), within the type's own range, and without NaN bounds. Throws
 // std::runtime_error "Invalid pixel range for image " + path; an unknown pixel type throws the
 // image package's UnknownPixelType. No range given passes.
-void validatePixelRange(ioimage::PixelType type, const std::optional<ioimage::PixelRange>& range,
-                        const std::string& path);
+void validatePixelRange(ioimage::PixelType type, const std::optional<PixelRange>& range, const std::string& path);
 
 // Every capture has images and its reference index names one of them; refused before the
 // captures are ordered, with std::invalid_argument "Capture " + position + " has no images" or
 // "Capture " + position + " names no reference image".
-void validateCaptures(const std::vector<api::Capture>& captures);
+void validateCaptureShapes(const std::vector<Capture>& captures);
 
-// Every image a readable regular file with a positive pixel size (the work files' camera records
-// keep no other) and bands whose weights lie in [0, 1]; std::runtime_error "Image " + path +
-// " does not exist." / " is a directory." / " cannot be opened.", "Invalid pixel size for image " +
-// path, "Empty bands in image " + path, "Invalid weight in image " + path.
-void validateCaptureImages(const std::vector<api::Capture>& captures);
+// Each capture's images in order, then its priors: a readable regular file ("Image " + path +
+// " does not exist." / " is a directory." / " cannot be opened."), not multi-page, its pixel
+// range, a positive pixel size (the work files' camera records keep no other: "Invalid pixel
+// size for image " + path), bands with weights in [0, 1], no rolling shutter in a rig, and
+// strictly positive position and rotation uncertainties.
+void validateCaptures(const std::vector<Capture>& captures);
 
-// At least one processor and some memory, and a workspace (the results folder) that exists, is a
-// folder and is empty; std::runtime_error with "Workspace " + workspace + " is not empty." and the
-// like.
-void validateResources(const api::Resources& resources);
+// At least one processor and some memory, and a workspace that exists, is a folder and is
+// empty; std::runtime_error with "Workspace " + workspace + " is not empty." and the like.
+void validateResources(const Resources& resources);
+
+// Control points by label (at least two marks on known images with positive scales, positive
+// uncertainties of ground control points; wrapped in "Control point '" + label + "': "), then
+// the scale and the orientation constraints by name. Only the keys of imageIndices are read.
+void validateControlPointConstraints(const ControlPointConstraints& constraints,
+                                     const std::map<uint64_t, uint64_t>& imageIndices);
+
+// Every sensor with its own settings is the sensor of some image.
+void validateSensorSpecificSettings(const std::set<uint64_t>& sensorIds,
+                                    const std::map<uint64_t, SensorSpecificSettings>& settings);
 
 }  // namespace kwarel::calibration

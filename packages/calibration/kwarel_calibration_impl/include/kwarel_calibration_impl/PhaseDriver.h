@@ -16,7 +16,7 @@
 #include "kwarel_calibration_impl/SceneCalibration.h"
 #include "kwarel_calibration_processing/CalibrationBundle.h"
 #include "kwarel_calibration_processing/DepthExtractor.h"
-#include "kwarel_calibration_types/CalibrationApi.h"
+#include "kwarel_calibration_types/CalibrationRecords.h"
 #include "kwarel_calibration_types/ControlPointTypes.h"
 #include "kwarel_calibration_types/CovarianceData.h"
 
@@ -43,7 +43,7 @@ InitialProcessingResult runInitialProcessing(const InitialProcessingSettings& se
                                              const ScaleConstraintVector& scaleConstraints,
                                              const OrientationConstraintVector& orientationConstraints,
                                              const std::optional<DepthInputs>& depthInputs,
-                                             const api::TiePointCallback& tiePointAdapter = {});
+                                             const TiePointCallback& tiePointAdapter = {});
 
 // Re-matching of the calibrated block and its re-optimisation; the calibrated work files are
 // written again. Throws AbortProcessing when cancelled (also when the re-matching itself stopped

@@ -41,7 +41,7 @@ class CameraRigProcessing {
   };
 
   CameraRigProcessing(const SensorModels& sensors, const GeoCorrectionMap& corrections, CameraInfoMap cameraInfo,
-                      Settings settings, Resources resources, CameraImageVector& cameras, PointTrackVector& tracks,
+                      Settings settings, ProcessingResources resources, CameraImageVector& cameras, PointTrackVector& tracks,
                       PointTrackControlVector& controls, ScaleConstraintVector& scales,
                       OrientationConstraintVector& orientations, std::function<bool()> cancel,
                       const LoggerCallbacks& logger);
@@ -63,7 +63,7 @@ class CameraRigProcessing {
   const GeoCorrectionMap& corrections_;
   CameraInfoMap cameraInfo_;
   Settings settings_;
-  Resources resources_;
+  ProcessingResources resources_;
   CameraImageVector& cameras_;
   PointTrackVector& tracks_;
   PointTrackControlVector& controls_;

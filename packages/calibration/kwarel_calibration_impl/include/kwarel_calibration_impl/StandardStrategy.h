@@ -54,7 +54,7 @@ class CalibrateProcessingEssMatrix {
   };
 
   CalibrateProcessingEssMatrix(const SensorModels& cameraModels, const GeoCorrectionMap& geoCorrections,
-                               const Settings& settings, Resources resources, CameraImageVector& cameras,
+                               const Settings& settings, ProcessingResources resources, CameraImageVector& cameras,
                                PointTrackControlVector& controls, PointTrackStructVector& tracks,
                                const FeatureSet* features, const MatchSet* matches, std::function<bool()> cancel,
                                const LoggerCallbacks& logger);

@@ -11,7 +11,7 @@
 
 #include "kwarel_calibration_impl/PairGenerator.h"
 #include "kwarel_calibration_processing/ItpTrackExtension.h"
-#include "kwarel_calibration_types/CalibrationApi.h"
+#include "kwarel_calibration_types/CalibrationRecords.h"
 #include "kwarel_calibration_types/CameraImage.h"
 #include "kwarel_calibration_types/ControlPointTypes.h"
 #include "kwarel_calibration_types/LoggerCallbacks.h"
@@ -25,18 +25,18 @@ struct ExtractedItps {
 
 // The callback as the run sees it: a Cancelled answer throws AbortProcessing, an Error answer
 // std::runtime_error with its message. Empty when the callback is.
-api::TiePointCallback makeTiePointAdapter(const api::TiePointCallback& callback);
+TiePointCallback makeTiePointAdapter(const TiePointCallback& callback);
 
 std::vector<std::pair<uint64_t, uint64_t>> toImageIdPairs(const PairList& pairs, const CameraImageVector& cameras);
 // The later image wins an identifier two images share.
 std::map<uint64_t, std::size_t> imageIndicesById(const CameraImageVector& cameras);
 // One tie point per automatic one, named by its id; marks of scale 2 numbered per image in the
 // order they are made. A mark in an unknown image throws std::out_of_range.
-IntersectionTrackVector convertItpsToIntersectionTracks(const std::vector<api::AutomaticTiePoint>& tiePoints,
+IntersectionTrackVector convertItpsToIntersectionTracks(const std::vector<AutomaticTiePoint>& tiePoints,
                                                         const std::map<uint64_t, std::size_t>& byId);
-ImageSegmentGraphs convertSegmentGraphs(const std::map<uint64_t, api::SegmentGraph>& graphs);
+ImageSegmentGraphs convertSegmentGraphs(const std::unordered_map<uint64_t, SegmentGraph>& graphs);
 
 ExtractedItps extractItps(const PairList& pairs, const CameraImageVector& cameras,
-                          const api::TiePointCallback& adapter, const LoggerCallbacks& logger);
+                          const TiePointCallback& adapter, const LoggerCallbacks& logger);
 
 }  // namespace kwarel::calibration

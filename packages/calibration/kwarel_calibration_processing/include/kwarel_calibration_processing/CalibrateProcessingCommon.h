@@ -15,7 +15,7 @@
 
 namespace kwarel::calibration {
 
-struct Resources {
+struct ProcessingResources {
   uint64_t threads = 1;
   uint64_t memory = 0;
 };
@@ -31,7 +31,7 @@ struct BundleData {
 
 class CalibrateProcessingCommon {
  public:
-  CalibrateProcessingCommon(Resources resources, const SensorModels* sensors, const GeoCorrectionMap* geoCorrections,
+  CalibrateProcessingCommon(ProcessingResources resources, const SensorModels* sensors, const GeoCorrectionMap* geoCorrections,
                             int32_t bundleType, CameraImageVector* cameras, PointTrackStructVector* initialTracks,
                             std::function<bool()> stop, const LoggerCallbacks* callbacks);
 
@@ -49,7 +49,7 @@ class CalibrateProcessingCommon {
   // Drops observations outside their image and computes the viewing rays.
   void prepareInitialTracks();
 
-  Resources resources;
+  ProcessingResources resources;
   const SensorModels* sensors;
   const GeoCorrectionMap* geoCorrections;
   int32_t bundleType;

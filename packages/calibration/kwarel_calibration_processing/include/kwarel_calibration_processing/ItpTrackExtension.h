@@ -40,11 +40,6 @@ struct ImageSegmentGraph {
 // Keyed by the image id of the camera record.
 using ImageSegmentGraphs = std::unordered_map<uint64_t, ImageSegmentGraph>;
 
-struct ITPsAndSegmentGraphs {
-  IntersectionTrackVector itps;
-  ImageSegmentGraphs segmentGraphs;
-};
-
 // Per sensor id: the pixel ranges by pixel type and the band weights.
 using SensorPixelRanges = std::map<uint64_t, ioimage::converters::PixelRangeAndWeightsConfig>;
 

@@ -460,7 +460,7 @@ void alignInitialPairToGeolocation(std::size_t a, std::size_t b, CameraImageVect
     logger.log(30, "Initial pair kept in its own frame: its geotags give no scale");
     return;
   }
-  const OrientationPrior& prior = cameras[a].orientationPrior;
+  const OpkPrior& prior = cameras[a].orientationPrior;
   const Rotation orientation(prior.omegaRadians(), prior.phiRadians(), prior.kappaRadians());
   const RigidTransform T(orientation.matrix(), cameras[a].geolocation, gd / cd);
   for (const std::size_t i : {a, b}) cameras[i].camera->externals().applyTransform(T);

@@ -18,7 +18,7 @@
 #include <variant>
 #include <vector>
 
-#include "kwarel_calibration_types/CalibrationApi.h"
+#include "kwarel_calibration_types/CalibrationRecords.h"
 #include "kwarel_calibration_types/CameraParameter.h"
 
 namespace kwarel::calibration {
@@ -109,7 +109,7 @@ struct ReconstructedScene {
 // Alternative 0 success, 1 failure, 2 cancellation. The paths are set once the run's settings
 // are made, whatever the outcome.
 struct CalibrationOutput {
-  std::variant<ReconstructedScene, api::Error, api::Cancelled> result;
+  std::variant<ReconstructedScene, Error, Cancelled> result;
   std::optional<std::string> featuresPath;
   std::optional<std::string> matchesPath;
   std::optional<std::string> originalMatchesPath;

@@ -10,7 +10,7 @@
 
 namespace kwarel::calibration {
 
-struct ScaleConstraint {
+struct ScaleConstraintRecord {
   uint64_t firstPoint = 0;   // control-point numbers
   uint64_t secondPoint = 0;
   double distance = 0.0;
@@ -21,7 +21,7 @@ struct ScaleConstraint {
   uint64_t reserved = 0;
 };
 
-struct OrientationConstraint {
+struct OrientationConstraintRecord {
   uint64_t firstPoint = 0;
   uint64_t secondPoint = 0;
   int32_t axis = 0;  // 1 x, 2 y, 3 z
@@ -35,8 +35,8 @@ struct OrientationConstraint {
   Eigen::Vector3d axisVector() const;
 };
 
-using ScaleConstraintVector = std::vector<ScaleConstraint>;
-using OrientationConstraintVector = std::vector<OrientationConstraint>;
+using ScaleConstraintVector = std::vector<ScaleConstraintRecord>;
+using OrientationConstraintVector = std::vector<OrientationConstraintRecord>;
 
 struct GeoCorrection {
   int32_t kind = 0;  // 1: a given offset measured by the bundle
