@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <mutex>
 #include <random>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@ struct Scene {
   InitialProcessingSettings settings;
   std::unique_ptr<LoggerCallbacks> logger = std::make_unique<LoggerCallbacks>();
   std::vector<std::string> info, debug, errors;
+  std::mutex logMutex;
   std::vector<int> progress;
   std::vector<LoggerCallbacks::ProgressStatus> states;
   fs::path dir;
@@ -66,9 +68,10 @@ struct Scene {
     settings.originalMatchesPath = (dir / "originalMatches.bin").string();
     settings.matchesPath = (dir / "matches.bin").string();
     settings.imageRelationPath = (dir / "image_relations.kwb").string();
-    logger->info = [this](const std::string& t) { info.push_back(t); };
-    logger->debug = [this](const std::string& t) { debug.push_back(t); };
-    logger->error = [this](const std::string& t) { errors.push_back(t); };
+    // The verification steps log from several threads at once.
+    logger->info = [this](const std::string& t) { const std::lock_guard<std::mutex> lock(logMutex); info.push_back(t); };
+    logger->debug = [this](const std::string& t) { const std::lock_guard<std::mutex> lock(logMutex); debug.push_back(t); };
+    logger->error = [this](const std::string& t) { const std::lock_guard<std::mutex> lock(logMutex); errors.push_back(t); };
     logger->progress = [this](int v) { progress.push_back(v); };
     logger->progressStatus = [this](LoggerCallbacks::ProgressStatus s) { states.push_back(s); };
   }
@@ -136,8 +139,11 @@ TEST(MatchingStep, GeometricVerificationRelatesEveryPair) {
   for (std::size_t k = 0; k < 3; ++k) {
     ASSERT_TRUE(relations.relations[k]);
     EXPECT_TRUE(relations.relations[k]->isValid()) << k;
-    // Exact correspondences: every match is an inlier.
-    EXPECT_EQ(relations.relations[k]->inliers.size(), matches.matches[k].size());
+    // Exact correspondences: every match is an inlier and stays; the matches hold the inliers of
+    // an essential matrix, whose own lists are emptied.
+    EXPECT_EQ(matches.matches[k].size(), 200u);
+    EXPECT_TRUE(relations.relations[k]->inliers.empty());
+    EXPECT_EQ(relations.relations[k]->kind(), 0);
     // The relative direction between centres is along x.
     const Eigen::Vector3d c = relations.relations[k]->cameraCentre(0).normalized();
     EXPECT_NEAR(std::abs(c.x()), 1.0, 1e-3) << k;
@@ -255,7 +261,7 @@ TEST(MatchingStep, SmallHelpers) {
   settings.inliersThreshold = 10.0;
   const auto geom = makeMatchProcessingGeomSettings(settings, true);
   EXPECT_TRUE(geom.planar);
-  EXPECT_TRUE(geom.preProcessing);
+  EXPECT_TRUE(geom.verifiedOnly);
   EXPECT_EQ(geom.inliersThreshold, 10.0);
   EXPECT_EQ(geom.minimalRequiredMatchesCount, 20u);
   EXPECT_TRUE(geom.allRigsStandard);
