@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <mutex>
 #include <random>
@@ -9,6 +10,8 @@
 
 #include "kwarel_calibration_impl/FeatureMatching.h"
 #include "kwarel_calibration_impl/PairGenerator.h"
+#include "kwarel_calibration_imagerelation/TwoImageRelationEssentialMatrix.h"
+#include "kwarel_calibration_imagerelation/TwoImageRelationHomography.h"
 #include "kwarel_calibration_types/PerspectiveCamera.h"
 
 using namespace kwarel;
@@ -30,7 +33,9 @@ struct Scene {
   std::vector<LoggerCallbacks::ProgressStatus> states;
   fs::path dir;
 
-  explicit Scene(const std::string& name, std::size_t images = 3) {
+  // With nearZ == farZ every point lies on one plane, z = nearZ + 0.2 x + 0.1 y (a plane
+  // parallel to the images with a motion along one image axis is a degenerate decomposition).
+  explicit Scene(const std::string& name, std::size_t images = 3, double nearZ = 8.0, double farZ = 12.0) {
     dir = fs::temp_directory_path() / ("tillora_matching_" + name + "_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
@@ -47,10 +52,11 @@ struct Scene {
     features = FeatureSet::create(FeatureSettings{}, 0, cameras.imageIds());
     features.resize(images);
     std::mt19937_64 random(7);
-    std::uniform_real_distribution<double> x(-3, 4), y(-2, 2), z(8, 12);
+    std::uniform_real_distribution<double> x(-3, 4), y(-2, 2), z(nearZ, std::max(farZ, std::nextafter(nearZ, 1e9)));
     for (std::size_t i = 0; i < images; ++i) features.descriptors()[i] = DescMat(0, 0);
     for (int p = 0; p < 200; ++p) {
-      const Eigen::Vector3d X(x(random), y(random), z(random));
+      Eigen::Vector3d X(x(random), y(random), z(random));
+      if (farZ == nearZ) X.z() = nearZ + 0.2 * X.x() + 0.1 * X.y();
       const uint64_t w0 = random(), w1 = random();
       for (std::size_t i = 0; i < images; ++i) {
         Eigen::Vector2d pixel;
@@ -97,6 +103,35 @@ std::size_t correctMatches(const std::vector<DescriptorMatch>& matches, const Fe
     n += features.descriptors()[a].row(m.first)[0] == features.descriptors()[b].row(m.second)[0];
   return n;
 }
+
+// Direct runs of the verification worker over a scene whose bearings are computed.
+struct Verification {
+  Scene& scene;
+  MatchGeomSettings settings;
+  MatchSet matches;
+  TwoImageRelationMatrix relations;
+
+  explicit Verification(Scene& s) : scene(s) {
+    settings.inliersThreshold = 1.0;
+    HomPointsCalculator points(&scene.features, &scene.cameras);
+    EXPECT_TRUE(points.runStep("Calculate homogeneous points", 1, [](int) {}));
+    matches.cameraUids = scene.cameras.imageIds();
+    for (const ImagePair& p : scene.allPairs()) matches.addPair(p);
+  }
+  // The pair's correct matches, flagged as matched.
+  void matchPair(std::size_t k, std::size_t keep = ~std::size_t{0}) {
+    const auto [a, b] = matches.pairs[k];
+    auto list = matchDescriptors(scene.features.descriptors()[a], scene.features.descriptors()[b], true);
+    if (list.size() > keep) list.resize(keep);
+    matches.matches[k] = list;
+    matches.matched[k] = true;
+  }
+  MatchProcessingGeom worker() {
+    return MatchProcessingGeom(2, false, settings, &scene.cameras, &scene.features, &matches, &relations,
+                               scene.logger.get());
+  }
+  bool run() { return worker().runStep("Computing geometrically verified matches", 2, [](int) {}); }
+};
 
 }  // namespace
 
@@ -262,6 +297,7 @@ TEST(MatchingStep, SmallHelpers) {
   const auto geom = makeMatchProcessingGeomSettings(settings, true);
   EXPECT_TRUE(geom.planar);
   EXPECT_TRUE(geom.verifiedOnly);
+  EXPECT_FALSE(geom.guidedRematch);
   EXPECT_EQ(geom.inliersThreshold, 10.0);
   EXPECT_EQ(geom.minimalRequiredMatchesCount, 20u);
   EXPECT_TRUE(geom.allRigsStandard);
@@ -335,4 +371,141 @@ TEST(PreMatching, OnlyPairsThatVerifyAreFlagged) {
   EXPECT_TRUE(scene.logged("Add pairs preprocessing: 3 new pairs"));
   // The pairs with image 3 stay unflagged.
   EXPECT_EQ(generator.unflaggedCandidatePairs(), (PairList{{0, 3}, {1, 3}, {2, 3}}));
+}
+
+TEST(GeometricVerification, PlanarRunsFitHomographiesOthersEssentialMatrices) {
+  for (const bool planar : {false, true}) {
+    Scene scene(planar ? "planar" : "general", 3, 10.0, planar ? 10.0 : 14.0);
+    scene.settings.calibType = planar ? 2 : 0;
+    auto [matches, relations] = scene.run();
+    ASSERT_EQ(relations.relations.size(), 3u);
+    for (std::size_t k = 0; k < 3; ++k) {
+      ASSERT_TRUE(relations.relations[k]) << k;
+      const auto& relation = *relations.relations[k];
+      EXPECT_EQ(relation.kind(), planar ? 1 : 0) << k;
+      EXPECT_TRUE(relation.isValid()) << planar << " " << k;
+      EXPECT_TRUE(matches.matched[k]);
+      EXPECT_GT(matches.matches[k].size(), 100u);
+      EXPECT_EQ(correctMatches(matches.matches[k], scene.features, matches.pairs[k].first, matches.pairs[k].second),
+                matches.matches[k].size());
+      if (planar) {
+        // The second fit decomposes: one solution has the scene's plane.
+        EXPECT_EQ(relation.inliers.size(), matches.matches[k].size());
+        ASSERT_GT(relation.solutionCount(), 0u);
+        bool facing = false;
+        for (std::size_t i = 0; i < relation.solutionCount(); ++i)
+          facing = facing ||
+                   std::abs(relation.planeNormal(i).normalized().dot(Eigen::Vector3d(-0.2, -0.1, 1.0).normalized())) >
+                       0.999;
+        EXPECT_TRUE(facing) << k;
+      }
+    }
+    // A second planar run over a store of essential matrices verifies every pair again.
+    if (!planar) {
+      TwoImageRelationMatrix store = relations;
+      MatchSet set = matches;
+      scene.settings.calibType = 2;
+      ASSERT_TRUE(matchingSubStep(scene.settings, scene.allPairs(), scene.cameras, false, {}, scene.features, store,
+                                  set, *scene.logger, [] { return false; }));
+      for (const auto& relation : store.relations) {
+        ASSERT_TRUE(relation);
+        EXPECT_EQ(relation->kind(), 1);
+      }
+    }
+  }
+}
+
+TEST(GeometricVerification, PairChoice) {
+  struct Case {
+    const char* what;
+    bool planar;
+    bool matched;
+    int relationKind;  // -1 none
+    bool disabled;
+    double geolocationGap;  // 0: no geolocations
+    bool chosen;
+  };
+  const Case cases[] = {
+      {"not matched", false, false, 0, false, 0.0, true},
+      {"matched, relation of the kind", false, true, 0, false, 0.0, false},
+      {"matched, no relation", false, true, -1, false, 0.0, true},
+      {"matched, homography where an essential matrix is wanted", false, true, 1, false, 0.0, true},
+      {"matched, essential matrix in a planar run", true, true, 0, false, 0.0, true},
+      {"matched, homography in a planar run", true, true, 1, false, 0.0, false},
+      {"disabled image", false, false, -1, true, 0.0, false},
+      {"disabled image, planar", true, false, -1, true, 0.0, false},
+      {"planar, images closer than the minimal distance", true, false, -1, false, 0.5, false},
+      {"planar, images farther than the minimal distance", true, false, -1, false, 2.0, true},
+      {"general, images closer than the minimal distance", false, false, -1, false, 0.5, true},
+  };
+  for (const Case& c : cases) {
+    Scene scene("choice", 2);
+    Verification v(scene);
+    v.settings.planar = c.planar;
+    v.settings.minimalDistanceBetweenImages = 1.0;
+    v.matches.matched[0] = c.matched;
+    v.relations.insertPair(0, v.matches.pairs[0]);
+    if (c.relationKind == 0) v.relations.setRelation(0, std::make_shared<TwoImageRelationEssentialMatrix>());
+    if (c.relationKind == 1) v.relations.setRelation(0, std::make_shared<TwoImageRelationHomography>());
+    if (c.disabled) scene.cameras[1].status = Disabled;
+    if (c.geolocationGap > 0) {
+      scene.cameras[0].setGeolocation(500000.0, 5000000.0, 100.0);
+      scene.cameras[1].setGeolocation(500000.0 + c.geolocationGap, 5000000.0, 100.0);
+    }
+    MatchProcessingGeom worker = v.worker();
+    EXPECT_EQ(worker.choosePairs().size(), c.chosen ? 1u : 0u) << c.what;
+    EXPECT_EQ(worker.rigLinks(), std::vector<int64_t>{-1}) << c.what;
+  }
+}
+
+TEST(GeometricVerification, FailedPairs) {
+  for (const bool verifiedOnly : {false, true}) {
+    Scene scene("failed", 2);
+    Verification v(scene);
+    v.settings.verifiedOnly = verifiedOnly;
+    v.settings.minimalRequiredMatchesCount = 100000;
+    v.matchPair(0);
+    // Half the matches weak: a pair that fails keeps its strong matches.
+    auto& list = v.matches.matches[0];
+    const std::size_t all = list.size();
+    for (std::size_t i = 0; i < all; ++i) list[i].score = i % 2 == 0 ? 0.9f : 0.3f;
+    scene.debug.clear();
+    ASSERT_TRUE(v.run());
+    EXPECT_TRUE(v.matches.matched[0]);
+    EXPECT_EQ(v.matches.matches[0].size(), verifiedOnly ? 0u : (all + 1) / 2);
+    ASSERT_TRUE(v.relations.relations.at(0));
+    EXPECT_EQ(v.relations.relations[0]->status, RelationNotEstimated);
+    EXPECT_TRUE(v.relations.relations[0]->inliers.empty());
+    EXPECT_EQ(scene.logged("Pair 0 not enough inlier"), !verifiedOnly);
+    // A later run finds nothing left to do.
+    EXPECT_TRUE(v.worker().choosePairs().empty());
+  }
+}
+
+TEST(GeometricVerification, GuidedRematchAddsInliers) {
+  for (const bool planar : {false, true}) {
+    Scene scene(planar ? "guided_planar" : "guided", 2, 10.0, planar ? 10.0 : 14.0);
+    Verification v(scene);
+    v.settings.planar = planar;
+    v.matchPair(0);
+    const std::size_t all = v.matches.matches[0].size();
+    ASSERT_GT(all, 150u);
+    for (const bool verifiedOnly : {true, false}) {
+      v.matchPair(0, 60);
+      v.relations.clear();
+      v.settings.verifiedOnly = verifiedOnly;
+      ASSERT_TRUE(v.run());
+      ASSERT_TRUE(v.relations.relations.at(0));
+      EXPECT_TRUE(v.relations.relations[0]->isValid()) << planar;
+      const auto& kept = v.matches.matches[0];
+      EXPECT_EQ(correctMatches(kept, scene.features, 0, 1), kept.size());
+      if (verifiedOnly)
+        EXPECT_EQ(kept.size(), 60u) << planar;
+      else
+        EXPECT_GT(kept.size(), all * 9 / 10) << planar;  // the relation finds the rest of the pair
+    }
+    const auto re = std::find_if(scene.debug.begin(), scene.debug.end(),
+                                 [](const std::string& line) { return line.rfind("Re-match pair 0 inl/tot ", 0) == 0; });
+    EXPECT_NE(re, scene.debug.end());
+  }
 }
