@@ -267,6 +267,11 @@ bool MatchProcessingGeom::prepare_steps(uint64_t& itemCount) {
   return true;
 }
 
+void MatchProcessingGeom::log(int level, const std::string& text) {
+  const std::lock_guard<std::mutex> lock(logMutex_);
+  logger_->log(level, text);
+}
+
 std::unique_ptr<IDescriptorMatcher> MatchProcessingGeom::newMatcher() const {
   return createDescriptorMatcher(features_->hasFloatDescriptors(), settings_.doMatchesCrossCheck, useGpu_, *logger_);
 }
@@ -279,7 +284,7 @@ bool MatchProcessingGeom::do_step(uint64_t index) {
     f = todo_[index];
     images = matches_->pairs[f];
   }
-  logger_->log(10, "MatchProcessingGeom::do_step " + std::to_string(index) + " is pair index " + std::to_string(f) +
+  log(10, "MatchProcessingGeom::do_step " + std::to_string(index) + " is pair index " + std::to_string(f) +
                        " images " + std::to_string(images.first) + "," + std::to_string(images.second));
   const std::unique_ptr<IDescriptorMatcher> matcher = newMatcher();
   verifyPair(f, *matcher);
@@ -290,7 +295,8 @@ void MatchProcessingGeom::verifyPair(std::size_t f, IDescriptorMatcher& matcher)
   const CameraImageVector& cameras = *images_;
   std::unique_ptr<RigFeatureMapper> mapper;
   {
-    const std::lock_guard<std::mutex> lock(mutex_);
+    // The mapper logs as it is built.
+    const std::scoped_lock lock(mutex_, logMutex_);
     const auto [a, b] = matches_->pairs[f];
     const CameraImage& first = cameras[a];
     const CameraImage& second = cameras[b];
@@ -309,7 +315,7 @@ void MatchProcessingGeom::verifyPair(std::size_t f, IDescriptorMatcher& matcher)
     if (fresh) matches = matchImagePair(matcher, *features_, entry.firstImage, entry.secondImage);
     dropUnusableMatches(matches, *features_, entry.firstImage, entry.secondImage);
     if (fresh) {
-      logger_->log(10, "Pair " + std::to_string(mapper->pairIndex(i)) + " " + std::to_string(entry.firstImage) + "," +
+      log(10, "Pair " + std::to_string(mapper->pairIndex(i)) + " " + std::to_string(entry.firstImage) + "," +
                            std::to_string(entry.secondImage) + " <" +
                            fs::path(cameras[entry.firstImage].path).filename().string() + "(" +
                            std::to_string(features_->keypointCount(entry.firstImage)) + ")," +
@@ -336,10 +342,10 @@ void MatchProcessingGeom::verifyPair(std::size_t f, IDescriptorMatcher& matcher)
   if (!enoughForAFit) relation->status = RelationEstimationFailed;
   const std::string pairName = std::to_string(f);
   if (relation->status != RelationEstimationFailed)
-    logger_->log(10, "Pair " + pairName + " [" + std::to_string(entries) + "] relation " +
+    log(10, "Pair " + pairName + " [" + std::to_string(entries) + "] relation " +
                          std::to_string(relation->inliers.size()) + "/" + std::to_string(mapper->totalMatches()) +
                          " (" + percentOf(relation->inliers.size(), mapper->pointPairs().size()) + "%)");
-  logger_->log(10, "pair " + pairName + " fitRematch first fit finished");
+  log(10, "pair " + pairName + " fitRematch first fit finished");
 
   const bool success =
       relation->status == RelationValid && relation->inliers.size() > settings_.minimalRequiredMatchesCount;
@@ -370,7 +376,7 @@ void MatchProcessingGeom::verifyPair(std::size_t f, IDescriptorMatcher& matcher)
         mapper->setMatches(i, matches);
       }
       fitRelation(*relation, *mapper, settings_, true);
-      logger_->log(10, "Re-match pair " + pairName + " inl/tot " + std::to_string(relation->inliers.size()) + "/" +
+      log(10, "Re-match pair " + pairName + " inl/tot " + std::to_string(relation->inliers.size()) + "/" +
                            std::to_string(mapper->totalMatches()) + " (" +
                            percentOf(relation->inliers.size(), mapper->pointPairs().size()) + "%) [" +
                            std::to_string(relation->solutionCount()) + "]");
@@ -386,11 +392,11 @@ void MatchProcessingGeom::verifyPair(std::size_t f, IDescriptorMatcher& matcher)
   } else {
     if (!settings_.verifiedOnly) {
       if (relation->status == RelationEstimationFailed)
-        logger_->log(20, "Pair " + pairName + " fit did not succeed");
+        log(20, "Pair " + pairName + " fit did not succeed");
       else if (relation->status == RelationNoPlausibleDecomposition)
-        logger_->log(20, "Pair " + pairName + " decomposition failed");
+        log(20, "Pair " + pairName + " decomposition failed");
       else
-        logger_->log(20, "Pair " + pairName + " not enough inlier");
+        log(20, "Pair " + pairName + " not enough inlier");
       const auto blocks = inlierBlocks(*mapper, relation->inliers);
       for (std::size_t i = 0; i < entries; ++i)
         kept[i] = relation->status == RelationNoPlausibleDecomposition
@@ -399,7 +405,7 @@ void MatchProcessingGeom::verifyPair(std::size_t f, IDescriptorMatcher& matcher)
     }
   }
 
-  if (success) logger_->log(10, "pair " + pairName + " fitRematch save matches BEGIN");
+  if (success) log(10, "pair " + pairName + " fitRematch save matches BEGIN");
   {
     const std::lock_guard<std::mutex> lock(mutex_);
     for (std::size_t i = 0; i < entries; ++i) {
@@ -409,7 +415,7 @@ void MatchProcessingGeom::verifyPair(std::size_t f, IDescriptorMatcher& matcher)
     }
   }
   if (success) {
-    logger_->log(10, "pair " + pairName + " fitRematch save matches END");
+    log(10, "pair " + pairName + " fitRematch save matches END");
     // The matches now hold the inliers of an essential matrix.
     if (relation->kind() == 0) {
       relation->inliers.clear();
@@ -429,7 +435,7 @@ void MatchProcessingGeom::verifyPair(std::size_t f, IDescriptorMatcher& matcher)
       copy->firstImage = mapper->entry(i).firstImage;
       copy->secondImage = mapper->entry(i).secondImage;
       relations_->setRelation(mapper->pairIndex(i), copy);
-      logger_->log(10, "Pair " + std::to_string(mapper->pairIndex(i)) + " from " + pairName);
+      log(10, "Pair " + std::to_string(mapper->pairIndex(i)) + " from " + pairName);
     }
   }
 }

@@ -111,6 +111,8 @@ class MatchProcessingGeom : public Worker {
 
  private:
   std::unique_ptr<IDescriptorMatcher> newMatcher() const;
+  // The steps' log lines, one at a time: callers' sinks need not be thread-safe.
+  void log(int level, const std::string& text);
 
   bool useGpu_;
   MatchGeomSettings settings_;
@@ -122,6 +124,7 @@ class MatchProcessingGeom : public Worker {
   std::vector<std::size_t> todo_;
   std::vector<int64_t> links_;
   std::mutex mutex_;
+  std::mutex logMutex_;
 };
 
 // Matching, then (when geometrically verified) verification, in place; false when a worker run
