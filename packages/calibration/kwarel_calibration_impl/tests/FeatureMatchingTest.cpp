@@ -509,3 +509,40 @@ TEST(GeometricVerification, GuidedRematchAddsInliers) {
     EXPECT_NE(re, scene.debug.end());
   }
 }
+
+TEST(GeometricVerification, SecondaryRigPairsGoWithTheirCapturePair) {
+  // Two captures of a two-camera rig: references 0 and 2, secondaries 1 and 3.
+  struct Case {
+    bool planar;
+    bool skipFlag;
+    bool allRigsStandard;
+    bool secondaryChosen;
+  };
+  const Case cases[] = {
+      {true, false, true, false},   // carried by the capture pair
+      {false, false, true, true},   // general runs verify every pair alone
+      {true, true, true, true},     // a secondary image left out of rig pairing
+      {true, false, false, true},   // rigs that are not standard
+  };
+  for (const Case& c : cases) {
+    Scene scene("rig", 4);
+    scene.cameras.rigs.resize(1);
+    scene.cameras.rigs[0].relatives.resize(1);
+    scene.cameras[0].setRig(0, -1, -1);
+    scene.cameras[1].setRig(0, 0, 0);
+    scene.cameras[2].setRig(0, -1, -1);
+    scene.cameras[3].setRig(0, 0, 2);
+    scene.cameras[3].setExcludedFromPairing(c.skipFlag);
+    Verification v(scene);
+    v.settings.planar = c.planar;
+    v.settings.allRigsStandard = c.allRigsStandard;
+    MatchProcessingGeom worker = v.worker();
+    const auto& chosen = worker.choosePairs();
+    const std::size_t capture = v.matches.findPair({0, 2}), secondary = v.matches.findPair({1, 3});
+    EXPECT_EQ(worker.rigLinks().at(secondary), static_cast<int64_t>(capture));
+    EXPECT_EQ(std::count(worker.rigLinks().begin(), worker.rigLinks().end(), -1), 5);
+    EXPECT_NE(std::find(chosen.begin(), chosen.end(), capture), chosen.end());
+    EXPECT_EQ(std::find(chosen.begin(), chosen.end(), secondary) != chosen.end(), c.secondaryChosen)
+        << c.planar << c.skipFlag << c.allRigsStandard;
+  }
+}
