@@ -334,9 +334,8 @@ void MatchProcessingGeom::verifyPair(std::size_t f, IDescriptorMatcher& matcher)
     essential->maxIterations = 500;
     relation = essential;
   }
-  const auto [a, b] = matches_->pairs[f];
-  relation->firstImage = a;
-  relation->secondImage = b;
+  relation->firstImage = mapper->entry(0).firstImage;
+  relation->secondImage = mapper->entry(0).secondImage;
   const bool enoughForAFit = mapper->totalMatches() > 0;
   if (enoughForAFit) fitRelation(*relation, *mapper, settings_, false);
   if (!enoughForAFit) relation->status = RelationEstimationFailed;
