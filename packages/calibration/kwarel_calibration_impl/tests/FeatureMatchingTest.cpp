@@ -546,3 +546,33 @@ TEST(GeometricVerification, SecondaryRigPairsGoWithTheirCapturePair) {
         << c.planar << c.skipFlag << c.allRigsStandard;
   }
 }
+
+TEST(GeometricVerification, PlanarCapturePairCarriesItsSecondaryPair) {
+  // Two captures of a two-camera rig over a plane: references 0 and 2, secondaries 1 and 3.
+  Scene scene("rigcarry", 4, 10.0, 10.0);
+  scene.cameras.rigs.resize(1);
+  scene.cameras.rigs[0].relatives.resize(1);
+  scene.cameras[0].setRig(0, -1, -1);
+  scene.cameras[1].setRig(0, 0, 0);
+  scene.cameras[2].setRig(0, -1, -1);
+  scene.cameras[3].setRig(0, 0, 2);
+  Verification v(scene);
+  v.settings.planar = true;
+  v.settings.useRigMatching = true;
+  v.settings.inliersThreshold = 10.0;
+  const std::size_t capture = v.matches.findPair({0, 2}), secondary = v.matches.findPair({1, 3});
+  scene.debug.clear();
+  ASSERT_TRUE(v.run());
+  for (const std::size_t k : {capture, secondary}) {
+    EXPECT_TRUE(v.matches.matched[k]);
+    const auto [a, b] = v.matches.pairs[k];
+    EXPECT_GT(v.matches.matches[k].size(), 50u) << k;
+    EXPECT_EQ(correctMatches(v.matches.matches[k], scene.features, a, b), v.matches.matches[k].size());
+    ASSERT_TRUE(v.relations.relations.at(k)) << k;
+    EXPECT_EQ(v.relations.relations[k]->kind(), 1);
+    EXPECT_EQ(v.relations.relations[k]->firstImage, a);
+    EXPECT_EQ(v.relations.relations[k]->secondImage, b);
+  }
+  const std::string carried = "Pair " + std::to_string(secondary) + " from " + std::to_string(capture);
+  EXPECT_NE(std::find(scene.debug.begin(), scene.debug.end(), carried), scene.debug.end());
+}
