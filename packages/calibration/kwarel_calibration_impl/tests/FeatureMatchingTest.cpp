@@ -133,6 +133,16 @@ struct Verification {
   bool run() { return worker().runStep("Computing geometrically verified matches", 2, [](int) {}); }
 };
 
+// Two captures of a two-camera rig: references 0 and 2, secondaries 1 and 3.
+void makeTwoCaptureRig(Scene& scene) {
+  scene.cameras.rigs.resize(1);
+  scene.cameras.rigs[0].relatives.resize(1);
+  scene.cameras[0].setRig(0, -1, -1);
+  scene.cameras[1].setRig(0, 0, 0);
+  scene.cameras[2].setRig(0, -1, -1);
+  scene.cameras[3].setRig(0, 0, 2);
+}
+
 }  // namespace
 
 TEST(MatchingStep, StandardMatchesEveryPairAndLeavesTheStoreEmpty) {
@@ -511,7 +521,6 @@ TEST(GeometricVerification, GuidedRematchAddsInliers) {
 }
 
 TEST(GeometricVerification, SecondaryRigPairsGoWithTheirCapturePair) {
-  // Two captures of a two-camera rig: references 0 and 2, secondaries 1 and 3.
   struct Case {
     bool planar;
     bool skipFlag;
@@ -526,12 +535,7 @@ TEST(GeometricVerification, SecondaryRigPairsGoWithTheirCapturePair) {
   };
   for (const Case& c : cases) {
     Scene scene("rig", 4);
-    scene.cameras.rigs.resize(1);
-    scene.cameras.rigs[0].relatives.resize(1);
-    scene.cameras[0].setRig(0, -1, -1);
-    scene.cameras[1].setRig(0, 0, 0);
-    scene.cameras[2].setRig(0, -1, -1);
-    scene.cameras[3].setRig(0, 0, 2);
+    makeTwoCaptureRig(scene);
     scene.cameras[3].setExcludedFromPairing(c.skipFlag);
     Verification v(scene);
     v.settings.planar = c.planar;
@@ -548,14 +552,9 @@ TEST(GeometricVerification, SecondaryRigPairsGoWithTheirCapturePair) {
 }
 
 TEST(GeometricVerification, PlanarCapturePairCarriesItsSecondaryPair) {
-  // Two captures of a two-camera rig over a plane: references 0 and 2, secondaries 1 and 3.
+  // The rig over a plane.
   Scene scene("rigcarry", 4, 10.0, 10.0);
-  scene.cameras.rigs.resize(1);
-  scene.cameras.rigs[0].relatives.resize(1);
-  scene.cameras[0].setRig(0, -1, -1);
-  scene.cameras[1].setRig(0, 0, 0);
-  scene.cameras[2].setRig(0, -1, -1);
-  scene.cameras[3].setRig(0, 0, 2);
+  makeTwoCaptureRig(scene);
   Verification v(scene);
   v.settings.planar = true;
   v.settings.useRigMatching = true;
