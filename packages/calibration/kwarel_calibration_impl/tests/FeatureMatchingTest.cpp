@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <mutex>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "kwarel_calibration_impl/FeatureMatching.h"
 #include "kwarel_calibration_impl/PairGenerator.h"
+#include "kwarel_calibration_imagerelation/TwoImageRelationEssentialMatrix.h"
+#include "kwarel_calibration_imagerelation/TwoImageRelationHomography.h"
 #include "kwarel_calibration_types/PerspectiveCamera.h"
 
 using namespace kwarel;
@@ -24,11 +28,14 @@ struct Scene {
   InitialProcessingSettings settings;
   std::unique_ptr<LoggerCallbacks> logger = std::make_unique<LoggerCallbacks>();
   std::vector<std::string> info, debug, errors;
+  std::mutex logMutex;
   std::vector<int> progress;
   std::vector<LoggerCallbacks::ProgressStatus> states;
   fs::path dir;
 
-  explicit Scene(const std::string& name, std::size_t images = 3) {
+  // With nearZ == farZ every point lies on one plane, z = nearZ + 0.2 x + 0.1 y (a plane
+  // parallel to the images with a motion along one image axis is a degenerate decomposition).
+  explicit Scene(const std::string& name, std::size_t images = 3, double nearZ = 8.0, double farZ = 12.0) {
     dir = fs::temp_directory_path() / ("tillora_matching_" + name + "_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
@@ -45,10 +52,11 @@ struct Scene {
     features = FeatureSet::create(FeatureSettings{}, 0, cameras.imageIds());
     features.resize(images);
     std::mt19937_64 random(7);
-    std::uniform_real_distribution<double> x(-3, 4), y(-2, 2), z(8, 12);
+    std::uniform_real_distribution<double> x(-3, 4), y(-2, 2), z(nearZ, std::max(farZ, std::nextafter(nearZ, 1e9)));
     for (std::size_t i = 0; i < images; ++i) features.descriptors()[i] = DescMat(0, 0);
     for (int p = 0; p < 200; ++p) {
-      const Eigen::Vector3d X(x(random), y(random), z(random));
+      Eigen::Vector3d X(x(random), y(random), z(random));
+      if (farZ == nearZ) X.z() = nearZ + 0.2 * X.x() + 0.1 * X.y();
       const uint64_t w0 = random(), w1 = random();
       for (std::size_t i = 0; i < images; ++i) {
         Eigen::Vector2d pixel;
@@ -66,9 +74,10 @@ struct Scene {
     settings.originalMatchesPath = (dir / "originalMatches.bin").string();
     settings.matchesPath = (dir / "matches.bin").string();
     settings.imageRelationPath = (dir / "image_relations.kwb").string();
-    logger->info = [this](const std::string& t) { info.push_back(t); };
-    logger->debug = [this](const std::string& t) { debug.push_back(t); };
-    logger->error = [this](const std::string& t) { errors.push_back(t); };
+    // The verification steps log from several threads at once.
+    logger->info = [this](const std::string& t) { const std::lock_guard<std::mutex> lock(logMutex); info.push_back(t); };
+    logger->debug = [this](const std::string& t) { const std::lock_guard<std::mutex> lock(logMutex); debug.push_back(t); };
+    logger->error = [this](const std::string& t) { const std::lock_guard<std::mutex> lock(logMutex); errors.push_back(t); };
     logger->progress = [this](int v) { progress.push_back(v); };
     logger->progressStatus = [this](LoggerCallbacks::ProgressStatus s) { states.push_back(s); };
   }
@@ -93,6 +102,45 @@ std::size_t correctMatches(const std::vector<DescriptorMatch>& matches, const Fe
   for (const DescriptorMatch& m : matches)
     n += features.descriptors()[a].row(m.first)[0] == features.descriptors()[b].row(m.second)[0];
   return n;
+}
+
+// Direct runs of the verification worker over a scene whose bearings are computed.
+struct Verification {
+  Scene& scene;
+  MatchGeomSettings settings;
+  MatchSet matches;
+  TwoImageRelationMatrix relations;
+
+  explicit Verification(Scene& s) : scene(s) {
+    settings.inliersThreshold = 1.0;
+    HomPointsCalculator points(&scene.features, &scene.cameras);
+    EXPECT_TRUE(points.runStep("Calculate homogeneous points", 1, [](int) {}));
+    matches.cameraUids = scene.cameras.imageIds();
+    for (const ImagePair& p : scene.allPairs()) matches.addPair(p);
+  }
+  // The pair's correct matches, flagged as matched.
+  void matchPair(std::size_t k, std::size_t keep = ~std::size_t{0}) {
+    const auto [a, b] = matches.pairs[k];
+    auto list = matchDescriptors(scene.features.descriptors()[a], scene.features.descriptors()[b], true);
+    if (list.size() > keep) list.resize(keep);
+    matches.matches[k] = list;
+    matches.matched[k] = true;
+  }
+  MatchProcessingGeom worker() {
+    return MatchProcessingGeom(2, false, settings, &scene.cameras, &scene.features, &matches, &relations,
+                               scene.logger.get());
+  }
+  bool run() { return worker().runStep("Computing geometrically verified matches", 2, [](int) {}); }
+};
+
+// Two captures of a two-camera rig: references 0 and 2, secondaries 1 and 3.
+void makeTwoCaptureRig(Scene& scene) {
+  scene.cameras.rigs.resize(1);
+  scene.cameras.rigs[0].relatives.resize(1);
+  scene.cameras[0].setRig(0, -1, -1);
+  scene.cameras[1].setRig(0, 0, 0);
+  scene.cameras[2].setRig(0, -1, -1);
+  scene.cameras[3].setRig(0, 0, 2);
 }
 
 }  // namespace
@@ -136,8 +184,11 @@ TEST(MatchingStep, GeometricVerificationRelatesEveryPair) {
   for (std::size_t k = 0; k < 3; ++k) {
     ASSERT_TRUE(relations.relations[k]);
     EXPECT_TRUE(relations.relations[k]->isValid()) << k;
-    // Exact correspondences: every match is an inlier.
-    EXPECT_EQ(relations.relations[k]->inliers.size(), matches.matches[k].size());
+    // Exact correspondences: every match is an inlier and stays; the matches hold the inliers of
+    // an essential matrix, whose own lists are emptied.
+    EXPECT_EQ(matches.matches[k].size(), 200u);
+    EXPECT_TRUE(relations.relations[k]->inliers.empty());
+    EXPECT_EQ(relations.relations[k]->kind(), 0);
     // The relative direction between centres is along x.
     const Eigen::Vector3d c = relations.relations[k]->cameraCentre(0).normalized();
     EXPECT_NEAR(std::abs(c.x()), 1.0, 1e-3) << k;
@@ -255,7 +306,8 @@ TEST(MatchingStep, SmallHelpers) {
   settings.inliersThreshold = 10.0;
   const auto geom = makeMatchProcessingGeomSettings(settings, true);
   EXPECT_TRUE(geom.planar);
-  EXPECT_TRUE(geom.preProcessing);
+  EXPECT_TRUE(geom.verifiedOnly);
+  EXPECT_FALSE(geom.guidedRematch);
   EXPECT_EQ(geom.inliersThreshold, 10.0);
   EXPECT_EQ(geom.minimalRequiredMatchesCount, 20u);
   EXPECT_TRUE(geom.allRigsStandard);
@@ -329,4 +381,197 @@ TEST(PreMatching, OnlyPairsThatVerifyAreFlagged) {
   EXPECT_TRUE(scene.logged("Add pairs preprocessing: 3 new pairs"));
   // The pairs with image 3 stay unflagged.
   EXPECT_EQ(generator.unflaggedCandidatePairs(), (PairList{{0, 3}, {1, 3}, {2, 3}}));
+}
+
+TEST(GeometricVerification, PlanarRunsFitHomographiesOthersEssentialMatrices) {
+  for (const bool planar : {false, true}) {
+    Scene scene(planar ? "planar" : "general", 3, 10.0, planar ? 10.0 : 14.0);
+    scene.settings.calibType = planar ? 2 : 0;
+    auto [matches, relations] = scene.run();
+    ASSERT_EQ(relations.relations.size(), 3u);
+    for (std::size_t k = 0; k < 3; ++k) {
+      ASSERT_TRUE(relations.relations[k]) << k;
+      const auto& relation = *relations.relations[k];
+      EXPECT_EQ(relation.kind(), planar ? 1 : 0) << k;
+      EXPECT_TRUE(relation.isValid()) << planar << " " << k;
+      EXPECT_TRUE(matches.matched[k]);
+      EXPECT_GT(matches.matches[k].size(), 100u);
+      EXPECT_EQ(correctMatches(matches.matches[k], scene.features, matches.pairs[k].first, matches.pairs[k].second),
+                matches.matches[k].size());
+      if (planar) {
+        // The second fit decomposes: one solution has the scene's plane.
+        EXPECT_EQ(relation.inliers.size(), matches.matches[k].size());
+        ASSERT_GT(relation.solutionCount(), 0u);
+        bool facing = false;
+        for (std::size_t i = 0; i < relation.solutionCount(); ++i)
+          facing = facing ||
+                   std::abs(relation.planeNormal(i).normalized().dot(Eigen::Vector3d(-0.2, -0.1, 1.0).normalized())) >
+                       0.999;
+        EXPECT_TRUE(facing) << k;
+      }
+    }
+    // A second planar run over a store of essential matrices verifies every pair again.
+    if (!planar) {
+      TwoImageRelationMatrix store = relations;
+      MatchSet set = matches;
+      scene.settings.calibType = 2;
+      ASSERT_TRUE(matchingSubStep(scene.settings, scene.allPairs(), scene.cameras, false, {}, scene.features, store,
+                                  set, *scene.logger, [] { return false; }));
+      for (const auto& relation : store.relations) {
+        ASSERT_TRUE(relation);
+        EXPECT_EQ(relation->kind(), 1);
+      }
+    }
+  }
+}
+
+TEST(GeometricVerification, PairChoice) {
+  struct Case {
+    const char* what;
+    bool planar;
+    bool matched;
+    int relationKind;  // -1 none
+    bool disabled;
+    double geolocationGap;  // 0: no geolocations
+    bool chosen;
+  };
+  const Case cases[] = {
+      {"not matched", false, false, 0, false, 0.0, true},
+      {"matched, relation of the kind", false, true, 0, false, 0.0, false},
+      {"matched, no relation", false, true, -1, false, 0.0, true},
+      {"matched, homography where an essential matrix is wanted", false, true, 1, false, 0.0, true},
+      {"matched, essential matrix in a planar run", true, true, 0, false, 0.0, true},
+      {"matched, homography in a planar run", true, true, 1, false, 0.0, false},
+      {"disabled image", false, false, -1, true, 0.0, false},
+      {"disabled image, planar", true, false, -1, true, 0.0, false},
+      {"planar, images closer than the minimal distance", true, false, -1, false, 0.5, false},
+      {"planar, images farther than the minimal distance", true, false, -1, false, 2.0, true},
+      {"general, images closer than the minimal distance", false, false, -1, false, 0.5, true},
+  };
+  for (const Case& c : cases) {
+    Scene scene("choice", 2);
+    Verification v(scene);
+    v.settings.planar = c.planar;
+    v.settings.minimalDistanceBetweenImages = 1.0;
+    v.matches.matched[0] = c.matched;
+    v.relations.insertPair(0, v.matches.pairs[0]);
+    if (c.relationKind == 0) v.relations.setRelation(0, std::make_shared<TwoImageRelationEssentialMatrix>());
+    if (c.relationKind == 1) v.relations.setRelation(0, std::make_shared<TwoImageRelationHomography>());
+    if (c.disabled) scene.cameras[1].status = Disabled;
+    if (c.geolocationGap > 0) {
+      scene.cameras[0].setGeolocation(500000.0, 5000000.0, 100.0);
+      scene.cameras[1].setGeolocation(500000.0 + c.geolocationGap, 5000000.0, 100.0);
+    }
+    MatchProcessingGeom worker = v.worker();
+    EXPECT_EQ(worker.choosePairs().size(), c.chosen ? 1u : 0u) << c.what;
+    EXPECT_EQ(worker.rigLinks(), std::vector<int64_t>{-1}) << c.what;
+  }
+}
+
+TEST(GeometricVerification, FailedPairs) {
+  for (const bool verifiedOnly : {false, true}) {
+    Scene scene("failed", 2);
+    Verification v(scene);
+    v.settings.verifiedOnly = verifiedOnly;
+    v.settings.minimalRequiredMatchesCount = 100000;
+    v.matchPair(0);
+    // Half the matches weak: a pair that fails keeps its strong matches.
+    auto& list = v.matches.matches[0];
+    const std::size_t all = list.size();
+    for (std::size_t i = 0; i < all; ++i) list[i].score = i % 2 == 0 ? 0.9f : 0.3f;
+    scene.debug.clear();
+    ASSERT_TRUE(v.run());
+    EXPECT_TRUE(v.matches.matched[0]);
+    EXPECT_EQ(v.matches.matches[0].size(), verifiedOnly ? 0u : (all + 1) / 2);
+    ASSERT_TRUE(v.relations.relations.at(0));
+    EXPECT_EQ(v.relations.relations[0]->status, RelationNotEstimated);
+    EXPECT_TRUE(v.relations.relations[0]->inliers.empty());
+    EXPECT_EQ(scene.logged("Pair 0 not enough inlier"), !verifiedOnly);
+    // A later run finds nothing left to do.
+    EXPECT_TRUE(v.worker().choosePairs().empty());
+  }
+}
+
+TEST(GeometricVerification, GuidedRematchAddsInliers) {
+  for (const bool planar : {false, true}) {
+    Scene scene(planar ? "guided_planar" : "guided", 2, 10.0, planar ? 10.0 : 14.0);
+    Verification v(scene);
+    v.settings.planar = planar;
+    v.matchPair(0);
+    const std::size_t all = v.matches.matches[0].size();
+    ASSERT_GT(all, 150u);
+    for (const bool verifiedOnly : {true, false}) {
+      v.matchPair(0, 60);
+      v.relations.clear();
+      v.settings.verifiedOnly = verifiedOnly;
+      ASSERT_TRUE(v.run());
+      ASSERT_TRUE(v.relations.relations.at(0));
+      EXPECT_TRUE(v.relations.relations[0]->isValid()) << planar;
+      const auto& kept = v.matches.matches[0];
+      EXPECT_EQ(correctMatches(kept, scene.features, 0, 1), kept.size());
+      if (verifiedOnly)
+        EXPECT_EQ(kept.size(), 60u) << planar;
+      else
+        EXPECT_GT(kept.size(), all * 9 / 10) << planar;  // the relation finds the rest of the pair
+    }
+    const auto re = std::find_if(scene.debug.begin(), scene.debug.end(),
+                                 [](const std::string& line) { return line.rfind("Re-match pair 0 inl/tot ", 0) == 0; });
+    EXPECT_NE(re, scene.debug.end());
+  }
+}
+
+TEST(GeometricVerification, SecondaryRigPairsGoWithTheirCapturePair) {
+  struct Case {
+    bool planar;
+    bool skipFlag;
+    bool allRigsStandard;
+    bool secondaryChosen;
+  };
+  const Case cases[] = {
+      {true, false, true, false},   // carried by the capture pair
+      {false, false, true, true},   // general runs verify every pair alone
+      {true, true, true, true},     // a secondary image left out of rig pairing
+      {true, false, false, true},   // rigs that are not standard
+  };
+  for (const Case& c : cases) {
+    Scene scene("rig", 4);
+    makeTwoCaptureRig(scene);
+    scene.cameras[3].setExcludedFromPairing(c.skipFlag);
+    Verification v(scene);
+    v.settings.planar = c.planar;
+    v.settings.allRigsStandard = c.allRigsStandard;
+    MatchProcessingGeom worker = v.worker();
+    const auto& chosen = worker.choosePairs();
+    const std::size_t capture = v.matches.findPair({0, 2}), secondary = v.matches.findPair({1, 3});
+    EXPECT_EQ(worker.rigLinks().at(secondary), static_cast<int64_t>(capture));
+    EXPECT_EQ(std::count(worker.rigLinks().begin(), worker.rigLinks().end(), -1), 5);
+    EXPECT_NE(std::find(chosen.begin(), chosen.end(), capture), chosen.end());
+    EXPECT_EQ(std::find(chosen.begin(), chosen.end(), secondary) != chosen.end(), c.secondaryChosen)
+        << c.planar << c.skipFlag << c.allRigsStandard;
+  }
+}
+
+TEST(GeometricVerification, PlanarCapturePairCarriesItsSecondaryPair) {
+  // The rig over a plane.
+  Scene scene("rigcarry", 4, 10.0, 10.0);
+  makeTwoCaptureRig(scene);
+  Verification v(scene);
+  v.settings.planar = true;
+  v.settings.useRigMatching = true;
+  v.settings.inliersThreshold = 10.0;
+  const std::size_t capture = v.matches.findPair({0, 2}), secondary = v.matches.findPair({1, 3});
+  scene.debug.clear();
+  ASSERT_TRUE(v.run());
+  for (const std::size_t k : {capture, secondary}) {
+    EXPECT_TRUE(v.matches.matched[k]);
+    const auto [a, b] = v.matches.pairs[k];
+    EXPECT_GT(v.matches.matches[k].size(), 50u) << k;
+    EXPECT_EQ(correctMatches(v.matches.matches[k], scene.features, a, b), v.matches.matches[k].size());
+    ASSERT_TRUE(v.relations.relations.at(k)) << k;
+    EXPECT_EQ(v.relations.relations[k]->kind(), 1);
+    EXPECT_EQ(v.relations.relations[k]->firstImage, a);
+    EXPECT_EQ(v.relations.relations[k]->secondImage, b);
+  }
+  const std::string carried = "Pair " + std::to_string(secondary) + " from " + std::to_string(capture);
+  EXPECT_NE(std::find(scene.debug.begin(), scene.debug.end(), carried), scene.debug.end());
 }

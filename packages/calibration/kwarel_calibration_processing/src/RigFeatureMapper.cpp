@@ -17,7 +17,9 @@ namespace {
 
 bool isPrimary(const CameraImage& image) { return image.rigIndex != -1 && image.rigCameraIndex == -1; }
 
-MatchedImage matchedImage(const FeatureSet& features, const CameraImageVector& cameras, uint32_t image) {
+}  // namespace
+
+MatchedImage makeMatchedImage(const FeatureSet& features, const CameraImageVector& cameras, uint32_t image) {
   MatchedImage m;
   m.imageId = static_cast<int32_t>(image);
   if (image < features.descriptors().size())
@@ -27,8 +29,6 @@ MatchedImage matchedImage(const FeatureSet& features, const CameraImageVector& c
   m.camera = cameras[image].camera->internalsHandle();
   return m;
 }
-
-}  // namespace
 
 RigFeatureMapper::RigFeatureMapper(const CameraImageVector* cameras, const FeatureSet* features, MatchSet& matches,
                                    TwoImageRelationMatrix& relations, uint64_t W, bool wrapFlag,
@@ -96,8 +96,8 @@ void RigFeatureMapper::collectPointPairs(uint64_t divisions) {
   resetBlocks();
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     MatchedImagePair pair;
-    pair.images[0] = matchedImage(*features_, *cameras_, entries_[i].firstImage);
-    pair.images[1] = matchedImage(*features_, *cameras_, entries_[i].secondImage);
+    pair.images[0] = makeMatchedImage(*features_, *cameras_, entries_[i].firstImage);
+    pair.images[1] = makeMatchedImage(*features_, *cameras_, entries_[i].secondImage);
     pair.matches = entries_[i].matches;
     const PointPairSet correspondences = makePointCorrespondences(pair, divisions);
     blockOffsets_.push_back(pointPairs_.pairs.size());
@@ -169,21 +169,23 @@ void RigFeatureMapper::rematchEntries(IDescriptorMatcher& matcher, const TwoImag
                                       double threshold) {
   resetBlocks();
   if (!relation.isValid()) return;
-  const Eigen::Matrix3d H = captureHomography(relation);
+  rematchEntries(matcher, captureHomography(relation), relation.inliers, threshold);
+}
+
+void RigFeatureMapper::rematchEntries(IDescriptorMatcher& matcher, const Eigen::Matrix3d& H,
+                                      const std::vector<uint64_t>& globalInliers, double threshold) {
+  resetBlocks();
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     RigPairEntry& entry = entries_[i];
-    std::vector<uint64_t> inliers = nextInlierBlock(relation.inliers);
+    std::vector<uint64_t> inliers = nextInlierBlock(globalInliers);
     // Correspondences are formed one per match; indices past the match list cannot be inliers.
     std::erase_if(inliers, [&entry](uint64_t k) { return k >= entry.matches.size(); });
-    const TwoImageRelationHomography guide(relation.firstImage, relation.secondImage, entryHomography(i, H), {},
-                                           entry.matches.size(), inliers, {}, RelationValid);
     MatchedImagePair pair;
-    pair.images[0] = matchedImage(*features_, *cameras_, entry.firstImage);
-    pair.images[1] = matchedImage(*features_, *cameras_, entry.secondImage);
+    pair.images[0] = makeMatchedImage(*features_, *cameras_, entry.firstImage);
+    pair.images[1] = makeMatchedImage(*features_, *cameras_, entry.secondImage);
     if (!pair.images[0].descriptors || !pair.images[1].descriptors) continue;
     pair.matches = entry.matches;
-    rematchGeometricHomography(pair, matcher, FittedRelation{guide.isValid(), guide.inliers}, guide.homography,
-                               threshold);
+    rematchGeometricHomography(pair, matcher, FittedRelation{true, inliers}, entryHomography(i, H), threshold);
     entry.matches = std::move(pair.matches);
   }
 }

@@ -8,10 +8,12 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "kwarel_calibration_features/DescriptorMatchers.h"
 #include "kwarel_calibration_features/FeatureSet.h"
 #include "kwarel_calibration_features/MatchSet.h"
 #include "kwarel_calibration_imagerelation/TwoImageRelationMatrix.h"
@@ -33,18 +35,21 @@ std::vector<DescriptorMatch> matchDescriptors(const DescMat& first, const DescMa
 std::function<void(int)> subProgress(const std::function<void(int)>& progress, int from, int to);
 
 struct MatchGeomSettings {
-  bool planar = false;
+  bool planar = false;  // homographies instead of essential matrices (low-texture planar runs)
   double minimalDistanceBetweenImages = 0.0;
   bool useRigMatching = false;
   bool allRigsStandard = true;
-  double inliersThreshold = 4.0;
+  double inliersThreshold = 10.0;
   uint64_t minimalRequiredMatchesCount = 20;
-  bool doMatchesCrossCheck = true;
-  bool preProcessing = false;
+  bool doMatchesCrossCheck = false;
+  // Pairs added while processing: no guided re-matching, and a pair that fails keeps no matches.
+  bool verifiedOnly = false;
+  // Re-matching each verified pair guided by its relation, then fitting again.
+  bool guidedRematch = true;
 };
 
 // The verification record of the matching step, from the settings and the caller's final flag.
-MatchGeomSettings makeMatchProcessingGeomSettings(const InitialProcessingSettings& settings, bool preProcessing);
+MatchGeomSettings makeMatchProcessingGeomSettings(const InitialProcessingSettings& settings, bool verifiedOnly);
 
 // Descriptor matching of every pair of the match set not yet matched.
 class MatchProcessing : public Worker {
@@ -78,20 +83,38 @@ class HomPointsCalculator : public Worker {
   const CameraImageVector* images_;
 };
 
-// Essential-matrix verification of every pair of the match set without a relation; a pair keeps
-// its relation when at least the required number of matches are inliers. In the pre-matching pass
-// a pair that fails also loses its matches, so that only verified pairs show matches.
+// Geometric verification of the pairs that need it: a homography (planar runs) or an essential
+// matrix fitted to the pair's matches, optionally a guided re-match by it and a second fit; the
+// inliers become the pair's matches and the relation goes to the store. A rig capture pair in a
+// planar run carries the pairs of its secondary cameras.
 class MatchProcessingGeom : public Worker {
  public:
-  MatchProcessingGeom(uint64_t maxCPUs, MatchGeomSettings settings, const CameraImageVector* images,
+  MatchProcessingGeom(uint64_t maxCPUs, bool useGpu, MatchGeomSettings settings, const CameraImageVector* images,
                       const FeatureSet* features, MatchSet* matches, TwoImageRelationMatrix* relations,
                       const LoggerCallbacks* logger);
+  ~MatchProcessingGeom() override;
+
+  // Chooses the pairs to verify: those not matched and those without a relation of the wanted
+  // kind, less the pairs with a disabled image and, in planar runs, pairs of images closer than
+  // the minimal distance and secondary rig pairs that their capture pair carries.
+  const std::vector<std::size_t>& choosePairs();
+  const std::vector<std::size_t>& pairsToProcess() const { return todo_; }
+  // Per pair of the match set, the capture pair that carries it, or -1.
+  const std::vector<int64_t>& rigLinks() const { return links_; }
+
+  // Verifies pair f of the match set with the given matcher.
+  void verifyPair(std::size_t f, IDescriptorMatcher& matcher);
 
  protected:
   bool prepare_steps(uint64_t& itemCount) override;
   bool do_step(uint64_t index) override;
 
  private:
+  std::unique_ptr<IDescriptorMatcher> newMatcher() const;
+  // The steps' log lines, one at a time: callers' sinks need not be thread-safe.
+  void log(int level, const std::string& text);
+
+  bool useGpu_;
   MatchGeomSettings settings_;
   const CameraImageVector* images_;
   const FeatureSet* features_;
@@ -99,6 +122,9 @@ class MatchProcessingGeom : public Worker {
   TwoImageRelationMatrix* relations_;
   const LoggerCallbacks* logger_;
   std::vector<std::size_t> todo_;
+  std::vector<int64_t> links_;
+  std::mutex mutex_;
+  std::mutex logMutex_;
 };
 
 // Matching, then (when geometrically verified) verification, in place; false when a worker run

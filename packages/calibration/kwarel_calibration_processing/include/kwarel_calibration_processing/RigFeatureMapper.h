@@ -13,6 +13,7 @@
 #include "kwarel_calibration_features/DescriptorMatchers.h"
 #include "kwarel_calibration_features/FeatureSet.h"
 #include "kwarel_calibration_features/MatchSet.h"
+#include "kwarel_calibration_imagerelation/MatchedImagePair.h"
 #include "kwarel_calibration_imagerelation/TwoImageRelationEssentialMatrix.h"
 #include "kwarel_calibration_imagerelation/TwoImageRelationMatrix.h"
 #include "kwarel_calibration_optimization/PointPairs.h"
@@ -21,6 +22,9 @@
 namespace kwarel::calibration {
 
 class CameraImageVector;
+
+// The matching record of one image: its descriptors, keypoints, bearings and camera.
+MatchedImage makeMatchedImage(const FeatureSet& features, const CameraImageVector& cameras, uint32_t image);
 
 struct RigPairEntry {
   uint32_t firstImage = 0;
@@ -61,6 +65,11 @@ class RigFeatureMapper {
   // `threshold` pixels of the transfer by the capture's homography (see captureHomography),
   // turned into the entry's own camera frame. An invalid relation changes nothing.
   void rematchEntries(IDescriptorMatcher& matcher, const TwoImageRelationEssentialMatrix& relation, double threshold);
+  // The same guided by a homography H between the primary cameras' normalised points (carried
+  // into every entry's cameras), each entry keeping its block of `inliers` (indices into
+  // pointPairs(), ascending).
+  void rematchEntries(IDescriptorMatcher& matcher, const Eigen::Matrix3d& H, const std::vector<uint64_t>& inliers,
+                      double threshold);
   // The homography between the primary cameras' normalised points that guides the rematching:
   // the one induced by the plane fitted through the relation's inliers triangulated under its
   // pose, or the rotation alone (the homography of the plane at infinity) when fewer than three
