@@ -292,11 +292,10 @@ void checkUncertainties(const fs::path& results) {
             << uncertainties.points.size() << " points, " << seconds << " s\n";
 }
 
-// The planar strategy places the first flight line's shore photos (DJI_0018-0021: land on about
-// a quarter of the width) from the few homography relations that tie that line to the others.
-// With the neighbour pairs across the flight lines 17 of the 18 photos are placed, 0.95 m RMS from
-// their GPS positions (0.79 m from DJI_0022 on); without them all 18 were placed on a bent line,
-// 6.7 m RMS. The marks hold that result; the standard strategy meets 18/18 and 1 m.
+// Both calibration types the pipeline can ask for place all 18 photos within 1 m RMS of GPS. The
+// planar one depends on the matching step's homography verification and the neighbour pairs
+// across the flight lines: without them the first line's shore photos (DJI_0018-0021, land on a
+// quarter of the width) hung on a few homographies and ended 10 to 18 m off.
 void runAndCheck(int32_t calibType, const std::string& name, std::size_t minCameras, double allGpsRmsLimit,
                  double inlandGpsRmsLimit) {
   TILLORA_REQUIRE_SHARED_DATA(folder, "brighton_beach");
@@ -367,7 +366,7 @@ void runAndCheck(int32_t calibType, const std::string& name, std::size_t minCame
 
 }  // namespace
 
-TEST(CalibrationEndToEnd, BrightonBeachLowTexturePlanar) { runAndCheck(2, "calibrate_planar", 17, 2.0, 1.0); }
+TEST(CalibrationEndToEnd, BrightonBeachLowTexturePlanar) { runAndCheck(2, "calibrate_planar", 18, 1.0, 1.0); }
 
 TEST(CalibrationEndToEnd, BrightonBeachStandard) { runAndCheck(0, "calibrate_standard", 18, 1.0, 1.0); }
 
