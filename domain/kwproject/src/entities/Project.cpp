@@ -568,6 +568,7 @@ void Project::setLoading()
 void Project::finishLoading(application::ProjectState startState)
 {
     loading = false;
+    counters->update();
     initialState = startState;
     setMapDisplayMode(application::MapDisplayMode::NORMAL);
     emit endProjectLoading();
@@ -606,7 +607,9 @@ void Project::onLayerAdded(QUuid, AbstractLayer* item)
     } else if (isListed(item->layerType())) {
         layers->addLayer(item);
     }
-    counters->update();
+    // A loading project counts its layers once, when all are there.
+    if (!loading)
+        counters->update();
     emit itemAdded(item->id());
     // Colour-setting changes of the selected layer go into the usage record.
     if (auto* image = qobject_cast<ImageLayer*>(item)) {
