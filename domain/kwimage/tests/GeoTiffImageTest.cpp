@@ -8,8 +8,10 @@
 #include "testing/SharedData.h"
 #include "testing/TempDir.h"
 
+#include <QFile>
 #include <QLocale>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -250,6 +252,45 @@ TEST(GeoTiffImage, DsmThroughAColourMap)
         }
     EXPECT_GT(checked, 100);
     EXPECT_LT(far, checked / 50) << far << " of " << checked;
+}
+
+// The worker opens its file in its own thread, at the first read: a file that does not open (here
+// replaced by text after the worker was made) fails every read instead of the worker's creation.
+TEST(ReadImageWorker, AFileThatDoesNotOpenFailsTheReads)
+{
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    GeoTiffImage image;
+    ASSERT_TRUE(image.open(QString::fromStdString(ortho.string())));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("broken.tif"));
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(ortho.string()), path));
+    auto* worker = new ReadImageWorker(path);
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("not a GeoTIFF");
+    }
+    QThread thread;
+    worker->moveToThread(&thread);
+    QObject::connect(&thread, &QThread::finished, worker, &QObject::deleteLater);
+    std::vector<readImage::Result> results;
+    QObject::connect(worker, &ReadImageWorker::readImageDone, qApp,
+                     [&](const readImage::Result& r) { results.push_back(r); });
+    thread.start();
+    const auto first = requestFor(image, 20);
+    worker->enqueueRequest(first);
+    ASSERT_TRUE(waitFor([&] { return results.size() == 1; }));
+    const auto second = requestFor(image, 20);
+    worker->enqueueRequest(second);
+    ASSERT_TRUE(waitFor([&] { return results.size() == 2; }));
+    EXPECT_EQ(results[0].imageId, first.imageId);
+    EXPECT_EQ(results[1].imageId, second.imageId);
+    for (const auto& result : results) {
+        EXPECT_EQ(result.error, readImage::Error::FAILED);
+        EXPECT_TRUE(result.image.isNull());
+    }
+    thread.quit();
+    thread.wait();
 }
 
 TEST(ReadImageWorker, NewerRequestsDropQueuedOnes)

@@ -567,8 +567,9 @@ void Project::setLoading()
 
 void Project::finishLoading(application::ProjectState startState)
 {
-    loading = false;
+    // Counted while still loading, as each added layer was before: a count is no project change.
     counters->update();
+    loading = false;
     initialState = startState;
     setMapDisplayMode(application::MapDisplayMode::NORMAL);
     emit endProjectLoading();
