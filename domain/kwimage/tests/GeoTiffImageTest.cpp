@@ -254,6 +254,21 @@ TEST(GeoTiffImage, DsmThroughAColourMap)
     EXPECT_LT(far, checked / 50) << far << " of " << checked;
 }
 
+namespace {
+
+// Moves the worker to the thread (which deletes it when it ends), gathers its results in the
+// test's thread and starts the thread.
+void runOnThread(ReadImageWorker* worker, QThread& thread, std::vector<readImage::Result>& results)
+{
+    worker->moveToThread(&thread);
+    QObject::connect(&thread, &QThread::finished, worker, &QObject::deleteLater);
+    QObject::connect(worker, &ReadImageWorker::readImageDone, qApp,
+                     [&results](const readImage::Result& r) { results.push_back(r); });
+    thread.start();
+}
+
+} // namespace
+
 // The worker opens its file in its own thread, at the first read: a file that does not open (here
 // replaced by text after the worker was made) fails every read instead of the worker's creation.
 TEST(ReadImageWorker, AFileThatDoesNotOpenFailsTheReads)
@@ -271,12 +286,8 @@ TEST(ReadImageWorker, AFileThatDoesNotOpenFailsTheReads)
         file.write("not a GeoTIFF");
     }
     QThread thread;
-    worker->moveToThread(&thread);
-    QObject::connect(&thread, &QThread::finished, worker, &QObject::deleteLater);
     std::vector<readImage::Result> results;
-    QObject::connect(worker, &ReadImageWorker::readImageDone, qApp,
-                     [&](const readImage::Result& r) { results.push_back(r); });
-    thread.start();
+    runOnThread(worker, thread, results);
     const auto first = requestFor(image, 20);
     worker->enqueueRequest(first);
     ASSERT_TRUE(waitFor([&] { return results.size() == 1; }));
@@ -301,12 +312,8 @@ TEST(ReadImageWorker, NewerRequestsDropQueuedOnes)
     const QString path = QString::fromStdString(ortho.string());
     auto* worker = new ReadImageWorker(path);
     QThread thread;
-    worker->moveToThread(&thread);
-    QObject::connect(&thread, &QThread::finished, worker, &QObject::deleteLater);
     std::vector<readImage::Result> results;
-    QObject::connect(worker, &ReadImageWorker::readImageDone, qApp,
-                     [&](const readImage::Result& r) { results.push_back(r); });
-    thread.start();
+    runOnThread(worker, thread, results);
 
     auto first = requestFor(image, 20);
     auto kept = requestFor(image, 20);
