@@ -32,8 +32,7 @@ bool isPackedRgba(const corv::imageio::GeoTiffReader& reader)
 } // namespace
 
 ReadImageWorker::ReadImageWorker(const QString& sourcePath, QObject* parent)
-    : QObject(parent), m_sourcePath(sourcePath.toStdString()),
-      m_regionReader(std::make_unique<corv::imageio::GeoTiffRegionReader>(m_sourcePath))
+    : QObject(parent), m_sourcePath(sourcePath.toStdString())
 {
     connect(this, &ReadImageWorker::requestReadImage, this, &ReadImageWorker::processNextReadImageRequest);
 }
@@ -78,10 +77,13 @@ readImage::Result ReadImageWorker::read(const MapImageReadRequest& request)
     result.error = readImage::Error::FAILED;
     const QString id = request.imageId.toString(QUuid::WithoutBraces);
     try {
-        const bool packed = isPackedRgba(m_regionReader->reader());
         std::unique_ptr<corv::geoimage::GeolocatedImage> geolocated;
+        bool packed = false;
         {
             const auto lock = fileaccess::lockForReading(QString::fromStdString(m_sourcePath));
+            if (!m_regionReader)
+                m_regionReader = std::make_unique<corv::imageio::GeoTiffRegionReader>(m_sourcePath);
+            packed = isPackedRgba(m_regionReader->reader());
             geolocated = packed ? m_regionReader->readInterleavedRgba(request.region)
                                 : m_regionReader->read(request.region);
         }

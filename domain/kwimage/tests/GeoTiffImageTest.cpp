@@ -8,8 +8,10 @@
 #include "testing/SharedData.h"
 #include "testing/TempDir.h"
 
+#include <QFile>
 #include <QLocale>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -252,6 +254,56 @@ TEST(GeoTiffImage, DsmThroughAColourMap)
     EXPECT_LT(far, checked / 50) << far << " of " << checked;
 }
 
+namespace {
+
+// Moves the worker to the thread (which deletes it when it ends), gathers its results in the
+// test's thread and starts the thread.
+void runOnThread(ReadImageWorker* worker, QThread& thread, std::vector<readImage::Result>& results)
+{
+    worker->moveToThread(&thread);
+    QObject::connect(&thread, &QThread::finished, worker, &QObject::deleteLater);
+    QObject::connect(worker, &ReadImageWorker::readImageDone, qApp,
+                     [&results](const readImage::Result& r) { results.push_back(r); });
+    thread.start();
+}
+
+} // namespace
+
+// The worker opens its file in its own thread, at the first read: a file that does not open (here
+// replaced by text after the worker was made) fails every read instead of the worker's creation.
+TEST(ReadImageWorker, AFileThatDoesNotOpenFailsTheReads)
+{
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    GeoTiffImage image;
+    ASSERT_TRUE(image.open(QString::fromStdString(ortho.string())));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("broken.tif"));
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(ortho.string()), path));
+    auto* worker = new ReadImageWorker(path);
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("not a GeoTIFF");
+    }
+    QThread thread;
+    std::vector<readImage::Result> results;
+    runOnThread(worker, thread, results);
+    const auto first = requestFor(image, 20);
+    worker->enqueueRequest(first);
+    ASSERT_TRUE(waitFor([&] { return results.size() == 1; }));
+    const auto second = requestFor(image, 20);
+    worker->enqueueRequest(second);
+    ASSERT_TRUE(waitFor([&] { return results.size() == 2; }));
+    EXPECT_EQ(results[0].imageId, first.imageId);
+    EXPECT_EQ(results[1].imageId, second.imageId);
+    for (const auto& result : results) {
+        EXPECT_EQ(result.error, readImage::Error::FAILED);
+        EXPECT_TRUE(result.image.isNull());
+    }
+    thread.quit();
+    thread.wait();
+}
+
 TEST(ReadImageWorker, NewerRequestsDropQueuedOnes)
 {
     TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
@@ -260,12 +312,8 @@ TEST(ReadImageWorker, NewerRequestsDropQueuedOnes)
     const QString path = QString::fromStdString(ortho.string());
     auto* worker = new ReadImageWorker(path);
     QThread thread;
-    worker->moveToThread(&thread);
-    QObject::connect(&thread, &QThread::finished, worker, &QObject::deleteLater);
     std::vector<readImage::Result> results;
-    QObject::connect(worker, &ReadImageWorker::readImageDone, qApp,
-                     [&](const readImage::Result& r) { results.push_back(r); });
-    thread.start();
+    runOnThread(worker, thread, results);
 
     auto first = requestFor(image, 20);
     auto kept = requestFor(image, 20);

@@ -4,6 +4,7 @@
 #include "kwproject/DynamicMapImageRequester.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/models/BoundaryLayer.h"
+#include "kwproject/models/FalseColorCompositeModel.h"
 #include "kwproject/models/ImageLayer.h"
 #include "kwproject/services/MapImageUpdateService.h"
 #include "kwproject/services/project/LayerService.h"
@@ -152,6 +153,37 @@ TEST_F(MapImageUpdateServiceTest, RequestsThatChangeNothing)
     ProjectService::instance()->unloadCurrentProject();
     EXPECT_FALSE(service.updateMapImage(MapPosition::LEFT, QUuid::createUuid(), region, zoom));
     service.clearOverviews();
+}
+
+// A layer whose false-colour analysis ends is read again by the maps showing it, and only by them:
+// each map reads one layer, so a read of a layer it does not show would replace the shown layer's.
+TEST_F(MapImageUpdateServiceTest, AFinishedCompositeAnalysisIsReadOnlyByTheMapsShowingTheLayer)
+{
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    ImageLayer* shown = addOrthomosaic(ortho);
+    ImageLayer* hidden = addOrthomosaic(ortho);
+    current->setSelectedLayer(shown->id());
+    auto modelOf = [](ImageLayer* layer) {
+        return qobject_cast<FalseColorCompositeModel*>(layer->falseColorCompositeModel());
+    };
+    ASSERT_NE(modelOf(shown), nullptr);
+    ASSERT_NE(modelOf(hidden), nullptr);
+    QSignalSpy requests(current.get(), &Project::requestMapImageUpdate);
+    emit modelOf(hidden)->compositeDataReady();
+    emit modelOf(shown)->compositeDataReady();
+    QCoreApplication::processEvents(); // the requests are queued
+    ASSERT_EQ(requests.count(), 1);
+    EXPECT_EQ(requests.at(0).at(0).value<MapPosition>(), MapPosition::LEFT);
+    EXPECT_EQ(requests.at(0).at(1).value<AbstractLayer*>(), shown);
+
+    // Shown on the right map too, a layer is read again there.
+    current->setRightMapSelectedLayer(hidden->id());
+    requests.clear();
+    emit modelOf(hidden)->compositeDataReady();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(requests.count(), 1);
+    EXPECT_EQ(requests.at(0).at(0).value<MapPosition>(), MapPosition::RIGHT);
+    EXPECT_EQ(requests.at(0).at(1).value<AbstractLayer*>(), hidden);
 }
 
 TEST_F(MapImageUpdateServiceTest, SelectionSignalsAndCustomProperties)

@@ -23,8 +23,12 @@ public:
     void setCurrentPage(application::ApplicationPage page);
     // The QML file of a page; empty for INVALID and unknown values.
     static QString pageSource(application::ApplicationPage page);
+    // Asks the window to compile a page's QML in the background, ahead of showing it (the project
+    // view while a project loads): showing it then does not wait for the compilation.
+    void preparePage(application::ApplicationPage page);
 
 signals:
+    void pagePreparationRequested(const QString& source);
     void currentPageSourceChanged();
     void pageChanged(application::ApplicationPage page);
     void firstPageReached();

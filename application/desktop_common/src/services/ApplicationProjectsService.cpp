@@ -228,8 +228,11 @@ bool ApplicationProjectsService::loadDBProject(const QString& projectId, applica
     }
     // The project open before is closed first: one project at a time.
     ProjectService::instance()->unloadCurrentProject();
-    if (m_pages)
+    if (m_pages) {
         m_pages->setCurrentPage(application::ApplicationPage::DASHBOARD);
+        // The project view compiles while the project loads.
+        m_pages->preparePage(application::ApplicationPage::PROJECT);
+    }
     ProjectService::instance()->loadProject(projectId, startingState, dependencies(), this, [this] { onLoadFinished(); });
     return true;
 }

@@ -16,7 +16,9 @@
 class ReadImageWorker : public QObject {
     Q_OBJECT
 public:
-    // Opens the file; a reader error propagates.
+    // The file is opened by the first read, in the worker's thread (opening a GeoTIFF costs
+    // milliseconds of GDAL and PROJ work that the map's thread need not wait for); a file that does
+    // not open fails each read.
     explicit ReadImageWorker(const QString& sourcePath, QObject* parent = nullptr);
     ~ReadImageWorker() override;
 

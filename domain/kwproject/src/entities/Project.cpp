@@ -567,6 +567,8 @@ void Project::setLoading()
 
 void Project::finishLoading(application::ProjectState startState)
 {
+    // Counted while still loading, as each added layer was before: a count is no project change.
+    counters->update();
     loading = false;
     initialState = startState;
     setMapDisplayMode(application::MapDisplayMode::NORMAL);
@@ -606,7 +608,9 @@ void Project::onLayerAdded(QUuid, AbstractLayer* item)
     } else if (isListed(item->layerType())) {
         layers->addLayer(item);
     }
-    counters->update();
+    // A loading project counts its layers once, when all are there.
+    if (!loading)
+        counters->update();
     emit itemAdded(item->id());
     // Colour-setting changes of the selected layer go into the usage record.
     if (auto* image = qobject_cast<ImageLayer*>(item)) {

@@ -88,8 +88,15 @@ FalseColorCompositeModel::FalseColorCompositeModel(QPointer<ImageLayer> imageLay
     connect(
         this, &FalseColorCompositeModel::compositeDataReady, this,
         [this] {
-            if (const auto project = ProjectService::instance()->currentProject())
+            // Only a map showing the layer reads it again; a layer selected later is read then.
+            // (Each map reads one layer: a read for another one replaces the shown layer's read.)
+            const auto project = ProjectService::instance()->currentProject();
+            if (!project || !layer)
+                return;
+            if (project->selectedLayer() == layer.data())
                 emit project->requestMapImageUpdate(application::MapPosition::LEFT, layer.data());
+            if (project->rightMapSelectedLayer() == layer.data())
+                emit project->requestMapImageUpdate(application::MapPosition::RIGHT, layer.data());
         },
         Qt::QueuedConnection);
     connect(layer.data(), &AbstractLayer::creationTypeChanged, this, [this] {

@@ -9,6 +9,7 @@
 #include <cctype>
 #include <climits>
 #include <cmath>
+#include <map>
 #include <string_view>
 
 namespace corv::coordinates {
@@ -85,6 +86,99 @@ void checkLatitude(double latitude)
         throw std::out_of_range("Latitude must be in range [-90, 90]");
 }
 
+bool checkDefinition(const std::string& definition, bool requireProjected);
+
+TransformationPtr cloneOf(const TransformationPtr& transformation)
+{
+    return TransformationPtr(transformation ? transformation->Clone() : nullptr);
+}
+
+// The conversions built from each definition text, kept once per process: building one from a
+// text (parsing, EPSG identification, the choice of the operation) costs milliseconds, a copy of a
+// built one (OGR's Clone) a fraction of that. The key holds PROJ's search paths, so a definition
+// read with other PROJ data is built anew. The cache is only used under its mutex (OGR objects are
+// not safe for concurrent use); it is never destroyed at exit, when OGR's own state may be gone
+// already, and is emptied by cleanupOsr().
+struct BuiltSystem {
+    TransformationPtr toSystem;
+    TransformationPtr toWgs84;
+    bool swapAxes = false;
+    bool projected = false;
+};
+
+class SystemCache {
+public:
+    static SystemCache& instance()
+    {
+        static auto* cache = new SystemCache();
+        return *cache;
+    }
+
+    static std::string keyOf(const std::string& definition)
+    {
+        std::string key;
+        char** paths = OSRGetPROJSearchPaths();
+        for (char** path = paths; path && *path; ++path) {
+            key += *path;
+            key += '\n';
+        }
+        CSLDestroy(paths);
+        key += '\n';
+        key += definition;
+        return key;
+    }
+
+    // A copy of the conversions built from the key's definition; false when none is kept.
+    bool copy(const std::string& key, BuiltSystem& out)
+    {
+        std::lock_guard lock(mutex_);
+        const auto found = systems_.find(key);
+        if (found == systems_.end())
+            return false;
+        TransformationPtr toSystem = cloneOf(found->second.toSystem);
+        TransformationPtr toWgs84 = cloneOf(found->second.toWgs84);
+        if (!toSystem || !toWgs84)
+            return false;
+        out.toSystem = std::move(toSystem);
+        out.toWgs84 = std::move(toWgs84);
+        out.swapAxes = found->second.swapAxes;
+        out.projected = found->second.projected;
+        return true;
+    }
+
+    void keep(const std::string& key, const BuiltSystem& built)
+    {
+        BuiltSystem kept;
+        kept.swapAxes = built.swapAxes;
+        kept.projected = built.projected;
+        std::lock_guard lock(mutex_);
+        kept.toSystem = cloneOf(built.toSystem);
+        kept.toWgs84 = cloneOf(built.toWgs84);
+        if (!kept.toSystem || !kept.toWgs84)
+            return;
+        // A bound on what a program reading many different systems keeps.
+        if (systems_.size() >= 64)
+            systems_.clear();
+        systems_[key] = std::move(kept);
+    }
+
+    // Whether a definition was found valid (with or without a projection), by key.
+    std::map<std::string, bool>& validity() { return validity_; }
+    std::mutex& mutex() { return mutex_; }
+
+    void clear()
+    {
+        std::lock_guard lock(mutex_);
+        systems_.clear();
+        validity_.clear();
+    }
+
+private:
+    std::mutex mutex_;
+    std::map<std::string, BuiltSystem> systems_;
+    std::map<std::string, bool> validity_;
+};
+
 } // namespace
 
 void destroyTransformation(OGRCoordinateTransformation* transformation)
@@ -129,7 +223,7 @@ Coordinates::Coordinates(const LatLng& position, bool localTransverseMercator)
 
 Coordinates::Coordinates(const Coordinates& other)
 {
-    buildFromText(other.toWkt(false));
+    copyFrom(other);
 }
 
 Coordinates::Coordinates(Coordinates&& other) noexcept
@@ -138,6 +232,8 @@ Coordinates::Coordinates(Coordinates&& other) noexcept
     swapAxes_ = other.swapAxes_;
     projected_ = other.projected_;
     definition_ = std::move(other.definition_);
+    definitionIsWkt_ = other.definitionIsWkt_;
+    other.definitionIsWkt_ = false;
     toSystem_ = std::move(other.toSystem_);
     toWgs84_ = std::move(other.toWgs84_);
 }
@@ -145,17 +241,59 @@ Coordinates::Coordinates(Coordinates&& other) noexcept
 Coordinates& Coordinates::operator=(const Coordinates& other)
 {
     if (this != &other)
-        buildFromText(other.toWkt(false));
+        copyFrom(other);
     return *this;
+}
+
+void Coordinates::copyFrom(const Coordinates& other)
+{
+    // OGR's copies of the other's conversions; its definition becomes the other's WKT, written
+    // when first asked for (writing WKT costs as much as reading it).
+    TransformationPtr toSystem;
+    TransformationPtr toWgs84;
+    bool swapAxes = false;
+    bool projected = false;
+    {
+        std::lock_guard lock(other.mutex_);
+        if (!other.toSystem_ || !other.toWgs84_)
+            throw std::logic_error("Coordinates: moved-from object has no coordinate system");
+        toSystem = cloneOf(other.toSystem_);
+        toWgs84 = cloneOf(other.toWgs84_);
+        swapAxes = other.swapAxes_;
+        projected = other.projected_;
+    }
+    if (!toSystem || !toWgs84)
+        throw std::runtime_error("Coordinates: cannot copy the coordinate system");
+    std::lock_guard lock(mutex_);
+    toSystem_ = std::move(toSystem);
+    toWgs84_ = std::move(toWgs84);
+    swapAxes_ = swapAxes;
+    projected_ = projected;
+    definition_.clear();
+    definitionIsWkt_ = true;
+}
+
+const std::string& Coordinates::definition() const
+{
+    std::lock_guard lock(mutex_);
+    if (definitionIsWkt_ && toWgs84_) {
+        CplString wkt;
+        system()->exportToWkt(&wkt.text);
+        definition_ = wkt.str();
+        definitionIsWkt_ = false;
+    }
+    return definition_;
 }
 
 Coordinates& Coordinates::operator=(Coordinates&& other) noexcept
 {
     if (this != &other) {
-        std::lock_guard lock(other.mutex_);
+        std::scoped_lock lock(mutex_, other.mutex_);
         swapAxes_ = other.swapAxes_;
         projected_ = other.projected_;
         definition_ = std::move(other.definition_);
+        definitionIsWkt_ = other.definitionIsWkt_;
+        other.definitionIsWkt_ = false;
         toSystem_ = std::move(other.toSystem_);
         toWgs84_ = std::move(other.toWgs84_);
     }
@@ -167,22 +305,32 @@ Coordinates::~Coordinates() = default;
 void Coordinates::buildFromText(const std::string& text)
 {
     // Built into locals first so that a failure leaves this object as it was.
-    OGRSpatialReference wgs84 = makeWgs84();
-    OGRSpatialReference srs;
-    if (srs.SetFromUserInput(text.c_str()) != OGRERR_NONE)
-        throw std::runtime_error("Cannot import this string: " + text);
-    srs.AutoIdentifyEPSG();
-    TransformationPtr toSystem(OGRCreateCoordinateTransformation(&wgs84, &srs));
-    if (!toSystem)
-        throw std::runtime_error("Cannot convert from WGS84 to this: " + text);
-    TransformationPtr toWgs84(OGRCreateCoordinateTransformation(&srs, &wgs84));
-    if (!toWgs84)
-        throw std::runtime_error("Cannot convert to WGS84 to this: " + text);
+    SystemCache& cache = SystemCache::instance();
+    const std::string key = SystemCache::keyOf(text);
+    BuiltSystem built;
+    if (!cache.copy(key, built)) {
+        OGRSpatialReference wgs84 = makeWgs84();
+        OGRSpatialReference srs;
+        if (srs.SetFromUserInput(text.c_str()) != OGRERR_NONE)
+            throw std::runtime_error("Cannot import this string: " + text);
+        srs.AutoIdentifyEPSG();
+        built.toSystem.reset(OGRCreateCoordinateTransformation(&wgs84, &srs));
+        if (!built.toSystem)
+            throw std::runtime_error("Cannot convert from WGS84 to this: " + text);
+        built.toWgs84.reset(OGRCreateCoordinateTransformation(&srs, &wgs84));
+        if (!built.toWgs84)
+            throw std::runtime_error("Cannot convert to WGS84 to this: " + text);
+        built.swapAxes = firstAxisIsNorthSouth(*built.toWgs84->GetSourceCS());
+        built.projected = built.toWgs84->GetSourceCS()->IsProjected() != 0;
+        cache.keep(key, built);
+    }
+    std::lock_guard lock(mutex_);
     definition_ = text;
-    toSystem_ = std::move(toSystem);
-    toWgs84_ = std::move(toWgs84);
-    swapAxes_ = firstAxisIsNorthSouth(*toWgs84_->GetSourceCS());
-    projected_ = toWgs84_->GetSourceCS()->IsProjected() != 0;
+    definitionIsWkt_ = false;
+    toSystem_ = std::move(built.toSystem);
+    toWgs84_ = std::move(built.toWgs84);
+    swapAxes_ = built.swapAxes;
+    projected_ = built.projected;
 }
 
 void Coordinates::buildLocalTransverseMercator(const LatLng& position)
@@ -210,6 +358,7 @@ void Coordinates::buildLocalTransverseMercator(const LatLng& position)
     const CrsPoint origin = latLngToCrs(position);
     build(-origin.y());
     definition_.clear();
+    definitionIsWkt_ = false;
     swapAxes_ = false;
 }
 
@@ -330,6 +479,27 @@ LatLng ProjectedCoordinates::metersToLatLng(const CrsPoint& meters) const
 
 bool isValidDefinition(const std::string& definition, bool requireProjected)
 {
+    // The answer for a text is the same until PROJ's data changes: kept by key.
+    SystemCache& cache = SystemCache::instance();
+    const std::string key = std::string(requireProjected ? "P" : "A") + SystemCache::keyOf(definition);
+    {
+        std::lock_guard lock(cache.mutex());
+        const auto found = cache.validity().find(key);
+        if (found != cache.validity().end())
+            return found->second;
+    }
+    const bool valid = checkDefinition(definition, requireProjected);
+    std::lock_guard lock(cache.mutex());
+    if (cache.validity().size() >= 256)
+        cache.validity().clear();
+    cache.validity()[key] = valid;
+    return valid;
+}
+
+namespace {
+
+bool checkDefinition(const std::string& definition, bool requireProjected)
+{
     try {
         OGRSpatialReference wgs84 = makeWgs84();
         OGRSpatialReference srs;
@@ -346,6 +516,8 @@ bool isValidDefinition(const std::string& definition, bool requireProjected)
     }
 }
 
+} // namespace
+
 bool isValidProjectedDefinition(const std::string& definition)
 {
     return isValidDefinition(definition, true);
@@ -359,6 +531,7 @@ void setProjSearchPath(const std::string& directory)
 
 void cleanupOsr()
 {
+    SystemCache::instance().clear();
     OSRCleanup();
 }
 

@@ -262,6 +262,47 @@ TEST(CoordinatesTest, OneObjectServesManyThreads)
     EXPECT_EQ(mismatches.load(), 0);
 }
 
+// Systems built from one text, copied and assigned on many threads (also after the thread that
+// built the first one ended) convert alike, and alike to a system built on its own.
+TEST(CoordinatesTest, SystemsOfOneTextConvertAlikeOnEveryThread)
+{
+    const ProjectedCoordinates reference("EPSG:2193");
+    const std::string wkt = reference.toWkt(false);
+    std::unique_ptr<ProjectedCoordinates> made;
+    std::thread([&] { made = std::make_unique<ProjectedCoordinates>(wkt); }).join();
+    const LatLng wellington{-41.29, 174.78};
+    const CrsPoint expected = reference.latLngToCrs(wellington);
+    std::atomic<int> mismatches{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t)
+        threads.emplace_back([&, t] {
+            for (int round = 0; round < 10; ++round) {
+                const ProjectedCoordinates fromText(t % 2 == 0 ? wkt : std::string("EPSG:2193"));
+                const ProjectedCoordinates copy(*made);
+                ProjectedCoordinates assigned;
+                assigned = copy;
+                for (const ProjectedCoordinates* c : {&fromText, &copy, static_cast<const ProjectedCoordinates*>(&assigned)}) {
+                    if ((c->latLngToCrs(wellington) - expected).norm() > 1e-9 || !c->swapsAxes() ||
+                        c->epsgCode() != 2193 || c->metersPerUnit() != 1.0)
+                        ++mismatches;
+                    const LatLng back = c->crsToLatLng(expected);
+                    if (std::abs(back.latitude - wellington.latitude) > 1e-9 ||
+                        std::abs(back.longitude - wellington.longitude) > 1e-9)
+                        ++mismatches;
+                }
+                if (copy.definition() != made->toWkt(false) || fromText.definition().empty())
+                    ++mismatches;
+            }
+        });
+    for (auto& t : threads)
+        t.join();
+    EXPECT_EQ(mismatches.load(), 0);
+    // The default system: UTM 32N, whose central meridian lies at 500 km easting.
+    const ProjectedCoordinates defaulted;
+    EXPECT_EQ(defaulted.epsgCode(), 32632);
+    EXPECT_NEAR(defaulted.latLngToCrs({0.0, 9.0}).x(), 500000.0, 1e-6);
+}
+
 TEST(CoordinatesTest, GeographicSystemIsLoggedWhenRefused)
 {
     std::ostringstream log;

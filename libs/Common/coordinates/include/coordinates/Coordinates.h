@@ -54,8 +54,9 @@ public:
     // -1 without an EPSG authority.
     int epsgCode() const;
     bool isProjected() const;
-    // The text the system was built from; empty for the local Transverse Mercator system.
-    const std::string& definition() const { return definition_; }
+    // The text the system was built from; empty for the local Transverse Mercator system; the
+    // WKT of the copied system for a copy.
+    const std::string& definition() const;
     // Set when the system's first axis points north or south.
     bool swapsAxes() const { return swapAxes_; }
 
@@ -72,9 +73,12 @@ protected:
 private:
     void buildFromText(const std::string& text);
     void buildLocalTransverseMercator(const LatLng& position);
+    void copyFrom(const Coordinates& other);
 
     mutable std::mutex mutex_;
-    std::string definition_;
+    mutable std::string definition_;
+    // A copy's definition is its WKT, written when first asked for.
+    mutable bool definitionIsWkt_ = false;
     TransformationPtr toSystem_;
     TransformationPtr toWgs84_;
     bool swapAxes_ = false;
