@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <random>
+#include <set>
 
 #include "LogCapture.h"
 #include "kwarel_calibration_imagerelation/GeometricRematching.h"
@@ -147,6 +150,62 @@ TEST(GeometricRematching, HomographyFindsEveryCorrespondenceOneToOne) {
   // Every keypoint found its partner; of (1, truth) and (1, 3) the homography kept the first.
   EXPECT_EQ(s.pair.matches.size(), 200u);
   for (const DescriptorMatch& m : s.pair.matches) EXPECT_EQ(static_cast<int>(m.second), s.truth[m.first]) << m.first;
+}
+
+// Three keypoints of image 0 and their partners in image 1 shifted by (30, −20) px; keypoint 0 is
+// the anchor the relation keeps. Partner k differs from its query by `flipped[k]` bits.
+Scene threePartners(const std::array<int, 3>& flipped) {
+  const std::vector<Eigen::Vector2d> p0{{1000, 1000}, {2000, 1500}, {2500, 500}};
+  std::vector<Eigen::Vector2d> p1;
+  for (const Eigen::Vector2d& p : p0) p1.push_back(p + Eigen::Vector2d(30, -20));
+  Scene s;
+  s.pair.images[0] = makeImage(4000, 3000, 3000, p0);
+  s.pair.images[1] = makeImage(4000, 3000, 3000, p1);
+  s.pair.images[0].descriptors = descriptors({0, 1, 2});
+  s.pair.images[1].descriptors = descriptors({0, 1, 2});
+  for (std::int64_t k = 0; k < 3; ++k)
+    s.pair.images[1].descriptors->row(k)[0] ^= (std::uint64_t{1} << flipped[static_cast<std::size_t>(k)]) - 1;
+  s.pair.matches = {{0, 0, 1.0f}};
+  s.truth = {0, 1, 2};
+  return s;
+}
+
+std::unique_ptr<IDescriptorMatcher> binaryDistanceFractionMatcher() {
+  auto matcher = createDescriptorMatcher("DistFrac");
+  setDistFracParameters(*matcher, std::int32_t{50}, 0.8f, false);
+  return matcher;
+}
+
+TEST(GeometricRematching, HomographyRefusesAFarDescriptorAtTheTransferredPosition) {
+  // Keypoint 1's only candidate sits exactly at its transfer but lies 60 bits away (the bound is
+  // 50); keypoint 2's candidate lies 10 bits away.
+  Scene s = threePartners({0, 60, 10});
+  const auto matcher = binaryDistanceFractionMatcher();
+  rematchGeometricHomography(s.pair, *matcher, FittedRelation{true, {0}}, shiftHomography(), 4.0);
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> found;
+  for (const DescriptorMatch& m : s.pair.matches) found.emplace_back(m.first, m.second);
+  std::sort(found.begin(), found.end());
+  const std::vector<std::pair<std::uint32_t, std::uint32_t>> expected{{0, 0}, {2, 2}};
+  EXPECT_EQ(found, expected);
+}
+
+TEST(GeometricRematching, HomographyLetsOnlyOneQueryTakeAKeypoint) {
+  // Keypoints 1 and 3 of image 0 lie 2 px apart, carry the same descriptor and both have image
+  // 1's keypoint 1 within the radius: the one nearer its transfer keeps it.
+  Scene s = threePartners({0, 0, 0});
+  const std::vector<Eigen::Vector2d> p0{{1000, 1000}, {2000, 1500}, {2500, 500}, {2002, 1500}};
+  MatchedImage image0 = makeImage(4000, 3000, 3000, p0);
+  image0.descriptors = descriptors({0, 1, 2, 1});
+  s.pair.images[0] = image0;
+  const auto matcher = binaryDistanceFractionMatcher();
+  rematchGeometricHomography(s.pair, *matcher, FittedRelation{true, {0}}, shiftHomography(), 4.0);
+  std::set<std::uint32_t> firsts, seconds;
+  for (const DescriptorMatch& m : s.pair.matches) {
+    EXPECT_TRUE(firsts.insert(m.first).second) << m.first;
+    EXPECT_TRUE(seconds.insert(m.second).second) << m.second;
+    EXPECT_EQ(static_cast<int>(m.second), s.truth[m.first < 3 ? m.first : 1]) << m.first;
+  }
+  EXPECT_EQ(firsts, (std::set<std::uint32_t>{0, 1, 2}));
 }
 
 TEST(GeometricRematching, TriangleNeighbourhoodsAddMatchesAroundAnchors) {

@@ -47,7 +47,9 @@ MatchGeomSettings makeMatchProcessingGeomSettings(const InitialProcessingSetting
   out.verifiedOnly = verifiedOnly;
   // On the photos of a real flight the guided matches raise the mean reprojection error (standard
   // runs 0.62 to 0.75 px, planar runs 0.58 to 1.0 px) and mislead the trusted-location strategy;
-  // the run keeps the verified first-fit inliers.
+  // the run keeps the verified first-fit inliers. Neither the lone candidate at a transfer (kept
+  // whenever the descriptor bound allows; refusing lone candidates still leaves planar runs at
+  // 0.68 px) nor the shared keypoints of the triangle re-match (made one-to-one: 0.74 px) explain it.
   out.guidedRematch = false;
   return out;
 }
