@@ -26,7 +26,7 @@ bool bundleForRollingShutter(uint64_t threads, const SensorModels& sensors, cons
   auto bundle = createGeoBundle(threads, &sensors, &corrections, optimizerType, &cameras, &tracks, &noRecords, &noItps,
                                 &noControls, &orientations, &scales);
   bundle->setScaleTriple({1.0, 1.0, 0.0});
-  bundle->setSolverOptions(adjustmentParameters(1e-10, 0.01, 0.001, 0.0));
+  bundle->setSolverOptions(adjustmentParameters(1e-10, 0.01, 0.1, 0.0));
   bundle->setCallbacks(
       [&logger, stop](uint64_t percent) {
         if (logger.progress) logger.progress(static_cast<int>(std::min<uint64_t>(percent, 100)));
