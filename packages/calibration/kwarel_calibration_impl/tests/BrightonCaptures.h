@@ -57,6 +57,17 @@ inline std::vector<Capture> capturesOf(const std::vector<Photo>& photos) {
   return captures;
 }
 
+// The recorded orientation of every photo, as the pipeline reads it from the gimbal angles (the
+// trusted-location calibration places each photo at it).
+inline bool addRecordedOrientations(std::vector<Capture>& captures, const std::vector<Photo>& photos) {
+  for (std::size_t i = 0; i < captures.size(); ++i) {
+    const auto angles = recordedAnglesOfGimbal(photos[i].path);
+    if (!angles) return false;
+    captures[i].orientation = OrientationPrior{*angles, Eigen::Vector3d::Constant(2.0 * M_PI / 180.0)};
+  }
+  return true;
+}
+
 // The pipeline's settings of an accurate calibration.
 inline CalibrationSettings pipelineSettings(int32_t calibType) {
   CalibrationSettings s;

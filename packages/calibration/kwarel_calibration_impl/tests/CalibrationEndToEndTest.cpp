@@ -242,8 +242,9 @@ bool positiveDefinite(const Eigen::MatrixXd& m) {
 
 // The uncertainties of the calibrated scene of the work files, as a run asking for them computes
 // them: a positive-definite covariance for each camera's position and orientation, position
-// deviations inside the GPS accuracies handed in (5, 5, 10 m), and the sensor's internals.
-void checkUncertainties(const fs::path& results) {
+// deviations inside the GPS accuracies handed in (5, 5, 10 m) when boundPositions is set, and the
+// sensor's internals.
+void checkUncertainties(const fs::path& results, bool boundPositions) {
   BinReader camerasFile, tracksFile;
   ASSERT_TRUE(camerasFile.loadFile((results / "cameras_calibrated.kwb").string()));
   ASSERT_TRUE(tracksFile.loadFile((results / "tracks_calibrated.kwb").string()));
@@ -275,9 +276,11 @@ void checkUncertainties(const fs::path& results) {
     EXPECT_TRUE(positiveDefinite(*uncertainties.cameraOrientations[i])) << "camera " << i;
     largest = largest.cwiseMax(uncertainties.cameraPositions[i]->diagonal().cwiseSqrt());
   }
-  EXPECT_LT(largest.x(), 5.0);
-  EXPECT_LT(largest.y(), 5.0);
-  EXPECT_LT(largest.z(), 10.0);
+  if (boundPositions) {
+    EXPECT_LT(largest.x(), 5.0);
+    EXPECT_LT(largest.y(), 5.0);
+    EXPECT_LT(largest.z(), 10.0);
+  }
   ASSERT_EQ(uncertainties.sensors.size(), 1u);
   const Uncertainties::SensorCovariance& sensor = uncertainties.sensors.begin()->second;
   EXPECT_EQ(sensor.covariance.rows(), static_cast<Eigen::Index>(sensor.parameters.size()));
@@ -296,17 +299,24 @@ void checkUncertainties(const fs::path& results) {
 // planar one depends on the matching step's homography verification and the neighbour pairs
 // across the flight lines: without them the first line's shore photos (DJI_0018-0021, land on a
 // quarter of the width) hung on a few homographies and ended 10 to 18 m off.
+struct RunOptions {
+  bool recordedOrientations = false;     // the captures carry the gimbal angles
+  bool boundPositionDeviations = true;  // the cameras' position deviations lie inside the GPS accuracies
+};
+
 void runAndCheck(int32_t calibType, const std::string& name, std::size_t minCameras, double allGpsRmsLimit,
-                 double inlandGpsRmsLimit) {
+                 double inlandGpsRmsLimit, RunOptions options = {}) {
   TILLORA_REQUIRE_SHARED_DATA(folder, "brighton_beach");
   if (!tillora::testing::hasCommand("exiftool")) GTEST_SKIP() << "exiftool not installed";
   const std::vector<Photo> photos = brightonPhotos(folder);
   ASSERT_EQ(photos.size(), 18u) << "a photo without GPS position";
+  std::vector<Capture> captures = capturesOf(photos);
+  if (options.recordedOrientations) ASSERT_TRUE(addRecordedOrientations(captures, photos)) << "a photo without gimbal angles";
   Workspace workspace(name);
   const Resources resources = resourcesFor(workspace);
   Progress progress;
   const auto start = std::chrono::steady_clock::now();
-  const CalibrationOutput out = calibrate(capturesOf(photos), {}, pipelineSettings(calibType), resources, {},
+  const CalibrationOutput out = calibrate(captures, {}, pipelineSettings(calibType), resources, {},
                                           std::nullopt, progress.callback(), [] { return false; });
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   progress.dump(workspace.path / "run.log");
@@ -356,7 +366,7 @@ void runAndCheck(int32_t calibType, const std::string& name, std::size_t minCame
   EXPECT_TRUE(output->uncertainties.empty());
   EXPECT_EQ(output->globalBias, kIdentityGlobalBias);
   checkControlPointProjections(*output);
-  checkUncertainties(results);
+  checkUncertainties(results, options.boundPositionDeviations);
 
   // Six phases asked for, each reaching 100.
   EXPECT_EQ(progress.asked, (std::vector<int32_t>{0, 1, 2, 4, 5, 6}));
@@ -369,6 +379,16 @@ void runAndCheck(int32_t calibType, const std::string& name, std::size_t minCame
 TEST(CalibrationEndToEnd, BrightonBeachLowTexturePlanar) { runAndCheck(2, "calibrate_planar", 18, 1.0, 1.0); }
 
 TEST(CalibrationEndToEnd, BrightonBeachStandard) { runAndCheck(0, "calibrate_standard", 18, 1.0, 1.0); }
+
+// The trusted-location calibration places every photo at its GPS position and gimbal angles, so it
+// needs the recorded orientations (without them it refuses with "No orientation for image ..."
+// for each photo). Its final camera filter takes the middle flight line (DJI_0024-0029, 4 to 18
+// tracks each after the final bundle) out of the calibration, and without a geotag accuracy
+// filter the photos it took out are not added again: 12 of 18 remain, and the gap of the middle
+// line leaves position deviations of tens of metres.
+TEST(CalibrationEndToEnd, BrightonBeachTrustedLocation) {
+  runAndCheck(3, "calibrate_trusted", 12, 1.0, 1.0, {.recordedOrientations = true, .boundPositionDeviations = false});
+}
 
 TEST(CalibrationEndToEnd, TiePointCallbackErrorAndCancellation) {
   TILLORA_REQUIRE_SHARED_DATA(folder, "brighton_beach");
