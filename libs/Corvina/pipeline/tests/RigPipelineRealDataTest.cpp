@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <sstream>
 
 using namespace corv;
@@ -22,7 +23,36 @@ using namespace corv::pipeline;
 
 namespace {
 
-class RigPipelineRealData : public tillora::testing::TempDirTest {};
+class RigPipelineRealData : public tillora::testing::TempDirTest {
+protected:
+    // The ten band files of the two captures, in name order.
+    static std::vector<std::string> bandFiles(const std::filesystem::path& folder)
+    {
+        std::vector<std::string> images;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            if (entry.path().extension() == ".tif") images.push_back(entry.path().string());
+        std::sort(images.begin(), images.end());
+        return images;
+    }
+
+    // A pipeline of the workflow over the images, its outputs and tiles in the test's folder.
+    std::unique_ptr<Pipeline> makePipeline(WorkflowType workflow, const std::vector<std::string>& images)
+    {
+        Settings s;
+        s.workflow = workflow;
+        s.orthomosaicPath() = (tempDir / "ortho.tif").string();
+        s.dsmPath() = (tempDir / "dsm.tif").string();
+        s.tilesDir = (tempDir / "tiles").string();
+        std::filesystem::create_directories(s.tilesDir);
+        s.useGpu = stitching::GpuUsage::No;
+        config::Config config;
+        config.set("pipeline", "max_threads", "4");
+        config.set("pipeline", "tiles_dir", s.tilesDir);
+        auto pipeline = std::make_unique<Pipeline>(s, config, kwarel::sys::file::Path());
+        pipeline->addImagePaths(images, {});
+        return pipeline;
+    }
+};
 
 // Two 5-band captures (README: one panel capture on the ground, one flight capture; exiftool):
 // ten files, one band configuration, the panel found in every band but without its reflectance
@@ -31,19 +61,8 @@ class RigPipelineRealData : public tillora::testing::TempDirTest {};
 TEST_F(RigPipelineRealData, StandardRunOfTheRedEdgeCaptures)
 {
     TILLORA_REQUIRE_SHARED_DATA(folder, "micasense_rededge");
-    std::vector<std::string> images;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        if (entry.path().extension() == ".tif") images.push_back(entry.path().string());
-    std::sort(images.begin(), images.end());
-    Settings s;
-    s.workflow = WorkflowType::Standard;
-    s.orthomosaicPath() = (tempDir / "ortho.tif").string();
-    s.dsmPath() = (tempDir / "dsm.tif").string();
-    s.useGpu = stitching::GpuUsage::No;
-    config::Config config;
-    config.set("pipeline", "max_threads", "4");
-    Pipeline pipeline(s, config, kwarel::sys::file::Path());
-    pipeline.addImagePaths(images, {});
+    const std::unique_ptr<Pipeline> made = makePipeline(WorkflowType::Standard, bandFiles(folder));
+    Pipeline& pipeline = *made;
     const DatasetReport report = pipeline.datasetReport();
     EXPECT_EQ(report.processedFileCount, 10u);
     EXPECT_EQ(report.captures.size(), 2u);
@@ -67,22 +86,8 @@ TEST_F(RigPipelineRealData, StandardRunOfTheRedEdgeCaptures)
 TEST_F(RigPipelineRealData, AccurateRunOfTheRedEdgeCaptures)
 {
     TILLORA_REQUIRE_SHARED_DATA(folder, "micasense_rededge");
-    std::vector<std::string> images;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        if (entry.path().extension() == ".tif") images.push_back(entry.path().string());
-    std::sort(images.begin(), images.end());
-    Settings s;
-    s.workflow = WorkflowType::Accurate;
-    s.orthomosaicPath() = (tempDir / "ortho.tif").string();
-    s.dsmPath() = (tempDir / "dsm.tif").string();
-    s.tilesDir = (tempDir / "tiles").string();
-    std::filesystem::create_directories(s.tilesDir);
-    s.useGpu = stitching::GpuUsage::No;
-    config::Config config;
-    config.set("pipeline", "max_threads", "4");
-    config.set("pipeline", "tiles_dir", s.tilesDir);
-    Pipeline pipeline(s, config, kwarel::sys::file::Path());
-    pipeline.addImagePaths(images, {});
+    const std::unique_ptr<Pipeline> made = makePipeline(WorkflowType::Accurate, bandFiles(folder));
+    Pipeline& pipeline = *made;
     std::ostringstream logged;
     utils::setLogConsoleStream(&logged);
     std::atomic<bool> cancel{false};
