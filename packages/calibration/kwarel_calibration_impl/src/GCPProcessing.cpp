@@ -11,6 +11,7 @@
 #include "kwarel_calibration_impl/ClusterRecords.h"
 #include "kwarel_calibration_impl/StrategyOptions.h"
 #include "kwarel_calibration_impl/TiePointMerging.h"
+#include "kwarel_calibration_impl/TrackExtension.h"
 #include "kwarel_calibration_impl/TrackFilters.h"
 #include "kwarel_calibration_impl/TrackTriangulation.h"
 #include "kwarel_calibration_ioutils/ResourceProbes.h"
@@ -135,7 +136,8 @@ void filterGeoBundleTracks(const CameraImageVector& cameras, PointTrackVector& t
                            const GeoBundleFilterLimits& limits, const LoggerCallbacks& logger) {
   removeTracksByWeight(tracks, logger, 0.5);
   removeProjectionsByError(cameras, tracks, logger, limits.projection);
-  removeTracksByError(cameras, tracks, limits.error, logger);
+  for (PointTrack& track : tracks) computeTrackError(cameras, track);
+  removeTracksByError(tracks, limits.error, logger);
   removeTracksBySize(tracks, 1, logger);
   auto medians = computeTrackDistanceMedians(tracks, cameras, logger);
   for (auto& entry : medians) entry.second *= 100.0;

@@ -242,7 +242,7 @@ void CalibrateProcessingGeoTag::runInitialBundleStep(int32_t subdivision, uint32
   if (cancelled()) return;
   removeTracksByWeight(calibratedTracks_, logger, 0.5);
   for (PointTrack& track : calibratedTracks_) computeTrackError(cameras, track);
-  removeTracksByError(cameras, calibratedTracks_, threshold, logger);
+  removeTracksByError(calibratedTracks_, threshold, logger);
   removeTracksVariance(cameras, calibratedTracks_, logger);
 }
 
@@ -281,7 +281,7 @@ void CalibrateProcessingGeoTag::runFinalBundle(int32_t subdivision) {
   removeTracksByWeight(calibratedTracks_, logger, 0.5);
   logTrackReprojectionStatistics(cameras, calibratedTracks_, "After removing measurements weight", 20, logger);
   for (PointTrack& track : calibratedTracks_) computeTrackError(cameras, track);
-  removeTracksByError(cameras, calibratedTracks_, 10.0, logger);
+  removeTracksByError(calibratedTracks_, 10.0, logger);
   filterCameraTracks(cameras, calibratedTracks_, 20, allRigsStandard(settings_.rigOptimization), logger);
 }
 

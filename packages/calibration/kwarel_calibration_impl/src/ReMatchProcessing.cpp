@@ -156,7 +156,7 @@ bool ReMatchProcessing::optimize(OptimiseType type) {
   removeTracksByWeight(tracks_, loggers_, 0.5);
   removeProjectionsByError(cameras_, tracks_, loggers_);
   for (PointTrack& track : tracks_) computeTrackError(cameras_, track);
-  removeTracksByError(cameras_, tracks_, 2.5, loggers_);
+  removeTracksByError(tracks_, 2.5, loggers_);
   removeTracksBySize(tracks_, 1, loggers_);
   computeConsistentTracks(tracks_, cameras_, 2.5, loggers_);
   if (!cameras_.rigs.empty()) removeRigTracks(tracks_, cameras_, loggers_);

@@ -175,7 +175,7 @@ void CameraRigProcessing::optimise(bool relativesEstimated) {
   removeTracksByWeight(tracks_, logger_, 0.5);
   removeProjectionsByError(cameras_, tracks_, logger_);
   for (PointTrack& track : tracks_) computeTrackError(cameras_, track);
-  removeTracksByError(cameras_, tracks_, 10.0, logger_);
+  removeTracksByError(tracks_, 10.0, logger_);
   removeRigTracks(tracks_, cameras_, logger_);
   computeConsistentTracks(tracks_, cameras_, 2.5, logger_);
   logTrackReprojectionStatistics(cameras_, tracks_, "After removing measurments weight", 20, logger_);

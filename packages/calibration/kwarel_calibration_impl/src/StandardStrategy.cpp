@@ -764,7 +764,8 @@ void CalibrateProcessingEssMatrix::growCluster(Cluster& cluster, const MatchCoun
       bundle(imageList(nullptr), {}, global, cluster.scaleFromGps ? 1 : 0, cluster.updateEvery, cluster.tracks);
       removeTracksByWeight(cluster.tracks, log(), 0.5);
       removeProjectionsByError(cameras, cluster.tracks, log());
-      removeTracksByError(cameras, cluster.tracks, maxError, log());
+      rmsTrackReprojectionError(cameras, cluster.tracks);
+      removeTracksByError(cluster.tracks, maxError, log());
       logTrackReprojectionStatistics(cameras, cluster.tracks, "remerror", 20, log());
     }
     cluster.nrAddedSinceGlob += 1;

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "kwarel_calibration_processing/SceneOperations.h"
 #include "kwarel_calibration_processing/TrackOperations.h"
 #include "kwarel_calibration_types/CameraImage.h"
 
@@ -26,13 +27,16 @@ void filterTracksWithAdaptiveThreshold(const CameraImageVector& cameras, PointTr
   logger.log(10, "Filter tracks");
   const std::size_t q = tracks.size() / 4;
   double t = 500.0;
+  // The errors are scored once; each threshold filters a fresh copy of the scored tracks.
+  PointTrackVector scored = tracks;
+  rmsTrackReprojectionError(cameras, scored);
   PointTrackVector copy;
   for (;;) {
-    copy = tracks;
+    copy = scored;
     std::ostringstream line;
     line << "Error threshold " << t;
     logger.log(20, line.str());
-    removeTracksByError(cameras, copy, t, logger);
+    removeTracksByError(copy, t, logger);
     if (copy.size() >= 3 * q) break;
     t *= 2;
     if (!(t < 100000)) break;

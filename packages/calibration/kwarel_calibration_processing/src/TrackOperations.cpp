@@ -240,14 +240,16 @@ void removeCameraFromTracks(PointTrackVector& tracks, std::size_t image, const L
                      " tracks removed from " + std::to_string(before));
 }
 
-void removeTracksByError(const CameraImageVector& cameras, PointTrackVector& tracks, double threshold,
-                         const LoggerCallbacks& logger) {
-  rmsTrackReprojectionError(cameras, tracks);
+double removeTracksByError(PointTrackVector& tracks, double threshold, const LoggerCallbacks& logger) {
   const auto before = tracks.size();
-  std::erase_if(tracks, [threshold](const PointTrack& t) { return t.error > threshold; });
-  std::ostringstream text;
-  text << "Remove tracks error " << threshold << " removed " << before - tracks.size() << " from " << before;
-  logger.log(10, text.str());
+  std::erase_if(tracks, [threshold](const PointTrack& t) { return t.error >= threshold; });
+  const auto removed = before - tracks.size();
+  if (removed > 0) {
+    std::ostringstream text;
+    text << "Remove tracks error " << static_cast<double>(removed) << " removed from " << before;
+    logger.log(20, text.str());
+  }
+  return before ? static_cast<double>(removed) / static_cast<double>(before) : 0.0;
 }
 
 void logTrackReprojectionStatistics(const CameraImageVector& cameras, PointTrackVector& tracks,

@@ -60,8 +60,10 @@ TEST(PlanarSupport, AdaptiveTrackFilter) {
   logger.info = [&lines](const std::string& t) { lines.push_back(t); };
   filterTracksWithAdaptiveThreshold(cameras, tracks, logger);
   EXPECT_EQ(tracks.size(), 100u);
-  EXPECT_EQ(lines.size(), 8u);
-  EXPECT_EQ(lines.back(), "Error threshold 64000");
+  // Each threshold's line is followed by the removal count of its pass.
+  ASSERT_EQ(lines.size(), 16u);
+  EXPECT_EQ(lines[14], "Error threshold 64000");
+  EXPECT_EQ(lines[15], "Remove tracks error 80 removed from 100");
 }
 
 TEST(PlanarSupport, ImageCounts) {

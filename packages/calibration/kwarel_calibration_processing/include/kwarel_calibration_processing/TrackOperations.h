@@ -71,10 +71,10 @@ double removeProjectionsByError(const CameraImageVector& cameras, PointTrackVect
 // Removes the image's observations from every track; tracks left with fewer than two go.
 void removeCameraFromTracks(PointTrackVector& tracks, std::size_t image, const LoggerCallbacks& logger);
 
-// Recomputes every track's reprojection error (root mean square of the scale-normalised
-// residuals) and removes the tracks above the threshold.
-void removeTracksByError(const CameraImageVector& cameras, PointTrackVector& tracks, double threshold,
-                         const LoggerCallbacks& logger);
+// Removes the tracks whose stored error is at or above the threshold; an error that is not a
+// number stays, and so does -1 (not computed) for any positive threshold. The errors are not
+// recomputed here. Returns the fraction of tracks removed.
+double removeTracksByError(PointTrackVector& tracks, double threshold, const LoggerCallbacks& logger);
 
 // Logs on the channel: label, " error: ", RMS error, " nrProjections: ", " nrTracks ", and the
 // histogram of track sizes.

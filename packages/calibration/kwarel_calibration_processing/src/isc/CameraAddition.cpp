@@ -51,7 +51,8 @@ bool bundleAndCleanTracks(double threshold, const ConfigParameters& config, Scen
   const bool ok =
       runStructureAndMotionBundleAdjustment(threshold, config, scene, tracks, logger, [&stop] { return stop && stop(); });
   cleanTracksAfterAugmentation(tracks, *scene.cameras, logger);
-  removeTracksByError(*scene.cameras, tracks, config.maxBundleReprojectionError, logger);
+  rmsTrackReprojectionError(*scene.cameras, tracks);
+  removeTracksByError(tracks, config.maxBundleReprojectionError, logger);
   return ok;
 }
 
@@ -420,7 +421,8 @@ bool augmentCalibratedScene(const ConfigParameters& config, SceneState& scene, P
                                              [&stop] { return stop && stop(); }))
     return false;
   cleanTracksAfterAugmentation(tracks, *scene.cameras, logger);
-  removeTracksByError(*scene.cameras, tracks, config.maxBundleReprojectionError, logger);
+  rmsTrackReprojectionError(*scene.cameras, tracks);
+  removeTracksByError(tracks, config.maxBundleReprojectionError, logger);
   statistics(scene, tracks, "Augmented scene (atps)", 20, logger);
   scene.failedCameras.clear();
   scene.totalTrials = 0;
