@@ -94,9 +94,14 @@ def main():
         return 2
     program, photos, work = args
     if not os.path.isdir(photos):
-        # A data-set name: looked up in $TILLORA_SHARED_DATA, then ../shared/data beside the sources.
-        beside = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "..", "shared", "data")
-        photos = os.path.join(os.environ.get("TILLORA_SHARED_DATA") or os.path.normpath(beside), photos)
+        # A data-set name: looked up where the test programs look (testing/SharedData): in
+        # $TILLORA_SHARED_DATA, beside the checkout, one level further up, or the machine's folder.
+        source = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..")
+        roots = [os.environ.get("TILLORA_SHARED_DATA") or ""]
+        roots += [os.path.normpath(os.path.join(source, *up, "shared", "data")) for up in ([".."], ["..", ".."])]
+        roots.append("/work/shared/data")
+        photos = next((os.path.join(r, photos) for r in roots if r and os.path.isdir(os.path.join(r, photos))),
+                      photos)
     if not os.path.isdir(photos) or not all(shutil.which(t) for t in ("gdalinfo", "exiftool", "cs2cs")):
         print("SKIPPED: photos or gdalinfo/exiftool/cs2cs missing")
         return SKIP
