@@ -293,7 +293,7 @@ void computeConsistentTracks(PointTrackVector& tracks, const CameraImageVector& 
   }
   logTrackReprojectionStatistics(cameras, tracks, "Before consistency", 20, logger);
   const auto n = static_cast<int64_t>(tracks.size());
-#pragma omp parallel for schedule(static)
+#pragma omp parallel for schedule(dynamic, 512)
   for (int64_t t = 0; t < n; ++t) {
     PointTrack& track = tracks[static_cast<std::size_t>(t)];
     std::erase_if(track.observations, [&](const PointTrackObservation& o) {
