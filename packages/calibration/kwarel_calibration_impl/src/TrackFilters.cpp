@@ -293,7 +293,8 @@ void computeConsistentTracks(PointTrackVector& tracks, const CameraImageVector& 
   }
   logTrackReprojectionStatistics(cameras, tracks, "Before consistency", 20, logger);
   const auto n = static_cast<int64_t>(tracks.size());
-#pragma omp parallel for schedule(static)
+  int64_t shortTracks = 0;
+#pragma omp parallel for schedule(dynamic, 512) reduction(+ : shortTracks)
   for (int64_t t = 0; t < n; ++t) {
     PointTrack& track = tracks[static_cast<std::size_t>(t)];
     std::erase_if(track.observations, [&](const PointTrackObservation& o) {
@@ -304,8 +305,14 @@ void computeConsistentTracks(PointTrackVector& tracks, const CameraImageVector& 
           cameras[static_cast<std::size_t>(o.imageIndex)].camera->reprojectionResidual(track.position, o.pixel);
       return !(residual.norm() / o.scale <= threshold);
     });
+    if (track.observations.size() < 2) {
+      // The track goes below: its observations are released here, by the threads.
+      track.observations = std::vector<PointTrackObservation>();
+      ++shortTracks;
+    }
   }
-  std::erase_if(tracks, [](const PointTrack& t) { return t.observations.size() < 2; });
+  // One order-keeping pass, and none when every track keeps two observations.
+  if (shortTracks != 0) std::erase_if(tracks, [](const PointTrack& t) { return t.observations.size() < 2; });
   logTrackReprojectionStatistics(cameras, tracks, "After consistency", 20, logger);
 }
 

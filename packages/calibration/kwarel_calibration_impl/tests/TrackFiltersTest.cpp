@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <omp.h>
 
 #include "SyntheticBlock.h"
 #include "kwarel_calibration_impl/TrackFilters.h"
@@ -153,4 +154,54 @@ TEST(TrackFilters, TracksWithinOneRigStationGo) {
   }
   EXPECT_EQ(next, tracks.size());
   EXPECT_EQ(lines.info.back(), "Remove tracks Rig 5 removed from 9");
+}
+
+TEST(TrackFilters, ConsistentTracksDropFarObservationsAndKeepTheOrder) {
+  synthetic::Block block = calibratedBlock();
+  const auto make = [&] {
+    PointTrackVector tracks;
+    for (int k = 0; k < 2000; ++k)
+      tracks.push_back(synthetic::trackOf(block, Eigen::Vector3d(8 + 0.002 * k, 1 - 0.001 * k, 0.5), {0, 1, 2}));
+    for (std::size_t t = 0; t < tracks.size(); ++t) {
+      tracks[t].id = static_cast<int32_t>(t);
+      if (t % 7 == 3) tracks[t].observations[2].pixel.x() += 20.0;  // keeps two observations
+      if (t % 11 == 5) {                                          // keeps one: the track goes
+        tracks[t].observations[1].pixel.y() += 20.0;
+        tracks[t].observations[2].pixel.y() -= 20.0;
+      }
+    }
+    return tracks;
+  };
+  std::vector<std::string> logs[2];
+  PointTrackVector results[2];
+  const int threads[2] = {1, 8};
+  for (int run = 0; run < 2; ++run) {
+    Lines lines;
+    results[run] = make();
+    const int saved = omp_get_max_threads();
+    omp_set_num_threads(threads[run]);
+    computeConsistentTracks(results[run], block.cameras, 2.5, lines.logger);
+    omp_set_num_threads(saved);
+    logs[run] = lines.info;
+  }
+  const PointTrackVector& tracks = results[0];
+  std::size_t expected = 0;
+  for (std::size_t t = 0; t < 2000; ++t) expected += t % 11 != 5;
+  ASSERT_EQ(tracks.size(), expected);
+  int32_t previous = -1;
+  for (const PointTrack& track : tracks) {
+    EXPECT_GT(track.id, previous);  // the order stays
+    previous = track.id;
+    EXPECT_NE(track.id % 11, 5);
+    EXPECT_EQ(track.observations.size(), track.id % 7 == 3 ? 2u : 3u) << track.id;
+  }
+  ASSERT_EQ(logs[0].size(), 3u);
+  EXPECT_EQ(logs[0][0], "Compute consistent tracks with error 2.5");
+  EXPECT_EQ(logs[0][1].rfind("Before consistency error: ", 0), 0u) << logs[0][1];
+  EXPECT_NE(logs[0][1].find(" nrProjections: 6000 nrTracks 2000\n nrTracks [with size]: 2000 [3] "), std::string::npos)
+      << logs[0][1];
+  EXPECT_EQ(logs[0][2].rfind("After consistency error: ", 0), 0u) << logs[0][2];
+  EXPECT_EQ(logs[0], logs[1]);  // the same text at one and eight threads
+  ASSERT_EQ(results[1].size(), tracks.size());
+  for (std::size_t t = 0; t < tracks.size(); ++t) EXPECT_EQ(results[1][t].error, tracks[t].error);
 }

@@ -48,31 +48,71 @@ struct PairHash {
 
 }  // namespace
 
-double rmsTrackReprojectionError(const CameraImageVector& cameras, PointTrackVector& tracks) {
-  double totalSum = 0.0;
-  std::size_t totalCount = 0;
-  const auto n = static_cast<std::int64_t>(tracks.size());
-  // Each track's error is its own; the sums are reduced (their last bits follow the threads).
-#pragma omp parallel for schedule(static) reduction(+ : totalSum, totalCount)
-  for (std::int64_t t = 0; t < n; ++t) {
-    PointTrack& track = tracks[static_cast<std::size_t>(t)];
-    if (track.observations.size() < 2) {
-      track.error = -1.0;
-      continue;
+TrackReprojectionSums trackReprojectionSums(const CameraImageVector& cameras, PointTrackVector& tracks) {
+  // Tracks go to the threads in chunks; each chunk sums its tracks in order and the chunk sums are
+  // added in chunk order, so the result does not depend on the number of threads.
+  constexpr std::size_t kChunk = 512;
+  const std::size_t chunks = (tracks.size() + kChunk - 1) / kChunk;
+  std::vector<double> chunkSums(chunks, 0.0);
+  std::vector<std::size_t> chunkCounts(chunks, 0);
+  TrackReprojectionSums sums;
+  std::size_t observations = 0;
+  const auto chunkCount = static_cast<std::int64_t>(chunks);
+#pragma omp parallel reduction(+ : observations)
+  {
+    std::vector<std::size_t> bySize;
+#pragma omp for schedule(dynamic, 1) nowait
+    for (std::int64_t c = 0; c < chunkCount; ++c) {
+      const std::size_t begin = static_cast<std::size_t>(c) * kChunk;
+      const std::size_t end = std::min(tracks.size(), begin + kChunk);
+      double chunkSum = 0.0;
+      std::size_t chunkResiduals = 0;
+      for (std::size_t t = begin; t < end; ++t) {
+        PointTrack& track = tracks[t];
+        const std::size_t size = track.observations.size();
+        observations += size;
+        if (bySize.size() <= size) bySize.resize(size + 1, 0);
+        ++bySize[size];
+        if (size < 2) {
+          track.error = -1.0;
+          continue;
+        }
+        double sum = 0.0;
+        std::size_t count = 0;
+        for (const PointTrackObservation& o : track.observations) {
+          double value;
+          if (!normalisedSquaredResidual(cameras, track, o, value)) continue;
+          sum += value;
+          ++count;
+        }
+        track.error = count ? std::sqrt(sum / (2.0 * static_cast<double>(count))) : -1.0;
+        chunkSum += sum;
+        chunkResiduals += count;
+      }
+      chunkSums[static_cast<std::size_t>(c)] = chunkSum;
+      chunkCounts[static_cast<std::size_t>(c)] = chunkResiduals;
     }
-    double sum = 0.0;
-    std::size_t count = 0;
-    for (const PointTrackObservation& o : track.observations) {
-      double value;
-      if (!normalisedSquaredResidual(cameras, track, o, value)) continue;
-      sum += value;
-      ++count;
+    // Whole counts: the order of the threads does not change the sums.
+#pragma omp critical(trackReprojectionSizes)
+    {
+      if (sums.tracksBySize.size() < bySize.size()) sums.tracksBySize.resize(bySize.size(), 0);
+      for (std::size_t size = 0; size < bySize.size(); ++size) sums.tracksBySize[size] += bySize[size];
     }
-    track.error = count ? std::sqrt(sum / (2.0 * static_cast<double>(count))) : -1.0;
-    totalSum += sum;
-    totalCount += count;
   }
-  return totalCount ? std::sqrt(totalSum / (2.0 * static_cast<double>(totalCount))) : 0.0;
+  sums.observations = observations;
+  for (std::size_t c = 0; c < chunks; ++c) {
+    sums.squaredSum += chunkSums[c];
+    sums.residuals += chunkCounts[c];
+  }
+  return sums;
+}
+
+double TrackReprojectionSums::rms() const {
+  return residuals ? std::sqrt(squaredSum / (2.0 * static_cast<double>(residuals))) : 0.0;
+}
+
+double rmsTrackReprojectionError(const CameraImageVector& cameras, PointTrackVector& tracks) {
+  return trackReprojectionSums(cameras, tracks).rms();
 }
 
 double localReprojectionError(const CameraImageVector& cameras, const PointTrackVector& tracks,

@@ -254,17 +254,12 @@ double removeTracksByError(PointTrackVector& tracks, double threshold, const Log
 
 void logTrackReprojectionStatistics(const CameraImageVector& cameras, PointTrackVector& tracks,
                                     const std::string& label, int level, const LoggerCallbacks& logger) {
-  const double error = rmsTrackReprojectionError(cameras, tracks);
-  std::size_t projections = 0;
-  std::map<std::size_t, std::size_t> sizes;
-  for (const PointTrack& track : tracks) {
-    projections += track.observations.size();
-    ++sizes[track.observations.size()];
-  }
+  const TrackReprojectionSums sums = trackReprojectionSums(cameras, tracks);
   std::ostringstream text;
-  text << label << " error: " << error << " nrProjections: " << projections << " nrTracks " << tracks.size()
-       << "\n nrTracks [with size]: ";
-  for (const auto& [size, count] : sizes) text << count << " [" << size << "] ";
+  text << label << " error: " << sums.rms() << " nrProjections: " << sums.observations << " nrTracks "
+       << tracks.size() << "\n nrTracks [with size]: ";
+  for (std::size_t size = 0; size < sums.tracksBySize.size(); ++size)
+    if (sums.tracksBySize[size] != 0) text << sums.tracksBySize[size] << " [" << size << "] ";
   logger.log(level, text.str());
 }
 

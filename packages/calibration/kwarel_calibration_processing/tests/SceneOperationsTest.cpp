@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "SceneFixtures.h"
+#include "kwarel_calibration_ioutils/ResourceProbes.h"
 #include "kwarel_calibration_processing/SceneOperations.h"
 
 using namespace kwarel;
@@ -37,6 +38,43 @@ TEST(SceneOperations, RmsErrorNormalisesByFeatureScale) {
   tracks.erase(tracks.begin());
   EXPECT_EQ(rmsTrackReprojectionError(cameras, tracks), 0.0);  // only one-observation tracks
   EXPECT_EQ(tracks[0].error, -1.0);
+}
+
+TEST(SceneOperations, TrackSumsCountSizesAndDoNotDependOnTheThreadCount) {
+  CameraImageVector cameras = block(4);
+  const Eigen::Vector3d X = visiblePoint(cameras);
+  ASSERT_NE(X, Eigen::Vector3d::Zero());
+  // Several chunks of tracks of lengths 0 to 4 with residuals of different sizes.
+  PointTrackVector tracks(5000);
+  for (std::size_t t = 0; t < tracks.size(); ++t) {
+    tracks[t].position = X;
+    for (int32_t image = 0; image < static_cast<int32_t>(t % 5); ++image)
+      tracks[t].observations.push_back(
+          observation(image, project(cameras[static_cast<std::size_t>(image)], X) +
+                                 Eigen::Vector2d(0.001 * static_cast<double>(t % 97), 0.37 * image), 1.0 + 0.5 * image));
+  }
+  PointTrackVector again = tracks;
+  TrackReprojectionSums one, eight;
+  {
+    OmpThreadCountScope threads(1);
+    one = trackReprojectionSums(cameras, tracks);
+  }
+  {
+    OmpThreadCountScope threads(8);
+    eight = trackReprojectionSums(cameras, again);
+  }
+  EXPECT_EQ(one.tracksBySize, (std::vector<std::size_t>{1000, 1000, 1000, 1000, 1000}));
+  EXPECT_EQ(one.observations, 10000u);
+  EXPECT_EQ(one.residuals, 9000u);  // lengths 2, 3 and 4
+  EXPECT_EQ(one.squaredSum, eight.squaredSum);
+  EXPECT_EQ(one.residuals, eight.residuals);
+  EXPECT_EQ(one.observations, eight.observations);
+  EXPECT_EQ(one.tracksBySize, eight.tracksBySize);
+  EXPECT_EQ(one.rms(), rmsTrackReprojectionError(cameras, tracks));
+  for (std::size_t t = 0; t < tracks.size(); ++t) ASSERT_EQ(tracks[t].error, again[t].error) << t;
+  EXPECT_EQ(tracks[1].error, -1.0);
+  EXPECT_GT(tracks[4].error, 0.0);
+  EXPECT_EQ(TrackReprojectionSums{}.rms(), 0.0);
 }
 
 TEST(SceneOperations, LocalErrorTakesTracksThroughCountedImages) {

@@ -5,6 +5,7 @@
 // to their records and per-sensor observation statistics. Track subsets for local work are
 // TrackSubset's (TrackFiles.h).
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -22,6 +23,18 @@ struct SensorObservationStatistics {
   double min = 0.0;
   double max = 0.0;
 };
+
+// One pass over the tracks that sets every track's error as rmsTrackReprojectionError does and
+// gathers the sums of the whole set. The sums do not depend on the number of threads.
+struct TrackReprojectionSums {
+  double squaredSum = 0.0;     // scale-normalised squared residuals of the projecting observations
+  std::size_t residuals = 0;   // projecting observations of the tracks with two or more
+  std::size_t observations = 0;  // all observations of all tracks
+  std::vector<std::size_t> tracksBySize;  // number of tracks per observation count (the index)
+  // RMS of the residuals, 0 when none projects.
+  double rms() const;
+};
+TrackReprojectionSums trackReprojectionSums(const CameraImageVector& cameras, PointTrackVector& tracks);
 
 // RMS of the scale-normalised residuals over all projecting observations (0 when none); each
 // track's error becomes its own RMS, or -1 below two observations or when nothing projects.
