@@ -96,4 +96,14 @@ double removeTracksDist(PointTrackVector& tracks, const CameraImageVector& camer
 void computeConsistentTracks(PointTrackVector& tracks, const CameraImageVector& cameras, double threshold,
                              const LoggerCallbacks& logger);
 
+// Makes the tracks consistent where a feature (image, feature id) lies in several tracks: an
+// observation of a later track sharing a feature moves into the earlier one when it projects
+// within 9 px of its point and the refined copy keeps its error within maxError; tracks equal to
+// or contained in another (by images) are emptied; repeated until nothing moves. Finally every
+// feature stays only in the track with the smallest error (the earlier one between equal errors)
+// and the tracks left with one observation or none go. Every track ends with its observations
+// sorted by image and its id equal to its position when the features were last indexed.
+void computeConsistentTracksByFeatures(PointTrackVector& tracks, const CameraImageVector& cameras, double maxError,
+                                       const LoggerCallbacks& logger);
+
 }  // namespace kwarel::calibration

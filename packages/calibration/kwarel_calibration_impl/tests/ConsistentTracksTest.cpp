@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "SyntheticBlock.h"
+#include "kwarel_calibration_impl/TrackExtension.h"
+#include "kwarel_calibration_impl/TrackFilters.h"
+
+using namespace kwarel;
+using namespace kwarel::calibration;
+
+namespace {
+
+struct Lines {
+  std::vector<std::string> info, detail;
+  LoggerCallbacks logger;
+  Lines() {
+    logger.info = [this](const std::string& t) { info.push_back(t); };
+    logger.detail = [this](const std::string& t) { detail.push_back(t); };
+  }
+};
+
+struct Scene {
+  synthetic::Block block = synthetic::makeBlock(4, 1, 0);
+  Scene() { synthetic::placeAtTruth(block); }
+
+  // A track of the point seen in the images, with the features (one per image) and its error.
+  PointTrack track(const Eigen::Vector3d& X, const std::vector<int32_t>& images, const std::vector<int32_t>& features,
+                   double offset = 0.5) const {
+    PointTrack t = synthetic::trackOf(block, X, images, offset);
+    for (std::size_t k = 0; k < features.size(); ++k) t.observations[k].featureId = features[k];
+    computeTrackError(block.cameras, t);
+    return t;
+  }
+  Eigen::Vector2d project(int32_t image, const Eigen::Vector3d& X) const {
+    Eigen::Vector2d pixel;
+    const CalibCamera& camera = *block.cameras[static_cast<std::size_t>(image)].camera;
+    projectToImage(camera.internals(), camera.externals(), X, pixel, false);
+    return pixel;
+  }
+};
+
+const Eigen::Vector3d kPoint(20.0, 1.0, 0.5);
+
+std::vector<int32_t> imagesOf(const PointTrack& track) {
+  std::vector<int32_t> images;
+  for (const PointTrackObservation& o : track.observations) images.push_back(o.imageIndex);
+  return images;
+}
+
+}  // namespace
+
+TEST(ConsistentTracks, SharedFeatureMergesWhenTheGeometryAllows) {
+  Scene scene;
+  PointTrackVector tracks{scene.track(kPoint, {0, 1}, {10, 11}), scene.track(kPoint, {1, 2, 3}, {11, 12, 13})};
+  Lines lines;
+  computeConsistentTracksByFeatures(tracks, scene.block.cameras, 2.5, lines.logger);
+  // The second track's observations moved into the first; the second, now contained, went.
+  ASSERT_EQ(tracks.size(), 1u);
+  EXPECT_EQ(imagesOf(tracks[0]), (std::vector<int32_t>{0, 1, 2, 3}));
+  EXPECT_EQ(tracks[0].id, 0);
+  EXPECT_LE(tracks[0].error, 2.5);
+  EXPECT_LT((tracks[0].position - kPoint).norm(), 0.1);
+  ASSERT_FALSE(lines.detail.empty());
+  EXPECT_EQ(lines.detail.front(), "Check consistency.");
+  EXPECT_EQ(lines.info.front(), "Compute consistent tracks with error 2.5");
+  EXPECT_EQ(lines.info[1].rfind("Statistics before consistent tracks error: ", 0), 0u) << lines.info[1];
+  EXPECT_EQ(lines.info.back().rfind("Statistics after remove inconsistent tracks", 0), 0u) << lines.info.back();
+}
+
+TEST(ConsistentTracks, RefusedMergeLeavesTheFeatureToTheSmallerError) {
+  // Two tracks share feature 11 of image 1 and neither contains the other. A merge is refused by
+  // the error limit or because the second's observations lie far from the first's point; the
+  // final pass then keeps the track with the smaller error whole and empties the other.
+  struct Case {
+    const char* name;
+    double shift;  // metres between the two tracks' points
+    double maxError;
+    double firstOffset, secondOffset;
+    std::size_t kept;
+  };
+  const Case cases[] = {{"error limit refuses, the second is better", 0.0, 0.0, 0.5, 0.2, 1},
+                        {"error limit refuses, the first is better", 0.0, 0.0, 0.2, 0.5, 0},
+                        {"error limit refuses, equal errors keep the earlier", 0.0, 0.0, 0.5, 0.5, 0},
+                        {"out of reach", 5.0, 2.5, 0.5, 0.5, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scene scene;
+    const PointTrack first = scene.track(kPoint, {0, 1}, {10, 11}, c.firstOffset);
+    PointTrack second = scene.track(kPoint + Eigen::Vector3d(c.shift, 0, 0), {1, 2, 3}, {11, 12, 13}, c.secondOffset);
+    if (c.shift != 0.0) second.observations[0] = first.observations[1];
+    PointTrackVector tracks{first, second};
+    Lines lines;
+    computeConsistentTracksByFeatures(tracks, scene.block.cameras, c.maxError, lines.logger);
+    ASSERT_EQ(tracks.size(), 1u);
+    EXPECT_EQ(imagesOf(tracks[0]), imagesOf(c.kept == 0 ? first : second));
+    EXPECT_EQ(tracks[0].id, static_cast<int32_t>(c.kept));  // numbered before the final pass
+  }
+}
+
+TEST(ConsistentTracks, DuplicatesAndContainedTracksAreEmptied) {
+  struct Case {
+    const char* name;
+    std::vector<int32_t> images[2], features[2];
+    double offsets[2];
+    std::size_t survivor;
+  };
+  const Case cases[] = {
+      {"identical: the later goes", {{0, 1, 2}, {0, 1, 2}}, {{1, 2, 3}, {1, 2, 3}}, {0.5, 0.5}, 0},
+      {"one feature differs: the greater error goes", {{0, 1, 2}, {0, 1, 2}}, {{1, 2, 3}, {1, 2, 4}}, {0.8, 0.3}, 1},
+      {"one feature differs, equal errors: the later goes",
+       {{0, 1, 2}, {0, 1, 2}}, {{1, 2, 3}, {1, 2, 4}}, {0.5, 0.5}, 0},
+      {"contained in a later one, even with a smaller error",
+       {{1, 2}, {0, 1, 2, 3}}, {{2, 3}, {1, 2, 3, 4}}, {0.1, 0.8}, 1},
+      {"containing a later one", {{0, 1, 2, 3}, {2, 3}}, {{1, 2, 3, 4}, {3, 4}}, {0.8, 0.1}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scene scene;
+    PointTrackVector tracks{scene.track(kPoint, c.images[0], c.features[0], c.offsets[0]),
+                            scene.track(kPoint, c.images[1], c.features[1], c.offsets[1])};
+    const PointTrack survivor = tracks[c.survivor];
+    Lines lines;
+    // A zero error limit refuses every merge, so only the duplicate pass acts.
+    computeConsistentTracksByFeatures(tracks, scene.block.cameras, 0.0, lines.logger);
+    ASSERT_EQ(tracks.size(), 1u);
+    EXPECT_EQ(imagesOf(tracks[0]), c.images[c.survivor]);
+    EXPECT_EQ(tracks[0].observations.back().featureId, survivor.observations.back().featureId);
+    EXPECT_EQ(tracks[0].observations.back().pixel, survivor.observations.back().pixel);
+  }
+}
+
+TEST(ConsistentTracks, TracksSharingNothingAreRenumberedAndSorted) {
+  Scene scene;
+  PointTrackVector tracks;
+  for (int k = 0; k < 5; ++k) {
+    PointTrack t = scene.track(kPoint + Eigen::Vector3d(0.5 * k, 0, 0), {3, 0, 2}, {k, k, k});
+    t.id = 100 - k;
+    tracks.push_back(t);
+  }
+  tracks[2].observations.resize(1);  // one observation: removed by the size filter
+  Lines lines;
+  computeConsistentTracksByFeatures(tracks, scene.block.cameras, 2.5, lines.logger);
+  ASSERT_EQ(tracks.size(), 4u);
+  for (std::size_t i = 0; i < tracks.size(); ++i) {
+    EXPECT_EQ(tracks[i].id, static_cast<int32_t>(i));
+    EXPECT_EQ(imagesOf(tracks[i]), (std::vector<int32_t>{0, 2, 3}));
+  }
+  std::size_t rounds = 0;
+  for (const std::string& line : lines.info) rounds += line.rfind("Nr tracks: ", 0) == 0;
+  EXPECT_EQ(rounds, 2u);  // one iteration and the line after the loop
+}
+
+TEST(ConsistentTracks, ReachOfAMergeIsNinePixels) {
+  for (const double distance : {8.9, 9.1}) {
+    SCOPED_TRACE(distance);
+    Scene scene;
+    PointTrack first = scene.track(kPoint, {0, 1}, {10, 11});
+    PointTrack second = scene.track(kPoint, {1, 2}, {11, 12});
+    second.observations[0] = first.observations[1];
+    second.observations[1].pixel = scene.project(2, first.position) + Eigen::Vector2d(distance, 0.0);
+    PointTrackVector tracks{first, second};
+    Lines lines;
+    computeConsistentTracksByFeatures(tracks, scene.block.cameras, 1000.0, lines.logger);
+    // Moved: the first holds all three images and the second is contained. Not moved: the final
+    // pass keeps one track of two observations.
+    ASSERT_EQ(tracks.size(), 1u);
+    EXPECT_EQ(tracks[0].observations.size(), distance < 9.0 ? 3u : 2u);
+  }
+}
