@@ -25,7 +25,8 @@ struct FeatureKeyHash {
 using FeatureIndex = std::unordered_map<std::pair<int64_t, int64_t>, std::vector<uint64_t>, FeatureKeyHash>;
 
 // Sorts every track's observations by image, numbers the tracks by position and lists per
-// feature (image, feature id) the positions of the tracks that hold it, ascending.
+// feature (image, feature id) the positions of the tracks that hold it, ascending. An observation
+// without a feature id (negative) names no feature and ties no tracks together.
 void buildFeatureIndex(PointTrackVector& tracks, FeatureIndex& index) {
   index.clear();
   for (std::size_t i = 0; i < tracks.size(); ++i) {
@@ -33,7 +34,8 @@ void buildFeatureIndex(PointTrackVector& tracks, FeatureIndex& index) {
     track.sortByImage();
     track.id = static_cast<int32_t>(i);
     for (const PointTrackObservation& o : track.observations)
-      index[{static_cast<int64_t>(o.imageIndex), static_cast<int64_t>(o.featureId)}].push_back(i);
+      if (o.featureId >= 0)
+        index[{static_cast<int64_t>(o.imageIndex), static_cast<int64_t>(o.featureId)}].push_back(i);
   }
   for (auto& entry : index) std::sort(entry.second.begin(), entry.second.end());
 }

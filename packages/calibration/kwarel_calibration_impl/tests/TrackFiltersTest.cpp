@@ -195,12 +195,12 @@ TEST(TrackFilters, ConsistentTracksDropFarObservationsAndKeepTheOrder) {
     EXPECT_NE(track.id % 11, 5);
     EXPECT_EQ(track.observations.size(), track.id % 7 == 3 ? 2u : 3u) << track.id;
   }
-  ASSERT_EQ(logs[0].size(), 3u);
+  ASSERT_EQ(logs[0].size(), 5u);
   EXPECT_EQ(logs[0][0], "Compute consistent tracks with error 2.5");
   EXPECT_EQ(logs[0][1].rfind("Before consistency error: ", 0), 0u) << logs[0][1];
-  EXPECT_NE(logs[0][1].find(" nrProjections: 6000 nrTracks 2000\n nrTracks [with size]: 2000 [3] "), std::string::npos)
-      << logs[0][1];
-  EXPECT_EQ(logs[0][2].rfind("After consistency error: ", 0), 0u) << logs[0][2];
+  EXPECT_NE(logs[0][1].find(" nrProjections: 6000 nrTracks 2000"), std::string::npos) << logs[0][1];
+  EXPECT_EQ(logs[0][2], "Before consistency nrTracks [with size]: 2000 [3] ");
+  EXPECT_EQ(logs[0][3].rfind("After consistency error: ", 0), 0u) << logs[0][3];
   EXPECT_EQ(logs[0], logs[1]);  // the same text at one and eight threads
   ASSERT_EQ(results[1].size(), tracks.size());
   for (std::size_t t = 0; t < tracks.size(); ++t) EXPECT_EQ(results[1][t].error, tracks[t].error);

@@ -252,15 +252,39 @@ double removeTracksByError(PointTrackVector& tracks, double threshold, const Log
   return before ? static_cast<double>(removed) / static_cast<double>(before) : 0.0;
 }
 
-void logTrackReprojectionStatistics(const CameraImageVector& cameras, PointTrackVector& tracks,
-                                    const std::string& label, int level, const LoggerCallbacks& logger) {
+namespace {
+
+// Length class of a track for the statistics histogram: its sort key and label.
+std::pair<int, std::string> trackLengthClass(std::size_t length) {
+  if (length <= 5) return {static_cast<int>(length), std::to_string(length)};
+  if (length <= 10) return {6, "5-10"};
+  if (length <= 20) return {7, "10-20"};
+  if (length <= 50) return {8, "20-50"};
+  return {9, ">50"};
+}
+
+}  // namespace
+
+double logTrackReprojectionStatistics(const CameraImageVector& cameras, PointTrackVector& tracks,
+                                      const std::string& label, int level, const LoggerCallbacks& logger) {
   const TrackReprojectionSums sums = trackReprojectionSums(cameras, tracks);
-  std::ostringstream text;
-  text << label << " error: " << sums.rms() << " nrProjections: " << sums.observations << " nrTracks "
-       << tracks.size() << "\n nrTracks [with size]: ";
-  for (std::size_t size = 0; size < sums.tracksBySize.size(); ++size)
-    if (sums.tracksBySize[size] != 0) text << sums.tracksBySize[size] << " [" << size << "] ";
-  logger.log(level, text.str());
+  if (sums.residuals == 0) return 0.0;
+  const double rms = sums.rms();
+  std::ostringstream line;
+  line << label << " error: " << rms << " nrProjections: " << sums.observations << " nrTracks " << tracks.size();
+  logger.log(level, line.str());
+  std::map<int, std::pair<std::string, std::size_t>> classes;
+  for (std::size_t size = 0; size < sums.tracksBySize.size(); ++size) {
+    if (sums.tracksBySize[size] == 0) continue;
+    auto [key, name] = trackLengthClass(size);
+    auto& entry = classes[key];
+    entry.first = std::move(name);
+    entry.second += sums.tracksBySize[size];
+  }
+  std::ostringstream histogram;
+  for (const auto& [key, entry] : classes) histogram << entry.second << " [" << entry.first << "] ";
+  logger.log(level, label + " nrTracks [with size]: " + histogram.str());
+  return rms;
 }
 
 void removeTracksFeatureInside(PointTrackStructVector& records, const CameraImageVector& cameras,

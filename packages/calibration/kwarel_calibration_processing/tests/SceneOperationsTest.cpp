@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "SceneFixtures.h"
 #include "kwarel_calibration_ioutils/ResourceProbes.h"
 #include "kwarel_calibration_processing/SceneOperations.h"
+#include "kwarel_calibration_processing/TrackOperations.h"
 
 using namespace kwarel;
 using namespace kwarel::calibration;
@@ -199,4 +203,50 @@ TEST(SceneOperations, PerSensorObservationStatistics) {
   const SensorObservationStatistics& two = stats.at(2);
   EXPECT_EQ(two.median, 3.0);
   EXPECT_EQ(two.mean, 3.0);
+}
+
+TEST(SceneOperations, StatisticsLogGroupsTrackLengthsInTwoLines) {
+  CameraImageVector cameras = block(2);
+  const Eigen::Vector3d X = visiblePoint(cameras);
+  ASSERT_NE(X, Eigen::Vector3d::Zero());
+  const auto trackOfLength = [&](std::size_t length) {
+    PointTrack track;
+    track.position = X;
+    for (std::size_t k = 0; k < length; ++k) {
+      const int32_t image = static_cast<int32_t>(k % 2);
+      track.observations.push_back(observation(image, project(cameras[static_cast<std::size_t>(image)], X) +
+                                                          Eigen::Vector2d(k % 2 ? 1.0 : -1.0, 0.0)));
+    }
+    return track;
+  };
+  std::vector<std::string> lines;
+  LoggerCallbacks logger;
+  logger.info = [&lines](const std::string& line) { lines.push_back(line); };
+
+  PointTrackVector tracks{trackOfLength(2), trackOfLength(1), trackOfLength(60), trackOfLength(2), trackOfLength(7)};
+  const double rms = logTrackReprojectionStatistics(cameras, tracks, "Label", 20, logger);
+  EXPECT_NEAR(rms, std::sqrt(0.5), 1e-9);  // every residual is (+-1, 0)
+  ASSERT_EQ(lines.size(), 2u);
+  std::ostringstream first;
+  first << "Label error: " << rms << " nrProjections: 72 nrTracks 5";
+  EXPECT_EQ(lines[0], first.str());
+  EXPECT_EQ(lines[1], "Label nrTracks [with size]: 1 [1] 2 [2] 1 [5-10] 1 [>50] ");
+  EXPECT_EQ(tracks[1].error, -1.0);
+
+  // Lengths at the class bounds.
+  lines.clear();
+  PointTrackVector bounds{trackOfLength(5), trackOfLength(6), trackOfLength(10), trackOfLength(11),
+                          trackOfLength(20), trackOfLength(21), trackOfLength(50), trackOfLength(51)};
+  logTrackReprojectionStatistics(cameras, bounds, "B", 20, logger);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[1], "B nrTracks [with size]: 1 [5] 2 [5-10] 2 [10-20] 2 [20-50] 1 [>50] ");
+
+  // Nothing to measure: no line and 0.
+  lines.clear();
+  PointTrackVector singles{trackOfLength(1), trackOfLength(1)}, empty;
+  EXPECT_EQ(logTrackReprojectionStatistics(cameras, singles, "S", 20, logger), 0.0);
+  EXPECT_EQ(logTrackReprojectionStatistics(cameras, empty, "E", 20, logger), 0.0);
+  EXPECT_TRUE(lines.empty());
+  EXPECT_EQ(singles[0].error, -1.0);
+  EXPECT_EQ(singles[1].error, -1.0);
 }

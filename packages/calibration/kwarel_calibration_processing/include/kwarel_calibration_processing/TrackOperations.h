@@ -76,10 +76,12 @@ void removeCameraFromTracks(PointTrackVector& tracks, std::size_t image, const L
 // recomputed here. Returns the fraction of tracks removed.
 double removeTracksByError(PointTrackVector& tracks, double threshold, const LoggerCallbacks& logger);
 
-// Logs on the channel: label, " error: ", RMS error, " nrProjections: ", " nrTracks ", and the
-// histogram of track sizes.
-void logTrackReprojectionStatistics(const CameraImageVector& cameras, PointTrackVector& tracks,
-                                    const std::string& label, int level, const LoggerCallbacks& logger);
+// Sets every track's error (see trackReprojectionSums) and logs two lines on the channel: label,
+// " error: ", RMS error, " nrProjections: ", " nrTracks "; then label, " nrTracks [with size]: "
+// and per length class (0 to 5 each, "5-10", "10-20", "20-50", ">50") its count and " [class] ".
+// Returns the RMS error; with no residual at all it logs nothing and returns 0.
+double logTrackReprojectionStatistics(const CameraImageVector& cameras, PointTrackVector& tracks,
+                                      const std::string& label, int level, const LoggerCallbacks& logger);
 
 // Removes the candidate observations whose pixel lies outside its image (or whose image does not
 // exist) and the records left with fewer than two observations.
