@@ -69,64 +69,66 @@ bool mergeInto(PointTrack& a, const PointTrack& b, const CameraImageVector& came
   return moved;
 }
 
-bool mergePass(PointTrackVector& tracks, const FeatureIndex& index, const CameraImageVector& cameras, double maxError,
-               const LoggerCallbacks& logger) {
-  bool moved = false;
+// Visits, for every feature held by two or more tracks, the pairs of its list in order: each
+// track a with each later track b; visit returns false to stop comparing a.
+template <class Visit>
+void forEachSharingPair(const FeatureIndex& index, Visit visit) {
   for (const auto& [key, list] : index) {
     if (list.size() < 2) continue;
     for (std::size_t i = 0; i < list.size(); ++i)
-      for (std::size_t j = i + 1; j < list.size(); ++j) {
-        PointTrack& a = tracks[list[i]];
-        const PointTrack& b = tracks[list[j]];
-        if (a.observations.empty() || b.observations.empty() || !(a.id < b.id)) continue;
-        moved |= mergeInto(a, b, cameras, maxError, logger);
-      }
+      for (std::size_t j = i + 1; j < list.size(); ++j)
+        if (!visit(list[i], list[j])) break;
   }
+}
+
+bool mergePass(PointTrackVector& tracks, const FeatureIndex& index, const CameraImageVector& cameras, double maxError,
+               const LoggerCallbacks& logger) {
+  bool moved = false;
+  forEachSharingPair(index, [&](uint64_t first, uint64_t second) {
+    PointTrack& a = tracks[first];
+    const PointTrack& b = tracks[second];
+    if (!a.observations.empty() && !b.observations.empty() && a.id < b.id)
+      moved |= mergeInto(a, b, cameras, maxError, logger);
+    return true;
+  });
   return moved;
 }
 
 void duplicatePass(PointTrackVector& tracks, const FeatureIndex& index) {
-  for (const auto& [key, list] : index) {
-    if (list.size() < 2) continue;
-    for (std::size_t i = 0; i < list.size(); ++i)
-      for (std::size_t j = i + 1; j < list.size(); ++j) {
-        PointTrack& a = tracks[list[i]];
-        PointTrack& b = tracks[list[j]];
-        if (&a == &b || a.observations.empty() || b.observations.empty()) continue;
-        if (a.observations.size() == b.observations.size()) {
-          if (!a.sameImages(b)) continue;
-          if (!a.sameFeatureIds(b) && a.error > b.error)
-            a.observations.clear();
-          else
-            b.observations.clear();
-        } else if (a.containsImagesOf(b)) {
-          b.observations.clear();
-        } else if (b.containsImagesOf(a)) {
-          a.observations.clear();
-        }
-      }
-  }
+  forEachSharingPair(index, [&](uint64_t first, uint64_t second) {
+    PointTrack& a = tracks[first];
+    PointTrack& b = tracks[second];
+    if (first == second || a.observations.empty() || b.observations.empty()) return true;
+    if (a.observations.size() == b.observations.size()) {
+      if (!a.sameImages(b)) return true;
+      if (!a.sameFeatureIds(b) && a.error > b.error)
+        a.observations.clear();
+      else
+        b.observations.clear();
+    } else if (a.containsImagesOf(b)) {
+      b.observations.clear();
+    } else if (b.containsImagesOf(a)) {
+      a.observations.clear();
+    }
+    return true;
+  });
 }
 
 // Of the tracks sharing a feature only the one with the smallest error keeps its observations;
 // the earlier one between equal errors.
 void keepBestPerFeature(PointTrackVector& tracks, const FeatureIndex& index) {
-  for (const auto& [key, list] : index) {
-    if (list.size() < 2) continue;
-    for (std::size_t i = 0; i < list.size(); ++i)
-      for (std::size_t j = i + 1; j < list.size(); ++j) {
-        PointTrack& a = tracks[list[i]];
-        PointTrack& b = tracks[list[j]];
-        if (&a == &b || a.observations.empty()) break;
-        if (b.observations.empty()) continue;
-        if (b.error >= a.error) {
-          b.observations.clear();
-        } else {
-          a.observations.clear();
-          break;
-        }
-      }
-  }
+  forEachSharingPair(index, [&](uint64_t first, uint64_t second) {
+    PointTrack& a = tracks[first];
+    PointTrack& b = tracks[second];
+    if (first == second || a.observations.empty()) return false;
+    if (b.observations.empty()) return true;
+    if (b.error >= a.error) {
+      b.observations.clear();
+      return true;
+    }
+    a.observations.clear();
+    return false;
+  });
 }
 
 }  // namespace
