@@ -1263,11 +1263,16 @@ namespace {
 // An export script of the workspace probe run over the sandbox's stored project: the
 // screenshots in a fresh folder below the test's, the exported files below the sandbox's
 // "exports" and the probe's record in its "exports.txt".
+QHash<QString, QStringList> probeRecord(const QString& path, std::string& all);
+
+// The export walk's folders, its run and what the probe recorded (by step, and as one text).
 struct ExportWalk {
     QString shots;
     QString exports;
     QString record;
     RunResult walked;
+    QHash<QString, QStringList> steps;
+    std::string all;
 };
 ExportWalk walkExports(Sandbox& sandbox, const QString& shotFolder, const QString& script)
 {
@@ -1282,6 +1287,7 @@ ExportWalk walkExports(Sandbox& sandbox, const QString& shotFolder, const QStrin
     sandbox.extra.insert("TILLORA_PROBE_EXPORTS", walk.exports);
     sandbox.extra.insert("TILLORA_SCREENSHOT_DIR", walk.shots);
     walk.walked = run(TILLORA_WORKSPACE_PROBE, {script}, sandbox, true);
+    walk.steps = probeRecord(walk.record, walk.all);
     return walk;
 }
 
@@ -1463,8 +1469,8 @@ TEST(Window, ExportPagesWriteTheirFiles)
     const QString& exports = walk.exports;
     const QString& record = walk.record;
     const RunResult& walked = walk.walked;
-    std::string all;
-    const auto steps = probeRecord(record, all);
+    const std::string& all = walk.all;
+    const auto& steps = walk.steps;
     ASSERT_EQ(walked.code, 0) << all << walked.err.toStdString();
     EXPECT_EQ(steps.value("qmlWarnings"), QStringList({"0"})) << all;
     const QString name = steps.value("projectName").value(0);
@@ -1607,10 +1613,9 @@ TEST(Window, ReportSnapshotAndOperationExportsWriteTheirFiles)
     const ExportWalk walk = walkExports(sandbox, "report_exports", "--test::reportExports");
     const QString& shots = walk.shots;
     const QString& exports = walk.exports;
-    const QString& record = walk.record;
     const RunResult& walked = walk.walked;
-    std::string all;
-    const auto steps = probeRecord(record, all);
+    const std::string& all = walk.all;
+    const auto& steps = walk.steps;
     ASSERT_EQ(walked.code, 0) << all << walked.err.toStdString();
     EXPECT_EQ(steps.value("qmlWarnings"), QStringList({"0"})) << all;
     for (const char* shot : {"export_snapshot", "export_pdf", "export_operations_layer", "export_operations",

@@ -1,14 +1,40 @@
 #pragma once
 
 #include "pipeline/Pipeline.h"
+#include "utils/Config.h"
 
 #include <atomic>
 #include <exception>
+#include <filesystem>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
 namespace pipeline_test {
+
+// A pipeline of the workflow over the photos as a real-data test runs it: outputs and tiles in
+// the given folder, four threads, no GPU; with `debugGraph` the graph's debug files are written.
+inline std::unique_ptr<corv::pipeline::Pipeline> makeFolderPipeline(const std::filesystem::path& folder,
+                                                                    corv::pipeline::WorkflowType workflow,
+                                                                    const std::vector<std::string>& photos,
+                                                                    bool debugGraph = false)
+{
+    corv::pipeline::Settings s;
+    s.workflow = workflow;
+    s.orthomosaicPath() = (folder / "ortho.tif").string();
+    s.dsmPath() = (folder / "dsm.tif").string();
+    s.tilesDir = (folder / "tiles").string();
+    std::filesystem::create_directories(s.tilesDir);
+    s.useGpu = corv::stitching::GpuUsage::No;
+    corv::config::Config config;
+    config.set("pipeline", "max_threads", "4");
+    config.set("pipeline", "tiles_dir", s.tilesDir);
+    if (debugGraph) config.set("pipeline", "debug_graph", "1");
+    auto pipeline = std::make_unique<corv::pipeline::Pipeline>(s, config, kwarel::sys::file::Path());
+    pipeline->addImagePaths(photos, {});
+    return pipeline;
+}
 
 // How a run stepped as the processing worker steps it ended.
 struct RunResult {

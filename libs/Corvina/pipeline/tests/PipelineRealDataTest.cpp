@@ -164,19 +164,7 @@ protected:
                                  std::atomic<bool>* cancelFlag = nullptr,
                                  std::optional<PipelineState> cancelAt = std::nullopt)
     {
-        Settings s;
-        s.workflow = workflow;
-        s.orthomosaicPath() = (tempDir / "ortho.tif").string();
-        s.dsmPath() = (tempDir / "dsm.tif").string();
-        s.tilesDir = (tempDir / "tiles").string();
-        std::filesystem::create_directories(s.tilesDir);
-        s.useGpu = stitching::GpuUsage::No;
-        config::Config config;
-        config.set("pipeline", "max_threads", "4");
-        config.set("pipeline", "tiles_dir", s.tilesDir);
-        if (debugGraph) config.set("pipeline", "debug_graph", "1");
-        pipeline = std::make_unique<Pipeline>(s, config, kwarel::sys::file::Path());
-        pipeline->addImagePaths(photos, {});
+        pipeline = pipeline_test::makeFolderPipeline(tempDir.path(), workflow, photos, debugGraph);
         std::atomic<bool> own{false};
         std::atomic<bool>& cancel = cancelFlag ? *cancelFlag : own;
         return pipeline_test::runLikeWorker(*pipeline, cancel, [&](PipelineState state, float) {

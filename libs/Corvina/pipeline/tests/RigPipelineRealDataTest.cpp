@@ -34,24 +34,6 @@ protected:
         std::sort(images.begin(), images.end());
         return images;
     }
-
-    // A pipeline of the workflow over the images, its outputs and tiles in the test's folder.
-    std::unique_ptr<Pipeline> makePipeline(WorkflowType workflow, const std::vector<std::string>& images)
-    {
-        Settings s;
-        s.workflow = workflow;
-        s.orthomosaicPath() = (tempDir / "ortho.tif").string();
-        s.dsmPath() = (tempDir / "dsm.tif").string();
-        s.tilesDir = (tempDir / "tiles").string();
-        std::filesystem::create_directories(s.tilesDir);
-        s.useGpu = stitching::GpuUsage::No;
-        config::Config config;
-        config.set("pipeline", "max_threads", "4");
-        config.set("pipeline", "tiles_dir", s.tilesDir);
-        auto pipeline = std::make_unique<Pipeline>(s, config, kwarel::sys::file::Path());
-        pipeline->addImagePaths(images, {});
-        return pipeline;
-    }
 };
 
 // Two 5-band captures (README: one panel capture on the ground, one flight capture; exiftool):
@@ -61,7 +43,7 @@ protected:
 TEST_F(RigPipelineRealData, StandardRunOfTheRedEdgeCaptures)
 {
     TILLORA_REQUIRE_SHARED_DATA(folder, "micasense_rededge");
-    const std::unique_ptr<Pipeline> made = makePipeline(WorkflowType::Standard, bandFiles(folder));
+    const std::unique_ptr<Pipeline> made = pipeline_test::makeFolderPipeline(tempDir.path(), WorkflowType::Standard, bandFiles(folder));
     Pipeline& pipeline = *made;
     const DatasetReport report = pipeline.datasetReport();
     EXPECT_EQ(report.processedFileCount, 10u);
@@ -86,7 +68,7 @@ TEST_F(RigPipelineRealData, StandardRunOfTheRedEdgeCaptures)
 TEST_F(RigPipelineRealData, AccurateRunOfTheRedEdgeCaptures)
 {
     TILLORA_REQUIRE_SHARED_DATA(folder, "micasense_rededge");
-    const std::unique_ptr<Pipeline> made = makePipeline(WorkflowType::Accurate, bandFiles(folder));
+    const std::unique_ptr<Pipeline> made = pipeline_test::makeFolderPipeline(tempDir.path(), WorkflowType::Accurate, bandFiles(folder));
     Pipeline& pipeline = *made;
     std::ostringstream logged;
     utils::setLogConsoleStream(&logged);
