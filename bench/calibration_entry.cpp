@@ -272,9 +272,33 @@ void BM_TrackStatisticsSynthetic(benchmark::State& state) {
 }
 BENCHMARK(BM_TrackStatisticsSynthetic)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The synthetic tracks with feature ids, every fifth of four or more observations split into two
+// halves sharing the middle feature (they merge back) and every fifth another one twice (a copy
+// goes): the work of a block whose matching left duplicate tracks.
+PointTrackVector tracksSharingFeatures(const SyntheticTracks& synthetic) {
+  PointTrackVector tracks;
+  const PointTrackVector source = synthetic.tracks();
+  for (std::size_t p = 0; p < source.size(); ++p) {
+    PointTrack track = source[p];
+    for (PointTrackObservation& o : track.observations) o.featureId = static_cast<int32_t>(p);
+    const std::size_t n = track.observations.size();
+    if (p % 5 == 0 && n >= 4) {
+      PointTrack first = track, second = track;
+      first.observations.resize(n / 2 + 1);
+      second.observations.erase(second.observations.begin(), second.observations.begin() + static_cast<long>(n / 2));
+      tracks.push_back(std::move(first));
+      tracks.push_back(std::move(second));
+      continue;
+    }
+    if (p % 5 == 1) tracks.push_back(track);
+    tracks.push_back(std::move(track));
+  }
+  return tracks;
+}
+
 void BM_ConsistentTracksSynthetic(benchmark::State& state) {
   const SyntheticTracks& synthetic = syntheticTracks();
-  const PointTrackVector source = synthetic.tracks();
+  const PointTrackVector source = tracksSharingFeatures(synthetic);
   LoggerCallbacks logger;
   const int saved = omp_get_max_threads();
   omp_set_num_threads(static_cast<int>(state.range(0)));
@@ -288,6 +312,11 @@ void BM_ConsistentTracksSynthetic(benchmark::State& state) {
     state.ResumeTiming();
   }
   omp_set_num_threads(saved);
+  {
+    PointTrackVector tracks = source;
+    computeConsistentTracks(tracks, synthetic.block.cameras, 2.5, logger);
+    state.counters["left"] = static_cast<double>(tracks.size());
+  }
   state.counters["tracks"] = static_cast<double>(source.size());
 }
 BENCHMARK(BM_ConsistentTracksSynthetic)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();

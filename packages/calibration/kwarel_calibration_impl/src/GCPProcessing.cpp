@@ -132,8 +132,10 @@ void triangulateItps(const CameraImageVector& cameras, IntersectionTrackVector& 
   logger.log(20, "Triangulate done.");
 }
 
-void filterGeoBundleTracks(const CameraImageVector& cameras, PointTrackVector& tracks,
-                           const GeoBundleFilterLimits& limits, const LoggerCallbacks& logger) {
+namespace {
+
+void filterBeforeConsistency(const CameraImageVector& cameras, PointTrackVector& tracks,
+                             const GeoBundleFilterLimits& limits, const LoggerCallbacks& logger) {
   removeTracksByWeight(tracks, logger, 0.5);
   removeProjectionsByError(cameras, tracks, logger, limits.projection);
   for (PointTrack& track : tracks) computeTrackError(cameras, track);
@@ -142,9 +144,28 @@ void filterGeoBundleTracks(const CameraImageVector& cameras, PointTrackVector& t
   auto medians = computeTrackDistanceMedians(tracks, cameras, logger);
   for (auto& entry : medians) entry.second *= 100.0;
   removeTracksDist(tracks, cameras, medians, logger);
-  computeConsistentTracks(tracks, cameras, limits.consistency, logger);
+}
+
+void filterAfterConsistency(const CameraImageVector& cameras, PointTrackVector& tracks,
+                            const GeoBundleFilterLimits& limits, const LoggerCallbacks& logger) {
   if (limits.rigs) removeRigTracks(tracks, cameras, logger);
   removeTracksBySize(tracks, 1, logger);
+}
+
+}  // namespace
+
+void filterGeoBundleTracks(const CameraImageVector& cameras, PointTrackVector& tracks,
+                           const GeoBundleFilterLimits& limits, const LoggerCallbacks& logger) {
+  filterBeforeConsistency(cameras, tracks, limits, logger);
+  computeConsistentTracks(tracks, cameras, limits.consistency, logger);
+  filterAfterConsistency(cameras, tracks, limits, logger);
+}
+
+void filterGeoBundleTracks(const CameraImageVector& cameras, IntersectionTrackVector& itps,
+                           const GeoBundleFilterLimits& limits, const LoggerCallbacks& logger) {
+  filterItpsAsTracks(itps, [&](PointTrackVector& marks) { filterBeforeConsistency(cameras, marks, limits, logger); });
+  computeConsistentTracks(itps, cameras, limits.consistency, logger);
+  filterItpsAsTracks(itps, [&](PointTrackVector& marks) { filterAfterConsistency(cameras, marks, limits, logger); });
 }
 
 ICalibrationBundle::AdjustmentParameters geoBundleSolverOptions() {
@@ -467,21 +488,13 @@ bool GCPProcessing::runGeoBundle(Scene scene, ProcType type, int32_t biasKind,
 
   logger_.log(15, "Analyzing geoinformation");
   filterGeoBundleTracks(scene.cameras, scene.tracks, {std::nullopt, 2.5, 2.5, !scene.cameras.rigs.empty()}, quiet);
-  if (!scene.itps.empty()) filterItpsAsTracks(scene.itps, [&](PointTrackVector& marks) {
-    filterGeoBundleTracks(scene.cameras, marks, kTiePointLimits, quiet);
-  });
+  if (!scene.itps.empty()) filterGeoBundleTracks(scene.cameras, scene.itps, kTiePointLimits, quiet);
   filterCameraTracksWithControls(scene.cameras, scene.tracks, 20, allRigsStandard(options_.rigOptimization),
                                  scene.controls, 4, quiet);
   filterUncalibratedCameraITPs(scene.itps, scene.cameras, 3, quiet);
   logTrackReprojectionStatistics(scene.cameras, scene.tracks, "Tracks", 20, quiet);
-  if (scene.controls.size() > 0) {
-    PointTrackVector controlTracks;
-    for (const PointTrackControl& control : scene.controls.points) controlTracks.push_back(control);
-    logTrackReprojectionStatistics(scene.cameras, controlTracks, "MTPs/GCPs", 20, quiet);
-  }
-  filterItpsAsTracks(scene.itps, [&](PointTrackVector& marks) {
-    logTrackReprojectionStatistics(scene.cameras, marks, "ITPs", 20, quiet);
-  });
+  logTrackReprojectionStatistics(scene.cameras, scene.controls, "MTPs/GCPs", 20, quiet);
+  logTrackReprojectionStatistics(scene.cameras, scene.itps, "ITPs", 20, quiet);
   if (logger_.info) {
     CallbackStream line(logger_.info);
     line << std::setprecision(15) << "GPS bias after bundle: " << scene.cameras.bias;

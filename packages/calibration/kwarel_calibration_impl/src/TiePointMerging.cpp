@@ -26,22 +26,6 @@ uint64_t markKey(const ImageMark& mark) {
 
 }  // namespace
 
-PointTrack marksAsTrack(const ImageMarkSet& itp) {
-  PointTrack track;
-  track.position = itp.position;
-  for (const ImageMark& mark : itp) {
-    PointTrackObservation o;
-    o.pixel = mark.pixel;
-    o.ray = mark.ray;
-    o.scale = mark.scale;
-    o.imageIndex = mark.imageIndex;
-    o.featureId = mark.featureId;
-    o.reprojectionWeight = mark.inlier;
-    track.observations.push_back(o);
-  }
-  return track;
-}
-
 std::vector<std::set<uint64_t>> computeMarkKeys(const IntersectionTrackVector& itps) {
   std::vector<std::set<uint64_t>> keys(itps.size());
   for (std::size_t i = 0; i < itps.size(); ++i)

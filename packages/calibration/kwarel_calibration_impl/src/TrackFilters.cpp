@@ -97,14 +97,25 @@ double removeTracksVariance(const CameraImageVector& cameras, PointTrackVector& 
   return static_cast<double>(removed) / static_cast<double>(total);
 }
 
-void removeTracksBySize(PointTrackVector& tracks, std::size_t minimum, const LoggerCallbacks& logger) {
+namespace {
+
+template <class Tracks, class Length>
+void removeBySize(Tracks& tracks, std::size_t minimum, Length length, const LoggerCallbacks& logger) {
   const std::size_t before = tracks.size();
-  std::vector<bool> flagged(before);
-  for (std::size_t i = 0; i < before; ++i) flagged[i] = tracks[i].observations.size() <= minimum;
-  eraseFlaggedTracks(flagged, tracks);
+  std::erase_if(tracks, [&](const auto& track) { return length(track) <= minimum; });
   if (tracks.size() != before)
     logger.log(20, "Remove tracks size: " + std::to_string(before - tracks.size()) + " removed from " +
                        std::to_string(before));
+}
+
+}  // namespace
+
+void removeTracksBySize(PointTrackVector& tracks, std::size_t minimum, const LoggerCallbacks& logger) {
+  removeBySize(tracks, minimum, [](const PointTrack& t) { return t.observations.size(); }, logger);
+}
+
+void removeTracksBySize(IntersectionTrackVector& itps, std::size_t minimum, const LoggerCallbacks& logger) {
+  removeBySize(itps, minimum, [](const ImageMarkSet& itp) { return itp.size(); }, logger);
 }
 
 void removeRigTracks(PointTrackVector& tracks, const CameraImageVector& cameras, const LoggerCallbacks& logger) {
@@ -282,38 +293,6 @@ double removeTracksDist(PointTrackVector& tracks, const CameraImageVector& camer
   line << "removeTracksDist " << removed << " removed from " << before;
   logger.log(20, line.str());
   return removed;
-}
-
-void computeConsistentTracks(PointTrackVector& tracks, const CameraImageVector& cameras, double threshold,
-                             const LoggerCallbacks& logger) {
-  {
-    std::ostringstream line;
-    line << "Compute consistent tracks with error " << threshold;
-    logger.log(20, line.str());
-  }
-  logTrackReprojectionStatistics(cameras, tracks, "Before consistency", 20, logger);
-  const auto n = static_cast<int64_t>(tracks.size());
-  int64_t shortTracks = 0;
-#pragma omp parallel for schedule(dynamic, 512) reduction(+ : shortTracks)
-  for (int64_t t = 0; t < n; ++t) {
-    PointTrack& track = tracks[static_cast<std::size_t>(t)];
-    std::erase_if(track.observations, [&](const PointTrackObservation& o) {
-      if (o.imageIndex < 0 || static_cast<std::size_t>(o.imageIndex) >= cameras.size() ||
-          !usable(cameras[static_cast<std::size_t>(o.imageIndex)]))
-        return false;
-      const Eigen::Vector2d residual =
-          cameras[static_cast<std::size_t>(o.imageIndex)].camera->reprojectionResidual(track.position, o.pixel);
-      return !(residual.norm() / o.scale <= threshold);
-    });
-    if (track.observations.size() < 2) {
-      // The track goes below: its observations are released here, by the threads.
-      track.observations = std::vector<PointTrackObservation>();
-      ++shortTracks;
-    }
-  }
-  // One order-keeping pass, and none when every track keeps two observations.
-  if (shortTracks != 0) std::erase_if(tracks, [](const PointTrack& t) { return t.observations.size() < 2; });
-  logTrackReprojectionStatistics(cameras, tracks, "After consistency", 20, logger);
 }
 
 void filterUncalibratedCameraITPs(IntersectionTrackVector& itps, const CameraImageVector& cameras,

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "SyntheticBlock.h"
@@ -49,13 +50,38 @@ std::vector<int32_t> imagesOf(const PointTrack& track) {
   return images;
 }
 
+std::vector<int32_t> imagesOf(const ImageMarkSet& itp) {
+  std::vector<int32_t> images;
+  for (const ImageMark& mark : itp) images.push_back(mark.imageIndex);
+  return images;
+}
+
+ImageMarkSet itpOf(const PointTrack& track, const std::string& name) {
+  ImageMarkSet itp;
+  itp.name = name;
+  itp.position = track.position;
+  itp.score = track.error;
+  itp.setValid(1);
+  for (const PointTrackObservation& o : track.observations) {
+    ImageMark mark;
+    mark.pixel = o.pixel;
+    mark.scale = o.scale;
+    mark.imageIndex = o.imageIndex;
+    mark.featureId = o.featureId;
+    mark.inlier = 1.0;
+    mark.points.push_back(o.pixel);
+    itp.addMark(mark);
+  }
+  return itp;
+}
+
 }  // namespace
 
 TEST(ConsistentTracks, SharedFeatureMergesWhenTheGeometryAllows) {
   Scene scene;
   PointTrackVector tracks{scene.track(kPoint, {0, 1}, {10, 11}), scene.track(kPoint, {1, 2, 3}, {11, 12, 13})};
   Lines lines;
-  computeConsistentTracksByFeatures(tracks, scene.block.cameras, 2.5, lines.logger);
+  computeConsistentTracks(tracks, scene.block.cameras, 2.5, lines.logger);
   // The second track's observations moved into the first; the second, now contained, went.
   ASSERT_EQ(tracks.size(), 1u);
   EXPECT_EQ(imagesOf(tracks[0]), (std::vector<int32_t>{0, 1, 2, 3}));
@@ -92,7 +118,7 @@ TEST(ConsistentTracks, RefusedMergeLeavesTheFeatureToTheSmallerError) {
     if (c.shift != 0.0) second.observations[0] = first.observations[1];
     PointTrackVector tracks{first, second};
     Lines lines;
-    computeConsistentTracksByFeatures(tracks, scene.block.cameras, c.maxError, lines.logger);
+    computeConsistentTracks(tracks, scene.block.cameras, c.maxError, lines.logger);
     ASSERT_EQ(tracks.size(), 1u);
     EXPECT_EQ(imagesOf(tracks[0]), imagesOf(c.kept == 0 ? first : second));
     EXPECT_EQ(tracks[0].id, static_cast<int32_t>(c.kept));  // numbered before the final pass
@@ -123,7 +149,7 @@ TEST(ConsistentTracks, DuplicatesAndContainedTracksAreEmptied) {
     const PointTrack survivor = tracks[c.survivor];
     Lines lines;
     // A zero error limit refuses every merge, so only the duplicate pass acts.
-    computeConsistentTracksByFeatures(tracks, scene.block.cameras, 0.0, lines.logger);
+    computeConsistentTracks(tracks, scene.block.cameras, 0.0, lines.logger);
     ASSERT_EQ(tracks.size(), 1u);
     EXPECT_EQ(imagesOf(tracks[0]), c.images[c.survivor]);
     EXPECT_EQ(tracks[0].observations.back().featureId, survivor.observations.back().featureId);
@@ -141,7 +167,7 @@ TEST(ConsistentTracks, TracksSharingNothingAreRenumberedAndSorted) {
   }
   tracks[2].observations.resize(1);  // one observation: removed by the size filter
   Lines lines;
-  computeConsistentTracksByFeatures(tracks, scene.block.cameras, 2.5, lines.logger);
+  computeConsistentTracks(tracks, scene.block.cameras, 2.5, lines.logger);
   ASSERT_EQ(tracks.size(), 4u);
   for (std::size_t i = 0; i < tracks.size(); ++i) {
     EXPECT_EQ(tracks[i].id, static_cast<int32_t>(i));
@@ -162,10 +188,54 @@ TEST(ConsistentTracks, ReachOfAMergeIsNinePixels) {
     second.observations[1].pixel = scene.project(2, first.position) + Eigen::Vector2d(distance, 0.0);
     PointTrackVector tracks{first, second};
     Lines lines;
-    computeConsistentTracksByFeatures(tracks, scene.block.cameras, 1000.0, lines.logger);
+    computeConsistentTracks(tracks, scene.block.cameras, 1000.0, lines.logger);
     // Moved: the first holds all three images and the second is contained. Not moved: the final
     // pass keeps one track of two observations.
     ASSERT_EQ(tracks.size(), 1u);
     EXPECT_EQ(tracks[0].observations.size(), distance < 9.0 ? 3u : 2u);
+  }
+}
+
+// Tie points follow the same rule on their marks: a shared mark merges them, the contained one
+// goes, a copy goes; marks without a feature id (as tie points come) tie nothing together.
+TEST(ConsistentTracks, TiePointsFollowTheSameRule) {
+  Scene scene;
+  {
+    IntersectionTrackVector itps{itpOf(scene.track(kPoint, {0, 1}, {10, 11}), "a"),
+                                 itpOf(scene.track(kPoint, {3, 2, 1}, {13, 12, 11}), "b")};
+    Lines lines;
+    computeConsistentTracks(itps, scene.block.cameras, 2.5, lines.logger);
+    ASSERT_EQ(itps.size(), 1u);
+    EXPECT_EQ(itps[0].name, "a");
+    EXPECT_EQ(imagesOf(itps[0]), (std::vector<int32_t>{0, 1, 2, 3}));
+    EXPECT_EQ(itps[0].index, 0);
+    EXPECT_LE(itps[0].score, 2.5);
+    EXPECT_LT((itps[0].position - kPoint).norm(), 0.1);
+    for (const ImageMark& mark : itps[0]) EXPECT_EQ(mark.points.size(), 1u);  // the marks' own members stay
+    EXPECT_EQ(lines.info[1].rfind("Statistics before consistent tracks error: ", 0), 0u) << lines.info[1];
+  }
+  {
+    const ImageMarkSet a = itpOf(scene.track(kPoint, {0, 1, 2}, {1, 2, 3}), "a");
+    ImageMarkSet copy = a;
+    copy.name = "copy";
+    IntersectionTrackVector itps{a, copy};
+    Lines lines;
+    computeConsistentTracks(itps, scene.block.cameras, 0.0, lines.logger);
+    ASSERT_EQ(itps.size(), 1u);
+    EXPECT_EQ(itps[0].name, "a");
+  }
+  {
+    IntersectionTrackVector itps;
+    for (int k = 0; k < 3; ++k) {
+      itps.push_back(itpOf(scene.track(kPoint, {2, 0, 1}, {-1, -1, -1}), std::to_string(k)));
+      itps.back().index = 10 + k;
+    }
+    Lines lines;
+    computeConsistentTracks(itps, scene.block.cameras, 2.5, lines.logger);
+    ASSERT_EQ(itps.size(), 3u);
+    for (std::size_t k = 0; k < 3; ++k) {
+      EXPECT_EQ(itps[k].index, static_cast<int32_t>(k));
+      EXPECT_EQ(imagesOf(itps[k]), (std::vector<int32_t>{0, 1, 2}));
+    }
   }
 }

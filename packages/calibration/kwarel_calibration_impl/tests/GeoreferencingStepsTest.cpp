@@ -723,18 +723,19 @@ TEST(ControlPointProcessing, TiePointsTakeBackWhatTheTrackFilterLeft) {
 }
 
 // After the geo-referenced bundle the tie points pass the track filters with their own, looser
-// limits: a mark 3.5 px off stays where a track observation would end the whole track; a mark 7 px
-// off leaves by consistency; of two at keypoint scale 3 (within the consistency limit), the one
-// 12 px off leaves by projection (10 px) and the one 9 px off stays; one weighted 0.3 leaves by
-// weight, as in a track. The tie point keeps its other marks.
+// limits: a mark up to 10 px off stays where a track observation 7 px off ends the whole track
+// by its error (2.5 against the tie point's 5); beyond 10 px the mark leaves by projection, at
+// keypoint scale 3 as well (the projection limit is in pixels); one weighted 0.3 leaves by
+// weight, as in a track. The consistency step cuts no single observation: a track with one 3.5 px
+// off stays whole. The tie point keeps its other marks.
 TEST(ControlPointProcessing, TiePointFiltersHaveTheirOwnLimits) {
   Scene scene;
   const struct {
     double offset, weight, scale;
     bool itpKeepsMark, trackStays;
-  } cases[] = {{0.0, 1.0, 1.0, true, true},    {2.0, 1.0, 1.0, true, true},   {3.5, 1.0, 1.0, true, false},
-               {7.0, 1.0, 1.0, false, false},  {9.0, 1.0, 3.0, true, false},  {12.0, 1.0, 3.0, false, false},
-               {0.0, 0.3, 1.0, false, false}};
+  } cases[] = {{0.0, 1.0, 1.0, true, true},    {2.0, 1.0, 1.0, true, true},    {3.5, 1.0, 1.0, true, true},
+               {7.0, 1.0, 1.0, true, false},   {9.9, 1.0, 1.0, true, false},   {10.5, 1.0, 1.0, false, false},
+               {9.0, 1.0, 3.0, true, false},   {12.0, 1.0, 3.0, false, false}, {0.0, 0.3, 1.0, false, false}};
   for (const auto& c : cases) {
     const std::size_t p = pointSeenIn(scene, 5);
     const std::vector<int32_t> images = imagesOfPoint(scene, p);
@@ -746,9 +747,7 @@ TEST(ControlPointProcessing, TiePointFiltersHaveTheirOwnLimits) {
     PointTrackVector tracks{marksAsTrack(itps[0])};
     Lines lines;
     const LoggerCallbacks logger = withDebugSink(lines.logger);
-    filterItpsAsTracks(itps, [&](PointTrackVector& marks) {
-      filterGeoBundleTracks(scene.block.cameras, marks, kTiePointLimits, logger);
-    });
+    filterGeoBundleTracks(scene.block.cameras, itps, kTiePointLimits, logger);
     filterGeoBundleTracks(scene.block.cameras, tracks, {}, logger);
     ASSERT_EQ(itps.size(), 1u) << c.offset;
     EXPECT_EQ(itps[0].size(), c.itpKeepsMark ? images.size() : images.size() - 1) << c.offset << " " << c.weight;

@@ -156,19 +156,29 @@ TEST(TrackFilters, TracksWithinOneRigStationGo) {
   EXPECT_EQ(lines.info.back(), "Remove tracks Rig 5 removed from 9");
 }
 
-TEST(TrackFilters, ConsistentTracksDropFarObservationsAndKeepTheOrder) {
+// The consistency step judges shared features, not single residuals: an observation 20 px off
+// stays, a copy of a track (the same features) goes, two halves sharing a feature become one
+// track, the order stays and the ids become the positions; the same result and text at one and
+// eight threads.
+TEST(TrackFilters, ConsistentTracksRemoveCopiesAndKeepFarObservations) {
   synthetic::Block block = calibratedBlock();
   const auto make = [&] {
     PointTrackVector tracks;
-    for (int k = 0; k < 2000; ++k)
-      tracks.push_back(synthetic::trackOf(block, Eigen::Vector3d(8 + 0.002 * k, 1 - 0.001 * k, 0.5), {0, 1, 2}));
-    for (std::size_t t = 0; t < tracks.size(); ++t) {
-      tracks[t].id = static_cast<int32_t>(t);
-      if (t % 7 == 3) tracks[t].observations[2].pixel.x() += 20.0;  // keeps two observations
-      if (t % 11 == 5) {                                          // keeps one: the track goes
-        tracks[t].observations[1].pixel.y() += 20.0;
-        tracks[t].observations[2].pixel.y() -= 20.0;
+    for (int k = 0; k < 2000; ++k) {
+      PointTrack track = synthetic::trackOf(block, Eigen::Vector3d(8 + 0.002 * k, 1 - 0.001 * k, 0.5), {2, 0, 1});
+      for (int j = 0; j < 3; ++j) track.observations[static_cast<std::size_t>(j)].featureId = 3 * k + j;
+      track.id = 5000 - k;
+      if (k % 7 == 3) track.observations[2].pixel.x() += 20.0;
+      if (k % 13 == 7 && k % 7 != 3) {  // two halves sharing a feature merge again
+        PointTrack second = track;
+        track.observations.pop_back();
+        second.observations.erase(second.observations.begin());
+        tracks.push_back(track);
+        tracks.push_back(second);
+        continue;
       }
+      tracks.push_back(track);
+      if (k % 11 == 5) tracks.push_back(track);  // the copy goes
     }
     return tracks;
   };
@@ -185,23 +195,35 @@ TEST(TrackFilters, ConsistentTracksDropFarObservationsAndKeepTheOrder) {
     logs[run] = lines.info;
   }
   const PointTrackVector& tracks = results[0];
-  std::size_t expected = 0;
-  for (std::size_t t = 0; t < 2000; ++t) expected += t % 11 != 5;
-  ASSERT_EQ(tracks.size(), expected);
-  int32_t previous = -1;
-  for (const PointTrack& track : tracks) {
-    EXPECT_GT(track.id, previous);  // the order stays
-    previous = track.id;
-    EXPECT_NE(track.id % 11, 5);
-    EXPECT_EQ(track.observations.size(), track.id % 7 == 3 ? 2u : 3u) << track.id;
+  ASSERT_EQ(tracks.size(), 2000u);
+  for (std::size_t t = 0; t < tracks.size(); ++t) {
+    const PointTrack& track = tracks[t];
+    ASSERT_EQ(track.observations.size(), 3u);
+    EXPECT_EQ(track.observations[0].imageIndex, 0);  // sorted by image
+    EXPECT_EQ(track.observations[1].featureId, static_cast<int32_t>(3 * t + 2));
+    EXPECT_EQ(track.id, static_cast<int32_t>(t));
   }
-  ASSERT_EQ(logs[0].size(), 5u);
+  std::size_t splits = 0, copies = 0;
+  for (int k = 0; k < 2000; ++k) {
+    const bool split = k % 13 == 7 && k % 7 != 3;
+    splits += split;
+    copies += !split && k % 11 == 5;
+  }
+  ASSERT_GE(logs[0].size(), 5u);
   EXPECT_EQ(logs[0][0], "Compute consistent tracks with error 2.5");
-  EXPECT_EQ(logs[0][1].rfind("Before consistency error: ", 0), 0u) << logs[0][1];
-  EXPECT_NE(logs[0][1].find(" nrProjections: 6000 nrTracks 2000"), std::string::npos) << logs[0][1];
-  EXPECT_EQ(logs[0][2], "Before consistency nrTracks [with size]: 2000 [3] ");
-  EXPECT_EQ(logs[0][3].rfind("After consistency error: ", 0), 0u) << logs[0][3];
-  EXPECT_EQ(logs[0], logs[1]);  // the same text at one and eight threads
+  EXPECT_EQ(logs[0][1].rfind("Statistics before consistent tracks error: ", 0), 0u) << logs[0][1];
+  EXPECT_NE(logs[0][1].find(" nrProjections: " + std::to_string(3 * (2000 + copies) + splits) + " nrTracks " +
+                            std::to_string(2000 + copies + splits)),
+            std::string::npos)
+      << logs[0][1];
+  EXPECT_EQ(logs[0].back().rfind("Statistics after remove inconsistent tracks nrTracks [with size]: 2000 [3] ", 0), 0u)
+      << logs[0].back();
+  EXPECT_EQ(logs[0], logs[1]);
   ASSERT_EQ(results[1].size(), tracks.size());
-  for (std::size_t t = 0; t < tracks.size(); ++t) EXPECT_EQ(results[1][t].error, tracks[t].error);
+  for (std::size_t t = 0; t < tracks.size(); ++t) {
+    EXPECT_EQ(results[1][t].error, tracks[t].error);
+    EXPECT_EQ(results[1][t].position, tracks[t].position);
+    ASSERT_EQ(results[1][t].observations.size(), 3u);
+    EXPECT_EQ(results[1][t].observations[2].pixel, tracks[t].observations[2].pixel);
+  }
 }

@@ -85,7 +85,8 @@ TrackReprojectionSums trackReprojectionSums(const CameraImageVector& cameras, Po
           sum += value;
           ++count;
         }
-        track.error = count ? std::sqrt(sum / (2.0 * static_cast<double>(count))) : -1.0;
+        // Over all its observations, those that do not project included; -1 when none projects.
+        track.error = count ? std::sqrt(sum / (2.0 * static_cast<double>(size))) : -1.0;
         chunkSum += sum;
         chunkResiduals += count;
       }

@@ -265,13 +265,16 @@ std::pair<int, std::string> trackLengthClass(std::size_t length) {
 
 }  // namespace
 
-double logTrackReprojectionStatistics(const CameraImageVector& cameras, PointTrackVector& tracks,
-                                      const std::string& label, int level, const LoggerCallbacks& logger) {
-  const TrackReprojectionSums sums = trackReprojectionSums(cameras, tracks);
+namespace {
+
+// Logs the error line and the histogram line of the measured tracks; returns the RMS error, or
+// 0 (nothing logged) when no residual was measured.
+double logReprojectionSums(const TrackReprojectionSums& sums, std::size_t tracks, const std::string& label, int level,
+                           const LoggerCallbacks& logger) {
   if (sums.residuals == 0) return 0.0;
   const double rms = sums.rms();
   std::ostringstream line;
-  line << label << " error: " << rms << " nrProjections: " << sums.observations << " nrTracks " << tracks.size();
+  line << label << " error: " << rms << " nrProjections: " << sums.observations << " nrTracks " << tracks;
   logger.log(level, line.str());
   std::map<int, std::pair<std::string, std::size_t>> classes;
   for (std::size_t size = 0; size < sums.tracksBySize.size(); ++size) {
@@ -285,6 +288,44 @@ double logTrackReprojectionStatistics(const CameraImageVector& cameras, PointTra
   for (const auto& [key, entry] : classes) histogram << entry.second << " [" << entry.first << "] ";
   logger.log(level, label + " nrTracks [with size]: " + histogram.str());
   return rms;
+}
+
+// Measures the chosen members of a container as tracks and hands each its error back.
+template <class Container, class Take, class AsTrack, class SetError>
+double logSelectedStatistics(const CameraImageVector& cameras, Container& items, Take take, AsTrack asTrack,
+                             SetError setError, const std::string& label, int level, const LoggerCallbacks& logger) {
+  PointTrackVector tracks;
+  std::vector<std::size_t> taken;
+  for (std::size_t i = 0; i < items.size(); ++i)
+    if (take(items[i])) {
+      tracks.push_back(asTrack(items[i]));
+      taken.push_back(i);
+    }
+  const TrackReprojectionSums sums = trackReprojectionSums(cameras, tracks);
+  for (std::size_t k = 0; k < taken.size(); ++k) setError(items[taken[k]], tracks[k].error);
+  return logReprojectionSums(sums, tracks.size(), label, level, logger);
+}
+
+}  // namespace
+
+double logTrackReprojectionStatistics(const CameraImageVector& cameras, PointTrackVector& tracks,
+                                      const std::string& label, int level, const LoggerCallbacks& logger) {
+  return logReprojectionSums(trackReprojectionSums(cameras, tracks), tracks.size(), label, level, logger);
+}
+
+double logTrackReprojectionStatistics(const CameraImageVector& cameras, IntersectionTrackVector& itps,
+                                      const std::string& label, int level, const LoggerCallbacks& logger) {
+  return logSelectedStatistics(
+      cameras, itps, [](const ImageMarkSet& itp) { return itp.isValid(); }, marksAsTrack,
+      [](ImageMarkSet& itp, double error) { itp.score = error; }, label, level, logger);
+}
+
+double logTrackReprojectionStatistics(const CameraImageVector& cameras, PointTrackControlVector& controls,
+                                      const std::string& label, int level, const LoggerCallbacks& logger) {
+  return logSelectedStatistics(
+      cameras, controls.points, [](const PointTrackControl& control) { return control.isActiveOrMeasured(); },
+      [](const PointTrackControl& control) { return static_cast<const PointTrack&>(control); },
+      [](PointTrackControl& control, double error) { control.error = error; }, label, level, logger);
 }
 
 void removeTracksFeatureInside(PointTrackStructVector& records, const CameraImageVector& cameras,

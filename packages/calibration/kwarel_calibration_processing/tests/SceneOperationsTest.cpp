@@ -250,3 +250,85 @@ TEST(SceneOperations, StatisticsLogGroupsTrackLengthsInTwoLines) {
   EXPECT_EQ(singles[0].error, -1.0);
   EXPECT_EQ(singles[1].error, -1.0);
 }
+
+// A track's error is taken over all its observations, those that do not project included; the
+// whole set's error only over the residuals measured.
+TEST(SceneOperations, TrackErrorCountsObservationsThatDoNotProject) {
+  CameraImageVector cameras = block(3);
+  const Eigen::Vector3d X = visiblePoint(cameras);
+  ASSERT_NE(X, Eigen::Vector3d::Zero());
+  PointTrack track;
+  track.position = X;
+  track.observations.push_back(observation(0, project(cameras[0], X) + Eigen::Vector2d(3.0, 0.0)));
+  track.observations.push_back(observation(1, project(cameras[1], X) + Eigen::Vector2d(0.0, 4.0)));
+  track.observations.push_back(observation(7, Eigen::Vector2d(10.0, 10.0)));  // no such image
+  PointTrackVector tracks{track};
+  LoggerCallbacks logger;
+  const double rms = logTrackReprojectionStatistics(cameras, tracks, "L", 20, logger);
+  EXPECT_NEAR(tracks[0].error, std::sqrt(25.0 / 6.0), 1e-9);
+  EXPECT_NEAR(rms, std::sqrt(25.0 / 4.0), 1e-9);
+
+  tracks[0].observations.erase(tracks[0].observations.begin(), tracks[0].observations.begin() + 2);
+  tracks[0].observations.push_back(observation(9, Eigen::Vector2d(10.0, 10.0)));
+  EXPECT_EQ(logTrackReprojectionStatistics(cameras, tracks, "L", 20, logger), 0.0);
+  EXPECT_EQ(tracks[0].error, -1.0);  // nothing measured
+}
+
+// Tie points take part only when triangulated, control points when triangulated or with a known
+// position; the others keep their error and are not counted.
+TEST(SceneOperations, StatisticsOfTiePointsAndControlPoints) {
+  CameraImageVector cameras = block(2);
+  const Eigen::Vector3d X = visiblePoint(cameras);
+  ASSERT_NE(X, Eigen::Vector3d::Zero());
+  const auto offMarks = [&](double offset) {
+    ImageMarkSet itp;
+    itp.position = X;
+    for (int32_t image = 0; image < 2; ++image) {
+      ImageMark mark;
+      mark.imageIndex = image;
+      mark.pixel = project(cameras[static_cast<std::size_t>(image)], X) + Eigen::Vector2d(offset, 0.0);
+      itp.addMark(mark);
+    }
+    return itp;
+  };
+  std::vector<std::string> lines;
+  LoggerCallbacks logger;
+  logger.info = [&lines](const std::string& line) { lines.push_back(line); };
+
+  IntersectionTrackVector itps{offMarks(1.0), offMarks(2.0), offMarks(5.0)};
+  itps[0].setValid(1);
+  itps[2].setValid(1);
+  itps[1].score = 0.25;
+  const double rms = logTrackReprojectionStatistics(cameras, itps, "ITPs", 20, logger);
+  EXPECT_NEAR(rms, std::sqrt(52.0 / 8.0), 1e-9);  // residuals (1, 0) and (5, 0), twice each
+  EXPECT_NEAR(itps[0].score, std::sqrt(0.5), 1e-9);
+  EXPECT_EQ(itps[1].score, 0.25);
+  EXPECT_NEAR(itps[2].score, 5.0 * std::sqrt(0.5), 1e-9);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NE(lines[0].find(" nrProjections: 4 nrTracks 2"), std::string::npos) << lines[0];
+  EXPECT_EQ(lines[1], "ITPs nrTracks [with size]: 2 [2] ");
+
+  lines.clear();
+  PointTrackControlVector controls;
+  for (int k = 0; k < 4; ++k) {
+    PointTrackControl control;
+    static_cast<PointTrack&>(control) = marksAsTrack(offMarks(1.0 + k));
+    control.error = 9.0;
+    controls.points.push_back(control);
+  }
+  controls[0].active = true;
+  controls[1].measured = true;
+  controls[3].active = controls[3].measured = true;
+  logTrackReprojectionStatistics(cameras, controls, "MTPs/GCPs", 20, logger);
+  EXPECT_NEAR(controls[0].error, std::sqrt(0.5), 1e-9);
+  EXPECT_NEAR(controls[1].error, 2.0 * std::sqrt(0.5), 1e-9);
+  EXPECT_EQ(controls[2].error, 9.0);
+  EXPECT_NEAR(controls[3].error, 4.0 * std::sqrt(0.5), 1e-9);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NE(lines[0].find(" nrProjections: 6 nrTracks 3"), std::string::npos) << lines[0];
+
+  lines.clear();
+  IntersectionTrackVector untriangulated{offMarks(1.0)};
+  EXPECT_EQ(logTrackReprojectionStatistics(cameras, untriangulated, "ITPs", 20, logger), 0.0);
+  EXPECT_TRUE(lines.empty());
+}

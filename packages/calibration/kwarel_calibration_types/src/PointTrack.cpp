@@ -232,4 +232,21 @@ void PointTrackControl::read(BinReader& reader) {
   for (PointTrackObservation& o : observations) o.scale = clampMarkScale(o.scale);
 }
 
+PointTrack marksAsTrack(const ImageMarkSet& itp) {
+  PointTrack track;
+  track.position = itp.position;
+  track.observations.reserve(itp.size());
+  for (const ImageMark& mark : itp) {
+    PointTrackObservation o;
+    o.pixel = mark.pixel;
+    o.ray = mark.ray;
+    o.scale = mark.scale;
+    o.imageIndex = mark.imageIndex;
+    o.featureId = mark.featureId;
+    o.reprojectionWeight = mark.inlier;
+    track.observations.push_back(o);
+  }
+  return track;
+}
+
 }  // namespace kwarel::calibration

@@ -130,17 +130,20 @@ void filterItpsAsTracks(IntersectionTrackVector& itps, const std::function<void(
 // The filters after a geo-referenced bundle: observations weighted below 0.5, projections that
 // fail (or lie farther than the projection limit), tracks with a (recomputed) error above the
 // error limit, single observations, observations at 100 times their sensor's median distance or
-// beyond, observations off by more than the consistency limit, with `rigs` the tracks inside one
-// rig capture, and single observations again.
+// beyond, the consistency step with the consistency limit as its error limit, with `rigs` the
+// tracks inside one rig capture, and single observations again.
 struct GeoBundleFilterLimits {
   std::optional<double> projection;
   double error = 2.5;
   double consistency = 2.5;
   bool rigs = false;
 };
-// The tie points' own limits (run on them as tracks of their marks).
+// The tie points' own limits.
 inline constexpr GeoBundleFilterLimits kTiePointLimits{10.0, 5.0, 5.0, false};
+// Tie points run the same sequence on their marks.
 void filterGeoBundleTracks(const CameraImageVector& cameras, PointTrackVector& tracks,
+                           const GeoBundleFilterLimits& limits, const LoggerCallbacks& logger);
+void filterGeoBundleTracks(const CameraImageVector& cameras, IntersectionTrackVector& itps,
                            const GeoBundleFilterLimits& limits, const LoggerCallbacks& logger);
 
 // The geo-referenced bundle's solver options: damping from 100 down to 1e-10, EM tolerance 0.001,

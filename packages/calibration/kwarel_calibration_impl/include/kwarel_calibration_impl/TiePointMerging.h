@@ -17,9 +17,6 @@
 
 namespace kwarel::calibration {
 
-// The tie point as a calibrated track of its marks (pixel, ray, scale, image, feature, weight).
-PointTrack marksAsTrack(const ImageMarkSet& itp);
-
 // A new list; the input is not changed.
 IntersectionTrackVector mergeItps(const IntersectionTrackVector& itps, const CameraImageVector& cameras,
                                   const LoggerCallbacks& logger, std::size_t minimumSharedMarks);

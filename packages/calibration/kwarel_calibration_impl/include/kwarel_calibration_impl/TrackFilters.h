@@ -35,8 +35,9 @@ double removeErrorEllipse(PointTrackVector& tracks, const CameraImageVector& cam
 // fewer than a quarter would stay, warns and changes nothing. Returns the fraction removed.
 double removeTracksVariance(const CameraImageVector& cameras, PointTrackVector& tracks, const LoggerCallbacks& logger);
 
-// Keeps the tracks with more than `minimum` observations; logs "Remove tracks size: " when some go.
+// Keeps the tracks (tie points) with more than `minimum` observations (marks); logs "Remove tracks size: " when some go.
 void removeTracksBySize(PointTrackVector& tracks, std::size_t minimum, const LoggerCallbacks& logger);
+void removeTracksBySize(IntersectionTrackVector& itps, std::size_t minimum, const LoggerCallbacks& logger);
 // Drops the tracks with at most one observation.
 inline void removeShortTracks(PointTrackVector& tracks, const LoggerCallbacks& logger) {
   removeTracksBySize(tracks, 1, logger);
@@ -91,19 +92,17 @@ std::unordered_map<uint64_t, double> computeTrackDistanceMedians(const PointTrac
 double removeTracksDist(PointTrackVector& tracks, const CameraImageVector& cameras,
                         const std::unordered_map<uint64_t, double>& thresholds, const LoggerCallbacks& logger);
 
-// Keeps the observations of each track whose scale-normalised reprojection error is within the
-// threshold and the tracks left with two or more.
-void computeConsistentTracks(PointTrackVector& tracks, const CameraImageVector& cameras, double threshold,
-                             const LoggerCallbacks& logger);
-
 // Makes the tracks consistent where a feature (image, feature id) lies in several tracks: an
 // observation of a later track sharing a feature moves into the earlier one when it projects
 // within 9 px of its point and the refined copy keeps its error within maxError; tracks equal to
 // or contained in another (by images) are emptied; repeated until nothing moves. Finally every
 // feature stays only in the track with the smallest error (the earlier one between equal errors)
 // and the tracks left with one observation or none go. Every track ends with its observations
-// sorted by image and its id equal to its position when the features were last indexed.
-void computeConsistentTracksByFeatures(PointTrackVector& tracks, const CameraImageVector& cameras, double maxError,
-                                       const LoggerCallbacks& logger);
+// sorted by image and its id (a tie point's index) equal to its position when the features were
+// last indexed. Observations without a feature id tie no tracks together.
+void computeConsistentTracks(PointTrackVector& tracks, const CameraImageVector& cameras, double maxError,
+                             const LoggerCallbacks& logger);
+void computeConsistentTracks(IntersectionTrackVector& itps, const CameraImageVector& cameras, double maxError,
+                             const LoggerCallbacks& logger);
 
 }  // namespace kwarel::calibration

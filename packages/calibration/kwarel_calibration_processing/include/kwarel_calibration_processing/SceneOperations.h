@@ -37,7 +37,8 @@ struct TrackReprojectionSums {
 TrackReprojectionSums trackReprojectionSums(const CameraImageVector& cameras, PointTrackVector& tracks);
 
 // RMS of the scale-normalised residuals over all projecting observations (0 when none); each
-// track's error becomes its own RMS, or -1 below two observations or when nothing projects.
+// track's error becomes the root of its squared residuals over twice its number of observations
+// (those that do not project count too), or -1 below two observations or when nothing projects.
 double rmsTrackReprojectionError(const CameraImageVector& cameras, PointTrackVector& tracks);
 
 // RMS of the normalised residuals in calibrated, enabled images of the tracks that have an

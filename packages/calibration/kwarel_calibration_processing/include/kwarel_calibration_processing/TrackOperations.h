@@ -82,6 +82,12 @@ double removeTracksByError(PointTrackVector& tracks, double threshold, const Log
 // Returns the RMS error; with no residual at all it logs nothing and returns 0.
 double logTrackReprojectionStatistics(const CameraImageVector& cameras, PointTrackVector& tracks,
                                       const std::string& label, int level, const LoggerCallbacks& logger);
+// The same over the triangulated tie points (their error is set; the others are neither counted
+// nor changed) and over the control points that are triangulated or have a known position.
+double logTrackReprojectionStatistics(const CameraImageVector& cameras, IntersectionTrackVector& itps,
+                                      const std::string& label, int level, const LoggerCallbacks& logger);
+double logTrackReprojectionStatistics(const CameraImageVector& cameras, PointTrackControlVector& controls,
+                                      const std::string& label, int level, const LoggerCallbacks& logger);
 
 // Removes the candidate observations whose pixel lies outside its image (or whose image does not
 // exist) and the records left with fewer than two observations.

@@ -121,4 +121,7 @@ class PointTrackControl : public PointTrack {
   bool measured = false;
 };
 
+// The tie point as a track of its marks (pixel, ray, scale, image, feature, weight) at its position.
+PointTrack marksAsTrack(const ImageMarkSet& itp);
+
 }  // namespace kwarel::calibration
