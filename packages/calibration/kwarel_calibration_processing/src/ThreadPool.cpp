@@ -27,21 +27,30 @@ ThreadPool::~ThreadPool() {
   }
 }
 
-bool ThreadPool::enqueue(Task task, int32_t tag, int32_t priority) {
+template <class Priority>
+bool ThreadPool::enqueueWith(Task task, int32_t tag, Priority priority) {
+  bool wake = false;
   {
     std::lock_guard lock(mutex_);
-    if (!pushLocked(std::move(task), tag, priority)) return false;
+    if (!pushLocked(std::move(task), tag, priority())) return false;
+    wake = wakeOneLocked();
   }
-  workAvailable_.notify_one();
+  // A thread that is not waiting finds the task when it next looks at the queue.
+  if (wake) workAvailable_.notify_one();
   return true;
 }
 
+bool ThreadPool::enqueue(Task task, int32_t tag, int32_t priority) {
+  return enqueueWith(std::move(task), tag, [priority] { return priority; });
+}
+
 bool ThreadPool::enqueue(Task task, int32_t tag) {
-  {
-    std::lock_guard lock(mutex_);
-    if (!pushLocked(std::move(task), tag, priorityCounter_--)) return false;
-  }
-  workAvailable_.notify_one();
+  return enqueueWith(std::move(task), tag, [this] { return priorityCounter_--; });
+}
+
+bool ThreadPool::wakeOneLocked() {
+  if (idle_ == 0 || wakesPending_ != 0) return false;
+  ++wakesPending_;
   return true;
 }
 
@@ -121,21 +130,27 @@ void ThreadPool::recordFailure(std::string text) {
 }
 
 void ThreadPool::loop() {
+  std::unique_lock lock(mutex_);
   for (;;) {
-    Entry entry;
-    {
-      std::unique_lock lock(mutex_);
-      workAvailable_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-      if (stopping_) {
-        queue_.clear();
-        lock.unlock();
-        taskFinished_.notify_all();
-        return;
-      }
-      entry = std::move(queue_.front());
-      queue_.pop_front();
-      ++running_;
+    while (!stopping_ && queue_.empty()) {
+      ++idle_;
+      workAvailable_.wait(lock);
+      --idle_;
+      if (wakesPending_ != 0) --wakesPending_;
     }
+    if (stopping_) {
+      queue_.clear();
+      lock.unlock();
+      taskFinished_.notify_all();
+      return;
+    }
+    Entry entry = std::move(queue_.front());
+    queue_.pop_front();
+    ++running_;
+    // Wakes are handed on one at a time, so a burst of tasks does not wake every thread at once.
+    const bool wake = !queue_.empty() && wakeOneLocked();
+    lock.unlock();
+    if (wake) workAvailable_.notify_one();
     try {
       entry.task();
     } catch (const std::exception& error) {
@@ -145,14 +160,12 @@ void ThreadPool::loop() {
       recordFailure({});
       return;
     }
-    bool drained = false;
-    {
-      std::lock_guard lock(mutex_);
-      --running_;
-      drained = queue_.empty();
-    }
+    entry.task = nullptr;
+    // Finishing a task and taking the next one share one hold of the lock.
+    lock.lock();
+    --running_;
     // The waits all ask for an empty queue: while tasks remain nobody needs waking.
-    if (drained) taskFinished_.notify_all();
+    if (queue_.empty()) taskFinished_.notify_all();
   }
 }
 

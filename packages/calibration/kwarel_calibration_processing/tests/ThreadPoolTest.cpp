@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <stdexcept>
 #include <system_error>
@@ -114,4 +115,34 @@ TEST(ThreadPool, WaitingForIdlenessWithNothingQueuedReturnsAtOnce) {
   EXPECT_TRUE(pool.waitQueueEmpty(std::chrono::milliseconds(1)));
   pool.shutdown();
   EXPECT_FALSE(pool.enqueue([] {}, 0));  // dropped after the stop
+}
+
+// A burst of tasks reaches every thread: four tasks that each wait for the other three finish
+// only when four threads run them side by side, and every one of many short tasks runs once.
+TEST(ThreadPool, BurstsOfTasksReachEveryThread) {
+  ThreadPool pool(4);
+  std::mutex mutex;
+  std::condition_variable all;
+  int arrived = 0;
+  std::atomic<int> together{0};
+  for (int32_t i = 0; i < 4; ++i)
+    pool.enqueue(
+        [&] {
+          std::unique_lock lock(mutex);
+          ++arrived;
+          all.notify_all();
+          if (all.wait_for(lock, std::chrono::seconds(10), [&] { return arrived == 4; })) ++together;
+        },
+        i);
+  pool.waitIdle();
+  EXPECT_EQ(together.load(), 4);
+
+  std::vector<std::atomic<int>> runs(20000);
+  for (int round = 0; round < 3; ++round) {
+    for (std::size_t i = 0; i < runs.size(); ++i) pool.enqueue([&runs, i] { ++runs[i]; }, static_cast<int32_t>(i));
+    pool.waitIdle();
+    // Between rounds the threads fall idle, so the next burst has to wake them again.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  for (const std::atomic<int>& count : runs) ASSERT_EQ(count.load(), 3);
 }
