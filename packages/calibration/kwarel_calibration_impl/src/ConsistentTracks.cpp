@@ -193,7 +193,8 @@ void logCounts(const Tracks& tracks, const FeatureIndex& index, const LoggerCall
 template <class Track>
 bool mergeInto(Track& a, Track& b, const CameraImageVector& cameras, double maxError, const LoggerCallbacks& logger) {
   bool moved = false;
-  TrialOf<Track> trial;
+  // One trial per thread, so its storage is reused from track to track.
+  thread_local TrialOf<Track> trial;
   for (const auto& o : observationsOf(b)) {
     if (o.imageIndex < 0 || static_cast<std::size_t>(o.imageIndex) >= cameras.size()) continue;
     const CameraImage& image = cameras[static_cast<std::size_t>(o.imageIndex)];
