@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 #include "BundleAdjusterCeresImpl.h"
 #include "kwarel_calibration_bundle/BearingVectorErrorModel.h"
@@ -324,7 +325,8 @@ BundleResult BundleAdjusterCeresImpl::minimize(int threads) {
       result.projectionNoise[g] = d->noise;
   }
   for (const auto& [id, entry] : entries_) result.cameras.emplace(id, entry.camera);
-  result.tracks = tracks_;
+  // The run ends here (one run per implementation object): the track map moves into the result.
+  result.tracks = std::move(tracks_);
   for (auto& [id, track] : result.tracks) {
     track.point = track.pointValue();
     track.block = nullptr;

@@ -263,30 +263,36 @@ void CalibCamera::residualWithJacobians(const double* internalsBlock, const doub
                                         double* dRelativeY, double* dPointX, double* dPointY, double& rx, double& ry,
                                         OptimIntType internalsMode, OptimExtType externalsSelection,
                                         int rigKind) const {
+  // Only the Jacobians asked for are computed: a residual alone needs none of them.
+  const bool externalsWanted = dExternalsX != nullptr;
+  const bool relativeWanted = dRelativeX != nullptr;
+  const bool pointWanted = dPointX != nullptr;
   Jacobian3xN dParams;
   Jacobian3xN dRelative;
   Eigen::Matrix3d dPoint;
   Eigen::Vector3d cameraPoint;
-  externals_->worldToCameraInRig(externalsBlock, externalsSelection, relativePose, rigKind, X, rowTime(my), &dParams,
-                                 &dRelative, &dPoint, cameraPoint);
+  externals_->worldToCameraInRig(externalsBlock, externalsSelection, relativePose, rigKind, X, rowTime(my),
+                                 externalsWanted ? &dParams : nullptr, relativeWanted ? &dRelative : nullptr,
+                                 pointWanted ? &dPoint : nullptr, cameraPoint);
   Jacobian2x3 d;
-  internals_->residualAndJacobians(internalsBlock, internalsMode, mx, my, weight, cameraPoint, d.data(), dInternalsX,
+  internals_->residualAndJacobians(internalsBlock, internalsMode, mx, my, weight, cameraPoint,
+                                   externalsWanted || relativeWanted || pointWanted ? d.data() : nullptr, dInternalsX,
                                    dInternalsY, rx, ry);
   const Eigen::Index n = dParams.cols();
-  if (n > 0 && dExternalsX != nullptr) {
+  if (n > 0 && externalsWanted) {
     for (Eigen::Index j = 0; j < n; ++j) {
       dExternalsX[j] = d.row(0).dot(dParams.col(j));
       dExternalsY[j] = d.row(1).dot(dParams.col(j));
     }
   }
-  if (dPointX != nullptr) {
+  if (pointWanted) {
     for (int j = 0; j < 3; ++j) {
       dPointX[j] = d.row(0).dot(dPoint.col(j));
       dPointY[j] = d.row(1).dot(dPoint.col(j));
     }
   }
   const Eigen::Index k = dRelative.cols();
-  if (k > 0 && dRelativeX != nullptr) {
+  if (k > 0 && relativeWanted) {
     for (Eigen::Index j = 0; j < k; ++j) {
       dRelativeX[j] = d.row(0).dot(dRelative.col(j));
       dRelativeY[j] = d.row(1).dot(dRelative.col(j));

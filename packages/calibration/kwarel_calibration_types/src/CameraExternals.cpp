@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <ostream>
 
@@ -51,9 +52,84 @@ void deriveRigPose(const double* own, int n, const double* rigPose, double* out)
   out[5] = centre[2];
 }
 
+namespace {
+
+// The rotation matrices (and their derivatives by phi) of the last angle triples this thread
+// asked for, by the exact bits of the angles. A bundle evaluates each point's residuals over its
+// cameras in turn, so the same few rotations are asked for over and over; a hit hands back the
+// values a fresh computation gives.
+class RotationCache {
+ public:
+  struct Entry {
+    std::uint64_t key[3] = {0, 0, 0};
+    bool valid = false;
+    Eigen::Matrix3d matrix;
+    Eigen::Matrix3d dPhi;
+  };
+
+  const Entry& lookup(double omega, double phi, double kappa) {
+    std::uint64_t key[3];
+    std::memcpy(&key[0], &omega, sizeof(double));
+    std::memcpy(&key[1], &phi, sizeof(double));
+    std::memcpy(&key[2], &kappa, sizeof(double));
+    const std::uint64_t mixed =
+        key[0] * 0x9E3779B97F4A7C15ull ^ key[1] * 0xC2B2AE3D27D4EB4Full ^ key[2] * 0x165667B19E3779F9ull;
+    Entry& entry = entries_[mixed >> (64 - kBits)];
+    if (!entry.valid || entry.key[0] != key[0] || entry.key[1] != key[1] || entry.key[2] != key[2]) {
+      Rotation::worldToCameraMatrixAndDPhi(omega, phi, kappa, entry.matrix, entry.dPhi);
+      std::copy(key, key + 3, entry.key);
+      entry.valid = true;
+    }
+    return entry;
+  }
+
+ private:
+  static constexpr int kBits = 7;
+  Entry entries_[std::size_t{1} << kBits];
+};
+
+const RotationCache::Entry& cachedRotation(const double* angles) {
+  thread_local RotationCache cache;
+  return cache.lookup(angles[0], angles[1], angles[2]);
+}
+
+// transformPoint for a camera outside a rig (no relative pose, no rig Jacobian) whose increment
+// is the identity (every camera of a global shutter): the products with the two identity
+// matrices are left out, which changes no value, and the rotation and its derivative come from
+// the thread's cache.
+void transformPointPlain(const double* p, int n, OptimExtType which, const Eigen::Vector3d& X, double t,
+                         Jacobian3xN* dParams, Jacobian3xN* dRig, Eigen::Matrix3d* dPoint, Eigen::Vector3d& camPoint) {
+  if (dRig != nullptr) dRig->resize(3, 0);
+  const int columns = dParams != nullptr ? poseColumnCount(which, n) : 0;
+  const RotationCache::Entry& rotation = cachedRotation(p);
+  const Eigen::Matrix3d& a = rotation.matrix;
+  Eigen::Vector3d v = X - Eigen::Vector3d(p[3], p[4], p[5]);
+  if (n > 6) v -= t * Eigen::Vector3d(p[6], p[7], p[8]);
+  const Eigen::Vector3d u = a * v;
+  camPoint = u;
+  if (dPoint != nullptr) *dPoint = a;
+  if (dParams == nullptr) return;
+  dParams->resize(3, columns);
+  if (which == OptimExtType::Position) {
+    dParams->leftCols<3>() = -a;
+  } else if (columns > 0) {
+    dParams->col(0) = cross(Eigen::Vector3d::UnitX(), u);
+    dParams->col(1) = rotation.dPhi * v;
+    dParams->col(2) = a * cross(Eigen::Vector3d::UnitZ(), v);
+    if (columns >= 6) dParams->middleCols<3>(3) = -a;
+    if (columns >= 9) dParams->middleCols<3>(6) = -t * a;
+  }
+}
+
+}  // namespace
+
 void transformPoint(const double* p, int n, OptimExtType which, const double* rigPose, int rigKind,
                     const Eigen::Matrix3d& dA, const Eigen::Vector3d& X, double t, Jacobian3xN* dParams,
                     Jacobian3xN* dRig, Eigen::Matrix3d* dPoint, Eigen::Vector3d& camPoint) {
+  if (rigPose == nullptr && (dRig == nullptr || (rigKind != 1 && rigKind != 2)) && dA == Eigen::Matrix3d::Identity()) {
+    transformPointPlain(p, n, which, X, t, dParams, dRig, dPoint, camPoint);
+    return;
+  }
   const Eigen::Matrix3d a = Rotation::worldToCameraMatrix(p[0], p[1], p[2]);
   Eigen::Vector3d v = X - Eigen::Vector3d(p[3], p[4], p[5]);
   if (n > 6) v -= t * Eigen::Vector3d(p[6], p[7], p[8]);
@@ -264,8 +340,8 @@ void GlobalShutter::worldToCameraInRig(const double* override, OptimExtType whic
                                        Jacobian3xN* dRig, Eigen::Matrix3d* dPoint, Eigen::Vector3d& camPoint) const {
   double rig[6];
   double p[6];
-  detail::deriveRigPose(parameters_, 6, rigPose, rig);
-  detail::selectPose(rig, 6, override, which, p);
+  if (rigPose != nullptr) detail::deriveRigPose(parameters_, 6, rigPose, rig);
+  detail::selectPose(rigPose != nullptr ? rig : parameters_, 6, override, which, p);
   detail::transformPoint(p, 6, which, rigPose, rigKind, Eigen::Matrix3d::Identity(), X, t, dParams, dRig, dPoint,
                          camPoint);
 }

@@ -143,8 +143,8 @@ void RollingShutterLinear::worldToCameraInRig(const double* override, OptimExtTy
                                               Eigen::Vector3d& camPoint) const {
   double rig[9];
   double p[9];
-  detail::deriveRigPose(parameters_, 9, rigPose, rig);
-  detail::selectPose(rig, 9, override, which, p);
+  if (rigPose != nullptr) detail::deriveRigPose(parameters_, 9, rigPose, rig);
+  detail::selectPose(rigPose != nullptr ? rig : parameters_, 9, override, which, p);
   detail::transformPoint(p, 9, which, rigPose, rigKind, incrementAt(t), X, t, dParams, dRig, dPoint, camPoint);
 }
 

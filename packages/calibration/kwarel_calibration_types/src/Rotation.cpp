@@ -22,26 +22,46 @@ void Rotation::setIdentity() {
   matrix_.setIdentity();
 }
 
+namespace {
+
+// The sines and cosines of the three angles, shared by the matrix and its derivative.
+struct AngleTerms {
+  AngleTerms(double omega, double phi, double kappa)
+      : cw(std::cos(omega)), sw(std::sin(omega)), cp(std::cos(phi)), sp(std::sin(phi)), ck(std::cos(kappa)),
+        sk(std::sin(kappa)) {}
+  double cw, sw, cp, sp, ck, sk;
+
+  Eigen::Matrix3d matrix() const {
+    Eigen::Matrix3d a;
+    a << cp * ck, -cp * sk, sp,                                  //
+        cw * sk + sw * sp * ck, cw * ck - sw * sp * sk, -sw * cp,  //
+        sw * sk - cw * sp * ck, sw * ck + cw * sp * sk, cw * cp;
+    return a;
+  }
+  Eigen::Matrix3d derivativeByPhi() const {
+    Eigen::Matrix3d d;
+    d << -sp * ck, sp * sk, cp,               //
+        sw * cp * ck, -sw * cp * sk, sw * sp,  //
+        -cw * cp * ck, cw * cp * sk, -cw * sp;
+    return d;
+  }
+};
+
+}  // namespace
+
 Eigen::Matrix3d Rotation::worldToCameraMatrix(double omega, double phi, double kappa) {
-  const double cw = std::cos(omega), sw = std::sin(omega);
-  const double cp = std::cos(phi), sp = std::sin(phi);
-  const double ck = std::cos(kappa), sk = std::sin(kappa);
-  Eigen::Matrix3d a;
-  a << cp * ck, -cp * sk, sp,                                  //
-      cw * sk + sw * sp * ck, cw * ck - sw * sp * sk, -sw * cp,  //
-      sw * sk - cw * sp * ck, sw * ck + cw * sp * sk, cw * cp;
-  return a;
+  return AngleTerms(omega, phi, kappa).matrix();
 }
 
 Eigen::Matrix3d Rotation::worldToCameraMatrixDPhi(double omega, double phi, double kappa) {
-  const double cw = std::cos(omega), sw = std::sin(omega);
-  const double cp = std::cos(phi), sp = std::sin(phi);
-  const double ck = std::cos(kappa), sk = std::sin(kappa);
-  Eigen::Matrix3d d;
-  d << -sp * ck, sp * sk, cp,               //
-      sw * cp * ck, -sw * cp * sk, sw * sp,  //
-      -cw * cp * ck, cw * cp * sk, -cw * sp;
-  return d;
+  return AngleTerms(omega, phi, kappa).derivativeByPhi();
+}
+
+void Rotation::worldToCameraMatrixAndDPhi(double omega, double phi, double kappa, Eigen::Matrix3d& matrix,
+                                          Eigen::Matrix3d& dPhi) {
+  const AngleTerms terms(omega, phi, kappa);
+  matrix = terms.matrix();
+  dPhi = terms.derivativeByPhi();
 }
 
 void Rotation::setAngles(double omega, double phi, double kappa) {

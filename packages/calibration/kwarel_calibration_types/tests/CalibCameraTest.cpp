@@ -207,6 +207,16 @@ TEST(CalibCamera, BundleJacobiansMatchNumericDifferentiation) {
                        OptimExtType::All);
   EXPECT_EQ(sx, rx);
   EXPECT_EQ(sy, ry);
+  // Outside a rig, the residual alone is the one computed with the Jacobians.
+  for (const OptimExtType which : {OptimExtType::All, OptimExtType::Position, OptimExtType::None}) {
+    double jIx[6], jIy[6], jEx[9], jEy[9], jRx[6], jRy[6], jPx[3], jPy[3], ax, ay, bx, by;
+    camera.residualWithJacobians(internals.data(), externals.data(), nullptr, X, mx, my, w, jIx, jIy, jEx, jEy, jRx,
+                                 jRy, jPx, jPy, ax, ay, OptimIntType::All, which, 0);
+    camera.residualWithJacobians(internals.data(), externals.data(), nullptr, X, mx, my, w, nullptr, nullptr, nullptr,
+                                 nullptr, nullptr, nullptr, nullptr, nullptr, bx, by, OptimIntType::All, which, 0);
+    EXPECT_EQ(ax, bx);
+    EXPECT_EQ(ay, by);
+  }
   for (std::size_t i = 0; i < internals.size(); ++i) {
     const double h = 1e-6 * std::max(1.0, std::abs(internals[i]));
     auto plus = internals, minus = internals;

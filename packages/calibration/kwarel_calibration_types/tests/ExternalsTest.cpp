@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <random>
 #include <sstream>
 
 #include "kwarel_calibration_types/CameraExternals.h"
@@ -211,6 +213,53 @@ TEST(GlobalShutter, JacobiansMatchNumericDifferentiation) {
   pose.setParameters(p, OptimExtType::All, true);
   checkWorldToCamera(pose, {3, 4, 25}, 0.0);
   checkRig(pose, {3, 4, 25}, 0.0);
+}
+
+// A camera outside a rig takes a shorter road (no relative pose, rotations remembered per
+// thread): it must give exactly what the general road gives with a zero relative pose, for many
+// poses asked for in turn and again, whichever pose came before.
+TEST(CameraExternals, PoseOutsideARigMatchesTheGeneralRoadExactly) {
+  std::mt19937 generator(5489u);
+  std::uniform_real_distribution<double> angle(-3.1, 3.1), offset(-50.0, 50.0);
+  const double noRig[6] = {0, 0, 0, 0, 0, 0};
+  const Eigen::Vector3d X(3, 4, 25);
+  for (const int n : {6, 9}) {
+    std::vector<std::vector<double>> poses(40);
+    for (auto& pose : poses) {
+      for (int i = 0; i < n; ++i) pose.push_back(i < 3 ? angle(generator) : offset(generator));
+    }
+    poses.push_back(poses.front());  // the same angles again, now from the remembered rotation
+    poses[5][0] = -0.0;              // signed zeros are other angles
+    poses[6][0] = 0.0;
+    std::unique_ptr<CameraExternals> ext;
+    if (n == 6) ext = std::make_unique<GlobalShutter>();
+    else ext = std::make_unique<RollingShutterLinear>();
+    for (int round = 0; round < 2; ++round) {
+      for (std::size_t k = 0; k < poses.size(); ++k) {
+        SCOPED_TRACE(testing::Message() << "n " << n << " pose " << k << " round " << round);
+        const double t = 0.25 * static_cast<double>(k % 5) - 0.5;
+        Jacobian3xN dPlain, dGeneral, rigPlain, rigGeneral;
+        Eigen::Matrix3d pointPlain, pointGeneral;
+        Eigen::Vector3d plain, general, alone;
+        ext->worldToCameraInRig(poses[k].data(), OptimExtType::All, nullptr, 0, X, t, &dPlain, &rigPlain,
+                                &pointPlain, plain);
+        ext->worldToCameraInRig(poses[k].data(), OptimExtType::All, noRig, 0, X, t, &dGeneral, &rigGeneral,
+                                &pointGeneral, general);
+        ext->worldToCameraInRig(poses[k].data(), OptimExtType::All, nullptr, 0, X, t, nullptr, nullptr, nullptr,
+                                alone);
+        for (int r = 0; r < 3; ++r) {
+          EXPECT_EQ(plain[r], general[r]);
+          EXPECT_EQ(alone[r], general[r]);
+          for (int c = 0; c < 3; ++c) EXPECT_EQ(pointPlain(r, c), pointGeneral(r, c));
+        }
+        ASSERT_EQ(dPlain.cols(), n);
+        ASSERT_EQ(dGeneral.cols(), n);
+        EXPECT_EQ(rigPlain.cols(), 0);
+        for (int c = 0; c < n; ++c)
+          for (int r = 0; r < 3; ++r) EXPECT_EQ(dPlain(r, c), dGeneral(r, c)) << "column " << c;
+      }
+    }
+  }
 }
 
 TEST(GlobalShutter, ProjectNormalizedJacobians) {
