@@ -84,6 +84,18 @@ SensorModels collectSensorModels(const CameraImageVector& cameras) {
   return models;
 }
 
+UncertaintyOptions makeUncertaintyOptions(const InitialProcessingSettings& settings) {
+  UncertaintyOptions options;
+  options.threads = std::max<uint64_t>(settings.maxCPUs, 1);
+  options.relativeUncertaintyLimit = settings.relativeUncertaintyLimit;
+  options.optimizerType = settings.optimizerType;
+  options.internalsOptimType = settings.internalsOptimType;
+  options.externalsOptimType = settings.externalsOptimType;
+  options.leverarmOptimType = settings.leverarmOptimType;
+  options.rigOptimization = settings.rigOptimization;
+  return options;
+}
+
 void runRematchStep(const InitialProcessingSettings& settings, SensorModels sensors,
                     const GeoCorrectionMap& corrections, const HeightMap& heights,
                     const std::unique_ptr<LoggerCallbacks>& loggerPointer, const InitialProcessingCallbacks& callbacks,
@@ -267,16 +279,8 @@ InitialProcessingResult runInitialProcessing(const InitialProcessingSettings& se
                                  [](const auto& e) { return e.second == OptimIntType::None; });
   if (settings.doUncertainties && !fixed) {
     range(97, 100);
-    UncertaintyOptions options;
-    options.threads = std::max<uint64_t>(settings.maxCPUs, 1);
-    options.relativeUncertaintyLimit = settings.relativeUncertaintyLimit;
-    options.optimizerType = settings.optimizerType;
-    options.internalsOptimType = settings.internalsOptimType;
-    options.externalsOptimType = settings.externalsOptimType;
-    options.leverarmOptimType = settings.leverarmOptimType;
-    options.rigOptimization = settings.rigOptimization;
-    covariance = filterTracksAndComputeUncertainties(options, corrections, sensors, cameras, controls, orientations,
-                                                     scales, tracks, itps, L);
+    covariance = filterTracksAndComputeUncertainties(makeUncertaintyOptions(settings), corrections, sensors, cameras,
+                                                     controls, orientations, scales, tracks, itps, L);
   }
 
   {

@@ -57,13 +57,14 @@ inline std::vector<Capture> capturesOf(const std::vector<Photo>& photos) {
   return captures;
 }
 
-// The recorded orientation of every photo, as the pipeline reads it from the gimbal angles (the
-// trusted-location calibration places each photo at it).
+// The recorded orientation of every photo, as the pipeline reads it from the gimbal angles with
+// the 5 degree accuracy the camera database gives them (the trusted-location calibration places
+// each photo at it).
 inline bool addRecordedOrientations(std::vector<Capture>& captures, const std::vector<Photo>& photos) {
   for (std::size_t i = 0; i < captures.size(); ++i) {
     const auto angles = recordedAnglesOfGimbal(photos[i].path);
     if (!angles) return false;
-    captures[i].orientation = OrientationPrior{*angles, Eigen::Vector3d::Constant(2.0 * M_PI / 180.0)};
+    captures[i].orientation = OrientationPrior{*angles, Eigen::Vector3d::Constant(5.0 * M_PI / 180.0)};
   }
   return true;
 }

@@ -26,7 +26,9 @@
 
 #include "BrightonCaptures.h"
 #include "kwarel_calibration_impl/CalibrationEntry.h"
+#include "kwarel_calibration_impl/InputConversion.h"
 #include "kwarel_calibration_impl/OutputConversion.h"
+#include "kwarel_calibration_impl/PhaseDriver.h"
 #include "kwarel_calibration_impl/Uncertainties.h"
 #include "kwarel_calibration_ioutils/BinStreamer.h"
 #include "testing/SharedData.h"
@@ -240,59 +242,85 @@ bool positiveDefinite(const Eigen::MatrixXd& m) {
   return m.isApprox(m.transpose(), 1e-9) && Eigen::LLT<Eigen::MatrixXd>(m).info() == Eigen::Success;
 }
 
-// The uncertainties of the calibrated scene of the work files, as a run asking for them computes
-// them: a positive-definite covariance for each camera's position and orientation, position
-// deviations inside the GPS accuracies handed in (5, 5, 10 m) when boundPositions is set, and the
-// sensor's internals.
-void checkUncertainties(const fs::path& results, bool boundPositions) {
+struct UncertaintyFigures {
+  Eigen::Vector3d largestPosition = Eigen::Vector3d::Zero();  // metres
+  double focal = -1.0;                                        // pixels
+};
+
+// A global uncertainty record of `cameras` output cameras: a positive-definite covariance for
+// each camera's position and orientation, position deviations inside the GPS accuracies handed
+// in (5, 5, 10 m), and the sensor's internals with the focal length.
+UncertaintyFigures checkUncertaintyRecord(const Uncertainties& uncertainties, std::size_t cameras) {
+  UncertaintyFigures figures;
+  EXPECT_EQ(uncertainties.cameraPositions.size(), cameras);
+  for (std::size_t i = 0; i < uncertainties.cameraPositions.size(); ++i) {
+    if (!uncertainties.cameraPositions[i] || !uncertainties.cameraOrientations[i]) {
+      ADD_FAILURE() << "camera " << i << " without a covariance";
+      continue;
+    }
+    EXPECT_TRUE(positiveDefinite(*uncertainties.cameraPositions[i])) << "camera " << i;
+    EXPECT_TRUE(positiveDefinite(*uncertainties.cameraOrientations[i])) << "camera " << i;
+    figures.largestPosition = figures.largestPosition.cwiseMax(uncertainties.cameraPositions[i]->diagonal().cwiseSqrt());
+  }
+  EXPECT_LT(figures.largestPosition.x(), 5.0);
+  EXPECT_LT(figures.largestPosition.y(), 5.0);
+  EXPECT_LT(figures.largestPosition.z(), 10.0);
+  EXPECT_EQ(uncertainties.sensors.size(), 1u);
+  if (uncertainties.sensors.empty()) return figures;
+  const Uncertainties::SensorCovariance& sensor = uncertainties.sensors.begin()->second;
+  EXPECT_EQ(sensor.covariance.rows(), static_cast<Eigen::Index>(sensor.parameters.size()));
+  EXPECT_TRUE(positiveDefinite(sensor.covariance));
+  const auto focal = std::find(sensor.parameters.begin(), sensor.parameters.end(),
+                               Uncertainties::SensorCovariance::Parameter::FocalLength);
+  EXPECT_NE(focal, sensor.parameters.end());
+  if (focal != sensor.parameters.end()) {
+    const auto row = static_cast<Eigen::Index>(focal - sensor.parameters.begin());
+    figures.focal = std::sqrt(sensor.covariance(row, row));
+  }
+  EXPECT_FALSE(uncertainties.points.empty());
+  return figures;
+}
+
+// The uncertainties of the calibrated scene of the work files, computed as a run of these
+// captures and settings asking for them computes them: the step's options from the run's
+// settings, the run's geolocation corrections and sensors. The work files hold the scene as the
+// scene calibration and rematching left it; the camera addition and control-point passes may
+// still refine it before the run's own uncertainties.
+UncertaintyFigures checkUncertainties(const fs::path& results, const std::vector<Capture>& captures,
+                                      const CalibrationSettings& settings, const Resources& resources) {
   BinReader camerasFile, tracksFile;
-  ASSERT_TRUE(camerasFile.loadFile((results / "cameras_calibrated.kwb").string()));
-  ASSERT_TRUE(tracksFile.loadFile((results / "tracks_calibrated.kwb").string()));
+  EXPECT_TRUE(camerasFile.loadFile((results / "cameras_calibrated.kwb").string()));
+  EXPECT_TRUE(tracksFile.loadFile((results / "tracks_calibrated.kwb").string()));
   CameraImageVector cameras;
   PointTrackVector tracks;
   cameras.read(camerasFile);
   tracks.read(tracksFile);
-  UncertaintyOptions options;
-  options.threads = 4;
-  for (const CameraImage& image : cameras.images) options.internalsOptimType[image.sensorId()] = OptimIntType::All;
+  const std::vector<Capture> ordered = orderCaptures(captures);
+  const InitialProcessingSettings run =
+      makeInitialProcessingSettings(settings, resources, {}, collectSensorIds(ordered), collectRigSensorIds(ordered),
+                                    detectUnreliableGps(ordered));
   PointTrackControlVector controls;
   IntersectionTrackVector itps;
   LoggerCallbacks logger;
   const auto start = std::chrono::steady_clock::now();
-  const CovarianceDataContainer computed = filterTracksAndComputeUncertainties(
-      options, {}, collectSensorModels(cameras), cameras, controls, {}, {}, tracks, itps, logger);
+  const CovarianceDataContainer computed =
+      filterTracksAndComputeUncertainties(makeUncertaintyOptions(run), makeGeoCorrections(ordered),
+                                          collectSensorModels(cameras), cameras, controls, {}, {}, tracks, itps, logger);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  ASSERT_TRUE(computed.hasRecord() && computed.absoluteUncertainties());
+  if (!computed.hasRecord() || !computed.absoluteUncertainties()) {
+    ADD_FAILURE() << "no absolute uncertainties";
+    return {};
+  }
   OutputCameraIndex index(cameras.size(), -1);
   int64_t outputs = 0;
   for (std::size_t i = 0; i < cameras.size(); ++i)
     if (cameras[i].isCalibratedAndEnabled()) index[i] = outputs++;
   const Uncertainties uncertainties = makeUncertainties(*computed.absoluteUncertainties(), cameras, controls, index);
-  ASSERT_EQ(uncertainties.cameraPositions.size(), static_cast<std::size_t>(outputs));
-  Eigen::Vector3d largest = Eigen::Vector3d::Zero();
-  for (std::size_t i = 0; i < uncertainties.cameraPositions.size(); ++i) {
-    ASSERT_TRUE(uncertainties.cameraPositions[i] && uncertainties.cameraOrientations[i]) << "camera " << i;
-    EXPECT_TRUE(positiveDefinite(*uncertainties.cameraPositions[i])) << "camera " << i;
-    EXPECT_TRUE(positiveDefinite(*uncertainties.cameraOrientations[i])) << "camera " << i;
-    largest = largest.cwiseMax(uncertainties.cameraPositions[i]->diagonal().cwiseSqrt());
-  }
-  if (boundPositions) {
-    EXPECT_LT(largest.x(), 5.0);
-    EXPECT_LT(largest.y(), 5.0);
-    EXPECT_LT(largest.z(), 10.0);
-  }
-  ASSERT_EQ(uncertainties.sensors.size(), 1u);
-  const Uncertainties::SensorCovariance& sensor = uncertainties.sensors.begin()->second;
-  EXPECT_EQ(sensor.covariance.rows(), static_cast<Eigen::Index>(sensor.parameters.size()));
-  const auto focal = std::find(sensor.parameters.begin(), sensor.parameters.end(),
-                               Uncertainties::SensorCovariance::Parameter::FocalLength);
-  ASSERT_NE(focal, sensor.parameters.end());
-  const auto focalRow = static_cast<Eigen::Index>(focal - sensor.parameters.begin());
-  EXPECT_TRUE(positiveDefinite(sensor.covariance));
-  EXPECT_FALSE(uncertainties.points.empty());
-  std::cout << "Uncertainties: " << outputs << " cameras, largest position deviations " << largest.transpose()
-            << " m, focal length deviation " << std::sqrt(sensor.covariance(focalRow, focalRow)) << " px, "
+  const UncertaintyFigures figures = checkUncertaintyRecord(uncertainties, static_cast<std::size_t>(outputs));
+  std::cout << "Uncertainties: " << outputs << " cameras, largest position deviations "
+            << figures.largestPosition.transpose() << " m, focal length deviation " << figures.focal << " px, "
             << uncertainties.points.size() << " points, " << seconds << " s\n";
+  return figures;
 }
 
 // Both calibration types the pipeline can ask for place all 18 photos within 1 m RMS of GPS. The
@@ -300,8 +328,8 @@ void checkUncertainties(const fs::path& results, bool boundPositions) {
 // across the flight lines: without them the first line's shore photos (DJI_0018-0021, land on a
 // quarter of the width) hung on a few homographies and ended 10 to 18 m off.
 struct RunOptions {
-  bool recordedOrientations = false;     // the captures carry the gimbal angles
-  bool boundPositionDeviations = true;  // the cameras' position deviations lie inside the GPS accuracies
+  bool recordedOrientations = false;  // the captures carry the gimbal angles
+  bool askUncertainties = false;      // the run computes its global uncertainties
 };
 
 void runAndCheck(int32_t calibType, const std::string& name, std::size_t minCameras, double allGpsRmsLimit,
@@ -316,7 +344,9 @@ void runAndCheck(int32_t calibType, const std::string& name, std::size_t minCame
   const Resources resources = resourcesFor(workspace);
   Progress progress;
   const auto start = std::chrono::steady_clock::now();
-  const CalibrationOutput out = calibrate(captures, {}, pipelineSettings(calibType), resources, {},
+  CalibrationSettings settings = pipelineSettings(calibType);
+  settings.doUncertainties = options.askUncertainties;
+  const CalibrationOutput out = calibrate(captures, {}, settings, resources, {},
                                           std::nullopt, progress.callback(), [] { return false; });
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   progress.dump(workspace.path / "run.log");
@@ -359,14 +389,25 @@ void runAndCheck(int32_t calibType, const std::string& name, std::size_t minCame
     EXPECT_GT(tracks.size(), output->tracks.size() / 2);
   }
 
-  // No tie-point callback, no control points and no uncertainties asked for: none come back, and
-  // with the cameras fitted to the GPS positions no bias remains.
+  // No tie-point callback and no control points: none come back, and with the cameras fitted to
+  // the GPS positions no bias remains.
   EXPECT_TRUE(output->itps.empty());
   EXPECT_TRUE(output->controlPoints.empty());
-  EXPECT_TRUE(output->uncertainties.empty());
   EXPECT_EQ(output->globalBias, kIdentityGlobalBias);
   checkControlPointProjections(*output);
-  checkUncertainties(results, options.boundPositionDeviations);
+  const UncertaintyFigures recomputed = checkUncertainties(results, captures, settings, resources);
+  // Uncertainties come back only when asked for; the run's own agree with those of its work files.
+  if (!options.askUncertainties) {
+    EXPECT_TRUE(output->uncertainties.empty());
+  } else {
+    EXPECT_FALSE(output->uncertainties.empty());
+    const UncertaintyFigures returned = checkUncertaintyRecord(output->uncertainties, output->cameras.size());
+    for (int a = 0; a < 3; ++a)
+      EXPECT_NEAR(returned.largestPosition[a], recomputed.largestPosition[a], 0.2 * recomputed.largestPosition[a]) << a;
+    EXPECT_NEAR(returned.focal, recomputed.focal, 0.2 * recomputed.focal);
+    std::cout << "Returned uncertainties: largest position deviations " << returned.largestPosition.transpose()
+              << " m, focal length deviation " << returned.focal << " px\n";
+  }
 
   // Six phases asked for, each reaching 100.
   EXPECT_EQ(progress.asked, (std::vector<int32_t>{0, 1, 2, 4, 5, 6}));
@@ -384,10 +425,10 @@ TEST(CalibrationEndToEnd, BrightonBeachStandard) { runAndCheck(0, "calibrate_sta
 // needs the recorded orientations (without them it refuses with "No orientation for image ..."
 // for each photo). Its final camera filter takes the middle flight line (DJI_0024-0029, 4 to 18
 // tracks each after the final bundle) out of the calibration, and without a geotag accuracy
-// filter the photos it took out are not added again: 12 of 18 remain, and the gap of the middle
-// line leaves position deviations of tens of metres.
+// filter the photos it took out are not added again: 12 of 18 remain. This run also asks for
+// its uncertainties: the recorded orientations enter them as priors.
 TEST(CalibrationEndToEnd, BrightonBeachTrustedLocation) {
-  runAndCheck(3, "calibrate_trusted", 12, 1.0, 1.0, {.recordedOrientations = true, .boundPositionDeviations = false});
+  runAndCheck(3, "calibrate_trusted", 12, 1.0, 1.0, {.recordedOrientations = true, .askUncertainties = true});
 }
 
 TEST(CalibrationEndToEnd, TiePointCallbackErrorAndCancellation) {

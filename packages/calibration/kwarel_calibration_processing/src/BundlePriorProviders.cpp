@@ -16,8 +16,13 @@ const CameraImage* priorImage(const CameraImageVector* cameras, uint64_t index) 
   return image.isRigSecondary() ? nullptr : &image;
 }
 
-Eigen::Vector3d inverseRotationAngles(const Eigen::Vector3d& a) {
-  return Rotation(a.x(), a.y(), a.z()).transposed().angles();
+// The internal angles (those of the pose parameters) of the rotation whose photogrammetric angles
+// are given: the recorded orientation means what the placement of a trusted-location calibration
+// and the public camera records mean by it.
+Eigen::Vector3d internalAnglesOfRecorded(const Eigen::Vector3d& a) {
+  Rotation rotation;
+  rotation.setOpkAngles(a.x(), a.y(), a.z());
+  return rotation.angles();
 }
 
 }  // namespace
@@ -46,7 +51,7 @@ bool BundleExternalsPriorProvider::rotationPrior(const uint64_t& index, bundle::
   const OpkPrior& p = image->orientationPrior;
   const Eigen::Vector3d a(p.omegaRadians(), p.phiRadians(), p.kappaRadians());
   const Eigen::Vector3d s(p.omegaAccuracyRadians(), p.phiAccuracyRadians(), p.kappaAccuracyRadians());
-  const Eigen::Vector3d centre = inverseRotationAngles(a);
+  const Eigen::Vector3d centre = internalAnglesOfRecorded(a);
   // Six sigma points of equal weight around the prior angles, mapped and unwrapped against the
   // mapped centre.
   Eigen::Matrix<double, 3, 6> mapped;
@@ -54,7 +59,7 @@ bool BundleExternalsPriorProvider::rotationPrior(const uint64_t& index, bundle::
     for (int sign = 0; sign < 2; ++sign) {
       Eigen::Vector3d x = a;
       x(i) += (sign == 0 ? 1.0 : -1.0) * std::sqrt(3.0) * s(i);
-      Eigen::Vector3d y = inverseRotationAngles(x);
+      Eigen::Vector3d y = internalAnglesOfRecorded(x);
       for (int c = 0; c < 3; ++c) {
         while (y(c) - centre(c) > M_PI) y(c) -= 2.0 * M_PI;
         while (centre(c) - y(c) > M_PI) y(c) += 2.0 * M_PI;

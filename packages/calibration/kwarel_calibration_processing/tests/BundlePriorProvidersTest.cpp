@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "SceneFixtures.h"
+#include "kwarel_calibration_bundle/OrientationErrorModels.h"
 #include "kwarel_calibration_processing/BundlePriorProviders.h"
 #include "kwarel_calibration_types/Rotation.h"
 
@@ -36,26 +37,58 @@ TEST(BundleExternalsPriorProvider, PositionPriorsNeedAGeolocationAndNoRigTie) {
   EXPECT_EQ(cameras[3].orientationWeight, 0.75);
 }
 
-TEST(BundleExternalsPriorProvider, RotationPriorIsTheInverseRotationWithPropagatedAccuracy) {
-  CameraImageVector cameras;
-  cameras.images.push_back(makeImage("a", 1, 0, 0, 0));
-  cameras.images.push_back(makeImage("b", 1, 1, 0, 0));
+// The recorded angles are photogrammetric (a nadir photo is near 0, 0, kappa): the prior the bundle
+// ties a camera to is the pose the trusted-location step places it at from the same angles
+// (`setOpkAngles`), so the orientation residual of a camera so placed is zero, whatever the
+// attitude. A prior read as the plain inverse of those angles stands half a turn away for every
+// photo, the tie is taken for an outlier and its residuals swell the variance factor of the
+// uncertainties.
+TEST(BundleExternalsPriorProvider, RotationPriorIsThePoseOfTheRecordedAnglesWithPropagatedAccuracy) {
   const double deg = M_PI / 180.0;
-  cameras[0].orientationPrior = OpkPrior(5.0, -3.0, 40.0, 1, true);  // degrees
-  cameras[0].orientationPrior.omegaAccuracy = cameras[0].orientationPrior.phiAccuracy =
-      cameras[0].orientationPrior.kappaAccuracy = 0.5;
-  cameras[1].orientationPrior.valid = false;
-  BundleExternalsPriorProvider provider(cameras);
-  bundle::Measurement3 prior;
-  ASSERT_TRUE(provider.rotationPrior(0, prior));
-  const Rotation inverse = Rotation(5 * deg, -3 * deg, 40 * deg).transposed();
-  EXPECT_TRUE(prior.mean.isApprox(inverse.angles(), 1e-12));
-  // The inverse rotation's angles vary about as much as the prior's: each standard deviation
-  // close to the 0.5 degree accuracy.
-  for (int i = 0; i < 3; ++i) EXPECT_NEAR(prior.covariance(i, i), 0.5 * deg, 0.25 * deg) << i;
-  EXPECT_EQ(prior.covariance(0, 1), 0.0);
-  EXPECT_EQ(prior.weight, 1.0);
-  EXPECT_FALSE(provider.rotationPrior(1, prior));
+  struct Case { double omega, phi, kappa; };
+  for (const Case& c : {Case{0.0, 0.0, -45.0}, Case{0.0, 0.0, 140.0}, Case{5.0, -3.0, 40.0}, Case{-20.0, 12.0, -170.0}}) {
+    SCOPED_TRACE(::testing::Message() << c.omega << " " << c.phi << " " << c.kappa);
+    CameraImageVector cameras;
+    cameras.images.push_back(makeImage("a", 1, 0, 0, 0));
+    cameras.images.push_back(makeImage("b", 1, 1, 0, 0));
+    cameras[0].orientationPrior = OpkPrior(c.omega, c.phi, c.kappa, 1, true);  // degrees
+    cameras[0].orientationPrior.omegaAccuracy = cameras[0].orientationPrior.phiAccuracy =
+        cameras[0].orientationPrior.kappaAccuracy = 0.5;
+    cameras[1].orientationPrior.valid = false;
+    Rotation placed;
+    placed.setOpkAngles(c.omega * deg, c.phi * deg, c.kappa * deg);
+    cameras[0].camera->externals().setRotation(placed, true);
+
+    BundleExternalsPriorProvider provider(cameras);
+    bundle::Measurement3 prior;
+    ASSERT_TRUE(provider.rotationPrior(0, prior));
+    EXPECT_TRUE(prior.mean.isApprox(placed.angles(), 1e-12)) << prior.mean.transpose() << " / "
+                                                             << placed.angles().transpose();
+    // The public record of the placed camera gives the recorded angles back.
+    double omega = 0, phi = 0, kappa = 0;
+    placed.opkAngles(omega, phi, kappa);
+    EXPECT_NEAR(omega, c.omega * deg, 1e-9);
+    EXPECT_NEAR(phi, c.phi * deg, 1e-9);
+    EXPECT_NEAR(kappa, c.kappa * deg, 1e-9);
+
+    // The bundle's orientation residual of the placed camera, no boresight and no bias.
+    double pose[6] = {};
+    cameras[0].camera->externals().getParameters(pose, OptimExtType::All);
+    const double zeros[3] = {0.0, 0.0, 0.0};
+    const double* blocks[3] = {pose, zeros, zeros};
+    bundle::IMU::CostFunctionIMU residual;
+    residual.measurement = prior;
+    double r[3];
+    ASSERT_TRUE(residual(blocks, r));
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(r[i], 0.0, 1e-6) << i;
+
+    // The internal angles vary about as much as the recorded ones: each standard deviation close
+    // to the 0.5 degree accuracy.
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(prior.covariance(i, i), 0.5 * deg, 0.25 * deg) << i;
+    EXPECT_EQ(prior.covariance(0, 1), 0.0);
+    EXPECT_EQ(prior.weight, 1.0);
+    EXPECT_FALSE(provider.rotationPrior(1, prior));
+  }
 }
 
 TEST(BundleTrackConstraintProvider, ControlPointsAndConstraints) {

@@ -14,6 +14,7 @@
 #include "kwarel_calibration_impl/InitialProcessing.h"
 #include "kwarel_calibration_impl/PairGenerator.h"
 #include "kwarel_calibration_impl/SceneCalibration.h"
+#include "kwarel_calibration_impl/Uncertainties.h"
 #include "kwarel_calibration_processing/CalibrationBundle.h"
 #include "kwarel_calibration_processing/DepthExtractor.h"
 #include "kwarel_calibration_types/CalibrationRecords.h"
@@ -44,6 +45,10 @@ InitialProcessingResult runInitialProcessing(const InitialProcessingSettings& se
                                              const OrientationConstraintVector& orientationConstraints,
                                              const std::optional<DepthInputs>& depthInputs,
                                              const TiePointCallback& tiePointAdapter = {});
+
+// The options of the uncertainty step of a run with these settings: its threads, relative limit,
+// optimiser and the internals, externals, lever-arm and rig types it optimised.
+UncertaintyOptions makeUncertaintyOptions(const InitialProcessingSettings& settings);
 
 // Re-matching of the calibrated block and its re-optimisation; the calibrated work files are
 // written again. Throws AbortProcessing when cancelled (also when the re-matching itself stopped

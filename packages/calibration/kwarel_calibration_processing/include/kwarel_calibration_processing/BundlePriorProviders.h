@@ -23,8 +23,9 @@ class BundleExternalsPriorProvider : public bundle::IExternalsPriorProvider {
   double imuOutlierProbability() const override;
   std::optional<double> gpsCauchyScale() const override;
   std::optional<double> imuCauchyScale() const override;
-  // Images with an orientation prior that are not rig secondaries: the angles of the inverse
-  // rotation, with standard deviations propagated from the prior's accuracies (unscented).
+  // Images with an orientation prior that are not rig secondaries: the internal angles of the
+  // rotation the recorded (photogrammetric) angles give, as the camera poses hold them, with
+  // standard deviations propagated from the prior's accuracies (unscented).
   bool rotationPrior(const uint64_t& image, bundle::Measurement3& prior) const override;
   void setRotationWeight(const uint64_t& image, double weight) override;
 
