@@ -158,7 +158,10 @@ void buildFeatureIndex(Tracks& tracks, FeatureIndex& index) {
 #pragma omp parallel for schedule(dynamic, 512)
   for (int64_t i = 0; i < count; ++i) {
     auto& track = tracks[static_cast<std::size_t>(i)];
-    track.sortByImage();
+    const auto& observations = observationsOf(track);
+    if (!std::is_sorted(observations.begin(), observations.end(),
+                        [](const auto& a, const auto& b) { return a.imageIndex < b.imageIndex; }))
+      track.sortByImage();
     runningIndexOf(track) = static_cast<int32_t>(i);
     std::size_t withFeature = 0;
     for (const auto& o : observationsOf(track)) withFeature += o.featureId >= 0;
