@@ -216,8 +216,11 @@ CameraImageVector makeCameraImageVector(const std::vector<Capture>& captures,
                          horizontal, vertical, prior, capture.time, true);
       camera.status = Enabled;
       CameraExternals& externals = camera.camera->externals();
-      externals.setRotation(
-          transposedRotation(Eigen::Vector3d(prior.omegaRadians(), prior.phiRadians(), prior.kappaRadians())), true);
+      // The pose the recorded (photogrammetric) angles mean, the one the bundle's orientation
+      // prior ties the camera to.
+      Rotation initial;
+      initial.setOpkAngles(prior.omegaRadians(), prior.phiRadians(), prior.kappaRadians());
+      externals.setRotation(initial, true);
       if (capture.position) {
         const Eigen::Vector3d& p = capture.position->coordinates;
         camera.setGeolocation(p.x(), p.y(), p.z());

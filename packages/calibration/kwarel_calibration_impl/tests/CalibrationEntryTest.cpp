@@ -15,6 +15,7 @@
 #include "kwarel_calibration_impl/InputConversion.h"
 #include "kwarel_calibration_impl/InputValidation.h"
 #include "kwarel_calibration_impl/PhaseCallbacks.h"
+#include "kwarel_calibration_processing/BundlePriorProviders.h"
 #include "kwarel_calibration_types/PerspectiveCamera.h"
 
 using namespace kwarel;
@@ -391,7 +392,7 @@ TEST(CalibrationEntryInputs, CanonicalOrderAndConversion) {
 
   const std::map<uint64_t, RigSecondaryProcType> rigTypes{{4, RigSecondaryProcType::optRotRel},
                                                           {9, RigSecondaryProcType::optRotRel}};
-  const CameraImageVector cameras = makeCameraImageVector(captures, rigTypes);
+  CameraImageVector cameras = makeCameraImageVector(captures, rigTypes);
   ASSERT_EQ(cameras.size(), 4u);
   ASSERT_EQ(cameras.rigs.size(), 1u);
   EXPECT_EQ(cameras.rigs[0].name, "9");
@@ -412,15 +413,21 @@ TEST(CalibrationEntryInputs, CanonicalOrderAndConversion) {
   EXPECT_FALSE(cameras[3].hasGeolocation());
   EXPECT_EQ(cameras[3].geolocationAccuracy.x(), 5.0);
   EXPECT_EQ(cameras[2].geolocation.x(), 30.0);
-  // Angles wrapped once into [-pi, pi]; the initial rotation is the prior's, transposed.
+  // Angles wrapped once into [-pi, pi]; the initial rotation is the pose the recorded angles
+  // mean: the public record gives them back, and the bundle's orientation prior is that pose.
   const OpkPrior& prior = cameras[2].orientationPrior;
   EXPECT_TRUE(prior.valid);
   EXPECT_NEAR(prior.omegaRadians(), 4.0 - 2 * M_PI, 1e-12);
   EXPECT_NEAR(prior.kappaRadians(), 2 * M_PI - 4.0, 1e-12);
   EXPECT_NEAR(prior.phiAccuracyRadians(), 0.2, 1e-12);
-  Rotation expected;
-  expected.setInverseAngles(prior.omegaRadians(), prior.phiRadians(), prior.kappaRadians());
-  EXPECT_TRUE(cameras[2].camera->externals().rotation().matrix().isApprox(expected.matrix(), 1e-12));
+  double omega = 0, phi = 0, kappa = 0;
+  cameras[2].camera->externals().rotation().opkAngles(omega, phi, kappa);
+  EXPECT_NEAR(omega, prior.omegaRadians(), 1e-9);
+  EXPECT_NEAR(phi, prior.phiRadians(), 1e-9);
+  EXPECT_NEAR(kappa, prior.kappaRadians(), 1e-9);
+  bundle::Measurement3 tie;
+  ASSERT_TRUE(BundleExternalsPriorProvider(cameras).rotationPrior(2, tie));
+  EXPECT_TRUE(tie.mean.isApprox(cameras[2].camera->externals().rotation().angles(), 1e-9));
   EXPECT_FALSE(cameras[3].orientationPrior.valid);
   EXPECT_EQ(cameras[2].camera->imageId(), 103u);
   for (const CameraImage& image : cameras.images) EXPECT_EQ(image.status, Enabled);
