@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <mutex>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,9 +18,16 @@ namespace {
 struct Lines {
   std::vector<std::string> info, detail;
   LoggerCallbacks logger;
+  std::mutex mutex;
   Lines() {
-    logger.info = [this](const std::string& t) { info.push_back(t); };
-    logger.detail = [this](const std::string& t) { detail.push_back(t); };
+    logger.info = [this](const std::string& t) {
+      std::lock_guard lock(mutex);  // lines come from worker threads too
+      info.push_back(t);
+    };
+    logger.detail = [this](const std::string& t) {
+      std::lock_guard lock(mutex);  // lines come from worker threads too
+      detail.push_back(t);
+    };
   }
 };
 

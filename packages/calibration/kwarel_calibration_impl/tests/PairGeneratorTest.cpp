@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@ struct Block {
   PointTrackControlVector controls;
   LoggerCallbacks logger;
   std::vector<std::string> info, debug;
+  std::mutex linesMutex;
 
   explicit Block(std::size_t n, double spacing = 10.0) {
     for (std::size_t i = 0; i < n; ++i) {
@@ -36,8 +38,15 @@ struct Block {
       if (spacing > 0) images[i].setGeolocation(500000.0 + spacing * static_cast<double>(i), 4000000.0, 100.0);
       heights[i] = 0.0;
     }
-    logger.info = [this](const std::string& t) { info.push_back(t); };
-    logger.debug = [this](const std::string& t) { debug.push_back(t); };
+    // The generator logs from its worker threads too.
+    logger.info = [this](const std::string& t) {
+      std::lock_guard lock(linesMutex);
+      info.push_back(t);
+    };
+    logger.debug = [this](const std::string& t) {
+      std::lock_guard lock(linesMutex);
+      debug.push_back(t);
+    };
   }
   PairGenerator generator(PairGenerator::Settings settings) {
     return PairGenerator(settings, heights, images, tracks, controls, [] { return false; }, &logger);

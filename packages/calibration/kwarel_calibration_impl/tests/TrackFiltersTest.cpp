@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <mutex>
 #include <omp.h>
 
 #include "SyntheticBlock.h"
@@ -12,9 +14,16 @@ namespace {
 struct Lines {
   std::vector<std::string> info, warning;
   LoggerCallbacks logger;
+  std::mutex mutex;
   Lines() {
-    logger.info = [this](const std::string& t) { info.push_back(t); };
-    logger.warning = [this](const std::string& t) { warning.push_back(t); };
+    logger.info = [this](const std::string& t) {
+      std::lock_guard lock(mutex);  // lines come from worker threads too
+      info.push_back(t);
+    };
+    logger.warning = [this](const std::string& t) {
+      std::lock_guard lock(mutex);  // lines come from worker threads too
+      warning.push_back(t);
+    };
   }
 };
 
