@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <mutex>
-
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "LogLines.h"
 #include "SyntheticBlock.h"
 #include "kwarel_calibration_impl/TrackExtension.h"
 #include "kwarel_calibration_impl/TrackFilters.h"
@@ -15,21 +14,7 @@ using namespace kwarel::calibration;
 
 namespace {
 
-struct Lines {
-  std::vector<std::string> info, detail;
-  LoggerCallbacks logger;
-  std::mutex mutex;
-  Lines() {
-    logger.info = [this](const std::string& t) {
-      std::lock_guard lock(mutex);  // lines come from worker threads too
-      info.push_back(t);
-    };
-    logger.detail = [this](const std::string& t) {
-      std::lock_guard lock(mutex);  // lines come from worker threads too
-      detail.push_back(t);
-    };
-  }
-};
+using Lines = testlog::LogLines;
 
 struct Scene {
   synthetic::Block block = synthetic::makeBlock(4, 1, 0);

@@ -13,12 +13,13 @@
 namespace kwarel::calibration::testlog {
 
 struct LogLines {
-  std::vector<std::string> debug, info, warning, error, status;
+  std::vector<std::string> debug, detail, info, warning, error, status;
   LoggerCallbacks logger;
   std::mutex mutex;
 
   LogLines() {
     logger.debug = sink(debug);
+    logger.detail = sink(detail);
     logger.info = sink(info);
     logger.warning = sink(warning);
     logger.error = sink(error);

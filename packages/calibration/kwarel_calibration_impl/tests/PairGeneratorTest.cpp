@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
-#include <mutex>
 #include <string>
 #include <vector>
 
 #include "BrightonPhotos.h"
+#include "LogLines.h"
 #include "PhotoPositions.h"
 #include "kwarel_calibration_impl/PairGenerator.h"
 #include "kwarel_calibration_types/PerspectiveCamera.h"
@@ -24,9 +24,10 @@ struct Block {
   HeightMap heights;
   PointTrackVector tracks;
   PointTrackControlVector controls;
-  LoggerCallbacks logger;
-  std::vector<std::string> info, debug;
-  std::mutex linesMutex;
+  testlog::LogLines lines;  // the generator logs from its worker threads too
+  LoggerCallbacks& logger = lines.logger;
+  std::vector<std::string>& info = lines.info;
+  std::vector<std::string>& debug = lines.debug;
 
   explicit Block(std::size_t n, double spacing = 10.0) {
     for (std::size_t i = 0; i < n; ++i) {
@@ -38,15 +39,6 @@ struct Block {
       if (spacing > 0) images[i].setGeolocation(500000.0 + spacing * static_cast<double>(i), 4000000.0, 100.0);
       heights[i] = 0.0;
     }
-    // The generator logs from its worker threads too.
-    logger.info = [this](const std::string& t) {
-      std::lock_guard lock(linesMutex);
-      info.push_back(t);
-    };
-    logger.debug = [this](const std::string& t) {
-      std::lock_guard lock(linesMutex);
-      debug.push_back(t);
-    };
   }
   PairGenerator generator(PairGenerator::Settings settings) {
     return PairGenerator(settings, heights, images, tracks, controls, [] { return false; }, &logger);

@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
-
-#include <mutex>
 #include <omp.h>
 
+#include "LogLines.h"
 #include "SyntheticBlock.h"
 #include "kwarel_calibration_impl/TrackFilters.h"
 
@@ -11,21 +10,7 @@ using namespace kwarel::calibration;
 
 namespace {
 
-struct Lines {
-  std::vector<std::string> info, warning;
-  LoggerCallbacks logger;
-  std::mutex mutex;
-  Lines() {
-    logger.info = [this](const std::string& t) {
-      std::lock_guard lock(mutex);  // lines come from worker threads too
-      info.push_back(t);
-    };
-    logger.warning = [this](const std::string& t) {
-      std::lock_guard lock(mutex);  // lines come from worker threads too
-      warning.push_back(t);
-    };
-  }
-};
+using Lines = testlog::LogLines;
 
 synthetic::Block calibratedBlock() {
   synthetic::Block block = synthetic::makeBlock(3, 1, 0);
