@@ -6,6 +6,7 @@
 #include "geometryio/GeometryExtFunctions.h"
 #include "kwproject/helpers/GeometryAttributes.h"
 #include "qtgenerics/services/BackgroundService.h"
+#include "utils/KeptPerThread.h"
 #include "utils/Log.h"
 
 #include <boost/geometry.hpp>
@@ -55,9 +56,13 @@ GeometryType toGeometryType(corv::geometry::GeometryKind kind)
 }
 
 namespace {
+using UtmProjections = std::map<int, std::unique_ptr<corv::coordinates::ProjectedCoordinates>>;
+UtmProjections* makeUtmProjections() { return new UtmProjections(); }
+
 // The UTM projection of a vertex, kept per thread for each cell of 3 degrees of longitude by 8 of
 // latitude (the zone is constant inside such a cell, its exceptions included): building one
-// costs far more than projecting a ring.
+// costs far more than projecting a ring. The projections live as long as the process (see
+// keptPerThread): OGR's transformations cannot be destroyed after its teardown at exit.
 const corv::coordinates::ProjectedCoordinates* cachedUtmProjection(const corv::coordinates::LatLng& vertex)
 {
     if (!std::isfinite(vertex.latitude) || !std::isfinite(vertex.longitude) || std::abs(vertex.latitude) > 84.0)
@@ -65,7 +70,7 @@ const corv::coordinates::ProjectedCoordinates* cachedUtmProjection(const corv::c
     const auto column = static_cast<int>(std::floor((vertex.longitude + 180.0) / 3.0));
     const auto row = static_cast<int>(std::floor((vertex.latitude + 80.0) / 8.0));
     const int key = (column * 64 + row) * 2 + (vertex.latitude >= 0 ? 1 : 0);
-    thread_local std::map<int, std::unique_ptr<corv::coordinates::ProjectedCoordinates>> cache;
+    UtmProjections& cache = *corv::utils::keptPerThread<UtmProjections, makeUtmProjections>();
     auto it = cache.find(key);
     if (it == cache.end()) {
         std::unique_ptr<corv::coordinates::ProjectedCoordinates> projection;

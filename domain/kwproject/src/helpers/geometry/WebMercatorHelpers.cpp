@@ -1,5 +1,6 @@
 #include "kwproject/helpers/geometry/WebMercatorHelpers.h"
 
+#include "utils/KeptPerThread.h"
 #include "utils/Log.h"
 
 #include <boost/geometry.hpp>
@@ -8,7 +9,6 @@
 #include <QtDebug>
 
 #include <iostream>
-#include <memory>
 
 namespace bg = boost::geometry;
 using corv::coordinates::LatLng;
@@ -16,28 +16,27 @@ using corv::coordinates::LatLng;
 namespace core::helpers {
 
 namespace {
-struct TransformDeleter {
-    void operator()(OGRCoordinateTransformation* transform) const { OGRCoordinateTransformation::DestroyCT(transform); }
-};
-using Transform = std::unique_ptr<OGRCoordinateTransformation, TransformDeleter>;
-
-Transform makeTransform(bool toMercator)
+OGRCoordinateTransformation* makeTransform(bool toMercator)
 {
     OGRSpatialReference wgs84, mercator;
     wgs84.SetWellKnownGeogCS("WGS84");
     mercator.importFromEPSG(3857);
     wgs84.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
     mercator.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
-    return Transform(toMercator ? OGRCreateCoordinateTransformation(&wgs84, &mercator)
-                                : OGRCreateCoordinateTransformation(&mercator, &wgs84));
+    return toMercator ? OGRCreateCoordinateTransformation(&wgs84, &mercator)
+                      : OGRCreateCoordinateTransformation(&mercator, &wgs84);
 }
 
-// One transformation per thread and direction: building it costs far more than a point.
+OGRCoordinateTransformation* makeForward() { return makeTransform(true); }
+OGRCoordinateTransformation* makeBackward() { return makeTransform(false); }
+
+// One transformation per thread and direction: building it costs far more than a point. They are
+// kept for the life of the process (see keptPerThread): destroying one after OGR's teardown at
+// exit crashes.
 OGRCoordinateTransformation* transformation(bool toMercator)
 {
-    thread_local Transform forward = makeTransform(true);
-    thread_local Transform backward = makeTransform(false);
-    return toMercator ? forward.get() : backward.get();
+    return toMercator ? corv::utils::keptPerThread<OGRCoordinateTransformation, makeForward>()
+                      : corv::utils::keptPerThread<OGRCoordinateTransformation, makeBackward>();
 }
 
 BoostPolygon::ring_type closedRing(const WebMercatorRing& ring)
