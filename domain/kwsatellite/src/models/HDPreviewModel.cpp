@@ -164,7 +164,7 @@ void HDPreviewModel::selectDefaultDate()
 
 void HDPreviewModel::preview(WorkflowTask& task, QDateTime start, QDateTime end)
 {
-    runInModelThread(task, [this, start, end](WorkflowTask& running) { preview(running, start, end, 1.0f); });
+    preview(task, start, end, 1.0f);
 }
 
 void HDPreviewModel::preview(WorkflowTask& task, QDateTime start, QDateTime end, float weight)

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 namespace kwsatellite::models {
 
@@ -42,6 +43,12 @@ std::function<QDateTime()>& clock()
 
 } // namespace
 
+struct PreviewModel::Presence {
+    explicit Presence(PreviewModel* m) : model(m) {}
+    std::mutex mutex;
+    PreviewModel* model; // null once the model is being destroyed
+};
+
 void PreviewModel::setClockForTesting(std::function<QDateTime()> function)
 {
     clock() = std::move(function);
@@ -61,7 +68,8 @@ PreviewModel::PreviewModel(std::shared_ptr<services::SatelliteDataManager> dataM
       m_previewImage(new entities::SatellitePreviewImage(std::move(imageManager), this)),
       m_boundary(std::move(boundaries.boundary)),
       m_bufferedBoundary(std::move(boundaries.bufferedBoundary)),
-      m_convexHullBoundary(std::move(boundaries.convexHullBoundary))
+      m_convexHullBoundary(std::move(boundaries.convexHullBoundary)),
+      m_presence(std::make_shared<Presence>(this))
 {
     const auto emitLayerCount = [this] { emit numberOfLayersChanged(static_cast<int>(m_selectedItems.size())); };
     connect(this, &PreviewModel::selectedDatesChanged, this, &PreviewModel::estimateSelectedItems);
@@ -77,6 +85,10 @@ PreviewModel::PreviewModel(std::shared_ptr<services::SatelliteDataManager> dataM
 
 PreviewModel::~PreviewModel()
 {
+    {
+        std::lock_guard lock(m_presence->mutex);
+        m_presence->model = nullptr;
+    }
     // A running search task may wait for this thread (the data manager hands work to the model's
     // thread): the workflows go only after this object, whose pending calls are then dropped,
     // which releases the task.
@@ -156,8 +168,25 @@ void PreviewModel::searchData(const QDateTime& start, const QDateTime& end)
     auto workflow = m_workflows->createWorkflow(settings, this, [this](const WorkflowReport& report) {
         onSearchFinished(statusFromWorkflowResult(report.result()));
     });
-    workflow->addTask(WorkflowTaskOptions{0.0f, true, true},
-                      [this, start, end](WorkflowTask& task) { preview(task, start, end); });
+    // The task body, on a pool thread, only hands the search to the model's thread and never
+    // waits for it: the model can go while a search runs (the search is then dropped and the
+    // task ends with the cancellation that follows). It never touches the model itself, which
+    // may be being destroyed meanwhile, beyond posting to it while the presence says it exists.
+    workflow->addTask(WorkflowTaskOptions{0.0f, true, true}, [presence = m_presence, start, end](WorkflowTask& task) {
+        kwsatellite::helpers::finishWhenCanceled(task);
+        QPointer<WorkflowTask> guard(&task);
+        std::lock_guard lock(presence->mutex);
+        PreviewModel* model = presence->model;
+        if (!model)
+            return;
+        QMetaObject::invokeMethod(
+            model,
+            [model, guard, start, end] {
+                if (guard && !guard->isFinished())
+                    model->preview(*guard, start, end);
+            },
+            Qt::QueuedConnection);
+    });
     workflow->start();
 }
 
@@ -330,20 +359,6 @@ QJsonObject PreviewModel::searchArea(bool useConvexHull) const
     if (record.parts.empty())
         return {};
     return ::helpers::geometry::toGeoJson({record}, QString());
-}
-
-void PreviewModel::runInModelThread(WorkflowTask& task, std::function<void(WorkflowTask&)> step)
-{
-    kwsatellite::helpers::finishWhenCanceled(task);
-    QPointer<WorkflowTask> guard(&task);
-    QMetaObject::invokeMethod(
-        this,
-        [guard, step = std::move(step)] {
-            if (!guard || guard->isFinished())
-                return;
-            step(*guard);
-        },
-        Qt::QueuedConnection);
 }
 
 std::optional<SearchRequest> PreviewModel::beginSearch(WorkflowTask& task, const QDateTime& start,

@@ -190,7 +190,7 @@ void SDPreviewModel::selectDefaultDate()
 
 void SDPreviewModel::preview(WorkflowTask& task, QDateTime start, QDateTime end)
 {
-    runInModelThread(task, [this, start, end](WorkflowTask& running) { search(running, start, end); });
+    search(task, start, end);
 }
 
 void SDPreviewModel::search(WorkflowTask& task, const QDateTime& start, const QDateTime& end)

@@ -152,6 +152,7 @@ protected:
     virtual void updateCanMoveLeft() = 0;
     virtual void selectDefaultDate() = 0;
     virtual void restorePreviousWindow() = 0;
+    // Starts the search of a window for a search task; called in the model's thread.
     virtual void preview(WorkflowTask& task, QDateTime start, QDateTime end) = 0;
     virtual void updateOverlayImageLabel(double ndvi, int cloudCoverage) = 0;
 
@@ -165,10 +166,6 @@ protected:
     // The geometry searched: the buffered boundary's when there is one (whatever the buffer
     // choice), else, when asked, the convex hull's, else the boundary's; empty without geometry.
     QJsonObject searchArea(bool useConvexHull) const;
-    // Runs a step of a search task in the model's thread, after the task body returned: the
-    // body never waits for this thread, so the model can go while a search runs (the step is
-    // then dropped and the task ends with the cancellation that follows).
-    void runInModelThread(WorkflowTask& task, std::function<void(WorkflowTask&)> step);
     // The search request of a window, or nothing (logged with the prefix, the task finished with
     // failure) when the task is over or the model has no boundary or no geometry to search.
     std::optional<api::SearchRequest> beginSearch(WorkflowTask& task, const QDateTime& start, const QDateTime& end,
@@ -199,6 +196,9 @@ protected:
     QDateTime m_overlayDate;
 
 private:
+    // Whether the model still exists, for search tasks on other threads.
+    struct Presence;
+
     void onSearchFinished(api::SatelliteStatus status);
     void updateGsdBounds();
     void updateGsdRange();
@@ -213,6 +213,7 @@ private:
     QString m_previewGsdRange;
     // Serial of the newest estimate request: an older reply never sets the cost.
     quint64 m_estimateSerial = 0;
+    std::shared_ptr<Presence> m_presence;
 };
 
 } // namespace kwsatellite::models
