@@ -53,6 +53,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QThreadPool>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -110,6 +111,15 @@ protected:
         ASSERT_TRUE(fixture->registered);
         dsm = addLayer(dsmPath, "EX_DSM1", application::ImageLayerType::DSM);
         ASSERT_NE(dsm, nullptr);
+        // The project's snapshot builds the orthophoto's overviews in the background, under the
+        // one progress bar: an export started meanwhile would share it (a cancel given before the
+        // build starts would be reset by it).
+        ASSERT_TRUE(QTest::qWaitFor(
+            [this] {
+                const auto image = fixture->project->imageManager()->geoTiffImage(fixture->layer->id());
+                return image && image->hasOverviews();
+            },
+            120000));
         ProgressService::instance()->startProgress(0);
     }
 
