@@ -112,8 +112,9 @@ TEST_F(ShareControllerTest, ListsRefuseASecondCoordinateSystem)
         << controller->projectName().toStdString();
 
     // The chosen orthomosaic (212 x 212 pixels) is shown as the smallest size, 1 MiB.
-    ASSERT_TRUE(sharetest::waitUntil([&] { return controller->backend()->sizeEstimator()->isReady(); }));
-    QCoreApplication::processEvents();
+    // The estimator says it is ready from its measuring thread: the size follows in this one.
+    ASSERT_TRUE(sharetest::waitUntil(
+        [&] { return controller->backend()->sizeEstimator()->isReady() && controller->estimatedFileSize() > 0; }));
     EXPECT_EQ(controller->estimatedFileSize(), 1048576);
 
     // A surface model in another coordinate system is refused; the lists follow "None".

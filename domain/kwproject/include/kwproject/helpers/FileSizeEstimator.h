@@ -45,7 +45,7 @@ private:
     QHash<QUuid, double> ratios;
     QFutureSynchronizer<void> measurements;
     std::weak_ptr<Project> project;
-    bool ready = false;
+    std::atomic_bool ready{false}; // set from the measuring threads
     std::atomic_bool stopping{false};
     mutable QMutex mutex;
 };
