@@ -74,9 +74,7 @@ bool refinedWith(const ImageMarkSet& a, const ImageMark& mark, const CameraImage
 }
 
 void takeRefined(ImageMarkSet& a, RefinedItp& trial) {
-  std::size_t k = 0;
-  for (ImageMark& mark : trial.marks) mark.inlier = trial.track.observations[k++].reprojectionWeight;
-  trial.marks.position = trial.track.position;
+  takePointAndWeights(trial.marks, trial.track);
   trial.marks.score = trial.track.error;
   a = std::move(trial.marks);
 }

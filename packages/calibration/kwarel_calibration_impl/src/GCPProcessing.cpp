@@ -122,9 +122,7 @@ void triangulateItps(const CameraImageVector& cameras, IntersectionTrackVector& 
       logger.log(20, "ITP <" + itp.name + "> no valid p3");
       continue;
     }
-    itp.position = track.position;
-    std::size_t k = 0;
-    for (ImageMark& mark : itp) mark.inlier = track.observations[k++].reprojectionWeight;
+    takePointAndWeights(itp, track);
     itp.setValid(1);
     logger.log(20, logLine("ITP <", itp.name, "> err reproj ", std::sqrt(std::max(track.error, 0.0))));
     logger.log(10, logLine("ITP <", itp.name, "> 3d ", itp.position));

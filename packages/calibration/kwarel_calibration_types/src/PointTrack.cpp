@@ -249,4 +249,10 @@ PointTrack marksAsTrack(const ImageMarkSet& itp) {
   return track;
 }
 
+void takePointAndWeights(ImageMarkSet& itp, const PointTrack& track) {
+  itp.position = track.position;
+  std::size_t k = 0;
+  for (ImageMark& mark : itp) mark.inlier = track.observations[k++].reprojectionWeight;
+}
+
 }  // namespace kwarel::calibration

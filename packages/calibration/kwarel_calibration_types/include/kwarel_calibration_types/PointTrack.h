@@ -123,5 +123,7 @@ class PointTrackControl : public PointTrack {
 
 // The tie point as a track of its marks (pixel, ray, scale, image, feature, weight) at its position.
 PointTrack marksAsTrack(const ImageMarkSet& itp);
+// Back from such a track, its observations in the order of the marks: the point and the weights.
+void takePointAndWeights(ImageMarkSet& itp, const PointTrack& track);
 
 }  // namespace kwarel::calibration
