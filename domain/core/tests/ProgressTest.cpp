@@ -250,3 +250,61 @@ TEST(ProgressService, UpdatersDriveTheBarAndHearCancel)
     service->stopProgress();
     drain();
 }
+
+// Work on another thread waits at its progress reports while the user is asked whether to stop:
+// "No" lets it go on, "Yes" lets it go with the cancel already set, and its own stop condition
+// (a worker being destroyed) ends the wait too. The GUI thread never waits.
+TEST(ProgressService, WorkWaitsWhileTheCancelQuestionIsOpen)
+{
+    NotificationWindowBackend window;
+    Bar bar;
+    ProgressService* service = ProgressService::instance();
+    bar.backend.startProgress(true, true);
+
+    struct Answer {
+        notification::Option option;
+        bool stopByItself;
+        bool cancelledAfter;
+    };
+    for (const Answer& answer : {Answer{notification::NO, false, false}, Answer{notification::YES, false, true},
+                                 Answer{notification::NO, true, false}}) {
+        bar.backend.startProgress(true, true);
+        service->startProgress(3);
+        drain();
+        bar.backend.askCancelProgress();
+        ASSERT_TRUE(window.visible());
+        ASSERT_TRUE(service->isCancelAsked());
+        service->waitWhileCancelAsked({}); // on the GUI thread: returns at once
+
+        std::atomic<bool> stop{false};
+        std::atomic<bool> released{false};
+        std::atomic<bool> cancelledWhenReleased{false};
+        QThread* worker = QThread::create([&] {
+            service->waitWhileCancelAsked([&] { return stop.load(); });
+            cancelledWhenReleased = service->isCancelled();
+            released = true;
+        });
+        worker->start();
+        QElapsedTimer held;
+        held.start();
+        while (held.elapsed() < 300)
+            QCoreApplication::processEvents();
+        EXPECT_FALSE(released.load()) << "the work goes on behind the question";
+
+        if (answer.stopByItself)
+            stop = true;
+        else
+            window.clicked(answer.option);
+        EXPECT_TRUE(worker->wait(3000));
+        delete worker;
+        EXPECT_TRUE(released.load());
+        if (!answer.stopByItself)
+            EXPECT_EQ(cancelledWhenReleased.load(), answer.cancelledAfter);
+        if (answer.stopByItself) {
+            window.clicked(notification::NO);
+            drain();
+        }
+        EXPECT_FALSE(service->isCancelAsked());
+    }
+    bar.backend.stopProgress();
+}

@@ -256,9 +256,10 @@ void ProcessImagesBackend::updateItemGeometry(const import::WorkerItem& item)
 
 void ProcessImagesBackend::setBusyStateController(BusyStateController* controller) { m_busyStateController = controller; }
 
-ScanImagesBackend* ProcessImagesBackend::recreateScanImagesBackend(QObject* parent, const QString& cameraParametersFile)
+ScanImagesBackend* ProcessImagesBackend::recreateScanImagesBackend(QObject* parent, const QString& cameraParametersFile,
+                                                                   MapService* mapService)
 {
-    auto* scan = new ScanImagesBackend(cameraParametersFile, m_settings.release(), false, parent);
+    auto* scan = new ScanImagesBackend(cameraParametersFile, m_settings.release(), false, parent, mapService);
     scan->addFilesOrFolder(m_images);
     return scan;
 }

@@ -222,7 +222,8 @@ void ProcessingService::onProcessingImagesFinished(ProcessImagesBackend::Result 
         // A cancelled run goes back to the scan of the same images, with the same settings.
         const bool rescan = result == ProcessImagesBackend::Result::CANCELLED && m_processing && !m_headless;
         if (rescan)
-            setScanImagesBackend(m_processing->recreateScanImagesBackend(this, ApplicationPaths::cameraParametersFile()));
+            setScanImagesBackend(m_processing->recreateScanImagesBackend(this, ApplicationPaths::cameraParametersFile(),
+                                                                         m_project ? m_project->mapService() : nullptr));
         setProcessImagesBackend(nullptr);
         if (rescan)
             setProjectState(application::ProjectState::SCAN_IMAGES_SUMMARY);

@@ -12,6 +12,9 @@
 #include "kwproject/entities/Project.h"
 #include "kwproject/models/BoundaryLayer.h"
 #include "kwproject/models/LayersListModel.h"
+#include "kwmap/MapService.h"
+
+#include <QGeoRectangle>
 
 #include <QDir>
 #include <QFile>
@@ -84,11 +87,21 @@ TEST(ProcessingService, CancelledRunBlocksWhileGoingAndReturnsToANewScan)
     auto project = Project::createEmptyProject(QUuid::createUuid(), "Service", dependencies);
     project->finishLoading(application::ProjectState::DEFAULT);
     auto* service = new ProcessingService(project.get());
+    // A map view that answers every viewport request, and the moves the captures ask of it.
+    MapService* maps = project->mapService();
+    ASSERT_NE(maps, nullptr);
+    QObject::connect(maps, &MapService::requestViewport, maps, [maps](application::MapPosition map) {
+        emit maps->sendViewport(map, QGeoRectangle(QGeoCoordinate(60, -20), QGeoCoordinate(20, 40)), QSize(1280, 720),
+                                QGeoCoordinate(40, 10), 4.0);
+    });
+    QSignalSpy moves(maps, &MapService::requestMoveMap);
 
     ScanImagesBackend* scan = service->createScanImagesBackend();
     QSignalSpy scanned(scan, &ScanImagesBackend::scanningImagesCompleted);
     scan->addFilesOrFolder({QUrl::fromLocalFile(images.path())});
     ASSERT_TRUE(scanned.wait(5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return moves.count() >= 1; }, 5000)) << "the map goes to the captures";
+    moves.clear();
     scan->processingSettings()->setWorkFlowType(ProcessingSettings::WorkFlowType::ACCURATE);
     QSignalSpy stopped(service, &ProcessingService::processingStopped);
     service->startProcessing(false);
@@ -109,6 +122,12 @@ TEST(ProcessingService, CancelledRunBlocksWhileGoingAndReturnsToANewScan)
     ASSERT_NE(rescan->processingSettings(), nullptr);
     EXPECT_EQ(rescan->processingSettings()->workFlowType(), ProcessingSettings::WorkFlowType::ACCURATE);
     EXPECT_TRUE(QTest::qWaitFor([&] { return record->addedCount.load() == 4; }, 5000)) << "the same images again";
+    // The new scan shows its captures where the map is: it goes back to them, not left wherever
+    // the run's layer had put it (where all the circles drew as one).
+    ASSERT_TRUE(QTest::qWaitFor([&] { return moves.count() >= 1; }, 5000)) << "the map goes back to the captures";
+    const QGeoRectangle region = moves.last().at(1).value<QGeoRectangle>();
+    EXPECT_TRUE(region.contains(QGeoCoordinate(45.0, 8.0)));
+    EXPECT_LT(region.width(), 1.0);
     import::setPipelineFactory({});
 }
 

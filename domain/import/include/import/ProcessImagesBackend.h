@@ -25,6 +25,7 @@ class BusyStateHandle;
 class ImageLayer;
 class ImageManager;
 class ScanImagesBackend;
+class MapService;
 
 // One processing run: takes over the scan's pipeline and settings, prepares the placeholder and
 // surface-model layers, runs the worker and turns its outputs into layers with overviews, or
@@ -62,8 +63,10 @@ public:
                                                          QObject* parent = nullptr);
     // A run from a scan marks the application busy and blocked through this controller.
     void setBusyStateController(BusyStateController* controller);
-    // After a cancelled run: a new scan of the same images with the run's settings.
-    ScanImagesBackend* recreateScanImagesBackend(QObject* parent, const QString& cameraParametersFile);
+    // After a cancelled run: a new scan of the same images with the run's settings, shown on
+    // (and moving) the given map like the first scan.
+    ScanImagesBackend* recreateScanImagesBackend(QObject* parent, const QString& cameraParametersFile,
+                                                 MapService* mapService = nullptr);
 
     // Asks before a run when the disk looks too small for it; `callback` gets the answer (at
     // once when no question is needed). `context` ties the answer to a receiver's lifetime.
