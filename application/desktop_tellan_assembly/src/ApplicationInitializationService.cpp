@@ -1,5 +1,7 @@
 #include "ApplicationInitializationService.h"
 
+#include "qtgenerics/services/BackgroundService.h"
+
 #include "kwproject/models/AnnotationModel.h"
 #include "kwimage/ShaderTextureImageProvider.h"
 #include "kwproject/models/AnnotationModel.h"
@@ -153,8 +155,11 @@ ApplicationInitializationService::~ApplicationInitializationService()
     if (auto storage = StorageProvider::storage(); storage && storage->isOpen())
         storage->close();
     LoggingService::removeMessageHandler();
-    // Reads still running on Qt's shared pool hold GDAL datasets: they end before the drivers go.
+    // Reads still running on Qt's shared pool, and overview builds on the background service's
+    // pool, hold GDAL datasets: they end before the drivers go.
     QThreadPool::globalInstance()->waitForDone();
+    if (QThreadPool* background = qtgenerics::services::BackgroundService::instance()->threadPool())
+        background->waitForDone();
     OSRCleanup();
     kwarel::ioimage::deinitialize();
     m_crashReporter.reset();

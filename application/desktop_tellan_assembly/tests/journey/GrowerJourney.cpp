@@ -1,0 +1,182 @@
+// The program itself with one more command-line option, "test::journey": the grower's loop in
+// the real main window, driven only through mouse and key events on what the window shows.
+// The record file (TILLORA_PROBE_RECORD) gets one line per stage with its seconds, and what the
+// window showed where the test checks it; screenshots go to TILLORA_SCREENSHOT_DIR.
+#include "ApplicationInitializationService.h"
+#include "TilloraMain.h"
+
+#include "JourneyDriver.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace {
+
+using journey::JourneyDriver;
+using Step = JourneyDriver::Step;
+
+QString env(const char* name) { return QString::fromLocal8Bit(qgetenv(name)); }
+
+// Texts of the visible layer rows, "name/kind" each.
+QStringList layerRows()
+{
+    QStringList rows;
+    QQuickItem* list = JourneyDriver::visibleItem(QStringLiteral("layerList"));
+    if (!list)
+        return rows;
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+        if (item->objectName() == QLatin1String("layerRow") && item->isVisible()) {
+            rows << JourneyDriver::visibleTexts(item).replace(QLatin1Char('|'), QLatin1Char('/'));
+            return;
+        }
+        const QList<QQuickItem*> children = item->childItems();
+        for (QQuickItem* child : children)
+            walk(child);
+    };
+    walk(list);
+    return rows;
+}
+
+bool hasLayerRow(const QString& kind, const QString& name = {})
+{
+    const QStringList rows = layerRows();
+    return std::any_of(rows.begin(), rows.end(), [&](const QString& row) {
+        return row.endsWith(QLatin1Char('/') + kind) && (name.isEmpty() || row.startsWith(name + QLatin1Char('/')));
+    });
+}
+
+// The button of the window's open dialogs whose text reads `text` in any case.
+QQuickItem* dialogButton(const QString& text)
+{
+    QQuickWindow* window = JourneyDriver::window();
+    if (!window)
+        return nullptr;
+    QQuickItem* found = nullptr;
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+        if (found || !item->isVisible())
+            return;
+        if (JourneyDriver::textOf(item).compare(text, Qt::CaseInsensitive) == 0 && item->isEnabled()
+            && item->metaObject()->indexOfSignal("clicked()") >= 0)
+            found = item;
+        const QList<QQuickItem*> children = item->childItems();
+        for (QQuickItem* child : children)
+            walk(child);
+    };
+    walk(window->contentItem());
+    return found;
+}
+
+class Journey {
+public:
+    Journey()
+        : m_driver(new JourneyDriver(env("TILLORA_PROBE_RECORD"), env("TILLORA_SCREENSHOT_DIR"),
+                                     QCoreApplication::instance())),
+          m_photos(QDir::cleanPath(env("TILLORA_JOURNEY_PHOTOS")))
+    {
+    }
+
+    void build()
+    {
+        JourneyDriver& d = *m_driver;
+        d.stage(QStringLiteral("dashboard"),
+                {d.waitFor([] { return JourneyDriver::showing(QStringLiteral("dashboardPage")); },
+                           QStringLiteral("the dashboard")),
+                 // Keys go to the active window, as they do once a user clicked into it.
+                 d.act([] { JourneyDriver::window()->requestActivate(); }),
+                 d.waitFor([] { return JourneyDriver::window()->isActive(); }, QStringLiteral("the window to be active")),
+                 d.pause(500)},
+                120);
+        d.stage(QStringLiteral("new_project"),
+                {d.clickWhenReady(QStringLiteral("newProjectCard")),
+                 d.waitFor([] { return JourneyDriver::showing(QStringLiteral("importImagesPage")); },
+                           QStringLiteral("the import page of the new project")),
+                 d.pause(500)});
+        importFolder();
+        d.stage(QStringLiteral("processing_options"),
+                // The dialog is a popup: its buttons are what shows of it in the window.
+                {d.waitFor([] { return JourneyDriver::showing(QStringLiteral("processingApplyButton")); },
+                           QStringLiteral("the processing options after the scan")),
+                 d.pause(300), d.clickWhenReady(QStringLiteral("processingApplyButton")),
+                 d.waitFor([] { return !JourneyDriver::showing(QStringLiteral("processingApplyButton")); },
+                           QStringLiteral("the options dialog to close"))});
+        d.stage(QStringLiteral("processing"),
+                {d.clickUntil(QStringLiteral("startProcessingButton"),
+                              [] { return hasLayerRow(QStringLiteral("Processing…")); },
+                              QStringLiteral("the layer being processed")),
+                 d.waitFor(
+                     [] {
+                         return hasLayerRow(QStringLiteral("Orthomosaic")) && hasLayerRow(QStringLiteral("Surface model"))
+                                && !hasLayerRow(QStringLiteral("Processing…"));
+                     },
+                     QStringLiteral("the orthomosaic and surface model layers")),
+                 d.act([this] { m_driver->record(QStringLiteral("layers|") + layerRows().join(QLatin1Char(';'))); }),
+                 d.pause(1500)},
+                900);
+        d.stage(QStringLiteral("index_tgi"),
+                {d.clickWhenReady(QStringLiteral("indicesButton")),
+                 d.waitFor([] { return JourneyDriver::showing(QStringLiteral("indexGeneratorPage")); },
+                           QStringLiteral("the index generator page")),
+                 d.clickWhenReady(QStringLiteral("indexCheck_TGI")), d.pause(300),
+                 d.clickWhenReady(QStringLiteral("generateIndicesButton")),
+                 d.waitFor([] { return hasLayerRow(QStringLiteral("Index"), QStringLiteral("TGI")); },
+                           QStringLiteral("the TGI layer")),
+                 d.act([this] { m_driver->record(QStringLiteral("layers|") + layerRows().join(QLatin1Char(';'))); }),
+                 d.pause(1000)},
+                300);
+        d.start();
+    }
+
+private:
+    // The folder chosen as a user does in the folder dialog: its parent typed (Ctrl+L), the
+    // folder clicked in the list, then Open.
+    void importFolder()
+    {
+        JourneyDriver& d = *m_driver;
+        const QFileInfo folder(m_photos);
+        d.stage(QStringLiteral("import_folder"),
+                {d.clickWhenReady(QStringLiteral("importFolderButton")),
+                 d.waitFor([] { return JourneyDriver::itemWithText(QStringLiteral("Select a folder of images")) != nullptr; },
+                           QStringLiteral("the folder dialog")),
+                 d.pause(500), d.act([] { JourneyDriver::key(Qt::Key_L, Qt::ControlModifier); }), d.pause(300),
+                 d.act([] { JourneyDriver::key(Qt::Key_A, Qt::ControlModifier); }),
+                 d.act([folder] { JourneyDriver::type(folder.absolutePath()); }),
+                 d.act([] { JourneyDriver::key(Qt::Key_Return); }),
+                 [this, name = folder.fileName()] {
+                     return JourneyDriver::click(JourneyDriver::itemWithText(name));
+                 },
+                 d.pause(500),
+                 [] { return JourneyDriver::click(dialogButton(QStringLiteral("Open"))); },
+                 d.waitFor([] { return JourneyDriver::itemWithText(QStringLiteral("Select a folder of images")) == nullptr; },
+                           QStringLiteral("the folder dialog to close"))},
+                120);
+    }
+
+    JourneyDriver* m_driver;
+    QString m_photos;
+};
+
+class JourneyModule : public common::interfaces::DomainModuleInterface {
+public:
+    CommandLineOptions commandLineOptions() override
+    {
+        return {{QCommandLineOption(QStringLiteral("test::journey"), QStringLiteral("walk the grower's journey")),
+                 [](QList<QString>) {
+                     // Lives as long as the program; its driver goes with the application.
+                     auto* journey = new Journey;
+                     journey->build();
+                 }}};
+    }
+    CommandLineOperations commandLineOperations() override { return {}; }
+};
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    application::services::ApplicationInitializationService::addLeadingDomainModule(
+        [] { return std::make_shared<JourneyModule>(); });
+    return runTillora(argc, argv);
+}

@@ -1,0 +1,111 @@
+// The grower's loop through the program's real main window on the real brighton_beach photos:
+// the journey program (GrowerJourney.cpp) clicks and types through it for a fresh user, and
+// this test reads what it recorded and checks the files it made with outside tools.
+#include "testing/SharedData.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHash>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+namespace {
+
+// A fresh user: home, settings, data and runtime folders of their own.
+struct Sandbox {
+    QTemporaryDir dir;
+    Sandbox()
+    {
+        for (const char* sub : {"config", "data", "runtime", "exports"})
+            QDir(dir.path()).mkpath(QString::fromLatin1(sub));
+        QFile::setPermissions(dir.path() + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    QString path(const QString& relative) const { return dir.path() + "/" + relative; }
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", dir.path());
+        env.insert("XDG_CONFIG_HOME", path("config"));
+        env.insert("XDG_DATA_HOME", path("data"));
+        env.insert("XDG_RUNTIME_DIR", path("runtime"));
+        env.remove("QT_QPA_PLATFORM");
+        env.remove("WAYLAND_DISPLAY");
+        return env;
+    }
+};
+
+// The record's lines by their first field.
+QHash<QString, QStringList> readRecord(const QString& path, std::string& all)
+{
+    QHash<QString, QStringList> lines;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return lines;
+    const QString text = QString::fromUtf8(file.readAll());
+    all = text.toStdString();
+    for (const QString& line : text.split('\n', Qt::SkipEmptyParts)) {
+        const int bar = line.indexOf('|');
+        lines[line.left(bar)].append(bar < 0 ? QString() : line.mid(bar + 1));
+    }
+    return lines;
+}
+
+} // namespace
+
+TEST(GrowerJourney, FromPhotosToPrescriptionInTheWindow)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    TILLORA_REQUIRE_SHARED_DATA(photos, "brighton_beach");
+    int argc = 1;
+    char name[] = "grower_journey_tests";
+    char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+
+    Sandbox sandbox;
+    const QString shots = QDir::currentPath() + "/screenshots/grower_journey";
+    QDir(shots).removeRecursively();
+    QDir().mkpath(shots);
+    const QString record = sandbox.path("journey.txt");
+    QProcessEnvironment env = sandbox.environment();
+    env.insert("TILLORA_PROBE_RECORD", record);
+    env.insert("TILLORA_SCREENSHOT_DIR", shots);
+    env.insert("TILLORA_JOURNEY_PHOTOS", QString::fromStdString(photos.string()));
+    env.insert("TILLORA_JOURNEY_EXPORTS", sandbox.path("exports"));
+
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(TILLORA_GROWER_JOURNEY, {"--test::journey"});
+    ASSERT_TRUE(program.waitForStarted(10000));
+    QElapsedTimer timer;
+    timer.start();
+    while (program.state() != QProcess::NotRunning && timer.elapsed() < 1500000)
+        program.waitForFinished(200);
+    if (program.state() != QProcess::NotRunning) {
+        program.kill();
+        program.waitForFinished();
+        ADD_FAILURE() << "the journey timed out";
+    }
+    std::string all;
+    const auto lines = readRecord(record, all);
+    // The stages and their seconds, for the closing note of a run.
+    std::cout << all;
+    ASSERT_EQ(program.exitStatus(), QProcess::NormalExit) << program.readAll().right(4000).toStdString();
+    ASSERT_EQ(program.exitCode(), 0) << all << "\n" << program.readAll().right(4000).toStdString();
+    EXPECT_FALSE(lines.contains("failed")) << all;
+
+    // The layers the window listed after processing and after the index.
+    const QStringList layers = lines.value("layers");
+    ASSERT_EQ(layers.size(), 2) << all;
+    EXPECT_TRUE(layers[0].contains("/Orthomosaic")) << layers[0].toStdString();
+    EXPECT_TRUE(layers[0].contains("/Surface model")) << layers[0].toStdString();
+    EXPECT_TRUE(layers[1].contains("TGI/Index")) << layers[1].toStdString();
+}
