@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -51,11 +52,8 @@ struct DialogWindow {
         object.reset(host.create());
         errors = host.errorString();
         window = qobject_cast<QQuickWindow*>(object.get());
-        if (window) {
-            // Shortcuts such as Ctrl+L act in the active window only.
-            window->requestActivate();
-            (void)QTest::qWaitForWindowActive(window);
-        }
+        if (window)
+            activate();
     }
     QObject* dialog() const { return object->property("dialog").value<QObject*>(); }
     QStringList chosen() const { return object->property("picked").toStringList(); }
@@ -84,8 +82,30 @@ struct DialogWindow {
         QQuickItem* target = item(name);
         return target && target->isEnabled();
     }
+    // Keys reach the focused field, and Ctrl+L acts, in the active window only; windows of tests
+    // running beside this one may have taken the display's focus.
+    void activate()
+    {
+        if (QGuiApplication::focusWindow() == window)
+            return;
+        window->requestActivate();
+        (void)QTest::qWaitForWindowActive(window);
+    }
+    void keys(const QKeySequence& sequence)
+    {
+        activate();
+        QTest::keySequence(window, sequence);
+        QTest::qWait(20);
+    }
+    void key(Qt::Key key)
+    {
+        activate();
+        QTest::keyClick(window, key);
+        QTest::qWait(50);
+    }
     void type(const QString& text)
     {
+        activate();
         for (const QChar c : text)
             QTest::keyClick(window, c.toLatin1());
         QTest::qWait(20);
@@ -119,6 +139,8 @@ TEST(ExportDialogs, TypedFileNameIsChosenAndAnExistingOneOnlyAfterYes)
     w.open();
     EXPECT_FALSE(w.enabled("pathDialogAccept")) << "no name yet";
     w.type("report");
+    QDir().mkpath(QDir::currentPath() + "/screenshots");
+    w.window->grabWindow().save(QDir::currentPath() + "/screenshots/export_save_dialog.png");
     ASSERT_TRUE(w.click("pathDialogAccept"));
     EXPECT_EQ(w.chosen(), QStringList({QUrl::fromLocalFile(folder + "/report.pdf").toString()}));
     EXPECT_FALSE(w.dialog()->property("opened").toBool());
@@ -139,8 +161,7 @@ TEST(ExportDialogs, TypedFileNameIsChosenAndAnExistingOneOnlyAfterYes)
     EXPECT_TRUE(w.dialog()->property("opened").toBool());
     // Enter in the name field asks again; YES chooses the existing file.
     questions.clear();
-    QTest::keyClick(w.window, Qt::Key_Return);
-    QTest::qWait(50);
+    w.key(Qt::Key_Return);
     ASSERT_FALSE(questions.isEmpty());
     asked = questions.last().first().value<NotificationDataPtr>();
     asked->optionCallbacks.value(notification::YES)();
@@ -174,25 +195,23 @@ TEST(ExportDialogs, FolderTypedAfterCtrlLOpensAtOnce)
 
     w.open();
     EXPECT_TRUE(w.enabled("pathDialogAccept")) << "the current folder itself";
-    QTest::keySequence(w.window, QKeySequence(QStringLiteral("Ctrl+L")));
-    QTest::qWait(20);
+    w.keys(QKeySequence(QStringLiteral("Ctrl+L")));
     w.type(folder + "/nowhere");
     EXPECT_FALSE(w.enabled("pathDialogAccept"));
-    QTest::keySequence(w.window, QKeySequence(QStringLiteral("Ctrl+L")));
+    w.keys(QKeySequence(QStringLiteral("Ctrl+L")));
     w.type(folder + "/fields/north");
+    w.window->grabWindow().save(QDir::currentPath() + "/screenshots/export_folder_dialog.png");
     EXPECT_TRUE(w.enabled("pathDialogAccept")) << "a typed existing folder, Enter not pressed";
     ASSERT_TRUE(w.click("pathDialogAccept"));
     EXPECT_EQ(w.chosen(), QStringList({QUrl::fromLocalFile(folder + "/fields/north").toString()}));
 
     // A relative path typed and entered goes there; Escape closes without a choice.
     w.open();
-    QTest::keySequence(w.window, QKeySequence(QStringLiteral("Ctrl+L")));
+    w.keys(QKeySequence(QStringLiteral("Ctrl+L")));
     w.type("fields");
-    QTest::keyClick(w.window, Qt::Key_Return);
-    QTest::qWait(50);
+    w.key(Qt::Key_Return);
     EXPECT_EQ(w.dialog()->property("currentFolder").toUrl(), QUrl::fromLocalFile(folder + "/fields"));
-    QTest::keyClick(w.window, Qt::Key_Escape);
-    QTest::qWait(50);
+    w.key(Qt::Key_Escape);
     EXPECT_FALSE(w.dialog()->property("opened").toBool());
     EXPECT_EQ(w.chosen().size(), 1);
 }

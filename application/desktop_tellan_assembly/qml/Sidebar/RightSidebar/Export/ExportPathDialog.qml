@@ -20,6 +20,10 @@ KwfDialog {
     property int kind: FileExtensionHelper.INVALID
     property string kindName: ""
     property url currentFolder: paths.homeFolder()
+    // The name filter ("PDF files (*.pdf)") and the suffix that a name without one gets.
+    readonly property var nameFilters: kind === FileExtensionHelper.INVALID ? []
+                                       : [kindName + FileExtensionHelper.fileDialogNameFilter(kind)]
+    readonly property string defaultSuffix: kind === FileExtensionHelper.INVALID ? "" : FileExtensionHelper.defaultSuffix(kind)
     property url selectedFile
     property url selectedFolder
 
@@ -90,13 +94,15 @@ KwfDialog {
         }
     }
 
+    function editPath() {
+        pathField.forceActiveFocus()
+        pathField.selectAll()
+    }
+
     Shortcut {
         enabled: root.opened
         sequences: ["Ctrl+L"]
-        onActivated: {
-            pathField.forceActiveFocus()
-            pathField.selectAll()
-        }
+        onActivated: root.editPath()
     }
 
     background: Rectangle {
@@ -107,6 +113,13 @@ KwfDialog {
     contentItem: ColumnLayout {
         spacing: 12
         Keys.onEscapePressed: root.reject()
+        // Also when the window is not the active one, which the shortcut needs.
+        Keys.onPressed: (event) => {
+            if (event.key === Qt.Key_L && (event.modifiers & Qt.ControlModifier)) {
+                root.editPath()
+                event.accepted = true
+            }
+        }
 
         KwfText {
             objectName: "pathDialogTitle"
@@ -159,6 +172,7 @@ KwfDialog {
                     nameFilters: root.selectFolder || root.kind === FileExtensionHelper.INVALID ? []
                                  : FileExtensionHelper.fileDialogNameFilter(root.kind).replace(/[()]/g, "").trim().split(" ")
                     sortCaseSensitive: false
+                    caseSensitive: false
                 }
                 delegate: Rectangle {
                     required property int index
@@ -207,8 +221,9 @@ KwfDialog {
                 onCancelPressed: root.reject()
             }
             KwfText {
-                visible: root.kindName !== ""
-                text: root.kindName
+                objectName: "pathDialogFilter"
+                visible: root.nameFilters.length > 0
+                text: root.nameFilters.length > 0 ? root.nameFilters[0] : ""
                 font: Theme.light16
             }
         }
