@@ -21,6 +21,7 @@
 #include <QThreadPool>
 
 #include <atomic>
+#include <vector>
 #include <iostream>
 
 using namespace tops_test;
@@ -63,7 +64,8 @@ std::shared_ptr<QImage> zoneImage(int cells)
 }
 
 // Made and filled on a thread of its own that then ends, and handed to the GUI thread on the way
-// out, as the project loader does with the layers it restores.
+// out, as the project loader does with the layers it restores. An object of the layer that did not
+// follow it would keep pointing at the ended thread's thread-local data.
 std::unique_ptr<OperationLayer> layerFromLoaderThread(const data::storage::Layer& record,
                                                       const corv::image::GridDefinition& grid)
 {
@@ -77,12 +79,16 @@ std::unique_ptr<OperationLayer> layerFromLoaderThread(const data::storage::Layer
     loader->start();
     EXPECT_TRUE(loader->wait(30000));
     loader.reset();
-    // Later threads take over what the loader left behind.
-    for (int i = 0; i < 4; ++i) {
-        std::unique_ptr<QThread> other(QThread::create([] { QThread::msleep(1); }));
-        other->start();
-        other->wait();
+    // As in the program, where the pool's idle threads end after a while: many threads at once,
+    // so that the C library does not keep the ended loader's stack (with its thread-local data)
+    // for reuse but gives it back.
+    std::vector<std::unique_ptr<QThread>> others;
+    for (int i = 0; i < 16; ++i) {
+        others.emplace_back(QThread::create([] { QThread::msleep(50); }));
+        others.back()->start();
     }
+    for (auto& other : others)
+        other->wait();
     return layer;
 }
 
