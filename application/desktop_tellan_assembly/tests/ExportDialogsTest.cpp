@@ -176,9 +176,14 @@ TEST(ExportDialogs, TypedFileNameIsChosenAndAnExistingOneOnlyAfterYes)
     name->setProperty("text", QString());
     w.type("missing/x");
     EXPECT_FALSE(w.enabled("pathDialogAccept"));
+    QQuickItem* problem = w.item("pathDialogProblem");
+    ASSERT_TRUE(problem);
+    EXPECT_TRUE(problem->isVisible());
+    EXPECT_EQ(problem->property("text").toString(), "The folder " + folder + "/missing does not exist.");
     (void)QTest::qWaitFor([&] { return w.item("pathDialogEntry_old.pdf") != nullptr; }, 3000);
     ASSERT_TRUE(w.click("pathDialogEntry_old.pdf"));
     EXPECT_EQ(name->property("text").toString(), "old.pdf");
+    EXPECT_FALSE(problem->isVisible());
     ASSERT_TRUE(w.click("pathDialogCancel"));
     EXPECT_EQ(w.chosen().size(), 2);
 }
@@ -198,6 +203,9 @@ TEST(ExportDialogs, FolderTypedAfterCtrlLOpensAtOnce)
     w.keys(QKeySequence(QStringLiteral("Ctrl+L")));
     w.type(folder + "/nowhere");
     EXPECT_FALSE(w.enabled("pathDialogAccept"));
+    QQuickItem* problem = w.item("pathDialogProblem");
+    ASSERT_TRUE(problem);
+    EXPECT_EQ(problem->property("text").toString(), "The folder " + folder + "/nowhere does not exist.");
     w.keys(QKeySequence(QStringLiteral("Ctrl+L")));
     w.type(folder + "/fields/north");
     w.window->grabWindow().save(QDir::currentPath() + "/screenshots/export_folder_dialog.png");

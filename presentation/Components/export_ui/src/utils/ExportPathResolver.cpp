@@ -59,6 +59,28 @@ QUrl ExportPathResolver::typedFile(const QUrl& folder, const QString& typed, Fil
     return QUrl::fromLocalFile(named);
 }
 
+QString ExportPathResolver::problem(const QUrl& folder, const QString& typed, FileExtensionHelper::Extension kind,
+                                    bool file) const
+{
+    const QString trimmed = typed.trimmed();
+    if (trimmed.isEmpty())
+        return {};
+    const QString path = absolutePath(folder.toLocalFile(), trimmed);
+    if (!file) {
+        if (existingFolder(folder, typed).isEmpty())
+            return tr("The folder %1 does not exist.").arg(QDir::toNativeSeparators(path));
+        return {};
+    }
+    if (!typedFile(folder, typed, kind).isEmpty())
+        return {};
+    const QFileInfo info(path);
+    if (info.isDir() || trimmed.endsWith(QLatin1Char('/')) || trimmed.endsWith(QLatin1Char('\\')))
+        return tr("%1 is a folder: type a file name.").arg(QDir::toNativeSeparators(path));
+    if (!info.absoluteDir().exists())
+        return tr("The folder %1 does not exist.").arg(QDir::toNativeSeparators(info.absolutePath()));
+    return tr("A file name cannot start with a dot.");
+}
+
 QUrl ExportPathResolver::parentFolder(const QUrl& folder) const
 {
     QDir dir(folder.toLocalFile());

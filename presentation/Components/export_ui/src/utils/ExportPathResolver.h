@@ -25,6 +25,10 @@ public:
     // the name has none of its suffixes; an empty URL for an empty name, a name that ends with a
     // separator or names a folder, or a name whose folder does not exist.
     Q_INVOKABLE QUrl typedFile(const QUrl& folder, const QString& typed, FileExtensionHelper::Extension kind) const;
+    // Why `typed` names no existing folder, or why it cannot be saved under (`file` true) in
+    // `folder`; empty when it can be used or nothing is typed.
+    Q_INVOKABLE QString problem(const QUrl& folder, const QString& typed, FileExtensionHelper::Extension kind,
+                                bool file) const;
     // The folder above `folder` (the same for a root).
     Q_INVOKABLE QUrl parentFolder(const QUrl& folder) const;
     // Where the dialogs start: the user's home folder.

@@ -31,6 +31,10 @@ KwfDialog {
     readonly property url candidate: selectFolder ? paths.existingFolder(currentFolder, pathField.text)
                                                   : paths.typedFile(currentFolder, fileNameField.text, kind)
 
+    // Why the typed name or folder cannot be chosen (empty when it can, or nothing is typed).
+    readonly property string problem: selectFolder ? paths.problem(currentFolder, pathField.text, kind, false)
+                                                   : paths.problem(currentFolder, fileNameField.text, kind, true)
+
     signal accepted()
     signal rejected()
 
@@ -226,6 +230,17 @@ KwfDialog {
                 text: root.nameFilters.length > 0 ? root.nameFilters[0] : ""
                 font: Theme.light16
             }
+        }
+        KwfText {
+            objectName: "pathDialogProblem"
+            Layout.fillWidth: true
+            Layout.leftMargin: Theme.dialogMarginSize
+            Layout.rightMargin: Theme.dialogMarginSize
+            visible: root.problem !== ""
+            text: root.problem
+            color: Theme.errorColor
+            wrapMode: Text.Wrap
+            font: Theme.light16
         }
         KwfDialogButtonRow {
             Layout.fillWidth: true
