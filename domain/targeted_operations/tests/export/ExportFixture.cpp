@@ -157,9 +157,13 @@ std::string runCommand(const std::string& command)
 
 bool haveTool(const std::string& name) { return !runCommand("command -v " + name).empty(); }
 
-// Installs the npm reader into the build folder once; empty when node or npm is not there.
+// Installs the npm reader into the build folder once; empty when node or npm is not there, or in
+// test programs that do not say where the reader lives.
 QString isoxmlChecker()
 {
+#if !defined(TOPS_ISOXML_CHECK_DIR) || !defined(TOPS_ISOXML_CHECK_SOURCE)
+    return {};
+#else
     static std::once_flag once;
     static QString script;
     std::call_once(once, [] {
@@ -178,6 +182,7 @@ QString isoxmlChecker()
             script = dir + "/check.js";
     });
     return script;
+#endif
 }
 
 } // namespace tops_test
