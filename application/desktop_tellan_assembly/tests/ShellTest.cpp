@@ -2046,3 +2046,54 @@ TEST(Window, SegmentationToolOutlinesAnAnnotationOnTheOrthophoto)
                              "segmentation_accepted", "segmentation_boundary", "segmentation_boundary_accepted"})
         EXPECT_TRUE(QFileInfo::exists(shots + "/" + name + ".png")) << name;
 }
+
+// The export destination dialogs in the real window, by clicks and keys (probe script in
+// ExportDialogsProbe.inc): the PDF report of every layer, the operation layer with a field
+// boundary among them, saved under a typed new name; saved again under that name after the
+// overwrite question was answered Yes; the operation layer as TaskData into a folder typed after
+// Ctrl+L and opened without Enter.
+TEST(Window, ExportDialogsTakeTypedNamesAndFolders)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    TILLORA_REQUIRE_SHARED_DATA(dsm, "fieldimager_dsm/EX_DSM1.tif");
+    for (const char* tool : {"pdfinfo", "unzip"})
+        if (!tillora::testing::hasCommand(tool))
+            GTEST_SKIP() << tool << " is not installed";
+    Sandbox sandbox;
+    sandbox.extra.insert("TILLORA_PROBE_DSM", QString::fromStdString(dsm.string()));
+    const RunResult made = run(TILLORA_PROBE, {"--test::operation", "--test::outcome", "operationFixture"}, sandbox);
+    ASSERT_EQ(made.code, 0) << made.err.toStdString();
+    ASSERT_EQ(sandbox.storedProjects(), 1);
+
+    const ExportWalk walk = walkExports(sandbox, "export_dialogs", "--test::exportDialogs");
+    const std::string& all = walk.all;
+    const auto& steps = walk.steps;
+    ASSERT_EQ(walk.walked.code, 0) << all << walk.walked.err.toStdString();
+    EXPECT_EQ(steps.value("qmlWarnings"), QStringList({"0"})) << all;
+
+    // A new name: the folder typed and entered, the name typed; Save enabled, the report written
+    // with the default suffix added.
+    const QString pdfFolder = walk.exports + "/pdf";
+    EXPECT_EQ(steps.value("newReportDialog"), QStringList({pdfFolder, "field report", "1"})) << all;
+    EXPECT_EQ(steps.value("newReport").value(1), "field report.pdf") << all;
+    EXPECT_GT(steps.value("newReportSize").value(0).toLongLong(), 1000) << all;
+    // The same name: asked first, then written over (the probe had cut the file to 10 bytes).
+    EXPECT_FALSE(steps.value("overwriteQuestion").value(0).isEmpty()) << all;
+    const QStringList again = steps.value("sameReport");
+    ASSERT_EQ(again.size(), 2) << all;
+    EXPECT_EQ(again[0], "field report.pdf") << all;
+    EXPECT_GT(again[1].toLongLong(), 1000) << all;
+    const std::string info = tillora::testing::runCommand("pdfinfo '" + (pdfFolder + "/field report.pdf").toStdString() + "'");
+    EXPECT_NE(info.find("Pages:"), std::string::npos) << info;
+
+    // The typed folder opens at once; the TaskData archive lands there.
+    EXPECT_EQ(steps.value("isoDialog"), QStringList({walk.exports + "/iso/typed", "1"})) << all;
+    const QStringList iso = steps.value("iso");
+    ASSERT_GE(iso.size(), 2) << all;
+    const QString zip = iso[1].split(',').filter(".zip").value(0);
+    ASSERT_FALSE(zip.isEmpty()) << all;
+    EXPECT_TRUE(zip.startsWith("typed/")) << all;
+    const std::string listing = tillora::testing::runCommand("unzip -l '" + (walk.exports + "/iso/" + zip).toStdString() + "'");
+    EXPECT_NE(listing.find("TASKDATA.XML"), std::string::npos) << listing;
+}

@@ -1298,6 +1298,8 @@ public:
         };
     }
 
+#include "ExportDialogsProbe.inc"
+
     // The snapshot, PDF report and operation export pages of a project with an operation layer
     // over a surface model, each shown, grabbed and exporting once.
     void buildReportExportScript()
@@ -2449,6 +2451,8 @@ public:
                 script("test::exports", "walk the export pages and export from each", &Driver::buildExportScript),
                 script("test::reportExports", "export a snapshot, a report and an operation layer",
                        &Driver::buildReportExportScript),
+                script("test::exportDialogs", "choose export destinations in the dialogs by keys and clicks",
+                       &Driver::buildExportDialogsScript),
                 script("test::satellite", "buy satellite imagery from the panel", &Driver::buildSatelliteScript),
                 script("test::segmentation", "outline an annotation with the segmentation tool",
                        &Driver::buildSegmentationScript)};

@@ -46,7 +46,10 @@ OperationLayer::OperationLayer(const data::storage::Layer& stored, std::shared_p
     m_zonesOpacity = settings.zonesOpacity();
 
     initZoneDataModel();
-    m_visualGeometryModel = new tops::entities::VisualGeometryModel(qobject_cast<AnnotationModel*>(annotationModel()));
+    // A child, so that it follows the layer to the GUI thread when the project loader (a pool
+    // thread) hands the layer over: left behind, it would belong to a thread that has ended.
+    m_visualGeometryModel =
+        new tops::entities::VisualGeometryModel(qobject_cast<AnnotationModel*>(annotationModel()), this);
 
     connect(this, &AbstractLayer::annotationModelChanged, this, &OperationLayer::initVisualGeometryModel);
     connect(this, &OperationLayer::flightParametersChanged, this, [this] {
@@ -153,16 +156,18 @@ void OperationLayer::initZoneDataModel()
 void OperationLayer::initVisualGeometryModel()
 {
     delete m_visualGeometryModel;
-    m_visualGeometryModel = new tops::entities::VisualGeometryModel(qobject_cast<AnnotationModel*>(annotationModel()));
+    m_visualGeometryModel =
+        new tops::entities::VisualGeometryModel(qobject_cast<AnnotationModel*>(annotationModel()), this);
 }
 
 QList<GeometryItem*> OperationLayer::geometriesOfType(geometry::VisualGeometryType type,
                                                       const QSet<QUuid>& excluded) const
 {
-    if (!m_visualGeometryModel)
-        return {};
-    m_visualGeometryModel->setVisualGeometryType(static_cast<int>(type));
-    return m_visualGeometryModel->geometries(excluded);
+    // Straight from the current annotation model: nothing is set on the way, so readers on
+    // several threads (the export checks, the PDF report) never change shared state, and a model
+    // replaced meanwhile is never reached through a deleted proxy.
+    return tops::entities::VisualGeometryModel::geometriesOfType(
+        qobject_cast<const AnnotationModel*>(annotationModel()), static_cast<int>(type), excluded);
 }
 
 QList<GeometryItem*> OperationLayer::topsBoundaries(const QSet<QUuid>& excluded) const
@@ -182,10 +187,9 @@ QList<GeometryItem*> OperationLayer::sprayAreas(const QSet<QUuid>& excluded) con
 
 bool OperationLayer::hasSprayAreas() const
 {
-    if (!m_visualGeometryModel)
-        return false;
-    m_visualGeometryModel->setVisualGeometryType(static_cast<int>(geometry::VisualGeometryType::ANNOTATION));
-    return !m_visualGeometryModel->isEmpty();
+    return tops::entities::VisualGeometryModel::hasGeometryOfType(
+        qobject_cast<const AnnotationModel*>(annotationModel()),
+        static_cast<int>(geometry::VisualGeometryType::ANNOTATION));
 }
 
 QList<tops::entities::PrescriptionRateEntry> OperationLayer::prescriptionRates() const

@@ -56,6 +56,8 @@ public:
     void initZoneDataModel();
 
     // The geometries of one role, in model order, without the items whose id is in `excluded`.
+    // Pure reads of the annotation model, safe from several threads at once while nobody edits
+    // the items; work handed to another thread takes a copy of the geometries on the GUI thread.
     QList<GeometryItem*> topsBoundaries(const QSet<QUuid>& excluded = {}) const;
     QList<GeometryItem*> topsObstacles(const QSet<QUuid>& excluded = {}) const;
     QList<GeometryItem*> sprayAreas(const QSet<QUuid>& excluded = {}) const;

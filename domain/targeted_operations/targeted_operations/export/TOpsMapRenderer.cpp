@@ -4,6 +4,7 @@
 #include "targeted_operations/TOpsCommon.h"
 #include "targeted_operations/entities/OperationLayer.h"
 #include "targeted_operations/entities/ZoneDataModel.h"
+#include "targeted_operations/helpers/Utils.h"
 #include "targeted_operations/services/ZoneGridFile.h"
 
 #include "kwimage/GridDefinition.h"
@@ -30,6 +31,18 @@ TOpsMapRenderer::TOpsMapRenderer(const MapRenderer& other, OperationLayer* opera
     if (layer && grid) {
         const auto loaded = tops::services::zonegridfile::load(zoneGridFilePath(layer), grid->numberOfCells());
         zones = loaded.image;
+    }
+    if (layer) {
+        // The items belong to the layer's thread; the report runs on a pool thread.
+        utils::runInThreadOf(layer, [this] {
+            for (const GeometryItem* boundary : layer->topsBoundaries()) {
+                if (!boundary) {
+                    continue;
+                }
+                const QGeoRectangle box = boundary->geoBoundingBox();
+                boundariesRectangle = boundariesRectangle.isValid() ? boundariesRectangle.united(box) : box;
+            }
+        });
     }
 }
 
@@ -60,18 +73,8 @@ QGeoRectangle TOpsMapRenderer::operationExtent() const
     const QGeoPath square({gridCorner(*grid, 0, 0), gridCorner(*grid, n, 0), gridCorner(*grid, n, n),
                            gridCorner(*grid, 0, n)});
     const QGeoRectangle gridRectangle = square.boundingGeoRectangle();
-    if (!layer) {
-        return gridRectangle;
-    }
-    QGeoRectangle boundaries;
-    for (const GeometryItem* boundary : layer->topsBoundaries()) {
-        if (!boundary) {
-            continue;
-        }
-        boundaries = boundaries.isValid() ? boundaries.united(boundary->geoBoundingBox()) : boundary->geoBoundingBox();
-    }
-    if (boundaries.isValid() && gridRectangle.contains(boundaries)) {
-        return boundaries;
+    if (boundariesRectangle.isValid() && gridRectangle.contains(boundariesRectangle)) {
+        return boundariesRectangle;
     }
     return gridRectangle;
 }

@@ -14,9 +14,10 @@ class GridDefinition;
 }
 
 // The map renderer of operation layers: draws the zone grid (every cell in its zone's colour at
-// the layer's zone opacity, with light cell borders) over the base layer. The grid definition and
-// the zone image are read once, when the renderer is made. Any thread may render: the overlay is
-// painted directly, without a Qt Quick window.
+// the layer's zone opacity, with light cell borders) over the base layer. The grid definition, the
+// zone image and the boundaries' rectangle are read once, when the renderer is made (the
+// boundaries in the layer's own thread, which the report thread waits for). Any thread may
+// render: the overlay is painted directly, without a Qt Quick window.
 class TOpsMapRenderer : public MapRenderer {
     Q_OBJECT
 public:
@@ -41,4 +42,5 @@ private:
     OperationLayer* layer;
     std::shared_ptr<const corv::image::GridDefinition> grid;
     std::shared_ptr<QImage> zones;
+    QGeoRectangle boundariesRectangle;
 };

@@ -6,6 +6,7 @@
 #include <QImageReader>
 #include <QLocale>
 #include <QLoggingCategory>
+#include <QThread>
 
 #include <cmath>
 
@@ -226,6 +227,16 @@ std::shared_ptr<QImage> loadZoneGridImage(const QString& path)
     if (image.isNull())
         return nullptr;
     return std::make_shared<QImage>(toZoneGridFormat(image));
+}
+
+void runInThreadOf(QObject* owner, const std::function<void()>& work)
+{
+    QThread* target = owner ? owner->thread() : nullptr;
+    if (!target || target == QThread::currentThread() || target->isFinished() || !target->eventDispatcher()) {
+        work();
+        return;
+    }
+    QMetaObject::invokeMethod(owner, work, Qt::BlockingQueuedConnection);
 }
 
 } // namespace utils

@@ -7,7 +7,10 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <memory>
+
+class QObject;
 
 // Prescription units, number texts of the zone tables and small matrix and image helpers.
 namespace utils {
@@ -59,5 +62,9 @@ QList<double> transformMatrixToList(const TransformMatrix& matrix);
 QImage toZoneGridFormat(const QImage& image);
 // Loads the file and converts it as above; null when the file cannot be read.
 std::shared_ptr<QImage> loadZoneGridImage(const QString& path);
+
+// Runs `work` in the thread of `owner` and waits for it: at once when already there, without an
+// owner, or when the owner's thread has no running event loop to take it.
+void runInThreadOf(QObject* owner, const std::function<void()>& work);
 
 } // namespace utils

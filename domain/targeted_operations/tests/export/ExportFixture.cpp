@@ -6,8 +6,12 @@
 #include <ogr_api.h>
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+
 #include <array>
 #include <cstdio>
+#include <mutex>
 
 namespace tops_test {
 namespace {
@@ -152,5 +156,33 @@ std::string runCommand(const std::string& command)
 }
 
 bool haveTool(const std::string& name) { return !runCommand("command -v " + name).empty(); }
+
+// Installs the npm reader into the build folder once; empty when node or npm is not there, or in
+// test programs that do not say where the reader lives.
+QString isoxmlChecker()
+{
+#if !defined(TOPS_ISOXML_CHECK_DIR) || !defined(TOPS_ISOXML_CHECK_SOURCE)
+    return {};
+#else
+    static std::once_flag once;
+    static QString script;
+    std::call_once(once, [] {
+        if (!tops_test::haveTool("node") || !tops_test::haveTool("npm"))
+            return;
+        const QString dir = QStringLiteral(TOPS_ISOXML_CHECK_DIR);
+        const QString source = QStringLiteral(TOPS_ISOXML_CHECK_SOURCE);
+        QDir().mkpath(dir);
+        for (const char* name : {"package.json", "package-lock.json", "check.js"}) {
+            QFile::remove(dir + "/" + name);
+            QFile::copy(source + "/" + name, dir + "/" + name);
+        }
+        if (!QFile::exists(dir + "/node_modules/isoxml/package.json"))
+            tops_test::runCommand("cd '" + dir.toStdString() + "' && npm ci --no-audit --no-fund --loglevel=error");
+        if (QFile::exists(dir + "/node_modules/isoxml/package.json"))
+            script = dir + "/check.js";
+    });
+    return script;
+#endif
+}
 
 } // namespace tops_test

@@ -127,29 +127,6 @@ LayoutCheck checkLayout(const std::vector<tops_test::Element>& xml, const std::v
     return result;
 }
 
-// Installs the npm reader into the build folder once; empty when node or npm is not there.
-QString isoxmlChecker()
-{
-    static std::once_flag once;
-    static QString script;
-    std::call_once(once, [] {
-        if (!tops_test::haveTool("node") || !tops_test::haveTool("npm"))
-            return;
-        const QString dir = QStringLiteral(TOPS_ISOXML_CHECK_DIR);
-        const QString source = QStringLiteral(TOPS_ISOXML_CHECK_SOURCE);
-        QDir().mkpath(dir);
-        for (const char* name : {"package.json", "package-lock.json", "check.js"}) {
-            QFile::remove(dir + "/" + name);
-            QFile::copy(source + "/" + name, dir + "/" + name);
-        }
-        if (!QFile::exists(dir + "/node_modules/isoxml/package.json"))
-            tops_test::runCommand("cd '" + dir.toStdString() + "' && npm ci --no-audit --no-fund --loglevel=error");
-        if (QFile::exists(dir + "/node_modules/isoxml/package.json"))
-            script = dir + "/check.js";
-    });
-    return script;
-}
-
 struct Field {
     std::shared_ptr<const corv::image::GridDefinition> grid;
     std::shared_ptr<QImage> zones;
@@ -214,7 +191,7 @@ void checkWithReaders(const Written& w)
     out.close();
     if (tops_test::haveTool("xmllint"))
         EXPECT_EQ(tops_test::runCommand("xmllint --noout '" + xmlPath.toStdString() + "' && echo ok"), "ok\n");
-    const QString checker = isoxmlChecker();
+    const QString checker = tops_test::isoxmlChecker();
     if (checker.isEmpty()) {
         std::cout << "[ SKIPPED  ] the npm isoxml reader is not available (node/npm)\n";
         return;

@@ -21,7 +21,6 @@
 #include "utils/Log.h"
 
 #include <QCoreApplication>
-#include <QThread>
 
 #include <cmath>
 
@@ -50,16 +49,6 @@ QString zoneAreaText(double squareMetres)
 double at(const std::vector<double>& values, std::size_t i)
 {
     return i < values.size() ? values[i] : utils::noValue;
-}
-
-// Runs `work` in the thread of `owner` and waits for it (at once when already there).
-void runInThreadOf(QObject* owner, const std::function<void()>& work)
-{
-    if (!owner || owner->thread() == QThread::currentThread()) {
-        work();
-        return;
-    }
-    QMetaObject::invokeMethod(owner, work, Qt::BlockingQueuedConnection);
 }
 
 } // namespace
@@ -140,7 +129,7 @@ ZoneDataModel* TOpsLayerPdfPages::updatedZoneDataModel(OperationLayer& layer, co
         return nullptr;
     }
     const float start = ProgressService::instance()->progress();
-    runInThreadOf(model, [&] {
+    utils::runInThreadOf(model, [&] {
         tops::helpers::ZoneAreaCalculator areas(zones, grid->cellSize());
         areas.setZoneDataModel(model);
         areas.updateZoneDataModelAreas();

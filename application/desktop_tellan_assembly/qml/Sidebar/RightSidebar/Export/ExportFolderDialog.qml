@@ -1,13 +1,13 @@
 import QtQuick
-import QtQuick.Dialogs
 
 // The destination of an export that writes into a folder: `chosen` carries the accepted folder.
-FolderDialog {
+ExportPathDialog {
     id: root
     objectName: "exportFolderDialog"
 
     signal chosen(url folder)
 
     title: qsTr("Select a destination folder")
+    selectFolder: true
     onAccepted: root.chosen(root.selectedFolder)
 }

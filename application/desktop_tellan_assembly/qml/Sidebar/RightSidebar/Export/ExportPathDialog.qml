@@ -1,0 +1,260 @@
+import QtQuick
+import QtQuick.Layouts
+import Qt.labs.folderlistmodel
+import Theme 1.0
+import KwfWidgets 1.0
+import com.kwarel.CommonUI
+import com.kwarel.ExportUI
+
+// The program's destination dialog of the exports: a file to save (`selectFolder` false) or a
+// folder to write into. The path field above the list shows the current folder; Ctrl+L selects it
+// for typing, Enter goes to a typed folder. A typed or picked file name (new or existing) is the
+// chosen file once the name's folder exists; an existing file is chosen only after the overwrite
+// question was answered YES. A typed existing folder may be opened at once.
+KwfDialog {
+    id: root
+
+    property string title: ""
+    property bool selectFolder: false
+    // The kind of file saved: its name filter and default suffix.
+    property int kind: FileExtensionHelper.INVALID
+    property string kindName: ""
+    property url currentFolder: paths.homeFolder()
+    // The name filter ("PDF files (*.pdf)") and the suffix that a name without one gets.
+    readonly property var nameFilters: kind === FileExtensionHelper.INVALID ? []
+                                       : [kindName + FileExtensionHelper.fileDialogNameFilter(kind)]
+    readonly property string defaultSuffix: kind === FileExtensionHelper.INVALID ? "" : FileExtensionHelper.defaultSuffix(kind)
+    property url selectedFile
+    property url selectedFolder
+
+    // The file or folder that the dialog would choose now (empty when none).
+    readonly property url candidate: selectFolder ? paths.existingFolder(currentFolder, pathField.text)
+                                                  : paths.typedFile(currentFolder, fileNameField.text, kind)
+
+    // Why the typed name or folder cannot be chosen (empty when it can, or nothing is typed).
+    readonly property string problem: selectFolder ? paths.problem(currentFolder, pathField.text, kind, false)
+                                                   : paths.problem(currentFolder, fileNameField.text, kind, true)
+
+    signal accepted()
+    signal rejected()
+
+    function accept() {
+        if (candidate.toString() === "")
+            return
+        if (selectFolder) {
+            selectedFolder = candidate
+            close()
+            accepted()
+        } else {
+            paths.confirmOverwrite(candidate)
+        }
+    }
+    function reject() {
+        close()
+        rejected()
+    }
+    // Goes to the folder typed in the path field; in a save dialog a typed file path goes to its
+    // folder and names the file.
+    function enterTypedPath() {
+        const folder = paths.existingFolder(currentFolder, pathField.text)
+        if (folder.toString() !== "") {
+            currentFolder = folder
+        } else if (!selectFolder) {
+            const file = paths.typedFile(currentFolder, pathField.text, kind)
+            if (file.toString() === "")
+                return
+            currentFolder = paths.parentFolder(file)
+            fileNameField.text = paths.localPath(file).split("/").pop()
+        } else {
+            return
+        }
+        pathField.text = paths.localPath(currentFolder)
+        if (!selectFolder)
+            fileNameField.forceActiveFocus()
+    }
+
+    width: 640
+    height: 480
+    padding: 0
+    focus: true
+
+    onAboutToShow: {
+        pathField.text = paths.localPath(currentFolder)
+        fileNameField.text = ""
+        list.currentIndex = -1
+        if (selectFolder)
+            list.forceActiveFocus()
+        else
+            fileNameField.forceActiveFocus()
+    }
+    onCurrentFolderChanged: pathField.text = paths.localPath(currentFolder)
+
+    ExportPathResolver {
+        id: paths
+        onConfirmed: function(file) {
+            root.selectedFile = file
+            root.close()
+            root.accepted()
+        }
+    }
+
+    function editPath() {
+        pathField.forceActiveFocus()
+        pathField.selectAll()
+    }
+
+    Shortcut {
+        enabled: root.opened
+        sequences: ["Ctrl+L"]
+        onActivated: root.editPath()
+    }
+
+    background: Rectangle {
+        color: Theme.backgroundColor
+        radius: Theme.popupRadius
+    }
+
+    contentItem: ColumnLayout {
+        spacing: 12
+        Keys.onEscapePressed: root.reject()
+        // Also when the window is not the active one, which the shortcut needs.
+        Keys.onPressed: (event) => {
+            if (event.key === Qt.Key_L && (event.modifiers & Qt.ControlModifier)) {
+                root.editPath()
+                event.accepted = true
+            }
+        }
+
+        KwfText {
+            objectName: "pathDialogTitle"
+            Layout.fillWidth: true
+            Layout.topMargin: Theme.dialogMarginSize
+            Layout.leftMargin: Theme.dialogMarginSize
+            Layout.rightMargin: Theme.dialogMarginSize
+            text: root.title
+            font: Theme.normal20
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: Theme.dialogMarginSize
+            Layout.rightMargin: Theme.dialogMarginSize
+            spacing: 8
+            KwfRoundButtonWithImage {
+                objectName: "pathDialogUp"
+                showBackground: false
+                buttonSize: 20
+                imageSource: "qrc:/images/arrow_up.svg"
+                imageSourceSize: Qt.size(16, 16)
+                onClicked: root.currentFolder = paths.parentFolder(root.currentFolder)
+            }
+            KwfTextField {
+                id: pathField
+                objectName: "pathDialogPath"
+                Layout.fillWidth: true
+                onEnterPressed: root.enterTypedPath()
+                onCancelPressed: root.reject()
+            }
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.leftMargin: Theme.dialogMarginSize
+            Layout.rightMargin: Theme.dialogMarginSize
+            color: Theme.backgroundDarkColor
+            ListView {
+                id: list
+                objectName: "pathDialogList"
+                anchors.fill: parent
+                clip: true
+                currentIndex: -1
+                model: FolderListModel {
+                    folder: root.currentFolder
+                    showDirsFirst: true
+                    showDotAndDotDot: false
+                    showHidden: false
+                    showFiles: !root.selectFolder
+                    nameFilters: root.selectFolder || root.kind === FileExtensionHelper.INVALID ? []
+                                 : FileExtensionHelper.fileDialogNameFilter(root.kind).replace(/[()]/g, "").trim().split(" ")
+                    sortCaseSensitive: false
+                    caseSensitive: false
+                }
+                delegate: Rectangle {
+                    required property int index
+                    required property string fileName
+                    required property url fileUrl
+                    required property bool fileIsDir
+                    objectName: "pathDialogEntry_" + fileName
+                    width: ListView.view.width
+                    height: 28
+                    color: ListView.isCurrentItem ? Theme.selectionColor : "transparent"
+                    KwfText {
+                        anchors.verticalCenter: parent.verticalCenter
+                        anchors.left: parent.left
+                        anchors.leftMargin: 8
+                        text: (fileIsDir ? "\u25B8 " : "") + fileName
+                        font: Theme.light16
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: {
+                            list.currentIndex = index
+                            if (fileIsDir)
+                                root.currentFolder = fileUrl
+                            else
+                                fileNameField.text = fileName
+                        }
+                        onDoubleClicked: if (!fileIsDir) root.accept()
+                    }
+                }
+            }
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: Theme.dialogMarginSize
+            Layout.rightMargin: Theme.dialogMarginSize
+            visible: !root.selectFolder
+            KwfText {
+                text: qsTr("File name")
+                font: Theme.light16
+            }
+            KwfTextField {
+                id: fileNameField
+                objectName: "pathDialogFileName"
+                Layout.fillWidth: true
+                onEnterPressed: root.accept()
+                onCancelPressed: root.reject()
+            }
+            KwfText {
+                objectName: "pathDialogFilter"
+                visible: root.nameFilters.length > 0
+                text: root.nameFilters.length > 0 ? root.nameFilters[0] : ""
+                font: Theme.light16
+            }
+        }
+        KwfText {
+            objectName: "pathDialogProblem"
+            Layout.fillWidth: true
+            Layout.leftMargin: Theme.dialogMarginSize
+            Layout.rightMargin: Theme.dialogMarginSize
+            visible: root.problem !== ""
+            text: root.problem
+            color: Theme.errorColor
+            wrapMode: Text.Wrap
+            font: Theme.light16
+        }
+        KwfDialogButtonRow {
+            Layout.fillWidth: true
+            Layout.leftMargin: Theme.dialogMarginSize
+            Layout.rightMargin: Theme.dialogMarginSize
+            Layout.bottomMargin: Theme.dialogMarginSize
+            leftButton.text: qsTr("Cancel")
+            leftButton.objectName: "pathDialogCancel"
+            rightButton.text: root.selectFolder ? qsTr("Open") : qsTr("Save")
+            rightButton.objectName: "pathDialogAccept"
+            rightButton.enabled: root.candidate.toString() !== ""
+            onLeftButtonClicked: root.reject()
+            onRightButtonClicked: root.accept()
+            onEscapePressed: root.reject()
+        }
+    }
+}

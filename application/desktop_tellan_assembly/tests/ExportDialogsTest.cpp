@@ -1,0 +1,225 @@
+// The export pages' save and folder dialogs in a window, driven by keys and clicks: a typed file
+// name, new or existing, is the chosen file (an existing one only after the overwrite question
+// was answered YES), and a folder typed after Ctrl+L can be opened at once.
+#include "core/NotificationService.h"
+#include "core/NotificationTypes.h"
+#include "testing/TempDir.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+QQuickItem* findItem(QQuickItem* item, const QString& name)
+{
+    if (!item || item->objectName() == name)
+        return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = findItem(child, name))
+            return found;
+    return nullptr;
+}
+
+// A window holding one export dialog of the pages (`dialogType`) over `folder`; every chosen URL
+// is appended to the window's `picked` list.
+struct DialogWindow {
+    DialogWindow(const QString& dialogType, const QString& extra, const QString& folder)
+    {
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        engine.rootContext()->setContextProperty("startFolder", QUrl::fromLocalFile(folder));
+        QQmlComponent host(&engine);
+        host.setData(("import QtQuick\nimport QtQuick.Window\nimport com.kwarel.CommonUI\n"
+                      "import \"qrc:/Sidebar/RightSidebar/Export\"\n"
+                      "Window { width: 900; height: 700; visible: true; color: \"#1f2326\"\n"
+                      "  property var picked: []\n"
+                      "  property alias dialog: dialog\n  " +
+                      dialogType + " { id: dialog; currentFolder: startFolder; " + extra +
+                      "\n    onChosen: function(url) { picked = picked.concat([url.toString()]) } } }")
+                         .toUtf8(),
+                     QUrl(QStringLiteral("qrc:/export_dialog_host.qml")));
+        object.reset(host.create());
+        errors = host.errorString();
+        window = qobject_cast<QQuickWindow*>(object.get());
+        if (window)
+            activate();
+    }
+    QObject* dialog() const { return object->property("dialog").value<QObject*>(); }
+    QStringList chosen() const { return object->property("picked").toStringList(); }
+    QQuickItem* item(const QString& name) const
+    {
+        // The dialog lives in the window's overlay, a child of the content item.
+        return findItem(window->contentItem(), name);
+    }
+    void open()
+    {
+        QMetaObject::invokeMethod(dialog(), "open");
+        (void)QTest::qWaitFor([this] { return dialog()->property("opened").toBool(); }, 3000);
+    }
+    bool click(const QString& name)
+    {
+        QQuickItem* target = item(name);
+        if (!target || !target->isVisible() || !target->isEnabled())
+            return false;
+        const QPoint centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
+        QTest::mouseClick(window, Qt::LeftButton, {}, centre);
+        QTest::qWait(50);
+        return true;
+    }
+    bool enabled(const QString& name) const
+    {
+        QQuickItem* target = item(name);
+        return target && target->isEnabled();
+    }
+    // Keys reach the focused field, and Ctrl+L acts, in the active window only; windows of tests
+    // running beside this one may have taken the display's focus.
+    void activate()
+    {
+        if (QGuiApplication::focusWindow() == window)
+            return;
+        window->requestActivate();
+        (void)QTest::qWaitForWindowActive(window);
+    }
+    void keys(const QKeySequence& sequence)
+    {
+        activate();
+        QTest::keySequence(window, sequence);
+        QTest::qWait(20);
+    }
+    void key(Qt::Key key)
+    {
+        activate();
+        QTest::keyClick(window, key);
+        QTest::qWait(50);
+    }
+    void type(const QString& text)
+    {
+        activate();
+        for (const QChar c : text)
+            QTest::keyClick(window, c.toLatin1());
+        QTest::qWait(20);
+    }
+    QQmlEngine engine;
+    std::unique_ptr<QObject> object;
+    QQuickWindow* window = nullptr;
+    QString errors;
+};
+
+void writeFile(const QString& path)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("old");
+}
+
+} // namespace
+
+TEST(ExportDialogs, TypedFileNameIsChosenAndAnExistingOneOnlyAfterYes)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    tillora::testing::TempDir temp;
+    const QString folder = QString::fromStdString(temp.path().string());
+    writeFile(folder + "/old.pdf");
+    DialogWindow w("ExportFileDialog", "kind: FileExtensionHelper.PDF; kindName: \"PDF files\"", folder);
+    ASSERT_TRUE(w.window) << w.errors.toStdString();
+
+    // A new name typed into the name field: the default suffix is added.
+    w.open();
+    EXPECT_FALSE(w.enabled("pathDialogAccept")) << "no name yet";
+    w.type("report");
+    QDir().mkpath(QDir::currentPath() + "/screenshots");
+    w.window->grabWindow().save(QDir::currentPath() + "/screenshots/export_save_dialog.png");
+    ASSERT_TRUE(w.click("pathDialogAccept"));
+    EXPECT_EQ(w.chosen(), QStringList({QUrl::fromLocalFile(folder + "/report.pdf").toString()}));
+    EXPECT_FALSE(w.dialog()->property("opened").toBool());
+
+    // An existing name: the overwrite question first; NO keeps the dialog open with nothing chosen.
+    QSignalSpy questions(NotificationService::instance(), &NotificationService::notificationChanged);
+    w.open();
+    w.type("old");
+    ASSERT_TRUE(w.click("pathDialogAccept"));
+    ASSERT_FALSE(questions.isEmpty());
+    NotificationDataPtr asked = questions.last().first().value<NotificationDataPtr>();
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked->code, notification::Code::CONFIRM_TO_OVERWRITE_FILES);
+    EXPECT_EQ(w.chosen().size(), 1);
+    asked->optionCallbacks.value(notification::NO)();
+    QTest::qWait(50);
+    EXPECT_EQ(w.chosen().size(), 1);
+    EXPECT_TRUE(w.dialog()->property("opened").toBool());
+    // Enter in the name field asks again; YES chooses the existing file.
+    questions.clear();
+    w.key(Qt::Key_Return);
+    ASSERT_FALSE(questions.isEmpty());
+    asked = questions.last().first().value<NotificationDataPtr>();
+    asked->optionCallbacks.value(notification::YES)();
+    QTest::qWait(50);
+    EXPECT_EQ(w.chosen().value(1), QUrl::fromLocalFile(folder + "/old.pdf").toString());
+    EXPECT_FALSE(w.dialog()->property("opened").toBool());
+
+    // A name in a folder that does not exist cannot be chosen; a picked file fills the name.
+    w.open();
+    QQuickItem* name = w.item("pathDialogFileName");
+    ASSERT_TRUE(name);
+    name->setProperty("text", QString());
+    w.type("missing/x");
+    EXPECT_FALSE(w.enabled("pathDialogAccept"));
+    QQuickItem* problem = w.item("pathDialogProblem");
+    ASSERT_TRUE(problem);
+    EXPECT_TRUE(problem->isVisible());
+    EXPECT_EQ(problem->property("text").toString(), "The folder " + folder + "/missing does not exist.");
+    (void)QTest::qWaitFor([&] { return w.item("pathDialogEntry_old.pdf") != nullptr; }, 3000);
+    ASSERT_TRUE(w.click("pathDialogEntry_old.pdf"));
+    EXPECT_EQ(name->property("text").toString(), "old.pdf");
+    EXPECT_FALSE(problem->isVisible());
+    ASSERT_TRUE(w.click("pathDialogCancel"));
+    EXPECT_EQ(w.chosen().size(), 2);
+}
+
+TEST(ExportDialogs, FolderTypedAfterCtrlLOpensAtOnce)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    tillora::testing::TempDir temp;
+    const QString folder = QString::fromStdString(temp.path().string());
+    ASSERT_TRUE(QDir().mkpath(folder + "/fields/north"));
+    DialogWindow w("ExportFolderDialog", "", folder);
+    ASSERT_TRUE(w.window) << w.errors.toStdString();
+
+    w.open();
+    EXPECT_TRUE(w.enabled("pathDialogAccept")) << "the current folder itself";
+    w.keys(QKeySequence(QStringLiteral("Ctrl+L")));
+    w.type(folder + "/nowhere");
+    EXPECT_FALSE(w.enabled("pathDialogAccept"));
+    QQuickItem* problem = w.item("pathDialogProblem");
+    ASSERT_TRUE(problem);
+    EXPECT_EQ(problem->property("text").toString(), "The folder " + folder + "/nowhere does not exist.");
+    w.keys(QKeySequence(QStringLiteral("Ctrl+L")));
+    w.type(folder + "/fields/north");
+    w.window->grabWindow().save(QDir::currentPath() + "/screenshots/export_folder_dialog.png");
+    EXPECT_TRUE(w.enabled("pathDialogAccept")) << "a typed existing folder, Enter not pressed";
+    ASSERT_TRUE(w.click("pathDialogAccept"));
+    EXPECT_EQ(w.chosen(), QStringList({QUrl::fromLocalFile(folder + "/fields/north").toString()}));
+
+    // A relative path typed and entered goes there; Escape closes without a choice.
+    w.open();
+    w.keys(QKeySequence(QStringLiteral("Ctrl+L")));
+    w.type("fields");
+    w.key(Qt::Key_Return);
+    EXPECT_EQ(w.dialog()->property("currentFolder").toUrl(), QUrl::fromLocalFile(folder + "/fields"));
+    w.key(Qt::Key_Escape);
+    EXPECT_FALSE(w.dialog()->property("opened").toBool());
+    EXPECT_EQ(w.chosen().size(), 1);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/FileExtensionHelper.h"
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+namespace exportUI::utils {
+
+// What the export save and folder dialogs make of a path the user typed or picked, and the
+// overwrite question before an existing file is chosen. Typed paths may be absolute, start with
+// "~" (the home folder) or be relative to the dialog's current folder.
+class ExportPathResolver : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    explicit ExportPathResolver(QObject* parent = nullptr) : QObject(parent) {}
+
+    // The existing folder that `typed` names (`current` itself for an empty text); an empty URL
+    // when there is no such folder.
+    Q_INVOKABLE QUrl existingFolder(const QUrl& current, const QString& typed) const;
+    // The file that a typed name means in `folder`, with the default suffix of `kind` added when
+    // the name has none of its suffixes; an empty URL for an empty name, a name that ends with a
+    // separator or names a folder, or a name whose folder does not exist.
+    Q_INVOKABLE QUrl typedFile(const QUrl& folder, const QString& typed, FileExtensionHelper::Extension kind) const;
+    // Why `typed` names no existing folder, or why it cannot be saved under (`file` true) in
+    // `folder`; empty when it can be used or nothing is typed.
+    Q_INVOKABLE QString problem(const QUrl& folder, const QString& typed, FileExtensionHelper::Extension kind,
+                                bool file) const;
+    // The folder above `folder` (the same for a root).
+    Q_INVOKABLE QUrl parentFolder(const QUrl& folder) const;
+    // Where the dialogs start: the user's home folder.
+    Q_INVOKABLE QUrl homeFolder() const;
+    // The local path of a file URL, for display.
+    Q_INVOKABLE QString localPath(const QUrl& url) const { return url.toLocalFile(); }
+    // Emits `confirmed` with the file at once when nothing exists there; otherwise asks the
+    // overwrite question and emits it on YES only.
+    Q_INVOKABLE void confirmOverwrite(const QUrl& file);
+
+signals:
+    void confirmed(const QUrl& file);
+};
+
+} // namespace exportUI::utils
