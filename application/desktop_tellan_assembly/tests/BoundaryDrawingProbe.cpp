@@ -22,10 +22,12 @@
 #include <QMetaEnum>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTextDocumentFragment>
 #include <QTimer>
 #include <QUrl>
 #include <QtTest/QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -175,11 +177,15 @@ public:
         end(code);
     }
 
-    // The rows of one list of the Boundaries page: name=area text, in list order.
+    // The rows of one list of the Boundaries page: name=area text, from top to bottom.
     QStringList rows(const QString& prefix) const
     {
         QStringList texts;
-        for (QQuickItem* row : shown(prefix + QStringLiteral("Row"))) {
+        QList<QQuickItem*> ordered = shown(prefix + QStringLiteral("Row"));
+        std::sort(ordered.begin(), ordered.end(), [](QQuickItem* a, QQuickItem* b) {
+            return a->mapToScene(QPointF()).y() < b->mapToScene(QPointF()).y();
+        });
+        for (QQuickItem* row : ordered) {
             QList<QQuickItem*> names;
             QList<QQuickItem*> areas;
             collect(row, QStringLiteral("boundaryName"), names);
@@ -276,6 +282,55 @@ public:
             return true;
         };
     }
+
+    // The Import shape button of the boundaries, the file named by the environment variable handed
+    // over as the dialog's choice; then, once a row came or a notification shows, the rows and the
+    // notification's text under `key` (and the notification answered with its last button).
+    void importThroughPage(const QString& variable, const QString& key)
+    {
+        pressOrFail(QStringLiteral("boundaryImportButton"));
+        pause(5);
+        steps << [this, variable, key] {
+            grab(key + QStringLiteral("_dialog"));
+            QQuickItem* page = first(QStringLiteral("boundariesPage"));
+            QObject* dialog = page ? page->findChild<QObject*>(QStringLiteral("importBoundaryFileDialog")) : nullptr;
+            if (!dialog) {
+                fail(QStringLiteral("no import dialog on the page"));
+                return false;
+            }
+            record(key + QStringLiteral("Dialog|%1").arg(dialog->property("visible").toBool() ? 1 : 0));
+            // The platform dialog itself is not driven: its choice is handed over as it would be.
+            QMetaObject::invokeMethod(dialog, "close");
+            rowsBeforeImport = rows(QStringLiteral("boundary")).size();
+            QMetaObject::invokeMethod(dialog, "chosen", Q_ARG(QUrl, QUrl::fromLocalFile(env(variable.toLatin1().constData()))));
+            return true;
+        };
+        steps << [this] {
+            return until([this] { return rows(QStringLiteral("boundary")).size() != rowsBeforeImport || first(QStringLiteral("buttonRow")); },
+                         200, QStringLiteral("the import showed neither a row nor a notification"));
+        };
+        pause(10);
+        steps << [this, key] {
+            QQuickItem* buttons = first(QStringLiteral("buttonRow"));
+            const QString message = buttons ? QTextDocumentFragment::fromHtml(text(first(QStringLiteral("message")))).toPlainText().simplified()
+                                            : QString();
+            record(key + QStringLiteral("|%1|%2").arg(rows(QStringLiteral("boundary")).join(QLatin1Char('+')), message));
+            if (buttons) {
+                grab(key + QStringLiteral("_notification"));
+                const QList<QQuickItem*> answers = buttons->childItems();
+                for (auto it = answers.crbegin(); it != answers.crend(); ++it)
+                    if ((*it)->isVisible() && (*it)->property("text").isValid()) {
+                        click(centre(*it));
+                        break;
+                    }
+            }
+            return true;
+        };
+        steps << [this] {
+            return until([this] { return first(QStringLiteral("buttonRow")) == nullptr; }, 50, QStringLiteral("the notification stayed"));
+        };
+    }
+    int rowsBeforeImport = 0;
 
     int waited = 0;
     // The boundary names the page listed before drawing, and the name of the drawn one.
@@ -478,30 +533,12 @@ void startBoundaryDrawingScript(std::function<void(int)> finish)
         return true;
     };
 
-    // A boundary file from the page's import button.
-    s->pressOrFail(QStringLiteral("boundaryImportButton"));
-    s->pause(10);
+    // Boundary files from the page's import button: one that cannot be read, a GeoJSON file and a
+    // KML file, each recorded with the rows and the notification it gave.
+    s->importThroughPage(QStringLiteral("TILLORA_PROBE_BROKEN_FILE"), QStringLiteral("importedBroken"));
+    s->importThroughPage(QStringLiteral("TILLORA_PROBE_IMPORT_FILE"), QStringLiteral("imported"));
+    s->importThroughPage(QStringLiteral("TILLORA_PROBE_KML_FILE"), QStringLiteral("importedKml"));
     s->steps << [s] {
-        s->grab(QStringLiteral("boundary_import_dialog"));
-        QQuickItem* page = s->first(QStringLiteral("boundariesPage"));
-        QObject* dialog = page ? page->findChild<QObject*>(QStringLiteral("importBoundaryFileDialog")) : nullptr;
-        if (!dialog) {
-            s->fail(QStringLiteral("no import dialog on the page"));
-            return false;
-        }
-        record(QStringLiteral("importDialog|%1").arg(dialog->property("visible").toBool() ? 1 : 0));
-        // The platform dialog itself is not driven: its choice is handed over as it would be.
-        QMetaObject::invokeMethod(dialog, "close");
-        QMetaObject::invokeMethod(dialog, "chosen", Q_ARG(QUrl, QUrl::fromLocalFile(env("TILLORA_PROBE_IMPORT_FILE"))));
-        return true;
-    };
-    s->steps << [s] {
-        return s->until([s] { return s->rows(QStringLiteral("boundary")).size() == s->namesBefore.size() + 2; }, 200,
-                        QStringLiteral("the imported boundary never showed: ") + s->rows(QStringLiteral("boundary")).join(QLatin1Char('+')));
-    };
-    s->pause(10);
-    s->steps << [s] {
-        record(QStringLiteral("imported|%1").arg(s->rows(QStringLiteral("boundary")).join(QLatin1Char('+'))));
         s->grab(QStringLiteral("boundary_imported"));
         if (QQuickItem* row = s->row(QStringLiteral("boundary"), QStringLiteral("North field")))
             s->click(s->centre(row) - QPoint(int(row->width() / 4), 0));

@@ -863,13 +863,14 @@ TEST(Window, WorkspaceStatesAndImportToProcessing)
             EXPECT_EQ(s[6].toStdString(), e.overlay) << e.state;
         EXPECT_TRUE(QFileInfo::exists(shots + "/workspace_" + e.state + ".png")) << e.state;
     }
-    // The boundary state draws the field's outline over the orthomosaic.
+    // The boundary state draws the field's outline over the orthomosaic in the boundaries' colour
+    // ("#FB40F4").
     const QImage boundaryShot(shots + "/workspace_BOUNDARY.png");
     int outline = 0;
     for (int y = 0; y < boundaryShot.height(); ++y)
         for (int x = 0; x < boundaryShot.width(); ++x) {
             const QColor c = boundaryShot.pixelColor(x, y);
-            outline += c.red() > 230 && c.green() > 190 && c.green() < 230 && c.blue() < 40;
+            outline += c.red() > 220 && c.green() > 40 && c.green() < 100 && c.blue() > 220;
         }
     EXPECT_GT(outline, 200) << "boundary outline pixels";
 
@@ -2150,6 +2151,23 @@ TEST(Window, BoundariesDrawnReshapedRenamedImportedAndDeletedOnThePage)
       [-91.99470,46.84290],[-91.99470,46.84240]]]}}]})");
     imported.close();
     sandbox.extra.insert("TILLORA_PROBE_IMPORT_FILE", imported.fileName());
+    // A KML field south of it, and a file that is no vector file at all.
+    const QList<std::pair<double, double>> kmlRing{
+        {46.84200, -91.99420}, {46.84200, -91.99360}, {46.84222, -91.99360}, {46.84222, -91.99420}};
+    QFile kml(sandbox.path("south.kml"));
+    ASSERT_TRUE(kml.open(QIODevice::WriteOnly));
+    kml.write(R"(<?xml version="1.0" encoding="UTF-8"?>
+<kml xmlns="http://www.opengis.net/kml/2.2"><Document><Placemark><name>South field</name><Polygon><outerBoundaryIs>
+<LinearRing><coordinates>-91.99420,46.84200 -91.99360,46.84200 -91.99360,46.84222 -91.99420,46.84222 -91.99420,46.84200</coordinates>
+</LinearRing></outerBoundaryIs></Polygon></Placemark></Document></kml>
+)");
+    kml.close();
+    sandbox.extra.insert("TILLORA_PROBE_KML_FILE", kml.fileName());
+    QFile broken(sandbox.path("broken.geojson"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("{\"type\": \"FeatureCollection\", \"features\": [ this is not JSON");
+    broken.close();
+    sandbox.extra.insert("TILLORA_PROBE_BROKEN_FILE", broken.fileName());
 
     const RunResult walked = run(TILLORA_WORKSPACE_PROBE, {"--test::boundaries"}, sandbox, true);
     std::string all;
@@ -2224,18 +2242,34 @@ TEST(Window, BoundariesDrawnReshapedRenamedImportedAndDeletedOnThePage)
                 obstacle[1].toDouble() * 0.005) << all;
     EXPECT_EQ(obstacle[3], "0") << all;
 
-    // The imported file's field, with OGR's area of its ring.
-    const auto importedRows = entries(steps.value("imported").value(0));
+    // A file that cannot be read adds nothing and says so; the GeoJSON and the KML field come in
+    // with OGR's areas of their rings.
+    const QStringList importedBroken = steps.value("importedBroken");
+    ASSERT_EQ(importedBroken.size(), 2) << all;
+    EXPECT_EQ(entries(importedBroken[0]), renamed) << all;
+    EXPECT_FALSE(importedBroken[1].isEmpty()) << all;
+    const QStringList importedGeoJson = steps.value("imported");
+    ASSERT_EQ(importedGeoJson.size(), 2) << all;
+    const auto importedRows = entries(importedGeoJson[0]);
     ASSERT_TRUE(importedRows.contains("Imported field")) << all;
     EXPECT_TRUE(importedRows.contains("North field")) << all;
+    EXPECT_EQ(importedGeoJson[1], "") << all;
     EXPECT_NEAR(areaFromText(importedRows.value("Imported field")), utmArea(importedRing), utmArea(importedRing) * 0.01) << all;
+    const QStringList importedKml = steps.value("importedKml");
+    ASSERT_EQ(importedKml.size(), 2) << all;
+    // The KML placemark's name is its "Name", not the "name" or "title" that the program reads:
+    // the field takes the name of a drawn one.
+    const auto kmlRows = entries(importedKml[0]);
+    ASSERT_EQ(kmlRows.size(), 4) << all;
+    ASSERT_TRUE(kmlRows.contains("Boundary")) << all;
+    EXPECT_NEAR(areaFromText(kmlRows.value("Boundary")), utmArea(kmlRing), utmArea(kmlRing) * 0.01) << all;
 
     // Delete asks about that boundary and removes it alone.
     EXPECT_EQ(steps.value("deleteQuestion"), QStringList({"1"})) << all;
     const QStringList deleted = steps.value("deleted");
     ASSERT_EQ(deleted.size(), 2) << all;
     const auto left = entries(deleted[0]);
-    EXPECT_EQ(QSet<QString>(left.keyBegin(), left.keyEnd()), QSet<QString>({"Field", "Imported field"})) << all;
+    EXPECT_EQ(QSet<QString>(left.keyBegin(), left.keyEnd()), QSet<QString>({"Field", "Imported field", "Boundary"})) << all;
     EXPECT_EQ(entries(deleted[1]).size(), 1) << all;
 
     // The area annotation: one more annotation, a polygon (8) of the five clicked corners.
@@ -2249,14 +2283,15 @@ TEST(Window, BoundariesDrawnReshapedRenamedImportedAndDeletedOnThePage)
     EXPECT_NEAR(annotation[3].toDouble(), annotationArea, annotationArea * 0.005) << all;
 
     for (const char* shot : {"boundaries_page", "boundary_drawing", "boundary_six_points", "boundary_drawn", "boundary_reshaping",
-                             "boundary_reshaped", "boundary_renamed", "obstacle_drawn", "boundary_imported",
+                             "boundary_reshaped", "boundary_renamed", "obstacle_drawn", "importedBroken_notification", "boundary_imported",
                              "boundary_delete_question", "boundary_deleted", "annotation_drawn"})
         EXPECT_TRUE(QFileInfo::exists(shots + "/" + shot + ".png")) << shot;
 
     // Opened again: the same boundaries and obstacle with the same areas.
     QFile::remove(record);
     const RunResult reopened = run(TILLORA_WORKSPACE_PROBE, {"--test::boundariesReopened"}, sandbox, true);
-    const auto again = probeRecord(record, all);
-    ASSERT_EQ(reopened.code, 0) << all << reopened.err.toStdString();
-    EXPECT_EQ(again.value("reopened"), deleted) << all;
+    std::string allAgain;
+    const auto again = probeRecord(record, allAgain);
+    ASSERT_EQ(reopened.code, 0) << allAgain << reopened.err.toStdString();
+    EXPECT_EQ(again.value("reopened").join('|').toStdString(), deleted.join('|').toStdString()) << all;
 }

@@ -42,17 +42,30 @@ MapItemGroup {
                                              && root.selectedId !== undefined && model.id === root.selectedId
             // Obstacles (4, and 8 from the segmentation tool) are filled.
             readonly property bool obstacle: model.visualType === 4 || model.visualType === 8
-            readonly property color shade: model.color !== undefined && model.color.a > 0 ? model.color : "#ffd400"
+            // The items' own colour ("#FB40F4" for boundaries and obstacles).
+            readonly property color shade: model.color !== undefined && model.color.a > 0 ? model.color : "#FB40F4"
             visible: root.hiddenId === undefined || model.id !== root.hiddenId
             Repeater {
                 model: boundary.model.polygons !== undefined ? boundary.model.polygons : []
-                delegate: MapPolygon {
+                delegate: MapItemGroup {
+                    id: part
                     required property var modelData
-                    objectName: "boundaryOutline"
-                    path: modelData.perimeter
-                    color: boundary.obstacle ? Qt.rgba(boundary.shade.r, boundary.shade.g, boundary.shade.b, 0.3) : "transparent"
-                    borderColor: boundary.selected ? Theme.boundaryHighlightColor : boundary.shade
-                    borderWidth: boundary.selected ? 4 : 3
+                    // The selected one has a light halo under its outline.
+                    MapPolygon {
+                        objectName: "boundaryHighlight"
+                        visible: boundary.selected
+                        path: visible ? part.modelData.perimeter : []
+                        color: "transparent"
+                        borderColor: Theme.boundaryHighlightColor
+                        borderWidth: 7
+                    }
+                    MapPolygon {
+                        objectName: "boundaryOutline"
+                        path: part.modelData.perimeter
+                        color: boundary.obstacle ? Qt.rgba(boundary.shade.r, boundary.shade.g, boundary.shade.b, 0.3) : "transparent"
+                        borderColor: boundary.shade
+                        borderWidth: 3
+                    }
                 }
             }
         }
