@@ -331,6 +331,17 @@ public:
         };
     }
     int rowsBeforeImport = 0;
+    // Clicks the notification's button of that text.
+    bool answer(const QString& option)
+    {
+        QQuickItem* row = first(QStringLiteral("buttonRow"));
+        for (QQuickItem* button : row ? row->childItems() : QList<QQuickItem*>())
+            if (button->property("text").toString().compare(option, Qt::CaseInsensitive) == 0) {
+                click(centre(button));
+                return true;
+            }
+        return false;
+    }
 
     int waited = 0;
     // The boundary names the page listed before drawing, and the name of the drawn one.
@@ -533,6 +544,36 @@ void startBoundaryDrawingScript(std::function<void(int)> finish)
         return true;
     };
 
+    // A shape abandoned: two clicks, the tool bar's cancel button, Yes to the question; nothing is
+    // stored and the tool is ready for the next shape.
+    s->chooseDrawing(QStringLiteral("obstacleChoice"));
+    s->clickPoints([s] { return QList<QPoint>{s->openPoint(0.2, 0.7), s->openPoint(0.3, 0.8)}; }, false, QStringLiteral("cancelled"));
+    s->pause(3);
+    s->pressOrFail(QStringLiteral("cancelButton"));
+    s->steps << [s] {
+        return s->until([s] { return s->first(QStringLiteral("buttonRow")) != nullptr; }, 50, QStringLiteral("no question before discarding"));
+    };
+    s->pause(5);
+    s->steps << [s] {
+        s->grab(QStringLiteral("cancel_question"));
+        if (!s->answer(QStringLiteral("Yes")))
+            s->fail(QStringLiteral("the discard question has no Yes"));
+        return true;
+    };
+    s->steps << [s] {
+        return s->until([s] { return !s->backend()->editableBoundary() && !s->first(QStringLiteral("buttonRow")); }, 50,
+                        QStringLiteral("the abandoned shape stayed"));
+    };
+    s->pause(3);
+    s->steps << [s] {
+        BoundaryBackend* b = s->backend();
+        record(QStringLiteral("cancelled|%1|%2|%3")
+                   .arg(s->rows(QStringLiteral("obstacle")).join(QLatin1Char('+')))
+                   .arg(b->addingBoundary() ? 1 : 0)
+                   .arg(b->editingBoundaryGeometry() ? 1 : 0));
+        return true;
+    };
+
     // Boundary files from the page's import button: one that cannot be read, a GeoJSON file and a
     // KML file, each recorded with the rows and the notification it gave.
     s->importThroughPage(QStringLiteral("TILLORA_PROBE_BROKEN_FILE"), QStringLiteral("importedBroken"));
@@ -553,15 +594,11 @@ void startBoundaryDrawingScript(std::function<void(int)> finish)
     };
     s->pause(5);
     s->steps << [s] {
-        QQuickItem* row = s->first(QStringLiteral("buttonRow"));
         QQuickItem* message = s->first(QStringLiteral("message"));
         record(QStringLiteral("deleteQuestion|%1").arg(s->text(message).contains(QStringLiteral("North field")) ? 1 : 0));
         s->grab(QStringLiteral("boundary_delete_question"));
-        for (QQuickItem* button : row->childItems())
-            if (button->property("text").toString().compare(QStringLiteral("Yes"), Qt::CaseInsensitive) == 0) {
-                s->click(s->centre(button));
-                return true;
-            }
+        if (s->answer(QStringLiteral("Yes")))
+            return true;
         s->fail(QStringLiteral("the question has no Yes"));
         return false;
     };

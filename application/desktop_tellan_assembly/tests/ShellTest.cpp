@@ -2241,6 +2241,8 @@ TEST(Window, BoundariesDrawnReshapedRenamedImportedAndDeletedOnThePage)
     EXPECT_NEAR(obstacle[1].toDouble(), utmArea(parseVertices(steps.value("obstacleClicked").join('|'))),
                 obstacle[1].toDouble() * 0.005) << all;
     EXPECT_EQ(obstacle[3], "0") << all;
+    // An abandoned shape leaves the lists as they were and the tool in add mode, drawing nothing.
+    EXPECT_EQ(steps.value("cancelled"), QStringList({obstacle[0], "1", "0"})) << all;
 
     // A file that cannot be read adds nothing and says so; the GeoJSON and the KML field come in
     // with OGR's areas of their rings.

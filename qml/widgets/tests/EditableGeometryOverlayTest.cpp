@@ -28,7 +28,7 @@ struct OverlayWindow {
     QObject* overlay = nullptr;
     QString errors;
 
-    explicit OverlayWindow(bool drawing)
+    explicit OverlayWindow(bool drawing, application::GeometryType type = application::GeometryType::POLYGON)
     {
         tillora::testing::guiApplication();
         engine.addImportPath(QStringLiteral("qrc:/"));
@@ -56,7 +56,7 @@ struct OverlayWindow {
         window->show();
         (void)QTest::qWaitForWindowExposed(window.get());
         if (drawing) {
-            shape = std::make_unique<EditableGeometryItem>(application::GeometryType::POLYGON, at(QPoint(200, 100)));
+            shape = std::make_unique<EditableGeometryItem>(type, at(QPoint(200, 100)));
         } else {
             shape = std::make_unique<EditableGeometryItem>(application::GeometryType::POLYGON);
             shape->setGeoPolygons({QGeoPolygon({at(QPoint(200, 100)), at(QPoint(400, 100)), at(QPoint(400, 300)),
@@ -130,4 +130,18 @@ TEST(EditableGeometryOverlay, ADraggedVertexOfAFinishedAreaMoves)
     EXPECT_LE((w.screen(w.shape->geoPoints().at(2)) - to).manhattanLength(), 2);
     EXPECT_GT(w.shape->sizeInMetric(), before);
     EXPECT_TRUE(w.shape->modified());
+}
+
+TEST(EditableGeometryOverlay, ALineIsDrawnTheSameWay)
+{
+    OverlayWindow w(true, application::GeometryType::LINE);
+    ASSERT_TRUE(w.window) << w.errors.toStdString();
+    QSignalSpy finished(w.overlay, SIGNAL(finished()));
+    w.click(QPoint(400, 100));
+    EXPECT_EQ(w.vertices(), 2);
+    QTest::mouseDClick(w.window.get(), Qt::LeftButton, Qt::NoModifier, QPoint(400, 300));
+    QTest::qWait(50);
+    EXPECT_EQ(w.vertices(), 3);
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_GT(w.shape->sizeInMetric(), 0.0);
 }
