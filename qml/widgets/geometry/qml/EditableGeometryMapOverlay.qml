@@ -8,8 +8,7 @@ import com.kwarel.GeometryWidgets 1.0
 // editable map item whose nodes and plus nodes it turns into point edits, the other parts of a
 // multi-polygon, and the tool bar. While `drawing`, a left click on the map adds the next vertex
 // and a double click (on the map or on the vertex its first click added) finishes the shape as
-// ACCEPT does; the owner ends the edit on `finished`
-// and abandons it on `canceled`.
+// ACCEPT does; the owner ends the edit on `finished` and abandons it on `canceled`.
 Item {
     id: root
     objectName: "editableGeometryOverlay"
@@ -25,6 +24,7 @@ Item {
     property int verticalShift: 12
 
     readonly property var controller: controllerLoader.item
+    // application::GeometryType POLYGON (8) and MULTIPOLYGON (32).
     readonly property bool closedShape: !!editableGeometryItem
                                         && (editableGeometryItem.type === 8 || editableGeometryItem.type === 32)
     readonly property var selectedPath: controller && controller.subGeometrySelected
