@@ -92,11 +92,15 @@ Item {
             visible: root.workspaceState === ApplicationEnum.ProjectState.BOUNDARY
             tool: "geometry"
             title: qsTr("Draw boundary")
-            toolEnabled: !root.busy
-            choices: [{ text: qsTr("Boundary"), id: ApplicationEnum.ProjectToolbarButtonId.BOUNDARY_ADD_DEFAULT },
+            // Not while a shape is drawn or reshaped, nor where holes may not be drawn (the satellite
+            // panel's boundary).
+            toolEnabled: !root.busy && !(root.project && root.project.boundaryBackend
+                                         && (root.project.boundaryBackend.editingBoundaryGeometry
+                                             || root.project.boundaryBackend.addingHolesDisabled))
+            choices: [{ text: qsTr("Boundary"), id: ApplicationEnum.ProjectToolbarButtonId.BOUNDARY_ADD_DEFAULT, name: "boundaryChoice" },
                       { text: qsTr("AI Boundary"), id: ApplicationEnum.ProjectToolbarButtonId.BOUNDARY_ADD_SAM,
                         icon: "qrc:/images/sam/boundary.svg", name: "samBoundaryChoice" },
-                      { text: qsTr("Obstacle"), id: ApplicationEnum.ProjectToolbarButtonId.BOUNDARY_ADD_OBSTACLE },
+                      { text: qsTr("Obstacle"), id: ApplicationEnum.ProjectToolbarButtonId.BOUNDARY_ADD_OBSTACLE, name: "obstacleChoice" },
                       { text: qsTr("AI Obstacle"), id: ApplicationEnum.ProjectToolbarButtonId.BOUNDARY_ADD_OBSTACLE_SAM,
                         icon: "qrc:/images/sam/obstacle.svg", name: "samObstacleChoice" }]
         }
@@ -109,8 +113,8 @@ Item {
                              || root.workspaceState === ApplicationEnum.ProjectState.ANNOTATE)
             choices: [{ text: qsTr("Point"), id: ApplicationEnum.ProjectToolbarButtonId.ANNOTATE_ADD_POINT },
                       { text: qsTr("Count"), id: ApplicationEnum.ProjectToolbarButtonId.ANNOTATE_COUNT },
-                      { text: qsTr("Line"), id: ApplicationEnum.ProjectToolbarButtonId.ANNOTATE_ADD_LINE },
-                      { text: qsTr("Area"), id: ApplicationEnum.ProjectToolbarButtonId.ANNOTATE_ADD_AREA },
+                      { text: qsTr("Line"), id: ApplicationEnum.ProjectToolbarButtonId.ANNOTATE_ADD_LINE, name: "lineChoice" },
+                      { text: qsTr("Area"), id: ApplicationEnum.ProjectToolbarButtonId.ANNOTATE_ADD_AREA, name: "areaChoice" },
                       { text: qsTr("AI Area"), id: ApplicationEnum.ProjectToolbarButtonId.ANNOTATE_SAM,
                         icon: "qrc:/images/sam/area.svg", name: "samAreaChoice" }]
         }

@@ -31,6 +31,8 @@ MapItemGroup {
     BoundariesMapOverlay {
         objectName: "boundariesOverlay"
         project: root.project
+        map: root.map
+        mapPosition: root.mapPosition
         visible: !root.overlayController || root.overlayController.boundariesVisible
     }
 
@@ -40,6 +42,9 @@ MapItemGroup {
         visible: !root.overlayController || root.overlayController.annotationsForcedVisible
                  || root.overlayController.annotationsVisible
         annotationModel: root.selectedLayer && root.selectedLayer.annotationModel ? root.selectedLayer.annotationModel : null
+        project: root.project
+        map: root.map
+        mapPosition: root.mapPosition
     }
 
     // The state overlay's items are placed on the map like the map's own: the loaded item is

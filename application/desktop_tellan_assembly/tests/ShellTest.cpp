@@ -18,6 +18,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QProcess>
 #include <QSet>
 #include <QSettings>
@@ -30,6 +31,8 @@
 #include "imageio/TiffWriter.h"
 
 #include <gdal.h>
+#include <ogr_api.h>
+#include <ogr_srs_api.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -860,13 +863,14 @@ TEST(Window, WorkspaceStatesAndImportToProcessing)
             EXPECT_EQ(s[6].toStdString(), e.overlay) << e.state;
         EXPECT_TRUE(QFileInfo::exists(shots + "/workspace_" + e.state + ".png")) << e.state;
     }
-    // The boundary state draws the field's outline over the orthomosaic.
+    // The boundary state draws the field's outline over the orthomosaic in the boundaries' colour
+    // ("#FB40F4").
     const QImage boundaryShot(shots + "/workspace_BOUNDARY.png");
     int outline = 0;
     for (int y = 0; y < boundaryShot.height(); ++y)
         for (int x = 0; x < boundaryShot.width(); ++x) {
             const QColor c = boundaryShot.pixelColor(x, y);
-            outline += c.red() > 230 && c.green() > 190 && c.green() < 230 && c.blue() < 40;
+            outline += c.red() > 220 && c.green() > 40 && c.green() < 100 && c.blue() > 220;
         }
     EXPECT_GT(outline, 200) << "boundary outline pixels";
 
@@ -2096,4 +2100,251 @@ TEST(Window, ExportDialogsTakeTypedNamesAndFolders)
     EXPECT_TRUE(zip.startsWith("typed/")) << all;
     const std::string listing = tillora::testing::runCommand("unzip -l '" + (walk.exports + "/iso/" + zip).toStdString() + "'");
     EXPECT_NE(listing.find("TASKDATA.XML"), std::string::npos) << listing;
+}
+
+namespace {
+
+// "lat,lon;lat,lon;..." as the boundary probe records vertices.
+QList<std::pair<double, double>> parseVertices(const QString& text)
+{
+    QList<std::pair<double, double>> points;
+    for (const QString& pair : text.split(';', Qt::SkipEmptyParts))
+        points.append({pair.section(',', 0, 0).toDouble(), pair.section(',', 1, 1).toDouble()});
+    return points;
+}
+
+// The area in square metres of the ring through the points, from OGR: the ring projected to its
+// UTM zone (WGS 84) and measured there.
+double utmArea(const QList<std::pair<double, double>>& points)
+{
+    if (points.size() < 3)
+        return 0.0;
+    double longitude = 0.0;
+    for (const auto& [lat, lon] : points)
+        longitude += lon / points.size();
+    const int zone = int(std::floor((longitude + 180.0) / 6.0)) + 1;
+    OGRSpatialReferenceH wgs84 = OSRNewSpatialReference(nullptr);
+    OGRSpatialReferenceH utm = OSRNewSpatialReference(nullptr);
+    OSRImportFromEPSG(wgs84, 4326);
+    OSRImportFromEPSG(utm, (points.first().first >= 0 ? 32600 : 32700) + zone);
+    OSRSetAxisMappingStrategy(wgs84, OAMS_TRADITIONAL_GIS_ORDER);
+    OSRSetAxisMappingStrategy(utm, OAMS_TRADITIONAL_GIS_ORDER);
+    OGRGeometryH ring = OGR_G_CreateGeometry(wkbLinearRing);
+    for (const auto& [lat, lon] : points)
+        OGR_G_AddPoint_2D(ring, lon, lat);
+    OGR_G_AddPoint_2D(ring, points.first().second, points.first().first);
+    OGRGeometryH polygon = OGR_G_CreateGeometry(wkbPolygon);
+    OGR_G_AddGeometryDirectly(polygon, ring);
+    OGRCoordinateTransformationH transform = OCTNewCoordinateTransformation(wgs84, utm);
+    double area = -1.0;
+    if (transform && OGR_G_Transform(polygon, transform) == OGRERR_NONE)
+        area = OGR_G_Area(polygon);
+    OCTDestroyCoordinateTransformation(transform);
+    OGR_G_DestroyGeometry(polygon);
+    OSRDestroySpatialReference(wgs84);
+    OSRDestroySpatialReference(utm);
+    return area;
+}
+
+// A page's area text ("1.234 ha", "560 m²") in square metres; -1 for a text it cannot read.
+double areaFromText(const QString& text)
+{
+    const QString value = text.section(' ', 0, 0);
+    const QString unit = text.section(' ', 1);
+    bool ok = false;
+    const double number = QLocale::c().toDouble(QString(value).remove(','), &ok);
+    if (!ok)
+        return -1.0;
+    const QHash<QString, double> factors{{"m²", 1.0}, {"ha", 1e4}, {"km²", 1e6}, {"ac", 4046.8564224}, {"ft²", 0.09290304}};
+    return factors.contains(unit) ? number * factors.value(unit) : -1.0;
+}
+
+// The name=area entries of a recorded list, by name.
+QHash<QString, QString> entries(const QString& list)
+{
+    QHash<QString, QString> byName;
+    for (const QString& entry : list.split('+', Qt::SkipEmptyParts))
+        byName.insert(entry.section('=', 0, 0), entry.section('=', 1));
+    return byName;
+}
+
+} // namespace
+
+// Boundaries by hand in the real window, on the Boundaries page of a project with an orthomosaic:
+// DRAW BOUNDARY -> Boundary, six clicks on the map and the tool bar's accept button draw a
+// boundary that the page lists with its area (checked against OGR's area of the clicked points
+// in their UTM zone); "Edit area" and a dragged vertex reshape it; Rename renames it; an
+// obstacle is drawn with three clicks and a double click; a GeoJSON file is imported from the
+// page; Delete removes the renamed boundary alone; an area annotation is drawn with the
+// annotation tool. The project opened again in a new run lists what was left.
+TEST(Window, BoundariesDrawnReshapedRenamedImportedAndDeletedOnThePage)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    Sandbox sandbox;
+    storeFixtureProject(sandbox, ortho);
+    if (HasFatalFailure())
+        return;
+    const QString shots = QDir::currentPath() + "/screenshots/boundaries";
+    QDir(shots).removeRecursively();
+    QDir().mkpath(shots);
+    const QString record = sandbox.path("boundaries.txt");
+    sandbox.extra.insert("TILLORA_PROBE_RECORD", record);
+    sandbox.extra.insert("TILLORA_SCREENSHOT_DIR", shots);
+    // A square field of about 60 m x 55 m beside the fixture's own field.
+    const QList<std::pair<double, double>> importedRing{
+        {46.84240, -91.99470}, {46.84240, -91.99392}, {46.84290, -91.99392}, {46.84290, -91.99470}};
+    QFile imported(sandbox.path("imported.geojson"));
+    ASSERT_TRUE(imported.open(QIODevice::WriteOnly));
+    imported.write(R"({"type":"FeatureCollection","features":[{"type":"Feature","properties":{"name":"Imported field"},
+      "geometry":{"type":"Polygon","coordinates":[[[-91.99470,46.84240],[-91.99392,46.84240],[-91.99392,46.84290],
+      [-91.99470,46.84290],[-91.99470,46.84240]]]}}]})");
+    imported.close();
+    sandbox.extra.insert("TILLORA_PROBE_IMPORT_FILE", imported.fileName());
+    // A KML field south of it, and a file that is no vector file at all.
+    const QList<std::pair<double, double>> kmlRing{
+        {46.84200, -91.99420}, {46.84200, -91.99360}, {46.84222, -91.99360}, {46.84222, -91.99420}};
+    QFile kml(sandbox.path("south.kml"));
+    ASSERT_TRUE(kml.open(QIODevice::WriteOnly));
+    kml.write(R"(<?xml version="1.0" encoding="UTF-8"?>
+<kml xmlns="http://www.opengis.net/kml/2.2"><Document><Placemark><name>South field</name><Polygon><outerBoundaryIs>
+<LinearRing><coordinates>-91.99420,46.84200 -91.99360,46.84200 -91.99360,46.84222 -91.99420,46.84222 -91.99420,46.84200</coordinates>
+</LinearRing></outerBoundaryIs></Polygon></Placemark></Document></kml>
+)");
+    kml.close();
+    sandbox.extra.insert("TILLORA_PROBE_KML_FILE", kml.fileName());
+    QFile broken(sandbox.path("broken.geojson"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("{\"type\": \"FeatureCollection\", \"features\": [ this is not JSON");
+    broken.close();
+    sandbox.extra.insert("TILLORA_PROBE_BROKEN_FILE", broken.fileName());
+
+    const RunResult walked = run(TILLORA_WORKSPACE_PROBE, {"--test::boundaries"}, sandbox, true);
+    std::string all;
+    const auto steps = probeRecord(record, all);
+    ASSERT_EQ(walked.code, 0) << all << walked.err.toStdString();
+    EXPECT_EQ(steps.value("qmlWarnings"), QStringList({"0"})) << all;
+
+    // The page lists the fixture's field, no obstacle.
+    const QStringList before = steps.value("pageBefore");
+    ASSERT_EQ(before.size(), 2) << all;
+    EXPECT_EQ(entries(before[0]).keys(), QStringList({"Field"})) << all;
+    EXPECT_EQ(before[1], "") << all;
+    // Six clicks: six vertices drawn as a body, accept enabled.
+    EXPECT_EQ(steps.value("drawing"), QStringList({"6", "1", "1"})) << all;
+
+    // name | page rows | stored area | vertices | stored vertices
+    const QStringList drawn = steps.value("drawn");
+    ASSERT_EQ(drawn.size(), 5) << all;
+    const QString name = drawn[0];
+    EXPECT_EQ(name, "Boundary") << all;
+    const auto drawnRows = entries(drawn[1]);
+    ASSERT_TRUE(drawnRows.contains(name)) << all;
+    EXPECT_EQ(drawn[3], "6") << all;
+    const auto clicked = parseVertices(steps.value("boundaryClicked").join('|'));
+    ASSERT_EQ(clicked.size(), 6) << all;
+    // The stored vertices are the clicked points (in some order and orientation).
+    const auto stored = parseVertices(drawn[4]);
+    ASSERT_EQ(stored.size(), 6) << all;
+    for (const auto& [lat, lon] : clicked)
+        EXPECT_TRUE(std::any_of(stored.begin(), stored.end(), [&](const auto& p) {
+            return std::abs(p.first - lat) < 1e-7 && std::abs(p.second - lon) < 1e-7;
+        })) << lat << "," << lon << "\n" << all;
+    const double expected = utmArea(clicked);
+    ASSERT_GT(expected, 100.0) << all;
+    EXPECT_NEAR(drawn[2].toDouble(), expected, expected * 0.005) << all;
+    // The page's text agrees to its rounding.
+    EXPECT_NEAR(areaFromText(drawnRows.value(name)), expected, expected * 0.01) << drawnRows.value(name).toStdString();
+
+    // Vertex dragged: the stored outline holds the drop point instead of the grabbed vertex, and
+    // its area is OGR's area of the new outline.
+    const QStringList dragged = steps.value("dragged");
+    ASSERT_EQ(dragged.size(), 2) << all;
+    const auto grabbed = parseVertices(dragged[0]).value(0);
+    const auto dropped = parseVertices(dragged[1]).value(0);
+    const QStringList reshaped = steps.value("reshaped");
+    ASSERT_EQ(reshaped.size(), 3) << all;
+    const auto reshapedRing = parseVertices(reshaped[2]);
+    ASSERT_EQ(reshapedRing.size(), 6) << all;
+    const auto near = [](const std::pair<double, double>& a, const std::pair<double, double>& b, double tolerance) {
+        return std::abs(a.first - b.first) < tolerance && std::abs(a.second - b.second) < tolerance;
+    };
+    EXPECT_FALSE(std::any_of(reshapedRing.begin(), reshapedRing.end(), [&](const auto& p) { return near(p, grabbed, 1e-7); })) << all;
+    // Within two screen pixels of the drop point (the layer spans a few hundred metres).
+    EXPECT_TRUE(std::any_of(reshapedRing.begin(), reshapedRing.end(), [&](const auto& p) { return near(p, dropped, 2e-5); })) << all;
+    EXPECT_NEAR(reshaped[1].toDouble(), utmArea(reshapedRing), utmArea(reshapedRing) * 0.005) << all;
+    EXPECT_GT(std::abs(reshaped[1].toDouble() - drawn[2].toDouble()), 1.0) << all;
+    EXPECT_TRUE(entries(reshaped[0]).contains(name)) << all;
+
+    // Renamed from the page.
+    const auto renamed = entries(steps.value("renamed").value(0));
+    EXPECT_EQ(QSet<QString>(renamed.keyBegin(), renamed.keyEnd()), QSet<QString>({"Field", "North field"})) << all;
+
+    // The obstacle: four corners, listed under obstacles with OGR's area; nothing left in editing.
+    const QStringList obstacle = steps.value("obstacle");
+    ASSERT_EQ(obstacle.size(), 4) << all;
+    const auto obstacleRows = entries(obstacle[0]);
+    ASSERT_EQ(obstacleRows.size(), 1) << all;
+    EXPECT_EQ(obstacleRows.keys().first(), "Obstacle") << all;
+    const auto obstacleRing = parseVertices(obstacle[2]);
+    EXPECT_EQ(obstacleRing.size(), 4) << all;
+    EXPECT_NEAR(obstacle[1].toDouble(), utmArea(parseVertices(steps.value("obstacleClicked").join('|'))),
+                obstacle[1].toDouble() * 0.005) << all;
+    EXPECT_EQ(obstacle[3], "0") << all;
+    // An abandoned shape leaves the lists as they were and the tool in add mode, drawing nothing.
+    EXPECT_EQ(steps.value("cancelled"), QStringList({obstacle[0], "1", "0"})) << all;
+
+    // A file that cannot be read adds nothing and says so; the GeoJSON and the KML field come in
+    // with OGR's areas of their rings.
+    const QStringList importedBroken = steps.value("importedBroken");
+    ASSERT_EQ(importedBroken.size(), 2) << all;
+    EXPECT_EQ(entries(importedBroken[0]), renamed) << all;
+    EXPECT_FALSE(importedBroken[1].isEmpty()) << all;
+    const QStringList importedGeoJson = steps.value("imported");
+    ASSERT_EQ(importedGeoJson.size(), 2) << all;
+    const auto importedRows = entries(importedGeoJson[0]);
+    ASSERT_TRUE(importedRows.contains("Imported field")) << all;
+    EXPECT_TRUE(importedRows.contains("North field")) << all;
+    EXPECT_EQ(importedGeoJson[1], "") << all;
+    EXPECT_NEAR(areaFromText(importedRows.value("Imported field")), utmArea(importedRing), utmArea(importedRing) * 0.01) << all;
+    const QStringList importedKml = steps.value("importedKml");
+    ASSERT_EQ(importedKml.size(), 2) << all;
+    // The KML placemark's name is its "Name", not the "name" or "title" that the program reads:
+    // the field takes the name of a drawn one.
+    const auto kmlRows = entries(importedKml[0]);
+    ASSERT_EQ(kmlRows.size(), 4) << all;
+    ASSERT_TRUE(kmlRows.contains("Boundary")) << all;
+    EXPECT_NEAR(areaFromText(kmlRows.value("Boundary")), utmArea(kmlRing), utmArea(kmlRing) * 0.01) << all;
+
+    // Delete asks about that boundary and removes it alone.
+    EXPECT_EQ(steps.value("deleteQuestion"), QStringList({"1"})) << all;
+    const QStringList deleted = steps.value("deleted");
+    ASSERT_EQ(deleted.size(), 2) << all;
+    const auto left = entries(deleted[0]);
+    EXPECT_EQ(QSet<QString>(left.keyBegin(), left.keyEnd()), QSet<QString>({"Field", "Imported field", "Boundary"})) << all;
+    EXPECT_EQ(entries(deleted[1]).size(), 1) << all;
+
+    // The area annotation: one more annotation, a polygon (8) of the five clicked corners.
+    const int annotationsBefore = steps.value("annotationsBefore").value(0).toInt();
+    const QStringList annotation = steps.value("annotation");
+    ASSERT_EQ(annotation.size(), 4) << all;
+    EXPECT_EQ(annotation[0].toInt(), annotationsBefore + 1) << all;
+    EXPECT_EQ(annotation[1], "8") << all;
+    EXPECT_EQ(annotation[2], "5") << all;
+    const double annotationArea = utmArea(parseVertices(steps.value("annotationClicked").join('|')));
+    EXPECT_NEAR(annotation[3].toDouble(), annotationArea, annotationArea * 0.005) << all;
+
+    for (const char* shot : {"boundaries_page", "boundary_drawing", "boundary_six_points", "boundary_drawn", "boundary_reshaping",
+                             "boundary_reshaped", "boundary_renamed", "obstacle_drawn", "importedBroken_notification", "boundary_imported",
+                             "boundary_delete_question", "boundary_deleted", "annotation_drawn"})
+        EXPECT_TRUE(QFileInfo::exists(shots + "/" + shot + ".png")) << shot;
+
+    // Opened again: the same boundaries and obstacle with the same areas.
+    QFile::remove(record);
+    const RunResult reopened = run(TILLORA_WORKSPACE_PROBE, {"--test::boundariesReopened"}, sandbox, true);
+    std::string allAgain;
+    const auto again = probeRecord(record, allAgain);
+    ASSERT_EQ(reopened.code, 0) << allAgain << reopened.err.toStdString();
+    EXPECT_EQ(again.value("reopened").join('|').toStdString(), deleted.join('|').toStdString()) << all;
 }

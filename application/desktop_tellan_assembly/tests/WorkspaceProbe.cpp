@@ -5,6 +5,7 @@
 // Other scripts drive the index sidebars and the basemap tool.
 #include "ApplicationInitializationService.h"
 #include "TilloraMain.h"
+#include "BoundaryDrawingProbe.h"
 #include "ProbeItems.h"
 
 #include "GeoTiffFixtures.h"
@@ -154,6 +155,15 @@ void installScriptedPipeline()
     });
 }
 
+// Ends the run: records the QML warnings seen, then quits with the code.
+void finishRun(int code)
+{
+    appendRecord(QStringLiteral("qmlWarnings|%1").arg(g_qmlWarnings.size()));
+    for (const QString& warning : std::as_const(g_qmlWarnings))
+        appendRecord(QStringLiteral("warning|") + warning.simplified());
+    QCoreApplication::exit(code);
+}
+
 QString stateKey(ProjectState state)
 {
     return QString::fromLatin1(QMetaEnum::fromType<ProjectState>().valueToKey(static_cast<int>(state)));
@@ -189,10 +199,7 @@ private:
     void finish(int code)
     {
         timer.stop();
-        appendRecord(QStringLiteral("qmlWarnings|%1").arg(g_qmlWarnings.size()));
-        for (const QString& warning : std::as_const(g_qmlWarnings))
-            appendRecord(QStringLiteral("warning|") + warning.simplified());
-        QCoreApplication::exit(code);
+        finishRun(code);
     }
     Project* project() const
     {
@@ -2444,6 +2451,15 @@ public:
                     (driver->*build)();
                 });
         };
+        // Scripts of their own files, which end the run through finishRun.
+        const auto external = [](const char* name, const char* description, void (*start)(std::function<void(int)>)) {
+            return std::pair<QCommandLineOption, OptionHandler>(
+                QCommandLineOption(QString::fromLatin1(name), QString::fromLatin1(description)), [start](QList<QString>) {
+                    g_previousHandler = qInstallMessageHandler(captureQmlWarnings);
+                    openFirstProjectWhenDashboardShows();
+                    start(&finishRun);
+                });
+        };
         return {script("test::workspace", "walk the workspace and import images", &Driver::buildScript),
                 script("test::indices", "generate and calculate indices", &Driver::buildIndexScript),
                 script("test::basemap", "make a layer from the basemap", &Driver::buildBasemapScript),
@@ -2455,7 +2471,9 @@ public:
                        &Driver::buildExportDialogsScript),
                 script("test::satellite", "buy satellite imagery from the panel", &Driver::buildSatelliteScript),
                 script("test::segmentation", "outline an annotation with the segmentation tool",
-                       &Driver::buildSegmentationScript)};
+                       &Driver::buildSegmentationScript),
+                external("test::boundaries", "draw, reshape, rename, import and delete boundaries", &startBoundaryDrawingScript),
+                external("test::boundariesReopened", "list the stored boundaries", &startBoundariesReopenedScript)};
     }
     CommandLineOperations commandLineOperations() override { return {}; }
 };

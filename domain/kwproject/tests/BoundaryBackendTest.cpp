@@ -27,7 +27,7 @@ public:
         urls.append(url);
         for (int i = 0; i < itemsToAdd; ++i) {
             auto* item = new LayerItem;
-            item->setDisplayName(QStringLiteral("Imported %1").arg(i));
+            item->setDisplayName(unnamed ? QString() : QStringLiteral("Imported %1").arg(i));
             auto* shape = new GeometryItem(application::GeometryType::POLYGON);
             shape->setGeoPolygonsSilently({QGeoPolygon({QGeoCoordinate(55.51, 9.5), QGeoCoordinate(55.51, 9.51),
                                                         QGeoCoordinate(55.5, 9.51), QGeoCoordinate(55.5, 9.5)})});
@@ -42,6 +42,7 @@ public:
     }
     BoundaryLayer& layer;
     int itemsToAdd = 0;
+    bool unnamed = false;
     QList<QUrl> urls;
 };
 
@@ -253,6 +254,20 @@ TEST_F(BoundaryBackendTest, ImportBlocksTheApplicationAndReportsNewItems)
     EXPECT_EQ(imported.count(), 2);
     EXPECT_EQ(busy.handleCount(), 0);
     EXPECT_FALSE(busy.isBlocked());
+}
+
+// Features without a name get the kind's name, unique among the layer's items of that kind.
+TEST_F(BoundaryBackendTest, ImportedItemsWithoutNameAreNamedAfterTheirKind)
+{
+    FakeImporter importer(layer);
+    layer.setItemsImporter(&importer);
+    importer.itemsToAdd = 2;
+    importer.unnamed = true;
+    backend.importBoundaries(QUrl::fromLocalFile(writePointFile()), VisualGeometryType::OBSTACLE);
+    QStringList names;
+    for (const LayerItem* item : layer.boundaryItems())
+        names << item->displayName();
+    EXPECT_EQ(names, QStringList({"Obstacle", "Obstacle 2"}));
 }
 
 TEST_F(BoundaryBackendTest, FilesWithoutCoordinateSystemAreReadAsWgs84OnlyWhenTheUserAgrees)

@@ -83,6 +83,17 @@ TEST_F(ListModelsTest, BoundaryFilterChainsSelection)
     EXPECT_GE(inner.count(), 1);
     EXPECT_EQ(boundaries.displayNameRole(), LayerItemsModel::DisplayName);
 
+    // A renamed boundary moves to its place by name.
+    const auto names = [&sorted] {
+        QStringList texts;
+        for (int row = 0; row < sorted.rowCount(); ++row)
+            texts << sorted.index(row, 0).data(LayerItemsModel::DisplayName).toString();
+        return texts;
+    };
+    EXPECT_EQ(names(), QStringList({"b1", "b2"}));
+    source.itemAt(0)->setDisplayName(QStringLiteral("b3"));
+    EXPECT_EQ(names(), QStringList({"b2", "b3"}));
+
     boundaries.addFilter([](LayerItem*) { return false; });
     EXPECT_EQ(boundaries.rowCount(), 0);
     EXPECT_TRUE(boundaries.items().isEmpty());

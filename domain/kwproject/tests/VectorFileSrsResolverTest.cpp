@@ -89,7 +89,7 @@ TEST(VectorFileSrsResolverTest, ZippedShapefileAndFilesWithCoordinateSystems)
     EXPECT_TRUE(zip.hasSrs());
 }
 
-TEST(VectorFileSrsResolverTest, UnreadableFileHasNoSrsAndNoVirtualFile)
+TEST(VectorFileSrsResolverTest, UnreadableFileGoesToTheReaderWithoutAQuestion)
 {
     tillora::testing::TempDir temp;
     const std::string path = (temp.path() / "broken.shp").string();
@@ -97,7 +97,13 @@ TEST(VectorFileSrsResolverTest, UnreadableFileHasNoSrsAndNoVirtualFile)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("not a shapefile");
     file.close();
-    VectorFileSrsResolver resolver(QUrl::fromLocalFile(QString::fromStdString(path)));
-    EXPECT_FALSE(resolver.hasSrs());
-    EXPECT_TRUE(resolver.urlWithWgs84().isEmpty());
+    const QUrl url = QUrl::fromLocalFile(QString::fromStdString(path));
+    auto resolver = std::make_shared<VectorFileSrsResolver>(url);
+    EXPECT_FALSE(resolver->hasSrs());
+    EXPECT_FALSE(resolver->readable());
+    EXPECT_TRUE(resolver->urlWithWgs84().isEmpty());
+    // No question about WGS 84: the file goes to the reader as it is, which then names it.
+    QList<QUrl> read;
+    kwproject::resolveSrs(resolver, url, [&read](const QUrl& chosen) { read << chosen; });
+    EXPECT_EQ(read, QList<QUrl>({url}));
 }

@@ -59,7 +59,8 @@ Project::Project(ProjectData* projectData, const ProjectDependencies& dependenci
     MapItemPicker::ProjectAccess access;
     access.projectState = [this] { return projectState(); };
     access.geometryBeingEdited = [this] {
-        return !boundaryEditor.isNull() && boundaryEditor->editingBoundaryGeometry();
+        return (!boundaryEditor.isNull() && boundaryEditor->editingBoundaryGeometry()) ||
+               (annotations != nullptr && annotations->editingGeometry());
     };
     access.boundariesClickable = [this] { return overlay->boundariesClickable(); };
     access.boundaryItems = [this] { return boundary ? boundary->boundaryItems() : QList<LayerItem*>(); };

@@ -123,7 +123,9 @@ QUrl VectorFileSrsResolver::urlWithWgs84()
 void resolveSrs(const std::shared_ptr<VectorFileSrsResolver>& resolver, const QUrl& fileUrl,
                 const std::function<void(const QUrl&)>& onRead, const std::function<void()>& onCancel)
 {
-    if (resolver->hasSrs()) {
+    // A file that is no vector file is not asked about: assuming WGS 84 cannot make it readable,
+    // and the reader's failure names the file.
+    if (resolver->hasSrs() || !resolver->readable()) {
         onRead(fileUrl);
         return;
     }

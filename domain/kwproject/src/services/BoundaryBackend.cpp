@@ -397,9 +397,19 @@ void BoundaryBackend::importUrl(const QUrl& fileUrl, VisualGeometryType type, bo
     QPointer<BoundaryBackend> self(this);
     layer->itemsImporter()->importItems(
         fileUrl, type,
-        [self](LayerItem* item) {
-            if (self && item)
-                emit self->boundaryImported(item->id());
+        [self, type](LayerItem* item) {
+            if (!self || !item)
+                return;
+            // A feature without a name (a KML placemark keeps its own in "Name") is named as a drawn
+            // item of its kind is.
+            if (item->displayName().trimmed().isEmpty() && self->layer) {
+                const VisualGeometryType kind = geometry::baseVisualGeometryType(
+                    item->geometry() && item->geometry()->visualType() != VisualGeometryType::UNSET
+                        ? item->geometry()->visualType()
+                        : type);
+                item->setDisplayName(uniqueItemNameForVisualType(*self->layer, VisualGeometryTypeSettings(kind).name, kind));
+            }
+            emit self->boundaryImported(item->id());
         },
         [self, busy, countBefore, centerOnImported, resolver, fileUrl, type](int ioErrorFlags) {
             reportImportResult({ioErrorFlags, static_cast<int>(type)}, fileUrl);

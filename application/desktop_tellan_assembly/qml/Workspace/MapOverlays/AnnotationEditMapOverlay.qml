@@ -3,13 +3,77 @@ import QtPositioning
 import Theme
 import Tillora.MapView
 import com.kwarel.Common
+import com.kwarel.GeometryWidgets 1.0
 
-// The annotations of a map's selected layer: areas, lines and points in their colours.
+// The annotations of a map's selected layer: areas, lines and points in their colours; and, on
+// the left map of the annotate state, the area or line being drawn or reshaped with the
+// annotation back end: after the tool's choice a click on the map starts it, further clicks add
+// its vertices, and ACCEPT or a double click stores it. A point is stored with its click.
 MapItemGroup {
     id: root
     objectName: "annotationsOverlay"
 
     property var annotationModel: null
+    property var project: null
+    property var map: null
+    property int mapPosition: ApplicationEnum.MapPosition.LEFT
+
+    readonly property var backend: project ? project.annotationBackend : null
+    // ANNOTATION_SAM (6) is drawn by the segmentation overlay.
+    readonly property bool editsHere: !!backend && !!map && mapPosition === ApplicationEnum.MapPosition.LEFT
+                                      && project.projectState === ApplicationEnum.ProjectState.ANNOTATE
+                                      && backend.currentVisualMode !== 6
+    readonly property bool addingNew: editsHere && backend.annotationState === ApplicationEnum.AnnotationState.EDIT_GEOMETRY_ADD
+    readonly property var editedItem: editsHere && (addingNew || backend.annotationState === ApplicationEnum.AnnotationState.EDIT_GEOMETRY)
+                                      ? backend.editableAnnotation : null
+    readonly property var editedGeometry: editedItem ? editedItem.geometry : null
+
+    width: map ? map.width : 0
+    height: map ? map.height : 0
+
+    property double lastDoubleClick: 0
+    function startShape(coordinate) {
+        if (!editsHere || backend.annotationState !== ApplicationEnum.AnnotationState.ADD)
+            return
+        backend.addAnnotation(coordinate)
+        // A point is complete with its click.
+        if (backend.annotationState === ApplicationEnum.AnnotationState.EDIT_ADD)
+            backend.editAnnotationFinish()
+    }
+    function acceptShape() {
+        if (!backend)
+            return
+        backend.editGeometryFinish()
+        backend.editAnnotationFinish()
+    }
+    Connections {
+        target: root.map
+        enabled: root.editsHere
+        ignoreUnknownSignals: true
+        function onClicked(position, button) {
+            // The release that ends a double click is no new start.
+            if (button === Qt.LeftButton && Date.now() - root.lastDoubleClick >= 600)
+                Qt.callLater(root.startShape, root.map.toCoordinate(position, false))
+        }
+        function onDoubleClicked(position, button) { root.lastDoubleClick = Date.now() }
+    }
+    Loader {
+        objectName: "annotationEditLoader"
+        active: !!root.editedGeometry
+        width: root.width
+        height: root.height
+        sourceComponent: EditableGeometryMapOverlay {
+            objectName: "annotationEditOverlay"
+            map: root.map
+            mapItemPicker: root.project.mapItemPicker
+            editableGeometryItem: root.editedGeometry
+            drawing: root.addingNew
+            pathColor: root.editedItem && root.editedItem.color.a > 0 ? root.editedItem.color : Theme.primaryColor
+            fillColor: Qt.rgba(pathColor.r, pathColor.g, pathColor.b, 0.25)
+            onFinished: root.acceptShape()
+            onCanceled: if (root.backend) root.backend.editGeometryCancel()
+        }
+    }
 
     Repeater {
         model: root.annotationModel

@@ -1,0 +1,679 @@
+// The boundary scripts of the workspace probe, driven through the window's own mouse and key
+// events: the toolbar's Boundaries button, the map tools' "Draw boundary" choices, clicks on map
+// positions, the tool bar's accept button, the Boundaries page's buttons and the notification's
+// answer. Each step records what the window shows under a key, one line per key.
+#include "BoundaryDrawingProbe.h"
+#include "ProbeItems.h"
+
+#include "kwproject/entities/Project.h"
+#include "kwproject/models/AnnotationModel.h"
+#include "kwproject/models/GeometryItem.h"
+#include "kwproject/models/LayerItem.h"
+#include "kwproject/services/AnnotationBackend.h"
+#include "kwproject/services/BoundaryBackend.h"
+#include "kwproject/services/project/ProjectService.h"
+
+#include <QAbstractItemModel>
+#include <QCoreApplication>
+#include <QFile>
+#include <QGeoCoordinate>
+#include <QGeoRectangle>
+#include <QGuiApplication>
+#include <QMetaEnum>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTextDocumentFragment>
+#include <QTimer>
+#include <QUrl>
+#include <QtTest/QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace {
+
+using application::ProjectState;
+
+QString env(const char* name) { return QString::fromLocal8Bit(qgetenv(name)); }
+
+void record(const QString& line)
+{
+    QFile file(env("TILLORA_PROBE_RECORD"));
+    if (file.open(QIODevice::Append))
+        file.write(line.toUtf8() + '\n');
+}
+
+QQuickWindow* window()
+{
+    for (QWindow* candidate : QGuiApplication::allWindows())
+        if (auto* quick = qobject_cast<QQuickWindow*>(candidate); quick && quick->isVisible())
+            return quick;
+    return nullptr;
+}
+
+// Every item below `at` that is visible and has that object name, in tree order.
+void collect(QQuickItem* at, const QString& name, QList<QQuickItem*>& found)
+{
+    if (!at || !at->isVisible())
+        return;
+    if (at->objectName() == name)
+        found << at;
+    for (QQuickItem* child : at->childItems())
+        collect(child, name, found);
+}
+
+// Runs its steps one tick at a time; a step answers true when it is done.
+class Script : public QObject {
+public:
+    using Step = std::function<bool()>;
+
+    explicit Script(std::function<void(int)> end) : QObject(QCoreApplication::instance()), end(std::move(end))
+    {
+        timer.setInterval(100);
+        connect(&timer, &QTimer::timeout, this, [this] { tick(); });
+        timer.start();
+    }
+
+    QList<Step> steps;
+
+    Project* project() const { return ProjectService::instance()->currentProject().get(); }
+    BoundaryBackend* backend() const { return project() ? project()->boundaryBackend() : nullptr; }
+    QQuickItem* root() const
+    {
+        // Popups (the notification window) live in the window's overlay, a child of this item.
+        QQuickWindow* w = window();
+        return w ? w->contentItem() : nullptr;
+    }
+    QList<QQuickItem*> shown(const QString& name) const
+    {
+        QList<QQuickItem*> found;
+        collect(root(), name, found);
+        return found;
+    }
+    QQuickItem* first(const QString& name) const
+    {
+        const QList<QQuickItem*> found = shown(name);
+        return found.isEmpty() ? nullptr : found.first();
+    }
+    QString text(QQuickItem* item) const { return item ? item->property("text").toString() : QStringLiteral("none"); }
+    QPoint centre(QQuickItem* item) const { return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint(); }
+    void click(const QPoint& at) { QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, at); }
+    // A left click on the middle of the first visible, enabled item of that name.
+    bool clickItem(const QString& name)
+    {
+        for (QQuickItem* item : shown(name))
+            if (item->isEnabled()) {
+                click(centre(item));
+                return true;
+            }
+        return false;
+    }
+    QQuickItem* map() const { return first(QStringLiteral("projectMap")); }
+    QPoint onScreen(const QGeoCoordinate& at) const
+    {
+        QPointF point;
+        QMetaObject::invokeMethod(map(), "fromCoordinate", Q_RETURN_ARG(QPointF, point), Q_ARG(QGeoCoordinate, at),
+                                  Q_ARG(bool, false));
+        return map()->mapToScene(point).toPoint();
+    }
+    QGeoCoordinate underScreen(const QPoint& at) const
+    {
+        QGeoCoordinate coordinate;
+        QMetaObject::invokeMethod(map(), "toCoordinate", Q_RETURN_ARG(QGeoCoordinate, coordinate),
+                                  Q_ARG(QPointF, map()->mapFromScene(QPointF(at))), Q_ARG(bool, false));
+        return coordinate;
+    }
+    QRectF sceneRect(QQuickItem* item) const { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); }
+    // Where the layer shows on the map between the two sidebars, in window coordinates.
+    QRectF openLayer() const
+    {
+        QRectF open = sceneRect(map());
+        if (QQuickItem* left = first(QStringLiteral("leftSidebar")))
+            open.setLeft(std::max(open.left(), sceneRect(left).right()));
+        if (QQuickItem* right = first(QStringLiteral("rightSidebar")); right && right->width() > 0)
+            open.setRight(std::min(open.right(), sceneRect(right).left()));
+        const QGeoRectangle bounds = project()->selectedLayer()->bounds();
+        return open.intersected(QRectF(onScreen(bounds.topLeft()), onScreen(bounds.bottomRight())).normalized());
+    }
+    // A point of that part, as fractions of it from its top left.
+    QPoint openPoint(double across, double down) const
+    {
+        const QRectF open = openLayer();
+        return (open.topLeft() + QPointF(across * open.width(), down * open.height())).toPoint();
+    }
+    void grab(const QString& name) const
+    {
+        const QString folder = env("TILLORA_SCREENSHOT_DIR");
+        if (QQuickWindow* w = window(); w && !folder.isEmpty())
+            w->grabWindow().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
+    // Waits until the condition holds, at most `limit` ticks; then records the failure and ends.
+    bool until(const std::function<bool()>& condition, int limit, const QString& what)
+    {
+        if (condition())
+            return true;
+        if (++waited < limit)
+            return false;
+        fail(what);
+        return false;
+    }
+    void fail(const QString& what)
+    {
+        record(QStringLiteral("failed|") + what);
+        grab(QStringLiteral("failed"));
+        stop(3);
+    }
+    void pause(int ticks) { steps << [this, ticks] { return ++waited > ticks; }; }
+    void pressOrFail(const QString& name)
+    {
+        steps << [this, name] {
+            return until([this, name] { return clickItem(name); }, 100, QStringLiteral("no button ") + name);
+        };
+    }
+    void stop(int code)
+    {
+        timer.stop();
+        end(code);
+    }
+
+    // The rows of one list of the Boundaries page: name=area text, from top to bottom.
+    QStringList rows(const QString& prefix) const
+    {
+        QStringList texts;
+        QList<QQuickItem*> ordered = shown(prefix + QStringLiteral("Row"));
+        std::sort(ordered.begin(), ordered.end(), [](QQuickItem* a, QQuickItem* b) {
+            return a->mapToScene(QPointF()).y() < b->mapToScene(QPointF()).y();
+        });
+        for (QQuickItem* row : ordered) {
+            QList<QQuickItem*> names;
+            QList<QQuickItem*> areas;
+            collect(row, QStringLiteral("boundaryName"), names);
+            collect(row, QStringLiteral("boundaryArea"), areas);
+            texts << text(names.value(0)) + QLatin1Char('=') + text(areas.value(0));
+        }
+        return texts;
+    }
+    QQuickItem* row(const QString& prefix, const QString& name) const
+    {
+        for (QQuickItem* candidate : shown(prefix + QStringLiteral("Row"))) {
+            QList<QQuickItem*> names;
+            collect(candidate, QStringLiteral("boundaryName"), names);
+            if (text(names.value(0)) == name)
+                return candidate;
+        }
+        return nullptr;
+    }
+    // The stored item of the layer with that name: its vertices as "lat,lon;..." and its area.
+    LayerItem* storedItem(const QString& name) const
+    {
+        Project* p = project();
+        auto* model = p ? p->boundaryModel() : nullptr;
+        for (int i = 0; model && i < model->rowCount(); ++i)
+            if (LayerItem* item = model->index(i, 0).data(Qt::DisplayRole).value<LayerItem*>(); item && item->displayName() == name)
+                return item;
+        return nullptr;
+    }
+    static QString vertices(const QList<QGeoCoordinate>& points)
+    {
+        QStringList texts;
+        for (const QGeoCoordinate& point : points)
+            texts << QStringLiteral("%1,%2").arg(point.latitude(), 0, 'f', 9).arg(point.longitude(), 0, 'f', 9);
+        return texts.join(QLatin1Char(';'));
+    }
+    int annotationCount() const
+    {
+        Project* p = project();
+        auto* model = p && p->annotationBackend() ? p->annotationBackend()->annotationModel() : nullptr;
+        return model ? model->rowCount() : -1;
+    }
+
+    void waitForProjectView()
+    {
+        steps << [this] {
+            return until([this] {
+                QQuickItem* image = first(QStringLiteral("selectedLayerImage"));
+                return project() && image && project()->selectedLayer();
+            }, 600, QStringLiteral("the project view never showed its layer"));
+        };
+        pause(10);
+    }
+    // The toolbar's Boundaries button, until the Boundaries page shows.
+    void openBoundariesPage()
+    {
+        pressOrFail(QStringLiteral("boundaryButton"));
+        steps << [this] {
+            return until([this] { return project()->projectState() == ProjectState::BOUNDARY && first(QStringLiteral("boundariesPage")); },
+                         100, QStringLiteral("the Boundaries page never showed"));
+        };
+        pause(5);
+    }
+    // "Draw boundary" of the map tools and one of its choices, until the back end adds.
+    void chooseDrawing(const QString& choice)
+    {
+        pressOrFail(QStringLiteral("geometryTool"));
+        pause(2);
+        pressOrFail(choice);
+        steps << [this] {
+            return until([this] { return backend() && backend()->addingBoundary(); }, 100,
+                         QStringLiteral("the boundary back end never entered add mode"));
+        };
+        pause(2);
+    }
+    // Clicks at the points (a pause after each, as a user takes); the last one a double click
+    // when asked.
+    void clickPoints(const std::function<QList<QPoint>()>& points, bool doubleClickLast, const QString& key)
+    {
+        steps << [this, points, doubleClickLast, key] {
+            QStringList clicked;
+            const QList<QPoint> at = points();
+            for (int i = 0; i < at.size(); ++i) {
+                const QPoint screen = at[i];
+                clicked << vertices({underScreen(screen)});
+                if (doubleClickLast && i == at.size() - 1)
+                    QTest::mouseDClick(window(), Qt::LeftButton, Qt::NoModifier, screen);
+                else
+                    click(screen);
+                QTest::qWait(150);
+                if (i == 2)
+                    grab(key + QStringLiteral("_drawing"));
+            }
+            record(key + QStringLiteral("Clicked|") + clicked.join(QLatin1Char(';')));
+            return true;
+        };
+    }
+
+    // The Import shape button of the boundaries, the file named by the environment variable handed
+    // over as the dialog's choice; then, once a row came or a notification shows, the rows and the
+    // notification's text under `key` (and the notification answered with its last button).
+    void importThroughPage(const QString& variable, const QString& key)
+    {
+        pressOrFail(QStringLiteral("boundaryImportButton"));
+        pause(5);
+        steps << [this, variable, key] {
+            grab(key + QStringLiteral("_dialog"));
+            QQuickItem* page = first(QStringLiteral("boundariesPage"));
+            QObject* dialog = page ? page->findChild<QObject*>(QStringLiteral("importBoundaryFileDialog")) : nullptr;
+            if (!dialog) {
+                fail(QStringLiteral("no import dialog on the page"));
+                return false;
+            }
+            record(key + QStringLiteral("Dialog|%1").arg(dialog->property("visible").toBool() ? 1 : 0));
+            // The platform dialog itself is not driven: its choice is handed over as it would be.
+            QMetaObject::invokeMethod(dialog, "close");
+            rowsBeforeImport = rows(QStringLiteral("boundary")).size();
+            QMetaObject::invokeMethod(dialog, "chosen", Q_ARG(QUrl, QUrl::fromLocalFile(env(variable.toLatin1().constData()))));
+            return true;
+        };
+        steps << [this] {
+            return until([this] { return rows(QStringLiteral("boundary")).size() != rowsBeforeImport || first(QStringLiteral("buttonRow")); },
+                         200, QStringLiteral("the import showed neither a row nor a notification"));
+        };
+        pause(10);
+        steps << [this, key] {
+            QQuickItem* buttons = first(QStringLiteral("buttonRow"));
+            const QString message = buttons ? QTextDocumentFragment::fromHtml(text(first(QStringLiteral("message")))).toPlainText().simplified()
+                                            : QString();
+            record(key + QStringLiteral("|%1|%2").arg(rows(QStringLiteral("boundary")).join(QLatin1Char('+')), message));
+            if (buttons) {
+                grab(key + QStringLiteral("_notification"));
+                const QList<QQuickItem*> answers = buttons->childItems();
+                for (auto it = answers.crbegin(); it != answers.crend(); ++it)
+                    if ((*it)->isVisible() && (*it)->property("text").isValid()) {
+                        click(centre(*it));
+                        break;
+                    }
+            }
+            return true;
+        };
+        steps << [this] {
+            return until([this] { return first(QStringLiteral("buttonRow")) == nullptr; }, 50, QStringLiteral("the notification stayed"));
+        };
+    }
+    int rowsBeforeImport = 0;
+    // Clicks the notification's button of that text.
+    bool answer(const QString& option)
+    {
+        QQuickItem* row = first(QStringLiteral("buttonRow"));
+        for (QQuickItem* button : row ? row->childItems() : QList<QQuickItem*>())
+            if (button->property("text").toString().compare(option, Qt::CaseInsensitive) == 0) {
+                click(centre(button));
+                return true;
+            }
+        return false;
+    }
+
+    int waited = 0;
+    // The boundary names the page listed before drawing, and the name of the drawn one.
+    QStringList namesBefore;
+    QString drawnName;
+    QStringList names(const QString& prefix) const
+    {
+        QStringList found;
+        for (const QString& entry : rows(prefix))
+            found << entry.section(QLatin1Char('='), 0, 0);
+        return found;
+    }
+
+private:
+    void tick()
+    {
+        if (++ticks > 3000) {
+            fail(QStringLiteral("timeout at step %1").arg(index));
+            return;
+        }
+        while (index < steps.size()) {
+            if (!steps[index]())
+                return;
+            ++index;
+            waited = 0;
+        }
+    }
+
+    std::function<void(int)> end;
+    QTimer timer;
+    int index = 0;
+    int ticks = 0;
+};
+
+// The six corners of a hexagon about the middle of the open part of the layer.
+QList<QPoint> hexagon(const Script& s)
+{
+    QList<QPoint> corners;
+    const QRectF open = s.openLayer();
+    const double radius = 0.3 * std::min(open.width(), open.height());
+    for (int k = 0; k < 6; ++k) {
+        const double angle = k * M_PI / 3.0;
+        corners << (open.center() + QPointF(radius * std::cos(angle), radius * std::sin(angle))).toPoint();
+    }
+    return corners;
+}
+
+} // namespace
+
+void startBoundaryDrawingScript(std::function<void(int)> finish)
+{
+    auto* s = new Script(std::move(finish));
+    s->waitForProjectView();
+    s->openBoundariesPage();
+    s->steps << [s] {
+        s->namesBefore = s->names(QStringLiteral("boundary"));
+        record(QStringLiteral("pageBefore|%1|%2").arg(s->rows(QStringLiteral("boundary")).join(QLatin1Char('+')),
+                                                      s->rows(QStringLiteral("obstacle")).join(QLatin1Char('+'))));
+        s->grab(QStringLiteral("boundaries_page"));
+        return true;
+    };
+
+    // A boundary: six clicks, then the tool bar's accept button.
+    s->chooseDrawing(QStringLiteral("boundaryChoice"));
+    s->clickPoints([s] { return hexagon(*s); }, false, QStringLiteral("boundary"));
+    s->pause(5);
+    s->steps << [s] {
+        BoundaryBackend* b = s->backend();
+        auto* shape = b && b->editableBoundary() ? b->editableBoundary()->geometry() : nullptr;
+        record(QStringLiteral("drawing|%1|%2|%3")
+                   .arg(shape ? shape->geoPoints().size() : -1)
+                   .arg(s->first(QStringLiteral("drawnGeometryBody")) ? 1 : 0)
+                   .arg(s->first(QStringLiteral("acceptButton")) && s->first(QStringLiteral("acceptButton"))->isEnabled() ? 1 : 0));
+        s->grab(QStringLiteral("boundary_six_points"));
+        return true;
+    };
+    s->pressOrFail(QStringLiteral("acceptButton"));
+    s->steps << [s] {
+        return s->until([s] { return s->rows(QStringLiteral("boundary")).size() == s->namesBefore.size() + 1
+                                     && !s->backend()->editingBoundaryGeometry(); },
+                        100, QStringLiteral("the drawn boundary never showed on the page"));
+    };
+    s->pause(5);
+    s->steps << [s] {
+        const QStringList rows = s->rows(QStringLiteral("boundary"));
+        for (const QString& name : s->names(QStringLiteral("boundary")))
+            if (!s->namesBefore.contains(name))
+                s->drawnName = name;
+        const QString name = s->drawnName;
+        LayerItem* stored = s->storedItem(name);
+        record(QStringLiteral("drawn|%1|%2|%3|%4|%5")
+                   .arg(name)
+                   .arg(rows.join(QLatin1Char('+')))
+                   .arg(stored ? stored->sizeInMetric() : -1.0, 0, 'f', 3)
+                   .arg(stored && stored->geometry() ? stored->geometry()->geoPoints().size() : -1)
+                   .arg(stored && stored->geometry() ? Script::vertices(stored->geometry()->geoPoints()) : QString()));
+        s->grab(QStringLiteral("boundary_drawn"));
+        // Selects it: a click on its row.
+        if (QQuickItem* row = s->row(QStringLiteral("boundary"), name))
+            s->click(s->centre(row) - QPoint(int(row->width() / 4), 0));
+        return true;
+    };
+    s->pause(10);
+
+    // Its outline reshaped: "Edit area", vertex 0 dragged 40 px right and 30 px down, accept.
+    s->pressOrFail(QStringLiteral("editBoundaryShape"));
+    s->steps << [s] {
+        return s->until([s] { return s->first(QStringLiteral("reshapedGeometry")) != nullptr; }, 100,
+                        QStringLiteral("no editable outline after Edit area"));
+    };
+    s->pause(5);
+    s->steps << [s] {
+        QQuickItem* shape = s->first(QStringLiteral("reshapedGeometry"));
+        QObject* nodes = shape->property("nodes").value<QObject*>();
+        QQuickItem* node = nullptr;
+        if (nodes)
+            QMetaObject::invokeMethod(nodes, "itemAt", Q_RETURN_ARG(QQuickItem*, node), Q_ARG(int, 0));
+        if (!node) {
+            s->fail(QStringLiteral("the editable outline has no nodes"));
+            return false;
+        }
+        const QGeoCoordinate before = node->property("coordinate").value<QGeoCoordinate>();
+        const QPoint from = s->onScreen(before);
+        const QPoint to = from + QPoint(40, 30);
+        s->grab(QStringLiteral("boundary_reshaping"));
+        QTest::mousePress(window(), Qt::LeftButton, Qt::NoModifier, from);
+        for (int step = 1; step <= 10; ++step) {
+            QTest::mouseMove(window(), from + (to - from) * step / 10);
+            QTest::qWait(20);
+        }
+        QTest::mouseRelease(window(), Qt::LeftButton, Qt::NoModifier, to);
+        record(QStringLiteral("dragged|%1|%2").arg(Script::vertices({before}), Script::vertices({s->underScreen(to)})));
+        return true;
+    };
+    s->pause(5);
+    s->steps << [s] {
+        s->grab(QStringLiteral("boundary_reshaped_unsaved"));
+        return true;
+    };
+    s->pressOrFail(QStringLiteral("acceptButton"));
+    s->steps << [s] {
+        return s->until([s] { return !s->backend()->editingBoundaryGeometry() && !s->backend()->editingBoundaryContent(); }, 100,
+                        QStringLiteral("the reshaped boundary was not stored"));
+    };
+    s->pause(5);
+    s->steps << [s] {
+        const QStringList rows = s->rows(QStringLiteral("boundary"));
+        LayerItem* stored = s->storedItem(s->drawnName);
+        record(QStringLiteral("reshaped|%1|%2|%3")
+                   .arg(rows.join(QLatin1Char('+')))
+                   .arg(stored ? stored->sizeInMetric() : -1.0, 0, 'f', 3)
+                   .arg(stored && stored->geometry() ? Script::vertices(stored->geometry()->geoPoints()) : QString()));
+        s->grab(QStringLiteral("boundary_reshaped"));
+        return true;
+    };
+
+    // Renamed from the page: Rename, the new name typed, Enter.
+    s->pressOrFail(QStringLiteral("renameBoundary"));
+    s->steps << [s] {
+        return s->until([s] { return s->first(QStringLiteral("boundaryNameField")) != nullptr; }, 50, QStringLiteral("no name field"));
+    };
+    s->pause(2);
+    s->steps << [s] {
+        QTest::keyClick(window(), Qt::Key_A, Qt::ControlModifier);
+        for (const char key : QByteArrayLiteral("North field"))
+            QTest::keyClick(window(), key);
+        QTest::keyClick(window(), Qt::Key_Return);
+        return true;
+    };
+    s->steps << [s] {
+        return s->until([s] { return s->row(QStringLiteral("boundary"), QStringLiteral("North field")) != nullptr; }, 50,
+                        QStringLiteral("the boundary was not renamed: ") + s->rows(QStringLiteral("boundary")).join(QLatin1Char('+')));
+    };
+    s->steps << [s] {
+        record(QStringLiteral("renamed|%1").arg(s->rows(QStringLiteral("boundary")).join(QLatin1Char('+'))));
+        s->grab(QStringLiteral("boundary_renamed"));
+        return true;
+    };
+
+    // An obstacle inside it: three clicks and a double click on the fourth corner.
+    s->chooseDrawing(QStringLiteral("obstacleChoice"));
+    s->clickPoints([s] {
+        return QList<QPoint>{s->openPoint(0.42, 0.42), s->openPoint(0.58, 0.42), s->openPoint(0.58, 0.58),
+                             s->openPoint(0.42, 0.58)};
+    }, true, QStringLiteral("obstacle"));
+    s->steps << [s] {
+        return s->until([s] { return s->rows(QStringLiteral("obstacle")).size() == 1 && !s->backend()->editingBoundaryGeometry(); },
+                        100, QStringLiteral("the obstacle never showed on the page"));
+    };
+    s->pause(5);
+    s->steps << [s] {
+        const QStringList rows = s->rows(QStringLiteral("obstacle"));
+        LayerItem* stored = s->storedItem(rows.value(0).section(QLatin1Char('='), 0, 0));
+        record(QStringLiteral("obstacle|%1|%2|%3|%4")
+                   .arg(rows.join(QLatin1Char('+')))
+                   .arg(stored ? stored->sizeInMetric() : -1.0, 0, 'f', 3)
+                   .arg(stored && stored->geometry() ? Script::vertices(stored->geometry()->geoPoints()) : QString())
+                   .arg(s->backend()->editableBoundary() ? 1 : 0));
+        s->grab(QStringLiteral("obstacle_drawn"));
+        return true;
+    };
+
+    // A shape abandoned: two clicks, the tool bar's cancel button, Yes to the question; nothing is
+    // stored and the tool is ready for the next shape.
+    s->chooseDrawing(QStringLiteral("obstacleChoice"));
+    s->clickPoints([s] { return QList<QPoint>{s->openPoint(0.2, 0.7), s->openPoint(0.3, 0.8)}; }, false, QStringLiteral("cancelled"));
+    s->pause(3);
+    s->pressOrFail(QStringLiteral("cancelButton"));
+    s->steps << [s] {
+        return s->until([s] { return s->first(QStringLiteral("buttonRow")) != nullptr; }, 50, QStringLiteral("no question before discarding"));
+    };
+    s->pause(5);
+    s->steps << [s] {
+        s->grab(QStringLiteral("cancel_question"));
+        if (!s->answer(QStringLiteral("Yes")))
+            s->fail(QStringLiteral("the discard question has no Yes"));
+        return true;
+    };
+    s->steps << [s] {
+        return s->until([s] { return !s->backend()->editableBoundary() && !s->first(QStringLiteral("buttonRow")); }, 50,
+                        QStringLiteral("the abandoned shape stayed"));
+    };
+    s->pause(3);
+    s->steps << [s] {
+        BoundaryBackend* b = s->backend();
+        record(QStringLiteral("cancelled|%1|%2|%3")
+                   .arg(s->rows(QStringLiteral("obstacle")).join(QLatin1Char('+')))
+                   .arg(b->addingBoundary() ? 1 : 0)
+                   .arg(b->editingBoundaryGeometry() ? 1 : 0));
+        return true;
+    };
+
+    // Boundary files from the page's import button: one that cannot be read, a GeoJSON file and a
+    // KML file, each recorded with the rows and the notification it gave.
+    s->importThroughPage(QStringLiteral("TILLORA_PROBE_BROKEN_FILE"), QStringLiteral("importedBroken"));
+    s->importThroughPage(QStringLiteral("TILLORA_PROBE_IMPORT_FILE"), QStringLiteral("imported"));
+    s->importThroughPage(QStringLiteral("TILLORA_PROBE_KML_FILE"), QStringLiteral("importedKml"));
+    s->steps << [s] {
+        s->grab(QStringLiteral("boundary_imported"));
+        if (QQuickItem* row = s->row(QStringLiteral("boundary"), QStringLiteral("North field")))
+            s->click(s->centre(row) - QPoint(int(row->width() / 4), 0));
+        return true;
+    };
+    s->pause(10);
+
+    // "North field" deleted alone: Delete on its row, Yes in the question.
+    s->pressOrFail(QStringLiteral("deleteBoundary"));
+    s->steps << [s] {
+        return s->until([s] { return s->first(QStringLiteral("buttonRow")) != nullptr; }, 50, QStringLiteral("no question before deleting"));
+    };
+    s->pause(5);
+    s->steps << [s] {
+        QQuickItem* message = s->first(QStringLiteral("message"));
+        record(QStringLiteral("deleteQuestion|%1").arg(s->text(message).contains(QStringLiteral("North field")) ? 1 : 0));
+        s->grab(QStringLiteral("boundary_delete_question"));
+        if (s->answer(QStringLiteral("Yes")))
+            return true;
+        s->fail(QStringLiteral("the question has no Yes"));
+        return false;
+    };
+    s->steps << [s] {
+        return s->until([s] { return s->row(QStringLiteral("boundary"), QStringLiteral("North field")) == nullptr; }, 100,
+                        QStringLiteral("North field was not deleted"));
+    };
+    s->pause(5);
+    s->steps << [s] {
+        record(QStringLiteral("deleted|%1|%2").arg(s->rows(QStringLiteral("boundary")).join(QLatin1Char('+')),
+                                                  s->rows(QStringLiteral("obstacle")).join(QLatin1Char('+'))));
+        s->grab(QStringLiteral("boundary_deleted"));
+        return true;
+    };
+
+    // An area annotation: back to the map view (the left sidebar's close button), "Annotation" of
+    // the map tools, "Area", four clicks and a double click on the fifth corner.
+    s->pressOrFail(QStringLiteral("sidebarBackButton"));
+    s->steps << [s] {
+        return s->until([s] { return s->project()->projectState() == ProjectState::DEFAULT; }, 100,
+                        QStringLiteral("the map view never came back"));
+    };
+    s->pause(5);
+    s->steps << [s] {
+        // No annotation model yet: no annotations.
+        record(QStringLiteral("annotationsBefore|%1").arg(std::max(0, s->annotationCount())));
+        return true;
+    };
+    s->pressOrFail(QStringLiteral("geometryTool"));
+    s->pause(2);
+    s->pressOrFail(QStringLiteral("areaChoice"));
+    s->steps << [s] {
+        return s->until([s] { return s->project()->projectState() == ProjectState::ANNOTATE; }, 100,
+                        QStringLiteral("the annotate state was not entered"));
+    };
+    s->pause(5);
+    s->clickPoints([s] {
+        return QList<QPoint>{s->openPoint(0.3, 0.3), s->openPoint(0.5, 0.25), s->openPoint(0.6, 0.45),
+                             s->openPoint(0.45, 0.6), s->openPoint(0.3, 0.5)};
+    }, true, QStringLiteral("annotation"));
+    s->steps << [s] {
+        AnnotationBackend* annotations = s->project()->annotationBackend();
+        return s->until([annotations] { return annotations && !annotations->editingGeometry() && annotations->annotationModel()
+                                               && annotations->annotationModel()->rowCount() > 0; },
+                        100, QStringLiteral("the area annotation was not stored"));
+    };
+    s->pause(5);
+    s->steps << [s] {
+        AnnotationModel* model = s->project()->annotationBackend()->annotationModel();
+        LayerItem* last = model->index(model->rowCount() - 1, 0).data(Qt::DisplayRole).value<LayerItem*>();
+        record(QStringLiteral("annotation|%1|%2|%3|%4")
+                   .arg(model->rowCount())
+                   .arg(last && last->geometry() ? int(last->geometry()->type()) : -1)
+                   .arg(last && last->geometry() ? last->geometry()->geoPoints().size() : -1)
+                   .arg(last ? last->sizeInMetric() : -1.0, 0, 'f', 3));
+        s->grab(QStringLiteral("annotation_drawn"));
+        s->stop(0);
+        return false;
+    };
+}
+
+void startBoundariesReopenedScript(std::function<void(int)> finish)
+{
+    auto* s = new Script(std::move(finish));
+    s->waitForProjectView();
+    s->openBoundariesPage();
+    s->steps << [s] {
+        return s->until([s] { return !s->rows(QStringLiteral("boundary")).isEmpty(); }, 100, QStringLiteral("no boundary rows after reopening"));
+    };
+    s->pause(5);
+    s->steps << [s] {
+        record(QStringLiteral("reopened|%1|%2").arg(s->rows(QStringLiteral("boundary")).join(QLatin1Char('+')),
+                                                   s->rows(QStringLiteral("obstacle")).join(QLatin1Char('+'))));
+        s->grab(QStringLiteral("boundaries_reopened"));
+        s->stop(0);
+        return false;
+    };
+}

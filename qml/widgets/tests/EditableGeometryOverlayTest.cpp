@@ -1,0 +1,147 @@
+// The overlay that draws or reshapes one area on a map, driven by mouse events on a real map:
+// clicks add vertices (one per spot, also for the two clicks of a double click), a double click
+// finishes the shape once it has three vertices, and a dragged vertex moves.
+
+#include "kwfwidgets/KwfMap.h"
+#include "kwproject/models/EditableGeometryItem.h"
+
+#include "testing/QmlTestSupport.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+struct OverlayWindow {
+    QQmlEngine engine;
+    std::unique_ptr<QQuickWindow> window;
+    std::unique_ptr<EditableGeometryItem> shape;
+    KwfMap* map = nullptr;
+    QObject* overlay = nullptr;
+    QString errors;
+
+    explicit OverlayWindow(bool drawing, application::GeometryType type = application::GeometryType::POLYGON)
+    {
+        tillora::testing::guiApplication();
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        QQmlComponent component(&engine);
+        component.setData(R"(
+            import QtQuick
+            import QtPositioning
+            import KwfWidgets 1.0
+            import com.kwarel.GeometryWidgets 1.0
+            Window {
+                width: 600; height: 400
+                property alias map: map
+                property alias overlay: overlay
+                KwfMap { id: map; anchors.fill: parent
+                    center: QtPositioning.coordinate(50.005, 8.005); zoomLevel: 15
+                    EditableGeometryMapOverlay { id: overlay; map: map } }
+            })", QUrl(QStringLiteral("qrc:/overlay_test.qml")));
+        window.reset(qobject_cast<QQuickWindow*>(component.create()));
+        if (!window) {
+            errors = component.errorString();
+            return;
+        }
+        map = window->property("map").value<KwfMap*>();
+        overlay = window->property("overlay").value<QObject*>();
+        window->show();
+        (void)QTest::qWaitForWindowExposed(window.get());
+        if (drawing) {
+            shape = std::make_unique<EditableGeometryItem>(type, at(QPoint(200, 100)));
+        } else {
+            shape = std::make_unique<EditableGeometryItem>(application::GeometryType::POLYGON);
+            shape->setGeoPolygons({QGeoPolygon({at(QPoint(200, 100)), at(QPoint(400, 100)), at(QPoint(400, 300)),
+                                                at(QPoint(200, 300))})});
+            shape->setCompleted(true);
+        }
+        overlay->setProperty("drawing", drawing);
+        overlay->setProperty("editableGeometryItem", QVariant::fromValue(shape.get()));
+        QTest::qWait(50);
+    }
+    QGeoCoordinate at(const QPoint& point) const { return map->toCoordinate(QPointF(point), false); }
+    QPoint screen(const QGeoCoordinate& coordinate) const { return map->fromCoordinate(coordinate, false).toPoint(); }
+    void click(const QPoint& point) const
+    {
+        QTest::mouseClick(window.get(), Qt::LeftButton, Qt::NoModifier, point);
+        QTest::qWait(20);
+    }
+    qsizetype vertices() const { return shape->geoPoints().size(); }
+};
+
+} // namespace
+
+TEST(EditableGeometryOverlay, ClicksDrawAnAreaAndADoubleClickFinishesIt)
+{
+    OverlayWindow w(true);
+    ASSERT_TRUE(w.window) << w.errors.toStdString();
+    QSignalSpy finished(w.overlay, SIGNAL(finished()));
+    ASSERT_EQ(w.vertices(), 1);
+
+    // Two vertices are no area yet: a double click adds its vertex and finishes nothing.
+    QTest::mouseDClick(w.window.get(), Qt::LeftButton, Qt::NoModifier, QPoint(400, 100));
+    QTest::qWait(50);
+    EXPECT_EQ(w.vertices(), 2) << "the double click's two clicks make one vertex";
+    EXPECT_EQ(finished.count(), 0);
+    w.click(QPoint(400, 300));
+    EXPECT_EQ(w.vertices(), 3);
+    // A click on a vertex adds none.
+    w.click(QPoint(400, 300));
+    EXPECT_EQ(w.vertices(), 3);
+    EXPECT_EQ(finished.count(), 0);
+
+    // The fourth corner with a double click: one vertex more, and the shape is finished.
+    QTest::mouseDClick(w.window.get(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 300));
+    QTest::qWait(50);
+    EXPECT_EQ(w.vertices(), 4);
+    EXPECT_EQ(finished.count(), 1);
+    // The corners are those clicked, within a pixel.
+    for (const QPoint& corner : {QPoint(200, 100), QPoint(400, 100), QPoint(400, 300), QPoint(200, 300)}) {
+        bool found = false;
+        for (const QGeoCoordinate& vertex : w.shape->geoPoints())
+            found = found || (w.screen(vertex) - corner).manhattanLength() <= 2;
+        EXPECT_TRUE(found) << corner.x() << "," << corner.y();
+    }
+}
+
+TEST(EditableGeometryOverlay, ADraggedVertexOfAFinishedAreaMoves)
+{
+    OverlayWindow w(false);
+    ASSERT_TRUE(w.window) << w.errors.toStdString();
+    const double before = w.shape->sizeInMetric();
+    const QPoint from = w.screen(w.shape->geoPoints().at(2));
+    const QPoint to = from + QPoint(60, 40);
+    QTest::mousePress(w.window.get(), Qt::LeftButton, Qt::NoModifier, from);
+    for (int step = 1; step <= 6; ++step) {
+        QTest::mouseMove(w.window.get(), from + (to - from) * step / 6);
+        QTest::qWait(10);
+    }
+    QTest::mouseRelease(w.window.get(), Qt::LeftButton, Qt::NoModifier, to);
+    QTest::qWait(50);
+    ASSERT_EQ(w.vertices(), 4);
+    EXPECT_LE((w.screen(w.shape->geoPoints().at(2)) - to).manhattanLength(), 2);
+    EXPECT_GT(w.shape->sizeInMetric(), before);
+    EXPECT_TRUE(w.shape->modified());
+}
+
+TEST(EditableGeometryOverlay, ALineIsDrawnTheSameWay)
+{
+    OverlayWindow w(true, application::GeometryType::LINE);
+    ASSERT_TRUE(w.window) << w.errors.toStdString();
+    QSignalSpy finished(w.overlay, SIGNAL(finished()));
+    w.click(QPoint(400, 100));
+    EXPECT_EQ(w.vertices(), 2);
+    QTest::mouseDClick(w.window.get(), Qt::LeftButton, Qt::NoModifier, QPoint(400, 300));
+    QTest::qWait(50);
+    EXPECT_EQ(w.vertices(), 3);
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_GT(w.shape->sizeInMetric(), 0.0);
+}
