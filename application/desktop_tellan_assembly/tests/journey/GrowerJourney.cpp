@@ -12,6 +12,10 @@
 #include <QFileInfo>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QtTest/QTest>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -67,6 +71,44 @@ QQuickItem* dialogButton(const QString& text)
     };
     walk(window->contentItem());
     return found;
+}
+
+QRectF sceneRect(QQuickItem* item)
+{
+    return item ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height())) : QRectF();
+}
+
+// The part of the map between the sidebars, in window coordinates (the orthomosaic fills its middle).
+QRectF openLayerPart()
+{
+    QRectF open = sceneRect(JourneyDriver::visibleItem(QStringLiteral("projectMap")));
+    if (QQuickItem* left = JourneyDriver::visibleItem(QStringLiteral("leftSidebar")))
+        open.setLeft(std::max(open.left(), sceneRect(left).right()));
+    if (QQuickItem* right = JourneyDriver::visibleItem(QStringLiteral("rightSidebar")))
+        open.setRight(std::min(open.right(), sceneRect(right).left()));
+    return open;
+}
+
+// "name=area" of every row of the Boundaries page's list of that prefix ("boundary", "obstacle").
+QStringList pageRows(const QString& prefix)
+{
+    QStringList rows;
+    QQuickWindow* window = JourneyDriver::window();
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+        if (!item->isVisible())
+            return;
+        if (item->objectName() == prefix + QLatin1String("Row")) {
+            rows << JourneyDriver::textOf(JourneyDriver::visibleItemBelow(item, QStringLiteral("boundaryName"))) + QLatin1Char('=')
+                        + JourneyDriver::textOf(JourneyDriver::visibleItemBelow(item, QStringLiteral("boundaryArea")));
+            return;
+        }
+        const QList<QQuickItem*> children = item->childItems();
+        for (QQuickItem* child : children)
+            walk(child);
+    };
+    if (window)
+        walk(window->contentItem());
+    return rows;
 }
 
 class Journey {
@@ -126,10 +168,42 @@ public:
                  d.act([this] { m_driver->record(QStringLiteral("layers|") + layerRows().join(QLatin1Char(';'))); }),
                  d.pause(1000)},
                 300);
+        drawBoundary();
         d.start();
     }
 
 private:
+    // A field of six corners clicked on the map over the orthomosaic, finished with the tool
+    // bar's accept button; the page then lists it with its area.
+    void drawBoundary()
+    {
+        JourneyDriver& d = *m_driver;
+        d.stage(QStringLiteral("boundary"),
+                {d.clickWhenReady(QStringLiteral("boundaryButton")),
+                 d.waitFor([] { return JourneyDriver::showing(QStringLiteral("boundariesPage")); },
+                           QStringLiteral("the Boundaries page")),
+                 d.pause(800), d.clickWhenReady(QStringLiteral("geometryTool")), d.pause(400),
+                 d.clickWhenReady(QStringLiteral("boundaryChoice")), d.pause(600),
+                 [this] {
+                     const QRectF open = openLayerPart();
+                     if (open.width() < 100 || open.height() < 100)
+                         return false;
+                     const double radius = 0.2 * std::min(open.width(), open.height());
+                     for (int k = 0; k < 6; ++k) {
+                         const double angle = k * M_PI / 3.0;
+                         JourneyDriver::clickAt(open.center() + QPointF(radius * std::cos(angle), radius * std::sin(angle)));
+                         QTest::qWait(200);
+                     }
+                     return true;
+                 },
+                 d.pause(500), d.clickWhenReady(QStringLiteral("acceptButton")),
+                 d.waitFor([] { return pageRows(QStringLiteral("boundary")).size() == 1; },
+                           QStringLiteral("the drawn boundary on the page")),
+                 d.act([this] { m_driver->record(QStringLiteral("boundaries|") + pageRows(QStringLiteral("boundary")).join(';')); }),
+                 d.pause(800)},
+                120);
+    }
+
     // The folder chosen as a user does in the folder dialog: its parent typed (Ctrl+L), the
     // folder clicked in the list, then Open.
     void importFolder()

@@ -108,4 +108,13 @@ TEST(GrowerJourney, FromPhotosToPrescriptionInTheWindow)
     EXPECT_TRUE(layers[0].contains("/Orthomosaic")) << layers[0].toStdString();
     EXPECT_TRUE(layers[0].contains("/Surface model")) << layers[0].toStdString();
     EXPECT_TRUE(layers[1].contains("TGI/Index")) << layers[1].toStdString();
+
+    // The field drawn by six clicks: one boundary on the page, with its area.
+    const QStringList boundaries = lines.value("boundaries");
+    ASSERT_EQ(boundaries.size(), 1) << all;
+    const QStringList rows = boundaries.first().split(';');
+    ASSERT_EQ(rows.size(), 1) << all;
+    const QString area = rows.first().section('=', 1);
+    EXPECT_TRUE(area.endsWith(" ha") || area.endsWith(" m²")) << area.toStdString();
+    EXPECT_GT(area.section(' ', 0, 0).toDouble(), 0.0) << area.toStdString();
 }

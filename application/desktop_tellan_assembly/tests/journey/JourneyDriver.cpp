@@ -109,6 +109,11 @@ QQuickItem* JourneyDriver::visibleItem(const QString& objectName, const QString&
     });
 }
 
+QQuickItem* JourneyDriver::visibleItemBelow(QQuickItem* under, const QString& objectName)
+{
+    return findShown(under, [&](QQuickItem* item) { return item->objectName() == objectName; });
+}
+
 QQuickItem* JourneyDriver::itemWithText(const QString& text, QQuickItem* under)
 {
     QQuickWindow* win = window();

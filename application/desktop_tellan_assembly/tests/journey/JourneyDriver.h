@@ -33,7 +33,9 @@ public:
     static QQuickWindow* window();
     // The first visible item of that object name (and of that text, when given), or null.
     static QQuickItem* visibleItem(const QString& objectName, const QString& text = {});
-    // The first visible item whose "text" (or "title") is `text`, optionally below `under`.
+    // The first visible item of that object name below `under`.
+    static QQuickItem* visibleItemBelow(QQuickItem* under, const QString& objectName);
+    // The first visible item whose "text" is `text`, optionally below `under`.
     static QQuickItem* itemWithText(const QString& text, QQuickItem* under = nullptr);
     static bool showing(const QString& objectName) { return visibleItem(objectName) != nullptr; }
     static QString textOf(QQuickItem* item);
