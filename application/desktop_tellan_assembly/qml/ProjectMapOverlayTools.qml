@@ -27,6 +27,9 @@ Item {
                                                || workspaceState === ApplicationEnum.ProjectState.COMPARE
     // The tool that is unfolded ("compare", "geometry", "search" or "").
     property string unfolded: ""
+    // The window's Escape folds an unfolded tool first.
+    readonly property bool closesOnEscape: unfolded !== ""
+    function handleEscape() { unfolded = "" }
 
     onWorkspaceStateChanged: if (workspaceState === ApplicationEnum.ProjectState.DEFAULT) unfolded = ""
 

@@ -2046,3 +2046,117 @@ TEST(Window, SegmentationToolOutlinesAnAnnotationOnTheOrthophoto)
                              "segmentation_accepted", "segmentation_boundary", "segmentation_boundary_accepted"})
         EXPECT_TRUE(QFileInfo::exists(shots + "/" + name + ".png")) << name;
 }
+
+namespace {
+
+// A stored fixture project and the run of one of the shell's window scripts over it.
+struct ShellScriptRun {
+    RunResult result;
+    QHash<QString, QStringList> steps;
+    std::string all;
+    QByteArray logs;
+};
+ShellScriptRun runShellScript(Sandbox& sandbox, const QString& script, const QString& shotFolder)
+{
+    const QString shots = QDir::currentPath() + "/screenshots/" + shotFolder;
+    QDir(shots).removeRecursively();
+    QDir().mkpath(shots);
+    const QString record = sandbox.path(shotFolder + ".txt");
+    QFile::remove(record);
+    sandbox.extra.insert("TILLORA_PROBE_RECORD", record);
+    sandbox.extra.insert("TILLORA_SCREENSHOT_DIR", shots);
+    const QHash<QString, qint64> logStart = sandbox.logSizes();
+    ShellScriptRun run_;
+    run_.result = run(TILLORA_WORKSPACE_PROBE, {script}, sandbox, true);
+    run_.steps = probeRecord(record, run_.all);
+    run_.logs = sandbox.logsSince(logStart);
+    return run_;
+}
+
+} // namespace
+
+// Escape in the real window closes only what is on top: on the plain dashboard nothing changes,
+// the dashboard's settings page closes, in the workspace the map's value bubble, an unfolded map
+// tool and the name dialog close while the project stays; only with nothing open does it close
+// the project (which opens again with its layer). Settings opened right after closing the project
+// draw without a thread complaint, and without an account host nothing is asked of the cloud over
+// the run.
+TEST(Window, EscapeClosesOnlyTheTopmostThing)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    Sandbox sandbox;
+    storeFixtureProject(sandbox, ortho);
+    if (HasFatalFailure())
+        return;
+    const ShellScriptRun walk = runShellScript(sandbox, "--test::shellEscape", "shell_escape");
+    ASSERT_EQ(walk.result.code, 0) << walk.all << "\n" << walk.result.err.toStdString();
+    const auto& steps = walk.steps;
+    const struct {
+        const char* key;
+        QStringList values;
+    } expected[] = {
+        {"dashboardEscape", {"1", "0", "0"}},  // still the dashboard, no sidebar, no question
+        {"settingsEscape", {"0", "1"}},        // the settings page closed, the dashboard stays
+        {"bubbleEscape", {"0", "1", "0"}},     // the bubble closed, the project open, no question
+        {"toolEscape", {"0", "1"}},            // the search folded, the project open
+        {"dialogEscape", {"0", "1"}},          // the dialog closed from its name field
+        {"dialogEscapeDescription", {"0", "1"}},
+        {"projectEscape", {"1", "0"}},         // nothing open: the project closed without a question
+        {"settingsAfterClose", {"1"}},
+        {"reopened", {"Orthomosaic"}},
+        {"warnings", {"0"}},
+    };
+    for (const auto& step : expected)
+        EXPECT_EQ(steps.value(step.key), step.values) << step.key << "\n" << walk.all;
+    EXPECT_EQ(sandbox.storedProjects(), 1);
+    EXPECT_FALSE(walk.logs.contains("different thread")) << walk.logs.right(4000).toStdString();
+    // No account host: the cloud's reachability is never probed, so its missing host is not logged
+    // over and over (once per start-up service at most).
+    EXPECT_LE(walk.logs.count("no host configured: setting Deployment/AccountHost"), 3) << walk.logs.right(4000).toStdString();
+}
+
+// The toolbar's Edit opens the name and description dialog: an empty name, one with a path
+// separator and one another project has are refused with a message, Save disabled and Enter
+// ignored; a new name (trimmed) and a description are saved, shown in the toolbar at once, kept
+// in the store and shown on the dashboard's card; Cancel keeps what was stored.
+TEST(Window, ProjectNameAndDescriptionEditedFromTheToolbar)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    Sandbox sandbox;
+    storeFixtureProject(sandbox, ortho);
+    if (HasFatalFailure())
+        return;
+    const QString fixture = sandbox.storedProjectNames().value(0);
+    ASSERT_EQ(run(TILLORA_PROBE, {"--test::operation"}, sandbox).code, 0);
+    QStringList names = sandbox.storedProjectNames();
+    ASSERT_EQ(names.size(), 2);
+    names.removeAll(fixture);
+    sandbox.extra.insert("TILLORA_PROBE_PROJECT", fixture);
+    sandbox.extra.insert("TILLORA_PROBE_OTHER_PROJECT", names.value(0));
+
+    const ShellScriptRun walk = runShellScript(sandbox, "--test::shellRename", "shell_rename");
+    ASSERT_EQ(walk.result.code, 0) << walk.all << "\n" << walk.result.err.toStdString();
+    const auto& steps = walk.steps;
+    EXPECT_EQ(steps.value("opened"), QStringList({fixture, "", "0"})) << walk.all;
+    EXPECT_EQ(steps.value("empty"), QStringList({"Enter a name for the project.", "0"})) << walk.all;
+    EXPECT_EQ(steps.value("separator").last(), "0") << walk.all;  // the message lists "|" itself
+    EXPECT_TRUE(steps.value("separator").value(0).startsWith("A project name cannot contain")) << walk.all;
+    EXPECT_EQ(steps.value("taken"), QStringList({"Another project already has this name.", "0"})) << walk.all;
+    for (const char* key : {"emptyEnter", "separatorEnter", "takenEnter"})
+        EXPECT_EQ(steps.value(key), QStringList({"1"})) << key << "\n" << walk.all;  // still open, nothing saved
+    EXPECT_EQ(steps.value("filled"), QStringList({"", "1"})) << walk.all;
+    EXPECT_EQ(steps.value("saved"), QStringList({"Renamed field", "North plot, sown in May", "Renamed field", "North plot, sown in May"}))
+        << walk.all;
+    EXPECT_EQ(steps.value("cancelled"), QStringList({"0", "Renamed field"})) << walk.all;
+    EXPECT_EQ(steps.value("card"), QStringList({"Renamed field", "North plot, sown in May"})) << walk.all;
+    EXPECT_EQ(steps.value("warnings"), QStringList({"0"})) << walk.all;
+    QStringList stored = sandbox.storedProjectNames();
+    stored.sort();
+    QStringList wanted{"Renamed field", names.value(0)};
+    wanted.sort();
+    EXPECT_EQ(stored, wanted);
+}
