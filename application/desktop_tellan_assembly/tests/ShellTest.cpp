@@ -2160,3 +2160,45 @@ TEST(Window, ProjectNameAndDescriptionEditedFromTheToolbar)
     wanted.sort();
     EXPECT_EQ(stored, wanted);
 }
+
+// The export page beside the map at 1024 x 768 and 1920 x 1080: the map still covers everything
+// up to the right sidebar (no uncovered band beside it), the map tools and the basemap button
+// stay on the map between the sidebars, and unfolding a tool on the page moves nothing.
+TEST(Window, ExportPageLeavesTheMapAndItsToolsInPlace)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    Sandbox sandbox;
+    storeFixtureProject(sandbox, ortho);
+    if (HasFatalFailure())
+        return;
+    const auto rect = [](const QString& text) {
+        const QStringList v = text.split(',');
+        return v.size() == 4 ? QRect(v[0].toInt(), v[1].toInt(), v[2].toInt(), v[3].toInt()) : QRect();
+    };
+    for (const char* size : {"1024x768", "1920x1080"}) {
+        sandbox.extra.insert("TILLORA_PROBE_WINDOW_SIZE", size);
+        const ShellScriptRun walk = runShellScript(sandbox, "--test::shellExportLayout", QStringLiteral("shell_layout_") + size);
+        ASSERT_EQ(walk.result.code, 0) << walk.all << "\n" << walk.result.err.toStdString();
+        const QStringList window = walk.steps.value("default").value(0).split(',');
+        EXPECT_EQ(window.join('x'), size) << walk.all;
+        for (const char* key : {"default", "export", "exportSearch"}) {
+            const QStringList s = walk.steps.value(key);
+            ASSERT_EQ(s.size(), 7) << key << "\n" << walk.all;
+            const QRect map = rect(s[1]), tools = rect(s[2]), sidebar = rect(s[3]), compare = rect(s[4]), basemap = rect(s[5]);
+            const int leftEdge = s[6] == "none" ? 0 : rect(s[6]).right() + 1;
+            ASSERT_TRUE(map.isValid() && tools.isValid() && sidebar.isValid()) << key << "\n" << walk.all;
+            EXPECT_LE(map.left(), leftEdge) << key << "\n" << walk.all;
+            EXPECT_GE(map.right() + 1, sidebar.left()) << key << ": a band beside the sidebar\n" << walk.all;
+            for (const QRect& tool : {compare, basemap}) {
+                EXPECT_GE(tool.left(), leftEdge) << key << "\n" << walk.all;
+                EXPECT_LE(tool.right() + 1, sidebar.left()) << key << "\n" << walk.all;
+                EXPECT_TRUE(map.contains(tool)) << key << "\n" << walk.all;
+            }
+            EXPECT_LE(tools.right() + 1, sidebar.left()) << key << "\n" << walk.all;
+        }
+        EXPECT_EQ(walk.steps.value("export").mid(1), walk.steps.value("exportSearch").mid(1)) << walk.all;
+        EXPECT_EQ(walk.steps.value("warnings"), QStringList({"0"})) << walk.all;
+    }
+}

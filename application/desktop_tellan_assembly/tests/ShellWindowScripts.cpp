@@ -212,15 +212,9 @@ public:
     }
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        // Keys go to the active window, as a window manager makes the clicked window active; the
-        // test display has none.
-        add([] {
-            QQuickWindow* window = shownWindow();
-            if (QGuiApplication::focusWindow() != window)
-                window->requestActivate();
-            return QGuiApplication::focusWindow() == window;
-        });
         add([key, modifiers] {
+            if (!activated())
+                return false;
             QTest::keyClick(shownWindow(), key, modifiers);
             return true;
         });
@@ -229,12 +223,24 @@ public:
     void type(const QString& text)
     {
         add([text] {
+            if (!activated())
+                return false;
             // One key press per character, as typed.
             for (const QChar c : text)
                 QTest::keyClick(shownWindow(), c.toLatin1());
             return true;
         });
         pause(3);
+    }
+    // Keys go to the active window, as a window manager makes the clicked window active; the test
+    // display has none, and other programs on it may take the focus between two steps.
+    static bool activated()
+    {
+        QQuickWindow* window = shownWindow();
+        if (QGuiApplication::focusWindow() == window)
+            return true;
+        window->requestActivate();
+        return false;
     }
     void grab(const QString& name)
     {
@@ -415,13 +421,26 @@ bool saveEnabled()
     return save && save->isEnabled();
 }
 
-// Types into the focused name field after selecting all of it.
-void replaceName(Script& script, const QString& text)
+// Types into the focused field after selecting all of it; typed again when keys were lost
+// to another window of the display.
+void replaceText(Script& script, const QString& fieldName, const QString& text)
 {
-    script.press(Qt::Key_A, Qt::ControlModifier);
-    script.press(Qt::Key_Delete);
-    if (!text.isEmpty())
-        script.type(text);
+    auto tries = std::make_shared<int>(0);
+    script.add([fieldName, text, tries] {
+        if (!Script::activated())
+            return false;
+        QQuickItem* field = visibleItem(fieldName);
+        if (field && field->property("text").toString() == text && *tries > 0)
+            return true;
+        if (++*tries > 5)
+            return true; // the record shows what the field holds
+        QTest::keyClick(shownWindow(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(shownWindow(), Qt::Key_Delete);
+        for (const QChar c : text)
+            QTest::keyClick(shownWindow(), c.toLatin1());
+        return false;
+    });
+    script.pause(3);
 }
 
 // The name dialog from the toolbar: an empty name, one with a path separator and one another
@@ -441,7 +460,7 @@ void buildRenameScript(Script& script)
     };
     for (const Refused& refused : {Refused{"empty", QString()}, Refused{"separator", QStringLiteral("North/South")},
                                    Refused{"taken", envText("TILLORA_PROBE_OTHER_PROJECT")}}) {
-        replaceName(script, refused.name);
+        replaceText(script, QStringLiteral("projectNameField"), refused.name);
         script.grab(QStringLiteral("rename_") + QString::fromLatin1(refused.key));
         script.record([key = QString::fromLatin1(refused.key)] {
             return key + QStringLiteral("|%1|%2").arg(errorShown(), flag(saveEnabled()));
@@ -452,9 +471,9 @@ void buildRenameScript(Script& script)
             return key + QStringLiteral("Enter|%1").arg(flag(popupShown(QStringLiteral("renameProjectDialog"))));
         });
     }
-    replaceName(script, QStringLiteral("  Renamed field  "));
+    replaceText(script, QStringLiteral("projectNameField"), QStringLiteral("  Renamed field  "));
     script.clickOn(QStringLiteral("projectDescriptionField"));
-    script.type(QStringLiteral("North plot, sown in May"));
+    replaceText(script, QStringLiteral("projectDescriptionField"), QStringLiteral("North plot, sown in May"));
     script.grab(QStringLiteral("rename_filled"));
     script.record([] { return QStringLiteral("filled|%1|%2").arg(errorShown(), flag(saveEnabled())); });
     script.clickOn(QStringLiteral("renameSaveButton"));
@@ -474,7 +493,7 @@ void buildRenameScript(Script& script)
     script.clickOn(QStringLiteral("editProjectButton"));
     script.waitFor([] { return popupShown(QStringLiteral("renameProjectDialog")); }, 50, QStringLiteral("no name dialog again"));
     script.pause(3);
-    replaceName(script, QStringLiteral("Not kept"));
+    replaceText(script, QStringLiteral("projectNameField"), QStringLiteral("Not kept"));
     script.clickOn(QStringLiteral("renameCancelButton"));
     script.pause(3);
     script.record([] {
@@ -498,6 +517,15 @@ void buildRenameScript(Script& script)
 // button are, before and after the page opens and after a tool is unfolded, with screenshots.
 void buildExportLayoutScript(Script& script)
 {
+    // The window at the size TILLORA_PROBE_WINDOW_SIZE ("<width>x<height>"), as the user sizes it.
+    if (const QStringList size = envText("TILLORA_PROBE_WINDOW_SIZE").split(QLatin1Char('x')); size.size() == 2) {
+        script.waitFor([] { return shownWindow() != nullptr; }, 300, QStringLiteral("no window"));
+        script.add([size] {
+            shownWindow()->resize(size[0].toInt(), size[1].toInt());
+            return true;
+        });
+        script.pause(5);
+    }
     openProjectFromItsCard(script);
     const auto places = [](const QString& key) {
         return [key] {

@@ -92,6 +92,7 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             icon.source: section.isCollapsed ? "qrc:/images/arrow_down.svg" : "qrc:/images/arrow_up.svg"
             text: section.isCollapsed ? "\u25BE" : "\u25B4"
+            display: AbstractButton.IconOnly
             onClicked: section.toggleCollapsed()
         }
     }
