@@ -53,11 +53,14 @@ Item {
         service: root.geoCodingService
     }
 
-    component ToolRow: RowLayout {
+    // A tool's button with its choices after it, wrapped onto further lines where the map between
+    // the sidebars is too narrow for them (they would lie under the right sidebar).
+    component ToolRow: Flow {
         property string tool
         property string title
         property var choices: [] // [{ text, id, icon (optional), name (optional object name) }]
         property bool toolEnabled: true
+        width: root.width
         spacing: 4
         Button {
             objectName: parent.tool + "Tool"
@@ -77,8 +80,9 @@ Item {
         }
     }
 
-    ColumnLayout {
+    Column {
         anchors.left: parent.left
+        anchors.right: parent.right
         anchors.top: parent.top
         spacing: 6
 
@@ -119,9 +123,10 @@ Item {
         }
 
         // The place search: place names and typed coordinates.
-        RowLayout {
+        Row {
             spacing: 4
             Button {
+                id: searchButton
                 objectName: "searchTool"
                 text: qsTr("Search")
                 enabled: root.searchEnabled && root.geoCodingService !== null
@@ -133,7 +138,8 @@ Item {
                 TextField {
                     id: searchField
                     objectName: "searchField"
-                    width: 260
+                    // Beside the Search button, short of the right sidebar.
+                    width: Math.max(120, Math.min(260, root.width - searchButton.width - 4))
                     placeholderText: qsTr("Search place or coordinates")
                     text: geoCoding.searchString
                     onTextEdited: geoCoding.searchString = text

@@ -539,6 +539,32 @@ void buildExportLayoutScript(Script& script)
     };
     script.record(places(QStringLiteral("default")));
     script.grab(QStringLiteral("layout_default"));
+    // The annotation tool unfolded: where its choices end, beside the right sidebar's left edge.
+    script.clickOn(QStringLiteral("geometryTool"));
+    script.pause(5);
+    script.grab(QStringLiteral("layout_annotation_tool"));
+    script.record([] {
+        int right = 0, bottom = 0, count = 0;
+        std::function<void(QQuickItem*)> visit = [&](QQuickItem* at) {
+            if (!at->isVisible())
+                return;
+            const QString name = at->objectName();
+            if (name == QLatin1String("toolChoice") || (name.startsWith(QLatin1String("sam")) && name.endsWith(QLatin1String("Choice")))) {
+                const QRectF r = at->mapRectToScene(QRectF(0, 0, at->width(), at->height()));
+                right = std::max(right, qRound(r.right()));
+                bottom = std::max(bottom, qRound(r.bottom()));
+                ++count;
+            }
+            for (QQuickItem* child : at->childItems())
+                visit(child);
+        };
+        if (QQuickItem* tools = visibleItem(QStringLiteral("mapTools")))
+            visit(tools);
+        return QStringLiteral("annotationChoices|%1|%2|%3|%4").arg(count).arg(right).arg(bottom)
+            .arg(rectOf(visibleItem(QStringLiteral("rightSidebar"))));
+    });
+    script.clickOn(QStringLiteral("geometryTool"));
+    script.pause(3);
     script.clickOn(QStringLiteral("exportButton"));
     script.waitFor([] { return visibleItem(QStringLiteral("rightSidebar")) && openProject()
                                && openProject()->property("projectState").toInt() == 9; }, 100, QStringLiteral("no export page"));
