@@ -197,7 +197,7 @@ public:
         auto point = std::make_shared<QPoint>();
         add([where, point] {
             *point = where();
-            QTest::mouseMove(shownWindow(), *point);
+            sendMouse(QEvent::MouseMove, *point, Qt::NoButton, Qt::NoButton);
             return true;
         });
         add([point, button] {
@@ -219,18 +219,6 @@ public:
             return true;
         });
         pause(5);
-    }
-    void type(const QString& text)
-    {
-        add([text] {
-            if (!activated())
-                return false;
-            // One key press per character, as typed.
-            for (const QChar c : text)
-                QTest::keyClick(shownWindow(), c.toLatin1());
-            return true;
-        });
-        pause(3);
     }
     // Keys go to the active window, as a window manager makes the clicked window active; the test
     // display has none, and other programs on it may take the focus between two steps.
