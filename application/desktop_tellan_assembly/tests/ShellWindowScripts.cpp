@@ -309,6 +309,9 @@ void openProjectFromItsCard(Script& script)
     script.pause(10);
 }
 
+void replaceText(Script& script, const QString& fieldName, const QString& text);
+QString fieldText(const char* name);
+
 // Escape closes only what is on top: nothing on the plain dashboard, the settings page there, the
 // map's value bubble, an unfolded map tool and the name dialog in the workspace; from the default
 // state with nothing open it closes the project, which opens again whole. Settings open right
@@ -335,6 +338,26 @@ void buildEscapeScript(Script& script)
     script.grab(QStringLiteral("escape_settings_closed"));
     script.record([] {
         return QStringLiteral("settingsEscape|%1|%2").arg(flag(visibleItem(QStringLiteral("settingsPage")) != nullptr), flag(dashboardShown()));
+    });
+
+    // The project's page on the dashboard: Escape in its name field gives the stored name back and
+    // leaves the page open; nothing is renamed.
+    script.clickOn(QStringLiteral("projectSettingsButton"));
+    script.waitFor([] { return visibleItem(QStringLiteral("projectSettingsPage")) != nullptr; }, 100, QStringLiteral("no project page"));
+    script.pause(5);
+    script.clickOn(QStringLiteral("projectNameField"));
+    replaceText(script, QStringLiteral("projectNameField"), QStringLiteral("Typed name"));
+    script.press(Qt::Key_Escape);
+    script.record([] {
+        return QStringLiteral("projectPageEscape|%1|%2").arg(fieldText("projectNameField"),
+                                                            flag(visibleItem(QStringLiteral("projectSettingsPage")) != nullptr));
+    });
+    script.clickOn(QStringLiteral("sidebarCloseButton"));
+    script.pause(5);
+    script.record([] {
+        QQuickItem* card = visibleItem(QStringLiteral("projectCard"));
+        return QStringLiteral("projectPageClosed|%1|%2").arg(flag(visibleItem(QStringLiteral("projectSettingsPage")) != nullptr),
+                                                            card ? card->property("title").toString() : QString());
     });
 
     openProjectFromItsCard(script);

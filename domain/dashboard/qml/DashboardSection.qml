@@ -60,6 +60,8 @@ Column {
             onAccepted: finish(false)
             onActiveFocusChanged: if (!activeFocus) finish(false)
             Keys.onEscapePressed: finish(hasError)
+            // Escape ends the title's editing, before the window's Escape.
+            Keys.onShortcutOverride: (event) => event.accepted = event.key === Qt.Key_Escape && !readOnly
         }
 
         ToolButton {
