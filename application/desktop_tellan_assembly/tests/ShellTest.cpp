@@ -2099,6 +2099,7 @@ TEST(Window, EscapeClosesOnlyTheTopmostThing)
     } expected[] = {
         {"dashboardEscape", {"1", "0", "0"}},  // still the dashboard, no sidebar, no question
         {"settingsEscape", {"0", "1"}},        // the settings page closed, the dashboard stays
+        {"projectPageTyped", {"1"}},
         {"projectPageEscape", {"Unnamed project 0", "1"}},  // the typed name given back, the page open
         {"projectPageClosed", {"0", "Unnamed project 0"}},  // and nothing renamed
         {"bubbleEscape", {"0", "1", "0"}},     // the bubble closed, the project open, no question

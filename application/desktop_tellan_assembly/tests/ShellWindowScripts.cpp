@@ -309,7 +309,6 @@ void openProjectFromItsCard(Script& script)
     script.pause(10);
 }
 
-void replaceText(Script& script, const QString& fieldName, const QString& text);
 QString fieldText(const char* name);
 
 // Escape closes only what is on top: nothing on the plain dashboard, the settings page there, the
@@ -346,8 +345,20 @@ void buildEscapeScript(Script& script)
     script.waitFor([] { return visibleItem(QStringLiteral("projectSettingsPage")) != nullptr; }, 100, QStringLiteral("no project page"));
     script.pause(5);
     script.clickOn(QStringLiteral("projectNameField"));
-    replaceText(script, QStringLiteral("projectNameField"), QStringLiteral("Typed name"));
-    script.press(Qt::Key_Escape);
+    // Typed and left by Escape at once: the field stores what it holds when it loses the focus,
+    // which another window of the test display could take between two steps.
+    script.add([] {
+        if (!Script::activated())
+            return false;
+        QTest::keyClick(shownWindow(), Qt::Key_A, Qt::ControlModifier);
+        for (const QChar c : QStringLiteral("Typed name"))
+            QTest::keyClick(shownWindow(), c.toLatin1());
+        const bool typed = fieldText("projectNameField") == QLatin1String("Typed name");
+        QTest::keyClick(shownWindow(), Qt::Key_Escape);
+        writeRecord(QStringLiteral("projectPageTyped|%1").arg(flag(typed)));
+        return true;
+    });
+    script.pause(5);
     script.record([] {
         return QStringLiteral("projectPageEscape|%1|%2").arg(fieldText("projectNameField"),
                                                             flag(visibleItem(QStringLiteral("projectSettingsPage")) != nullptr));
