@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Window
 import Theme
+import com.kwarel.DesktopTellanAssembly
 
 // The main window: the current page with the splash screen, the busy indicator, the global
 // progress bar, notifications and the window-wide shortcuts.
@@ -36,6 +37,7 @@ ApplicationWindow {
     Material.accent: Theme.selectionColor
 
     Component.onCompleted: {
+        escapeCloser.window = window
         console.log("[Screen info] App started on screen:", window.screen ? window.screen.name : "")
         splash = splashComponent.createObject(null)
         splash.show()
@@ -70,9 +72,14 @@ ApplicationWindow {
         sequence: "F5"
         onActivated: AppManager.localizationService.reloadLanguage()
     }
+    // Escape closes the topmost open popup, dialog or map bubble first; only with none open does
+    // the workspace leave its mode (or the dashboard its sub-page).
+    EscapeCloser {
+        id: escapeCloser
+    }
     Shortcut {
         sequence: "Escape"
-        onActivated: AppManager.exitCurrentMode()
+        onActivated: if (!escapeCloser.closeTopmost()) AppManager.exitCurrentMode()
     }
 
     Component {

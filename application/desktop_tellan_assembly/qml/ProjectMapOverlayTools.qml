@@ -27,6 +27,9 @@ Item {
                                                || workspaceState === ApplicationEnum.ProjectState.COMPARE
     // The tool that is unfolded ("compare", "geometry", "search" or "").
     property string unfolded: ""
+    // The window's Escape folds an unfolded tool first.
+    readonly property bool closesOnEscape: unfolded !== ""
+    function handleEscape() { unfolded = "" }
 
     onWorkspaceStateChanged: if (workspaceState === ApplicationEnum.ProjectState.DEFAULT) unfolded = ""
 
@@ -50,11 +53,14 @@ Item {
         service: root.geoCodingService
     }
 
-    component ToolRow: RowLayout {
+    // A tool's button with its choices after it, wrapped onto further lines where the map between
+    // the sidebars is too narrow for them (they would lie under the right sidebar).
+    component ToolRow: Flow {
         property string tool
         property string title
         property var choices: [] // [{ text, id, icon (optional), name (optional object name) }]
         property bool toolEnabled: true
+        width: root.width
         spacing: 4
         Button {
             objectName: parent.tool + "Tool"
@@ -74,8 +80,9 @@ Item {
         }
     }
 
-    ColumnLayout {
+    Column {
         anchors.left: parent.left
+        anchors.right: parent.right
         anchors.top: parent.top
         spacing: 6
 
@@ -120,9 +127,10 @@ Item {
         }
 
         // The place search: place names and typed coordinates.
-        RowLayout {
+        Row {
             spacing: 4
             Button {
+                id: searchButton
                 objectName: "searchTool"
                 text: qsTr("Search")
                 enabled: root.searchEnabled && root.geoCodingService !== null
@@ -134,7 +142,8 @@ Item {
                 TextField {
                     id: searchField
                     objectName: "searchField"
-                    width: 260
+                    // Beside the Search button, short of the right sidebar.
+                    width: Math.max(120, Math.min(260, root.width - searchButton.width - 4))
                     placeholderText: qsTr("Search place or coordinates")
                     text: geoCoding.searchString
                     onTextEdited: geoCoding.searchString = text

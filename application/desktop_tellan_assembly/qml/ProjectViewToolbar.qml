@@ -78,15 +78,32 @@ Rectangle {
 
         Item { Layout.preferredWidth: 12 }
 
-        Label {
-            id: title
-            objectName: "projectTitle"
+        // The project's name, and its description on one line under it when it has one.
+        ColumnLayout {
             Layout.fillWidth: true
-            horizontalAlignment: Text.AlignHCenter
-            elide: Text.ElideRight
-            text: root.project ? root.project.name : ""
-            font: Theme.normal16
-            color: Theme.foregroundColor
+            spacing: 0
+            Label {
+                id: title
+                objectName: "projectTitle"
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                elide: Text.ElideRight
+                text: root.project ? root.project.name : ""
+                font: Theme.normal16
+                color: Theme.foregroundColor
+            }
+            Label {
+                objectName: "projectDescription"
+                Layout.fillWidth: true
+                visible: text !== ""
+                horizontalAlignment: Text.AlignHCenter
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                // One line: the description's line breaks become spaces.
+                text: root.project && root.project.description ? root.project.description.replace(/\s+/g, " ").trim() : ""
+                font: Theme.light11
+                color: Theme.foregroundDarkerColor
+            }
         }
         Button {
             objectName: "editProjectButton"

@@ -390,10 +390,14 @@ void ApplicationFacade::exitCurrentMode()
         m_progressBackend->askCancelProgress();
         return;
     }
-    if (m_projects->exitCurrentMode())
+    // With a project open Escape belongs to the workspace alone (its answer false means the
+    // project is being closed), so the dashboard behind it keeps its page.
+    if (m_projects->currentProject()) {
+        m_projects->exitCurrentMode();
         return;
-    if (m_dashboard)
-        m_dashboard->leaveSidebarSubPage();
+    }
+    if (m_dashboard && m_pages && m_pages->currentPage() == application::ApplicationPage::DASHBOARD)
+        m_dashboard->leaveSidebarPage();
 }
 
 void ApplicationFacade::askCloseApplication(bool askForConfirmation)

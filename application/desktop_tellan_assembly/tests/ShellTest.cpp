@@ -2348,3 +2348,168 @@ TEST(Window, BoundariesDrawnReshapedRenamedImportedAndDeletedOnThePage)
     ASSERT_EQ(reopened.code, 0) << allAgain << reopened.err.toStdString();
     EXPECT_EQ(again.value("reopened").join('|').toStdString(), deleted.join('|').toStdString()) << all;
 }
+
+namespace {
+
+// A stored fixture project and the run of one of the shell's window scripts over it.
+struct ShellScriptRun {
+    RunResult result;
+    QHash<QString, QStringList> steps;
+    std::string all;
+    QByteArray logs;
+};
+ShellScriptRun runShellScript(Sandbox& sandbox, const QString& script, const QString& shotFolder)
+{
+    const QString shots = QDir::currentPath() + "/screenshots/" + shotFolder;
+    QDir(shots).removeRecursively();
+    QDir().mkpath(shots);
+    const QString record = sandbox.path(shotFolder + ".txt");
+    QFile::remove(record);
+    sandbox.extra.insert("TILLORA_PROBE_RECORD", record);
+    sandbox.extra.insert("TILLORA_SCREENSHOT_DIR", shots);
+    const QHash<QString, qint64> logStart = sandbox.logSizes();
+    ShellScriptRun run_;
+    run_.result = run(TILLORA_WORKSPACE_PROBE, {script}, sandbox, true);
+    run_.steps = probeRecord(record, run_.all);
+    run_.logs = sandbox.logsSince(logStart);
+    return run_;
+}
+
+} // namespace
+
+// Escape in the real window closes only what is on top: on the plain dashboard nothing changes,
+// the dashboard's settings page closes, in the workspace the map's value bubble, an unfolded map
+// tool and the name dialog close while the project stays; only with nothing open does it close
+// the project (which opens again with its layer). Settings opened right after closing the project
+// draw without a thread complaint, and without an account host nothing is asked of the cloud over
+// the run.
+TEST(Window, EscapeClosesOnlyTheTopmostThing)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    Sandbox sandbox;
+    storeFixtureProject(sandbox, ortho);
+    if (HasFatalFailure())
+        return;
+    const ShellScriptRun walk = runShellScript(sandbox, "--test::shellEscape", "shell_escape");
+    ASSERT_EQ(walk.result.code, 0) << walk.all << "\n" << walk.result.err.toStdString();
+    const auto& steps = walk.steps;
+    const struct {
+        const char* key;
+        QStringList values;
+    } expected[] = {
+        {"dashboardEscape", {"1", "0", "0"}},  // still the dashboard, no sidebar, no question
+        {"settingsEscape", {"0", "1"}},        // the settings page closed, the dashboard stays
+        {"projectPageTyped", {"1"}},
+        {"projectPageEscape", {"Unnamed project 0", "1"}},  // the typed name given back, the page open
+        {"projectPageClosed", {"0", "Unnamed project 0"}},  // and nothing renamed
+        {"bubbleEscape", {"0", "1", "0"}},     // the bubble closed, the project open, no question
+        {"toolEscape", {"0", "1"}},            // the search folded, the project open
+        {"dialogEscape", {"0", "1"}},          // the dialog closed from its name field
+        {"dialogEscapeDescription", {"0", "1"}},
+        {"projectEscape", {"1", "0"}},         // nothing open: the project closed without a question
+        {"settingsAfterClose", {"1"}},
+        {"reopened", {"Orthomosaic"}},
+        {"warnings", {"0"}},
+    };
+    for (const auto& step : expected)
+        EXPECT_EQ(steps.value(step.key), step.values) << step.key << "\n" << walk.all;
+    EXPECT_EQ(sandbox.storedProjects(), 1);
+    EXPECT_FALSE(walk.logs.contains("different thread")) << walk.logs.right(4000).toStdString();
+    // No account host: the cloud's reachability is never probed, so its missing host is not logged
+    // over and over (once per start-up service at most).
+    EXPECT_LE(walk.logs.count("no host configured: setting Deployment/AccountHost"), 3) << walk.logs.right(4000).toStdString();
+}
+
+// The toolbar's Edit opens the name and description dialog: an empty name, one with a path
+// separator and one another project has are refused with a message, Save disabled and Enter
+// ignored; a new name (trimmed) and a description are saved, shown in the toolbar at once, kept
+// in the store and shown on the dashboard's card; Cancel keeps what was stored.
+TEST(Window, ProjectNameAndDescriptionEditedFromTheToolbar)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    Sandbox sandbox;
+    storeFixtureProject(sandbox, ortho);
+    if (HasFatalFailure())
+        return;
+    const QString fixture = sandbox.storedProjectNames().value(0);
+    ASSERT_EQ(run(TILLORA_PROBE, {"--test::operation"}, sandbox).code, 0);
+    QStringList names = sandbox.storedProjectNames();
+    ASSERT_EQ(names.size(), 2);
+    names.removeAll(fixture);
+    sandbox.extra.insert("TILLORA_PROBE_PROJECT", fixture);
+    sandbox.extra.insert("TILLORA_PROBE_OTHER_PROJECT", names.value(0));
+
+    const ShellScriptRun walk = runShellScript(sandbox, "--test::shellRename", "shell_rename");
+    ASSERT_EQ(walk.result.code, 0) << walk.all << "\n" << walk.result.err.toStdString();
+    const auto& steps = walk.steps;
+    EXPECT_EQ(steps.value("opened"), QStringList({fixture, "", "0"})) << walk.all;
+    EXPECT_EQ(steps.value("empty"), QStringList({"Enter a name for the project.", "0"})) << walk.all;
+    EXPECT_EQ(steps.value("separator").last(), "0") << walk.all;  // the message lists "|" itself
+    EXPECT_TRUE(steps.value("separator").value(0).startsWith("A project name cannot contain")) << walk.all;
+    EXPECT_EQ(steps.value("taken"), QStringList({"Another project already has this name.", "0"})) << walk.all;
+    for (const char* key : {"emptyEnter", "separatorEnter", "takenEnter"})
+        EXPECT_EQ(steps.value(key), QStringList({"1"})) << key << "\n" << walk.all;  // still open, nothing saved
+    EXPECT_EQ(steps.value("filled"), QStringList({"", "1"})) << walk.all;
+    EXPECT_EQ(steps.value("saved"), QStringList({"Renamed field", "North plot, sown in May", "Renamed field", "North plot, sown in May"}))
+        << walk.all;
+    EXPECT_EQ(steps.value("cancelled"), QStringList({"0", "Renamed field"})) << walk.all;
+    EXPECT_EQ(steps.value("card"), QStringList({"Renamed field", "North plot, sown in May"})) << walk.all;
+    EXPECT_EQ(steps.value("warnings"), QStringList({"0"})) << walk.all;
+    QStringList stored = sandbox.storedProjectNames();
+    stored.sort();
+    QStringList wanted{"Renamed field", names.value(0)};
+    wanted.sort();
+    EXPECT_EQ(stored, wanted);
+}
+
+// The export page beside the map at 1024 x 768 and 1920 x 1080: the map still covers everything
+// up to the right sidebar (no uncovered band beside it), the map tools and the basemap button
+// stay on the map between the sidebars, and unfolding a tool on the page moves nothing.
+TEST(Window, ExportPageLeavesTheMapAndItsToolsInPlace)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    Sandbox sandbox;
+    storeFixtureProject(sandbox, ortho);
+    if (HasFatalFailure())
+        return;
+    const auto rect = [](const QString& text) {
+        const QStringList v = text.split(',');
+        return v.size() == 4 ? QRect(v[0].toInt(), v[1].toInt(), v[2].toInt(), v[3].toInt()) : QRect();
+    };
+    for (const char* size : {"1024x768", "1920x1080"}) {
+        sandbox.extra.insert("TILLORA_PROBE_WINDOW_SIZE", size);
+        const ShellScriptRun walk = runShellScript(sandbox, "--test::shellExportLayout", QStringLiteral("shell_layout_") + size);
+        ASSERT_EQ(walk.result.code, 0) << walk.all << "\n" << walk.result.err.toStdString();
+        const QStringList window = walk.steps.value("default").value(0).split(',');
+        EXPECT_EQ(window.join('x'), size) << walk.all;
+        for (const char* key : {"default", "export", "exportSearch"}) {
+            const QStringList s = walk.steps.value(key);
+            ASSERT_EQ(s.size(), 7) << key << "\n" << walk.all;
+            const QRect map = rect(s[1]), tools = rect(s[2]), sidebar = rect(s[3]), compare = rect(s[4]), basemap = rect(s[5]);
+            const int leftEdge = s[6] == "none" ? 0 : rect(s[6]).right() + 1;
+            ASSERT_TRUE(map.isValid() && tools.isValid() && sidebar.isValid()) << key << "\n" << walk.all;
+            EXPECT_LE(map.left(), leftEdge) << key << "\n" << walk.all;
+            EXPECT_GE(map.right() + 1, sidebar.left()) << key << ": a band beside the sidebar\n" << walk.all;
+            for (const QRect& tool : {compare, basemap}) {
+                EXPECT_GE(tool.left(), leftEdge) << key << "\n" << walk.all;
+                EXPECT_LE(tool.right() + 1, sidebar.left()) << key << "\n" << walk.all;
+                EXPECT_TRUE(map.contains(tool)) << key << "\n" << walk.all;
+            }
+            EXPECT_LE(tools.right() + 1, sidebar.left()) << key << "\n" << walk.all;
+        }
+        EXPECT_EQ(walk.steps.value("export").mid(1), walk.steps.value("exportSearch").mid(1)) << walk.all;
+        // The unfolded annotation tool's five choices end short of the right sidebar, on the map.
+        const QStringList choices = walk.steps.value("annotationChoices");
+        ASSERT_EQ(choices.size(), 4) << walk.all;
+        EXPECT_EQ(choices[0], "5") << walk.all;
+        EXPECT_LE(choices[1].toInt(), rect(choices[3]).left()) << walk.all;
+        EXPECT_LT(choices[2].toInt(), rect(walk.steps.value("default").value(1)).bottom()) << walk.all;
+        EXPECT_EQ(walk.steps.value("warnings"), QStringList({"0"})) << walk.all;
+    }
+}

@@ -60,6 +60,8 @@ Column {
             onAccepted: finish(false)
             onActiveFocusChanged: if (!activeFocus) finish(false)
             Keys.onEscapePressed: finish(hasError)
+            // Escape ends the title's editing, before the window's Escape.
+            Keys.onShortcutOverride: (event) => event.accepted = event.key === Qt.Key_Escape && !readOnly
         }
 
         ToolButton {
@@ -92,6 +94,7 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             icon.source: section.isCollapsed ? "qrc:/images/arrow_down.svg" : "qrc:/images/arrow_up.svg"
             text: section.isCollapsed ? "\u25BE" : "\u25B4"
+            display: AbstractButton.IconOnly
             onClicked: section.toggleCollapsed()
         }
     }

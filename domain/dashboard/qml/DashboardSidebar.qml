@@ -14,7 +14,9 @@ Rectangle {
     signal importRequested(var files)
     signal exportRequested()
 
-    color: palette.window
+    // The cards' colour: the window's own palette is the light default under the dark style, and
+    // its texts (drawn light) could not be read on it.
+    color: palette.base
     clip: true
     focus: state ? state.shown : false
 

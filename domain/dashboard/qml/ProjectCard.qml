@@ -97,7 +97,9 @@ Rectangle {
         anchors.right: parent.right
         anchors.top: parent.top
         icon.source: "qrc:/images/settings.svg"
+        // The text names the button for screen readers; the icon alone is drawn.
         text: "\u2699"
+        display: AbstractButton.IconOnly
         onClicked: card.settingsClicked()
     }
 }

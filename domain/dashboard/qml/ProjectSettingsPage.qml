@@ -34,6 +34,9 @@ SidebarPage {
         onAccepted: projectPage.commitName()
         onActiveFocusChanged: if (!activeFocus) projectPage.commitName()
         Keys.onEscapePressed: text = projectPage.item ? projectPage.item.name : ""
+        // Escape is the field's (it restores the name) before the window's, which would close the
+        // page and store the typed text.
+        Keys.onShortcutOverride: (event) => event.accepted = event.key === Qt.Key_Escape && !readOnly
     }
     TextArea {
         id: descriptionField
@@ -44,6 +47,7 @@ SidebarPage {
         text: projectPage.item ? projectPage.item.description : ""
         onActiveFocusChanged: if (!activeFocus) projectPage.commitDescription()
         Keys.onEscapePressed: text = projectPage.item ? projectPage.item.description : ""
+        Keys.onShortcutOverride: (event) => event.accepted = event.key === Qt.Key_Escape && !readOnly
     }
 
     Label { text: qsTr("Crop information"); font.bold: true; Layout.topMargin: 12 }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 
 // "Welcome to <program> <version>" with the release notes; can be switched off for the version.
@@ -26,6 +27,9 @@ Dialog {
         CheckBox { id: dontShow; text: qsTr("Do not show this again") }
     }
     footer: DialogButtonBox {
+        // The style draws the row's texts in the accent colour, which the dark dialog hides: the
+        // dialog's own text colour, and the main button filled.
+        Material.foreground: dialog.Material.foreground
         Button {
             text: qsTr("Learn more")
             visible: dialog.product && dialog.product.releaseNotesUrl && dialog.product.releaseNotesUrl.toString() !== ""
@@ -33,6 +37,7 @@ Dialog {
         }
         Button {
             text: qsTr("OK")
+            highlighted: true
             onClicked: {
                 if (dontShow.checked && dialog.appManager && dialog.appManager.settings)
                     dialog.appManager.settings.disableDialog("RELEASE_NOTES", dialog.version)

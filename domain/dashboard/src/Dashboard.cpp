@@ -136,6 +136,16 @@ void Dashboard::setCanInteractWithProjects(bool value)
 
 bool Dashboard::leaveSidebarSubPage() { return m_sidebar->leaveSubPage(); }
 
+bool Dashboard::leaveSidebarPage()
+{
+    if (m_sidebar->leaveSubPage())
+        return true;
+    if (!m_sidebar->shown())
+        return false;
+    m_sidebar->close();
+    return true;
+}
+
 void Dashboard::fillProjectModel()
 {
     const auto storage = StorageProvider::storage();

@@ -150,6 +150,19 @@ TEST_F(DashboardServiceTest, SidebarToggleAndSubPages)
     EXPECT_FALSE(dashboard.leaveSidebarSubPage());
     sidebar->toggle(DashboardSidebarController::SETTINGS); // the showing page's button closes
     EXPECT_FALSE(sidebar->shown());
+
+    // Escape: back from the sub-page, then the page closes, then nothing changes.
+    EXPECT_FALSE(dashboard.leaveSidebarPage());
+    sidebar->toggle(DashboardSidebarController::HELP);
+    sidebar->openSubPage(QUrl("qrc:/x.qml"));
+    EXPECT_TRUE(dashboard.leaveSidebarPage());
+    EXPECT_EQ(sidebar->level(), DashboardSidebarController::MAIN);
+    EXPECT_TRUE(sidebar->shown());
+    EXPECT_TRUE(dashboard.leaveSidebarPage());
+    EXPECT_FALSE(sidebar->shown());
+    EXPECT_FALSE(dashboard.leaveSidebarPage());
+    EXPECT_FALSE(sidebar->shown());
+    EXPECT_EQ(sidebar->page(), DashboardSidebarController::HELP);
 }
 
 TEST_F(DashboardServiceTest, SettingsVisitIsOneAnalyticsEventSentWhenThePageLeavesView)

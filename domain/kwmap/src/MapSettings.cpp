@@ -20,7 +20,15 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 MapSettings* MapSettings::instance()
 {
-    static MapSettings* settings = new MapSettings();
+    // The first caller may be a worker thread (a tile source of an export, a position fix), but
+    // QML binds to the settings' signals: the object lives on the application's thread whoever
+    // makes it. Only its own thread may push it away, so it is moved here, at its creation.
+    static MapSettings* settings = [] {
+        auto* created = new MapSettings();
+        if (auto* application = QCoreApplication::instance(); application && created->thread() != application->thread())
+            created->moveToThread(application->thread());
+        return created;
+    }();
     return settings;
 }
 

@@ -3,9 +3,13 @@
 
 #include "core/ApplicationPaths.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
+#include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 using application::MapType;
 
@@ -107,4 +111,28 @@ TEST(MapSettings, BasemapParametersHaveNoBuiltInServices)
     s->setValue("Deployment", "SatelliteTileUrl", "https://tiles.example/{z}/{x}/{y}.jpg?key={key}");
     EXPECT_EQ(s->basemapParameters().value("satellite_url").toString(), "https://tiles.example/{z}/{x}/{y}.jpg?key={key}");
     s->remove("Deployment", "SatelliteTileUrl");
+}
+
+// Made first by a worker thread (as an export's tile source does), the settings still live on the
+// application's thread, so that the window's bindings can connect to them; a change made on the
+// worker arrives at a receiver on the application's thread.
+TEST(MapSettings, LivesOnTheApplicationThreadWhoeverMakesItFirst)
+{
+    MapSettings* made = nullptr;
+    std::thread([&made] { made = MapSettings::instance(); }).join();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->thread(), QCoreApplication::instance()->thread());
+    EXPECT_EQ(MapSettings::instance(), made);
+
+    QObject receiver;
+    int announced = 0;
+    QObject::connect(made, &MapSettings::mapTypeChanged, &receiver, [&announced, &receiver] {
+        EXPECT_EQ(QThread::currentThread(), receiver.thread());
+        ++announced;
+    });
+    std::thread([made] { made->setMapType(MapType::STREET); }).join();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(announced, 1);
+    EXPECT_EQ(made->mapType(), MapType::STREET);
+    made->remove("Settings", "MapType");
 }

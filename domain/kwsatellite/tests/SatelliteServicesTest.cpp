@@ -141,6 +141,22 @@ TEST_F(OrdersMonitorTest, TheSatelliteWorkspaceListsDownloadedItemsToo)
     EXPECT_FALSE(idle.canDownload());
 }
 
+// Without a satellite-data service the monitor asks nothing, at its start nor at the workspace's
+// changes of state, so nothing fails and nothing is logged each time.
+TEST_F(OrdersMonitorTest, WithoutAServiceNothingIsAsked)
+{
+    service.reply("GET", "/api/v1/orders/", 200, "[]");
+    satellite_testing::setDeployment("SatelliteDataHost", QString());
+    OrdersMonitor monitor(manager);
+    QSignalSpy changed(&monitor, &OrdersMonitor::ordersChanged);
+    for (const auto state : {application::ProjectState::SATELLITE_IMPORT, application::ProjectState::DEFAULT})
+        project()->setProjectState(state);
+    waitFor([] { return false; }, 300);
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(listRequests(), 0u);
+    EXPECT_FALSE(monitor.visible());
+}
+
 TEST_F(OrdersMonitorTest, TheServicePublishesOneMonitorPerProjectThatGoesWithIt)
 {
     service.reply("GET", "/api/v1/orders/", 200, "[]");

@@ -1,6 +1,8 @@
 #include "cloud/services/ServiceAccessibilityChecker.h"
 
+#include "cloud/helpers/CloudEndpoints.h"
 #include "cloud/helpers/ReachabilityProbe.h"
+#include "utils/Log.h"
 
 namespace cloud::services {
 
@@ -16,18 +18,30 @@ ServiceAccessibilityChecker::ServiceAccessibilityChecker(cloud::interfaces::Auth
       m_timing(timing)
 {
     m_timer.setSingleShot(true);
+    // Without an account host there is nothing to ask: the cloud counts as unreachable, and no
+    // probe is sent (nor its failure logged) every few seconds for the rest of the run.
+    if (!helpers::cloudHostConfigured()) {
+        CORV_LOG(5) << "ServiceAccessibilityChecker: no account host configured; the cloud is not probed.";
+        m_online = false;
+        return;
+    }
     connect(&m_timer, &QTimer::timeout, this, [this] {
         checkIsOnline();
-        m_timer.setInterval(m_online ? m_timing.onlineInterval : m_timing.offlineInterval);
-        m_timer.start();
+        scheduleNext(m_online);
     });
     connect(this, &ServiceAccessibilityChecker::isOnlineChanged, this, [this](bool online) {
         m_timer.stop();
-        m_timer.setInterval(online ? m_timing.onlineInterval : m_timing.offlineInterval);
-        m_timer.start();
+        scheduleNext(online);
     });
     checkIsOnline();
-    m_timer.setInterval(m_timing.offlineInterval);
+    scheduleNext(false);
+}
+
+void ServiceAccessibilityChecker::scheduleNext(bool online)
+{
+    if (m_closing || !helpers::cloudHostConfigured())
+        return;
+    m_timer.setInterval(online ? m_timing.onlineInterval : m_timing.offlineInterval);
     m_timer.start();
 }
 
@@ -50,6 +64,12 @@ void ServiceAccessibilityChecker::setOnline(bool online)
 
 void ServiceAccessibilityChecker::checkIsOnline()
 {
+    // The host may be taken away while the program runs: from then on nothing is sent.
+    if (!helpers::cloudHostConfigured()) {
+        m_timer.stop();
+        setOnline(false);
+        return;
+    }
     helpers::probeReachability(*m_channel, this, m_timing.probeTimeout, [this](bool online) { setOnline(online); });
 }
 

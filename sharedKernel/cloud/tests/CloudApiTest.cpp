@@ -267,6 +267,42 @@ TEST_F(CloudApiTest, AccessibilityCheckerReportsChangesOnly)
     EXPECT_TRUE(changes[1]);
 }
 
+// Without an account host the checker is offline from the start, sends nothing and logs no
+// failure, over several of its offline periods; a host taken away while it runs stops the probes.
+TEST_F(CloudApiTest, AccessibilityCheckerWithoutHostAsksNothing)
+{
+    const cloud::services::ServiceAccessibilityChecker::Timing timing{300, 100, 80};
+    const size_t before = cloud->requestsTo("/").size();
+    {
+        cloudtest::LogCapture log;
+        setDeployment("AccountHost", QString());
+        cloud::services::ServiceAccessibilityChecker checker(auth.get(), nullptr, timing);
+        std::vector<bool> changes;
+        QObject::connect(&checker, &cloud::services::ServiceAccessibilityChecker::isOnlineChanged,
+                         [&](bool online) { changes.push_back(online); });
+        EXPECT_FALSE(checker.isOnline());
+        EXPECT_FALSE(checker.isProbing());
+        cloudtest::waitFor([] { return false; }, 1000); // ten offline periods
+        EXPECT_TRUE(changes.empty());
+        EXPECT_FALSE(checker.isProbing());
+        EXPECT_FALSE(log.contains("no host configured")) << log.text();
+    }
+    EXPECT_EQ(cloud->requestsTo("/").size(), before);
+
+    setDeployment("AccountHost", QString::fromStdString(cloud->baseUrl()));
+    cloud::services::ServiceAccessibilityChecker checker(auth.get(), nullptr, timing);
+    ASSERT_TRUE(cloudtest::waitFor([&] { return cloud->requestsTo("/").size() > before; }, 2000));
+    EXPECT_TRUE(checker.isOnline());
+    EXPECT_TRUE(checker.isProbing());
+    cloudtest::LogCapture log;
+    setDeployment("AccountHost", QString());
+    ASSERT_TRUE(cloudtest::waitFor([&] { return !checker.isOnline() && !checker.isProbing(); }, 2000));
+    const size_t stopped = cloud->requestsTo("/").size();
+    cloudtest::waitFor([] { return false; }, 800);
+    EXPECT_EQ(cloud->requestsTo("/").size(), stopped);
+    EXPECT_FALSE(log.contains("no host configured")) << log.text();
+}
+
 TEST(CloudQmlModule, OrganizationModelIsKnownButNotCreatable)
 {
     cloudtest::application();

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Dialogs
 import QtQuick.Layouts
 import com.kwarel.Tellan
@@ -49,12 +50,16 @@ Dialog {
     }
 
     footer: DialogButtonBox {
+        // The style draws the row's texts in the accent colour, which the dark dialog hides: the
+        // dialog's own text colour, and the main button filled.
+        Material.foreground: dialog.Material.foreground
         Button {
             text: qsTr("Cancel")
             DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
         }
         Button {
             objectName: "importButton"
+            highlighted: true
             text: qsTr("Import project(s)", "", controller.projectsModel.numberOfCheckedItems)
             enabled: controller.projectsModel.numberOfCheckedItems > 0
             onClicked: controller.importProjects()

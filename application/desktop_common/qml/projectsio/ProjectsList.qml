@@ -33,7 +33,8 @@ ColumnLayout {
                 required property int index
                 required property string modelData
                 flat: true
-                Layout.preferredWidth: index === 0 ? 220 : 110
+                // Room for a whole date and time ("29 Dec 2026 06:12") in the date columns.
+                Layout.preferredWidth: [180, 120, 150, 150][index]
                 text: modelData + (list.sortedColumn === index ? (list.sortState === 1 ? " \u25B4" : " \u25BE") : "")
                 onClicked: {
                     list.sortState = list.sortedColumn === index ? (list.sortState % 2) + 1 : 1
@@ -66,14 +67,14 @@ ColumnLayout {
                 onToggled: row.model.checked = checked
             }
             Label {
-                Layout.preferredWidth: 220
+                Layout.preferredWidth: 180
                 elide: Text.ElideRight
                 text: row.name + (list.importMode && row.model.isAlreadyPresent ? " " + qsTr("(duplicate)") : "")
                       + (!list.importMode && row.model.hasMissingItems ? "  \u26A0" : "")
             }
-            Label { Layout.preferredWidth: 110; text: row.diskSize }
-            Label { Layout.preferredWidth: 110; text: row.creationDate; elide: Text.ElideRight }
-            Label { Layout.preferredWidth: 110; text: row.modifiedDate; elide: Text.ElideRight }
+            Label { Layout.preferredWidth: 120; text: row.diskSize }
+            Label { Layout.preferredWidth: 150; text: row.creationDate; elide: Text.ElideRight }
+            Label { Layout.preferredWidth: 150; text: row.modifiedDate; elide: Text.ElideRight }
         }
     }
 }

@@ -87,6 +87,9 @@ Item {
 
             MapQuickItem {
                 objectName: "locationMarker"
+                // The window's Escape closes the bubble before anything else.
+                readonly property bool closesOnEscape: true
+                function handleEscape() { marker.showLocator = false }
                 visible: marker.showLocator && (!root.overlayController || root.overlayController.locationIndicatorCanBePlaced)
                 coordinate: marker.coordinate
                 anchorPoint: Qt.point(bubble.width / 2, bubble.height + 8)

@@ -44,6 +44,9 @@ public:
     void initializeBackend();
     void setCanInteractWithProjects(bool value);
     bool leaveSidebarSubPage();
+    // The window's Escape on the dashboard: back from a sub-page, else closes the shown sidebar
+    // page; false when neither was open (the dashboard stays as it is).
+    bool leaveSidebarPage();
     void removeProjectGroupConfirmed(application::ProjectGroupType groupType, const QString& value);
 
     Q_INVOKABLE void validAndSetCameraParametersFile(const QUrl& newFile);

@@ -2,6 +2,8 @@
 
 #include "kwsatellite/services/SatelliteDataManager.h"
 
+#include "cloud/helpers/CloudEndpoints.h"
+#include "common/helpers/SettingsBase.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/services/project/ProjectService.h"
 #include "utils/Log.h"
@@ -54,6 +56,11 @@ bool OrdersMonitor::canDownload() const
 void OrdersMonitor::checkOrders()
 {
     if (!m_dataManager)
+        return;
+    // Without a satellite-data service there are no orders to list: nothing is asked, and no
+    // failure is logged at every change of workspace state.
+    const bool staging = common::helpers::CommonSettings::instance()->stagingServers();
+    if (!cloud::helpers::hostConfigured(staging ? QStringLiteral("SatelliteDataHostStaging") : QStringLiteral("SatelliteDataHost")))
         return;
     m_dataManager->getOrders(m_showDownloaded, this, [this](const api::OrderListResult& result) { onOrders(result); });
 }

@@ -39,6 +39,10 @@ QString vadiDuraPresignedLabelUrl();
 QString deploymentSetting(const QString& key);
 // An origin from the settings: "https", or "http" on a loopback address only; else empty.
 QString hostSetting(const QString& key);
+// Whether hostSetting would give an origin for the key; logs nothing, for callers that ask often.
+bool hostConfigured(const QString& key);
+// The same for the account cloud's host (its development host while staging servers are set).
+bool cloudHostConfigured();
 
 // HMAC-SHA256 (lowercase hex) of the values joined by U+001F.
 QString sign(const QStringList& values, const QByteArray& key);

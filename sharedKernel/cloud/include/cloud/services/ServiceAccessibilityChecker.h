@@ -9,7 +9,8 @@
 namespace cloud::services {
 
 // Follows whether the account cloud answers: a probe every 30 s while online, every 5 s while
-// offline, each given up after 4 s. Reports changes only.
+// offline, each given up after 4 s. Reports changes only. Without a configured account host it is
+// offline from the start and asks nothing.
 class ServiceAccessibilityChecker : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool isOnline READ isOnline NOTIFY isOnlineChanged)
@@ -25,12 +26,15 @@ public:
                                 Timing timing);
     ~ServiceAccessibilityChecker() override;
     bool isOnline() const { return m_online; }
+    // Whether a next probe is waiting (none without a host).
+    bool isProbing() const { return m_timer.isActive(); }
 
 signals:
     void isOnlineChanged(bool online);
 
 private:
     void checkIsOnline();
+    void scheduleNext(bool online);
     void setOnline(bool online);
 
     std::shared_ptr<cloud::entities::CloudChannel> m_channel;

@@ -14,6 +14,8 @@ KwfDialog {
     width: 400
 
     signal cancel()
+    // The window's Escape acts as Cancel.
+    function handleEscape() { cancel(); close() }
     signal accept(int layerType)
 
     onVisibleChanged: if (visible) continueButton.forceActiveFocus()

@@ -290,9 +290,6 @@ KwfDialog {
         }
     }
 
-    Shortcut {
-        sequence: "Escape"
-        enabled: root.visible
-        onActivated: root.cancelDialog()
-    }
+    // The window's Escape acts as Cancel.
+    function handleEscape() { cancelDialog() }
 }

@@ -27,6 +27,8 @@ KwfDialog {
             root.page.disclaimerAnswered(accepted)
         root.close()
     }
+    // The window's Escape declines, as Cancel does.
+    function handleEscape() { answer(false) }
 
     Component.onCompleted: {
         const properties = AppManager.overlayController ? AppManager.overlayController.dialogProperties : null

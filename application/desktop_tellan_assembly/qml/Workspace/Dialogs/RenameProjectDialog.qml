@@ -1,0 +1,116 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import KwfWidgets
+import Theme
+import com.kwarel.CommonUI
+
+// The open project's name and description, edited from the workspace toolbar. Save stores both
+// through the projects service (the open project writes its record; the dashboard card shows
+// them once the project is closed); Cancel and Escape close without changing anything.
+KwfDialog {
+    id: root
+    objectName: "renameProjectDialog"
+    width: 480
+    focus: true
+
+    readonly property var project: AppManager.currentProject
+    readonly property var projects: AppManager.projects
+    readonly property string trimmedName: nameField.text.trim()
+    // The name is an archive's and a folder's file name on export: no path separators or other
+    // characters that file systems refuse.
+    readonly property bool nameHasBadCharacters: /[\/\\:*?"<>|\x00-\x1f]/.test(nameField.text)
+    readonly property string nameError: !project ? ""
+                                        : trimmedName === "" ? qsTr("Enter a name for the project.")
+                                        : nameHasBadCharacters ? qsTr("A project name cannot contain any of these characters: / \\ : * ? \" < > |")
+                                        : (projects && projects.projectNameExists(trimmedName, project.id))
+                                          ? qsTr("Another project already has this name.") : ""
+    readonly property bool changed: project !== null
+                                    && (trimmedName !== project.name || descriptionField.text !== project.description)
+
+    function save() {
+        if (!project || !projects || nameError !== "")
+            return
+        // Taken before the rename, which announces the project anew.
+        const id = project.id
+        const name = trimmedName
+        const description = descriptionField.text
+        const oldDescription = project.description
+        if (name !== project.name && !projects.renameProject(id, project.name, name))
+            return // the service told the user why; the dialog stays open with the typed name
+        if (description !== oldDescription)
+            projects.setProjectDescription(id, oldDescription, description)
+        close()
+    }
+
+    // The fields start from the stored values and then hold what the user types.
+    Component.onCompleted: {
+        nameField.text = project ? project.name : ""
+        descriptionField.text = project ? project.description : ""
+    }
+    onOpened: {
+        nameField.forceActiveFocus()
+        nameField.selectAll()
+    }
+    // A closed or replaced project leaves nothing to edit.
+    onProjectChanged: if (!project) close()
+
+    contentItem: ColumnLayout {
+        spacing: 12
+
+        KwfDialogTitle {
+            Layout.fillWidth: true
+            title: qsTr("Edit name & description")
+            icon.visible: false
+        }
+        KwfText {
+            text: qsTr("Name")
+            font: Theme.normal12
+            color: Theme.foregroundDarkerColor
+        }
+        KwfTextFieldWithError {
+            id: nameField
+            objectName: "projectNameField"
+            Layout.fillWidth: true
+            maximumLength: 200
+            hasError: root.nameError !== ""
+            errorText: root.nameError
+            onEnterPressed: root.save()
+            onCancelPressed: root.close()
+        }
+        KwfText {
+            Layout.topMargin: nameField.hasError ? 10 : 0
+            text: qsTr("Description")
+            font: Theme.normal12
+            color: Theme.foregroundDarkerColor
+        }
+        ScrollView {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 110
+            clip: true
+            TextArea {
+                id: descriptionField
+                objectName: "projectDescriptionField"
+                placeholderText: qsTr("Enter description")
+                wrapMode: TextEdit.Wrap
+                font: Theme.normal13
+                color: Theme.foregroundColor
+                selectByMouse: true
+                Keys.onEscapePressed: root.close()
+                Keys.onShortcutOverride: (event) => event.accepted = event.key === Qt.Key_Escape
+            }
+        }
+        KwfDialogButtonRow {
+            Layout.fillWidth: true
+            Layout.topMargin: 6
+            leftButton.text: ButtonTexts.cancel()
+            leftButton.objectName: "renameCancelButton"
+            rightButton.text: ButtonTexts.save()
+            rightButton.objectName: "renameSaveButton"
+            rightButton.enabled: root.nameError === "" && root.changed
+            onLeftButtonClicked: root.close()
+            onRightButtonClicked: root.save()
+            onEscapePressed: root.close()
+        }
+    }
+}

@@ -1,0 +1,627 @@
+// Scripts of the workspace probe that drive the shell as a user does, only through the window's
+// own input events (clicks on items found by object name or text, key presses): Escape on the
+// dashboard, over popups, dialogs, the map's value bubble and unfolded map tools, and in the
+// default workspace state; the project's name and description edited from the toolbar; the export
+// page beside the map. Each script writes "key|values" lines to TILLORA_PROBE_RECORD and grabs the
+// window into TILLORA_SCREENSHOT_DIR. The module registers itself: this file only has to be
+// linked into the probe.
+#include "ApplicationInitializationService.h"
+#include "ProbeItems.h"
+
+#include "common/interfaces/DomainModuleInterface.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QPointingDevice>
+#include <QFile>
+#include <QGuiApplication>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+QString envText(const char* name) { return QString::fromLocal8Bit(qgetenv(name)); }
+
+void writeRecord(const QString& line)
+{
+    QFile file(envText("TILLORA_PROBE_RECORD"));
+    if (file.open(QIODevice::Append))
+        file.write(line.toUtf8() + '\n');
+}
+
+// Warnings of the program's own QML files and Qt's thread complaints, counted at the end.
+QStringList g_warnings;
+QtMessageHandler g_chained = nullptr;
+void keepWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg
+        && ((message.contains(QLatin1String("qrc:/")) && !message.startsWith(QLatin1String("qrc:/qt-project.org/")))
+            || message.contains(QLatin1String("different thread"))))
+        g_warnings << message;
+    if (g_chained)
+        g_chained(type, context, message);
+}
+
+// The main window (the splash screen is a window of its own).
+QQuickWindow* shownWindow()
+{
+    for (QWindow* window : QGuiApplication::allWindows())
+        if (auto* quick = qobject_cast<QQuickWindow*>(window); quick && quick->isVisible() && quick->inherits("QQuickApplicationWindow"))
+            return quick;
+    return nullptr;
+}
+
+// Whether a popup of that object name is open.
+bool popupShown(const QString& name)
+{
+    QQuickWindow* window = shownWindow();
+    if (!window)
+        return false;
+    for (QObject* found : window->findChildren<QObject*>(name))
+        if (found->property("visible").toBool())
+            return true;
+    return false;
+}
+
+bool shownOnScreen(QQuickItem* item)
+{
+    for (QQuickItem* at = item; at; at = at->parentItem())
+        if (!at->isVisible() || at->opacity() <= 0.0)
+            return false;
+    return item != nullptr;
+}
+
+// The first item shown on screen with that object name (popups' items included).
+QQuickItem* visibleItem(const QString& name)
+{
+    QQuickWindow* window = shownWindow();
+    if (!window)
+        return nullptr;
+    std::function<QQuickItem*(QQuickItem*)> find = [&](QQuickItem* at) -> QQuickItem* {
+        if (!at->isVisible())
+            return nullptr;
+        if (at->objectName() == name && shownOnScreen(at))
+            return at;
+        for (QQuickItem* child : at->childItems())
+            if (QQuickItem* found = find(child))
+                return found;
+        return nullptr;
+    };
+    return find(window->contentItem());
+}
+
+// The first shown item of that object name whose `property` reads `value`.
+QQuickItem* visibleItemWith(const QString& name, const char* property, const QString& value)
+{
+    QQuickWindow* window = shownWindow();
+    if (!window)
+        return nullptr;
+    std::function<QQuickItem*(QQuickItem*)> find = [&](QQuickItem* at) -> QQuickItem* {
+        if (!at->isVisible())
+            return nullptr;
+        if (at->objectName() == name && shownOnScreen(at) && at->property(property).toString() == value)
+            return at;
+        for (QQuickItem* child : at->childItems())
+            if (QQuickItem* found = find(child))
+                return found;
+        return nullptr;
+    };
+    return find(window->contentItem());
+}
+
+// A mouse event of the system's pointer, stamped with the time it is sent.
+void sendMouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    QQuickWindow* window = shownWindow();
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
+    QMouseEvent event(type, QPointF(at), QPointF(at), window->mapToGlobal(QPointF(at)), button, buttons, Qt::NoModifier,
+                      QPointingDevice::primaryPointingDevice());
+    event.setTimestamp(quint64(clock.elapsed()) + 1000000);
+    QGuiApplication::sendEvent(window, &event);
+}
+
+QPoint centreOf(QQuickItem* item) { return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint(); }
+
+QString rectOf(QQuickItem* item)
+{
+    if (!item)
+        return QStringLiteral("none");
+    const QRectF r = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    return QStringLiteral("%1,%2,%3,%4").arg(qRound(r.x())).arg(qRound(r.y())).arg(qRound(r.width())).arg(qRound(r.height()));
+}
+
+QObject* appManager()
+{
+    QQuickWindow* window = shownWindow();
+    QQmlContext* context = window ? QQmlEngine::contextForObject(window) : nullptr;
+    return context ? context->contextProperty(QStringLiteral("AppManager")).value<QObject*>() : nullptr;
+}
+
+QObject* openProject()
+{
+    QObject* manager = appManager();
+    return manager ? manager->property("currentProject").value<QObject*>() : nullptr;
+}
+
+bool notificationShown()
+{
+    QObject* manager = appManager();
+    QObject* backend = manager ? manager->property("notificationWindowBackend").value<QObject*>() : nullptr;
+    return backend && backend->property("visible").toBool();
+}
+
+// Steps run one per tick of 100 ms; a step answers true when done. The run ends with code 0 after
+// the last step, or 3 when a wait runs out (the record says which).
+class Script : public QObject {
+public:
+    using Step = std::function<bool()>;
+    explicit Script(QObject* parent) : QObject(parent)
+    {
+        m_timer.setInterval(100);
+        connect(&m_timer, &QTimer::timeout, this, [this] { tick(); });
+        m_timer.start();
+    }
+    void add(Step step) { m_steps << std::move(step); }
+    void pause(int ticks) { add([this, ticks] { return ++m_waited > ticks; }); }
+    // Waits until the condition holds, at most `limit` ticks.
+    void waitFor(std::function<bool()> condition, int limit, const QString& what)
+    {
+        add([this, condition = std::move(condition), limit, what] {
+            if (condition())
+                return true;
+            if (++m_waited < limit)
+                return false;
+            writeRecord(QStringLiteral("failed|") + what);
+            end(3);
+            return false;
+        });
+    }
+    void clickOn(const QString& name, Qt::MouseButton button = Qt::LeftButton)
+    {
+        waitFor([name] { return visibleItem(name) != nullptr; }, 200, QStringLiteral("nothing named ") + name + QStringLiteral(" to click"));
+        clickAt([name] { return centreOf(visibleItem(name)); }, button);
+    }
+    // A click as a hand makes it: the pointer moves there, presses, and releases a moment later.
+    void clickAt(std::function<QPoint()> where, Qt::MouseButton button = Qt::LeftButton)
+    {
+        auto point = std::make_shared<QPoint>();
+        add([where, point] {
+            *point = where();
+            sendMouse(QEvent::MouseMove, *point, Qt::NoButton, Qt::NoButton);
+            return true;
+        });
+        add([point, button] {
+            sendMouse(QEvent::MouseButtonPress, *point, button, button);
+            return true;
+        });
+        add([point, button] {
+            sendMouse(QEvent::MouseButtonRelease, *point, button, Qt::NoButton);
+            return true;
+        });
+        pause(3);
+    }
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        add([key, modifiers] {
+            if (!activated())
+                return false;
+            QTest::keyClick(shownWindow(), key, modifiers);
+            return true;
+        });
+        pause(5);
+    }
+    // Keys go to the active window, as a window manager makes the clicked window active; the test
+    // display has none, and other programs on it may take the focus between two steps.
+    static bool activated()
+    {
+        QQuickWindow* window = shownWindow();
+        if (QGuiApplication::focusWindow() == window)
+            return true;
+        window->requestActivate();
+        return false;
+    }
+    void grab(const QString& name)
+    {
+        add([name] {
+            const QString folder = envText("TILLORA_SCREENSHOT_DIR");
+            if (QQuickWindow* window = shownWindow(); window && !folder.isEmpty())
+                window->grabWindow().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+            return true;
+        });
+    }
+    void record(std::function<QString()> line)
+    {
+        add([line = std::move(line)] {
+            writeRecord(line());
+            return true;
+        });
+    }
+    void finish()
+    {
+        add([this] {
+            end(0);
+            return false;
+        });
+    }
+
+private:
+    void tick()
+    {
+        if (++m_ticks > 3000) {
+            writeRecord(QStringLiteral("timeout|step %1").arg(m_index));
+            end(2);
+            return;
+        }
+        while (m_index < m_steps.size() && m_timer.isActive()) {
+            if (!m_steps[m_index]())
+                return;
+            ++m_index;
+            m_waited = 0;
+        }
+    }
+    void end(int code)
+    {
+        m_timer.stop();
+        writeRecord(QStringLiteral("warnings|%1").arg(g_warnings.size()));
+        for (const QString& warning : std::as_const(g_warnings))
+            writeRecord(QStringLiteral("warning|") + warning.simplified());
+        QCoreApplication::exit(code);
+    }
+
+    QList<Step> m_steps;
+    QTimer m_timer;
+    qsizetype m_index = 0;
+    int m_ticks = 0;
+    int m_waited = 0;
+};
+
+bool projectViewShowsItsLayer()
+{
+    return openProject() && visibleItem(QStringLiteral("selectedLayerImage")) != nullptr;
+}
+bool dashboardShown() { return !openProject() && visibleItem(QStringLiteral("dashboardPage")) != nullptr; }
+QString flag(bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); }
+
+// Opens the project whose card shows TILLORA_PROBE_PROJECT (the first card without it) by a click.
+void openProjectFromItsCard(Script& script)
+{
+    script.waitFor([] { return visibleItem(QStringLiteral("projectCard")) != nullptr; }, 300, QStringLiteral("no project card"));
+    script.pause(5);
+    const auto card = [] {
+        const QString name = envText("TILLORA_PROBE_PROJECT");
+        return name.isEmpty() ? visibleItem(QStringLiteral("projectCard")) : visibleItemWith(QStringLiteral("projectCard"), "title", name);
+    };
+    script.waitFor([card] { return card() != nullptr; }, 100, QStringLiteral("no card of the project"));
+    // On the picture, away from the card's settings button.
+    script.clickAt([card] { return card()->mapToScene(QPointF(40, card()->height() / 2)).toPoint(); });
+    script.grab(QStringLiteral("card_clicked"));
+    script.waitFor(projectViewShowsItsLayer, 600, QStringLiteral("the project view never showed its layer"));
+    script.pause(10);
+}
+
+QString fieldText(const char* name);
+
+// Escape closes only what is on top: nothing on the plain dashboard, the settings page there, the
+// map's value bubble, an unfolded map tool and the name dialog in the workspace; from the default
+// state with nothing open it closes the project, which opens again whole. Settings open right
+// after without a thread complaint.
+void buildEscapeScript(Script& script)
+{
+    script.waitFor([] { return dashboardShown() && visibleItem(QStringLiteral("projectCard")); }, 600, QStringLiteral("no dashboard"));
+    script.pause(10);
+    script.press(Qt::Key_Escape);
+    script.record([] {
+        QObject* manager = appManager();
+        QObject* sidebar = manager && manager->property("dashboard").value<QObject*>()
+                               ? manager->property("dashboard").value<QObject*>()->property("dashboardSidebarController").value<QObject*>()
+                               : nullptr;
+        return QStringLiteral("dashboardEscape|%1|%2|%3")
+            .arg(flag(dashboardShown()), flag(sidebar && sidebar->property("shown").toBool()), flag(notificationShown()));
+    });
+    script.clickOn(QStringLiteral("settingsButton"));
+    script.waitFor([] { return visibleItem(QStringLiteral("settingsPage")) != nullptr; }, 100, QStringLiteral("no settings page"));
+    script.pause(5);
+    script.grab(QStringLiteral("escape_settings"));
+    script.press(Qt::Key_Escape);
+    script.pause(5);
+    script.grab(QStringLiteral("escape_settings_closed"));
+    script.record([] {
+        return QStringLiteral("settingsEscape|%1|%2").arg(flag(visibleItem(QStringLiteral("settingsPage")) != nullptr), flag(dashboardShown()));
+    });
+
+    // The project's page on the dashboard: Escape in its name field gives the stored name back and
+    // leaves the page open; nothing is renamed.
+    script.clickOn(QStringLiteral("projectSettingsButton"));
+    script.waitFor([] { return visibleItem(QStringLiteral("projectSettingsPage")) != nullptr; }, 100, QStringLiteral("no project page"));
+    script.pause(5);
+    script.clickOn(QStringLiteral("projectNameField"));
+    // Typed and left by Escape at once: the field stores what it holds when it loses the focus,
+    // which another window of the test display could take between two steps.
+    script.add([] {
+        if (!Script::activated())
+            return false;
+        QTest::keyClick(shownWindow(), Qt::Key_A, Qt::ControlModifier);
+        for (const QChar c : QStringLiteral("Typed name"))
+            QTest::keyClick(shownWindow(), c.toLatin1());
+        const bool typed = fieldText("projectNameField") == QLatin1String("Typed name");
+        QTest::keyClick(shownWindow(), Qt::Key_Escape);
+        writeRecord(QStringLiteral("projectPageTyped|%1").arg(flag(typed)));
+        return true;
+    });
+    script.pause(5);
+    script.record([] {
+        return QStringLiteral("projectPageEscape|%1|%2").arg(fieldText("projectNameField"),
+                                                            flag(visibleItem(QStringLiteral("projectSettingsPage")) != nullptr));
+    });
+    script.clickOn(QStringLiteral("sidebarCloseButton"));
+    script.pause(5);
+    script.record([] {
+        QQuickItem* card = visibleItem(QStringLiteral("projectCard"));
+        return QStringLiteral("projectPageClosed|%1|%2").arg(flag(visibleItem(QStringLiteral("projectSettingsPage")) != nullptr),
+                                                            card ? card->property("title").toString() : QString());
+    });
+
+    openProjectFromItsCard(script);
+    // A right click on the map shows the value bubble; Escape closes the bubble only.
+    script.clickAt([] { return centreOf(visibleItem(QStringLiteral("projectMap"))); }, Qt::RightButton);
+    script.waitFor([] { return visibleItem(QStringLiteral("locationMarker")) != nullptr; }, 100, QStringLiteral("no value bubble"));
+    script.pause(5);
+    script.grab(QStringLiteral("escape_bubble"));
+    script.press(Qt::Key_Escape);
+    script.record([] {
+        return QStringLiteral("bubbleEscape|%1|%2|%3").arg(flag(visibleItem(QStringLiteral("locationMarker")) != nullptr),
+                                                          flag(projectViewShowsItsLayer()), flag(notificationShown()));
+    });
+    // The unfolded place search folds.
+    script.clickOn(QStringLiteral("searchTool"));
+    script.waitFor([] { return visibleItem(QStringLiteral("searchField")) != nullptr; }, 50, QStringLiteral("the search did not unfold"));
+    script.press(Qt::Key_Escape);
+    script.record([] {
+        return QStringLiteral("toolEscape|%1|%2").arg(flag(visibleItem(QStringLiteral("searchField")) != nullptr),
+                                                     flag(projectViewShowsItsLayer()));
+    });
+    // The name dialog: Escape in its name field, then in its description field: the dialog
+    // closes, the project stays.
+    for (const bool inDescription : {false, true}) {
+        script.clickOn(QStringLiteral("editProjectButton"));
+        script.waitFor([] { return popupShown(QStringLiteral("renameProjectDialog")); }, 50, QStringLiteral("no name dialog"));
+        script.pause(3);
+        if (inDescription)
+            script.clickOn(QStringLiteral("projectDescriptionField"));
+        script.press(Qt::Key_Escape);
+        script.record([inDescription] {
+            return QStringLiteral("dialogEscape%1|%2|%3").arg(inDescription ? QStringLiteral("Description") : QString(),
+                                                              flag(popupShown(QStringLiteral("renameProjectDialog"))),
+                                                              flag(projectViewShowsItsLayer()));
+        });
+    }
+    // Nothing open: Escape leaves the default state by closing the project.
+    script.press(Qt::Key_Escape);
+    script.waitFor(dashboardShown, 200, QStringLiteral("Escape in the default state did not close the project"));
+    script.record([] { return QStringLiteral("projectEscape|%1|%2").arg(flag(dashboardShown()), flag(notificationShown())); });
+    // Settings right after closing.
+    script.clickOn(QStringLiteral("settingsButton"));
+    script.waitFor([] { return visibleItem(QStringLiteral("settingsPage")) != nullptr; }, 100, QStringLiteral("no settings page after closing"));
+    script.pause(10);
+    script.grab(QStringLiteral("escape_settings_after_close"));
+    script.record([] { return QStringLiteral("settingsAfterClose|%1").arg(flag(visibleItem(QStringLiteral("settingsPage")) != nullptr)); });
+    script.press(Qt::Key_Escape);
+    // The project opens again with its layer.
+    openProjectFromItsCard(script);
+    script.record([] {
+        QObject* project = openProject();
+        QObject* layer = project ? project->property("selectedLayer").value<QObject*>() : nullptr;
+        return QStringLiteral("reopened|%1").arg(layer ? layer->property("displayName").toString() : QStringLiteral("none"));
+    });
+    script.finish();
+}
+
+QString fieldText(const char* name)
+{
+    QQuickItem* field = visibleItem(QString::fromLatin1(name));
+    return field ? field->property("text").toString() : QStringLiteral("none");
+}
+QString errorShown()
+{
+    QQuickItem* field = visibleItem(QStringLiteral("projectNameField"));
+    QQuickItem* error = field ? findItem(field, QStringLiteral("errorText")) : nullptr;
+    return error && error->isVisible() ? error->property("text").toString() : QString();
+}
+bool saveEnabled()
+{
+    QQuickItem* save = visibleItem(QStringLiteral("renameSaveButton"));
+    return save && save->isEnabled();
+}
+
+// Types into the focused field after selecting all of it; typed again when keys were lost
+// to another window of the display.
+void replaceText(Script& script, const QString& fieldName, const QString& text)
+{
+    auto tries = std::make_shared<int>(0);
+    script.add([fieldName, text, tries] {
+        if (!Script::activated())
+            return false;
+        QQuickItem* field = visibleItem(fieldName);
+        if (field && field->property("text").toString() == text && *tries > 0)
+            return true;
+        if (++*tries > 5)
+            return true; // the record shows what the field holds
+        QTest::keyClick(shownWindow(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(shownWindow(), Qt::Key_Delete);
+        for (const QChar c : text)
+            QTest::keyClick(shownWindow(), c.toLatin1());
+        return false;
+    });
+    script.pause(3);
+}
+
+// The name dialog from the toolbar: an empty name, one with a path separator and one another
+// project has are refused with a message and Save disabled; a new name and a description are
+// saved, shown in the toolbar at once and on the dashboard's card after closing.
+void buildRenameScript(Script& script)
+{
+    openProjectFromItsCard(script);
+    script.clickOn(QStringLiteral("editProjectButton"));
+    script.waitFor([] { return popupShown(QStringLiteral("renameProjectDialog")); }, 50, QStringLiteral("no name dialog"));
+    script.pause(5);
+    script.grab(QStringLiteral("rename_opened"));
+    script.record([] { return QStringLiteral("opened|%1|%2|%3").arg(fieldText("projectNameField"), errorShown(), flag(saveEnabled())); });
+    struct Refused {
+        const char* key;
+        QString name;
+    };
+    for (const Refused& refused : {Refused{"empty", QString()}, Refused{"separator", QStringLiteral("North/South")},
+                                   Refused{"taken", envText("TILLORA_PROBE_OTHER_PROJECT")}}) {
+        replaceText(script, QStringLiteral("projectNameField"), refused.name);
+        script.grab(QStringLiteral("rename_") + QString::fromLatin1(refused.key));
+        script.record([key = QString::fromLatin1(refused.key)] {
+            return key + QStringLiteral("|%1|%2").arg(errorShown(), flag(saveEnabled()));
+        });
+        // Enter does not save a refused name either.
+        script.press(Qt::Key_Return);
+        script.record([key = QString::fromLatin1(refused.key)] {
+            return key + QStringLiteral("Enter|%1").arg(flag(popupShown(QStringLiteral("renameProjectDialog"))));
+        });
+    }
+    replaceText(script, QStringLiteral("projectNameField"), QStringLiteral("  Renamed field  "));
+    script.clickOn(QStringLiteral("projectDescriptionField"));
+    replaceText(script, QStringLiteral("projectDescriptionField"), QStringLiteral("North plot, sown in May"));
+    script.grab(QStringLiteral("rename_filled"));
+    script.record([] { return QStringLiteral("filled|%1|%2").arg(errorShown(), flag(saveEnabled())); });
+    script.clickOn(QStringLiteral("renameSaveButton"));
+    script.waitFor([] { return !popupShown(QStringLiteral("renameProjectDialog")); }, 50, QStringLiteral("the dialog stayed open"));
+    script.pause(5);
+    script.grab(QStringLiteral("rename_saved"));
+    script.record([] {
+        QObject* project = openProject();
+        QQuickItem* title = visibleItem(QStringLiteral("projectTitle"));
+        QQuickItem* description = visibleItem(QStringLiteral("projectDescription"));
+        return QStringLiteral("saved|%1|%2|%3|%4")
+            .arg(project ? project->property("name").toString() : QString(),
+                 project ? project->property("description").toString() : QString(),
+                 title ? title->property("text").toString() : QString(), description ? description->property("text").toString() : QString());
+    });
+    // Cancel leaves the stored values as they are.
+    script.clickOn(QStringLiteral("editProjectButton"));
+    script.waitFor([] { return popupShown(QStringLiteral("renameProjectDialog")); }, 50, QStringLiteral("no name dialog again"));
+    script.pause(3);
+    replaceText(script, QStringLiteral("projectNameField"), QStringLiteral("Not kept"));
+    script.clickOn(QStringLiteral("renameCancelButton"));
+    script.pause(3);
+    script.record([] {
+        QObject* project = openProject();
+        return QStringLiteral("cancelled|%1|%2").arg(flag(popupShown(QStringLiteral("renameProjectDialog"))),
+                                                    project ? project->property("name").toString() : QString());
+    });
+    script.clickOn(QStringLiteral("closeProjectButton"));
+    script.waitFor([] { return dashboardShown() && visibleItemWith(QStringLiteral("projectCard"), "title", QStringLiteral("Renamed field")); },
+                   300, QStringLiteral("no card of the renamed project"));
+    script.pause(5);
+    script.grab(QStringLiteral("rename_dashboard"));
+    script.record([] {
+        QQuickItem* card = visibleItemWith(QStringLiteral("projectCard"), "title", QStringLiteral("Renamed field"));
+        return QStringLiteral("card|%1|%2").arg(card->property("title").toString(), card->property("description").toString());
+    });
+    script.finish();
+}
+
+// The export page beside the map: where the map, the map tools, the right sidebar and the basemap
+// button are, before and after the page opens and after a tool is unfolded, with screenshots.
+void buildExportLayoutScript(Script& script)
+{
+    // The window at the size TILLORA_PROBE_WINDOW_SIZE ("<width>x<height>"), as the user sizes it.
+    if (const QStringList size = envText("TILLORA_PROBE_WINDOW_SIZE").split(QLatin1Char('x')); size.size() == 2) {
+        script.waitFor([] { return shownWindow() != nullptr; }, 300, QStringLiteral("no window"));
+        script.add([size] {
+            shownWindow()->resize(size[0].toInt(), size[1].toInt());
+            return true;
+        });
+        script.pause(5);
+    }
+    openProjectFromItsCard(script);
+    const auto places = [](const QString& key) {
+        return [key] {
+            QQuickWindow* window = shownWindow();
+            return key + QStringLiteral("|%1|%2|%3|%4|%5|%6|%7")
+                             .arg(window ? QStringLiteral("%1,%2").arg(window->width()).arg(window->height()) : QString(),
+                                  rectOf(visibleItem(QStringLiteral("projectMap"))), rectOf(visibleItem(QStringLiteral("mapTools"))),
+                                  rectOf(visibleItem(QStringLiteral("rightSidebar"))), rectOf(visibleItem(QStringLiteral("compareTool"))),
+                                  rectOf(visibleItem(QStringLiteral("mapTypeButton"))), rectOf(visibleItem(QStringLiteral("leftSidebar"))));
+        };
+    };
+    script.record(places(QStringLiteral("default")));
+    script.grab(QStringLiteral("layout_default"));
+    // The annotation tool unfolded: where its choices end, beside the right sidebar's left edge.
+    script.clickOn(QStringLiteral("geometryTool"));
+    script.pause(5);
+    script.grab(QStringLiteral("layout_annotation_tool"));
+    script.record([] {
+        int right = 0, bottom = 0, count = 0;
+        std::function<void(QQuickItem*)> visit = [&](QQuickItem* at) {
+            if (!at->isVisible())
+                return;
+            const QString name = at->objectName();
+            if (name == QLatin1String("toolChoice") || (name.startsWith(QLatin1String("sam")) && name.endsWith(QLatin1String("Choice")))) {
+                const QRectF r = at->mapRectToScene(QRectF(0, 0, at->width(), at->height()));
+                right = std::max(right, qRound(r.right()));
+                bottom = std::max(bottom, qRound(r.bottom()));
+                ++count;
+            }
+            for (QQuickItem* child : at->childItems())
+                visit(child);
+        };
+        if (QQuickItem* tools = visibleItem(QStringLiteral("mapTools")))
+            visit(tools);
+        return QStringLiteral("annotationChoices|%1|%2|%3|%4").arg(count).arg(right).arg(bottom)
+            .arg(rectOf(visibleItem(QStringLiteral("rightSidebar"))));
+    });
+    script.clickOn(QStringLiteral("geometryTool"));
+    script.pause(3);
+    script.clickOn(QStringLiteral("exportButton"));
+    script.waitFor([] { return visibleItem(QStringLiteral("rightSidebar")) && openProject()
+                               && openProject()->property("projectState").toInt() == 9; }, 100, QStringLiteral("no export page"));
+    script.pause(15); // the sidebar slides in
+    script.record(places(QStringLiteral("export")));
+    script.grab(QStringLiteral("layout_export"));
+    script.clickOn(QStringLiteral("searchTool"));
+    script.pause(5);
+    script.record(places(QStringLiteral("exportSearch")));
+    script.grab(QStringLiteral("layout_export_search"));
+    script.press(Qt::Key_Escape);
+    script.finish();
+}
+
+class ShellWindowModule : public common::interfaces::DomainModuleInterface {
+public:
+    CommandLineOptions commandLineOptions() override
+    {
+        const auto option = [](const char* name, const char* description, void (*build)(Script&)) {
+            return std::pair<QCommandLineOption, OptionHandler>(
+                QCommandLineOption(QString::fromLatin1(name), QString::fromLatin1(description)), [build](QList<QString>) {
+                    g_chained = qInstallMessageHandler(keepWarnings);
+                    build(*new Script(QCoreApplication::instance()));
+                });
+        };
+        return {option("test::shellEscape", "press Escape over the dashboard, popups, dialogs and the workspace", &buildEscapeScript),
+                option("test::shellRename", "edit the project's name and description from the toolbar", &buildRenameScript),
+                option("test::shellExportLayout", "open the export page beside the map", &buildExportLayoutScript)};
+    }
+    CommandLineOperations commandLineOperations() override { return {}; }
+};
+
+[[maybe_unused]] const bool g_registered = [] {
+    application::services::ApplicationInitializationService::addLeadingDomainModule([] { return std::make_shared<ShellWindowModule>(); });
+    return true;
+}();
+
+} // namespace
