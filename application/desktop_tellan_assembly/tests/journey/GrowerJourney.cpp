@@ -48,7 +48,8 @@ bool hasLayerRow(const QString& kind, const QString& name = {})
 {
     const QStringList rows = layerRows();
     return std::any_of(rows.begin(), rows.end(), [&](const QString& row) {
-        return row.endsWith(QLatin1Char('/') + kind) && (name.isEmpty() || row.startsWith(name + QLatin1Char('/')));
+        return (kind.isEmpty() || row.endsWith(QLatin1Char('/') + kind))
+               && (name.isEmpty() || row == name || row.startsWith(name + QLatin1Char('/')));
     });
 }
 
@@ -69,7 +70,27 @@ QQuickItem* dialogButton(const QString& text)
         for (QQuickItem* child : children)
             walk(child);
     };
-    walk(window->contentItem());
+    walk(JourneyDriver::sceneRoot());
+    return found;
+}
+
+// A visible item of that name, on screen or scrolled out of it.
+QQuickItem* anywhere(const QString& name)
+{
+    QQuickItem* found = nullptr;
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+        if (found || !item->isVisible())
+            return;
+        if (item->objectName() == name) {
+            found = item;
+            return;
+        }
+        const QList<QQuickItem*> children = item->childItems();
+        for (QQuickItem* child : children)
+            walk(child);
+    };
+    if (QQuickItem* root = JourneyDriver::sceneRoot())
+        walk(root);
     return found;
 }
 
@@ -107,7 +128,7 @@ QStringList pageRows(const QString& prefix)
             walk(child);
     };
     if (window)
-        walk(window->contentItem());
+        walk(JourneyDriver::sceneRoot());
     return rows;
 }
 
@@ -161,7 +182,25 @@ public:
                 {d.clickWhenReady(QStringLiteral("indicesButton")),
                  d.waitFor([] { return JourneyDriver::showing(QStringLiteral("indexGeneratorPage")); },
                            QStringLiteral("the index generator page")),
-                 d.clickWhenReady(QStringLiteral("indexCheck_TGI")), d.pause(300),
+                 d.pause(500),
+                 // Only TGI ticked: a click on every box whose tick differs.
+                 [] {
+                     QQuickItem* list = JourneyDriver::visibleItem(QStringLiteral("indexGeneratorIndices"));
+                     if (!list)
+                         return false;
+                     std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+                         const QString name = item->objectName();
+                         if (name.startsWith(QLatin1String("indexCheck_"))
+                             && item->property("checked").toBool() != (name == QLatin1String("indexCheck_TGI")))
+                             JourneyDriver::click(item);
+                         const QList<QQuickItem*> children = item->childItems();
+                         for (QQuickItem* child : children)
+                             walk(child);
+                     };
+                     walk(list);
+                     return true;
+                 },
+                 d.pause(300),
                  d.clickWhenReady(QStringLiteral("generateIndicesButton")),
                  d.waitFor([] { return hasLayerRow(QStringLiteral("Index"), QStringLiteral("TGI")); },
                            QStringLiteral("the TGI layer")),
@@ -169,6 +208,8 @@ public:
                  d.pause(1000)},
                 300);
         drawBoundary();
+        createOperation();
+        closeAndReopen();
         d.start();
     }
 
@@ -204,6 +245,158 @@ private:
                 120);
     }
 
+    // Clicks the item at a share of its width (a radio row's button sits at its left).
+    static bool clickAcross(const QString& name, double across)
+    {
+        QQuickItem* item = JourneyDriver::visibleItem(name);
+        return item && JourneyDriver::click(item, QPointF(item->width() * across, item->height() / 2.0));
+    }
+    // A drop-down's entry chosen with the keys: opened by a click, moved with the arrows.
+    static bool choose(const QString& name, int row)
+    {
+        QQuickItem* box = JourneyDriver::visibleItem(name);
+        if (!box || !JourneyDriver::click(box))
+            return false;
+        QTest::qWait(300);
+        const int current = box->property("currentIndex").toInt();
+        for (int i = current; i < row; ++i)
+            JourneyDriver::key(Qt::Key_Down);
+        for (int i = current; i > row; --i)
+            JourneyDriver::key(Qt::Key_Up);
+        JourneyDriver::key(Qt::Key_Return);
+        return true;
+    }
+    // A box's text replaced: a click into it, all selected, the new text typed, Enter.
+    static bool typeInto(const QString& name, const QString& text)
+    {
+        if (!JourneyDriver::click(JourneyDriver::visibleItem(name)))
+            return false;
+        JourneyDriver::key(Qt::Key_A, Qt::ControlModifier);
+        JourneyDriver::type(text);
+        JourneyDriver::key(Qt::Key_Return);
+        return true;
+    }
+    static QString stepText() { return JourneyDriver::textOf(JourneyDriver::visibleItem(QStringLiteral("createOperationStepIndicator"))); }
+    // Next, once the step shows `ready`; true when the step text moved on.
+    Step nextWhen(const QString& ready)
+    {
+        auto before = std::make_shared<QString>();
+        auto clicked = std::make_shared<bool>(false);
+        return [this, ready, before, clicked] {
+            if (!*clicked) {
+                if (!JourneyDriver::showing(ready))
+                    return false;
+                *before = stepText();
+                *clicked = JourneyDriver::clickName(QStringLiteral("createOperationNextButton"));
+                return false;
+            }
+            if (stepText() == *before)
+                return false;
+            *clicked = false;
+            return true;
+        };
+    }
+    QString zoneRates() const
+    {
+        QStringList rates;
+        for (int zone = 0; zone < 3; ++zone)
+            rates << JourneyDriver::textOf(JourneyDriver::visibleItem(QStringLiteral("topsRateField_%1").arg(zone)));
+        return rates.join(QLatin1Char(','));
+    }
+
+    // A targeted operation by zonation of TGI over the drawn field: three zones, unit WEIGHT,
+    // rates 100, 150 and 200 kg/ha typed in the zone table.
+    void createOperation()
+    {
+        JourneyDriver& d = *m_driver;
+        d.stage(QStringLiteral("operation"),
+                {d.clickWhenReady(QStringLiteral("operationButton")),
+                 d.waitFor([] { return JourneyDriver::showing(QStringLiteral("fillingOption_2")); },
+                           QStringLiteral("the wizard's pre-fill choices")),
+                 d.pause(500), [] { return clickAcross(QStringLiteral("fillingOption_2"), 0.1); }, d.pause(500),
+                 nextWhen(QStringLiteral("fillingOption_2")),
+                 d.waitFor([] { return JourneyDriver::showing(QStringLiteral("sourceLayerCombo")); },
+                           QStringLiteral("the base layer step")),
+                 d.act([this] {
+                     m_driver->record(QStringLiteral("baseLayer|") + JourneyDriver::visibleItem(QStringLiteral("sourceLayerCombo"))
+                                                                        ->property("displayText").toString());
+                 }),
+                 d.pause(800), nextWhen(QStringLiteral("sourceLayerCombo")),
+                 d.waitFor([] { return JourneyDriver::showing(QStringLiteral("prescriptionUnitCombo")); },
+                           QStringLiteral("the unit step")),
+                 d.pause(500), [] { return choose(QStringLiteral("prescriptionUnitCombo"), 1); }, d.pause(500),
+                 [] { return typeInto(QStringLiteral("operationLayerName"), QStringLiteral("Field TGI")); }, d.pause(500),
+                 d.act([this] {
+                     m_driver->record(QStringLiteral("unit|") + JourneyDriver::visibleItem(QStringLiteral("prescriptionUnitCombo"))
+                                                                   ->property("displayText").toString());
+                 }),
+                 nextWhen(QStringLiteral("prescriptionUnitCombo")),
+                 d.waitFor([] { return JourneyDriver::showing(QStringLiteral("gridCellSizeValue")); },
+                           QStringLiteral("the grid step")),
+                 d.pause(800), nextWhen(QStringLiteral("gridCellSizeValue")), d.pause(800),
+                 // The histogram and exclusion steps, each with its calculation.
+                 nextWhen(QStringLiteral("createOperationNextButton")), d.pause(800),
+                 nextWhen(QStringLiteral("createOperationNextButton")),
+                 d.waitFor([] { return JourneyDriver::showing(QStringLiteral("numberOfZones")); },
+                           QStringLiteral("the zonation step")),
+                 d.pause(800), [] { return choose(QStringLiteral("numberOfZones"), 2); },
+                 d.waitFor([] { return JourneyDriver::showing(QStringLiteral("topsRateField_2")); },
+                           QStringLiteral("three zones in the zone table")),
+                 d.pause(2000), [] { return typeInto(QStringLiteral("topsRateField_0"), QStringLiteral("100")); },
+                 d.pause(800), [] { return typeInto(QStringLiteral("topsRateField_1"), QStringLiteral("150")); },
+                 d.pause(800), [] { return typeInto(QStringLiteral("topsRateField_2"), QStringLiteral("200")); },
+                 d.pause(1500),
+                 d.act([this] { m_driver->record(QStringLiteral("typedRates|") + zoneRates()); }),
+                 [] {
+                     // Scrolled into sight with the wheel, as a user reaches a button below the page.
+                     QQuickItem* button = anywhere(QStringLiteral("zonationCreateLayer"));
+                     if (!button)
+                         return false;
+                     if (JourneyDriver::click(button))
+                         return true;
+                     JourneyDriver::wheel(QPointF(JourneyDriver::window()->width() * 0.1, JourneyDriver::window()->height() / 2.0), -120);
+                     return false;
+                 },
+                 d.waitFor([] { return hasLayerRow(QString(), QStringLiteral("Field TGI")); },
+                           QStringLiteral("the operation layer in the layer list")),
+                 d.pause(2000),
+                 d.act([this] { m_driver->record(QStringLiteral("layers|") + layerRows().join(QLatin1Char(';'))); })},
+                300);
+    }
+
+    // Closing the project, Escape on the dashboard (nothing changes), and the project opened
+    // again from its card: the field and the operation layer are there.
+    void closeAndReopen()
+    {
+        JourneyDriver& d = *m_driver;
+        d.stage(QStringLiteral("close_project"),
+                {d.clickUntil(QStringLiteral("closeProjectButton"),
+                              [] { return JourneyDriver::showing(QStringLiteral("dashboardPage")); },
+                              QStringLiteral("the dashboard after closing")),
+                 d.pause(1000)},
+                120);
+        d.stage(QStringLiteral("escape_on_dashboard"),
+                {d.act([this] { m_cardsBefore = JourneyDriver::visibleTexts(JourneyDriver::visibleItem(QStringLiteral("dashboardPage"))); }),
+                 d.act([] { JourneyDriver::key(Qt::Key_Escape); }), d.pause(1500),
+                 d.act([this] {
+                     const bool same = JourneyDriver::showing(QStringLiteral("dashboardPage"))
+                                       && JourneyDriver::visibleTexts(JourneyDriver::visibleItem(QStringLiteral("dashboardPage"))) == m_cardsBefore;
+                     m_driver->record(QStringLiteral("escapeOnDashboard|") + (same ? QStringLiteral("unchanged") : QStringLiteral("changed")));
+                 })});
+        d.stage(QStringLiteral("reopen"),
+                {d.clickUntil(QStringLiteral("projectCard"), [] { return JourneyDriver::showing(QStringLiteral("layerList")); },
+                              QStringLiteral("the project opened from its card")),
+                 d.waitFor([] { return hasLayerRow(QString(), QStringLiteral("Field TGI")); },
+                           QStringLiteral("the operation layer after reopening")),
+                 d.pause(1500),
+                 d.act([this] { m_driver->record(QStringLiteral("reopenedLayers|") + layerRows().join(QLatin1Char(';'))); }),
+                 d.clickWhenReady(QStringLiteral("boundaryButton")),
+                 d.waitFor([] { return pageRows(QStringLiteral("boundary")).size() == 1; },
+                           QStringLiteral("the field on the Boundaries page after reopening")),
+                 d.act([this] { m_driver->record(QStringLiteral("reopenedBoundaries|") + pageRows(QStringLiteral("boundary")).join(';')); })},
+                180);
+    }
+
     // The folder chosen as a user does in the folder dialog: its parent typed (Ctrl+L), the
     // folder clicked in the list, then Open.
     void importFolder()
@@ -230,6 +423,7 @@ private:
 
     JourneyDriver* m_driver;
     QString m_photos;
+    QString m_cardsBefore;
 };
 
 class JourneyModule : public common::interfaces::DomainModuleInterface {

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -104,7 +105,7 @@ TEST(GrowerJourney, FromPhotosToPrescriptionInTheWindow)
 
     // The layers the window listed after processing and after the index.
     const QStringList layers = lines.value("layers");
-    ASSERT_EQ(layers.size(), 2) << all;
+    ASSERT_GE(layers.size(), 2) << all;
     EXPECT_TRUE(layers[0].contains("/Orthomosaic")) << layers[0].toStdString();
     EXPECT_TRUE(layers[0].contains("/Surface model")) << layers[0].toStdString();
     EXPECT_TRUE(layers[1].contains("TGI/Index")) << layers[1].toStdString();
@@ -117,4 +118,19 @@ TEST(GrowerJourney, FromPhotosToPrescriptionInTheWindow)
     const QString area = rows.first().section('=', 1);
     EXPECT_TRUE(area.endsWith(" ha") || area.endsWith(" m²")) << area.toStdString();
     EXPECT_GT(area.section(' ', 0, 0).toDouble(), 0.0) << area.toStdString();
+
+    // The operation: zonation of TGI, unit weight, the three typed rates.
+    EXPECT_TRUE(lines.value("baseLayer").value(0).contains("TGI")) << all;
+    EXPECT_TRUE(lines.value("unit").value(0).contains("eight", Qt::CaseInsensitive)) << all;
+    const QStringList rates = lines.value("typedRates").value(0).split(',');
+    ASSERT_EQ(rates.size(), 3) << all;
+    const double expected[] = {100.0, 150.0, 200.0};
+    for (int zone = 0; zone < 3; ++zone)
+        EXPECT_DOUBLE_EQ(QString(rates[zone]).remove(QRegularExpression("[^0-9.]")).toDouble(), expected[zone]) << all;
+    EXPECT_TRUE(lines.value("layers").value(2).contains("Field TGI")) << all;
+
+    // Escape on the dashboard changed nothing; the project opened again holds its field and operation.
+    EXPECT_EQ(lines.value("escapeOnDashboard").value(0), "unchanged") << all;
+    EXPECT_TRUE(lines.value("reopenedLayers").value(0).contains("Field TGI")) << all;
+    EXPECT_EQ(lines.value("reopenedBoundaries").value(0), boundaries.first()) << all;
 }

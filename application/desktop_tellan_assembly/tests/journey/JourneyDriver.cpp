@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QWheelEvent>
 #include <QtTest/QTest>
 
 namespace journey {
@@ -15,6 +16,12 @@ bool effectivelyShown(const QQuickItem* item)
 {
     if (!item || !item->isVisible() || item->width() <= 0 || item->height() <= 0)
         return false;
+    // On screen: of the two maps' overlays, say, the one the user sees.
+    if (const QQuickWindow* win = item->window()) {
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2.0, item->height() / 2.0));
+        if (!QRectF(0, 0, win->width(), win->height()).contains(centre))
+            return false;
+    }
     for (const QQuickItem* up = item; up; up = up->parentItem())
         if (up->opacity() <= 0.0)
             return false;
@@ -91,6 +98,16 @@ QQuickWindow* JourneyDriver::window()
     return nullptr;
 }
 
+QQuickItem* JourneyDriver::sceneRoot()
+{
+    // Popups live in the window's overlay, beside the content item.
+    QQuickWindow* win = window();
+    if (!win)
+        return nullptr;
+    QQuickItem* content = win->contentItem();
+    return content->parentItem() ? content->parentItem() : content;
+}
+
 QString JourneyDriver::textOf(QQuickItem* item)
 {
     if (!item)
@@ -101,10 +118,10 @@ QString JourneyDriver::textOf(QQuickItem* item)
 
 QQuickItem* JourneyDriver::visibleItem(const QString& objectName, const QString& text)
 {
-    QQuickWindow* win = window();
-    if (!win)
+    QQuickItem* root = sceneRoot();
+    if (!root)
         return nullptr;
-    return findShown(win->contentItem(), [&](QQuickItem* item) {
+    return findShown(root, [&](QQuickItem* item) {
         return item->objectName() == objectName && (text.isEmpty() || textOf(item) == text);
     });
 }
@@ -116,8 +133,7 @@ QQuickItem* JourneyDriver::visibleItemBelow(QQuickItem* under, const QString& ob
 
 QQuickItem* JourneyDriver::itemWithText(const QString& text, QQuickItem* under)
 {
-    QQuickWindow* win = window();
-    QQuickItem* root = under ? under : (win ? win->contentItem() : nullptr);
+    QQuickItem* root = under ? under : sceneRoot();
     return findShown(root, [&](QQuickItem* item) { return textOf(item) == text; });
 }
 
@@ -175,6 +191,16 @@ void JourneyDriver::type(const QString& text)
     // One key press and release per character, as typing does (the journey types ASCII).
     for (const QChar c : text)
         QTest::keyClick(win, c.toLatin1());
+}
+
+void JourneyDriver::wheel(QPointF windowPoint, int angleDelta)
+{
+    QQuickWindow* win = window();
+    if (!win)
+        return;
+    QWheelEvent event(windowPoint, win->mapToGlobal(windowPoint), QPoint(), QPoint(0, angleDelta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(win, &event);
 }
 
 void JourneyDriver::key(int key, Qt::KeyboardModifiers modifiers)

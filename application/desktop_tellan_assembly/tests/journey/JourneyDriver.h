@@ -31,6 +31,8 @@ public:
 
     // Looking at the window.
     static QQuickWindow* window();
+    // The top of the window's item tree, popups included.
+    static QQuickItem* sceneRoot();
     // The first visible item of that object name (and of that text, when given), or null.
     static QQuickItem* visibleItem(const QString& objectName, const QString& text = {});
     // The first visible item of that object name below `under`.
@@ -50,6 +52,7 @@ public:
     static void clickAt(QPointF windowPoint, Qt::MouseButton button = Qt::LeftButton);
     static void doubleClickAt(QPointF windowPoint);
     static void type(const QString& text);
+    static void wheel(QPointF windowPoint, int angleDelta);
     static void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
     // Step makers.
