@@ -1306,6 +1306,78 @@ QHash<QString, QStringList> probeRecord(const QString& path, std::string& all)
 
 } // namespace
 
+// The targeted-operation wizard in the real window, by clicks and keys: a TGI layer generated
+// from the orthomosaic, then zonation of it over the field with three zones in kg/ha. Every step
+// shows "Step n of 7" and a next button enabled exactly when the step is complete; the grid step
+// has its sliders, switches and reset; the zonation panel shows only on the zonation step; the
+// stored layer has the three zones with the typed rates, and a rate typed afterwards is stored.
+TEST(Window, OperationByZonationOfAnIndexLayerThroughTheWizard)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    Sandbox sandbox;
+    storeFixtureProject(sandbox, ortho);
+    if (HasFatalFailure())
+        return;
+    const QString shots = QDir::currentPath() + "/screenshots/operation_wizard";
+    QDir(shots).removeRecursively();
+    QDir().mkpath(shots);
+    const QString record = sandbox.path("wizard.txt");
+    sandbox.extra.insert("TILLORA_PROBE_RECORD", record);
+    sandbox.extra.insert("TILLORA_SCREENSHOT_DIR", shots);
+    const RunResult walked = run(TILLORA_WORKSPACE_PROBE, {"--test::operationWizard"}, sandbox, true);
+    std::string all;
+    const auto steps = probeRecord(record, all);
+    ASSERT_EQ(walked.code, 0) << all << "\n" << walked.err.right(4000).toStdString();
+    EXPECT_EQ(steps.value("qmlWarnings"), QStringList({"0"})) << all;
+    EXPECT_EQ(steps.value("indexLayer"), QStringList({"Orthomosaic TGI"})) << all;
+
+    // Page, step display, next button: enabled exactly when the step is complete.
+    const struct {
+        const char* key;
+        QStringList shown;
+    } pages[] = {
+        {"options", {"operateOptionSelection", "Step 1 of 4", "next", "enabled"}},
+        {"zonationChosen", {"operateOptionSelection", "Step 1 of 7", "next", "enabled"}},
+        {"layer", {"layerBoundarySelection", "Step 2 of 7", "next", "enabled"}},
+        {"boundaryUnticked", {"layerBoundarySelection", "Step 2 of 7", "next", "disabled"}},
+        {"boundaryTicked", {"layerBoundarySelection", "Step 2 of 7", "next", "enabled"}},
+        {"unit", {"prescriptionUnitSelection", "Step 3 of 7", "next", "enabled"}},
+        {"nameEmpty", {"prescriptionUnitSelection", "Step 3 of 7", "next", "disabled"}},
+        {"named", {"prescriptionUnitSelection", "Step 3 of 7", "next", "enabled"}},
+        {"grid", {"gridSetup", "Step 4 of 7", "next", "enabled"}},
+        {"gridDone", {"gridSetup", "Step 4 of 7", "next", "enabled"}},
+        {"histogram", {"histogramStep", "Step 5 of 7", "next", "enabled"}},
+        {"exclusion", {"exclusionStep", "Step 6 of 7", "next", "enabled"}},
+        {"zonation", {"zonationSetup", "Step 7 of 7", "no next", "disabled"}},
+    };
+    for (const auto& page : pages)
+        EXPECT_EQ(steps.value(page.key), page.shown) << page.key << "\n" << all;
+    EXPECT_EQ(steps.value("baseLayer"), QStringList({"Orthomosaic TGI"})) << all;
+    EXPECT_EQ(steps.value("unitChosen"), QStringList({"Weight"})) << all;
+
+    // A typed cell size of 3 m and the rotation dragged to the right; the switches hide and show
+    // the boundaries; the reset brings back the default grid (1 m, 0 degrees) and disables itself.
+    const QStringList changed = steps.value("gridChanged");
+    ASSERT_EQ(changed.size(), 2) << all;
+    EXPECT_EQ(changed[0], "3.00");
+    EXPECT_GT(changed[1].toDouble(), 20.0) << all;
+    EXPECT_EQ(steps.value("boundariesShown"), QStringList({"false"})) << all;
+    EXPECT_EQ(steps.value("boundariesShownAgain"), QStringList({"true"})) << all;
+    EXPECT_EQ(steps.value("gridReset"), QStringList({"1.00", "0", "false"})) << all;
+    EXPECT_EQ(steps.value("panel"), QStringList({"shown"})) << all;
+
+    EXPECT_EQ(steps.value("typedRates"), QStringList({"100", "150", "200"})) << all;
+    // Stored per square metre: 100 kg/ha is 0.01 kg/m2 (recorded times 10000).
+    EXPECT_EQ(steps.value("stored"), QStringList({"Wizard TGI", "WEIGHT", "100.0,150.0,200.0", "selected"})) << all;
+    const QStringList cells = steps.value("zoneCells");
+    ASSERT_EQ(cells.size(), 3) << all;
+    for (const QString& count : cells)
+        EXPECT_GT(count.toInt(), 0) << "every zone holds cells\n" << all;
+    EXPECT_EQ(steps.value("edited"), QStringList({"175", "100.0,175.0,200.0"})) << all;
+}
+
 // The basemap tool in the real window: two boundaries ticked and the buffer switched on in its
 // sidebar draw the capture outline on the map; "Create layer" makes a layer from tiles of a tile
 // server on 127.0.0.1; the project opened again in a new run holds the basemap layer with its

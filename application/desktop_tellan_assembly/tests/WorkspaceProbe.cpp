@@ -6,6 +6,7 @@
 #include "ApplicationInitializationService.h"
 #include "TilloraMain.h"
 #include "ProbeItems.h"
+#include "ProbeScripts.h"
 
 #include "GeoTiffFixtures.h"
 #include "ScriptedPipeline.h"
@@ -189,10 +190,7 @@ private:
     void finish(int code)
     {
         timer.stop();
-        appendRecord(QStringLiteral("qmlWarnings|%1").arg(g_qmlWarnings.size()));
-        for (const QString& warning : std::as_const(g_qmlWarnings))
-            appendRecord(QStringLiteral("warning|") + warning.simplified());
-        QCoreApplication::exit(code);
+        finishProbe(code);
     }
     Project* project() const
     {
@@ -2406,6 +2404,25 @@ public:
     }
 };
 
+} // namespace
+
+std::vector<ProbeScript>& probeScripts()
+{
+    static std::vector<ProbeScript> scripts;
+    return scripts;
+}
+QQuickWindow* probeWindow() { return mainWindow(); }
+void appendProbeRecord(const QString& line) { appendRecord(line); }
+void finishProbe(int code)
+{
+    appendRecord(QStringLiteral("qmlWarnings|%1").arg(g_qmlWarnings.size()));
+    for (const QString& warning : std::as_const(g_qmlWarnings))
+        appendRecord(QStringLiteral("warning|") + warning.simplified());
+    QCoreApplication::exit(code);
+}
+
+namespace {
+
 // Once a window shows the dashboard, opens the first stored project as a click on its card does.
 void openFirstProjectWhenDashboardShows()
 {
@@ -2442,7 +2459,7 @@ public:
                     (driver->*build)();
                 });
         };
-        return {script("test::workspace", "walk the workspace and import images", &Driver::buildScript),
+        CommandLineOptions options{script("test::workspace", "walk the workspace and import images", &Driver::buildScript),
                 script("test::indices", "generate and calculate indices", &Driver::buildIndexScript),
                 script("test::basemap", "make a layer from the basemap", &Driver::buildBasemapScript),
                 script("test::basemapReopened", "show the stored basemap layer", &Driver::buildBasemapReopenedScript),
@@ -2452,6 +2469,14 @@ public:
                 script("test::satellite", "buy satellite imagery from the panel", &Driver::buildSatelliteScript),
                 script("test::segmentation", "outline an annotation with the segmentation tool",
                        &Driver::buildSegmentationScript)};
+        for (const ProbeScript& extra : probeScripts())
+            options.push_back({QCommandLineOption(QString::fromLatin1(extra.option), QString::fromLatin1(extra.description)),
+                               [start = extra.start](QList<QString>) {
+                                   g_previousHandler = qInstallMessageHandler(captureQmlWarnings);
+                                   openFirstProjectWhenDashboardShows();
+                                   start();
+                               }});
+        return options;
     }
     CommandLineOperations commandLineOperations() override { return {}; }
 };

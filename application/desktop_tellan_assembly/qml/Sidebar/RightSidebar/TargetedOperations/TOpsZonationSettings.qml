@@ -29,7 +29,12 @@ ProjectViewSidebarContent {
         return Number(value).toFixed(Math.max(0, Math.min(3, 6 - whole)))
     }
 
+    readonly property var creation: service ? service.createOperationBackend : null
+
     headerTitle: qsTr("Zonation settings")
+    collapseButtonVisible: false
+    // Only the zonation step of the creation wizard shows the panel.
+    sidebarPayloadVisible: creation !== null && creation !== undefined && creation.zonationSettingsVisible
 
     ColumnLayout {
         width: parent.width
@@ -164,15 +169,19 @@ ProjectViewSidebarContent {
             }
         }
 
-        RowLayout {
+        // One button a row, as wide as the panel, so that neither text is cut.
+        ColumnLayout {
+            Layout.fillWidth: true
             Layout.leftMargin: 16
             Layout.rightMargin: 16
             Layout.topMargin: 8
+            Layout.bottomMargin: 16
             visible: !!root.zonation
-            spacing: 10
+            spacing: 8
             Button {
                 id: reset
                 objectName: "zonationResetAll"
+                Layout.fillWidth: true
                 text: "\u21BA " + qsTr("Reset all")
                 enabled: root.zonation ? !root.zonation.isDefault : false
                 ToolTip.visible: hovered
@@ -188,6 +197,7 @@ ProjectViewSidebarContent {
             }
             Button {
                 objectName: "zonationCreateLayer"
+                Layout.fillWidth: true
                 text: qsTr("Create operation layer")
                 highlighted: true
                 enabled: root.zonation ? root.zonation.canCreateLayer : false

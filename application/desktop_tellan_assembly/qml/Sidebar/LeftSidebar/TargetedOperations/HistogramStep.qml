@@ -1,0 +1,28 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Theme
+import com.kwarel.Common
+import "../../RightSidebar/TargetedOperations"
+
+// The histogram step: the index layer's own colour map range is the value range of the zonation.
+CreateOperationStep {
+    id: page
+    objectName: "histogramStep"
+
+    readonly property var layer: wizard ? wizard.selectedLayer : null
+
+    description: qsTr("Adjust the coloring and transparency of the index layer pixels. Only visible pixels will be used for the zonation. This can be used to mask out soil if needed.")
+
+    ZonationHistogram {
+        Layout.fillWidth: true
+        visible: page.layer !== null && page.layer.imageLayerType !== undefined
+                 && (page.layer.imageLayerType === ApplicationEnum.ImageLayerType.INDEX
+                     || page.layer.imageLayerType === ApplicationEnum.ImageLayerType.DSM)
+        colorMapData: page.layer && page.layer.colorMapData ? page.layer.colorMapData : null
+        legendData: page.wizard ? page.wizard.zonation.histogramLegendData : null
+        ratesNumber: page.wizard ? page.wizard.zonation.numberOfRates : 0
+        generationMode: page.wizard ? page.wizard.zonation.binGenerationMode : 0
+        lines: page.wizard ? page.wizard.zonation.lineRanges : []
+    }
+}
