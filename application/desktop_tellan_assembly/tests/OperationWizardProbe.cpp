@@ -23,8 +23,10 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QtTest/QTest>
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -99,8 +101,24 @@ private:
         if (!window)
             return nullptr;
         QQuickItem* top = window->contentItem()->parentItem() ? window->contentItem()->parentItem() : window->contentItem();
-        QQuickItem* found = findItem(top, name);
-        return found && found->isVisible() ? found : nullptr;
+        QList<QQuickItem*> found;
+        collect(top, name, found);
+        // Of several (the two maps' overlays), the one on screen.
+        const QRectF screen(0, 0, window->width(), window->height());
+        for (QQuickItem* candidate : std::as_const(found))
+            if (screen.contains(at(candidate)))
+                return candidate;
+        return found.isEmpty() ? nullptr : found.first();
+    }
+    static void collect(QQuickItem* from, const QString& name, QList<QQuickItem*>& found)
+    {
+        if (!from || !from->isVisible())
+            return;
+        if (from->objectName() == name)
+            found << from;
+        const QList<QQuickItem*> children = from->childItems();
+        for (QQuickItem* child : children)
+            collect(child, name, found);
     }
     QString text(const QString& name) const
     {
@@ -141,9 +159,31 @@ private:
             return false;
         }
         const QPointF point = at(target, across);
+        if (!QRectF(0, 0, probeWindow()->width(), probeWindow()->height()).contains(point)) {
+            appendProbeRecord(QStringLiteral("failed|") + name + QStringLiteral(" is outside the window"));
+            end(4);
+            return false;
+        }
         mouse(QEvent::MouseButtonPress, point, Qt::LeftButton);
         mouse(QEvent::MouseButtonRelease, point, Qt::NoButton);
         return true;
+    }
+    // Scrolls the page under the item with the mouse wheel until the item is inside the window;
+    // one wheel turn a tick.
+    bool reveal(const QString& name)
+    {
+        QQuickWindow* window = probeWindow();
+        QQuickItem* target = item(name);
+        if (!window || !target)
+            return until([] { return false; }, 50, QStringLiteral("nothing to scroll to: ") + name);
+        const QRectF box = target->mapRectToScene(QRectF(0, 0, target->width(), target->height()));
+        if (box.top() >= 0 && box.bottom() <= window->height())
+            return true;
+        const QPointF point(box.center().x(), window->height() / 2.0);
+        QWheelEvent wheel(point, window->mapToGlobal(point), QPoint(), QPoint(0, box.bottom() > window->height() ? -120 : 120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(window, &wheel);
+        return until([] { return false; }, 40, QStringLiteral("could not scroll to ") + name);
     }
     // Drags a slider's handle from one share of its width to another.
     bool drag(const QString& name, double from, double to)
@@ -167,7 +207,8 @@ private:
         if (!click(name))
             return false;
         key(Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(probeWindow(), value);
+        for (const QChar character : value)
+            QTest::keyClick(probeWindow(), character.toLatin1());
         key(Qt::Key_Return);
         return true;
     }
@@ -246,6 +287,34 @@ private:
                     if (const int value = qGray(image->pixel(x, y)); value >= 1 && value <= 3)
                         ++counts[value];
         return QStringLiteral("%1|%2|%3").arg(counts[1]).arg(counts[2]).arg(counts[3]);
+    }
+
+    // Types a zone's rate (kg/ha) into the zone table once its areas are counted: the count
+    // refills the table, and a box refilled while being typed in loses the typing, as a user
+    // would see and type again.
+    void typeRate(int zone, double perHectare)
+    {
+        const QString name = QStringLiteral("topsRateField_%1").arg(zone);
+        steps << [this, name] {
+            return until([this, name] { return zones() && zones()->areaReady() && item(name); }, 300,
+                         QStringLiteral("the zone table never settled"));
+        };
+        pause(5);
+        steps << [this, name, zone, perHectare] {
+            const auto rate = [this, zone] {
+                return zones()->index(zone, 0).data(zones()->roleNames().key("rate")).toDouble() * 10000.0;
+            };
+            if (std::abs(rate() - perHectare) < 1e-6)
+                return true;
+            if (++attempts > 5)
+                return until([] { return false; }, 1, QStringLiteral("the rate never took: ") + name);
+            type(name, QString::number(perHectare));
+            return false;
+        };
+        steps << [this] {
+            attempts = 0;
+            return true;
+        };
     }
 
     void build()
@@ -384,16 +453,21 @@ private:
             return until([this] { return zones() && zones()->prescriptionRatesCount() == 3 && item(QStringLiteral("topsRateField_2")); },
                          300, QStringLiteral("three zones never came"));
         };
-        pause(10);
-        steps << [this] { return type(QStringLiteral("topsRateField_0"), QStringLiteral("100")); };
-        steps << [this] { return type(QStringLiteral("topsRateField_1"), QStringLiteral("150")); };
-        steps << [this] { return type(QStringLiteral("topsRateField_2"), QStringLiteral("200")); };
+        typeRate(0, 100.0);
+        typeRate(1, 150.0);
+        typeRate(2, 200.0);
         pause(5);
         steps << [this] {
             appendProbeRecord(QStringLiteral("typedRates|%1|%2|%3").arg(text(QStringLiteral("topsRateField_0")),
                                                                       text(QStringLiteral("topsRateField_1")),
                                                                       text(QStringLiteral("topsRateField_2"))));
             grab(QStringLiteral("wizard_rates"));
+            return true;
+        };
+        steps << [this] { return reveal(QStringLiteral("zonationCreateLayer")); };
+        pause(3);
+        steps << [this] {
+            grab(QStringLiteral("wizard_create_button"));
             return click(QStringLiteral("zonationCreateLayer"));
         };
         steps << [this] {
@@ -421,7 +495,7 @@ private:
             return until([this] { return item(QStringLiteral("topsRateField_1")) != nullptr; }, 100,
                          QStringLiteral("no zone table on the created layer"));
         };
-        steps << [this] { return type(QStringLiteral("topsRateField_1"), QStringLiteral("175")); };
+        typeRate(1, 175.0);
         pause(5);
         steps << [this] {
             appendProbeRecord(QStringLiteral("edited|%1|%2").arg(text(QStringLiteral("topsRateField_1")), storedRates()));
@@ -437,6 +511,7 @@ private:
     int ticks = 0;
     int waited = 0;
     int layersBefore = 0;
+    int attempts = 0;
 };
 
 const ProbeScriptRegistration registration({"test::operationWizard",

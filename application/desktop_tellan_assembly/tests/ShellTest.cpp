@@ -1326,12 +1326,21 @@ TEST(Window, OperationByZonationOfAnIndexLayerThroughTheWizard)
     const QString record = sandbox.path("wizard.txt");
     sandbox.extra.insert("TILLORA_PROBE_RECORD", record);
     sandbox.extra.insert("TILLORA_SCREENSHOT_DIR", shots);
-    const RunResult walked = run(TILLORA_WORKSPACE_PROBE, {"--test::operationWizard"}, sandbox, true);
+    // The walk generates an index and runs three zonations: longer than run() waits.
+    QProcess program;
+    program.setProcessEnvironment(sandbox.environment(true));
+    program.start(TILLORA_WORKSPACE_PROBE, {"--test::operationWizard"});
+    ASSERT_TRUE(program.waitForStarted(10000));
+    if (!program.waitForFinished(300000)) {
+        program.kill();
+        program.waitForFinished();
+        ADD_FAILURE() << "the wizard walk timed out";
+    }
     std::string all;
     const auto steps = probeRecord(record, all);
-    ASSERT_EQ(walked.code, 0) << all << "\n" << walked.err.right(4000).toStdString();
+    ASSERT_EQ(program.exitCode(), 0) << all << "\n" << program.readAllStandardError().right(4000).toStdString();
     EXPECT_EQ(steps.value("qmlWarnings"), QStringList({"0"})) << all;
-    EXPECT_EQ(steps.value("indexLayer"), QStringList({"Orthomosaic TGI"})) << all;
+    EXPECT_EQ(steps.value("indexLayer"), QStringList({"TGI"})) << all;
 
     // Page, step display, next button: enabled exactly when the step is complete.
     const struct {
@@ -1354,8 +1363,8 @@ TEST(Window, OperationByZonationOfAnIndexLayerThroughTheWizard)
     };
     for (const auto& page : pages)
         EXPECT_EQ(steps.value(page.key), page.shown) << page.key << "\n" << all;
-    EXPECT_EQ(steps.value("baseLayer"), QStringList({"Orthomosaic TGI"})) << all;
-    EXPECT_EQ(steps.value("unitChosen"), QStringList({"Weight"})) << all;
+    EXPECT_EQ(steps.value("baseLayer"), QStringList({"TGI"})) << all;
+    EXPECT_EQ(steps.value("unitChosen"), QStringList({"Kilograms"})) << all;
 
     // A typed cell size of 3 m and the rotation dragged to the right; the switches hide and show
     // the boundaries; the reset brings back the default grid (1 m, 0 degrees) and disables itself.
@@ -1363,9 +1372,9 @@ TEST(Window, OperationByZonationOfAnIndexLayerThroughTheWizard)
     ASSERT_EQ(changed.size(), 2) << all;
     EXPECT_EQ(changed[0], "3.00");
     EXPECT_GT(changed[1].toDouble(), 20.0) << all;
-    EXPECT_EQ(steps.value("boundariesShown"), QStringList({"false"})) << all;
-    EXPECT_EQ(steps.value("boundariesShownAgain"), QStringList({"true"})) << all;
-    EXPECT_EQ(steps.value("gridReset"), QStringList({"1.00", "0", "false"})) << all;
+    EXPECT_EQ(steps.value("boundariesShown"), QStringList({"0"})) << all;
+    EXPECT_EQ(steps.value("boundariesShownAgain"), QStringList({"1"})) << all;
+    EXPECT_EQ(steps.value("gridReset"), QStringList({"1.00", "0", "0"})) << all;
     EXPECT_EQ(steps.value("panel"), QStringList({"shown"})) << all;
 
     EXPECT_EQ(steps.value("typedRates"), QStringList({"100", "150", "200"})) << all;

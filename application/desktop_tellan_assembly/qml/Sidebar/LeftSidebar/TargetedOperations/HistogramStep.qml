@@ -10,16 +10,16 @@ CreateOperationStep {
     id: page
     objectName: "histogramStep"
 
-    readonly property var layer: wizard ? wizard.selectedLayer : null
+    readonly property var indexLayer: wizard ? wizard.selectedLayer : null
 
     description: qsTr("Adjust the coloring and transparency of the index layer pixels. Only visible pixels will be used for the zonation. This can be used to mask out soil if needed.")
 
     ZonationHistogram {
         Layout.fillWidth: true
-        visible: page.layer !== null && page.layer.imageLayerType !== undefined
-                 && (page.layer.imageLayerType === ApplicationEnum.ImageLayerType.INDEX
-                     || page.layer.imageLayerType === ApplicationEnum.ImageLayerType.DSM)
-        colorMapData: page.layer && page.layer.colorMapData ? page.layer.colorMapData : null
+        visible: page.indexLayer !== null && page.indexLayer.imageLayerType !== undefined
+                 && (page.indexLayer.imageLayerType === ApplicationEnum.ImageLayerType.INDEX
+                     || page.indexLayer.imageLayerType === ApplicationEnum.ImageLayerType.DSM)
+        colorMapData: page.indexLayer && page.indexLayer.colorMapData ? page.indexLayer.colorMapData : null
         legendData: page.wizard ? page.wizard.zonation.histogramLegendData : null
         ratesNumber: page.wizard ? page.wizard.zonation.numberOfRates : 0
         generationMode: page.wizard ? page.wizard.zonation.binGenerationMode : 0
