@@ -855,7 +855,9 @@ TEST(Window, WorkspaceStatesAndImportToProcessing)
         EXPECT_EQ(s[4].toStdString(), e.right) << e.state;
         // A page shows its sidebar at the theme's width; an empty page hides it.
         EXPECT_EQ(s[3].toDouble() > 0, *e.left != 0) << e.state << " left width " << s[3].toStdString();
-        EXPECT_EQ(s[5].toDouble() > 0, *e.right != 0) << e.state << " right width " << s[5].toStdString();
+        // The zonation panel waits for the zonation step of the operation wizard.
+        const bool rightShown = *e.right != 0 && std::string(e.state) != "TARGETED_OPERATION";
+        EXPECT_EQ(s[5].toDouble() > 0, rightShown) << e.state << " right width " << s[5].toStdString();
         if (e.overlay)
             EXPECT_EQ(s[6].toStdString(), e.overlay) << e.state;
         EXPECT_TRUE(QFileInfo::exists(shots + "/workspace_" + e.state + ".png")) << e.state;

@@ -20,7 +20,8 @@ CreateOperationStep {
                  && (page.indexLayer.imageLayerType === ApplicationEnum.ImageLayerType.INDEX
                      || page.indexLayer.imageLayerType === ApplicationEnum.ImageLayerType.DSM)
         colorMapData: page.indexLayer && page.indexLayer.colorMapData ? page.indexLayer.colorMapData : null
-        legendData: page.wizard ? page.wizard.zonation.histogramLegendData : null
+        // The layer's own histogram: the zonation's comes only with its first calculation.
+        legendData: page.indexLayer && page.indexLayer.histogramLegendData ? page.indexLayer.histogramLegendData : null
         ratesNumber: page.wizard ? page.wizard.zonation.numberOfRates : 0
         generationMode: page.wizard ? page.wizard.zonation.binGenerationMode : 0
         lines: page.wizard ? page.wizard.zonation.lineRanges : []

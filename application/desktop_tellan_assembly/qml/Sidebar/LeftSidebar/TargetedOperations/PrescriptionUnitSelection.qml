@@ -36,7 +36,7 @@ CreateOperationStep {
         placeholderText: qsTr("Enter operation name")
         font: Theme.normal11
         text: page.wizard && page.wizard.selectedLayer ? page.wizard.selectedLayer.displayName : ""
-        color: wrong ? Theme.errorColor : palette.text
+        color: wrong ? Theme.errorColor : Theme.foregroundColor
         onTextChanged: if (page.wizard) page.wizard.controller.setLayerName(wrong ? "" : text.trim())
         Component.onCompleted: if (page.wizard) page.wizard.controller.setLayerName(wrong ? "" : text.trim())
     }

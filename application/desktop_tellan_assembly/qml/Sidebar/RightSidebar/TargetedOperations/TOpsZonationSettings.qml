@@ -142,7 +142,11 @@ ProjectViewSidebarContent {
                     Layout.preferredWidth: 80
                     readOnly: !(root.manual && bracket.index === 0)
                     text: root.zonation ? root.bracketText(root.zonation.ranges[bracket.index]) : ""
-                    color: bracket.lowerWrong ? Theme.errorColor : palette.text
+                    Layout.preferredHeight: 30
+                    topPadding: 4
+                    bottomPadding: 4
+                    font: Theme.normal11
+                    color: bracket.lowerWrong ? Theme.errorColor : Theme.foregroundColor
                     background: Rectangle {
                         color: "transparent"
                         border.width: 1
@@ -157,7 +161,11 @@ ProjectViewSidebarContent {
                     Layout.preferredWidth: 80
                     readOnly: !root.manual
                     text: root.zonation ? root.bracketText(root.zonation.ranges[bracket.index + 1]) : ""
-                    color: bracket.upperWrong ? Theme.errorColor : palette.text
+                    Layout.preferredHeight: 30
+                    topPadding: 4
+                    bottomPadding: 4
+                    font: Theme.normal11
+                    color: bracket.upperWrong ? Theme.errorColor : Theme.foregroundColor
                     background: Rectangle {
                         color: "transparent"
                         border.width: 1
