@@ -35,9 +35,12 @@ QString env(const char* name) { return QString::fromLocal8Bit(qgetenv(name)); }
 
 class WizardWalk : public QObject {
 public:
-    WizardWalk() : QObject(QCoreApplication::instance())
+    explicit WizardWalk(bool zonation) : QObject(QCoreApplication::instance())
     {
-        build();
+        if (zonation)
+            build();
+        else
+            buildWithoutPreFill();
         timer.setInterval(100);
         connect(&timer, &QTimer::timeout, this, [this] { tick(); });
         timer.start();
@@ -317,6 +320,54 @@ private:
         };
     }
 
+    // No pre-fill over the orthomosaic: four steps, the unit PIECES, the layer made at the grid step.
+    void buildWithoutPreFill()
+    {
+        steps << [this] {
+            return until([this] { return project() && item(QStringLiteral("selectedLayerImage")); }, 600,
+                         QStringLiteral("the project view never showed its layer"));
+        };
+        pause(10);
+        steps << [this] { return click(QStringLiteral("operationButton")); };
+        waitForState(0);
+        recordStep(QStringLiteral("options"));
+        steps << [this] { return click(QStringLiteral("fillingOption_0"), 0.1); };
+        pause(3);
+        steps << [this] { return click(QStringLiteral("createOperationNextButton")); };
+        waitForState(1);
+        recordStep(QStringLiteral("layer"));
+        steps << [this] {
+            appendProbeRecord(QStringLiteral("baseLayer|") + item(QStringLiteral("sourceLayerCombo"))->property("displayText").toString());
+            return click(QStringLiteral("createOperationNextButton"));
+        };
+        waitForState(3, 600);
+        recordStep(QStringLiteral("unit"));
+        steps << [this] { return choose(QStringLiteral("prescriptionUnitCombo"), 2); };
+        pause(3);
+        steps << [this] {
+            appendProbeRecord(QStringLiteral("unitChosen|") + item(QStringLiteral("prescriptionUnitCombo"))->property("displayText").toString());
+            return click(QStringLiteral("createOperationNextButton"));
+        };
+        waitForState(4);
+        recordStep(QStringLiteral("grid"));
+        steps << [this] { return click(QStringLiteral("createOperationNextButton")); };
+        steps << [this] {
+            return until([this] { return project()->projectState() == application::ProjectState::DEFAULT && !creation(); }, 600,
+                         QStringLiteral("the operation layer was never created"));
+        };
+        pause(10);
+        steps << [this] {
+            OperationLayer* layer = operationLayer();
+            appendProbeRecord(QStringLiteral("stored|%1|%2|%3")
+                                  .arg(layer ? layer->displayName() : QStringLiteral("none"),
+                                       layer ? layer->record().targetedOperationsSettings().prescriptionRateUnit() : QString(),
+                                       layer && project()->selectedLayer() == layer ? "selected" : "not selected"));
+            grab(QStringLiteral("manual_created"));
+            end(0);
+            return false;
+        };
+    }
+
     void build()
     {
         steps << [this] {
@@ -514,8 +565,11 @@ private:
     int attempts = 0;
 };
 
-const ProbeScriptRegistration registration({"test::operationWizard",
+const ProbeScriptRegistration zonationWalk({"test::operationWizard",
                                             "create an operation by zonation of a TGI layer through the wizard",
-                                            [] { new WizardWalk(); }});
+                                            [] { new WizardWalk(true); }});
+const ProbeScriptRegistration manualWalk({"test::operationWizardManual",
+                                          "create an operation without pre-fill through the wizard",
+                                          [] { new WizardWalk(false); }});
 
 } // namespace

@@ -1389,6 +1389,36 @@ TEST(Window, OperationByZonationOfAnIndexLayerThroughTheWizard)
     EXPECT_EQ(steps.value("edited"), QStringList({"175", "100.0,175.0,200.0"})) << all;
 }
 
+// The same wizard without pre-fill: four steps over the orthomosaic, the unit chosen by keys,
+// the layer made when the grid step is left.
+TEST(Window, OperationWithoutPreFillThroughTheWizard)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    Sandbox sandbox;
+    storeFixtureProject(sandbox, ortho);
+    if (HasFatalFailure())
+        return;
+    const QString shots = QDir::currentPath() + "/screenshots/operation_wizard_manual";
+    QDir(shots).removeRecursively();
+    QDir().mkpath(shots);
+    const QString record = sandbox.path("wizard.txt");
+    sandbox.extra.insert("TILLORA_PROBE_RECORD", record);
+    sandbox.extra.insert("TILLORA_SCREENSHOT_DIR", shots);
+    const RunResult walked = run(TILLORA_WORKSPACE_PROBE, {"--test::operationWizardManual"}, sandbox, true);
+    std::string all;
+    const auto steps = probeRecord(record, all);
+    ASSERT_EQ(walked.code, 0) << all << "\n" << walked.err.right(4000).toStdString();
+    EXPECT_EQ(steps.value("qmlWarnings"), QStringList({"0"})) << all;
+    EXPECT_EQ(steps.value("options"), QStringList({"operateOptionSelection", "Step 1 of 4", "next", "enabled"})) << all;
+    EXPECT_EQ(steps.value("layer"), QStringList({"layerBoundarySelection", "Step 2 of 4", "next", "enabled"})) << all;
+    EXPECT_EQ(steps.value("baseLayer"), QStringList({"Orthomosaic"})) << all;
+    EXPECT_EQ(steps.value("unit"), QStringList({"prescriptionUnitSelection", "Step 3 of 4", "next", "enabled"})) << all;
+    EXPECT_EQ(steps.value("grid"), QStringList({"gridSetup", "Step 4 of 4", "next", "enabled"})) << all;
+    EXPECT_EQ(steps.value("stored"), QStringList({"Orthomosaic Operation", "PIECES", "selected"})) << all;
+}
+
 // The basemap tool in the real window: two boundaries ticked and the buffer switched on in its
 // sidebar draw the capture outline on the map; "Create layer" makes a layer from tiles of a tile
 // server on 127.0.0.1; the project opened again in a new run holds the basemap layer with its

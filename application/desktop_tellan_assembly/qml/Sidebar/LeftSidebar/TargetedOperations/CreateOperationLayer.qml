@@ -71,9 +71,11 @@ ProjectViewSidebarContent {
             return
         pageLoader.setSource(file, {"wizard": root})
     }
+    // A new back end starts again at the first step: its pages are made afresh.
     onBackendChanged: {
         root.fillingType = 0
         root.isHeaderBackClicked = false
+        pageLoader.source = ""
         refresh()
         showPage()
     }

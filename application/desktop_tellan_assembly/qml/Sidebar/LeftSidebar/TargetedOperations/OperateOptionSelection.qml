@@ -30,8 +30,12 @@ CreateOperationStep {
             ButtonGroup.group: options
             text: modelData
             font: Theme.normal11
+            // The chosen pre-fill is the sidebar's; a click hands it on and keeps following it.
             checked: page.wizard !== null && page.wizard.fillingType === index
-            onClicked: page.wizard.setFillingType(index)
+            onClicked: {
+                page.wizard.setFillingType(index)
+                checked = Qt.binding(function() { return page.wizard !== null && page.wizard.fillingType === option.index })
+            }
             // The long option texts wrap instead of being cut.
             contentItem: Text {
                 text: option.text
