@@ -858,7 +858,9 @@ TEST(Window, WorkspaceStatesAndImportToProcessing)
         EXPECT_EQ(s[4].toStdString(), e.right) << e.state;
         // A page shows its sidebar at the theme's width; an empty page hides it.
         EXPECT_EQ(s[3].toDouble() > 0, *e.left != 0) << e.state << " left width " << s[3].toStdString();
-        EXPECT_EQ(s[5].toDouble() > 0, *e.right != 0) << e.state << " right width " << s[5].toStdString();
+        // The zonation panel waits for the zonation step of the operation wizard.
+        const bool rightShown = *e.right != 0 && std::string(e.state) != "TARGETED_OPERATION";
+        EXPECT_EQ(s[5].toDouble() > 0, rightShown) << e.state << " right width " << s[5].toStdString();
         if (e.overlay)
             EXPECT_EQ(s[6].toStdString(), e.overlay) << e.state;
         EXPECT_TRUE(QFileInfo::exists(shots + "/workspace_" + e.state + ".png")) << e.state;
@@ -1309,6 +1311,117 @@ QHash<QString, QStringList> probeRecord(const QString& path, std::string& all)
 }
 
 } // namespace
+
+// The targeted-operation wizard in the real window, by clicks and keys: a TGI layer generated
+// from the orthomosaic, then zonation of it over the field with three zones in kg/ha. Every step
+// shows "Step n of 7" and a next button enabled exactly when the step is complete; the grid step
+// has its sliders, switches and reset; the zonation panel shows only on the zonation step; the
+// stored layer has the three zones with the typed rates, and a rate typed afterwards is stored.
+TEST(Window, OperationByZonationOfAnIndexLayerThroughTheWizard)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    Sandbox sandbox;
+    storeFixtureProject(sandbox, ortho);
+    if (HasFatalFailure())
+        return;
+    const QString shots = QDir::currentPath() + "/screenshots/operation_wizard";
+    QDir(shots).removeRecursively();
+    QDir().mkpath(shots);
+    const QString record = sandbox.path("wizard.txt");
+    sandbox.extra.insert("TILLORA_PROBE_RECORD", record);
+    sandbox.extra.insert("TILLORA_SCREENSHOT_DIR", shots);
+    // The walk generates an index and runs three zonations: longer than run() waits.
+    QProcess program;
+    program.setProcessEnvironment(sandbox.environment(true));
+    program.start(TILLORA_WORKSPACE_PROBE, {"--test::operationWizard"});
+    ASSERT_TRUE(program.waitForStarted(10000));
+    if (!program.waitForFinished(300000)) {
+        program.kill();
+        program.waitForFinished();
+        ADD_FAILURE() << "the wizard walk timed out";
+    }
+    std::string all;
+    const auto steps = probeRecord(record, all);
+    ASSERT_EQ(program.exitCode(), 0) << all << "\n" << program.readAllStandardError().right(4000).toStdString();
+    EXPECT_EQ(steps.value("qmlWarnings"), QStringList({"0"})) << all;
+    EXPECT_EQ(steps.value("indexLayer"), QStringList({"TGI"})) << all;
+
+    // Page, step display, next button: enabled exactly when the step is complete.
+    const struct {
+        const char* key;
+        QStringList shown;
+    } pages[] = {
+        {"options", {"operateOptionSelection", "Step 1 of 4", "next", "enabled"}},
+        {"zonationChosen", {"operateOptionSelection", "Step 1 of 7", "next", "enabled"}},
+        {"layer", {"layerBoundarySelection", "Step 2 of 7", "next", "enabled"}},
+        {"boundaryUnticked", {"layerBoundarySelection", "Step 2 of 7", "next", "disabled"}},
+        {"boundaryTicked", {"layerBoundarySelection", "Step 2 of 7", "next", "enabled"}},
+        {"unit", {"prescriptionUnitSelection", "Step 3 of 7", "next", "enabled"}},
+        {"nameEmpty", {"prescriptionUnitSelection", "Step 3 of 7", "next", "disabled"}},
+        {"named", {"prescriptionUnitSelection", "Step 3 of 7", "next", "enabled"}},
+        {"grid", {"gridSetup", "Step 4 of 7", "next", "enabled"}},
+        {"gridDone", {"gridSetup", "Step 4 of 7", "next", "enabled"}},
+        {"histogram", {"histogramStep", "Step 5 of 7", "next", "enabled"}},
+        {"exclusion", {"exclusionStep", "Step 6 of 7", "next", "enabled"}},
+        {"zonation", {"zonationSetup", "Step 7 of 7", "no next", "disabled"}},
+    };
+    for (const auto& page : pages)
+        EXPECT_EQ(steps.value(page.key), page.shown) << page.key << "\n" << all;
+    EXPECT_EQ(steps.value("baseLayer"), QStringList({"TGI"})) << all;
+    EXPECT_EQ(steps.value("unitChosen"), QStringList({"Kilograms"})) << all;
+
+    // A typed cell size of 3 m and the rotation dragged to the right; the switches hide and show
+    // the boundaries; the reset brings back the default grid (1 m, 0 degrees) and disables itself.
+    const QStringList changed = steps.value("gridChanged");
+    ASSERT_EQ(changed.size(), 2) << all;
+    EXPECT_EQ(changed[0], "3.00");
+    EXPECT_GT(changed[1].toDouble(), 20.0) << all;
+    EXPECT_EQ(steps.value("boundariesShown"), QStringList({"0"})) << all;
+    EXPECT_EQ(steps.value("boundariesShownAgain"), QStringList({"1"})) << all;
+    EXPECT_EQ(steps.value("gridReset"), QStringList({"1.00", "0", "0"})) << all;
+    EXPECT_EQ(steps.value("panel"), QStringList({"shown"})) << all;
+
+    EXPECT_EQ(steps.value("typedRates"), QStringList({"100", "150", "200"})) << all;
+    // Stored per square metre: 100 kg/ha is 0.01 kg/m2 (recorded times 10000).
+    EXPECT_EQ(steps.value("stored"), QStringList({"Wizard TGI", "WEIGHT", "100.0,150.0,200.0", "selected"})) << all;
+    const QStringList cells = steps.value("zoneCells");
+    ASSERT_EQ(cells.size(), 3) << all;
+    for (const QString& count : cells)
+        EXPECT_GT(count.toInt(), 0) << "every zone holds cells\n" << all;
+    EXPECT_EQ(steps.value("edited"), QStringList({"175", "100.0,175.0,200.0"})) << all;
+}
+
+// The same wizard without pre-fill: four steps over the orthomosaic, the unit chosen by keys,
+// the layer made when the grid step is left.
+TEST(Window, OperationWithoutPreFillThroughTheWizard)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    Sandbox sandbox;
+    storeFixtureProject(sandbox, ortho);
+    if (HasFatalFailure())
+        return;
+    const QString shots = QDir::currentPath() + "/screenshots/operation_wizard_manual";
+    QDir(shots).removeRecursively();
+    QDir().mkpath(shots);
+    const QString record = sandbox.path("wizard.txt");
+    sandbox.extra.insert("TILLORA_PROBE_RECORD", record);
+    sandbox.extra.insert("TILLORA_SCREENSHOT_DIR", shots);
+    const RunResult walked = run(TILLORA_WORKSPACE_PROBE, {"--test::operationWizardManual"}, sandbox, true);
+    std::string all;
+    const auto steps = probeRecord(record, all);
+    ASSERT_EQ(walked.code, 0) << all << "\n" << walked.err.right(4000).toStdString();
+    EXPECT_EQ(steps.value("qmlWarnings"), QStringList({"0"})) << all;
+    EXPECT_EQ(steps.value("options"), QStringList({"operateOptionSelection", "Step 1 of 4", "next", "enabled"})) << all;
+    EXPECT_EQ(steps.value("layer"), QStringList({"layerBoundarySelection", "Step 2 of 4", "next", "enabled"})) << all;
+    EXPECT_EQ(steps.value("baseLayer"), QStringList({"Orthomosaic"})) << all;
+    EXPECT_EQ(steps.value("unit"), QStringList({"prescriptionUnitSelection", "Step 3 of 4", "next", "enabled"})) << all;
+    EXPECT_EQ(steps.value("grid"), QStringList({"gridSetup", "Step 4 of 4", "next", "enabled"})) << all;
+    EXPECT_EQ(steps.value("stored"), QStringList({"Orthomosaic Operation", "PIECES", "selected"})) << all;
+}
 
 // The basemap tool in the real window: two boundaries ticked and the buffer switched on in its
 // sidebar draw the capture outline on the map; "Create layer" makes a layer from tiles of a tile

@@ -7,6 +7,7 @@
 #include "TilloraMain.h"
 #include "BoundaryDrawingProbe.h"
 #include "ProbeItems.h"
+#include "ProbeScripts.h"
 
 #include "GeoTiffFixtures.h"
 #include "ScriptedPipeline.h"
@@ -155,15 +156,6 @@ void installScriptedPipeline()
     });
 }
 
-// Ends the run: records the QML warnings seen, then quits with the code.
-void finishRun(int code)
-{
-    appendRecord(QStringLiteral("qmlWarnings|%1").arg(g_qmlWarnings.size()));
-    for (const QString& warning : std::as_const(g_qmlWarnings))
-        appendRecord(QStringLiteral("warning|") + warning.simplified());
-    QCoreApplication::exit(code);
-}
-
 QString stateKey(ProjectState state)
 {
     return QString::fromLatin1(QMetaEnum::fromType<ProjectState>().valueToKey(static_cast<int>(state)));
@@ -199,7 +191,7 @@ private:
     void finish(int code)
     {
         timer.stop();
-        finishRun(code);
+        finishProbe(code);
     }
     Project* project() const
     {
@@ -2415,6 +2407,25 @@ public:
     }
 };
 
+} // namespace
+
+std::vector<ProbeScript>& probeScripts()
+{
+    static std::vector<ProbeScript> scripts;
+    return scripts;
+}
+QQuickWindow* probeWindow() { return mainWindow(); }
+void appendProbeRecord(const QString& line) { appendRecord(line); }
+void finishProbe(int code)
+{
+    appendRecord(QStringLiteral("qmlWarnings|%1").arg(g_qmlWarnings.size()));
+    for (const QString& warning : std::as_const(g_qmlWarnings))
+        appendRecord(QStringLiteral("warning|") + warning.simplified());
+    QCoreApplication::exit(code);
+}
+
+namespace {
+
 // Once a window shows the dashboard, opens the first stored project as a click on its card does.
 void openFirstProjectWhenDashboardShows()
 {
@@ -2451,16 +2462,16 @@ public:
                     (driver->*build)();
                 });
         };
-        // Scripts of their own files, which end the run through finishRun.
+        // Scripts of their own files, which end the run through finishProbe.
         const auto external = [](const char* name, const char* description, void (*start)(std::function<void(int)>)) {
             return std::pair<QCommandLineOption, OptionHandler>(
                 QCommandLineOption(QString::fromLatin1(name), QString::fromLatin1(description)), [start](QList<QString>) {
                     g_previousHandler = qInstallMessageHandler(captureQmlWarnings);
                     openFirstProjectWhenDashboardShows();
-                    start(&finishRun);
+                    start(&finishProbe);
                 });
         };
-        return {script("test::workspace", "walk the workspace and import images", &Driver::buildScript),
+        CommandLineOptions options{script("test::workspace", "walk the workspace and import images", &Driver::buildScript),
                 script("test::indices", "generate and calculate indices", &Driver::buildIndexScript),
                 script("test::basemap", "make a layer from the basemap", &Driver::buildBasemapScript),
                 script("test::basemapReopened", "show the stored basemap layer", &Driver::buildBasemapReopenedScript),
@@ -2474,6 +2485,14 @@ public:
                        &Driver::buildSegmentationScript),
                 external("test::boundaries", "draw, reshape, rename, import and delete boundaries", &startBoundaryDrawingScript),
                 external("test::boundariesReopened", "list the stored boundaries", &startBoundariesReopenedScript)};
+        for (const ProbeScript& extra : probeScripts())
+            options.push_back({QCommandLineOption(QString::fromLatin1(extra.option), QString::fromLatin1(extra.description)),
+                               [start = extra.start](QList<QString>) {
+                                   g_previousHandler = qInstallMessageHandler(captureQmlWarnings);
+                                   openFirstProjectWhenDashboardShows();
+                                   start();
+                               }});
+        return options;
     }
     CommandLineOperations commandLineOperations() override { return {}; }
 };

@@ -290,6 +290,7 @@ TEST_F(CreateOperationBackendTest, ManualWizardToTheEndKeepsTheLayerAndLeavesThe
     EXPECT_EQ(wizard->currentState(), static_cast<int>(CreateOperationPageState::GRID_SETUP));
     EXPECT_EQ(wizard->stateIndex(), 3);
     EXPECT_TRUE(wizard->gridVisible());
+    EXPECT_EQ(layer->displayName(), QStringLiteral("Spring spraying")) << "the typed name is the layer's";
     // The grid step ends the wizard: the layer is kept and the project leaves the wizard's state;
     // the wizard goes only after the completion handler that changed the state has returned.
     ASSERT_TRUE(finishWizard(wizard));

@@ -6,6 +6,8 @@
 
 #include <QSignalSpy>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -83,10 +85,23 @@ TEST(ZoneDataModelTest, TotalsFromAreasAndRates)
     EXPECT_FALSE(model->data(model->index(2), ZoneDataModel::RateRole).isValid());
     EXPECT_TRUE(model->data(model->index(7), ZoneDataModel::IsCreatedOrEmptyRole).toBool());
 
-    // An area change of a zone without rate still moves the applied area and its mean rate.
+    // An area change of a zone without rate still moves the applied area and its mean rate. It
+    // changes the rows' data without a reset, so that views keep their rows (and a rate box that
+    // is being typed in); the same areas again change nothing.
     QSignalSpy applied(model.get(), &ZoneDataModel::appliedMeanRateChanged);
+    QSignalSpy reset(model.get(), &QAbstractItemModel::modelReset);
+    QSignalSpy changed(model.get(), &QAbstractItemModel::dataChanged);
     model->setPrescriptionRate(1, 0);
+    changed.clear();
     model->setAreas({10, 20, 10, 0, 0, 0, 0, 5});
+    EXPECT_EQ(reset.count(), 0);
+    const bool allRows = std::any_of(changed.begin(), changed.end(), [&](const QList<QVariant>& signal) {
+        return signal.at(0).toModelIndex().row() == 0 && signal.at(1).toModelIndex().row() == model->rowCount() - 1;
+    });
+    EXPECT_TRUE(allRows) << "one change over every row";
+    const auto announced = changed.count();
+    model->setAreas({10, 20, 10, 0, 0, 0, 0, 5});
+    EXPECT_EQ(changed.count(), announced);
     EXPECT_DOUBLE_EQ(model->appliedArea(), 40);
     EXPECT_DOUBLE_EQ(model->appliedMeanRate(), 10.0 / 40);
     EXPECT_GE(applied.count(), 1);

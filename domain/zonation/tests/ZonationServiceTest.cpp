@@ -237,6 +237,52 @@ TEST_F(ZonationServiceTest, SprayAreaOutsideTheLayerFailsWithTheTrimNotification
     EXPECT_TRUE(out.isNull());
 }
 
+// An index layer from a real orthophoto, stored in its own projected coordinates, in Web
+// Mercator or in degrees: a field boundary given in degrees inside it (as the boundary layer
+// keeps them) is found in each and its cells are zoned, never "no intersection".
+TEST_F(ZonationServiceTest, FieldInDegreesIsZonedOverIndexLayersInEveryCoordinateSystem)
+{
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    if (!tillora::testing::hasCommand("gdal_translate") || !tillora::testing::hasCommand("gdalwarp"))
+        GTEST_SKIP() << "gdal_translate or gdalwarp is not available";
+    // The green band as a float one-band layer, as an index layer is stored.
+    const std::string green = (dir.path() + "/green.tif").toStdString();
+    ASSERT_TRUE(tillora::testing::runCommandChecked("gdal_translate -q -b 2 -ot Float32 '" + ortho.string() + "' '" +
+                                                    green + "'"));
+    corv::geometry::Geometry<LatLng> field;
+    field.kind = corv::geometry::POLYGON;
+    corv::geometry::GeometryPart<LatLng> part;
+    part.outer = {{46.84230, -91.99430}, {46.84230, -91.99330}, {46.84300, -91.99330}, {46.84300, -91.99430},
+                  {46.84230, -91.99430}};
+    field.parts.push_back(part);
+    const struct {
+        const char* name;
+        const char* warp; // empty: the layer as the orthophoto stores it (UTM 15N)
+    } layers[] = {{"utm", ""}, {"webMercator", "EPSG:3857"}, {"degrees", "EPSG:4326"}};
+    for (const auto& layer : layers) {
+        std::string path = green;
+        if (*layer.warp) {
+            path = (dir.path() + "/green_" + layer.name + ".tif").toStdString();
+            ASSERT_TRUE(tillora::testing::runCommandChecked(std::string("gdalwarp -q -t_srs ") + layer.warp +
+                                                            " -dstnodata nan '" + green + "' '" + path + "'"));
+        }
+        auto image = std::make_shared<GeoTiffImage>();
+        ASSERT_TRUE(image->open(QString::fromStdString(path))) << layer.name;
+        auto grid = std::make_shared<corv::image::GridDefinition>(image->geoImageTransform(), 2.0);
+        ZonationService service(image, grid, ZonationService::SprayArea{field}, settings(1.0f, 255.0f, 3));
+        QImage zones;
+        int zoned = 0, failed = 0;
+        ASSERT_TRUE(calculate(service, zones, zoned, failed)) << layer.name;
+        EXPECT_EQ(failed, 0) << layer.name;
+        EXPECT_EQ(zoned, 1) << layer.name;
+        const auto rates = service.rates();
+        ASSERT_TRUE(rates) << layer.name;
+        // The field is about 76 m by 78 m: some 1400 cells of 2 m (more in Web Mercator, whose
+        // units are shorter than metres on the ground this far north).
+        EXPECT_GT(rates->cells.size(), 800u) << layer.name;
+    }
+}
+
 TEST_F(ZonationServiceTest, CoarseLayerIsUpscaledAndTheGridRebuiltOverTheTrimmedFile)
 {
     TILLORA_REQUIRE_SHARED_DATA(dsm, "fieldimager_dsm/EX_DSM1.tif");

@@ -20,6 +20,10 @@ class MapService : public QObject {
     Q_PROPERTY(double zoomLevel READ zoomLevel WRITE setZoomLevel)
     Q_PROPERTY(Qt::CursorShape mapCursor READ mapCursor WRITE setMapCursor NOTIFY mapCursorChanged)
     Q_PROPERTY(application::MapType mapType READ mapType WRITE setMapType NOTIFY mapTypeChanged)
+    // How far the sidebars and panels reach over the map's left and right edges, for items
+    // placed along them.
+    Q_PROPERTY(int visibleMapLeftMargin READ visibleMapLeftMargin NOTIFY visibleMapMarginsChanged)
+    Q_PROPERTY(int visibleMapRightMargin READ visibleMapRightMargin NOTIFY visibleMapMarginsChanged)
 public:
     using ViewportCallback =
         std::function<void(const QGeoShape& visibleRegion, QSize dimensions, const QGeoCoordinate& center, double zoom)>;
@@ -33,6 +37,8 @@ public:
     Qt::CursorShape mapCursor() const { return m_mapCursor; }
     application::MapType mapType() const { return m_mapType; }
     QMargins visibleMapMargins() const { return m_margins; }
+    int visibleMapLeftMargin() const { return m_margins.left(); }
+    int visibleMapRightMargin() const { return m_margins.right(); }
     bool customBasemapActive() const;
 
     void setAnimationEnabled(bool enabled);

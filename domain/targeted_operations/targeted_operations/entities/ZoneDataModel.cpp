@@ -252,9 +252,10 @@ void ZoneDataModel::setAreas(const std::vector<double>& areas)
 {
     if (sameVector(areas, m_areas))
         return;
-    beginResetModel();
+    // The rows stay (their number is fixed): a change of their data, not a reset, so that a view
+    // keeps its delegates, a rate box being typed in included.
     m_areas = areas;
-    endResetModel();
+    emit dataChanged(index(0), index(rowCount() - 1));
     emit areasChanged();
 }
 

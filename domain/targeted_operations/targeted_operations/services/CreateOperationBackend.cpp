@@ -246,6 +246,9 @@ void CreateOperationBackend::goToNextState()
         setState(PageState::PRESCRIPTION_UNIT_SELECTION);
         break;
     case PageState::PRESCRIPTION_UNIT_SELECTION:
+        // The name typed on the unit step is the layer's name.
+        if (m_createdLayer && !layerName().isEmpty() && m_createdLayer->displayName() != layerName())
+            m_createdLayer->setDisplayName(layerName());
         setGridVisible(true);
         if (controller)
             controller->setBoundariesVisible(m_boundariesAndObstaclesVisible);

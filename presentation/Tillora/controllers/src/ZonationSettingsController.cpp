@@ -445,8 +445,9 @@ bool ZonationSettingsController::runUpdate(UpdateSettings update)
     preview.keepZoneMap = update.changes.mergeCellsChanged;
     preview.resetRange = update.changes.resetHistogram;
     preview.notifyAfterApply = update.changes.panelVisibilityChanged;
-    // Leaving the zonation panel shows the cells only.
-    preview.cellsOnly = update.changes.panelVisibilityChanged && !update.changes.resetHistogram;
+    // An exclusion change shows which cells pass the pixel threshold. Opening or closing the
+    // panel zones the cells: the zones drawn when it closes are the ones the new layer keeps.
+    preview.cellsOnly = update.changes.exclusionChanged;
     QPointer<ZonationSettingsController> self = this;
     const Changes changes = update.changes;
     const ZonationSettings settings = update.settings;

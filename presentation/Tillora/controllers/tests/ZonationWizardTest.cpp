@@ -31,6 +31,8 @@
 #include <QQmlPropertyMap>
 #include <QSignalSpy>
 
+#include <map>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -192,8 +194,10 @@ TEST_F(ZonationWizardTest, ZonesArePrecalculatedPreviewedAndBurstsCollapse)
     EXPECT_EQ(zonation->manualIndexError(), -1);
     EXPECT_TRUE(zonation->canCreateLayer());
 
-    // The last step waits for the final redraw, then the layer joins the project.
+    // The last step waits for the final redraw, then the layer joins the project with its zones:
+    // closing the panel zones the cells again instead of showing the cells only.
     const QUuid id = wizard->createdLayer()->id();
+    QPointer<tops::services::TOperationBackend> operation = wizard->operationBackend();
     QSignalSpy finished(wizard.data(), &CreateOperationBackend::workflowFinished);
     zonation->waitForUpdates();
     QCoreApplication::processEvents();
@@ -202,6 +206,24 @@ TEST_F(ZonationWizardTest, ZonesArePrecalculatedPreviewedAndBurstsCollapse)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_NE(project->layer(id), nullptr);
     EXPECT_TRUE(creation->exitHandled()) << "the overlay came back when the wizard ended";
+    // The back end of the now selected layer loads the stored zone grid in the background.
+    std::map<int, int> cells;
+    int zoned = 0;
+    waitFor([&] {
+        tops::services::TOperationBackend* shown = service.backend() ? service.backend() : operation.data();
+        const auto zoneImage = shown ? shown->zonesGridImage() : nullptr;
+        cells.clear();
+        zoned = 0;
+        for (int y = 0; zoneImage && y < zoneImage->height(); ++y)
+            for (int x = 0; x < zoneImage->width(); ++x)
+                ++cells[qGray(zoneImage->pixel(x, y))];
+        for (int zone = 1; zone <= 4; ++zone)
+            zoned += cells[zone];
+        return zoned > 0;
+    }, 20000);
+    EXPECT_GT(zoned, 0) << "the layer keeps the zones of the panel, not empty cells only";
+    for (const auto& [value, count] : cells)
+        EXPECT_TRUE(value <= 4 || value >= 250) << "cell value " << value << " beyond the four chosen zones";
 }
 
 TEST_F(ZonationWizardTest, EmptyIndexRangeReportsTheFailure)

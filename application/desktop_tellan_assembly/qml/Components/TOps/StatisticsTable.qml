@@ -79,8 +79,31 @@ Rectangle {
                     }
                 }
                 Cell {
-                    text: row.empty || row.model.rate === undefined ? "-"
-                          : MeasurementTOpsHelper.ratePerAreaString(root.unit, row.model.rate)
+                    visible: row.empty
+                    text: "-"
+                }
+                // A zone's rate is typed in the unit per area the table shows; Enter or leaving the
+                // box stores it, a text that is no number puts the stored rate back.
+                TextField {
+                    id: rateBox
+                    objectName: "topsRateField_" + row.index
+                    visible: !row.empty
+                    Layout.preferredWidth: 66
+                    font: Theme.normal11
+                    horizontalAlignment: Text.AlignRight
+                    selectByMouse: true
+                    readonly property string stored: row.model.rate === undefined ? ""
+                                                     : String(MeasurementTOpsHelper.ratePerArea(root.unit, row.model.rate))
+                    text: stored
+                    validator: DoubleValidator { bottom: 0; notation: DoubleValidator.StandardNotation }
+                    ToolTip.visible: hovered
+                    ToolTip.text: MeasurementTOpsHelper.prescriptionUnitPerAreaTextBehindValue(root.unit)
+                    onEditingFinished: {
+                        const typed = Number(text.replace(",", "."))
+                        if (text.trim() !== "" && !isNaN(typed) && typed >= 0)
+                            root.zoneModel.setPrescriptionRate(row.index, MeasurementTOpsHelper.ratePerSquareMeter(root.unit, typed))
+                        text = Qt.binding(function() { return rateBox.stored })
+                    }
                 }
                 Cell { text: root.hectares(row.model.area) }
                 Cell { text: row.empty ? "-" : row.model.amount }

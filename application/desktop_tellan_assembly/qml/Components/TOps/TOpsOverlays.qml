@@ -183,12 +183,21 @@ Item {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 70
     }
+    // The map reaches under the sidebars (the margins are a sidebar's width and 30 pixels, room
+    // for its collapse button): the statistics stay right of the map, clear of the right sidebar,
+    // but never over the left sidebar and the map's tool buttons beside it; a narrow window lets
+    // the right sidebar cover their far end.
+    readonly property var mapService: project && mapPosition === ApplicationEnum.MapPosition.LEFT ? project.mapService : null
+    readonly property int leftInset: mapService ? Math.max(0, mapService.visibleMapLeftMargin - 12) : 0
+    readonly property int rightInset: mapService ? Math.max(0, mapService.visibleMapRightMargin - 12) : 0
+    readonly property int mapToolsWidth: 100
     Column {
+        id: statisticsBox
         objectName: "topsStatisticsBox"
         visible: root.editingShown
-        anchors.right: parent.right
         anchors.top: parent.top
-        anchors.margins: 12
+        anchors.topMargin: 12
+        x: Math.max(root.leftInset + root.mapToolsWidth + 12, root.width - root.rightInset - 12 - width)
         spacing: 6
         Rectangle {
             anchors.right: parent.right

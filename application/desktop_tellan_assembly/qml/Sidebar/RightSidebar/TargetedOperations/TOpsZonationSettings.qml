@@ -29,7 +29,12 @@ ProjectViewSidebarContent {
         return Number(value).toFixed(Math.max(0, Math.min(3, 6 - whole)))
     }
 
+    readonly property var creation: service ? service.createOperationBackend : null
+
     headerTitle: qsTr("Zonation settings")
+    collapseButtonVisible: false
+    // Only the zonation step of the creation wizard shows the panel.
+    sidebarPayloadVisible: creation !== null && creation !== undefined && creation.zonationSettingsVisible
 
     ColumnLayout {
         width: parent.width
@@ -137,7 +142,11 @@ ProjectViewSidebarContent {
                     Layout.preferredWidth: 80
                     readOnly: !(root.manual && bracket.index === 0)
                     text: root.zonation ? root.bracketText(root.zonation.ranges[bracket.index]) : ""
-                    color: bracket.lowerWrong ? Theme.errorColor : palette.text
+                    Layout.preferredHeight: 30
+                    topPadding: 4
+                    bottomPadding: 4
+                    font: Theme.normal11
+                    color: bracket.lowerWrong ? Theme.errorColor : Theme.foregroundColor
                     background: Rectangle {
                         color: "transparent"
                         border.width: 1
@@ -152,7 +161,11 @@ ProjectViewSidebarContent {
                     Layout.preferredWidth: 80
                     readOnly: !root.manual
                     text: root.zonation ? root.bracketText(root.zonation.ranges[bracket.index + 1]) : ""
-                    color: bracket.upperWrong ? Theme.errorColor : palette.text
+                    Layout.preferredHeight: 30
+                    topPadding: 4
+                    bottomPadding: 4
+                    font: Theme.normal11
+                    color: bracket.upperWrong ? Theme.errorColor : Theme.foregroundColor
                     background: Rectangle {
                         color: "transparent"
                         border.width: 1
@@ -164,15 +177,19 @@ ProjectViewSidebarContent {
             }
         }
 
-        RowLayout {
+        // One button a row, as wide as the panel, so that neither text is cut.
+        ColumnLayout {
+            Layout.fillWidth: true
             Layout.leftMargin: 16
             Layout.rightMargin: 16
             Layout.topMargin: 8
+            Layout.bottomMargin: 16
             visible: !!root.zonation
-            spacing: 10
+            spacing: 8
             Button {
                 id: reset
                 objectName: "zonationResetAll"
+                Layout.fillWidth: true
                 text: "\u21BA " + qsTr("Reset all")
                 enabled: root.zonation ? !root.zonation.isDefault : false
                 ToolTip.visible: hovered
@@ -188,6 +205,7 @@ ProjectViewSidebarContent {
             }
             Button {
                 objectName: "zonationCreateLayer"
+                Layout.fillWidth: true
                 text: qsTr("Create operation layer")
                 highlighted: true
                 enabled: root.zonation ? root.zonation.canCreateLayer : false

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class QQuickWindow;
+
+// Scripts of the workspace probe that live in files of their own. Each registers itself under a
+// command-line option; the probe opens the first stored project and then calls `start`.
+struct ProbeScript {
+    const char* option;
+    const char* description;
+    std::function<void()> start;
+};
+std::vector<ProbeScript>& probeScripts();
+
+struct ProbeScriptRegistration {
+    explicit ProbeScriptRegistration(ProbeScript script) { probeScripts().push_back(std::move(script)); }
+};
+
+// The probe's shared pieces: the visible main window, a line of the record file, and the end of
+// the run (the QML warnings recorded, then the exit code).
+QQuickWindow* probeWindow();
+void appendProbeRecord(const QString& line);
+void finishProbe(int code);
