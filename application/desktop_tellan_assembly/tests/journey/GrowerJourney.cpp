@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -276,6 +277,21 @@ private:
         JourneyDriver::key(Qt::Key_Return);
         return true;
     }
+    // Does `action` again every few seconds until `done`, as a user tries again when a choice
+    // did not take (a drop-down opened while its page was still settling).
+    Step retry(std::function<bool()> action, std::function<bool()> done, const QString& what)
+    {
+        auto last = std::make_shared<QElapsedTimer>();
+        return m_driver->waitFor([action = std::move(action), done = std::move(done), last] {
+            if (done())
+                return true;
+            if (!last->isValid() || last->elapsed() > 2500) {
+                action();
+                last->start();
+            }
+            return false;
+        }, what);
+    }
     static QString stepText() { return JourneyDriver::textOf(JourneyDriver::visibleItem(QStringLiteral("createOperationStepIndicator"))); }
     // Next, once the step shows `ready`; true when the step text moved on.
     Step nextWhen(const QString& ready)
@@ -339,9 +355,9 @@ private:
                  nextWhen(QStringLiteral("createOperationNextButton")),
                  d.waitFor([] { return JourneyDriver::showing(QStringLiteral("numberOfZones")); },
                            QStringLiteral("the zonation step")),
-                 d.pause(800), [] { return choose(QStringLiteral("numberOfZones"), 2); },
-                 d.waitFor([] { return JourneyDriver::showing(QStringLiteral("topsRateField_2")); },
-                           QStringLiteral("three zones in the zone table")),
+                 d.pause(800), retry([] { return choose(QStringLiteral("numberOfZones"), 2); },
+                                     [] { return JourneyDriver::showing(QStringLiteral("topsRateField_2")); },
+                                     QStringLiteral("three zones in the zone table")),
                  d.pause(2000), [] { return typeInto(QStringLiteral("topsRateField_0"), QStringLiteral("100")); },
                  d.pause(800), [] { return typeInto(QStringLiteral("topsRateField_1"), QStringLiteral("150")); },
                  d.pause(800), [] { return typeInto(QStringLiteral("topsRateField_2"), QStringLiteral("200")); },
@@ -354,7 +370,8 @@ private:
                          return false;
                      if (JourneyDriver::click(button))
                          return true;
-                     JourneyDriver::wheel(QPointF(JourneyDriver::window()->width() * 0.1, JourneyDriver::window()->height() / 2.0), -120);
+                     const QPointF centre = button->mapToScene(QPointF(button->width() / 2.0, button->height() / 2.0));
+                     JourneyDriver::wheel(QPointF(centre.x(), JourneyDriver::window()->height() / 2.0), -120);
                      return false;
                  },
                  d.waitFor([] { return hasLayerRow(QString(), QStringLiteral("Field TGI")); },

@@ -121,7 +121,8 @@ TEST(GrowerJourney, FromPhotosToPrescriptionInTheWindow)
 
     // The operation: zonation of TGI, unit weight, the three typed rates.
     EXPECT_TRUE(lines.value("baseLayer").value(0).contains("TGI")) << all;
-    EXPECT_TRUE(lines.value("unit").value(0).contains("eight", Qt::CaseInsensitive)) << all;
+    // Weight: the drop-down names the unit of its rates.
+    EXPECT_EQ(lines.value("unit").value(0), "Kilograms") << all;
     const QStringList rates = lines.value("typedRates").value(0).split(',');
     ASSERT_EQ(rates.size(), 3) << all;
     const double expected[] = {100.0, 150.0, 200.0};
