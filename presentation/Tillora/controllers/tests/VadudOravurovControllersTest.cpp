@@ -256,13 +256,14 @@ TEST(VadudOravurovStateController, StoredReportIsShownAndDeletedAfterConfirmatio
     controller.setAuthProvider(&provider);
     EXPECT_TRUE(controller.hasVadudOravurov());
     EXPECT_EQ(controller.checker(), nullptr); // no online check while a report exists
-    EXPECT_TRUE(controller.isOnline());
+    // No cloud host is configured: the cloud counts as unreachable from the start, asked nothing.
+    EXPECT_FALSE(controller.isOnline());
 
     controller.showReportData();
     EXPECT_EQ(opened.overlay.currentDialog(), application::OverlayControllerDialog::VADUD_ORAVUROV_REPORT);
 
     // "No" keeps the report; "Yes" removes it, and the online check starts (no cloud host is
-    // configured, so it reports offline).
+    // configured, so it reports offline at once).
     NotificationAnswering answers;
     controller.removeVadudOravurov();
     ASSERT_EQ(answers.codes.value(0), notification::Code::CONFIRM_DELETE_VADUD_ORAVUROV);
@@ -271,14 +272,11 @@ TEST(VadudOravurovStateController, StoredReportIsShownAndDeletedAfterConfirmatio
     EXPECT_TRUE(controller.hasVadudOravurov());
     EXPECT_TRUE(VadudOravurovStorageService::instance().load(layer->id()));
 
-    QSignalSpy online(&controller, &VadudOravurovStateController::isOnlineChanged);
     controller.removeVadudOravurov();
     answers.answer(notification::Option::YES);
     EXPECT_FALSE(controller.hasVadudOravurov());
     EXPECT_FALSE(VadudOravurovStorageService::instance().load(layer->id()));
     ASSERT_NE(controller.checker(), nullptr);
-    if (online.isEmpty())
-        ASSERT_TRUE(online.wait(10000));
     EXPECT_FALSE(controller.isOnline());
     EXPECT_EQ(controller.isOnline(), controller.checker()->isOnline());
 
