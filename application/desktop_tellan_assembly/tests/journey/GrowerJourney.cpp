@@ -256,7 +256,11 @@ private:
     static bool choose(const QString& name, int row)
     {
         QQuickItem* box = JourneyDriver::visibleItem(name);
-        if (!box || !JourneyDriver::click(box))
+        if (!box)
+            return false;
+        if (box->property("popup").value<QObject*>() && box->property("popup").value<QObject*>()->property("visible").toBool())
+            JourneyDriver::key(Qt::Key_Escape); // a list left open by a try that did not take
+        if (!JourneyDriver::click(box))
             return false;
         QTest::qWait(300);
         const int current = box->property("currentIndex").toInt();
@@ -340,7 +344,14 @@ private:
                  d.pause(800), nextWhen(QStringLiteral("sourceLayerCombo")),
                  d.waitFor([] { return JourneyDriver::showing(QStringLiteral("prescriptionUnitCombo")); },
                            QStringLiteral("the unit step")),
-                 d.pause(500), [] { return choose(QStringLiteral("prescriptionUnitCombo"), 1); }, d.pause(500),
+                 d.pause(500),
+                 retry([] { return choose(QStringLiteral("prescriptionUnitCombo"), 1); },
+                       [] {
+                           QQuickItem* box = JourneyDriver::visibleItem(QStringLiteral("prescriptionUnitCombo"));
+                           return box && box->property("currentIndex").toInt() == 1;
+                       },
+                       QStringLiteral("the weight unit chosen")),
+                 d.pause(500),
                  [] { return typeInto(QStringLiteral("operationLayerName"), QStringLiteral("Field TGI")); }, d.pause(500),
                  d.act([this] {
                      m_driver->record(QStringLiteral("unit|") + JourneyDriver::visibleItem(QStringLiteral("prescriptionUnitCombo"))
@@ -355,25 +366,37 @@ private:
                  nextWhen(QStringLiteral("createOperationNextButton")),
                  d.waitFor([] { return JourneyDriver::showing(QStringLiteral("numberOfZones")); },
                            QStringLiteral("the zonation step")),
-                 d.pause(800), retry([] { return choose(QStringLiteral("numberOfZones"), 2); },
-                                     [] { return JourneyDriver::showing(QStringLiteral("topsRateField_2")); },
-                                     QStringLiteral("three zones in the zone table")),
+                 d.pause(800),
+                 retry([] { return choose(QStringLiteral("numberOfZones"), 2); },
+                       [] {
+                           QQuickItem* box = JourneyDriver::visibleItem(QStringLiteral("numberOfZones"));
+                           return box && box->property("currentIndex").toInt() == 2;
+                       },
+                       QStringLiteral("three zones chosen")),
+                 d.waitFor([] { return JourneyDriver::showing(QStringLiteral("topsRateField_2")); },
+                           QStringLiteral("three zones in the zone table")),
                  d.pause(2000), [] { return typeInto(QStringLiteral("topsRateField_0"), QStringLiteral("100")); },
                  d.pause(800), [] { return typeInto(QStringLiteral("topsRateField_1"), QStringLiteral("150")); },
                  d.pause(800), [] { return typeInto(QStringLiteral("topsRateField_2"), QStringLiteral("200")); },
                  d.pause(1500),
                  d.act([this] { m_driver->record(QStringLiteral("typedRates|") + zoneRates()); }),
-                 [] {
+                 d.waitFor([] {
                      // Scrolled into sight with the wheel, as a user reaches a button below the page.
                      QQuickItem* button = anywhere(QStringLiteral("zonationCreateLayer"));
                      if (!button)
                          return false;
                      if (JourneyDriver::click(button))
                          return true;
+                     // At 768 px the panel ends below the window's edge: a user clicks the part that shows.
+                     const QRectF box = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+                     const double bottom = JourneyDriver::window()->height();
+                     if (button->isEnabled() && box.top() < bottom - 6 && box.bottom() > bottom)
+                         return JourneyDriver::click(button, QPointF(button->width() / 2.0, (bottom - 3 - box.top())));
                      const QPointF centre = button->mapToScene(QPointF(button->width() / 2.0, button->height() / 2.0));
-                     JourneyDriver::wheel(QPointF(centre.x(), JourneyDriver::window()->height() / 2.0), -120);
+                     if (centre.y() > JourneyDriver::window()->height())
+                         JourneyDriver::wheel(QPointF(centre.x(), JourneyDriver::window()->height() / 2.0), -120);
                      return false;
-                 },
+                 }, QStringLiteral("the Create operation layer button, enabled and scrolled into sight")),
                  d.waitFor([] { return hasLayerRow(QString(), QStringLiteral("Field TGI")); },
                            QStringLiteral("the operation layer in the layer list")),
                  d.pause(2000),
@@ -424,13 +447,19 @@ private:
                 {d.clickWhenReady(QStringLiteral("importFolderButton")),
                  d.waitFor([] { return JourneyDriver::itemWithText(QStringLiteral("Select a folder of images")) != nullptr; },
                            QStringLiteral("the folder dialog")),
-                 d.pause(500), d.act([] { JourneyDriver::key(Qt::Key_L, Qt::ControlModifier); }), d.pause(300),
-                 d.act([] { JourneyDriver::key(Qt::Key_A, Qt::ControlModifier); }),
-                 d.act([folder] { JourneyDriver::type(folder.absolutePath()); }),
-                 d.act([] { JourneyDriver::key(Qt::Key_Return); }),
-                 [this, name = folder.fileName()] {
-                     return JourneyDriver::click(JourneyDriver::itemWithText(name));
-                 },
+                 d.pause(500),
+                 retry(
+                     [folder] {
+                         JourneyDriver::key(Qt::Key_L, Qt::ControlModifier);
+                         QTest::qWait(300);
+                         JourneyDriver::key(Qt::Key_A, Qt::ControlModifier);
+                         JourneyDriver::type(folder.absolutePath());
+                         JourneyDriver::key(Qt::Key_Return);
+                         return true;
+                     },
+                     [name = folder.fileName()] { return JourneyDriver::itemWithText(name) != nullptr; },
+                     QStringLiteral("the photos' parent folder in the dialog")),
+                 [name = folder.fileName()] { return JourneyDriver::click(JourneyDriver::itemWithText(name)); },
                  d.pause(500),
                  [] { return JourneyDriver::click(dialogButton(QStringLiteral("Open"))); },
                  d.waitFor([] { return JourneyDriver::itemWithText(QStringLiteral("Select a folder of images")) == nullptr; },

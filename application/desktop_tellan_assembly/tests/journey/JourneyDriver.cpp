@@ -183,11 +183,26 @@ void JourneyDriver::doubleClickAt(QPointF windowPoint)
     QTest::mouseDClick(win, Qt::LeftButton, Qt::NoModifier, windowPoint.toPoint());
 }
 
+namespace {
+
+// Keys go to the active window: a program beside this one on the same display (no window
+// manager) can take the activation, as another window can from a user, who clicks back first.
+void activate(QQuickWindow* win)
+{
+    if (win->isActive())
+        return;
+    win->requestActivate();
+    QTest::qWaitForWindowActive(win, 2000);
+}
+
+} // namespace
+
 void JourneyDriver::type(const QString& text)
 {
     QQuickWindow* win = window();
     if (!win)
         return;
+    activate(win);
     // One key press and release per character, as typing does (the journey types ASCII).
     for (const QChar c : text)
         QTest::keyClick(win, c.toLatin1());
@@ -205,8 +220,10 @@ void JourneyDriver::wheel(QPointF windowPoint, int angleDelta)
 
 void JourneyDriver::key(int key, Qt::KeyboardModifiers modifiers)
 {
-    if (QQuickWindow* win = window())
+    if (QQuickWindow* win = window()) {
+        activate(win);
         QTest::keyClick(win, static_cast<Qt::Key>(key), modifiers);
+    }
 }
 
 JourneyDriver::Step JourneyDriver::waitFor(std::function<bool()> condition, const QString& what)
