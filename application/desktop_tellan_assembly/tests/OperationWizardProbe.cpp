@@ -200,8 +200,18 @@ private:
         mouse(QEvent::MouseButtonRelease, at(target, to), Qt::NoButton);
         return true;
     }
+    // Keys go to the active window; a program beside this one on the same display can take the
+    // activation, as another window can from a user, who clicks back first.
+    void activate()
+    {
+        if (QQuickWindow* window = probeWindow(); window && !window->isActive()) {
+            window->requestActivate();
+            QTest::qWaitForWindowActive(window, 2000);
+        }
+    }
     void key(int code, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
+        activate();
         QTest::keyClick(probeWindow(), static_cast<Qt::Key>(code), modifiers);
     }
     // Replaces the text of a box: a click into it, all selected, the new text typed, Enter.
@@ -210,8 +220,10 @@ private:
         if (!click(name))
             return false;
         key(Qt::Key_A, Qt::ControlModifier);
-        for (const QChar character : value)
+        for (const QChar character : value) {
+            activate();
             QTest::keyClick(probeWindow(), character.toLatin1());
+        }
         key(Qt::Key_Return);
         return true;
     }
@@ -221,6 +233,13 @@ private:
         QQuickItem* box = item(name);
         if (!box)
             return click(name);
+        if (box->property("currentIndex").toInt() == row)
+            return true;
+        // A list left open by a try whose keys went elsewhere closes first; the next tick tries again.
+        if (auto* popup = box->property("popup").value<QObject*>(); popup && popup->property("visible").toBool()) {
+            key(Qt::Key_Escape);
+            return false;
+        }
         const int current = box->property("currentIndex").toInt();
         if (!click(name))
             return false;
@@ -229,7 +248,7 @@ private:
         for (int i = current; i > row; --i)
             key(Qt::Key_Up);
         key(Qt::Key_Return);
-        return true;
+        return box->property("currentIndex").toInt() == row;
     }
     // The page's step display, description and next button.
     void recordStep(const QString& key)

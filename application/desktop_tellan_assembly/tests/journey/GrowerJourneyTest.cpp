@@ -1,6 +1,7 @@
 // The grower's loop through the program's real main window on the real brighton_beach photos:
 // the journey program (GrowerJourney.cpp) clicks and types through it for a fresh user, and
 // this test reads what it recorded and checks the files it made with outside tools.
+#include "ProgramSandbox.h"
 #include "testing/SharedData.h"
 
 #include <QCoreApplication>
@@ -19,28 +20,7 @@
 
 namespace {
 
-// A fresh user: home, settings, data and runtime folders of their own.
-struct Sandbox {
-    QTemporaryDir dir;
-    Sandbox()
-    {
-        for (const char* sub : {"config", "data", "runtime", "exports"})
-            QDir(dir.path()).mkpath(QString::fromLatin1(sub));
-        QFile::setPermissions(dir.path() + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-    QString path(const QString& relative) const { return dir.path() + "/" + relative; }
-    QProcessEnvironment environment() const
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", dir.path());
-        env.insert("XDG_CONFIG_HOME", path("config"));
-        env.insert("XDG_DATA_HOME", path("data"));
-        env.insert("XDG_RUNTIME_DIR", path("runtime"));
-        env.remove("QT_QPA_PLATFORM");
-        env.remove("WAYLAND_DISPLAY");
-        return env;
-    }
-};
+using programtest::Sandbox;
 
 // The record's lines by their first field.
 QHash<QString, QStringList> readRecord(const QString& path, std::string& all)
@@ -71,11 +51,12 @@ TEST(GrowerJourney, FromPhotosToPrescriptionInTheWindow)
     QCoreApplication app(argc, argv);
 
     Sandbox sandbox;
+    QDir(sandbox.dir.path()).mkpath("exports");
     const QString shots = QDir::currentPath() + "/screenshots/grower_journey";
     QDir(shots).removeRecursively();
     QDir().mkpath(shots);
     const QString record = sandbox.path("journey.txt");
-    QProcessEnvironment env = sandbox.environment();
+    QProcessEnvironment env = sandbox.environment(true);
     env.insert("TILLORA_PROBE_RECORD", record);
     env.insert("TILLORA_SCREENSHOT_DIR", shots);
     env.insert("TILLORA_JOURNEY_PHOTOS", QString::fromStdString(photos.string()));
