@@ -292,8 +292,20 @@ TEST_F(PdfReportExport, UnwritableTargetFailsWithoutAFile)
 {
     const QString file = QString::fromStdString((out.path() / "missing" / "folder" / "report.pdf").string());
     auto pdf = controller(application::exports::PaperSize::A4);
+    // A failed export leaves the workspace where it was, so the screen keeps what the user typed;
+    // no folder is shown, as nothing was written.
+    fixture->project->setProjectState(application::ProjectState::EXPORT);
+    ASSERT_EQ(fixture->project->projectState(), application::ProjectState::EXPORT);
+    QSignalSpy stateChanged(fixture->project.get(), &Project::projectStateChanged);
+    int opened = 0;
+    fileService::setUrlOpener([&opened](const QUrl&) { return ++opened > 0; });
     EXPECT_EQ(run(*pdf, file), Result::FAILED);
+    fileService::setUrlOpener([](const QUrl&) { return true; });
     EXPECT_FALSE(QFile::exists(file));
+    EXPECT_EQ(opened, 0);
+    EXPECT_EQ(stateChanged.count(), 0);
+    EXPECT_EQ(fixture->project->projectState(), application::ProjectState::EXPORT);
+    EXPECT_EQ(pdf->reportTitle(), QStringLiteral("Spring survey"));
 }
 
 TEST_F(PdfReportExport, LayerWithoutPagesMakesTheReportIncompleteButWritten)
@@ -453,7 +465,7 @@ TEST_F(PdfReportExport, FieldInsightsPagesSplitTheWeatherTable)
         bool healthOnWeatherPage;
     };
     for (const Case& c : {Case{5, 2, true}, Case{8, 2, false}, Case{11, 2, false}, Case{12, 3, true}, Case{26, 3, false},
-                          Case{27, 4, true}, Case{0, 0, false}}) {
+                          Case{27, 4, true}, Case{0, 2, true}}) {
         SCOPED_TRACE(c.months);
         // The report as the field report item reads it back from the storage.
         const QUuid layerId = QUuid::createUuid();
@@ -464,11 +476,8 @@ TEST_F(PdfReportExport, FieldInsightsPagesSplitTheWeatherTable)
         const QString file = QString::fromStdString((dir.path() / "insights.pdf").string());
         PdfReportDocument document(corv::reporting::ReportPageSettings::forPageSize(QPageSize(QPageSize::A4)), file, {});
         const bool added = exportLayersPdf::VadudOravurovPdfPages::addReportPages(document, QStringLiteral("Field 1"), report, 1.0f);
-        EXPECT_EQ(added, c.months > 0);
+        EXPECT_TRUE(added);
         EXPECT_EQ(document.sectionCount(), c.pages);
-        if (c.months == 0) {
-            continue;
-        }
         ASSERT_TRUE(document.finish());
         const QString lastWeather = pdftest::text(file, c.pages - 1);
         EXPECT_EQ(lastWeather.contains(QStringLiteral("Current crop health and growth phase")), c.healthOnWeatherPage);

@@ -176,8 +176,14 @@ TEST_F(ExportLayersBackendTest, BothKindsWithLegendsReadBackByGdal)
                                                   "NDVI.legend.png", "NDVI.rgb.tif"}));
     EXPECT_EQ(checksums((folder + "/Field 1.data.tif").toStdString()), checksums(ortho->string()));
     EXPECT_EQ(checksums((folder + "/NDVI.data.tif").toStdString()), checksums(ndviPath.string()));
-    EXPECT_EQ(byteBands((folder + "/Field 1.rgb.tif").toStdString()), 4);
-    EXPECT_EQ(byteBands((folder + "/NDVI.rgb.tif").toStdString()), 4);
+    // The colour renderings: red, green and blue in JPEG, the valid pixels as their mask.
+    for (const char* rgb : {"/Field 1.rgb.tif", "/NDVI.rgb.tif"}) {
+        const std::string file = (folder + rgb).toStdString();
+        EXPECT_EQ(byteBands(file), 3) << rgb;
+        const std::string info = runCommand("gdalinfo " + shellQuoted(file) + " 2>/dev/null");
+        EXPECT_NE(info.find("COMPRESSION=YCbCr JPEG"), std::string::npos) << info;
+        EXPECT_NE(info.find("Mask Flags: PER_DATASET"), std::string::npos) << info;
+    }
     const QImage legend(folder + "/NDVI.legend.png");
     EXPECT_EQ(legend.width(), 1000);
     EXPECT_TRUE(legend.hasAlphaChannel());
@@ -231,7 +237,7 @@ TEST_F(ExportLayersBackendTest, OverwriteQuestionCoversBothPathsOfEveryLayer)
     backend.startExport({surface}, options(LayerExportType::RGB));
     lastNotification(notification::Code::CONFIRM_TO_OVERWRITE_FILES)->optionCallbacks[notification::YES]();
     ASSERT_EQ(waitForEnd(backend, finished), application::Result::SUCCESS);
-    EXPECT_EQ(byteBands((out + "/Farm/Surface.rgb.tif").toStdString()), 4);
+    EXPECT_EQ(byteBands((out + "/Farm/Surface.rgb.tif").toStdString()), 3);
     earlier.open(QIODevice::ReadOnly);
     EXPECT_EQ(earlier.readAll(), QByteArray("earlier"));
 }

@@ -116,9 +116,27 @@ TEST(LayerFiles, DataFilesOfRealLayersMatchGdal)
     }
 }
 
-// The orthomosaic's colour rendering: four Byte bands (RGBA) at the chosen size, the visible
-// pixels' colours those of the 8-bit source.
-TEST(LayerFiles, OrthomosaicRgbIsFourByteBandsAtTheChosenSize)
+// The alpha band of a file, or the mask of its first band when it has no alpha band.
+std::vector<std::uint8_t> validity(const std::string& path)
+{
+    GDALDatasetH dataset = GDALOpen(path.c_str(), GA_ReadOnly);
+    if (!dataset)
+        return {};
+    const int w = GDALGetRasterXSize(dataset), h = GDALGetRasterYSize(dataset);
+    GDALRasterBandH band = GDALGetRasterCount(dataset) >= 4 ? GDALGetRasterBand(dataset, 4)
+                                                            : GDALGetMaskBand(GDALGetRasterBand(dataset, 1));
+    std::vector<std::uint8_t> values(std::size_t(w) * std::size_t(h));
+    if (GDALRasterIO(band, GF_Read, 0, 0, w, h, values.data(), w, h, GDT_Byte, 0, 0) != CE_None)
+        values.clear();
+    GDALClose(dataset);
+    for (auto& v : values)
+        v = v > 0 ? 255 : 0;
+    return values;
+}
+
+// The orthomosaic's colour rendering: three Byte bands in JPEG (YCbCr) at the chosen size, as the
+// export dialog promises, with the source's valid pixels exactly as an internal mask.
+TEST(LayerFiles, OrthomosaicRgbIsJpegWithAnExactMaskAtTheChosenSize)
 {
     if (!hasCommand("gdalinfo"))
         GTEST_SKIP() << "GDAL tools missing";
@@ -134,10 +152,15 @@ TEST(LayerFiles, OrthomosaicRgbIsFourByteBandsAtTheChosenSize)
         const std::string info = runCommand("gdalinfo " + shellQuoted(paths.rgb.toStdString()));
         EXPECT_EQ(sizeOf(paths.rgb.toStdString()), std::make_pair(w / divisor, h / divisor)) << info;
         const std::regex byteBand("Band \\d+ [^\\n]*Type=Byte");
-        EXPECT_EQ(std::distance(std::sregex_iterator(info.begin(), info.end(), byteBand), std::sregex_iterator()), 4)
+        EXPECT_EQ(std::distance(std::sregex_iterator(info.begin(), info.end(), byteBand), std::sregex_iterator()), 3)
             << info;
-        EXPECT_NE(info.find("ColorInterp=Alpha"), std::string::npos) << info;
+        EXPECT_NE(info.find("COMPRESSION=YCbCr JPEG"), std::string::npos) << info;
+        EXPECT_NE(info.find("Mask Flags: PER_DATASET"), std::string::npos) << info;
         EXPECT_NE(info.find("Overviews:"), std::string::npos) << info;
+        if (divisor == 1)
+            EXPECT_EQ(validity(paths.rgb.toStdString()), validity(source)) << "the valid pixels are kept exactly";
+        // Nothing of the intermediate files stays beside it.
+        EXPECT_EQ(QDir(QString::fromStdString(dir.path().string())).entryList(QDir::Files).filter("Ortho").size(), 1);
     }
     EXPECT_FALSE(exportLayers::exportOrthomosaicRgb(QString::fromStdString((dir / "missing.tif").string()),
                                                     (dir / "x.tif").c_str(), 0, 255, {}, ImageScale::SCALE_100,

@@ -3,7 +3,9 @@
 #include "export/pdf/PdfFormatting.h"
 #include "export/pdf/ReportTablePrinter.h"
 
+#include "core/DateTimeHelpers.h"
 #include "core/ProgressService.h"
+#include "kwimage/GeoTiffImage.h"
 #include "kwproject/models/AbstractLayer.h"
 
 #include <QCoreApplication>
@@ -101,7 +103,14 @@ int LayerPdfPages::generatePages(PdfReportDocument& document, MapRenderer& rende
 
 QString LayerPdfPages::acquisitionTimeText() const
 {
-    return QCoreApplication::translate("LayerPdfPages", "Information not available");
+    // The capture time travels with the layer's raster from the photos it was made of.
+    const auto* layer = qobject_cast<AbstractLayerWithImage*>(layerPointer.data());
+    const std::shared_ptr<GeoTiffImage> image = layer ? layer->geoTiffImage() : nullptr;
+    if (!image) {
+        return QCoreApplication::translate("LayerPdfPages", "Information not available");
+    }
+    const corv::imageio::TiffMetadata metadata = image->metadata();
+    return helpers::datetime::acquisitionTimeText(metadata.acquisitionTimeUtc, metadata.acquisitionDuration);
 }
 
 QString LayerPdfPages::areaText() const
