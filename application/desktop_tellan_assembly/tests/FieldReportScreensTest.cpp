@@ -296,9 +296,12 @@ TEST(FieldReportScreens, DialogsOpenOverTheirControllers)
     ASSERT_TRUE(open.project->imageManager()->addGeoTiffImage(layer->id(), path));
     open.project->addLayer(layer);
     // A satellite layer over the same file.
-    data::storage::Layer satelliteRecord = record;
+    data::storage::Layer satelliteRecord;
     satelliteRecord.setUuid(QUuid::createUuid());
     satelliteRecord.setDisplayName("Sentinel Olinda");
+    satelliteRecord.setLayerType(static_cast<int>(application::LayerType::IMAGE));
+    satelliteRecord.setImageType(static_cast<int>(application::ImageLayerType::ORTHOMOSAIC));
+    satelliteRecord.setFileName("field.tif");
     satelliteRecord.setCreationType(static_cast<int>(application::LayerCreationType::SATELLITE));
     auto* satellite = new ImageLayer(satelliteRecord, open.project->imageManager());
     ASSERT_TRUE(open.project->imageManager()->addGeoTiffImage(satellite->id(), path));
@@ -370,20 +373,23 @@ TEST(FieldReportScreens, DialogsOpenOverTheirControllers)
             QObject* label = dialog->findChild<QObject*>("acquisitionDateLabel");
             ASSERT_TRUE(label);
             EXPECT_EQ(label->property("text").toString(), "Image acquisition date (day of drone flight)");
-            QObject* bulb = dialog->findChild<QObject*>("vadudOravurovLightBulb");
+            QObject* bulb = dialog->findChild<QObject*>("lightBulbIcon");
             ASSERT_TRUE(bulb);
             EXPECT_EQ(bulb->property("status").toInt(), 1 /* Image.Ready */);
-            // A day picked on the calendar reaches the controller and shows on the button.
-            QObject* calendar = acquisition->property("calendar").value<QObject*>();
-            ASSERT_TRUE(calendar);
+            // A day picked on the month grid reaches the controller and shows on the button; the grid
+            // opens on the month of the last day it offers.
             QMetaObject::invokeMethod(acquisition, "clicked");
-            for (int waited = 0; !dialog->findChild<QObject*>("acquisitionDatePopup")->property("opened").toBool() &&
+            for (int waited = 0; !acquisition->findChild<QObject*>("acquisitionDatePopup")->property("opened").toBool() &&
                                  waited < 3000;
                  waited += 20)
                 QTest::qWait(20);
             tillora::testing::grabAfterFrames(*view, *root, 3).save(screenshotFolder() +
                                                                    "/field_report_settings_calendar.png");
-            calendar->setProperty("selectedDate", QDate(2024, 6, 1).startOfDay());
+            QObject* grid = acquisition->findChild<QObject*>("monthGrid");
+            ASSERT_TRUE(grid);
+            EXPECT_EQ(grid->property("month").toInt(), QDate::currentDate().month() - 1);
+            EXPECT_EQ(grid->property("year").toInt(), QDate::currentDate().year());
+            QMetaObject::invokeMethod(acquisition, "choose", Q_ARG(QVariant, QVariant(QDate(2024, 6, 1).startOfDay())));
             EXPECT_EQ(controller->property("acquisitionDate").toDate(), QDate(2024, 6, 1));
             EXPECT_TRUE(acquisition->property("hasDate").toBool());
             controller->setProperty("plantingDate", QDate(2024, 3, 10));

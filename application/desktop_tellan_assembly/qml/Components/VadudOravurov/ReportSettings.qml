@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Theme
 import com.kwarel.Tellan
+import "../Common"
 
 // The choices of a field report: crop, planting and acquisition dates, irrigation.
 ReportDialog {
@@ -23,23 +24,11 @@ ReportDialog {
     readonly property var layer: AppManager.currentProject ? AppManager.currentProject.selectedLayer : null
     readonly property bool satelliteLayer: !!root.layer && root.layer.isSatelliteLayer === true
 
-    header: Row {
+    header: LightBulbTitle {
         objectName: "vadudOravurovSettingsTitle"
         leftPadding: Theme.dialogMarginSize + 4
         topPadding: Theme.dialogMarginSize + 4
-        spacing: 8
-        Image {
-            objectName: "vadudOravurovLightBulb"
-            anchors.verticalCenter: parent.verticalCenter
-            source: "qrc:/images/lightbulb.svg"
-            sourceSize: Qt.size(24, 24)
-        }
-        Label {
-            anchors.verticalCenter: parent.verticalCenter
-            text: root.title
-            font: Theme.bold14
-            color: Theme.foregroundColor
-        }
+        text: root.title
     }
 
     contentItem: ColumnLayout {
