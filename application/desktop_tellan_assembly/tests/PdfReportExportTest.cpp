@@ -29,6 +29,7 @@
 #include "core/ProgressService.h"
 #include "core/ApplicationPaths.h"
 #include "kwimage/GeoTiffImage.h"
+#include "imageio/Metadata.h"
 #include "kwmap/MapSettings.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/models/AnnotationItem.h"
@@ -269,6 +270,35 @@ TEST_F(PdfReportExport, ReportOfRealLayersOnA4AndLetter)
             }
         }
     }
+}
+
+// A layer made of photos whose camera keeps no time zone: the report gives the clock reading at the
+// middle of the flight less half its duration, and the duration; a layer without it says so.
+TEST_F(PdfReportExport, AcquisitionTimeOfTheLayersPhotos)
+{
+    const std::filesystem::path dated = out.path() / "dated.tif";
+    std::filesystem::copy_file(*rendertest::orthophoto(), dated);
+    std::filesystem::permissions(dated, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    corv::image::Metadata record;
+    ASSERT_TRUE(corv::imageio::readImageMetadata(dated.string(), record, true));
+    record.tiffMetadata.acquisitionTimeUtc = 0;
+    record.tiffMetadata.acquisitionDateTimeUnknownZone = "2016:06:23 16:33:04";
+    record.tiffMetadata.acquisitionDuration = 117.0f;
+    ASSERT_TRUE(corv::imageio::writeImageMetadata(dated.string(), record));
+    EXPECT_NE(tillora::testing::runCommand("exiftool -s -AcquisitionDateTimeUnknownZone '" + dated.string() + "'")
+                  .find("2016:06:23 16:33:04"),
+              std::string::npos);
+    ASSERT_NE(addLayer(dated, "Dated flight", application::ImageLayerType::ORTHOMOSAIC), nullptr);
+    auto pdf = controller(application::exports::PaperSize::A4);
+    const QString file = QString::fromStdString((out.path() / "dated.pdf").string());
+    ASSERT_EQ(run(*pdf, file), Result::SUCCESS);
+    const QString summary = pdftest::text(file, 1);
+    // 16:33:04 less 58 s, the half of 117 s cut to whole seconds.
+    EXPECT_TRUE(summary.contains(QRegularExpression(QStringLiteral("Dated flight.*16:32:06"))))
+        << summary.toStdString();
+    EXPECT_TRUE(summary.contains(QStringLiteral("Duration: 00:01:57"))) << summary.toStdString();
+    EXPECT_TRUE(summary.contains(QRegularExpression(QStringLiteral("EX_DSM1\\s+Information not available"))))
+        << summary.toStdString();
 }
 
 TEST_F(PdfReportExport, CancelledExportKeepsTheEarlierFile)

@@ -9,6 +9,7 @@
 #include "kwproject/models/AbstractLayer.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 
 namespace exportHelpers {
 
@@ -110,7 +111,17 @@ QString LayerPdfPages::acquisitionTimeText() const
         return QCoreApplication::translate("LayerPdfPages", "Information not available");
     }
     const corv::imageio::TiffMetadata metadata = image->metadata();
-    return helpers::datetime::acquisitionTimeText(metadata.acquisitionTimeUtc, metadata.acquisitionDuration);
+    std::int64_t seconds = metadata.acquisitionTimeUtc;
+    if (seconds <= 0 && !metadata.acquisitionDateTimeUnknownZone.empty()) {
+        // Cameras that keep no time zone: their clock reading, read as this computer's time, so
+        // that the report shows the clock as it was.
+        const QDateTime clock = QDateTime::fromString(QString::fromStdString(metadata.acquisitionDateTimeUnknownZone),
+                                                      QStringLiteral("yyyy:MM:dd HH:mm:ss"));
+        if (clock.isValid()) {
+            seconds = clock.toSecsSinceEpoch();
+        }
+    }
+    return helpers::datetime::acquisitionTimeText(seconds, metadata.acquisitionDuration);
 }
 
 QString LayerPdfPages::areaText() const
