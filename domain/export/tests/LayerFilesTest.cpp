@@ -3,6 +3,7 @@
 #include "export/layers/LayerFiles.h"
 
 #include "ExportFileChecks.h"
+#include "imageio/Metadata.h"
 #include "testing/Command.h"
 #include "testing/SharedData.h"
 #include "testing/TempDir.h"
@@ -144,6 +145,11 @@ TEST(LayerFiles, OrthomosaicRgbIsJpegWithAnExactMaskAtTheChosenSize)
     GDALAllRegister();
     TempDir dir;
     const std::string source = privateCopy(ortho, dir.path(), "ortho.tif");
+    // The band names as the processing writes them into its orthomosaics.
+    corv::image::Metadata record;
+    ASSERT_TRUE(corv::imageio::readImageMetadata(source, record, true));
+    record.bandNames = {"Red", "Green", "Blue", "Alpha"};
+    ASSERT_TRUE(corv::imageio::writeImageMetadata(source, record));
     const auto [w, h] = sizeOf(source);
     const auto paths = exportLayers::layerFilePaths(QString::fromStdString(dir.path().string()), "Ortho");
     for (const auto& [scale, divisor] : {std::pair{ImageScale::SCALE_100, 1}, std::pair{ImageScale::SCALE_50, 2}}) {
@@ -157,6 +163,9 @@ TEST(LayerFiles, OrthomosaicRgbIsJpegWithAnExactMaskAtTheChosenSize)
         EXPECT_NE(info.find("COMPRESSION=YCbCr JPEG"), std::string::npos) << info;
         EXPECT_NE(info.find("Mask Flags: PER_DATASET"), std::string::npos) << info;
         EXPECT_NE(info.find("Overviews:"), std::string::npos) << info;
+        // The band names of its XMP follow its bands.
+        const std::string names = runCommand("exiftool -s -BandName " + shellQuoted(paths.rgb.toStdString()));
+        EXPECT_NE(names.find("Red, Green, Blue\n"), std::string::npos) << names;
         if (divisor == 1)
             EXPECT_EQ(validity(paths.rgb.toStdString()), validity(source)) << "the valid pixels are kept exactly";
         // Nothing of the intermediate files stays beside it.

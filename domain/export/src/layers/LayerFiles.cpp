@@ -3,6 +3,7 @@
 #include "agIndex/files/ColorMappedIndex.h"
 #include "export/HistogramLegendItem.h"
 #include "export/utils/ExportHelpers.h"
+#include "imageio/Metadata.h"
 #include "imageio/RgbConverter.h"
 #include "imageio/TiffIo.h"
 #include "kwimage/ColorMapData.h"
@@ -117,6 +118,29 @@ RenderingBands renderingBands(const std::string& path)
     return bands;
 }
 
+// The band list of the file's XMP follows its new bands: red, green and blue, the alpha band
+// having become the mask.
+void reorderBandMetadata(const std::string& path, const RenderingBands& bands)
+{
+    corv::image::Metadata record;
+    if (!corv::imageio::readImageMetadata(path, record, true))
+        throw std::runtime_error("cannot read the metadata of " + path);
+    const auto pick = [&bands](auto& values) {
+        const std::size_t last = std::size_t(std::max({bands.red, bands.green, bands.blue}));
+        if (values.size() < last)
+            return;
+        auto kept = values;
+        kept.assign({values[std::size_t(bands.red) - 1], values[std::size_t(bands.green) - 1],
+                     values[std::size_t(bands.blue) - 1]});
+        values = kept;
+    };
+    pick(record.bandNames);
+    pick(record.centralWavelengths);
+    pick(record.wavelengthFwhms);
+    if (!corv::imageio::writeImageMetadata(path, record))
+        throw std::runtime_error("cannot write the metadata of " + path);
+}
+
 // The lossless rendering rewritten as JPEG in YCbCr; its alpha band becomes the file's internal
 // mask, so that which pixels are valid stays exact while the colours are compressed.
 void writeJpegRendering(const std::string& lossless, const std::string& destination)
@@ -138,6 +162,7 @@ void writeJpegRendering(const std::string& lossless, const std::string& destinat
     CPLSetThreadLocalConfigOption("GDAL_TIFF_INTERNAL_MASK", "YES");
     try {
         gdalTranslate(lossless, destination, arguments.List());
+        reorderBandMetadata(destination, bands);
     } catch (...) {
         CPLSetThreadLocalConfigOption("GDAL_TIFF_INTERNAL_MASK", nullptr);
         throw;
