@@ -10,6 +10,7 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QRandomGenerator64>
 #include <QSettings>
 
@@ -53,6 +54,8 @@ constexpr const char* kKeyNames[] = {
     "ProjectState",
     "Product",
     "LoadOnStart",
+    "LastLoadingLayers",
+    "LastHeadlessProject",
 };
 
 using G = ApplicationSettings::Group;
@@ -314,6 +317,26 @@ void ApplicationSettings::setLastLoadingProject(const QString& folderName)
     setText(G::PROJECT_INFO, K::LAST_LOADING_PROJECT, folderName);
 }
 
+void ApplicationSettings::setLastLoadingLayers(const QStringList& layerIds)
+{
+    if (layerIds.isEmpty())
+        remove(groupName(G::PROJECT_INFO) + QLatin1Char('/') + keyName(K::LAST_LOADING_LAYERS));
+    else
+        setValue(groupName(G::PROJECT_INFO), keyName(K::LAST_LOADING_LAYERS), layerIds);
+}
+
+QStringList ApplicationSettings::lastLoadingLayers() const
+{
+    return value(groupName(G::PROJECT_INFO), keyName(K::LAST_LOADING_LAYERS)).toStringList();
+}
+
+void ApplicationSettings::setLastHeadlessProject(const QString& projectId)
+{
+    setText(G::PROJECT_INFO, K::LAST_HEADLESS_PROJECT, projectId);
+}
+
+QString ApplicationSettings::lastHeadlessProject() const { return text(G::PROJECT_INFO, K::LAST_HEADLESS_PROJECT); }
+
 QString ApplicationSettings::takeLoadingProjectId()
 {
     const QString failed = text(G::PROJECT_INFO, K::LAST_FAILED_PROJECT_ID);
@@ -436,4 +459,16 @@ void ApplicationSettings::removeLegacyLoginKeys()
 {
     for (const char* key : {"s", "n", "h"})
         remove(QString::fromLatin1(key));
+}
+
+QString ApplicationSettings::settingsFilePath() const
+{
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, Product::organizationName(), applicationName()).fileName();
+}
+
+void ApplicationSettings::makeSettingsFilePrivate() const
+{
+    const QString path = settingsFilePath();
+    if (!path.isEmpty() && fileService::makePrivatePath(QFileInfo(path).absolutePath()))
+        fileService::makePrivateFile(path);
 }

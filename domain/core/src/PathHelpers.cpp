@@ -3,6 +3,7 @@
 #include "common/Product.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace fileService {
@@ -32,6 +33,24 @@ QString absoluteFolderPath(const QString& path)
 }
 
 bool makePath(const QString& path) { return !path.isEmpty() && QDir().mkpath(path); }
+
+bool makePrivatePath(const QString& path)
+{
+    return makePath(path) && QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+bool makePrivateFile(const QString& path)
+{
+    constexpr QFile::Permissions kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner;
+    const QFileInfo info(path);
+    if (info.isSymLink())
+        return false;
+    if (!info.exists()) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly | QIODevice::NewOnly) && file.setPermissions(kOwnerOnly);
+    }
+    return info.isFile() && QFile::setPermissions(path, kOwnerOnly);
+}
 
 qint64 fileSize(const QString& path) { return QFileInfo(path).size(); }
 

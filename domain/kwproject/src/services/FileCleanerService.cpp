@@ -157,7 +157,7 @@ void FileCleanerService::writePendingList() const
         CORV_LOG(corv::log::Error) << "FileCleanerService: Failed to open deleted files list";
 }
 
-void FileCleanerService::deleteOrphanedFiles()
+QStringList FileCleanerService::deleteOrphanedFiles()
 {
     const QDir dataFolder(ApplicationPaths::projectsDataPath());
     const QStringList candidates =
@@ -170,11 +170,15 @@ void FileCleanerService::deleteOrphanedFiles()
         CORV_LOG(corv::log::Warning) << "FileCleanerService: no local database found in "
                                      << (root.isEmpty() ? std::string("(no data root)") : root.toStdString())
                                      << "; no file deleted";
-        return;
+        return {};
     }
+    QStringList removed;
     for (const QString& name : candidates)
-        if (isOrphan(name))
+        if (isOrphan(name)) {
             removeOrphan(name);
+            removed << name;
+        }
+    return removed;
 }
 
 bool FileCleanerService::isOrphan(const QString& name) const

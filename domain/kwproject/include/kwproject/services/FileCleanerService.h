@@ -3,6 +3,7 @@
 #include <QMap>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 namespace core::services {
@@ -24,7 +25,8 @@ public:
     void readPendingList();
     void writePendingList() const;
     // Deletes the GeoTIFFs of the data folder that no local database references, with their side files.
-    void deleteOrphanedFiles();
+    // Returns the GeoTIFFs removed (their side files went with them).
+    QStringList deleteOrphanedFiles();
 
     const QMap<QString, quint64>& pendingFiles() const { return pending; }
     static QString pendingListPath();
