@@ -373,17 +373,46 @@ TEST(Headless, PasswordFromAFileOrStandardInput)
             process.write(c.fileOrInput);
         process.closeWriteChannel();
         QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(process.processId()));
-        if (cmdline.open(QIODevice::ReadOnly))
+        if (cmdline.open(QIODevice::ReadOnly)) {
             EXPECT_FALSE(cmdline.readAll().contains("s3cret"));
+        }
         ASSERT_TRUE(process.waitForFinished(90000)) << c.passwordFile;
         const QString err = QString::fromLocal8Bit(process.readAllStandardError());
         EXPECT_EQ(process.exitCode(), c.code) << c.passwordFile << "\n" << err.toStdString();
-        if (c.reason)
+        if (c.reason) {
             EXPECT_TRUE(err.contains(QString::fromUtf8(c.reason))) << err.toStdString();
+        }
         QFile log(sandbox.logFile());
         ASSERT_TRUE(log.open(QIODevice::ReadOnly));
         EXPECT_FALSE(log.readAll().contains("s3cret+pw")) << "password in the log";
     }
+}
+
+// An unreadable project list at start: the newest readable backup takes its place, the user is
+// told (a notification) and the unreadable file stays beside the store.
+TEST(Headless, UnreadableStoreFileIsRestoredFromItsBackup)
+{
+    Sandbox sandbox;
+    ASSERT_EQ(run(TILLORA_PROBE, {"--test::operation"}, sandbox).code, 0);
+    ASSERT_EQ(run(TILLORA_PROBE, {"--test::operation"}, sandbox).code, 0);  // reads the list: its backup is made
+    const QString db = sandbox.path("data/Kwarel/Tillora/DBS/local/DB/");
+    ASSERT_FALSE(QDir(db + "backups").entryList({"projects_*.bak"}, QDir::Files).isEmpty());
+    {
+        QFile projects(db + "projects.json");
+        ASSERT_TRUE(projects.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(projects.resize(projects.size() / 2));
+    }
+    const auto before = sandbox.logSizes();
+    const RunResult result = run(TILLORA_PROBE, {"--test::operation"}, sandbox);
+    EXPECT_EQ(result.code, 0) << result.err.toStdString();
+    const QByteArray log = sandbox.logsSince(before);
+    EXPECT_TRUE(log.contains("(STORAGE_RESTORED_FROM_BACKUP)")) << log.toStdString();
+    EXPECT_TRUE(log.contains("from the backup "));
+    // The backup's project and the one this run made beside it (an empty list would hold one).
+    QStringList names = sandbox.storedProjectNames();
+    names.sort();
+    EXPECT_EQ(names, QStringList({"Unnamed project 0", "Unnamed project 1"}));
+    EXPECT_EQ(QDir(db).entryList({"projects.json.corrupt-*"}, QDir::Files).size(), 1);
 }
 
 // Two headless runs on one home: the second start, while the first holds the single-instance lock,
