@@ -54,9 +54,11 @@ QHash<QString, QJsonObject> records(const Sandbox& sandbox, const QString& file)
     QFile store(sandbox.path("data/Kwarel/Tillora/DBS/local/DB/" + file));
     if (!store.open(QIODevice::ReadOnly))
         return out;
-    for (const QJsonValue& entry : QJsonDocument::fromJson(store.readAll()).array())
-        for (auto it = entry.toObject().constBegin(); it != entry.toObject().constEnd(); ++it)
+    for (const QJsonValue& entry : QJsonDocument::fromJson(store.readAll()).array()) {
+        const QJsonObject element = entry.toObject();
+        for (auto it = element.constBegin(); it != element.constEnd(); ++it)
             out.insert(it.key(), QJsonDocument::fromJson(QByteArray::fromBase64(it.value().toString().toLatin1())).object());
+    }
     return out;
 }
 
