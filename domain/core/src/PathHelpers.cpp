@@ -1,6 +1,7 @@
 #include "core/FileService.h"
 
 #include "common/Product.h"
+#include "utils/Log.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,7 +37,12 @@ bool makePath(const QString& path) { return !path.isEmpty() && QDir().mkpath(pat
 
 bool makePrivatePath(const QString& path)
 {
-    return makePath(path) && QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (!makePath(path))
+        return false;
+    // A file system without Unix modes (a FAT stick, some network shares) still holds the folder.
+    if (!QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+        CORV_LOG(corv::log::Warning) << "FileService: could not make " << path.toStdString() << " private to its user";
+    return true;
 }
 
 bool makePrivateFile(const QString& path)
