@@ -56,6 +56,7 @@ constexpr const char* kKeyNames[] = {
     "LoadOnStart",
     "LastLoadingLayers",
     "LastHeadlessProject",
+    "LastLoadingStarted",
 };
 
 using G = ApplicationSettings::Group;
@@ -315,6 +316,17 @@ void ApplicationSettings::setProjectsLocation(const QString& location)
 void ApplicationSettings::setLastLoadingProject(const QString& folderName)
 {
     setText(G::PROJECT_INFO, K::LAST_LOADING_PROJECT, folderName);
+    if (folderName.isEmpty())
+        remove(groupName(G::PROJECT_INFO) + QLatin1Char('/') + keyName(K::LAST_LOADING_STARTED));
+    else
+        setValue(groupName(G::PROJECT_INFO), keyName(K::LAST_LOADING_STARTED), QDateTime::currentSecsSinceEpoch());
+}
+
+QDateTime ApplicationSettings::lastLoadingStarted() const
+{
+    bool ok = false;
+    const qint64 seconds = value(groupName(G::PROJECT_INFO), keyName(K::LAST_LOADING_STARTED)).toLongLong(&ok);
+    return ok && seconds > 0 ? QDateTime::fromSecsSinceEpoch(seconds) : QDateTime();
 }
 
 void ApplicationSettings::setLastLoadingLayers(const QStringList& layerIds)

@@ -12,6 +12,7 @@
 #include "kwproject/services/project/LayerService.h"
 #include "utils/Log.h"
 
+#include <QDateTime>
 #include <QUuid>
 
 #include <algorithm>
@@ -21,6 +22,7 @@ namespace application::services {
 namespace {
 
 constexpr const char* kLog = "InterruptedRunRecovery: ";
+constexpr int kStartSlackSeconds = 2;
 
 QString idText(const QUuid& id) { return id.toString(QUuid::WithoutBraces); }
 
@@ -75,6 +77,8 @@ InterruptedRun recoverInterruptedRun(ApplicationProjectsService& projects)
     const QString marked = settings->takeLoadingProjectId();
     const QStringList runLayers = settings->lastLoadingLayers();
     const QString headless = settings->lastHeadlessProject();
+    // A little before the mark: file times and the mark's seconds are not taken together.
+    const QDateTime started = settings->lastLoadingStarted().addSecs(-kStartSlackSeconds);
     InterruptedRun run;
     const auto storage = StorageProvider::storage();
     if ((marked.isEmpty() && headless.isEmpty()) || !storage || !storage->isOpen())
@@ -97,10 +101,12 @@ InterruptedRun recoverInterruptedRun(ApplicationProjectsService& projects)
     if (project && !headless.isEmpty() && QUuid(headless) == projectId)
         run.projectRemoved = projects.deleteProject(idText(projectId));
 
-    // Files the run wrote but never recorded; the records above are in the files first, as the
-    // scan reads every user's store from disk.
+    // Files the run wrote but never recorded: only those written since it started, so that a file
+    // of another user's store that does not read today is never taken for one. The records above
+    // are in the files first, as the scan reads every user's store from disk.
     storage->waitForPendingWrites();
-    run.removedFiles = core::services::FileCleanerService::instance().deleteOrphanedFiles();
+    if (started.isValid())
+        run.removedFiles = core::services::FileCleanerService::instance().deleteOrphanedFiles(started);
     settings->setLastLoadingProject(QString());
     settings->setLastLoadingLayers({});
     settings->setLastHeadlessProject(QString());

@@ -23,8 +23,8 @@ struct InterruptedRun {
 };
 
 // Removes what such a run left: its working folder, the layers it made (records and files),
-// references to layer records that are gone and every GeoTIFF of the data folder that no stored
-// layer of any local user refers to. The project goes when a headless run made it for itself (as a
+// references to layer records that are gone and every GeoTIFF of the data folder written since the
+// run started that no stored layer of any local user refers to. The project goes when a headless run made it for itself (as a
 // failed headless run removes it); otherwise it stays, so that its images can be processed again.
 // Clears the marks. Call at start, with the user's storage open and the single-instance lock held.
 InterruptedRun recoverInterruptedRun(ApplicationProjectsService& projects);

@@ -10,6 +10,7 @@
 #include "json_storage/JsonStorage.h"
 #include "kwproject/entities/Project.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -112,10 +113,17 @@ struct KilledRun {
 } // namespace
 
 // The run's layers, their files, the file no record names, the dangling reference and the working
-// folder go; the finished layer and the project stay, for the images to be processed again.
+// folder go; the finished layer and the project stay, for the images to be processed again. A file
+// no record names that is older than the run is not the run's and stays.
 TEST(InterruptedRunRecovery, KilledRunInAUsersProjectLeavesItWithItsFinishedLayers)
 {
     KilledRun run;
+    KilledRun::write("img_older.tif", "not this run's");
+    {
+        QFile older(ApplicationPaths::projectsDataPath() + "img_older.tif");
+        ASSERT_TRUE(older.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(older.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
+    }
     const application::services::InterruptedRun found = recoverInterruptedRun(run.projects);
     EXPECT_TRUE(found.found());
     EXPECT_EQ(found.projectId, idText(run.projectId));
@@ -126,6 +134,7 @@ TEST(InterruptedRunRecovery, KilledRunInAUsersProjectLeavesItWithItsFinishedLaye
     EXPECT_EQ(run.projectLayers(), QList<QUuid>({run.finished}));
     EXPECT_FALSE(run.storage->layer(run.placeholder));
     EXPECT_TRUE(run.exists("img_finished.tif"));
+    EXPECT_TRUE(run.exists("img_older.tif"));
     for (const char* gone : {"img_placeholder.tif", "img_placeholder.tif.ovr.lock", "img_surface.tif"})
         EXPECT_FALSE(run.exists(gone)) << gone;
     EXPECT_FALSE(QFileInfo::exists(ApplicationPaths::tempSubfolder(idText(run.projectId))));
@@ -146,6 +155,7 @@ TEST(InterruptedRunRecovery, HeadlessProjectGoesAndStoredResultsStay)
         EXPECT_TRUE(found.projectRemoved);
         EXPECT_FALSE(run.storage->project(run.projectId));
         EXPECT_TRUE(QDir(ApplicationPaths::projectsDataPath()).entryList({"*.tif"}, QDir::Files).isEmpty());
+        EXPECT_FALSE(ApplicationSettings::instance()->lastLoadingStarted().isValid());
         EXPECT_TRUE(ApplicationSettings::instance()->lastHeadlessProject().isEmpty());
     }
     {

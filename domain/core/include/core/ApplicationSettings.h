@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QMetaEnum>
+#include <QDateTime>
 #include <QString>
 #include <QVariant>
 
@@ -48,6 +49,7 @@ public:
         LOAD_ON_START,
         LAST_LOADING_LAYERS,
         LAST_HEADLESS_PROJECT,
+        LAST_LOADING_STARTED,
     };
 
     ApplicationSettings() = default;
@@ -93,7 +95,10 @@ public:
     QString projectsLocation();
     void setProjectsLocation(const QString& location);
     // The working-folder name of the running image processing; empty text clears it.
+    // Also records when the run started ("LastLoadingStarted", cleared with the mark): what a
+    // killed run wrote into the data folder is younger than that.
     void setLastLoadingProject(const QString& folderName);
+    QDateTime lastLoadingStarted() const;
     // The layers a run that writes into the data folder makes (uuid texts), stored beside
     // "LastLoadingProject" so that what a run that never ended left behind can be told apart
     // from the project's finished layers.

@@ -157,11 +157,14 @@ void FileCleanerService::writePendingList() const
         CORV_LOG(corv::log::Error) << "FileCleanerService: Failed to open deleted files list";
 }
 
-QStringList FileCleanerService::deleteOrphanedFiles()
+QStringList FileCleanerService::deleteOrphanedFiles(const QDateTime& modifiedSince)
 {
     const QDir dataFolder(ApplicationPaths::projectsDataPath());
-    const QStringList candidates =
-        dataFolder.entryList({QStringLiteral("*.tif")}, QDir::Files | QDir::NoSymLinks | QDir::Hidden);
+    QStringList candidates;
+    for (const QFileInfo& file :
+         dataFolder.entryInfoList({QStringLiteral("*.tif")}, QDir::Files | QDir::NoSymLinks | QDir::Hidden))
+        if (!modifiedSince.isValid() || file.lastModified() >= modifiedSince)
+            candidates << file.fileName();
     const QString root = databasesRoot();
     const QStringList databases =
         root.isEmpty() ? QStringList() : QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
