@@ -13,6 +13,7 @@
 #include "utils/Log.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QUuid>
 
 #include <algorithm>
@@ -38,6 +39,16 @@ bool resultsWereStored(const data::storage::Project* project, const QStringList&
     if (held.contains(runLayers.first()))
         return false;
     return std::any_of(runLayers.cbegin() + 1, runLayers.cend(), [&](const QString& id) { return held.contains(id); });
+}
+
+// True when neither the run's project (already looked for) nor any of its layers is in this store
+// while other local stores exist: the run was another account's.
+bool belongsToAnotherStore(interfaces::storage::DataStorageInterface& storage, const QStringList& runLayers)
+{
+    if (std::any_of(runLayers.cbegin(), runLayers.cend(), [&](const QString& id) { return bool(storage.layer(QUuid(id))); }))
+        return false;
+    const QString root = core::services::FileCleanerService::databasesRoot();
+    return !root.isEmpty() && QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size() > 1;
 }
 
 // Removes the layer records the run made, with the files no other layer uses, and drops them and
@@ -94,6 +105,11 @@ InterruptedRun recoverInterruptedRun(ApplicationProjectsService& projects)
     const auto project = projectId.isNull() ? nullptr : storage->project(projectId);
     if (project)
         run.projectName = project->name();
+    else if (belongsToAnotherStore(*storage, runLayers)) {
+        // Another account's run: its records are cleaned when that account signs in.
+        CORV_LOG(corv::log::Notice) << kLog << "the project is not in this user's store; its marks stay";
+        return {};
+    }
     if (resultsWereStored(project.get(), runLayers))
         CORV_LOG(corv::log::Notice) << kLog << "the run had stored its results; they stay";
     else

@@ -188,3 +188,18 @@ TEST(InterruptedRunRecovery, NoMarkNoChange)
     EXPECT_TRUE(run.exists("img_placeholder.tif"));
     EXPECT_TRUE(run.exists("img_surface.tif"));
 }
+
+// A run of another account on this machine (its project and layers are in no record of this
+// store): its marks stay for that account's next start, and nothing of this store changes.
+TEST(InterruptedRunRecovery, AnotherAccountsRunWaitsForItsAccount)
+{
+    KilledRun run;
+    ASSERT_TRUE(QDir().mkpath(ApplicationPaths::userDatabasePath("another-account")));
+    const QString elsewhere = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    ApplicationSettings::instance()->setLastLoadingProject(elsewhere);
+    ApplicationSettings::instance()->setLastLoadingLayers({QUuid::createUuid().toString(QUuid::WithoutBraces)});
+    EXPECT_FALSE(recoverInterruptedRun(run.projects).found());
+    EXPECT_EQ(ApplicationSettings::instance()->takeLoadingProjectId(), elsewhere);
+    EXPECT_EQ(run.projectLayers().size(), 3);
+    EXPECT_TRUE(run.exists("img_surface.tif"));
+}
