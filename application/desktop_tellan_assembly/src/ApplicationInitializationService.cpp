@@ -356,13 +356,16 @@ void ApplicationInitializationService::runHeadlessOperation()
         return;
     m_operationStarted = true;
     auto* projects = m_facade->projects();
-    if (!projects->createEmptyProject(0, {})) {
+    // Marked as this run's own before it exists: a start after the run was killed removes it as a
+    // failed run would.
+    const QUuid id = QUuid::createUuid();
+    ApplicationSettings::instance()->setLastHeadlessProject(id.toString(QUuid::WithoutBraces));
+    if (!projects->createEmptyProjectWithId(id)) {
+        ApplicationSettings::instance()->setLastHeadlessProject(QString());
         failHeadless(projects->lastError());
         return;
     }
     const QString projectId = projects->currentProject()->id();
-    // Marked as this run's own: a start after the run was killed removes it as a failed run would.
-    ApplicationSettings::instance()->setLastHeadlessProject(projectId);
     connect(m_application, &UIApplication::commandLineOperationRunningFinished, this, [this, projectId] {
         m_facade->projects()->closeCurrentProject();
         const auto operation = m_application->commandLineOperation();

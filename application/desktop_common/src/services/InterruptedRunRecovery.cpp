@@ -114,8 +114,11 @@ InterruptedRun recoverInterruptedRun(ApplicationProjectsService& projects)
         CORV_LOG(corv::log::Notice) << kLog << "the run had stored its results; they stay";
     else
         run.removedLayers = removeRunLayers(*storage, project.get(), runLayers);
-    if (project && !headless.isEmpty() && QUuid(headless) == projectId)
+    const bool runsOwnProject = !headless.isEmpty() && QUuid(headless) == projectId;
+    if (project && runsOwnProject)
         run.projectRemoved = projects.deleteProject(idText(projectId));
+    else if (runsOwnProject && !projectId.isNull())
+        QDir(ApplicationProjectsService::projectFolder(projectId)).removeRecursively();  // its record never landed
 
     // Files the run wrote but never recorded: only those written since it started, so that a file
     // of another user's store that does not read today is never taken for one. The records above

@@ -177,6 +177,22 @@ TEST(InterruptedRunRecovery, HeadlessProjectGoesAndStoredResultsStay)
     }
 }
 
+// A headless run killed while it made its project: the project's folder, whose record never
+// reached the store, goes.
+TEST(InterruptedRunRecovery, HeadlessProjectWithoutARecordLeavesNoFolder)
+{
+    KilledRun run;
+    const QUuid unborn = QUuid::createUuid();
+    ASSERT_TRUE(QDir().mkpath(ApplicationProjectsService::projectFolder(unborn) + "Data"));
+    ApplicationSettings::instance()->setLastLoadingProject({});
+    ApplicationSettings::instance()->setLastLoadingLayers({});
+    ApplicationSettings::instance()->setLastHeadlessProject(idText(unborn));
+    EXPECT_TRUE(recoverInterruptedRun(run.projects).found());
+    EXPECT_FALSE(QFileInfo::exists(ApplicationProjectsService::projectFolder(unborn)));
+    EXPECT_TRUE(run.storage->project(run.projectId)) << "another project stays";
+    EXPECT_TRUE(ApplicationSettings::instance()->lastHeadlessProject().isEmpty());
+}
+
 // Without a mark nothing is touched.
 TEST(InterruptedRunRecovery, NoMarkNoChange)
 {
