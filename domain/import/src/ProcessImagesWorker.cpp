@@ -1,5 +1,7 @@
 #include "import/ProcessImagesWorker.h"
 
+#include "KillPoint.h"
+
 #include "qtgenerics/services/BackgroundService.h"
 
 #include <QCoreApplication>
@@ -186,6 +188,7 @@ application::Result ProcessImagesWorker::threadLoop()
             if (state != m_lastState) {
                 qDebug().noquote() << kLog << "Pipeline state changed to" << stateName(state);
                 m_lastState = state;
+                import::killIfRequestedAt(stateName(state));
             }
         }
         if (state == END || state == ERROR)
