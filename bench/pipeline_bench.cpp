@@ -6,6 +6,7 @@
 // BM_FlightRun times one flight twice over, as 28 four-band multispectral captures
 // ($TILLORA_EXTRA_DATA/garfield_msp, radiometry as the dataset report allows) and as the same
 // flight's 28 RGB photos (garfield_rgb), standard and accurate, in the same run.
+#include "pipeline/DatasetReport.h"
 #include "pipeline/Pipeline.h"
 
 #include "BenchMemory.h"

@@ -2,6 +2,7 @@
 #include "stitching/imageComposition.h"
 
 #include "LogCapture.h"
+#include "MakerSample.h"
 #include "TestCameras.h"
 #include "coordinates/Coordinates.h"
 #include "ioimage/converters/Conversions.h"
@@ -518,9 +519,7 @@ namespace {
 struct MakerBand {
     kwarel::radiometry::ImageInfo image;
     optical::SensorInfo sensor;
-    std::vector<double> calibration;
-    std::vector<double> vignetting;
-    double centerX = 0.0, centerY = 0.0;
+    radiometry_test::PublishedCalibration published;
 };
 
 MakerBand readMakerBand(const std::string& path)
@@ -535,32 +534,16 @@ MakerBand readMakerBand(const std::string& path)
                          static_cast<std::uint32_t>(std::lround(view.get<double>("Xmp.Camera.CentralWavelength"))),
                          static_cast<std::uint32_t>(std::lround(view.get<double>("Xmp.Camera.WavelengthFWHM")))}};
     band.sensor = optical::readSensorInfo(view, band.image, {});
-    band.calibration = view.get<std::vector<double>>("Xmp.MicaSense.RadiometricCalibration");
+    auto& published = band.published;
+    published.iso = band.sensor.iso;
+    published.exposureTime = band.sensor.exposureTime;
+    published.calibration = view.get<std::vector<double>>("Xmp.MicaSense.RadiometricCalibration");
     for (const auto& text : view.get<std::vector<std::string>>("Xmp.Camera.VignettingPolynomial"))
-        band.vignetting.push_back(std::stod(text));
+        published.vignetting.push_back(std::stod(text));
     const auto center = view.get<std::vector<std::string>>("Xmp.Camera.VignettingCenter");
-    band.centerX = std::stod(center[0]);
-    band.centerY = std::stod(center[1]);
+    published.centerX = std::stod(center[0]);
+    published.centerY = std::stod(center[1]);
     return band;
-}
-
-// The maker's published procedure: L = V (DN - black level) a1 / (gain (t + a2 y - a3 t y) 2^16),
-// with V = 1 / (1 + sum k_i r^(i+1)), gain = ISO / 100 and black level 4800 (Exif BlackLevel).
-optical::Matrix<double> publishedRadiance(const MakerBand& band, const optical::Matrix<float>& dn)
-{
-    optical::Matrix<double> radiance(dn.rows(), dn.cols());
-    const double gain = band.sensor.iso / 100.0;
-    const double t = band.sensor.exposureTime;
-    for (Eigen::Index y = 0; y < dn.rows(); ++y) {
-        const double exposure = t + band.calibration[1] * y - band.calibration[2] * t * y;
-        for (Eigen::Index x = 0; x < dn.cols(); ++x) {
-            const double r = std::hypot(x - band.centerX, y - band.centerY);
-            double polynomial = 0.0;
-            for (std::size_t k = band.vignetting.size(); k-- > 0;) polynomial = (polynomial + band.vignetting[k]) * r;
-            radiance(y, x) = (dn(y, x) - 4800.0) * band.calibration[0] / ((1.0 + polynomial) * gain * exposure * 65536.0);
-        }
-    }
-    return radiance;
 }
 
 // The program's own 8-bit grey image of a band file, for the panel detection.
@@ -590,16 +573,7 @@ TEST(RadiometryRealData, RedEdgePanelCaptureMatchesThePublishedProcedureInEveryB
                           {3, image::BandType::Red, 0.68f},
                           {4, image::BandType::Nir, 0.61f},
                           {5, image::BandType::RedEdge, 0.67f}};
-    kwarel::SensorDescription sensorDescription;
-    sensorDescription.name = "RedEdge";
-    sensorDescription.width = 1280;
-    sensorDescription.height = 960;
-    sensorDescription.pixelSize = 3.75;
-    kwarel::camera::PerspectiveParameters perspective;
-    perspective.focal = 5.5 / 0.00375; // 5.5 mm over 3.75 um pixels
-    perspective.cx = 640.0;
-    perspective.cy = 480.0;
-    sensorDescription.sensorParameters = perspective;
+    const kwarel::SensorDescription sensorDescription = radiometry_test::rededgeSensor();
 
     for (const auto& b : bands) {
         SCOPED_TRACE("band " + std::to_string(b.index));
@@ -651,10 +625,9 @@ TEST(RadiometryRealData, RedEdgePanelCaptureMatchesThePublishedProcedureInEveryB
         const auto ring = optical::closedRing(polygon);
         const double panelMean = optical::areaStatistics(ring, ours, {}).mean;
         EXPECT_NEAR(panelMean, b.reflectance, 0.02 * b.reflectance);
-        const optical::Matrix<double> radiance = publishedRadiance(file, dn[0]);
-        const optical::Matrix<float> radianceF = radiance.cast<float>();
-        const double panelRadiance = optical::areaStatistics(ring, radianceF, {}).mean;
-        const optical::Matrix<double> reference = radiance * (b.reflectance / panelRadiance);
+        const optical::Matrix<float> radiance = radiometry_test::publishedRadiance(file.published, dn[0]);
+        const double panelRadiance = optical::areaStatistics(ring, radiance, {}).mean;
+        const optical::Matrix<double> reference = radiance.cast<double>() * (b.reflectance / panelRadiance);
         std::size_t valid = 0, outside = 0;
         for (Eigen::Index i = 0; i < reference.size(); ++i) {
             const float value = ours.data()[i];
