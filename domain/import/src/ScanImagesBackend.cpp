@@ -437,9 +437,17 @@ QString rigSummaryText(const std::vector<ScanReport::RigCamera>& cameras, bool r
     QStringList lines;
     QStringList chosen;
     std::vector<quint64> rigs;
-    for (const auto& camera : cameras)
+    bool severalCameras = false;
+    for (const auto& camera : cameras) {
         if (std::find(rigs.begin(), rigs.end(), camera.rigId) == rigs.end())
             rigs.push_back(camera.rigId);
+        severalCameras = severalCameras || camera.cameraIndex > 0;
+    }
+    const bool anyCorrection = std::any_of(cameras.begin(), cameras.end(),
+                                           [](const auto& camera) { return camera.correctionType != "none"; });
+    // A single camera without a correction (a plain RGB drone) needs no lines.
+    if (!severalCameras && !anyCorrection)
+        return {};
     for (const quint64 rig : rigs) {
         QStringList bands;
         int count = 0;
@@ -455,8 +463,6 @@ QString rigSummaryText(const std::vector<ScanReport::RigCamera>& cameras, bool r
         lines.append(text("Camera rig: %n camera(s)", count));
         lines.append(text("Bands: %1").arg(bands.join(QStringLiteral(", "))));
     }
-    const bool anyCorrection = std::any_of(cameras.begin(), cameras.end(),
-                                           [](const auto& camera) { return camera.correctionType != "none"; });
     if (!anyCorrection)
         lines.append(text("Radiometric correction: none (the images do not carry what it needs)"));
     else if (!radiometryOn)

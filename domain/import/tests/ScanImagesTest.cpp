@@ -379,9 +379,11 @@ TEST(ScanRigSummary, RigBandsAndTheRadiometricChoice)
               "Camera rig: 2 camera(s)\nBands: Green 550 nm, NIR 790 nm\nRadiometric correction: sun sensor");
     EXPECT_EQ(import::rigSummaryText(sunSensor, false).split('\n').last(),
               "Radiometric correction: switched off (possible: sun sensor)");
-    const std::vector<Camera> none{{1, 0, {"Red 660 nm"}, "none"}};
+    const std::vector<Camera> none{{1, 0, {"Green 550 nm"}, "none"}, {1, 1, {"Red 660 nm"}, "none"}};
     EXPECT_EQ(import::rigSummaryText(none, true).split('\n').last(),
               "Radiometric correction: none (the images do not carry what it needs)");
+    // A plain RGB camera: no lines.
+    EXPECT_EQ(import::rigSummaryText({{2, 0, {"Red", "Green", "Blue"}, "none"}}, true), QString());
 }
 
 // The maker's RedEdge captures: one rig of five band cameras, corrected with the sun sensor and the

@@ -23,7 +23,8 @@ class ProgressUpdater;
 
 namespace import {
 // The import summary's lines on the camera rig: per rig its camera count and bands, then the
-// radiometric correction chosen for its cameras (or why there is none, or that it is switched off).
+// radiometric correction chosen for its cameras (or why there is none, or that it is switched off);
+// nothing for a single camera without a correction.
 QString rigSummaryText(const std::vector<ScanReport::RigCamera>& cameras, bool radiometryOn);
 } // namespace import
 
