@@ -7,6 +7,8 @@
 #include "pipeline/Pipeline.h"
 
 #include "PipelineHarness.h"
+#include "agIndex/IndexKernels.h"
+#include "imageio/TiffReader.h"
 #include "testing/Command.h"
 #include "testing/SharedData.h"
 #include "testing/TempDir.h"
@@ -31,31 +33,31 @@ struct BandFact {
 };
 const BandFact kBands[4] = {{"Green", 0.55}, {"Red", 0.66}, {"Red edge", 0.735}, {"NIR", 0.79}};
 
-// NDVI of the orthomosaic's red (band 2) and NIR (band 4) over a square of the given half side
-// (metres) around a projected point, where the alpha band (5) is set; mean, min, max, count.
+// The program's NDVI (the built-in index kernel) of the orthomosaic as its reader gives it, over a
+// square of the given half side (metres) around a projected point: mean, extremes and the number of
+// pixels with a value (alpha set).
 struct WindowNdvi {
     double mean = 0.0, minimum = 2.0, maximum = -2.0;
     std::size_t count = 0;
 };
 
-WindowNdvi ndviAround(GDALDataset& ortho, double x, double y, double halfSide)
+WindowNdvi ndviAround(const std::string& path, const double geo[6], double x, double y, double halfSide)
 {
-    double geo[6];
-    ortho.GetGeoTransform(geo);
-    const int c0 = static_cast<int>((x - halfSide - geo[0]) / geo[1]);
-    const int r0 = static_cast<int>((y + halfSide - geo[3]) / geo[5]);
-    const int n = static_cast<int>(2.0 * halfSide / geo[1]);
+    const auto c0 = static_cast<std::int64_t>((x - halfSide - geo[0]) / geo[1]);
+    const auto r0 = static_cast<std::int64_t>((y + halfSide - geo[3]) / geo[5]);
+    const auto n = static_cast<std::int64_t>(2.0 * halfSide / geo[1]);
     WindowNdvi result;
-    if (c0 < 0 || r0 < 0 || c0 + n > ortho.GetRasterXSize() || r0 + n > ortho.GetRasterYSize()) return result;
-    std::vector<float> red(static_cast<std::size_t>(n) * n), nir(red.size()), alpha(red.size());
-    const auto read = [&](int band, std::vector<float>& out) {
-        return ortho.GetRasterBand(band)->RasterIO(GF_Read, c0, r0, n, n, out.data(), n, n, GDT_Float32, 0, 0) == CE_None;
-    };
-    if (!read(2, red) || !read(4, nir) || !read(5, alpha)) return result;
+    corv::imageio::TiffReader reader(path);
+    const auto tile = reader.read(r0, c0, n, n, 1.0);
+    const auto* pixels = dynamic_cast<const image::Image<std::uint16_t>*>(tile.get());
+    if (!pixels) return result;
+    image::Image<float> ndvi;
+    agIndex::computeIndexTile(*pixels, agIndex::NDVI, ndvi, agIndex::kUnusedScale);
     double sum = 0.0;
-    for (std::size_t i = 0; i < red.size(); ++i) {
-        if (alpha[i] == 0.0f || red[i] + nir[i] <= 0.0f) continue;
-        const double v = (nir[i] - red[i]) / (nir[i] + red[i]);
+    const auto& values = ndvi.band(0).pixels;
+    for (Eigen::Index i = 0; i < values.size(); ++i) {
+        const double v = values.data()[i];
+        if (std::isnan(v)) continue;
         sum += v;
         result.minimum = std::min(result.minimum, v);
         result.maximum = std::max(result.maximum, v);
@@ -124,13 +126,18 @@ TEST_F(SequoiaFlight, StandardRunGivesAFourBandOrthomosaicWithItsBandsAndAPlausi
     EXPECT_GT(geo[1], 0.08);
     EXPECT_LT(geo[1], 0.16);
 
-    // The park's mown lawn west of the parking lot, the asphalt of the lot and the leafless woods
-    // east of the path (a late-November flight): NDVI of the band values, lawn well above the
-    // woods, the woods above the asphalt.
-    const WindowNdvi lawn = ndviAround(ortho, 449311.0, 4586632.0, 4.0);
-    const WindowNdvi asphalt = ndviAround(ortho, 449373.0, 4586590.0, 4.0);
-    const WindowNdvi woods = ndviAround(ortho, 449450.0, 4586632.0, 4.0);
     GDALClose(opened);
+    // The bands the program reads back allow NDVI.
+    const auto bands = corv::imageio::TiffReader(orthoPath).bandInfos();
+    const auto indices = agIndex::availableIndices(bands, false);
+    EXPECT_NE(std::find(indices.begin(), indices.end(), agIndex::NDVI), indices.end());
+
+    // The park's mown lawn west of the parking lot, the asphalt of the lot and the leafless woods
+    // east of the path (a late-November flight): the program's NDVI of the band values, lawn well
+    // above the woods, the woods above the asphalt.
+    const WindowNdvi lawn = ndviAround(orthoPath, geo, 449311.0, 4586632.0, 4.0);
+    const WindowNdvi asphalt = ndviAround(orthoPath, geo, 449373.0, 4586590.0, 4.0);
+    const WindowNdvi woods = ndviAround(orthoPath, geo, 449450.0, 4586632.0, 4.0);
     for (const auto* window : {&lawn, &asphalt, &woods}) {
         ASSERT_GT(window->count, 1000u);
         EXPECT_GE(window->minimum, -1.0);
