@@ -45,6 +45,8 @@ struct ProcessReport {
     RigRelativesOptimization rigRelativesOptimization;
     bundle::BundleReport bundleReport;
     stitching::StitchingReport stitchingReport;
+    // What the radiometric correction of the stitching did (empty when nothing was corrected).
+    stitching::RadiometryReport radiometryReport;
     GeolocationAccuracyStatistics geolocationAccuracy;
 };
 
