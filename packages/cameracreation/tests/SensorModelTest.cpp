@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
+#include <regex>
 
 using namespace kwarel::cameracreation;
 using namespace cameracreation_testing;
@@ -187,6 +189,28 @@ TEST(SensorModel, FirmwareMajorVersion)
         ASSERT_EQ(warnings.size(), 1u);
         EXPECT_EQ(warnings[0].kind, 4);
         EXPECT_EQ(warnings[0].message, "Unexpected software version format tagged in \"Exif.Image.Software\"");
+    }
+}
+
+// The version texts read as the regular expression the scanner replaced reads them (the
+// reference, on short texts): the same first number, or the same refusal.
+TEST(SensorModel, FirmwareMajorVersionAsTheRegularExpressionReads)
+{
+    const std::regex reference(R"(^v?(\d+).(\d+).(\d+)(?:.\d+)?$)");
+    const std::string alphabet = "v0123456789.ab\n";
+    std::mt19937 random(84);
+    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+    std::uniform_int_distribution<int> length(0, 10);
+    for (int i = 0; i < 100000; ++i) {
+        std::string text;
+        for (int n = length(random); n > 0; --n) text += alphabet[pick(random)];
+        std::vector<WarningInfo> warnings;
+        const auto major = firmwareMajorVersion(text, warnings);
+        std::smatch match;
+        if (std::regex_match(text, match, reference) && match[1].length() <= 9)
+            ASSERT_EQ(major, std::stoi(match[1].str())) << '"' << text << '"';
+        else if (!std::regex_match(text, reference))
+            ASSERT_FALSE(major) << '"' << text << '"';
     }
 }
 

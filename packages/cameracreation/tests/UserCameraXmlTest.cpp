@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <regex>
+
 using namespace kwarel::cameracreation;
 using tillora::testing::TempDirTest;
 
@@ -56,8 +59,63 @@ TEST(CameraNames, PartsOfTheNameForm)
     EXPECT_EQ(three->model, "Gam_Mid");
     EXPECT_EQ(three->lens, "Tele");
     EXPECT_FALSE(parseCameraName("Alpha_3.6"));
-    // Very long names are refused before the regular expression sees them.
+    // Very long names are refused.
     EXPECT_FALSE(parseCameraName(std::string(50000, 'a') + "_3.6_10x10"));
+}
+
+// The reading of names by regular expressions that the scanner replaced, as a reference on short
+// names (where the expressions' recursion is harmless).
+std::optional<CameraNameParts> regexCameraName(const std::string& name)
+{
+    static const std::regex form(R"(^(\S+)_(\d+.\d)m{0,2}_(\d+)(?:x|X)(\d+)(?:_.+)?$)");
+    static const std::regex modelAndLens(R"(^(\S+)_(\S+)$)");
+    std::smatch match;
+    if (!std::regex_match(name, match, form)) return std::nullopt;
+    CameraNameParts parts;
+    const std::string modelPart = match[1].str();
+    parts.focalLength = match[2].str();
+    parts.width = std::stoi(match[3].str());
+    parts.height = std::stoi(match[4].str());
+    std::smatch split;
+    if (std::regex_match(modelPart, split, modelAndLens)) {
+        parts.model = split[1].str();
+        parts.lens = split[2].str();
+    } else {
+        parts.model = modelPart;
+    }
+    return parts;
+}
+
+TEST(CameraNames, PartsAsTheRegularExpressionsRead)
+{
+    const std::vector<std::string> seeds = {"Alpha_3.6_4000x3000", "Beta_Wide_0.0mm_1280x960_extra",
+                                            "Gam_Mid_Tele_4.5_100X100", "A_B_12.5m_1x2_c_d", "a_1_1.1_1x1_"};
+    const std::string alphabet = "Ab_1.3mxX \n";
+    std::mt19937 random(84);
+    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+    std::uniform_int_distribution<int> edits(0, 3);
+    for (const auto& seed : seeds)
+        for (int i = 0; i < 20000; ++i) {
+            std::string name = seed;
+            for (int n = edits(random); n > 0; --n) {
+                const std::size_t at = random() % (name.size() + 1);
+                const int edit = edits(random);
+                if (edit == 0 && at < name.size()) name.erase(at, 1);
+                else if (edit == 1 && at < name.size()) name[at] = alphabet[pick(random)];
+                else name.insert(at, 1, alphabet[pick(random)]);
+            }
+            const auto parts = parseCameraName(name);
+            const auto expected = regexCameraName(name);
+            ASSERT_EQ(parts.has_value(), expected.has_value()) << '"' << name << '"';
+            if (!parts) continue;
+            EXPECT_EQ(parts->model, expected->model) << name;
+            EXPECT_EQ(parts->lens, expected->lens) << name;
+            EXPECT_EQ(parts->focalLength, expected->focalLength) << name;
+            EXPECT_EQ(parts->width, expected->width) << name;
+            EXPECT_EQ(parts->height, expected->height) << name;
+        }
+    // Sizes no int holds make no camera name.
+    EXPECT_FALSE(parseCameraName("A_3.6_" + std::string(300, '9') + "x10"));
 }
 
 TEST_F(UserCameraXml, PerspectiveAndFisheyeCameras)

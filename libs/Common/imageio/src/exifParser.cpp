@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <functional>
 #include <optional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -71,6 +70,16 @@ void readFirst(const View& view, M& member, const std::vector<std::string>& keys
 
 bool nonEmpty(const std::string& s) { return !s.empty(); }
 bool anyDouble(const double&) { return true; }
+// One line holding at least one ASCII letter (cameras fill the field with blanks or zero bytes).
+bool namesSomething(const std::string& s)
+{
+    bool letter = false;
+    for (const char c : s) {
+        if (c == '\n' || c == '\r') return false;
+        letter = letter || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    }
+    return letter;
+}
 
 void readJoined(const View& view, std::string& member, const std::string& key)
 {
@@ -184,10 +193,9 @@ void parseExifData(const View& view, image::Metadata& r)
             CORV_LOG(corv::log::Warning) << "Couldn't retrieve exif tag Exif.GPSInfo.GPSTimeStamp:\n" << e.what();
         }
     }
-    static const std::regex letters(".*[a-zA-Z].*");
     readFirst<std::string>(view, r.lensModel,
                            {"Exif.Photo.LensModel", "Exif.Canon.LensModel", "Exif.OlympusEq.LensModel"},
-                           [](const std::string& s) { return std::regex_match(s, letters); });
+                           namesSomething);
 }
 
 void parseXmpData(const View& view, image::Metadata& r)
