@@ -1,5 +1,6 @@
 #include "cameracreation/SensorIdentity.h"
 #include "MetadataFixtures.h"
+#include "testing/RandomText.h"
 
 #include <boost/container_hash/hash.hpp>
 #include <gtest/gtest.h>
@@ -197,13 +198,9 @@ TEST(SensorModel, FirmwareMajorVersion)
 TEST(SensorModel, FirmwareMajorVersionAsTheRegularExpressionReads)
 {
     const std::regex reference(R"(^v?(\d+).(\d+).(\d+)(?:.\d+)?$)");
-    const std::string alphabet = "v0123456789.ab\n";
     std::mt19937 random(84);
-    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
-    std::uniform_int_distribution<int> length(0, 10);
     for (int i = 0; i < 100000; ++i) {
-        std::string text;
-        for (int n = length(random); n > 0; --n) text += alphabet[pick(random)];
+        const std::string text = tillora::testing::randomText(random, "v0123456789.ab\n", 10);
         std::vector<WarningInfo> warnings;
         const auto major = firmwareMajorVersion(text, warnings);
         std::smatch match;

@@ -1,4 +1,5 @@
 #include "cameracreation/UserCameraXml.h"
+#include "testing/RandomText.h"
 #include "testing/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -90,20 +91,10 @@ TEST(CameraNames, PartsAsTheRegularExpressionsRead)
 {
     const std::vector<std::string> seeds = {"Alpha_3.6_4000x3000", "Beta_Wide_0.0mm_1280x960_extra",
                                             "Gam_Mid_Tele_4.5_100X100", "A_B_12.5m_1x2_c_d", "a_1_1.1_1x1_"};
-    const std::string alphabet = "Ab_1.3mxX \n";
     std::mt19937 random(84);
-    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
-    std::uniform_int_distribution<int> edits(0, 3);
     for (const auto& seed : seeds)
         for (int i = 0; i < 20000; ++i) {
-            std::string name = seed;
-            for (int n = edits(random); n > 0; --n) {
-                const std::size_t at = random() % (name.size() + 1);
-                const int edit = edits(random);
-                if (edit == 0 && at < name.size()) name.erase(at, 1);
-                else if (edit == 1 && at < name.size()) name[at] = alphabet[pick(random)];
-                else name.insert(at, 1, alphabet[pick(random)]);
-            }
+            const std::string name = tillora::testing::mutatedText(random, seed, "Ab_1.3mxX \n");
             const auto parts = parseCameraName(name);
             const auto expected = regexCameraName(name);
             ASSERT_EQ(parts.has_value(), expected.has_value()) << '"' << name << '"';

@@ -2,6 +2,7 @@
 
 #include "ioimage/readers/ImageReaderDriver.h"
 
+#include "testing/RandomText.h"
 #include "testing/SharedData.h"
 
 #include <gtest/gtest.h>
@@ -98,13 +99,9 @@ std::string regexDecimalToRational(const std::string& input)
 
 TEST(PageMetadata, DecimalToRationalReadsAsTheRegularExpressionsDid)
 {
-    const std::string alphabet = "0123456789.+-eE/ \tx";
     std::mt19937 random(84);
-    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
-    std::uniform_int_distribution<int> length(0, 8);
     for (int i = 0; i < 100000; ++i) {
-        std::string text;
-        for (int n = length(random); n > 0; --n) text += alphabet[pick(random)];
+        const std::string text = tillora::testing::randomText(random, "0123456789.+-eE/ \tx", 8);
         ASSERT_EQ(decimalToRational(text), regexDecimalToRational(text)) << '"' << text << '"';
     }
 }

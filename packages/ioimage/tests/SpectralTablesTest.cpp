@@ -1,5 +1,6 @@
 #include "ioimage/spectral/MarkerIdPattern.h"
 #include "ioimage/spectral/SpectralTables.h"
+#include "testing/RandomText.h"
 
 #include <gtest/gtest.h>
 
@@ -62,23 +63,13 @@ TEST(SpectralTables, MarkerIdPatternsReadAsRegularExpressions)
         for (const auto& marker : layout.markers) patterns.push_back(marker.idPattern);
     const std::vector<std::string> seeds = {"RP01-ABC_123-X9", "RP04-1234567-AB_20200101123456", "255", "63", "217",
                                             "23", "abbcc", "x y_", "abc2x"};
-    const std::string alphabet = "RP0123456789-_ABCabcxy \n";
     std::mt19937 random(84);
-    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
-    std::uniform_int_distribution<int> edits(0, 3);
     for (const auto& pattern : patterns) {
         const std::regex reference(pattern, std::regex::ECMAScript);
         for (const auto& seed : seeds) {
             EXPECT_EQ(markerIdMatches(pattern, seed), std::regex_match(seed, reference)) << pattern << " " << seed;
             for (int i = 0; i < 3000; ++i) {
-                std::string text = seed;
-                for (int n = edits(random); n > 0; --n) {
-                    const std::size_t at = text.empty() ? 0 : random() % (text.size() + 1);
-                    const int edit = edits(random);
-                    if (edit == 0 && at < text.size()) text.erase(at, 1);
-                    else if (edit == 1 && at < text.size()) text[at] = alphabet[pick(random)];
-                    else text.insert(at, 1, alphabet[pick(random)]);
-                }
+                const std::string text = tillora::testing::mutatedText(random, seed, "RP0123456789-_ABCabcxy \n");
                 ASSERT_EQ(markerIdMatches(pattern, text), std::regex_match(text, reference))
                     << pattern << " \"" << text << '"';
             }
