@@ -113,6 +113,7 @@ for way in range(4):
     put("metadata_values", "regression-long-digits-%d" % way, bytes([way]) + b"7" * 30000)
     put("metadata_values", "long-rational-%d" % way, bytes([way]) + b"7" * 20000 + b"/" + b"3" * 10000)
 put("metadata_values", "packet", b"\x02" + djixmp[29:])
+put("metadata_values", "regression-huge-wavelength", b"\x001e38")
 
 # --- camera databases
 value = lambda v: {"exifKey": [], "value": v}

@@ -15,6 +15,7 @@
 #include "ioimage/metadata/PageMetadata.h"
 #include "ioimage/spectral/MarkerIdPattern.h"
 #include "ioimage/spectral/SpectralTables.h"
+#include "utils/Log.h"
 
 #include <exception>
 #include <string>
@@ -56,7 +57,11 @@ void readAll(const ExifView& view, const std::string& key)
     read<std::vector<float>>(view, key);
     read<std::vector<double>>(view, key);
     read<std::vector<std::string>>(view, key);
-    (void)view.getOptionalDouble(key);
+    try {
+        (void)view.getOptionalDouble(key);
+    } catch (const std::exception&) {
+        // Absent or rejected keys give nothing; a value that does not convert is an exception.
+    }
 }
 
 void parseRecord(const ExifView& view)
@@ -86,6 +91,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     kwarel::ioimage::initialize();
     kwarel::ioimage::setExiv2LogHandler([](int, const std::string&) {});
+    corv::utils::setLogLevel(-1);  // the readers' warnings about each malformed value
     return 0;
 }
 

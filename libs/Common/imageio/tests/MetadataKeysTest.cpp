@@ -173,6 +173,36 @@ TEST(MetadataKeys, WavelengthsReplaceEarlierLists)
     EXPECT_EQ(m.centralWavelengths, std::vector<std::int32_t>{720});
 }
 
+// Wavelengths and GPS times that no int holds leave what the record had (no conversion beyond the
+// range of int), a plain list replaces it.
+TEST(MetadataKeys, WavelengthsAndTimesBeyondAnyIntAreRefused)
+{
+    const struct {
+        std::string wavelengths;
+        std::vector<std::int32_t> expected;
+    } cases[] = {{"1e38", {7}}, {"450, 3e9", {7}}, {"-1e30", {0}}, {"450, 560.4", {450, 560}}};
+    for (const auto& c : cases) {
+        auto view = kwarel::ioimage::metadata::emptyMetadata();
+        view.set("Xmp.Camera.CentralWavelength", c.wavelengths);
+        image::Metadata m;
+        m.centralWavelengths = {7};
+        ASSERT_TRUE(imageio::readXmpPacket(view.encodeXmpPacket(), m));
+        EXPECT_EQ(m.centralWavelengths, c.expected) << c.wavelengths;
+    }
+    tillora::testing::TempDir dir;
+    TILLORA_REQUIRE_SHARED_DATA(photo, "brighton_beach/DJI_0019.JPG");
+    const auto crafted = dir.path() / "crafted.jpg";
+    std::filesystem::copy_file(photo, crafted);
+    auto view = kwarel::ioimage::metadata::readMetadata(crafted.string());
+    view.exifData()["Exif.GPSInfo.GPSDateStamp"] = std::string("2016:06:23");
+    view.exifData()["Exif.GPSInfo.GPSTimeStamp"] = std::string("4000000000/1 0/1 0/1");
+    kwarel::ioimage::metadata::writeMetadata(view, crafted.string());
+    image::Metadata m;
+    ASSERT_TRUE(imageio::readImageMetadata(crafted.string(), m, true));
+    EXPECT_EQ(m.gpsTimeUtc, 0);
+    EXPECT_EQ(m.model, "FC300S");
+}
+
 TEST(MetadataKeys, UndecodablePacketLeavesTheRecord)
 {
     image::Metadata m;
