@@ -3,7 +3,8 @@
 #
 # Builds the test programs of the readers of outside bytes (photo metadata, GeoTIFF and EXIF, the
 # calibration work files) and of the JSON store with AddressSanitizer and UndefinedBehaviorSanitizer
-# (gcc) in BUILD_DIR, a build folder of their own, and runs them: any sanitizer report fails.
+# (gcc) in BUILD_DIR, a build folder of their own, and runs them, and replays the kept fuzzing
+# inputs of those readers (fuzz/corpus/) through them: any sanitizer report fails.
 # ccache keeps a second run short. Run by the test "sanitize.readers_and_store" (label sanitize).
 #
 # Environment: TILLORA_SANITIZE_JOBS (build jobs; the number of cores by default).
@@ -19,22 +20,24 @@ DIRS+=";libs/Corvina/fitting;libs/Corvina/flatearth;packages/ioimage;sharedKerne
 DIRS+=";infrastructure/json_storage;packages/calibration/kwarel_calibration_types"
 DIRS+=";packages/calibration/kwarel_calibration_ioutils"
 PROGRAMS=(ioimage_tests imageio_tests json_storage_tests kwarel_calibration_ioutils_tests)
+REPLAYS=(ioimage_metadata metadata_values aux_json json_store calibration_workfiles)
 
 export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/ccache}
 export CCACHE_BASEDIR=$SOURCE CCACHE_NOHASHDIR=true CCACHE_COMPILERCHECK=content
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 
-SANITIZE="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+# gcc leaves float-to-integer overflow out of "undefined": named here, as the fuzz build has it.
+SANITIZE="-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer"
 if [ ! -f "$BUILD/build.ninja" ]; then
   CC=gcc CXX=g++ cmake -S "$SOURCE" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" \
     -DCMAKE_C_FLAGS="$SANITIZE" -DCMAKE_CXX_FLAGS="$SANITIZE" \
-    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
+    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined,float-cast-overflow" \
     -DTILLORA_SANITIZED=ON -DTILLORA_SKIP_DELIVERABLES=ON -DTILLORA_ONLY_DIRS="$DIRS" >"$BUILD.configure.log" 2>&1 ||
     { cat "$BUILD.configure.log"; exit 1; }
 fi
 start=$SECONDS
-nice cmake --build "$BUILD" -j "$JOBS" --target "${PROGRAMS[@]}"
+nice cmake --build "$BUILD" -j "$JOBS" --target "${PROGRAMS[@]}" "${REPLAYS[@]/#/fuzz_replay_}"
 echo "sanitized build: $((SECONDS - start)) s"
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1}
@@ -43,12 +46,17 @@ export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$SOURCE/testing/sanitize.supp:p
 export QT_QPA_PLATFORM=offscreen OMP_WAIT_POLICY=passive
 
 failed=()
-for program in "${PROGRAMS[@]}"; do
+runs=()
+for program in "${PROGRAMS[@]}"; do runs+=("$program --gtest_brief=1"); done
+for target in "${REPLAYS[@]}"; do runs+=("fuzz_replay_$target $SOURCE/fuzz/corpus/$target"); done
+for run in "${runs[@]}"; do
+  read -r program arguments <<<"$run"
   exe=$(find "$BUILD" -type f -name "$program" -perm -u+x | head -n 1)
   [ -n "$exe" ] || { failed+=("$program (not built)"); continue; }
   start=$SECONDS
   log=$BUILD/$program.log
-  if (cd "$(dirname "$exe")" && "$exe" --gtest_brief=1) >"$log" 2>&1; then
+  # shellcheck disable=SC2086 # the arguments are words
+  if (cd "$(dirname "$exe")" && "$exe" $arguments) >"$log" 2>&1; then
     echo "$program: passed in $((SECONDS - start)) s"
   else
     echo "$program: FAILED in $((SECONDS - start)) s"
