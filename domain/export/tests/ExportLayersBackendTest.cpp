@@ -20,6 +20,7 @@
 #include "testing/QmlTestSupport.h"
 #include "testing/SharedData.h"
 #include "testing/TempDir.h"
+#include "testing/TextScan.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,7 +32,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 
 using application::exports::ImageScale;
 using application::exports::LayerExportType;
@@ -51,18 +51,13 @@ QString rootProvider() { return g_root; }
 std::vector<std::string> checksums(const std::string& path)
 {
     const std::string info = runCommand("gdalinfo -checksum " + shellQuoted(path) + " 2>/dev/null");
-    const std::regex band("Checksum=(\\d+)");
-    std::vector<std::string> out;
-    for (auto it = std::sregex_iterator(info.begin(), info.end(), band); it != std::sregex_iterator(); ++it)
-        out.push_back((*it)[1]);
-    return out;
+    return tillora::testing::valuesAfter(info, "Checksum=", tillora::testing::kDigits);
 }
 
 int byteBands(const std::string& path)
 {
     const std::string info = runCommand("gdalinfo " + shellQuoted(path) + " 2>/dev/null");
-    const std::regex band("Band \\d+ Block=\\S+ Type=Byte");
-    return static_cast<int>(std::distance(std::sregex_iterator(info.begin(), info.end(), band), std::sregex_iterator()));
+    return tillora::testing::gdalinfoBandsOfType(info, "Byte");
 }
 
 QStringList exportedFiles(const QString& folder)

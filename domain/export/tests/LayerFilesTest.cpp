@@ -7,6 +7,7 @@
 #include "testing/Command.h"
 #include "testing/SharedData.h"
 #include "testing/TempDir.h"
+#include "testing/TextScan.h"
 
 #include <gdal.h>
 #include <gtest/gtest.h>
@@ -16,7 +17,6 @@
 #include <QFileInfo>
 
 #include <filesystem>
-#include <regex>
 
 using application::exports::ImageScale;
 using application::exports::OverviewsType;
@@ -32,20 +32,16 @@ namespace {
 std::vector<std::string> checksums(const std::string& path)
 {
     const std::string info = runCommand("gdalinfo -checksum " + shellQuoted(path) + " 2>/dev/null");
-    const std::regex band("Checksum=(\\d+)");
-    std::vector<std::string> out;
-    for (auto it = std::sregex_iterator(info.begin(), info.end(), band); it != std::sregex_iterator(); ++it)
-        out.push_back((*it)[1]);
-    return out;
+    return tillora::testing::valuesAfter(info, "Checksum=", tillora::testing::kDigits);
 }
 
 std::pair<int, int> sizeOf(const std::string& path)
 {
     const std::string info = runCommand("gdalinfo " + shellQuoted(path) + " 2>/dev/null");
-    std::smatch m;
-    if (!std::regex_search(info, m, std::regex("Size is (\\d+), (\\d+)")))
+    const auto size = tillora::testing::gdalinfoSize(info);
+    if (!size)
         return {0, 0};
-    return {std::stoi(m[1]), std::stoi(m[2])};
+    return {static_cast<int>(size->first), static_cast<int>(size->second)};
 }
 
 } // namespace
@@ -157,9 +153,7 @@ TEST(LayerFiles, OrthomosaicRgbIsJpegWithAnExactMaskAtTheChosenSize)
                                                        OverviewsType::EMBEDDED));
         const std::string info = runCommand("gdalinfo " + shellQuoted(paths.rgb.toStdString()));
         EXPECT_EQ(sizeOf(paths.rgb.toStdString()), std::make_pair(w / divisor, h / divisor)) << info;
-        const std::regex byteBand("Band \\d+ [^\\n]*Type=Byte");
-        EXPECT_EQ(std::distance(std::sregex_iterator(info.begin(), info.end(), byteBand), std::sregex_iterator()), 3)
-            << info;
+        EXPECT_EQ(tillora::testing::gdalinfoBandsOfType(info, "Byte"), 3) << info;
         EXPECT_NE(info.find("COMPRESSION=YCbCr JPEG"), std::string::npos) << info;
         EXPECT_NE(info.find("Mask Flags: PER_DATASET"), std::string::npos) << info;
         EXPECT_NE(info.find("Overviews:"), std::string::npos) << info;
