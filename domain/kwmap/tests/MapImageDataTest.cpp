@@ -50,13 +50,13 @@ TEST(MapImageData, UserDisplayChoicesAreClampedAndCopied)
     struct Case {
         double written;
         double read;
-        int signals;
+        int emitted;
     };
     for (const Case& c : {Case{0.4, 0.4, 1}, Case{0.4, 0.4, 1}, Case{-3, 0, 2}, Case{7, 1, 3},
                           Case{std::nan(""), 1, 3}}) {
         data.setOpacity(c.written);
         EXPECT_DOUBLE_EQ(data.opacity(), c.read) << c.written;
-        EXPECT_EQ(opacity.count(), c.signals) << c.written;
+        EXPECT_EQ(opacity.count(), c.emitted) << c.written;
     }
     data.setShownByUser(false);
     data.setShownByUser(false);

@@ -35,9 +35,11 @@ function kindText(layer) {
     return ""
 }
 
-// The subtitle of a layer row: the kind, unless the name already says it.
+// The subtitle of a layer row: the kind, unless the name already says it (the kind begins
+// with the name).
 function rowSubtitle(name, kind) {
-    if (kind === "" || name.trim().toLowerCase() === kind.toLowerCase())
+    const shownName = name.trim().toLowerCase()
+    if (kind === "" || shownName === "" || kind.toLowerCase().startsWith(shownName))
         return ""
     return kind
 }

@@ -133,9 +133,12 @@ Item {
                                 objectName: "markerSingleValue"
                                 visible: marker.valueType === MapMouse.SpectralBandsType.DSM
                                          || marker.valueType === MapMouse.SpectralBandsType.INDEX
-                                text: marker.valueType === MapMouse.SpectralBandsType.DSM
-                                      ? Number(marker.firstVariantValue).toFixed(2) + " m"
-                                      : Number(marker.firstVariantValue).toFixed(5)
+                                // Heights in the user's unit; index values as the legend writes them.
+                                readonly property var units: AppManager.measurementSystemHelper
+                                text: !units ? Number(marker.firstVariantValue).toFixed(5)
+                                      : marker.valueType === MapMouse.SpectralBandsType.DSM
+                                        ? units.lengthToString(Number(marker.firstVariantValue), 5, true)
+                                        : units.formatLegendValue(Number(marker.firstVariantValue), 0, true, 5)
                                 font: Theme.bold11
                                 color: Theme.foregroundColor
                             }

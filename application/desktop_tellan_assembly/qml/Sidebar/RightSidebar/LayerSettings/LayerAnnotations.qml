@@ -9,9 +9,9 @@ Column {
     id: root
 
     property var project: null
-    property var layer: null
+    property var mapLayer: null
     readonly property var backend: project ? project.annotationBackend : null
-    readonly property var annotations: layer && layer.annotationModel ? layer.annotationModel : null
+    readonly property var annotations: mapLayer && mapLayer.annotationModel ? mapLayer.annotationModel : null
     readonly property var edited: backend ? backend.editableAnnotation : null
     // The colours an annotation can take.
     readonly property var palette: ["#E53935", "#FB8C00", "#FDD835", "#43A047", "#00ACC1", "#1E88E5", "#8E24AA", "#FFFFFF"]

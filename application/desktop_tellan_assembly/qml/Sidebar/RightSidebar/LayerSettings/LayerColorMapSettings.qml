@@ -11,10 +11,10 @@ import com.kwarel.CommonUI
 Column {
     id: root
 
-    property var layer: null
-    readonly property var colorMap: layer && layer.colorMapData ? layer.colorMapData : null
-    readonly property var modes: layer ? layer.supportedColorMapModes() : []
-    readonly property int legendType: layer && layer.histogramLegendData ? layer.histogramLegendData.legendType : 0
+    property var mapLayer: null
+    readonly property var colorMap: mapLayer && mapLayer.colorMapData ? mapLayer.colorMapData : null
+    readonly property var modes: mapLayer ? mapLayer.supportedColorMapModes() : []
+    readonly property int legendType: mapLayer && mapLayer.histogramLegendData ? mapLayer.histogramLegendData.legendType : 0
     readonly property var units: AppManager.measurementSystemHelper
 
     function valueText(value) {
@@ -53,6 +53,7 @@ Column {
                     gradientColors: root.colorMap ? root.colorMap.gradientColorsFromMode(modelData) : []
                 }
                 Text {
+                    anchors.verticalCenter: parent.verticalCenter
                     text: root.colorMap ? root.colorMap.displayNameFromMode(modelData) : ""
                     font: Theme.normal12
                     color: Theme.foregroundColor
@@ -67,7 +68,7 @@ Column {
         objectName: "layerSettingsLegend"
         width: parent.width
         height: 80
-        histogramLegendData: root.layer ? root.layer.histogramLegendData : null
+        histogramLegendData: root.mapLayer ? root.mapLayer.histogramLegendData : null
         colorMapData: root.colorMap
         showHistogram: true
         showUserSetIndicator: true
@@ -135,18 +136,19 @@ Column {
                                                                             : ApplicationEnum.ColorMapOutOfBoundsMode.TRANSPARENT
     }
     Button {
+        id: resetButton
         objectName: "colorMapResetButton"
         text: qsTr("Reset colours")
         font: Theme.normal12
         flat: true
-        enabled: root.colorMap !== null && root.layer !== null && !root.colorMap.isDefault(root.layer.imageLayerType)
-        onClicked: root.colorMap.setDefault(root.layer.imageLayerType)
+        enabled: root.colorMap !== null && root.mapLayer !== null && !root.colorMap.isDefault(root.mapLayer.imageLayerType)
+        onClicked: root.colorMap.setDefault(root.mapLayer.imageLayerType)
         Connections {
             target: root.colorMap
             // isDefault is a call: read it again after every change of the settings.
             function onIsDefaultChanged() {
-                parent.enabled = Qt.binding(function() {
-                    return root.colorMap !== null && root.layer !== null && !root.colorMap.isDefault(root.layer.imageLayerType)
+                resetButton.enabled = Qt.binding(function() {
+                    return root.colorMap !== null && root.mapLayer !== null && !root.colorMap.isDefault(root.mapLayer.imageLayerType)
                 })
             }
         }

@@ -7,9 +7,9 @@ import Theme
 Column {
     id: root
 
-    property var layer: null
-    readonly property var imageData: layer && layer.mapImageData ? layer.mapImageData : null
-    readonly property var composites: layer && layer.falseColorCompositeModel ? layer.falseColorCompositeModel : null
+    property var mapLayer: null
+    readonly property var imageData: mapLayer && mapLayer.mapImageData ? mapLayer.mapImageData : null
+    readonly property var composites: mapLayer && mapLayer.falseColorCompositeModel ? mapLayer.falseColorCompositeModel : null
 
     spacing: 6
 
@@ -72,13 +72,14 @@ Column {
             model: root.composites
             textRole: "name"
             font: Theme.normal12
-            currentIndex: root.composites && root.layer ? root.composites.getIndex(root.layer.colorCompositeType()) : -1
+            // A layer that never chose one shows in its natural bands, the first entry.
+            currentIndex: root.composites && root.mapLayer ? Math.max(0, root.composites.getIndex(root.mapLayer.colorCompositeType())) : -1
             onActivated: function(row) {
                 const entry = root.composites.get(row)
-                root.layer.setFalseColorCompositeType(entry.type)
+                root.mapLayer.setFalseColorCompositeType(entry.type)
                 root.composites.updateTypesUsed(entry.type)
                 currentIndex = Qt.binding(function() {
-                    return root.composites && root.layer ? root.composites.getIndex(root.layer.colorCompositeType()) : -1
+                    return root.composites && root.mapLayer ? Math.max(0, root.composites.getIndex(root.mapLayer.colorCompositeType())) : -1
                 })
             }
         }
@@ -91,7 +92,9 @@ Column {
             visible: text !== ""
             text: !entry ? ""
                   : (entry.displayedBands && entry.displayedBands.length > 0
-                     ? qsTr("Red, green, blue: %1").arg(entry.displayedBands.join(", ")) + "\n" : "")
+                     && entry.displayedBands.length === 3
+                     ? qsTr("Red shows %1, green %2, blue %3.").arg(entry.displayedBands[0]).arg(entry.displayedBands[1])
+                       .arg(entry.displayedBands[2]) + "\n" : "")
                     + (entry.description ? entry.description : "")
             font: Theme.light11
             color: Theme.inactiveColor

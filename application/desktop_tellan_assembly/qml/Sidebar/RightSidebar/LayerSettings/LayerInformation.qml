@@ -10,8 +10,8 @@ Column {
     id: root
 
     property var project: null
-    property var layer: null
-    readonly property var info: project && layer ? project.gatherImageInformationForLayer(layer.id) : null
+    property var mapLayer: null
+    readonly property var info: project && mapLayer ? project.gatherImageInformationForLayer(mapLayer.id) : null
     readonly property var units: AppManager.measurementSystemHelper
 
     function sizeText(bytes) {
@@ -23,11 +23,11 @@ Column {
     }
     readonly property var rows: {
         const list = []
-        if (!layer)
+        if (!mapLayer)
             return list
-        list.push([qsTr("Kind"), LayerKinds.kindText(layer)])
-        if (layer.imageIndexFormula !== "")
-            list.push([qsTr("Formula"), layer.imageIndexFormula])
+        list.push([qsTr("Kind"), LayerKinds.kindText(mapLayer)])
+        if (mapLayer.imageIndexFormula !== "")
+            list.push([qsTr("Formula"), mapLayer.imageIndexFormula])
         if (info) {
             if (info.dimensions.width > 0)
                 list.push([qsTr("Size"), units ? units.pixelsSizeToString(info.dimensions)
@@ -45,8 +45,8 @@ Column {
             if (info.fileSizeBytes > 0)
                 list.push([qsTr("File size"), sizeText(info.fileSizeBytes)])
         }
-        if (layer.fileName !== "")
-            list.push([qsTr("File"), layer.fileName])
+        if (mapLayer.fileName !== "")
+            list.push([qsTr("File"), mapLayer.fileName])
         return list
     }
 
@@ -79,14 +79,14 @@ Column {
     Column {
         width: parent.width
         spacing: 2
-        visible: root.layer !== null && root.layer.hasProcessingOptions
+        visible: root.mapLayer !== null && root.mapLayer.hasProcessingOptions
         Text {
             text: qsTr("Processing options")
             font: Theme.light11
             color: Theme.inactiveColor
         }
         Repeater {
-            model: root.layer && root.layer.hasProcessingOptions ? root.layer.processingOptionsModel() : []
+            model: root.mapLayer && root.mapLayer.hasProcessingOptions ? root.mapLayer.processingOptionsModel() : []
             Text {
                 width: root.width
                 wrapMode: Text.WrapAnywhere

@@ -36,7 +36,7 @@ ProjectViewSidebarContent {
     readonly property int selectedTab: layerSettings ? layerSettings.selectedTab : tabNone
 
     function tabTitle(tab) {
-        return tab === tabVisual ? qsTr("Colours") : tab === tabAnnotate ? qsTr("Annotations") : qsTr("Information")
+        return tab === tabVisual ? qsTr("Colours") : tab === tabAnnotate ? qsTr("Annotations") : qsTr("Info")
     }
 
     headerTitle: qsTr("Layer settings")
@@ -65,7 +65,8 @@ ProjectViewSidebarContent {
                 text: !root.selectedLayer ? ""
                       : root.selectedLayer.processing ? qsTr("This layer is being processed.")
                       : root.selectedLayer.layerType === ApplicationEnum.LayerType.TARGETED_OPERATION ? qsTr("Targeted operation")
-                      : LayerKinds.kindText(root.selectedLayer)
+                      : LayerKinds.rowSubtitle(root.selectedLayer.displayName, LayerKinds.kindText(root.selectedLayer))
+                visible: text !== ""
                 font: Theme.normal12
                 color: Theme.inactiveColor
             }
@@ -75,7 +76,7 @@ ProjectViewSidebarContent {
             x: Theme.sidebarMenuSideMargin * 2
             width: parent.width - Theme.sidebarMenuSideMargin * 4
             visible: root.selectedLayer !== null && root.selectedLayer.isImageOrTOpsLayer && !root.selectedLayer.processing
-            layer: root.selectedLayer
+            mapLayer: root.selectedLayer
         }
 
         // The tabs the layer offers; the controller keeps which one is open.
@@ -90,8 +91,10 @@ ProjectViewSidebarContent {
                 model: root.offeredTabs
                 TabButton {
                     objectName: "layerSettingsTab_" + modelData
+                    leftPadding: 2
+                    rightPadding: 2
                     text: root.tabTitle(modelData)
-                    font: Theme.normal12
+                    font: Theme.normal11
                     onClicked: if (root.layerSettings) root.layerSettings.selectedTab = modelData
                 }
             }
@@ -118,14 +121,14 @@ ProjectViewSidebarContent {
 
     Component {
         id: colorsTab
-        LayerColorMapSettings { layer: root.selectedLayer }
+        LayerColorMapSettings { mapLayer: root.selectedLayer }
     }
     Component {
         id: annotationsTab
-        LayerAnnotations { project: root.project; layer: root.selectedLayer }
+        LayerAnnotations { project: root.project; mapLayer: root.selectedLayer }
     }
     Component {
         id: infoTab
-        LayerInformation { project: root.project; layer: root.selectedLayer }
+        LayerInformation { project: root.project; mapLayer: root.selectedLayer }
     }
 }
