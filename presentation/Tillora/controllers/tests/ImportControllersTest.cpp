@@ -140,7 +140,7 @@ TEST(ProcessingOptionsController, ResolutionTextFollowsTheMeasurementSystem)
         int slider;
         const char* text;
     };
-    const Case cases[] = {{application::MeasurementSystem::METRIC, 5, "5 mm"},
+    const Case cases[] = {{application::MeasurementSystem::METRIC, 5, "0.5 cm"},
                           {application::MeasurementSystem::METRIC, 30, "20 cm"},
                           {application::MeasurementSystem::METRIC, 110, "1 m"},
                           {application::MeasurementSystem::IMPERIAL, 5, "0.2 in"},
