@@ -213,6 +213,7 @@ Item {
             overlayController: root.overlayController
             leftInset: root.leftInset
             rightInset: root.rightInset
+            visibleFromX: root.visibleFromX
             navigationVisible: root.navigationVisible
             legendAtLeft: root.legendAtLeft
         }

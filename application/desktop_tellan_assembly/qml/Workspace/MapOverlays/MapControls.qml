@@ -15,6 +15,8 @@ Item {
     property var overlayController: null
     property real leftInset: 0
     property real rightInset: 0
+    // The map shows from this x on (the right map under a split): the legend stays right of it.
+    property real visibleFromX: 0
     // The zoom buttons, locate button and scale bar (one map carries them when two are shown).
     property bool navigationVisible: true
     // The legend sits at the left edge instead of the right (the left one of two maps).
@@ -37,9 +39,10 @@ Item {
         id: legend
         objectName: "mapLegend"
         visible: root.legendWanted
-        width: Math.min(320, Math.max(160, root.width - root.leftInset - root.rightInset - 80))
+        width: Math.min(320, Math.max(160, root.width - Math.max(root.leftInset, root.visibleFromX) - root.rightInset - 80))
         height: 76
-        x: root.legendAtLeft ? root.leftInset + 10 : root.width - root.rightInset - width - (root.navigationVisible ? 66 : 10)
+        x: root.legendAtLeft ? root.leftInset + 10
+                             : Math.max(root.visibleFromX + 10, root.width - root.rightInset - width - (root.navigationVisible ? 66 : 10))
         anchors.bottom: parent.bottom
         anchors.bottomMargin: scaleBar.visible ? scaleBar.height + 20 : 12
         histogramLegendData: root.legendData
