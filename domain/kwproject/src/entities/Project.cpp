@@ -618,11 +618,6 @@ void Project::onLayerAdded(QUuid, AbstractLayer* item)
         connect(image, &ImageLayer::colorMapStorageDataChanged, this, [this, image](ColorMapData::StoragePropertyType kind) {
             if (selectedLayer() == image)
                 projectAnalytics::flagColorMapChange(image->imageLayerType(), int(kind));
-            // The map pictures are coloured when they are read: a map showing the layer reads it again.
-            if (selectedLayer() == image)
-                emit requestMapImageUpdate(application::MapPosition::LEFT, image);
-            if (rightMapSelectedLayer() == image)
-                emit requestMapImageUpdate(application::MapPosition::RIGHT, image);
         });
     }
 }

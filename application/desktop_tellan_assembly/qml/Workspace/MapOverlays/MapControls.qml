@@ -45,8 +45,9 @@ Item {
                              : Math.max(root.visibleFromX + 10, root.width - root.rightInset - width - (root.navigationVisible ? 66 : 10))
         anchors.bottom: parent.bottom
         anchors.bottomMargin: scaleBar.visible ? scaleBar.height + 20 : 12
-        histogramLegendData: root.legendData
-        colorMapData: root.colorMap
+        // Bound only while shown: a hidden legend follows no colour-map changes.
+        histogramLegendData: visible ? root.legendData : null
+        colorMapData: visible ? root.colorMap : null
         showHistogram: false
         showUserSetIndicator: false
         padding: 8

@@ -17,6 +17,23 @@ Column {
     readonly property int legendType: mapLayer && mapLayer.histogramLegendData ? mapLayer.histogramLegendData.legendType : 0
     readonly property var units: AppManager.measurementSystemHelper
 
+    // The map pictures are coloured when they are read: after the user's change, the maps that
+    // show the layer read it again.
+    function redraw() {
+        const project = AppManager.currentProject
+        if (!project || !mapLayer)
+            return
+        if (project.selectedLayer === mapLayer)
+            project.requestMapImageUpdate(ApplicationEnum.MapPosition.LEFT, mapLayer)
+        if (project.rightMapSelectedLayer === mapLayer)
+            project.requestMapImageUpdate(ApplicationEnum.MapPosition.RIGHT, mapLayer)
+    }
+    function keepRange() {
+        if (!colorMap)
+            return
+        colorMap.saveUserSetMinMaxValue()
+        redraw()
+    }
     function valueText(value) {
         return units ? units.formatLegendValue(value, legendType, true, 2) : Number(value).toFixed(2)
     }
@@ -60,7 +77,12 @@ Column {
                 }
             }
         }
-        onActivated: function(row) { if (root.colorMap) root.colorMap.mode = root.modes[row] }
+        onActivated: function(row) {
+            if (!root.colorMap)
+                return
+            root.colorMap.mode = root.modes[row]
+            root.redraw()
+        }
     }
 
     // The layer's histogram under the colour ramp, with the chosen range marked.
@@ -93,8 +115,8 @@ Column {
         first.onMoved: if (root.colorMap) root.colorMap.userSetMinValue = first.value
         second.onMoved: if (root.colorMap) root.colorMap.userSetMaxValue = second.value
         // The chosen range is kept (and the map drawn again) once a handle is let go.
-        first.onPressedChanged: if (!first.pressed && root.colorMap) root.colorMap.saveUserSetMinMaxValue()
-        second.onPressedChanged: if (!second.pressed && root.colorMap) root.colorMap.saveUserSetMinMaxValue()
+        first.onPressedChanged: if (!first.pressed) root.keepRange()
+        second.onPressedChanged: if (!second.pressed) root.keepRange()
     }
     Item {
         width: parent.width
@@ -122,8 +144,13 @@ Column {
         font: Theme.normal12
         enabled: root.colorMap !== null
         checked: root.colorMap !== null && root.colorMap.equalizationMode === ApplicationEnum.ColorMapEqualizationMode.ENABLED
-        onToggled: if (root.colorMap) root.colorMap.equalizationMode = checked ? ApplicationEnum.ColorMapEqualizationMode.ENABLED
-                                                                             : ApplicationEnum.ColorMapEqualizationMode.DISABLED
+        onToggled: {
+            if (!root.colorMap)
+                return
+            root.colorMap.equalizationMode = checked ? ApplicationEnum.ColorMapEqualizationMode.ENABLED
+                                                     : ApplicationEnum.ColorMapEqualizationMode.DISABLED
+            root.redraw()
+        }
     }
     Switch {
         objectName: "colorMapOutOfRangeSwitch"
@@ -132,8 +159,13 @@ Column {
         font: Theme.normal12
         enabled: root.colorMap !== null
         checked: root.colorMap !== null && root.colorMap.outOfBoundsMode === ApplicationEnum.ColorMapOutOfBoundsMode.SOLID
-        onToggled: if (root.colorMap) root.colorMap.outOfBoundsMode = checked ? ApplicationEnum.ColorMapOutOfBoundsMode.SOLID
-                                                                            : ApplicationEnum.ColorMapOutOfBoundsMode.TRANSPARENT
+        onToggled: {
+            if (!root.colorMap)
+                return
+            root.colorMap.outOfBoundsMode = checked ? ApplicationEnum.ColorMapOutOfBoundsMode.SOLID
+                                                    : ApplicationEnum.ColorMapOutOfBoundsMode.TRANSPARENT
+            root.redraw()
+        }
     }
     Button {
         id: resetButton
@@ -142,7 +174,10 @@ Column {
         font: Theme.normal12
         flat: true
         enabled: root.colorMap !== null && root.mapLayer !== null && !root.colorMap.isDefault(root.mapLayer.imageLayerType)
-        onClicked: root.colorMap.setDefault(root.mapLayer.imageLayerType)
+        onClicked: {
+            root.colorMap.setDefault(root.mapLayer.imageLayerType)
+            root.redraw()
+        }
         Connections {
             target: root.colorMap
             // isDefault is a call: read it again after every change of the settings.
