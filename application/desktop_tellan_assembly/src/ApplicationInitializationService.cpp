@@ -24,6 +24,7 @@
 #include "core/StorageProvider.h"
 #include "didar_adar/DiruvoVodaModule.h"
 #include "import/ImportModule.h"
+#include "kwmap/GpsPositioner.h"
 #include "kwsatellite/SatelliteModule.h"
 #include "ioimage/Library.h"
 #include "json_storage/JsonStorage.h"
@@ -469,7 +470,7 @@ void ApplicationInitializationService::initQmlEngine()
     tops::services::ShaderTextureImageProvider::setMainProvider(zoneImages);
     QQmlContext* context = engine->rootContext();
     context->setContextProperty(QStringLiteral("AppManager"), m_facade.get());
-    context->setContextProperty(QStringLiteral("GpsPositioner"), static_cast<QObject*>(nullptr));
+    context->setContextProperty(QStringLiteral("GpsPositioner"), GpsPositioner::instance());
     context->setContextProperty(QStringLiteral("showWipUi"), false);
     context->setContextProperty(QStringLiteral("renderTestAnnotationsWip"), false);
     context->setContextProperty(QStringLiteral("DeveloperToolBackend"), static_cast<QObject*>(nullptr));

@@ -1428,6 +1428,51 @@ QHash<QString, QStringList> probeRecord(const QString& path, std::string& all)
 
 } // namespace
 
+// The layer settings in the real window, driven by clicks and drags: an index layer made from
+// the orthomosaic opens on its colours tab with a legend and a scale bar on the map; grey as its
+// colour map turns the map's pixels grey; the opacity slider halves the picture's opacity; the
+// switch hides the picture and its legend and shows them again; the zoom button zooms one level;
+// the orthomosaic offers annotations and information only, without a legend.
+TEST(Window, LayerSettingsChangeTheIndexLayerOnTheMap)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    Sandbox sandbox;
+    storeFixtureProject(sandbox, ortho);
+    if (HasFatalFailure())
+        return;
+    const ExportWalk walk = walkExports(sandbox, "layer_settings", "--test::layerSettings");
+    const auto& steps = walk.steps;
+    const std::string& all = walk.all;
+    ASSERT_EQ(walk.walked.code, 0) << all << "\n" << walk.walked.err.right(4000).toStdString();
+    EXPECT_EQ(steps.value("qmlWarnings"), QStringList({"0"})) << all;
+    // The row of the layer named "Orthomosaic" does not say "Orthomosaic" twice.
+    EXPECT_EQ(steps.value("orthoRows"), QStringList({""})) << all;
+    EXPECT_EQ(steps.value("indexLayer"), QStringList({"TGI"})) << all;
+    EXPECT_EQ(steps.value("indexKind"), QStringList({"Vegetation index TGI"})) << all;
+    EXPECT_EQ(steps.value("tabs"), QStringList({"Colours*,Annotations,Info"})) << all;
+    EXPECT_FALSE(steps.value("scale").value(0).isEmpty()) << all;
+    EXPECT_NE(steps.value("scale").value(0), "none") << all;
+    // Coloured first, grey after the choice.
+    const QStringList coloured = steps.value("colouredPixels");
+    const QStringList grey = steps.value("greyPixels");
+    ASSERT_EQ(coloured.size(), 2) << all;
+    ASSERT_EQ(grey.size(), 2) << all;
+    EXPECT_LT(coloured[1].toDouble(), 0.5) << all;
+    EXPECT_GT(grey[1].toDouble(), 0.9) << all;
+    EXPECT_NE(steps.value("greyMode"), steps.value("mode")) << all;
+    const QStringList opacity = steps.value("opacity");
+    ASSERT_EQ(opacity.size(), 3) << all;
+    EXPECT_NEAR(opacity[1].toDouble(), 0.5, 0.051) << all;
+    EXPECT_EQ(opacity[1], opacity[2]) << "the picture follows the slider\n" << all;
+    EXPECT_EQ(steps.value("hidden"), QStringList({"no picture", "no legend"})) << all;
+    EXPECT_EQ(steps.value("shownAgain"), QStringList({"picture", "legend"})) << all;
+    EXPECT_EQ(steps.value("zoomed"), QStringList({"1.0"})) << all;
+    EXPECT_FALSE(steps.value("info").value(0).isEmpty()) << all;
+    EXPECT_EQ(steps.value("orthoTabs"), QStringList({"2,4", "no legend"})) << all;
+}
+
 // The targeted-operation wizard in the real window, by clicks and keys: a TGI layer generated
 // from the orthomosaic, then zonation of it over the field with three zones in kg/ha. Every step
 // shows "Step n of 7" and a next button enabled exactly when the step is complete; the grid step

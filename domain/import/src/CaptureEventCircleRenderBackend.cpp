@@ -97,7 +97,8 @@ void CaptureEventCircleRenderBackend::onViewport(double zoomLevel, bool first)
     recompute(zoomLevel);
     if (first && bounds.isValid() && m_mapService) {
         helpers::coordinates::expandGeoRectangle(bounds, 20.0);
-        m_mapService->moveMapToBounds(application::MapPosition::LEFT, bounds, false);
+        // Clear of the sidebars, so that no circle sits under one.
+        m_mapService->moveMapToBounds(application::MapPosition::LEFT, bounds, true);
     }
 }
 
@@ -140,17 +141,27 @@ void CaptureEventCircleRenderBackend::clearSelectedEvent()
     emit selectedEventChanged();
 }
 
-bool CaptureEventCircleRenderBackend::selectEvent(const QGeoCoordinate& position)
+int CaptureEventCircleRenderBackend::eventAt(const QGeoCoordinate& position) const
 {
-    if (!m_origin.isValid() || m_centres.empty())
-        return false;
+    if (!m_origin.isValid() || m_centres.empty() || !position.isValid())
+        return -1;
     const QPoint p = offset(position);
     for (size_t i = 0; i < m_centres.size(); ++i) {
         const float dx = float(m_centres[i].x() - p.x());
         const float dy = float(m_centres[i].y() - p.y());
         if (std::sqrt(dx * dx + dy * dy) <= 8.0f)
-            return select(int(i));
+            return int(i);
     }
+    return -1;
+}
+
+bool CaptureEventCircleRenderBackend::selectEvent(const QGeoCoordinate& position)
+{
+    if (!m_origin.isValid() || m_centres.empty())
+        return false;
+    const int found = eventAt(position);
+    if (found >= 0)
+        return select(found);
     select(-1);
     return false;
 }

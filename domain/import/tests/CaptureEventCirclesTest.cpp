@@ -1,6 +1,9 @@
 #include "import/CaptureEventCircleRenderBackend.h"
 
 #include "common/helpers/CoordinatesHelpers.h"
+#include "kwmap/MapService.h"
+
+#include <QGeoRectangle>
 
 #include <QSignalSpy>
 
@@ -46,6 +49,11 @@ TEST(CaptureEventCircles, StatesOriginAndSelectionRadius)
     EXPECT_EQ(circles.circleCentres()[0], QPoint(0, 0));
 
     const QGeoCoordinate first(45.0, 8.0);
+    // Hovering finds the circle without selecting it.
+    EXPECT_EQ(circles.eventAt(east(first, 8.0, 19.0)), 0);
+    EXPECT_EQ(circles.eventAt(east(first, 9.0, 19.0)), -1);
+    EXPECT_EQ(circles.eventAt(QGeoCoordinate()), -1);
+    EXPECT_EQ(circles.selectedEvent().index, -1);
     EXPECT_TRUE(circles.selectEvent(east(first, 8.0, 19.0)));
     EXPECT_EQ(circles.selectedEvent().index, 0);
     EXPECT_FALSE(circles.selectEvent(east(first, 9.0, 19.0)));
@@ -86,4 +94,34 @@ TEST(CaptureEventCircles, NoUsablePositionDrawsNothing)
     EXPECT_FALSE(circles.origin().isValid());
     EXPECT_TRUE(circles.circleCentres().empty());
     EXPECT_FALSE(circles.selectEvent(QGeoCoordinate(1.0, 1.0)));
+}
+
+TEST(CaptureEventCircles, FirstReportShowsEveryEventClearOfTheSidebars)
+{
+    // The left sidebar covers 400 px of a 1200 x 800 map, the right one 30 px.
+    MapService maps;
+    maps.setVisibleMapMargins(400, 10, 30, 10);
+    const QGeoRectangle shown(QGeoCoordinate(45.01, 7.99), QGeoCoordinate(44.99, 8.01));
+    QObject::connect(&maps, &MapService::requestViewport, &maps, [&](application::MapPosition map) {
+        emit maps.sendViewport(map, shown, QSize(1200, 800), shown.center(), 15.0);
+    });
+    QSignalSpy moves(&maps, &MapService::requestMoveMap);
+    import::ScanReport report;
+    report.captures.push_back(capture(45.0, 8.0, 300.0, {"/f/a.JPG"}));
+    report.captures.push_back(capture(45.001, 8.002, 300.0, {"/f/b.JPG"}));
+    CaptureEventCircleRenderBackend circles(&maps);
+    circles.setDatasetReport(&report);
+    ASSERT_EQ(moves.count(), 1);
+    const auto target = moves.at(0).at(1).value<QGeoRectangle>();
+    // Every event lies inside, and the rectangle reaches farther west (under the wide sidebar)
+    // than east, so the events show in the uncovered part.
+    EXPECT_TRUE(target.contains(QGeoCoordinate(45.0, 8.0)));
+    EXPECT_TRUE(target.contains(QGeoCoordinate(45.001, 8.002)));
+    const double west = 8.0 - target.topLeft().longitude();
+    const double east = target.bottomRight().longitude() - 8.002;
+    EXPECT_GT(west, 3 * east);
+    // A later report (images removed) keeps the map where it is.
+    report.captures.pop_back();
+    circles.setDatasetReport(&report);
+    EXPECT_EQ(moves.count(), 1);
 }

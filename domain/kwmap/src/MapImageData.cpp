@@ -5,6 +5,7 @@
 #include "pipeline/MapPlacement.h"
 #include "utils/Log.h"
 
+#include <algorithm>
 #include <cmath>
 
 MapImageData::MapImageData() : QObject(nullptr) {}
@@ -16,6 +17,8 @@ MapImageData* MapImageData::copy() const
     other->m_imageSource = m_imageSource;
     other->m_coordinate = m_coordinate;
     other->m_zoomLevel = m_zoomLevel;
+    other->m_shownByUser = m_shownByUser;
+    other->m_opacity = m_opacity;
     other->m_transform = m_transform;
     other->m_geoTransform = m_geoTransform;
     other->m_regionTopLeft = m_regionTopLeft;
@@ -29,6 +32,25 @@ void MapImageData::setVisible(bool visible)
         return;
     m_visible = visible;
     emit visibleChanged();
+}
+
+void MapImageData::setShownByUser(bool shown)
+{
+    if (shown == m_shownByUser)
+        return;
+    m_shownByUser = shown;
+    emit shownByUserChanged();
+}
+
+void MapImageData::setOpacity(double opacity)
+{
+    if (std::isnan(opacity))
+        return;
+    const double clamped = std::clamp(opacity, 0.0, 1.0);
+    if (clamped == m_opacity)
+        return;
+    m_opacity = clamped;
+    emit opacityChanged();
 }
 
 void MapImageData::setImageSource(const QString& source)

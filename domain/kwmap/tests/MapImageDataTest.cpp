@@ -3,7 +3,9 @@
 #include "kwimage/ImageUrls.h"
 #include "testing/Command.h"
 
+#include <cmath>
 #include <cstdio>
+#include <memory>
 
 #include <QGeoRectangle>
 #include <QSignalSpy>
@@ -36,6 +38,35 @@ TEST(MapImageData, ZoomLevelTolerance)
     EXPECT_EQ(zoom.count(), 0);
     data.setZoomLevel(19.1);
     EXPECT_EQ(zoom.count(), 1);
+}
+
+TEST(MapImageData, UserDisplayChoicesAreClampedAndCopied)
+{
+    MapImageData data;
+    EXPECT_TRUE(data.shownByUser());
+    EXPECT_DOUBLE_EQ(data.opacity(), 1.0);
+    QSignalSpy opacity(&data, &MapImageData::opacityChanged);
+    QSignalSpy shown(&data, &MapImageData::shownByUserChanged);
+    struct Case {
+        double written;
+        double read;
+        int emitted;
+    };
+    for (const Case& c : {Case{0.4, 0.4, 1}, Case{0.4, 0.4, 1}, Case{-3, 0, 2}, Case{7, 1, 3},
+                          Case{std::nan(""), 1, 3}}) {
+        data.setOpacity(c.written);
+        EXPECT_DOUBLE_EQ(data.opacity(), c.read) << c.written;
+        EXPECT_EQ(opacity.count(), c.emitted) << c.written;
+    }
+    data.setShownByUser(false);
+    data.setShownByUser(false);
+    EXPECT_EQ(shown.count(), 1);
+    data.setOpacity(0.25);
+    std::unique_ptr<MapImageData> copy(data.copy());
+    EXPECT_FALSE(copy->shownByUser());
+    EXPECT_DOUBLE_EQ(copy->opacity(), 0.25);
+    // The placement's own visibility stays apart from the user's choice.
+    EXPECT_TRUE(copy->visible());
 }
 
 TEST(MapImageData, ImageIdTogglesTheSource)

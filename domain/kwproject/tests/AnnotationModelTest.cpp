@@ -6,6 +6,7 @@
 #include "kwproject/models/ImageLayer.h"
 #include "kwproject/services/LayerItemsController.h"
 #include "kwproject/services/project/LayerService.h"
+#include "localization/LocalizationService.h"
 
 #include "LayerTestSupport.h"
 #include "testing/SharedData.h"
@@ -188,6 +189,17 @@ TEST(AnnotationModelTest, SortsByNameWithTheLayerName)
     std::unique_ptr<AnnotationItem> alone(pointAnnotation("Field 3"));
     EXPECT_EQ(displayNameWithParent(twoA.get()), "Field 2 (A)");
     EXPECT_EQ(displayNameWithParent(alone.get()), "Field 3");
+    {
+        // Languages written without spaces join name and layer without one.
+        LocalizationService service(QCoreApplication::instance());
+        for (const auto& [language, text] : {std::pair{localization::Language::JA_JP, "Field 2(A)"},
+                                             std::pair{localization::Language::ZH_CN, "Field 2(A)"},
+                                             std::pair{localization::Language::DE_DE, "Field 2 (A)"}}) {
+            service.setLanguage(language, LocalizationService::NO_SAVE);
+            EXPECT_EQ(displayNameWithParent(twoA.get()), text);
+        }
+        service.setLanguage(localization::Language::NONE, LocalizationService::NO_SAVE);
+    }
 
     const QList<AnnotationItem*> sorted =
         sortByDisplayNameWithParent({tenB.get(), alone.get(), twoB.get(), twoA.get()});

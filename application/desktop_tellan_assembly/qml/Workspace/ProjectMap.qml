@@ -24,6 +24,14 @@ Item {
     property bool busy: false
     // Draws only the part left of this x (split mode); -1: all of it.
     property real clipWidth: -1
+    // Where the map can be seen, from this x on (the right map under a split); the layer name
+    // label centres in that part.
+    property real visibleFromX: 0
+    // How far the sidebars reach over this map's edges, and which map-control set it carries.
+    property real leftInset: 0
+    property real rightInset: 0
+    property bool navigationVisible: true
+    property bool legendAtLeft: false
     // For a second map that follows the first.
     property var mapCenter: map.center
     property real mapZoomLevel: map.zoomLevel
@@ -125,9 +133,12 @@ Item {
                                 objectName: "markerSingleValue"
                                 visible: marker.valueType === MapMouse.SpectralBandsType.DSM
                                          || marker.valueType === MapMouse.SpectralBandsType.INDEX
-                                text: marker.valueType === MapMouse.SpectralBandsType.DSM
-                                      ? Number(marker.firstVariantValue).toFixed(2) + " m"
-                                      : Number(marker.firstVariantValue).toFixed(5)
+                                // Heights in the user's unit; index values as the legend writes them.
+                                readonly property var units: AppManager.measurementSystemHelper
+                                text: !units ? Number(marker.firstVariantValue).toFixed(5)
+                                      : marker.valueType === MapMouse.SpectralBandsType.DSM
+                                        ? units.lengthToString(Number(marker.firstVariantValue), 5, true)
+                                        : units.formatLegendValue(Number(marker.firstVariantValue), 0, true, 5)
                                 font: Theme.bold11
                                 color: Theme.foregroundColor
                             }
@@ -168,6 +179,24 @@ Item {
                 selectedLayer: root.selectedLayer
             }
 
+            // This computer's position, while the platform gives one (grey when it is not recent).
+            MapQuickItem {
+                objectName: "devicePositionMarker"
+                readonly property var positioner: typeof GpsPositioner !== "undefined" ? GpsPositioner : null
+                visible: positioner !== null && positioner.canLocateDevice
+                coordinate: positioner ? positioner.latestGpsPosition : QtPositioning.coordinate()
+                anchorPoint: Qt.point(9, 9)
+                z: Theme.mapLocationMouseZIndex
+                sourceItem: Rectangle {
+                    width: 18
+                    height: 18
+                    radius: 9
+                    color: parent && parent.positioner && parent.positioner.gpsPositionUpToDate ? Theme.primaryColor : Theme.inactiveColor
+                    border.width: 3
+                    border.color: "white"
+                }
+            }
+
             ProjectViewMapsOverlay {
                 id: overlay
                 project: root.project
@@ -177,13 +206,25 @@ Item {
             }
         }
 
-        // The selected layer's name.
+        MapControls {
+            anchors.fill: parent
+            map: map
+            selectedLayer: root.selectedLayer
+            overlayController: root.overlayController
+            leftInset: root.leftInset
+            rightInset: root.rightInset
+            visibleFromX: root.visibleFromX
+            navigationVisible: root.navigationVisible
+            legendAtLeft: root.legendAtLeft
+        }
+
+        // The selected layer's name, in the middle of the part of the map that can be seen.
         Rectangle {
             objectName: "layerNameLabel"
             visible: root.selectedLayer !== null && root.selectedLayer !== undefined
                      && (!root.overlayController || root.overlayController.layerNameLabelVisible)
             anchors.top: parent.top
-            anchors.horizontalCenter: parent.horizontalCenter
+            x: Math.round(root.visibleFromX + (parent.width - root.visibleFromX - width) / 2)
             anchors.topMargin: 10
             width: nameText.implicitWidth + 20
             height: nameText.implicitHeight + 8

@@ -18,6 +18,11 @@ Item {
     property real splitFraction: 0.5
     readonly property real splitterX: Math.round(width * splitFraction)
     readonly property alias leftMap: leftMap
+    // How far the sidebars reach over the maps (the map service's margins less the 30 px strip of
+    // the collapse buttons, which the map controls may cover).
+    readonly property var mapService: project ? project.mapService : null
+    readonly property real sidebarLeft: mapService ? Math.max(0, mapService.visibleMapLeftMargin - 30) : 0
+    readonly property real sidebarRight: mapService ? Math.max(0, mapService.visibleMapRightMargin - 30) : 0
 
     ProjectMap {
         id: leftMap
@@ -34,6 +39,12 @@ Item {
         busy: root.busy
         // In split mode the left map is cut at the splitter and the right one shows beside it.
         clipWidth: root.displayMode === ApplicationEnum.MapDisplayMode.SPLIT ? root.splitterX : -1
+        // With two maps the right one carries the zoom buttons and scale bar, the left one its
+        // legend at its left edge.
+        leftInset: root.twoMaps ? 0 : root.sidebarLeft
+        rightInset: root.twoMaps ? 0 : root.sidebarRight
+        navigationVisible: !root.twoMaps
+        legendAtLeft: root.twoMaps
     }
 
     Loader {
@@ -56,6 +67,8 @@ Item {
             // The two maps share centre and zoom.
             mapCenter: leftMap.mapCenter
             mapZoomLevel: leftMap.mapZoomLevel
+            visibleFromX: root.displayMode === ApplicationEnum.MapDisplayMode.SPLIT ? root.splitterX + splitter.width : 0
+            rightInset: root.sidebarRight
             onUserMovedMap: function(center, zoom) { leftMap.moveTo(center, zoom) }
         }
     }

@@ -51,6 +51,8 @@ public:
 
     Q_INVOKABLE void clearSelectedEvent();
     Q_INVOKABLE bool selectEvent(const QGeoCoordinate& position);
+    // The circle within 8 pixels of the position (the first in event order), or -1; selects nothing.
+    Q_INVOKABLE int eventAt(const QGeoCoordinate& position) const;
     Q_INVOKABLE void setHighlightPreview(const QGeoCoordinate& coordinate);
     Q_INVOKABLE void appendHighlight(const QGeoCoordinate& coordinate);
     Q_INVOKABLE void clearHighlight();

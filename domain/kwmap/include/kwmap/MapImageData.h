@@ -22,6 +22,9 @@ class MapImageData : public QObject {
     Q_PROPERTY(QMatrix4x4 transform READ transform NOTIFY transformChanged)
     Q_PROPERTY(QGeoCoordinate coordinate READ coordinate NOTIFY coordinateChanged)
     Q_PROPERTY(double zoomLevel READ zoomLevel WRITE setZoomLevel NOTIFY zoomLevelChanged)
+    // The user's display choices of the raster on the map: shown or hidden, and how opaque (0 to 1).
+    Q_PROPERTY(bool shownByUser READ shownByUser WRITE setShownByUser NOTIFY shownByUserChanged)
+    Q_PROPERTY(double opacity READ opacity WRITE setOpacity NOTIFY opacityChanged)
 public:
     MapImageData();
 
@@ -32,6 +35,8 @@ public:
     QMatrix4x4 transform() const { return m_transform; }
     QGeoCoordinate coordinate() const { return m_coordinate; }
     double zoomLevel() const { return m_zoomLevel; }
+    bool shownByUser() const { return m_shownByUser; }
+    double opacity() const { return m_opacity; }
     const corv::geoimage::GeoImageTransform& geoTransform() const { return m_geoTransform; }
 
     void setVisible(bool visible);
@@ -39,6 +44,9 @@ public:
     void setTransform(const QMatrix4x4& transform);
     void setCoordinate(const QGeoCoordinate& coordinate);
     void setZoomLevel(double zoomLevel);
+    void setShownByUser(bool shown);
+    // Clamped to [0, 1]; a NaN is ignored.
+    void setOpacity(double opacity);
     void setImageId(const QUuid& id);
 
     // The whole image; false (logged, nothing changed) when a placement point reaches a pole.
@@ -55,6 +63,8 @@ signals:
     void transformChanged();
     void coordinateChanged();
     void zoomLevelChanged();
+    void shownByUserChanged();
+    void opacityChanged();
 
 private:
     bool placeRegion(const corv::geoimage::GeoImageTransform& transform, const corv::coordinates::LatLng& topLeft,
@@ -64,6 +74,8 @@ private:
     QString m_imageSource;
     QGeoCoordinate m_coordinate;
     double m_zoomLevel = 0.0;
+    bool m_shownByUser = true;
+    double m_opacity = 1.0;
     QMatrix4x4 m_transform;
     corv::geoimage::GeoImageTransform m_geoTransform;
     corv::coordinates::LatLng m_regionTopLeft{0, 0};

@@ -2,6 +2,7 @@
 
 #include "kwproject/models/AnnotationItem.h"
 #include "kwproject/models/LayerItem.h"
+#include "localization/TrHelpers.h"
 
 #include <QCollator>
 #include <QLocale>
@@ -49,7 +50,7 @@ QString displayNameWithParent(const AnnotationItem* item)
     if (item == nullptr)
         return {};
     if (const auto* layer = qobject_cast<const NamedItemBase*>(item->imageLayer()))
-        return item->displayName() + QStringLiteral(" (") + layer->displayName() + QLatin1Char(')');
+        return item->displayName() + trHelpers::spaceTr() + QLatin1Char('(') + layer->displayName() + QLatin1Char(')');
     return item->displayName();
 }
 

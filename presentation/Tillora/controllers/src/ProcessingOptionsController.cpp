@@ -4,6 +4,7 @@
 #include "core/DateTimeHelpers.h"
 #include "core/NotificationService.h"
 #include "import/DatasetChecks.h"
+#include "kwproject/helpers/MeasurementSystemHelper.h"
 
 #include <QDebug>
 #include <QLocale>
@@ -149,12 +150,8 @@ QString ProcessingOptionsController::orthoMinGsdString() const
 {
     if (!m_enableOrthoMinGsd)
         return tr("unlimited");
-    // Millimetres below a centimetre, else centimetres, up to three significant digits.
-    if (m_minGsd < 0.01)
-        return QLocale().toString(m_minGsd * 1000.0, 'g', 3) + QStringLiteral(" mm");
-    if (m_minGsd < 1.0)
-        return QLocale().toString(m_minGsd * 100.0, 'g', 3) + QStringLiteral(" cm");
-    return QLocale().toString(m_minGsd, 'g', 3) + QStringLiteral(" m");
+    // In the user's measurement system (millimetres or inches and so on).
+    return MeasurementSystemHelper::instance()->lengthWithOptimalUnit(m_minGsd);
 }
 
 int ProcessingOptionsController::minGSDSliderValue() const

@@ -6,6 +6,7 @@
 #include "OperationLayerFixture.h"
 
 #include "import/DatasetChecks.h"
+#include "localization/LocalizationSettings.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/models/ImageLayer.h"
 #include "testing/Command.h"
@@ -126,6 +127,31 @@ TEST(ProcessingOptionsController, SliderMapsToTheMinimumGsd)
     controller.setMinGSDSliderValue(0);
     EXPECT_FALSE(controller.enableOrthoMinGsd());
     EXPECT_EQ(controller.orthoMinGsdString(), "unlimited");
+}
+
+TEST(ProcessingOptionsController, ResolutionTextFollowsTheMeasurementSystem)
+{
+    auto* settings = localization::common::LocalizationSettings::instance();
+    const auto previous = settings->defaultMeasurementSystem();
+    QLocale::setDefault(QLocale::c());
+    ProcessingOptionsController controller;
+    struct Case {
+        application::MeasurementSystem system;
+        int slider;
+        const char* text;
+    };
+    const Case cases[] = {{application::MeasurementSystem::METRIC, 5, "0.5 cm"},
+                          {application::MeasurementSystem::METRIC, 30, "20 cm"},
+                          {application::MeasurementSystem::METRIC, 110, "1 m"},
+                          {application::MeasurementSystem::IMPERIAL, 5, "0.2 in"},
+                          {application::MeasurementSystem::IMPERIAL, 30, "8 in"},
+                          {application::MeasurementSystem::IMPERIAL, 110, "3 ft"}};
+    for (const Case& c : cases) {
+        settings->setDefaultMeasurementSystem(c.system);
+        controller.setMinGSDSliderValue(c.slider);
+        EXPECT_EQ(controller.orthoMinGsdString(), QString::fromLatin1(c.text)) << c.slider;
+    }
+    settings->setDefaultMeasurementSystem(previous);
 }
 
 TEST(ProcessingOptionsController, EverySliderValueReadsBackUnchangedExceptTenWhichSharesOneCentimetre)

@@ -6,11 +6,15 @@ Grid {
     id: root
 
     property var rows: []
-    // How a value shows: integers unchanged, other finite numbers with five decimals, "-" else.
+    // How a value shows: integers unchanged, other finite numbers as legend values (fixed point,
+    // five decimals, in the user's locale), "-" else.
     function valueText(value) {
         if (Number.isInteger(value))
             return String(value)
-        return isFinite(value) ? Number(value).toFixed(5) : "-"
+        if (!isFinite(value))
+            return "-"
+        const units = AppManager.measurementSystemHelper
+        return units ? units.formatLegendValue(value, 0, true, 5) : Number(value).toFixed(5)
     }
 
     columns: 2

@@ -18,20 +18,34 @@ Column {
         authProvider: AppManager.authProvider ? AppManager.authProvider : null
     }
 
-    Button {
-        objectName: "generateFieldReport"
+    // A disabled button takes no hover: the area over it shows why it is disabled.
+    Item {
         visible: !controller.hasVadudOravurov
-        enabled: controller.isOnline
-        text: qsTr("Generate Vadud Oravurov")
-        onClicked: controller.showReportSettings()
-        ToolTip.visible: !enabled && offlineArea.containsMouse
-        ToolTip.text: qsTr("You are offline")
-        MouseArea {
-            id: offlineArea
+        width: generateButton.implicitWidth
+        height: generateButton.implicitHeight
+        Button {
+            id: generateButton
+            objectName: "generateFieldReport"
             anchors.fill: parent
-            enabled: !parent.enabled
-            hoverEnabled: true
+            enabled: controller.isOnline
+            text: qsTr("Generate Vadud Oravurov")
+            onClicked: controller.showReportSettings()
         }
+        HoverHandler {
+            id: offlineHover
+            enabled: !generateButton.enabled
+        }
+        ToolTip.visible: !generateButton.enabled && offlineHover.hovered
+        ToolTip.text: qsTr("You are offline")
+    }
+    Text {
+        objectName: "fieldReportOfflineNote"
+        visible: !controller.hasVadudOravurov && !controller.isOnline
+        width: root.width
+        wrapMode: Text.WordWrap
+        text: qsTr("You are offline. Field insights are made by the cloud service: connect to the internet to generate them.")
+        font: Theme.light11
+        color: Theme.inactiveColor
     }
     Button {
         objectName: "showFieldReport"

@@ -194,34 +194,46 @@ ProjectViewSidebarContent {
             font: Theme.normal14
             onTextChanged: if (root.backend && root.backend.formula !== text) root.backend.formula = text
         }
-        // The validator's message, with the place it points at.
-        Text {
-            objectName: "indexFormulaError"
+        // The validator's message, with the place it points at. Its room is kept while there is
+        // no message, so the keys and buttons under it stay where the pointer expects them.
+        Item {
+            objectName: "indexFormulaMessageArea"
             width: root.contentWidth
-            visible: root.backend !== null && root.backend.formulaError !== "" && formulaArea.text !== ""
-            wrapMode: Text.WordWrap
-            text: !root.backend ? ""
-                  : root.backend.formulaErrorPosition >= 0
-                    ? qsTr("%1 (at character %2)").arg(root.backend.formulaError).arg(root.backend.formulaErrorPosition + 1)
-                    : root.backend.formulaError
-            font: Theme.normal12
-            color: Theme.errorColor
-        }
-        Text {
-            objectName: "indexFormulaMarker"
-            width: root.contentWidth
-            visible: indexFormulaErrorVisible()
-            function indexFormulaErrorVisible() {
-                return root.backend !== null && root.backend.formulaError !== "" && root.backend.formulaErrorPosition >= 0
-                       && formulaArea.text !== "" && formulaArea.text.indexOf("\n") < 0
+            height: 66
+            Column {
+                width: parent.width
+                spacing: 2
+                Text {
+                    objectName: "indexFormulaError"
+                    width: root.contentWidth
+                    visible: root.backend !== null && root.backend.formulaError !== "" && formulaArea.text !== ""
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                    text: !root.backend ? ""
+                          : root.backend.formulaErrorPosition >= 0
+                            ? qsTr("%1 (at character %2)").arg(root.backend.formulaError).arg(root.backend.formulaErrorPosition + 1)
+                            : root.backend.formulaError
+                    font: Theme.normal12
+                    color: Theme.errorColor
+                }
+                Text {
+                    objectName: "indexFormulaMarker"
+                    width: root.contentWidth
+                    visible: indexFormulaErrorVisible()
+                    function indexFormulaErrorVisible() {
+                        return root.backend !== null && root.backend.formulaError !== "" && root.backend.formulaErrorPosition >= 0
+                               && formulaArea.text !== "" && formulaArea.text.indexOf("\n") < 0
+                    }
+                    // The formula with a caret under the character the message means.
+                    text: visible ? formulaArea.text + "\n" + " ".repeat(root.backend.formulaErrorPosition) + "^" : ""
+                    font.family: "monospace"
+                    font.pixelSize: 12
+                    color: Theme.errorColor
+                    wrapMode: Text.NoWrap
+                    elide: Text.ElideRight
+                }
             }
-            // The formula with a caret under the character the message means.
-            text: visible ? formulaArea.text + "\n" + " ".repeat(root.backend.formulaErrorPosition) + "^" : ""
-            font.family: "monospace"
-            font.pixelSize: 12
-            color: Theme.errorColor
-            wrapMode: Text.NoWrap
-            elide: Text.ElideRight
         }
         Flow {
             width: root.contentWidth

@@ -22,13 +22,41 @@ ProjectViewSidebarContent {
     headerTitle: qsTr("Index generator")
     isSubLevel: false
     headerBack: function() { if (root.project) root.project.goToNextProjectState() }
-    infoClicked: function() { if (root.backend) root.backend.infoIconClicked() }
+    infoClicked: function() {
+        if (root.backend)
+            root.backend.infoIconClicked()
+        root.infoShown = !root.infoShown
+    }
+    // The header's info button shows what the indices are for.
+    property bool infoShown: false
+
+    // The names of the project's layers, to tell which indices are already layers.
+    function layerNamed(name) {
+        for (let i = 0; i < layerNames.count; ++i)
+            if (layerNames.itemAt(i) && layerNames.itemAt(i).name === name)
+                return true
+        return false
+    }
+    Repeater {
+        id: layerNames
+        model: root.project ? root.project.layersModel : null
+        Item { readonly property string name: model.displayName }
+    }
 
     Column {
         width: parent.width
         padding: Theme.sidebarMenuSideMargin * 2
         spacing: 10
 
+        Text {
+            objectName: "indexGeneratorInfo"
+            width: root.contentWidth
+            visible: root.infoShown
+            wrapMode: Text.WordWrap
+            text: qsTr("A vegetation index combines the bands of an image into one value per pixel that follows plant vigour: NDVI and NDRE need a near-infrared band, VARI and TGI work on ordinary colour photos. Each index you tick becomes a new layer, coloured with a legend on the map.")
+            font: Theme.light12
+            color: Theme.foregroundColor
+        }
         Text {
             text: qsTr("Source layer")
             font: Theme.bold13
@@ -59,8 +87,10 @@ ProjectViewSidebarContent {
                 model: root.available
                 delegate: CheckBox {
                     objectName: "indexCheck_" + model.name
+                    // An index that is already a layer is made again under a new name.
+                    readonly property bool exists: root.layerNamed(model.name)
                     width: root.contentWidth
-                    text: model.name
+                    text: exists ? qsTr("%1 (already a layer: a copy is added)").arg(model.name) : model.name
                     checked: model.checked
                     enabled: model.enabled
                     font: Theme.normal12

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Theme
 import com.kwarel.Common
 import "../../Workspace/Sidebar"
+import "../LayerKinds.js" as LayerKinds
 
 // The project's layers; a click selects a layer for the left map. The annotate and boundary
 // states show the same list under their own header.
@@ -63,6 +64,7 @@ ProjectViewSidebarContent {
                 contentItem: Column {
                     spacing: 2
                     Text {
+                        objectName: "layerRowName"
                         width: parent.width
                         elide: Text.ElideRight
                         text: model.displayName
@@ -70,15 +72,15 @@ ProjectViewSidebarContent {
                         color: Theme.foregroundColor
                     }
                     Text {
+                        objectName: "layerRowSubtitle"
                         width: parent.width
                         elide: Text.ElideRight
                         visible: text !== ""
+                        // The kind of layer, unless its name already says it.
                         text: model.isProcessing ? qsTr("Processing…")
-                              : model.layerType === ApplicationEnum.LayerType.BOUNDARY ? qsTr("Boundaries")
-                              : model.imageLayerType === ApplicationEnum.ImageLayerType.ORTHOMOSAIC ? qsTr("Orthomosaic")
-                              : model.imageLayerType === ApplicationEnum.ImageLayerType.DSM ? qsTr("Surface model")
-                              : model.imageLayerType === ApplicationEnum.ImageLayerType.INDEX ? qsTr("Index")
-                              : ""
+                              : LayerKinds.rowSubtitle(model.displayName, LayerKinds.kindText({
+                                    layerType: model.layerType, imageLayerType: model.imageLayerType,
+                                    imageIndexName: "", isSatelliteLayer: false, isBasemapLayer: false }))
                         font: Theme.light11
                         color: Theme.inactiveColor
                     }

@@ -14,7 +14,9 @@ MapItemGroup {
         objectName: "selectedLayerImage"
         coordinate: root.imageData ? root.imageData.coordinate : QtPositioning.coordinate()
         zoomLevel: root.imageData ? root.imageData.zoomLevel : 0
-        visible: root.imageData !== null && root.imageData.visible && root.imageData.imageSource !== ""
+        visible: root.imageData !== null && root.imageData.visible && root.imageData.shownByUser
+                 && root.imageData.imageSource !== ""
+        opacity: root.imageData ? root.imageData.opacity : 1
         sourceItem: Image {
             source: root.imageData ? root.imageData.imageSource : ""
             cache: false

@@ -19,6 +19,14 @@ KwfDialog {
     signal accept(int layerType)
 
     onVisibleChanged: if (visible) continueButton.forceActiveFocus()
+    // The continue button takes the keys back when a notification closes.
+    Connections {
+        target: AppManager.notificationWindowBackend ? AppManager.notificationWindowBackend : null
+        function onVisibleChanged() {
+            if (root.visible && !AppManager.notificationWindowBackend.visible)
+                continueButton.forceActiveFocus()
+        }
+    }
 
     contentItem: ColumnLayout {
         spacing: 16

@@ -45,6 +45,14 @@ KwfDialog {
     }
 
     onVisibleChanged: if (visible) focusApply()
+    // The apply button takes the keys back when a notification (the weather warning) closes.
+    Connections {
+        target: AppManager.notificationWindowBackend ? AppManager.notificationWindowBackend : null
+        function onVisibleChanged() {
+            if (root.visible && !AppManager.notificationWindowBackend.visible)
+                root.focusApply()
+        }
+    }
 
     ProcessingOptionsController {
         id: controller
@@ -169,6 +177,19 @@ KwfDialog {
                         checked: controller.weatherCondition === root.weatherSunny
                         onClicked: controller.weatherCondition = checked ? root.weatherSunny : root.weatherUnset
                     }
+                }
+
+                // Why the weather cannot be chosen.
+                KwfText {
+                    objectName: "weatherDisabledReason"
+                    Layout.fillWidth: true
+                    visible: !controller.enableWeatherButtons
+                    wrapMode: Text.WordWrap
+                    text: !controller.enableRadiometrySwitch
+                          ? qsTr("The weather is not needed: this dataset has no radiometric correction.")
+                          : qsTr("Turn on radiometric correction under Advanced settings to choose the weather.")
+                    font: Theme.light12
+                    color: Theme.inactiveColor
                 }
 
                 Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 1; color: Theme.backgroundDarkColor }

@@ -11,7 +11,8 @@ Item {
 
     required property var controller
 
-    implicitHeight: slider.y + slider.height + 4
+    implicitHeight: panSharpeningRow.visible ? panSharpeningRow.y + panSharpeningRow.height + 4
+                                             : estimates.y + estimates.height + 4
 
     KwfText {
         anchors.left: parent.left
@@ -68,5 +69,91 @@ Item {
         Component.onCompleted: value = root.controller ? root.controller.minGSDSliderValue : 0
         // Only what the user moves is written back (a read value may round one step lower).
         onMoved: if (root.controller) root.controller.minGSDSliderValue = Math.round(value)
+    }
+
+    // What the chosen resolution gives, under the slider's right end.
+    Grid {
+        id: estimates
+        objectName: "processingEstimates"
+        anchors.right: parent.right
+        anchors.rightMargin: 5
+        y: slider.y + slider.height + 4
+        columns: 2
+        columnSpacing: 8
+        rowSpacing: 2
+        KwfText {
+            text: "<i>" + qsTr("File size") + "</i>" + noTr(":")
+            textFormat: Text.RichText
+            font: Theme.light12
+            color: Theme.foregroundColor
+        }
+        KwfText {
+            objectName: "estimatedOrthoSizeLabel"
+            text: root.controller ? root.controller.estimatedOrthoSize : ""
+            font: Theme.light12
+            color: Theme.foregroundColor
+        }
+        KwfText {
+            text: "<i>" + qsTr("Processing time") + "</i>" + noTr(":")
+            textFormat: Text.RichText
+            font: Theme.light12
+            color: Theme.foregroundColor
+        }
+        KwfText {
+            objectName: "processingTimeLabel"
+            text: root.controller ? root.controller.processingTime : ""
+            font: Theme.light12
+            color: Theme.foregroundColor
+        }
+    }
+
+    // Pan-sharpening, for datasets with a panchromatic band.
+    Row {
+        id: panSharpeningRow
+        objectName: "panSharpeningRow"
+        visible: root.controller !== null && root.controller.enablePanSharpeningSwitch
+        y: estimates.y + estimates.height + 37
+        width: parent.width
+        spacing: 24
+        Item {
+            id: panToggle
+            width: panContent.width
+            height: panContent.height
+            anchors.verticalCenter: parent.verticalCenter
+            Row {
+                id: panContent
+                spacing: 8
+                KwfSwitch {
+                    id: panSwitch
+                    objectName: "panSharpeningSwitch"
+                    anchors.verticalCenter: parent.verticalCenter
+                    isChecked: root.controller !== null && root.controller.enablePanSharpening
+                    isHovered: panArea.containsMouse
+                }
+                KwfText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTr("Pansharpening")
+                    font: Theme.normal13
+                    color: panSwitch.isChecked ? Theme.foregroundColor : Theme.inactiveColor
+                }
+            }
+            MouseArea {
+                id: panArea
+                objectName: "panSharpeningToggle"
+                anchors.fill: parent
+                hoverEnabled: true
+                cursorShape: Qt.PointingHandCursor
+                onClicked: if (root.controller) root.controller.enablePanSharpening = !panSwitch.isChecked
+            }
+        }
+        KwfText {
+            width: parent.width - panToggle.width - parent.spacing
+            textFormat: Text.RichText
+            wrapMode: Text.WordWrap
+            text: "<i>" + qsTr("Use panchromatic band to sharpen other channels.") + "</i><br><i>"
+                  + qsTr("Note: This may lower the accuracy of the radiometric correction.") + "</i>" + spaceTr()
+            font: Theme.light12
+            color: Theme.foregroundColor
+        }
     }
 }

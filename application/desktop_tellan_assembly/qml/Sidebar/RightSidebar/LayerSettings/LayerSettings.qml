@@ -4,8 +4,10 @@ import Theme
 import com.kwarel.Common
 import "../../../Workspace/Sidebar"
 import "../../../Components/VadudOravurov"
+import "../../LayerKinds.js" as LayerKinds
 
-// The selected layer's settings: its name, kind, processing state and size on the map.
+// The selected layer's settings: its name and kind, how the map shows it (shown or hidden,
+// opacity, band composite), and the tabs the layer offers: colours, annotations and information.
 ProjectViewSidebarContent {
     id: root
     objectName: "layerSettingsPage"
@@ -15,45 +17,118 @@ ProjectViewSidebarContent {
     readonly property var layerSettings: sidebarController ? sidebarController.layerSettingsController : null
     readonly property var fieldReportService: project && project.customProperties
                                               ? project.customProperties.vadudOravurovService : null
+    readonly property bool isImageLayer: selectedLayer !== null && selectedLayer !== undefined
+                                         && selectedLayer.layerType === ApplicationEnum.LayerType.IMAGE
+    readonly property int imageType: isImageLayer ? selectedLayer.imageLayerType : ApplicationEnum.ImageLayerType.INVALID
+
+    // The tab flags of the layer settings controller.
+    readonly property int tabNone: 0
+    readonly property int tabVisual: 1
+    readonly property int tabAnnotate: 2
+    readonly property int tabInfo: 4
+    // The tabs an image layer offers, as the controller offers them: colours for index and surface
+    // model layers, annotations and information for every image layer.
+    readonly property var offeredTabs: !isImageLayer ? []
+                                       : imageType === ApplicationEnum.ImageLayerType.INDEX
+                                         || imageType === ApplicationEnum.ImageLayerType.DSM ? [tabVisual, tabAnnotate, tabInfo]
+                                       : imageType === ApplicationEnum.ImageLayerType.ORTHOMOSAIC ? [tabAnnotate, tabInfo]
+                                       : []
+    readonly property int selectedTab: layerSettings ? layerSettings.selectedTab : tabNone
+
+    function tabTitle(tab) {
+        return tab === tabVisual ? qsTr("Colours") : tab === tabAnnotate ? qsTr("Annotations") : qsTr("Info")
+    }
 
     headerTitle: qsTr("Layer settings")
 
     Column {
         width: parent.width
-        padding: Theme.sidebarMenuSideMargin * 2
+        topPadding: Theme.sidebarMenuSideMargin
         spacing: 8
 
-        Text {
-            objectName: "layerSettingsName"
-            width: parent.width - parent.padding * 2
-            elide: Text.ElideRight
-            text: root.selectedLayer ? root.selectedLayer.displayName : ""
-            font: Theme.bold14
-            color: Theme.foregroundColor
+        Column {
+            x: Theme.sidebarMenuSideMargin * 2
+            width: parent.width - Theme.sidebarMenuSideMargin * 4
+            spacing: 4
+            Text {
+                objectName: "layerSettingsName"
+                width: parent.width
+                elide: Text.ElideRight
+                text: root.selectedLayer ? root.selectedLayer.displayName : ""
+                font: Theme.bold14
+                color: Theme.foregroundColor
+            }
+            Text {
+                objectName: "layerSettingsKind"
+                width: parent.width
+                wrapMode: Text.WordWrap
+                text: !root.selectedLayer ? ""
+                      : root.selectedLayer.processing ? qsTr("This layer is being processed.")
+                      : root.selectedLayer.layerType === ApplicationEnum.LayerType.TARGETED_OPERATION ? qsTr("Targeted operation")
+                      : LayerKinds.rowSubtitle(root.selectedLayer.displayName, LayerKinds.kindText(root.selectedLayer))
+                visible: text !== ""
+                font: Theme.normal12
+                color: Theme.inactiveColor
+            }
         }
-        Text {
-            width: parent.width - parent.padding * 2
-            wrapMode: Text.WordWrap
-            text: !root.selectedLayer ? ""
-                  : root.selectedLayer.processing ? qsTr("This layer is being processed.")
-                  : root.selectedLayer.layerType === ApplicationEnum.LayerType.TARGETED_OPERATION ? qsTr("Targeted operation")
-                  : qsTr("Image layer")
-            font: Theme.normal12
-            color: Theme.inactiveColor
+
+        LayerDisplaySettings {
+            x: Theme.sidebarMenuSideMargin * 2
+            width: parent.width - Theme.sidebarMenuSideMargin * 4
+            visible: root.selectedLayer !== null && root.selectedLayer.isImageOrTOpsLayer && !root.selectedLayer.processing
+            mapLayer: root.selectedLayer
         }
-        Text {
-            width: parent.width - parent.padding * 2
-            visible: root.selectedLayer !== null && root.selectedLayer.fileName !== ""
-            elide: Text.ElideMiddle
-            text: root.selectedLayer ? qsTr("File: %1").arg(root.selectedLayer.fileName) : ""
-            font: Theme.light11
-            color: Theme.inactiveColor
+
+        // The tabs the layer offers; the controller keeps which one is open.
+        TabBar {
+            id: tabs
+            objectName: "layerSettingsTabs"
+            x: Theme.sidebarMenuSideMargin
+            width: parent.width - Theme.sidebarMenuSideMargin * 2
+            visible: root.offeredTabs.length > 0 && !root.selectedLayer.processing
+            currentIndex: root.offeredTabs.indexOf(root.selectedTab)
+            Repeater {
+                model: root.offeredTabs
+                TabButton {
+                    objectName: "layerSettingsTab_" + modelData
+                    leftPadding: 2
+                    rightPadding: 2
+                    text: root.tabTitle(modelData)
+                    font: Theme.normal11
+                    onClicked: if (root.layerSettings) root.layerSettings.selectedTab = modelData
+                }
+            }
         }
+
+        Loader {
+            objectName: "layerSettingsTabContent"
+            x: Theme.sidebarMenuSideMargin * 2
+            width: parent.width - Theme.sidebarMenuSideMargin * 4
+            active: tabs.visible && tabs.currentIndex >= 0
+            sourceComponent: root.selectedTab === root.tabVisual ? colorsTab
+                           : root.selectedTab === root.tabAnnotate ? annotationsTab
+                           : root.selectedTab === root.tabInfo ? infoTab : null
+        }
+
         // Field insights of an image layer (the project's field report service is there).
         Loader {
-            active: root.fieldReportService !== null && root.fieldReportService !== undefined && root.selectedLayer !== null
-                    && root.selectedLayer.layerType === ApplicationEnum.LayerType.IMAGE
+            x: Theme.sidebarMenuSideMargin * 2
+            width: parent.width - Theme.sidebarMenuSideMargin * 4
+            active: root.fieldReportService !== null && root.fieldReportService !== undefined && root.isImageLayer
             sourceComponent: FieldInsightsButtons { service: root.fieldReportService }
         }
+    }
+
+    Component {
+        id: colorsTab
+        LayerColorMapSettings { mapLayer: root.selectedLayer }
+    }
+    Component {
+        id: annotationsTab
+        LayerAnnotations { project: root.project; mapLayer: root.selectedLayer }
+    }
+    Component {
+        id: infoTab
+        LayerInformation { project: root.project; mapLayer: root.selectedLayer }
     }
 }

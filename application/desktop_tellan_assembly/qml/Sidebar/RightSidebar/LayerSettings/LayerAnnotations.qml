@@ -1,0 +1,216 @@
+import QtQuick
+import QtQuick.Controls
+import Theme
+import com.kwarel.Common
+
+// The annotations of the selected layer: a list to pick one from (it is selected on the map),
+// and the editor of the one being edited: name, colour, description, shape, delete.
+Column {
+    id: root
+
+    property var project: null
+    property var mapLayer: null
+    readonly property var backend: project ? project.annotationBackend : null
+    readonly property var annotations: mapLayer && mapLayer.annotationModel ? mapLayer.annotationModel : null
+    readonly property var edited: backend ? backend.editableAnnotation : null
+    // The colours an annotation can take.
+    readonly property var palette: ["#E53935", "#FB8C00", "#FDD835", "#43A047", "#00ACC1", "#1E88E5", "#8E24AA", "#FFFFFF"]
+
+    function startEditing(id) {
+        if (!backend)
+            return
+        if (project.projectState !== ApplicationEnum.ProjectState.ANNOTATE)
+            project.projectState = ApplicationEnum.ProjectState.ANNOTATE
+        backend.editAnnotationStart(id)
+    }
+
+    spacing: 6
+    topPadding: 8
+
+    Text {
+        objectName: "noAnnotationsText"
+        width: parent.width
+        visible: root.edited === null && list.count === 0
+        wrapMode: Text.WordWrap
+        text: qsTr("No annotations yet. Add points, lines or areas with the Annotation tool over the map.")
+        font: Theme.light12
+        color: Theme.inactiveColor
+    }
+
+    ListView {
+        id: list
+        objectName: "layerAnnotationList"
+        width: parent.width
+        height: contentHeight
+        interactive: false
+        visible: root.edited === null
+        model: root.annotations
+        delegate: ItemDelegate {
+            id: row
+            objectName: "annotationRow"
+            width: ListView.view.width
+            height: 36
+            leftPadding: 4
+            rightPadding: 4
+            onClicked: if (root.backend) root.backend.selectAnnotation(model.id)
+            contentItem: Row {
+                spacing: 8
+                Rectangle {
+                    width: 12
+                    height: 12
+                    radius: 6
+                    anchors.verticalCenter: parent.verticalCenter
+                    color: model.color
+                }
+                Text {
+                    width: row.availableWidth - 12 - editButton.width - deleteButton.width - 3 * parent.spacing
+                    anchors.verticalCenter: parent.verticalCenter
+                    elide: Text.ElideRight
+                    text: model.displayName !== "" ? model.displayName : qsTr("Unnamed")
+                    font: Theme.normal12
+                    color: Theme.foregroundColor
+                }
+                Button {
+                    id: editButton
+                    objectName: "editAnnotationButton"
+                    anchors.verticalCenter: parent.verticalCenter
+                    flat: true
+                    text: qsTr("Edit")
+                    font: Theme.normal11
+                    onClicked: root.startEditing(model.id)
+                }
+                Button {
+                    id: deleteButton
+                    objectName: "deleteAnnotationButton"
+                    anchors.verticalCenter: parent.verticalCenter
+                    flat: true
+                    text: qsTr("Delete")
+                    font: Theme.normal11
+                    onClicked: if (root.backend) root.backend.removeAnnotation(model.id)
+                }
+            }
+        }
+    }
+
+    // The annotation being edited (a working copy: nothing is kept before Save).
+    Column {
+        objectName: "annotationEditor"
+        width: parent.width
+        spacing: 6
+        visible: root.edited !== null
+
+        Text {
+            text: qsTr("Name")
+            font: Theme.normal12
+            color: Theme.foregroundColor
+        }
+        TextField {
+            objectName: "annotationNameField"
+            width: parent.width
+            font: Theme.normal12
+            text: root.edited ? root.edited.labelText : ""
+            onTextEdited: if (root.edited) root.edited.labelText = text
+        }
+        Text {
+            text: qsTr("Colour")
+            font: Theme.normal12
+            color: Theme.foregroundColor
+        }
+        Row {
+            spacing: 6
+            Repeater {
+                model: root.palette
+                Rectangle {
+                    objectName: "annotationColor_" + index
+                    width: 22
+                    height: 22
+                    radius: 11
+                    color: modelData
+                    border.width: root.edited && Qt.colorEqual(root.edited.color, modelData) ? 3 : 1
+                    border.color: root.edited && Qt.colorEqual(root.edited.color, modelData) ? Theme.primaryColor : Theme.inactiveColor
+                    MouseArea {
+                        anchors.fill: parent
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: if (root.edited) root.edited.color = modelData
+                    }
+                }
+            }
+        }
+        Text {
+            text: qsTr("Description")
+            font: Theme.normal12
+            color: Theme.foregroundColor
+        }
+        TextArea {
+            objectName: "annotationDescriptionField"
+            width: parent.width
+            height: Math.max(60, implicitHeight)
+            wrapMode: TextEdit.Wrap
+            font: Theme.normal12
+            text: root.edited ? root.edited.description : ""
+            onTextChanged: if (root.edited && root.edited.description !== text) root.edited.description = text
+        }
+        Row {
+            spacing: 6
+            Button {
+                objectName: "editAnnotationShapeButton"
+                visible: root.edited !== null && root.edited.isEditGeometrySupported && root.backend && !root.backend.editingGeometry
+                text: qsTr("Edit shape")
+                font: Theme.normal12
+                onClicked: root.backend.editAnnotationGeometryStart()
+            }
+            Button {
+                objectName: "finishAnnotationShapeButton"
+                visible: root.backend !== null && root.backend.editingGeometry
+                text: qsTr("Finish shape")
+                font: Theme.normal12
+                onClicked: root.backend.editGeometryFinish()
+            }
+            Button {
+                objectName: "cancelAnnotationShapeButton"
+                visible: root.backend !== null && root.backend.editingGeometry
+                flat: true
+                text: qsTr("Undo shape changes")
+                font: Theme.normal12
+                onClicked: root.backend.editGeometryCancel()
+            }
+        }
+        Text {
+            width: parent.width
+            visible: root.backend !== null && root.backend.editingGeometry
+            wrapMode: Text.WordWrap
+            text: qsTr("Drag the corners on the map to change the shape.")
+            font: Theme.light11
+            color: Theme.inactiveColor
+        }
+        Row {
+            spacing: 6
+            Button {
+                objectName: "saveAnnotationButton"
+                highlighted: true
+                enabled: root.backend !== null && !root.backend.editingGeometry
+                text: qsTr("Save")
+                font: Theme.normal12
+                onClicked: root.backend.editAnnotationFinish()
+            }
+            Button {
+                objectName: "cancelAnnotationButton"
+                flat: true
+                text: qsTr("Cancel")
+                font: Theme.normal12
+                onClicked: root.backend.editAnnotationCancel()
+            }
+            Button {
+                objectName: "deleteEditedAnnotationButton"
+                flat: true
+                text: qsTr("Delete")
+                font: Theme.normal12
+                onClicked: {
+                    const id = root.edited.id
+                    root.backend.editAnnotationCancel()
+                    root.backend.removeAnnotation(id)
+                }
+            }
+        }
+    }
+}

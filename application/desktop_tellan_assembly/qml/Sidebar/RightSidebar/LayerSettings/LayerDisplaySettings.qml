@@ -1,0 +1,103 @@
+import QtQuick
+import QtQuick.Controls
+import Theme
+
+// How the map shows a layer: shown or hidden, its opacity, and for a multi-band image the band
+// composite it is drawn in.
+Column {
+    id: root
+
+    property var mapLayer: null
+    readonly property var imageData: mapLayer && mapLayer.mapImageData ? mapLayer.mapImageData : null
+    readonly property var composites: mapLayer && mapLayer.falseColorCompositeModel ? mapLayer.falseColorCompositeModel : null
+
+    spacing: 6
+
+    Switch {
+        objectName: "layerShownSwitch"
+        leftPadding: 0
+        text: qsTr("Show on map")
+        font: Theme.normal12
+        enabled: root.imageData !== null
+        checked: root.imageData !== null && root.imageData.shownByUser
+        onToggled: if (root.imageData) root.imageData.shownByUser = checked
+    }
+
+    Text {
+        text: qsTr("Opacity")
+        font: Theme.normal12
+        color: Theme.foregroundColor
+    }
+    Row {
+        width: parent.width
+        spacing: 8
+        Slider {
+            id: opacitySlider
+            objectName: "layerOpacitySlider"
+            width: parent.width - opacityText.width - parent.spacing
+            from: 0
+            to: 100
+            stepSize: 5
+            enabled: root.imageData !== null && root.imageData.shownByUser
+            value: root.imageData ? Math.round(root.imageData.opacity * 100) : 100
+            onMoved: if (root.imageData) root.imageData.opacity = value / 100
+        }
+        Text {
+            id: opacityText
+            objectName: "layerOpacityText"
+            width: 40
+            anchors.verticalCenter: opacitySlider.verticalCenter
+            horizontalAlignment: Text.AlignRight
+            text: qsTr("%1 %").arg(Math.round(opacitySlider.value))
+            font: Theme.normal12
+            color: Theme.foregroundColor
+        }
+    }
+
+    // The band composites of an orthomosaic (natural colours first, then the false-colour ones its
+    // bands allow).
+    Column {
+        width: parent.width
+        spacing: 4
+        visible: compositeBox.count > 1
+        Text {
+            text: qsTr("Band composite")
+            font: Theme.normal12
+            color: Theme.foregroundColor
+        }
+        ComboBox {
+            id: compositeBox
+            objectName: "layerCompositeBox"
+            width: parent.width
+            model: root.composites
+            textRole: "name"
+            font: Theme.normal12
+            // A layer that never chose one shows in its natural bands, the first entry.
+            currentIndex: root.composites && root.mapLayer ? Math.max(0, root.composites.getIndex(root.mapLayer.colorCompositeType())) : -1
+            onActivated: function(row) {
+                const entry = root.composites.get(row)
+                root.mapLayer.setFalseColorCompositeType(entry.type)
+                root.composites.updateTypesUsed(entry.type)
+                currentIndex = Qt.binding(function() {
+                    return root.composites && root.mapLayer ? Math.max(0, root.composites.getIndex(root.mapLayer.colorCompositeType())) : -1
+                })
+            }
+        }
+        Text {
+            objectName: "layerCompositeDescription"
+            width: parent.width
+            wrapMode: Text.WordWrap
+            readonly property var entry: root.composites && compositeBox.currentIndex >= 0
+                                         ? root.composites.get(compositeBox.currentIndex) : null
+            visible: text !== ""
+            text: !entry ? ""
+                  : (entry.displayedBands && entry.displayedBands.length > 0
+                     && entry.displayedBands.length === 3
+                     ? qsTr("Red shows %1, green %2, blue %3.").arg(entry.displayedBands[0]).arg(entry.displayedBands[1])
+                       .arg(entry.displayedBands[2]) + "\n" : "")
+                    + (entry.description ? entry.description : "")
+            font: Theme.light11
+            color: Theme.inactiveColor
+        }
+    }
+}

@@ -1,0 +1,152 @@
+import QtQuick
+import QtQuick.Controls
+import KwfWidgets
+import Theme
+import com.kwarel.CommonUI
+
+// What a map shows around its picture, in screen space: the colour legend of the selected layer,
+// the scale bar, the zoom buttons and the button that centres the map on this computer's
+// position. `leftInset` and `rightInset` keep them clear of the sidebars.
+Item {
+    id: root
+
+    property var map: null
+    property var selectedLayer: null
+    property var overlayController: null
+    property real leftInset: 0
+    property real rightInset: 0
+    // The map shows from this x on (the right map under a split): the legend stays right of it.
+    property real visibleFromX: 0
+    // The zoom buttons, locate button and scale bar (one map carries them when two are shown).
+    property bool navigationVisible: true
+    // The legend sits at the left edge instead of the right (the left one of two maps).
+    property bool legendAtLeft: false
+
+    readonly property var units: AppManager.measurementSystemHelper
+    readonly property var positioner: typeof GpsPositioner !== "undefined" ? GpsPositioner : null
+    readonly property var legendData: selectedLayer && selectedLayer.histogramLegendData ? selectedLayer.histogramLegendData : null
+    readonly property var colorMap: selectedLayer && selectedLayer.colorMapData ? selectedLayer.colorMapData : null
+    readonly property bool legendWanted: legendData !== null && colorMap !== null && colorMap.isValid
+                                         && (!overlayController || overlayController.histogramLegendVisible)
+                                         && (!selectedLayer.mapImageData || selectedLayer.mapImageData.shownByUser)
+
+    // Scale bar: label and length for a reference of 100 px at the map's centre.
+    readonly property int scaleReference: 100
+    readonly property var scale: map && units ? units.computeScaleBarParameters(map.center.latitude, map.zoomLevel, scaleReference)
+                                              : ["", 0]
+
+    HistogramLegend {
+        id: legend
+        objectName: "mapLegend"
+        visible: root.legendWanted
+        width: Math.min(320, Math.max(160, root.width - Math.max(root.leftInset, root.visibleFromX) - root.rightInset - 80))
+        height: 76
+        x: root.legendAtLeft ? root.leftInset + 10
+                             : Math.max(root.visibleFromX + 10, root.width - root.rightInset - width - (root.navigationVisible ? 66 : 10))
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: scaleBar.visible ? scaleBar.height + 20 : 12
+        // Bound only while shown: a hidden legend follows no colour-map changes.
+        histogramLegendData: visible ? root.legendData : null
+        colorMapData: visible ? root.colorMap : null
+        showHistogram: false
+        showUserSetIndicator: false
+        padding: 8
+        backgroundRadius: Theme.barRadius
+        backgroundColor: Theme.backgroundColor
+        legendColor: Theme.foregroundColor
+    }
+    // What the legend's values are: the index, or heights in the user's unit.
+    Text {
+        objectName: "mapLegendTitle"
+        visible: legend.visible
+        anchors.left: legend.left
+        anchors.bottom: legend.top
+        anchors.bottomMargin: 2
+        text: !root.selectedLayer ? ""
+              : root.legendData && root.legendData.legendType === 1
+                ? qsTr("Height (%1)").arg(root.units ? root.units.legendUnitsText(root.legendData.legendType) : "m")
+              : root.selectedLayer.imageIndexName !== "" ? root.selectedLayer.imageIndexName : root.selectedLayer.displayName
+        font: Theme.bold11
+        color: Theme.foregroundColor
+        style: Text.Outline
+        styleColor: Theme.backgroundColor
+    }
+
+    // The map scale: a bar as long as the label says, at the map's centre latitude.
+    Item {
+        id: scaleBar
+        objectName: "mapScaleBar"
+        visible: root.navigationVisible && root.map !== null && root.scale[0] !== ""
+        width: Math.max(0, root.scaleReference + root.scale[1])
+        height: 22
+        x: root.width - root.rightInset - width - 66
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 12
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: -4
+            radius: Theme.smallRadius
+            color: Theme.backgroundColor
+            opacity: 0.75
+        }
+        Text {
+            objectName: "mapScaleText"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: parent.top
+            text: root.scale[0]
+            font: Theme.normal11
+            color: Theme.foregroundColor
+        }
+        Rectangle {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: 3
+            color: Theme.foregroundColor
+        }
+        Rectangle { anchors.left: parent.left; anchors.bottom: parent.bottom; width: 2; height: 8; color: Theme.foregroundColor }
+        Rectangle { anchors.right: parent.right; anchors.bottom: parent.bottom; width: 2; height: 8; color: Theme.foregroundColor }
+    }
+
+    Column {
+        objectName: "mapNavigation"
+        visible: root.navigationVisible && root.map !== null
+        x: root.width - root.rightInset - width - 10
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 12
+        spacing: 10
+
+        // Centres the map on this computer's position, while the platform gives one.
+        Rectangle {
+            objectName: "locateDeviceButton"
+            visible: root.positioner !== null && root.positioner.canLocateDevice
+            width: 42
+            height: 42
+            radius: 21
+            color: locateArea.containsMouse ? Theme.backgroundLightColor : Theme.backgroundDarkColor
+            Rectangle {
+                anchors.centerIn: parent
+                width: 14
+                height: 14
+                radius: 7
+                color: "transparent"
+                border.width: 3
+                border.color: root.positioner && root.positioner.gpsPositionUpToDate ? Theme.primaryColor : Theme.inactiveColor
+            }
+            MouseArea {
+                id: locateArea
+                anchors.fill: parent
+                hoverEnabled: true
+                cursorShape: Qt.PointingHandCursor
+                onClicked: if (root.map && root.positioner) root.map.center = root.positioner.latestGpsPosition
+            }
+            ToolTip.visible: locateArea.containsMouse
+            ToolTip.text: qsTr("Show my position")
+        }
+        KwfZoomButtons {
+            objectName: "mapZoomButtons"
+            onPlusPressed: if (root.map) root.map.zoomLevel = Math.min(root.map.maximumZoomLevel, Math.round(root.map.zoomLevel) + 1)
+            onMinusPressed: if (root.map) root.map.zoomLevel = Math.max(root.map.minimumZoomLevel, Math.round(root.map.zoomLevel) - 1)
+        }
+    }
+}
