@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import com.kwarel.Dashboard
 import com.kwarel.Tellan
+import Theme
 
 // The start page once the user is signed in: the stored projects as cards, grouped and sorted,
 // the tutorial cards, and the sidebar of help, settings and project settings.
@@ -18,6 +19,7 @@ Item {
     readonly property bool grouped: controller.projectGroup !== 0
     readonly property int cellWidth: 451
     readonly property int cellHeight: 136
+    readonly property string logoSource: appManager && appManager.product ? appManager.product.logoPath : ""
 
     // Emitted with the archive files chosen for an import (the shell shows the import dialog).
     signal importRequested(var files)
@@ -83,7 +85,8 @@ Item {
                 text: qsTr("Help")
                 icon.source: "qrc:/images/help.svg"
                 checked: page.sidebar && page.sidebar.shown && page.sidebar.page === DashboardSidebarController.HELP
-                ToolTip.visible: hovered
+                ToolTip.visible: hovered && !pressed
+                ToolTip.delay: 600
                 ToolTip.text: qsTr("Help and Resources")
                 onClicked: page.sidebar.toggle(DashboardSidebarController.HELP)
             }
@@ -92,7 +95,8 @@ Item {
                 text: qsTr("Settings")
                 icon.source: "qrc:/images/settings.svg"
                 checked: page.sidebar && page.sidebar.shown && page.sidebar.page === DashboardSidebarController.SETTINGS
-                ToolTip.visible: hovered
+                ToolTip.visible: hovered && !pressed
+                ToolTip.delay: 600
                 ToolTip.text: qsTr("Settings")
                 onClicked: page.sidebar.toggle(DashboardSidebarController.SETTINGS)
             }
@@ -128,6 +132,7 @@ Item {
                         visible: cardsModel ? cardsModel.hasNonInvalidItems : false
                         cellWidth: page.cellWidth
                         cellHeight: page.cellHeight
+                        logoSource: page.logoSource
                         titleExists: function(text) { return controller.projectGroupExists(text) }
                         onToggleCollapsed: controller.projectGroupModel.setData(
                                                controller.projectGroupModel.index(index, 0), !collapsed, 258)
@@ -149,6 +154,7 @@ Item {
                     isCollapsed: page.grouped ? controller.ungroupedCollapsed : controller.projectsCollapsed
                     visible: !page.grouped || (ungroupedModel && ungroupedModel.hasNonInvalidItems)
                              || !controller.projectGroupModel || controller.projectGroupModel.rowCount() === 0
+                    logoSource: page.logoSource
                     cellWidth: page.cellWidth
                     cellHeight: page.cellHeight
                     onToggleCollapsed: {
@@ -182,7 +188,7 @@ Item {
             Layout.fillWidth: true
             elide: Text.ElideMiddle
             text: qsTr("Storage folder") + ": "
-                  + (page.appManager && page.appManager.settings ? page.appManager.settings.storageFolder : "")
+                  + (page.appManager && page.appManager.settings ? page.appManager.settings.storageFolderPath : "")
         }
     }
 
@@ -203,9 +209,14 @@ Item {
         page.sidebar.toggle(DashboardSidebarController.PROJECT)
     }
 
-    // Dims the page while the sidebar is shown; a click closes the sidebar.
+    // Dims the page under the toolbar while the sidebar is shown; a click closes the sidebar. The
+    // toolbar stays usable: its help and settings buttons switch or close the sidebar.
+    readonly property real sidebarTop: toolbar.y + toolbar.height + 10
     Rectangle {
-        anchors.fill: parent
+        objectName: "dashboardDimmer"
+        y: page.sidebarTop
+        width: parent.width
+        height: parent.height - y
         color: "#66000000"
         visible: page.sidebar ? page.sidebar.shown : false
         MouseArea {
@@ -217,14 +228,15 @@ Item {
     DashboardSidebar {
         id: sidebarPanel
         objectName: "dashboardSidebar"
-        width: 380
-        height: parent.height
+        width: Theme.dashboardSidebarWidth
+        y: page.sidebarTop
+        height: parent.height - y
         x: page.sidebar && page.sidebar.shown ? page.width - width : page.width
         visible: x < page.width
         appManager: page.appManager
         controller: controller
         onImportRequested: (files) => page.importRequested(files)
         onExportRequested: page.exportRequested()
-        Behavior on x { NumberAnimation { duration: 250; easing.type: Easing.InOutQuad } }
+        Behavior on x { NumberAnimation { duration: Theme.sidebarSlideDuration; easing.type: Easing.InOutQuad } }
     }
 }

@@ -8,6 +8,7 @@ Rectangle {
     property string title
     property string description
     property string snapshot
+    property string logoSource
     property real fieldSize: 0
     property string cropType
     property bool hasUnavailableDataItems: false
@@ -21,7 +22,7 @@ Rectangle {
     radius: 8
     color: palette.base
     border.width: hover.hovered ? 2 : 1
-    border.color: hover.hovered ? palette.highlight : "#d0d4d8"
+    border.color: hover.hovered ? palette.highlight : Qt.rgba(palette.text.r, palette.text.g, palette.text.b, 0.35)
 
     HoverHandler { id: hover }
     TapHandler { onTapped: card.clicked() }
@@ -31,7 +32,7 @@ Rectangle {
         width: 120
         height: 120
         radius: 8
-        color: "#e8ebee"
+        color: palette.alternateBase
         clip: true
         Image {
             anchors.fill: parent
@@ -39,12 +40,24 @@ Rectangle {
             source: card.snapshot
             fillMode: Image.PreserveAspectCrop
         }
+        // Without a snapshot: the product's logo at half size, centred.
+        Image {
+            objectName: "cardLogo"
+            anchors.centerIn: parent
+            width: parent.width / 2
+            height: parent.height / 2
+            visible: card.snapshot === "" && card.logoSource !== ""
+            source: card.logoSource
+            sourceSize.width: width
+            sourceSize.height: height
+            fillMode: Image.PreserveAspectFit
+        }
         Label {
             anchors.centerIn: parent
             width: parent.width - 12
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
-            visible: card.snapshot === ""
+            visible: card.snapshot === "" && card.logoSource === ""
             text: Qt.application.displayName
             font.bold: true
             color: "#9aa3ab"
@@ -85,7 +98,7 @@ Rectangle {
         }
         Label {
             visible: !card.isSupportedVersion || card.hasUnavailableDataItems
-            text: !card.isSupportedVersion ? qsTr("This project was created with a newer version")
+            text: !card.isSupportedVersion ? qsTranslate("commonStrings::MiscTexts", "Project created in a newer version")
                                            : qsTr("This project has missing data")
             color: "#c07000"
             font.pixelSize: 12

@@ -240,6 +240,18 @@ void LocalizationService::applyStoredLocalization()
     syncMeasurementSystemIndex();
 }
 
+void LocalizationService::startLocalProfile()
+{
+    localization::setLocalProfile(true);
+    auto* settings = LocalizationSettings::instance();
+    if (!localization::isUserLocalizationStored()) {
+        settings->setCountry(localization::defaultCountryCode());
+        settings->setLanguage(localization::defaultLanguage());
+        settings->setUserMeasurementSystem(settings->defaultMeasurementSystem());
+    }
+    applyStoredLocalization();
+}
+
 void LocalizationService::reloadLanguage()
 {
     const Language current = language();

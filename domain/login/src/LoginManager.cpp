@@ -5,6 +5,7 @@
 #include "cloud/services/AuthenticationService.h"
 #include "core/ApplicationSettings.h"
 #include "core/NotificationService.h"
+#include "localization/LocalizationService.h"
 #include "login/CommandLineOptionsHelper.h"
 #include "mixpanel/MixpanelService.h"
 #include "utils/Log.h"
@@ -186,6 +187,8 @@ void LoginManager::start()
         CORV_LOG(3) << kLog << "No cloud is configured (setting Deployment/AccountHost is empty); "
                     << "working locally without sign-in.";
         m_localMode = true;
+        if (m_localizationService)
+            m_localizationService->startLocalProfile();
         QMetaObject::invokeMethod(this, &LoginManager::handleSwitchToStartupPageRequest, Qt::QueuedConnection);
         return;
     }

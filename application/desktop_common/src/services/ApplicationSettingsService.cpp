@@ -18,6 +18,11 @@ QUrl folderUrl(const QString& path) { return QUrl::fromLocalFile(path); }
 
 QUrl ApplicationSettingsService::storageFolder() const { return folderUrl(ApplicationPaths::projectLocation()); }
 
+QString ApplicationSettingsService::storageFolderPath() const
+{
+    return QDir::toNativeSeparators(QDir::cleanPath(ApplicationPaths::projectLocation()));
+}
+
 QUrl ApplicationSettingsService::lastFileImportPath() const
 {
     return folderUrl(ApplicationSettings::instance()->latestImportFilesLocation());

@@ -17,6 +17,8 @@ class ApplicationSettingsService : public QObject {
     QML_NAMED_ELEMENT(ApplicationSettingsService)
     QML_UNCREATABLE("Created by the application, not from QML.")
     Q_PROPERTY(QUrl storageFolder READ storageFolder NOTIFY storageFolderChanged)
+    // The same folder as the user reads it: a local path with the platform's separators.
+    Q_PROPERTY(QString storageFolderPath READ storageFolderPath NOTIFY storageFolderChanged)
     Q_PROPERTY(QUrl lastFileImportPath READ lastFileImportPath WRITE setLastFileImportPath NOTIFY lastFileImportPathChanged)
     Q_PROPERTY(QUrl lastExportPath READ lastExportPath WRITE setLastExportPath NOTIFY lastExportPathChanged)
     Q_PROPERTY(bool validStorageFolder READ validStorageFolder NOTIFY storageFolderChanged)
@@ -25,6 +27,7 @@ public:
     ApplicationSettingsService() = default;
 
     QUrl storageFolder() const;
+    QString storageFolderPath() const;
     QUrl lastFileImportPath() const;
     void setLastFileImportPath(const QUrl& folder);
     QUrl lastExportPath() const;

@@ -2,6 +2,7 @@
 #include "services/ApplicationProjectsService.h"
 #include "services/ApplicationSettingsService.h"
 #include "shell/UIApplication.h"
+#include "shell/WindowGeometryKeeper.h"
 
 #include "common/storage/Layer.h"
 #include "common/storage/Project.h"
@@ -21,7 +22,9 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
+#include <QScreen>
 #include <QTemporaryDir>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -251,6 +254,9 @@ TEST(ApplicationSettingsService, StorageFolderChange)
     settings.setStorageFolder(QUrl::fromLocalFile(target));
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(settings.storageFolder(), QUrl::fromLocalFile(target));
+    // Shown to the user as a path, never as a file:// address.
+    EXPECT_EQ(settings.storageFolderPath(), QDir::toNativeSeparators(target));
+    EXPECT_FALSE(settings.storageFolderPath().startsWith("file:"));
     EXPECT_TRUE(QDir(target + "/Data").exists());
     EXPECT_TRUE(QDir(target + "/Temp").exists());
     EXPECT_EQ(usable, std::vector<bool>{true});
@@ -449,4 +455,50 @@ TEST(ApplicationProjectsService, UsageEventsNameTheOpenProject)
     EXPECT_EQ(lastExport().value(keyText(MixpanelProperty::PROJECT_ID)).toString(), id);
     projects.closeCurrentProject();
     EXPECT_FALSE(lastExport().contains(keyText(MixpanelProperty::PROJECT_ID)));
+}
+
+TEST(WindowGeometryKeeper, PlacementOnTheScreen)
+{
+    const QRect screen(0, 0, 1920, 1040);
+    const QSize minimum(900, 765);
+    struct Case {
+        const char* what;
+        QRect stored;
+        QRect available;
+        QRect expected;
+    };
+    const Case cases[] = {
+        {"nothing stored: the whole screen", QRect(), screen, screen},
+        {"stored on this screen: where it was", QRect(100, 50, 1200, 800), screen, QRect(100, 50, 1200, 800)},
+        {"partly off the right edge: moved in", QRect(1000, 100, 1200, 800), screen, QRect(720, 100, 1200, 800)},
+        {"larger than the screen: shrunk", QRect(0, 0, 2560, 1440), QRect(0, 0, 1024, 738), QRect(0, 0, 1024, 738)},
+        {"smaller than the minimum: grown", QRect(10, 10, 300, 200), screen, QRect(10, 10, 900, 765)},
+        {"on a screen that is gone: the whole screen", QRect(3000, 100, 1200, 800), screen, screen},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WindowGeometryKeeper::placement(c.stored, c.available, minimum), c.expected) << c.what;
+}
+
+TEST(WindowGeometryKeeper, RemembersTheSizeAcrossWindows)
+{
+    ApplicationSettings::instance()->remove("MainWindow", "geometry");
+    ApplicationSettings::instance()->remove("MainWindow", "maximized");
+    QWindow first;
+    first.setMinimumSize(QSize(200, 150));
+    {
+        WindowGeometryKeeper keeper;
+        keeper.setWindow(&first);
+        // Nothing stored: the window takes the screen's free area.
+        ASSERT_NE(first.screen(), nullptr);
+        EXPECT_EQ(first.geometry().size(), first.screen()->availableGeometry().size());
+        first.setWindowStates(Qt::WindowNoState);
+        first.show();
+        first.setGeometry(QRect(40, 30, 640, 480));
+        QTest::qWait(50);
+        keeper.save();
+    }
+    QWindow second;
+    WindowGeometryKeeper keeper;
+    keeper.setWindow(&second);
+    EXPECT_EQ(second.geometry().size(), QSize(640, 480));
 }

@@ -68,6 +68,9 @@ public:
         initializeFromSettings();
     }
     void applyStoredLocalization();
+    // Local use without an account: the stored choices of the local user (the system's defaults
+    // the first time) are applied and later choices are kept, as for a signed-in user.
+    void startLocalProfile();
     // Sends the analytics event of the first-login localization page with the pending choices.
     void trackLocalizationSaved();
     // The analytics side installs how the page's event is sent (the analytics domain builds on

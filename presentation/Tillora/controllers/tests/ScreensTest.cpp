@@ -37,6 +37,7 @@
 Q_IMPORT_QML_PLUGIN(com_kwarel_DashboardPlugin)
 Q_IMPORT_QML_PLUGIN(com_kwarel_TellanPlugin)
 Q_IMPORT_QML_PLUGIN(com_kwarel_ProjectsIOPlugin)
+Q_IMPORT_QML_PLUGIN(ThemePlugin)
 
 using application::ProjectGroupType;
 
@@ -66,6 +67,7 @@ public:
 class TestSettings : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString storageFolder MEMBER storageFolder CONSTANT)
+    Q_PROPERTY(QString storageFolderPath MEMBER storageFolder CONSTANT)
     Q_PROPERTY(bool validStorageFolder MEMBER validStorageFolder CONSTANT)
     Q_PROPERTY(QUrl lastExportPath MEMBER lastExportPath)
 public:
