@@ -85,7 +85,7 @@ Item {
                 text: qsTr("Help")
                 icon.source: "qrc:/images/help.svg"
                 checked: page.sidebar && page.sidebar.shown && page.sidebar.page === DashboardSidebarController.HELP
-                ToolTip.visible: hovered && !pressed
+                ToolTip.visible: hovered && !pressed && !(page.sidebar && page.sidebar.shown)
                 ToolTip.delay: 600
                 ToolTip.text: qsTr("Help and Resources")
                 onClicked: page.sidebar.toggle(DashboardSidebarController.HELP)
@@ -95,7 +95,7 @@ Item {
                 text: qsTr("Settings")
                 icon.source: "qrc:/images/settings.svg"
                 checked: page.sidebar && page.sidebar.shown && page.sidebar.page === DashboardSidebarController.SETTINGS
-                ToolTip.visible: hovered && !pressed
+                ToolTip.visible: hovered && !pressed && !(page.sidebar && page.sidebar.shown)
                 ToolTip.delay: 600
                 ToolTip.text: qsTr("Settings")
                 onClicked: page.sidebar.toggle(DashboardSidebarController.SETTINGS)

@@ -3,6 +3,7 @@
 #include "common/enums/ApplicationEnums.h"
 #include "localization/Language.h"
 
+#include <QLocale>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -77,6 +78,10 @@ public:
     // this one, so it registers itself instead of being called by name).
     using LocalizationSavedTracker = std::function<void(const LocalizationService&)>;
     static void setLocalizationSavedTracker(LocalizationSavedTracker tracker) { s_localizationSavedTracker = std::move(tracker); }
+
+    // The default locale for the UI language in the territory: that language's locale there, else
+    // English there, else Qt's choice for the territory alone.
+    static QLocale localeFor(localization::Language language, QLocale::Territory territory);
 
     // The folder of "KWAREL_LANGUAGE_PATH" when it holds the language's file, else empty.
     static QString customTranslationFolder(localization::Language language);
