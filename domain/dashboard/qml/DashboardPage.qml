@@ -45,6 +45,7 @@ Item {
     }
 
     ColumnLayout {
+        id: layout
         anchors.fill: parent
         anchors.topMargin: 20
         anchors.leftMargin: 20
@@ -211,7 +212,7 @@ Item {
 
     // Dims the page under the toolbar while the sidebar is shown; a click closes the sidebar. The
     // toolbar stays usable: its help and settings buttons switch or close the sidebar.
-    readonly property real sidebarTop: toolbar.y + toolbar.height + 10
+    readonly property real sidebarTop: layout.y + toolbar.y + toolbar.height + 10
     Rectangle {
         objectName: "dashboardDimmer"
         y: page.sidebarTop

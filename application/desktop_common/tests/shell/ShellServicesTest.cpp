@@ -481,8 +481,7 @@ TEST(WindowGeometryKeeper, PlacementOnTheScreen)
 
 TEST(WindowGeometryKeeper, RemembersTheSizeAcrossWindows)
 {
-    ApplicationSettings::instance()->remove("MainWindow", "geometry");
-    ApplicationSettings::instance()->remove("MainWindow", "maximized");
+    ApplicationSettings::instance()->removeGroup("MainWindow");
     QWindow first;
     first.setMinimumSize(QSize(200, 150));
     {

@@ -21,6 +21,7 @@
 
 #include "testing/QtTestApplication.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -69,12 +70,14 @@ class TestSettings : public QObject {
     Q_PROPERTY(QString storageFolder MEMBER storageFolder CONSTANT)
     Q_PROPERTY(QString storageFolderPath MEMBER storageFolder CONSTANT)
     Q_PROPERTY(bool validStorageFolder MEMBER validStorageFolder CONSTANT)
-    Q_PROPERTY(QUrl lastExportPath MEMBER lastExportPath)
+    Q_PROPERTY(QUrl lastExportPath MEMBER lastExportPath NOTIFY lastExportPathChanged)
 public:
     QString storageFolder;
     bool validStorageFolder = true;
     QUrl lastExportPath;
     Q_INVOKABLE void setStorageFolder(const QUrl&) {}
+signals:
+    void lastExportPathChanged();
 };
 
 // The members of the application facade that these screens read.
@@ -87,6 +90,7 @@ class TestAppManager : public QObject {
     Q_PROPERTY(QObject* projectsIOBackend MEMBER projectsIOBackend CONSTANT)
     Q_PROPERTY(QObject* busyStateController MEMBER busyStateController CONSTANT)
     Q_PROPERTY(QObject* product MEMBER product CONSTANT)
+    Q_PROPERTY(QObject* loginController MEMBER loginController CONSTANT)
 public:
     QObject* dashboard = nullptr;
     QObject* projects = nullptr;
@@ -95,6 +99,41 @@ public:
     QObject* projectsIOBackend = nullptr;
     QObject* busyStateController = nullptr;
     QObject* product = nullptr;
+    QObject* loginController = nullptr;
+};
+
+// The login controller as the settings page reads it.
+class TestLogin : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool cloudConfigured MEMBER cloudConfigured CONSTANT)
+    Q_PROPERTY(bool canLogout MEMBER canLogout CONSTANT)
+public:
+    bool cloudConfigured = false;
+    bool canLogout = true;
+    Q_INVOKABLE void logout() {}
+};
+
+// Takes the web pages that QML opens instead of a browser.
+class TestUrlReceiver : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+// The product's web pages: only the knowledge base is set up.
+class TestProductPages : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QUrl knowledgeBaseUrl MEMBER knowledgeBaseUrl CONSTANT)
+    Q_PROPERTY(QUrl faqUrl MEMBER faqUrl CONSTANT)
+    Q_PROPERTY(QString logoPath MEMBER logoPath CONSTANT)
+    Q_PROPERTY(QString uiApplicationName MEMBER uiApplicationName CONSTANT)
+public:
+    QString uiApplicationName{"Tillora"};
+    QUrl knowledgeBaseUrl{"https://help.example.org/kb"};
+    QUrl faqUrl;
+    QString logoPath;
 };
 
 QString screenshotFolder()
@@ -124,6 +163,24 @@ void collect(QQuickItem* item, const char* name, QList<QQuickItem*>& found)
         found << item;
     for (QQuickItem* child : item->childItems())
         collect(child, name, found);
+}
+
+// The first visible item of that name in the window.
+QQuickItem* findItem(QQuickWindow* window, const char* name)
+{
+    QList<QQuickItem*> found;
+    if (window)
+        collect(window->contentItem(), name, found);
+    return found.isEmpty() ? nullptr : found.first();
+}
+
+// A left click in the middle of the item, as the user makes it.
+void click(QQuickWindow* window, QQuickItem* item)
+{
+    ASSERT_TRUE(item);
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    QTest::qWait(300);  // the sidebar's slide
 }
 
 int countChildren(QQuickWindow* window, const char* name)
@@ -275,6 +332,81 @@ TEST_F(ScreensTest, DashboardCardsSectionsAndSidebarPages)
     shot("sidebar-farm-pick-list");
     EXPECT_TRUE(find("groupPickList"));
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join("\n").toStdString();
+}
+
+// What the user sees of the toolbar, the cards and the sidebar pages, driven by clicks.
+TEST_F(ScreensTest, SidebarPagesAsTheUserSeesThem)
+{
+    TestLogin login;
+    TestProductPages pages;
+    app.loginController = &login;
+    app.product = &pages;
+    ASSERT_TRUE(load(kDashboardWindow)) << warnings.join("\n").toStdString();
+    QTest::qWait(200);
+
+    // Cards are 435 x 120 in the middle of their 451 x 136 cells.
+    QQuickItem* card = findItem(window, "projectCard");
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->size(), QSizeF(435, 120));
+    EXPECT_EQ(card->parentItem()->position(), QPointF(8, 8));
+    // The storage folder reads as a path.
+    auto* storageText = findItem(window, "storageFolderText");
+    ASSERT_TRUE(storageText);
+    EXPECT_TRUE(storageText->property("text").toString().endsWith(root + "/projects"));
+    EXPECT_FALSE(storageText->property("text").toString().contains("file:"));
+
+    // Settings, then Help from the toolbar: the sidebar opens below the toolbar and switches.
+    DashboardSidebarController* sidebar = dashboard.dashboardSidebarController();
+    QQuickItem* toolbar = findItem(window, "dashboardToolbar");
+    ASSERT_TRUE(toolbar);
+    click(window, findItem(window, "settingsButton"));
+    EXPECT_TRUE(sidebar->shown());
+    EXPECT_EQ(sidebar->page(), DashboardSidebarController::SETTINGS);
+    QQuickItem* panel = findItem(window, "dashboardSidebar");
+    ASSERT_TRUE(panel);
+    EXPECT_GE(panel->mapToScene(QPointF(0, 0)).y(), toolbar->mapToScene(QPointF(0, toolbar->height())).y());
+    // Working locally there is no account: no "Log out".
+    EXPECT_FALSE(find("logoutRow"));
+    shot("user-settings-local");
+    click(window, findItem(window, "helpButton"));
+    EXPECT_TRUE(sidebar->shown());
+    EXPECT_EQ(sidebar->page(), DashboardSidebarController::HELP);
+    // A link the installation has opens; those it lacks say so and are disabled.
+    QQuickItem* kb = findItem(window, "helpLink_knowledgeBaseUrl");
+    QQuickItem* faq = findItem(window, "helpLink_faqUrl");
+    ASSERT_TRUE(kb && faq);
+    EXPECT_TRUE(kb->isEnabled());
+    EXPECT_FALSE(faq->isEnabled());
+    EXPECT_EQ(faq->property("rightText").toString(), "Not available");
+    TestUrlReceiver browser;
+    QDesktopServices::setUrlHandler("https", &browser, "open");
+    click(window, kb);
+    QDesktopServices::unsetUrlHandler("https");
+    EXPECT_EQ(browser.opened, QList<QUrl>{pages.knowledgeBaseUrl});
+    click(window, findItem(window, "quickGuideRow"));
+    EXPECT_TRUE(find("quickGuidePage"));
+    shot("user-help-quick-guide");
+    click(window, findItem(window, "helpButton"));  // the shown page's button closes the sidebar
+    EXPECT_FALSE(sidebar->shown());
+
+    // With an account "Log out" is offered.
+    login.cloudConfigured = true;
+    sidebar->toggle(DashboardSidebarController::SETTINGS);
+    QTest::qWait(300);
+    EXPECT_TRUE(find("logoutRow"));
+    sidebar->close();
+
+    // The project's own settings: data handling rows, no newer-version box for this one.
+    dashboard.dashboardBackend()->projectsModel()->setSelectedIndex(0);
+    click(window, findItem(window, "projectSettingsButton"));
+    EXPECT_EQ(sidebar->page(), DashboardSidebarController::PROJECT);
+    EXPECT_TRUE(find("exportProjectRow"));
+    EXPECT_TRUE(find("exportLogsRow"));
+    EXPECT_FALSE(find("newerVersionWarning"));
+    shot("user-project-settings");
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join("\n").toStdString();
+    app.loginController = nullptr;
+    app.product = nullptr;
 }
 
 TEST_F(ScreensTest, ExportAndImportDialogs)
