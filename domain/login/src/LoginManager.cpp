@@ -7,6 +7,7 @@
 #include "core/NotificationService.h"
 #include "localization/LocalizationService.h"
 #include "login/CommandLineOptionsHelper.h"
+#include "mixpanel/MixpanelEventsStorage.h"
 #include "mixpanel/MixpanelService.h"
 #include "utils/Log.h"
 
@@ -272,6 +273,8 @@ void LoginManager::forceLogout()
 void LoginManager::handleSwitchToStartupPageRequest()
 {
     CORV_LOG(5) << kLog << "Switching to startup page...";
+    // Offline analytics events are kept per user from here on (none signed in: the shared file).
+    MixpanelEventsStorage::setBaseName(cloud::entities::UserInfo::fromSettings().uuid().toStdString());
     emit switchToStartupPage();
     CORV_LOG(5) << kLog << "Done switching to startup page.";
     if (m_analyticsSending)
