@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Dialogs
 import KwfWidgets
 import Theme
 import com.kwarel.ProjectsIO
@@ -124,6 +125,26 @@ Item {
             exportDone.text = qsTr("%n project(s) exported to %1", "", projects).arg(folder)
             exportDone.visible = true
             exportDoneTimer.restart()
+        }
+    }
+
+    // A project that failed beyond repair is deleted; first its logs go where the user says.
+    FolderDialog {
+        id: logFolderDialog
+        objectName: "deleteLogsFolderDialog"
+        property string projectId
+        property string projectName
+        title: qsTr("Export log files")
+        currentFolder: AppManager.settings ? AppManager.settings.lastExportPath : ""
+        onAccepted: AppManager.projects.exportLogsAndDeleteProject(projectId, projectName, selectedFolder)
+        onRejected: AppManager.projects.exportLogsAndDeleteProject(projectId, projectName, "")
+    }
+    Connections {
+        target: AppManager.projects
+        function onLogExportFolderRequested(projectId, name) {
+            logFolderDialog.projectId = projectId
+            logFolderDialog.projectName = name
+            logFolderDialog.open()
         }
     }
 

@@ -12,6 +12,7 @@
 #include "mixpanel/MixpanelEventsHelper.h"
 #include "mixpanel/MixpanelService.h"
 #include "core/ApplicationPaths.h"
+#include "dashboard/Dashboard.h"
 #include "core/ApplicationSettings.h"
 #include "core/FileService.h"
 #include "core/NotificationService.h"
@@ -24,6 +25,7 @@
 #include <QTest>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -500,4 +502,71 @@ TEST(WindowGeometryKeeper, RemembersTheSizeAcrossWindows)
     WindowGeometryKeeper keeper;
     keeper.setWindow(&second);
     EXPECT_EQ(second.geometry().size(), QSize(640, 480));
+}
+
+TEST(ApplicationSettingsService, FolderChangeRunsTheMigratorsInOrderAndSwitchesTheDashboard)
+{
+    using application::services::ApplicationSettingsService;
+    ASSERT_TRUE(UIApplication::instance()->lockFile()->tryLock());
+    ApplicationSettingsService settings;
+    Dashboard dashboard;
+    settings.setDashboard(&dashboard);
+    QStringList ran;
+    const auto migrator = [&ran](const QString& name, bool ok) {
+        return std::pair{name, ApplicationSettingsService::Migrator([&ran, name, ok](QObject* parent, std::function<void(bool)> done) {
+                             ran << name;
+                             QTimer::singleShot(0, parent, [done, ok] { done(ok); });
+                         })};
+    };
+    // The first one fails: the others still run and the pass reports the failure.
+    settings.setStorageMigrators({migrator("multipolygon", false), migrator("visual type", true), migrator("boundary", true)});
+    QSignalSpy finished(&settings, &ApplicationSettingsService::storageMigrationFinished);
+
+    QTemporaryDir root;
+    settings.setStorageFolder(QUrl::fromLocalFile(root.path() + "/first"));
+    EXPECT_TRUE(dashboard.canInteractWithProjects());
+    ASSERT_TRUE(finished.wait(5000));
+    EXPECT_EQ(ran, QStringList({"multipolygon", "visual type", "boundary"}));
+    EXPECT_FALSE(finished.first().first().toBool());
+    EXPECT_FALSE(settings.migrationRunning());
+
+    // A folder that cannot be made: the dashboard's projects are switched off, no pass runs.
+    QFile blocker(root.path() + "/file");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    ran.clear();
+    EXPECT_FALSE(settings.applyStorageFolder(QUrl::fromLocalFile(root.path() + "/file/inside")));
+    EXPECT_FALSE(dashboard.canInteractWithProjects());
+    QTest::qWait(50);
+    EXPECT_TRUE(ran.isEmpty());
+    // A usable folder again switches them back on; this time every migrator succeeds.
+    settings.setStorageMigrators({migrator("multipolygon", true), migrator("visual type", true), migrator("boundary", true)});
+    EXPECT_TRUE(settings.applyStorageFolder(QUrl::fromLocalFile(root.path() + "/second")));
+    EXPECT_TRUE(dashboard.canInteractWithProjects());
+    ASSERT_TRUE(finished.wait(5000));
+    EXPECT_TRUE(finished.last().first().toBool());
+}
+
+// A storage folder that is gone is said so when a project is made, and nothing opens.
+TEST(ApplicationProjectsService, NewProjectInAMissingStorageFolderSaysSo)
+{
+    ApplicationPageService pages;
+    ApplicationProjectsService projects(nullptr, nullptr, &pages);
+    OpenStore store;
+    ASSERT_TRUE(store.opened);
+    QFile blocker(store.data.path() + "/file");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    ApplicationSettings::instance()->setProjectsLocation(store.data.path() + "/file/gone");
+    std::vector<NotificationDataPtr> published;
+    auto connection = QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
+                                       [&](NotificationDataPtr n) { published.push_back(n); });
+    EXPECT_FALSE(projects.createEmptyProject());
+    QCoreApplication::processEvents();
+    QObject::disconnect(connection);
+    ASSERT_FALSE(published.empty());
+    EXPECT_EQ(published.back()->code, notification::Code::STORAGE_FOLDER_NOT_FOUND);
+    EXPECT_TRUE(projects.lastError().contains("storage folder"));
+    EXPECT_EQ(projects.currentProject(), nullptr);
+    EXPECT_EQ(store.storage->projects().size(), 0u);
 }
