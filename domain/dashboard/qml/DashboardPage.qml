@@ -60,10 +60,23 @@ Item {
             Layout.preferredHeight: 30
             spacing: 15
 
+            // The product's horizontal logo with its name; the name alone when there is no logo.
+            Image {
+                id: productLogo
+                objectName: "productLogo"
+                Layout.preferredHeight: 30
+                Layout.preferredWidth: status === Image.Ready ? implicitWidth * 30 / Math.max(1, implicitHeight) : 0
+                visible: status === Image.Ready
+                fillMode: Image.PreserveAspectFit
+                sourceSize.height: 60
+                source: page.appManager && page.appManager.product && page.appManager.product.logoTextHorizontalPath
+                        ? page.appManager.product.logoTextHorizontalPath : ""
+            }
             Label {
                 objectName: "productName"
-                text: page.appManager && page.appManager.product ? page.appManager.product.uiApplicationName
-                                                                 : Qt.application.name
+                visible: !productLogo.visible
+                text: page.appManager && page.appManager.product && page.appManager.product.uiApplicationName
+                      ? page.appManager.product.uiApplicationName : Qt.application.name
                 font.bold: true
                 font.pixelSize: 18
             }
@@ -83,6 +96,9 @@ Item {
             Item { Layout.fillWidth: true }
             ToolButton {
                 objectName: "helpButton"
+                display: AbstractButton.IconOnly
+                icon.width: 24
+                icon.height: 24
                 text: qsTr("Help")
                 icon.source: "qrc:/images/help.svg"
                 checked: page.sidebar && page.sidebar.shown && page.sidebar.page === DashboardSidebarController.HELP
@@ -93,6 +109,9 @@ Item {
             }
             ToolButton {
                 objectName: "settingsButton"
+                display: AbstractButton.IconOnly
+                icon.width: 24
+                icon.height: 24
                 text: qsTr("Settings")
                 icon.source: "qrc:/images/settings.svg"
                 checked: page.sidebar && page.sidebar.shown && page.sidebar.page === DashboardSidebarController.SETTINGS
@@ -201,7 +220,10 @@ Item {
         anchors.bottom: parent.bottom
         anchors.margins: 20
         text: "+"
-        font.pixelSize: 26
+        display: AbstractButton.IconOnly
+        icon.source: "qrc:/images/plus.svg"
+        icon.width: 30
+        icon.height: 30
         onClicked: page.appManager.projects.createEmptyProject()
     }
 
