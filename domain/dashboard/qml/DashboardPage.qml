@@ -96,6 +96,7 @@ Item {
             Item { Layout.fillWidth: true }
             ToolButton {
                 objectName: "helpButton"
+                focusPolicy: Qt.NoFocus
                 display: AbstractButton.IconOnly
                 icon.width: 24
                 icon.height: 24
@@ -109,6 +110,7 @@ Item {
             }
             ToolButton {
                 objectName: "settingsButton"
+                focusPolicy: Qt.NoFocus
                 display: AbstractButton.IconOnly
                 icon.width: 24
                 icon.height: 24

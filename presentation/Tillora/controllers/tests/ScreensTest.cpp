@@ -386,6 +386,12 @@ TEST_F(ScreensTest, SidebarPagesAsTheUserSeesThem)
     click(window, findItem(window, "quickGuideRow"));
     EXPECT_TRUE(find("quickGuidePage"));
     shot("user-help-quick-guide");
+    window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_Backspace);  // back to the help page
+    QTest::qWait(300);
+    EXPECT_EQ(sidebar->level(), DashboardSidebarController::MAIN);
+    EXPECT_TRUE(find("helpPage"));
     click(window, findItem(window, "helpButton"));  // the shown page's button closes the sidebar
     EXPECT_FALSE(sidebar->shown());
 
