@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.impl
 import QtQuick.Layouts
 import com.kwarel.Dashboard
 import com.kwarel.Tellan
@@ -121,6 +122,36 @@ Item {
                 ToolTip.delay: 600
                 ToolTip.text: qsTr("Settings")
                 onClicked: page.sidebar.toggle(DashboardSidebarController.SETTINGS)
+            }
+            // Users of several organizations switch between them here.
+            readonly property var login: page.appManager ? page.appManager.loginController : null
+            Rectangle {
+                visible: toolbar.login ? toolbar.login.showOrganizationSwitch : false
+                Layout.preferredWidth: 1
+                Layout.preferredHeight: 24
+                color: palette.mid
+            }
+            ToolButton {
+                id: organizationButton
+                objectName: "organizationButton"
+                visible: toolbar.login ? toolbar.login.showOrganizationSwitch : false
+                focusPolicy: Qt.NoFocus
+                Layout.maximumWidth: 200
+                text: toolbar.login ? toolbar.login.organizationName : ""
+                contentItem: RowLayout {
+                    spacing: 6
+                    IconImage {
+                        source: "qrc:/images/users.svg"
+                        sourceSize.width: 20
+                        sourceSize.height: 20
+                        color: organizationButton.palette.buttonText
+                    }
+                    Label { text: organizationButton.text; elide: Text.ElideMiddle; Layout.fillWidth: true }
+                }
+                ToolTip.visible: hovered && !(page.sidebar && page.sidebar.shown)
+                ToolTip.delay: 600
+                ToolTip.text: qsTr("Change organization")
+                onClicked: toolbar.login.switchOrganization()
             }
         }
 

@@ -107,9 +107,15 @@ class TestLogin : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool cloudConfigured MEMBER cloudConfigured CONSTANT)
     Q_PROPERTY(bool canLogout MEMBER canLogout CONSTANT)
+    Q_PROPERTY(bool showOrganizationSwitch MEMBER showOrganizationSwitch CONSTANT)
+    Q_PROPERTY(QString organizationName MEMBER organizationName CONSTANT)
 public:
     bool cloudConfigured = false;
     bool canLogout = true;
+    bool showOrganizationSwitch = false;
+    QString organizationName{"North Farms Cooperative"};
+    int switches = 0;
+    Q_INVOKABLE void switchOrganization() { ++switches; }
     Q_INVOKABLE void logout() {}
 };
 
@@ -127,12 +133,14 @@ class TestProductPages : public QObject {
     Q_OBJECT
     Q_PROPERTY(QUrl knowledgeBaseUrl MEMBER knowledgeBaseUrl CONSTANT)
     Q_PROPERTY(QUrl faqUrl MEMBER faqUrl CONSTANT)
+    Q_PROPERTY(QUrl cameraParametersFileKnowledgeBaseUrl MEMBER cameraParametersUrl CONSTANT)
     Q_PROPERTY(QString logoPath MEMBER logoPath CONSTANT)
     Q_PROPERTY(QString uiApplicationName MEMBER uiApplicationName CONSTANT)
 public:
     QString uiApplicationName{"Tillora"};
     QUrl knowledgeBaseUrl{"https://help.example.org/kb"};
     QUrl faqUrl;
+    QUrl cameraParametersUrl{"https://help.example.org/camera-parameters"};
     QString logoPath;
 };
 
@@ -344,6 +352,8 @@ TEST_F(ScreensTest, SidebarPagesAsTheUserSeesThem)
     ASSERT_TRUE(load(kDashboardWindow)) << warnings.join("\n").toStdString();
     QTest::qWait(200);
 
+    // One organization: no switch in the toolbar.
+    EXPECT_FALSE(find("organizationButton"));
     // Cards are 435 x 120 in the middle of their 451 x 136 cells.
     QQuickItem* card = findItem(window, "projectCard");
     ASSERT_TRUE(card);
@@ -394,6 +404,17 @@ TEST_F(ScreensTest, SidebarPagesAsTheUserSeesThem)
     EXPECT_TRUE(find("helpPage"));
     click(window, findItem(window, "helpButton"));  // the shown page's button closes the sidebar
     EXPECT_FALSE(sidebar->shown());
+
+    // Basemap, camera parameters and report pages link their knowledge-base article when there is one.
+    sidebar->toggle(DashboardSidebarController::SETTINGS);
+    sidebar->openSubPage(QUrl("qrc:/qt-project.org/imports/com/kwarel/Dashboard/BasemapPage.qml"));
+    QTest::qWait(300);
+    EXPECT_FALSE(find("learnMoreLink"));  // this installation has no basemap article
+    sidebar->openSubPage(QUrl("qrc:/qt-project.org/imports/com/kwarel/Dashboard/CameraParametersPage.qml"));
+    QTest::qWait(300);
+    EXPECT_TRUE(find("learnMoreLink"));
+    sidebar->close();
+    QTest::qWait(300);
 
     // With an account "Log out" is offered.
     login.cloudConfigured = true;
