@@ -4,6 +4,7 @@
 
 #include "dashboard/Dashboard.h"
 #include "dashboard/GroupEntities.h"
+#include "dashboard/ProjectGroupModel.h"
 
 #include "core/ApplicationPaths.h"
 #include "core/ApplicationSettings.h"
@@ -434,6 +435,48 @@ TEST_F(ScreensTest, SidebarPagesAsTheUserSeesThem)
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join("\n").toStdString();
     app.loginController = nullptr;
     app.product = nullptr;
+}
+
+// The farm pick list in editing mode: a value is dragged by its handle to another place, and Tab
+// then Enter in the new-value field presses "Done" instead of "Add".
+TEST_F(ScreensTest, PickListDragAndKeys)
+{
+    ASSERT_TRUE(load(kDashboardWindow)) << warnings.join("\n").toStdString();
+    DashboardSidebarController* sidebar = dashboard.dashboardSidebarController();
+    dashboard.dashboardBackend()->projectsModel()->setSelectedIndex(0);
+    sidebar->toggle(DashboardSidebarController::PROJECT);
+    sidebar->openSubPage(QUrl("qrc:/qt-project.org/imports/com/kwarel/Dashboard/GroupPickList.qml?kind=1"));
+    QTest::qWait(400);
+    ProjectGroupModel* farms = dashboard.dashboardBackend()->projectsFarmModel();
+    ASSERT_EQ(farms->values().size(), 2);
+    const QString first = farms->values().at(0);
+    click(window, findItem(window, "editGroupValuesRow"));
+    QList<QQuickItem*> handles;
+    collect(window->contentItem(), "dragHandle", handles);
+    ASSERT_EQ(handles.size(), 2);
+    const QPoint from = handles[0]->mapToScene(QPointF(handles[0]->width() / 2, handles[0]->height() / 2)).toPoint();
+    const QPoint to = handles[1]->mapToScene(QPointF(handles[1]->width() / 2, handles[1]->height() / 2 + 4)).toPoint();
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, from);
+    for (int step = 1; step <= 5; ++step)
+        QTest::mouseMove(window, from + (to - from) * step / 5, 20);
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, to);
+    QTest::qWait(200);
+    EXPECT_EQ(farms->values().at(1), first) << farms->values().join(",").toStdString();
+    shot("pick-list-after-drag");
+
+    QQuickItem* field = findItem(window, "newGroupValue");
+    ASSERT_TRUE(field);
+    click(window, field);
+    field->forceActiveFocus();
+    for (const char letter : std::string("Ridge"))
+        QTest::keyClick(window, letter);
+    QTest::keyClick(window, Qt::Key_Tab);
+    EXPECT_TRUE(findItem(window, "doneGroupValuesButton")->property("highlighted").toBool());
+    QTest::keyClick(window, Qt::Key_Return);
+    QTest::qWait(100);
+    EXPECT_EQ(farms->values().size(), 2);  // "Done", not "Add"
+    EXPECT_TRUE(find("editGroupValuesRow"));  // back in selection mode
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join("\n").toStdString();
 }
 
 TEST_F(ScreensTest, ExportAndImportDialogs)
