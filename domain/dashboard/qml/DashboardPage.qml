@@ -20,6 +20,8 @@ Item {
     readonly property bool grouped: controller.projectGroup !== 0
     readonly property int cellWidth: 451
     readonly property int cellHeight: 136
+    readonly property var measurement: appManager && appManager.measurementSystemHelper !== undefined
+                                       ? appManager.measurementSystemHelper : null
     readonly property string logoSource: appManager && appManager.product ? appManager.product.logoPath : ""
 
     // Emitted with the archive files chosen for an import (the shell shows the import dialog).
@@ -186,6 +188,7 @@ Item {
                         cellWidth: page.cellWidth
                         cellHeight: page.cellHeight
                         logoSource: page.logoSource
+                        measurement: page.measurement
                         titleExists: function(text) { return controller.projectGroupExists(text) }
                         onToggleCollapsed: controller.projectGroupModel.setData(
                                                controller.projectGroupModel.index(index, 0), !collapsed, 258)
@@ -208,6 +211,7 @@ Item {
                     visible: !page.grouped || (ungroupedModel && ungroupedModel.hasNonInvalidItems)
                              || !controller.projectGroupModel || controller.projectGroupModel.rowCount() === 0
                     logoSource: page.logoSource
+                    measurement: page.measurement
                     cellWidth: page.cellWidth
                     cellHeight: page.cellHeight
                     onToggleCollapsed: {

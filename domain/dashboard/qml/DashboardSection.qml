@@ -17,6 +17,7 @@ Column {
     property var titleExists: null
     // The picture of a project card without a snapshot of its own: the product's logo.
     property string logoSource
+    property var measurement: null
 
     signal toggleCollapsed()
     signal renameRequested(string text)
@@ -133,6 +134,7 @@ Column {
                         description: cell.model.description
                         snapshot: cell.model.snapshotFilePath ? cell.model.snapshotFilePath.toString() : ""
                         logoSource: section.logoSource
+                        measurement: section.measurement
                         fieldSize: cell.model.fieldSize
                         cropType: cell.model.cropType || ""
                         hasUnavailableDataItems: cell.model.hasUnavailableDataItems

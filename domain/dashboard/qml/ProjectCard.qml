@@ -9,6 +9,8 @@ Rectangle {
     property string description
     property string snapshot
     property string logoSource
+    // The measurement-system helper of the application (area texts); null: hectares.
+    property var measurement: null
     property real fieldSize: 0
     property string cropType
     property bool hasUnavailableDataItems: false
@@ -81,20 +83,34 @@ Rectangle {
             elide: Text.ElideMiddle
         }
         Label {
+            id: areaLine
+            objectName: "cardAreaLine"
             width: parent.width
-            visible: Math.abs(card.fieldSize) > 1e-9 || card.cropType !== ""
-            text: (Math.abs(card.fieldSize) > 1e-9 ? qsTr("Boundary area") + ": " + (card.fieldSize / 10000).toFixed(2) + " ha  " : "")
+            readonly property bool hasArea: Math.abs(card.fieldSize) > 1e-9
+            readonly property string separator: typeof spaceTr === "function" ? spaceTr() : " "
+            visible: hasArea || card.cropType !== ""
+            // The area in the user's units, the crop type after it.
+            text: (hasArea ? qsTr("Boundary area") + ":" + separator
+                             + (card.measurement ? card.measurement.areaToString(card.fieldSize, 2)
+                                                 : (card.fieldSize / 10000).toFixed(2) + " ha") + "  " : "")
                   + card.cropType
             elide: Text.ElideRight
             font.pixelSize: 12
         }
         Label {
+            id: descriptionText
+            objectName: "cardDescription"
             width: parent.width
             text: card.description
             wrapMode: Text.WordWrap
-            maximumLineCount: 2
+            maximumLineCount: areaLine.visible ? 1 : 2
             elide: Text.ElideRight
             font.pixelSize: 12
+            // The whole text when it does not fit.
+            HoverHandler { id: descriptionHover }
+            ToolTip.visible: descriptionHover.hovered && truncated
+            ToolTip.delay: 600
+            ToolTip.text: card.description
         }
         Label {
             visible: !card.isSupportedVersion || card.hasUnavailableDataItems
