@@ -4,6 +4,7 @@ import QtQuick.Controls.Material
 import QtQuick.Window
 import Theme
 import com.kwarel.DesktopTellanAssembly
+import com.kwarel.DesktopCommon
 
 // The main window: the current page with the splash screen, the busy indicator, the global
 // progress bar, notifications and the window-wide shortcuts.
@@ -25,8 +26,10 @@ ApplicationWindow {
         splash.close()
     }
 
-    width: 1024
-    height: 768
+    // The size of a first start without a screen to fill; the geometry keeper then gives the
+    // window the whole screen, or the size and place it had when the user last left it.
+    width: Theme.appWindowDefaultWidth
+    height: Theme.appWindowDefaultHeight
     minimumWidth: 900
     minimumHeight: 765
     visible: true
@@ -34,17 +37,23 @@ ApplicationWindow {
     title: AppManager.product ? AppManager.product.uiApplicationName : ""
     color: Theme.backgroundDarkColor
     Material.theme: Material.Dark
-    Material.accent: Theme.selectionColor
+    // Checked controls, the chosen entry of a list and the dialogs' main buttons: a blue that reads
+    // on the dark panels (the selection colour is too dark for text).
+    Material.accent: Theme.primaryColor
 
     Component.onCompleted: {
         escapeCloser.window = window
         console.log("[Screen info] App started on screen:", window.screen ? window.screen.name : "")
         splash = splashComponent.createObject(null)
         splash.show()
-        window.showMaximized()
+        geometryKeeper.window = window
     }
     onScreenChanged: console.log("[Screen info] App was moved on screen:", window.screen ? window.screen.name : "")
+    WindowGeometryKeeper {
+        id: geometryKeeper
+    }
     onClosing: function (close) {
+        geometryKeeper.save()
         close.accepted = false
         AppManager.askCloseApplication()
     }

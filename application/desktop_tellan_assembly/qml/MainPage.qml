@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Dialogs
 import KwfWidgets
 import Theme
 import com.kwarel.ProjectsIO
@@ -77,6 +78,74 @@ Item {
             projectsIOErrors.open()
         }
         function onUsageTermsRequested() { usageTerms.open() }
+    }
+
+    // Says where an archive export went, for a few seconds above the progress strip.
+    Rectangle {
+        id: exportDone
+        objectName: "exportDoneBanner"
+        property string text
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: progressStrip.visible ? progressStrip.top : parent.bottom
+        anchors.bottomMargin: 16
+        width: Math.min(parent.width - 40, exportDoneRow.implicitWidth + 32)
+        height: exportDoneRow.implicitHeight + 20
+        radius: 6
+        color: Theme.backgroundLightColor
+        border.color: Theme.okayColor
+        visible: false
+        z: 10
+        Row {
+            id: exportDoneRow
+            anchors.centerIn: parent
+            spacing: 12
+            Label {
+                objectName: "exportDoneText"
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, exportDone.parent.width - 140)
+                elide: Text.ElideMiddle
+                text: exportDone.text
+                color: Theme.foregroundLightColor
+            }
+            ToolButton {
+                anchors.verticalCenter: parent.verticalCenter
+                text: "\u2715"
+                onClicked: exportDone.visible = false
+            }
+        }
+        Timer {
+            id: exportDoneTimer
+            interval: 8000
+            onTriggered: exportDone.visible = false
+        }
+    }
+    Connections {
+        target: AppManager.projectsIOBackend
+        function onExportSucceeded(folder, projects) {
+            exportDone.text = qsTr("%n project(s) exported to %1", "", projects).arg(folder)
+            exportDone.visible = true
+            exportDoneTimer.restart()
+        }
+    }
+
+    // A project that failed beyond repair is deleted; first its logs go where the user says.
+    FolderDialog {
+        id: logFolderDialog
+        objectName: "deleteLogsFolderDialog"
+        property string projectId
+        property string projectName
+        title: qsTr("Export log files")
+        currentFolder: AppManager.settings ? AppManager.settings.lastExportPath : ""
+        onAccepted: AppManager.projects.exportLogsAndDeleteProject(projectId, projectName, selectedFolder)
+        onRejected: AppManager.projects.exportLogsAndDeleteProject(projectId, projectName, "")
+    }
+    Connections {
+        target: AppManager.projects
+        function onLogExportFolderRequested(projectId, name) {
+            logFolderDialog.projectId = projectId
+            logFolderDialog.projectName = name
+            logFolderDialog.open()
+        }
     }
 
     MainStatusBar {

@@ -11,6 +11,9 @@ Window {
 
     width: 600
     height: 400
+    // In the middle of the screen the program starts on.
+    x: Screen.virtualX + (Screen.width - width) / 2
+    y: Screen.virtualY + (Screen.height - height) / 2
     flags: Qt.SplashScreen | Qt.FramelessWindowHint
     modality: Qt.NonModal
     opacity: 0.85

@@ -1,42 +1,66 @@
 import QtQuick
+import QtQuick.Controls.impl
 import Theme
 
-// The status message of the workspace: a title and a message on a small panel.
+// The status message of the workspace over the map: a bar and an icon in the colour of the
+// message's kind (information, warning, error), the title above the message.
 Rectangle {
     id: root
     objectName: "statusMessageWindow"
 
     readonly property var backend: AppManager.statusMessageWindowBackend
+    // 0 information, 1 warning, 2 error; anything else reads as information.
+    readonly property int kind: backend && (backend.type === 1 || backend.type === 2) ? backend.type : 0
+    readonly property color kindColor: kind === 2 ? Theme.errorColor : kind === 1 ? Theme.warningColor : Theme.infoColor
+    readonly property string kindIcon: kind === 2 ? "qrc:/images/error.svg"
+                                     : kind === 1 ? "qrc:/images/warning.svg" : "qrc:/images/info-16.svg"
 
-    width: Math.min(520, Math.max(titleText.implicitWidth, messageText.implicitWidth) + 32)
-    height: column.implicitHeight + 20
-    radius: Theme.barRadius
-    color: Theme.backgroundColor
-    opacity: 0.92
+    width: Math.min(titleText.implicitWidth + icon.width + 100 + 10, 450)
+    height: titleText.height + messageText.height + 35
+    color: Theme.foregroundLightColor
+    clip: true
 
-    Column {
-        id: column
-        anchors.centerIn: parent
-        width: parent.width - 32
-        spacing: 4
-        Text {
-            id: titleText
-            width: parent.width
-            visible: text !== ""
-            text: root.backend ? root.backend.title : ""
-            font: Theme.bold13
-            color: Theme.foregroundColor
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
-        }
-        Text {
-            id: messageText
-            width: parent.width
-            text: root.backend ? root.backend.message : ""
-            font: Theme.normal12
-            color: Theme.foregroundColor
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
-        }
+    Rectangle {
+        objectName: "statusMessageKindBar"
+        width: 4
+        height: parent.height
+        color: root.kindColor
+    }
+    IconImage {
+        id: icon
+        objectName: "statusMessageIcon"
+        x: 14
+        y: 15
+        width: 24
+        height: 24
+        sourceSize.width: 24
+        sourceSize.height: 24
+        source: root.kindIcon
+        color: root.kindColor
+    }
+    Text {
+        id: titleText
+        objectName: "statusMessageTitle"
+        anchors.left: icon.right
+        anchors.leftMargin: 10
+        anchors.right: parent.right
+        anchors.rightMargin: 10
+        y: 15
+        text: root.backend ? root.backend.title : ""
+        font: Theme.normal16
+        color: Theme.backgroundColor
+        wrapMode: Text.WordWrap
+    }
+    Text {
+        id: messageText
+        objectName: "statusMessageText"
+        anchors.left: titleText.left
+        anchors.right: titleText.right
+        anchors.top: titleText.bottom
+        anchors.topMargin: 10
+        text: root.backend ? root.backend.message : ""
+        font: Theme.normal14
+        color: Theme.inactiveColor
+        wrapMode: Text.WordWrap
     }
 }

@@ -25,9 +25,22 @@ SidebarPage {
             property bool open: false
             Layout.fillWidth: true
             ItemDelegate {
+                objectName: "licenseEntry"
                 Layout.fillWidth: true
                 text: (entry.open ? "\u25BE " : "\u25B8 ") + (entry.model.name || "")
                 onClicked: entry.open = !entry.open
+            }
+            // The library's web site.
+            Label {
+                objectName: "licenseWebsite"
+                visible: entry.open && (entry.model.websiteUrl || "").toString() !== ""
+                Layout.fillWidth: true
+                elide: Text.ElideRight
+                textFormat: Text.StyledText
+                linkColor: palette.highlight
+                text: "<a href=\"" + entry.model.websiteUrl + "\">" + entry.model.websiteUrl + "</a>"
+                onLinkActivated: (address) => Qt.openUrlExternally(address)
+                HoverHandler { cursorShape: Qt.PointingHandCursor }
             }
             Label {
                 visible: entry.open

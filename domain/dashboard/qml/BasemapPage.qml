@@ -51,4 +51,8 @@ SidebarPage {
         wrapMode: Text.WordWrap
         text: qsTr("Please ensure that you have purchased or otherwise acquired the necessary rights to use the selected custom basemap layer content.")
     }
+    LearnMoreLink {
+        url: basemapPage.appManager && basemapPage.appManager.product && basemapPage.appManager.product.basemapsKnowledgeBaseLearnMoreUrl
+             ? basemapPage.appManager.product.basemapsKnowledgeBaseLearnMoreUrl.toString() : ""
+    }
 }

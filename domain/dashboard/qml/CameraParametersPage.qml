@@ -38,4 +38,8 @@ SidebarPage {
         nameFilters: [qsTr("XML files") + " (*.xml)", qsTr("All files") + " (*)"]
         onAccepted: cameraPage.dashboard.validAndSetCameraParametersFile(selectedFile)
     }
+    LearnMoreLink {
+        url: cameraPage.appManager && cameraPage.appManager.product && cameraPage.appManager.product.cameraParametersFileKnowledgeBaseUrl
+             ? cameraPage.appManager.product.cameraParametersFileKnowledgeBaseUrl.toString() : ""
+    }
 }

@@ -1,8 +1,10 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.impl
 import QtQuick.Layouts
 import com.kwarel.Dashboard
 import com.kwarel.Tellan
+import Theme
 
 // The start page once the user is signed in: the stored projects as cards, grouped and sorted,
 // the tutorial cards, and the sidebar of help, settings and project settings.
@@ -18,6 +20,9 @@ Item {
     readonly property bool grouped: controller.projectGroup !== 0
     readonly property int cellWidth: 451
     readonly property int cellHeight: 136
+    readonly property var measurement: appManager && appManager.measurementSystemHelper !== undefined
+                                       ? appManager.measurementSystemHelper : null
+    readonly property string logoSource: appManager && appManager.product ? appManager.product.logoPath : ""
 
     // Emitted with the archive files chosen for an import (the shell shows the import dialog).
     signal importRequested(var files)
@@ -43,6 +48,7 @@ Item {
     }
 
     ColumnLayout {
+        id: layout
         anchors.fill: parent
         anchors.topMargin: 20
         anchors.leftMargin: 20
@@ -57,10 +63,23 @@ Item {
             Layout.preferredHeight: 30
             spacing: 15
 
+            // The product's horizontal logo with its name; the name alone when there is no logo.
+            Image {
+                id: productLogo
+                objectName: "productLogo"
+                Layout.preferredHeight: 30
+                Layout.preferredWidth: status === Image.Ready ? implicitWidth * 30 / Math.max(1, implicitHeight) : 0
+                visible: status === Image.Ready
+                fillMode: Image.PreserveAspectFit
+                sourceSize.height: 60
+                source: page.appManager && page.appManager.product && page.appManager.product.logoTextHorizontalPath
+                        ? page.appManager.product.logoTextHorizontalPath : ""
+            }
             Label {
                 objectName: "productName"
-                text: page.appManager && page.appManager.product ? page.appManager.product.uiApplicationName
-                                                                 : Qt.application.name
+                visible: !productLogo.visible
+                text: page.appManager && page.appManager.product && page.appManager.product.uiApplicationName
+                      ? page.appManager.product.uiApplicationName : Qt.application.name
                 font.bold: true
                 font.pixelSize: 18
             }
@@ -80,21 +99,61 @@ Item {
             Item { Layout.fillWidth: true }
             ToolButton {
                 objectName: "helpButton"
+                focusPolicy: Qt.NoFocus
+                display: AbstractButton.IconOnly
+                icon.width: 24
+                icon.height: 24
                 text: qsTr("Help")
                 icon.source: "qrc:/images/help.svg"
                 checked: page.sidebar && page.sidebar.shown && page.sidebar.page === DashboardSidebarController.HELP
-                ToolTip.visible: hovered
+                ToolTip.visible: hovered && !pressed && !(page.sidebar && page.sidebar.shown)
+                ToolTip.delay: 600
                 ToolTip.text: qsTr("Help and Resources")
                 onClicked: page.sidebar.toggle(DashboardSidebarController.HELP)
             }
             ToolButton {
                 objectName: "settingsButton"
+                focusPolicy: Qt.NoFocus
+                display: AbstractButton.IconOnly
+                icon.width: 24
+                icon.height: 24
                 text: qsTr("Settings")
                 icon.source: "qrc:/images/settings.svg"
                 checked: page.sidebar && page.sidebar.shown && page.sidebar.page === DashboardSidebarController.SETTINGS
-                ToolTip.visible: hovered
+                ToolTip.visible: hovered && !pressed && !(page.sidebar && page.sidebar.shown)
+                ToolTip.delay: 600
                 ToolTip.text: qsTr("Settings")
                 onClicked: page.sidebar.toggle(DashboardSidebarController.SETTINGS)
+            }
+            // Users of several organizations switch between them here.
+            readonly property var login: page.appManager ? page.appManager.loginController : null
+            Rectangle {
+                visible: toolbar.login ? toolbar.login.showOrganizationSwitch : false
+                Layout.preferredWidth: 1
+                Layout.preferredHeight: 24
+                color: palette.mid
+            }
+            ToolButton {
+                id: organizationButton
+                objectName: "organizationButton"
+                visible: toolbar.login ? toolbar.login.showOrganizationSwitch : false
+                focusPolicy: Qt.NoFocus
+                Layout.maximumWidth: 200
+                text: toolbar.login ? toolbar.login.organizationName : ""
+                contentItem: RowLayout {
+                    spacing: 6
+                    IconImage {
+                        source: "qrc:/images/users.svg"
+                        sourceSize.width: 20
+                        sourceSize.height: 20
+                        color: organizationButton.palette.buttonText
+                    }
+                    Label { text: organizationButton.text; elide: Text.ElideMiddle; Layout.fillWidth: true }
+                }
+                ToolTip.visible: hovered && !(page.sidebar && page.sidebar.shown)
+                ToolTip.delay: 600
+                ToolTip.text: qsTr("Change organization")
+                onClicked: toolbar.login.switchOrganization()
             }
         }
 
@@ -128,6 +187,8 @@ Item {
                         visible: cardsModel ? cardsModel.hasNonInvalidItems : false
                         cellWidth: page.cellWidth
                         cellHeight: page.cellHeight
+                        logoSource: page.logoSource
+                        measurement: page.measurement
                         titleExists: function(text) { return controller.projectGroupExists(text) }
                         onToggleCollapsed: controller.projectGroupModel.setData(
                                                controller.projectGroupModel.index(index, 0), !collapsed, 258)
@@ -149,6 +210,8 @@ Item {
                     isCollapsed: page.grouped ? controller.ungroupedCollapsed : controller.projectsCollapsed
                     visible: !page.grouped || (ungroupedModel && ungroupedModel.hasNonInvalidItems)
                              || !controller.projectGroupModel || controller.projectGroupModel.rowCount() === 0
+                    logoSource: page.logoSource
+                    measurement: page.measurement
                     cellWidth: page.cellWidth
                     cellHeight: page.cellHeight
                     onToggleCollapsed: {
@@ -182,7 +245,7 @@ Item {
             Layout.fillWidth: true
             elide: Text.ElideMiddle
             text: qsTr("Storage folder") + ": "
-                  + (page.appManager && page.appManager.settings ? page.appManager.settings.storageFolder : "")
+                  + (page.appManager && page.appManager.settings ? page.appManager.settings.storageFolderPath : "")
         }
     }
 
@@ -194,7 +257,10 @@ Item {
         anchors.bottom: parent.bottom
         anchors.margins: 20
         text: "+"
-        font.pixelSize: 26
+        display: AbstractButton.IconOnly
+        icon.source: "qrc:/images/plus.svg"
+        icon.width: 30
+        icon.height: 30
         onClicked: page.appManager.projects.createEmptyProject()
     }
 
@@ -203,9 +269,14 @@ Item {
         page.sidebar.toggle(DashboardSidebarController.PROJECT)
     }
 
-    // Dims the page while the sidebar is shown; a click closes the sidebar.
+    // Dims the page under the toolbar while the sidebar is shown; a click closes the sidebar. The
+    // toolbar stays usable: its help and settings buttons switch or close the sidebar.
+    readonly property real sidebarTop: layout.y + toolbar.y + toolbar.height + 10
     Rectangle {
-        anchors.fill: parent
+        objectName: "dashboardDimmer"
+        y: page.sidebarTop
+        width: parent.width
+        height: parent.height - y
         color: "#66000000"
         visible: page.sidebar ? page.sidebar.shown : false
         MouseArea {
@@ -217,14 +288,15 @@ Item {
     DashboardSidebar {
         id: sidebarPanel
         objectName: "dashboardSidebar"
-        width: 380
-        height: parent.height
+        width: Theme.dashboardSidebarWidth
+        y: page.sidebarTop
+        height: parent.height - y
         x: page.sidebar && page.sidebar.shown ? page.width - width : page.width
         visible: x < page.width
         appManager: page.appManager
         controller: controller
         onImportRequested: (files) => page.importRequested(files)
         onExportRequested: page.exportRequested()
-        Behavior on x { NumberAnimation { duration: 250; easing.type: Easing.InOutQuad } }
+        Behavior on x { NumberAnimation { duration: Theme.sidebarSlideDuration; easing.type: Easing.InOutQuad } }
     }
 }

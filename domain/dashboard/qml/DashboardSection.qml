@@ -15,6 +15,9 @@ Column {
     property int cellWidth: 451
     property int cellHeight: 136
     property var titleExists: null
+    // The picture of a project card without a snapshot of its own: the product's logo.
+    property string logoSource
+    property var measurement: null
 
     signal toggleCollapsed()
     signal renameRequested(string text)
@@ -112,38 +115,46 @@ Column {
         cellWidth: section.cellWidth
         cellHeight: section.cellHeight
         model: section.cardsModel
-        delegate: Loader {
-            id: cell
+        // A card (435 x 120) in the middle of its cell, so that 16 px lie between neighbours.
+        delegate: Item {
+            id: cellFrame
             required property var model
             width: section.cellWidth
             height: section.cellHeight
-            sourceComponent: section.tutorial ? tutorialCard : (model.isInvalid ? newProjectCard : projectCard)
+            Loader {
+                id: cell
+                readonly property var model: cellFrame.model
+                anchors.centerIn: parent
+                sourceComponent: section.tutorial ? tutorialCard : (model.isInvalid ? newProjectCard : projectCard)
 
-            Component {
-                id: projectCard
-                ProjectCard {
-                    title: cell.model.title
-                    description: cell.model.description
-                    snapshot: cell.model.snapshotFilePath ? cell.model.snapshotFilePath.toString() : ""
-                    fieldSize: cell.model.fieldSize
-                    cropType: cell.model.cropType || ""
-                    hasUnavailableDataItems: cell.model.hasUnavailableDataItems
-                    isSupportedVersion: cell.model.isSupportedVersion
-                    onClicked: section.projectClicked(cell.model.id)
-                    onSettingsClicked: section.projectSettingsClicked(cell.model.id)
+                Component {
+                    id: projectCard
+                    ProjectCard {
+                        title: cell.model.title
+                        description: cell.model.description
+                        snapshot: cell.model.snapshotFilePath ? cell.model.snapshotFilePath.toString() : ""
+                        logoSource: section.logoSource
+                        measurement: section.measurement
+                        fieldSize: cell.model.fieldSize
+                        cropType: cell.model.cropType || ""
+                        hasUnavailableDataItems: cell.model.hasUnavailableDataItems
+                        isSupportedVersion: cell.model.isSupportedVersion
+                        onClicked: section.projectClicked(cell.model.id)
+                        onSettingsClicked: section.projectSettingsClicked(cell.model.id)
+                    }
                 }
-            }
-            Component {
-                id: newProjectCard
-                NewProjectCard { onClicked: section.newProjectClicked() }
-            }
-            Component {
-                id: tutorialCard
-                TutorialCard {
-                    title: cell.model.title
-                    description: cell.model.description
-                    snapshot: cell.model.snapshotFilePath ? cell.model.snapshotFilePath.toString() : ""
-                    onClicked: section.tutorialClicked(cell.model.link)
+                Component {
+                    id: newProjectCard
+                    NewProjectCard { onClicked: section.newProjectClicked() }
+                }
+                Component {
+                    id: tutorialCard
+                    TutorialCard {
+                        title: cell.model.title
+                        description: cell.model.description
+                        snapshot: cell.model.snapshotFilePath ? cell.model.snapshotFilePath.toString() : ""
+                        onClicked: section.tutorialClicked(cell.model.link)
+                    }
                 }
             }
         }

@@ -19,6 +19,21 @@ Rectangle {
     color: palette.base
     clip: true
     focus: state ? state.shown : false
+    // The shown sidebar holds the keyboard focus, also after a page or sub-page opened.
+    Connections {
+        target: sidebar.state
+        function onShownChanged() { if (sidebar.state.shown) sidebar.forceActiveFocus() }
+        function onPageChanged() { if (sidebar.state.shown) sidebar.forceActiveFocus() }
+        function onSubContentOpened() { sidebar.forceActiveFocus() }
+    }
+    // Backspace goes back from a sub-page (Escape is the window's: it closes or goes back too).
+    // Text fields of the pages take their own Backspace first.
+    Keys.onPressed: (event) => {
+        if (event.key === Qt.Key_Backspace && sidebar.atSub) {
+            sidebar.state.back()
+            event.accepted = true
+        }
+    }
 
     // Clicks do not pass through the panel.
     MouseArea { anchors.fill: parent; acceptedButtons: Qt.AllButtons }

@@ -19,6 +19,7 @@ Item {
         anchors.fill: parent
         text: (menu.items[menu.selectedIndex] || "") + "  \u25BE"
         font.bold: true
+        font.capitalization: Font.MixedCase
         ToolTip.visible: hovered
         ToolTip.text: menu.items[menu.selectedIndex] || ""
         onClicked: popup.open()

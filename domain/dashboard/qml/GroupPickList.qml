@@ -39,12 +39,15 @@ SidebarPage {
         Layout.preferredHeight: Math.min(contentHeight, 400)
         model: pickList.groupModel
         clip: true
+        // The row a dragged value would go to, -1 while nothing is dragged.
+        property int dropIndex: -1
         onCountChanged: positionViewAtEnd()
         delegate: ItemDelegate {
             id: valueRow
             required property string value
             required property int index
             width: values.width
+            highlighted: values.dropIndex === index
             onClicked: {
                 if (pickList.editing || !pickList.item)
                     return
@@ -52,10 +55,31 @@ SidebarPage {
                                                    valueRow.value === pickList.selectedValue ? "" : valueRow.value)
             }
             contentItem: RowLayout {
-                ToolButton {
-                    visible: pickList.editing && valueRow.index > 0
-                    text: "\u2191"
-                    onClicked: pickList.dashboard.moveProjectGroup(pickList.kind, valueRow.index, valueRow.index - 1)
+                // Dragging the handle moves the value to where it is dropped.
+                Label {
+                    objectName: "dragHandle"
+                    visible: pickList.editing
+                    text: "\u2261"
+                    font.pixelSize: 20
+                    color: dragArea.pressed ? palette.highlight : palette.text
+                    MouseArea {
+                        id: dragArea
+                        anchors.fill: parent
+                        anchors.margins: -6
+                        cursorShape: pressed ? Qt.ClosedHandCursor : Qt.OpenHandCursor
+                        preventStealing: true
+                        onPositionChanged: (mouse) => {
+                            const p = mapToItem(values.contentItem, mouse.x, mouse.y)
+                            values.dropIndex = values.indexAt(10, Math.max(0, Math.min(values.contentHeight - 1, p.y)))
+                        }
+                        onReleased: {
+                            const target = values.dropIndex
+                            values.dropIndex = -1
+                            if (target >= 0 && target !== valueRow.index)
+                                pickList.dashboard.moveProjectGroup(pickList.kind, valueRow.index, target)
+                        }
+                        onCanceled: values.dropIndex = -1
+                    }
                 }
                 TextField {
                     id: valueField
@@ -85,6 +109,7 @@ SidebarPage {
     }
 
     SidebarRow {
+        objectName: "editGroupValuesRow"
         visible: !pickList.editing
         text: pickList.texts[pickList.kind][3]
         onClicked: pickList.editing = true
@@ -93,6 +118,9 @@ SidebarPage {
     RowLayout {
         visible: pickList.editing
         Layout.fillWidth: true
+        // Tab moves the highlight between "Add" and "Done"; Enter presses the highlighted one.
+        property bool doneHighlighted: false
+        id: addRow
         TextField {
             id: newValue
             objectName: "newGroupValue"
@@ -100,13 +128,16 @@ SidebarPage {
             placeholderText: pickList.texts[pickList.kind][2]
             readonly property bool hasError: text.trim() === "" || pickList.exists(text)
             color: hasError && text !== "" ? "#d0342c" : palette.text
-            onAccepted: addButton.clicked()
+            Keys.onTabPressed: addRow.doneHighlighted = !addRow.doneHighlighted
+            Keys.onBacktabPressed: addRow.doneHighlighted = !addRow.doneHighlighted
+            onAccepted: addRow.doneHighlighted ? doneButton.clicked() : addButton.clicked()
         }
         Button {
             id: addButton
             objectName: "addGroupValueButton"
             text: qsTr("Add")
             enabled: !newValue.hasError
+            highlighted: !addRow.doneHighlighted
             onClicked: {
                 if (newValue.hasError)
                     return
@@ -115,8 +146,14 @@ SidebarPage {
             }
         }
         Button {
+            id: doneButton
+            objectName: "doneGroupValuesButton"
             text: qsTr("Done")
-            onClicked: pickList.editing = false
+            highlighted: addRow.doneHighlighted
+            onClicked: {
+                pickList.editing = false
+                addRow.doneHighlighted = false
+            }
         }
     }
 }

@@ -12,17 +12,19 @@ SidebarPage {
 
     Label { text: qsTr("Language") }
     ComboBox {
+        objectName: "languageCombo"
         Layout.fillWidth: true
         model: languagePage.localization ? languagePage.localization.languageModel : null
-        textRole: "name"
+        textRole: "display"
         currentIndex: model ? model.selectedIndex : -1
         onActivated: (index) => model.selectedIndex = index
     }
     Label { text: qsTr("Country/Region") }
     ComboBox {
+        objectName: "territoryCombo"
         Layout.fillWidth: true
         model: languagePage.localization ? languagePage.localization.territoryModel : null
-        textRole: "name"
+        textRole: "display"
         currentIndex: model ? model.selectedIndex : -1
         onActivated: (index) => model.selectedIndex = index
     }

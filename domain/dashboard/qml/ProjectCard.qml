@@ -8,6 +8,9 @@ Rectangle {
     property string title
     property string description
     property string snapshot
+    property string logoSource
+    // The measurement-system helper of the application (area texts); null: hectares.
+    property var measurement: null
     property real fieldSize: 0
     property string cropType
     property bool hasUnavailableDataItems: false
@@ -21,7 +24,7 @@ Rectangle {
     radius: 8
     color: palette.base
     border.width: hover.hovered ? 2 : 1
-    border.color: hover.hovered ? palette.highlight : "#d0d4d8"
+    border.color: hover.hovered ? palette.highlight : Qt.rgba(palette.text.r, palette.text.g, palette.text.b, 0.35)
 
     HoverHandler { id: hover }
     TapHandler { onTapped: card.clicked() }
@@ -31,7 +34,7 @@ Rectangle {
         width: 120
         height: 120
         radius: 8
-        color: "#e8ebee"
+        color: palette.alternateBase
         clip: true
         Image {
             anchors.fill: parent
@@ -39,12 +42,24 @@ Rectangle {
             source: card.snapshot
             fillMode: Image.PreserveAspectCrop
         }
+        // Without a snapshot: the product's logo at half size, centred.
+        Image {
+            objectName: "cardLogo"
+            anchors.centerIn: parent
+            width: parent.width / 2
+            height: parent.height / 2
+            visible: card.snapshot === "" && card.logoSource !== ""
+            source: card.logoSource
+            sourceSize.width: width
+            sourceSize.height: height
+            fillMode: Image.PreserveAspectFit
+        }
         Label {
             anchors.centerIn: parent
             width: parent.width - 12
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
-            visible: card.snapshot === ""
+            visible: card.snapshot === "" && card.logoSource === ""
             text: Qt.application.displayName
             font.bold: true
             color: "#9aa3ab"
@@ -68,24 +83,38 @@ Rectangle {
             elide: Text.ElideMiddle
         }
         Label {
+            id: areaLine
+            objectName: "cardAreaLine"
             width: parent.width
-            visible: Math.abs(card.fieldSize) > 1e-9 || card.cropType !== ""
-            text: (Math.abs(card.fieldSize) > 1e-9 ? qsTr("Boundary area") + ": " + (card.fieldSize / 10000).toFixed(2) + " ha  " : "")
+            readonly property bool hasArea: Math.abs(card.fieldSize) > 1e-9
+            readonly property string separator: typeof spaceTr === "function" ? spaceTr() : " "
+            visible: hasArea || card.cropType !== ""
+            // The area in the user's units, the crop type after it.
+            text: (hasArea ? qsTr("Boundary area") + ":" + separator
+                             + (card.measurement ? card.measurement.areaToString(card.fieldSize, 2)
+                                                 : (card.fieldSize / 10000).toFixed(2) + " ha") + "  " : "")
                   + card.cropType
             elide: Text.ElideRight
             font.pixelSize: 12
         }
         Label {
+            id: descriptionText
+            objectName: "cardDescription"
             width: parent.width
             text: card.description
             wrapMode: Text.WordWrap
-            maximumLineCount: 2
+            maximumLineCount: areaLine.visible ? 1 : 2
             elide: Text.ElideRight
             font.pixelSize: 12
+            // The whole text when it does not fit.
+            HoverHandler { id: descriptionHover }
+            ToolTip.visible: descriptionHover.hovered && truncated
+            ToolTip.delay: 600
+            ToolTip.text: card.description
         }
         Label {
             visible: !card.isSupportedVersion || card.hasUnavailableDataItems
-            text: !card.isSupportedVersion ? qsTr("This project was created with a newer version")
+            text: !card.isSupportedVersion ? qsTranslate("commonStrings::MiscTexts", "Project created in a newer version")
                                            : qsTr("This project has missing data")
             color: "#c07000"
             font.pixelSize: 12

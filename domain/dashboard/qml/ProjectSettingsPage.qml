@@ -1,7 +1,9 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Dialogs
 import QtQuick.Layouts
 import com.kwarel.Dashboard
+import com.kwarel.Tellan
 
 SidebarPage {
     id: projectPage
@@ -79,16 +81,74 @@ SidebarPage {
         }
     }
 
-    Label {
+    Label { text: qsTr("Data handling"); font.bold: true; Layout.topMargin: 12 }
+    SidebarRow {
+        objectName: "exportProjectRow"
+        text: qsTr("Export project")
+        onClicked: { folderDialog.exportLogs = false; folderDialog.open() }
+    }
+    SidebarRow {
+        objectName: "exportLogsRow"
+        text: qsTr("Export log files")
+        onClicked: { folderDialog.exportLogs = true; folderDialog.open() }
+    }
+    ProjectsIOController {
+        id: ioController
+        dashboard: projectPage.appManager ? projectPage.appManager.dashboard : null
+        projectsIOBackend: projectPage.appManager ? projectPage.appManager.projectsIOBackend : null
+        busyStateController: projectPage.appManager ? projectPage.appManager.busyStateController : null
+    }
+    FolderDialog {
+        id: folderDialog
+        property bool exportLogs: false
+        title: exportLogs ? qsTr("Export log files") : qsTr("Export project")
+        currentFolder: projectPage.appManager && projectPage.appManager.settings ? projectPage.appManager.settings.lastExportPath : ""
+        onAccepted: {
+            if (!projectPage.item)
+                return
+            if (projectPage.appManager && projectPage.appManager.settings)
+                projectPage.appManager.settings.lastExportPath = selectedFolder
+            if (exportLogs)
+                projectPage.appManager.exportLogs(projectPage.item.id, projectPage.item.name, selectedFolder)
+            else
+                ioController.exportProject(projectPage.item.id, selectedFolder)
+        }
+    }
+
+    // A project of a newer version of the program: the page is disabled and says why.
+    Rectangle {
+        objectName: "newerVersionWarning"
         Layout.fillWidth: true
+        Layout.topMargin: 12
         visible: projectPage.item ? !projectPage.item.isSupportedVersion : false
-        wrapMode: Text.WordWrap
-        color: "#c07000"
-        text: qsTr("To access this project please download and install the latest version of %1.").arg(Qt.application.name)
+        implicitHeight: warningColumn.implicitHeight + 20
+        radius: 4
+        color: "#33c07000"
+        border.color: "#c07000"
+        ColumnLayout {
+            id: warningColumn
+            anchors.fill: parent
+            anchors.margins: 10
+            Label {
+                Layout.fillWidth: true
+                wrapMode: Text.WordWrap
+                font.bold: true
+                text: qsTranslate("commonStrings::MiscTexts", "Project created in a newer version")
+            }
+            Label {
+                Layout.fillWidth: true
+                wrapMode: Text.WordWrap
+                text: qsTr("To access this project please download and install the latest version of %1.").arg(Qt.application.displayName || Qt.application.name)
+            }
+        }
     }
     Button {
         objectName: "deleteProjectButton"
+        Layout.topMargin: 12
         text: qsTr("Delete project")
+        ToolTip.visible: hovered
+        ToolTip.delay: 600
+        ToolTip.text: qsTr("Delete project")
         onClicked: {
             projectPage.projects.askDeleteProject(projectPage.item.id, projectPage.item.name)
             projectPage.sidebarState.close()

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import QtQuick.Controls.impl
 import QtQuick.Layouts
 
 // "Welcome to <program> <version>" with the release notes; can be switched off for the version.
@@ -15,7 +16,31 @@ Dialog {
     width: 650
     modal: true
     closePolicy: Popup.CloseOnEscape
+    Overlay.modal: Rectangle { color: "#99000000" }
     title: qsTr("Welcome to %1 %2").arg(product ? product.uiApplicationName : Qt.application.name).arg(version)
+
+    // The title with a light bulb.
+    header: RowLayout {
+        spacing: 10
+        IconImage {
+            Layout.leftMargin: 24
+            Layout.topMargin: 20
+            source: "qrc:/images/lightbulb.svg"
+            sourceSize.width: 24
+            sourceSize.height: 24
+            color: dialog.palette.windowText
+        }
+        Label {
+            objectName: "releaseNotesTitle"
+            Layout.fillWidth: true
+            Layout.topMargin: 20
+            Layout.rightMargin: 24
+            text: dialog.title
+            font.bold: true
+            font.pixelSize: 18
+            elide: Text.ElideRight
+        }
+    }
 
     ColumnLayout {
         anchors.fill: parent

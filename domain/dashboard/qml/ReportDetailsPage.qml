@@ -86,4 +86,8 @@ SidebarPage {
         nameFilters: ["JPEG (*.jpg *.jpeg)", "PNG (*.png)"]
         onAccepted: reportPage.details.saveLogoFile(selectedFile)
     }
+    LearnMoreLink {
+        url: reportPage.appManager && reportPage.appManager.product && reportPage.appManager.product.customizePDFReportLearnMoreUrl
+             ? reportPage.appManager.product.customizePDFReportLearnMoreUrl.toString() : ""
+    }
 }

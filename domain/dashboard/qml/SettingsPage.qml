@@ -24,8 +24,13 @@ SidebarPage {
         onClicked: settingsPage.sidebarState.openSubPage(Qt.resolvedUrl("UnitsPage.qml"))
     }
     SidebarRow {
+        objectName: "languageRow"
         text: qsTr("Language")
-        rightText: settingsPage.localization ? settingsPage.localization.languageDisplayText + ", " + settingsPage.localization.territoryDisplayText : ""
+        rightText: settingsPage.localization
+                   ? settingsPage.localization.languageDisplayText
+                     + (typeof commaWithSpaceTr === "function" ? commaWithSpaceTr() : ", ")
+                     + settingsPage.localization.territoryDisplayText
+                   : ""
         onClicked: settingsPage.sidebarState.openSubPage(Qt.resolvedUrl("LanguagePage.qml"))
     }
     SidebarRow {
@@ -62,12 +67,16 @@ SidebarPage {
         onClicked: importDialog.open()
     }
 
-    Label { text: qsTr("Account"); font.bold: true; Layout.topMargin: 12 }
+    // Working locally there is no account to leave.
+    readonly property var login: appManager ? appManager.loginController : null
+    readonly property bool hasAccount: login ? login.cloudConfigured : false
+    Label { text: qsTr("Account"); font.bold: true; Layout.topMargin: 12; visible: settingsPage.hasAccount }
     SidebarRow {
+        objectName: "logoutRow"
+        visible: settingsPage.hasAccount
         text: qsTr("Log out")
-        readonly property var login: settingsPage.appManager ? settingsPage.appManager.loginController : null
-        enabled: login ? login.canLogout : false
-        onClicked: login.logout()
+        enabled: settingsPage.login ? settingsPage.login.canLogout : false
+        onClicked: settingsPage.login.logout()
     }
     Label { text: qsTr("More"); font.bold: true; Layout.topMargin: 12 }
     SidebarRow {

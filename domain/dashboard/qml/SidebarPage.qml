@@ -20,8 +20,11 @@ Item {
         anchors.top: parent.top
         anchors.margins: 16
         ToolButton {
+            objectName: "sidebarBackButton"
             visible: sidebarPage.subPage
             text: "\u2190"
+            display: AbstractButton.IconOnly
+            icon.source: "qrc:/images/arrow_back.svg"
             onClicked: sidebarPage.sidebarState.back()
         }
         Label {
@@ -35,6 +38,8 @@ Item {
             visible: !sidebarPage.subPage
             objectName: "sidebarCloseButton"
             text: "\u2715"
+            display: AbstractButton.IconOnly
+            icon.source: "qrc:/images/close.svg"
             onClicked: sidebarPage.sidebarState.close()
         }
     }

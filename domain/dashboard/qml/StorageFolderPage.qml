@@ -11,8 +11,9 @@ SidebarPage {
     readonly property var settings: appManager ? appManager.settings : null
 
     Label {
+        objectName: "storageFolderPath"
         Layout.fillWidth: true
-        text: storagePage.settings ? storagePage.settings.storageFolder : ""
+        text: storagePage.settings ? storagePage.settings.storageFolderPath : ""
         wrapMode: Text.WrapAnywhere
     }
     SidebarRow {
@@ -34,6 +35,7 @@ SidebarPage {
     }
     FolderDialog {
         id: folderDialog
+        currentFolder: storagePage.settings ? storagePage.settings.storageFolder : ""
         onAccepted: storagePage.settings.setStorageFolder(selectedFolder)
     }
 }

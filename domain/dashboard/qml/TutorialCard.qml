@@ -15,7 +15,7 @@ Rectangle {
     radius: 8
     color: palette.base
     border.width: hover.hovered ? 2 : 1
-    border.color: hover.hovered ? palette.highlight : "#d0d4d8"
+    border.color: hover.hovered ? palette.highlight : Qt.rgba(palette.text.r, palette.text.g, palette.text.b, 0.35)
 
     HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
     TapHandler { onTapped: card.clicked() }

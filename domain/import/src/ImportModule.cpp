@@ -32,7 +32,11 @@ ImportModule::CommandLineOptions ImportModule::commandLineOptions()
 
 ImportModule::CommandLineOperations ImportModule::commandLineOperations()
 {
-    return {std::make_shared<data::common::CommandLineOperation>(QString::fromLatin1(kOperationName), &ImportModule::process)};
+    return {std::make_shared<data::common::CommandLineOperation>(
+        QString::fromLatin1(kOperationName), &ImportModule::process,
+        QStringLiteral("Imports the images of --processing::importFolderPath into a new project, processes them with "
+                       "--processing::workflowType and quits; signs in with the login options first when an account "
+                       "is configured."))};
 }
 
 QStringList ImportModule::scanImages(const QString& folder)

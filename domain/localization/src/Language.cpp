@@ -5,6 +5,8 @@
 
 #include <QMetaEnum>
 
+#include <atomic>
+
 namespace localization {
 namespace {
 
@@ -151,7 +153,13 @@ QString measurementSystemKey(application::MeasurementSystem system)
     return key ? QString::fromLatin1(key) : QString();
 }
 
-bool isUserSignedIn() { return cloud::entities::UserInfo::storedUserId() != 0; }
+namespace {
+std::atomic<bool> g_localProfile{false};
+} // namespace
+
+void setLocalProfile(bool local) { g_localProfile = local; }
+
+bool isUserSignedIn() { return g_localProfile.load() || cloud::entities::UserInfo::storedUserId() != 0; }
 
 bool isUserLocalizationStored()
 {

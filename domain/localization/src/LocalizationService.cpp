@@ -14,6 +14,7 @@
 #include <QTranslator>
 
 #include <atomic>
+#include <optional>
 
 using localization::Language;
 using localization::common::LocalizationSettings;
@@ -34,6 +35,29 @@ QString spaceTr() { return usesIdeographicSeparators() ? QString() : QStringLite
 QString spaceNoTr() { return QStringLiteral(" "); }
 QString commaWithSpaceTr() { return usesIdeographicSeparators() ? QStringLiteral("\u3001") : QStringLiteral(", "); }
 } // namespace trHelpers
+
+QLocale LocalizationService::localeFor(Language language, QLocale::Territory territory)
+{
+    // Qt's own pick for a territory alone may be a language few read there (Cherokee for the
+    // United States), whose digits, units and day times the program's fonts cannot even draw:
+    // the UI language in that territory, else English there, else Qt's pick.
+    const auto inTerritory = [territory](QLocale::Language wanted) -> std::optional<QLocale> {
+        if (wanted == QLocale::AnyLanguage)
+            return std::nullopt;
+        for (const QLocale& locale : QLocale::matchingLocales(wanted, QLocale::AnyScript, territory))
+            if (locale.territory() == territory)
+                return locale;
+        return std::nullopt;
+    };
+    if (territory == QLocale::AnyTerritory)
+        return QLocale(QLocale::AnyLanguage, QLocale::AnyScript, territory);
+    if (language != Language::NONE)
+        if (const auto locale = inTerritory(localization::qtLanguage(language)))
+            return *locale;
+    if (const auto locale = inTerritory(QLocale::English))
+        return *locale;
+    return QLocale(QLocale::AnyLanguage, QLocale::AnyScript, territory);
+}
 
 LocalizationService::LocalizationService(QCoreApplication* application, QObject* parent)
     : QObject(parent), m_application(application)
@@ -105,6 +129,8 @@ void LocalizationService::switchLanguage(Language language)
     if (language == LocalizationService::language() || !loadTranslator(language))
         return;
     g_language = static_cast<int>(language);
+    if (!m_territoryCode.isEmpty())
+        QLocale::setDefault(localeFor(language, QLocale::codeToTerritory(m_territoryCode)));
     retranslate();
     emit languageChanged();
 }
@@ -120,7 +146,7 @@ void LocalizationService::setTerritoryCode(const QString& code, SaveInSettingFil
 {
     if (code != m_territoryCode) {
         m_territoryCode = code;
-        QLocale::setDefault(QLocale(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::codeToTerritory(code)));
+        QLocale::setDefault(localeFor(language(), QLocale::codeToTerritory(code)));
         emit territoryChanged();
     }
     if (save == SAVE && localization::isUserSignedIn())
@@ -238,6 +264,18 @@ void LocalizationService::applyStoredLocalization()
     setLanguage(settings->language(), SAVE);
     setTerritoryCode(settings->country(), SAVE);
     syncMeasurementSystemIndex();
+}
+
+void LocalizationService::startLocalProfile()
+{
+    localization::setLocalProfile(true);
+    auto* settings = LocalizationSettings::instance();
+    if (!localization::isUserLocalizationStored()) {
+        settings->setCountry(localization::defaultCountryCode());
+        settings->setLanguage(localization::defaultLanguage());
+        settings->setUserMeasurementSystem(settings->defaultMeasurementSystem());
+    }
+    applyStoredLocalization();
 }
 
 void LocalizationService::reloadLanguage()

@@ -10,6 +10,7 @@
 #include "utils/Log.h"
 
 #include <QSignalSpy>
+#include <QTime>
 
 #include <sstream>
 
@@ -194,5 +195,66 @@ TEST_F(ServiceTest, PageModelsLiveOnlyOnTheirPages)
     service.onApplicationPageChanged(Page::LOGIN);  // the system default, not stored
     EXPECT_EQ(LocalizationService::language(), localization::defaultLanguage());
     EXPECT_EQ(LocalizationSettings::instance()->language(), Language::DE_DE);
+    QLocale::setDefault(QLocale::c());
+}
+
+TEST(LocaleFor, UiLanguageInTheTerritoryElseEnglishThere)
+{
+    struct Case {
+        Language language;
+        QLocale::Territory territory;
+        QLocale::Language expectedLanguage;
+    };
+    const Case cases[] = {
+        {Language::EN_US, QLocale::UnitedStates, QLocale::English},
+        {Language::NONE, QLocale::UnitedStates, QLocale::English},  // never Qt's first pick, Cherokee
+        {Language::DE_DE, QLocale::Germany, QLocale::German},
+        {Language::DE_DE, QLocale::Switzerland, QLocale::German},
+        {Language::EN_US, QLocale::Germany, QLocale::English},
+        {Language::JA_JP, QLocale::UnitedStates, QLocale::English},  // no Japanese of the US
+        {Language::FR_FR, QLocale::Canada, QLocale::French},
+    };
+    for (const Case& c : cases) {
+        const QLocale locale = LocalizationService::localeFor(c.language, c.territory);
+        EXPECT_EQ(locale.territory(), c.territory) << locale.name().toStdString();
+        EXPECT_EQ(locale.language(), c.expectedLanguage) << locale.name().toStdString();
+    }
+}
+
+TEST_F(ServiceTest, TerritoryDefaultLocaleWritesLatinUnitsAndTimes)
+{
+    service.setLanguage(Language::EN_US, LocalizationService::NO_SAVE);
+    service.setTerritoryCode("US", LocalizationService::NO_SAVE);
+    EXPECT_EQ(QLocale().language(), QLocale::English);
+    EXPECT_EQ(QLocale().formattedDataSize(1234567), "1.18 MiB");
+    EXPECT_TRUE(QLocale().toString(QTime(13, 46), QLocale::ShortFormat).contains("PM"));
+    // A new UI language takes the territory's locale of that language.
+    service.setLanguage(Language::DE_DE, LocalizationService::NO_SAVE);
+    service.setTerritoryCode("DE", LocalizationService::NO_SAVE);
+    EXPECT_EQ(QLocale().name(), "de_DE");
+    QLocale::setDefault(QLocale::c());
+}
+
+TEST_F(ServiceTest, LocalUseKeepsChoicesAsTheLocalUsersOwn)
+{
+    ASSERT_FALSE(localization::isUserSignedIn());
+    service.startLocalProfile();
+    EXPECT_TRUE(localization::isUserSignedIn());
+    // The first start applies the system's defaults instead of leaving the texts untranslated.
+    EXPECT_EQ(LocalizationService::language(), localization::defaultLanguage());
+    EXPECT_EQ(service.territoryCode(), localization::defaultCountryCode());
+    EXPECT_NE(service.languageDisplayText(), "None");
+    EXPECT_TRUE(localization::isUserLocalizationStored());
+    // Choices are kept for the next start.
+    service.setLanguage(Language::DE_DE, LocalizationService::SAVE);
+    service.setTerritoryCode("AT", LocalizationService::SAVE);
+    EXPECT_EQ(LocalizationSettings::instance()->language(), Language::DE_DE);
+    EXPECT_EQ(LocalizationSettings::instance()->country(), "AT");
+    LocalizationService next{app()};
+    next.startLocalProfile();
+    EXPECT_EQ(LocalizationService::language(), Language::DE_DE);
+    EXPECT_EQ(next.territoryCode(), "AT");
+    next.setLanguage(Language::NONE, LocalizationService::NO_SAVE);
+    localization::setLocalProfile(false);
     QLocale::setDefault(QLocale::c());
 }

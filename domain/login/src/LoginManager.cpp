@@ -5,7 +5,9 @@
 #include "cloud/services/AuthenticationService.h"
 #include "core/ApplicationSettings.h"
 #include "core/NotificationService.h"
+#include "localization/LocalizationService.h"
 #include "login/CommandLineOptionsHelper.h"
+#include "mixpanel/MixpanelEventsStorage.h"
 #include "mixpanel/MixpanelService.h"
 #include "utils/Log.h"
 
@@ -186,6 +188,8 @@ void LoginManager::start()
         CORV_LOG(3) << kLog << "No cloud is configured (setting Deployment/AccountHost is empty); "
                     << "working locally without sign-in.";
         m_localMode = true;
+        if (m_localizationService)
+            m_localizationService->startLocalProfile();
         QMetaObject::invokeMethod(this, &LoginManager::handleSwitchToStartupPageRequest, Qt::QueuedConnection);
         return;
     }
@@ -269,6 +273,8 @@ void LoginManager::forceLogout()
 void LoginManager::handleSwitchToStartupPageRequest()
 {
     CORV_LOG(5) << kLog << "Switching to startup page...";
+    // Offline analytics events are kept per user from here on (none signed in: the shared file).
+    MixpanelEventsStorage::setBaseName(cloud::entities::UserInfo::fromSettings().uuid().toStdString());
     emit switchToStartupPage();
     CORV_LOG(5) << kLog << "Done switching to startup page.";
     if (m_analyticsSending)

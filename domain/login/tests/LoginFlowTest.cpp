@@ -11,6 +11,7 @@
 #include "localization/Language.h"
 #include "localization/LocalizationService.h"
 #include "login/LoginManager.h"
+#include "mixpanel/MixpanelEventsStorage.h"
 #include "mixpanel/MixpanelService.h"
 
 #include <QSignalSpy>
@@ -23,7 +24,7 @@ using login::LoginManager;
 
 namespace {
 
-const char* kUser = R"({"uuid":"U-1","email":"ada@example.com","first_name":"Ada","last_name":"Lovelace",
+const char* kUser = R"({"uuid":"6f1c2a9e-0d3b-4c55-9a1e-2b7d8c4e5f60","email":"ada@example.com","first_name":"Ada","last_name":"Lovelace",
   "country":"DE","preferred_language":"de-DE","is_confirmed":true,"is_eum_enabled":true,
   "default_organization":"3f2504e0-4f89-11d3-9a0c-0305e82c3302"})";
 const char* kOrganizations = R"({"next":null,"results":[
@@ -97,6 +98,11 @@ TEST_F(LoginFlowTest, WithoutAccountHostTheProgramRunsLocally)
     EXPECT_FALSE(LoginManager::cloudConfigured());
     EXPECT_TRUE(log.contains("No cloud is configured (setting Deployment/AccountHost is empty)"));
     EXPECT_TRUE(cloud->requests().empty());
+    // Local use keeps the shared offline analytics file and its own localization choices.
+    EXPECT_EQ(MixpanelEventsStorage::fileName(), "mxp.txt");
+    EXPECT_TRUE(localization::isUserSignedIn());
+    EXPECT_NE(LocalizationService::language(), localization::Language::NONE);
+    localization::setLocalProfile(false);
 }
 
 TEST_F(LoginFlowTest, NewUserSignsInThroughLocalizationThenStoredSessionStartsOnlineOfflineAndLogsOut)
@@ -120,6 +126,8 @@ TEST_F(LoginFlowTest, NewUserSignsInThroughLocalizationThenStoredSessionStartsOn
         ASSERT_TRUE(cloudtest::waitFor([&] { return run.manager.canLogout(); }));
         run.manager.userSavedLocalization();
         ASSERT_TRUE(run.waitForStartPage());
+        // The user's offline analytics events go to a file of their own.
+        EXPECT_EQ(MixpanelEventsStorage::fileName(), "6f1c2a9e-0d3b-4c55-9a1e-2b7d8c4e5f60.mxp.txt");
         EXPECT_TRUE(localization::isUserLocalizationStored());
         EXPECT_FALSE(run.manager.showWelcome());
         EXPECT_TRUE(run.manager.showOrganizationSwitch());

@@ -16,6 +16,8 @@ Dialog {
 
     title: qsTr("Export projects")
     modal: true
+    // The window behind is darkened, not washed out in grey.
+    Overlay.modal: Rectangle { color: "#99000000" }
     dim: true
     width: 720
     anchors.centerIn: parent

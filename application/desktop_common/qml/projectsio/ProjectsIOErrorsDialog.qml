@@ -10,6 +10,8 @@ Dialog {
     property var projectsList: []
 
     modal: true
+    // The window behind is darkened, not washed out in grey.
+    Overlay.modal: Rectangle { color: "#99000000" }
     width: 480
     anchors.centerIn: parent
     standardButtons: Dialog.Ok

@@ -111,13 +111,14 @@ bool ProjectsIOBackend::begin(bool isExport)
         m_busyState->setBusyState(BusyStateController::BLOCKED);
     }
     // The one progress bar of the window, with its cancel button and the confirmation question.
+    // Started first: starting clears the bar's text and cancel button of the previous run.
     ProgressService* progress = ProgressService::instance();
+    progress->startProgress(0b011);
     progress->setProgressMessage(isExport ? QCoreApplication::translate("commonStrings::ProgressBarTexts", "Exporting…")
                                           : QCoreApplication::translate("commonStrings::ProgressBarTexts", "Importing…"));
     progress->setCancelNotificationCode(isExport ? notification::Code::CONFIRM_CANCEL_EXPORT
                                                  : notification::Code::CONFIRM_CANCEL_IMPORT);
     progress->setCancelButtonText(isExport ? tr("Stop exporting") : tr("Stop importing"));
-    progress->startProgress(0b011);
     m_progressCancel = connect(progress, &ProgressService::progressCancelled, this, &ProjectsIOBackend::cancel);
     reportProgress(0.0);
     return true;
@@ -242,6 +243,9 @@ void ProjectsIOBackend::finishExport(const QVariantList& projects, const ExportO
 
     switch (result) {
     case Result::SUCCESS:
+        // The full bar says so for its last moment; the window tells where the archives went.
+        ProgressService::instance()->setProgressMessage(tr("Export finished"));
+        emit exportSucceeded(QDir::toNativeSeparators(QDir::cleanPath(folder)), int(projects.size()));
         fileService::openInFileBrowser(folder);
         break;
     case Result::FAILED:

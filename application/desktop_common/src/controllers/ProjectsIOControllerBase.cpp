@@ -9,6 +9,7 @@
 #include "core/DisplayTexts.h"
 #include "core/LowDiskSpaceChecker.h"
 #include "core/NotificationService.h"
+#include "core/ProgressService.h"
 #include "core/StorageProvider.h"
 #include "json_storage/DataStorageInterface.h"
 
@@ -19,6 +20,7 @@
 
 #include "utils/Log.h"
 
+#include <QCoreApplication>
 #include <QFutureWatcher>
 #include <QMetaEnum>
 #include <QtConcurrent>
@@ -52,6 +54,8 @@ ProjectsIOControllerBase::~ProjectsIOControllerBase()
 {
     if (m_listingCancelled)
         m_listingCancelled->store(true);
+    if (m_listing)
+        ProgressService::instance()->stopProgress();  // the dialog went while its listing ran
     m_busyHandle.reset();
     for (const auto& connection : std::as_const(m_backendConnections))
         disconnect(connection);
@@ -200,15 +204,30 @@ void ProjectsIOControllerBase::projectsModelRefresh(
         m_busyHandle = m_busyStateController->createHandle();
         m_busyHandle->setBusyState(BusyStateController::BLOCKED);
     }
+    // The global progress bar shows the listing and offers its cancel button.
+    auto* progress = ProgressService::instance();
+    progress->startProgress(3u);
+    progress->setProgressMessage(QCoreApplication::translate("commonStrings::ProgressBarTexts", "Listing projects…"));
+    progress->setCancelNotificationCode(notification::Code::CONFIRM_CANCEL_PROCESSING);
+    const QMetaObject::Connection cancelConnection =
+        connect(progress, &ProgressService::progressCancelled, this, [cancelled] { cancelled->store(true); });
     auto* watcher = new QFutureWatcher<ProjectsIOModel::Listing>(this);
-    connect(watcher, &QFutureWatcher<ProjectsIOModel::Listing>::finished, this, [this, watcher, cancelled] {
+    connect(watcher, &QFutureWatcher<ProjectsIOModel::Listing>::finished, this, [this, watcher, cancelled, cancelConnection] {
         watcher->deleteLater();
+        disconnect(cancelConnection);
         if (cancelled != m_listingCancelled)
             return; // replaced by a newer listing
+        if (cancelled->load())
+            ProgressService::instance()->stopProgress();
+        else
+            ProgressService::instance()->completeProgress();
         onListingFinished(watcher->result(), cancelled->load());
     });
     watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [body, cancelled] {
-        return body([cancelled](double) { return !cancelled->load(); });
+        return body([cancelled](double share) {
+            ProgressService::instance()->setProgress(static_cast<float>(share));
+            return !cancelled->load();
+        });
     }));
 }
 

@@ -20,6 +20,7 @@
 #include "kwproject/services/project/ProjectService.h"
 #include "core/DisplayTexts.h"
 #include "core/FileService.h"
+#include "export/logs/LogFileExport.h"
 #include "export/project/ProjectExport.h"
 #include "migration/MigrationService.h"
 #include "qtgenerics/services/BackgroundService.h"
@@ -34,6 +35,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QSet>
 #include <QStandardPaths>
@@ -160,8 +162,17 @@ bool ApplicationProjectsService::createEmptyProjectWithId(const QUuid& id, int g
         qWarning().noquote() << kLog + m_lastError;
         return false;
     }
+    // A storage folder that is gone (an unplugged drive, a removed share) is said so.
+    if (!QDir().mkpath(ApplicationPaths::projectLocation())) {
+        NotificationService::instance()->notify(notification::Type::ERROR, notification::Code::STORAGE_FOLDER_NOT_FOUND);
+        m_lastError = QStringLiteral("the project cannot be created: the storage folder %1 cannot be made")
+                          .arg(ApplicationPaths::projectLocation());
+        qWarning().noquote() << kLog + m_lastError;
+        return false;
+    }
     const QString folder = projectFolder(id);
     if (!QDir().mkpath(ApplicationPaths::projectDataPath(folder))) {
+        NotificationService::instance()->notify(notification::Type::ERROR, notification::Code::STORAGE_FOLDER_NOT_FOUND);
         m_lastError = QStringLiteral("the project cannot be created: cannot make the folder %1").arg(folder);
         qWarning().noquote() << kLog + m_lastError;
         return false;
@@ -281,6 +292,9 @@ void ApplicationProjectsService::onProjectOpened(Project& project)
     connect(&project, &Project::onLayerRemoveFromStorageFailed, this, [](const QString& name) {
         NotificationService::showNotificationWithArgument(notification::Code::CANNOT_DELETE_ITEM, name);
     });
+    // A project whose processing failed beyond repair asks to go (queued: it is deleted then).
+    connect(&project, &Project::triggerDeleteProject, this, [this](bool exportLogs) { deleteCurrentProject(exportLogs); },
+            Qt::QueuedConnection);
     if (m_application && m_application->defaultImageProvider())
         m_application->defaultImageProvider()->setImageManager(project.imageManager());
     if (m_pages)
@@ -363,16 +377,33 @@ void ApplicationProjectsService::askForClosing(std::function<void()> closeAction
     closeAction();
 }
 
-void ApplicationProjectsService::deleteCurrentProject()
+void ApplicationProjectsService::deleteCurrentProject(bool exportLogs)
 {
     const auto project = currentProject();
     if (!project)
         return;
     const QString id = project->id();
+    const QString name = project->name();
     ProjectService::instance()->unloadCurrentProject();
-    deleteProject(id);
+    if (exportLogs)
+        emit logExportFolderRequested(id, name);
+    else
+        deleteProject(id);
     if (m_pages)
         m_pages->setCurrentPage(application::ApplicationPage::DASHBOARD);
+}
+
+void ApplicationProjectsService::exportLogsAndDeleteProject(const QString& projectId, const QString& name, const QUrl& folder)
+{
+    if (folder.isEmpty()) {
+        deleteProject(projectId);
+        return;
+    }
+    QPointer<ApplicationProjectsService> self(this);
+    logFileExporter::exportLogs(projectId, name, folder, m_busy, [self, projectId] {
+        if (self)
+            self->deleteProject(projectId);
+    });
 }
 
 bool ApplicationProjectsService::exitCurrentMode()

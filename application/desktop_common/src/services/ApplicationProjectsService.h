@@ -78,6 +78,9 @@ public:
     // Whether another stored project (not projectId) has the name, ignoring case.
     Q_INVOKABLE bool projectNameExists(const QString& name, const QString& projectId = {}) const;
     Q_INVOKABLE bool deleteProject(const QString& projectId);
+    // Writes the project's log files into the folder, then deletes the project; an empty folder
+    // (the user dismissed the folder dialog) deletes it at once.
+    Q_INVOKABLE void exportLogsAndDeleteProject(const QString& projectId, const QString& name, const QUrl& folder);
     // Exports the stored project as a folder named after it inside the chosen folder (a local path
     // or a file URL), in the background; the user is asked about low space and missing files.
     Q_INVOKABLE void exportProject(const QString& projectId, const QString& destinationPath);
@@ -104,6 +107,8 @@ signals:
     // A legacy import ended (status of the project import service; 0 success) with the new id.
     void legacyImportFinished(int status, const QString& projectId);
     void triggerQuitApplication();
+    // The open project asked to be deleted with its logs saved first: the window asks where.
+    void logExportFolderRequested(const QString& projectId, const QString& name);
 
 private:
     ProjectDependencies dependencies() const;
@@ -111,7 +116,7 @@ private:
     void onLoadFinished();
     void importLegacyProject(const QString& name, const QString& filePath, int mode);
     void askForClosing(std::function<void()> closeAction, bool discardProject);
-    void deleteCurrentProject();
+    void deleteCurrentProject(bool exportLogs = false);
     void onLegacyImportFinished(int status, const QString& name, const QString& projectId);
 
     UIApplication* m_application;

@@ -4,6 +4,14 @@
 #include "core/ApplicationSettings.h"
 #include "core/LoggingService.h"
 #include "core/NotificationService.h"
+#include "core/ProgressService.h"
+#include "dashboard/Dashboard.h"
+#include "migration/Migrators.h"
+#include "mixpanel/MixpanelEventsHelper.h"
+#include "utils/Log.h"
+
+#include <QCoreApplication>
+#include <QPointer>
 
 #include <QDir>
 #include <QStorageInfo>
@@ -16,7 +24,84 @@ QUrl folderUrl(const QString& path) { return QUrl::fromLocalFile(path); }
 
 } // namespace
 
+namespace {
+
+// One migrator of the storage pass: kept alive until it reports.
+template <typename M>
+ApplicationSettingsService::Migrator storageMigrator()
+{
+    return [](QObject* parent, std::function<void(bool)> done) {
+        auto migrator = std::make_shared<M>();
+        migrator->migrateIfNeeded(parent, [migrator, done = std::move(done)](bool ok) mutable { done(ok); }, QUuid());
+    };
+}
+
+} // namespace
+
+ApplicationSettingsService::ApplicationSettingsService()
+    : m_migrators{{QStringLiteral("MultiPolygonGeometryMigrator"), storageMigrator<migration::services::MultiPolygonGeometryMigrator>()},
+                  {QStringLiteral("VisualGeometryTypeMigrator"), storageMigrator<migration::services::VisualGeometryTypeMigrator>()},
+                  {QStringLiteral("BoundaryMigrator"), storageMigrator<migration::services::BoundaryMigrator>()}}
+{
+    connect(this, &ApplicationSettingsService::storageFolderChanged, this, &ApplicationSettingsService::onStorageFolderChanged);
+}
+
+void ApplicationSettingsService::setDashboard(Dashboard* dashboard)
+{
+    QPointer<Dashboard> guarded(dashboard);
+    setProjectsUsableHandler([guarded](bool usable) {
+        if (guarded)
+            guarded->setCanInteractWithProjects(usable);
+    });
+}
+
+// Every change of folder runs the storage migrators over the projects found there, one after
+// the other whatever each one answers, under a "Migrating…" progress without a cancel button.
+void ApplicationSettingsService::onStorageFolderChanged()
+{
+    if (m_migrators.empty())
+        return;
+    ++m_migrationPass;
+    auto* progress = ProgressService::instance();
+    progress->startProgress(2u);
+    progress->setProgressMessage(tr("Migrating…"));
+    runMigrationStep(0, true);
+}
+
+void ApplicationSettingsService::runMigrationStep(int step, bool allSucceeded)
+{
+    if (step >= int(m_migrators.size())) {
+        m_migrationStep = -1;
+        ProgressService::instance()->completeProgress();
+        CORV_LOG(corv::log::Info) << "ApplicationSettingsService: " << "process finished with " << (allSucceeded ? 1 : 0);
+        emit storageMigrationFinished(allSucceeded);
+        return;
+    }
+    m_migrationStep = step;
+    ProgressService::instance()->setProgress(float(step) / float(m_migrators.size()));
+    QPointer<ApplicationSettingsService> self(this);
+    const int pass = m_migrationPass;
+    const QString name = m_migrators[step].first;
+    m_migrators[step].second(this, [self, step, pass, name, allSucceeded](bool ok) {
+        if (!self || pass != self->m_migrationPass)
+            return;  // a newer change of folder runs its own pass
+        if (!ok)
+            CORV_LOG(corv::log::Error) << name.toStdString() << ": data storage folder "
+                                       << ApplicationPaths::projectLocation().toStdString() << " migration failed!";
+        // The next migrator starts from the event loop, never inside the one that reported.
+        QMetaObject::invokeMethod(self, [self, step, allSucceeded, ok] {
+            if (self)
+                self->runMigrationStep(step + 1, allSucceeded && ok);
+        }, Qt::QueuedConnection);
+    });
+}
+
 QUrl ApplicationSettingsService::storageFolder() const { return folderUrl(ApplicationPaths::projectLocation()); }
+
+QString ApplicationSettingsService::storageFolderPath() const
+{
+    return QDir::toNativeSeparators(QDir::cleanPath(ApplicationPaths::projectLocation()));
+}
 
 QUrl ApplicationSettingsService::lastFileImportPath() const
 {
@@ -96,6 +181,8 @@ bool ApplicationSettingsService::applyStorageFolder(const QUrl& storageFolder)
     }
     LoggingService::resumeApplicationLogging(QStringLiteral("Projects location changed to %1").arg(path));
     emit storageFolderChanged();
+    MixpanelEventsHelper::setEventFlag(application::mixpanel::MixpanelEventType::APP_SETTINGS_CLOSED,
+                                       application::mixpanel::MixpanelProperty::PROJECT_LOCATION_CHANGED);
     return true;
 }
 

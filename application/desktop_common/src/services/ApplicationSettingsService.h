@@ -7,6 +7,11 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
+#include <utility>
+#include <vector>
+#include <memory>
+
+class Dashboard;
 
 namespace application::services {
 
@@ -17,14 +22,17 @@ class ApplicationSettingsService : public QObject {
     QML_NAMED_ELEMENT(ApplicationSettingsService)
     QML_UNCREATABLE("Created by the application, not from QML.")
     Q_PROPERTY(QUrl storageFolder READ storageFolder NOTIFY storageFolderChanged)
+    // The same folder as the user reads it: a local path with the platform's separators.
+    Q_PROPERTY(QString storageFolderPath READ storageFolderPath NOTIFY storageFolderChanged)
     Q_PROPERTY(QUrl lastFileImportPath READ lastFileImportPath WRITE setLastFileImportPath NOTIFY lastFileImportPathChanged)
     Q_PROPERTY(QUrl lastExportPath READ lastExportPath WRITE setLastExportPath NOTIFY lastExportPathChanged)
     Q_PROPERTY(bool validStorageFolder READ validStorageFolder NOTIFY storageFolderChanged)
     Q_PROPERTY(bool plantCountingEnabled READ plantCountingEnabled CONSTANT)
 public:
-    ApplicationSettingsService() = default;
+    ApplicationSettingsService();
 
     QUrl storageFolder() const;
+    QString storageFolderPath() const;
     QUrl lastFileImportPath() const;
     void setLastFileImportPath(const QUrl& folder);
     QUrl lastExportPath() const;
@@ -42,6 +50,13 @@ public:
 
     // Whether projects can be used after a change of folder (the dashboard's switch).
     void setProjectsUsableHandler(std::function<void(bool)> handler) { m_projectsUsable = std::move(handler); }
+    // The dashboard whose projects become usable or not with the folder.
+    void setDashboard(Dashboard* dashboard);
+    // The migration pass over the storage that each change of folder runs, with the migrators in
+    // the order they run; replaceable for tests.
+    using Migrator = std::function<void(QObject* parent, std::function<void(bool)> done)>;
+    void setStorageMigrators(std::vector<std::pair<QString, Migrator>> migrators) { m_migrators = std::move(migrators); }
+    bool migrationRunning() const { return m_migrationStep >= 0; }
     // Applies the folder without the checks of setStorageFolder; false when it cannot be used.
     bool applyStorageFolder(const QUrl& storageFolder);
 
@@ -49,11 +64,19 @@ public:
 
 signals:
     void storageFolderChanged();
+    // The pass after a change of folder ended; false when a migrator failed.
+    void storageMigrationFinished(bool success);
     void lastFileImportPathChanged();
     void lastExportPathChanged();
 
 private:
+    void onStorageFolderChanged();
+    void runMigrationStep(int step, bool allSucceeded);
+
     std::function<void(bool)> m_projectsUsable;
+    std::vector<std::pair<QString, Migrator>> m_migrators;
+    int m_migrationStep = -1;
+    int m_migrationPass = 0;
 };
 
 } // namespace application::services

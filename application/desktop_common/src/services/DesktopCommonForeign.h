@@ -8,6 +8,7 @@
 #include "services/ApplicationPageService.h"
 #include "services/ApplicationProjectsService.h"
 #include "services/ApplicationSettingsService.h"
+#include "shell/WindowGeometryKeeper.h"
 
 #include <QObject>
 #include <QtQml/qqml.h>
@@ -25,6 +26,12 @@ struct ApplicationProjectsServiceForeign {
     QML_FOREIGN(application::services::ApplicationProjectsService)
     QML_NAMED_ELEMENT(ApplicationProjectsService)
     QML_UNCREATABLE("Created by the application, not from QML.")
+};
+
+struct WindowGeometryKeeperForeign {
+    Q_GADGET
+    QML_FOREIGN(WindowGeometryKeeper)
+    QML_NAMED_ELEMENT(WindowGeometryKeeper)
 };
 
 struct ApplicationSettingsServiceForeign {

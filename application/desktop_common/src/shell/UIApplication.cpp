@@ -10,6 +10,7 @@
 #include "localization/TrHelpers.h"
 #include "qtgenerics/services/BackgroundService.h"
 
+#include "shell/CommandLineHelp.h"
 #include "utils/Log.h"
 
 #include <QDebug>
@@ -19,6 +20,8 @@
 #include <QKeyEvent>
 #include <QQmlApplicationEngine>
 #include <QTimer>
+
+#include <cstdio>
 
 UIApplication::UIApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
@@ -49,9 +52,18 @@ void UIApplication::setProductRelatedProperties()
     setWindowIcon(QIcon(product->applicationIconPath()));
 }
 
+namespace {
+const char kPositionalSyntax[] = "[project-file]";
+const char kPositionalDescription[] = "Open the project of the supplied .kwf project file.";
+} // namespace
+
 void UIApplication::addBasicCommandLineOptions()
 {
-    m_parser.addHelpOption();
+    // Qt's own help would leave out the domain modules' options (registered hidden) and the
+    // operations' descriptions: the program prints its own.
+    m_helpOption = QCommandLineOption({QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")},
+                                      QStringLiteral("Displays help on commandline options."));
+    m_parser.addOption(m_helpOption);
     addCommandLineOption({QCommandLineOption(QStringLiteral("settingsSuffix"),
                                              QStringLiteral("Use a different settings file or registry key by appending a suffix to the name."),
                                              QStringLiteral("suffix")),
@@ -85,8 +97,8 @@ void UIApplication::addBasicCommandLineOptions()
                               else
                                   LoggingService::setLogLevel(level.toLower());
                           }});
-    m_parser.addPositionalArgument(QStringLiteral("project-file"), QStringLiteral("Open the project of the supplied .kwf project file."),
-                                   QStringLiteral("[project-file]"));
+    m_parser.addPositionalArgument(QStringLiteral("project-file"), QString::fromLatin1(kPositionalDescription),
+                                   QString::fromLatin1(kPositionalSyntax));
 }
 
 void UIApplication::addCommandLineOption(const CommandLineOption& option)
@@ -114,7 +126,26 @@ bool UIApplication::setCommandLineOperations(const QList<OperationPtr>& operatio
 void UIApplication::processCommandLine()
 {
     m_parser.process(arguments());
+    if (m_parser.isSet(m_helpOption)) {
+        std::fputs(helpText().toLocal8Bit().constData(), stdout);
+        std::fflush(stdout);
+        std::exit(0);
+    }
     dispatchCommandLine();
+}
+
+QString UIApplication::helpText() const
+{
+    QList<shell::CommandLineHelpEntry> entries;
+    for (const OperationPtr& operation : m_operations)
+        entries.append({operation->option(), true});
+    entries.append({m_helpOption, false});
+    for (const CommandLineOption& entry : m_handlers)
+        entries.append({entry.first, false});
+    const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    return shell::commandLineHelpText(program.isEmpty() ? QCoreApplication::applicationName() : program,
+                                      m_parser.applicationDescription(), entries, QString::fromLatin1(kPositionalSyntax),
+                                      QString::fromLatin1(kPositionalDescription));
 }
 
 bool UIApplication::parseCommandLine(const QStringList& arguments, QString* error)

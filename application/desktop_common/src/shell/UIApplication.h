@@ -46,6 +46,8 @@ public:
     // Parses without ending the process; false with the parser's message on a bad command line.
     bool parseCommandLine(const QStringList& arguments, QString* error);
     void dispatchCommandLine();
+    // What --help prints: every operation and option with its description, hidden ones included.
+    QString helpText() const;
     bool isCommandLineMode() const;
     // Runs the installed operation with the context; `commandLineOperationRunningFinished` follows
     // when it ends.
@@ -104,6 +106,7 @@ private:
     QObject* m_toolImageProvider = nullptr;
     QString m_importProjectPath;
     QCommandLineParser m_parser;
+    QCommandLineOption m_helpOption{QStringLiteral("help")};
     QList<CommandLineOption> m_handlers;
     QList<OperationPtr> m_operations;
 };

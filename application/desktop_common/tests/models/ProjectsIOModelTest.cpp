@@ -4,6 +4,7 @@
 #include "desktop_common/models/ProjectsIOModel.h"
 
 #include "core/NotificationService.h"
+#include "core/ProgressService.h"
 #include "mixpanel/MixpanelEventsHelper.h"
 
 #include <QAbstractItemModelTester>
@@ -247,4 +248,46 @@ TEST_F(ProjectsIOModelTest, OpenProjectWithCommercialSatelliteImageryAsksForTheT
     EXPECT_TRUE(QFileInfo::exists(backend.exportFolder() + "Maxar.kwz"));
     ProjectsIOControllerBase::setCurrentProjectProvider({});
     ProjectsIOControllerBase::setUsageTermsPresenter({});
+}
+
+// What the progress bar says: "Listing projects…" with its cancel button while the list is
+// made, the export's own text and button while archives are written, and "Export finished" at
+// the end, with a note of the folder for the window.
+TEST_F(ProjectsIOModelTest, ProgressBarTextsOfListingAndExport)
+{
+    storeThreeFarms();
+    ProgressService* progress = ProgressService::instance();
+    QStringList messages;
+    QList<bool> cancellable;
+    QObject receiver;
+    QObject::connect(progress, &ProgressService::requestSetProgressMessage, &receiver, [&](const QString& m) { messages << m; });
+    QObject::connect(progress, &ProgressService::requestStartProgress, &receiver,
+                     [&](bool canCancel, bool, bool) { cancellable << canCancel; messages << "<start>"; });
+    QObject::connect(progress, &ProgressService::requestCompleteProgress, &receiver, [&] { messages << "<complete>"; });
+    QStringList buttonTexts;
+    QObject::connect(progress, &ProgressService::requestSetCancelButtonText, &receiver, [&](const QString& t) { buttonTexts << t; });
+
+    ProjectsIOBackend backend(nullptr, nullptr);
+    TestController controller;
+    controller.setProjectsIOBackend(&backend);
+    controller.listProjectsForExport();
+    waitForListing(controller);
+    EXPECT_EQ(messages, QStringList({"<start>", "Listing projects…", "<complete>"}));
+    EXPECT_EQ(cancellable, QList<bool>{true});
+
+    messages.clear();
+    QSignalSpy succeeded(&backend, &ProjectsIOBackend::exportSucceeded);
+    QSignalSpy closed(&controller, &ProjectsIOControllerBase::closeListing);
+    controller.exportProjects(QUrl::fromLocalFile(root + "/out"));
+    ASSERT_TRUE(closed.wait(20000));
+    // Started first, so that the text and the button are not cleared by the start.
+    ASSERT_GE(messages.size(), 3);
+    EXPECT_EQ(messages.first(), "<start>");
+    EXPECT_EQ(messages.at(1), "Exporting…");
+    EXPECT_EQ(messages.at(messages.size() - 2), "Export finished");
+    EXPECT_EQ(messages.last(), "<complete>");
+    EXPECT_EQ(buttonTexts, QStringList{"Stop exporting"});
+    ASSERT_EQ(succeeded.count(), 1);
+    EXPECT_EQ(succeeded.first().at(0).toString(), QDir::toNativeSeparators(QDir::cleanPath(backend.exportFolder())));
+    EXPECT_EQ(succeeded.first().at(1).toInt(), 3);
 }

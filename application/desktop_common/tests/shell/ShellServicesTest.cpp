@@ -2,6 +2,7 @@
 #include "services/ApplicationProjectsService.h"
 #include "services/ApplicationSettingsService.h"
 #include "shell/UIApplication.h"
+#include "shell/WindowGeometryKeeper.h"
 
 #include "common/storage/Layer.h"
 #include "common/storage/Project.h"
@@ -11,6 +12,7 @@
 #include "mixpanel/MixpanelEventsHelper.h"
 #include "mixpanel/MixpanelService.h"
 #include "core/ApplicationPaths.h"
+#include "dashboard/Dashboard.h"
 #include "core/ApplicationSettings.h"
 #include "core/FileService.h"
 #include "core/NotificationService.h"
@@ -21,7 +23,10 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
+#include <QScreen>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -251,6 +256,9 @@ TEST(ApplicationSettingsService, StorageFolderChange)
     settings.setStorageFolder(QUrl::fromLocalFile(target));
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(settings.storageFolder(), QUrl::fromLocalFile(target));
+    // Shown to the user as a path, never as a file:// address.
+    EXPECT_EQ(settings.storageFolderPath(), QDir::toNativeSeparators(target));
+    EXPECT_FALSE(settings.storageFolderPath().startsWith("file:"));
     EXPECT_TRUE(QDir(target + "/Data").exists());
     EXPECT_TRUE(QDir(target + "/Temp").exists());
     EXPECT_EQ(usable, std::vector<bool>{true});
@@ -449,4 +457,116 @@ TEST(ApplicationProjectsService, UsageEventsNameTheOpenProject)
     EXPECT_EQ(lastExport().value(keyText(MixpanelProperty::PROJECT_ID)).toString(), id);
     projects.closeCurrentProject();
     EXPECT_FALSE(lastExport().contains(keyText(MixpanelProperty::PROJECT_ID)));
+}
+
+TEST(WindowGeometryKeeper, PlacementOnTheScreen)
+{
+    const QRect screen(0, 0, 1920, 1040);
+    const QSize minimum(900, 765);
+    struct Case {
+        const char* what;
+        QRect stored;
+        QRect available;
+        QRect expected;
+    };
+    const Case cases[] = {
+        {"nothing stored: the whole screen", QRect(), screen, screen},
+        {"stored on this screen: where it was", QRect(100, 50, 1200, 800), screen, QRect(100, 50, 1200, 800)},
+        {"partly off the right edge: moved in", QRect(1000, 100, 1200, 800), screen, QRect(720, 100, 1200, 800)},
+        {"larger than the screen: shrunk", QRect(0, 0, 2560, 1440), QRect(0, 0, 1024, 738), QRect(0, 0, 1024, 738)},
+        {"smaller than the minimum: grown", QRect(10, 10, 300, 200), screen, QRect(10, 10, 900, 765)},
+        {"on a screen that is gone: the whole screen", QRect(3000, 100, 1200, 800), screen, screen},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WindowGeometryKeeper::placement(c.stored, c.available, minimum), c.expected) << c.what;
+}
+
+TEST(WindowGeometryKeeper, RemembersTheSizeAcrossWindows)
+{
+    ApplicationSettings::instance()->removeGroup("MainWindow");
+    QWindow first;
+    first.setMinimumSize(QSize(200, 150));
+    {
+        WindowGeometryKeeper keeper;
+        keeper.setWindow(&first);
+        // Nothing stored: the window takes the screen's free area.
+        ASSERT_NE(first.screen(), nullptr);
+        EXPECT_EQ(first.geometry().size(), first.screen()->availableGeometry().size());
+        first.setWindowStates(Qt::WindowNoState);
+        first.show();
+        first.setGeometry(QRect(40, 30, 640, 480));
+        QTest::qWait(50);
+        keeper.save();
+    }
+    QWindow second;
+    WindowGeometryKeeper keeper;
+    keeper.setWindow(&second);
+    EXPECT_EQ(second.geometry().size(), QSize(640, 480));
+}
+
+TEST(ApplicationSettingsService, FolderChangeRunsTheMigratorsInOrderAndSwitchesTheDashboard)
+{
+    using application::services::ApplicationSettingsService;
+    ASSERT_TRUE(UIApplication::instance()->lockFile()->tryLock());
+    ApplicationSettingsService settings;
+    Dashboard dashboard;
+    settings.setDashboard(&dashboard);
+    QStringList ran;
+    const auto migrator = [&ran](const QString& name, bool ok) {
+        return std::pair{name, ApplicationSettingsService::Migrator([&ran, name, ok](QObject* parent, std::function<void(bool)> done) {
+                             ran << name;
+                             QTimer::singleShot(0, parent, [done, ok] { done(ok); });
+                         })};
+    };
+    // The first one fails: the others still run and the pass reports the failure.
+    settings.setStorageMigrators({migrator("multipolygon", false), migrator("visual type", true), migrator("boundary", true)});
+    QSignalSpy finished(&settings, &ApplicationSettingsService::storageMigrationFinished);
+
+    QTemporaryDir root;
+    settings.setStorageFolder(QUrl::fromLocalFile(root.path() + "/first"));
+    EXPECT_TRUE(dashboard.canInteractWithProjects());
+    ASSERT_TRUE(finished.wait(5000));
+    EXPECT_EQ(ran, QStringList({"multipolygon", "visual type", "boundary"}));
+    EXPECT_FALSE(finished.first().first().toBool());
+    EXPECT_FALSE(settings.migrationRunning());
+
+    // A folder that cannot be made: the dashboard's projects are switched off, no pass runs.
+    QFile blocker(root.path() + "/file");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    ran.clear();
+    EXPECT_FALSE(settings.applyStorageFolder(QUrl::fromLocalFile(root.path() + "/file/inside")));
+    EXPECT_FALSE(dashboard.canInteractWithProjects());
+    QTest::qWait(50);
+    EXPECT_TRUE(ran.isEmpty());
+    // A usable folder again switches them back on; this time every migrator succeeds.
+    settings.setStorageMigrators({migrator("multipolygon", true), migrator("visual type", true), migrator("boundary", true)});
+    EXPECT_TRUE(settings.applyStorageFolder(QUrl::fromLocalFile(root.path() + "/second")));
+    EXPECT_TRUE(dashboard.canInteractWithProjects());
+    ASSERT_TRUE(finished.wait(5000));
+    EXPECT_TRUE(finished.last().first().toBool());
+}
+
+// A storage folder that is gone is said so when a project is made, and nothing opens.
+TEST(ApplicationProjectsService, NewProjectInAMissingStorageFolderSaysSo)
+{
+    ApplicationPageService pages;
+    ApplicationProjectsService projects(nullptr, nullptr, &pages);
+    OpenStore store;
+    ASSERT_TRUE(store.opened);
+    QFile blocker(store.data.path() + "/file");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    ApplicationSettings::instance()->setProjectsLocation(store.data.path() + "/file/gone");
+    std::vector<NotificationDataPtr> published;
+    auto connection = QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
+                                       [&](NotificationDataPtr n) { published.push_back(n); });
+    EXPECT_FALSE(projects.createEmptyProject());
+    QCoreApplication::processEvents();
+    QObject::disconnect(connection);
+    ASSERT_FALSE(published.empty());
+    EXPECT_EQ(published.back()->code, notification::Code::STORAGE_FOLDER_NOT_FOUND);
+    EXPECT_TRUE(projects.lastError().contains("storage folder"));
+    EXPECT_EQ(projects.currentProject(), nullptr);
+    EXPECT_EQ(store.storage->projects().size(), 0u);
 }

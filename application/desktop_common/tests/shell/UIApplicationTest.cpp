@@ -1,8 +1,10 @@
 #include "shell/UIApplication.h"
+#include "shell/CommandLineHelp.h"
 
 #include "TestProduct.h"
 #include "core/ApplicationPaths.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -132,4 +134,62 @@ TEST(UIApplication, LockFileInTheRuntimeFolderAndTakenOnce)
     EXPECT_TRUE(lock->tryLock());
     ApplicationInstanceLock second;
     EXPECT_FALSE(second.tryLock());  // a live owner keeps it
+}
+
+TEST(CommandLineHelp, ListsOperationsAndEveryOptionWithDescriptionsAndDefaults)
+{
+    QCommandLineOption hidden(QStringLiteral("processing::workflowType"), QStringLiteral("Setting workflowType, possible values fast/accurate"),
+                              QStringLiteral("processing::workflowType"), QStringLiteral("fast"));
+    hidden.setFlags(QCommandLineOption::HiddenFromHelp);
+    const QList<shell::CommandLineHelpEntry> entries = {
+        {QCommandLineOption(QStringLiteral("import::process"), QStringLiteral("Imports and processes a folder")), true},
+        {QCommandLineOption({QStringLiteral("config"), QStringLiteral("c")}, QStringLiteral("Add a config option"),
+                            QStringLiteral("config-option")),
+         false},
+        {hidden, false},
+        {QCommandLineOption(QStringLiteral("undescribed")), false},
+        {QCommandLineOption({QStringLiteral("model"), QStringLiteral("o")}, QStringLiteral("Model of one module"), QStringLiteral("model")), false},
+        {QCommandLineOption({QStringLiteral("model"), QStringLiteral("o")}, QStringLiteral("Model of another"), QStringLiteral("model")), false},
+    };
+    const QString text = shell::commandLineHelpText("Tillora", {}, entries, "[project-file]", "Open the project.");
+    // Read with the layout's line breaks and padding folded to single spaces.
+    const QString flat = QString(text).replace(QRegularExpression("\\s+"), " ");
+    const char* const expected[] = {
+        "Usage: Tillora [operation] [options] [project-file]",
+        "Operations: --import::process Imports and processes a folder Options:",
+        "-c, --config <config-option> Add a config option",
+        "--processing::workflowType <processing::workflowType> Setting workflowType, possible values fast/accurate (default: fast)",
+        "--undescribed (no description)",
+        // The same option of two modules: once, with both descriptions.
+        "-o, --model <model> Model of one module; Model of another",
+        "Arguments: [project-file] Open the project.",
+    };
+    for (const char* line : expected)
+        EXPECT_TRUE(flat.contains(line)) << line << "\n" << text.toStdString();
+    EXPECT_EQ(text.count("--model"), 1);
+}
+
+TEST(CommandLineHelp, LongDescriptionsWrapUnderTheirColumn)
+{
+    const QString description = QString("word ").repeated(60).trimmed();
+    const QString text = shell::commandLineHelpText("Tillora", {}, {{QCommandLineOption("long", description), false}}, {}, {});
+    int rows = 0;
+    for (const QString& line : text.split('\n')) {
+        EXPECT_LE(line.size(), 100) << line.toStdString();
+        rows += line.contains("word") ? 1 : 0;
+    }
+    EXPECT_GT(rows, 1);
+}
+
+TEST(UIApplication, HelpTextNamesHiddenOptionsOfTheModules)
+{
+    auto* app = UIApplication::instance();
+    QCommandLineOption secret(QStringLiteral("helptest::folder"), QStringLiteral("The folder the help test names"),
+                              QStringLiteral("folder"));
+    secret.setFlags(QCommandLineOption::HiddenFromHelp);
+    app->addCommandLineOption({secret, [](QList<QString>) {}});
+    const QString text = app->helpText();
+    EXPECT_TRUE(text.contains(QRegularExpression("--helptest::folder <folder>\\s+The folder the help test names"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression("-h, -\\?, --help\\s+Displays help"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression("--settingsSuffix <suffix>\\s+Use a different settings file")));
 }

@@ -53,8 +53,11 @@ QString defaultCountryCode();
 // -1 when the text is no key of application::MeasurementSystem (exact, no trimming).
 int measurementSystemFromKey(const QString& key);
 QString measurementSystemKey(application::MeasurementSystem system);
-// The stored user id is not 0.
+// The stored user id is not 0, or the program works locally without an account (the local
+// user's choices are then kept under the user id 0).
 bool isUserSignedIn();
+// Local use without an account: the localization choices are applied and kept as a user's.
+void setLocalProfile(bool local);
 // Country, language and measurement system are all stored for the user.
 bool isUserLocalizationStored();
 

@@ -3,6 +3,7 @@
 #include "common/enums/ApplicationEnums.h"
 #include "localization/Language.h"
 
+#include <QLocale>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -68,12 +69,19 @@ public:
         initializeFromSettings();
     }
     void applyStoredLocalization();
+    // Local use without an account: the stored choices of the local user (the system's defaults
+    // the first time) are applied and later choices are kept, as for a signed-in user.
+    void startLocalProfile();
     // Sends the analytics event of the first-login localization page with the pending choices.
     void trackLocalizationSaved();
     // The analytics side installs how the page's event is sent (the analytics domain builds on
     // this one, so it registers itself instead of being called by name).
     using LocalizationSavedTracker = std::function<void(const LocalizationService&)>;
     static void setLocalizationSavedTracker(LocalizationSavedTracker tracker) { s_localizationSavedTracker = std::move(tracker); }
+
+    // The default locale for the UI language in the territory: that language's locale there, else
+    // English there, else Qt's choice for the territory alone.
+    static QLocale localeFor(localization::Language language, QLocale::Territory territory);
 
     // The folder of "KWAREL_LANGUAGE_PATH" when it holds the language's file, else empty.
     static QString customTranslationFolder(localization::Language language);

@@ -4,6 +4,7 @@
 
 #include "dashboard/Dashboard.h"
 #include "dashboard/GroupEntities.h"
+#include "dashboard/ProjectGroupModel.h"
 
 #include "core/ApplicationPaths.h"
 #include "core/ApplicationSettings.h"
@@ -21,6 +22,7 @@
 
 #include "testing/QtTestApplication.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -37,6 +39,7 @@
 Q_IMPORT_QML_PLUGIN(com_kwarel_DashboardPlugin)
 Q_IMPORT_QML_PLUGIN(com_kwarel_TellanPlugin)
 Q_IMPORT_QML_PLUGIN(com_kwarel_ProjectsIOPlugin)
+Q_IMPORT_QML_PLUGIN(ThemePlugin)
 
 using application::ProjectGroupType;
 
@@ -66,13 +69,16 @@ public:
 class TestSettings : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString storageFolder MEMBER storageFolder CONSTANT)
+    Q_PROPERTY(QString storageFolderPath MEMBER storageFolder CONSTANT)
     Q_PROPERTY(bool validStorageFolder MEMBER validStorageFolder CONSTANT)
-    Q_PROPERTY(QUrl lastExportPath MEMBER lastExportPath)
+    Q_PROPERTY(QUrl lastExportPath MEMBER lastExportPath NOTIFY lastExportPathChanged)
 public:
     QString storageFolder;
     bool validStorageFolder = true;
     QUrl lastExportPath;
     Q_INVOKABLE void setStorageFolder(const QUrl&) {}
+signals:
+    void lastExportPathChanged();
 };
 
 // The members of the application facade that these screens read.
@@ -85,6 +91,7 @@ class TestAppManager : public QObject {
     Q_PROPERTY(QObject* projectsIOBackend MEMBER projectsIOBackend CONSTANT)
     Q_PROPERTY(QObject* busyStateController MEMBER busyStateController CONSTANT)
     Q_PROPERTY(QObject* product MEMBER product CONSTANT)
+    Q_PROPERTY(QObject* loginController MEMBER loginController CONSTANT)
 public:
     QObject* dashboard = nullptr;
     QObject* projects = nullptr;
@@ -93,6 +100,49 @@ public:
     QObject* projectsIOBackend = nullptr;
     QObject* busyStateController = nullptr;
     QObject* product = nullptr;
+    QObject* loginController = nullptr;
+};
+
+// The login controller as the settings page reads it.
+class TestLogin : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool cloudConfigured MEMBER cloudConfigured CONSTANT)
+    Q_PROPERTY(bool canLogout MEMBER canLogout CONSTANT)
+    Q_PROPERTY(bool showOrganizationSwitch MEMBER showOrganizationSwitch CONSTANT)
+    Q_PROPERTY(QString organizationName MEMBER organizationName CONSTANT)
+public:
+    bool cloudConfigured = false;
+    bool canLogout = true;
+    bool showOrganizationSwitch = false;
+    QString organizationName{"North Farms Cooperative"};
+    int switches = 0;
+    Q_INVOKABLE void switchOrganization() { ++switches; }
+    Q_INVOKABLE void logout() {}
+};
+
+// Takes the web pages that QML opens instead of a browser.
+class TestUrlReceiver : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+// The product's web pages: only the knowledge base is set up.
+class TestProductPages : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QUrl knowledgeBaseUrl MEMBER knowledgeBaseUrl CONSTANT)
+    Q_PROPERTY(QUrl faqUrl MEMBER faqUrl CONSTANT)
+    Q_PROPERTY(QUrl cameraParametersFileKnowledgeBaseUrl MEMBER cameraParametersUrl CONSTANT)
+    Q_PROPERTY(QString logoPath MEMBER logoPath CONSTANT)
+    Q_PROPERTY(QString uiApplicationName MEMBER uiApplicationName CONSTANT)
+public:
+    QString uiApplicationName{"Tillora"};
+    QUrl knowledgeBaseUrl{"https://help.example.org/kb"};
+    QUrl faqUrl;
+    QUrl cameraParametersUrl{"https://help.example.org/camera-parameters"};
+    QString logoPath;
 };
 
 QString screenshotFolder()
@@ -122,6 +172,24 @@ void collect(QQuickItem* item, const char* name, QList<QQuickItem*>& found)
         found << item;
     for (QQuickItem* child : item->childItems())
         collect(child, name, found);
+}
+
+// The first visible item of that name in the window.
+QQuickItem* findItem(QQuickWindow* window, const char* name)
+{
+    QList<QQuickItem*> found;
+    if (window)
+        collect(window->contentItem(), name, found);
+    return found.isEmpty() ? nullptr : found.first();
+}
+
+// A left click in the middle of the item, as the user makes it.
+void click(QQuickWindow* window, QQuickItem* item)
+{
+    ASSERT_TRUE(item);
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    QTest::qWait(300);  // the sidebar's slide
 }
 
 int countChildren(QQuickWindow* window, const char* name)
@@ -272,6 +340,142 @@ TEST_F(ScreensTest, DashboardCardsSectionsAndSidebarPages)
     sidebar->openSubPage(QUrl("qrc:/qt-project.org/imports/com/kwarel/Dashboard/GroupPickList.qml?kind=1"));
     shot("sidebar-farm-pick-list");
     EXPECT_TRUE(find("groupPickList"));
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join("\n").toStdString();
+}
+
+// What the user sees of the toolbar, the cards and the sidebar pages, driven by clicks.
+TEST_F(ScreensTest, SidebarPagesAsTheUserSeesThem)
+{
+    TestLogin login;
+    TestProductPages pages;
+    app.loginController = &login;
+    app.product = &pages;
+    ASSERT_TRUE(load(kDashboardWindow)) << warnings.join("\n").toStdString();
+    QTest::qWait(200);
+
+    // One organization: no switch in the toolbar.
+    EXPECT_FALSE(find("organizationButton"));
+    // Cards are 435 x 120 in the middle of their 451 x 136 cells.
+    QQuickItem* card = findItem(window, "projectCard");
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->size(), QSizeF(435, 120));
+    EXPECT_EQ(card->parentItem()->position(), QPointF(8, 8));
+    // The storage folder reads as a path.
+    auto* storageText = findItem(window, "storageFolderText");
+    ASSERT_TRUE(storageText);
+    EXPECT_TRUE(storageText->property("text").toString().endsWith(root + "/projects"));
+    EXPECT_FALSE(storageText->property("text").toString().contains("file:"));
+
+    // Settings, then Help from the toolbar: the sidebar opens below the toolbar and switches.
+    DashboardSidebarController* sidebar = dashboard.dashboardSidebarController();
+    QQuickItem* toolbar = findItem(window, "dashboardToolbar");
+    ASSERT_TRUE(toolbar);
+    click(window, findItem(window, "settingsButton"));
+    EXPECT_TRUE(sidebar->shown());
+    EXPECT_EQ(sidebar->page(), DashboardSidebarController::SETTINGS);
+    QQuickItem* panel = findItem(window, "dashboardSidebar");
+    ASSERT_TRUE(panel);
+    EXPECT_GE(panel->mapToScene(QPointF(0, 0)).y(), toolbar->mapToScene(QPointF(0, toolbar->height())).y());
+    // Working locally there is no account: no "Log out".
+    EXPECT_FALSE(find("logoutRow"));
+    shot("user-settings-local");
+    click(window, findItem(window, "helpButton"));
+    EXPECT_TRUE(sidebar->shown());
+    EXPECT_EQ(sidebar->page(), DashboardSidebarController::HELP);
+    // A link the installation has opens; those it lacks say so and are disabled.
+    QQuickItem* kb = findItem(window, "helpLink_knowledgeBaseUrl");
+    QQuickItem* faq = findItem(window, "helpLink_faqUrl");
+    ASSERT_TRUE(kb && faq);
+    EXPECT_TRUE(kb->isEnabled());
+    EXPECT_FALSE(faq->isEnabled());
+    EXPECT_EQ(faq->property("rightText").toString(), "Not available");
+    TestUrlReceiver browser;
+    QDesktopServices::setUrlHandler("https", &browser, "open");
+    click(window, kb);
+    QDesktopServices::unsetUrlHandler("https");
+    EXPECT_EQ(browser.opened, QList<QUrl>{pages.knowledgeBaseUrl});
+    click(window, findItem(window, "quickGuideRow"));
+    EXPECT_TRUE(find("quickGuidePage"));
+    shot("user-help-quick-guide");
+    window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_Backspace);  // back to the help page
+    QTest::qWait(300);
+    EXPECT_EQ(sidebar->level(), DashboardSidebarController::MAIN);
+    EXPECT_TRUE(find("helpPage"));
+    click(window, findItem(window, "helpButton"));  // the shown page's button closes the sidebar
+    EXPECT_FALSE(sidebar->shown());
+
+    // Basemap, camera parameters and report pages link their knowledge-base article when there is one.
+    sidebar->toggle(DashboardSidebarController::SETTINGS);
+    sidebar->openSubPage(QUrl("qrc:/qt-project.org/imports/com/kwarel/Dashboard/BasemapPage.qml"));
+    QTest::qWait(300);
+    EXPECT_FALSE(find("learnMoreLink"));  // this installation has no basemap article
+    sidebar->openSubPage(QUrl("qrc:/qt-project.org/imports/com/kwarel/Dashboard/CameraParametersPage.qml"));
+    QTest::qWait(300);
+    EXPECT_TRUE(find("learnMoreLink"));
+    sidebar->close();
+    QTest::qWait(300);
+
+    // With an account "Log out" is offered.
+    login.cloudConfigured = true;
+    sidebar->toggle(DashboardSidebarController::SETTINGS);
+    QTest::qWait(300);
+    EXPECT_TRUE(find("logoutRow"));
+    sidebar->close();
+
+    // The project's own settings: data handling rows, no newer-version box for this one.
+    dashboard.dashboardBackend()->projectsModel()->setSelectedIndex(0);
+    click(window, findItem(window, "projectSettingsButton"));
+    EXPECT_EQ(sidebar->page(), DashboardSidebarController::PROJECT);
+    EXPECT_TRUE(find("exportProjectRow"));
+    EXPECT_TRUE(find("exportLogsRow"));
+    EXPECT_FALSE(find("newerVersionWarning"));
+    shot("user-project-settings");
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join("\n").toStdString();
+    app.loginController = nullptr;
+    app.product = nullptr;
+}
+
+// The farm pick list in editing mode: a value is dragged by its handle to another place, and Tab
+// then Enter in the new-value field presses "Done" instead of "Add".
+TEST_F(ScreensTest, PickListDragAndKeys)
+{
+    ASSERT_TRUE(load(kDashboardWindow)) << warnings.join("\n").toStdString();
+    DashboardSidebarController* sidebar = dashboard.dashboardSidebarController();
+    dashboard.dashboardBackend()->projectsModel()->setSelectedIndex(0);
+    sidebar->toggle(DashboardSidebarController::PROJECT);
+    sidebar->openSubPage(QUrl("qrc:/qt-project.org/imports/com/kwarel/Dashboard/GroupPickList.qml?kind=1"));
+    QTest::qWait(400);
+    ProjectGroupModel* farms = dashboard.dashboardBackend()->projectsFarmModel();
+    ASSERT_EQ(farms->values().size(), 2);
+    const QString first = farms->values().at(0);
+    click(window, findItem(window, "editGroupValuesRow"));
+    QList<QQuickItem*> handles;
+    collect(window->contentItem(), "dragHandle", handles);
+    ASSERT_EQ(handles.size(), 2);
+    const QPoint from = handles[0]->mapToScene(QPointF(handles[0]->width() / 2, handles[0]->height() / 2)).toPoint();
+    const QPoint to = handles[1]->mapToScene(QPointF(handles[1]->width() / 2, handles[1]->height() / 2 + 4)).toPoint();
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, from);
+    for (int step = 1; step <= 5; ++step)
+        QTest::mouseMove(window, from + (to - from) * step / 5, 20);
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, to);
+    QTest::qWait(200);
+    EXPECT_EQ(farms->values().at(1), first) << farms->values().join(",").toStdString();
+    shot("pick-list-after-drag");
+
+    QQuickItem* field = findItem(window, "newGroupValue");
+    ASSERT_TRUE(field);
+    click(window, field);
+    field->forceActiveFocus();
+    for (const char letter : std::string("Ridge"))
+        QTest::keyClick(window, letter);
+    QTest::keyClick(window, Qt::Key_Tab);
+    EXPECT_TRUE(findItem(window, "doneGroupValuesButton")->property("highlighted").toBool());
+    QTest::keyClick(window, Qt::Key_Return);
+    QTest::qWait(100);
+    EXPECT_EQ(farms->values().size(), 2);  // "Done", not "Add"
+    EXPECT_TRUE(find("editGroupValuesRow"));  // back in selection mode
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join("\n").toStdString();
 }
 

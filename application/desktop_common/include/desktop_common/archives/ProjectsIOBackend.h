@@ -64,6 +64,8 @@ signals:
     void importOneFinished(QUuid id);
     void importFinished();
     void exportFinished();
+    // Every chosen project was written, as archives in `folder` (a local path); before exportFinished.
+    void exportSucceeded(const QString& folder, int projects);
     // Fraction of the running operation done, 0..1.
     void progressChanged(double progress);
 
