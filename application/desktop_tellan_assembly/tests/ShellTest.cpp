@@ -1804,8 +1804,11 @@ TEST(Window, ExportPagesWriteTheirFiles)
         return sums;
     };
     EXPECT_EQ(checksums(surface), checksums(quarter));
-    EXPECT_NE(tillora::testing::runCommand("gdalinfo '" + (exports + "/layers/" + name + "/Orthomosaic.rgb.tif").toStdString() + "'")
-                  .find("Band 4"), std::string::npos);
+    // The colour file: three JPEG bands and an exact mask where the orthomosaic has no pixels.
+    const std::string rgbInfo =
+        tillora::testing::runCommand("gdalinfo '" + (exports + "/layers/" + name + "/Orthomosaic.rgb.tif").toStdString() + "'");
+    EXPECT_NE(rgbInfo.find("COMPRESSION=YCbCr JPEG"), std::string::npos) << rgbInfo;
+    EXPECT_NE(rgbInfo.find("Mask Flags: PER_DATASET"), std::string::npos) << rgbInfo;
 
     // Boundaries: the shapefile of the John Deere form with both fields.
     // The page shows the boundaries on the map while it is open, and leaves them as they were.

@@ -283,7 +283,9 @@ TEST_F(ZonationServiceTest, FieldInDegreesIsZonedOverIndexLayersInEveryCoordinat
     }
 }
 
-TEST_F(ZonationServiceTest, CoarseLayerIsUpscaledAndTheGridRebuiltOverTheTrimmedFile)
+// A layer coarser than a metre is zoned over an upscaled copy, in the layer's own grid: the zone
+// image is the grid the operation layer keeps, and its cells lie where the area is.
+TEST_F(ZonationServiceTest, CoarseLayerIsUpscaledAndZonedInTheLayersOwnGrid)
 {
     TILLORA_REQUIRE_SHARED_DATA(dsm, "fieldimager_dsm/EX_DSM1.tif");
     // A 1.5 m copy of the surface model made by GDAL itself.
@@ -297,30 +299,35 @@ TEST_F(ZonationServiceTest, CoarseLayerIsUpscaledAndTheGridRebuiltOverTheTrimmed
     ASSERT_NEAR(image->pixelSizeInMeters(), 1.5, 1e-6);
     auto grid = std::make_shared<corv::image::GridDefinition>(image->geoImageTransform(), 1.0);
     grid->setRotationInRad(0.1);
-    ZonationService service(image, grid, area(*image, 2, 2, image->height() - 2.0, image->width() - 2.0),
+    const double margin = 2.0;
+    ZonationService service(image, grid,
+                            area(*image, margin, margin, image->height() - margin, image->width() - margin),
                             settings(330.77f, 331.5f, 3));
     QImage zones;
     int zoned = 0, failed = 0;
     ASSERT_TRUE(calculate(service, zones, zoned, failed));
     EXPECT_EQ(failed, 0);
     EXPECT_EQ(zoned, 1);
-    const auto rebuilt = service.grid();
-    ASSERT_NE(rebuilt, grid);
-    EXPECT_DOUBLE_EQ(rebuilt->cellSize(), 1.0);
-    EXPECT_DOUBLE_EQ(rebuilt->rotationInRad(), 0.1);
-    EXPECT_EQ(rebuilt->thread(), service.thread());
+    EXPECT_EQ(service.grid(), grid);
     EXPECT_FALSE(QFile::exists(service.scaledFilePath()));
     EXPECT_FALSE(QFile::exists(service.trimmedFilePath()));
-    // 1 m cells over 1 m pixels: every cell holds about one pixel, all within the counted range.
+    // 1 m cells over 1 m pixels: every cell holds about one pixel, all within the counted range,
+    // and its centre lies on the layer inside the area (give or take a cell).
     const auto rates = service.rates();
     ASSERT_TRUE(rates);
     ASSERT_GT(rates->cells.size(), 100u);
+    const double cellPixels = 1.0 / 1.5;
     for (const auto& [cell, s] : rates->cells) {
         EXPECT_LE(s.count, 4);
         EXPECT_GE(s.min, 330.77f);
         EXPECT_LE(s.max, 331.5f);
+        const Eigen::Vector3d centre = grid->gridToPixelMatrix() * Eigen::Vector3d(cell.first + 0.5, cell.second + 0.5, 1.0);
+        EXPECT_GE(centre.x(), margin - 2 * cellPixels) << cell.first << "," << cell.second;
+        EXPECT_GE(centre.y(), margin - 2 * cellPixels) << cell.first << "," << cell.second;
+        EXPECT_LE(centre.x(), image->width() - margin + 2 * cellPixels) << cell.first << "," << cell.second;
+        EXPECT_LE(centre.y(), image->height() - margin + 2 * cellPixels) << cell.first << "," << cell.second;
     }
-    EXPECT_EQ(zones.width(), rebuilt->numberOfCells());
+    EXPECT_EQ(zones.width(), grid->numberOfCells());
 }
 
 TEST_F(ZonationServiceTest, FailedCellComputationFailsTheRunInsteadOfAnnouncingAnEmptyZonation)

@@ -255,7 +255,7 @@ bool ExportLayersBackend::exportRawFile(WorkflowTask& task, const LayerJob& job)
 bool ExportLayersBackend::exportRgbVersion(WorkflowTask& task, const LayerJob& job)
 {
     const bool ok = exportLayers::exportRgb(job.source, job.paths.rgb, job.rendering, task.progressCallback(), scaleType,
-                                            overviewsType);
+                                            overviewsType, exportLayers::RgbEncoding::JpegWithMask);
     if (ok || task.isCanceled())
         task.setResult(job.paths.rgb);
     if (ok)

@@ -74,7 +74,7 @@ bool exportOrthomosaicRgb(const QString& source, const QString& destination, dou
     RgbRendering rendering;
     rendering.minimum = minimum;
     rendering.maximum = maximum;
-    return exportRgb(source, destination, rendering, progress, scale, overviews);
+    return exportRgb(source, destination, rendering, progress, scale, overviews, RgbEncoding::JpegWithMask);
 }
 
 RgbRendering colorMapRendering(const ColorMapData& colorMap, const corv::image::Histogram<std::uint64_t>& histogram)
@@ -180,10 +180,10 @@ void removeFiles(const std::initializer_list<std::string>& paths)
 
 bool exportRgb(const QString& source, const QString& destination, const RgbRendering& rendering,
                const std::function<bool(float)>& progress, application::exports::ImageScale scale,
-               application::exports::OverviewsType overviews)
+               application::exports::OverviewsType overviews, RgbEncoding encoding)
 {
-    // Rendered losslessly first (70 % of the progress), then compressed once into a file beside
-    // the destination that replaces it whole, then given its overviews.
+    // Rendered losslessly first (70 % of the progress), then (for JPEG) compressed once into a file
+    // beside the destination; that file replaces the destination whole, then gets its overviews.
     const std::string target = destination.toStdString();
     const std::string lossless = target + ".lossless.tif";
     const std::string compressed = target + ".jpeg.tif";
@@ -210,8 +210,13 @@ bool exportRgb(const QString& source, const QString& destination, const RgbRende
             removeFiles({lossless});
             return false;
         }
-        writeJpegRendering(lossless, compressed);
-        removeFiles({lossless});
+        if (encoding == RgbEncoding::JpegWithMask) {
+            writeJpegRendering(lossless, compressed);
+            removeFiles({lossless});
+        } else if (!QFile::rename(QString::fromStdString(lossless), QString::fromStdString(compressed))) {
+            removeFiles({lossless});
+            throw std::runtime_error("cannot move the rendering beside its destination");
+        }
         QFile::remove(destination);
         if (!QFile::rename(QString::fromStdString(compressed), destination)) {
             removeFiles({compressed});

@@ -36,8 +36,8 @@ QStringList outputFilePaths(const QString& folder, const QStringList& displayNam
 bool exportRawFile(const QString& source, const QString& destination, const std::function<bool(float)>& progress,
                    application::exports::ImageScale scale, application::exports::OverviewsType overviews);
 
-// The orthomosaic as shown on the map with its default band mapping: an 8-bit RGBA GeoTIFF (JPEG
-// compressed) stretching [minimum, maximum] to 0..255 ({0, 0}: each tile's own range), scaled and
+// The orthomosaic as shown on the map with its default band mapping, as the layer export writes it
+// (RgbEncoding::JpegWithMask), stretching [minimum, maximum] to 0..255 ({0, 0}: each tile's own range), scaled and
 // with overviews as for the data file. False (with an ERROR line) as for exportRawFile.
 bool exportOrthomosaicRgb(const QString& source, const QString& destination, double minimum, double maximum,
                           const std::function<bool(float)>& progress, application::exports::ImageScale scale,
@@ -61,13 +61,17 @@ struct RgbRendering {
 // The rendering of a layer's colour map over its image histogram (GUI thread).
 RgbRendering colorMapRendering(const ColorMapData& colorMap, const corv::image::Histogram<std::uint64_t>& histogram);
 
-// The 8-bit colour GeoTIFF of the layer as shown on the map: red, green and blue JPEG compressed
-// (YCbCr), the valid pixels as an exact internal mask, scaled and with overviews as for the data
-// file. False (with an ERROR line) on a read or write error or a cancel; an earlier file at the
-// destination is replaced only by a complete one.
+// How the colour GeoTIFF is encoded: losslessly as red, green, blue and alpha (what the cloud and
+// machine services read), or red, green and blue JPEG compressed (YCbCr) with the valid pixels as an
+// exact internal mask (the layer export's smaller file).
+enum class RgbEncoding { LosslessRgba, JpegWithMask };
+
+// The 8-bit colour GeoTIFF of the layer as shown on the map, scaled and with overviews as for the
+// data file. False (with an ERROR line) on a read or write error or a cancel; an earlier file at
+// the destination is replaced only by a complete one.
 bool exportRgb(const QString& source, const QString& destination, const RgbRendering& rendering,
                const std::function<bool(float)>& progress, application::exports::ImageScale scale,
-               application::exports::OverviewsType overviews);
+               application::exports::OverviewsType overviews, RgbEncoding encoding = RgbEncoding::LosslessRgba);
 
 // The layer's colour legend as the exports draw it: 1000 pixels wide, transparent background,
 // black texts, the histogram for index layers, the user's range markers when asked. A null image
