@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bundle/BundleReport.h"
+#include "pipeline/GpsAgreement.h"
 #include "stitching/imageComposition.h"
 
 #include <array>
@@ -46,6 +47,8 @@ struct ProcessReport {
     bundle::BundleReport bundleReport;
     stitching::StitchingReport stitchingReport;
     GeolocationAccuracyStatistics geolocationAccuracy;
+    // The adjusted cameras against their GPS positions, once the cameras are final.
+    GpsAgreement gpsAgreement;
 };
 
 } // namespace corv::pipeline
