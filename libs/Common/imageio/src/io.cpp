@@ -175,8 +175,14 @@ std::unique_ptr<image::ImageBase> readImage(const std::string& path)
     }
     image::visitImage(*image, [&](auto& typed) { imageFromMat(m, typed); });
     image::Metadata record;
-    if (readImageMetadata(path, record, true))
-        applyBandInfosFromMetadata(*image, record);
+    if (readImageMetadata(path, record, true)) {
+        // The metadata names the file's channels in the file's order (red first in a JPEG);
+        // OpenCV hands colour pictures over blue first.
+        auto infos = image::bandInfosFromMetadata(record);
+        if ((m.channels() == 3 || m.channels() == 4) && infos.size() == std::size_t(m.channels()))
+            std::swap(infos[0], infos[2]);
+        applyBandInfos(*image, infos);
+    }
     else
         CORV_LOG(corv::log::Warning) << "Could not load (exif) metadata from " << path
                                      << ". This may produce wrong outputs!";

@@ -84,8 +84,12 @@ TEST_F(ImageFilesTest, RgbImageWrittenAsPngHasRightColours)
     EXPECT_EQ(v, 200);
     auto back = imageio::readImage(path("rgb.png"));
     ASSERT_TRUE(back);
-    // The XMP band names written beside the picture give the bands back in display order.
-    EXPECT_EQ(typesOf(*back), (std::vector<BandType>{BandType::Red, BandType::Green, BandType::Blue}));
+    // The XMP band names written beside the picture (red first, as in the file) name the bands
+    // they describe: OpenCV's blue-first bands keep their own pixels under their own names.
+    EXPECT_EQ(typesOf(*back), (std::vector<BandType>{BandType::Blue, BandType::Green, BandType::Red}));
+    const auto& typed = dynamic_cast<const image::Image<std::uint8_t>&>(*back);
+    EXPECT_EQ(typed.band(2).pixels(2, 2), 200);
+    EXPECT_EQ(typed.band(0).pixels(2, 2), 50);
 }
 
 TEST_F(ImageFilesTest, BandCountLimitsOfPictureFormats)

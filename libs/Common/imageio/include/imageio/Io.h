@@ -18,7 +18,9 @@ class Mat;
 
 namespace corv::imageio {
 
-// Nothing when the file cannot be read or decoded or has an unsupported sample type.
+// Nothing when the file cannot be read or decoded or has an unsupported sample type. Colour
+// pictures other than TIFF come blue first; band names of the metadata (in the file's order) are
+// put on the bands they describe.
 std::unique_ptr<image::ImageBase> readImage(const std::string& path);
 // TIFF for ".tif"/".tiff", else the format of the extension (1 to 4 bands).
 bool writeImage(const image::ImageBase& image, const std::string& path);
