@@ -65,7 +65,7 @@ TEST(GpsAgreement, RunsBeyondTheGpsAccuracyOrTiltedAwayFromNadirDisagree)
     const auto off = pipeline::compareWithGps(grid(4, {30.0, 23.4, 0.0}, 60.0, 1.0));
     EXPECT_EQ(pipeline::describe(off),
               "Camera positions disagree with GPS: 4 cameras, horizontal RMS 38.0 m (max 38.0 m, tolerance 5.0 m), "
-              "vertical RMS 0.0 m, 4 cameras tilted more than 25.0 degrees from nadir (max 60.0)");
+              "vertical RMS 0.0 m, 4 cameras tilted more than 25.0 degrees from nadir (median 60.0, max 60.0)");
 }
 
 TEST(GpsAgreement, ObliqueFlightsAndDisabledCamerasAreNotJudgedByTilt)
@@ -81,4 +81,14 @@ TEST(GpsAgreement, ObliqueFlightsAndDisabledCamerasAreNotJudgedByTilt)
     a = pipeline::compareWithGps(disabled);
     EXPECT_EQ(a.cameras, 0u);
     EXPECT_TRUE(a.agrees());
+}
+
+// The axes of cameras 120 m above the ground, tilted 10 degrees, meet it 21.2 m from beneath them.
+TEST(GpsAgreement, ImageCentresOnTheGroundPlane)
+{
+    const auto a = pipeline::compareWithGps(grid(6, {0.0, 0.0, 0.0}, 10.0, 1.0), Eigen::Vector3d::UnitZ(), 0.0);
+    EXPECT_NEAR(a.rmsGroundCentre, 120.0 * std::tan(10.0 * M_PI / 180.0), 1e-9);
+    EXPECT_NEAR(a.medianTiltDegrees, 10.0, 1e-9);
+    EXPECT_NE(pipeline::describe(a).find("image centres on the ground RMS 21.2 m"), std::string::npos);
+    EXPECT_EQ(pipeline::compareWithGps(grid(6, {0.0, 0.0, 0.0}, 10.0, 1.0)).rmsGroundCentre, 0.0) << "no plane";
 }

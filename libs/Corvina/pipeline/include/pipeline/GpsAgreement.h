@@ -20,6 +20,10 @@ struct GpsAgreement {
     double tolerance = 0.0;        // metres the horizontal RMS may reach
     std::uint64_t tiltedCameras = 0;  // enabled cameras looking more than `kMaxNadirTilt` from straight down
     double maxTiltDegrees = 0.0;
+    double medianTiltDegrees = 0.0;
+    // Where each camera's viewing axis meets the ground plane, against the GPS position: for a
+    // nadir flight the photo's centre in the map; 0 without a ground plane.
+    double rmsGroundCentre = 0.0;
     bool nadirFlight = false;      // most cameras were created looking straight down
 
     bool agrees() const { return cameras == 0 || (rmsHorizontal <= tolerance && tiltedCameras == 0); }
@@ -33,7 +37,10 @@ constexpr double kMaxNadirTilt = 25.0;
 // Compares the enabled nodes' positions and viewing directions with their priors (local metric
 // frame, z up). The tilt check applies to nadir flights only: those whose median prior tilt is
 // below 10 degrees.
-GpsAgreement compareWithGps(const graph::ImageGraph& graph);
+// With a ground plane (points x with normal . x = distance; a zero normal for none) the axes'
+// ground points are compared too.
+GpsAgreement compareWithGps(const graph::ImageGraph& graph, const Eigen::Vector3d& groundNormal = Eigen::Vector3d::Zero(),
+                            double groundDistance = 0.0);
 
 // "Camera positions agree with GPS: ..." or "Camera positions disagree with GPS: ..." in one line.
 std::string describe(const GpsAgreement& agreement);

@@ -409,7 +409,8 @@ Pipeline::ExecuteStatus Pipeline::accurateCalibration()
 
 void Pipeline::checkGpsAgreement()
 {
-    processReport_.gpsAgreement = compareWithGps(graphBuilder_->model().graph);
+    const auto& model = graphBuilder_->model();
+    processReport_.gpsAgreement = compareWithGps(model.graph, model.groundPlane.normal, model.groundPlane.distance);
     const auto& agreement = processReport_.gpsAgreement;
     if (agreement.agrees())
         CORV_LOG(corv::log::Notice) << describe(agreement);

@@ -28,10 +28,11 @@ double median(std::vector<double> values)
 
 } // namespace
 
-GpsAgreement compareWithGps(const graph::ImageGraph& graph)
+GpsAgreement compareWithGps(const graph::ImageGraph& graph, const Eigen::Vector3d& groundNormal, double groundDistance)
 {
     GpsAgreement a;
-    double sumH = 0.0, sumV = 0.0;
+    double sumH = 0.0, sumV = 0.0, sumGround = 0.0;
+    std::uint64_t grounded = 0;
     std::vector<double> accuracies, priorTilts, tilts;
     for (const auto& node : graph.nodes()) {
         if (!node.enabled) continue;
@@ -43,6 +44,16 @@ GpsAgreement compareWithGps(const graph::ImageGraph& graph)
         a.maxHorizontal = std::max(a.maxHorizontal, h);
         if (node.gpsAccuracy.head<2>().norm() > 0.0) accuracies.push_back(node.gpsAccuracy.head<2>().norm());
         priorTilts.push_back(tiltDegrees(node.priorRotation));
+        const Eigen::Vector3d view = node.rotation * Eigen::Vector3d::UnitZ();
+        const double towards = groundNormal.dot(view);
+        if (groundNormal.norm() > 0.0 && std::abs(towards) > 1e-9) {
+            const double t = (groundDistance - groundNormal.dot(node.position)) / towards;
+            if (t > 0.0) {
+                const Eigen::Vector3d ground = node.position + t * view;
+                sumGround += (ground - node.priorPosition).head<2>().squaredNorm();
+                ++grounded;
+            }
+        }
         tilts.push_back(tiltDegrees(node.rotation));
     }
     if (a.cameras == 0) return a;
@@ -51,6 +62,8 @@ GpsAgreement compareWithGps(const graph::ImageGraph& graph)
     a.rmsVertical = std::sqrt(sumV / n);
     a.tolerance = std::max(kMinGpsTolerance, 3.0 * median(accuracies));
     a.nadirFlight = median(priorTilts) < 10.0;
+    a.medianTiltDegrees = median(tilts);
+    if (grounded > 0) a.rmsGroundCentre = std::sqrt(sumGround / static_cast<double>(grounded));
     if (a.nadirFlight)
         for (const double tilt : tilts) {
             a.maxTiltDegrees = std::max(a.maxTiltDegrees, tilt);
@@ -65,9 +78,10 @@ std::string describe(const GpsAgreement& a)
     out << std::fixed << std::setprecision(1) << "Camera positions " << (a.agrees() ? "agree" : "disagree")
         << " with GPS: " << a.cameras << " cameras, horizontal RMS " << a.rmsHorizontal << " m (max "
         << a.maxHorizontal << " m, tolerance " << a.tolerance << " m), vertical RMS " << a.rmsVertical << " m";
+    if (a.rmsGroundCentre > 0.0) out << ", image centres on the ground RMS " << a.rmsGroundCentre << " m";
     if (a.nadirFlight)
-        out << ", " << a.tiltedCameras << " cameras tilted more than " << kMaxNadirTilt << " degrees from nadir (max "
-            << a.maxTiltDegrees << ")";
+        out << ", " << a.tiltedCameras << " cameras tilted more than " << kMaxNadirTilt << " degrees from nadir (median "
+            << a.medianTiltDegrees << ", max " << a.maxTiltDegrees << ")";
     return out.str();
 }
 
