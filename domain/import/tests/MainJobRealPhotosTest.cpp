@@ -66,6 +66,30 @@ std::vector<Photo> photosWithGps(const QString& folder, int utmEpsg = 32615)
     return photos;
 }
 
+// The headless main job with the real pipeline on the folder: it succeeds and its orthomosaic
+// layer opens; the run's warnings come back.
+void runMainJob(const QString& photos, std::unique_ptr<GDALDataset>& ortho, QStringList& warnings)
+{
+    import::setPipelineFactory(import::corvinaPipelineFactory());
+    ImportModule module;
+    applyCommandLine(module, {"--import::process", "--processing::importFolderPath", photos});
+    auto operation = module.commandLineOperations().first();
+    auto project = Project::createEmptyProject(QUuid::createUuid(), QFileInfo(photos).fileName(), {});
+    project->finishLoading(application::ProjectState::DEFAULT);
+    operation->run(project.get());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return operation->hasEnded(); }, 1800 * 1000));
+    import::setPipelineFactory({});
+    ASSERT_TRUE(operation->succeeded()) << operation->failureReason().toStdString();
+    warnings = operation->warnings();
+    QString orthoFile;
+    for (ImageLayer* layer : imageLayers(*project))
+        if (layer->imageLayerType() == application::ImageLayerType::ORTHOMOSAIC)
+            orthoFile = QDir(ApplicationPaths::projectsDataPath()).filePath(layer->fileName());
+    ASSERT_FALSE(orthoFile.isEmpty());
+    ortho.reset(GDALDataset::Open(orthoFile.toUtf8().constData(), GDAL_OF_RASTER | GDAL_OF_READONLY));
+    ASSERT_TRUE(ortho);
+}
+
 } // namespace
 
 TEST(MainJobRealPhotos, PhotoCentresLieWhereTheirViewingAxesMeetTheBeach)
@@ -74,24 +98,9 @@ TEST(MainJobRealPhotos, PhotoCentresLieWhereTheirViewingAxesMeetTheBeach)
     if (!tillora::testing::hasCommand("exiftool"))
         GTEST_SKIP() << "exiftool not installed";
     const QString photos = QString::fromStdString(folder.string());
-    import::setPipelineFactory(import::corvinaPipelineFactory());
-    ImportModule module;
-    applyCommandLine(module, {"--import::process", "--processing::importFolderPath", photos});
-    auto operation = module.commandLineOperations().first();
-    auto project = Project::createEmptyProject(QUuid::createUuid(), "Beach", {});
-    project->finishLoading(application::ProjectState::DEFAULT);
-    operation->run(project.get());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return operation->hasEnded(); }, 1800 * 1000));
-    import::setPipelineFactory({});
-    ASSERT_TRUE(operation->succeeded()) << operation->failureReason().toStdString();
-
-    QString orthoFile;
-    for (ImageLayer* layer : imageLayers(*project))
-        if (layer->imageLayerType() == application::ImageLayerType::ORTHOMOSAIC)
-            orthoFile = QDir(ApplicationPaths::projectsDataPath()).filePath(layer->fileName());
-    ASSERT_FALSE(orthoFile.isEmpty());
-    std::unique_ptr<GDALDataset> ortho(GDALDataset::Open(orthoFile.toUtf8().constData(), GDAL_OF_RASTER | GDAL_OF_READONLY));
-    ASSERT_TRUE(ortho);
+    std::unique_ptr<GDALDataset> ortho;
+    QStringList warnings;
+    ASSERT_NO_FATAL_FAILURE(runMainJob(photos, ortho, warnings));
 
     const auto withGps = photosWithGps(photos);
     ASSERT_EQ(withGps.size(), 18u);
@@ -141,25 +150,10 @@ TEST(MainJobRealPhotos, FarmFlightLiesOnItsGpsAtScaleOne)
         GTEST_SKIP() << "no $TILLORA_EXTRA_DATA/seneca";
     if (!tillora::testing::hasCommand("exiftool"))
         GTEST_SKIP() << "exiftool not installed";
-    import::setPipelineFactory(import::corvinaPipelineFactory());
-    ImportModule module;
-    applyCommandLine(module, {"--import::process", "--processing::importFolderPath", photos});
-    auto operation = module.commandLineOperations().first();
-    auto project = Project::createEmptyProject(QUuid::createUuid(), "Seneca", {});
-    project->finishLoading(application::ProjectState::DEFAULT);
-    operation->run(project.get());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return operation->hasEnded(); }, 1800 * 1000));
-    import::setPipelineFactory({});
-    ASSERT_TRUE(operation->succeeded()) << operation->failureReason().toStdString();
-    EXPECT_TRUE(operation->warnings().isEmpty()) << operation->warnings().join('\n').toStdString();
-
-    QString orthoFile;
-    for (ImageLayer* layer : imageLayers(*project))
-        if (layer->imageLayerType() == application::ImageLayerType::ORTHOMOSAIC)
-            orthoFile = QDir(ApplicationPaths::projectsDataPath()).filePath(layer->fileName());
-    ASSERT_FALSE(orthoFile.isEmpty());
-    std::unique_ptr<GDALDataset> ortho(GDALDataset::Open(orthoFile.toUtf8().constData(), GDAL_OF_RASTER | GDAL_OF_READONLY));
-    ASSERT_TRUE(ortho);
+    std::unique_ptr<GDALDataset> ortho;
+    QStringList warnings;
+    ASSERT_NO_FATAL_FAILURE(runMainJob(photos, ortho, warnings));
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
     const auto withGps = photosWithGps(photos, 32617);
     ASSERT_EQ(withGps.size(), 167u);
     // About 2.9 cm per photo pixel at 66 m above the fields.
