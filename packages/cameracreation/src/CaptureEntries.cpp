@@ -1,6 +1,8 @@
 #include "cameracreation/CaptureEntries.h"
 
 #include "cameracreation/CameraLookup.h"
+#include "ioimage/Errors.h"
+#include "ioimage/JpegStream.h"
 #include "ioimage/metadata/PageMetadata.h"
 #include "ioimage/readers/ImageReaderDriver.h"
 #include "sys/file/FileSystem.h"
@@ -165,6 +167,10 @@ FileCaptureResult createCapture(const std::string& path, const CameraDatabases& 
                                 const MetadataCallback& metadataCallback, const CameraUidCallback& cameraUidCallback)
 {
     const ioimage::ImageFile file = ioimage::openImageFile(path);
+    // A photo cut short decodes with grey rows and a mere warning: it is refused here, before it
+    // becomes a capture.
+    if (file.format() == ioimage::ImageFormat::Jpeg && !ioimage::jpegFileComplete(path))
+        throw ioimage::FormatError("The JPEG " + path + " is cut short (Premature end of JPEG file)");
     const auto pages = file.pages();
     const size_t pageCount = pages.size();
     const ExifView fileView = ioimage::metadata::readMetadata(path);

@@ -4,6 +4,7 @@
 #include "cameracreation/CaptureCreator.h"
 #include "cameracreation/CaptureEntries.h"
 #include "cameracreation/Geolocation.h"
+#include "ioimage/JpegStream.h"
 #include "testing/SharedData.h"
 #include "testing/TempDir.h"
 
@@ -226,4 +227,26 @@ TEST_F(FixtureCapture, PagesOfOneFileFormOneCapture)
     const auto captures = creator({{multi, 0}}, Feedback{[](int) {}, [] { return false; }});
     ASSERT_EQ(captures.captures.size(), 1u);
     EXPECT_EQ(captures.captures[0].images.size(), 3u);
+}
+
+// A photo cut short (a beach photo cut at half its size: its header and tags are whole) is refused
+// when it is read into a capture, with the reason: it never reaches processing, where it would
+// decode with grey rows.
+TEST_F(FixtureCapture, JpegCutShortIsRefused)
+{
+    TILLORA_REQUIRE_SHARED_DATA(photo, "brighton_beach/DJI_0019.JPG");
+    const auto whole = (tempDir.path() / "whole.jpg").string();
+    const auto cut = (tempDir.path() / "cut.jpg").string();
+    ASSERT_TRUE(run("cp " + photo.string() + " " + whole));
+    ASSERT_TRUE(run("cp " + whole + " " + cut + " && truncate -s $(( $(stat -c %s " + whole + ") / 2 )) " + cut));
+    FileCaptureCache cache;
+    const auto result = createCaptures({whole, cut}, shipped(), cache, Feedback{[](int) {}, [] { return false; }});
+    EXPECT_EQ(result.captures.size(), 1u);
+    ASSERT_EQ(result.imageWarnings.size(), 1u);
+    EXPECT_EQ(result.imageWarnings[0].code, kCaptureWarningFileFailed);
+    EXPECT_EQ(result.imageWarnings[0].images[0].path, cut);
+    EXPECT_NE(result.imageWarnings[0].message.find("cut short (Premature end of JPEG file)"), std::string::npos)
+        << result.imageWarnings[0].message;
+    EXPECT_FALSE(kwarel::ioimage::jpegFileComplete(cut));
+    EXPECT_TRUE(kwarel::ioimage::jpegFileComplete(whole));
 }

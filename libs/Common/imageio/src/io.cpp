@@ -4,6 +4,7 @@
 #include "image/DisplayBandOrder.h"
 #include "imageio/TiffIo.h"
 #include "imageio/TiffReader.h"
+#include "ioimage/JpegStream.h"
 #include "utils/FileUtils.h"
 #include "utils/Log.h"
 #include "utils/Strings.h"
@@ -64,42 +65,6 @@ bool isTiffPath(const std::string& path)
     return utils::iequals(ext, "tif") || utils::iequals(ext, "tiff");
 }
 
-bool jpegStreamComplete(const unsigned char* bytes, std::size_t size)
-{
-    if (size < 2 || bytes[0] != 0xFF || bytes[1] != 0xD8)
-        return true;
-    std::size_t at = 2;
-    // The segments before the first scan carry their lengths (thumbnails inside them hold markers
-    // of their own, which are skipped with their segment).
-    while (at + 4 <= size) {
-        if (bytes[at] != 0xFF)
-            return false;
-        const unsigned char marker = bytes[at + 1];
-        if (marker == 0xFF) {
-            ++at; // fill byte
-            continue;
-        }
-        if (marker == 0xD9)
-            return false; // an end before any scan
-        if ((marker >= 0xD0 && marker <= 0xD7) || marker == 0x01) {
-            at += 2;
-            continue;
-        }
-        const std::size_t length = (std::size_t(bytes[at + 2]) << 8) | bytes[at + 3];
-        if (length < 2 || at + 2 + length > size)
-            return false;
-        if (marker == 0xDA) {
-            // Entropy-coded data never holds 0xFF 0xD9: stuffed bytes are 0xFF 0x00.
-            for (std::size_t k = at + 2 + length; k + 1 < size; ++k)
-                if (bytes[k] == 0xFF && bytes[k + 1] == 0xD9)
-                    return true;
-            return false;
-        }
-        at += 2 + length;
-    }
-    return false;
-}
-
 cv::Mat readImageFileAsMat(const std::string& path, int flags)
 {
     std::ifstream in(path, std::ios::binary);
@@ -114,7 +79,7 @@ cv::Mat readImageFileAsMat(const std::string& path, int flags)
     in.read(reinterpret_cast<char*>(bytes.data()), size);
     if (!in)
         return {};
-    if (!jpegStreamComplete(bytes.data(), bytes.size())) {
+    if (!kwarel::ioimage::jpegStreamComplete(bytes.data(), bytes.size())) {
         // OpenCV decodes such a file with a warning and grey rows where the data ends.
         CORV_LOG(corv::log::Error) << "Refusing " << path
                                    << ": the JPEG is cut short (Premature end of JPEG file)";

@@ -2,6 +2,7 @@
 
 #include "imageio/Io.h"
 #include "imageio/TiffReader.h"
+#include "ioimage/JpegStream.h"
 #include "testing/SharedData.h"
 #include "testing/TempDir.h"
 
@@ -168,11 +169,11 @@ TEST(ImageFilesReal, TruncatedJpegIsRefused)
     std::ifstream in(photo.string(), std::ios::binary);
     const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     ASSERT_GT(bytes.size(), 100000u);
-    EXPECT_TRUE(imageio::jpegStreamComplete(bytes.data(), bytes.size()));
+    EXPECT_TRUE(kwarel::ioimage::jpegStreamComplete(bytes.data(), bytes.size()));
     // The photo's own image ends at 94 % of the file; a preview image follows it.
     for (const double share : {0.3, 0.5, 0.9}) {
         const auto cut = static_cast<std::size_t>(share * static_cast<double>(bytes.size()));
-        EXPECT_FALSE(imageio::jpegStreamComplete(bytes.data(), cut)) << share;
+        EXPECT_FALSE(kwarel::ioimage::jpegStreamComplete(bytes.data(), cut)) << share;
         EXPECT_FALSE(cv::imdecode(std::vector<unsigned char>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(cut)),
                                   cv::IMREAD_UNCHANGED)
                          .empty())
@@ -186,10 +187,10 @@ TEST(ImageFilesReal, TruncatedJpegIsRefused)
         std::filesystem::remove(path);
     }
     // Cut inside the preview after it, the photo itself is whole.
-    EXPECT_TRUE(imageio::jpegStreamComplete(bytes.data(), bytes.size() - 1000));
+    EXPECT_TRUE(kwarel::ioimage::jpegStreamComplete(bytes.data(), bytes.size() - 1000));
     // Not a JPEG: not judged here.
     const unsigned char png[] = {0x89, 'P', 'N', 'G'};
-    EXPECT_TRUE(imageio::jpegStreamComplete(png, sizeof png));
+    EXPECT_TRUE(kwarel::ioimage::jpegStreamComplete(png, sizeof png));
 }
 
 TEST(ImageFilesReal, MultispectralTiffHasItsBandFromXmp)

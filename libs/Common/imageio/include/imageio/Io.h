@@ -28,9 +28,7 @@ bool isTiffPath(const std::string& path);
 // Empty when the file cannot be read or decoded, or is a JPEG cut short (logged as an error:
 // a photo with a grey lower part is no photo).
 cv::Mat readImageFileAsMat(const std::string& path, int flags);
-// Whether a JPEG stream reaches its end: its markers lead to the start of the first scan, and an
-// end-of-image marker follows it. Bytes that do not start a JPEG count as complete (not judged).
-bool jpegStreamComplete(const unsigned char* bytes, std::size_t size);
+
 bool writeMatToFile(const std::string& path, const cv::Mat& matrix);
 // Channel i of the matrix becomes band i; 3 and 4 channels are typed Blue, Green, Red (, Alpha).
 void imageFromMat(const cv::Mat& matrix, image::Image<std::uint8_t>& image);
