@@ -19,12 +19,34 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <cctype>
+#include <optional>
 #include <memory>
 #include <random>
-#include <regex>
 #include <sstream>
 
 namespace {
+
+// The number after the first "<label> : " of the solver's report (blanks around the colon optional).
+std::optional<double> labelledNumber(const std::string& text, const std::string& label, const char* characters)
+{
+    for (std::size_t at = text.find(label); at != std::string::npos; at = text.find(label, at + 1)) {
+        std::size_t i = at + label.size();
+        while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+        if (i >= text.size() || text[i] != ':') continue;
+        ++i;
+        while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+        const std::size_t end = text.find_first_not_of(characters, i);
+        const std::string number = text.substr(i, end == std::string::npos ? std::string::npos : end - i);
+        if (number.empty()) continue;
+        try {
+            return std::stod(number);
+        } catch (const std::exception&) {
+            continue;
+        }
+    }
+    return std::nullopt;
+}
 
 using namespace corv::bundle;
 
@@ -131,9 +153,8 @@ void colmapBundleAdjuster(benchmark::State& state)
             while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
             pclose(pipe);
         }
-        std::smatch match;
-        if (std::regex_search(output, match, std::regex(R"(Iterations\s*:\s*([0-9]+))"))) iterations += std::stod(match[1]);
-        if (std::regex_search(output, match, std::regex(R"(Time\s*:\s*([0-9.eE+-]+)\s*\[s\])"))) seconds += std::stod(match[1]);
+        if (const auto n = labelledNumber(output, "Iterations", "0123456789")) iterations += *n;
+        if (const auto t = labelledNumber(output, "Time", "0123456789.eE+-")) seconds += *t;
     }
     rusage usage{};
     getrusage(RUSAGE_CHILDREN, &usage);

@@ -31,6 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto exif = kwarel::ioimage::metadata::readMetadata(path);
         (void)exif.getOptionalString("Exif.Image.Model");
         (void)exif.getOptionalDouble("Exif.Photo.FocalLength");
+        (void)exif.getOptionalDouble("Xmp.drone-dji.GimbalYawDegree");
     } catch (const std::exception&) {
         // Unreadable metadata is reported to the caller by an exception of the library.
     }

@@ -99,6 +99,22 @@ jpeg += b"\xff\xe1" + struct.pack(">H", len(xmp) + 2) + xmp + b"\xff\xd9"
 put("ioimage_metadata", "exif-xmp.jpg", jpeg)
 put("ioimage_metadata", "png-header", b"\x89PNG\r\n\x1a\n" + struct.pack(">I", 13) + b"IHDR" + struct.pack(">IIBBBBB", 1, 1, 8, 0, 0, 0, 0) + bytes(4))
 
+# A drone photo's XMP whose gimbal yaw is 30,000 digits long (once a crash on a worker's stack).
+djixmp = ("http://ns.adobe.com/xap/1.0/\x00<x:xmpmeta xmlns:x='adobe:ns:meta/'><rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'>"
+          "<rdf:Description xmlns:drone-dji='http://www.dji.com/drone-dji/1.0/' drone-dji:GimbalYawDegree='" + "7" * 30000 + "'/></rdf:RDF></x:xmpmeta>").encode()
+put("ioimage_metadata", "regression-long-yaw.jpg", b"\xff\xd8" + b"\xff\xe1" + struct.pack(">H", len(djixmp) + 2) + djixmp + b"\xff\xd9")
+
+# --- numeric metadata values (first byte: 0 XMP values, 1 EXIF values, 2 XMP packet, 3 rationals and marker texts)
+for i, value in enumerate(["12.5", " 35/10 ", "-7/2", "1e39", "1e400", "nan", "+-1", "1/0", "0.0025", "46/1 50/1 336864/10000",
+                           "380, 450, 550", "RP04-1234567-AB_20191212123456", "255", "ABC"]):
+    for way in range(4):
+        put("metadata_values", "value%02d-%d" % (i, way), bytes([way]) + value.encode())
+for way in range(4):
+    put("metadata_values", "regression-long-digits-%d" % way, bytes([way]) + b"7" * 30000)
+    put("metadata_values", "long-rational-%d" % way, bytes([way]) + b"7" * 20000 + b"/" + b"3" * 10000)
+put("metadata_values", "packet", b"\x02" + djixmp[29:])
+put("metadata_values", "regression-huge-wavelength", b"\x001e38")
+
 # --- camera databases
 value = lambda v: {"exifKey": [], "value": v}
 put("camera_database", "models.json", json.dumps({"version": 3, "cameras": [{"name": "M", "focalLengthInMillimeters": value(8.8)}], "rigs": []}))

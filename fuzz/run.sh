@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # fuzz/run.sh [SECONDS] [TARGET...]
+# fuzz/run.sh --build-only [TARGET...]
 #
 # Builds the libFuzzer targets with clang-14 (AddressSanitizer, UndefinedBehaviorSanitizer) in
 # build-fuzz/ and runs each given target (all when none are given) for SECONDS (600 by default).
 # New corpus entries go to build-fuzz/fuzz-corpus/<target>/, crash, leak and timeout inputs to
 # build-fuzz/fuzz-artifacts/<target>/. Seeds: fuzz/corpus/<target>/ and small real files of the
 # shared data folder, read in place. Exits non-zero when any target found a crash, a leak, a
-# timeout, an out-of-memory input or a sanitizer report.
+# timeout, an out-of-memory input or a sanitizer report. With --build-only the targets are built
+# and nothing runs (the test "fuzz.build", label fuzzbuild, does that so the build cannot break).
 #
 # Environment: TILLORA_FUZZ_BUILD_DIR (build folder), TILLORA_FUZZ_JOBS (build jobs, 4),
 # TILLORA_SHARED_DATA (shared data folder), TILLORA_FUZZ_TIMEOUT (seconds per input, 25),
@@ -17,9 +19,16 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD=${TILLORA_FUZZ_BUILD_DIR:-$ROOT/build-fuzz}
 JOBS=${TILLORA_FUZZ_JOBS:-4}
 PER_INPUT_TIMEOUT=${TILLORA_FUZZ_TIMEOUT:-25}
-DURATION=${1:-600}
-shift || true
-ALL_TARGETS=(fileuri workfile calibration_workfiles ioimage_metadata camera_database aux_json json_store archive vector_files formula)
+BUILD_ONLY=""
+if [ "${1:-}" = "--build-only" ]; then
+  BUILD_ONLY=1
+  shift
+  DURATION=0
+else
+  DURATION=${1:-600}
+  shift || true
+fi
+ALL_TARGETS=(fileuri workfile calibration_workfiles ioimage_metadata metadata_values camera_database aux_json json_store archive vector_files formula)
 TARGETS=("$@")
 [ ${#TARGETS[@]} -eq 0 ] && TARGETS=("${ALL_TARGETS[@]}")
 
@@ -42,14 +51,14 @@ seeds_of() {
 
 max_len_of() {
   case "$1" in
-    fileuri) echo 40000 ;;
+    fileuri | metadata_values) echo 40000 ;;
     *) echo 65536 ;;
   esac
 }
 
-if [ -f "$ROOT/.ci/env.sh" ] && [ -z "${CCACHE_DIR:-}" ]; then
-  export CCACHE_DIR=$HOME/.cache/ccache CCACHE_BASEDIR=$ROOT CCACHE_NOHASHDIR=true CCACHE_COMPILERCHECK=content
-fi
+export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/ccache}
+export CCACHE_BASEDIR=$ROOT CCACHE_NOHASHDIR=true CCACHE_COMPILERCHECK=content
+export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 if [ -z "${TILLORA_FUZZ_NO_BUILD:-}" ] && [ ! -f "$BUILD/build.ninja" ]; then
   CC=clang-14 CXX=clang++-14 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DTILLORA_FUZZ=ON || exit 1
@@ -59,6 +68,7 @@ for t in "${TARGETS[@]}"; do build_targets+=("fuzz_$t"); done
 if [ -z "${TILLORA_FUZZ_NO_BUILD:-}" ]; then
   nice cmake --build "$BUILD" -j "$JOBS" --target "${build_targets[@]}" || exit 1
 fi
+[ -n "$BUILD_ONLY" ] && exit 0
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:symbolize=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}

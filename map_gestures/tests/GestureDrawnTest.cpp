@@ -10,6 +10,7 @@
 #include "testing/LoopbackHttpServer.h"
 #include "testing/QuickTestSupport.h"
 #include "testing/TempDir.h"
+#include "testing/TextScan.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -21,13 +22,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <filesystem>
-#include <regex>
 #include <sstream>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -48,14 +51,23 @@ const auto* const registered = ::testing::AddGlobalTestEnvironment(new GuiEnviro
 tillora::testing::HttpResponse serveTile(const tillora::testing::HttpRequest& r)
 {
     tillora::testing::HttpResponse response;
-    std::smatch m;
-    static const std::regex path(R"(/(\d+)/(\d+)/(\d+)\.png)");
-    if (!std::regex_match(r.target, m, path)) {
+    // "/<z>/<x>/<y>.png"
+    std::vector<int> numbers;
+    std::string_view rest = r.target;
+    while (numbers.size() < 3 && rest.size() > 1 && rest.front() == '/') {
+        rest.remove_prefix(1);
+        const std::size_t digits = std::min(rest.find_first_not_of(tillora::testing::kDigits), rest.size());
+        if (digits == 0 || digits > 6)
+            break;
+        numbers.push_back(std::stoi(std::string(rest.substr(0, digits))));
+        rest.remove_prefix(digits);
+    }
+    if (numbers.size() != 3 || rest != ".png") {
         response.status = 404;
         response.reason = "Not Found";
         return response;
     }
-    const int x = std::stoi(m[2]), y = std::stoi(m[3]);
+    const int x = numbers[1], y = numbers[2];
     QImage tile(256, 256, QImage::Format_RGB32);
     for (int j = 0; j < 256; ++j)
         for (int i = 0; i < 256; ++i)

@@ -32,6 +32,16 @@ std::optional<std::filesystem::path> sharedData(const std::string& relative)
     return entry;
 }
 
+std::optional<std::filesystem::path> extraData(const std::string& name)
+{
+    const char* root = std::getenv("TILLORA_EXTRA_DATA");
+    if (!root || !*root) return std::nullopt;
+    const auto folder = std::filesystem::path(root) / name;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) return std::nullopt;
+    return folder;
+}
+
 std::vector<std::string> filesWithExtension(const std::filesystem::path& folder, const std::string& extension)
 {
     std::vector<std::string> files;

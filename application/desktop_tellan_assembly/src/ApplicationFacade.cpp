@@ -24,6 +24,7 @@
 #include "core/ProgressService.h"
 #include "core/StatusMessageService.h"
 #include "core/StorageProvider.h"
+#include "json_storage/JsonRepositoryBase.h"
 #include "desktop_common/controllers/ProjectsIOControllerBase.h"
 #include "export/logs/LogFileExport.h"
 #include "kwmap/MapSettings.h"
@@ -39,11 +40,13 @@
 #include "qtgenerics/services/BackgroundService.h"
 #include "services/ApplicationPageService.h"
 #include "services/ApplicationProjectsService.h"
+#include "services/InterruptedRunRecovery.h"
 #include "shell/UIApplication.h"
 
 #include "utils/Log.h"
 
 #include <QDebug>
+#include <QFileInfo>
 #include <QTimer>
 
 namespace application {
@@ -196,6 +199,15 @@ void ApplicationFacade::init()
     connect(m_pages.get(), &services::ApplicationPageService::pageChanged, m_dashboard->dashboardSidebarController(),
             &DashboardSidebarController::close);
     projectsIO::installUnavailableDataCheck();
+    // A store file that no longer reads is restored from its newest backup; the user hears of it
+    // (the store reads its files on whichever thread first asks).
+    json_storage::JsonRepositoryBase::setRestoreObserver([](const QString&, const QString&, const QString& corruptCopy) {
+        const QString name = QFileInfo(corruptCopy).fileName();
+        QMetaObject::invokeMethod(NotificationService::instance(), [name] {
+            NotificationService::publish(NotificationService::notificationWithArgument(
+                notification::Type::WARNING, notification::Code::STORAGE_RESTORED_FROM_BACKUP, name));
+        }, Qt::QueuedConnection);
+    });
     projectsIO::ProjectsIOControllerBase::setCurrentProjectProvider([this] {
         const auto project = m_projects ? m_projects->currentProject() : nullptr;
         return project ? QUuid(project->id()) : QUuid();
@@ -292,6 +304,11 @@ void ApplicationFacade::onStorageMigrated(bool success)
         return;
     }
     CORV_LOG(corv::log::Notice) << QString(kLog + QStringLiteral("the user's storage is migrated")).toStdString();
+    // What a killed run left goes before anything reads the projects.
+    if (const services::InterruptedRun run = services::recoverInterruptedRun(*m_projects); run.found() && !run.projectRemoved &&
+                                                                                         !run.projectName.isEmpty())
+        NotificationService::publish(NotificationService::notificationWithArgument(
+            notification::Type::WARNING, notification::Code::PROCESSING_INTERRUPTED, run.projectName));
     emit storageOpened();
     reportSessionStart();
     // Projects belong to the signed-in account: said once. Local use has no account to speak of.

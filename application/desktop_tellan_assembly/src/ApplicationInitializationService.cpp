@@ -18,6 +18,7 @@
 #include "core/ApplicationPaths.h"
 #include "core/ApplicationSettings.h"
 #include "core/CrashReporter.h"
+#include "core/FileService.h"
 #include "core/LoggingService.h"
 #include "core/NotificationService.h"
 #include "core/StorageProvider.h"
@@ -204,6 +205,8 @@ void ApplicationInitializationService::start()
     ApplicationSettings::instance()->removeObsoleteSettings();
     createStorageFolder();
     registerDomainModules();
+    // After the command line: a settings suffix names another file.
+    ApplicationSettings::instance()->makeSettingsFilePrivate();
     if (m_application && m_application->isCommandLineMode()) {
         startHeadless();
     } else if (!m_windowUnavailableReason.isEmpty()) {
@@ -242,7 +245,8 @@ void ApplicationInitializationService::configureGeoLibraries()
 
 void ApplicationInitializationService::createStorageFolder()
 {
-    QDir().mkpath(ApplicationPaths::applicationDataRoot() + QStringLiteral("/DBS"));
+    fileService::makePrivatePath(ApplicationPaths::applicationDataRoot());
+    fileService::makePrivatePath(ApplicationPaths::applicationDataRoot() + QStringLiteral("/DBS"));
     CORV_LOG(corv::log::Notice) << QString("Files storage folder: " + ApplicationPaths::projectsDataPath()).toStdString();
 }
 
@@ -280,6 +284,20 @@ void ApplicationInitializationService::createApplicationFacade()
 void ApplicationInitializationService::startHeadless()
 {
     m_headless = true;
+    // One instance at a time works on the user's storage and data folder: a second run would
+    // overwrite the first one's records with its own view of them.
+    auto lock = m_application->lockFile();
+    if (!lock->tryLock()) {
+        const QString reason = QStringLiteral("another instance of %1 is running (it holds %2); run again when it has ended")
+                                   .arg(QCoreApplication::applicationName(), lock->path());
+        QTimer::singleShot(0, this, [this, reason] { failHeadless(reason); });
+        return;
+    }
+    // Under the lock the working folders of runs that did not end are emptied; a folder that
+    // cannot be made ends the run later, when the project cannot be created in it.
+    if (!ApplicationPaths::createProjectFolders())
+        qWarning().noquote() << kLog + QStringLiteral("the application folders below %1 cannot be made")
+                                           .arg(ApplicationPaths::projectLocation());
     StorageProvider::setStorage(new json_storage::JsonStorage(1));
     createApplicationFacade();
     m_facade->init();
@@ -323,8 +341,12 @@ void ApplicationInitializationService::watchHeadlessSignIn()
         if (*ticks < 2)
             return;
         auto* credentials = login::helpers::CommandLineOptionsHelper::instance();
+        if (const QString error = credentials->passwordError(); !error.isEmpty()) {
+            failHeadless(error);
+            return;
+        }
         failHeadless(credentials->userName().isEmpty() || credentials->password().isEmpty()
-                         ? QStringLiteral("sign-in needed: give --login::username and --login::password")
+                         ? QStringLiteral("sign-in needed: give --login::username and --login::password or --login::passwordFile")
                          : QStringLiteral("sign-in was refused for %1").arg(credentials->userName()));
     });
     m_signInWatch->start();
@@ -336,7 +358,12 @@ void ApplicationInitializationService::runHeadlessOperation()
         return;
     m_operationStarted = true;
     auto* projects = m_facade->projects();
-    if (!projects->createEmptyProject(0, {})) {
+    // Marked as this run's own before it exists: a start after the run was killed removes it as a
+    // failed run would.
+    const QUuid id = QUuid::createUuid();
+    ApplicationSettings::instance()->setLastHeadlessProject(id.toString(QUuid::WithoutBraces));
+    if (!projects->createEmptyProjectWithId(id)) {
+        ApplicationSettings::instance()->setLastHeadlessProject(QString());
         failHeadless(projects->lastError());
         return;
     }
@@ -348,6 +375,9 @@ void ApplicationInitializationService::runHeadlessOperation()
             // The project was made for this run only: a failed run leaves no empty project behind.
             m_facade->projects()->deleteProject(projectId);
         }
+        if (const auto storage = StorageProvider::storage())
+            storage->waitForPendingWrites();
+        ApplicationSettings::instance()->setLastHeadlessProject(QString());
         if (operation && operation->succeeded()) {
             CORV_LOG(corv::log::Notice) << QString(kLog + QStringLiteral("the operation %1 succeeded").arg(operation->name())).toStdString();
             m_headlessEnded = true;
@@ -492,12 +522,31 @@ void ApplicationInitializationService::checkApplicationLock()
     NotificationService::publish(notification);
 }
 
+bool ApplicationInitializationService::canShowQuestions()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
 void ApplicationInitializationService::openProjectIfNeeded()
 {
     const QString path = m_application ? m_application->importProjectPath() : QString();
     if (path.isEmpty() || !m_facade)
         return;
     const QString suffix = QStringLiteral(".") + QFileInfo(path).suffix();
+    const bool asks = (Product::instance() && suffix == Product::instance()->projectFileSuffix()) ||
+                      suffix == QLatin1String(".kwz");
+    if (asks && !canShowQuestions()) {
+        // Nobody could answer the import question: the run would wait for ever.
+        const QString reason = QStringLiteral("cannot ask whether to import %1: the '%2' platform shows no window; "
+                                              "run with a display")
+                                   .arg(QFileInfo(path).fileName(), QGuiApplication::platformName());
+        qCritical().noquote() << kLog + reason;
+        std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(reason));
+        std::fflush(stderr);
+        QTimer::singleShot(0, [] { QCoreApplication::exit(2); });
+        return;
+    }
     if (Product::instance() && suffix == Product::instance()->projectFileSuffix()) {
         // A legacy project folder: imported (after the copy-or-move question), migrated, opened.
         m_facade->projects()->loadLegacyProject(QFileInfo(path).absoluteFilePath());

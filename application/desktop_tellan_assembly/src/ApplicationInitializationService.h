@@ -45,6 +45,8 @@ public:
     // else the system's.
     static QString projDataFolder();
     static QString gdalDataFolder();
+    // False on the platforms that show no window (offscreen, minimal): nobody sees a question.
+    static bool canShowQuestions();
 
 private:
     void configureGeoLibraries();

@@ -295,6 +295,17 @@ TEST(FieldReportScreens, DialogsOpenOverTheirControllers)
     auto* layer = new ImageLayer(record, open.project->imageManager());
     ASSERT_TRUE(open.project->imageManager()->addGeoTiffImage(layer->id(), path));
     open.project->addLayer(layer);
+    // A satellite layer over the same file.
+    data::storage::Layer satelliteRecord;
+    satelliteRecord.setUuid(QUuid::createUuid());
+    satelliteRecord.setDisplayName("Sentinel Olinda");
+    satelliteRecord.setLayerType(static_cast<int>(application::LayerType::IMAGE));
+    satelliteRecord.setImageType(static_cast<int>(application::ImageLayerType::ORTHOMOSAIC));
+    satelliteRecord.setFileName("field.tif");
+    satelliteRecord.setCreationType(static_cast<int>(application::LayerCreationType::SATELLITE));
+    auto* satellite = new ImageLayer(satelliteRecord, open.project->imageManager());
+    ASSERT_TRUE(open.project->imageManager()->addGeoTiffImage(satellite->id(), path));
+    open.project->addLayer(satellite);
     open.project->setSelectedLayer(layer->id());
     ASSERT_EQ(open.project->selectedLayer(), layer);
     ASSERT_EQ(vadud_oravurov::services::VadudOravurovStorageService::instance().saveReport(storedReport(layer->id(), true)),
@@ -352,9 +363,42 @@ TEST(FieldReportScreens, DialogsOpenOverTheirControllers)
             QObject* button = dialog->findChild<QObject*>("continueButton");
             ASSERT_TRUE(button);
             EXPECT_FALSE(button->property("enabled").toBool());
+            // Dates are chosen on calendars; a layer without a capture date limits planting to today.
+            QObject* planting = dialog->findChild<QObject*>("plantingDate");
+            QObject* acquisition = dialog->findChild<QObject*>("acquisitionDate");
+            ASSERT_TRUE(planting && acquisition);
+            EXPECT_TRUE(planting->inherits("QQuickAbstractButton"));
+            EXPECT_EQ(planting->property("lastDate").toDate(), QDate::currentDate());
+            EXPECT_TRUE(acquisition->property("enabled").toBool());
+            QObject* label = dialog->findChild<QObject*>("acquisitionDateLabel");
+            ASSERT_TRUE(label);
+            EXPECT_EQ(label->property("text").toString(), "Image acquisition date (day of drone flight)");
+            QObject* bulb = dialog->findChild<QObject*>("lightBulbIcon");
+            ASSERT_TRUE(bulb);
+            EXPECT_EQ(bulb->property("status").toInt(), 1 /* Image.Ready */);
+            // A day picked on the month grid reaches the controller and shows on the button; the grid
+            // opens on the month of the last day it offers.
+            QMetaObject::invokeMethod(acquisition, "clicked");
+            for (int waited = 0; !acquisition->findChild<QObject*>("acquisitionDatePopup")->property("opened").toBool() &&
+                                 waited < 3000;
+                 waited += 20)
+                QTest::qWait(20);
+            tillora::testing::grabAfterFrames(*view, *root, 3).save(screenshotFolder() +
+                                                                   "/field_report_settings_calendar.png");
+            QObject* grid = acquisition->findChild<QObject*>("monthGrid");
+            ASSERT_TRUE(grid);
+            EXPECT_EQ(grid->property("month").toInt(), QDate::currentDate().month() - 1);
+            EXPECT_EQ(grid->property("year").toInt(), QDate::currentDate().year());
+            QMetaObject::invokeMethod(acquisition, "choose", Q_ARG(QVariant, QVariant(QDate(2024, 6, 1).startOfDay())));
+            EXPECT_EQ(controller->property("acquisitionDate").toDate(), QDate(2024, 6, 1));
+            EXPECT_TRUE(acquisition->property("hasDate").toBool());
             controller->setProperty("plantingDate", QDate(2024, 3, 10));
-            controller->setProperty("acquisitionDate", QDate(2024, 6, 1));
             EXPECT_TRUE(button->property("enabled").toBool());
+            EXPECT_FALSE(planting->property("text").toString().isEmpty());
+            // A satellite layer's picture has no drone flight.
+            open.project->setSelectedLayer(satellite->id());
+            EXPECT_EQ(label->property("text").toString(), "Image acquisition date");
+            open.project->setSelectedLayer(layer->id());
         } else if (QString(d.file) == "ReportOtherCrop.qml") {
             QObject* text = dialog->findChild<QObject*>("supportedCropsText");
             ASSERT_TRUE(text);

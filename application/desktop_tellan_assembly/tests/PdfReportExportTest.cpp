@@ -29,6 +29,7 @@
 #include "core/ProgressService.h"
 #include "core/ApplicationPaths.h"
 #include "kwimage/GeoTiffImage.h"
+#include "imageio/Metadata.h"
 #include "kwmap/MapSettings.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/models/AnnotationItem.h"
@@ -271,6 +272,35 @@ TEST_F(PdfReportExport, ReportOfRealLayersOnA4AndLetter)
     }
 }
 
+// A layer made of photos whose camera keeps no time zone: the report gives the clock reading at the
+// middle of the flight less half its duration, and the duration; a layer without it says so.
+TEST_F(PdfReportExport, AcquisitionTimeOfTheLayersPhotos)
+{
+    const std::filesystem::path dated = out.path() / "dated.tif";
+    std::filesystem::copy_file(*rendertest::orthophoto(), dated);
+    std::filesystem::permissions(dated, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    corv::image::Metadata record;
+    ASSERT_TRUE(corv::imageio::readImageMetadata(dated.string(), record, true));
+    record.tiffMetadata.acquisitionTimeUtc = 0;
+    record.tiffMetadata.acquisitionDateTimeUnknownZone = "2016:06:23 16:33:04";
+    record.tiffMetadata.acquisitionDuration = 117.0f;
+    ASSERT_TRUE(corv::imageio::writeImageMetadata(dated.string(), record));
+    EXPECT_NE(tillora::testing::runCommand("exiftool -s -AcquisitionDateTimeUnknownZone '" + dated.string() + "'")
+                  .find("2016:06:23 16:33:04"),
+              std::string::npos);
+    ASSERT_NE(addLayer(dated, "Dated flight", application::ImageLayerType::ORTHOMOSAIC), nullptr);
+    auto pdf = controller(application::exports::PaperSize::A4);
+    const QString file = QString::fromStdString((out.path() / "dated.pdf").string());
+    ASSERT_EQ(run(*pdf, file), Result::SUCCESS);
+    const QString summary = pdftest::text(file, 1);
+    // 16:33:04 less 58 s, the half of 117 s cut to whole seconds.
+    EXPECT_TRUE(summary.contains(QRegularExpression(QStringLiteral("Dated flight.*16:32:06"))))
+        << summary.toStdString();
+    EXPECT_TRUE(summary.contains(QStringLiteral("Duration: 00:01:57"))) << summary.toStdString();
+    EXPECT_TRUE(summary.contains(QRegularExpression(QStringLiteral("EX_DSM1\\s+Information not available"))))
+        << summary.toStdString();
+}
+
 TEST_F(PdfReportExport, CancelledExportKeepsTheEarlierFile)
 {
     const QString file = QString::fromStdString((out.path() / "report.pdf").string());
@@ -292,8 +322,20 @@ TEST_F(PdfReportExport, UnwritableTargetFailsWithoutAFile)
 {
     const QString file = QString::fromStdString((out.path() / "missing" / "folder" / "report.pdf").string());
     auto pdf = controller(application::exports::PaperSize::A4);
+    // A failed export leaves the workspace where it was, so the screen keeps what the user typed;
+    // no folder is shown, as nothing was written.
+    fixture->project->setProjectState(application::ProjectState::EXPORT);
+    ASSERT_EQ(fixture->project->projectState(), application::ProjectState::EXPORT);
+    QSignalSpy stateChanged(fixture->project.get(), &Project::projectStateChanged);
+    int opened = 0;
+    fileService::setUrlOpener([&opened](const QUrl&) { return ++opened > 0; });
     EXPECT_EQ(run(*pdf, file), Result::FAILED);
+    fileService::setUrlOpener([](const QUrl&) { return true; });
     EXPECT_FALSE(QFile::exists(file));
+    EXPECT_EQ(opened, 0);
+    EXPECT_EQ(stateChanged.count(), 0);
+    EXPECT_EQ(fixture->project->projectState(), application::ProjectState::EXPORT);
+    EXPECT_EQ(pdf->reportTitle(), QStringLiteral("Spring survey"));
 }
 
 TEST_F(PdfReportExport, LayerWithoutPagesMakesTheReportIncompleteButWritten)
@@ -453,7 +495,7 @@ TEST_F(PdfReportExport, FieldInsightsPagesSplitTheWeatherTable)
         bool healthOnWeatherPage;
     };
     for (const Case& c : {Case{5, 2, true}, Case{8, 2, false}, Case{11, 2, false}, Case{12, 3, true}, Case{26, 3, false},
-                          Case{27, 4, true}, Case{0, 0, false}}) {
+                          Case{27, 4, true}, Case{0, 2, true}}) {
         SCOPED_TRACE(c.months);
         // The report as the field report item reads it back from the storage.
         const QUuid layerId = QUuid::createUuid();
@@ -464,11 +506,8 @@ TEST_F(PdfReportExport, FieldInsightsPagesSplitTheWeatherTable)
         const QString file = QString::fromStdString((dir.path() / "insights.pdf").string());
         PdfReportDocument document(corv::reporting::ReportPageSettings::forPageSize(QPageSize(QPageSize::A4)), file, {});
         const bool added = exportLayersPdf::VadudOravurovPdfPages::addReportPages(document, QStringLiteral("Field 1"), report, 1.0f);
-        EXPECT_EQ(added, c.months > 0);
+        EXPECT_TRUE(added);
         EXPECT_EQ(document.sectionCount(), c.pages);
-        if (c.months == 0) {
-            continue;
-        }
         ASSERT_TRUE(document.finish());
         const QString lastWeather = pdftest::text(file, c.pages - 1);
         EXPECT_EQ(lastWeather.contains(QStringLiteral("Current crop health and growth phase")), c.healthOnWeatherPage);

@@ -483,6 +483,11 @@ public:
                     archiveRoundTrip(operation, project);
                     return;
                 }
+                if (g_outcome == QLatin1String("wait")) {
+                    // Holds the run (and the program's lock) for a while, as a long processing would.
+                    QTimer::singleShot(3000, [&operation] { operation.finish(); });
+                    return;
+                }
                 if (g_outcome == QLatin1String("fail")) {
                     operation.fail(QStringLiteral("the test operation was told to fail"));
                     return;

@@ -40,6 +40,7 @@
 #include <cmath>
 #include <sstream>
 #include <functional>
+#include <sys/stat.h>
 #include <memory>
 
 namespace {
@@ -335,6 +336,190 @@ TEST(Headless, SignInWithConfiguredAccountHost)
         // A signed-in user hears once that projects belong to the account; nobody answered here.
         EXPECT_EQ(text.contains("(NOTIFY_USER_OWNERSHIP_OF_PROJECTS)"), c.code == 0);
     }
+}
+
+// The password from a file or from standard input signs in without ever being in the process's
+// arguments; --help names the option; an unreadable file ends the run with its reason.
+TEST(Headless, PasswordFromAFileOrStandardInput)
+{
+    application();
+    cloud::testing::LoopbackAccountCloud cloud;
+    cloud.addAccount({"ada@example.com", "s3cret+pw", kUser, 42});
+    const RunResult help = run(TILLORA_PROGRAM, {"--help"}, Sandbox());
+    EXPECT_TRUE(help.out.contains("--login::passwordFile <file>")) << help.out.toStdString();
+    struct Case {
+        const char* passwordFile;  // relative to the sandbox, or "-"
+        QByteArray fileOrInput;
+        int code;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"pw.txt", "s3cret+pw\n", 0, nullptr},
+        {"pw-crlf.txt", "s3cret+pw\r\n", 0, nullptr},
+        {"-", "s3cret+pw\n", 0, nullptr},
+        {"pw.txt", "wrong\n", 1, "Invalid e-mail and password combination"},
+        {"missing.txt", {}, 1, "cannot read the password file"},
+        {"empty.txt", "\n", 1, "is empty"},
+    };
+    for (const Case& c : cases) {
+        Sandbox sandbox;
+        sandbox.setAccountHost(cloud.baseUrl());
+        const bool standardInput = QByteArray(c.passwordFile) == "-";
+        const QString path = standardInput ? QStringLiteral("-") : sandbox.path(c.passwordFile);
+        if (!standardInput && !c.fileOrInput.isNull()) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.fileOrInput);
+        }
+        QProcess process;
+        process.setProcessEnvironment(sandbox.environment(false));
+        process.start(TILLORA_PROBE, {"--test::operation", "--login::username", "ada@example.com", "--login::passwordFile", path});
+        ASSERT_TRUE(process.waitForStarted(10000));
+        if (standardInput)
+            process.write(c.fileOrInput);
+        process.closeWriteChannel();
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(process.processId()));
+        if (cmdline.open(QIODevice::ReadOnly)) {
+            EXPECT_FALSE(cmdline.readAll().contains("s3cret"));
+        }
+        ASSERT_TRUE(process.waitForFinished(90000)) << c.passwordFile;
+        const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+        EXPECT_EQ(process.exitCode(), c.code) << c.passwordFile << "\n" << err.toStdString();
+        if (c.reason) {
+            EXPECT_TRUE(err.contains(QString::fromUtf8(c.reason))) << err.toStdString();
+        }
+        QFile log(sandbox.logFile());
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(log.readAll().contains("s3cret+pw")) << "password in the log";
+    }
+}
+
+// An unreadable project list at start: the newest readable backup takes its place, the user is
+// told (a notification) and the unreadable file stays beside the store.
+TEST(Headless, UnreadableStoreFileIsRestoredFromItsBackup)
+{
+    Sandbox sandbox;
+    ASSERT_EQ(run(TILLORA_PROBE, {"--test::operation"}, sandbox).code, 0);
+    ASSERT_EQ(run(TILLORA_PROBE, {"--test::operation"}, sandbox).code, 0);  // reads the list: its backup is made
+    const QString db = sandbox.path("data/Kwarel/Tillora/DBS/local/DB/");
+    ASSERT_FALSE(QDir(db + "backups").entryList({"projects_*.bak"}, QDir::Files).isEmpty());
+    {
+        QFile projects(db + "projects.json");
+        ASSERT_TRUE(projects.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(projects.resize(projects.size() / 2));
+    }
+    const auto before = sandbox.logSizes();
+    const RunResult result = run(TILLORA_PROBE, {"--test::operation"}, sandbox);
+    EXPECT_EQ(result.code, 0) << result.err.toStdString();
+    const QByteArray log = sandbox.logsSince(before);
+    EXPECT_TRUE(log.contains("(STORAGE_RESTORED_FROM_BACKUP)")) << log.toStdString();
+    EXPECT_TRUE(log.contains("from the backup "));
+    // The backup's project and the one this run made beside it (an empty list would hold one).
+    QStringList names = sandbox.storedProjectNames();
+    names.sort();
+    EXPECT_EQ(names, QStringList({"Unnamed project 0", "Unnamed project 1"}));
+    EXPECT_EQ(QDir(db).entryList({"projects.json.corrupt-*"}, QDir::Files).size(), 1);
+}
+
+// Two headless runs on one home: the second start, while the first holds the single-instance lock,
+// says so and ends with code 1; the first run and its project are untouched.
+TEST(Headless, SecondHeadlessRunIsRefusedWhileOneRuns)
+{
+    application();
+    Sandbox sandbox;
+    QProcess first;
+    first.setProcessEnvironment(sandbox.environment(false));
+    first.start(TILLORA_PROBE, {"--test::operation", "--test::outcome", "wait"});
+    ASSERT_TRUE(first.waitForStarted(10000));
+    QElapsedTimer timer;
+    timer.start();
+    while (!QFile::exists(sandbox.path("runtime/Tillora.lock")) && timer.elapsed() < 30000)
+        first.waitForFinished(20);
+    const RunResult second = run(TILLORA_PROBE, {"--test::operation"}, sandbox);
+    EXPECT_EQ(second.code, 1) << second.err.toStdString();
+    ASSERT_EQ(second.reasonLines().size(), 1) << second.err.toStdString();
+    EXPECT_TRUE(second.reasonLines().first().contains("another instance of Tillora is running (it holds " +
+                                                      sandbox.path("runtime/Tillora.lock")))
+        << second.err.toStdString();
+    ASSERT_TRUE(first.waitForFinished(60000));
+    EXPECT_EQ(first.exitCode(), 0) << first.readAllStandardError().toStdString();
+    EXPECT_EQ(sandbox.storedProjectNames(), QStringList({"Unnamed project 0"}));
+    // Once the first has ended, the next run goes ahead.
+    EXPECT_EQ(run(TILLORA_PROBE, {"--test::operation"}, sandbox).code, 0);
+    EXPECT_EQ(sandbox.storedProjectNames().size(), 2);
+}
+
+// A project archive named on the command line under a platform without windows: nobody could
+// answer the import question, so the program says so and ends instead of waiting.
+TEST(Headless, ArchiveWithoutAWindowToAskEndsWithMessage)
+{
+    application();
+    Sandbox sandbox;
+    QFile archive(sandbox.path("Field.kwz"));
+    ASSERT_TRUE(archive.open(QIODevice::WriteOnly));
+    archive.write("PK");
+    archive.close();
+    QProcess process;
+    QProcessEnvironment env = sandbox.environment(false);
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    process.setProcessEnvironment(env);
+    process.start(TILLORA_PROGRAM, {archive.fileName()});
+    ASSERT_TRUE(process.waitForStarted(10000));
+    ASSERT_TRUE(process.waitForFinished(60000)) << "waited for an answer nobody can give";
+    const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+    EXPECT_EQ(process.exitCode(), 2) << err.toStdString();
+    EXPECT_TRUE(err.contains("Tillora: cannot ask whether to import Field.kwz: the 'offscreen' platform shows no window"))
+        << err.toStdString();
+    EXPECT_TRUE(sandbox.storedProjectNames().isEmpty());
+}
+
+// Settings (with the account's e-mail), logs and the store are the user's alone under a umask of
+// 022 (files 0600, folders 0700), and so are the folders of project data; an exported archive keeps
+// the user's umask.
+TEST(Headless, PersonalFilesAreOwnerOnlyAndExportsKeepTheUmask)
+{
+    application();
+    cloud::testing::LoopbackAccountCloud cloud;
+    cloud.addAccount({"ada@example.com", "s3cret+pw", kUser, 42});
+    Sandbox sandbox;
+    sandbox.setAccountHost(cloud.baseUrl());
+    sandbox.extra.insert("TILLORA_PROBE_ARCHIVES", sandbox.path("archives"));
+    const mode_t previous = ::umask(022);
+    const RunResult result = run(TILLORA_PROBE, {"--test::operation", "--test::outcome", "archive", "--login::username",
+                                                 "ada@example.com", "--login::password", "s3cret+pw"},
+                                 sandbox);
+    ::umask(previous);
+    ASSERT_EQ(result.code, 0) << result.err.toStdString();
+    const auto mode = [](const QString& path) -> unsigned {
+        const auto text = tillora::testing::runCommandChecked("stat -c %a '" + path.toStdString() + "'");
+        return text ? std::stoul(*text, nullptr, 8) : 01000u;
+    };
+    const QString user = "data/Kwarel/Tillora/DBS/6f1c1d2e-0000-4000-8000-000000000001";
+    const struct {
+        QString path;
+        unsigned mode;
+    } expected[] = {
+        {sandbox.settingsFile(), 0600},
+        {sandbox.path("config/Kwarel"), 0700},
+        {sandbox.path("data/Kwarel/Tillora"), 0700},
+        {sandbox.path("data/Kwarel/Tillora/Log"), 0700},
+        {sandbox.logFile(), 0600},
+        {sandbox.path("data/Kwarel/Tillora/DBS"), 0700},
+        {sandbox.path(user), 0700},
+        {sandbox.path(user + "/DB"), 0700},
+        {sandbox.path(user + "/DB/projects.json"), 0600},
+        {sandbox.path("Tillora"), 0700},
+        {sandbox.path("Tillora/Data"), 0700},
+        {sandbox.path("Tillora/Temp"), 0700},
+    };
+    for (const auto& e : expected)
+        EXPECT_EQ(mode(e.path), e.mode) << e.path.toStdString();
+    QFile settings(sandbox.settingsFile());
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(settings.readAll().contains("ada@example.com")) << "the file that holds the e-mail";
+    QDirIterator archives(sandbox.path("archives"), {"*.kwz"}, QDir::Files, QDirIterator::Subdirectories);
+    ASSERT_TRUE(archives.hasNext());
+    EXPECT_EQ(mode(archives.next()), 0644u) << "exports keep the user's umask";
 }
 
 int distinctColours(const QImage& shot)

@@ -44,7 +44,6 @@
 #include "kwproject/services/LayerItemsController.h"
 #include "didar_adar/DidarAdarService.h"
 #include "didar_adar/onnx/FeatureComputation.h"
-#include "plant_counting/DuzuzUvoCropSelection.h"
 #include "plant_counting/PlantCountingService.h"
 
 #include <QAbstractItemModel>
@@ -2028,10 +2027,13 @@ public:
         };
         steps << [this] {
             auto* backend = plantCounting();
-            auto* crop = qobject_cast<plant_counting::DuzuzUvoCropSelection*>(backend->cropSelection());
-            auto* types = crop ? qobject_cast<plant_counting::DuzuzUvoCropOptionModel*>(crop->cropTypeModel()) : nullptr;
+            // The page's crop choice, as the user makes it.
+            QQuickWindow* window = mainWindow();
+            QObject* page = window ? window->findChild<QObject*>(QStringLiteral("plantCountingController")) : nullptr;
+            QObject* crop = page ? page->property("cropSelection").value<QObject*>() : nullptr;
+            auto* types = crop ? crop->property("cropTypeModel").value<QAbstractItemModel*>() : nullptr;
             if (types)
-                crop->setCropTypeIndex(types->rowCount() - 1);  // "Don't know"
+                crop->setProperty("cropTypeIndex", types->rowCount() - 1);  // "Don't know"
             backend->goToNextState();
             ImageLayer* working = backend->trimmedLayer();
             const auto image = working ? working->geoTiffImage() : nullptr;

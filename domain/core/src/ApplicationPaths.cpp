@@ -183,7 +183,10 @@ bool ApplicationPaths::createProjectFolders()
         return false;
     const QString temp = tempPath();
     const bool tempExisted = QFileInfo(temp).isDir();
-    if (!fileService::makePath(projectsDataPath()) || !fileService::makePath(log) || !fileService::makePath(temp))
+    // The projects, their working files and the logs are the user's alone, whatever the umask.
+    if (!fileService::makePrivatePath(applicationDataRoot()) || !fileService::makePrivatePath(projectLocation()) ||
+        !fileService::makePrivatePath(projectsDataPath()) || !fileService::makePrivatePath(log) ||
+        !fileService::makePrivatePath(temp))
         return false;
     if (!tempExisted) {
         // Mark the folder as ours: only a marked Temp folder is ever emptied.

@@ -10,6 +10,7 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QRandomGenerator64>
 #include <QSettings>
 
@@ -53,6 +54,9 @@ constexpr const char* kKeyNames[] = {
     "ProjectState",
     "Product",
     "LoadOnStart",
+    "LastLoadingLayers",
+    "LastHeadlessProject",
+    "LastLoadingStarted",
 };
 
 using G = ApplicationSettings::Group;
@@ -312,7 +316,38 @@ void ApplicationSettings::setProjectsLocation(const QString& location)
 void ApplicationSettings::setLastLoadingProject(const QString& folderName)
 {
     setText(G::PROJECT_INFO, K::LAST_LOADING_PROJECT, folderName);
+    if (folderName.isEmpty())
+        remove(groupName(G::PROJECT_INFO) + QLatin1Char('/') + keyName(K::LAST_LOADING_STARTED));
+    else
+        setValue(groupName(G::PROJECT_INFO), keyName(K::LAST_LOADING_STARTED), QDateTime::currentSecsSinceEpoch());
 }
+
+QDateTime ApplicationSettings::lastLoadingStarted() const
+{
+    bool ok = false;
+    const qint64 seconds = value(groupName(G::PROJECT_INFO), keyName(K::LAST_LOADING_STARTED)).toLongLong(&ok);
+    return ok && seconds > 0 ? QDateTime::fromSecsSinceEpoch(seconds) : QDateTime();
+}
+
+void ApplicationSettings::setLastLoadingLayers(const QStringList& layerIds)
+{
+    if (layerIds.isEmpty())
+        remove(groupName(G::PROJECT_INFO) + QLatin1Char('/') + keyName(K::LAST_LOADING_LAYERS));
+    else
+        setValue(groupName(G::PROJECT_INFO), keyName(K::LAST_LOADING_LAYERS), layerIds);
+}
+
+QStringList ApplicationSettings::lastLoadingLayers() const
+{
+    return value(groupName(G::PROJECT_INFO), keyName(K::LAST_LOADING_LAYERS)).toStringList();
+}
+
+void ApplicationSettings::setLastHeadlessProject(const QString& projectId)
+{
+    setText(G::PROJECT_INFO, K::LAST_HEADLESS_PROJECT, projectId);
+}
+
+QString ApplicationSettings::lastHeadlessProject() const { return text(G::PROJECT_INFO, K::LAST_HEADLESS_PROJECT); }
 
 QString ApplicationSettings::takeLoadingProjectId()
 {
@@ -436,4 +471,16 @@ void ApplicationSettings::removeLegacyLoginKeys()
 {
     for (const char* key : {"s", "n", "h"})
         remove(QString::fromLatin1(key));
+}
+
+QString ApplicationSettings::settingsFilePath() const
+{
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, Product::organizationName(), applicationName()).fileName();
+}
+
+void ApplicationSettings::makeSettingsFilePrivate() const
+{
+    const QString path = settingsFilePath();
+    if (!path.isEmpty() && fileService::makePrivatePath(QFileInfo(path).absolutePath()))
+        fileService::makePrivateFile(path);
 }

@@ -131,10 +131,13 @@ QString LoggingService::setLogFile(const QString& folder, const QString& fileNam
             corv::utils::logToConsole();
             return {};
         }
-        if (folder.isEmpty() || !fileService::makePath(folder)) {
+        if (folder.isEmpty() || !fileService::makePrivatePath(folder)) {
             corv::utils::logToConsole();
             return QStringLiteral("Could not create log directory: ") + folder;
         }
+        // Logs name the user's account and fields: the file is made theirs alone before the
+        // logger opens it, so that it keeps that mode.
+        fileService::makePrivateFile(helpers::withTrailingSlash(folder) + fileName);
         corv::utils::logToRotatingFile(folder.toStdString(), fileName.toStdString(), kMaxLogFileBytes, kMaxLogFiles);
         return {};
     } catch (const std::exception& e) {

@@ -1,8 +1,10 @@
 #include "core/FileService.h"
 
 #include "common/Product.h"
+#include "utils/Log.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace fileService {
@@ -32,6 +34,29 @@ QString absoluteFolderPath(const QString& path)
 }
 
 bool makePath(const QString& path) { return !path.isEmpty() && QDir().mkpath(path); }
+
+bool makePrivatePath(const QString& path)
+{
+    if (!makePath(path))
+        return false;
+    // A file system without Unix modes (a FAT stick, some network shares) still holds the folder.
+    if (!QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+        CORV_LOG(corv::log::Warning) << "FileService: could not make " << path.toStdString() << " private to its user";
+    return true;
+}
+
+bool makePrivateFile(const QString& path)
+{
+    constexpr QFile::Permissions kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner;
+    const QFileInfo info(path);
+    if (info.isSymLink())
+        return false;
+    if (!info.exists()) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly | QIODevice::NewOnly) && file.setPermissions(kOwnerOnly);
+    }
+    return info.isFile() && QFile::setPermissions(path, kOwnerOnly);
+}
 
 qint64 fileSize(const QString& path) { return QFileInfo(path).size(); }
 

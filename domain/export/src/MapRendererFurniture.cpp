@@ -117,16 +117,20 @@ void MapRenderer::renderScaleBar(QPainter& painter, const MapRenderData& data, c
     const float extra = scale.value(1).toFloat();
     const int B = static_cast<int>(std::ceil(float(settings.scaleBarWidth) + extra));
 
+    // A horizontal bracket whose ticks stand B pixels apart, pointing up, in a box P pixels high
+    // that stands 10 pixels above the bottom edge; the label sits on the box, over its left end.
     corv::qthelpers::PaintedText text =
         furnitureText(painter, label, corv::qthelpers::PaintedItem::TopLeft, settings.resolutionScale);
-    const int Wb = text.size().width(), Hb = text.size().height();
+    const int Hb = text.size().height();
     const int P = settings.scaleBarBoxWidth;
     const int H = settings.size.height();
-    text.paintAt(&painter, QPoint(10, H - 19 - B - Hb), background, kTextMargins, 0, kTextDpi);
-    corv::qthelpers::fillRect(&painter, background, Wb + 10 - P, H - 18 - B, P, B + 13, 0);
+    const int left = 10;
+    const int top = H - 10 - P;
+    text.paintAt(&painter, QPoint(left, top - Hb), background, kTextMargins, 0, kTextDpi);
+    corv::qthelpers::fillRect(&painter, background, left, top, B + 12, P, 0);
     QPolygonF bracket;
-    bracket << QPointF(Wb + 14 - P, H - 13 - B) << QPointF(Wb + 6, H - 13 - B) << QPointF(Wb + 6, H - 10)
-            << QPointF(Wb + 14 - P, H - 10);
+    bracket << QPointF(left + 6, top + 4) << QPointF(left + 6, H - 14) << QPointF(left + 6 + B, H - 14)
+            << QPointF(left + 6 + B, top + 4);
     corv::qthelpers::drawPolyline(&painter, bracket, kTextColor, 3);
 }
 
@@ -145,7 +149,8 @@ void MapRenderer::renderCompass(QPainter& painter, const Settings& settings) con
 QString MapRenderer::attributionText(const Settings& settings) const
 {
     QString attribution = QStringLiteral("Kwarel");
-    if (type == application::MapType::SATELLITE || type == application::MapType::STREET)
+    // The map's credit belongs to the tiles: none is printed over a map drawn without them.
+    if (settings.showBasemap && (type == application::MapType::SATELLITE || type == application::MapType::STREET))
         attribution += QStringLiteral(" | © MapTiler © OpenStreetMap contributors");
     if (auto* layer = qobject_cast<ImageLayer*>(settings.layer); layer && layer->isSatelliteLayer()) {
         const int provider = layer->record().satelliteOptions().satelliteProviderType();

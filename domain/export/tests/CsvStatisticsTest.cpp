@@ -7,13 +7,15 @@
 #include "testing/Command.h"
 #include "testing/SharedData.h"
 #include "testing/TempDir.h"
+#include "testing/TextScan.h"
 
 #include <gdal.h>
 #include <gtest/gtest.h>
 
 #include <QFile>
 
-#include <regex>
+#include <cmath>
+
 
 using exportChecks::privateCopy;
 using exportChecks::shellQuoted;
@@ -70,15 +72,16 @@ TEST(CsvStatistics, SurfaceModelRowCarriesGdalsStatistics)
     const auto stats = corv::agIndex::computeStatistics(source, {}, {}, corv::image::DimensionsT(0, 0), {}, {1, 0});
     ASSERT_TRUE(stats.valid());
     const std::string info = runCommand("gdalinfo -stats " + shellQuoted(source) + " 2>/dev/null");
-    std::smatch m;
-    ASSERT_TRUE(std::regex_search(info, m, std::regex("STATISTICS_MEAN=([-0-9.e+]+)")));
-    const double gdalMean = std::stod(m[1]);
-    ASSERT_TRUE(std::regex_search(info, m, std::regex("STATISTICS_STDDEV=([-0-9.e+]+)")));
-    const double gdalSd = std::stod(m[1]);
-    ASSERT_TRUE(std::regex_search(info, m, std::regex("STATISTICS_MINIMUM=([-0-9.e+]+)")));
-    const double gdalMin = std::stod(m[1]);
-    ASSERT_TRUE(std::regex_search(info, m, std::regex("STATISTICS_MAXIMUM=([-0-9.e+]+)")));
-    const double gdalMax = std::stod(m[1]);
+    const auto statistic = [&](const char* key) {
+        const auto value = tillora::testing::numberAfter(info, key);
+        EXPECT_TRUE(value) << key << " in " << info;
+        return value.value_or(std::nan(""));
+    };
+    const double gdalMean = statistic("STATISTICS_MEAN=");
+    const double gdalSd = statistic("STATISTICS_STDDEV=");
+    const double gdalMin = statistic("STATISTICS_MINIMUM=");
+    const double gdalMax = statistic("STATISTICS_MAXIMUM=");
+    ASSERT_FALSE(std::isnan(gdalMean) || std::isnan(gdalSd) || std::isnan(gdalMin) || std::isnan(gdalMax));
 
     for (const char* separator : {".", ","}) {
         CsvNumberFormat format;
@@ -95,10 +98,17 @@ TEST(CsvStatistics, SurfaceModelRowCarriesGdalsStatistics)
         const std::string line = text.substr(text.find('\n') + 1);
         // Fields: quoted numbers, empty ones between commas.
         std::vector<std::string> fields;
-        const std::regex field("(\"[^\"]*\"|)(,|\n)");
-        for (std::sregex_iterator it(line.begin(), line.end(), field);
-             it != std::sregex_iterator(); ++it)
-            fields.push_back((*it)[1]);
+        for (std::size_t at = 0; at < line.size();) {
+            std::size_t end = at;
+            if (line[at] == '"') {
+                end = line.find('"', at + 1);
+                if (end == std::string::npos) break;
+                ++end;
+            }
+            if (end >= line.size() || (line[end] != ',' && line[end] != '\n')) break;
+            fields.push_back(line.substr(at, end - at));
+            at = end + 1;
+        }
         ASSERT_EQ(fields.size(), 16u) << line;
         const auto value = [&](size_t i) {
             std::string f = fields[i].substr(1, fields[i].size() - 2);

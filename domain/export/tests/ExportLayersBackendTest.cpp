@@ -20,6 +20,7 @@
 #include "testing/QmlTestSupport.h"
 #include "testing/SharedData.h"
 #include "testing/TempDir.h"
+#include "testing/TextScan.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,7 +32,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 
 using application::exports::ImageScale;
 using application::exports::LayerExportType;
@@ -51,18 +51,13 @@ QString rootProvider() { return g_root; }
 std::vector<std::string> checksums(const std::string& path)
 {
     const std::string info = runCommand("gdalinfo -checksum " + shellQuoted(path) + " 2>/dev/null");
-    const std::regex band("Checksum=(\\d+)");
-    std::vector<std::string> out;
-    for (auto it = std::sregex_iterator(info.begin(), info.end(), band); it != std::sregex_iterator(); ++it)
-        out.push_back((*it)[1]);
-    return out;
+    return tillora::testing::valuesAfter(info, "Checksum=", tillora::testing::kDigits);
 }
 
 int byteBands(const std::string& path)
 {
     const std::string info = runCommand("gdalinfo " + shellQuoted(path) + " 2>/dev/null");
-    const std::regex band("Band \\d+ Block=\\S+ Type=Byte");
-    return static_cast<int>(std::distance(std::sregex_iterator(info.begin(), info.end(), band), std::sregex_iterator()));
+    return tillora::testing::gdalinfoBandsOfType(info, "Byte");
 }
 
 QStringList exportedFiles(const QString& folder)
@@ -176,8 +171,14 @@ TEST_F(ExportLayersBackendTest, BothKindsWithLegendsReadBackByGdal)
                                                   "NDVI.legend.png", "NDVI.rgb.tif"}));
     EXPECT_EQ(checksums((folder + "/Field 1.data.tif").toStdString()), checksums(ortho->string()));
     EXPECT_EQ(checksums((folder + "/NDVI.data.tif").toStdString()), checksums(ndviPath.string()));
-    EXPECT_EQ(byteBands((folder + "/Field 1.rgb.tif").toStdString()), 4);
-    EXPECT_EQ(byteBands((folder + "/NDVI.rgb.tif").toStdString()), 4);
+    // The colour renderings: red, green and blue in JPEG, the valid pixels as their mask.
+    for (const char* rgb : {"/Field 1.rgb.tif", "/NDVI.rgb.tif"}) {
+        const std::string file = (folder + rgb).toStdString();
+        EXPECT_EQ(byteBands(file), 3) << rgb;
+        const std::string info = runCommand("gdalinfo " + shellQuoted(file) + " 2>/dev/null");
+        EXPECT_NE(info.find("COMPRESSION=YCbCr JPEG"), std::string::npos) << info;
+        EXPECT_NE(info.find("Mask Flags: PER_DATASET"), std::string::npos) << info;
+    }
     const QImage legend(folder + "/NDVI.legend.png");
     EXPECT_EQ(legend.width(), 1000);
     EXPECT_TRUE(legend.hasAlphaChannel());
@@ -231,7 +232,7 @@ TEST_F(ExportLayersBackendTest, OverwriteQuestionCoversBothPathsOfEveryLayer)
     backend.startExport({surface}, options(LayerExportType::RGB));
     lastNotification(notification::Code::CONFIRM_TO_OVERWRITE_FILES)->optionCallbacks[notification::YES]();
     ASSERT_EQ(waitForEnd(backend, finished), application::Result::SUCCESS);
-    EXPECT_EQ(byteBands((out + "/Farm/Surface.rgb.tif").toStdString()), 4);
+    EXPECT_EQ(byteBands((out + "/Farm/Surface.rgb.tif").toStdString()), 3);
     earlier.open(QIODevice::ReadOnly);
     EXPECT_EQ(earlier.readAll(), QByteArray("earlier"));
 }

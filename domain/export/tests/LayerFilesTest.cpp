@@ -3,9 +3,11 @@
 #include "export/layers/LayerFiles.h"
 
 #include "ExportFileChecks.h"
+#include "imageio/Metadata.h"
 #include "testing/Command.h"
 #include "testing/SharedData.h"
 #include "testing/TempDir.h"
+#include "testing/TextScan.h"
 
 #include <gdal.h>
 #include <gtest/gtest.h>
@@ -15,7 +17,6 @@
 #include <QFileInfo>
 
 #include <filesystem>
-#include <regex>
 
 using application::exports::ImageScale;
 using application::exports::OverviewsType;
@@ -31,20 +32,16 @@ namespace {
 std::vector<std::string> checksums(const std::string& path)
 {
     const std::string info = runCommand("gdalinfo -checksum " + shellQuoted(path) + " 2>/dev/null");
-    const std::regex band("Checksum=(\\d+)");
-    std::vector<std::string> out;
-    for (auto it = std::sregex_iterator(info.begin(), info.end(), band); it != std::sregex_iterator(); ++it)
-        out.push_back((*it)[1]);
-    return out;
+    return tillora::testing::valuesAfter(info, "Checksum=", tillora::testing::kDigits);
 }
 
 std::pair<int, int> sizeOf(const std::string& path)
 {
     const std::string info = runCommand("gdalinfo " + shellQuoted(path) + " 2>/dev/null");
-    std::smatch m;
-    if (!std::regex_search(info, m, std::regex("Size is (\\d+), (\\d+)")))
+    const auto size = tillora::testing::gdalinfoSize(info);
+    if (!size)
         return {0, 0};
-    return {std::stoi(m[1]), std::stoi(m[2])};
+    return {static_cast<int>(size->first), static_cast<int>(size->second)};
 }
 
 } // namespace
@@ -116,9 +113,27 @@ TEST(LayerFiles, DataFilesOfRealLayersMatchGdal)
     }
 }
 
-// The orthomosaic's colour rendering: four Byte bands (RGBA) at the chosen size, the visible
-// pixels' colours those of the 8-bit source.
-TEST(LayerFiles, OrthomosaicRgbIsFourByteBandsAtTheChosenSize)
+// The alpha band of a file, or the mask of its first band when it has no alpha band.
+std::vector<std::uint8_t> validity(const std::string& path)
+{
+    GDALDatasetH dataset = GDALOpen(path.c_str(), GA_ReadOnly);
+    if (!dataset)
+        return {};
+    const int w = GDALGetRasterXSize(dataset), h = GDALGetRasterYSize(dataset);
+    GDALRasterBandH band = GDALGetRasterCount(dataset) >= 4 ? GDALGetRasterBand(dataset, 4)
+                                                            : GDALGetMaskBand(GDALGetRasterBand(dataset, 1));
+    std::vector<std::uint8_t> values(std::size_t(w) * std::size_t(h));
+    if (GDALRasterIO(band, GF_Read, 0, 0, w, h, values.data(), w, h, GDT_Byte, 0, 0) != CE_None)
+        values.clear();
+    GDALClose(dataset);
+    for (auto& v : values)
+        v = v > 0 ? 255 : 0;
+    return values;
+}
+
+// The orthomosaic's colour rendering: three Byte bands in JPEG (YCbCr) at the chosen size, as the
+// export dialog promises, with the source's valid pixels exactly as an internal mask.
+TEST(LayerFiles, OrthomosaicRgbIsJpegWithAnExactMaskAtTheChosenSize)
 {
     if (!hasCommand("gdalinfo"))
         GTEST_SKIP() << "GDAL tools missing";
@@ -126,6 +141,11 @@ TEST(LayerFiles, OrthomosaicRgbIsFourByteBandsAtTheChosenSize)
     GDALAllRegister();
     TempDir dir;
     const std::string source = privateCopy(ortho, dir.path(), "ortho.tif");
+    // The band names as the processing writes them into its orthomosaics.
+    corv::image::Metadata record;
+    ASSERT_TRUE(corv::imageio::readImageMetadata(source, record, true));
+    record.bandNames = {"Red", "Green", "Blue", "Alpha"};
+    ASSERT_TRUE(corv::imageio::writeImageMetadata(source, record));
     const auto [w, h] = sizeOf(source);
     const auto paths = exportLayers::layerFilePaths(QString::fromStdString(dir.path().string()), "Ortho");
     for (const auto& [scale, divisor] : {std::pair{ImageScale::SCALE_100, 1}, std::pair{ImageScale::SCALE_50, 2}}) {
@@ -133,11 +153,17 @@ TEST(LayerFiles, OrthomosaicRgbIsFourByteBandsAtTheChosenSize)
                                                        OverviewsType::EMBEDDED));
         const std::string info = runCommand("gdalinfo " + shellQuoted(paths.rgb.toStdString()));
         EXPECT_EQ(sizeOf(paths.rgb.toStdString()), std::make_pair(w / divisor, h / divisor)) << info;
-        const std::regex byteBand("Band \\d+ [^\\n]*Type=Byte");
-        EXPECT_EQ(std::distance(std::sregex_iterator(info.begin(), info.end(), byteBand), std::sregex_iterator()), 4)
-            << info;
-        EXPECT_NE(info.find("ColorInterp=Alpha"), std::string::npos) << info;
+        EXPECT_EQ(tillora::testing::gdalinfoBandsOfType(info, "Byte"), 3) << info;
+        EXPECT_NE(info.find("COMPRESSION=YCbCr JPEG"), std::string::npos) << info;
+        EXPECT_NE(info.find("Mask Flags: PER_DATASET"), std::string::npos) << info;
         EXPECT_NE(info.find("Overviews:"), std::string::npos) << info;
+        // The band names of its XMP follow its bands.
+        const std::string names = runCommand("exiftool -s -BandName " + shellQuoted(paths.rgb.toStdString()));
+        EXPECT_NE(names.find("Red, Green, Blue\n"), std::string::npos) << names;
+        if (divisor == 1)
+            EXPECT_EQ(validity(paths.rgb.toStdString()), validity(source)) << "the valid pixels are kept exactly";
+        // Nothing of the intermediate files stays beside it.
+        EXPECT_EQ(QDir(QString::fromStdString(dir.path().string())).entryList(QDir::Files).filter("Ortho").size(), 1);
     }
     EXPECT_FALSE(exportLayers::exportOrthomosaicRgb(QString::fromStdString((dir / "missing.tif").string()),
                                                     (dir / "x.tif").c_str(), 0, 255, {}, ImageScale::SCALE_100,

@@ -241,17 +241,30 @@ TEST_F(MapRendererTest, ScaleBarSpansTheWebMercatorGroundResolution)
     const double latitude = r->lastSettings.geoRectangle.center().latitude();
     const double resolution = groundResolution(latitude, zoom);
 
-    // The bracket's vertical stroke is the longest run of light opaque pixels in a column of the
-    // lower-left quarter.
+    // The bracket lies along the bottom edge: its stroke is the longest run of light opaque pixels
+    // in a row of the lower-left quarter, and no column of it runs taller than its box.
+    const auto light = [&image](int x, int y) {
+        const QColor c = image.pixelColor(x, y);
+        return c.alpha() > 200 && c.red() > 200 && c.green() > 200;
+    };
     int best = 0;
-    for (int x = 0; x < size.width() / 2; ++x) {
+    for (int y = size.height() * 3 / 4; y < size.height(); ++y) {
         int run = 0;
-        for (int y = size.height() / 2; y < size.height(); ++y) {
-            const QColor c = image.pixelColor(x, y);
-            run = (c.alpha() > 200 && c.red() > 200 && c.green() > 200) ? run + 1 : 0;
+        for (int x = 0; x < size.width() / 2; ++x) {
+            run = light(x, y) ? run + 1 : 0;
             best = std::max(best, run);
         }
     }
+    int tallest = 0;
+    for (int x = 0; x < size.width() / 2; ++x) {
+        int run = 0;
+        for (int y = size.height() - 40; y < size.height(); ++y) {
+            run = light(x, y) ? run + 1 : 0;
+            tallest = std::max(tallest, run);
+        }
+    }
+    EXPECT_LT(tallest, s.scaleBarBoxWidth) << "a vertical bar";
+    EXPECT_GT(best, 50);
     const QVariantList parameters =
         MeasurementSystemHelper::instance()->computeScaleBarParameters(float(latitude), float(zoom), 100, 1.0, resolution);
     const QString label = parameters.value(0).toString();
@@ -262,8 +275,8 @@ TEST_F(MapRendererTest, ScaleBarSpansTheWebMercatorGroundResolution)
         metres *= 1000.0;
     else if (label.endsWith(" cm"))
         metres /= 100.0;
-    // The bracket's centre line is 3 pixels longer than the bar, its 3-pixel pen adds 3 more.
-    const double barPixels = best - 6;
+    // The ticks stand the bar's length apart; the 3-pixel pen adds 3.
+    const double barPixels = best - 3;
     EXPECT_NEAR(barPixels * resolution, metres, 1.5 * resolution) << label.toStdString();
 }
 
@@ -381,6 +394,7 @@ TEST(MapRendererAttribution, CreditsFollowMapTypeAndSatelliteSource)
         application::MapType map;
         int provider; // -1: a plain orthomosaic
         QString expected;
+        bool basemap = true;
     };
     const QString credit = " | © MapTiler © OpenStreetMap contributors";
     const Case cases[] = {
@@ -390,12 +404,16 @@ TEST(MapRendererAttribution, CreditsFollowMapTypeAndSatelliteSource)
          "Kwarel" + credit + " | Contains modified Copernicus Sentinel data (2023) processed by Sentinel Hub"},
         {application::MapType::SATELLITE, 1, "Kwarel" + credit + " | Satellite imagery © 2023 Vantor"},
         {application::MapType::SATELLITE, 2, "Kwarel" + credit},
+        // Without the tiles drawn, their credit is not printed; the imagery's own credit stays.
+        {application::MapType::SATELLITE, -1, "Kwarel", false},
+        {application::MapType::STREET, 1, "Kwarel | Satellite imagery © 2023 Vantor", false},
     };
     for (const auto& c : cases) {
         MapService service;
         service.setMapType(c.map);
         MapRenderer renderer(&service);
         MapRenderer::Settings s;
+        s.showBasemap = c.basemap;
         std::unique_ptr<ImageLayer> layer;
         if (c.provider >= 0) {
             layer = satelliteLayer(c.provider, 2023);

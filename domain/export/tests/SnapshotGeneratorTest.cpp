@@ -159,6 +159,19 @@ TEST_F(SnapshotGeneratorTest, SizeLimitsAndEstimates)
     const auto estimate = generator.estimateOutput(region, open.layer->id(), QSize(2000, 1000), true, true);
     EXPECT_NEAR(estimate.gsd, 0.5, 0.01);
     EXPECT_EQ(estimate.size, QSize(2000, 1000));
+
+    // A JPEG of the layer's north-west quarter: with the basemap the whole picture carries
+    // imagery, without it only the layer's share of it, a quarter.
+    generator.fileSizeEstimator()->waitForMeasurements();
+    const QGeoRectangle bounds = open.layer->bounds();
+    const QGeoRectangle quarter(bounds.topLeft(), bounds.center());
+    const auto withBasemap = generator.estimateOutput(quarter, open.layer->id(), QSize(400, 400), true, true);
+    const auto withoutBasemap = generator.estimateOutput(quarter, open.layer->id(), QSize(400, 400), false, true);
+    ASSERT_GT(withoutBasemap.fileSize, 0.0);
+    EXPECT_NEAR(withBasemap.fileSize / withoutBasemap.fileSize, 4.0, 0.2);
+    // A PNG keeps four bytes a pixel either way.
+    EXPECT_EQ(generator.estimateOutput(quarter, open.layer->id(), QSize(400, 400), true, false).fileSize,
+              generator.estimateOutput(quarter, open.layer->id(), QSize(400, 400), false, false).fileSize);
 }
 
 TEST(SnapshotLabelSizeModelTest, RowsRolesAndRefresh)

@@ -16,10 +16,10 @@
 #include "testing/Command.h"
 #include "testing/QmlTestSupport.h"
 #include "testing/SharedData.h"
+#include "testing/TextScan.h"
 
 #include <gtest/gtest.h>
 
-#include <regex>
 
 using application::GeometryType;
 using application::MeasurementSystem;
@@ -123,11 +123,11 @@ TEST_F(ValueFunctions, RecordsOfRealLayersAndTheirAnnotations)
     const std::string info = tillora::testing::runCommand("gdalinfo -stats " +
                                                           exportChecks::shellQuoted((ApplicationPaths::projectsDataPath() + dsm->fileName()).toStdString()) +
                                                           " 2>/dev/null");
-    std::smatch m;
-    ASSERT_TRUE(std::regex_search(info, m, std::regex("STATISTICS_MEAN=([-0-9.e+]+)")));
-    EXPECT_NEAR(*record.dsmMean, std::stod(m[1]), 1e-3);
-    ASSERT_TRUE(std::regex_search(info, m, std::regex("STATISTICS_STDDEV=([-0-9.e+]+)")));
-    EXPECT_NEAR(*record.dsmStandardDeviation, std::stod(m[1]), 1e-2);
+    const auto gdalMean = tillora::testing::numberAfter(info, "STATISTICS_MEAN=");
+    const auto gdalSd = tillora::testing::numberAfter(info, "STATISTICS_STDDEV=");
+    ASSERT_TRUE(gdalMean && gdalSd) << info;
+    EXPECT_NEAR(*record.dsmMean, *gdalMean, 1e-3);
+    EXPECT_NEAR(*record.dsmStandardDeviation, *gdalSd, 1e-2);
 
     // The orthomosaic: neither height nor index values.
     const exportHelpers::LayerStatisticsRecord orthoRecord = exportHelpers::layerStatisticsRecord(open.layer);

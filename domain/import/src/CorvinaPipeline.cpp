@@ -6,6 +6,7 @@
 #include "coordinates/GeolocatedImage.h"
 #include "import/ProcessingOptions.h"
 #include "kwimage/ImageConverter.h"
+#include "image/BandType.h"
 #include "pipeline/DatasetReport.h"
 #include "pipeline/MapPlacement.h"
 #include "pipeline/Pipeline.h"
@@ -113,6 +114,21 @@ public:
                 issue.imagePaths.append(text(file.path));
             issue.details = text(failure.details);
             scan.importWarnings.push_back(issue);
+        }
+        for (const auto& camera : report.rigCameraCorrections) {
+            ScanReport::RigCamera c;
+            c.rigId = camera.rigId;
+            c.cameraIndex = camera.cameraIndex;
+            for (const auto& band : camera.bands) {
+                QString name = band.name.empty()
+                                   ? text(corv::image::bandTypeName(static_cast<corv::image::BandType>(band.type)))
+                                   : text(band.name);
+                if (band.centralWavelength > 0)
+                    name += QStringLiteral(" %1 nm").arg(band.centralWavelength);
+                c.bands.append(name);
+            }
+            c.correctionType = text(camera.correctionType);
+            scan.rigCameras.push_back(c);
         }
         for (const std::string& serial : report.missingThermalCalibrationSerials)
             scan.sequoiaSerialsMissingThermalFile.append(text(serial));

@@ -38,6 +38,18 @@ RunReport runReportOf(const corv::pipeline::ProcessReport& report, double maxSiz
         run.warnings.append(QString::fromStdString(corv::pipeline::describe(report.gpsAgreement)));
     if (stitching.gpuRequested)
         run.gpu = RunReport::Gpu{stitching.gpuSucceeded, QString(), QString::fromStdString(stitching.gpuFailureReason)};
+    // The corrections stitching applied, each type once, in the order of its name.
+    const auto& radiometry = report.radiometryReport;
+    if (radiometry.radiometryApplied) {
+        QStringList applied;
+        for (const auto& [camera, type] : radiometry.correctionTypes)
+            if (type != "none" && !applied.contains(QString::fromStdString(type)))
+                applied.append(QString::fromStdString(type));
+        applied.sort();
+        run.corrections = applied;
+    }
+    run.discardedImages = static_cast<int>(radiometry.discardedImageCount);
+    run.reflectanceTargetsUsed = radiometry.reflectanceTargetsUsed;
     return run;
 }
 

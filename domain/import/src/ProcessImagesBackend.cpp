@@ -6,6 +6,9 @@
 #include "common/Product.h"
 #include "core/ApplicationPaths.h"
 #include "core/ApplicationSettings.h"
+#include "core/StorageProvider.h"
+
+#include "KillPoint.h"
 #include "core/BusyStateController.h"
 #include "core/DisplayTexts.h"
 #include "core/LowDiskSpaceChecker.h"
@@ -210,6 +213,10 @@ ImageLayer* ProcessImagesBackend::startProcessing(const QString& projectId, cons
     colors.outOfBoundsMode = application::ColorMapOutOfBoundsMode::TRANSPARENT;
     delete m_elevationModelLayer;
     m_elevationModelLayer = layers.createDsmLayer(elevationName, m_imageManager, colors, options, m_placeholder->id());
+    QStringList runLayers{m_placeholder->id().toString(QUuid::WithoutBraces)};
+    if (m_elevationModelLayer)
+        runLayers << m_elevationModelLayer->id().toString(QUuid::WithoutBraces);
+    ApplicationSettings::instance()->setLastLoadingLayers(runLayers);
 
     m_worker->setPhotoStreaming(m_mode == ProcessMode::PHOTO_STREAMING);
     auto* model = new ProcessImagesModel(this);
@@ -568,6 +575,7 @@ void ProcessImagesBackend::generateOverviews()
                                  guard->processingFinished(import::overviewsOutcome<InternalResult>(result));
                              },
                              true);
+    import::killIfRequestedAt(QStringLiteral("OVERVIEWS"));
 }
 
 ProcessImagesBackend::Result ProcessImagesBackend::resultFor(InternalResult result)
@@ -593,10 +601,10 @@ void ProcessImagesBackend::processingFinished(InternalResult result)
     m_internalResult = result;
     qInfo().noquote() << kLog + QStringLiteral("Processing finished with result = ") + keyOf(result);
     const QString projectToClean = ApplicationSettings::instance()->takeLoadingProjectId();
-    // The id comes from the settings: only a single safe name is ever removed.
+    // The id comes from the settings: only a single safe name is ever removed. The run's mark
+    // stays until its results are stored or its files are gone (clearRunMark).
     if (!projectToClean.isEmpty())
         ApplicationPaths::removeTempSubfolder(projectToClean);
-    ApplicationSettings::instance()->setLastLoadingProject(QString());
     if (m_busyHandle) {
         m_busyHandle->setBusyState(BusyStateController::IDLE);
         m_busyHandle.reset();
@@ -682,6 +690,17 @@ void ProcessImagesBackend::finishFailed(Result result)
 {
     clear();
     emit processingImagesFinished(result, nullptr, {}, nullptr, nullptr, nullptr);
+}
+
+void ProcessImagesBackend::clearRunMark()
+{
+    // The records the run changed reach the store's files first: a start after a kill at any
+    // moment finds either the mark or the finished records, never neither.
+    if (const auto storage = StorageProvider::storage())
+        storage->waitForPendingWrites();
+    import::killIfRequestedAt(QStringLiteral("RESULTS"));
+    ApplicationSettings::instance()->setLastLoadingProject(QString());
+    ApplicationSettings::instance()->setLastLoadingLayers({});
 }
 
 void ProcessImagesBackend::clearLayer(ImageLayer* layer)

@@ -1,5 +1,7 @@
 #include "import/ProcessImagesWorker.h"
 
+#include "KillPoint.h"
+
 #include "qtgenerics/services/BackgroundService.h"
 #include "utils/Log.h"
 
@@ -203,6 +205,7 @@ application::Result ProcessImagesWorker::threadLoop()
             if (state != m_lastState) {
                 qDebug().noquote() << kLog << "Pipeline state changed to" << stateName(state);
                 m_lastState = state;
+                import::killIfRequestedAt(stateName(state));
             }
         }
         if (state == END || state == ERROR)

@@ -231,6 +231,7 @@ void ProcessingService::onProcessingImagesFinished(ProcessImagesBackend::Result 
         if (m_project && (result == ProcessImagesBackend::Result::FAILED_DELETE_PROJECT ||
                           result == ProcessImagesBackend::Result::FAILED_DELETE_PROJECT_AND_EXPORT_LOGS))
             emit m_project->triggerDeleteProject(result == ProcessImagesBackend::Result::FAILED_DELETE_PROJECT_AND_EXPORT_LOGS);
+        ProcessImagesBackend::clearRunMark();
         emit processingStopped(reason.isEmpty() ? QStringLiteral("processing ended with %1").arg(internal)
                                                 : QStringLiteral("processing ended with %1: %2").arg(internal, reason));
         return;
@@ -258,5 +259,6 @@ void ProcessingService::onProcessingImagesFinished(ProcessImagesBackend::Result 
             m_project->selectAndCenterLayer(layerToBeSelected->id());
     }
     setProcessImagesBackend(nullptr);
+    ProcessImagesBackend::clearRunMark();
     emit processingCompleted();
 }

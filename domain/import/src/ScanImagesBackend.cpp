@@ -426,6 +426,74 @@ QString ScanImagesBackend::reflectanceTargetDetectionDescription() const
     }
 }
 
+namespace import {
+
+QString rigSummaryText(const std::vector<ScanReport::RigCamera>& cameras, bool radiometryOn)
+{
+    static const std::pair<const char*, const char*> kinds[] = {
+        {"none", QT_TRANSLATE_NOOP("ScanImagesBackend", "none")},
+        {"camera", QT_TRANSLATE_NOOP("ScanImagesBackend", "camera only")},
+        {"sky_sensor_without_angle", QT_TRANSLATE_NOOP("ScanImagesBackend", "sun sensor")},
+        {"sky_sensor_with_angle_pose_from_camera",
+         QT_TRANSLATE_NOOP("ScanImagesBackend", "sun sensor with the sun's angle (pose from the camera)")},
+        {"sky_sensor_with_angle_pose_from_imu",
+         QT_TRANSLATE_NOOP("ScanImagesBackend", "sun sensor with the sun's angle (pose from the IMU)")},
+        {"sky_sensor_with_provided_illumination_model",
+         QT_TRANSLATE_NOOP("ScanImagesBackend", "sun sensor's own illumination model")}};
+    const auto kindText = [](const QString& type) {
+        for (const auto& [key, shown] : kinds)
+            if (type == QLatin1String(key))
+                return text(shown);
+        return type;
+    };
+    QStringList lines;
+    QStringList chosen;
+    std::vector<quint64> rigs;
+    bool severalCameras = false;
+    for (const auto& camera : cameras) {
+        if (std::find(rigs.begin(), rigs.end(), camera.rigId) == rigs.end())
+            rigs.push_back(camera.rigId);
+        severalCameras = severalCameras || camera.cameraIndex > 0;
+    }
+    const bool anyCorrection = std::any_of(cameras.begin(), cameras.end(),
+                                           [](const auto& camera) { return camera.correctionType != "none"; });
+    // A single camera without a correction (a plain RGB drone) needs no lines.
+    if (!severalCameras && !anyCorrection)
+        return {};
+    for (const quint64 rig : rigs) {
+        QStringList bands;
+        int count = 0;
+        for (const auto& camera : cameras) {
+            if (camera.rigId != rig)
+                continue;
+            ++count;
+            bands += camera.bands;
+            const QString kind = kindText(camera.correctionType);
+            if (!chosen.contains(kind))
+                chosen.append(kind);
+        }
+        lines.append(text("Camera rig: %n camera(s)", count));
+        lines.append(text("Bands: %1").arg(bands.join(QStringLiteral(", "))));
+    }
+    if (!anyCorrection)
+        lines.append(text("Radiometric correction: none (the images do not carry what it needs)"));
+    else if (!radiometryOn)
+        lines.append(text("Radiometric correction: switched off (possible: %1)").arg(chosen.join(QStringLiteral(", "))));
+    else
+        lines.append(text("Radiometric correction: %1").arg(chosen.join(QStringLiteral(", "))));
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace import
+
+QString ScanImagesBackend::rigSummary() const
+{
+    if (!m_report || m_report->rigCameras.empty())
+        return {};
+    return import::rigSummaryText(m_report->rigCameras, m_report->radiometryPossible && m_settings &&
+                                                            m_settings->enableRadiometry());
+}
+
 void ScanImagesBackend::retranslate()
 {
     updateWarningsModel();

@@ -46,6 +46,28 @@ TEST(PipelineReport, EngineReportFillsRigAccuracySizesAndGpu)
     EXPECT_EQ(run.rtkUsed, 0.0);
 }
 
+// The radiometric correction stitching applied: each applied type once (sorted), "none" left out,
+// the discarded images and whether targets were used; nothing applied gives no corrections.
+TEST(PipelineReport, RadiometryOfTheStitchingFillsCorrectionsDiscardsAndTargets)
+{
+    corv::pipeline::ProcessReport report;
+    auto& radiometry = report.radiometryReport;
+    radiometry.correctionTypes = {{{1, 0}, "sky_sensor_with_angle_pose_from_imu"},
+                                  {{1, 1}, "sky_sensor_with_angle_pose_from_imu"},
+                                  {{1, 2}, "none"},
+                                  {{2, 0}, "camera"}};
+    radiometry.discardedImageCount = 3;
+    radiometry.reflectanceTargetsUsed = true;
+    radiometry.radiometryApplied = true;
+    import::RunReport run = import::runReportOf(report, 0.0);
+    EXPECT_EQ(run.corrections, QStringList({"camera", "sky_sensor_with_angle_pose_from_imu"}));
+    EXPECT_EQ(run.discardedImages, 3);
+    EXPECT_TRUE(run.reflectanceTargetsUsed);
+    radiometry.radiometryApplied = false; // every load failed: nothing was corrected
+    run = import::runReportOf(report, 0.0);
+    EXPECT_TRUE(run.corrections.isEmpty());
+}
+
 TEST(PipelineReport, SizeLimitAndGpuOnlyWhenTheyApplied)
 {
     struct Case {

@@ -4,6 +4,9 @@
 #include "core/ApplicationSettings.h"
 #include "utils/Log.h"
 
+#include <QFile>
+
+#include <cstdio>
 #include <cstring>
 
 namespace login::helpers {
@@ -26,6 +29,11 @@ CommandLineOptions CommandLineOptionsHelper::getCommandLineOptions()
     QCommandLineOption password(QStringLiteral("login::password"), QStringLiteral("Authentication password"),
                                 QStringLiteral("login::password"));
     password.setFlags(QCommandLineOption::HiddenFromHelp);
+    QCommandLineOption passwordFile(
+        QStringLiteral("login::passwordFile"),
+        QStringLiteral("Read the authentication password from the first line of <file>, or from standard input when "
+                       "<file> is '-'. Unlike --login::password, the password never shows in the process list."),
+        QStringLiteral("file"));
     return {
         {user,
          [this](const QStringList& values) {
@@ -49,7 +57,56 @@ CommandLineOptions CommandLineOptionsHelper::getCommandLineOptions()
              m_password = values.first();
              CORV_LOG(4) << "set password (value not logged)";
          }},
+        {passwordFile,
+         [this](const QStringList& values) {
+             if (values.isEmpty())
+                 return;
+             QString error;
+             const QString read = readPasswordFile(values.first(), &error);
+             std::lock_guard<std::mutex> guard(m_mutex);
+             if (m_passwordSet)
+                 return;
+             if (!error.isEmpty()) {
+                 m_passwordError = error;
+                 CORV_LOG(1) << "password not read: " << error.toStdString();
+                 return;
+             }
+             m_passwordSet = true;
+             m_password = read;
+             CORV_LOG(4) << "set password from " << (values.first() == QLatin1String("-") ? "standard input" : "a file")
+                         << " (value not logged)";
+         }},
     };
+}
+
+QString CommandLineOptionsHelper::readPasswordFile(const QString& path, QString* error)
+{
+    const bool standardInput = path == QLatin1String("-");
+    QFile file(standardInput ? QString() : path);
+    if (!(standardInput ? file.open(stdin, QIODevice::ReadOnly) : file.open(QIODevice::ReadOnly))) {
+        *error = QStringLiteral("cannot read the password file %1: %2").arg(path, file.errorString());
+        return {};
+    }
+    // One line: a password never holds a line break, and files usually end with one.
+    QByteArray line = file.readLine(kMaxPasswordBytes + 2);
+    while (line.endsWith('\n') || line.endsWith('\r'))
+        line.chop(1);
+    if (line.isEmpty()) {
+        *error = standardInput ? QStringLiteral("no password on standard input")
+                               : QStringLiteral("the password file %1 is empty").arg(path);
+        return {};
+    }
+    if (line.size() > kMaxPasswordBytes) {
+        *error = QStringLiteral("the password in %1 is longer than %2 bytes").arg(path).arg(kMaxPasswordBytes);
+        return {};
+    }
+    return QString::fromUtf8(line);
+}
+
+QString CommandLineOptionsHelper::passwordError() const
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    return m_passwordError;
 }
 
 QString CommandLineOptionsHelper::userName() const

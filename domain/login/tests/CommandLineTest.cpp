@@ -15,10 +15,12 @@ TEST(CommandLineOptions, HiddenOptionsKeepFirstValueAndNeverLogPassword)
 {
     cloudtest::LogCapture log;
     auto options = login::LoginModule().commandLineOptions();
-    ASSERT_EQ(options.size(), 2);
+    ASSERT_EQ(options.size(), 3);
     EXPECT_EQ(options[0].first.names(), QStringList{"login::username"});
     EXPECT_EQ(options[1].first.names(), QStringList{"login::password"});
+    EXPECT_EQ(options[2].first.names(), QStringList{"login::passwordFile"});
     EXPECT_TRUE(options[0].first.flags() & QCommandLineOption::HiddenFromHelp);
+    EXPECT_FALSE(options[2].first.flags() & QCommandLineOption::HiddenFromHelp);
     options[1].second({});
     options[1].second({"pa55-word", "second"});
     options[1].second({"other"});

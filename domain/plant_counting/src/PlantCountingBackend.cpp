@@ -23,7 +23,6 @@
 #include "kwproject/services/project/LayerService.h"
 #include "localization/Language.h"
 #include "localization/LocalizationSettings.h"
-#include "plant_counting/DuzuzUvoCropSelection.h"
 #include "plant_counting/LayerPatch.h"
 #include "plant_counting/PlantCountingCommands.h"
 #include "plant_counting/PlantCountingSettings.h"
@@ -155,8 +154,6 @@ PlantCountingBackend::PlantCountingBackend(QObject* parent) : MultiStateBackend(
     connect(&m_undoStack, &QUndoStack::undoTextChanged, this, &PlantCountingBackend::undoTextChanged);
     connect(&m_undoStack, &QUndoStack::redoTextChanged, this, &PlantCountingBackend::redoTextChanged);
     connect(this, &PlantCountingBackend::circleLabelsChanged, this, &StateControllerBase::canGoToNextStateChanged);
-    m_cropSelection = new DuzuzUvoCropSelection(
-        [this](const DuzuzUvoCropData& data, bool complete, bool consistent) { setCropData(data, complete, consistent); }, this);
 }
 
 PlantCountingBackend::~PlantCountingBackend()

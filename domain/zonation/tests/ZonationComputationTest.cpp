@@ -163,6 +163,57 @@ TEST(ZonationComputationTest, ByteLayerCellsWithoutCountedPixelsAreAbsent)
     EXPECT_NEAR(static_cast<double>(rates->cells.size()), static_cast<double>(reference.size()), 3);
 }
 
+// The zonation reads the layer cut to the field: the cells it reports are the cells of the layer's
+// grid that the field covers, not cells counted from the cut raster's own corner.
+TEST(ZonationComputationTest, ALayerCutToTheFieldGivesTheCellsOfTheLayersGrid)
+{
+    if (!tillora::testing::hasCommand("gdal_translate"))
+        GTEST_SKIP() << "gdal_translate is not available";
+    // A 40 x 40 Byte raster of 0.25 m pixels: a field of 200 in columns 8 .. 23 and rows 12 .. 27,
+    // 10 around it; only 100 .. 250 counts.
+    tillora::testing::TempDir dir;
+    const std::string layer = (dir / "layer.tif").string();
+    const std::string field = (dir / "field.tif").string();
+    GDALAllRegister();
+    GDALDatasetH ds = GDALCreate(GDALGetDriverByName("GTiff"), layer.c_str(), 40, 40, 1, GDT_Byte, nullptr);
+    ASSERT_NE(ds, nullptr);
+    double geo[6] = {500000, 0.25, 0, 5000000, 0, -0.25};
+    GDALSetGeoTransform(ds, geo);
+    OGRSpatialReferenceH srs = OSRNewSpatialReference(nullptr);
+    OSRImportFromEPSG(srs, 32633);
+    char* wkt = nullptr;
+    OSRExportToWkt(srs, &wkt);
+    GDALSetProjection(ds, wkt);
+    CPLFree(wkt);
+    OSRDestroySpatialReference(srs);
+    std::vector<unsigned char> values(1600);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x)
+            values[static_cast<std::size_t>(y * 40 + x)] = x >= 8 && x < 24 && y >= 12 && y < 28 ? 200 : 10;
+    ASSERT_EQ(GDALRasterIO(GDALGetRasterBand(ds, 1), GF_Write, 0, 0, 40, 40, values.data(), 40, 40, GDT_Byte, 0, 0),
+              CE_None);
+    GDALClose(ds);
+    // The field's window, cut by GDAL.
+    ASSERT_TRUE(tillora::testing::runCommandChecked("gdal_translate -q -srcwin 8 12 16 16 '" + layer + "' '" + field + "'"));
+
+    corv::imageio::GeoTiffReader reader(layer);
+    const corv::image::GridDefinition grid(reader.geoImageTransform(), 1.0);
+    ZonationSettings settings;
+    settings.valueMin = 100.0f;
+    settings.valueMax = 250.0f;
+    const auto whole = corv::zonation::computeZonationRates(layer, grid, settings, {});
+    const auto cut = corv::zonation::computeZonationRates(field, grid, settings, {});
+    ASSERT_TRUE(whole && cut);
+    ASSERT_FALSE(cut->cells.empty());
+    const auto reference = gdalCells(layer, grid, settings.valueMin, settings.valueMax);
+    for (const auto& [key, s] : cut->cells) {
+        EXPECT_TRUE(reference.count({static_cast<int>(key.first), static_cast<int>(key.second)}))
+            << key.first << "," << key.second;
+        EXPECT_TRUE(whole->cells.count(key)) << key.first << "," << key.second;
+    }
+    EXPECT_NEAR(static_cast<double>(cut->cells.size()), static_cast<double>(reference.size()), 3);
+}
+
 TEST(ZonationComputationTest, UnreadableRasterOrEmptyGridThrows)
 {
     tillora::testing::TempDir dir;

@@ -16,7 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 
 using sharetest::waitUntil;
 
@@ -177,10 +176,12 @@ TEST_F(AwsUploaderTest, EveryMultipartRequestSignedAsBotocoreSignsIt)
     QJsonArray recorded;
     for (const auto& r : requests) {
         const std::string authorization = r.headers.at("authorization");
-        std::smatch signedHeaders;
-        ASSERT_TRUE(std::regex_search(authorization, signedHeaders, std::regex("SignedHeaders=([^,]+)")));
+        const std::size_t at = authorization.find("SignedHeaders=");
+        ASSERT_NE(at, std::string::npos) << authorization;
+        const std::string signedHeaders = authorization.substr(at + 14, authorization.find(',', at) - at - 14);
+        ASSERT_FALSE(signedHeaders.empty()) << authorization;
         QJsonObject headers;
-        std::stringstream names(signedHeaders[1].str());
+        std::stringstream names(signedHeaders);
         for (std::string name; std::getline(names, name, ';');)
             headers.insert(QString::fromStdString(name), QString::fromStdString(r.headers.at(name)));
         recorded.append(QJsonObject{{"method", QString::fromStdString(r.method)},

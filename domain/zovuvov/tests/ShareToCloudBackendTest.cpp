@@ -23,6 +23,7 @@
 #include "testing/QmlTestSupport.h"
 #include "testing/SharedData.h"
 #include "testing/TempDir.h"
+#include "testing/TextScan.h"
 #include "zovuvov/AwsUploader.h"
 #include "zovuvov/ShareToCloudBackend.h"
 
@@ -31,7 +32,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 
 using application::exports::ImageScale;
 using sharetest::waitUntil;
@@ -51,11 +51,7 @@ QByteArray fileHash(const QString& path)
 std::vector<std::string> checksums(const std::string& path)
 {
     const std::string info = runCommand("gdalinfo -checksum " + quoted(path) + " 2>/dev/null");
-    const std::regex band("Checksum=(\\d+)");
-    std::vector<std::string> out;
-    for (auto it = std::sregex_iterator(info.begin(), info.end(), band); it != std::sregex_iterator(); ++it)
-        out.push_back((*it)[1]);
-    return out;
+    return tillora::testing::valuesAfter(info, "Checksum=", tillora::testing::kDigits);
 }
 
 // Hands out one organizations API on the test token.
@@ -193,8 +189,7 @@ TEST_F(ShareBackendTest, OrthomosaicIndexAndAnnotationsAtHalfSize)
     const std::string orthoObject = s3.objectPath("uploads/p4711/Orthomosaic.tif").toStdString();
     const std::string orthoInfo = runCommand("gdalinfo " + quoted(orthoObject) + " 2>/dev/null");
     EXPECT_NE(orthoInfo.find("Size is 106, 106"), std::string::npos) << orthoInfo;
-    const std::regex byteBand("Band \\d+ Block=\\S+ Type=Byte");
-    EXPECT_EQ(std::distance(std::sregex_iterator(orthoInfo.begin(), orthoInfo.end(), byteBand), std::sregex_iterator()), 4);
+    EXPECT_EQ(tillora::testing::gdalinfoBandsOfType(orthoInfo, "Byte"), 4);
     EXPECT_NE(orthoInfo.find("ColorInterp=Alpha"), std::string::npos);
 
     // The index equals gdal_translate's nearest-neighbour half.

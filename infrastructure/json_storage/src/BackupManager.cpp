@@ -60,13 +60,13 @@ bool BackupManager::createBackup(const QString& filePath, int maxBackups)
 
 bool BackupManager::createBackupDirectory(const QString& folderPath)
 {
-    if (QFileInfo::exists(folderPath))
-        return true;
-    if (!QDir().mkpath(folderPath)) {
+    if (!QFileInfo::exists(folderPath) && !QDir().mkpath(folderPath)) {
         CORV_LOG(corv::log::Error) << "BackupManager: " << "failed to create backup directory:"
                                    << folderPath.toStdString();
         return false;
     }
+    // Copies of the user's records are as private as the records.
+    QFile::setPermissions(folderPath, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return true;
 }
 

@@ -4,6 +4,8 @@
 #include "utils/Log.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -49,26 +51,79 @@ void JsonRepositoryBase::ensureLoaded()
     const QByteArray content = file.readAll();
     file.close();
 
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(content, &error);
-    if (error.error != QJsonParseError::NoError || !document.isArray()) {
-        // Never let the next write replace a file we could not read: keep it beside the store.
-        const QString reason = error.error != QJsonParseError::NoError ? error.errorString()
-                                                                       : QStringLiteral("the top level is not an array");
+    QString reason;
+    QJsonArray entries = parseEntityFile(content, &reason);
+    if (!reason.isEmpty()) {
+        // Never let the next write replace a file we could not read: keep it beside the store,
+        // then go on from the newest backup that still reads.
         CORV_LOG(corv::log::Error) << "JsonRepository: Failed to parse file " << m_filePath.toStdString()
-                                   << ". Error: " << reason.toStdString() << ". Starting with empty storage.";
-        moveAside(reason);
-        m_loaded.store(true);
-        return;
+                                   << ". Error: " << reason.toStdString();
+        const QString aside = moveAside(reason);
+        if (aside.isEmpty() || !restoreNewestBackup(&entries, aside)) {
+            CORV_LOG(corv::log::Error) << "JsonRepository: no readable backup of " << m_filePath.toStdString()
+                                       << ". Starting with empty storage.";
+            m_loaded.store(true);
+            return;
+        }
+    } else {
+        BackupManager::instance().createBackup(m_filePath, kMaxBackups);
     }
-
-    BackupManager::instance().createBackup(m_filePath, kMaxBackups);
-    for (const QJsonValue& element : document.array())
+    for (const QJsonValue& element : std::as_const(entries))
         readEntry(element);
     m_loaded.store(true);
 }
 
-bool JsonRepositoryBase::moveAside(const QString& reason)
+QJsonArray JsonRepositoryBase::parseEntityFile(const QByteArray& content, QString* reason)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(content, &error);
+    if (error.error != QJsonParseError::NoError)
+        *reason = error.errorString();
+    else if (!document.isArray())
+        *reason = QStringLiteral("the top level is not an array");
+    return document.array();
+}
+
+bool JsonRepositoryBase::restoreNewestBackup(QJsonArray* entries, const QString& corruptCopy)
+{
+    const QString folder = QFileInfo(m_filePath).absoluteDir().filePath(QStringLiteral("backups"));
+    const QFileInfoList backups = QDir(folder).entryInfoList({BackupManager::backupNameFilter(m_filePath)}, QDir::Files,
+                                                             QDir::Name | QDir::Reversed);
+    for (const QFileInfo& backup : backups) {
+        QFile file(backup.absoluteFilePath());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray content = file.readAll();
+        QString reason;
+        const QJsonArray restored = parseEntityFile(content, &reason);
+        if (!reason.isEmpty()) {
+            CORV_LOG(corv::log::Warning) << "JsonRepository: backup " << backup.absoluteFilePath().toStdString()
+                                         << " does not read either: " << reason.toStdString();
+            continue;
+        }
+        if (!writeOnce(content))
+            return false;
+        *entries = restored;
+        CORV_LOG(corv::log::Warning) << "JsonRepository: restored " << m_filePath.toStdString() << " from the backup "
+                                     << backup.absoluteFilePath().toStdString() << "; the unreadable file is kept as "
+                                     << corruptCopy.toStdString();
+        const RestoreObserver observer = restoreObserver();
+        if (observer)
+            observer(m_filePath, backup.absoluteFilePath(), corruptCopy);
+        return true;
+    }
+    return false;
+}
+
+JsonRepositoryBase::RestoreObserver& JsonRepositoryBase::restoreObserver()
+{
+    static RestoreObserver observer;
+    return observer;
+}
+
+void JsonRepositoryBase::setRestoreObserver(RestoreObserver observer) { restoreObserver() = std::move(observer); }
+
+QString JsonRepositoryBase::moveAside(const QString& reason)
 {
     const QString stem = m_filePath + QStringLiteral(".corrupt-") +
                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
@@ -78,13 +133,13 @@ bool JsonRepositoryBase::moveAside(const QString& reason)
     if (QFile::rename(m_filePath, target) || QFile::copy(m_filePath, target)) {
         CORV_LOG(corv::log::Error) << "JsonRepository: unreadable file " << m_filePath.toStdString()
                                    << " kept as " << target.toStdString() << " (" << reason.toStdString() << ")";
-        return true;
+        return target;
     }
     CORV_LOG(corv::log::Critical) << "JsonRepository: could not keep unreadable file " << m_filePath.toStdString()
                                   << " aside; it will not be overwritten";
     QMutexLocker state(&m_writeStateLock);
     m_writesBlocked = true;
-    return false;
+    return {};
 }
 
 void JsonRepositoryBase::readEntry(const QJsonValue& element)
@@ -174,6 +229,8 @@ bool JsonRepositoryBase::writeOnce(const QByteArray& document)
                                        << m_filePath.toStdString();
             return false;
         }
+        // The user's records are theirs alone, whatever the umask.
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         if (file.write(document) != document.size()) {
             CORV_LOG(corv::log::Critical) << "JsonRepository: FAILED to write all data to QSaveFile for: "
                                           << m_filePath.toStdString();

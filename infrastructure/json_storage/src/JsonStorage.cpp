@@ -13,6 +13,11 @@
 
 namespace json_storage {
 
+namespace {
+constexpr QFile::Permissions kOwnerOnlyFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+constexpr QFile::Permissions kOwnerOnlyFile = QFile::ReadOwner | QFile::WriteOwner;
+} // namespace
+
 // The ten repositories, in the order of the entity-file table. Members are destroyed from the
 // last to the first; each waits for its background write first.
 struct Repositories {
@@ -110,6 +115,13 @@ bool JsonStorage::ensureStorageFolder()
                                     << m_storagePath.toStdString();
         QDir().mkpath(folder);
     }
+    // The user's folder and their store are theirs alone, whatever the umask; so are files an
+    // earlier version wrote with the umask's permissions.
+    QFile::setPermissions(parent, kOwnerOnlyFolder);
+    QFile::setPermissions(folder, kOwnerOnlyFolder);
+    for (const QString& name : fileNames())
+        if (const QString path = folder + QLatin1Char('/') + name; QFileInfo(path).isFile() && !QFileInfo(path).isSymLink())
+            QFile::setPermissions(path, kOwnerOnlyFile);
     return QFileInfo(folder).isDir();
 }
 

@@ -1,4 +1,5 @@
 #include "json_storage/JsonStorage.h"
+#include "json_storage/JsonRepositoryBase.h"
 
 #include "common/Product.h"
 #include "LogCapture.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <sys/stat.h>
 #include <cstdlib>
 #include <iostream>
 
@@ -271,4 +273,106 @@ TEST_F(JsonStorageTest, LeftoversOfInterruptedWritesAreRemovedAtOpen)
     EXPECT_TRUE(QFileInfo(db + "layers.json.Lnk123").isSymLink());
     EXPECT_EQ(log.count("JsonStorage: removed the leftover of an interrupted write: "), 3) << log.text();
     EXPECT_TRUE(log.contains("farms.json.Ab12Cd")) << log.text();
+}
+
+// An entity file that no longer reads is kept aside and the newest backup that still reads takes
+// its place: the store starts with the records of that backup, the observer hears of it, and an
+// unreadable newer backup is passed over. Without any readable backup the store starts empty.
+TEST_F(JsonStorageTest, UnreadableFileIsRestoredFromTheNewestReadableBackup)
+{
+    const QString path = folder();
+    {
+        JsonStorage storage(1);
+        ASSERT_TRUE(storage.open(path));
+        storage.saveFarm(*farm("North"));
+        storage.saveFarm(*farm("South"));
+    }
+    {
+        JsonStorage storage(1);
+        ASSERT_TRUE(storage.open(path));
+        ASSERT_EQ(storage.farms().size(), 2u);  // read once: the rolling backup is made
+    }
+    const QStringList backups = QDir(path + "backups").entryList({"farms_*.bak"}, QDir::Files, QDir::Name);
+    ASSERT_EQ(backups.size(), 1);
+    // A newer backup that is itself damaged, and the store file truncated mid-record.
+    {
+        QFile newer(path + "backups/farms_9999-12-31_23-59-59.bak");
+        ASSERT_TRUE(newer.open(QIODevice::WriteOnly));
+        newer.write("[{\"x\": \"cut");
+    }
+    {
+        QFile file(path + "farms.json");
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.resize(file.size() / 2));
+    }
+    QStringList told;
+    json_storage::JsonRepositoryBase::setRestoreObserver(
+        [&](const QString& file, const QString& backup, const QString& aside) { told << file << backup << aside; });
+    LogCapture log;
+    {
+        JsonStorage storage(1);
+        ASSERT_TRUE(storage.open(path));
+        QStringList names;
+        for (const auto& f : storage.farms())
+            names << f->name();
+        names.sort();
+        EXPECT_EQ(names, QStringList({"North", "South"}));
+    }
+    json_storage::JsonRepositoryBase::setRestoreObserver({});
+    ASSERT_EQ(told.size(), 3);
+    EXPECT_EQ(QFileInfo(told[0]).fileName(), "farms.json");
+    EXPECT_EQ(QFileInfo(told[1]).fileName(), backups.first());
+    EXPECT_TRUE(QFileInfo(told[2]).fileName().startsWith("farms.json.corrupt-"));
+    EXPECT_TRUE(QFileInfo(told[2]).isFile()) << "the unreadable file stays aside";
+    EXPECT_TRUE(log.contains("does not read either"));
+    EXPECT_TRUE(log.contains("from the backup "));
+    // The restored file reads by itself at the next start.
+    {
+        JsonStorage storage(1);
+        ASSERT_TRUE(storage.open(path));
+        EXPECT_EQ(storage.farms().size(), 2u);
+    }
+    // No readable backup at all: empty, as before.
+    for (const QString& name : QDir(path + "backups").entryList({"farms_*.bak"}, QDir::Files))
+        QFile::remove(path + "backups/" + name);
+    {
+        QFile file(path + "farms.json");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not json");
+    }
+    JsonStorage storage(1);
+    ASSERT_TRUE(storage.open(path));
+    EXPECT_TRUE(storage.farms().empty());
+    EXPECT_TRUE(log.contains("Starting with empty storage."));
+}
+
+// The store's folder, its user folder, the entity files and the backups are the user's alone,
+// whatever the umask; a file an earlier version left world-readable is restricted at open.
+TEST_F(JsonStorageTest, StoreFilesAndFoldersAreOwnerOnly)
+{
+    const mode_t previous = ::umask(022);
+    const QString path = folder("user/DB");
+    {
+        JsonStorage storage(1);
+        ASSERT_TRUE(storage.open(path));
+        storage.saveFarm(*farm("f"));
+    }
+    ASSERT_TRUE(QFile::setPermissions(path + "farms.json", QFile::Permissions(0x6644)));
+    {
+        JsonStorage storage(1);
+        ASSERT_TRUE(storage.open(path));
+        storage.farms();
+        storage.saveFarm(*farm("g"));
+    }
+    ::umask(previous);
+    const auto mode = [](const QString& file) {
+        struct stat info {};
+        return ::stat(file.toLocal8Bit().constData(), &info) == 0 ? (info.st_mode & 0777) : 01000;
+    };
+    EXPECT_EQ(mode(path), 0700u);
+    EXPECT_EQ(mode(folder("user")), 0700u);
+    EXPECT_EQ(mode(path + "farms.json"), 0600u);
+    EXPECT_EQ(mode(path + "backups"), 0700u);
+    for (const QString& name : QDir(path + "backups").entryList(QDir::Files))
+        EXPECT_EQ(mode(path + "backups/" + name), 0600u) << name.toStdString();
 }

@@ -1,19 +1,52 @@
 #include "cameracreation/SensorModel.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
-#include <regex>
 #include <stdexcept>
+#include <string_view>
+#include <vector>
 
 namespace kwarel::cameracreation {
 namespace {
 
 constexpr double kEpsilon = 2.220446049250313e-16;
-constexpr size_t kLongestSoftwareText = 64;  // std::regex recursion grows with the text
 
 using ioimage::metadata::ExifView;
+
+// A version text "v1.2.3" or "1.2.3.4": its first number. The separators are single characters
+// but line breaks, digits too, and the first number is the longest that leaves a version form
+// ("v10a20b30" gives 10, "12345" gives 1: 1, 3 and 5 separated by 2 and 4).
+std::optional<std::string_view> leadingVersionNumber(std::string_view text)
+{
+    if (!text.empty() && text.front() == 'v') text.remove_prefix(1);
+    const size_t n = text.size();
+    if (n < 5) return std::nullopt;
+    // Every character that is not a digit must be a separator: three at most.
+    std::vector<size_t> others;
+    for (size_t i = 0; i < n; ++i) {
+        if (text[i] == '\n' || text[i] == '\r') return std::nullopt;
+        if (std::isdigit(static_cast<unsigned char>(text[i])) == 0) others.push_back(i);
+        if (others.size() > 3) return std::nullopt;
+    }
+    const size_t firstOther = others.empty() ? n : others.front();
+    // The first separator at `end`; one or two more after it, each followed by digits.
+    for (size_t end = std::min(firstOther, n - 4); end >= 1; --end) {
+        std::vector<size_t> later;
+        for (const size_t at : others)
+            if (at > end) later.push_back(at);
+        bool fits = false;
+        if (later.empty())
+            fits = true;  // digits only: any of them serves as the second separator
+        else if (later.size() <= 2)
+            fits = later.front() >= end + 2 && later.back() + 2 <= n &&
+                   (later.size() == 1 || later[1] >= later[0] + 2);
+        if (fits) return text.substr(0, end);
+    }
+    return std::nullopt;
+}
 
 double zoomOf(const std::optional<double>& zoom) { return zoom ? *zoom : 1.0; }
 
@@ -357,12 +390,10 @@ std::optional<double> pixelSizeFromExif(const ExifView& view, double imageWidth)
 std::optional<int> firmwareMajorVersion(const std::optional<std::string>& software, std::vector<WarningInfo>& warnings)
 {
     if (!software) return std::nullopt;
-    static const std::regex pattern(R"(^v?(\d+).(\d+).(\d+)(?:.\d+)?$)");
-    std::smatch match;
-    if (software->size() <= kLongestSoftwareText && std::regex_match(*software, match, pattern)) {
+    if (const auto major = leadingVersionNumber(*software)) {
         errno = 0;
         char* end = nullptr;
-        const std::string digits = match[1].str();
+        const std::string digits(*major);
         const long value = std::strtol(digits.c_str(), &end, 10);
         if (errno != ERANGE && value <= std::numeric_limits<int>::max()) return static_cast<int>(value);
     }

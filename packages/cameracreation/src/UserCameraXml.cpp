@@ -4,11 +4,12 @@
 
 #include <rapidxml/rapidxml.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 namespace kwarel::cameracreation {
@@ -16,8 +17,53 @@ namespace {
 
 using Node = rapidxml::xml_node<char>;
 
-// std::regex recursion grows with the text: longer names are refused before matching.
+// Camera names are short; longer ones are refused (the search for their parts is quadratic).
 constexpr size_t kLongestCameraName = 512;
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isLineBreak(char c) { return c == '\n' || c == '\r'; }
+
+struct CameraNameTail {
+    std::string_view focalLength;
+    std::string_view width;
+    std::string_view height;
+};
+
+size_t digitsAt(std::string_view text, size_t at)
+{
+    size_t n = 0;
+    while (at + n < text.size() && isDigit(text[at + n])) ++n;
+    return n;
+}
+
+// "<digits><any><digit>[m|mm]_<digits>(x|X)<digits>" and optionally "_" and at least one more
+// character, the whole text; the focal length takes the most leading digits that allow it.
+std::optional<CameraNameTail> cameraNameTail(std::string_view text)
+{
+    for (size_t lead = digitsAt(text, 0); lead >= 1; --lead) {
+        if (lead + 1 >= text.size() || isLineBreak(text[lead]) || !isDigit(text[lead + 1])) continue;
+        CameraNameTail tail;
+        tail.focalLength = text.substr(0, lead + 2);
+        size_t at = lead + 2;
+        for (int m = 0; m < 2 && at < text.size() && text[at] == 'm'; ++m) ++at;
+        if (at >= text.size() || text[at] != '_') continue;
+        const size_t widthDigits = digitsAt(text, ++at);
+        if (widthDigits == 0) continue;
+        tail.width = text.substr(at, widthDigits);
+        at += widthDigits;
+        if (at >= text.size() || (text[at] != 'x' && text[at] != 'X')) continue;
+        const size_t heightDigits = digitsAt(text, ++at);
+        if (heightDigits == 0) continue;
+        tail.height = text.substr(at, heightDigits);
+        at += heightDigits;
+        const std::string_view rest = text.substr(at);
+        if (rest.empty() ||
+            (rest.size() >= 2 && rest[0] == '_' && std::none_of(rest.begin() + 1, rest.end(), isLineBreak)))
+            return tail;
+    }
+    return std::nullopt;
+}
 
 // The nearest xmlns declaration decides an element's default namespace. This parser has no
 // namespace support, so an element in a non-empty default namespace is treated as not matching.
@@ -252,27 +298,34 @@ std::vector<char> readWholeFile(const std::string& path)
 std::optional<CameraNameParts> parseCameraName(const std::string& name)
 {
     if (name.size() > kLongestCameraName) return std::nullopt;
-    static const std::regex form(R"(^(\S+)_(\d+.\d)m{0,2}_(\d+)(?:x|X)(\d+)(?:_.+)?$)");
-    static const std::regex modelAndLens(R"(^(\S+)_(\S+)$)");
-    std::smatch match;
-    if (!std::regex_match(name, match, form)) return std::nullopt;
-    CameraNameParts parts;
-    const std::string modelPart = match[1].str();
-    parts.focalLength = match[2].str();
-    try {
-        parts.width = std::stoi(match[3].str());
-        parts.height = std::stoi(match[4].str());
-    } catch (const std::exception&) {
-        return std::nullopt;
+    // "<model>_<focal>[m|mm]_<width>x<height>[_<anything>]": the model part is the longest one
+    // without blanks after which the rest reads in that form.
+    const std::string_view whole(name);
+    const auto firstBlank = static_cast<size_t>(std::find_if(whole.begin(), whole.end(), isBlank) - whole.begin());
+    for (size_t split = firstBlank; split-- > 1;) {
+        if (whole[split] != '_') continue;
+        const auto tail = cameraNameTail(whole.substr(split + 1));
+        if (!tail) continue;
+        CameraNameParts parts;
+        parts.focalLength = std::string(tail->focalLength);
+        try {
+            parts.width = std::stoi(std::string(tail->width));
+            parts.height = std::stoi(std::string(tail->height));
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+        const std::string_view modelPart = whole.substr(0, split);
+        // "<model>_<lens>": the last underscore with text on both sides.
+        parts.model = std::string(modelPart);
+        for (size_t at = modelPart.size() - 1; at-- > 1;)
+            if (modelPart[at] == '_') {
+                parts.model = std::string(modelPart.substr(0, at));
+                parts.lens = std::string(modelPart.substr(at + 1));
+                break;
+            }
+        return parts;
     }
-    std::smatch split;
-    if (std::regex_match(modelPart, split, modelAndLens)) {
-        parts.model = split[1].str();
-        parts.lens = split[2].str();
-    } else {
-        parts.model = modelPart;
-    }
-    return parts;
+    return std::nullopt;
 }
 
 std::string cameraDisplayName(const CameraInternalsConfig& camera)

@@ -1,11 +1,13 @@
 #include "cameracreation/CameraDatabaseJson.h"
 #include "cameracreation/CaptureCreator.h"
+#include "ioimage/metadata/ExifView.h"
 #include "testing/SharedData.h"
 #include "testing/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 
@@ -395,6 +397,37 @@ TEST(CaptureCreator, UnreadableFilesBecomeWarningsAndProgressCountsFiles)
         EXPECT_FALSE(w.message.empty());
     }
     EXPECT_EQ(progress, (std::vector<int>{0}));  // failed files do not count as completed
+}
+
+// A drone photo whose gimbal yaw is 30,000 digits long goes through the photo reading of the
+// capture creation (its worker threads) beside a sound copy: it is not oriented, or is a warning
+// naming it, and the run goes on.
+TEST(CaptureCreator, PhotoWithAYawNoNumberHoldsIsNotOriented)
+{
+    TILLORA_REQUIRE_SHARED_DATA(photo, "brighton_beach/DJI_0019.JPG");
+    TILLORA_REQUIRE_SHARED_DATA(other, "brighton_beach/DJI_0020.JPG");
+    tillora::testing::TempDir dir;
+    const auto sound = dir.path() / "sound.jpg";
+    const auto crafted = dir.path() / "crafted.jpg";
+    std::filesystem::copy_file(photo, sound);
+    std::filesystem::copy_file(other, crafted);
+    auto view = kwarel::ioimage::metadata::readMetadata(crafted.string());
+    view.set("Xmp.drone-dji.GimbalYawDegree", std::string(30000, '7'));
+    kwarel::ioimage::metadata::writeMetadata(view, crafted.string());
+
+    CameraDatabases databases;
+    databases.cameraModels = loadCameraDatabase(std::string(TILLORA_SOURCE_SHARE_DIR) + "/kwarelCameraModelsDB.json");
+    FileCaptureCache cache;
+    const auto result =
+        createCaptures({sound.string(), crafted.string()}, databases, cache, Feedback{[](int) {}, [] { return false; }});
+    int oriented = 0;
+    int unoriented = 0;
+    for (const auto& [uid, capture] : result.captures) (capture.orientation ? oriented : unoriented)++;
+    EXPECT_EQ(oriented, 1);
+    bool craftedWarned = false;
+    for (const auto& w : result.imageWarnings)
+        for (const auto& image : w.images) craftedWarned = craftedWarned || image.path == crafted.string();
+    EXPECT_EQ(unoriented + (craftedWarned ? 1 : 0), 1) << result.imageWarnings.size() << " warnings";
 }
 
 TEST(CaptureCreator, PixelIdentifierIsXxh3OfThePixels)

@@ -1,10 +1,13 @@
 #include "cameracreation/SensorIdentity.h"
 #include "MetadataFixtures.h"
+#include "testing/RandomText.h"
 
 #include <boost/container_hash/hash.hpp>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
+#include <regex>
 
 using namespace kwarel::cameracreation;
 using namespace cameracreation_testing;
@@ -196,6 +199,24 @@ TEST(SensorModel, FirmwareMajorVersion)
         ASSERT_EQ(warnings.size(), 1u);
         EXPECT_EQ(warnings[0].kind, 4);
         EXPECT_EQ(warnings[0].message, "Unexpected software version format tagged in \"Exif.Image.Software\"");
+    }
+}
+
+// The version texts read as the regular expression the scanner replaced reads them (the
+// reference, on short texts): the same first number, or the same refusal.
+TEST(SensorModel, FirmwareMajorVersionAsTheRegularExpressionReads)
+{
+    const std::regex reference(R"(^v?(\d+).(\d+).(\d+)(?:.\d+)?$)");
+    std::mt19937 random(84);
+    for (int i = 0; i < 100000; ++i) {
+        const std::string text = tillora::testing::randomText(random, "v0123456789.ab\n", 10);
+        std::vector<WarningInfo> warnings;
+        const auto major = firmwareMajorVersion(text, warnings);
+        std::smatch match;
+        if (std::regex_match(text, match, reference) && match[1].length() <= 9)
+            ASSERT_EQ(major, std::stoi(match[1].str())) << '"' << text << '"';
+        else if (!std::regex_match(text, reference))
+            ASSERT_FALSE(major) << '"' << text << '"';
     }
 }
 

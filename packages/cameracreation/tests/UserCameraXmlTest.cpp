@@ -1,7 +1,11 @@
 #include "cameracreation/UserCameraXml.h"
+#include "testing/RandomText.h"
 #include "testing/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <random>
+#include <regex>
 
 using namespace kwarel::cameracreation;
 using tillora::testing::TempDirTest;
@@ -56,8 +60,53 @@ TEST(CameraNames, PartsOfTheNameForm)
     EXPECT_EQ(three->model, "Gam_Mid");
     EXPECT_EQ(three->lens, "Tele");
     EXPECT_FALSE(parseCameraName("Alpha_3.6"));
-    // Very long names are refused before the regular expression sees them.
+    // Very long names are refused.
     EXPECT_FALSE(parseCameraName(std::string(50000, 'a') + "_3.6_10x10"));
+}
+
+// The reading of names by regular expressions that the scanner replaced, as a reference on short
+// names (where the expressions' recursion is harmless).
+std::optional<CameraNameParts> regexCameraName(const std::string& name)
+{
+    static const std::regex form(R"(^(\S+)_(\d+.\d)m{0,2}_(\d+)(?:x|X)(\d+)(?:_.+)?$)");
+    static const std::regex modelAndLens(R"(^(\S+)_(\S+)$)");
+    std::smatch match;
+    if (!std::regex_match(name, match, form)) return std::nullopt;
+    CameraNameParts parts;
+    const std::string modelPart = match[1].str();
+    parts.focalLength = match[2].str();
+    parts.width = std::stoi(match[3].str());
+    parts.height = std::stoi(match[4].str());
+    std::smatch split;
+    if (std::regex_match(modelPart, split, modelAndLens)) {
+        parts.model = split[1].str();
+        parts.lens = split[2].str();
+    } else {
+        parts.model = modelPart;
+    }
+    return parts;
+}
+
+TEST(CameraNames, PartsAsTheRegularExpressionsRead)
+{
+    const std::vector<std::string> seeds = {"Alpha_3.6_4000x3000", "Beta_Wide_0.0mm_1280x960_extra",
+                                            "Gam_Mid_Tele_4.5_100X100", "A_B_12.5m_1x2_c_d", "a_1_1.1_1x1_"};
+    std::mt19937 random(84);
+    for (const auto& seed : seeds)
+        for (int i = 0; i < 20000; ++i) {
+            const std::string name = tillora::testing::mutatedText(random, seed, "Ab_1.3mxX \n");
+            const auto parts = parseCameraName(name);
+            const auto expected = regexCameraName(name);
+            ASSERT_EQ(parts.has_value(), expected.has_value()) << '"' << name << '"';
+            if (!parts) continue;
+            EXPECT_EQ(parts->model, expected->model) << name;
+            EXPECT_EQ(parts->lens, expected->lens) << name;
+            EXPECT_EQ(parts->focalLength, expected->focalLength) << name;
+            EXPECT_EQ(parts->width, expected->width) << name;
+            EXPECT_EQ(parts->height, expected->height) << name;
+        }
+    // Sizes no int holds make no camera name.
+    EXPECT_FALSE(parseCameraName("A_3.6_" + std::string(300, '9') + "x10"));
 }
 
 TEST_F(UserCameraXml, PerspectiveAndFisheyeCameras)

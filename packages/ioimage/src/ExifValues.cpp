@@ -1,6 +1,7 @@
 #include "ioimage/Errors.h"
 #include "ioimage/metadata/ExifView.h"
 
+#include "NumberText.h"
 #include "utils/Numbers.h"
 #include "utils/Strings.h"
 
@@ -8,16 +9,10 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
-#include <regex>
+#include <limits>
 
 namespace kwarel::ioimage::metadata {
 namespace {
-
-const std::regex& rationalPattern()
-{
-    static const std::regex pattern(R"(^\s*([+-]?\d+)/(\d+)\s*$)", std::regex::ECMAScript);
-    return pattern;
-}
 
 bool isTextType(Exiv2::TypeId id)
 {
@@ -60,8 +55,8 @@ std::optional<int32_t> parseInt32(const std::string& text)
     return static_cast<int32_t>(value);
 }
 
-// Integer targets take the quotient truncated toward zero; a quotient that does not fit is a
-// malformed value, not undefined behaviour.
+// Integer targets take the quotient truncated toward zero; a quotient that does not fit the target
+// (an integer, or a float beyond its range) is a malformed value, not undefined behaviour.
 template <typename T>
 std::optional<T> quotientAs(double quotient)
 {
@@ -74,23 +69,28 @@ std::optional<T> quotientAs(double quotient)
         const double t = std::trunc(quotient);
         if (t < static_cast<double>(INT64_MIN) || t >= static_cast<double>(INT64_MAX)) return std::nullopt;
         return static_cast<unsigned int>(static_cast<uint64_t>(static_cast<int64_t>(t)));
+    } else if constexpr (std::is_same_v<T, float>) {
+        if (std::fabs(quotient) > std::numeric_limits<float>::max()) return std::nullopt;
+        return static_cast<float>(quotient);
     } else {
-        return static_cast<T>(quotient);
+        return quotient;
     }
 }
 
 template <typename T>
 T convertItem(const Exiv2::Metadatum& datum, const std::string& part, bool asList)
 {
-    std::smatch match;
-    if (std::regex_match(part, match, rationalPattern())) {
-        if (auto value = quotientAs<T>(ExifView::parseRational(match[1].str(), match[2].str()))) return *value;
+    if (const auto rational = text::scanRational(part)) {
+        const double quotient =
+            ExifView::parseRational(std::string(rational->numerator), std::string(rational->denominator));
+        if (auto value = quotientAs<T>(quotient)) return *value;
         cannotConvert<T>(datum, asList);
     }
     if constexpr (std::is_integral_v<T>) {
         if (auto value = parseInt32(part)) return static_cast<T>(*value);
     } else {
-        if (auto value = corv::utils::parseFiniteDouble(trimmed(part))) return static_cast<T>(*value);
+        if (auto number = corv::utils::parseFiniteDouble(trimmed(part)))
+            if (auto value = quotientAs<T>(*number)) return *value;
     }
     cannotConvert<T>(datum, asList);
 }
@@ -149,7 +149,10 @@ std::vector<uint8_t> rawBytes(const Exiv2::Metadatum& datum)
 
 double ExifView::parseRational(const std::string& numerator, const std::string& denominator)
 {
-    return std::stod(numerator) / std::stod(denominator);
+    const auto n = corv::utils::parseFiniteDouble(numerator);
+    const auto d = corv::utils::parseFiniteDouble(denominator);
+    if (!n || !d) return std::numeric_limits<double>::quiet_NaN();
+    return *n / *d;
 }
 
 template <> int ExifView::get<int>(const std::string& key) const { return numberList<int>(findDatum(key), false)[0]; }

@@ -2,13 +2,13 @@
 
 #include "utils/Strings.h"
 
+#include "NumberText.h"
 #include "XmpRegistry.h"
 
 #include <xxhash.h>
 
 #include <algorithm>
 #include <cstring>
-#include <regex>
 
 namespace kwarel::ioimage::metadata {
 namespace {
@@ -183,27 +183,31 @@ ExifView pageMetadata(const ExifView& view, uint32_t page)
 
 std::string decimalToRational(const std::string& input)
 {
-    static const std::regex rational(R"(^\s*([+-]?\d+)/(\d+)\s*$)");
-    static const std::regex plain(R"(^(\d+)\.?(\d*)$)");
-    static const std::regex general(R"(^([+-]?)(\d*)\.?(\d*)(?:[eE]([+-]?\d+))?$)");
     const std::string text = trimmed(input);
-    if (std::regex_match(text, rational)) return text;
-    std::smatch match;
-    if (std::regex_match(text, match, plain))
-        return match[1].str() + match[2].str() + "/1" + std::string(match[2].length(), '0');
+    if (text::scanRational(text)) return text;
+    const auto decimal = text::scanDecimal(text);
+    if (!decimal) return {};
+    const std::string digits = std::string(decimal->integerDigits) + std::string(decimal->fractionDigits);
+    const size_t fraction = decimal->fractionDigits.size();
+    // Unsigned, with integer digits and no exponent: the digits over the power of ten, whatever its size.
+    if (decimal->sign == 0 && !decimal->integerDigits.empty() && !decimal->exponent)
+        return digits + "/1" + std::string(fraction, '0');
     // Other finite decimals ('.5', '1e-3', negatives) get the same digit-for-digit form.
-    if (!std::regex_match(text, match, general) || match[2].length() + match[3].length() == 0) return {};
-    std::string digits = match[2].str() + match[3].str();
-    long exponent = -static_cast<long>(match[3].length());
-    if (match[4].matched) {
-        try {
-            exponent += std::stol(match[4].str());
-        } catch (...) {
-            return {};
+    if (digits.empty()) return {};
+    long exponent = -static_cast<long>(fraction);
+    if (decimal->exponent) {
+        std::string_view e = *decimal->exponent;
+        const bool negative = e.front() == '-';
+        if (e.front() == '+' || e.front() == '-') e.remove_prefix(1);
+        long value = 0;
+        for (const char c : e) {
+            value = value * 10 + (c - '0');
+            if (value > 1000000) return {};  // far beyond what the form below accepts
         }
+        exponent += negative ? -value : value;
     }
     if (exponent > 18 || exponent < -18) return {};
-    const std::string sign = match[1].str() == "-" ? "-" : "";
+    const std::string sign = decimal->sign == '-' ? "-" : "";
     if (exponent >= 0) return sign + digits + std::string(static_cast<size_t>(exponent), '0') + "/1";
     return sign + digits + "/1" + std::string(static_cast<size_t>(-exponent), '0');
 }

@@ -1,8 +1,8 @@
 #include "ioimage/spectral/SpectralTables.h"
+#include "ioimage/spectral/MarkerIdPattern.h"
 
 #include <algorithm>
 #include <cctype>
-#include <regex>
 #include <stdexcept>
 
 namespace kwarel::ioimage::spectral {
@@ -131,10 +131,9 @@ const ReflectanceTargetLayout& findReflectanceTarget(const std::vector<DetectedM
     for (const auto& layout : reflectanceTargets()) {
         if (detected.size() < layout.markers.size()) continue;
         const bool all = std::all_of(layout.markers.begin(), layout.markers.end(), [&](const TargetMarker& marker) {
-            const std::regex pattern(marker.idPattern, std::regex::ECMAScript);
             return std::any_of(detected.begin(), detected.end(), [&](const DetectedMarker& d) {
                 return d.kind == marker.kind && d.corners.size() == marker.corners.size() &&
-                       std::regex_match(d.text, pattern);
+                       markerIdMatches(marker.idPattern, d.text);
             });
         });
         if (all) return layout;

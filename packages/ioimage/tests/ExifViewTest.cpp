@@ -3,6 +3,7 @@
 #include "ioimage/metadata/ExifView.h"
 
 #include "testing/SharedData.h"
+#include "testing/SmallStack.h"
 #include "testing/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <thread>
 #include <filesystem>
+#include <optional>
 
 using namespace kwarel::ioimage;
 using namespace kwarel::ioimage::metadata;
@@ -32,6 +34,17 @@ ExifView viewOf(const std::string& body)
 }
 
 std::string run(const std::string& command) { return tillora::testing::runCommand(command); }
+
+// The typed read of a key; nothing when the value does not convert.
+template <typename T>
+std::optional<T> attempt(const ExifView& view, const std::string& key)
+{
+    try {
+        return view.get<T>(key);
+    } catch (const InvalidExifKeyFormat&) {
+        return std::nullopt;
+    }
+}
 
 } // namespace
 
@@ -95,6 +108,62 @@ TEST(ExifView, TypedReadsOfTextValues)
     EXPECT_THROW(view.get<int>("Xmp.Camera.H"), InvalidExifKeyFormat);
     EXPECT_THROW(view.get<unsigned int>("Xmp.Camera.H"), InvalidExifKeyFormat);
     EXPECT_EQ(view.get<std::vector<std::string>>("Xmp.Camera.I"), (std::vector<std::string>{"a", "b", "c"}));
+}
+
+// Numeric texts are read in one pass whatever their length, on a worker's small stack too: a value
+// no number type holds is a malformed value, never a crash.
+TEST(ExifView, NumericTextsOfAnyLength)
+{
+    const std::string digits(30000, '7');
+    struct Case {
+        std::string text;
+        std::optional<double> asDouble;
+        std::optional<float> asFloat;
+        std::optional<int> asInt;
+    };
+    const std::vector<Case> cases = {
+        {"42.5", 42.5, 42.5f, std::nullopt},
+        {" 35/10 ", 3.5, 3.5f, 3},
+        {"-7/2", -3.5, -3.5f, -3},
+        {"+12", 12.0, 12.0f, 12},
+        {"1e3", 1000.0, 1000.0f, std::nullopt},
+        {"1e39", 1e39, std::nullopt, std::nullopt},
+        {"1e400", std::nullopt, std::nullopt, std::nullopt},
+        {digits, std::nullopt, std::nullopt, std::nullopt},
+        {"-" + digits, std::nullopt, std::nullopt, std::nullopt},
+        {digits + "/1", std::nullopt, std::nullopt, std::nullopt},
+        {"1/" + digits, std::nullopt, std::nullopt, std::nullopt},
+        {"0." + digits, 0.7777777777777778, 0.7777778f, std::nullopt},
+        {std::string(30000, ' ') + "5", 5.0, 5.0f, 5},
+        {"5" + std::string(30000, '/'), std::nullopt, std::nullopt, std::nullopt},
+        {std::string(30000, '-'), std::nullopt, std::nullopt, std::nullopt},
+        {"+-1", std::nullopt, std::nullopt, std::nullopt},
+        {"12/", std::nullopt, std::nullopt, std::nullopt},
+        {"/5", std::nullopt, std::nullopt, std::nullopt},
+        {"1 / 2", std::nullopt, std::nullopt, std::nullopt},
+    };
+    tillora::testing::runOnSmallStack([&] {
+        for (const auto& c : cases) {
+            ExifView view = emptyMetadata();
+            view.set("Xmp.drone-dji.GimbalYawDegree", c.text);
+            const std::string shown = c.text.substr(0, 40);
+            const char* key = "Xmp.drone-dji.GimbalYawDegree";
+            const auto asDouble = attempt<double>(view, key);
+            const auto asFloat = attempt<float>(view, key);
+            const auto asFloats = attempt<std::vector<float>>(view, key);
+            EXPECT_EQ(asDouble.has_value(), c.asDouble.has_value()) << shown;
+            if (asDouble && c.asDouble) {
+                EXPECT_DOUBLE_EQ(*asDouble, *c.asDouble) << shown;
+            }
+            EXPECT_EQ(asFloat.has_value(), c.asFloat.has_value()) << shown;
+            if (asFloat && c.asFloat) {
+                EXPECT_FLOAT_EQ(*asFloat, *c.asFloat) << shown;
+            }
+            // The same text as the item of a list.
+            EXPECT_EQ(asFloats, asFloat ? std::optional(std::vector<float>{*asFloat}) : std::nullopt) << shown;
+            EXPECT_EQ(attempt<int>(view, key), c.asInt) << shown;
+        }
+    });
 }
 
 TEST(ExifView, SequencesAndTextLists)

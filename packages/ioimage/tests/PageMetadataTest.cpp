@@ -2,9 +2,13 @@
 
 #include "ioimage/readers/ImageReaderDriver.h"
 
+#include "testing/RandomText.h"
 #include "testing/SharedData.h"
 
 #include <gtest/gtest.h>
+
+#include <random>
+#include <regex>
 
 using namespace kwarel::ioimage;
 using namespace kwarel::ioimage::metadata;
@@ -67,6 +71,58 @@ TEST(PageMetadata, DecimalToRational)
         // Any finite decimal gets a rational form; text that is no number gives nothing.
         {"1e-3", "1/1000"}, {".5", "5/10"}, {"-1.5", "-15/10"}, {"abc", ""}, {"", ""}};
     for (const auto& [in, out] : cases) EXPECT_EQ(decimalToRational(in), out) << in;
+}
+
+// The reading of decimals by regular expressions that the scanners replaced, as a reference on
+// short texts (where the expressions' recursion is harmless).
+std::string regexDecimalToRational(const std::string& input)
+{
+    static const std::regex rational(R"(^\s*([+-]?\d+)/(\d+)\s*$)");
+    static const std::regex plain(R"(^(\d+)\.?(\d*)$)");
+    static const std::regex general(R"(^([+-]?)(\d*)\.?(\d*)(?:[eE]([+-]?\d+))?$)");
+    const char* blanks = " \t\n\v\f\r";
+    const auto first = input.find_first_not_of(blanks);
+    const std::string text = first == std::string::npos ? "" : input.substr(first, input.find_last_not_of(blanks) - first + 1);
+    if (std::regex_match(text, rational)) return text;
+    std::smatch match;
+    if (std::regex_match(text, match, plain))
+        return match[1].str() + match[2].str() + "/1" + std::string(match[2].length(), '0');
+    if (!std::regex_match(text, match, general) || match[2].length() + match[3].length() == 0) return {};
+    std::string digits = match[2].str() + match[3].str();
+    long exponent = -static_cast<long>(match[3].length());
+    if (match[4].matched) exponent += std::stol(match[4].str());
+    if (exponent > 18 || exponent < -18) return {};
+    const std::string sign = match[1].str() == "-" ? "-" : "";
+    if (exponent >= 0) return sign + digits + std::string(static_cast<size_t>(exponent), '0') + "/1";
+    return sign + digits + "/1" + std::string(static_cast<size_t>(-exponent), '0');
+}
+
+TEST(PageMetadata, DecimalToRationalReadsAsTheRegularExpressionsDid)
+{
+    std::mt19937 random(84);
+    for (int i = 0; i < 100000; ++i) {
+        const std::string text = tillora::testing::randomText(random, "0123456789.+-eE/ \tx", 8);
+        ASSERT_EQ(decimalToRational(text), regexDecimalToRational(text)) << '"' << text << '"';
+    }
+}
+
+// Texts of any length are read in one pass: long digit runs keep their digits, an exponent no
+// rational form holds gives nothing.
+TEST(PageMetadata, DecimalToRationalOfLongTexts)
+{
+    const std::string digits(30000, '7');
+    const std::pair<std::string, std::string> cases[] = {
+        {digits, digits + "/1"},
+        {"0." + digits, "0" + digits + "/1" + std::string(30000, '0')},
+        {digits + "/" + digits, digits + "/" + digits},
+        {"1e" + digits, ""},
+        {"1e-" + digits, ""},
+        {"-" + digits, "-" + digits + "/1"},
+        {"1e" + std::string(30000, '0') + "5", "100000/1"},
+        {std::string(30000, '.'), ""},
+        {std::string(30000, '-'), ""},
+    };
+    for (const auto& [in, out] : cases) EXPECT_EQ(decimalToRational(in), out) << in.substr(0, 40);
 }
 
 TEST(PageMetadata, NegativeExposureNeverWritesAnEmptyValue)

@@ -1,6 +1,12 @@
+#include "ioimage/spectral/MarkerIdPattern.h"
 #include "ioimage/spectral/SpectralTables.h"
+#include "testing/RandomText.h"
 
 #include <gtest/gtest.h>
+
+#include <random>
+#include <regex>
+#include <stdexcept>
 
 using namespace kwarel::ioimage::spectral;
 
@@ -46,4 +52,31 @@ TEST(SpectralTables, ReflectanceTargetLookup)
         else
             EXPECT_THROW(findReflectanceTarget(c.markers), std::runtime_error);
     }
+}
+
+// Every pattern of the target tables reads marker texts as the regular expression it is written as
+// (the reference, on short texts), and a marker text of any length is read in one pass.
+TEST(SpectralTables, MarkerIdPatternsReadAsRegularExpressions)
+{
+    std::vector<std::string> patterns = {"^a\\d?b*c{2,3}$", "x.y\\s\\w+", "(?:ab|c)[0-2x]{1,}"};
+    for (const auto& layout : reflectanceTargets())
+        for (const auto& marker : layout.markers) patterns.push_back(marker.idPattern);
+    const std::vector<std::string> seeds = {"RP01-ABC_123-X9", "RP04-1234567-AB_20200101123456", "255", "63", "217",
+                                            "23", "abbcc", "x y_", "abc2x"};
+    std::mt19937 random(84);
+    for (const auto& pattern : patterns) {
+        const std::regex reference(pattern, std::regex::ECMAScript);
+        for (const auto& seed : seeds) {
+            EXPECT_EQ(markerIdMatches(pattern, seed), std::regex_match(seed, reference)) << pattern << " " << seed;
+            for (int i = 0; i < 3000; ++i) {
+                const std::string text = tillora::testing::mutatedText(random, seed, "RP0123456789-_ABCabcxy \n");
+                ASSERT_EQ(markerIdMatches(pattern, text), std::regex_match(text, reference))
+                    << pattern << " \"" << text << '"';
+            }
+        }
+    }
+    EXPECT_TRUE(markerIdMatches("^\\d+$", std::string(30000, '7')));
+    EXPECT_FALSE(markerIdMatches("^RP0[1-3]-\\w{7}-\\w{2}$", "RP01-" + std::string(30000, 'A')));
+    for (const char* unsupported : {"a|b", "(a)+", "[^a]", "a{3", "(a*)", "a^b", "\\d{9999999}"})
+        EXPECT_THROW(markerIdMatches(unsupported, "a"), std::invalid_argument) << unsupported;
 }

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <regex>
 #include <stdexcept>
 
 namespace kwarel::reflectancetarget {

@@ -54,24 +54,11 @@ BandFile load(const std::filesystem::path& path)
     return file;
 }
 
-// The maker's procedure: radiance = V (DN - 4800) a1 / (gain (t + a2 y - a3 t y) 2^16).
 Matrix<float> publishedRadiance(const BandFile& f)
 {
-    const auto& dn = f.raw[0];
-    Matrix<float> radiance(dn.rows(), dn.cols());
-    const double gain = f.sensor.iso / 100.0;
-    const double t = f.sensor.exposureTime;
-    for (Eigen::Index y = 0; y < dn.rows(); ++y) {
-        const double exposure = t + f.radiometric[1] * y - f.radiometric[2] * t * y;
-        for (Eigen::Index x = 0; x < dn.cols(); ++x) {
-            const double r = std::hypot(x - f.centerX, y - f.centerY);
-            double polynomial = 0.0;
-            for (size_t k = f.vignetting.size(); k-- > 0;) polynomial = (polynomial + f.vignetting[k]) * r;
-            const double v = 1.0 / (1.0 + polynomial);
-            radiance(y, x) = static_cast<float>(v * (dn(y, x) - 4800.0) * f.radiometric[0] / (gain * exposure * 65536.0));
-        }
-    }
-    return radiance;
+    return radiometry_test::publishedRadiance({static_cast<double>(f.sensor.iso), f.sensor.exposureTime, f.radiometric,
+                                               f.vignetting, f.centerX, f.centerY},
+                                              f.raw[0]);
 }
 
 RadiometricCorrectionInput inputOf(const BandFile& f)

@@ -80,21 +80,6 @@ kwarel::ioimage::metadata::ExifView fixtureMetadata() { return kwarel::ioimage::
 
 namespace radiometry_test {
 
-kwarel::SensorDescription rededgeSensor()
-{
-    kwarel::SensorDescription sensor;
-    sensor.name = "RedEdge";
-    sensor.width = 1280;
-    sensor.height = 960;
-    sensor.pixelSize = 3.75;
-    kwarel::camera::PerspectiveParameters p;
-    p.focal = 1451.8234926600776;
-    p.cx = 2.43293 * 1280 / 4.8;
-    p.cy = 1.82685 * 1280 / 4.8;
-    sensor.sensorParameters = p;
-    return sensor;
-}
-
 kwarel::reflectancetarget::GreyImage greyImage(const std::string& path)
 {
     const auto image = kwarel::ioimage::readers::readImage({path, 0});

@@ -25,11 +25,10 @@ kwarel::ioimage::metadata::ExifView fixtureMetadata();
 
 #include "reflectancetarget/Markers.h"
 #include "kwarel_calibration_types/SensorParameters.h"
+#include "MakerSample.h"
 
 namespace radiometry_test {
 
-// The RedEdge's pinhole (focal length and principal point of its XMP), without distortion.
-kwarel::SensorDescription rededgeSensor();
 
 // The grey 8-bit image that target examination makes of an image file.
 kwarel::reflectancetarget::GreyImage greyImage(const std::string& path);

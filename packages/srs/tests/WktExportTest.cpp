@@ -6,12 +6,25 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 
 namespace srs = kwarel::srs;
 
 namespace {
 class WktExportTest : public srs_test::ProjTest {};
+
+// The text with every datum's name emptied: DATUM["..." becomes DATUM["".
+std::string withoutDatumNames(std::string text)
+{
+    const std::string opening = "DATUM[\"";
+    for (std::size_t at = text.find(opening); at != std::string::npos; at = text.find(opening, at)) {
+        at += opening.size();
+        const std::size_t end = text.find('"', at);
+        if (end == std::string::npos) break;
+        text.erase(at, end - at);
+        ++at;
+    }
+    return text;
+}
 } // namespace
 
 TEST_F(WktExportTest, MatchesProjinfoInEveryConvention) {
@@ -24,11 +37,9 @@ TEST_F(WktExportTest, MatchesProjinfoInEveryConvention) {
               srs_test::projinfo("-o WKT2_2019 --single-line " + input));
 
     // WKT1_GDAL with its axes; projinfo names the datum through the database, ours has none.
-    const std::regex datumName("DATUM\\[\"[^\"]*\"");
     const std::string gdal = reference.toWkt(srs::WktConvention::Wkt1Gdal, 0);
     EXPECT_NE(gdal.find("AXIS[\"Easting\",EAST],AXIS[\"Northing\",NORTH]"), std::string::npos) << gdal;
-    EXPECT_EQ(std::regex_replace(gdal, datumName, "DATUM[\"\""),
-              std::regex_replace(srs_test::projinfo("-o WKT1_GDAL --single-line " + input), datumName, "DATUM[\"\""));
+    EXPECT_EQ(withoutDatumNames(gdal), withoutDatumNames(srs_test::projinfo("-o WKT1_GDAL --single-line " + input)));
 
     // ESRI: projinfo maps the name through the database; our formatter has no database.
     std::string esri = reference.toWkt(srs::WktConvention::Wkt1Esri, 0);

@@ -16,6 +16,10 @@ std::optional<std::filesystem::path> sharedDataRoot();
 // The given entry of the shared data (a folder or file), or nothing when it is absent.
 std::optional<std::filesystem::path> sharedData(const std::string& relative);
 
+// A folder of the extra real flights, too large for the shared data: $TILLORA_EXTRA_DATA/<name>,
+// or nothing when the variable is unset or the folder is absent.
+std::optional<std::filesystem::path> extraData(const std::string& name);
+
 // The files of a shared data folder whose names end in `extension` (".JPG"), sorted by path;
 // empty when the folder is absent.
 std::vector<std::string> sharedDataFiles(const std::string& relativeFolder, const std::string& extension);
@@ -39,4 +43,10 @@ inline std::string privateCopy(const std::filesystem::path& shared, const std::f
 #define TILLORA_REQUIRE_SHARED_DATA(var, relative)                                           \
     const auto var##_opt = ::tillora::testing::sharedData(relative);                          \
     if (!var##_opt) GTEST_SKIP() << "shared data '" << (relative) << "' is not present";      \
+    const std::filesystem::path var = *var##_opt
+
+// Binds `var` to the extra data folder, or skips the current test cleanly when it is absent.
+#define TILLORA_REQUIRE_EXTRA_DATA(var, name)                                                          \
+    const auto var##_opt = ::tillora::testing::extraData(name);                                         \
+    if (!var##_opt) GTEST_SKIP() << "extra data '" << (name) << "' is not present (TILLORA_EXTRA_DATA)"; \
     const std::filesystem::path var = *var##_opt

@@ -1,5 +1,7 @@
 #include "desktop_common/archives/ProjectArchives.h"
 
+#include "ArchiveDocumentLimits.h"
+
 #include "dashboard/GroupEntities.h"
 #include "dashboard/ProjectItem.h"
 
@@ -306,9 +308,17 @@ QJsonObject readArchiveDocument(const QString& archivePath, const QString& unpac
     archiveService::OperationProgressInfo info([](float) { return true; });
     if (archiveService::extractEntry(archivePath, name, target, info) != Result::SUCCESS)
         return fail(QStringLiteral("error unzipping"));
+    // Bounded before it is parsed: a small archive never fills the store with a huge document.
+    if (const QString tooLarge = checkDocumentSize(QFileInfo(target).size(), QFileInfo(archivePath).size());
+        !tooLarge.isEmpty()) {
+        QFile::remove(target);
+        return fail(tooLarge);
+    }
     const QJsonDocument document = fileService::readJsonFile(target);
     if (!document.isObject())
         return fail(QStringLiteral("faulty kwf file in archive"));
+    if (const QString refused = checkDocumentContent(document.object()); !refused.isEmpty())
+        return fail(refused);
     return document.object();
 }
 

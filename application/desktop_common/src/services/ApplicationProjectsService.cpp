@@ -139,6 +139,11 @@ QVariantList ApplicationProjectsService::projects() const
 
 bool ApplicationProjectsService::createEmptyProject(int groupType, const QString& groupValue)
 {
+    return createEmptyProjectWithId(QUuid::createUuid(), groupType, groupValue);
+}
+
+bool ApplicationProjectsService::createEmptyProjectWithId(const QUuid& id, int groupType, const QString& groupValue)
+{
     auto storage = StorageProvider::storage();
     if (!storage || !storage->isOpen()) {
         m_lastError = QStringLiteral("the project cannot be created: no storage is open");
@@ -150,7 +155,11 @@ bool ApplicationProjectsService::createEmptyProject(int groupType, const QString
         qWarning().noquote() << kLog + m_lastError;
         return false;
     }
-    const QUuid id = QUuid::createUuid();
+    if (id.isNull() || storage->project(id)) {
+        m_lastError = QStringLiteral("the project cannot be created: its id is null or taken");
+        qWarning().noquote() << kLog + m_lastError;
+        return false;
+    }
     const QString folder = projectFolder(id);
     if (!QDir().mkpath(ApplicationPaths::projectDataPath(folder))) {
         m_lastError = QStringLiteral("the project cannot be created: cannot make the folder %1").arg(folder);

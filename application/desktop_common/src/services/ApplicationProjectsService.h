@@ -42,6 +42,8 @@ public:
     // A new project in the open storage, with its folders, made current. False when no storage is
     // open or the project cannot be stored; the reason is in `lastError`.
     Q_INVOKABLE bool createEmptyProject(int groupType = 0, const QString& groupValue = {});
+    // The same with the new project's id chosen by the caller (a headless run marks it first).
+    bool createEmptyProjectWithId(const QUuid& id, int groupType = 0, const QString& groupValue = {});
     // Starts loading the stored project in the background; the project page shows once it is open.
     // False (nothing started) when another load runs or the project is not stored.
     Q_INVOKABLE bool loadDBProject(const QString& projectId,

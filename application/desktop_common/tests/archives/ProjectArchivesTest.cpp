@@ -392,3 +392,77 @@ TEST_F(ProjectArchivesTest, CancelledSelectionImportRemovesWhatItStoredAndAnEmpt
     EXPECT_EQ(backend.lastResult(), Result::FAILED);
     EXPECT_TRUE(importOne(backend, root + "/not-an-archive.kwz").isNull());
 }
+
+// Crafted archives that would bloat the store (a compressed document of 100,000 layer records, one
+// 60 MB text, more layers or a longer text than any project holds) are refused before anything is
+// stored, with the reason; the store's files keep their size.
+TEST_F(ProjectArchivesTest, ArchivesThatWouldBloatTheStoreAreRefusedBeforeAnythingIsStored)
+{
+    const QUuid stored = storeProject("Kept", "kept");
+    ProjectsIOBackend backend(nullptr, nullptr);
+    const QString folder = exportProjects(backend, {stored});
+    QTemporaryDir unpack(root + "/u-XXXXXX");
+    const QJsonObject document = projectsIO::readArchiveDocument(folder + "Kept.kwz", unpack.path());
+    ASSERT_FALSE(document.isEmpty());
+    const QJsonObject layer = document["layers"].toArray().first().toObject();
+    auto withLayers = [&](int count) {
+        QJsonObject copy = document;
+        QJsonArray layers;
+        for (int i = 0; i < count; ++i)
+            layers.append(layer);
+        copy["layers"] = layers;
+        return QJsonDocument(copy).toJson(QJsonDocument::Compact);
+    };
+    auto withDescription = [&](qsizetype length) {
+        QJsonObject copy = document;
+        copy["description"] = QString(length, QLatin1Char('a'));
+        return QJsonDocument(copy).toJson(QJsonDocument::Compact);
+    };
+    // Python's zipfile writes the archives as another tool would, deflated or stored.
+    const QString script = root + "/deflate.py";
+    writeBytes(script, R"(import sys, zipfile
+out, document, method = sys.argv[1], sys.argv[2], sys.argv[3]
+with zipfile.ZipFile(out, "w", zipfile.ZIP_DEFLATED if method == "deflated" else zipfile.ZIP_STORED) as z:
+    z.write(document, "P.kwf")
+)");
+    struct Case {
+        const char* name;
+        QByteArray kwf;
+        const char* method;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"manyLayers", withLayers(100000), "deflated", "the project document is too large"},
+        {"hugeText", withDescription(60 << 20), "deflated", "the project document is too large"},
+        {"layersOverTheLimit", withLayers(1001), "stored", "the project has 1001 layers (at most 1000 are imported)"},
+        {"longText", withDescription(70000), "stored", "a text of the project is too long: description"},
+        {"withinTheLimits", withLayers(3), "deflated", nullptr},
+    };
+    const QString store = root + "/db/";
+    for (const Case& c : cases) {
+        writeBytes(root + "/P.kwf", c.kwf);
+        const QString archive = root + "/" + c.name + ".kwz";
+        ASSERT_TRUE(tillora::testing::runCommandChecked(
+            QString("python3 '%1' '%2' '%3' %4").arg(script, archive, root + "/P.kwf", c.method).toStdString()));
+        storage->waitForPendingWrites();
+        const qint64 layersBefore = QFileInfo(store + "layers.json").size();
+        const qint64 projectsBefore = QFileInfo(store + "projects.json").size();
+        const size_t before = storage->projects().size();
+        QTemporaryDir unpackHere(root + "/u-XXXXXX");
+        archiveService::OperationProgressInfo progress([](float) { return true; });
+        const projectsIO::ImportResult result = projectsIO::importArchive(*storage, archive, unpackHere.path(), {}, progress);
+        storage->waitForPendingWrites();
+        if (!c.reason) {
+            EXPECT_FALSE(result.projectId.isNull()) << c.name << ": " << result.error.toStdString();
+            EXPECT_EQ(storage->projects().size(), before + 1);
+            continue;
+        }
+        EXPECT_TRUE(result.projectId.isNull()) << c.name;
+        EXPECT_TRUE(result.error.startsWith(QString::fromUtf8(c.reason))) << c.name << ": " << result.error.toStdString();
+        EXPECT_EQ(storage->projects().size(), before) << c.name;
+        EXPECT_EQ(QFileInfo(store + "layers.json").size(), layersBefore) << c.name;
+        EXPECT_EQ(QFileInfo(store + "projects.json").size(), projectsBefore) << c.name;
+        if (QByteArray(c.method) == "deflated")
+            EXPECT_LT(QFileInfo(archive).size(), 1 << 20) << c.name << ": the crafted archive is small";
+    }
+}

@@ -59,7 +59,8 @@ FieldReport FieldReport::fromItem(const vadud_oravurov::models::VadudOravurovIte
     texts.conclusionTitle = item.conclusionTitle();
     texts.conclusionInsights = item.conclusionInsights();
     const vadud_oravurov::models::WeatherData* source = item.weatherData();
-    if (source && source->numberOfMonths() > 0) {
+    // A report without weather months still has its table: the header row alone.
+    if (source) {
         WeatherData weather;
         for (const auto& column : source->columns()) {
             weather.columns.append({column.description, column.unit, column.icon});

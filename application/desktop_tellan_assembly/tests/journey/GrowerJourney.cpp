@@ -9,9 +9,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QImage>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QQuickWindow>
 #include <QtTest/QTest>
 
@@ -210,6 +213,9 @@ public:
                 300);
         drawBoundary();
         createOperation();
+        paintAndUndo();
+        exportPrescriptions();
+        exportReport();
         closeAndReopen();
         d.start();
     }
@@ -402,6 +408,202 @@ private:
                  d.pause(2000),
                  d.act([this] { m_driver->record(QStringLiteral("layers|") + layerRows().join(QLatin1Char(';'))); })},
                 300);
+    }
+
+    // One cell painted with the brush as an empty cell, then the stroke undone with the palette's
+    // undo button: what the window shows at that cell changes with the stroke and comes back with
+    // the undo.
+    void paintAndUndo()
+    {
+        JourneyDriver& d = *m_driver;
+        auto cell = std::make_shared<QPointF>();
+        auto colours = std::make_shared<QStringList>();
+        // The pointer rests on the cell while the window is looked at (the brush outline follows it).
+        const auto look = [cell, colours] {
+            QTest::mouseMove(JourneyDriver::window(), cell->toPoint());
+            QTest::qWait(600);
+            *colours << colourAt(*cell);
+        };
+        d.stage(QStringLiteral("brush_and_undo"),
+                {d.waitFor([] { return JourneyDriver::showing(QStringLiteral("topsBrushTool")); },
+                           QStringLiteral("the operation layer's editing palette")),
+                 d.act([this] { m_driver->record(QStringLiteral("zoneOverlay|") + zoneOverlayState()); }),
+                 d.clickWhenReady(QStringLiteral("topsBrushTool")),
+                 d.waitFor([] { return JourneyDriver::showing(QStringLiteral("topsBrushSize")); },
+                           QStringLiteral("the brush size once the brush is chosen")),
+                 d.clickWhenReady(QStringLiteral("topsEmptyCells")), d.pause(300),
+                 // A cell of the field a little above the middle of the map, clear of the palette.
+                 d.act([cell, look] {
+                     const QRectF open = openLayerPart();
+                     *cell = QPointF(open.center().x(), open.top() + open.height() * 0.4);
+                     look();
+                 }),
+                 d.act([cell] { JourneyDriver::clickAt(*cell); }), d.pause(800), d.act(look),
+                 d.act([this] { m_driver->screenshot(QStringLiteral("brush_painted")); }),
+                 d.act([this] { m_driver->record(QStringLiteral("undoAfterPaint|") + undoState()); }),
+                 d.clickWhenReady(QStringLiteral("topsUndo")), d.pause(800), d.act(look),
+                 d.act([this, colours] { m_driver->record(QStringLiteral("brushColours|") + colours->join(QLatin1Char(','))); }),
+                 d.clickWhenReady(QStringLiteral("topsPointerTool")), d.pause(500)},
+                60);
+    }
+    // What the zone overlay of the map holds: whether its colours are drawn and its images' states.
+    static QString zoneOverlayState()
+    {
+        QStringList parts;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            const QString name = item->objectName();
+            if (name == QLatin1String("topsColoredGrid"))
+                parts << QStringLiteral("colours=%1 %2x%3").arg(item->isVisible()).arg(item->width()).arg(item->height());
+            if (name == QLatin1String("topsVisibleZones"))
+                parts << QStringLiteral("zones=%1 %2 %3").arg(item->property("status").toInt()).arg(item->property("implicitWidth").toInt())
+                             .arg(item->property("source").toString().left(60));
+            const QList<QQuickItem*> children = item->childItems();
+            for (QQuickItem* child : children)
+                walk(child);
+        };
+        if (QQuickItem* root = JourneyDriver::sceneRoot())
+            walk(root);
+        return parts.join(QLatin1Char(';'));
+    }
+    static QString undoState()
+    {
+        QQuickItem* undo = JourneyDriver::visibleItem(QStringLiteral("topsUndo"));
+        return !undo ? QStringLiteral("missing") : undo->property("active").toBool() ? QStringLiteral("on") : QStringLiteral("off");
+    }
+    // The colour the window shows at that point, as "#rrggbb".
+    static QString colourAt(QPointF point)
+    {
+        const QImage image = JourneyDriver::window()->grabWindow();
+        const qreal ratio = JourneyDriver::window()->devicePixelRatio();
+        return image.pixelColor((point * ratio).toPoint()).name();
+    }
+
+    // The export menu reached from the tool bar (or from an export page with the back button).
+    Step toExportMenu()
+    {
+        return m_driver->waitFor([] {
+            if (JourneyDriver::showing(QStringLiteral("exportMenuPage")))
+                return true;
+            if (!JourneyDriver::clickName(QStringLiteral("sidebarBackButton")))
+                JourneyDriver::clickName(QStringLiteral("exportButton"));
+            QTest::qWait(400);
+            return false;
+        }, QStringLiteral("the export menu"));
+    }
+    // The destination dialog's path field selected with Ctrl+L and the folder typed; with a file
+    // name, Enter goes to the folder and the name is typed into the file name field.
+    static QList<Step> typeDestination(JourneyDriver& d, const QString& folder, const QString& fileName = {})
+    {
+        QList<Step> steps{d.waitFor([] { return JourneyDriver::showing(QStringLiteral("pathDialogPath")); },
+                                    QStringLiteral("the destination dialog")),
+                          d.pause(500),
+                          d.act([folder] {
+                              JourneyDriver::key(Qt::Key_L, Qt::ControlModifier);
+                              QTest::qWait(200);
+                              JourneyDriver::type(folder);
+                          }),
+                          d.pause(300)};
+        if (!fileName.isEmpty())
+            steps << d.act([] { JourneyDriver::key(Qt::Key_Return); }) << d.pause(400)
+                  << d.act([fileName] { JourneyDriver::type(fileName); }) << d.pause(300);
+        steps << d.act([driver = &d] { driver->screenshot(QStringLiteral("destination_dialog")); })
+              << d.clickWhenReady(QStringLiteral("pathDialogAccept"))
+              << d.waitFor([] { return !JourneyDriver::showing(QStringLiteral("pathDialogPath")); },
+                           QStringLiteral("the destination dialog to close"));
+        return steps;
+    }
+    static bool idle()
+    {
+        // The sidebar pages are disabled while the program is busy; after an export the window
+        // goes back to the layers.
+        for (const char* name : {"exportMenuPage", "exportOperationsPage", "exportPdfPage", "layerList"})
+            if (QQuickItem* page = JourneyDriver::visibleItem(QString::fromLatin1(name)); page && !page->isEnabled())
+                return false;
+        return true;
+    }
+    // A file of that name pattern in the folder or below it (name filters would also keep the
+    // iterator out of folders whose names do not match).
+    static bool filesBelow(const QString& folder, const QString& pattern)
+    {
+        const QRegularExpression name(QRegularExpression::wildcardToRegularExpression(pattern));
+        QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QFileInfo file(it.next());
+            if (name.match(file.fileName()).hasMatch() && file.size() > 0)
+                return true;
+        }
+        return false;
+    }
+
+    // The operation layer for a generic tractor or sprayer, as ISO 11783 TaskData and as a rate
+    // shapefile, each into a folder typed in the destination dialog.
+    void exportPrescriptions()
+    {
+        JourneyDriver& d = *m_driver;
+        const QString exports = env("TILLORA_JOURNEY_EXPORTS");
+        const auto exportAs = [&](const QString& stage, int format, const QString& folder, const QString& pattern) {
+            QList<Step> steps{
+                toExportMenu(),
+                d.pause(500),
+                d.clickWhenReady(QStringLiteral("exportMenuEntry"), QStringLiteral("Targeted operations")),
+                d.waitFor([] { return JourneyDriver::showing(QStringLiteral("exportOperationsPage")); },
+                          QStringLiteral("the operations export page")),
+                d.pause(800),
+                // The disclaimer, the first time.
+                d.act([] { JourneyDriver::clickName(QStringLiteral("exportTopsDisclaimerAccept")); }),
+                d.pause(500),
+                retry([] { return choose(QStringLiteral("exportOperationsTargetBox"), 12); },
+                      [] {
+                          QQuickItem* box = JourneyDriver::visibleItem(QStringLiteral("exportOperationsTargetBox"));
+                          return box && box->property("currentIndex").toInt() == 12;
+                      },
+                      QStringLiteral("the generic tractor or sprayer chosen")),
+                d.pause(500),
+                retry([format] { return choose(QStringLiteral("exportOperationsFormatBox"), format); },
+                      [format] {
+                          QQuickItem* box = JourneyDriver::visibleItem(QStringLiteral("exportOperationsFormatBox"));
+                          return box && box->property("currentIndex").toInt() == format;
+                      },
+                      QStringLiteral("the file format chosen")),
+                d.pause(500),
+                d.act([this, stage] {
+                    m_driver->record(stage + QStringLiteral("Page|")
+                                     + JourneyDriver::visibleTexts(JourneyDriver::visibleItem(QStringLiteral("exportOperationsPage"))));
+                }),
+                d.clickWhenReady(QStringLiteral("exportOperationsContinue")),
+                d.pause(800),
+                d.clickWhenReady(QStringLiteral("exportOperationsStart"))};
+            steps << typeDestination(d, folder);
+            steps << d.waitFor([folder, pattern] { return filesBelow(folder, pattern) && idle(); },
+                               QStringLiteral("the exported files in %1").arg(folder))
+                  << d.pause(1000);
+            d.stage(stage, steps, 120);
+        };
+        exportAs(QStringLiteral("export_taskdata"), 2, exports + QStringLiteral("/taskdata"), QStringLiteral("*.zip"));
+        exportAs(QStringLiteral("export_shapefile"), 0, exports + QStringLiteral("/shapefile"), QStringLiteral("*.shp"));
+    }
+
+    // The PDF report of every layer, the operation layer among them, under a typed new name.
+    void exportReport()
+    {
+        JourneyDriver& d = *m_driver;
+        const QString folder = env("TILLORA_JOURNEY_EXPORTS") + QStringLiteral("/report");
+        QList<Step> steps{toExportMenu(),
+                          d.pause(500),
+                          d.clickWhenReady(QStringLiteral("exportMenuEntry"), QStringLiteral("PDF report")),
+                          d.waitFor([] { return JourneyDriver::showing(QStringLiteral("exportPdfPage")); },
+                                    QStringLiteral("the PDF report page")),
+                          d.pause(800),
+                          d.clickWhenReady(QStringLiteral("exportPdfLayer_selectAll")),
+                          d.pause(300),
+                          d.clickWhenReady(QStringLiteral("exportPdfContinue")),
+                          d.pause(800),
+                          d.clickWhenReady(QStringLiteral("exportPdfStart"))};
+        steps << typeDestination(d, folder, QStringLiteral("field report"));
+        steps << d.waitFor([folder] { return QFileInfo(folder + QStringLiteral("/field report.pdf")).size() > 0 && idle(); },
+                           QStringLiteral("the report \"field report.pdf\""))
+              << d.pause(1000) << toExportMenu() << d.clickWhenReady(QStringLiteral("sidebarBackButton")) << d.pause(800);
+        d.stage(QStringLiteral("export_report"), steps, 240);
     }
 
     // Closing the project, Escape on the dashboard (nothing changes), and the project opened

@@ -2,12 +2,18 @@
 // the journey program (GrowerJourney.cpp) clicks and types through it for a fresh user, and
 // this test reads what it recorded and checks the files it made with outside tools.
 #include "ProgramSandbox.h"
+#include "testing/Command.h"
+#include "testing/IsoxmlReader.h"
 #include "testing/SharedData.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QDirIterator>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QHash>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -16,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
 
 namespace {
@@ -38,6 +45,21 @@ QHash<QString, QStringList> readRecord(const QString& path, std::string& all)
     return lines;
 }
 
+// The first file below the folder whose name matches the pattern ("" when none).
+QString fileBelow(const QString& folder, const QString& pattern)
+{
+    const QRegularExpression name(QRegularExpression::wildcardToRegularExpression(pattern));
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (name.match(QFileInfo(path).fileName()).hasMatch())
+            return path;
+    }
+    return {};
+}
+
+std::string quoted(const QString& path) { return "'" + path.toStdString() + "'"; }
+
 } // namespace
 
 TEST(GrowerJourney, FromPhotosToPrescriptionInTheWindow)
@@ -51,7 +73,8 @@ TEST(GrowerJourney, FromPhotosToPrescriptionInTheWindow)
     QCoreApplication app(argc, argv);
 
     Sandbox sandbox;
-    QDir(sandbox.dir.path()).mkpath("exports");
+    for (const char* folder : {"exports/taskdata", "exports/shapefile", "exports/report"})
+        QDir(sandbox.dir.path()).mkpath(folder);
     const QString shots = QDir::currentPath() + "/screenshots/grower_journey";
     QDir(shots).removeRecursively();
     QDir().mkpath(shots);
@@ -80,6 +103,18 @@ TEST(GrowerJourney, FromPhotosToPrescriptionInTheWindow)
     const auto lines = readRecord(record, all);
     // The stages and their seconds, for the closing note of a run.
     std::cout << all;
+    // A failed journey leaves its home, logs and exports for a look.
+    struct KeepOnFailure {
+        Sandbox& sandbox;
+        ~KeepOnFailure()
+        {
+            if (::testing::Test::HasFailure()) {
+                sandbox.dir.setAutoRemove(false);
+                std::cout << "the journey's home is kept in " << sandbox.dir.path().toStdString() << "\n"
+                          << tillora::testing::runCommand("ls -laR '" + sandbox.path("exports").toStdString() + "'");
+            }
+        }
+    } keep{sandbox};
     ASSERT_EQ(program.exitStatus(), QProcess::NormalExit) << program.readAll().right(4000).toStdString();
     ASSERT_EQ(program.exitCode(), 0) << all << "\n" << program.readAll().right(4000).toStdString();
     EXPECT_FALSE(lines.contains("failed")) << all;
@@ -115,4 +150,52 @@ TEST(GrowerJourney, FromPhotosToPrescriptionInTheWindow)
     EXPECT_EQ(lines.value("escapeOnDashboard").value(0), "unchanged") << all;
     EXPECT_TRUE(lines.value("reopenedLayers").value(0).contains("Field TGI")) << all;
     EXPECT_EQ(lines.value("reopenedBoundaries").value(0), boundaries.first()) << all;
+
+    // The brush stroke changed what the cell shows and the undo brought it back.
+    EXPECT_EQ(lines.value("undoAfterPaint").value(0), "on") << all;
+    const QStringList colours = lines.value("brushColours").value(0).split(',');
+    ASSERT_EQ(colours.size(), 3) << all;
+    EXPECT_NE(colours[1], colours[0]) << all;
+    EXPECT_EQ(colours[2], colours[0]) << all;
+
+    // The TaskData archive, read by the isoxml package: no warnings, three zones with the rates
+    // in ISO 11783 units (mg/m², 100 kg/ha = 10,000 mg/m²).
+    const QString exports = sandbox.path("exports");
+    const QString taskdata = fileBelow(exports + "/taskdata", "*.zip");
+    ASSERT_FALSE(taskdata.isEmpty()) << "no TaskData archive";
+    const std::string checker = tillora::testing::isoxmlCheckScript(TILLORA_ISOXML_DIR);
+    if (checker.empty()) {
+        ADD_FAILURE() << "the npm isoxml reader could not be installed (node, npm, flock)";
+    } else {
+        const std::string report = tillora::testing::runCommand("node '" + checker + "' " + quoted(taskdata));
+        const QJsonObject read = QJsonDocument::fromJson(QByteArray::fromStdString(report)).object();
+        ASSERT_FALSE(read.isEmpty()) << report;
+        EXPECT_TRUE(read["warnings"].toArray().isEmpty()) << report;
+        EXPECT_TRUE(read["problems"].toArray().isEmpty()) << report;
+        EXPECT_GT(read["gridCells"].toInt(), 0) << report;
+        QList<double> zoneRates;
+        for (const QJsonValue zone : read["zones"].toArray())
+            for (const QJsonValue rate : zone.toObject()["rates"].toArray())
+                if (rate.toDouble() > 0)
+                    zoneRates << rate.toDouble();
+        std::sort(zoneRates.begin(), zoneRates.end());
+        EXPECT_EQ(zoneRates, (QList<double>{10000, 15000, 20000})) << report;
+    }
+
+    // The rate shapefile, read by ogrinfo: the three rates are among its cells' values.
+    const QString shapefile = fileBelow(exports + "/shapefile", "*.shp");
+    ASSERT_FALSE(shapefile.isEmpty()) << "no rate shapefile";
+    const std::string cells = tillora::testing::runCommand("ogrinfo -ro -al -geom=NO " + quoted(shapefile) + " 2>&1");
+    EXPECT_NE(cells.find("Feature Count"), std::string::npos) << cells.substr(0, 2000);
+    for (const char* rate : {"100", "150", "200"})
+        EXPECT_TRUE(QString::fromStdString(cells).contains(QRegularExpression(QString(" = %1(\\.0+)?\\b").arg(rate))))
+            << rate << "\n" << cells.substr(0, 3000);
+
+    // The report under its typed new name: pdftotext finds the rates and the field's area.
+    const QString report = exports + "/report/field report.pdf";
+    ASSERT_TRUE(QFileInfo::exists(report)) << all;
+    const QString text = QString::fromStdString(tillora::testing::runCommand("pdftotext -layout " + quoted(report) + " -"));
+    for (const char* rate : {"100", "150", "200"})
+        EXPECT_TRUE(text.contains(QString::fromLatin1(rate))) << rate << "\n" << text.left(3000).toStdString();
+    EXPECT_TRUE(text.contains(area.section(' ', 0, 0))) << area.toStdString() << "\n" << text.left(3000).toStdString();
 }

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QMetaEnum>
+#include <QDateTime>
 #include <QString>
 #include <QVariant>
 
@@ -46,6 +47,9 @@ public:
         PROJECT_STATE,
         PRODUCT,
         LOAD_ON_START,
+        LAST_LOADING_LAYERS,
+        LAST_HEADLESS_PROJECT,
+        LAST_LOADING_STARTED,
     };
 
     ApplicationSettings() = default;
@@ -91,7 +95,18 @@ public:
     QString projectsLocation();
     void setProjectsLocation(const QString& location);
     // The working-folder name of the running image processing; empty text clears it.
+    // Also records when the run started ("LastLoadingStarted", cleared with the mark): what a
+    // killed run wrote into the data folder is younger than that.
     void setLastLoadingProject(const QString& folderName);
+    QDateTime lastLoadingStarted() const;
+    // The layers a run that writes into the data folder makes (uuid texts), stored beside
+    // "LastLoadingProject" so that what a run that never ended left behind can be told apart
+    // from the project's finished layers.
+    void setLastLoadingLayers(const QStringList& layerIds);
+    QStringList lastLoadingLayers() const;
+    // The project a headless run made for itself while that run goes on; empty otherwise.
+    void setLastHeadlessProject(const QString& projectId);
+    QString lastHeadlessProject() const;
     // The older "LastFailedProjectId" once (it is removed), otherwise "LastLoadingProject".
     QString takeLoadingProjectId();
     QString takeProjectToClean() { return takeLoadingProjectId(); }
@@ -130,6 +145,11 @@ public:
     void markNotifiedForProjectsOwnership();
     bool notifiedForProjectsOwnership() const { return isNotifiedForProjectsOwnership(); }
     void setNotifiedForProjectsOwnership() { markNotifiedForProjectsOwnership(); }
+
+    // The settings file (it holds the account's e-mail) and its folder become the user's alone:
+    // the file is made empty with 0600 when missing, so that every later write keeps that mode.
+    void makeSettingsFilePrivate() const;
+    QString settingsFilePath() const;
 
     void removeObsoleteKeys();
     void removeObsoleteSettings() { removeObsoleteKeys(); }

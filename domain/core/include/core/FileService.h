@@ -109,6 +109,13 @@ QString urlToPath(const QUrl& url);
 // Cleaned, absolute, with exactly one trailing '/'.
 QString absoluteFolderPath(const QString& path);
 bool makePath(const QString& path);
+// makePath, then the folder is made the user's alone (0700) whatever the umask: for the folders
+// of settings, logs, storage and project data. False when it cannot be made; a file system that
+// keeps no modes only gets a warning in the log.
+bool makePrivatePath(const QString& path);
+// Makes the file the user's alone (0600), made empty when missing, so that later writes through
+// QSaveFile or a reopening stream keep that mode. False when it cannot be made or restricted.
+bool makePrivateFile(const QString& path);
 qint64 fileSize(const QString& path);
 QString fileSuffix(const QString& path);
 // An existing regular file whose "." + suffix equals the product's project-file suffix (exact case).

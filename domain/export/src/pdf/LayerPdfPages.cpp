@@ -3,10 +3,13 @@
 #include "export/pdf/PdfFormatting.h"
 #include "export/pdf/ReportTablePrinter.h"
 
+#include "core/DateTimeHelpers.h"
 #include "core/ProgressService.h"
+#include "kwimage/GeoTiffImage.h"
 #include "kwproject/models/AbstractLayer.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 
 namespace exportHelpers {
 
@@ -101,7 +104,24 @@ int LayerPdfPages::generatePages(PdfReportDocument& document, MapRenderer& rende
 
 QString LayerPdfPages::acquisitionTimeText() const
 {
-    return QCoreApplication::translate("LayerPdfPages", "Information not available");
+    // The capture time travels with the layer's raster from the photos it was made of.
+    const auto* layer = qobject_cast<AbstractLayerWithImage*>(layerPointer.data());
+    const std::shared_ptr<GeoTiffImage> image = layer ? layer->geoTiffImage() : nullptr;
+    if (!image) {
+        return QCoreApplication::translate("LayerPdfPages", "Information not available");
+    }
+    const corv::imageio::TiffMetadata metadata = image->metadata();
+    std::int64_t seconds = metadata.acquisitionTimeUtc;
+    if (seconds <= 0 && !metadata.acquisitionDateTimeUnknownZone.empty()) {
+        // Cameras that keep no time zone: their clock reading, read as this computer's time, so
+        // that the report shows the clock as it was.
+        const QDateTime clock = QDateTime::fromString(QString::fromStdString(metadata.acquisitionDateTimeUnknownZone),
+                                                      QStringLiteral("yyyy:MM:dd HH:mm:ss"));
+        if (clock.isValid()) {
+            seconds = clock.toSecsSinceEpoch();
+        }
+    }
+    return helpers::datetime::acquisitionTimeText(seconds, metadata.acquisitionDuration);
 }
 
 QString LayerPdfPages::areaText() const

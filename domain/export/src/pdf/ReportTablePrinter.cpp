@@ -108,7 +108,9 @@ bool ReportTablePrinter::validate()
         error = QStringLiteral("No model");
         return false;
     }
-    const int columns = model->columnCount();
+    // A table without rows has the columns of its header.
+    const int columns = model->rowCount() == 0 && !headers.isEmpty() ? static_cast<int>(headers.size())
+                                                                     : model->columnCount();
     if (columns != stretch.size()) {
         error = QStringLiteral("Different number of columns in model and in columnStretch.");
         return false;

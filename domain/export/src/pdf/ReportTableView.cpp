@@ -58,6 +58,9 @@ void ReportTableView::configure(ReportTablePrinter& printer, int dpi) const
     printer.setHeaderBackground(headerBackground);
     printer.setModel(model.data());
     printer.setHeaders(model->header());
+    if (paintWithoutRows && model->rowCount() == 0) {
+        printer.setColumnStretch(QList<int>(model->header().size(), 1));
+    }
     printer.setDrawGrid(drawGrid);
     printer.setWrapBodyColumns(wrapBodyColumns);
     printer.setTableWidth(pointsToPixels(boxSize_.width(), dpi));
@@ -77,7 +80,7 @@ void ReportTableView::configure(ReportTablePrinter& printer, int dpi) const
 
 void ReportTableView::paint(QPainter* painter, const QRect& reference, int dpi)
 {
-    if (!model || model->rowCount() == 0) {
+    if (!model || (model->rowCount() == 0 && !paintWithoutRows)) {
         return;
     }
     ReportTablePrinter printer(painter);

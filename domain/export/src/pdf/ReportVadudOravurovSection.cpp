@@ -58,6 +58,8 @@ void ReportVadudOravurovSection::addTable(const QSharedPointer<ReportTableModel>
     table = makeTableView(model);
     table->setPlacement(PaintedItem::TopLeft, content.left(), content.top(), content.size());
     table->setCellMargins(QMargins(4, 9, 4, 9));
+    // A report without weather months still shows which values the table holds.
+    table->setPaintWithoutRows(true);
     table->setFixedColumnWidths(QList<int>(count, content.width() / count));
     addItem(table);
     flow.append({table, 20});

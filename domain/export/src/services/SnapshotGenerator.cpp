@@ -92,7 +92,7 @@ void SnapshotGenerator::computeMinimumSize(const QGeoRectangle& region, std::fun
 }
 
 SnapshotGenerator::OutputInfo SnapshotGenerator::estimateOutput(const QGeoRectangle& region, const QUuid& layerId,
-                                                                QSize size, bool, bool isJpeg) const
+                                                                QSize size, bool includeBasemap, bool isJpeg) const
 {
     if (size.width() <= 0 || size.height() <= 0)
         return {};
@@ -101,7 +101,7 @@ SnapshotGenerator::OutputInfo SnapshotGenerator::estimateOutput(const QGeoRectan
     info.size = size;
     info.gsd = std::max(metres.height() / size.height(), metres.width() / size.width());
     const double megapixels = double(size.width()) * double(size.height()) * 9.5367431640625e-7;
-    info.fileSize = estimator ? double(estimator->estimatedAreaSize(region, layerId, megapixels, false, isJpeg)) : 0.0;
+    info.fileSize = estimator ? double(estimator->estimatedAreaSize(region, layerId, megapixels, includeBasemap, isJpeg)) : 0.0;
     return info;
 }
 

@@ -170,11 +170,15 @@ void gdalTranslate(const std::string& source, const std::string& destination, ch
         throw std::runtime_error("Cannot open file " + source);
     GDALTranslateOptions* options = GDALTranslateOptionsNew(arguments, nullptr);
     int usageError = 0;
+    CPLErrorReset();
     GDALDatasetH output = GDALTranslate(destination.c_str(), input, options, &usageError);
     if (output)
-        GDALClose(output);
+        GDALClose(output); // flushes the file: a failed write shows as an error here
+    const bool written = output != nullptr && CPLGetLastErrorType() != CE_Failure;
     GDALTranslateOptionsFree(options);
     GDALClose(input);
     if (usageError != 0)
         throw std::runtime_error("GDALTranslate failed with error code: " + std::to_string(usageError));
+    if (!written)
+        throw std::runtime_error("Cannot write file " + destination + ": " + CPLGetLastErrorMsg());
 }

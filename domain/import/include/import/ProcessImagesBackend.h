@@ -36,6 +36,11 @@ class ProcessImagesBackend : public QObject {
     Q_PROPERTY(ProcessImagesModel* processImagesModel READ processImagesModel NOTIFY processImagesModelChanged)
     Q_PROPERTY(bool processingPhotoStreaming READ processingPhotoStreaming NOTIFY processingChanged)
 public:
+    // Clears the crash-recovery mark of the run (settings "LastLoadingProject" and
+    // "LastLoadingLayers") once the records the project changed for its end are in the store; the
+    // processing service calls it when it has taken the results or dropped the placeholder.
+    static void clearRunMark();
+
     enum class Result : int { SUCCESS = 0, FAILED_DO_NOTHING = 1, FAILED_DELETE_PROJECT = 2,
                               FAILED_DELETE_PROJECT_AND_EXPORT_LOGS = 3, CANCELLED = 4 };
     Q_ENUM(Result)

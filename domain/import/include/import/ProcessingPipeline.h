@@ -56,6 +56,13 @@ struct ScanReport {
         QStringList serialNumbers; // one per image, when known
         bool valid = false;
     };
+    // One camera of a rig: its bands ("Green 550 nm") and the radiometric correction chosen for it.
+    struct RigCamera {
+        quint64 rigId = 0;
+        quint64 cameraIndex = 0;
+        QStringList bands;
+        QString correctionType; // "none", "camera", "sky_sensor_..."
+    };
     struct Issue {
         int kind = 5;
         QStringList imagePaths;
@@ -67,6 +74,7 @@ struct ScanReport {
     std::vector<int> bandConfigurationSizes; // per band configuration: its number of capture events
     std::vector<int> bandConfigurationBands; // per band configuration: its number of bands
     std::vector<Issue> importWarnings;
+    std::vector<RigCamera> rigCameras;
     QStringList sequoiaSerialsMissingThermalFile;
     QStringList processedFiles;
     bool rigRelativesAvailable = false;

@@ -21,6 +21,13 @@ namespace helpers::progress {
 class ProgressUpdater;
 }
 
+namespace import {
+// The import summary's lines on the camera rig: per rig its camera count and bands, then the
+// radiometric correction chosen for its cameras (or why there is none, or that it is switched off);
+// nothing for a single camera without a correction.
+QString rigSummaryText(const std::vector<ScanReport::RigCamera>& cameras, bool radiometryOn);
+} // namespace import
+
 // Behind the image-import screen: collects the image files the user adds, reads their metadata
 // into the pipeline's captures on a background task with progress and cancel, keeps the scan's
 // report with its warnings and errors, and hands everything over to processing.
@@ -36,6 +43,8 @@ class ScanImagesBackend : public QObject {
     Q_PROPERTY(bool unsuportedCamerasDetected READ unsuportedCamerasDetected NOTIFY unsuportedCamerasDetectedChanged)
     Q_PROPERTY(QString reflectanceTargetDetectionDescription READ reflectanceTargetDetectionDescription NOTIFY
                    reflectanceTargetDetectionDescriptionChanged)
+    // The camera rig of the scanned images, its bands and the radiometric correction chosen for them.
+    Q_PROPERTY(QString rigSummary READ rigSummary NOTIFY datasetReportChanged)
     Q_PROPERTY(QString sequoiaThermDatFileName READ sequoiaThermDatFileName CONSTANT)
 public:
     struct ProcessingInput {
@@ -78,6 +87,7 @@ public:
     ProcessingInput takeProcessingInput();
     bool unsuportedCamerasDetected() const { return m_unsupportedCamerasDetected; }
     QString reflectanceTargetDetectionDescription() const;
+    QString rigSummary() const;
     static QString sequoiaThermDatFileName() { return QStringLiteral("sequoia_therm.dat"); }
     // Copies the located thermal calibration file next to that camera's images (never replacing one).
     Q_INVOKABLE void setSequoiaThermDatFilePath(const QUrl& fileUrl, const QString& serialNumber);

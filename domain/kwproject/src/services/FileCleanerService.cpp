@@ -157,11 +157,14 @@ void FileCleanerService::writePendingList() const
         CORV_LOG(corv::log::Error) << "FileCleanerService: Failed to open deleted files list";
 }
 
-void FileCleanerService::deleteOrphanedFiles()
+QStringList FileCleanerService::deleteOrphanedFiles(const QDateTime& modifiedSince)
 {
     const QDir dataFolder(ApplicationPaths::projectsDataPath());
-    const QStringList candidates =
-        dataFolder.entryList({QStringLiteral("*.tif")}, QDir::Files | QDir::NoSymLinks | QDir::Hidden);
+    QStringList candidates;
+    for (const QFileInfo& file :
+         dataFolder.entryInfoList({QStringLiteral("*.tif")}, QDir::Files | QDir::NoSymLinks | QDir::Hidden))
+        if (!modifiedSince.isValid() || file.lastModified() >= modifiedSince)
+            candidates << file.fileName();
     const QString root = databasesRoot();
     const QStringList databases =
         root.isEmpty() ? QStringList() : QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
@@ -170,11 +173,15 @@ void FileCleanerService::deleteOrphanedFiles()
         CORV_LOG(corv::log::Warning) << "FileCleanerService: no local database found in "
                                      << (root.isEmpty() ? std::string("(no data root)") : root.toStdString())
                                      << "; no file deleted";
-        return;
+        return {};
     }
+    QStringList removed;
     for (const QString& name : candidates)
-        if (isOrphan(name))
+        if (isOrphan(name)) {
             removeOrphan(name);
+            removed << name;
+        }
+    return removed;
 }
 
 bool FileCleanerService::isOrphan(const QString& name) const

@@ -14,15 +14,23 @@ namespace login::helpers {
 using CommandLineOptionHandler = std::function<void(const QStringList& values)>;
 using CommandLineOptions = QList<QPair<QCommandLineOption, CommandLineOptionHandler>>;
 
-// The hidden options "login::username" and "login::password" and their values for the run.
+// The hidden options "login::username" and "login::password", the option "login::passwordFile"
+// (the password from a file or standard input), and their values for the run.
 class CommandLineOptionsHelper {
 public:
+    static constexpr int kMaxPasswordBytes = 4096;
+
     static CommandLineOptionsHelper* instance();
 
     CommandLineOptions getCommandLineOptions();
     QString userName() const;
     QString username() const { return userName(); }
     QString password() const;
+    // Why the password file given on the command line gave no password; empty otherwise.
+    QString passwordError() const;
+    // The first line of the file (standard input for "-") without its line break; empty with
+    // the reason in `error` when it cannot be read, is empty or is too long.
+    static QString readPasswordFile(const QString& path, QString* error);
 
     // Overwrites the password value in the process's own argument vector (both the
     // "--login::password=VALUE" and the "--login::password VALUE" form), so that it no longer
@@ -34,6 +42,7 @@ private:
     mutable std::mutex m_mutex;
     QString m_userName;
     QString m_password;
+    QString m_passwordError;
     bool m_userNameSet = false;
     bool m_passwordSet = false;
 };

@@ -61,8 +61,6 @@ class PlantCountingBackend : public MultiStateBackend {
     // The boundaries of the project offered in the first step and the ids chosen among them.
     Q_PROPERTY(QVariantList boundaryChoices READ boundaryChoices NOTIFY boundaryChoicesChanged)
     Q_PROPERTY(QVariantList selectedBoundaryIds READ selectedBoundaryIds NOTIFY boundaryChoicesChanged)
-    // The crop step's choices, which hand their texts to setCropData.
-    Q_PROPERTY(QObject* cropSelection READ cropSelection CONSTANT)
 public:
     static constexpr int kTileSizePixels = 1280;
     static constexpr int kStridePixels = 640;
@@ -119,7 +117,6 @@ public:
     bool userConsentVisible() const { return m_userConsentVisible; }
     void setUserConsentVisible(bool visible);
     QVariantList boundaryChoices() const;
-    QObject* cropSelection() const { return m_cropSelection; }
     QVariantList selectedBoundaryIds() const;
 
     Q_INVOKABLE void hideBoundaries(bool hide);
@@ -243,7 +240,6 @@ private:
     int m_tileCountWip = -1;
     DuzuzUvoCropData m_cropData;
     QList<QUuid> m_selectedBoundaries;
-    QObject* m_cropSelection = nullptr;
 };
 
 } // namespace plant_counting

@@ -1,5 +1,7 @@
 #include "ExportFixture.h"
 
+#include "testing/IsoxmlReader.h"
+
 #include "kwproject/helpers/Workflow/Workflow.h"
 
 #include <gdal.h>
@@ -157,30 +159,13 @@ std::string runCommand(const std::string& command)
 
 bool haveTool(const std::string& name) { return !runCommand("command -v " + name).empty(); }
 
-// Installs the npm reader into the build folder once; empty when node or npm is not there, or in
-// test programs that do not say where the reader lives.
+// The npm reader, installed into the build folder on first use.
 QString isoxmlChecker()
 {
-#if !defined(TOPS_ISOXML_CHECK_DIR) || !defined(TOPS_ISOXML_CHECK_SOURCE)
+#if !defined(TOPS_ISOXML_CHECK_DIR)
     return {};
 #else
-    static std::once_flag once;
-    static QString script;
-    std::call_once(once, [] {
-        if (!tops_test::haveTool("node") || !tops_test::haveTool("npm"))
-            return;
-        const QString dir = QStringLiteral(TOPS_ISOXML_CHECK_DIR);
-        const QString source = QStringLiteral(TOPS_ISOXML_CHECK_SOURCE);
-        QDir().mkpath(dir);
-        for (const char* name : {"package.json", "package-lock.json", "check.js"}) {
-            QFile::remove(dir + "/" + name);
-            QFile::copy(source + "/" + name, dir + "/" + name);
-        }
-        if (!QFile::exists(dir + "/node_modules/isoxml/package.json"))
-            tops_test::runCommand("cd '" + dir.toStdString() + "' && npm ci --no-audit --no-fund --loglevel=error");
-        if (QFile::exists(dir + "/node_modules/isoxml/package.json"))
-            script = dir + "/check.js";
-    });
+    static const QString script = QString::fromStdString(tillora::testing::isoxmlCheckScript(TOPS_ISOXML_CHECK_DIR));
     return script;
 #endif
 }

@@ -39,7 +39,12 @@ private:
     const ZonationSettings* m_settings;
 };
 
-// Runs the computation over the GeoTIFF at `path` for `grid` (tiles of 4000 x 4000 pixels).
+// Layer pixel (x, y) -> pixel of `raster`, where `raster` covers part of the same ground (a window
+// of the layer, or a resampled copy).
+Eigen::Matrix3d layerPixelsToRaster(const geoimage::GeoImageTransform& layer, const geoimage::GeoImageTransform& raster);
+
+// Runs the computation over the GeoTIFF at `path` for `grid`, a grid over the layer that `path`
+// was cut or resampled from: the cells are that grid's cells (tiles of 4000 x 4000 pixels).
 // Throws std::runtime_error when the raster cannot be read, has no usable pixel size, the grid
 // is empty, or the run fails or is stopped through `progress`.
 std::shared_ptr<ZonationRates> computeZonationRates(const std::string& path, const image::GridDefinition& grid,

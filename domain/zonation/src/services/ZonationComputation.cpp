@@ -100,6 +100,21 @@ void ZonationComputation::mergeTileResult(std::shared_ptr<stats::Result>&& tileR
         total->cells.emplace(cell, value);
 }
 
+// The grid lies over the layer it was made for, in that layer's pixels; the raster read may be a
+// window of the layer (trimmed to the field) or a resampled copy. Its pixels are reached through the
+// ground, so that a cell of the statistics is the same cell of the layer's grid.
+Eigen::Matrix3d layerPixelsToRaster(const geoimage::GeoImageTransform& layer, const geoimage::GeoImageTransform& raster)
+{
+    constexpr double baseline = 1000.0;
+    const auto at = [&](double x, double y) { return raster.latLngToPixel(layer.pixelToLatLng(y, x)); };
+    const Eigen::Vector2d origin = at(0.0, 0.0);
+    const Eigen::Vector2d alongX = (at(baseline, 0.0) - origin) / baseline;
+    const Eigen::Vector2d alongY = (at(0.0, baseline) - origin) / baseline;
+    Eigen::Matrix3d matrix;
+    matrix << alongX.x(), alongY.x(), origin.x(), alongX.y(), alongY.y(), origin.y(), 0.0, 0.0, 1.0;
+    return matrix;
+}
+
 std::shared_ptr<ZonationRates> computeZonationRates(const std::string& path, const image::GridDefinition& grid,
                                                     const ZonationSettings& settings,
                                                     const std::function<bool(float)>& progress)
@@ -114,7 +129,10 @@ std::shared_ptr<ZonationRates> computeZonationRates(const std::string& path, con
     if (!(pixelSize > 0) || !std::isfinite(pixelSize))
         throw std::runtime_error("the raster has no usable pixel size");
     const double cellPixels = grid.cellSize() / pixelSize;
-    ZonationComputation computation(reader.geoImageTransformUnits(), grid.gridToPixelMatrix(), {n, n},
+    ZonationComputation computation(reader.geoImageTransformUnits(),
+                                    layerPixelsToRaster(grid.transform(), reader.geoImageTransform()) *
+                                        grid.gridToPixelMatrix(),
+                                    {n, n},
                                     {static_cast<double>(n) * cellPixels, static_cast<double>(n) * cellPixels},
                                     imageio::GeoTiffRotator::Nearest, {settings.valueMin, settings.valueMax},
                                     &settings);

@@ -121,25 +121,15 @@ void ZonationService::calculateTopsZonation(ZoneImageSink sink, OnZoned onZoned,
         }
     });
     // A failed computation does not stop the clean-up; the result handler reports it.
-    auto compute = trim->then({0.4f, false, true}, [this, state, trimmed, upscale, settings](WorkflowTask& task) {
+    auto compute = trim->then({0.4f, false, true}, [this, state, trimmed, settings](WorkflowTask& task) {
         {
             QMutexLocker lock(&m_mutex);
             m_rates = std::make_shared<corv::zonation::ZonationRates>();
         }
         try {
-            GridPtr grid = this->grid();
-            if (upscale) {
-                corv::imageio::GeoTiffReader reader(trimmed);
-                auto rebuilt = std::make_shared<corv::image::GridDefinition>(reader.geoImageTransform(),
-                                                                             grid->cellSize());
-                rebuilt->setRotationInRad(grid->rotationInRad());
-                rebuilt->setXOffsetInMeters(grid->xOffsetInMeters());
-                rebuilt->setYOffsetInMeters(grid->yOffsetInMeters());
-                rebuilt->moveToThread(this->thread());
-                grid = rebuilt;
-                QMutexLocker lock(&m_mutex);
-                m_grid = grid;
-            }
+            // The cells stay those of the layer's grid, also over an upscaled copy: the computation
+            // reaches the copy's pixels through the ground.
+            const GridPtr grid = this->grid();
             auto rates = corv::zonation::computeZonationRates(trimmed, *grid, settings, task.progressCallback());
             if (!rates)
                 throw std::runtime_error("the computation gave no cell statistics");

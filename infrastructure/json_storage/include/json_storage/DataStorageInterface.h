@@ -28,6 +28,9 @@ public:
     virtual bool isOpen() const = 0;
     virtual QString storagePath() const = 0;
     virtual QStringList fileNames() const = 0;
+    // Blocks until every change made so far is in the store's files (a store that writes at
+    // once has nothing to wait for).
+    virtual void waitForPendingWrites() {}
 
     virtual std::shared_ptr<data::storage::Project> project(const QUuid& uuid) = 0;
     virtual bool saveProject(const data::storage::Project& entity) = 0;

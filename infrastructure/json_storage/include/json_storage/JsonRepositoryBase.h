@@ -11,6 +11,7 @@
 #include <QUuid>
 
 #include <atomic>
+#include <functional>
 
 namespace json_storage {
 
@@ -41,6 +42,11 @@ public:
     // Number of times the file was committed since construction.
     int writeCount() const { return m_writeCount.load(); }
 
+    // Told (on the loading thread) when an unreadable entity file was replaced by its newest
+    // readable backup: the entity file, the backup and where the unreadable file was kept.
+    using RestoreObserver = std::function<void(const QString& file, const QString& backup, const QString& corruptCopy)>;
+    static void setRestoreObserver(RestoreObserver observer);
+
 protected:
     // Turns one decoded payload object into an entity held under its own uuid; false when the
     // object gives no entity. Called with the lock held.
@@ -62,7 +68,13 @@ protected:
     QMutex m_lock;
 
 private:
-    bool moveAside(const QString& reason);
+    // Where the unreadable file was kept; empty when it could not be moved (writes are blocked).
+    QString moveAside(const QString& reason);
+    // The elements of an entity file; `reason` says why the content is not one.
+    static QJsonArray parseEntityFile(const QByteArray& content, QString* reason);
+    // Writes the newest backup that reads back as the entity file and gives its elements.
+    bool restoreNewestBackup(QJsonArray* entries, const QString& corruptCopy);
+    static RestoreObserver& restoreObserver();
 
     // Writer state: `dirty` and `writer running` change together under this lock, so a change
     // that arrives while the writer finishes is never left unwritten.

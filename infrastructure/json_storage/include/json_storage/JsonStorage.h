@@ -64,7 +64,7 @@ public:
     bool removeVadudOravurov(const QUuid& uuid) override;
 
     // Blocks until every background write of the open store has ended.
-    void waitForPendingWrites();
+    void waitForPendingWrites() override;
 
     bool ensureStorageFolder();
     void createRepositories();

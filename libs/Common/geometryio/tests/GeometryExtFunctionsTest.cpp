@@ -3,8 +3,10 @@
 
 #include "testing/SharedData.h"
 #include "testing/TempDir.h"
+#include "testing/TextScan.h"
 
 #include <boost/geometry/algorithms/is_valid.hpp>
+#include <cpl_minixml.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -14,7 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
+#include <memory>
 
 using namespace corv::geometry;
 using namespace corv::geometryio;
@@ -45,10 +47,7 @@ double ogrUnionArea(const std::string& file, const std::string& layer, int epsg)
 {
     const std::string out = run("ogrinfo " + file + " -dialect SQLite -sql \"SELECT ST_Area(ST_Union(ST_Transform(geometry, " +
                                 std::to_string(epsg) + "))) AS a FROM " + layer + "\"");
-    std::smatch m;
-    if (std::regex_search(out, m, std::regex(R"(a \(Real\) = ([0-9.eE+-]+))")))
-        return std::stod(m[1]);
-    return std::nan("");
+    return tillora::testing::numberAfter(out, "a (Real) = ").value_or(std::nan(""));
 }
 
 // A square of `side` metres with its south-west corner `(east, north)` metres from the origin of
@@ -261,29 +260,43 @@ namespace {
 // Polygons of an ISO 11783 TaskData file: one ring per line string, by polygon type (PLN A).
 std::vector<std::pair<std::string, Geometry<>>> taskDataPolygons(const std::filesystem::path& file)
 {
-    std::ifstream in(file);
-    const std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::vector<std::pair<std::string, Geometry<>>> result;
-    const std::regex polygon(R"re(<PLN A="([0-9]+)"[^>]*>([\s\S]*?)</PLN>)re");
-    const std::regex lineString(R"re(<LSG A="([0-9]+)"[^>]*>([\s\S]*?)</LSG>)re");
-    const std::regex point(R"re(<PNT A="[0-9]+" C="([-0-9.]+)" D="([-0-9.]+)")re");
-    for (std::sregex_iterator p(xml.begin(), xml.end(), polygon), end; p != end; ++p) {
+    const std::unique_ptr<CPLXMLNode, void (*)(CPLXMLNode*)> document(CPLParseXMLFile(file.c_str()),
+                                                                      CPLDestroyXMLNode);
+    const auto named = [](const CPLXMLNode* node, const char* name) {
+        return node->eType == CXT_Element && std::string(node->pszValue) == name;
+    };
+    // Every PLN element wherever it lies, in document order: a node's subtree before its next sibling.
+    std::vector<const CPLXMLNode*> pending{document.get()};
+    while (!pending.empty()) {
+        const CPLXMLNode* node = pending.back();
+        pending.pop_back();
+        if (!node)
+            continue;
+        pending.push_back(node->psNext);
+        if (node->eType != CXT_Element)
+            continue;
+        if (!named(node, "PLN")) {
+            pending.push_back(node->psChild);
+            continue;
+        }
         Geometry<> g;
         g.kind = POLYGON;
         GeometryPart<LatLng> part;
-        const std::string body = (*p)[2];
-        for (std::sregex_iterator l(body.begin(), body.end(), lineString); l != end; ++l) {
+        for (const CPLXMLNode* line = node->psChild; line; line = line->psNext) {
+            if (!named(line, "LSG"))
+                continue;
             std::vector<LatLng> ring;
-            const std::string points = (*l)[2];
-            for (std::sregex_iterator q(points.begin(), points.end(), point); q != end; ++q)
-                ring.push_back({std::stod((*q)[1]), std::stod((*q)[2])});
-            if ((*l)[1] == "1")
+            for (const CPLXMLNode* point = line->psChild; point; point = point->psNext)
+                if (named(point, "PNT"))
+                    ring.push_back({std::stod(CPLGetXMLValue(point, "C", "nan")), std::stod(CPLGetXMLValue(point, "D", "nan"))});
+            if (std::string(CPLGetXMLValue(line, "A", "")) == "1")
                 part.outer = ring;
             else
                 part.holes.push_back(ring);
         }
         g.parts.push_back(part);
-        result.emplace_back((*p)[1], g);
+        result.emplace_back(CPLGetXMLValue(node, "A", ""), g);
     }
     return result;
 }

@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <functional>
 #include <optional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -69,8 +68,27 @@ void readFirst(const View& view, M& member, const std::vector<std::string>& keys
     }
 }
 
+// The value truncated toward zero when an int holds it; a tag's value of any size must not be
+// converted beyond that range.
+std::optional<std::int32_t> wholeNumber(double value)
+{
+    if (!(value > -2147483649.0 && value < 2147483648.0))
+        return std::nullopt;
+    return static_cast<std::int32_t>(value);
+}
+
 bool nonEmpty(const std::string& s) { return !s.empty(); }
 bool anyDouble(const double&) { return true; }
+// One line holding at least one ASCII letter (cameras fill the field with blanks or zero bytes).
+bool namesSomething(const std::string& s)
+{
+    bool letter = false;
+    for (const char c : s) {
+        if (c == '\n' || c == '\r') return false;
+        letter = letter || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    }
+    return letter;
+}
 
 void readJoined(const View& view, std::string& member, const std::string& key)
 {
@@ -95,8 +113,14 @@ void readWavelengths(const View& view, std::vector<std::int32_t>& member, const 
         // put there; appending would give a band more wavelengths than it has.
         if (auto values = value<std::vector<float>>(view, key)) {
             std::vector<std::int32_t> list;
-            for (float v : *values)
-                list.push_back(static_cast<std::int32_t>(std::round(v < 0.0f ? 0.0f : v)));
+            for (float v : *values) {
+                const auto nanometres = wholeNumber(std::round(v < 0.0f ? 0.0f : v));
+                if (!nanometres) {
+                    CORV_LOG(corv::log::Warning) << "Ignoring exif tag " << key << ": a wavelength out of range";
+                    return;
+                }
+                list.push_back(*nanometres);
+            }
             member = std::move(list);
         }
     } catch (const std::exception& e) {
@@ -173,10 +197,11 @@ void parseExifData(const View& view, image::Metadata& r)
     if (!dateStamp.empty()) {
         try {
             if (auto time = value<std::vector<float>>(view, "Exif.GPSInfo.GPSTimeStamp")) {
-                if (time->size() == 3)
-                    r.gpsTimeUtc = utils::parseExifDateAndTime(dateStamp, static_cast<int>((*time)[0]),
-                                                               static_cast<int>((*time)[1]),
-                                                               static_cast<int>((*time)[2]));
+                const auto hour = time->size() == 3 ? wholeNumber((*time)[0]) : std::nullopt;
+                const auto minute = time->size() == 3 ? wholeNumber((*time)[1]) : std::nullopt;
+                const auto second = time->size() == 3 ? wholeNumber((*time)[2]) : std::nullopt;
+                if (hour && minute && second)
+                    r.gpsTimeUtc = utils::parseExifDateAndTime(dateStamp, *hour, *minute, *second);
                 else
                     r.gpsTimeUtc = 0;
             }
@@ -184,10 +209,9 @@ void parseExifData(const View& view, image::Metadata& r)
             CORV_LOG(corv::log::Warning) << "Couldn't retrieve exif tag Exif.GPSInfo.GPSTimeStamp:\n" << e.what();
         }
     }
-    static const std::regex letters(".*[a-zA-Z].*");
     readFirst<std::string>(view, r.lensModel,
                            {"Exif.Photo.LensModel", "Exif.Canon.LensModel", "Exif.OlympusEq.LensModel"},
-                           [](const std::string& s) { return std::regex_match(s, letters); });
+                           namesSomething);
 }
 
 void parseXmpData(const View& view, image::Metadata& r)

@@ -285,7 +285,11 @@ std::unique_ptr<image::ImageBase> TiffReader::readImpl(std::int64_t top, std::in
         CORV_LOG(corv::log::Warning) << "ReadImage scale factor " << text << " must be greater than 0.01";
         return nullptr;
     }
-    const auto [cols, rows] = scaledWindowSize(height, width, scale);
+    // Plain variables, not structured bindings: the lambdas below capture them (C++20 allows that,
+    // clang 14, which builds the fuzz targets, does not).
+    const auto window = scaledWindowSize(height, width, scale);
+    const std::int64_t cols = window.first;
+    const std::int64_t rows = window.second;
     const int fileBands = GDALGetRasterCount(d.dataset);
     GDALRasterBandH first = GDALGetRasterBand(d.dataset, 1);
     const GDALDataType fileType = GDALGetRasterDataType(first);

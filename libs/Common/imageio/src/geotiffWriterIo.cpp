@@ -241,6 +241,15 @@ TiffWriter::TiffWriter(const std::string& path, std::int64_t rows, std::int64_t 
         GDALSetRasterColorInterpretation(band, static_cast<GDALColorInterp>(colourInterpretationOfBandType(b.type)));
         if (!rgb && i < names.bandNames.size() && !names.bandNames[i].empty())
             GDALSetDescription(band, names.bandNames[i].c_str());
+        // The band's place in the spectrum, in GDAL's imagery domain (micrometres).
+        if (b.centralWavelength > 0) {
+            const std::string centre = std::to_string(b.centralWavelength / 1000.0);
+            GDALSetMetadataItem(band, "CENTRAL_WAVELENGTH_UM", centre.c_str(), "IMAGERY");
+            if (b.wavelengthFwhm > 0) {
+                const std::string width = std::to_string(b.wavelengthFwhm / 1000.0);
+                GDALSetMetadataItem(band, "FWHM_UM", width.c_str(), "IMAGERY");
+            }
+        }
     }
 
     image::Metadata record = names;

@@ -1,8 +1,10 @@
 #include "TestRasters.h"
 
 #include "imageio/Metadata.h"
+#include "ioimage/metadata/ExifView.h"
 #include "testing/Command.h"
 #include "testing/SharedData.h"
+#include "testing/SmallStack.h"
 #include "testing/TempDir.h"
 
 #include <gmock/gmock.h>
@@ -34,6 +36,40 @@ TEST(MetadataKeys, DroneJpegExifAndDjiXmp)
     EXPECT_NEAR(m.yaw, 42.8, 1e-9);
     EXPECT_NEAR(m.pitch, -89.9, 1e-9);
     EXPECT_TRUE(m.bandNames.empty());
+}
+
+// A drone photo whose gimbal angles no number holds (30,000 digits, a rational beyond every range)
+// is read on a worker's small stack: those angles are skipped, its other tags stay. exiftool reads
+// the crafted value as written.
+TEST(MetadataKeys, HostileGimbalAnglesOfADronePhotoAreSkipped)
+{
+    TILLORA_REQUIRE_SHARED_DATA(photo, "brighton_beach/DJI_0019.JPG");
+    tillora::testing::TempDir dir;
+    const std::string digits(30000, '7');
+    const struct {
+        std::string yaw;
+        double expected;
+    } cases[] = {{digits, 0.0}, {"-" + digits, 0.0}, {digits + "/7", 0.0}, {"1e400", 0.0}, {"nan", 0.0},
+                 {" 125/10 ", 12.5}, {"-17.25", -17.25}};
+    int n = 0;
+    for (const auto& c : cases) {
+        const auto crafted = dir.path() / ("crafted" + std::to_string(n++) + ".jpg");
+        std::filesystem::copy_file(photo, crafted);
+        auto view = kwarel::ioimage::metadata::readMetadata(crafted.string());
+        view.set("Xmp.drone-dji.GimbalYawDegree", c.yaw);
+        view.set("Xmp.drone-dji.GimbalPitchDegree", c.yaw);
+        kwarel::ioimage::metadata::writeMetadata(view, crafted.string());
+        image::Metadata m;
+        tillora::testing::runOnSmallStack([&] { ASSERT_TRUE(imageio::readImageMetadata(crafted.string(), m, true)); });
+        EXPECT_DOUBLE_EQ(m.yaw, c.expected) << c.yaw.substr(0, 40);
+        EXPECT_DOUBLE_EQ(m.pitch, c.expected) << c.yaw.substr(0, 40);
+        EXPECT_EQ(m.gpsLatitude, "46/1 50/1 336864/10000");
+        EXPECT_EQ(m.model, "FC300S");
+        if (n == 1 && tillora::testing::hasCommand("exiftool")) {
+            EXPECT_EQ(tillora::testing::runCommand("exiftool -s3 -XMP-drone-dji:GimbalYawDegree " + crafted.string()),
+                      digits + "\n");
+        }
+    }
 }
 
 TEST(MetadataKeys, MultispectralBandAndCameraKeysWhateverTheNamespaceUri)
@@ -135,6 +171,36 @@ TEST(MetadataKeys, WavelengthsReplaceEarlierLists)
     ASSERT_TRUE(imageio::writeXmpPacket(source, packet));
     ASSERT_TRUE(imageio::readXmpPacket(packet, m));
     EXPECT_EQ(m.centralWavelengths, std::vector<std::int32_t>{720});
+}
+
+// Wavelengths and GPS times that no int holds leave what the record had (no conversion beyond the
+// range of int), a plain list replaces it.
+TEST(MetadataKeys, WavelengthsAndTimesBeyondAnyIntAreRefused)
+{
+    const struct {
+        std::string wavelengths;
+        std::vector<std::int32_t> expected;
+    } cases[] = {{"1e38", {7}}, {"450, 3e9", {7}}, {"-1e30", {0}}, {"450, 560.4", {450, 560}}};
+    for (const auto& c : cases) {
+        auto view = kwarel::ioimage::metadata::emptyMetadata();
+        view.set("Xmp.Camera.CentralWavelength", c.wavelengths);
+        image::Metadata m;
+        m.centralWavelengths = {7};
+        ASSERT_TRUE(imageio::readXmpPacket(view.encodeXmpPacket(), m));
+        EXPECT_EQ(m.centralWavelengths, c.expected) << c.wavelengths;
+    }
+    tillora::testing::TempDir dir;
+    TILLORA_REQUIRE_SHARED_DATA(photo, "brighton_beach/DJI_0019.JPG");
+    const auto crafted = dir.path() / "crafted.jpg";
+    std::filesystem::copy_file(photo, crafted);
+    auto view = kwarel::ioimage::metadata::readMetadata(crafted.string());
+    view.exifData()["Exif.GPSInfo.GPSDateStamp"] = std::string("2016:06:23");
+    view.exifData()["Exif.GPSInfo.GPSTimeStamp"] = std::string("4000000000/1 0/1 0/1");
+    kwarel::ioimage::metadata::writeMetadata(view, crafted.string());
+    image::Metadata m;
+    ASSERT_TRUE(imageio::readImageMetadata(crafted.string(), m, true));
+    EXPECT_EQ(m.gpsTimeUtc, 0);
+    EXPECT_EQ(m.model, "FC300S");
 }
 
 TEST(MetadataKeys, UndecodablePacketLeavesTheRecord)

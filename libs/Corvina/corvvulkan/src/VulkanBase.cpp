@@ -5,7 +5,6 @@
 #include <utils/Log.h>
 
 #include <algorithm>
-#include <regex>
 #include <sstream>
 #include <utility>
 
@@ -61,9 +60,17 @@ void MemoryReservation::release()
 
 bool isKnownBuggyDevice(std::string_view name)
 {
-    static const std::regex pattern(R"(GeForce(.|\s)+GTX 1050 Ti(.|\s)+Max-Q Design)",
-                                    std::regex::ECMAScript | std::regex::icase);
-    return std::regex_search(name.begin(), name.end(), pattern);
+    // "GeForce", "GTX 1050 Ti" and "Max-Q Design" in this order, any case, something between them.
+    std::string lower(name);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    std::size_t at = 0;
+    for (const std::string_view word : {"geforce", "gtx 1050 ti", "max-q design"}) {
+        const std::size_t found = lower.find(word, at);
+        if (found == std::string::npos) return false;
+        at = found + word.size() + 1;  // at least one character before the next word
+    }
+    return true;
 }
 
 std::string apiVersionText(uint32_t v)

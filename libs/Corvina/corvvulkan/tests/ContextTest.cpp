@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <string>
+#include <utility>
 
 using namespace corv::vulkan;
 using T = vk::PhysicalDeviceType;
@@ -58,6 +60,23 @@ TEST(DeviceSelection, TableOfMachines)
             }
         }
     }
+}
+
+// The names of the known-bad device: the three words in order, something between them, any case.
+TEST(DeviceSelection, KnownBuggyDeviceNames)
+{
+    const std::pair<std::string, bool> cases[] = {
+        {maxQ, true},
+        {"GEFORCE\tGTX 1050 TI\nMAX-Q DESIGN", true},
+        {"GeForce GTX 1050 Ti Max-Q Design (rev 2)", true},
+        {"GeForceGTX 1050 Ti Max-Q Design", false},
+        {"GeForce GTX 1050 TiMax-Q Design", false},
+        {"Max-Q Design GeForce GTX 1050 Ti", false},
+        {"GeForce GTX 1050 Ti", false},
+        {std::string(100000, 'G') + " GeForce GTX 1050 Ti with Max-Q Design", true},
+        {"GeForce " + std::string(100000, ' '), false},
+    };
+    for (const auto& [name, buggy] : cases) EXPECT_EQ(isKnownBuggyDevice(name), buggy) << name.substr(0, 60);
 }
 
 TEST(DeviceSelection, VersionTexts)

@@ -276,8 +276,10 @@ void GraphBuilderImpl::commitPendingCaptures(bool filterNadir)
         projectCaptures(pendingCaptures_, model_.coordinateSystem, projectionKind_);
         totalCaptures_ += pendingCaptures_.size();
     }
-    for (const auto& [image, entry] : imageMetadata_)
+    for (const auto& [image, entry] : imageMetadata_) {
         model_.sensorInfoByImage.emplace(image, entry.sensorInfo);
+        model_.sensorInfoByPath.emplace(entry.path.path, entry.sensorInfo);
+    }
     // Calibration files of thermal cameras found beside the images; the first found for a serial stays.
     for (auto& [serial, file] : findThermalCalibrationFiles(imagePaths_))
         model_.thermalCalibrationFiles.emplace(serial, std::move(file));

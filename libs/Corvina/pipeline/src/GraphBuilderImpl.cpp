@@ -624,27 +624,24 @@ void GraphBuilderImpl::limitMemoryUsage(std::uint64_t node, std::uint64_t memory
 
 // ---- per capture ----
 
+std::int32_t imageKindOf(std::int32_t filePixelType)
+{
+    switch (filePixelType) {
+    case 0: return image::UInt8;
+    case 1:
+    case 2: return image::UInt16;
+    case 3: return image::Float32;
+    default: throw std::runtime_error("invalid pixelType");
+    }
+}
+
 std::unique_ptr<geocamera::GeolocatedCamera> GraphBuilderImpl::loadCapture(const Capture& capture)
 {
     const auto paths = capture.imagePaths();
     CORV_LOG(corv::log::Info) << "Loading file(s) " << joinedPaths(paths, " ");
     if (capture.images().empty())
         throw std::runtime_error("invalid pixelType");
-    std::int32_t kind = 0;
-    switch (capture.images().front().description.pixelType) {
-    case 0:
-        kind = 0;
-        break;
-    case 1:
-    case 2:
-        kind = 2;
-        break;
-    case 3:
-        kind = 3;
-        break;
-    default:
-        throw std::runtime_error("invalid pixelType");
-    }
+    const std::int32_t kind = imageKindOf(capture.images().front().description.pixelType);
     const bool withImages = !nodesOnly_;
     const geocamera::LoadOptions options{withImages && thumbnailsWanted_, true, false, withImages};
     auto camera = geocamera::createGeolocatedCamera(model_.rigManager, capture.capture, capture.bands, kind,

@@ -44,6 +44,19 @@ kwarel::SensorDescription sensorOf(const kwarel::cameracreation::CaptureImage& i
 
 bool isCalibrationPicture(const optical::SensorInfo& info) { return info.calibrationPicture == 2 || info.calibrationPicture == 3; }
 
+stitching::ReflectanceTargetObservation targetObservationOf(const optical::TargetImageCandidate& record,
+                                                            const optical::TargetSuccess& found)
+{
+    stitching::ReflectanceTargetObservation observation;
+    observation.imagePath = record.imagePath;
+    observation.target.type = found.observation.type;
+    observation.target.orientation = found.observation.orientation;
+    observation.target.reflectAreas = found.observation.reflectAreas;
+    observation.imageInfo = record.imageInfo;
+    observation.position = record.location;
+    return observation;
+}
+
 void dropEmptyLists(TargetResults& results)
 {
     std::erase_if(results, [](const optical::CandidateCapture& list) { return list.empty(); });
@@ -187,6 +200,7 @@ void GraphBuilderImpl::collectReflectanceTargets()
     const auto chosen = optical::chooseReflectanceTargets(
         targetResults_, [](const std::string& message) { CORV_LOG(corv::log::Info) << message; });
     auto byRigCamera = changeDomain<geocamera::RigCameraIdHash>(chosen, cameraTable_);
+    model_.targetObservations.clear();
     for (auto& [camera, target] : byRigCamera) {
         bool found = false;
         for (const auto& list : targetResults_)
@@ -194,6 +208,7 @@ void GraphBuilderImpl::collectReflectanceTargets()
                 if (!found && record.imagePath == target.imagePath &&
                     std::holds_alternative<optical::TargetSuccess>(record.targetResult)) {
                     target.target = std::get<optical::TargetSuccess>(record.targetResult);
+                    model_.targetObservations.emplace(camera, targetObservationOf(record, target.target));
                     found = true;
                 }
         if (!found) {

@@ -198,3 +198,42 @@ TEST(DatasetReportBuilder, RedEdgeFlight)
     EXPECT_EQ(report.cameras[0].captureIndices, (std::vector<std::uint64_t>{0, 1}));
     EXPECT_EQ(report.captures[0].imageCameras[0].maker, "MicaSense");
 }
+
+// The report names the correction of every rig camera with its bands, "none" where graph building
+// chose none or chose nothing, and the text lists them under the radiometric correction line.
+TEST(DatasetReportBuilder, EveryRigCameraWithItsBandsAndCorrection)
+{
+    using kwarel::radiometry::optical::CorrectionType;
+    RigMap rigs;
+    rig::RigCamera green, nir, rgb;
+    green.bands = {image::BandInfo(image::BandType::Green, 550, 40, "Green")};
+    nir.bands = {image::BandInfo(image::BandType::Nir, 790, 40, "NIR")};
+    rgb.bands = {image::BandInfo(image::BandType::Red), image::BandInfo(image::BandType::Green),
+                 image::BandInfo(image::BandType::Blue)};
+    rigs[3].addCamera(green);
+    rigs[3].addCamera(nir);
+    rigs[7].addCamera(rgb);
+    const CorrectionTypes types{{{3, 0}, CorrectionType::SkySensorWithoutAngle}, {{3, 1}, CorrectionType::None}};
+    const auto entries = rigCameraCorrections(rigs, types);
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0].rigId, 3u);
+    EXPECT_EQ(entries[0].cameraIndex, 0u);
+    EXPECT_EQ(entries[0].correctionType, "sky_sensor_without_angle");
+    ASSERT_EQ(entries[0].bands.size(), 1u);
+    EXPECT_EQ(entries[0].bands[0].centralWavelength, 550);
+    EXPECT_EQ(entries[0].bands[0].name, "Green");
+    EXPECT_EQ(entries[1].correctionType, "none");
+    EXPECT_EQ(entries[2].rigId, 7u);
+    EXPECT_EQ(entries[2].bands.size(), 3u);
+    EXPECT_EQ(entries[2].correctionType, "none"); // no entry: none
+
+    DatasetReport report;
+    report.rigCameraCorrections = entries;
+    const auto text = toString(report, false);
+    EXPECT_NE(text.find("Radiometric correction: unsupported\n"
+                        "   Rig camera 3,0 [Green]: sky_sensor_without_angle\n"
+                        "   Rig camera 3,1 [NIR]: none\n"
+                        "   Rig camera 7,0 [Red, Green, Blue]: none\n"),
+              std::string::npos)
+        << text;
+}

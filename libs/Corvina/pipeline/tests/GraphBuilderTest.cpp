@@ -165,6 +165,23 @@ TEST(ProgressWrapper, ScalesCreationProgressAndRemembersCancellation)
     EXPECT_FALSE(silent.isCancelled());
 }
 
+// Captures load in the image library's type of their files: 12- and 16-bit files as 16-bit
+// images (a 16-bit capture announced as float made composition refuse its images).
+TEST(CaptureLoading, FilePixelTypesLoadAsTheirImageTypes)
+{
+    EXPECT_EQ(imageKindOf(0), corv::image::UInt8);
+    EXPECT_EQ(imageKindOf(1), corv::image::UInt16);
+    EXPECT_EQ(imageKindOf(2), corv::image::UInt16);
+    EXPECT_EQ(imageKindOf(3), corv::image::Float32);
+    for (const int bad : {-1, 4})
+        try {
+            imageKindOf(bad);
+            ADD_FAILURE() << bad;
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), "invalid pixelType");
+        }
+}
+
 TEST(CaptureBands, GarbageBandsGoAndKeptIndicesAreReported)
 {
     std::vector<BandInfo> bands{BandInfo(BandType::Garbage), BandInfo(BandType::Red), BandInfo(BandType::Garbage),

@@ -134,6 +134,17 @@ TEST(RigRealData, WeatherChangesTheRedEdgeCorrectionTypes)
         return set;
     };
     EXPECT_EQ(types(), std::set<CorrectionType>{CorrectionType::SkySensorWithAnglePoseFromIMU});
+    // The dataset report names it for each of the five band cameras.
+    const auto report = builder.datasetReport();
+    ASSERT_EQ(report.rigCameraCorrections.size(), 5u);
+    for (const auto& camera : report.rigCameraCorrections) {
+        EXPECT_EQ(camera.correctionType, "sky_sensor_with_angle_pose_from_imu");
+        EXPECT_EQ(camera.bands.size(), 1u);
+    }
+    EXPECT_NE(toString(report, false).find("Rig camera " + std::to_string(report.rigCameraCorrections[4].rigId) +
+                                           ",4 [Red edge]: sky_sensor_with_angle_pose_from_imu\n"),
+              std::string::npos)
+        << toString(report, false);
     // Unknown weather: no sky-sensor correction that needs the sun's direction.
     builder.setCorrectionType(static_cast<std::int32_t>(corv::stitching::WeatherCondition::Unknown));
     EXPECT_EQ(types(), std::set<CorrectionType>{CorrectionType::SkySensorWithoutAngle});

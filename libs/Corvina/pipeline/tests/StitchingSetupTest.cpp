@@ -276,3 +276,70 @@ TEST_F(DsmTileReading, SurfaceModelOutputFormsThroughTheTileSinks)
     ASSERT_EQ(ds->GetRasterBand(1)->RasterIO(GF_Read, 75, 50, 1, 1, &value, 1, 1, GDT_Float32, 0, 0), CE_None);
     EXPECT_NEAR(value, 150.0 + 5.0 + 0.1 * 15.1, 0.1);  // pixel centre at x = 15.1
 }
+
+namespace {
+
+// The camera's radiometric record: exposure 1/100 s at f/2, ISO 100, one sensitivity per band.
+kwarel::radiometry::optical::SensorInfo cameraSensorInfo()
+{
+    kwarel::radiometry::optical::SensorInfo info;
+    info.exposureTime = 0.01f;
+    info.fNumber = 2.0f;
+    info.iso = 100;
+    info.bandSensitivity = {1.0f, 1.0f, 1.0f};
+    return info;
+}
+
+GDALDataType orthoDataType(const std::string& path)
+{
+    GDALAllRegister();
+    GDALDataset* ds = static_cast<GDALDataset*>(GDALOpen(path.c_str(), GA_ReadOnly));
+    if (!ds) return GDT_Unknown;
+    const GDALDataType type = ds->GetRasterBand(1)->GetRasterDataType();
+    GDALClose(ds);
+    return type;
+}
+
+} // namespace
+
+// Graph building's radiometric records reach composition: with radiometry enabled and a corrected
+// rig camera the captures are corrected (a float orthomosaic and a report of the corrected images);
+// with radiometry off, or without a corrected camera, the same captures stitch in their own type.
+TEST_F(GroupStitching, RadiometricRecordsReachComposition)
+{
+    using kwarel::radiometry::optical::CorrectionType;
+    struct Case {
+        const char* name;
+        bool enabled;
+        CorrectionType type;
+        GDALDataType expected;
+        bool applied;
+    };
+    const Case cases[] = {{"corrected", true, CorrectionType::Camera, GDT_Float32, true},
+                          {"radiometry off", false, CorrectionType::Camera, GDT_Byte, false},
+                          {"no corrected camera", true, CorrectionType::None, GDT_Byte, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto a = rampCamera(1, {500010.0, 4500010.0});
+        StitchingGroups groups{{0, {{0, a.get()}}}};
+        config::Config config;
+        Settings s = groupSettings();
+        s.radiometry.enabled = c.enabled;
+        StitchingRun run = flatRun(config);
+        const geocamera::RigCameraId id{a->rigId(), 0};
+        stitching::ImageInfo loading;
+        loading.normalization = 1.0;
+        loading.pixelType = image::UInt8;
+        loading.bands = a->bands();
+        run.imageInfos.emplace(id, loading);
+        run.radiometryInfo.correctionTypes.emplace(id, c.type);
+        run.radiometryInfo.sensorInfos.emplace(a->fileNames().at(0), cameraSensorInfo());
+        const auto outcome = stitchGroups(groups, s, run);
+        ASSERT_TRUE(outcome.ok);
+        ASSERT_EQ(outcome.orthomosaics.size(), 1u);
+        EXPECT_EQ(orthoDataType(outcome.orthomosaics[0]), c.expected);
+        EXPECT_EQ(outcome.radiometryReport.radiometryApplied, c.applied);
+        EXPECT_EQ(outcome.radiometryReport.correctedImageCount > 0, c.applied);
+        std::filesystem::remove(outcome.orthomosaics[0]);
+    }
+}

@@ -4,6 +4,7 @@
 #include "TestCameras.h"
 #include "TestMeshes.h"
 #include "testing/Command.h"
+#include "testing/TextScan.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,6 @@
 #include <tuple>
 #include <unistd.h>
 #include <limits>
-#include <regex>
 #include <stdexcept>
 
 using namespace corv;
@@ -92,11 +92,11 @@ TEST(OrthoSize, AgreesWithGdalwarpsGrid)
                                      std::to_string(h) + " -tr " + std::to_string(gsd) + " " + std::to_string(gsd) +
                                      " " + source + " " + vrt);
         const auto info = tillora::testing::runCommand("gdalinfo " + vrt);
-        std::smatch match;
-        ASSERT_TRUE(std::regex_search(info, match, std::regex("Size is (\\d+), (\\d+)"))) << info;
+        const auto size = tillora::testing::gdalinfoSize(info);
+        ASSERT_TRUE(size) << info;
         const auto [rows, cols] = orthoPixelSize(box(0, 0, w, h), gsd);
-        EXPECT_EQ(cols, std::stoll(match[1])) << w << " " << gsd;
-        EXPECT_EQ(rows, std::stoll(match[2])) << h << " " << gsd;
+        EXPECT_EQ(cols, size->first) << w << " " << gsd;
+        EXPECT_EQ(rows, size->second) << h << " " << gsd;
     }
     std::filesystem::remove_all(dir);
 }

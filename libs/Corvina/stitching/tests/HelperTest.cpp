@@ -5,13 +5,13 @@
 #include "ioimage/metadata/ExifView.h"
 #include "testing/Command.h"
 #include "testing/SharedData.h"
+#include "testing/TextScan.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <regex>
 #include <sstream>
 
 using namespace corv;
@@ -96,8 +96,14 @@ TEST(FreeDiskSpace, LoggedUnlessEnoughIsFree)
         LogCapture log(log::Notice);
         logFreeDiskSpace(dir + "/ortho.tif", true, 0, "");
         // two blanks between "space" and "at", then the folder and a size with its unit
-        EXPECT_TRUE(std::regex_search(log.text(), std::regex("Free disk space  at " + dir + ": [0-9.]+ (B|KB|MB|GB|TB)")))
-            << log.text();
+        const std::string text = log.text();
+        const std::string lead = "Free disk space  at " + dir + ": ";
+        const auto size = tillora::testing::valueAfter(text, lead, "0123456789.");
+        ASSERT_TRUE(size) << text;
+        const std::string unit = text.substr(text.find(lead) + lead.size() + size->size(), 4);
+        EXPECT_TRUE(unit.rfind(" B", 0) == 0 || unit.rfind(" KB", 0) == 0 || unit.rfind(" MB", 0) == 0 ||
+                    unit.rfind(" GB", 0) == 0 || unit.rfind(" TB", 0) == 0)
+            << text;
     }
     {
         LogCapture log(log::Notice);

@@ -2,12 +2,15 @@
 #include "stitching/imageComposition.h"
 
 #include "LogCapture.h"
+#include "MakerSample.h"
 #include "TestCameras.h"
 #include "coordinates/Coordinates.h"
 #include "ioimage/converters/Conversions.h"
 #include "ioimage/metadata/ExifView.h"
 #include "radiometry/SensorInfoReader.h"
 #include "radiometry/SkyModel.h"
+#include "radiometry/TargetMeasurement.h"
+#include "reflectancetarget/Detection.h"
 #include "testing/SharedData.h"
 
 #include <gtest/gtest.h>
@@ -507,6 +510,134 @@ TEST(RadiometryRealData, MicaSensePanelAsACustomTarget)
     wrapper->correctImage({3, 0}, path, bands);
     const double mean = bands[0].block(490, 660, 180, 180).cast<double>().mean();
     EXPECT_NEAR(mean, 0.61, 0.01);
+}
+
+namespace {
+
+// One band file of the maker's sample: its radiometric records as the program reads them, and what
+// the maker's published procedure needs (calibration a1..a3, vignetting polynomial and centre).
+struct MakerBand {
+    kwarel::radiometry::ImageInfo image;
+    optical::SensorInfo sensor;
+    radiometry_test::PublishedCalibration published;
+};
+
+MakerBand readMakerBand(const std::string& path)
+{
+    const auto view = kwarel::ioimage::metadata::readMetadata(path);
+    MakerBand band;
+    band.image.pixelType = 2; // 16-bit
+    band.image.width = 1280;
+    band.image.height = 960;
+    band.image.bandCount = 1;
+    band.image.bands = {{view.getOptionalString("Xmp.Camera.BandName"),
+                         static_cast<std::uint32_t>(std::lround(view.get<double>("Xmp.Camera.CentralWavelength"))),
+                         static_cast<std::uint32_t>(std::lround(view.get<double>("Xmp.Camera.WavelengthFWHM")))}};
+    band.sensor = optical::readSensorInfo(view, band.image, {});
+    auto& published = band.published;
+    published.iso = band.sensor.iso;
+    published.exposureTime = band.sensor.exposureTime;
+    published.calibration = view.get<std::vector<double>>("Xmp.MicaSense.RadiometricCalibration");
+    for (const auto& text : view.get<std::vector<std::string>>("Xmp.Camera.VignettingPolynomial"))
+        published.vignetting.push_back(std::stod(text));
+    const auto center = view.get<std::vector<std::string>>("Xmp.Camera.VignettingCenter");
+    published.centerX = std::stod(center[0]);
+    published.centerY = std::stod(center[1]);
+    return band;
+}
+
+// The program's own 8-bit grey image of a band file, for the panel detection.
+kwarel::reflectancetarget::GreyImage greyOf(const optical::Matrix<float>& dn)
+{
+    const float low = dn.minCoeff(), high = dn.maxCoeff();
+    return ((dn.array() - low) * (255.0f / std::max(high - low, 1.0f))).round().cwiseMax(0.0f).cwiseMin(255.0f).cast<std::uint8_t>().matrix();
+}
+
+} // namespace
+
+// The maker's panel capture, band by band, through the correction stitching applies: the panel the
+// program detects in the band (band parallax moves it) with the panel's reflectance factor of the
+// maker's tutorial calibrates the camera correction; the corrected photo then reads that factor on
+// the panel and agrees pixel by pixel with the maker's published procedure scaled by the same
+// panel (radiance with black level, vignetting, exposure-line and gain terms), within 2 %.
+TEST(RadiometryRealData, RedEdgePanelCaptureMatchesThePublishedProcedureInEveryBand)
+{
+    TILLORA_REQUIRE_SHARED_DATA(folder, "micasense_rededge");
+    struct Band {
+        int index;
+        image::BandType type;
+        float reflectance;  // README: the tutorial's panel values
+    };
+    const Band bands[] = {{1, image::BandType::Blue, 0.67f},
+                          {2, image::BandType::Green, 0.69f},
+                          {3, image::BandType::Red, 0.68f},
+                          {4, image::BandType::Nir, 0.61f},
+                          {5, image::BandType::RedEdge, 0.67f}};
+    const kwarel::SensorDescription sensorDescription = radiometry_test::rededgeSensor();
+
+    for (const auto& b : bands) {
+        SCOPED_TRACE("band " + std::to_string(b.index));
+        const std::string path = (folder / ("IMG_0000_" + std::to_string(b.index) + ".tif")).string();
+        const MakerBand file = readMakerBand(path);
+        const auto dn = kwarel::ioimage::converters::readScaledBands(path, {1.0, 0.0});
+        ASSERT_EQ(dn.size(), 1u);
+
+        const auto detected = kwarel::reflectancetarget::detectTarget(
+            sensorDescription, kwarel::camera::GlobalShutterParameters{}, greyOf(dn[0]));
+        ASSERT_EQ(detected.index(), 1u) << "no panel";
+        const auto& found = std::get<kwarel::reflectancetarget::TargetObservation>(detected);
+        ASSERT_FALSE(found.reflectAreas.empty());
+        const auto polygon = found.reflectAreas[0].pixelPolygon;
+        ASSERT_EQ(polygon.size(), 4u);
+
+        std::vector<geocamera::PlacedRigCamera> lenses{pinholeLens()};
+        lenses[0].rows = 960;
+        lenses[0].cols = 1280;
+        const auto wavelength = static_cast<std::int32_t>(*file.image.bands[0].centralWavelength);
+        const auto fwhm = static_cast<std::int32_t>(*file.image.bands[0].fwhm);
+        lenses[0].bands = {image::BandInfo(b.type, wavelength, fwhm, *file.image.bands[0].name)};
+        const auto position = utm15().latLngToMeters(kDji35);
+        auto camera = std::make_unique<geocamera::GeolocatedCamera>(
+            std::vector<std::unique_ptr<image::ImageBase>>{}, lenses, 1466.0, 960, 1280,
+            Eigen::Vector3d(position.x(), position.y(), 2), Eigen::Quaterniond::Identity(),
+            std::vector<std::string>{path}, std::vector<image::BandInfo>{lenses[0].bands[0]}, image::UInt16, 6, 1, 0, 0,
+            "", "RedEdge");
+        RadiometryRun run;
+        run.add(1, std::move(camera), CorrectionType::Camera, [&] { return file.sensor; });
+        ReflectanceTargetObservation target;
+        target.imagePath = path;
+        target.imageInfo = file.image;
+        target.target.type = found.type;
+        kwarel::reflectancetarget::ReflectArea area;
+        area.pixelPolygon = polygon;
+        area.reflectance = kwarel::reflectancetarget::BandReflectanceTable{
+            {kwarel::radiometry::BandKey{static_cast<std::uint32_t>(wavelength), static_cast<std::uint32_t>(fwhm)},
+             b.reflectance}};
+        target.target.reflectAreas = {area};
+        run.radiometry.reflectanceTargets.emplace(geocamera::RigCameraId{6, 0}, target);
+
+        const auto wrapper = run.wrapper();
+        ASSERT_TRUE(wrapper->makeReport().reflectanceTargetsUsed);
+        auto corrected = dn;
+        wrapper->correctImage({6, 0}, path, corrected);
+        const optical::Matrix<float> ours = corrected[0];
+
+        const auto ring = optical::closedRing(polygon);
+        const double panelMean = optical::areaStatistics(ring, ours, {}).mean;
+        EXPECT_NEAR(panelMean, b.reflectance, 0.02 * b.reflectance);
+        const optical::Matrix<float> radiance = radiometry_test::publishedRadiance(file.published, dn[0]);
+        const double panelRadiance = optical::areaStatistics(ring, radiance, {}).mean;
+        const optical::Matrix<double> reference = radiance.cast<double>() * (b.reflectance / panelRadiance);
+        std::size_t valid = 0, outside = 0;
+        for (Eigen::Index i = 0; i < reference.size(); ++i) {
+            const float value = ours.data()[i];
+            if (std::isnan(value) || reference.data()[i] <= 0.0) continue;
+            ++valid;
+            if (std::abs(value - reference.data()[i]) > 0.02 * reference.data()[i]) ++outside;
+        }
+        EXPECT_GT(valid, 1280u * 960u * 9 / 10);
+        EXPECT_EQ(outside, 0u);
+    }
 }
 
 TEST(RadiometrySupport, CorrectionDescriptionText)

@@ -252,6 +252,8 @@ void BinWriter::write(const void* bytes, std::size_t n) {
   Impl& impl = *impl_;
   if (impl.fd < 0) impl.fail(EBADF);
   if (impl.failed) impl.fail(EIO);
+  // An empty string or container may hand over a null pointer, which memcpy must never see.
+  if (n == 0) return;
   const char* p = static_cast<const char*>(bytes);
   if (n <= kWriteBufferBytes - impl.used) {
     std::memcpy(impl.buffer.data() + impl.used, p, n);

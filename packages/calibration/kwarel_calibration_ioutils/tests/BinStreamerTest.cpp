@@ -141,6 +141,25 @@ TEST_F(BinStreamerTest, WriterProducesGoldenBytes) {
   EXPECT_EQ(reader.remaining(), 0u);
 }
 
+// Empty blocks (an empty vector's data() may be null) add nothing, also under
+// UndefinedBehaviorSanitizer, and a failed writer still refuses them.
+TEST_F(BinStreamerTest, EmptyWritesAddNothing) {
+  const fs::path path = tempDir / "empty.kwb";
+  {
+    BinWriter writer = BinWriter::create();
+    ASSERT_TRUE(writer.open(path.string()));
+    const std::vector<uint8_t> none;
+    writer.write(none.data(), none.size());
+    writer.write(nullptr, 0);
+    writer.writeString("");
+    writer.writeByte(7);
+    ASSERT_TRUE(writer.close());
+  }
+  EXPECT_EQ(readBytes(path), (std::vector<uint8_t>{0, 0, 0, 0, 7}));
+  BinWriter closed;
+  EXPECT_THROW(closed.write(nullptr, 0), std::runtime_error);
+}
+
 TEST_F(BinStreamerTest, OpenCreatesMissingFoldersAndRefusesBadPaths) {
   BinWriter writer;
   EXPECT_FALSE(writer.open(""));

@@ -17,7 +17,6 @@
 #include <numeric>
 #include <optional>
 #include <random>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -34,6 +33,7 @@
 #include "kwarel_calibration_types/CameraImage.h"
 #include "kwarel_calibration_types/PerspectiveCamera.h"
 #include "testing/Command.h"
+#include "testing/TextScan.h"
 
 namespace kwarel::calibration::photoblock {
 
@@ -153,10 +153,9 @@ inline std::optional<ColmapResult> runColmap(const fs::path& photos, const std::
   result.mapperSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   const auto analysis = runCommandChecked("colmap model_analyzer --path " + (work / "sparse" / "0").string() + " 2>&1");
   if (!analysis) return std::nullopt;
-  std::smatch m;
-  if (std::regex_search(*analysis, m, std::regex("Registered images: (\\d+)"))) result.registered = std::stoi(m[1]);
-  if (std::regex_search(*analysis, m, std::regex("Mean reprojection error: ([0-9.]+)")))
-    result.meanError = std::stod(m[1]);
+  if (const auto registered = tillora::testing::valueAfter(*analysis, "Registered images: ", tillora::testing::kDigits))
+    result.registered = std::stoi(*registered);
+  if (const auto error = tillora::testing::numberAfter(*analysis, "Mean reprojection error: ")) result.meanError = *error;
   return result;
 }
 

@@ -9,6 +9,8 @@
 #include "ExportFileChecks.h"
 #include "CsvController.h"
 #include "ExportAnnotationsController.h"
+#include "TestProduct.h"
+#include "common/Product.h"
 #include "ExportLayersExtraOptions.h"
 #include "ProjectFixture.h"
 #include "RenderTestSupport.h"
@@ -501,6 +503,22 @@ TEST_F(ExportControllersTest, AnnotationsExportOfTheChosenLayerReadBackByOgr)
     EXPECT_NE(area.find("Layer name: areas"), std::string::npos) << area.substr(0, 400);
     EXPECT_NE(area.find("Feature Count: 1"), std::string::npos);
     EXPECT_EQ(area.find("Soil sample"), std::string::npos);
+}
+
+TEST_F(ExportControllersTest, AnnotationsExportOfTheOtherEditionListsItsOrthomosaicAlone)
+{
+    // The surface model comes first: the other edition still lists only the orthomosaic.
+    open->project->setSelectedLayer(surface->id());
+    Product::setInstance(std::make_unique<TestProduct>(application::ProductId::DORNAL));
+    exportUI::controllers::ExportAnnotationsController controller;
+    Product::setInstance(std::make_unique<TestProduct>());
+    CheckableItemModel* layers = controller.layers();
+    ASSERT_EQ(layers->rowCount(), 1);
+    EXPECT_EQ(layers->data(layers->index(0), CheckableItemModel::Name).toString(), open->layer->displayName());
+    EXPECT_EQ(controller.checkedLayer(), open->layer);
+    // Its annotations are listed at once, all checked, with no combo box change needed.
+    EXPECT_EQ(controller.annotationsModel()->rowCount(), 2);
+    EXPECT_EQ(controller.annotationsModel()->numberOfCheckedItems(), 2);
 }
 
 namespace {

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import com.kwarel.Common
+import "../Common"
 
 // The opt-in to share marked examples: what is sent, OK to agree, Cancel to decline.
 Dialog {
@@ -15,6 +16,11 @@ Dialog {
     width: 650
     modal: true
     title: qsTr("Learn from my data")
+    header: LightBulbTitle {
+        leftPadding: root.leftPadding
+        topPadding: root.topPadding
+        text: root.title
+    }
     standardButtons: Dialog.Ok | Dialog.Cancel
 
     ScrollView {

@@ -9,8 +9,7 @@ ColumnLayout {
     property var backend: null
     // The sidebar controller's crop choice, whose texts reach the back end at every change.
     property var controller: null
-    readonly property var crop: controller && controller.cropSelection ? controller.cropSelection
-                              : backend ? backend.cropSelection : null
+    readonly property var crop: controller ? controller.cropSelection : null
     readonly property int maximumLength: 100
     spacing: 6
 

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Theme
 import com.kwarel.Tellan
+import "../Common"
 
 // The choices of a field report: crop, planting and acquisition dates, irrigation.
 ReportDialog {
@@ -20,7 +21,15 @@ ReportDialog {
         service: root.reportService
     }
 
-    function isoDate(d) { return Qt.formatDate(d, "yyyy-MM-dd") }
+    readonly property var layer: AppManager.currentProject ? AppManager.currentProject.selectedLayer : null
+    readonly property bool satelliteLayer: !!root.layer && root.layer.isSatelliteLayer === true
+
+    header: LightBulbTitle {
+        objectName: "vadudOravurovSettingsTitle"
+        leftPadding: Theme.dialogMarginSize + 4
+        topPadding: Theme.dialogMarginSize + 4
+        text: root.title
+    }
 
     contentItem: ColumnLayout {
         spacing: 10
@@ -45,21 +54,25 @@ ReportDialog {
             onActivated: function(row) { controller.selectedCrop = controller.crops[row] }
         }
         Label { text: qsTr("Planting date") }
-        TextField {
+        ReportDateButton {
             objectName: "plantingDate"
             Layout.fillWidth: true
             enabled: !controller.otherCropSelected
-            placeholderText: "yyyy-MM-dd"
-            onEditingFinished: controller.plantingDate = Date.fromLocaleDateString(Qt.locale("C"), text, "yyyy-MM-dd")
+            date: controller.plantingDate
+            // Not after the picture was taken, nor after today.
+            lastDate: controller.layerHasAcquisitionDate ? controller.acquisitionDate : new Date()
+            onChosen: function(value) { controller.plantingDate = value }
         }
-        Label { text: qsTr("Image acquisition date (day of drone flight)") }
-        TextField {
+        Label {
+            objectName: "acquisitionDateLabel"
+            text: root.satelliteLayer ? qsTr("Image acquisition date") : qsTr("Image acquisition date (day of drone flight)")
+        }
+        ReportDateButton {
             objectName: "acquisitionDate"
             Layout.fillWidth: true
             enabled: !controller.otherCropSelected && !controller.layerHasAcquisitionDate
-            text: controller.layerHasAcquisitionDate ? root.isoDate(controller.acquisitionDate) : ""
-            placeholderText: "yyyy-MM-dd"
-            onEditingFinished: controller.acquisitionDate = Date.fromLocaleDateString(Qt.locale("C"), text, "yyyy-MM-dd")
+            date: controller.acquisitionDate
+            onChosen: function(value) { controller.acquisitionDate = value }
         }
         Label { text: qsTr("Field was artificially irrigated") }
         ComboBox {

@@ -87,6 +87,18 @@ ProjectViewSidebarContent {
             font: Theme.normal12
             color: Theme.foregroundColor
         }
+        // The camera rig, its bands and the radiometric correction chosen for them.
+        KwfText {
+            objectName: "scanRigText"
+            Layout.fillWidth: true
+            Layout.leftMargin: Theme.sidebarMenuSideMargin * 2
+            Layout.rightMargin: Theme.sidebarMenuSideMargin * 2
+            visible: text !== ""
+            wrapMode: Text.WordWrap
+            text: root.reportReady ? root.scanImagesBackend.rigSummary : ""
+            font: Theme.normal12
+            color: Theme.foregroundColor
+        }
 
         // Errors first, then warnings.
         Repeater {

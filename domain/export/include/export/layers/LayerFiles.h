@@ -61,9 +61,10 @@ struct RgbRendering {
 // The rendering of a layer's colour map over its image histogram (GUI thread).
 RgbRendering colorMapRendering(const ColorMapData& colorMap, const corv::image::Histogram<std::uint64_t>& histogram);
 
-// The 8-bit colour GeoTIFF of the layer as shown on the map (RGBA, JPEG compressed), scaled and
-// with overviews as for the data file. False (with an ERROR line) on a read or write error or a
-// cancel; a partial destination may remain.
+// The 8-bit colour GeoTIFF of the layer as shown on the map: red, green and blue JPEG compressed
+// (YCbCr), the valid pixels as an exact internal mask, scaled and with overviews as for the data
+// file. False (with an ERROR line) on a read or write error or a cancel; an earlier file at the
+// destination is replaced only by a complete one.
 bool exportRgb(const QString& source, const QString& destination, const RgbRendering& rendering,
                const std::function<bool(float)>& progress, application::exports::ImageScale scale,
                application::exports::OverviewsType overviews);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QDateTime>
 #include <QMap>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 namespace core::services {
@@ -24,7 +26,9 @@ public:
     void readPendingList();
     void writePendingList() const;
     // Deletes the GeoTIFFs of the data folder that no local database references, with their side files.
-    void deleteOrphanedFiles();
+    // Returns the GeoTIFFs removed (their side files went with them). With a valid time only
+    // files last written at or after it are candidates.
+    QStringList deleteOrphanedFiles(const QDateTime& modifiedSince = {});
 
     const QMap<QString, quint64>& pendingFiles() const { return pending; }
     static QString pendingListPath();

@@ -256,6 +256,10 @@ void symmetrizeNeighbourLists(CaptureQueue& captures);
 // Images whose target was detected, or whose detection failed on the image rather than for want of
 // a target: incompatible, unknown reflectance factors, badly exposed, failed correction.
 std::vector<std::string> reflectanceTargetImages(const TargetResults& results);
+// The image library's pixel type in which captures of a file pixel type (0 8-bit, 1 12-bit,
+// 2 16-bit, 3 float) are loaded: 8-bit, 16-bit (12 and 16 bits) or float images.
+// std::runtime_error "invalid pixelType" for any other value.
+std::int32_t imageKindOf(std::int32_t filePixelType);
 // The user database path only when a file exists there.
 utils::CameraDatabasePaths checkUserDatabase(utils::CameraDatabasePaths paths);
 

@@ -57,6 +57,8 @@ struct GraphModel {
     std::deque<NewNode> newNodes;
     // Radiometric metadata of every committed image, by image identifier.
     std::unordered_map<std::uint64_t, kwarel::radiometry::optical::SensorInfo> sensorInfoByImage;
+    // The same records by image file path, as stitching looks them up.
+    std::unordered_map<std::string, kwarel::radiometry::optical::SensorInfo> sensorInfoByPath;
     // Thermal calibration file by camera serial number.
     std::unordered_map<std::string, std::string> thermalCalibrationFiles;
     CorrectionTypes correctionTypes;
@@ -65,6 +67,10 @@ struct GraphModel {
     // Per rig camera: the reflectance target chosen for it among the scanned images.
     std::unordered_map<geocamera::RigCameraId, kwarel::radiometry::optical::ChosenTarget, geocamera::RigCameraIdHash>
         reflectanceTargets;
+    // The chosen target photos as stitching evaluates them: the panel, the photo's image record and
+    // where it was taken.
+    std::unordered_multimap<geocamera::RigCameraId, stitching::ReflectanceTargetObservation, geocamera::RigCameraIdHash>
+        targetObservations;
 
     std::map<std::uint64_t, rig::Rig>& rigs() { return rigManager.rigs(); }
     const Eigen::Vector3d& origin() const { return center; }

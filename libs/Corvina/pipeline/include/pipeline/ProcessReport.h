@@ -46,6 +46,8 @@ struct ProcessReport {
     RigRelativesOptimization rigRelativesOptimization;
     bundle::BundleReport bundleReport;
     stitching::StitchingReport stitchingReport;
+    // What the radiometric correction of the stitching did (empty when nothing was corrected).
+    stitching::RadiometryReport radiometryReport;
     GeolocationAccuracyStatistics geolocationAccuracy;
     // The adjusted cameras against their GPS positions, once the cameras are final.
     GpsAgreement gpsAgreement;

@@ -100,6 +100,13 @@ struct StitchingRun {
     std::function<void(std::uint64_t, std::unique_ptr<geoimage::GeolocatedImage>)> geolocatedImageCallback;
     // Stores the settings of a group back into the pipeline (and answers the stored copy).
     std::function<Settings(const Settings&)> storeSettings;
+    // The radiometric records of graph building: how each rig camera's pixels load, the correction
+    // chosen per rig camera with the images' sensor data and target photos, and the rigs whose band
+    // names the correction is logged with. Composition corrects only when the settings' radiometry
+    // is enabled and some camera of a group has a correction type other than none.
+    stitching::ImageInfos imageInfos;
+    stitching::RadiometryInfo radiometryInfo;
+    std::map<std::uint64_t, rig::Rig> rigs;
 };
 
 struct StitchingOutcome {
@@ -108,6 +115,7 @@ struct StitchingOutcome {
     std::vector<std::string> orthomosaics;
     std::string dsmPath;
     stitching::StitchingReport report;
+    stitching::RadiometryReport radiometryReport;
 };
 
 // Composes one orthomosaic per group with `settings`' paths (per-group names for several groups),

@@ -481,8 +481,16 @@ Pipeline::ExecuteStatus Pipeline::stitch()
     for (const auto& [group, members] : groupCapturesByRig(model.geolocatedCameras, model.rigs(), model.correctionTypes))
         for (const auto& [number, camera] : members)
             if (camera->isEnabled()) groups[group][nodeOf.at(camera)] = camera;
-    if (!useReflectanceTargets_)
+    if (!useReflectanceTargets_) {
         CORV_LOG(corv::log::Info) << "Not using reflectance targets because targets were not found for all cameras.";
+        model.reflectanceTargets.clear();
+        model.targetObservations.clear();
+    }
+    run.imageInfos = model.imageInfos;
+    run.radiometryInfo.sensorInfos = model.sensorInfoByPath;
+    run.radiometryInfo.correctionTypes = model.correctionTypes;
+    run.radiometryInfo.reflectanceTargets = model.targetObservations;
+    run.rigs = model.rigs();
     run.elevationGsd = stitching::elevationGsd(model.mesh, configuration_.get<double>(kSection, "elevation_gsd_factor", 10.0));
     releaseGraph();
     const auto workflow = s.workflow;
@@ -499,6 +507,7 @@ Pipeline::ExecuteStatus Pipeline::stitch()
     };
     auto outcome = stitchGroups(groups, s, run);
     processReport_.stitchingReport = outcome.report;
+    processReport_.radiometryReport = outcome.radiometryReport;
     for (auto& path : outcome.orthomosaics) outputPaths_.push_back(std::move(path));
     if (!outcome.orthomosaics.empty()) resultDsmPath_ = outcome.dsmPath;
     if (!outcome.ok) return FAILED;

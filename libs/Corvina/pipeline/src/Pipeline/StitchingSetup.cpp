@@ -174,9 +174,13 @@ StitchingOutcome stitchGroups(const StitchingGroups& groups, Settings s, const S
         request.dsmLoader = DsmTileReader::compositionLoader(reader);
         request.mesh = run.mesh;
         request.tilePositions = run.dsmTiles;
+        request.radiometricCorrection = {s.radiometry.enabled, s.radiometry.weatherCondition};
+        request.radiometryInfo = run.radiometryInfo;
+        request.imageInfos = run.imageInfos;
+        request.rigs = run.rigs;
         int status = -1;
         try {
-            status = stitching::composeImage(request, outcome.report);
+            status = stitching::composeImage(request, outcome.report, outcome.radiometryReport);
         } catch (const std::exception& e) {
             CORV_LOG(corv::log::Critical) << "Could not compose image. Reason: " << e.what();
         }

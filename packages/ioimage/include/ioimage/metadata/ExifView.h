@@ -38,6 +38,7 @@ public:
     std::optional<int> getOptionalInt(const std::string& key) const;
     std::optional<double> getOptionalDouble(const std::string& key) const;
     std::optional<std::string> getOptionalString(const std::string& key) const;
+    // The quotient of two decimal texts; NaN when either is not a finite number.
     static double parseRational(const std::string& numerator, const std::string& denominator);
 
     void set(const std::string& key, const std::string& value);

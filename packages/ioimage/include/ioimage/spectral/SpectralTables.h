@@ -28,7 +28,7 @@ using TargetPoint = Eigen::Vector3d;
 
 struct TargetMarker {
     int32_t kind = QrCode;
-    std::string idPattern;  // must match the decoded text in full
+    std::string idPattern;  // must match the decoded text in full (see MarkerIdPattern.h)
     std::vector<TargetPoint> corners;
 };
 

@@ -344,7 +344,10 @@ void AbstractPdfController::handleResult(QFutureWatcher<ExportResult>* watcher, 
             CORV_LOG(corv::log::Error) << "Export: " << message.toStdString();
         }
         NotificationService::instance()->notify(notification::Type::ERROR, notification::Code::EXPORT_FAILED);
-        break;
+        // Nothing was written: the screen stays, with the title and choices the user made, for
+        // another try; no folder to show.
+        emit exportFinished(result.result);
+        return;
     case application::Result::INCOMPLETE:
         NotificationService::instance()->notify(notification::Type::WARNING, notification::Code::EXPORT_INCOMPLETE);
         break;

@@ -1,5 +1,6 @@
 #include "ExportAnnotationsController.h"
 
+#include "common/Product.h"
 #include "core/BusyStateController.h"
 #include "core/FileService.h"
 #include "core/NotificationService.h"
@@ -7,6 +8,7 @@
 #include "core/VectorFiles.h"
 #include "kwmap/MapService.h"
 #include "kwproject/entities/Project.h"
+#include "kwproject/helpers/AnnotationHelper.h"
 #include "kwproject/models/AbstractLayer.h"
 #include "kwproject/models/LayerItem.h"
 #include "kwproject/models/LayerItemsModel.h"
@@ -38,6 +40,10 @@ ExportAnnotationsController::ExportAnnotationsController(QObject* parent)
 {
     const auto project = ProjectService::instance()->currentProject();
     LayersListModel* model = project ? project->layersModel() : nullptr;
+    if (!Product::isTillora()) {
+        listFirstOrthomosaic(model);
+        return;
+    }
     AbstractLayer* selected = project ? project->selectedLayer() : nullptr;
     QList<CheckableItem> entries;
     for (int row = 0; model && row < model->layerCount(); ++row) {
@@ -61,6 +67,24 @@ ExportAnnotationsController::ExportAnnotationsController(QObject* parent)
             p->annotationBackend()->selectAnnotation(QUuid());
         recentre();
     });
+}
+
+// The other edition exports the annotations of its one orthomosaic: the list holds that layer,
+// checked, and follows no choice.
+void ExportAnnotationsController::listFirstOrthomosaic(LayersListModel* model)
+{
+    QList<CheckableItem> entries;
+    for (int row = 0; model && row < model->layerCount(); ++row) {
+        AbstractLayer* layer = model->itemAt(row);
+        if (layer && layer->dataItemAvailable() && isOrthomosaicLayer(layer)) {
+            entries << CheckableItem(layer->displayName(), true, QVariant::fromValue(QPointer<AbstractLayer>(layer)),
+                                     true);
+            break;
+        }
+    }
+    layerList->setItems(entries);
+    emit layersChanged();
+    onLayerChanged(checkedLayer());
 }
 
 ExportAnnotationsController::~ExportAnnotationsController()

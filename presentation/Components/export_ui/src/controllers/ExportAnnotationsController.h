@@ -9,6 +9,7 @@
 #include <QtQml/qqmlregistration.h>
 
 class AbstractLayer;
+class LayersListModel;
 
 namespace exportUI::controllers {
 
@@ -43,6 +44,7 @@ protected:
     ResultWrapper exportShapefile(const QString& filePath, core::geometry::GeometryGroup geometries) override;
 
 private:
+    void listFirstOrthomosaic(LayersListModel* model);
     void onLayerChanged(AbstractLayer* layer);
     void recentre();
 

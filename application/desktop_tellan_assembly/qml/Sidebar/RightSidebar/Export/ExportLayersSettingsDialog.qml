@@ -62,11 +62,11 @@ KwfDialogWithCloseButton {
                     font: Theme.bold13
                     color: Theme.foregroundColor
                 }
-                KwfColorizedImage {
+                // As drawn: a colourised copy would fill the letter in with the disc.
+                Image {
                     objectName: "overviewsInfo"
                     source: "qrc:/images/info-16.svg"
                     sourceSize: Qt.size(16, 16)
-                    color: Theme.foregroundLightColor
                     KwfMouseAreaWithToolTip {
                         anchors.fill: parent
                         text: qsTr("Overviews provide a more responsive viewing experience in applications that support them, but require extra disk space.")

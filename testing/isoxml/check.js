@@ -1,6 +1,6 @@
 // Reads a TaskData ZIP with the isoxml package and checks every attribute of TASKDATA.XML against
 // the package's attribute tables (type, required, minimum, maximum, fraction digits). Prints one
-// JSON object: {warnings: [...], problems: [...], elements: n}.
+// JSON object: {warnings: [...], problems: [...], elements: n, version, gridCells, zones: [{code, rates}]}.
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -77,11 +77,17 @@ function walk(node, tag, problems, counter) {
   walk(doc.ISO11783_TaskData, 'ISO11783_TaskData', problems, counter);
   const tasks = manager.rootElement.attributes.Task || [];
   const grid = tasks.length && tasks[0].attributes.Grid ? tasks[0].attributes.Grid[0] : null;
+  // The treatment zones of the first task with the values of their process data variables.
+  const zones = (tasks.length && tasks[0].attributes.TreatmentZone ? tasks[0].attributes.TreatmentZone : []).map(zone => ({
+    code: zone.attributes.TreatmentZoneCode,
+    rates: (zone.attributes.ProcessDataVariable || []).map(variable => variable.attributes.ProcessDataValue),
+  }));
   console.log(JSON.stringify({
     warnings: manager.getWarnings(),
     problems,
     elements: counter.n,
     version: manager.options.version,
     gridCells: grid && grid.binaryData ? grid.binaryData.length : -1,
+    zones,
   }));
 })().catch(e => { console.log(JSON.stringify({ error: String(e) })); process.exit(1); });

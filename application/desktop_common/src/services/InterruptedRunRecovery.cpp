@@ -1,0 +1,140 @@
+#include "services/InterruptedRunRecovery.h"
+
+#include "services/ApplicationProjectsService.h"
+
+#include "common/storage/Layer.h"
+#include "common/storage/Project.h"
+#include "core/ApplicationPaths.h"
+#include "core/ApplicationSettings.h"
+#include "core/FileService.h"
+#include "core/StorageProvider.h"
+#include "kwproject/services/FileCleanerService.h"
+#include "kwproject/services/project/LayerService.h"
+#include "utils/Log.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QUuid>
+
+#include <algorithm>
+
+namespace application::services {
+
+namespace {
+
+constexpr const char* kLog = "InterruptedRunRecovery: ";
+constexpr int kStartSlackSeconds = 2;
+
+QString idText(const QUuid& id) { return id.toString(QUuid::WithoutBraces); }
+
+// True when the run had handed its results to the project before it stopped: its placeholder (the
+// first of its layers) is gone from the project and another of its layers is there.
+bool resultsWereStored(const data::storage::Project* project, const QStringList& runLayers)
+{
+    if (!project || runLayers.size() < 2)
+        return false;
+    QStringList held;
+    for (const QUuid& id : project->layers())
+        held << idText(id);
+    if (held.contains(runLayers.first()))
+        return false;
+    return std::any_of(runLayers.cbegin() + 1, runLayers.cend(), [&](const QString& id) { return held.contains(id); });
+}
+
+// True when neither the run's project (already looked for) nor any of its layers is in this store
+// while other local stores exist: the run was another account's.
+bool belongsToAnotherStore(interfaces::storage::DataStorageInterface& storage, const QStringList& runLayers)
+{
+    if (std::any_of(runLayers.cbegin(), runLayers.cend(), [&](const QString& id) { return bool(storage.layer(QUuid(id))); }))
+        return false;
+    const QString root = core::services::FileCleanerService::databasesRoot();
+    return !root.isEmpty() && QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size() > 1;
+}
+
+// Removes the layer records the run made, with the files no other layer uses, and drops them and
+// the references to records that are gone from the project.
+int removeRunLayers(interfaces::storage::DataStorageInterface& storage, data::storage::Project* project,
+                    const QStringList& runLayers)
+{
+    if (project) {
+        QList<QUuid> dropped;
+        for (const QUuid& id : project->layers())
+            if (runLayers.contains(idText(id)) || !storage.layer(id))
+                dropped << id;
+        for (const QUuid& id : std::as_const(dropped))
+            project->removeLayer(id);
+        if (!dropped.isEmpty())
+            storage.saveProject(*project);
+    }
+    int removed = 0;
+    for (const QString& text : runLayers) {
+        const QUuid id(text);
+        const auto layer = id.isNull() ? nullptr : storage.layer(id);
+        if (!layer)
+            continue;
+        if (!layer->fileName().isEmpty() && !LayerService::instance().isLayerFileShared(id))
+            core::services::FileCleanerService::instance().removeFileWithRelatedFiles(layer->fileName());
+        storage.removeLayer(id);
+        ++removed;
+    }
+    return removed;
+}
+
+} // namespace
+
+InterruptedRun recoverInterruptedRun(ApplicationProjectsService& projects)
+{
+    auto* settings = ApplicationSettings::instance();
+    const QString marked = settings->takeLoadingProjectId();
+    const QStringList runLayers = settings->lastLoadingLayers();
+    const QString headless = settings->lastHeadlessProject();
+    // A little before the mark: file times and the mark's seconds are not taken together.
+    const QDateTime started = settings->lastLoadingStarted().addSecs(-kStartSlackSeconds);
+    InterruptedRun run;
+    const auto storage = StorageProvider::storage();
+    if ((marked.isEmpty() && headless.isEmpty()) || !storage || !storage->isOpen())
+        return run;
+    run.projectId = marked.isEmpty() ? headless : marked;
+    CORV_LOG(corv::log::Warning) << kLog << "a run in project " << run.projectId.toStdString()
+                                 << " did not end; removing what it left";
+    // The name comes from the settings: only one safe path component is ever removed.
+    if (fileService::isSingleSafeComponent(marked))
+        ApplicationPaths::removeTempSubfolder(marked);
+
+    const QUuid projectId(run.projectId);
+    const auto project = projectId.isNull() ? nullptr : storage->project(projectId);
+    if (project)
+        run.projectName = project->name();
+    else if (belongsToAnotherStore(*storage, runLayers)) {
+        // Another account's run: its records are cleaned when that account signs in.
+        CORV_LOG(corv::log::Notice) << kLog << "the project is not in this user's store; its marks stay";
+        return {};
+    }
+    if (resultsWereStored(project.get(), runLayers))
+        CORV_LOG(corv::log::Notice) << kLog << "the run had stored its results; they stay";
+    else
+        run.removedLayers = removeRunLayers(*storage, project.get(), runLayers);
+    const bool runsOwnProject = !headless.isEmpty() && QUuid(headless) == projectId;
+    if (project && runsOwnProject)
+        run.projectRemoved = projects.deleteProject(idText(projectId));
+    else if (runsOwnProject && !projectId.isNull())
+        QDir(ApplicationProjectsService::projectFolder(projectId)).removeRecursively();  // its record never landed
+
+    // Files the run wrote but never recorded: only those written since it started, so that a file
+    // of another user's store that does not read today is never taken for one. The records above
+    // are in the files first, as the scan reads every user's store from disk.
+    storage->waitForPendingWrites();
+    if (started.isValid())
+        run.removedFiles = core::services::FileCleanerService::instance().deleteOrphanedFiles(started);
+    settings->setLastLoadingProject(QString());
+    settings->setLastLoadingLayers({});
+    settings->setLastHeadlessProject(QString());
+    CORV_LOG(corv::log::Warning) << kLog << "project " << run.projectId.toStdString() << " ('"
+                                 << run.projectName.toStdString() << "'): " << run.removedLayers
+                                 << " unfinished layers and " << run.removedFiles.size() << " unreferenced files removed; "
+                                 << (run.projectRemoved ? "the project made by the run is removed"
+                                                        : "the project is kept for processing again");
+    return run;
+}
+
+} // namespace application::services

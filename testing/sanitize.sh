@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# testing/sanitize.sh SOURCE_DIR BUILD_DIR
+#
+# Builds the test programs of the readers of outside bytes (photo metadata, GeoTIFF and EXIF, the
+# calibration work files) and of the JSON store with AddressSanitizer and UndefinedBehaviorSanitizer
+# (gcc) in BUILD_DIR, a build folder of their own, and runs them, and replays the kept fuzzing
+# inputs of those readers (fuzz/corpus/) through them: any sanitizer report fails.
+# ccache keeps a second run short. Run by the test "sanitize.readers_and_store" (label sanitize).
+#
+# Environment: TILLORA_SANITIZE_JOBS (build jobs; the number of cores by default).
+set -euo pipefail
+
+SOURCE=$(cd "$1" && pwd)
+BUILD=$2
+JOBS=${TILLORA_SANITIZE_JOBS:-$(nproc)}
+
+# The libraries of the programs below and what they link; nothing else of the tree is configured.
+DIRS="libs/Common/utils;libs/Common/sys;libs/Common/image;libs/Common/coordinates;libs/Common/imageio"
+DIRS+=";libs/Corvina/fitting;libs/Corvina/flatearth;packages/ioimage;sharedKernel/common"
+DIRS+=";infrastructure/json_storage;packages/calibration/kwarel_calibration_types"
+DIRS+=";packages/calibration/kwarel_calibration_ioutils"
+PROGRAMS=(ioimage_tests imageio_tests json_storage_tests kwarel_calibration_ioutils_tests)
+REPLAYS=(ioimage_metadata metadata_values aux_json json_store calibration_workfiles)
+
+export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/ccache}
+export CCACHE_BASEDIR=$SOURCE CCACHE_NOHASHDIR=true CCACHE_COMPILERCHECK=content
+export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+
+# gcc leaves float-to-integer overflow out of "undefined": named here, as the fuzz build has it.
+SANITIZE="-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer"
+if [ ! -f "$BUILD/build.ninja" ]; then
+  CC=gcc CXX=g++ cmake -S "$SOURCE" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" \
+    -DCMAKE_C_FLAGS="$SANITIZE" -DCMAKE_CXX_FLAGS="$SANITIZE" \
+    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined,float-cast-overflow" \
+    -DTILLORA_SANITIZED=ON -DTILLORA_SKIP_DELIVERABLES=ON -DTILLORA_ONLY_DIRS="$DIRS" >"$BUILD.configure.log" 2>&1 ||
+    { cat "$BUILD.configure.log"; exit 1; }
+fi
+start=$SECONDS
+nice cmake --build "$BUILD" -j "$JOBS" --target "${PROGRAMS[@]}" "${REPLAYS[@]/#/fuzz_replay_}"
+echo "sanitized build: $((SECONDS - start)) s"
+
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$SOURCE/testing/sanitize.supp:print_suppressions=0}
+export QT_QPA_PLATFORM=offscreen OMP_WAIT_POLICY=passive
+
+failed=()
+runs=()
+for program in "${PROGRAMS[@]}"; do runs+=("$program --gtest_brief=1"); done
+for target in "${REPLAYS[@]}"; do runs+=("fuzz_replay_$target $SOURCE/fuzz/corpus/$target"); done
+for run in "${runs[@]}"; do
+  read -r program arguments <<<"$run"
+  exe=$(find "$BUILD" -type f -name "$program" -perm -u+x | head -n 1)
+  [ -n "$exe" ] || { failed+=("$program (not built)"); continue; }
+  start=$SECONDS
+  log=$BUILD/$program.log
+  # shellcheck disable=SC2086 # the arguments are words
+  if (cd "$(dirname "$exe")" && "$exe" $arguments) >"$log" 2>&1; then
+    echo "$program: passed in $((SECONDS - start)) s"
+  else
+    echo "$program: FAILED in $((SECONDS - start)) s"
+    grep -aE -A40 'ERROR: (Address|Leak)Sanitizer|runtime error:|\[  FAILED  \]' "$log" | head -n 200
+    failed+=("$program")
+  fi
+done
+[ ${#failed[@]} -eq 0 ] || { echo "failed: ${failed[*]}"; exit 1; }
