@@ -137,7 +137,7 @@ ApplicationFacade::ApplicationFacade(UIApplication* application) : QObject(appli
     if (application) {
         connect(application, &UIApplication::startWaitingForAllTasksFinished, this, &ApplicationFacade::showSplashScreen);
         connect(m_projects.get(), &services::ApplicationProjectsService::triggerQuitApplication, application,
-                &UIApplication::quitApplication);
+                [application] { application->quitApplication(); });
     }
 }
 

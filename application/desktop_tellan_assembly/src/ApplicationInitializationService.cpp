@@ -82,6 +82,8 @@ namespace application::services {
 namespace {
 
 constexpr const char* kLog = "ApplicationInitializationService: ";
+// A headless operation that succeeded with warnings ends with this code (a failure with 1).
+constexpr int kHeadlessWarningExitCode = 2;
 
 std::vector<ApplicationInitializationService::ModuleFactory>& leadingModules()
 {
@@ -380,7 +382,12 @@ void ApplicationInitializationService::runHeadlessOperation()
         if (operation && operation->succeeded()) {
             CORV_LOG(corv::log::Notice) << QString(kLog + QStringLiteral("the operation %1 succeeded").arg(operation->name())).toStdString();
             m_headlessEnded = true;
-            m_application->quitApplication();
+            // A result the user must check before trusting it: a warning line each, and exit code 2.
+            for (const QString& warning : operation->warnings())
+                std::fprintf(stderr, "%s: warning: %s\n", qPrintable(QCoreApplication::applicationName()),
+                             qPrintable(warning.simplified()));
+            std::fflush(stderr);
+            m_application->quitApplication(operation->warnings().isEmpty() ? 0 : kHeadlessWarningExitCode);
         } else {
             failHeadless(operation ? operation->name() + QStringLiteral(": ") + operation->failureReason()
                                    : QStringLiteral("no operation"));

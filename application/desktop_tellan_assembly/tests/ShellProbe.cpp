@@ -1,5 +1,6 @@
 // The program with one more domain module for the tests: the operation "test::operation", which
-// succeeds, or fails when "--test::outcome fail" is given, and records the project it ran in.
+// succeeds, or fails when "--test::outcome fail" is given (warns with "warn"), and records the
+// project it ran in.
 #include "ApplicationFacade.h"
 #include "ApplicationInitializationService.h"
 #include "TilloraMain.h"
@@ -487,10 +488,13 @@ public:
                     QTimer::singleShot(3000, [&operation] { operation.finish(); });
                     return;
                 }
-                if (g_outcome == QLatin1String("fail"))
+                if (g_outcome == QLatin1String("fail")) {
                     operation.fail(QStringLiteral("the test operation was told to fail"));
-                else
-                    operation.finish();
+                    return;
+                }
+                if (g_outcome == QLatin1String("warn"))
+                    operation.warn(QStringLiteral("the test operation was told to warn"));
+                operation.finish();
             })};
     }
 };

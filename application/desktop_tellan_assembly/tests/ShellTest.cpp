@@ -181,6 +181,12 @@ TEST(Headless, OperationSuccessAndFailureInLocalUse)
     ASSERT_EQ(failed.reasonLines().size(), 1) << failed.err.toStdString();
     EXPECT_EQ(failed.reasonLines().first(), "Tillora: test::operation: the test operation was told to fail");
     EXPECT_EQ(sandbox.storedProjects(), 1);  // the failed run's project is gone, the earlier one stays
+
+    // A result the user must check: kept, with a warning line and its own exit code.
+    const RunResult warned = run(TILLORA_PROBE, {"--test::operation", "--test::outcome", "warn"}, sandbox);
+    EXPECT_EQ(warned.code, 2) << warned.err.toStdString();
+    EXPECT_TRUE(warned.err.contains("Tillora: warning: the test operation was told to warn")) << warned.err.toStdString();
+    EXPECT_EQ(sandbox.storedProjects(), 2);
     qunsetenv("TILLORA_PROBE_RECORD");
 
     // The probe accepts its own operation first; the import operation of the program is dropped.

@@ -34,6 +34,8 @@ RunReport runReportOf(const corv::pipeline::ProcessReport& report, double maxSiz
     run.unlimitedOrthoHeight = stitching.medianGsdSize.second;
     if (maxSizeMpx > 0 && stitching.requestedSize != stitching.medianGsdSize)
         run.sizeLimit = maxSizeMpx;
+    if (!report.gpsAgreement.agrees())
+        run.warnings.append(QString::fromStdString(corv::pipeline::describe(report.gpsAgreement)));
     if (stitching.gpuRequested)
         run.gpu = RunReport::Gpu{stitching.gpuSucceeded, QString(), QString::fromStdString(stitching.gpuFailureReason)};
     // The corrections stitching applied, each type once, in the order of its name.

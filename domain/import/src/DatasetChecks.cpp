@@ -71,6 +71,43 @@ bool hasUnsupportedCameras(const ScanReport& report)
     return false;
 }
 
+namespace {
+
+bool positioned(const ScanReport::Capture& capture)
+{
+    return capture.valid && std::isfinite(capture.latitude) && std::isfinite(capture.longitude);
+}
+
+} // namespace
+
+int positionedCaptureCount(const ScanReport& report)
+{
+    return int(std::count_if(report.captures.begin(), report.captures.end(), positioned));
+}
+
+double captureSpreadMeters(const ScanReport& report)
+{
+    double south = 90.0, north = -90.0, west = 180.0, east = -180.0;
+    int count = 0;
+    for (const auto& capture : report.captures) {
+        if (!positioned(capture))
+            continue;
+        ++count;
+        south = std::min(south, capture.latitude);
+        north = std::max(north, capture.latitude);
+        west = std::min(west, capture.longitude);
+        east = std::max(east, capture.longitude);
+    }
+    if (count < 2)
+        return 0.0;
+    constexpr double kRadius = 6371008.8;
+    constexpr double kDegree = 3.14159265358979323846 / 180.0;
+    const double dLat = (north - south) * kDegree, dLon = (east - west) * kDegree;
+    const double h = std::sin(dLat / 2) * std::sin(dLat / 2) +
+                     std::cos(south * kDegree) * std::cos(north * kDegree) * std::sin(dLon / 2) * std::sin(dLon / 2);
+    return 2.0 * kRadius * std::asin(std::min(1.0, std::sqrt(h)));
+}
+
 double estimatedOutputSize(const EstimateInput& input)
 {
     double a = 444960416.0 - input.imageCount * 121106.6875 + input.storageMiB * 115718.5 - input.orthoMinGsd * 981209088.0;

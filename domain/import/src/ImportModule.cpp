@@ -69,7 +69,11 @@ public:
         : QObject(&operation), m_operation(operation), m_owned(std::move(owned)), m_service(new ProcessingService(project))
     {
         m_service->setHeadless(true);
-        connect(m_service, &ProcessingService::processingCompleted, this, [this] { end({}); });
+        connect(m_service, &ProcessingService::processingCompleted, this, [this] {
+            for (const QString& warning : m_service->lastRunWarnings())
+                m_operation.warn(warning);
+            end({});
+        });
         connect(m_service, &ProcessingService::processingStopped, this, [this](const QString& reason) { end(reason); });
     }
 

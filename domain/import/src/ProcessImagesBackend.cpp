@@ -16,6 +16,7 @@
 #include "imageio/TiffWriter.h"
 #include "import/ProcessImagesModel.h"
 #include "import/ProcessingAnalytics.h"
+#include "import/RunLogKeeping.h"
 #include "import/ScanImagesBackend.h"
 #include "kwmap/MapImageData.h"
 #include "kwimage/GeoTiffImage.h"
@@ -24,6 +25,8 @@
 #include "kwproject/services/indexes/IndexGeneratorBackend.h"
 #include "kwproject/services/project/LayerService.h"
 #include "qtgenerics/services/BackgroundService.h"
+
+#include "utils/Log.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -40,6 +43,14 @@ using import::keyOf;
 
 const char* kLog = "ProcessImagesBackend: ";
 
+
+// The notification's message with the run's reason after it, as its own line.
+QString withReason(const QString& message, const QString& reason)
+{
+    if (reason.isEmpty())
+        return message;
+    return message + QStringLiteral("<br>") + NotificationService::escapedArgument(reason);
+}
 
 bool folderHasVisibleEntries(const QString& path)
 {
@@ -178,6 +189,10 @@ ImageLayer* ProcessImagesBackend::startProcessing(const QString& projectId, cons
         return nullptr;
     }
     ApplicationSettings::instance()->setLastLoadingProject(projectId);
+    m_projectId = projectId;
+    m_failureReason.clear();
+    corv::utils::flushLog();
+    m_projectLogStart = QFileInfo(ApplicationPaths::projectLogFilePath(projectId)).size();
 
     m_layerNames = layerNames;
     const QString placeholderName =
@@ -281,6 +296,8 @@ void ProcessImagesBackend::handleWorkerFinished(application::Result result)
 {
     qInfo().noquote() << kLog + QStringLiteral("Processing files finished with status: ") + keyOf(result);
     if (result != application::Result::SUCCESS) {
+        if (result != application::Result::CANCELLED && m_worker)
+            m_failureReason = m_worker->failureReason();
         processingFinished(result == application::Result::CANCELLED ? InternalResult::CANCELLED_PROCESSING
                                                                     : InternalResult::FAILED_PROCESSING);
         return;
@@ -314,6 +331,9 @@ void ProcessImagesBackend::handleWorkerFinished(application::Result result)
 
 void ProcessImagesBackend::recordProcessReport(const import::RunReport& report)
 {
+    m_warnings = report.warnings;
+    for (const QString& warning : report.warnings)
+        qWarning().noquote() << kLog + QStringLiteral("Run warning: ") + warning;
     import::analytics::recordProcessReport(report);
 }
 
@@ -622,11 +642,25 @@ void ProcessImagesBackend::processingFinished(InternalResult result)
         return;
     }
     const Result emitted = resultFor(result);
+    if (emitted != Result::CANCELLED && !m_projectId.isEmpty()) {
+        // The project of a failed run may go with its log: the run's lines stay in the application log.
+        const QString applicationLog = ApplicationPaths::applicationLogPath();
+        CORV_LOG(corv::log::Error) << (kLog + QStringLiteral("Processing failed: ") +
+                                       (m_failureReason.isEmpty() ? keyOf(result) : m_failureReason))
+                                          .toStdString();
+        corv::utils::flushLog();
+        const QString kept = import::keepRunLog(ApplicationPaths::projectLogFilePath(m_projectId), m_projectLogStart,
+                                                applicationLog,
+                                                QStringLiteral("Log of the failed processing run of project %1").arg(m_projectId));
+        if (!kept.isEmpty())
+            qWarning().noquote() << kLog + QStringLiteral("The failed run's log was not kept: ") + kept;
+    }
     if (emitted != Result::CANCELLED && m_mode == ProcessMode::FROM_IMAGE_SCAN && m_asksQuestions &&
         Product::isDornal() && result != InternalResult::FAILED_OVERVIEWS_GENERATION) {
         // The project of a failed import goes; the user decides whether its logs are kept first.
         NotificationData question = NotificationService::composeNotification(
             notification::Type::ERROR, notification::Code::PROCESSING_FILES_FAILED_EXPORT_LOGS, 0);
+        question.message = withReason(question.message, m_failureReason);
         QPointer<ProcessImagesBackend> guard(this);
         question.optionCallbacks[notification::YES] = [guard] {
             if (guard)
@@ -645,7 +679,9 @@ void ProcessImagesBackend::processingFinished(InternalResult result)
                                         : result == InternalResult::FAILED_ADDING_ORTHO_IMAGES_TO_LAYER
                                             ? notification::Code::PROCESSING_ORTHMOSAIC_FILES_FAILED
                                             : notification::Code::PROCESSING_FILES_FAILED;
-        NotificationService::instance()->notify(notification::Type::ERROR, code);
+        NotificationData notice = NotificationService::composeNotification(notification::Type::ERROR, code, 0);
+        notice.message = withReason(notice.message, m_failureReason);
+        NotificationService::publish(notice);
     }
     finishFailed(emitted);
 }

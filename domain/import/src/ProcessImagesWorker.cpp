@@ -3,6 +3,7 @@
 #include "KillPoint.h"
 
 #include "qtgenerics/services/BackgroundService.h"
+#include "utils/Log.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -168,9 +169,13 @@ int ProcessImagesWorker::stepOnce()
         state = m_pipeline->step();
     } catch (const std::exception& error) {
         qCritical().noquote() << kLog << "Pipeline execute failed: " + QString::fromUtf8(error.what());
+        std::lock_guard reason(m_reasonLock);
+        m_exceptionText = QString::fromUtf8(error.what());
         state = ERROR;
     } catch (...) {
         qCritical().noquote() << kLog << "Pipeline execute failed: unknown exception";
+        std::lock_guard reason(m_reasonLock);
+        m_exceptionText = QStringLiteral("unknown exception");
         state = ERROR;
     }
     m_steppingThread.store(std::thread::id());
@@ -180,8 +185,20 @@ int ProcessImagesWorker::stepOnce()
 application::Result ProcessImagesWorker::threadLoop()
 {
     qDebug().noquote() << kLog << "Processing thread started.";
+    {
+        std::lock_guard reason(m_reasonLock);
+        m_failureReason.clear();
+        m_exceptionText.clear();
+    }
+    // The errors the run logs: the last one tells the user why a failed run failed.
+    corv::utils::LogErrorRecorder errors;
     int state = START;
+    int failedIn = START;
     do {
+        {
+            std::lock_guard lock(m_stateLock);
+            failedIn = m_lastState;
+        }
         state = stepOnce();
         {
             std::lock_guard lock(m_stateLock);
@@ -199,8 +216,13 @@ application::Result ProcessImagesWorker::threadLoop()
                        << ", cancel =" << (cancelled ? "true" : "false");
     if (cancelled)
         return application::Result::CANCELLED;
-    if (state != END || m_pipeline->orthomosaicPaths().isEmpty())
+    if (state != END || m_pipeline->orthomosaicPaths().isEmpty()) {
+        std::lock_guard reason(m_reasonLock);
+        m_failureReason = state == END ? QStringLiteral("the run wrote no orthomosaic")
+                                       : failureReasonOf(failedIn, m_exceptionText, errors.lines());
+        qCritical().noquote() << kLog + QStringLiteral("Processing failed ") + m_failureReason;
         return application::Result::FAILED;
+    }
     return application::Result::SUCCESS;
 }
 
@@ -264,6 +286,26 @@ QString ProcessImagesWorker::stepText(int state)
     default:
         return QCoreApplication::translate("ProcessImagesWorker", "Importing images…");
     }
+}
+
+QString ProcessImagesWorker::failureReason() const
+{
+    std::lock_guard reason(m_reasonLock);
+    return m_failureReason;
+}
+
+QString ProcessImagesWorker::failureReasonOf(int state, const QString& exceptionText,
+                                             const std::vector<std::string>& errorLines)
+{
+    QString cause = exceptionText;
+    // Lines of Qt's messages are the application's own words about the failure, not its cause.
+    for (auto line = errorLines.rbegin(); cause.isEmpty() && line != errorLines.rend(); ++line)
+        if (!line->empty() && line->rfind("qt-msg: ", 0) != 0)
+            cause = QString::fromStdString(*line).simplified();
+    const QString where = stateName(state);
+    if (cause.isEmpty())
+        return QStringLiteral("in %1 without a logged cause").arg(where.isEmpty() ? QStringLiteral("START") : where);
+    return where.isEmpty() ? cause : QStringLiteral("in %1: %2").arg(where, cause);
 }
 
 QString ProcessImagesWorker::stateName(int state)

@@ -214,6 +214,7 @@ void ProcessingService::onProcessingImagesFinished(ProcessImagesBackend::Result 
     qDebug().noquote() << kLog + QStringLiteral("  Layers: Ortho = %1, Elevation = %2, Index = %3")
                                      .arg(nameOf(orthoLayer), nameOf(elevationModelLayer), nameOf(indexLayer));
     const QString internal = m_processing ? ProcessImagesBackend::key(m_processing->internalResult()) : keyOf(result);
+    const QString reason = m_processing ? m_processing->failureReason() : QString();
     if (result != ProcessImagesBackend::Result::SUCCESS) {
         removePlaceholder();
         // Whatever the outcome, the project is no longer processing (closing must not ask about it).
@@ -231,9 +232,11 @@ void ProcessingService::onProcessingImagesFinished(ProcessImagesBackend::Result 
                           result == ProcessImagesBackend::Result::FAILED_DELETE_PROJECT_AND_EXPORT_LOGS))
             emit m_project->triggerDeleteProject(result == ProcessImagesBackend::Result::FAILED_DELETE_PROJECT_AND_EXPORT_LOGS);
         ProcessImagesBackend::clearRunMark();
-        emit processingStopped(QStringLiteral("processing ended with %1").arg(internal));
+        emit processingStopped(reason.isEmpty() ? QStringLiteral("processing ended with %1").arg(internal)
+                                                : QStringLiteral("processing ended with %1: %2").arg(internal, reason));
         return;
     }
+    m_lastRunWarnings = m_processing ? m_processing->warnings() : QStringList();
     const bool photoStreaming = m_processing && m_processing->processMode() == ProcessImagesBackend::ProcessMode::PHOTO_STREAMING;
     if (m_project) {
         if (photoStreaming) {

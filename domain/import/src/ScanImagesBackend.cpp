@@ -10,6 +10,7 @@
 #include "qtgenerics/services/BackgroundService.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QDateTime>
 #include <QDebug>
 #include <QElapsedTimer>
@@ -379,8 +380,19 @@ void ScanImagesBackend::updateErrorsModel()
                                         "<br/><br/>" + unsupportedCamerasText(report),
                                     ScanImagesSummaryModel::TEXT);
         }
+        const int positioned = import::checks::positionedCaptureCount(report);
+        const double spread = import::checks::captureSpreadMeters(report);
         if (report.capturesWithoutGps.size() == report.captures.size())
             m_errorsModel->addEntry(text("No GPS information found in your images."), ScanImagesSummaryModel::TEXT);
+        else if (positioned == 1)
+            m_errorsModel->addEntry(text("Only one image has a GPS position: a map is made of at least two overlapping "
+                                         "images of one flight."),
+                                    ScanImagesSummaryModel::TEXT);
+        else if (spread > import::checks::kMaxCaptureSpreadMeters)
+            m_errorsModel->addEntry(text("The images lie up to %1 km apart: a map is made of the overlapping images of "
+                                         "one area. Import the images of each area on their own.")
+                                        .arg(QLocale::c().toString(spread / 1000.0, 'f', 0)),
+                                    ScanImagesSummaryModel::TEXT);
         if (m_summary->unprocessedFiles(report).size() == m_summary->imageCount())
             m_errorsModel->addEntry(text("No image was processed."), ScanImagesSummaryModel::TEXT);
         if (whollyUnsupported)

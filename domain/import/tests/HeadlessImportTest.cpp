@@ -20,6 +20,7 @@
 #include "kwproject/models/ImageLayer.h"
 #include "kwproject/models/LayersListModel.h"
 #include "testing/SharedData.h"
+#include "utils/Log.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -132,6 +133,15 @@ TEST_F(HeadlessImport, EveryStopEndsTheOperationWithOneLineReason)
     };
     import::ScanReport noCameras;
     // Images that were read but carry no position at all.
+    import::ScanReport onePositioned = usableReport({jpegs + "/a.JPG", jpegs + "/sub/b.jpg"});
+    onePositioned.captures[1].latitude = onePositioned.captures[1].longitude = qQNaN();
+    onePositioned.capturesWithoutGps = {1};
+    // Minneapolis and Mexico City.
+    import::ScanReport farApart = usableReport({jpegs + "/a.JPG", jpegs + "/sub/b.jpg"});
+    farApart.captures[1].latitude = 19.43;
+    farApart.captures[1].longitude = -99.13;
+    farApart.captures[0].latitude = 44.98;
+    farApart.captures[0].longitude = -93.27;
     import::ScanReport noGps = usableReport({jpegs + "/a.JPG", jpegs + "/sub/b.jpg"});
     for (auto& capture : noGps.captures)
         capture.latitude = capture.longitude = qQNaN();
@@ -147,12 +157,26 @@ TEST_F(HeadlessImport, EveryStopEndsTheOperationWithOneLineReason)
         {jpegs, {}, "scan failed: the processing pipeline could not be created"},
         {jpegs, withReport(noCameras), "scan failed: No cameras were detected."},
         {jpegs, withReport(noGps), "scan failed: No GPS information found in your images."},
+        {jpegs, withReport(onePositioned), "scan failed: Only one image has a GPS position"},
+        {jpegs, withReport(farApart), "scan failed: The images lie up to 2892 km apart"},
         {jpegs,
          [&](ScriptedPipeline& p) {
              p.report = usableReport({jpegs + "/a.JPG", jpegs + "/sub/b.jpg"});
              p.script = {{1, {}}, {10, {}}};
          },
-         "processing ended with FAILED_PROCESSING"},
+         "processing ended with FAILED_PROCESSING: in SETUP without a logged cause"},
+        // The run's last logged error is its reason.
+        {jpegs,
+         [&](ScriptedPipeline& p) {
+             p.report = usableReport({jpegs + "/a.JPG", jpegs + "/sub/b.jpg"});
+             p.script = {{1, {}},
+                         {8, {}},
+                         {10, [](ScriptedPipeline&) {
+                              CORV_LOG(corv::log::Error) << "Ground plane could not be estimated";
+                              CORV_LOG(corv::log::Error) << "Could not compute ortho GSD";
+                          }}};
+         },
+         "processing ended with FAILED_PROCESSING: in STITCH: Could not compute ortho GSD"},
     };
     for (const Case& c : cases) {
         auto [project, operation] = run(c.folder, c.setUp);
@@ -208,10 +232,11 @@ TEST_F(HeadlessImport, FailedLayerMakingRemovesEveryOutputOfTheRun)
     ASSERT_TRUE(root.isValid());
     const QString jpegs = root.filePath("flight");
     touch(jpegs + "/a.JPG");
+    touch(jpegs + "/b.JPG");
     const QStringList before = QDir(ApplicationPaths::projectsDataPath()).entryList(QDir::Files);
     QStringList written;
     auto [project, operation] = run(jpegs, [&](ScriptedPipeline& p) {
-        p.report = usableReport({jpegs + "/a.JPG"});
+        p.report = usableReport({jpegs + "/a.JPG", jpegs + "/b.JPG"});
         p.script = {{1, {}},
                     {8, [&written](ScriptedPipeline& pipeline) {
                          const auto& settings = pipeline.record().settings;
@@ -243,8 +268,9 @@ TEST_F(HeadlessImport, RgbAndMultispectralOrthomosaicsAreNamedAndLinked)
     ASSERT_TRUE(root.isValid());
     const QString flight = root.filePath("flight");
     touch(flight + "/a.TIF");
+    touch(flight + "/b.TIF");
     auto [project, operation] = run(flight, [&](ScriptedPipeline& p) {
-        p.report = usableReport({flight + "/a.TIF"});
+        p.report = usableReport({flight + "/a.TIF", flight + "/b.TIF"});
         p.script = {{1, {}},
                     {8, [](ScriptedPipeline& pipeline) {
                          const auto& settings = pipeline.record().settings;
@@ -291,9 +317,10 @@ TEST_F(HeadlessImport, ProcessReportReachesTheProcessingEvent)
     ASSERT_TRUE(root.isValid());
     const QString flight = root.filePath("flight");
     touch(flight + "/a.JPG");
+    touch(flight + "/b.JPG");
     QSignalSpy sent(MixpanelService::instance(), &MixpanelService::eventReceived);
     auto [project, operation] = run(flight, [&](ScriptedPipeline& p) {
-        p.report = usableReport({flight + "/a.JPG"});
+        p.report = usableReport({flight + "/a.JPG", flight + "/b.JPG"});
         p.run.corrections = {"Sunlight sensor", "Reflectance target"};
         p.run.discardedImages = 2;
         p.run.thermalCalibrationFileUsed = true;
@@ -341,20 +368,21 @@ TEST_F(HeadlessImport, DornalFailureEndsWithoutAQuestion)
     ASSERT_TRUE(root.isValid());
     const QString flight = root.filePath("flight");
     touch(flight + "/a.JPG");
+    touch(flight + "/b.JPG");
     int questions = 0;
     const auto connection = QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
                                              [&](NotificationDataPtr notice) {
                                                  questions += notice->code == notification::Code::PROCESSING_FILES_FAILED_EXPORT_LOGS;
                                              });
     auto [project, operation] = run(flight, [&](ScriptedPipeline& p) {
-        p.report = usableReport({flight + "/a.JPG"});
+        p.report = usableReport({flight + "/a.JPG", flight + "/b.JPG"});
         p.script = {{1, {}}, {-1, [](ScriptedPipeline&) { throw std::runtime_error("out of memory"); }}};
     });
     QObject::disconnect(connection);
     Product::setInstance(nullptr);
     ASSERT_TRUE(operation->hasEnded());
     EXPECT_FALSE(operation->succeeded());
-    EXPECT_EQ(operation->failureReason(), "processing ended with FAILED_PROCESSING");
+    EXPECT_EQ(operation->failureReason(), "processing ended with FAILED_PROCESSING: in SETUP: out of memory");
     EXPECT_EQ(questions, 0);
     EXPECT_TRUE(imageLayers(*project).isEmpty());
 }

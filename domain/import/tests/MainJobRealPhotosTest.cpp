@@ -23,12 +23,14 @@
 #include <QProcess>
 #include <QTest>
 
+#include <Eigen/Geometry>
 #include <gdal_priv.h>
 #include <ogr_spatialref.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -40,17 +42,17 @@ namespace {
 
 struct Photo {
     QString path;
-    Eigen::Vector2d gps; // UTM 15N easting, northing
+    Eigen::Vector2d gps; // UTM easting, northing
 };
 
-std::vector<Photo> photosWithGps(const QString& folder)
+std::vector<Photo> photosWithGps(const QString& folder, int utmEpsg = 32615)
 {
     QProcess exiftool;
     exiftool.start("exiftool", {"-n", "-json", "-GPSLatitude", "-GPSLongitude", folder});
     exiftool.waitForFinished(60000);
     OGRSpatialReference wgs84, utm;
     wgs84.importFromEPSG(4326);
-    utm.importFromEPSG(32615);
+    utm.importFromEPSG(utmEpsg);
     wgs84.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
     utm.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
     std::unique_ptr<OGRCoordinateTransformation> toUtm(OGRCreateCoordinateTransformation(&wgs84, &utm));
@@ -64,6 +66,30 @@ std::vector<Photo> photosWithGps(const QString& folder)
     return photos;
 }
 
+// The headless main job with the real pipeline on the folder: it succeeds and its orthomosaic
+// layer opens; the run's warnings come back.
+void runMainJob(const QString& photos, std::unique_ptr<GDALDataset>& ortho, QStringList& warnings)
+{
+    import::setPipelineFactory(import::corvinaPipelineFactory());
+    ImportModule module;
+    applyCommandLine(module, {"--import::process", "--processing::importFolderPath", photos});
+    auto operation = module.commandLineOperations().first();
+    auto project = Project::createEmptyProject(QUuid::createUuid(), QFileInfo(photos).fileName(), {});
+    project->finishLoading(application::ProjectState::DEFAULT);
+    operation->run(project.get());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return operation->hasEnded(); }, 1800 * 1000));
+    import::setPipelineFactory({});
+    ASSERT_TRUE(operation->succeeded()) << operation->failureReason().toStdString();
+    warnings = operation->warnings();
+    QString orthoFile;
+    for (ImageLayer* layer : imageLayers(*project))
+        if (layer->imageLayerType() == application::ImageLayerType::ORTHOMOSAIC)
+            orthoFile = QDir(ApplicationPaths::projectsDataPath()).filePath(layer->fileName());
+    ASSERT_FALSE(orthoFile.isEmpty());
+    ortho.reset(GDALDataset::Open(orthoFile.toUtf8().constData(), GDAL_OF_RASTER | GDAL_OF_READONLY));
+    ASSERT_TRUE(ortho);
+}
+
 } // namespace
 
 TEST(MainJobRealPhotos, PhotoCentresLieWhereTheirViewingAxesMeetTheBeach)
@@ -72,24 +98,9 @@ TEST(MainJobRealPhotos, PhotoCentresLieWhereTheirViewingAxesMeetTheBeach)
     if (!tillora::testing::hasCommand("exiftool"))
         GTEST_SKIP() << "exiftool not installed";
     const QString photos = QString::fromStdString(folder.string());
-    import::setPipelineFactory(import::corvinaPipelineFactory());
-    ImportModule module;
-    applyCommandLine(module, {"--import::process", "--processing::importFolderPath", photos});
-    auto operation = module.commandLineOperations().first();
-    auto project = Project::createEmptyProject(QUuid::createUuid(), "Beach", {});
-    project->finishLoading(application::ProjectState::DEFAULT);
-    operation->run(project.get());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return operation->hasEnded(); }, 1800 * 1000));
-    import::setPipelineFactory({});
-    ASSERT_TRUE(operation->succeeded()) << operation->failureReason().toStdString();
-
-    QString orthoFile;
-    for (ImageLayer* layer : imageLayers(*project))
-        if (layer->imageLayerType() == application::ImageLayerType::ORTHOMOSAIC)
-            orthoFile = QDir(ApplicationPaths::projectsDataPath()).filePath(layer->fileName());
-    ASSERT_FALSE(orthoFile.isEmpty());
-    std::unique_ptr<GDALDataset> ortho(GDALDataset::Open(orthoFile.toUtf8().constData(), GDAL_OF_RASTER | GDAL_OF_READONLY));
-    ASSERT_TRUE(ortho);
+    std::unique_ptr<GDALDataset> ortho;
+    QStringList warnings;
+    ASSERT_NO_FATAL_FAILURE(runMainJob(photos, ortho, warnings));
 
     const auto withGps = photosWithGps(photos);
     ASSERT_EQ(withGps.size(), 18u);
@@ -125,4 +136,58 @@ TEST(MainJobRealPhotos, PhotoCentresLieWhereTheirViewingAxesMeetTheBeach)
     // The tilt alone moves the centres this far from the GPS positions.
     EXPECT_LE(rms, 2.0);
     EXPECT_LE(farthest, 3.0);
+}
+
+// The fixed-wing farm flight (167 photos scaled down from 4000 to 3240 pixels, a NIR-converted
+// camera): the run ends without a warning about its GPS, and the photo centres found in its
+// orthomosaic lie on the flight's GPS positions at scale 1 (2 %), most of them within metres.
+// Reads $TILLORA_EXTRA_DATA/seneca.
+TEST(MainJobRealPhotos, FarmFlightLiesOnItsGpsAtScaleOne)
+{
+    const char* extra = std::getenv("TILLORA_EXTRA_DATA");
+    const QString photos = extra ? QDir(QString::fromLocal8Bit(extra)).filePath("seneca") : QString();
+    if (photos.isEmpty() || !QFileInfo(photos).isDir())
+        GTEST_SKIP() << "no $TILLORA_EXTRA_DATA/seneca";
+    if (!tillora::testing::hasCommand("exiftool"))
+        GTEST_SKIP() << "exiftool not installed";
+    std::unique_ptr<GDALDataset> ortho;
+    QStringList warnings;
+    ASSERT_NO_FATAL_FAILURE(runMainJob(photos, ortho, warnings));
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+    const auto withGps = photosWithGps(photos, 32617);
+    ASSERT_EQ(withGps.size(), 167u);
+    // About 2.9 cm per photo pixel at 66 m above the fields.
+    std::vector<Eigen::Vector2d> found, gps;
+    std::vector<double> offsets;
+    for (const Photo& photo : withGps) {
+        const auto centre = pipeline_test::photoCentreInOrthomosaic(*ortho, photo.path.toStdString(), photo.gps, 0.029, 80.0);
+        if (!centre)
+            continue;
+        offsets.push_back((*centre - photo.gps).norm());
+        found.push_back(*centre);
+        gps.push_back(photo.gps);
+    }
+    ASSERT_GE(found.size(), 80u) << "photos placed in the orthomosaic";
+    std::vector<double> sorted = offsets;
+    std::sort(sorted.begin(), sorted.end());
+    const double median = sorted[sorted.size() / 2];
+    // The similarity (Umeyama) taking the found centres onto the GPS positions, over the centres
+    // within 40 m (repetitive fields give a few false placements): its scale, as the photo-centre
+    // tool reports it (below 1: the map is too large).
+    std::vector<size_t> kept;
+    for (size_t i = 0; i < found.size(); ++i)
+        if (offsets[i] < 40.0)
+            kept.push_back(i);
+    ASSERT_GE(kept.size(), 60u);
+    Eigen::Matrix2Xd from(2, Eigen::Index(kept.size())), to(2, Eigen::Index(kept.size()));
+    for (size_t k = 0; k < kept.size(); ++k) {
+        from.col(Eigen::Index(k)) = found[kept[k]];
+        to.col(Eigen::Index(k)) = gps[kept[k]];
+    }
+    const Eigen::Matrix3d similarity = Eigen::umeyama(from, to, true);
+    const double scale = similarity.topLeftCorner<2, 2>().col(0).norm();
+    std::printf("farm flight: %zu placed, median %.2f m from GPS, scale %.4f over %zu\n", found.size(), median, scale,
+                kept.size());
+    EXPECT_NEAR(scale, 1.0, 0.02);
+    EXPECT_LE(median, 12.0);
 }

@@ -235,6 +235,7 @@ TEST(ProcessingService, DornalFailureAsksAndRequestsTheProjectsDeletion)
         ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.empty(); }, 10000));
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_EQ(shown[0]->code, notification::Code::PROCESSING_FILES_FAILED_EXPORT_LOGS);
+        EXPECT_TRUE(shown[0]->message.contains("no space left on device")) << shown[0]->message.toStdString();
         EXPECT_EQ(stopped.count(), 0) << "the run waits for the answer";
         ASSERT_TRUE(shown[0]->optionCallbacks.contains(c.answer));
         if (c.serviceGone) {
@@ -257,5 +258,35 @@ TEST(ProcessingService, DornalFailureAsksAndRequestsTheProjectsDeletion)
         EXPECT_FALSE(project->isProcessing());
     }
     Product::setInstance(nullptr);
+    import::setPipelineFactory({});
+}
+
+// With a window, a failed run's notification says why it failed, and the run stops with the reason.
+TEST(ProcessingService, FailureNotificationGivesTheReason)
+{
+    QTemporaryDir images;
+    endlessRun(images, true);
+    auto project = Project::createEmptyProject(QUuid::createUuid(), "Reason", {});
+    project->finishLoading(application::ProjectState::DEFAULT);
+    auto* service = scannedService(*project, images);
+    std::vector<NotificationDataPtr> shown;
+    const auto connection = QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
+                                             [&](NotificationDataPtr notice) {
+                                                 if (notice)
+                                                     shown.push_back(notice);
+                                             });
+    QSignalSpy stopped(service, &ProcessingService::processingStopped);
+    service->startProcessing(false);
+    ASSERT_TRUE(stopped.wait(10000));
+    QObject::disconnect(connection);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->code, notification::Code::PROCESSING_FILES_FAILED);
+    EXPECT_TRUE(shown[0]->message.contains("An error occurred while stitching the images.<br>"))
+        << shown[0]->message.toStdString();
+    EXPECT_TRUE(shown[0]->message.endsWith(": no space left on device")) << shown[0]->message.toStdString();
+    EXPECT_TRUE(stopped.first().first().toString().startsWith("processing ended with FAILED_PROCESSING: in "))
+        << stopped.first().first().toString().toStdString();
+    EXPECT_TRUE(stopped.first().first().toString().endsWith(": no space left on device"));
+    delete service;
     import::setPipelineFactory({});
 }

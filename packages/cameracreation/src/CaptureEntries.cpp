@@ -1,14 +1,21 @@
 #include "cameracreation/CaptureEntries.h"
 
 #include "cameracreation/CameraLookup.h"
+#include "ioimage/Errors.h"
+#include "ioimage/JpegStream.h"
 #include "ioimage/metadata/PageMetadata.h"
 #include "ioimage/readers/ImageReaderDriver.h"
+#include "sys/file/FileSystem.h"
+#include "sys/file/Path.h"
 
 #include <xxhash.h>
 
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <vector>
 
 namespace kwarel::cameracreation {
 namespace {
@@ -105,6 +112,27 @@ std::optional<uint64_t> derivedImageUid(const ExifView& pageView, const UidInput
     return h;
 }
 
+std::optional<uint64_t> fileContentHash(const std::string& path)
+{
+    std::ifstream in;
+    try {
+        in = sys::file::openInputStream(sys::file::toPath(path), std::ios::binary);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    if (!in.is_open()) return std::nullopt;
+    const std::unique_ptr<XXH3_state_t, decltype(&XXH3_freeState)> state(XXH3_createState(), &XXH3_freeState);
+    if (!state || XXH3_64bits_reset(state.get()) == XXH_ERROR) return std::nullopt;
+    std::vector<char> chunk(1 << 20);
+    while (in) {
+        in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+        const auto got = in.gcount();
+        if (got > 0) XXH3_64bits_update(state.get(), chunk.data(), static_cast<size_t>(got));
+    }
+    if (in.bad()) return std::nullopt;
+    return static_cast<uint64_t>(XXH3_64bits_digest(state.get()));
+}
+
 std::optional<uint64_t> pixelDataUid(const std::string& path, uint32_t page, std::vector<CaptureWarning>& imageWarnings)
 {
     try {
@@ -125,7 +153,12 @@ std::optional<uint64_t> imageUid(const std::string& path, const ExifView& fileVi
     if (auto uid = cameraUidFromCallback(path, fileView, pageCount, page, callback, imageWarnings)) return uid;
     {
         const ExifView pageView = pageCount == 1 ? ExifView() : ioimage::metadata::pageMetadata(fileView, page);
-        if (auto uid = derivedImageUid(pageCount == 1 ? fileView : pageView, input)) return uid;
+        if (auto uid = derivedImageUid(pageCount == 1 ? fileView : pageView, input)) {
+            // Metadata may repeat from one photo to the next (a GPS fix not yet renewed): only the
+            // same file content makes the same image.
+            if (const auto content = fileContentHash(path)) hashCombine(*uid, *content);
+            return uid;
+        }
     }
     return pixelDataUid(path, page, imageWarnings);
 }
@@ -134,6 +167,10 @@ FileCaptureResult createCapture(const std::string& path, const CameraDatabases& 
                                 const MetadataCallback& metadataCallback, const CameraUidCallback& cameraUidCallback)
 {
     const ioimage::ImageFile file = ioimage::openImageFile(path);
+    // A photo cut short decodes with grey rows and a mere warning: it is refused here, before it
+    // becomes a capture.
+    if (file.format() == ioimage::ImageFormat::Jpeg && !ioimage::jpegFileComplete(path))
+        throw ioimage::FormatError("The JPEG " + path + " is cut short (Premature end of JPEG file)");
     const auto pages = file.pages();
     const size_t pageCount = pages.size();
     const ExifView fileView = ioimage::metadata::readMetadata(path);

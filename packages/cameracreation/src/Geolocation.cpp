@@ -7,6 +7,8 @@
 #include <Eigen/Dense>
 
 #include <cmath>
+#include <iomanip>
+#include <sstream>
 #include <stdexcept>
 
 namespace kwarel::cameracreation {
@@ -15,6 +17,8 @@ namespace {
 constexpr double kPi = 3.141592653589793;
 constexpr double kEpsilon = 2.220446049250313e-16;
 constexpr const char* kLegacyVerticalCrs = "EPSG:5773";
+// Far above any aircraft that takes mapping photos and below any ground on Earth.
+constexpr double kMaxGpsAltitudeMeters = 100000.0;
 
 using ioimage::metadata::ExifView;
 
@@ -58,6 +62,22 @@ void Orientation::applyYawPitchRollOffset(double yawOffset, double pitchOffset, 
     angles[2] = std::atan2(r(2, 1), r(2, 2));
 }
 
+std::string impossiblePositionText(double latitude, double longitude, double altitude)
+{
+    const auto number = [](double value) {
+        std::ostringstream out;
+        out << std::setprecision(10) << value;
+        return out.str();
+    };
+    if (!std::isfinite(latitude) || std::abs(latitude) > 90.0)
+        return "Impossible GPS latitude " + number(latitude) + " (must be in range [-90, 90]); the image has no position";
+    if (!std::isfinite(longitude) || std::abs(longitude) > 180.0)
+        return "Impossible GPS longitude " + number(longitude) + " (must be in range [-180, 180]); the image has no position";
+    if (!std::isfinite(altitude) || std::abs(altitude) > kMaxGpsAltitudeMeters)
+        return "Impossible GPS altitude " + number(altitude) + " m; the image has no position";
+    return {};
+}
+
 double gpsCoordinateToDegrees(const std::vector<double>& values, const std::string& reference)
 {
     double sign = 0.0;
@@ -93,6 +113,11 @@ std::optional<Location> readOptionalGeographicLocation(const GeographicGeolocati
     const double latitude = gpsCoordinateToDegrees(*lat, *latRef);
     const double longitude = gpsCoordinateToDegrees(*lon, *lonRef);
     const double altitude = altRef && altRef->size() == 1 && (*altRef)[0] == 1 ? -*alt : *alt;
+    if (const std::string impossible = impossiblePositionText(latitude, longitude, altitude); !impossible.empty()) {
+        // A photo with a position no place on Earth has: left out of georeferencing, not the job.
+        warnings.push_back({3, impossible});
+        return std::nullopt;
+    }
 
     const Validator<float> positive = [](const float& v) { return isStrictlyPositive(v); };
     const double latAccuracy = toValue<float>(config.gpsLatitudeAccuracy, view, positive);

@@ -367,13 +367,19 @@ std::optional<double> pixelSizeFromExif(const ExifView& view, double imageWidth)
 {
     const auto px = focalPlanePixelSize(view, "Exif.Photo.FocalPlaneXResolution");
     const auto py = focalPlanePixelSize(view, "Exif.Photo.FocalPlaneYResolution");
+    // The focal plane resolution describes the image the camera wrote: a copy scaled down
+    // afterwards (the recorded width larger than the file's) has larger pixels by that ratio.
+    double scale = 1.0;
+    if (const auto recorded = toOptionalValue<double>(ExifKey{{"Exif.Photo.PixelXDimension"}}, view);
+        recorded && *recorded > 0.0 && imageWidth > 0.0 && std::abs(*recorded / imageWidth - 1.0) > 0.01)
+        scale = *recorded / imageWidth;
     if (px && py) {
         if (std::abs(*px - *py) / *px > 0.1)
             throw std::runtime_error("Camera model with non-square pixels is not supported.");
-        return px;
+        return *px * scale;
     }
-    if (px) return px;
-    if (py) return py;
+    if (px) return *px * scale;
+    if (py) return *py * scale;
     const auto f = exifFocalLength(view);
     const auto f35 = exifFocalLengthIn35mmFilm(view);
     // The 35 mm frame is taken as 35 mm wide here.

@@ -1,11 +1,16 @@
 // Per-file capture creation on fixtures written by exiftool and libtiff's tiffcp (skipped when absent).
 #include "cameracreation/CameraDatabaseJson.h"
+#include "cameracreation/CaptureAssembly.h"
 #include "cameracreation/CaptureCreator.h"
+#include "cameracreation/CaptureEntries.h"
+#include "cameracreation/Geolocation.h"
+#include "ioimage/JpegStream.h"
 #include "testing/SharedData.h"
 #include "testing/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 
 using namespace kwarel::cameracreation;
@@ -70,11 +75,64 @@ TEST_F(FixtureCapture, UnknownCameraGoesThroughTheGenericRecord)
     EXPECT_EQ(e.image.description.bands.size(), 3u);
     EXPECT_TRUE(result.captureWarnings.empty());
 
-    // The derived identifier depends only on the metadata: the same tags give the same image UID.
+    // The same file content gives the same image UID (a duplicate)...
     const auto copy = jpeg("b", kGenericTags);
     EXPECT_EQ(createCapture(copy, shipped(), {}, {}).entries[0].image.imageUid, e.image.imageUid);
     const auto later = jpeg("c", std::string(kGenericTags) + " '-DateTimeOriginal=2023:06:01 10:20:31'");
     EXPECT_NE(createCapture(later, shipped(), {}, {}).entries[0].image.imageUid, e.image.imageUid);
+}
+
+// Two photos whose tags all repeat (a GPS fix and a time not yet renewed) but whose pixels differ
+// are two images; only a copy of the same file is a duplicate.
+TEST_F(FixtureCapture, RepeatedTagsOfOtherPhotosAreNoDuplicates)
+{
+    const auto first = jpeg("first", kGenericTags);
+    if (first.empty()) GTEST_SKIP() << "gdal_create, gdal_translate or exiftool is not available";
+    const auto tif = (tempDir.path() / "other.tif").string();
+    const auto other = (tempDir.path() / "other.jpg").string();
+    ASSERT_TRUE(run("gdal_create -of GTiff -outsize 64 48 -bands 3 -ot Byte -burn 200 " + tif) &&
+                run("gdal_translate -q -of JPEG " + tif + " " + other) &&
+                run("exiftool -q -overwrite_original " + std::string(kGenericTags) + " " + other));
+    const auto copy = (tempDir.path() / "copy.jpg").string();
+    ASSERT_TRUE(run("cp " + first + " " + copy));
+    FileCaptureCache cache;
+    const auto result =
+        createCaptures({first, other, copy}, shipped(), cache, Feedback{[](int) {}, [] { return false; }});
+    EXPECT_EQ(result.captures.size(), 2u);
+    ASSERT_EQ(result.imageWarnings.size(), 1u);
+    EXPECT_EQ(result.imageWarnings[0].code, kCaptureWarningDuplicate);
+    ASSERT_EQ(result.imageWarnings[0].images.size(), 1u);
+    // Files are read in parallel: either of the two equal files is the one left out.
+    EXPECT_NE(result.imageWarnings[0].images[0].path, other);
+}
+
+// A photo whose position no place on Earth has is kept without a position, with a warning saying
+// why, instead of stopping the job later.
+TEST_F(FixtureCapture, ImpossibleGpsValuesLeaveThePhotoWithoutPosition)
+{
+    struct Case {
+        const char* tags;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"-GPSLatitude=95.5", "Impossible GPS latitude 95.5 (must be in range [-90, 90])"},
+        {"-GPSLongitude=190", "Impossible GPS longitude -190 (must be in range [-180, 180])"},
+        {"-GPSAltitude=4000000", "Impossible GPS altitude 4000000 m"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const auto path = jpeg("bad" + std::to_string(n++), std::string(kGenericTags) + " " + c.tags);
+        if (path.empty()) GTEST_SKIP() << "gdal_create, gdal_translate or exiftool is not available";
+        const auto result = createCapture(path, shipped(), {}, {});
+        ASSERT_EQ(result.entries.size(), 1u) << c.tags;
+        EXPECT_FALSE(result.entries[0].location) << c.tags;
+        ASSERT_EQ(result.captureWarnings.size(), 1u) << c.tags;
+        EXPECT_EQ(result.captureWarnings[0].code, 3) << c.tags;
+        EXPECT_EQ(result.captureWarnings[0].message.rfind(c.warning, 0), 0u) << result.captureWarnings[0].message;
+    }
+    EXPECT_TRUE(impossiblePositionText(46.5, -7.25, 430.0).empty());
+    EXPECT_TRUE(impossiblePositionText(-90.0, 180.0, -400.0).empty());
+    EXPECT_FALSE(impossiblePositionText(std::nan(""), 0.0, 0.0).empty());
 }
 
 TEST_F(FixtureCapture, IdentifierSourcesInOrder)
@@ -169,4 +227,26 @@ TEST_F(FixtureCapture, PagesOfOneFileFormOneCapture)
     const auto captures = creator({{multi, 0}}, Feedback{[](int) {}, [] { return false; }});
     ASSERT_EQ(captures.captures.size(), 1u);
     EXPECT_EQ(captures.captures[0].images.size(), 3u);
+}
+
+// A photo cut short (a beach photo cut at half its size: its header and tags are whole) is refused
+// when it is read into a capture, with the reason: it never reaches processing, where it would
+// decode with grey rows.
+TEST_F(FixtureCapture, JpegCutShortIsRefused)
+{
+    TILLORA_REQUIRE_SHARED_DATA(photo, "brighton_beach/DJI_0019.JPG");
+    const auto whole = (tempDir.path() / "whole.jpg").string();
+    const auto cut = (tempDir.path() / "cut.jpg").string();
+    ASSERT_TRUE(run("cp " + photo.string() + " " + whole));
+    ASSERT_TRUE(run("cp " + whole + " " + cut + " && truncate -s $(( $(stat -c %s " + whole + ") / 2 )) " + cut));
+    FileCaptureCache cache;
+    const auto result = createCaptures({whole, cut}, shipped(), cache, Feedback{[](int) {}, [] { return false; }});
+    EXPECT_EQ(result.captures.size(), 1u);
+    ASSERT_EQ(result.imageWarnings.size(), 1u);
+    EXPECT_EQ(result.imageWarnings[0].code, kCaptureWarningFileFailed);
+    EXPECT_EQ(result.imageWarnings[0].images[0].path, cut);
+    EXPECT_NE(result.imageWarnings[0].message.find("cut short (Premature end of JPEG file)"), std::string::npos)
+        << result.imageWarnings[0].message;
+    EXPECT_FALSE(kwarel::ioimage::jpegFileComplete(cut));
+    EXPECT_TRUE(kwarel::ioimage::jpegFileComplete(whole));
 }

@@ -236,18 +236,18 @@ void UIApplication::reportSessionEnd()
     MixpanelEventsHelper::finishEvent(MixpanelEventType::SESSION_ENDED);
 }
 
-void UIApplication::quitApplication()
+void UIApplication::quitApplication(int exitCode)
 {
     CORV_LOG(corv::log::Notice) << QString("Quitting application...").toStdString();
     reportSessionEnd();
     auto* background = qtgenerics::services::BackgroundService::instance();
     if (!background->hasRunningWork()) {
-        QTimer::singleShot(0, this, [] { QCoreApplication::exit(0); });
+        QTimer::singleShot(0, this, [exitCode] { QCoreApplication::exit(exitCode); });
         return;
     }
     CORV_LOG(corv::log::Notice) << QString("BackgroundService is still running, waiting for finish").toStdString();
     emit startWaitingForAllTasksFinished();
-    connect(background, &qtgenerics::services::BackgroundService::onFinished, this, [] { QCoreApplication::exit(0); },
+    connect(background, &qtgenerics::services::BackgroundService::onFinished, this, [exitCode] { QCoreApplication::exit(exitCode); },
             Qt::SingleShotConnection);
     background->stop();
 }

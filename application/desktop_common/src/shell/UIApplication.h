@@ -82,8 +82,8 @@ public:
 
 public slots:
     void setProductRelatedProperties();
-    // Ends the event loop with code 0 once no background work runs.
-    void quitApplication();
+    // Ends the event loop with the code (0 unless given) once no background work runs.
+    void quitApplication(int exitCode = 0);
 
 signals:
     void importProjectPathChanged();

@@ -14,6 +14,14 @@ bool hasOutdatedCameraFirmware(const ScanReport& report);
 // A camera with positioned images that is known only through a generic camera model.
 bool hasUnsupportedCameras(const ScanReport& report);
 
+// Valid captures that have a GPS position (finite latitude and longitude).
+int positionedCaptureCount(const ScanReport& report);
+// The largest distance in metres between two positioned valid captures, as the diagonal of the
+// box of their latitudes and longitudes on the WGS 84 sphere; 0 with fewer than two.
+double captureSpreadMeters(const ScanReport& report);
+// Farther apart than this, the images are not of one area that a map can cover.
+constexpr double kMaxCaptureSpreadMeters = 100000.0;
+
 struct EstimateInput {
     double imageCount = 0.0;
     double storageMiB = 0.0; // bytes / 1048576, whole MiB

@@ -89,6 +89,10 @@ public:
     bool processing() const { return m_processing; }
     ProcessMode processMode() const { return m_mode; }
     InternalResult internalResult() const { return m_internalResult; }
+    // Why the run failed, in one line; empty when it did not fail or nothing said why.
+    QString failureReason() const { return m_failureReason; }
+    // The warnings of a run that succeeded (RunReport::warnings).
+    QStringList warnings() const { return m_warnings; }
     const ProcessingSettings* processingSettings() const { return m_settings.get(); }
     QList<QUrl> images() const { return m_images; }
     ProcessImagesWorker* worker() const { return m_worker.get(); }
@@ -158,6 +162,12 @@ private:
     bool m_finished = false;
     InternalResult m_internalResult = InternalResult::SUCCESS;
     QDateTime m_startTime;
+    QString m_failureReason;
+    QStringList m_warnings;
+    QString m_projectId;
+    // Where the project's log stood when the run began: a failed run's lines from there on are
+    // copied into the application log, which outlives the project.
+    qint64 m_projectLogStart = 0;
     // The running NDVI task and its stop flag.
     QFuture<void> m_indexTask;
     std::shared_ptr<std::atomic_bool> m_indexCancel = std::make_shared<std::atomic_bool>(false);

@@ -13,7 +13,9 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
+#include <vector>
 
 // Runs one processing job: owns the pipeline, writes the run's settings into it, steps its state
 // machine on a pool thread until it ends, fails or is cancelled, turns its per-capture callbacks
@@ -43,6 +45,12 @@ public:
     bool isRunning() const;
     QStringList orthomosaicPaths() const { return m_orthomosaicPaths; }
     QString dsmPath() const { return m_dsmPath; }
+    // Why the last run failed, as one line ("in STITCH: Could not compute ortho GSD"); empty
+    // after a successful or cancelled run.
+    QString failureReason() const;
+    // The reason of a run that ended in `state`: the exception's text, else the last error line
+    // the run logged, else the state it stopped in.
+    static QString failureReasonOf(int state, const QString& exceptionText, const std::vector<std::string>& errorLines);
 
     // The share of the worker's progress that a fraction x of the state's work stands for.
     static float mapProgress(int lastState, bool standardWorkflow, float x);
@@ -77,6 +85,9 @@ private:
     QFuture<application::Result> m_future;
     std::function<void(application::Result)> m_finishedHandler;
     std::shared_ptr<helpers::progress::ProgressUpdater> m_updater;
+    QString m_failureReason;
+    QString m_exceptionText;
+    mutable std::mutex m_reasonLock;
     int m_workflow = 0;
     double m_timeEstimation = 0.0;
 };

@@ -108,6 +108,9 @@ struct RunReport {
     double rtkAvailable = 0.0;
     float gpsAccuracy[2] = {0.0f, 0.0f};
     std::optional<Gpu> gpu;                   // only when the run tried the GPU
+    // What the user must know of a run that succeeded: each one line, such as the cameras'
+    // disagreement with their GPS positions.
+    QStringList warnings;
 };
 
 // Preview placement of one capture on the map (web-map zoom level 19).

@@ -27,6 +27,8 @@ public:
     Q_INVOKABLE void startProcessing(bool isPhotoStreaming);
     // Without a window nobody answers questions: a low-disk question stops the run instead.
     void setHeadless(bool headless) { m_headless = headless; }
+    // The warnings of the last run that succeeded (ProcessImagesBackend::warnings).
+    QStringList lastRunWarnings() const { return m_lastRunWarnings; }
 
 signals:
     void scanImagesBackendChanged();
@@ -55,4 +57,5 @@ private:
     std::unique_ptr<ProcessImagesBackend> m_processing;
     QUuid m_placeholderId;
     bool m_headless = false;
+    QStringList m_lastRunWarnings;
 };

@@ -4,6 +4,7 @@
 #include "image/DisplayBandOrder.h"
 #include "imageio/TiffIo.h"
 #include "imageio/TiffReader.h"
+#include "ioimage/JpegStream.h"
 #include "utils/FileUtils.h"
 #include "utils/Log.h"
 #include "utils/Strings.h"
@@ -78,6 +79,12 @@ cv::Mat readImageFileAsMat(const std::string& path, int flags)
     in.read(reinterpret_cast<char*>(bytes.data()), size);
     if (!in)
         return {};
+    if (!kwarel::ioimage::jpegStreamComplete(bytes.data(), bytes.size())) {
+        // OpenCV decodes such a file with a warning and grey rows where the data ends.
+        CORV_LOG(corv::log::Error) << "Refusing " << path
+                                   << ": the JPEG is cut short (Premature end of JPEG file)";
+        return {};
+    }
     try {
         return cv::imdecode(bytes, flags);
     } catch (const cv::Exception&) {
@@ -133,8 +140,14 @@ std::unique_ptr<image::ImageBase> readImage(const std::string& path)
     }
     image::visitImage(*image, [&](auto& typed) { imageFromMat(m, typed); });
     image::Metadata record;
-    if (readImageMetadata(path, record, true))
-        applyBandInfosFromMetadata(*image, record);
+    if (readImageMetadata(path, record, true)) {
+        // The metadata names the file's channels in the file's order (red first in a JPEG);
+        // OpenCV hands colour pictures over blue first.
+        auto infos = image::bandInfosFromMetadata(record);
+        if ((m.channels() == 3 || m.channels() == 4) && infos.size() == std::size_t(m.channels()))
+            std::swap(infos[0], infos[2]);
+        applyBandInfos(*image, infos);
+    }
     else
         CORV_LOG(corv::log::Warning) << "Could not load (exif) metadata from " << path
                                      << ". This may produce wrong outputs!";

@@ -2,6 +2,7 @@
 
 #include "imageio/Io.h"
 #include "imageio/TiffReader.h"
+#include "ioimage/JpegStream.h"
 #include "testing/SharedData.h"
 #include "testing/TempDir.h"
 
@@ -11,7 +12,10 @@
 #include <opencv2/core.hpp>
 #include <opencv2/imgcodecs.hpp>
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <vector>
 
 using namespace corv;
 using corv::image::BandType;
@@ -81,8 +85,12 @@ TEST_F(ImageFilesTest, RgbImageWrittenAsPngHasRightColours)
     EXPECT_EQ(v, 200);
     auto back = imageio::readImage(path("rgb.png"));
     ASSERT_TRUE(back);
-    // The XMP band names written beside the picture give the bands back in display order.
-    EXPECT_EQ(typesOf(*back), (std::vector<BandType>{BandType::Red, BandType::Green, BandType::Blue}));
+    // The XMP band names written beside the picture (red first, as in the file) name the bands
+    // they describe: OpenCV's blue-first bands keep their own pixels under their own names.
+    EXPECT_EQ(typesOf(*back), (std::vector<BandType>{BandType::Blue, BandType::Green, BandType::Red}));
+    const auto& typed = dynamic_cast<const image::Image<std::uint8_t>&>(*back);
+    EXPECT_EQ(typed.band(2).pixels(2, 2), 200);
+    EXPECT_EQ(typed.band(0).pixels(2, 2), 50);
 }
 
 TEST_F(ImageFilesTest, BandCountLimitsOfPictureFormats)
@@ -151,6 +159,38 @@ TEST(ImageFilesReal, DronePhotoDecodes)
     EXPECT_EQ(image->cols(), 4000);
     EXPECT_EQ(image->rows(), 2250);
     EXPECT_EQ(image->bandCount(), 3u);
+}
+
+// A drone photo cut short anywhere after its header is refused, not decoded with grey rows; its
+// whole copy still reads (OpenCV itself only warns "Premature end of JPEG file").
+TEST(ImageFilesReal, TruncatedJpegIsRefused)
+{
+    TILLORA_REQUIRE_SHARED_DATA(photo, "brighton_beach/DJI_0019.JPG");
+    std::ifstream in(photo.string(), std::ios::binary);
+    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(bytes.size(), 100000u);
+    EXPECT_TRUE(kwarel::ioimage::jpegStreamComplete(bytes.data(), bytes.size()));
+    // The photo's own image ends at 94 % of the file; a preview image follows it.
+    for (const double share : {0.3, 0.5, 0.9}) {
+        const auto cut = static_cast<std::size_t>(share * static_cast<double>(bytes.size()));
+        EXPECT_FALSE(kwarel::ioimage::jpegStreamComplete(bytes.data(), cut)) << share;
+        EXPECT_FALSE(cv::imdecode(std::vector<unsigned char>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(cut)),
+                                  cv::IMREAD_UNCHANGED)
+                         .empty())
+            << "OpenCV decodes the cut file: the check is ours";
+        const auto path = (std::filesystem::temp_directory_path() / ("cut_" + std::to_string(cut) + ".jpg")).string();
+        {
+            std::ofstream out(path, std::ios::binary);
+            out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(cut));
+        }
+        EXPECT_FALSE(imageio::readImage(path)) << share;
+        std::filesystem::remove(path);
+    }
+    // Cut inside the preview after it, the photo itself is whole.
+    EXPECT_TRUE(kwarel::ioimage::jpegStreamComplete(bytes.data(), bytes.size() - 1000));
+    // Not a JPEG: not judged here.
+    const unsigned char png[] = {0x89, 'P', 'N', 'G'};
+    EXPECT_TRUE(kwarel::ioimage::jpegStreamComplete(png, sizeof png));
 }
 
 TEST(ImageFilesReal, MultispectralTiffHasItsBandFromXmp)

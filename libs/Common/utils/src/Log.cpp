@@ -4,7 +4,9 @@
 
 #include <array>
 #include <atomic>
+#include <algorithm>
 #include <chrono>
+#include <deque>
 #include <cstdio>
 #include <iomanip>
 #include <iostream>
@@ -142,6 +144,74 @@ void writeLogPrefix(int level, const char* sourcePath, std::size_t sourcePathSiz
 void endLogLine(std::ostream& out)
 {
     out << '\n';
+}
+
+struct LogErrorRecorder::State {
+    mutable std::mutex mutex;
+    std::size_t keep = 8;
+    std::deque<std::string> lines;
+};
+
+namespace {
+
+struct RecorderList {
+    std::mutex mutex;
+    std::vector<LogErrorRecorder*> recorders;
+};
+
+RecorderList& recorderList()
+{
+    static auto* list = new RecorderList;
+    return *list;
+}
+
+} // namespace
+
+LogErrorRecorder::LogErrorRecorder(std::size_t keep) : state_(std::make_unique<State>())
+{
+    state_->keep = std::max<std::size_t>(1, keep);
+    std::lock_guard lock(recorderList().mutex);
+    recorderList().recorders.push_back(this);
+}
+
+LogErrorRecorder::~LogErrorRecorder()
+{
+    std::lock_guard lock(recorderList().mutex);
+    auto& all = recorderList().recorders;
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+}
+
+std::vector<std::string> LogErrorRecorder::lines() const
+{
+    std::lock_guard lock(state_->mutex);
+    return {state_->lines.begin(), state_->lines.end()};
+}
+
+void LogErrorRecorder::clear()
+{
+    std::lock_guard lock(state_->mutex);
+    state_->lines.clear();
+}
+
+void LogErrorRecorder::record(const std::string& line)
+{
+    std::lock_guard lock(state_->mutex);
+    state_->lines.push_back(line);
+    while (state_->lines.size() > state_->keep) state_->lines.pop_front();
+}
+
+void writeLogLine(const std::ostringstream& stream, int level, std::size_t prefixSize)
+{
+    if (level <= corv::log::Error) {
+        std::lock_guard lock(recorderList().mutex);
+        if (!recorderList().recorders.empty()) {
+            std::string_view text = stream.view();
+            text.remove_prefix(std::min(prefixSize, text.size()));
+            while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
+            for (auto* recorder : recorderList().recorders) recorder->record(std::string(text));
+        }
+    }
+    writeLogLine(stream, level);
 }
 
 void writeLogLine(const std::ostringstream& stream, int level)

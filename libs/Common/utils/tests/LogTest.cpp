@@ -169,3 +169,22 @@ TEST_F(LogCapture, ConcurrentLinesNeverMix)
     }
     EXPECT_EQ(count, kThreads * kLines);
 }
+
+TEST_F(LogCapture, ErrorRecorderKeepsTheLastSevereTextsWithoutPrefix)
+{
+    utils::setLogPrefixItems({log::UtcDate, log::UtcTime, log::Level});
+    {
+        utils::LogErrorRecorder recorder(2);
+        CORV_LOG(log::Warning) << "only a warning";
+        CORV_LOG(log::Error) << "first: cause";
+        CORV_LOG(log::Notice) << "a notice";
+        std::thread([] { CORV_LOG(log::Critical) << "second"; }).join();
+        CORV_LOG(log::Error) << "Could not compute ortho GSD";
+        EXPECT_EQ(recorder.lines(), (std::vector<std::string>{"second", "Could not compute ortho GSD"}));
+        recorder.clear();
+        EXPECT_TRUE(recorder.lines().empty());
+    }
+    // Gone with its scope: later lines reach only the sink.
+    CORV_LOG(log::Error) << "after";
+    EXPECT_NE(out.str().find("ERROR: after"), std::string::npos);
+}

@@ -4,11 +4,13 @@
 #include "cameracreation/CaptureCreator.h"
 #include "geocamera/CaptureHelpers.h"
 #include "geocamera/PipelineRigManager.h"
+#include "imageio/Io.h"
 #include "ioimage/Library.h"
 #include "srs/ProjEnvironment.h"
 #include "testing/SharedData.h"
 
 #include <gtest/gtest.h>
+#include <opencv2/core.hpp>
 
 #include <algorithm>
 #include <unordered_map>
@@ -529,4 +531,48 @@ TEST(PipelineRigManager, RedEdgeCapturesBecomeGeolocatedCamerasWithThumbnails)
     EXPECT_GT(g.rows(), 0);
     EXPECT_EQ(g.images().size(), 5u);
     EXPECT_EQ(g.referenceFileName().find("IMG_0001_4"), g.referenceFileName().size() - 14);
+}
+
+// A Parrot Sequoia's RGB photo (a generic camera without band names, decoded blue first) keeps
+// its colours: the band typed Red holds the photo's red. Reads $TILLORA_EXTRA_DATA/garfield_rgb.
+TEST(PipelineRigManager, SequoiaRgbPhotoKeepsRedInTheRedBand)
+{
+    const char* extra = std::getenv("TILLORA_EXTRA_DATA");
+    const std::filesystem::path folder = extra ? std::filesystem::path(extra) / "garfield_rgb" : std::filesystem::path();
+    if (!extra || !std::filesystem::is_directory(folder)) GTEST_SKIP() << "no $TILLORA_EXTRA_DATA/garfield_rgb";
+    std::string photo;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().extension() == ".JPG" && (photo.empty() || entry.path().string() < photo))
+            photo = entry.path().string();
+    ASSERT_FALSE(photo.empty());
+    using namespace kwarel::cameracreation;
+    CameraDatabases databases;
+    databases.cameraModels = loadCameraDatabase(std::string(TILLORA_SOURCE_SHARE_DIR) + "/kwarelCameraModelsDB.json");
+    CaptureCreator creator(std::move(databases));
+    const auto created = creator({{photo, 0}}, Feedback{[](int) {}, [] { return false; }});
+    ASSERT_EQ(created.captures.size(), 1u);
+    const auto& capture = created.captures[0];
+    RigManager manager;
+    auto inputs = rigCamerasFromCapture(capture.images, bandsOfCameraImages(capture.images));
+    const auto rigId = manager.addRig(std::move(inputs.cameras), std::move(inputs.initialRelatives), 0);
+    ASSERT_TRUE(rigId);
+    std::vector<BandInfo> bands;
+    for (const auto& list : bandsOfCameraImages(capture.images)) bands.insert(bands.end(), list.begin(), list.end());
+    const auto camera = createGeolocatedCamera(manager, capture, bands, 0, *rigId, {false, false, false, true});
+    ASSERT_TRUE(camera);
+    ASSERT_EQ(camera->images().size(), 1u);
+    const auto& image = dynamic_cast<const corv::image::Image<std::uint8_t>&>(*camera->images()[0]);
+    ASSERT_EQ(image.bandCount(), 3u);
+    // The photo's own channel means, from its decoded pixels (OpenCV: blue, green, red).
+    const auto decoded = corv::imageio::readImageFileAsMat(photo, -1);
+    ASSERT_EQ(decoded.channels(), 3);
+    const cv::Scalar bgr = cv::mean(decoded);
+    for (std::size_t b = 0; b < 3; ++b) {
+        const double mean = image.band(b).pixels.cast<double>().mean();
+        const double expected = image.band(b).type == BandType::Red    ? bgr[2]
+                                : image.band(b).type == BandType::Green ? bgr[1]
+                                : image.band(b).type == BandType::Blue  ? bgr[0]
+                                                                        : -1.0;
+        EXPECT_NEAR(mean, expected, 0.5) << "band " << b;
+    }
 }

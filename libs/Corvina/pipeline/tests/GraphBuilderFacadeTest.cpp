@@ -214,6 +214,7 @@ TEST_F(GraphBuilderFacade, NodeHomographiesReachTheListener)
     EXPECT_FALSE(heard[0].flat);
     EXPECT_TRUE(heard[0].h.isIdentity());
     EXPECT_FALSE(builder->updateNodeHomography(3, kGround));
+    // A node whose capture could not be loaded has no camera: it is passed over, the run goes on.
     model.graph.addNode(enabledNode(nadir(0)));
-    EXPECT_THROW(builder->updateNodeHomography(3, kGround), std::out_of_range);
+    EXPECT_FALSE(builder->updateNodeHomography(3, kGround));
 }

@@ -19,13 +19,16 @@
 
 namespace pipeline_test {
 
+// `photoGsd`: metres per photo pixel (the beach photos' 1.715 cm by default); the search window
+// reaches `searchMetres` around the GPS position.
 inline std::optional<Eigen::Vector2d> photoCentreInOrthomosaic(GDALDataset& ortho, const std::string& photo,
-                                                               const Eigen::Vector2d& gps)
+                                                               const Eigen::Vector2d& gps, double photoGsd = 0.01715,
+                                                               double searchMetres = 40.0)
 {
     double t[6];
     if (ortho.GetGeoTransform(t) != CE_None) return std::nullopt;
     const double pixel = t[1];
-    const int half = static_cast<int>(40.0 / pixel);
+    const int half = static_cast<int>(searchMetres / pixel);
     const int cx = static_cast<int>((gps.x() - t[0]) / pixel);
     const int cy = static_cast<int>((gps.y() - t[3]) / t[5]);
     const int x0 = std::max(0, cx - half), y0 = std::max(0, cy - half);
@@ -40,7 +43,7 @@ inline std::optional<Eigen::Vector2d> photoCentreInOrthomosaic(GDALDataset& orth
         return std::nullopt;
     cv::Mat image = cv::imread(photo, cv::IMREAD_GRAYSCALE);
     if (image.empty()) return std::nullopt;
-    const double scale = 0.01715 / pixel / kReduce;
+    const double scale = photoGsd / pixel / kReduce;
     cv::resize(image, image, cv::Size(), scale, scale, cv::INTER_AREA);
     const auto sift = cv::SIFT::create(4000);
     std::vector<cv::KeyPoint> kp1, kp2;

@@ -32,7 +32,10 @@ TEST(StitchingSetupTest, BlendingAlgorithmsChooseTheirBlenders)
     Settings s;
     s.blendingAlgorithm = stitching::BlendingAlgorithm::Fast;
     auto fastPlain = stitchingParameters(s, config);
-    EXPECT_EQ(fastPlain.blender.blender_type, 0);
+    // Fast blending blends across seams too; its window follows the camera spacing.
+    EXPECT_EQ(fastPlain.blender.blender_type, 2);
+    EXPECT_EQ(fastPlain.blender.window_type, 1);
+    EXPECT_EQ(fastPlain.blender.window_amount, 0.0);
     EXPECT_FALSE(fastPlain.colorBalance.vertical_center);
     s.radiometry.enabled = true;
     s.panSharpening = true;

@@ -3,6 +3,7 @@
 #include <QCommandLineOption>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <string>
@@ -32,6 +33,10 @@ public:
     bool succeeded() const { return m_succeeded; }
     bool hasEnded() const { return m_ended; }
     const QString& failureReason() const { return m_failureReason; }
+    // One-line warnings of an operation that succeeded with a result the user must check; the
+    // program then ends with a warning exit code.
+    void warn(const QString& line) { m_warnings.append(line); }
+    const QStringList& warnings() const { return m_warnings; }
 
 signals:
     void finished();
@@ -45,6 +50,7 @@ private:
     bool m_ended = false;
     bool m_succeeded = false;
     QString m_failureReason;
+    QStringList m_warnings;
 };
 
 // The characters a file or layer name may not hold: / . \ < > : " | ? * %

@@ -7,6 +7,7 @@
 #include "imageio/Metadata.h"
 
 #include <cstdint>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,13 +18,17 @@ class Mat;
 
 namespace corv::imageio {
 
-// Nothing when the file cannot be read or decoded or has an unsupported sample type.
+// Nothing when the file cannot be read or decoded or has an unsupported sample type. Colour
+// pictures other than TIFF come blue first; band names of the metadata (in the file's order) are
+// put on the bands they describe.
 std::unique_ptr<image::ImageBase> readImage(const std::string& path);
 // TIFF for ".tif"/".tiff", else the format of the extension (1 to 4 bands).
 bool writeImage(const image::ImageBase& image, const std::string& path);
 bool isTiffPath(const std::string& path);
-// Empty when the file cannot be read or decoded.
+// Empty when the file cannot be read or decoded, or is a JPEG cut short (logged as an error:
+// a photo with a grey lower part is no photo).
 cv::Mat readImageFileAsMat(const std::string& path, int flags);
+
 bool writeMatToFile(const std::string& path, const cv::Mat& matrix);
 // Channel i of the matrix becomes band i; 3 and 4 channels are typed Blue, Green, Red (, Alpha).
 void imageFromMat(const cv::Mat& matrix, image::Image<std::uint8_t>& image);

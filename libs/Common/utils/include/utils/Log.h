@@ -51,6 +51,8 @@ void setLogAlwaysFlush(bool alwaysFlush);
 void writeLogPrefix(int level, const char* sourcePath, std::size_t sourcePathSize, int line, std::ostream& out);
 void endLogLine(std::ostream& out);
 void writeLogLine(const std::ostringstream& stream, int level);
+// As above; the first `prefixSize` characters are the line's prefix, which recorded errors leave out.
+void writeLogLine(const std::ostringstream& stream, int level, std::size_t prefixSize);
 void flushLog();
 // Makes `sink` the only destination of log lines (the console is dropped).
 void installLogFileSink(std::unique_ptr<LogFileSink> sink);
@@ -58,17 +60,37 @@ void logToConsole();
 // Redirects the console sink to another stream (tests); nullptr restores standard output.
 void setLogConsoleStream(std::ostream* stream);
 
+// While it lives, keeps the texts (without prefix and line end) of the last ERROR and CRITICAL
+// lines, whichever thread logged them and whether or not a sink wrote them: what a failed job
+// reports as its reason.
+class LogErrorRecorder {
+public:
+    explicit LogErrorRecorder(std::size_t keep = 8);
+    ~LogErrorRecorder();
+    LogErrorRecorder(const LogErrorRecorder&) = delete;
+    LogErrorRecorder& operator=(const LogErrorRecorder&) = delete;
+    // Oldest first.
+    std::vector<std::string> lines() const;
+    void clear();
+    void record(const std::string& line);
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
 // One log statement: prefix on construction, line end and hand-over to the sink on destruction.
 class LogStatement {
 public:
     LogStatement(int level, const char* sourcePath, std::size_t sourcePathSize, int line) : level_(level)
     {
         writeLogPrefix(level, sourcePath, sourcePathSize, line, stream_);
+        prefixSize_ = static_cast<std::size_t>(stream_.tellp());
     }
     ~LogStatement()
     {
         endLogLine(stream_);
-        writeLogLine(stream_, level_);
+        writeLogLine(stream_, level_, prefixSize_);
     }
     LogStatement(const LogStatement&) = delete;
     LogStatement& operator=(const LogStatement&) = delete;
@@ -76,6 +98,7 @@ public:
 
 private:
     int level_;
+    std::size_t prefixSize_ = 0;
     std::ostringstream stream_;
 };
 

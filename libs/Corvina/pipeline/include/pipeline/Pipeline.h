@@ -173,6 +173,9 @@ private:
     bool alignRigsOfRun(const ProgressCallback& progress);
     // The accurate workflow's calibration of every camera; false when no output was applied.
     bool calibrateCameras(const ProgressCallback& progress);
+    // The final cameras against their GPS positions: into the process report, and a warning in the
+    // log when they disagree beyond the GPS accuracy.
+    void checkGpsAgreement();
     // Frees the graph's node and edge lists before composition.
     void releaseGraph();
     // The folder of the run's debug files: the orthomosaic's folder.

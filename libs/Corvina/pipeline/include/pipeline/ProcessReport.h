@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bundle/BundleReport.h"
+#include "pipeline/GpsAgreement.h"
 #include "stitching/imageComposition.h"
 
 #include <array>
@@ -48,6 +49,8 @@ struct ProcessReport {
     // What the radiometric correction of the stitching did (empty when nothing was corrected).
     stitching::RadiometryReport radiometryReport;
     GeolocationAccuracyStatistics geolocationAccuracy;
+    // The adjusted cameras against their GPS positions, once the cameras are final.
+    GpsAgreement gpsAgreement;
 };
 
 } // namespace corv::pipeline

@@ -123,7 +123,10 @@ bool GraphBuilder::updateNodeHomography(std::uint64_t index, const surface::Plan
 {
     auto& model = impl_->model();
     if (index >= model.nodeCount()) return false;
-    const auto& camera = model.geolocatedCameras.at(index);
+    // A node whose capture could not be loaded has no camera: nothing to show.
+    const auto found = model.geolocatedCameras.find(index);
+    if (found == model.geolocatedCameras.end()) return false;
+    const auto& camera = found->second;
     if (!camera || camera->thumbnailRows() == 0) return false;
     const auto& node = model.graph.node(index);
     const Eigen::Vector3d v = node.rotation * Eigen::Vector3d::UnitZ();

@@ -336,6 +336,7 @@ Pipeline::ExecuteStatus Pipeline::bundleAdjustment()
     if (!ok) return FAILED;
     commitReferenceCounters(model.graph);
     disableObliqueCameras(model.graph, model.groundPlane.normal);
+    checkGpsAgreement();
     if (computeRigRelatives()) {
         auto lap = laps.startLap("rig alignment");
         bundle::PercentageCallbackBundle progress(progressCallback_);
@@ -402,7 +403,19 @@ Pipeline::ExecuteStatus Pipeline::accurateCalibration()
         node.principalPoint = Eigen::Vector2f(cx, cy);
         node.enabled = camera->isEnabled();
     }
+    checkGpsAgreement();
     return DONE;
+}
+
+void Pipeline::checkGpsAgreement()
+{
+    const auto& model = graphBuilder_->model();
+    processReport_.gpsAgreement = compareWithGps(model.graph, model.groundPlane.normal, model.groundPlane.distance);
+    const auto& agreement = processReport_.gpsAgreement;
+    if (agreement.agrees())
+        CORV_LOG(corv::log::Notice) << describe(agreement);
+    else
+        CORV_LOG(corv::log::Warning) << describe(agreement) << ". The map may lie away from where the photos were taken.";
 }
 
 Pipeline::ExecuteStatus Pipeline::densification()

@@ -20,10 +20,14 @@ StitchingParameters stitchingParameters(Settings& settings, const config::Config
     StitchingParameters p;
     switch (settings.blendingAlgorithm) {
     case stitching::BlendingAlgorithm::Fast:
+        // Neighbouring photos are blended across their seam in a window, never cut hard: a cut
+        // shows as a step in tree crowns and a jump of brightness between fields.
+        p.blender.blender_type = 2;  // Window
+        p.blender.window_type = 1;   // Pixel
+        // Without radiometry the window follows the camera spacing (5 to 20 pixels).
+        p.blender.window_amount = 0.0;
         if (settings.radiometry.enabled) {
             p.colorBalance.vertical_center = true;
-            p.blender.blender_type = 2;  // Window
-            p.blender.window_type = 1;   // Pixel
             p.blender.window_amount = 10.0;
         }
         break;
