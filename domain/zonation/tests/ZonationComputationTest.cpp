@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <map>
 #include <vector>
@@ -59,6 +60,30 @@ std::map<std::pair<int, int>, Reference> gdalCells(const std::string& path, cons
             ++cell.count;
         }
     return cells;
+}
+
+// A square Byte GeoTIFF of 0.25 m pixels in UTM 33N, each pixel given by `value(x, y)`.
+void writeByteRaster(const std::string& path, int side, const std::function<unsigned char(int, int)>& value)
+{
+    GDALAllRegister();
+    GDALDatasetH ds = GDALCreate(GDALGetDriverByName("GTiff"), path.c_str(), side, side, 1, GDT_Byte, nullptr);
+    ASSERT_NE(ds, nullptr);
+    double geo[6] = {500000, 0.25, 0, 5000000, 0, -0.25};
+    GDALSetGeoTransform(ds, geo);
+    OGRSpatialReferenceH srs = OSRNewSpatialReference(nullptr);
+    OSRImportFromEPSG(srs, 32633);
+    char* wkt = nullptr;
+    OSRExportToWkt(srs, &wkt);
+    GDALSetProjection(ds, wkt);
+    CPLFree(wkt);
+    OSRDestroySpatialReference(srs);
+    std::vector<unsigned char> values(static_cast<std::size_t>(side) * static_cast<std::size_t>(side));
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            values[static_cast<std::size_t>(y * side + x)] = value(x, y);
+    EXPECT_EQ(GDALRasterIO(GDALGetRasterBand(ds, 1), GF_Write, 0, 0, side, side, values.data(), side, side, GDT_Byte, 0, 0),
+              CE_None);
+    GDALClose(ds);
 }
 
 } // namespace
@@ -123,25 +148,7 @@ TEST(ZonationComputationTest, ByteLayerCellsWithoutCountedPixelsAreAbsent)
     // A 40 x 40 Byte raster of 0.25 m pixels: left half 10, right half 200; only 100 .. 250 counts.
     tillora::testing::TempDir dir;
     const std::string path = (dir / "bytes.tif").string();
-    GDALAllRegister();
-    GDALDatasetH ds = GDALCreate(GDALGetDriverByName("GTiff"), path.c_str(), 40, 40, 1, GDT_Byte, nullptr);
-    ASSERT_NE(ds, nullptr);
-    double geo[6] = {500000, 0.25, 0, 5000000, 0, -0.25};
-    GDALSetGeoTransform(ds, geo);
-    OGRSpatialReferenceH srs = OSRNewSpatialReference(nullptr);
-    OSRImportFromEPSG(srs, 32633);
-    char* wkt = nullptr;
-    OSRExportToWkt(srs, &wkt);
-    GDALSetProjection(ds, wkt);
-    CPLFree(wkt);
-    OSRDestroySpatialReference(srs);
-    std::vector<unsigned char> values(1600);
-    for (int y = 0; y < 40; ++y)
-        for (int x = 0; x < 40; ++x)
-            values[static_cast<std::size_t>(y * 40 + x)] = x < 20 ? 10 : 200;
-    ASSERT_EQ(GDALRasterIO(GDALGetRasterBand(ds, 1), GF_Write, 0, 0, 40, 40, values.data(), 40, 40, GDT_Byte, 0, 0),
-              CE_None);
-    GDALClose(ds);
+    writeByteRaster(path, 40, [](int x, int) -> unsigned char { return x < 20 ? 10 : 200; });
 
     corv::imageio::GeoTiffReader reader(path);
     const corv::image::GridDefinition grid(reader.geoImageTransform(), 1.0);
@@ -174,25 +181,9 @@ TEST(ZonationComputationTest, ALayerCutToTheFieldGivesTheCellsOfTheLayersGrid)
     tillora::testing::TempDir dir;
     const std::string layer = (dir / "layer.tif").string();
     const std::string field = (dir / "field.tif").string();
-    GDALAllRegister();
-    GDALDatasetH ds = GDALCreate(GDALGetDriverByName("GTiff"), layer.c_str(), 40, 40, 1, GDT_Byte, nullptr);
-    ASSERT_NE(ds, nullptr);
-    double geo[6] = {500000, 0.25, 0, 5000000, 0, -0.25};
-    GDALSetGeoTransform(ds, geo);
-    OGRSpatialReferenceH srs = OSRNewSpatialReference(nullptr);
-    OSRImportFromEPSG(srs, 32633);
-    char* wkt = nullptr;
-    OSRExportToWkt(srs, &wkt);
-    GDALSetProjection(ds, wkt);
-    CPLFree(wkt);
-    OSRDestroySpatialReference(srs);
-    std::vector<unsigned char> values(1600);
-    for (int y = 0; y < 40; ++y)
-        for (int x = 0; x < 40; ++x)
-            values[static_cast<std::size_t>(y * 40 + x)] = x >= 8 && x < 24 && y >= 12 && y < 28 ? 200 : 10;
-    ASSERT_EQ(GDALRasterIO(GDALGetRasterBand(ds, 1), GF_Write, 0, 0, 40, 40, values.data(), 40, 40, GDT_Byte, 0, 0),
-              CE_None);
-    GDALClose(ds);
+    writeByteRaster(layer, 40, [](int x, int y) -> unsigned char {
+        return x >= 8 && x < 24 && y >= 12 && y < 28 ? 200 : 10;
+    });
     // The field's window, cut by GDAL.
     ASSERT_TRUE(tillora::testing::runCommandChecked("gdal_translate -q -srcwin 8 12 16 16 '" + layer + "' '" + field + "'"));
 
