@@ -9,7 +9,8 @@ if [ ! -x "$BUILD_DIR/s3rver/node_modules/.bin/s3rver" ]; then
   npm install --no-audit --no-fund --prefix "$BUILD_DIR/s3rver" s3rver@3.7.1 >/dev/null
 fi
 
-# Tests that need real OpenGL run on an Xvfb display of their own; everything else is offscreen.
+# Window tests start an Xvfb display each (cmake/own_display.sh); this shared one serves the few
+# other tests that look for a display. Everything else is offscreen.
 XVFB_PID=""
 cleanup() { [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null; true; }
 trap cleanup EXIT INT TERM
@@ -33,7 +34,10 @@ SHARED_MARK="$(mktemp)"
 status=0
 # A test that fails is run once more: a GL or timing test can lose a frame on a loaded machine;
 # one that fails twice fails the run.
-ctest --output-on-failure --timeout 600 -j "$(nproc)" --repeat until-pass:2 "$@" || status=$?
+ctest --output-on-failure --timeout 600 -j "$(nproc)" --repeat until-pass:2 -LE 'sanitize|fuzzbuild' "$@" || status=$?
+# The sanitizers' and the fuzzers' own builds come last: compiling beside the window and timing
+# tests would take the cores those tests wait on.
+ctest --output-on-failure --timeout 600 -j 2 --repeat until-pass:2 -L 'sanitize|fuzzbuild' "$@" || status=$?
 if [ -d "$SHARED_DATA" ]; then
   written="$(find "$SHARED_DATA" -newer "$SHARED_MARK" -type f 2>/dev/null || true)"
   if [ -n "$written" ]; then

@@ -1,9 +1,13 @@
-# tillora_add_tests(<library> SOURCES <files...> [LIBS <more libs...>] [GL] [NAME <executable>])
+# The launcher that gives a window test a display of its own.
+set(TILLORA_OWN_DISPLAY ${CMAKE_CURRENT_LIST_DIR}/own_display.sh)
+
+# tillora_add_tests(<library> SOURCES <files...> [LIBS <more libs...>] [GL] [OWN_DISPLAY] [NAME <executable>])
 # One test executable per library: <library>_tests, linked with the library, GoogleTest/GoogleMock
-# and the shared test support. Tests run headless (QT_QPA_PLATFORM=offscreen); GL tests need the
-# Xvfb display that ./test.sh starts and run on the xcb platform instead.
+# and the shared test support. Tests run headless (QT_QPA_PLATFORM=offscreen); GL tests run on the
+# xcb platform, each on an Xvfb display of its own (cmake/own_display.sh). OWN_DISPLAY gives
+# offscreen tests that start the program's window as a child process a display of their own too.
 function(tillora_add_tests library)
-  cmake_parse_arguments(ARG "GL" "NAME" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "GL;OWN_DISPLAY" "NAME" "SOURCES;LIBS" ${ARGN})
   set(exe ${library}_tests)
   if(ARG_NAME) # a second executable of the same library (e.g. its GL tests beside the offscreen ones)
     set(exe ${ARG_NAME})
@@ -16,6 +20,9 @@ function(tillora_add_tests library)
   else()
     set(platform offscreen)
     set(labels unit)
+  endif()
+  if(ARG_GL OR ARG_OWN_DISPLAY)
+    set_target_properties(${exe} PROPERTIES CROSSCOMPILING_EMULATOR ${TILLORA_OWN_DISPLAY})
   endif()
   gtest_discover_tests(${exe}
     DISCOVERY_MODE PRE_TEST

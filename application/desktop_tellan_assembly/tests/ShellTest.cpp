@@ -1916,7 +1916,9 @@ TEST(Window, ReportSnapshotAndOperationExportsWriteTheirFiles)
     EXPECT_EQ(steps.value("snapshot").value(1), "view.png") << all;
     const std::string image = tillora::testing::runCommand("gdalinfo '" + (exports + "/snapshot/view.png").toStdString() + "'");
     EXPECT_NE(image.find("Driver: PNG"), std::string::npos) << image.substr(0, 400);
-    const QStringList size = snapshotPage[0].split(QRegularExpression("[^0-9]+"), Qt::SkipEmptyParts);
+    // "1,624 x 1,011 pixels": the numbers as the locale groups their digits.
+    const QStringList size = QString(snapshotPage[0]).remove(QLocale().groupSeparator()).remove(QLatin1Char(','))
+                                 .split(QRegularExpression("[^0-9]+"), Qt::SkipEmptyParts);
     ASSERT_GE(size.size(), 2) << all;
     EXPECT_NE(image.find("Size is " + size[0].toStdString() + ", " + size[1].toStdString()), std::string::npos)
         << snapshotPage[0].toStdString() << " / " << image.substr(0, 400);

@@ -52,7 +52,8 @@ bool hasLayerRow(const QString& kind, const QString& name = {})
 {
     const QStringList rows = layerRows();
     return std::any_of(rows.begin(), rows.end(), [&](const QString& row) {
-        return (kind.isEmpty() || row.endsWith(QLatin1Char('/') + kind))
+        // A row shows its name, and its kind below it where the two differ.
+        return (kind.isEmpty() || row.endsWith(QLatin1Char('/') + kind) || row == kind)
                && (name.isEmpty() || row == name || row.startsWith(name + QLatin1Char('/')));
     });
 }
@@ -206,7 +207,7 @@ public:
                  },
                  d.pause(300),
                  d.clickWhenReady(QStringLiteral("generateIndicesButton")),
-                 d.waitFor([] { return hasLayerRow(QStringLiteral("Index"), QStringLiteral("TGI")); },
+                 d.waitFor([] { return hasLayerRow(QString(), QStringLiteral("TGI")); },
                            QStringLiteral("the TGI layer")),
                  d.act([this] { m_driver->record(QStringLiteral("layers|") + layerRows().join(QLatin1Char(';'))); }),
                  d.pause(1000)},

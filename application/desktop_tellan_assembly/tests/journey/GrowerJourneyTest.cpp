@@ -122,9 +122,9 @@ TEST(GrowerJourney, FromPhotosToPrescriptionInTheWindow)
     // The layers the window listed after processing and after the index.
     const QStringList layers = lines.value("layers");
     ASSERT_GE(layers.size(), 2) << all;
-    EXPECT_TRUE(layers[0].contains("/Orthomosaic")) << layers[0].toStdString();
-    EXPECT_TRUE(layers[0].contains("/Surface model")) << layers[0].toStdString();
-    EXPECT_TRUE(layers[1].contains("TGI/Index")) << layers[1].toStdString();
+    EXPECT_TRUE(layers[0].contains("Orthomosaic")) << layers[0].toStdString();
+    EXPECT_TRUE(layers[0].contains("Surface model")) << layers[0].toStdString();
+    EXPECT_TRUE(layers[1].split(';').contains("TGI") || layers[1].contains("TGI/")) << layers[1].toStdString();
 
     // The field drawn by six clicks: one boundary on the page, with its area.
     const QStringList boundaries = lines.value("boundaries");

@@ -5,7 +5,9 @@ import Theme 1.0
 import com.kwarel.GeometryWidgets 1.0
 
 // Places the tool bar of a geometry edit on the map: its bottom centre sits verticalShift pixels
-// above the settings' anchor coordinate.
+// above the settings' anchor coordinate. A finished shape opened for reshaping has usually just
+// been fitted to the map, which puts the bar above the map's top edge, out of reach: the map then
+// moves until the shape and the bar above it are in view.
 Loader {
     id: root
 
@@ -21,7 +23,28 @@ Loader {
 
     active: editingGeometry && !!editableGeometryItem && !!controller && !!controller.editingToolsSettings
             && controller.editingToolsSettings.isVisible && visible
-    onLoaded: buttonsLoaded(item)
+    readonly property var mapService: {
+        try {
+            if (typeof AppManager !== "undefined" && AppManager.currentProject)
+                return AppManager.currentProject.mapService
+        } catch (error) {
+        }
+        return null
+    }
+
+    function revealBar() {
+        if (!mapService || !item || !editableGeometryItem || !editableGeometryItem.completed)
+            return
+        const box = editableGeometryItem.geoBoundingBox
+        if (box && box.isValid)
+            mapService.animateMapUntilBoundsVisible(box, Qt.size(0, 0),
+                                                    Qt.size(0, Math.round(item.sourceItem.height + verticalShift)), false)
+    }
+
+    onLoaded: {
+        buttonsLoaded(item)
+        revealBar()
+    }
 
     sourceComponent: MapQuickItem {
         id: holder
