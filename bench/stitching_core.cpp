@@ -482,7 +482,7 @@ constexpr int kSamples = 1000000;
 constexpr int kBands = 4;
 
 struct PanSamples {
-    std::vector<PanSharpener::SampledBand> bands;
+    std::vector<PanSharpener::BandSamples> bands;
     std::vector<double> pan;
     PanSamples()
     {
@@ -510,7 +510,7 @@ void BM_PanWeightFit(benchmark::State& state)
 {
     utils::setLogLevel(log::Warning);
     const auto& s = panSamples();
-    std::vector<const PanSharpener::SampledBand*> bands;
+    std::vector<const PanSharpener::BandSamples*> bands;
     for (const auto& b : s.bands)
         bands.push_back(&b);
     for (auto _ : state) {
