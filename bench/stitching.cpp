@@ -171,7 +171,7 @@ void BM_PanSharpenTile(benchmark::State& state)
         state.PauseTiming();
         auto copy = tile;
         state.ResumeTiming();
-        sharpener.panSharpenTile(0, copy);
+        sharpener.sharpenTile(0, copy);
         benchmark::DoNotOptimize(copy.band(0).pixels.data());
     }
     state.counters["MP/s"] = benchmark::Counter(static_cast<double>(size) * size * 1e-6, benchmark::Counter::kIsIterationInvariantRate);

@@ -217,7 +217,7 @@ void BM_FillHeightsFromMesh(benchmark::State& state)
     const auto plane = OrthoPlane::fromGeoTransform(transform);
     ElevationGrid grid;
     for (auto _ : state) {
-        fillElevationFromMesh(field.mesh, plane, {0, 0, kGridSide, kGridSide}, grid);
+        fillMeshHeights(field.mesh, plane, {0, 0, kGridSide, kGridSide}, grid);
         benchmark::DoNotOptimize(grid.data());
     }
     state.counters["px/s"] = benchmark::Counter(static_cast<double>(kGridSide) * kGridSide * state.iterations(),

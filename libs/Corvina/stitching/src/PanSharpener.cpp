@@ -166,7 +166,7 @@ std::vector<double> PanSharpener::weightsFor(const std::vector<image::BandInfo>&
 }
 
 template <class T>
-void PanSharpener::panSharpenTile(std::uint64_t index, image::Image<T>& image)
+void PanSharpener::sharpenTile(std::uint64_t index, image::Image<T>& image)
 {
     if (!enabled_)
         return;
@@ -233,7 +233,7 @@ void PanSharpener::panSharpenTile(std::uint64_t index, image::Image<T>& image)
 
 #define CORV_PAN_SHARPENER_INSTANCE(T)                                                                                 \
     template PanSharpener::Layers<T> PanSharpener::sharpeningBands(image::Image<T>&);                                     \
-    template void PanSharpener::panSharpenTile(std::uint64_t, image::Image<T>&);
+    template void PanSharpener::sharpenTile(std::uint64_t, image::Image<T>&);
 CORV_PAN_SHARPENER_INSTANCE(std::uint8_t)
 CORV_PAN_SHARPENER_INSTANCE(std::uint16_t)
 CORV_PAN_SHARPENER_INSTANCE(std::int32_t)

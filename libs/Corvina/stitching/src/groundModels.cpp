@@ -147,7 +147,7 @@ void fillHeightsFromMesh(RowQueue& rows, const surface::Mesh& mesh, const OrthoP
     }
 }
 
-void fillElevationFromMesh(const surface::Mesh& mesh, const OrthoPlane& plane, const Tiler::TileInfo& tile,
+void fillMeshHeights(const surface::Mesh& mesh, const OrthoPlane& plane, const Tiler::TileInfo& tile,
                            ElevationGrid& elevation)
 {
     if (elevation.rows() != tile.rows || elevation.cols() != tile.cols)
@@ -184,7 +184,7 @@ DsmGroundModel::DsmGroundModel(const DsmTileSource& source, const CameraMap* cam
             CORV_LOG(log::Debug) << "Could not load DSM at " << tile.colOffset << " " << tile.rowOffset;
     }
     if (mesh_ != nullptr && !mesh_->vertices().empty()) {
-        fillElevationFromMesh(*mesh_, plane_, tile_, elevation_);
+        fillMeshHeights(*mesh_, plane_, tile_, elevation_);
     } else if (!loaded || elevation_.rows() != tile.rows || elevation_.cols() != tile.cols) {
         // A failed or mis-sized load must not be stitched on: the tile passes as without ground.
         elevation_.resize(0, 0);

@@ -66,7 +66,7 @@ int writeResults(const std::string& outputPath, image::Image<T>& tile, const Til
                  const std::vector<std::string>& radiometricCorrections)
 {
     const auto info = tiler.tileInfo(tileIndex);
-    panSharpener.panSharpenTile(tileIndex, tile);
+    panSharpener.sharpenTile(tileIndex, tile);
     if (tileCallback) {
         tileCallback(info.colOffset, info.rowOffset, tile);
         return 0;

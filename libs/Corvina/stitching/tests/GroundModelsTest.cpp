@@ -144,7 +144,7 @@ TEST(MeshHeights, EveryPixelTakesTheHeightOfItsFace)
     const auto plane = corv::stitching::OrthoPlane::fromGeoTransform(transform);
     const corv::stitching::Tiler::TileInfo tile{3, 5, 170, 180};
     corv::stitching::ElevationGrid grid;
-    corv::stitching::fillElevationFromMesh(mesh, plane, tile, grid);
+    corv::stitching::fillMeshHeights(mesh, plane, tile, grid);
     ASSERT_EQ(grid.rows(), 170);
     int inside = 0;
     for (std::int64_t r = 0; r < tile.rows; ++r)

@@ -53,7 +53,7 @@ std::vector<double> sharpened(const std::vector<BandType>& types, const std::vec
     if (!weights.empty())
         sharpener.setWeights(layers, weights);
     auto tile = pixelTile(types, values);
-    sharpener.panSharpenTile(0, tile);
+    sharpener.sharpenTile(0, tile);
     std::vector<double> out;
     for (const auto& b : tile.bands())
         out.push_back(static_cast<double>(b.pixels(0, 0)));
@@ -158,7 +158,7 @@ TEST(PanSharpener, TilesLeftUnchanged)
         stitching::PanSharpener sharpener(c.enabled, false, false);
         auto tile = pixelTile<std::uint8_t>(c.types, std::vector<std::uint8_t>(c.types.size(), 40));
         tile.band(0).pixels(0, 0) = 10;
-        sharpener.panSharpenTile(3, tile);
+        sharpener.sharpenTile(3, tile);
         EXPECT_EQ(tile.band(0).pixels(0, 0), 10);
         EXPECT_FALSE(sharpener.applied());
         if (c.message)
@@ -174,7 +174,7 @@ TEST(PanSharpener, EqualWeightsWarnOncePerRun)
     stitching::PanSharpener sharpener(true, false, false);
     for (int i = 0; i < 3; ++i) {
         auto tile = pixelTile<std::uint8_t>(kRgPan, {100, 50, 150});
-        sharpener.panSharpenTile(i, tile);
+        sharpener.sharpenTile(i, tile);
         EXPECT_EQ(tile.band(0).pixels(0, 0), 200); // 1/2 each: sum 75, ratio 2
     }
     EXPECT_TRUE(sharpener.applied());
@@ -200,7 +200,7 @@ TEST(PanSharpener, MismatchingWeightLayersFailBeforeAnyPixelChanges)
         sharpener.setWeights(c.layers, std::vector<double>(c.layers.size(), 0.5));
         auto tile = pixelTile<std::uint8_t>(kRgPan, {100, 50, 150});
         try {
-            sharpener.panSharpenTile(0, tile);
+            sharpener.sharpenTile(0, tile);
             ADD_FAILURE() << "no exception";
         } catch (const std::logic_error& e) {
             EXPECT_STREQ(e.what(), c.message);

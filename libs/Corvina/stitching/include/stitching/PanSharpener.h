@@ -79,7 +79,7 @@ public:
     // Multiplies every band to sharpen by pan / max(Σ weight × band, ε), in place. Pixels whose
     // weighted sum is at most ε keep their values.
     template <class T>
-    void panSharpenTile(std::uint64_t index, image::Image<T>& image);
+    void sharpenTile(std::uint64_t index, image::Image<T>& image);
 
 private:
     bool enabled_;
@@ -91,9 +91,9 @@ private:
     std::atomic<bool> warnedNoWeights{false};
 };
 
-extern template void PanSharpener::panSharpenTile(std::uint64_t, image::Image<std::uint8_t>&);
-extern template void PanSharpener::panSharpenTile(std::uint64_t, image::Image<std::uint16_t>&);
-extern template void PanSharpener::panSharpenTile(std::uint64_t, image::Image<std::int32_t>&);
-extern template void PanSharpener::panSharpenTile(std::uint64_t, image::Image<float>&);
+extern template void PanSharpener::sharpenTile(std::uint64_t, image::Image<std::uint8_t>&);
+extern template void PanSharpener::sharpenTile(std::uint64_t, image::Image<std::uint16_t>&);
+extern template void PanSharpener::sharpenTile(std::uint64_t, image::Image<std::int32_t>&);
+extern template void PanSharpener::sharpenTile(std::uint64_t, image::Image<float>&);
 
 } // namespace corv::stitching

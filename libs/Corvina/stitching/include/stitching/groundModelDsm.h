@@ -203,7 +203,7 @@ void fillHeightsFromMesh(RowQueue& rows, const surface::Mesh& mesh, const OrthoP
                          const Tiler::TileInfo& tile, ElevationGrid& elevation);
 
 // Heights of the mesh at the centres of the tile's cells (NaN where no face), on all hardware threads.
-void fillElevationFromMesh(const surface::Mesh& mesh, const OrthoPlane& plane, const Tiler::TileInfo& tile,
+void fillMeshHeights(const surface::Mesh& mesh, const OrthoPlane& plane, const Tiler::TileInfo& tile,
                            ElevationGrid& elevation);
 
 } // namespace corv::stitching
