@@ -83,8 +83,8 @@ TEST(SampleTileCameras, RunsEveryCameraAndReportsCancellation)
 TEST(CameraSelectionStats, DiagnosticReportsItsWorkersSlots)
 {
     CameraSelectionDiagnostic diagnostic(3);
-    ASSERT_EQ(diagnostic.slots().size(), 3u);
-    for (const auto& slot : diagnostic.slots())
+    ASSERT_EQ(diagnostic.counts().size(), 3u);
+    for (const auto& slot : diagnostic.counts())
         EXPECT_TRUE(slot.bins.empty());
     EXPECT_THROW(diagnostic.slot(3), std::out_of_range);
     {
@@ -99,6 +99,6 @@ TEST(CameraSelectionStats, DiagnosticReportsItsWorkersSlots)
     const std::string reported = log.text();
     EXPECT_NE(reported.find("In mapping of tile at (7, 9)"), std::string::npos);
     LogCapture direct(corv::log::Debug);
-    logCameraSelectionStats(diagnostic.slots(), 7, 9);
+    logCameraSelectionStats(diagnostic.counts(), 7, 9);
     EXPECT_EQ(direct.text(), reported);
 }
