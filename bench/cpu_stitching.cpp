@@ -123,8 +123,8 @@ void wholeRun(benchmark::State& state, bool sequential)
         tiles.push_back(static_cast<std::size_t>(i));
     const TwoDTreeCameraFinder finder(cameraFinderPositions(s.cameras, true));
     BlenderParameters blender;
-    blender.blender_type = static_cast<int>(BlenderType::Nadirs);
-    blender.num_images = 3;
+    blender.blenderType = static_cast<int>(BlenderType::Nadirs);
+    blender.numImages = 3;
     const std::string path = s.folder + "/mosaic.tif";
     std::vector<TimingEntry> timings;
     for (auto _ : state) {

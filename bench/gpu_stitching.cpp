@@ -144,10 +144,10 @@ Scene& scene()
 BlenderParameters blenderOf(bool deghost)
 {
     BlenderParameters blender;
-    blender.blender_type = static_cast<int>(deghost ? BlenderType::NadirsRobust : BlenderType::Window);
-    blender.window_type = static_cast<int>(WindowType::Pixel);
-    blender.window_amount = 10;
-    blender.num_images = deghost ? 15 : 2;
+    blender.blenderType = static_cast<int>(deghost ? BlenderType::NadirsRobust : BlenderType::Window);
+    blender.windowType = static_cast<int>(WindowType::Pixel);
+    blender.windowAmount = 10;
+    blender.numImages = deghost ? 15 : 2;
     return blender;
 }
 
@@ -351,8 +351,8 @@ void BM_BlendTileOnCpu(benchmark::State& state)
         0, 0, 0, 0, 0, "", "camera");
     const CameraMap cameras{{1, &camera}};
     BlenderParameters blender;
-    blender.blender_type = static_cast<int>(BlenderType::NadirsRobust);
-    blender.num_images = BlendLayers::count;
+    blender.blenderType = static_cast<int>(BlenderType::NadirsRobust);
+    blender.numImages = BlendLayers::count;
     const auto fill = [&](vulkan::TileResults& results) {
         results = {};
         for (int k = 0; k < BlendLayers::count; ++k) {

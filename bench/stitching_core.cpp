@@ -217,7 +217,7 @@ void BM_FillHeightsFromMesh(benchmark::State& state)
     const auto plane = OrthoPlane::fromGeoTransform(transform);
     ElevationGrid grid;
     for (auto _ : state) {
-        fillElevationFromMesh(field.mesh, plane, {0, 0, kGridSide, kGridSide}, grid);
+        fillMeshHeights(field.mesh, plane, {0, 0, kGridSide, kGridSide}, grid);
         benchmark::DoNotOptimize(grid.data());
     }
     state.counters["px/s"] = benchmark::Counter(static_cast<double>(kGridSide) * kGridSide * state.iterations(),
@@ -482,7 +482,7 @@ constexpr int kSamples = 1000000;
 constexpr int kBands = 4;
 
 struct PanSamples {
-    std::vector<PanSharpener::SampledBand> bands;
+    std::vector<PanSharpener::BandSamples> bands;
     std::vector<double> pan;
     PanSamples()
     {
@@ -510,7 +510,7 @@ void BM_PanWeightFit(benchmark::State& state)
 {
     utils::setLogLevel(log::Warning);
     const auto& s = panSamples();
-    std::vector<const PanSharpener::SampledBand*> bands;
+    std::vector<const PanSharpener::BandSamples*> bands;
     for (const auto& b : s.bands)
         bands.push_back(&b);
     for (auto _ : state) {

@@ -173,3 +173,51 @@ TEST(ParallelForEachTest, MapRangesAndFailingStateMakers)
     parallelForEach({}, 4, none.begin(), none.end(), [&] { return ++made; }, [](int, int) {});
     EXPECT_EQ(made, 0);
 }
+
+TEST(ParallelForEachTest, ThrowingProgressCallbackReachesCallerOnBothPaths)
+{
+    std::vector<int> items(50);
+    std::iota(items.begin(), items.end(), 0);
+    for (std::size_t threads : {1u, 4u}) {
+        std::atomic<int> calls{0};
+        std::atomic<int> ran{0};
+        try {
+            parallelForEach(
+                [&](float) {
+                    if (++calls == 5) throw std::domain_error("progress sink gone");
+                    return true;
+                },
+                threads, items, [&](int) { ++ran; });
+            FAIL() << "no exception with " << threads << " threads";
+        } catch (const std::domain_error& e) {
+            EXPECT_STREQ(e.what(), "progress sink gone");
+        }
+        // The failing call stops the hand-out: only the elements taken before it have run.
+        EXPECT_EQ(ran.load(), 4);
+        EXPECT_EQ(calls.load(), 5);
+    }
+}
+
+TEST(ParallelForEachTest, WorkerStoresOnlyTheFirstFailure)
+{
+    // Drives one worker by hand: a cancellation after an error keeps the error.
+    std::vector<int> items{1, 2, 3};
+    auto makeState = [] { return 0; };
+    int ran = 0;
+    auto task = [&](int&, int) { ++ran; };
+    ParallelForEachJob<std::vector<int>::iterator, decltype(makeState), decltype(task)> job{
+        items.begin(), items.end(), makeState, task, {}, std::make_exception_ptr(std::out_of_range("earlier")),
+        0.0, 1.0 / 3.0, [](float) { return false; }};
+    parallelForEachWorker(job);
+    EXPECT_EQ(ran, 0);
+    EXPECT_TRUE(job.cursor == job.end);
+    EXPECT_THROW(std::rethrow_exception(job.error), std::out_of_range);
+
+    job.cursor = items.begin();
+    job.error = nullptr;
+    job.progressCallback = {};
+    parallelForEachWorker(job);
+    EXPECT_EQ(ran, 3);
+    EXPECT_DOUBLE_EQ(job.progress, 1.0);
+    EXPECT_FALSE(job.error);
+}

@@ -25,7 +25,7 @@ struct Range {
 
 } // namespace
 
-MiddleCaptureTime middleCaptureTime(const CameraMap& cameras)
+CaptureTimeSummaryUtc captureTimeSummaryUtc(const CameraMap& cameras)
 {
     Range range;
     for (const auto& [id, camera] : cameras)
@@ -40,7 +40,7 @@ MiddleCaptureTime middleCaptureTime(const CameraMap& cameras)
     return {range.middle(), range.span()};
 }
 
-MiddleCaptureTimeText middleCaptureTimeText(const CameraMap& cameras)
+CaptureTimeSummaryText captureTimeSummaryText(const CameraMap& cameras)
 {
     Range range;
     for (const auto& [id, camera] : cameras) {
@@ -64,7 +64,7 @@ MiddleCaptureTimeText middleCaptureTimeText(const CameraMap& cameras)
     return {utils::formatTime(range.middle(), "%Y:%m:%d %T", true), range.span()};
 }
 
-std::vector<std::string> cameraModelList(const CameraMap& cameras)
+std::vector<std::string> makerAndModelTexts(const CameraMap& cameras)
 {
     std::set<std::string> models;
     for (const auto& [id, camera] : cameras)

@@ -111,8 +111,8 @@ vulkan::EngineParameters gpuEngineParameters(const CameraMap& cameras, const Gpu
 {
     vulkan::EngineParameters p;
     p.imageFormat = std::uint32_t(selectGpuImageFormat(cameras, setup.radiometry != nullptr));
-    p.blendingType = std::uint32_t(gpuBlendMode(setup.blender.blender_type));
-    p.blendWindow = setup.blender.window_amount;
+    p.blendingType = std::uint32_t(gpuBlendMode(setup.blender.blenderType));
+    p.blendWindow = setup.blender.windowAmount;
     for (const auto& [id, camera] : cameras) {
         if (!camera->cameras().empty() && camera->cameras().front().kind == geocamera::CameraKind::Fisheye)
             p.checkForFisheye = true;
@@ -124,8 +124,8 @@ vulkan::EngineParameters gpuEngineParameters(const CameraMap& cameras, const Gpu
     p.maxImageSize = maxImageSize(cameras);
     p.occlusionTileWindow = overMesh ? 0u : std::uint32_t(setup.options.occlusionWindowSize);
     // the fast blend always mixes the two nearest cameras, whatever the record's image count
-    const std::uint64_t images = std::uint64_t(std::max(setup.blender.num_images, 1));
-    p.nearestCameraCount = setup.blender.blender_type == 3 ? 1 : p.blendingType == 0 ? std::max<std::uint64_t>(images, 2) : images;
+    const std::uint64_t images = std::uint64_t(std::max(setup.blender.numImages, 1));
+    p.nearestCameraCount = setup.blender.blenderType == 3 ? 1 : p.blendingType == 0 ? std::max<std::uint64_t>(images, 2) : images;
     p.layerCount = cameras.begin()->second->lensCount();
     p.pyramidLevels = 8;
     return p;

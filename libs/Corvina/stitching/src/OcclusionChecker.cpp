@@ -63,7 +63,7 @@ SingleTileOcclusionChecker::Heights maxPool(const SingleTileOcclusionChecker::He
     return out;
 }
 
-SingleTileOcclusionChecker::SingleTileOcclusionChecker(Heights heights, const Eigen::Matrix3d& rasterTransform,
+SingleTileOcclusionChecker::SingleTileOcclusionChecker(Heights heights, const Transform3& rasterTransform,
                                                        std::int64_t colOffset, std::int64_t rowOffset)
 {
     Level& base = levels_[0];
@@ -74,7 +74,7 @@ SingleTileOcclusionChecker::SingleTileOcclusionChecker(Heights heights, const Ei
     base.pixelToWorld(1, 2) = p.y() / p.z();
     base.worldToPixel = base.pixelToWorld.inverse();
     base.heights = std::move(heights);
-    meanPixelSize_ = (std::abs(base.pixelToWorld(0, 0)) + std::abs(base.pixelToWorld(1, 1))) / 2.0;
+    meanPixelSize = (std::abs(base.pixelToWorld(0, 0)) + std::abs(base.pixelToWorld(1, 1))) / 2.0;
     maxSteps_ = 10 * std::max<std::int64_t>(base.heights.rows(), base.heights.cols());
     for (int l = 1; l < levelCount; ++l) {
         Level& level = levels_[l];
@@ -96,7 +96,7 @@ OcclusionResult SingleTileOcclusionChecker::checkRay(Eigen::Vector3d a, Eigen::V
         return OcclusionResult::Visible;
     const Eigen::Vector2d u(d.x() / len, d.y() / len);
     const Eigen::Vector3d d3(u.x(), u.y(), d.z() / len);
-    const Eigen::Vector3d stepVector = 0.001 * meanPixelSize_ * d3;
+    const Eigen::Vector3d stepVector = 0.001 * meanPixelSize * d3;
 
     int level = levelCount - 1;
     auto spansCells = [&](int l) {
@@ -152,13 +152,13 @@ OcclusionResult SingleTileOcclusionChecker::checkRay(Eigen::Vector3d a, Eigen::V
 
 namespace corv::stitching {
 
-MultiTileOcclusionChecker::MultiTileOcclusionChecker(const Eigen::Matrix3d& rasterTransform, std::uint64_t tileSize,
+MultiTileOcclusionChecker::MultiTileOcclusionChecker(const Transform3& rasterTransform, std::uint64_t tileSize,
                                                      std::int64_t rasterWidth, const DsmLoader& loader)
     : loader_(loader), rasterTransform_(rasterTransform / rasterTransform(2, 2)), tileSize_(tileSize)
 {
-    tileToWorld_ = rasterTransform_;
-    tileToWorld_.topLeftCorner<2, 2>() *= static_cast<double>(tileSize);
-    worldToTile_ = tileToWorld_.inverse();
+    tileToWorld = rasterTransform_;
+    tileToWorld.topLeftCorner<2, 2>() *= static_cast<double>(tileSize);
+    worldToTile = tileToWorld.inverse();
     epsilon_ = 0.001 * (std::abs(rasterTransform_(0, 0)) + std::abs(rasterTransform_(1, 1))) / 2.0;
     tilesPerRow_ = std::max<std::int64_t>(
         1, static_cast<std::int64_t>(std::ceil(static_cast<float>(rasterWidth) / static_cast<float>(tileSize))));
@@ -170,13 +170,14 @@ void MultiTileOcclusionChecker::setEnabled(bool on)
     enabled_ = on;
     if (!on) {
         cache_.clear();
-        evictionOrder_.clear();
+        promised.clear();
+        evictionOrder.clear();
     }
 }
 
 MultiTileOcclusionChecker::TileCoordinate MultiTileOcclusionChecker::tileOf(const Eigen::Vector3d& p) const
 {
-    const Eigen::Vector3d v = worldToTile_ * Eigen::Vector3d(p.x(), p.y(), 1.0);
+    const Eigen::Vector3d v = worldToTile * Eigen::Vector3d(p.x(), p.y(), 1.0);
     return {static_cast<std::int64_t>(v.x() / v.z()), static_cast<std::int64_t>(v.y() / v.z())};
 }
 
@@ -184,8 +185,8 @@ Eigen::Vector3d MultiTileOcclusionChecker::borderExit(const TileCoordinate& tile
                                                       const Eigen::Vector3d& d3) const
 {
     const Eigen::Vector2d c0 =
-        (tileToWorld_ * Eigen::Vector3d(static_cast<double>(tile.x()), static_cast<double>(tile.y()), 1.0)).head<2>();
-    const Eigen::Vector2d c1 = c0 + Eigen::Vector2d(tileToWorld_(0, 0), tileToWorld_(1, 1));
+        (tileToWorld * Eigen::Vector3d(static_cast<double>(tile.x()), static_cast<double>(tile.y()), 1.0)).head<2>();
+    const Eigen::Vector2d c1 = c0 + Eigen::Vector2d(tileToWorld(0, 0), tileToWorld(1, 1));
     const double candidates[] = {(c0.x() - p.x()) / d3.x(), (c0.y() - p.y()) / d3.y(), (c1.x() - p.x()) / d3.x(),
                                  (c1.y() - p.y()) / d3.y()};
     double m = std::numeric_limits<double>::max();
@@ -211,27 +212,15 @@ MultiTileOcclusionChecker::TilePointer MultiTileOcclusionChecker::loadTile(std::
                                                               row * size);
 }
 
-MultiTileOcclusionChecker::TilePointer MultiTileOcclusionChecker::getTile(std::int64_t index)
+MultiTileOcclusionChecker::TilePointer MultiTileOcclusionChecker::produceTile(std::int64_t index,
+                                                                             std::unique_lock<std::mutex>& lock)
 {
-    std::unique_lock lock(mutex_);
-    for (;;) {
-        const auto found = cache_.find(index);
-        if (found == cache_.end())
-            break;
-        if (found->second.tile) {
-            if (found->second.age > 0)
-                found->second.age = 0;
-            return found->second.tile;
-        }
-        // another thread is loading it
-        tileReady_.wait(lock);
-        if (!cache_.count(index))
-            throw std::runtime_error("promised tile did not appear");
-    }
+    if (cache_.count(index))
+        return nullptr;
     cache_.emplace(index, CacheEntry{});
-    while (cache_.size() > highWaterMark_ && !evictionOrder_.empty()) {
-        const std::int64_t candidate = evictionOrder_.back();
-        evictionOrder_.pop_back();
+    while (cache_.size() > highWaterMark_ && !evictionOrder.empty()) {
+        const std::int64_t candidate = evictionOrder.back();
+        evictionOrder.pop_back();
         const auto entry = cache_.find(candidate);
         if (entry != cache_.end() && entry->second.tile && entry->second.age > 0)
             cache_.erase(entry);
@@ -253,6 +242,71 @@ MultiTileOcclusionChecker::TilePointer MultiTileOcclusionChecker::getTile(std::i
     return tile;
 }
 
+MultiTileOcclusionChecker::TilePointer
+MultiTileOcclusionChecker::getTile(std::int64_t index, const std::function<std::vector<std::int64_t>()>& rayTiles)
+{
+    std::unique_lock lock(mutex_);
+    const auto found = cache_.find(index);
+    if (found == cache_.end()) {
+        TilePointer tile = produceTile(index, lock);
+        if (!tile)
+            throw std::logic_error("tile appeared out of nowhere");
+        return tile;
+    }
+    if (found->second.tile) {
+        if (found->second.age > 0)
+            found->second.age = 0;
+        return found->second.tile;
+    }
+    // Another thread is loading it: rather than idle, load what this and the other waiting rays
+    // will need next.
+    lock.unlock();
+    const std::vector<std::int64_t> ahead = rayTiles();
+    lock.lock();
+    for (const std::int64_t next : ahead)
+        if (!cache_.count(next))
+            promised.insert(next);
+    if (!ahead.empty())
+        tileReady_.notify_all();
+    for (;;) {
+        const auto entry = cache_.find(index);
+        if (entry == cache_.end())
+            throw std::runtime_error("promised tile did not appear");
+        if (entry->second.tile)
+            return entry->second.tile;
+        if (!promised.empty()) {
+            const std::int64_t next = *promised.begin();
+            promised.erase(promised.begin());
+            produceTile(next, lock);
+        } else {
+            tileReady_.wait(lock);
+        }
+    }
+}
+
+std::vector<std::int64_t> MultiTileOcclusionChecker::tilesAlongRay(Eigen::Vector3d from, const Eigen::Vector3d& to) const
+{
+    std::vector<std::int64_t> indices;
+    if (!enabled_)
+        return indices;
+    const Eigen::Vector3d delta = to - from;
+    const double len = delta.head<2>().norm();
+    const Eigen::Vector2d u = delta.head<2>() / len;
+    const double slope = delta.z() / len;
+    const Eigen::Vector3d d3(u.x(), u.y(), slope);
+    const TileCoordinate endTile = tileOf(to);
+    while ((to - from).head<2>().dot(u) + (to.z() - from.z()) * slope > 0.0) {
+        const TileCoordinate tile = tileOf(from);
+        const std::int64_t index = indexOf(tile);
+        if (indices.empty() || indices.back() != index)
+            indices.push_back(index);
+        if (tile == endTile || len < 1e-12)
+            break;
+        from = borderExit(tile, from, d3) + epsilon_ * d3;
+    }
+    return indices;
+}
+
 OcclusionResult MultiTileOcclusionChecker::checkRay(Eigen::Vector3d from, Eigen::Vector3d to, TileMap& tiles)
 {
     if (!enabled_ || from == to)
@@ -268,12 +322,20 @@ OcclusionResult MultiTileOcclusionChecker::checkRay(Eigen::Vector3d from, Eigen:
         CORV_LOG(log::Warning) << "missed the tile";
         return OcclusionResult::Visible;
     }
+    // the tiles still ahead of the walk, announced once, when it first has to wait for a tile
+    bool announced = false;
+    const auto rayTiles = [&] {
+        if (announced)
+            return std::vector<std::int64_t>();
+        announced = true;
+        return tilesAlongRay(from, to);
+    };
     for (;;) {
         const TileCoordinate tile = tileOf(from);
         const std::int64_t index = indexOf(tile);
         TilePointer& checker = tiles[index];
         if (!checker)
-            checker = getTile(index);
+            checker = getTile(index, rayTiles);
         if (tile == endTile)
             return checker->checkRay(from, to);
         const Eigen::Vector3d exit = borderExit(tile, from, d3);
@@ -297,6 +359,7 @@ void MultiTileOcclusionChecker::ageCache()
         fresh += entry.age <= 0;
     CORV_LOG(log::Info) << cache_.size() << " tiles in cache, " << fresh << " fresh, high water mark "
                         << highWaterMark_;
+    promised.clear();
     if (fresh == 0)
         return;
     highWaterMark_ = std::max(highWaterMark_, fresh);
@@ -307,9 +370,9 @@ void MultiTileOcclusionChecker::ageCache()
             aged.emplace_back(entry.age, index);
     }
     std::sort(aged.begin(), aged.end());
-    evictionOrder_.clear();
+    evictionOrder.clear();
     for (const auto& [age, index] : aged)
-        evictionOrder_.push_back(index);
+        evictionOrder.push_back(index);
 }
 
 void MultiTileOcclusionChecker::debugPyramid(std::int64_t tileIndex, PyramidImages& out) const
@@ -338,7 +401,7 @@ std::int64_t MultiTileOcclusionChecker::tileIndexAt(std::int64_t col, std::int64
 
 void MultiTileOcclusionChecker::occlusionImages(std::int64_t col, std::int64_t row,
                                                 std::vector<image::Image<float>>& images,
-                                                std::vector<Eigen::Matrix3d>& transforms) const
+                                                std::vector<Transform3>& transforms) const
 {
     PyramidImages pyramid;
     debugPyramid(tileIndexAt(col, row), pyramid);

@@ -49,7 +49,7 @@ void PanSharpener::setWeights(std::vector<image::BandInfo> layers, std::vector<d
 }
 
 template <class T>
-PanSharpener::Layers<T> PanSharpener::selectLayers(image::Image<T>& image)
+PanSharpener::Layers<T> PanSharpener::sharpeningBands(image::Image<T>& image)
 {
     Layers<T> layers;
     for (auto& band : image.bands()) {
@@ -61,25 +61,35 @@ PanSharpener::Layers<T> PanSharpener::selectLayers(image::Image<T>& image)
     return layers;
 }
 
-std::vector<std::size_t> PanSharpener::sampledBands(const std::vector<image::BandInfo>& bands) const
+std::optional<std::pair<std::size_t, std::vector<std::size_t>>>
+PanSharpener::findBands(const std::vector<image::BandInfo>& bands)
 {
-    if (!enabled_ || !calculateWeights_)
-        return {};
-    std::vector<std::size_t> indices;
+    std::vector<std::size_t> sharpened;
     std::optional<std::size_t> pan;
     for (std::size_t i = 0; i < bands.size(); ++i) {
         if (bands[i].type == image::BandType::Panchromatic)
             pan = i;
         else if (isSharpenedType(bands[i].type))
-            indices.push_back(i);
+            sharpened.push_back(i);
     }
     if (!pan)
+        return std::nullopt;
+    return std::make_pair(*pan, std::move(sharpened));
+}
+
+std::vector<std::size_t> PanSharpener::bandsToSample(const std::vector<image::BandInfo>& bands) const
+{
+    if (!enabled_ || !calculateWeights_)
         return {};
-    indices.push_back(*pan);
+    auto found = findBands(bands);
+    if (!found)
+        return {};
+    auto indices = std::move(found->second);
+    indices.push_back(found->first);
     return indices;
 }
 
-std::string PanSharpener::bandNamesText(const std::vector<const SampledBand*>& bands)
+std::string PanSharpener::bandNamesText(const std::vector<const BandSamples*>& bands)
 {
     std::string text;
     for (const auto* band : bands)
@@ -88,7 +98,7 @@ std::string PanSharpener::bandNamesText(const std::vector<const SampledBand*>& b
 }
 
 Eigen::VectorXd PanSharpener::leastSquaresWeights(const std::vector<double>& pan,
-                                                  const std::vector<const SampledBand*>& bands)
+                                                  const std::vector<const BandSamples*>& bands)
 {
     const auto points = static_cast<Eigen::Index>(pan.size());
     Eigen::MatrixXd a(points, static_cast<Eigen::Index>(bands.size()));
@@ -106,7 +116,7 @@ Eigen::VectorXd PanSharpener::leastSquaresWeights(const std::vector<double>& pan
 }
 
 std::vector<double> PanSharpener::solveWeights(const std::vector<double>& pan,
-                                               const std::vector<const SampledBand*>& bands, bool allowNegative)
+                                               const std::vector<const BandSamples*>& bands, bool allowNegative)
 {
     const Eigen::VectorXd fitted = leastSquaresWeights(pan, bands);
     std::vector<double> weights(fitted.data(), fitted.data() + fitted.size());
@@ -123,12 +133,12 @@ std::vector<double> PanSharpener::solveWeights(const std::vector<double>& pan,
     return refitted;
 }
 
-void PanSharpener::fitWeights(const std::vector<SampledBand>& samples)
+void PanSharpener::computeWeights(const std::vector<BandSamples>& samples)
 {
     weightLayers_.clear();
     if (samples.empty())
         return;
-    std::vector<const SampledBand*> bands;
+    std::vector<const BandSamples*> bands;
     for (std::size_t j = 0; j + 1 < samples.size(); ++j) {
         weightLayers_.push_back(samples[j].band);
         bands.push_back(&samples[j]);
@@ -136,10 +146,10 @@ void PanSharpener::fitWeights(const std::vector<SampledBand>& samples)
     weights_ = solveWeights(samples.back().values, bands, allowNegativeWeights_);
 }
 
-std::vector<double> PanSharpener::layerWeights(const std::vector<image::BandInfo>& layers)
+std::vector<double> PanSharpener::weightsFor(const std::vector<image::BandInfo>& layers)
 {
     if (weights_.empty()) {
-        if (!warnedWithoutWeights_.exchange(true))
+        if (!warnedNoWeights.exchange(true))
             CORV_LOG(log::Warning)
                 << "Using pan sharpening without weight calculation, absolute pixel values will be meaningless.";
         return std::vector<double>(layers.size(), layers.empty() ? 0.0 : 1.0 / static_cast<double>(layers.size()));
@@ -160,7 +170,7 @@ void PanSharpener::sharpenTile(std::uint64_t index, image::Image<T>& image)
 {
     if (!enabled_)
         return;
-    auto layers = selectLayers(image);
+    auto layers = sharpeningBands(image);
     if (layers.pan == nullptr) {
         CORV_LOG(log::Info) << "pan sharpening enabled but no panchromatic layer";
         return;
@@ -175,7 +185,7 @@ void PanSharpener::sharpenTile(std::uint64_t index, image::Image<T>& image)
     infos.reserve(layers.sharpen.size());
     for (const auto* band : layers.sharpen)
         infos.push_back(band->info());
-    const auto weights = layerWeights(infos);
+    const auto weights = weightsFor(infos);
 
     if constexpr (std::is_same_v<T, std::int32_t>)
         CORV_LOG(log::Error) << "pan sharpening is used on higher resolution data than anticipated";
@@ -222,7 +232,7 @@ void PanSharpener::sharpenTile(std::uint64_t index, image::Image<T>& image)
 }
 
 #define CORV_PAN_SHARPENER_INSTANCE(T)                                                                                 \
-    template PanSharpener::Layers<T> PanSharpener::selectLayers(image::Image<T>&);                                     \
+    template PanSharpener::Layers<T> PanSharpener::sharpeningBands(image::Image<T>&);                                     \
     template void PanSharpener::sharpenTile(std::uint64_t, image::Image<T>&);
 CORV_PAN_SHARPENER_INSTANCE(std::uint8_t)
 CORV_PAN_SHARPENER_INSTANCE(std::uint16_t)

@@ -112,7 +112,7 @@ RadiometryWrapper::RadiometryWrapper(const MutableCameraMap& cameras, const Imag
                 continue; // fails when the image is loaded
             const auto record = imageRecordOf(*camera, i, utils::lookup(imageInfos_, id).pixelType);
             RadiometryImageTriple triple{sensor->second, record, photo};
-            imageInputs_.emplace(fileName, triple);
+            imageInputs.emplace(fileName, triple);
             const std::uint32_t missing = optical::missingDataFor(sensor->second, record, type) & requiredInformation(type);
             if (missing != 0) {
                 CORV_LOG(log::Warning) << "Discarding image " << fileName << " with Rig ID '" << id.rigId
@@ -178,7 +178,7 @@ void RadiometryWrapper::loadSequoiaPlusFiles(const RadiometryInfo& info)
 {
     for (const auto& [serial, path] : info.sequoiaPlusFiles) {
         for (auto& [key, parameters] : optical::readSequoiaPlusParameterFile(path))
-            sequoiaPlusModels_.emplace(key, std::move(parameters));
+            sequoiaPlusModels.emplace(key, std::move(parameters));
         CORV_LOG(log::Notice) << "Loaded Sequoia+ file " << path << " for serial number " << serial;
     }
 }
@@ -206,7 +206,7 @@ RadiometryWrapper::createSkyModelForCorrectionTypes(WeatherCondition weather, co
                             << " for correction type " << optical::toString(type);
         for (const auto& warning : result.warnings)
             discarded.emplace_back(utils::lookup(keys, type).at(warning.index), warning.type);
-        skyModels_[type] = std::make_pair(kind, std::move(result.model));
+        skyModels[type] = std::make_pair(kind, std::move(result.model));
     }
     return discarded;
 }
@@ -221,8 +221,8 @@ RadiometryWrapper::findSequoiaPlusModel(const std::optional<std::string>& serial
         return nullptr;
     if (bands.size() != 1 || !bands.front().name || !serialNumber)
         throw std::runtime_error("Missing information for Sequoia+");
-    const auto found = sequoiaPlusModels_.find({*serialNumber, *bands.front().name});
-    return found == sequoiaPlusModels_.end() ? nullptr : &found->second;
+    const auto found = sequoiaPlusModels.find({*serialNumber, *bands.front().name});
+    return found == sequoiaPlusModels.end() ? nullptr : &found->second;
 }
 
 kwarel::radiometry::optical::ReflectanceFactors
@@ -273,8 +273,8 @@ void RadiometryWrapper::evaluateReflectanceTargets(WeatherCondition weather, con
         inputs.sequoiaPlusParameters =
             findSequoiaPlusModel(loading.serialNumber, observation.imageInfo.bands, sensor.cameraCalibration);
 
-        const auto sky = skyModels_.find(type->second);
-        const bool clearSky = sky != skyModels_.end() && sky->second.first == SkyModelKind::ClearSky;
+        const auto sky = skyModels.find(type->second);
+        const bool clearSky = sky != skyModels.end() && sky->second.first == SkyModelKind::ClearSky;
         optical::TargetSensitivity result;
         try {
             if (clearSky) {
@@ -328,11 +328,11 @@ void RadiometryWrapper::correctImage(const geocamera::RigCameraId& id, const std
     if (type == CorrectionType::None)
         return;
     optical::RadiometricCorrectionInput inputs;
-    const auto sky = skyModels_.find(type);
-    if (sky != skyModels_.end())
+    const auto sky = skyModels.find(type);
+    if (sky != skyModels.end())
         inputs.skyModel = sky->second.second.get();
-    const auto triple = imageInputs_.find(fileName);
-    if (triple == imageInputs_.end()) {
+    const auto triple = imageInputs.find(fileName);
+    if (triple == imageInputs.end()) {
         CORV_LOG(log::Warning) << "Cannot radiometrically correct " << fileName << ": Missing information";
         throw std::runtime_error("Radiometric correction failed");
     }
@@ -382,8 +382,8 @@ RadiometryReport RadiometryWrapper::makeReport() const
 
 std::optional<SkyModelKind> RadiometryWrapper::skyModelKind(CorrectionType type) const
 {
-    const auto found = skyModels_.find(type);
-    if (found == skyModels_.end())
+    const auto found = skyModels.find(type);
+    if (found == skyModels.end())
         return std::nullopt;
     return found->second.first;
 }

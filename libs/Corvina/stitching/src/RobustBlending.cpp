@@ -163,41 +163,34 @@ void markInliers(const ObservationMatrix& observations, ObservationMatrix& scrat
 
 namespace {
 
-// Runs pixelRule(samples, row, col) for every pixel with usable samples, rows spread over threads.
-template <class T, class PixelRule>
-bool forEachSampledPixel(const std::vector<image::Image<T>>& layers, const std::vector<WeightPlane>& weightPlanes,
-                         std::size_t bands, std::size_t numThreads, PixelRule pixelRule)
+// Runs rowRule(samples, row) for every row of the layers, rows spread over threads; each worker
+// has its own samples buffer.
+template <class T, class RowRule>
+bool forEachSampledRow(const std::vector<image::Image<T>>& layers, std::size_t bands, std::size_t numThreads,
+                       RowRule rowRule)
 {
-    const std::int64_t cols = layers[0].cols();
     return runRows(layers[0].rows(), numThreads, [&](TileIndexQueue& queue) {
         PixelSamples s(bands, layers.size());
         std::uint64_t row = 0;
-        while (queue.next(row)) {
-            const auto r = static_cast<std::int64_t>(row);
-            for (std::int64_t c = 0; c < cols; ++c) {
-                collectSamples(layers, weightPlanes, bands, r, c, s);
-                if (s.count > 0)
-                    pixelRule(s, r, c);
-            }
-        }
+        while (queue.next(row))
+            rowRule(s, static_cast<std::int64_t>(row));
     });
 }
 
-} // namespace
-
+// The robust inlier blend of row r: with three or more usable samples the outliers' weights are
+// dropped (while an inlier is left) before the weighted mean; one or two give the first sample.
 template <class T>
-bool blendInliers(const std::vector<image::Image<T>>& layers, const std::vector<WeightPlane>& weightPlanes,
-                  image::Image<T>& output, std::size_t numThreads)
+void blendInliersRow(const std::vector<image::Image<T>>& layers, const std::vector<WeightPlane>& weightPlanes,
+                     std::size_t bands, image::Image<T>& output, PixelSamples& s, std::int64_t r)
 {
-    if (layers.empty())
-        return true;
-    const std::size_t bands = std::min(output.bandCount(), layers[0].bandCount());
-    return forEachSampledPixel(layers, weightPlanes, bands, numThreads, [&](PixelSamples& s, std::int64_t r,
-                                                                            std::int64_t c) {
+    for (std::int64_t c = 0; c < layers[0].cols(); ++c) {
+        collectSamples(layers, weightPlanes, bands, r, c, s);
+        if (s.count == 0)
+            continue;
         if (s.count < 3) {
             for (std::size_t b = 0; b < bands; ++b)
                 output.band(b).pixels(r, c) = detail::storeRounded<T>(s.values(static_cast<Eigen::Index>(b), 0));
-            return;
+            continue;
         }
         markInliers(s.values, s.scratch, s.count, s.flags, 3.0f);
         if (countFlags(s.flags, s.count) > 0)
@@ -213,6 +206,40 @@ bool blendInliers(const std::vector<image::Image<T>>& layers, const std::vector<
                 sum += s.values(static_cast<Eigen::Index>(b), static_cast<Eigen::Index>(j)) * s.weights[j];
             output.band(b).pixels(r, c) = detail::storeRounded<T>(sum / total);
         }
+    }
+}
+
+// The moving-objects counts of row r: band 0 the usable samples, band 1 the inliers among them
+// (1 below three samples).
+template <class T>
+void debugCountsRow(const std::vector<image::Image<T>>& layers, const std::vector<WeightPlane>& weightPlanes,
+                    std::size_t bands, image::Image<T>& output, PixelSamples& s, std::int64_t r)
+{
+    for (std::int64_t c = 0; c < layers[0].cols(); ++c) {
+        collectSamples(layers, weightPlanes, bands, r, c, s);
+        if (s.count == 0)
+            continue;
+        std::size_t inliers = 1;
+        if (s.count >= 3) {
+            markInliers(s.values, s.scratch, s.count, s.flags, 3.0f);
+            inliers = countFlags(s.flags, s.count);
+        }
+        output.band(0).pixels(r, c) = static_cast<T>(s.count);
+        output.band(1).pixels(r, c) = static_cast<T>(inliers);
+    }
+}
+
+} // namespace
+
+template <class T>
+bool blendInliers(const std::vector<image::Image<T>>& layers, const std::vector<WeightPlane>& weightPlanes,
+                  image::Image<T>& output, std::size_t numThreads)
+{
+    if (layers.empty())
+        return true;
+    const std::size_t bands = std::min(output.bandCount(), layers[0].bandCount());
+    return forEachSampledRow(layers, bands, numThreads, [&](PixelSamples& s, std::int64_t r) {
+        blendInliersRow(layers, weightPlanes, bands, output, s, r);
     });
 }
 
@@ -223,15 +250,8 @@ void generateDebugImage(const std::vector<image::Image<T>>& layers, const std::v
     if (layers.empty() || output.bandCount() < 2)
         return;
     const std::size_t bands = std::min(output.bandCount(), layers[0].bandCount());
-    forEachSampledPixel(layers, weightPlanes, bands, numThreads, [&](PixelSamples& s, std::int64_t r,
-                                                                     std::int64_t c) {
-        std::size_t inliers = 1;
-        if (s.count >= 3) {
-            markInliers(s.values, s.scratch, s.count, s.flags, 3.0f);
-            inliers = countFlags(s.flags, s.count);
-        }
-        output.band(0).pixels(r, c) = static_cast<T>(s.count);
-        output.band(1).pixels(r, c) = static_cast<T>(inliers);
+    forEachSampledRow(layers, bands, numThreads, [&](PixelSamples& s, std::int64_t r) {
+        debugCountsRow(layers, weightPlanes, bands, output, s, r);
     });
 }
 

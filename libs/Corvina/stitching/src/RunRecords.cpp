@@ -31,15 +31,15 @@ float ThreadSafeProgressHelper::accumulated() const
     return accumulated_;
 }
 
-std::vector<std::string> writeDebugVrts(const std::vector<std::vector<std::string>>& lists,
+std::vector<std::string> writeDebugVrts(const std::vector<std::vector<std::string>>& fileLists,
                                         const std::string& directory, const std::string& name)
 {
     std::vector<std::string> written;
-    for (std::size_t i = 0; i < lists.size(); ++i) {
+    for (std::size_t i = 0; i < fileLists.size(); ++i) {
         const std::string path = directory + "/" + name + "_" + std::to_string(i) + ".vrt";
         std::error_code error;
         std::filesystem::remove(path, error); // a file that cannot be deleted does not stop the build
-        if (imageio::writeVirtualRaster(path, lists[i]))
+        if (imageio::writeVirtualRaster(path, fileLists[i]))
             written.push_back(path);
         else
             CORV_LOG(log::Warning) << "Could not write the debug mosaic " << path;
@@ -73,7 +73,7 @@ void writeGpuRunVrts(const TileOutputFiles& files, const std::string& debugDirec
     writeDebugVrts(files.occlusion, debugDirectory, "gpu_occlusion");
 }
 
-void CameraSelectionHistogram::record(std::size_t found, std::size_t selected, bool countPixel)
+void CameraSelectionCounts::record(std::size_t found, std::size_t selected, bool countPixel)
 {
     if (countPixel) {
         ++processedPixels;

@@ -2,6 +2,7 @@
 
 #include "bundle/CameraProjection.h"
 #include "geocamera/GeolocatedCamera.h"
+#include "stitching/CameraSelectionStats.h"
 #include "stitching/Status.h"
 #include "stitching/FaceMapping.h"
 #include "stitching/OcclusionChecker.h"
@@ -10,6 +11,7 @@
 #include "ObservationSelection.h"
 
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <type_traits>
 #include <thread>
@@ -46,10 +48,10 @@ auto observationRecorder(std::int64_t row, std::int64_t col, const Ground& groun
 }
 
 template <class T, class Ground>
-void mapRows(TileIndexQueue& queue, const Ground& ground, const AxialCameraFinder* axialFinder,
+void mapTileRows(TileIndexQueue& queue, const Ground& ground, const AxialCameraFinder* axialFinder,
              const TwoDTreeCameraFinder* twoDFinder, const TileMappingInputs& inputs, Blender<T>& blender,
              std::vector<CameraIndexPlane>& planes, CameraTileFootprints& sharedFootprints,
-             CameraSelectionHistogram* statistics)
+             CameraSelectionCounts* statistics)
 {
     const int mode = inputs.fillOcclusionHoles ? mappingModeOf(static_cast<int>(blender.blenderType())) : 0;
     const std::size_t k = std::max<std::size_t>(blender.layerCount(), inputs.candidates.value);
@@ -59,7 +61,7 @@ void mapRows(TileIndexQueue& queue, const Ground& ground, const AxialCameraFinde
     FootprintMap footprints;
     CameraCandidates candidates;
     TwoDTreeCameraFinder::Search search;
-    CameraSelectionHistogram histogram;
+    CameraSelectionCounts histogram;
     if (statistics != nullptr) {
         histogram.bins.resize(std::max(request, k) + 1);
         candidates.reserve(request);
@@ -180,14 +182,16 @@ bool mapTile(const Ground& ground, const AxialCameraFinder* axialFinder,
     planes.assign(blender.layerCount(), CameraIndexPlane::Constant(tile.rows, tile.cols, -1));
     TileIndexQueue queue(static_cast<std::uint64_t>(std::max<std::int64_t>(tile.rows, 0)), progress);
     const std::size_t threads = std::max<std::size_t>(inputs.threads, 1);
-    std::vector<CameraSelectionHistogram> statistics(inputs.logCameraSelectionStats ? threads : 0);
+    std::optional<CameraSelectionDiagnostic> diagnostic;
+    if (inputs.logCameraSelectionStats)
+        diagnostic.emplace(threads);
     runParallel(queue, threads, [&](std::size_t t) {
-        mapRows(queue, ground, axialFinder, twoDFinder, inputs, blender, planes, footprints,
-                statistics.empty() ? nullptr : &statistics[t]);
+        mapTileRows(queue, ground, axialFinder, twoDFinder, inputs, blender, planes, footprints,
+                diagnostic ? &diagnostic->slot(t) : nullptr);
     });
     queue.rethrowIfFailed();
-    if (!statistics.empty())
-        logCameraSelectionStats(statistics, tile.rowOffset, tile.colOffset);
+    if (diagnostic)
+        diagnostic->report(tile.rowOffset, tile.colOffset);
     footprints.removeEmpty();
     return !queue.cancelled();
 }

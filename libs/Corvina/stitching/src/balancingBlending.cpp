@@ -58,6 +58,17 @@ double correctionGain(const colorbalance::BandColorCorrection& correction, std::
     return gainAt(correction.coefficients.data() + static_cast<std::size_t>(image) * k, k == 6, u, v);
 }
 
+namespace {
+
+// One unit of the colour correction's work: one row of one band of one layer.
+struct CorrectionItem {
+    std::size_t band;
+    std::size_t layer;
+    std::size_t row;
+};
+
+} // namespace
+
 template <class T, class Ground>
 bool correctLayerColors(std::vector<image::Image<T>>& layers, const CameraMap& cameras,
                         const std::vector<colorbalance::BandColorCorrection>& corrections,
@@ -72,12 +83,14 @@ bool correctLayerColors(std::vector<image::Image<T>>& layers, const CameraMap& c
     const std::int64_t cols = bands == 0 ? 0 : layers[0].band(0).pixels.cols();
     // items (band, layer, row) numbered band-major, row innermost
     TileIndexQueue queue(bands * layers.size() * rows, progress);
-    runParallel(queue, std::max<std::size_t>(threadCount, 1), [&](std::size_t) {
+    const auto correctLayerRows = [&](std::size_t) {
         std::uint64_t item = 0;
         while (queue.next(item)) {
-            const auto r = static_cast<std::int64_t>(item % rows);
-            const std::size_t l = (item / rows) % layers.size();
-            const std::size_t b = item / rows / layers.size();
+            const CorrectionItem work{item / rows / layers.size(), (item / rows) % layers.size(),
+                                      static_cast<std::size_t>(item % rows)};
+            const auto r = static_cast<std::int64_t>(work.row);
+            const std::size_t l = work.layer;
+            const std::size_t b = work.band;
             const auto& plane = cameraIndexPlanes.at(l);
             const auto& correction = corrections.at(b);
             auto& pixels = layers[l].band(b).pixels;
@@ -138,7 +151,8 @@ bool correctLayerColors(std::vector<image::Image<T>>& layers, const CameraMap& c
                 pixels(r, c) = storeCorrected<T>(value);
             }
         }
-    });
+    };
+    runParallel(queue, std::max<std::size_t>(threadCount, 1), correctLayerRows);
     queue.rethrowIfFailed();
     return !queue.cancelled();
 }
@@ -153,7 +167,7 @@ int balanceAndBlendTile(image::Image<T>& output, const std::vector<CameraIndexPl
 {
     if (!corrections.empty() &&
         !correctLayerColors(layers, cameras, corrections, cameraIndexPlanes, ground, faceMappingCache, progress,
-                            colorBalance.vertical_center, threadCount))
+                            colorBalance.verticalCenter, threadCount))
         return 1;
     blender.blend(layers, output);
     image::MaskMatrix mask;

@@ -24,11 +24,11 @@ std::size_t ColorBalanceParameters::samplingStride(std::uint64_t pixelCount, dou
 {
     // a GSD that is not a positive number has no spacing to aim at: the coarsest stride
     const double desired = std::ceil(2.5 / gsd);
-    const std::uint64_t wanted = gsd > 0.0 && desired < static_cast<double>(maxSamplingStride)
+    const std::uint64_t wanted = gsd > 0.0 && desired < static_cast<double>(maxSampleStride)
                                      ? static_cast<std::uint64_t>(desired)
-                                     : maxSamplingStride;
-    std::uint64_t stride = std::max<std::uint64_t>(std::min<std::uint64_t>(wanted, maxSamplingStride),
-                                                   minSamplingStride);
+                                     : maxSampleStride;
+    std::uint64_t stride = std::max<std::uint64_t>(std::min<std::uint64_t>(wanted, maxSampleStride),
+                                                   minSampleStride);
     std::uint64_t points = pixelCount / (stride * stride);
     CORV_LOG(log::Info) << "Desired sampling frequency (pixels): " << stride;
     CORV_LOG(log::Info) << "Number of points needed: " << points;
@@ -37,8 +37,8 @@ std::size_t ColorBalanceParameters::samplingStride(std::uint64_t pixelCount, dou
         stride = std::max<std::uint64_t>(stride, 1);
         points = minSamplePoints;
     }
-    if (sample_grid_stride != 0) {
-        stride = sample_grid_stride;
+    if (sampleGridStride != 0) {
+        stride = sampleGridStride;
         points = pixelCount / (stride * stride);
     }
     CORV_LOG(log::Info) << "Actual sampling frequency (pixels): " << stride;
@@ -49,9 +49,9 @@ std::size_t ColorBalanceParameters::samplingStride(std::uint64_t pixelCount, dou
 float ColorBalanceParameters::kernelRadius(double sampleSpacing, double imageGsd) const
 {
     auto r = static_cast<float>(sampleSpacing * 0.5 * 0.75 / imageGsd);
-    r = std::max(static_cast<float>(minKernelRadius), std::min(r, static_cast<float>(maxKernelRadius)));
-    if (sampling_kernel_radius > 0.0)
-        r = static_cast<float>(sampling_kernel_radius);
+    r = std::max(static_cast<float>(samplingValueA), std::min(r, static_cast<float>(samplingValueB)));
+    if (samplingKernelRadius > 0.0)
+        r = static_cast<float>(samplingKernelRadius);
     CORV_LOG(log::Info) << "Using sample kernel radius: " << r;
     return r;
 }
@@ -104,45 +104,61 @@ bool smallerGsdList(const std::vector<double>& a, const std::vector<double>& b)
     return a.size() < b.size();
 }
 
+// What an observation loading worker reads; the observations of each image are written by the
+// one worker that loads that image.
+struct ObservationLoadContext {
+    const CameraMap& cameras;
+    const CaptureCorrector& corrector;
+    float samplingScale; // kernel radius in image pixels, for every band
+    std::map<std::size_t, std::vector<colorbalance::Observation>>& observations;
+};
+
+// Reads the values of every observation of one image from its capture's photographs; a capture
+// that could not be corrected keeps its observations unread.
+template <class T>
+void loadImageObservations(const ObservationLoadContext& context, std::uint64_t imageId)
+{
+    const auto images = loadCaptureImages(*context.cameras.at(imageId), context.corrector);
+    if (images.empty())
+        return;
+    std::vector<const image::Image<T>*> bandImages;
+    std::size_t values = 0;
+    for (const auto& image : images) {
+        bandImages.push_back(&image::imageCast<T>(*image));
+        values += image->bandCount();
+    }
+    std::vector<BandImageSample> kernel(bandImages.size());
+    for (auto& observation : context.observations.at(imageId)) {
+        if (observation.bandPixels.size() != bandImages.size())
+            continue;
+        for (std::size_t i = 0; i < kernel.size(); ++i)
+            kernel[i] = {observation.bandPixels[i], context.samplingScale};
+        observation.bandValues.assign(values, 0.0f);
+        sampleCaptureBands(bandImages, kernel, observation.bandValues);
+    }
+}
+
 template <class T>
 bool loadObservations(const CameraMap& cameras, const CaptureCorrector& corrector, std::size_t bandCount,
                       float kernelRadius, std::size_t threads, colorbalance::TileSamples& samples,
                       const std::function<bool(float)>& progress)
 {
     utils::ScopedStopwatch stopwatch("Loading all observations");
-    std::vector<std::pair<std::size_t, std::vector<colorbalance::Observation>*>> selected;
+    std::vector<std::size_t> selected;
     std::size_t total = 0;
     for (auto& [id, observations] : samples.perCamera) {
         total += observations.size();
         if (observations.size() > 10)
-            selected.emplace_back(id, &observations);
+            selected.push_back(id);
     }
     CORV_LOG(log::Info) << "Number of images to load: " << selected.size()
                         << "; total number of observations = " << total;
+    const ObservationLoadContext context{cameras, corrector, kernelRadius, samples.perCamera};
     TileIndexQueue queue(selected.size(), progress);
     runParallel(queue, std::max<std::size_t>(threads, 1), [&](std::size_t) {
         std::uint64_t item = 0;
-        while (queue.next(item)) {
-            const auto& [id, observations] = selected[item];
-            const auto images = loadCaptureImages(*cameras.at(id), corrector);
-            if (images.empty())
-                continue; // a capture that could not be corrected keeps its observations unread
-            std::vector<const image::Image<T>*> bandImages;
-            std::size_t values = 0;
-            for (const auto& image : images) {
-                bandImages.push_back(&image::imageCast<T>(*image));
-                values += image->bandCount();
-            }
-            std::vector<BandImageSample> kernel(bandImages.size());
-            for (auto& observation : *observations) {
-                if (observation.bandPixels.size() != bandImages.size())
-                    continue;
-                for (std::size_t i = 0; i < kernel.size(); ++i)
-                    kernel[i] = {observation.bandPixels[i], kernelRadius};
-                observation.bandValues.assign(values, 0.0f);
-                sampleCaptureBands(bandImages, kernel, observation.bandValues);
-            }
-        }
+        while (queue.next(item))
+            loadImageObservations<T>(context, selected[item]);
     });
     queue.rethrowIfFailed();
     (void)bandCount; // the statistics skip observations of another band count
@@ -177,8 +193,8 @@ Status processColorBalance(const CameraMap& cameras, std::size_t bandCount, std:
                            std::vector<colorbalance::BandColorCorrection>& corrections, TileCameraLists& tileCameras,
                            double& medianImageGsd)
 {
-    const auto panBands = panSharpener.sampledBands(bands);
-    if (!parameters.enable && !parameters.computeMapping && panBands.empty())
+    const auto panBands = panSharpener.bandsToSample(bands);
+    if (!parameters.enable && !parameters.auxiliarySwitch && panBands.empty())
         return Status::Success;
     // the samples name their capture in 32 bits: a wider key would be cut and then not found
     if (!cameras.empty() && cameras.rbegin()->first > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()))
@@ -200,7 +216,7 @@ Status processColorBalance(const CameraMap& cameras, std::size_t bandCount, std:
     colorbalance::TileSamples samples;
     samples.samplingStride = parameters.samplingStride(pixelCount, gsd);
     CORV_LOG(log::Info) << "Number of nearest observations for color balancing set to "
-                        << parameters.num_nearest_observations << " observations";
+                        << parameters.numNearestObservations << " observations";
     utils::logMemoryStatistics(log::Debug);
 
     CameraTileFootprints footprints;
@@ -241,7 +257,7 @@ Status processColorBalance(const CameraMap& cameras, std::size_t bandCount, std:
             smallest.push_back(*std::min_element(list.begin(), list.end()));
     if (smallest.empty()) {
         CORV_LOG(log::Error) << "Failed to compute image gsds";
-        return Status::MappingFailed;
+        return Status::CameraMappingFailed;
     }
     std::nth_element(smallest.begin(), smallest.begin() + static_cast<std::ptrdiff_t>(smallest.size() / 2),
                      smallest.end());
@@ -258,13 +274,13 @@ Status processColorBalance(const CameraMap& cameras, std::size_t bandCount, std:
         return Status::Cancelled;
     utils::logMemoryStatistics(log::Debug);
     if (deghost) // the points' own observations carry no band values yet: this changes nothing so far
-        colorbalance::excludeOutlierObservations(samples, parameters.num_nearest_observations, maxThreads);
+        colorbalance::excludeOutlierObservations(samples, parameters.numNearestObservations, maxThreads);
     if (!samples.accumulateBandStatistics(bandCount, statisticsProgress))
         return Status::Cancelled;
 
     if (!panBands.empty()) {
         utils::ScopedStopwatch stopwatch("pan weights from samples");
-        std::vector<PanSharpener::SampledBand> records;
+        std::vector<PanSharpener::BandSamples> records;
         for (const auto b : panBands)
             records.push_back({bands.at(b), std::vector<double>(samples.points.size(), 0.0)});
         std::size_t k = 0;
@@ -274,7 +290,7 @@ Status processColorBalance(const CameraMap& cameras, std::size_t bandCount, std:
                     records[j].values[k] = point.bandStatistics.at(panBands[j]).mean;
             ++k;
         }
-        panSharpener.fitWeights(records);
+        panSharpener.computeWeights(records);
     }
     if (!parameters.enable) {
         CORV_LOG(log::Info) << "Doing only mapping and pan sharpening weight calculation for color balance";
@@ -296,9 +312,9 @@ Status processColorBalance(const CameraMap& cameras, std::size_t bandCount, std:
     utils::logMemoryStatistics(log::Debug);
     if (corrections.empty())
         return Status::Cancelled;
-    if (!parameters.sample_image_path.empty()) {
+    if (!parameters.sampleImagePath.empty()) {
         image::Image<T> average;
-        colorbalance::writeSampleImages(samples, tiler, bands, parameters.sample_image_path, average);
+        colorbalance::writeSampleImages(samples, tiler, bands, parameters.sampleImagePath, average);
     }
     return Status::Success;
 }

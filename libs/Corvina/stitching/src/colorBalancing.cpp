@@ -36,9 +36,9 @@ double observationWeight(const Eigen::Vector3d& direction, const Eigen::Vector2d
 
 SampleCollector::SampleCollector(TileSamples& result_, const CameraMap& cameras_,
                                  const ColorBalanceParameters& parameters)
-    : result(result_), cameras(cameras_), vertical_center(parameters.vertical_center),
-      max_observations(parameters.max_observations), maxObservationsGiven(parameters.maxObservationsGiven),
-      num_nearest_observations(parameters.num_nearest_observations)
+    : result(result_), cameras(cameras_), verticalCenter(parameters.verticalCenter),
+      maxObservations(parameters.maxObservations), maxObservationsGiven(parameters.maxObservationsGiven),
+      numNearestObservations(parameters.numNearestObservations)
 {
 }
 
@@ -55,13 +55,13 @@ bool SampleCollector::addObservation(std::int64_t row, std::int64_t col, std::in
     Eigen::Vector2d reference;
     if (!ground.projectToCamera(row, col, cameraId, reference, observation.bandPixels))
         return false;
-    const Eigen::Vector2d uv = stitching::normalizedImagePoint(cameras, cameraId, pixel, vertical_center);
+    const Eigen::Vector2d uv = stitching::normalizedImagePoint(cameras, cameraId, pixel, verticalCenter);
     observation.u = uv.x();
     observation.v = uv.y();
     observation.weight = observationWeight(direction, pixel, camera.cols(), camera.rows());
     keepObservation(std::move(observation));
     ++pointObservationCount;
-    return pointObservationCount == static_cast<int>(max_observations);
+    return pointObservationCount == static_cast<int>(maxObservations);
 }
 
 void SampleCollector::keepObservation(Observation observation)
@@ -69,7 +69,7 @@ void SampleCollector::keepObservation(Observation observation)
     const auto cameraId = static_cast<std::size_t>(observation.cameraId);
     result.perCamera[cameraId].push_back(observation);
     auto& point = result.points[{observation.row, observation.col}];
-    if (point.observations.size() < num_nearest_observations) {
+    if (point.observations.size() < numNearestObservations) {
         keptCameras.insert(cameraId);
         point.observations.push_back(std::move(observation));
     }
@@ -231,7 +231,7 @@ void findCandidates(AxialQuery& query, const ColorBalanceParameters& parameters,
                     CameraCandidates& candidates)
 {
     const auto& finder = query.finder;
-    const std::size_t request = stitching::candidateRequestSize(parameters.max_observations,
+    const std::size_t request = stitching::candidateRequestSize(parameters.maxObservations,
                                                                 parameters.maxObservationsGiven, true,
                                                                 finder.flatFacade());
     finder.find(point, request, candidates);
@@ -240,7 +240,7 @@ void findCandidates(AxialQuery& query, const ColorBalanceParameters& parameters,
 void findCandidates(TwoDTreeQuery& query, const ColorBalanceParameters& parameters, const Eigen::Vector3d& point,
                     CameraCandidates& candidates)
 {
-    query.finder.nearestCameras(point.head<2>(), parameters.max_observations, query.search, candidates);
+    query.finder.nearestCameras(point.head<2>(), parameters.maxObservations, query.search, candidates);
 }
 
 } // namespace

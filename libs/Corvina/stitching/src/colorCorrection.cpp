@@ -322,6 +322,60 @@ std::vector<Eigen::VectorXd> solveLeastSquares(const std::vector<BandMeasurement
     return solution;
 }
 
+namespace {
+
+// What the per-image solves of one run share; each solve writes only its own image's slots.
+struct ColorCorrectionContext {
+    std::size_t bands;
+    std::size_t columns; // coefficients per image and band
+    const ColorBalanceParameters& parameters;
+    const std::vector<std::vector<BandMeasurements>>& sets; // per band, per image
+    std::vector<std::int32_t>& imageIndices;
+    std::vector<BandColorCorrection>& results;
+    const Eigen::Matrix<double, 6, 1>& identity;
+};
+
+// Solves image i: the robust model (when wanted and the bands pair their rows), else the
+// quadratic, else the linear least-squares model; the identity when none is accepted.
+void solveImageColorCorrection(const ColorCorrectionContext& context, std::size_t i)
+{
+    const std::size_t bands = context.bands;
+    context.imageIndices[i] = static_cast<std::int32_t>(i);
+    std::vector<BandMeasurements> m;
+    for (std::size_t k = 0; k < bands; ++k)
+        m.push_back(context.sets[k][i]);
+    const auto offset = static_cast<Eigen::Index>(i * context.columns);
+    auto write = [&](const std::vector<Eigen::VectorXd>& solution) {
+        for (std::size_t k = 0; k < bands; ++k)
+            context.results[k].coefficients.segment(offset, solution[k].size()) = solution[k];
+    };
+    const bool noRows = std::any_of(m.begin(), m.end(), [](const BandMeasurements& b) { return b.b.size() == 0; });
+    if (noRows) {
+        CORV_LOG(log::Debug) << "No color balance measurements for image " << i;
+    } else {
+        // the robust selection pairs the bands row by row: only when they hold the same observations
+        const bool pairedRows =
+            std::all_of(m.begin(), m.end(), [&](const BandMeasurements& b) { return b.b.size() == m[0].b.size(); });
+        if (context.parameters.robust && pairedRows) {
+            const auto robust = solveRobust<6>(m, i);
+            if (accepted(robust, 10.0))
+                return write(robust);
+        }
+        const auto quadratic = solveLeastSquares(m, 1);
+        if (accepted(quadratic, 10.0))
+            return write(quadratic);
+        CORV_LOG(log::Info) << "Quadratic model failed for image " << i << ", solving for linear model";
+        const auto linear = solveLeastSquares(m, 0);
+        if (accepted(linear, 5.0))
+            return write(linear);
+    }
+    for (std::size_t k = 0; k < bands; ++k)
+        context.results[k].coefficients.segment<6>(offset) = context.identity;
+    CORV_LOG(log::Info) << "Color balance failed for image " << i;
+}
+
+} // namespace
+
 std::vector<BandColorCorrection> solveColorCorrections(const TileSamples& samples,
                                                        const std::vector<double>& exposureFactors, std::size_t images,
                                                        std::size_t bands, const ColorBalanceParameters& parameters,
@@ -339,43 +393,10 @@ std::vector<BandColorCorrection> solveColorCorrections(const TileSamples& sample
         result.coefficients = Eigen::VectorXd::Zero(static_cast<Eigen::Index>(images * columns));
     std::vector<std::int32_t> imageIndices(images, -1);
     const Eigen::Matrix<double, 6, 1> identity = (Eigen::Matrix<double, 6, 1>() << 1, 0, 0, 0, 0, 0).finished();
-
-    auto solveImage = [&](std::size_t i) {
-        imageIndices[i] = static_cast<std::int32_t>(i);
-        std::vector<BandMeasurements> m;
-        for (std::size_t k = 0; k < bands; ++k)
-            m.push_back(sets[k][i]);
-        const auto offset = static_cast<Eigen::Index>(i * columns);
-        auto write = [&](const std::vector<Eigen::VectorXd>& solution) {
-            for (std::size_t k = 0; k < bands; ++k)
-                results[k].coefficients.segment(offset, solution[k].size()) = solution[k];
-        };
-        const bool noRows = std::any_of(m.begin(), m.end(), [](const BandMeasurements& b) { return b.b.size() == 0; });
-        if (noRows) {
-            CORV_LOG(log::Debug) << "No color balance measurements for image " << i;
-        } else {
-            // the robust selection pairs the bands row by row: only when they hold the same observations
-            const bool pairedRows = std::all_of(m.begin(), m.end(),
-                                                [&](const BandMeasurements& b) { return b.b.size() == m[0].b.size(); });
-            if (parameters.robust && pairedRows) {
-                const auto robust = solveRobust<6>(m, i);
-                if (accepted(robust, 10.0))
-                    return write(robust);
-            }
-            const auto quadratic = solveLeastSquares(m, 1);
-            if (accepted(quadratic, 10.0))
-                return write(quadratic);
-            CORV_LOG(log::Info) << "Quadratic model failed for image " << i << ", solving for linear model";
-            const auto linear = solveLeastSquares(m, 0);
-            if (accepted(linear, 5.0))
-                return write(linear);
-        }
-        for (std::size_t k = 0; k < bands; ++k)
-            results[k].coefficients.segment<6>(offset) = identity;
-        CORV_LOG(log::Info) << "Color balance failed for image " << i;
-    };
+    const ColorCorrectionContext context{bands, columns, parameters, sets, imageIndices, results, identity};
     try {
-        utils::parallelFor(0, images, threads, solveImage, progress);
+        utils::parallelFor(
+            0, images, threads, [&context](std::size_t i) { solveImageColorCorrection(context, i); }, progress);
     } catch (const utils::CanceledException&) {
         return {};
     }

@@ -27,13 +27,13 @@ namespace corv::stitching {
 
 void fitWindowToSpacing(BlenderParameters& blender, double spacing, double orthoGsd)
 {
-    if (blender.blender_type != static_cast<int>(BlenderType::Window))
+    if (blender.blenderType != static_cast<int>(BlenderType::Window))
         return;
-    if (blender.window_type == static_cast<int>(WindowType::Pixel) && blender.window_amount == 0.0) {
-        blender.window_amount = std::clamp(0.1 * spacing / orthoGsd, 5.0, 20.0);
-    } else if (blender.window_type == static_cast<int>(WindowType::Ratio)) {
-        blender.window_type = static_cast<int>(WindowType::Pixel);
-        blender.window_amount = spacing / orthoGsd * blender.window_amount;
+    if (blender.windowType == static_cast<int>(WindowType::Pixel) && blender.windowAmount == 0.0) {
+        blender.windowAmount = std::clamp(0.1 * spacing / orthoGsd, 5.0, 20.0);
+    } else if (blender.windowType == static_cast<int>(WindowType::Ratio)) {
+        blender.windowType = static_cast<int>(WindowType::Pixel);
+        blender.windowAmount = spacing / orthoGsd * blender.windowAmount;
     }
 }
 
@@ -48,23 +48,23 @@ int runComposition(image::Image<T>& output, const CompositionRequest& request,
     report.gpuRequested = request.useGpu != GpuUsage::No;
     utils::StopwatchCollection stopwatch("Stitching time", false);
 
-    CORV_LOG(log::Notice) << "Using blender: " << toString(static_cast<BlenderType>(blender.blender_type));
-    if (blender.blender_type == static_cast<int>(BlenderType::Window))
-        CORV_LOG(log::Notice) << "Blender window type: " << toString(static_cast<WindowType>(blender.window_type))
-                              << ", with parameter " << blender.window_amount;
+    CORV_LOG(log::Notice) << "Using blender: " << toString(static_cast<BlenderType>(blender.blenderType));
+    if (blender.blenderType == static_cast<int>(BlenderType::Window))
+        CORV_LOG(log::Notice) << "Blender window type: " << toString(static_cast<WindowType>(blender.windowType))
+                              << ", with parameter " << blender.windowAmount;
 
-    PanSharpener panSharpener(blender.pan_sharpening, blender.pan_sharpening_calculate_weights,
-                              blender.pan_sharpening_allow_negative_weights);
+    PanSharpener panSharpener(blender.panSharpening, blender.panSharpeningCalculateWeights,
+                              blender.panSharpeningAllowNegativeWeights);
     std::vector<colorbalance::BandColorCorrection> corrections;
     TileCameraLists tileCameras;
     tileCameras.max_load_factor(1.0f);
     double medianGsd = std::numeric_limits<double>::quiet_NaN();
 
     if (request.useGpu != GpuUsage::No) {
-        colorBalance.computeMapping = true;
-        if (blender.blender_type == static_cast<int>(BlenderType::Nadirs) ||
-            blender.blender_type == static_cast<int>(BlenderType::NadirsRobust))
-            colorBalance.num_nearest_observations = static_cast<std::uint64_t>(std::max(blender.num_images, 0));
+        colorBalance.auxiliarySwitch = true;
+        if (blender.blenderType == static_cast<int>(BlenderType::Nadirs) ||
+            blender.blenderType == static_cast<int>(BlenderType::NadirsRobust))
+            colorBalance.numNearestObservations = static_cast<std::uint64_t>(std::max(blender.numImages, 0));
     }
 
     Status balance = Status::Success;
@@ -76,7 +76,7 @@ int runComposition(image::Image<T>& output, const CompositionRequest& request,
             panSharpener, colorBalance, corrections, tileCameras, medianGsd);
     }
     if (balance != Status::Success) {
-        if (balance == Status::MappingFailed)
+        if (balance == Status::CameraMappingFailed)
             CORV_LOG(log::Notice) << "Could not compute camera mapping.";
         else if (balance == Status::ColorBalanceFailed)
             CORV_LOG(log::Notice) << "Color balance failed. You may use Full Blending to skip color balance.";
@@ -152,11 +152,11 @@ int composeTyped(image::Image<T>& output, CompositionRequest& request,
     }
     std::vector<TwoDTreeCameraFinder::GroundPoint> positions;
     if constexpr (std::is_same_v<Ground, MeshGroundModel>)
-        positions = cameraFinderPositions(request.cameras, request.colorBalance.vertical_center, groundSource);
+        positions = cameraFinderPositions(request.cameras, request.colorBalance.verticalCenter, groundSource);
     else
-        positions = cameraFinderPositions(request.cameras, request.colorBalance.vertical_center);
+        positions = cameraFinderPositions(request.cameras, request.colorBalance.verticalCenter);
     const TwoDTreeCameraFinder finder(positions);
-    if (request.blender.blender_type == static_cast<int>(BlenderType::Window))
+    if (request.blender.blenderType == static_cast<int>(BlenderType::Window))
         fitWindowToSpacing(request.blender, meanCameraSpacing(request.cameras, positions, finder), request.orthoGsd);
     return runComposition<T, Ground, TwoDTreeCameraFinder>(output, request, groundSource, finder,
                                                            request.colorBalance, report);
@@ -225,9 +225,9 @@ int composeImage(ComposeImageRequest request, StitchingReport& report, Radiometr
 {
     CompositionRequest& run = request.run;
     if (run.oblique != ObliqueMode::Vertical) {
-        if (run.colorBalance.vertical_center)
+        if (run.colorBalance.verticalCenter)
             CORV_LOG(log::Info) << "Changing to center projection for oblique algorithm";
-        run.colorBalance.vertical_center = false;
+        run.colorBalance.verticalCenter = false;
     }
     utils::ScopedStopwatch stopwatch("Compose Image");
     if (!(request.bboxMin.x() < request.bboxMax.x()) || !(request.bboxMin.y() < request.bboxMax.y())) {
@@ -325,7 +325,7 @@ int composeImage(ComposeImageRequest request, StitchingReport& report, Radiometr
         run.tiles.clear();
         for (std::int64_t i = 0; i < tiler.tileCount(); ++i)
             if (!finder.nonEmpty() || finder.keepsTile(tiler, static_cast<std::uint64_t>(i),
-                                                       run.blender.far_tiles_margin_factor))
+                                                       run.blender.farTilesMarginFactor))
                 run.tiles.push_back(static_cast<std::size_t>(i));
         total.emplace(timing.startLap("Total"));
     }

@@ -144,7 +144,7 @@ struct MapTileTask {
                                        context.orthoGsd);
         if (!out.blender)
             throw std::runtime_error("Unknown BlenderType with value: " +
-                                     std::to_string(context.blenderParameters.blender_type) +
+                                     std::to_string(context.blenderParameters.blenderType) +
                                      " encountered during mapping.");
         out.image.resizeFilled(bandInfos.size(), tile.rows, tile.cols, true, T(0));
         out.image.setBandInfos(bandInfos);
@@ -152,9 +152,9 @@ struct MapTileTask {
         TileMappingInputs inputs;
         inputs.cameras = sharedState->cameras;
         inputs.fillOcclusionHoles = context.fillOcclusionHoles;
-        inputs.candidates = context.mappingParameters.num_nearest_image_candidates;
+        inputs.candidates = context.mappingParameters.numNearestImageCandidates;
         inputs.threads = context.threadCount;
-        inputs.logCameraSelectionStats = context.mappingParameters.log_camera_selection_stats;
+        inputs.logCameraSelectionStats = context.mappingParameters.logCameraSelectionStats;
         const AxialCameraFinder* axial = nullptr;
         const TwoDTreeCameraFinder* twoD = nullptr;
         if constexpr (std::is_same_v<CameraFinder, AxialCameraFinder>)
@@ -174,7 +174,14 @@ struct MapTileTask {
     }
 };
 
+template <class T, class GroundModel>
+struct CameraSampler;
+
 // Samples one camera's photographs into the tile's layers wherever the mapping chose it.
+template <class T, class GroundModel>
+void sampleCameraIntoTile(const CameraSampler<T, GroundModel>& context, std::uint64_t cameraId);
+
+// The per-camera work object of the sampling step; every worker calls its own copy.
 template <class T, class GroundModel>
 struct CameraSampler {
     TileData<T, GroundModel>& tile;
@@ -184,68 +191,72 @@ struct CameraSampler {
     const RadiometryDebugParameters& radiometryDebug;
     std::mutex& cacheMutex;
 
-    void operator()(std::uint64_t cameraId) const
-    {
-        const auto& info = tile.tileInfo;
-        const auto& footprint = lookup(tile.footprints, cameraId);
-        if (footprint.maxCol < info.colOffset || footprint.minCol >= info.colOffset + info.cols ||
-            footprint.maxRow < info.rowOffset || footprint.minRow >= info.rowOffset + info.rows)
-            return;
-        const auto& camera = *lookup(cameras, cameraId);
-        const auto images = loadCaptureImages(camera, radiometry ? *radiometry : CaptureCorrector{});
-        if (radiometry && !radiometryDebug.correctedPath.empty())
-            saveCorrectedImages(images, camera.fileNames(), radiometryDebug);
-        if (images.empty())
-            return; // a failed correction leaves the camera's pixels without data
-        std::vector<const image::Image<T>*> bandImages;
-        std::size_t bandCount = 0;
-        for (const auto& image : images) {
-            bandImages.push_back(&image::imageCast<T>(*image));
-            bandCount += image->bandCount();
-        }
-        if (bandCount > tile.layerImages.front().bandCount())
-            throw InvalidInputError("Images of " + joinedFileNames(camera) + " hold " + std::to_string(bandCount) +
-                                    " bands, the mosaic " + std::to_string(tile.layerImages.front().bandCount()));
-        const auto& gsds = lookup(tile.cameraGsd, cameraId);
-        std::vector<BandImageSample> kernels(bandImages.size());
-        const auto halfHeight = static_cast<float>(camera.rows() / 2);
-        for (std::size_t l = 0; l < kernels.size(); ++l) {
-            const double gsd = l < gsds.size() ? gsds[l] : gsds.back();
-            const float r = static_cast<float>(orthoGsd / gsd);
-            kernels[l].radius = std::max(std::min(r, halfHeight), 1.0f); // NaN falls to 1 as well
-            if (std::isnan(r))
-                kernels[l].radius = 1.0f;
-        }
-        GroundQuery<GroundModel> query{*tile.groundModel};
-        const auto wanted = static_cast<std::int32_t>(cameraId);
-        const std::int64_t rowEnd = std::min(info.rowOffset + info.rows, footprint.maxRow + 1);
-        const std::int64_t colEnd = std::min(info.colOffset + info.cols, footprint.maxCol + 1);
-        Eigen::Vector2d reference;
-        std::vector<Eigen::Vector2d> bandPixels;
-        for (std::int64_t i = std::max(footprint.minRow, info.rowOffset); i < rowEnd; ++i) {
-            const std::int64_t row = i - info.rowOffset;
-            for (std::int64_t j = std::max(footprint.minCol, info.colOffset); j < colEnd; ++j) {
-                const std::int64_t col = j - info.colOffset;
-                for (std::size_t k = 0; k < tile.layerCameras.size() && k < tile.layerImages.size(); ++k) {
-                    if (tile.layerCameras[k](row, col) != wanted)
-                        continue;
-                    if (!query.projectToCamera(row, col, cameraId, reference, bandPixels) ||
-                        bandPixels.size() != kernels.size())
-                        continue;
-                    for (std::size_t l = 0; l < kernels.size(); ++l)
-                        kernels[l].position = bandPixels[l];
-                    sampleCaptureBands(bandImages, kernels, tile.layerImages, k, row, col);
-                }
+    void operator()(std::uint64_t cameraId) const { sampleCameraIntoTile(*this, cameraId); }
+};
+
+template <class T, class GroundModel>
+void sampleCameraIntoTile(const CameraSampler<T, GroundModel>& context, std::uint64_t cameraId)
+{
+    auto& [tile, cameras, orthoGsd, radiometry, radiometryDebug, cacheMutex] = context;
+    const auto& info = tile.tileInfo;
+    const auto& footprint = lookup(tile.footprints, cameraId);
+    if (footprint.maxCol < info.colOffset || footprint.minCol >= info.colOffset + info.cols ||
+        footprint.maxRow < info.rowOffset || footprint.minRow >= info.rowOffset + info.rows)
+        return;
+    const auto& camera = *lookup(cameras, cameraId);
+    const auto images = loadCaptureImages(camera, radiometry ? *radiometry : CaptureCorrector{});
+    if (radiometry && !radiometryDebug.correctedPath.empty())
+        saveCorrectedImages(images, camera.fileNames(), radiometryDebug);
+    if (images.empty())
+        return; // a failed correction leaves the camera's pixels without data
+    std::vector<const image::Image<T>*> bandImages;
+    std::size_t bandCount = 0;
+    for (const auto& image : images) {
+        bandImages.push_back(&image::imageCast<T>(*image));
+        bandCount += image->bandCount();
+    }
+    if (bandCount > tile.layerImages.front().bandCount())
+        throw InvalidInputError("Images of " + joinedFileNames(camera) + " hold " + std::to_string(bandCount) +
+                                " bands, the mosaic " + std::to_string(tile.layerImages.front().bandCount()));
+    const auto& gsds = lookup(tile.cameraGsd, cameraId);
+    std::vector<BandImageSample> kernels(bandImages.size());
+    const auto halfHeight = static_cast<float>(camera.rows() / 2);
+    for (std::size_t l = 0; l < kernels.size(); ++l) {
+        const double gsd = l < gsds.size() ? gsds[l] : gsds.back();
+        const float r = static_cast<float>(orthoGsd / gsd);
+        kernels[l].radius = std::max(std::min(r, halfHeight), 1.0f); // NaN falls to 1 as well
+        if (std::isnan(r))
+            kernels[l].radius = 1.0f;
+    }
+    GroundQuery<GroundModel> query{*tile.groundModel};
+    const auto wanted = static_cast<std::int32_t>(cameraId);
+    const std::int64_t rowEnd = std::min(info.rowOffset + info.rows, footprint.maxRow + 1);
+    const std::int64_t colEnd = std::min(info.colOffset + info.cols, footprint.maxCol + 1);
+    Eigen::Vector2d reference;
+    std::vector<Eigen::Vector2d> bandPixels;
+    for (std::int64_t i = std::max(footprint.minRow, info.rowOffset); i < rowEnd; ++i) {
+        const std::int64_t row = i - info.rowOffset;
+        for (std::int64_t j = std::max(footprint.minCol, info.colOffset); j < colEnd; ++j) {
+            const std::int64_t col = j - info.colOffset;
+            for (std::size_t k = 0; k < tile.layerCameras.size() && k < tile.layerImages.size(); ++k) {
+                if (tile.layerCameras[k](row, col) != wanted)
+                    continue;
+                if (!query.projectToCamera(row, col, cameraId, reference, bandPixels) ||
+                    bandPixels.size() != kernels.size())
+                    continue;
+                for (std::size_t l = 0; l < kernels.size(); ++l)
+                    kernels[l].position = bandPixels[l];
+                sampleCaptureBands(bandImages, kernels, tile.layerImages, k, row, col);
             }
         }
-        if constexpr (std::is_same_v<GroundModel, MeshGroundModel>) {
-            // the colour correction reads the face mappings the sampling computed
-            std::lock_guard lock(cacheMutex);
-            tile.groundModelCache.faceMappings.merge(query.cache.faceMappings);
-            tile.groundModelCache.bandMappings.merge(query.cache.bandMappings);
-        }
     }
-};
+    if constexpr (std::is_same_v<GroundModel, MeshGroundModel>) {
+        // the colour correction reads the face mappings the sampling computed
+        std::lock_guard lock(cacheMutex);
+        tile.groundModelCache.faceMappings.merge(query.cache.faceMappings);
+        tile.groundModelCache.bandMappings.merge(query.cache.bandMappings);
+    }
+}
 
 // Step 2: one image per blender layer from the photographs of the cameras the mapping chose.
 struct SampleTileTask {
@@ -304,7 +315,7 @@ struct BlendTileTask {
         }
         const auto& context = *runContext;
         const auto& tiler = *sharedState->tiler;
-        const std::string& debugPath = context.colorBalanceParameters.debug_tiles_path;
+        const std::string& debugPath = context.colorBalanceParameters.debugTilesPath;
         const auto bands = out.image.bandInfos();
         if (!debugPath.empty())
             writeTileImages(tiler, out.index, bands, out.layerImages, debugPath, "non_balanced_nearest",
@@ -331,7 +342,7 @@ struct BlendTileTask {
             if constexpr (std::is_same_v<GroundModel, DsmGroundModel>)
                 writeOcclusionImages(out.tileInfo, tiler, out.index, *out.groundModel, debugPath);
         }
-        if (!context.blenderParameters.moving_objects_debug_path.empty())
+        if (!context.blenderParameters.movingObjectsDebugPath.empty())
             writeMovingObjects(out, tiler);
         // the samples and the mapping are not needed past this step
         const auto samples = std::move(out.layerImages);
@@ -373,7 +384,7 @@ struct BlendTileTask {
         counts.resizeFilled(2, info.rows, info.cols, true, T(0));
         debug.blend(tile.layerImages, counts);
         const auto [column, row] = tiler.tilePosition(tile.index);
-        const std::string path = runContext->blenderParameters.moving_objects_debug_path + "/moving_objects_debug_" +
+        const std::string path = runContext->blenderParameters.movingObjectsDebugPath + "/moving_objects_debug_" +
                                  std::to_string(column) + "_" + std::to_string(row) + ".tif";
         imageio::TiffWriterOptions options;
         options.tiled = true;
@@ -486,7 +497,7 @@ int cpuStitchingProcessing(const CameraMap& cameras, const typename GroundSource
     CORV_LOG(log::Notice) << "Elevation model gsd: " << elevationGsd;
     GroundSource elevationSource = &groundSource;
     ElevationWriter elevationWriter(elevationPath, tiler, elevationSource, orthoGsd / elevationGsd,
-                                    blenderParameters.write_blocky_tiff);
+                                    blenderParameters.writeBlockyTiff);
     std::unique_ptr<imageio::GeoTiffWriter> orthoWriter;
     std::unique_ptr<imageio::GeoTiffWriter> overviewWriter;
     std::atomic<std::uint64_t> validPixelCount{0};
@@ -503,12 +514,12 @@ int cpuStitchingProcessing(const CameraMap& cameras, const typename GroundSource
                                             4);
     shared.progressHelper = &progressHelper;
 
-    if (mappingParameters.num_nearest_image_candidates.value == 0)
-        mappingParameters.num_nearest_image_candidates = {kDefaultCandidates<GroundModel>, false};
+    if (mappingParameters.numNearestImageCandidates.value == 0)
+        mappingParameters.numNearestImageCandidates = {kDefaultCandidates<GroundModel>, false};
     if (utils::logLevel() < log::Debug) {
-        if (mappingParameters.log_camera_selection_stats)
+        if (mappingParameters.logCameraSelectionStats)
             CORV_LOG(log::Info) << "Camera selection stats logging only available on debug log level. Disabled.";
-        mappingParameters.log_camera_selection_stats = false;
+        mappingParameters.logCameraSelectionStats = false;
     }
 
     RunContext context;
@@ -544,7 +555,7 @@ int cpuStitchingProcessing(const CameraMap& cameras, const typename GroundSource
                 executor.joinThreads();
                 return static_cast<int>(tile.status);
             }
-            if (previewSink && blenderParameters.debug_tiles) {
+            if (previewSink && blenderParameters.debugTiles) {
                 if (auto image = updatePreview(tiler, tile.tileInfo, preview, tile.image))
                     previewSink(1, std::move(image));
             }
@@ -552,7 +563,7 @@ int cpuStitchingProcessing(const CameraMap& cameras, const typename GroundSource
         executor.joinThreads();
         if (executor.exceptionCaught) {
             CORV_LOG(log::Warning) << kPipelineName << " threw, reporting unknown error";
-            return static_cast<int>(Status::PipelineStepThrew);
+            return static_cast<int>(Status::UnknownError);
         }
         if (executor.failed) {
             CORV_LOG(log::Notice) << kPipelineName << " failed, reporting user cancelled";
@@ -562,13 +573,13 @@ int cpuStitchingProcessing(const CameraMap& cameras, const typename GroundSource
         appendTimings(mapTask.stopwatches, timings);
         appendTimings(sampleTask.stopwatches, timings);
         appendTimings(blendTask.stopwatches, timings);
-        writeCpuRunVrts(outputFiles, colorBalanceParameters.debug_tiles_path,
-                        blenderParameters.moving_objects_debug_path);
+        writeCpuRunVrts(outputFiles, colorBalanceParameters.debugTilesPath,
+                        blenderParameters.movingObjectsDebugPath);
         if (tiler.rows() > 0 && tiler.cols() > 0)
             coverage +=
                 static_cast<double>(validPixelCount.load()) / static_cast<double>(tiler.rows() * tiler.cols());
         if (orthoWriter && !orthoWriter->flush(true, true))
-            return static_cast<int>(Status::TileWriteFailed);
+            return static_cast<int>(Status::WriteFailed);
         executor.statisticsReport("cpuStitchingProcessing", log::Info);
     }
     return static_cast<int>(Status::Success);

@@ -50,9 +50,9 @@ std::unique_ptr<vulkan::VulkanBase> openContext(const GpuProcessingRequest& requ
 // Deghosting runs on the device only with enough input attachments and their dynamic indexing.
 void checkDeghosting(const vulkan::VulkanBase& context, const BlenderParameters& blender, GpuStitchingOptions& options)
 {
-    if (blender.blender_type != static_cast<int>(BlenderType::NadirsRobust))
+    if (blender.blenderType != static_cast<int>(BlenderType::NadirsRobust))
         return;
-    const std::uint64_t needed = static_cast<std::uint64_t>(static_cast<std::uint32_t>(blender.num_images));
+    const std::uint64_t needed = static_cast<std::uint64_t>(static_cast<std::uint32_t>(blender.numImages));
     const std::uint32_t available = context.maxInputAttachments();
     if (available < needed) {
         options.blendOnCpu = true;
@@ -127,13 +127,13 @@ GpuProcessingResult gpuStitchingProcessing(const GpuProcessingRequest& request,
     std::unique_ptr<imageio::GeoTiffWriter> orthoWriter;
     std::unique_ptr<imageio::GeoTiffWriter> overviewWriter;
     ElevationWriter elevationWriter(request.elevationPath, tiler, GroundSource(&groundModel), request.gsd / elevationGsd,
-                                    request.blender.write_blocky_tiff);
+                                    request.blender.writeBlockyTiff);
     TileOutputFiles outputFiles;
     const auto context = openContext(request);
     checkDeghosting(*context, request.blender, options);
     const GpuColorBalance noBalance;
     const GpuColorBalance& colorBalance =
-        request.blender.blender_type == static_cast<int>(BlenderType::Nadirs) ? noBalance : request.colorBalance;
+        request.blender.blenderType == static_cast<int>(BlenderType::Nadirs) ? noBalance : request.colorBalance;
 
     // released before the context it runs on
     std::unique_ptr<GpuStitching> gpu = makeFor<Ground>(request, colorBalance, options, *context, groundModel);
@@ -174,7 +174,7 @@ GpuProcessingResult gpuStitchingProcessing(const GpuProcessingRequest& request,
         if (written != static_cast<int>(Status::Success)) {
             gpu->cancel();
             gpu->wait();
-            return {static_cast<int>(Status::TileWriteFailed), {}};
+            return {static_cast<int>(Status::WriteFailed), {}};
         }
         if (!progress(static_cast<float>(count) / denominator)) {
             gpu->cancel();
@@ -193,7 +193,7 @@ GpuProcessingResult gpuStitchingProcessing(const GpuProcessingRequest& request,
     if (request.coverage != nullptr && tiler.rows() > 0 && tiler.cols() > 0)
         *request.coverage += static_cast<double>(validPixels) / static_cast<double>(tiler.rows() * tiler.cols());
     if (orthoWriter && !orthoWriter->flush(true, true))
-        return {static_cast<int>(Status::TileWriteFailed), {}};
+        return {static_cast<int>(Status::WriteFailed), {}};
     return {static_cast<int>(Status::Success), {}};
 }
 
@@ -201,9 +201,9 @@ template <class T>
 void blendTileOnCpu(std::unique_ptr<image::ImageBase>& slot, vulkan::TileResults& results, const CameraMap& cameras,
                     const BlenderParameters& blender, const Tiler::TileInfo& tile, std::size_t maxThreads, double gsd)
 {
-    if (blender.blender_type != static_cast<int>(BlenderType::NadirsRobust))
+    if (blender.blenderType != static_cast<int>(BlenderType::NadirsRobust))
         throw std::logic_error("CPU blending not implemented for blender type " +
-                               toString(static_cast<BlenderType>(blender.blender_type)));
+                               toString(static_cast<BlenderType>(blender.blenderType)));
     // input the device never delivers; refused before anything changes
     if (cameras.empty() || results.nearestMaps.empty() || results.nearestImages.empty())
         throw std::logic_error("CPU blending needs cameras, a mapping and layer images");
@@ -289,7 +289,7 @@ GpuPipelineRun gpuProcessingRun(MultiTileOcclusionChecker::DsmLoader dsmLoader, 
         request.colorBalance = gpuColorBalance(inputs.corrections);
         request.tileCameras = &inputs.tileCameras;
         // the vertical point of a camera lies straight below it: its own centre, as without a list
-        request.verticalCentre = composition.colorBalance.vertical_center;
+        request.verticalCentre = composition.colorBalance.verticalCenter;
         request.oblique = inputs.axialFinder;
         request.blender = composition.blender;
         request.progress = composition.progress;
@@ -297,7 +297,7 @@ GpuPipelineRun gpuProcessingRun(MultiTileOcclusionChecker::DsmLoader dsmLoader, 
         request.fillOcclusionHoles = composition.fillOcclusionHoles;
         request.outputPath = composition.orthoPath;
         request.elevationPath = composition.elevationPath;
-        request.debugTilesPath = composition.colorBalance.debug_tiles_path;
+        request.debugTilesPath = composition.colorBalance.debugTilesPath;
         request.tileCallback = composition.tileCallback;
         request.failureLogLevel = composition.useGpu == GpuUsage::Yes ? log::Error : log::Warning;
         request.options = composition.gpu;

@@ -3,6 +3,7 @@
 #include "bundle/CameraProjection.h"
 #include "coordinates/Coordinates.h"
 #include "stitching/FaceMapping.h"
+#include "stitching/ParallelWorkers.h"
 #include "coordinates/GeoImageTransform.h"
 #include "geocamera/GeolocatedCamera.h"
 #include "utils/Log.h"
@@ -13,6 +14,8 @@
 #include <atomic>
 #include <limits>
 #include <array>
+#include <exception>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -121,40 +124,53 @@ Eigen::Vector2d projectBandPixel(const geocamera::GeolocatedCamera& capture, std
     return geocamera::projectCameraPoint(camera.kind, camera.internals, direction);
 }
 
-void fillElevationFromMesh(const surface::Mesh& mesh, const OrthoPlane& plane, const Tiler::TileInfo& tile,
+void fillHeightsFromMesh(RowQueue& rows, const surface::Mesh& mesh, const OrthoPlane& plane,
+                         const Tiler::TileInfo& tile, ElevationGrid& elevation)
+{
+    std::uint64_t hint = 0;
+    LastFace last;
+    for (std::int64_t r = 0; rows.pop(r);) {
+        for (std::int64_t c = 0; c < tile.cols; ++c) {
+            const auto p = plane.pixelToWorld(tile.colOffset + c, tile.rowOffset + r);
+            // neighbouring pixels mostly fall in the face found last: its corners are kept
+            // here, sparing the mesh's face and vertex look-ups
+            if (last.id == 0 || last.id != hint || !last.contains(p)) {
+                const auto face = locate(mesh, p, hint);
+                if (face == 0) {
+                    elevation(r, c) = std::numeric_limits<float>::quiet_NaN();
+                    continue;
+                }
+                last.take(mesh, face);
+            }
+            elevation(r, c) = static_cast<float>(last.height(p.x(), p.y()));
+        }
+    }
+}
+
+void fillMeshHeights(const surface::Mesh& mesh, const OrthoPlane& plane, const Tiler::TileInfo& tile,
                            ElevationGrid& elevation)
 {
     if (elevation.rows() != tile.rows || elevation.cols() != tile.cols)
         elevation.resize(tile.rows, tile.cols);
-    std::atomic<std::int64_t> nextRow{0};
-    auto work = [&] {
-        std::uint64_t hint = 0;
-        LastFace last;
-        for (std::int64_t r = nextRow++; r < tile.rows; r = nextRow++) {
-            for (std::int64_t c = 0; c < tile.cols; ++c) {
-                const auto p = plane.pixelToWorld(tile.colOffset + c, tile.rowOffset + r);
-                // neighbouring pixels mostly fall in the face found last: its corners are kept
-                // here, sparing the mesh's face and vertex look-ups
-                if (last.id == 0 || last.id != hint || !last.contains(p)) {
-                    const auto face = locate(mesh, p, hint);
-                    if (face == 0) {
-                        elevation(r, c) = std::numeric_limits<float>::quiet_NaN();
-                        continue;
-                    }
-                    last.take(mesh, face);
-                }
-                elevation(r, c) = static_cast<float>(last.height(p.x(), p.y()));
-            }
-        }
-    };
+    RowQueue rows(tile.rows);
+    std::mutex mutex;
+    std::exception_ptr error;
     const unsigned threads = std::max(1u, std::min<unsigned>(std::thread::hardware_concurrency(),
                                                              static_cast<unsigned>(std::max<std::int64_t>(tile.rows, 1))));
-    std::vector<std::thread> team;
-    for (unsigned t = 1; t < threads; ++t)
-        team.emplace_back(work);
-    work();
-    for (auto& t : team)
-        t.join();
+    runOnThreads(threads, [&] {
+        try {
+            fillHeightsFromMesh(rows, mesh, plane, tile, elevation);
+        } catch (...) {
+            std::lock_guard lock(mutex);
+            if (!error)
+                error = std::current_exception();
+            // the others drain the queue quickly: a failed fill is thrown away
+            for (std::int64_t r = 0; rows.pop(r);) {
+            }
+        }
+    });
+    if (error)
+        std::rethrow_exception(error);
 }
 
 DsmGroundModel::DsmGroundModel(const DsmTileSource& source, const CameraMap* cameras, const OrthoPlane& plane,
@@ -168,7 +184,7 @@ DsmGroundModel::DsmGroundModel(const DsmTileSource& source, const CameraMap* cam
             CORV_LOG(log::Debug) << "Could not load DSM at " << tile.colOffset << " " << tile.rowOffset;
     }
     if (mesh_ != nullptr && !mesh_->vertices().empty()) {
-        fillElevationFromMesh(*mesh_, plane_, tile_, elevation_);
+        fillMeshHeights(*mesh_, plane_, tile_, elevation_);
     } else if (!loaded || elevation_.rows() != tile.rows || elevation_.cols() != tile.cols) {
         // A failed or mis-sized load must not be stitched on: the tile passes as without ground.
         elevation_.resize(0, 0);

@@ -267,15 +267,15 @@ template <class T>
 std::unique_ptr<Blender<T>> createBlender(const BlenderParameters& parameters, std::int64_t rows, std::int64_t cols,
                                           std::size_t threadCount, double gsd)
 {
-    const auto images = static_cast<std::size_t>(std::max(parameters.num_images, 0));
-    switch (parameters.blender_type) {
+    const auto images = static_cast<std::size_t>(std::max(parameters.numImages, 0));
+    switch (parameters.blenderType) {
     case static_cast<int>(BlenderType::None):
         return std::make_unique<BlenderNone<T>>(rows, cols);
     case static_cast<int>(BlenderType::Linear):
         return std::make_unique<BlenderLinear<T>>(rows, cols);
     case static_cast<int>(BlenderType::Window):
-        return std::make_unique<BlenderWindow<T>>(rows, cols, gsd, parameters.window_amount,
-                                                  static_cast<WindowType>(parameters.window_type));
+        return std::make_unique<BlenderWindow<T>>(rows, cols, gsd, parameters.windowAmount,
+                                                  static_cast<WindowType>(parameters.windowType));
     case static_cast<int>(BlenderType::Nadirs):
         return std::make_unique<BlenderNadirs<T>>(rows, cols, images);
     case static_cast<int>(BlenderType::NadirsRobust):

@@ -20,18 +20,18 @@ imageio::TiffWriterOptions mosaicOptions(const CameraMap& cameras, const Blender
     options.jpegQuality = 75;
     options.sparseOk = false;
     options.bandInterleaved = false;
-    const auto middle = middleCaptureTime(cameras);
+    const auto middle = captureTimeSummaryUtc(cameras);
     if (middle.middle >= 1) {
         options.acquisitionTimeUtc = middle.middle;
-        options.acquisitionDuration = middle.span;
+        options.acquisitionDuration = middle.duration;
     } else {
-        const auto text = middleCaptureTimeText(cameras);
-        options.acquisitionDateTimeUnknownZone = text.text;
-        options.acquisitionDuration = text.span;
+        const auto text = captureTimeSummaryText(cameras);
+        options.acquisitionDateTimeUnknownZone = text.middle;
+        options.acquisitionDuration = text.duration;
     }
-    options.manufacturerAndModel = cameraModelList(cameras);
+    options.manufacturerAndModel = makerAndModelTexts(cameras);
     options.radiometricCorrections = radiometricCorrections;
-    options.tiled = parameters.write_blocky_tiff;
+    options.tiled = parameters.writeBlockyTiff;
     return options;
 }
 
@@ -79,7 +79,7 @@ int writeResults(const std::string& outputPath, image::Image<T>& tile, const Til
         mosaicWriter.reset();
         mosaicWriter = std::make_unique<imageio::GeoTiffWriter>(outputPath, tiler.crs(), tiler.geoTransform(),
                                                                 tiler.rows(), tiler.cols(), bands, pixelType, options);
-        if (parameters.precreate_ovr1 && tile.isRgb()) {
+        if (parameters.precreateOvr1 && tile.isRgb()) {
             const auto levelPath = halfResolutionLevelPath(outputPath);
             CORV_LOG(log::Notice) << "Writing orthomosaic ovr1 at " << levelPath;
             options.compression = imageio::TiffCompression::None;

@@ -26,12 +26,21 @@ T toPixel(double value)
     }
 }
 
+// Where the sample rasters go: a transform spanning the whole output area at the samples'
+// spacing, the run's tiling (for its reference system) and the folder.
+struct SampleImageTarget {
+    Eigen::Matrix3d geoTransform;
+    const stitching::Tiler& tiling;
+    std::string directory;
+};
+
 template <class T>
-void save(const image::Image<T>& image, const std::string& folder, const std::string& name,
-          const std::vector<image::BandInfo>& bands, const stitching::Tiler& tiler, const Eigen::Matrix3d& matrix)
+void writeSampleImage(const SampleImageTarget& target, const image::Image<T>& image, const std::string& fileName,
+                      const std::vector<image::BandInfo>& bands)
 {
-    imageio::GeoTiffWriter writer(folder + "/" + name, tiler.crs(), matrix, image.rows(), image.cols(), bands,
-                                  static_cast<int>(image.pixelType()), imageio::TiffWriterOptions{});
+    imageio::GeoTiffWriter writer(target.directory + "/" + fileName, target.tiling.crs(), target.geoTransform,
+                                  image.rows(), image.cols(), bands, static_cast<int>(image.pixelType()),
+                                  imageio::TiffWriterOptions{});
     writer.write(image, 0, 0);
 }
 
@@ -80,11 +89,12 @@ void writeSampleImages(const TileSamples& samples, const stitching::Tiler& tiler
     matrix(1, 1) *= static_cast<double>(tiler.height()) / static_cast<double>(rows);
     auto withCount = bands;
     withCount.emplace_back();
-    save(average, folder, "sampleAverage.tif", withCount, tiler, matrix);
-    save(deviation, folder, "sampleStdDev.tif", bands, tiler, matrix);
-    save(minimum, folder, "sampleMin.tif", bands, tiler, matrix);
-    save(maximum, folder, "sampleMax.tif", bands, tiler, matrix);
-    save(weight, folder, "sampleWeight.tif", bands, tiler, matrix);
+    const SampleImageTarget target{matrix, tiler, folder};
+    writeSampleImage(target, average, "sampleAverage.tif", withCount);
+    writeSampleImage(target, deviation, "sampleStdDev.tif", bands);
+    writeSampleImage(target, minimum, "sampleMin.tif", bands);
+    writeSampleImage(target, maximum, "sampleMax.tif", bands);
+    writeSampleImage(target, weight, "sampleWeight.tif", bands);
 }
 
 template void writeSampleImages(const TileSamples&, const stitching::Tiler&, const std::vector<image::BandInfo>&,

@@ -58,7 +58,7 @@ struct Composition {
         request.orthoGsd = 1.0;
         request.elevationGsd = 2.0;
         request.threads = 2;
-        request.colorBalance.vertical_center = true;
+        request.colorBalance.verticalCenter = true;
         output.resize(1, 0, 0, false);
         output.band(0).type = image::BandType::Gray;
     }
@@ -203,40 +203,40 @@ TEST(CompositionWindow, FitsTheWindowToTheCameraSpacing)
     };
     for (const auto& c : cases) {
         BlenderParameters blender;
-        blender.blender_type = static_cast<int>(BlenderType::Window);
-        blender.window_type = c.windowType;
-        blender.window_amount = c.amount;
+        blender.blenderType = static_cast<int>(BlenderType::Window);
+        blender.windowType = c.windowType;
+        blender.windowAmount = c.amount;
         fitWindowToSpacing(blender, c.spacing, 0.5);
-        EXPECT_EQ(blender.window_type, c.expectedType) << c.windowType << " " << c.amount << " " << c.spacing;
-        EXPECT_DOUBLE_EQ(blender.window_amount, c.expectedAmount) << c.windowType << " " << c.amount << " " << c.spacing;
+        EXPECT_EQ(blender.windowType, c.expectedType) << c.windowType << " " << c.amount << " " << c.spacing;
+        EXPECT_DOUBLE_EQ(blender.windowAmount, c.expectedAmount) << c.windowType << " " << c.amount << " " << c.spacing;
     }
     BlenderParameters linear;
-    linear.blender_type = static_cast<int>(BlenderType::Linear);
-    linear.window_type = ratio;
-    linear.window_amount = 0.5;
+    linear.blenderType = static_cast<int>(BlenderType::Linear);
+    linear.windowType = ratio;
+    linear.windowAmount = 0.5;
     fitWindowToSpacing(linear, 40.0, 0.5);
-    EXPECT_EQ(linear.window_type, ratio);
-    EXPECT_EQ(linear.window_amount, 0.5);
+    EXPECT_EQ(linear.windowType, ratio);
+    EXPECT_EQ(linear.windowAmount, 0.5);
 }
 
 TEST_F(CompositionRun, AWindowBlenderRunKeepsItsFittedWindow)
 {
     Composition run;
     run.request.useGpu = GpuUsage::No;
-    run.request.blender.blender_type = static_cast<int>(BlenderType::Window);
-    run.request.blender.window_type = static_cast<int>(WindowType::Ratio);
-    run.request.blender.window_amount = 0.5;
+    run.request.blender.blenderType = static_cast<int>(BlenderType::Window);
+    run.request.blender.windowType = static_cast<int>(WindowType::Ratio);
+    run.request.blender.windowAmount = 0.5;
     run.request.orthoPath = (tempDir / "ortho.tif").string();
     ASSERT_EQ(run.dsmRun(), 0);
     // the cameras stand sqrt(120^2 + 40^2) apart
-    EXPECT_EQ(run.request.blender.window_type, static_cast<int>(WindowType::Pixel));
-    EXPECT_NEAR(run.request.blender.window_amount, 0.5 * std::hypot(120.0, 40.0), 1e-9);
+    EXPECT_EQ(run.request.blender.windowType, static_cast<int>(WindowType::Pixel));
+    EXPECT_NEAR(run.request.blender.windowAmount, 0.5 * std::hypot(120.0, 40.0), 1e-9);
 }
 
 TEST_F(CompositionRun, ADsmRunNeedsTheVerticalCentre)
 {
     Composition run;
-    run.request.colorBalance.vertical_center = false;
+    run.request.colorBalance.verticalCenter = false;
     run.request.orthoPath = (tempDir / "ortho.tif").string();
     try {
         run.dsmRun();
@@ -253,10 +253,10 @@ TEST_F(CompositionRun, ObliqueRunsTakeTheAxialFinder)
         Composition run;
         run.request.useGpu = GpuUsage::No;
         run.request.oblique = mode;
-        run.request.colorBalance.vertical_center = false; // not needed on the axial path
-        run.request.blender.blender_type = static_cast<int>(BlenderType::Window);
-        run.request.blender.window_type = static_cast<int>(WindowType::Ratio);
-        run.request.blender.window_amount = 0.5;
+        run.request.colorBalance.verticalCenter = false; // not needed on the axial path
+        run.request.blender.blenderType = static_cast<int>(BlenderType::Window);
+        run.request.blender.windowType = static_cast<int>(WindowType::Ratio);
+        run.request.blender.windowAmount = 0.5;
         run.request.orthoPath = (tempDir / "oblique.tif").string();
         std::string log;
         {
@@ -267,7 +267,7 @@ TEST_F(CompositionRun, ObliqueRunsTakeTheAxialFinder)
         const bool facade = mode == ObliqueMode::Facade;
         EXPECT_NE(log.find("Using axial camera finder"), std::string::npos) << log;
         EXPECT_EQ(log.find("assuming a flat facade") != std::string::npos, facade) << log;
-        EXPECT_EQ(run.request.blender.window_type, static_cast<int>(WindowType::Ratio)) << "window left alone";
+        EXPECT_EQ(run.request.blender.windowType, static_cast<int>(WindowType::Ratio)) << "window left alone";
         EXPECT_NE(log.find("Blender window type: Ratio, with parameter 0.5"), std::string::npos) << log;
     }
 }
@@ -286,7 +286,7 @@ TEST_F(CompositionRun, AFailedMappingStopsBeforeStitching)
         return GpuStitchingResult{0, ""};
     };
     const int status = run.dsmRun();
-    EXPECT_EQ(status, static_cast<int>(Status::MappingFailed));
+    EXPECT_EQ(status, static_cast<int>(Status::CameraMappingFailed));
     EXPECT_FALSE(gpuCalled);
     EXPECT_FALSE(std::filesystem::exists(run.request.orthoPath));
     EXPECT_TRUE(run.report.timings.empty());
@@ -309,7 +309,7 @@ struct WholeComposition {
         request.run.cameras = {{1, owned[0].get()}, {2, owned[1].get()}};
         request.run.threads = 2;
         request.run.elevationGsd = 2.0;
-        request.run.colorBalance.vertical_center = true;
+        request.run.colorBalance.verticalCenter = true;
         request.run.useGpu = GpuUsage::No;
         request.bboxMin = {kX0, kY0 - 160};
         request.bboxMax = {kX0 + 260, kY0};

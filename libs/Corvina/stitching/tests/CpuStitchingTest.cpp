@@ -334,8 +334,8 @@ TEST_F(CpuStitching, TheFinishedMosaicBecomesAValidCloudOptimizedGeoTiff)
     run.owned.push_back(rampCamera(kX0 + 400, kY0 - 300));
     run.owned.push_back(rampCamera(kX0 + 250, kY0 - 450));
     run.cameras = {{1, run.owned[0].get()}, {2, run.owned[1].get()}, {3, run.owned[2].get()}};
-    run.blender.blender_type = static_cast<int>(BlenderType::Nadirs);
-    run.blender.num_images = 3;
+    run.blender.blenderType = static_cast<int>(BlenderType::Nadirs);
+    run.blender.numImages = 3;
     run.orthoPath = (tempDir / "cog.tif").string();
     ASSERT_EQ(run.go(), 0);
     ASSERT_TRUE(imageio::finalizeOverviews(run.orthoPath, {}, imageio::OverviewsMode::CloudOptimized, true, false,
@@ -352,8 +352,8 @@ TEST_F(CpuStitching, AnRgbMosaicComesWithItsHalfResolutionLevel)
     run.owned.push_back(rgbCamera(kX0 + 60, kY0 - 50));
     run.owned.push_back(rgbCamera(kX0 + 160, kY0 - 80));
     run.cameras = {{1, run.owned[0].get()}, {2, run.owned[1].get()}};
-    run.blender.blender_type = static_cast<int>(BlenderType::Linear);
-    run.blender.precreate_ovr1 = true;
+    run.blender.blenderType = static_cast<int>(BlenderType::Linear);
+    run.blender.precreateOvr1 = true;
     run.orthoPath = (tempDir / "rgb.tif").string();
     ASSERT_EQ(run.go<std::uint8_t>(), 0);
     const auto mosaic = openRaster(run.orthoPath);
@@ -504,15 +504,15 @@ TEST_F(CpuStitching, AFailingStepStopsTheRunWithItsStatus)
     for (const bool sequential : {false, true}) {
         StitchRun run;
         run.sequential = sequential;
-        run.blender.blender_type = 7; // no such blender: the mapping refuses the tile
+        run.blender.blenderType = 7; // no such blender: the mapping refuses the tile
         run.orthoPath = (tempDir / "unknown.tif").string();
-        EXPECT_EQ(run.go(), static_cast<int>(Status::PipelineStepThrew));
+        EXPECT_EQ(run.go(), static_cast<int>(Status::UnknownError));
         EXPECT_TRUE(run.timings.empty());
 
         StitchRun wrongType; // 16-bit photos for an 8-bit mosaic
         wrongType.sequential = sequential;
         wrongType.orthoPath = (tempDir / "wrong.tif").string();
-        EXPECT_EQ(wrongType.go<std::uint8_t>(), static_cast<int>(Status::PipelineStepThrew));
+        EXPECT_EQ(wrongType.go<std::uint8_t>(), static_cast<int>(Status::UnknownError));
     }
 }
 
@@ -531,7 +531,7 @@ TEST_F(CpuStitching, ThePreviewGrowsIntoTheMosaic)
 {
     StitchRun run;
     run.orthoPath = (tempDir / "preview.tif").string();
-    run.blender.debug_tiles = true;
+    run.blender.debugTiles = true;
     std::unique_ptr<geoimage::GeolocatedImage> last;
     int calls = 0;
     run.previewSink = [&](std::size_t index, std::unique_ptr<geoimage::GeolocatedImage> image) {
@@ -556,7 +556,7 @@ TEST_F(CpuStitching, DebugTilesComeWithTheirVirtualRasters)
 {
     StitchRun run;
     run.orthoPath = (tempDir / "debug.tif").string();
-    run.colorBalance.debug_tiles_path = tempDir.path().string();
+    run.colorBalance.debugTilesPath = tempDir.path().string();
     run.tiles = {0};
     ASSERT_EQ(run.go(), 0);
     for (const char* name : {"non_balanced_nearest_0.vrt", "mapping_0.vrt", "nearest_1.vrt"})
@@ -584,7 +584,7 @@ TEST_F(CpuStitching, OcclusionDebugImagesShowTheCheckerTileOfEachOutputTile)
         StitchRun run;
         run.dsm.occlusionChecker = &checker;
         run.orthoPath = (folder / "ortho.tif").string();
-        run.colorBalance.debug_tiles_path = folder.string();
+        run.colorBalance.debugTilesPath = folder.string();
         ASSERT_EQ(run.go(), 0);
         // output tile (column 3, row 2) starts at pixel (128, 64)
         const auto tile = openRaster((folder / "occlusion_0_3_2.tif").string());
@@ -618,7 +618,7 @@ TEST_F(CpuStitching, OcclusionDebugImagesShowTheCheckerTileOfEachOutputTile)
     std::filesystem::create_directories(folder);
     StitchRun run;
     run.orthoPath = (folder / "ortho.tif").string();
-    run.colorBalance.debug_tiles_path = folder.string();
+    run.colorBalance.debugTilesPath = folder.string();
     ASSERT_EQ((run.go<std::uint16_t, MeshGroundModel>()), 0);
     EXPECT_TRUE(std::filesystem::exists(folder / "mapping_0.vrt"));
     EXPECT_FALSE(std::filesystem::exists(folder / "occlusion_0.vrt"));
@@ -634,7 +634,7 @@ TEST_F(CpuStitching, OcclusionDebugImagesSkipCheckerTilesWithoutHeights)
     StitchRun run;
     run.dsm.occlusionChecker = &checker;
     run.orthoPath = (tempDir / "ortho.tif").string();
-    run.colorBalance.debug_tiles_path = tempDir.path().string();
+    run.colorBalance.debugTilesPath = tempDir.path().string();
     ASSERT_EQ(run.go(), 0);
     EXPECT_TRUE(std::filesystem::exists(tempDir / "mapping_0.vrt"));
     EXPECT_FALSE(std::filesystem::exists(tempDir / "occlusion_0_1_1.tif"));
@@ -659,8 +659,8 @@ TEST(CpuStitchingSizes, ElevationGsdAndPreviewScale)
 TEST(CpuStitchingBlenders, CreateBlenderByKind)
 {
     BlenderParameters parameters;
-    parameters.num_images = 5;
-    const auto make = [&](int type) { parameters.blender_type = type; return createBlender<float>(parameters, 4, 6, 3, 0.1); };
+    parameters.numImages = 5;
+    const auto make = [&](int type) { parameters.blenderType = type; return createBlender<float>(parameters, 4, 6, 3, 0.1); };
     EXPECT_EQ(make(0)->layerCount(), 2u);
     EXPECT_TRUE(make(0)->weightPlanes().empty());
     EXPECT_EQ(make(1)->weightPlanes().size(), 2u);
@@ -674,14 +674,14 @@ TEST(CpuStitchingBlenders, CreateBlenderByKind)
     }
     EXPECT_EQ(make(4)->blenderType(), BlenderType::NadirsRobust);
     EXPECT_EQ(make(7), nullptr);
-    parameters.window_type = static_cast<int>(WindowType::Ratio);
+    parameters.windowType = static_cast<int>(WindowType::Ratio);
     for (const auto& [amount, stored] : {std::pair{1.7, 1.0}, std::pair{-0.2, 0.0}, std::pair{0.35, 0.35}}) {
-        parameters.window_amount = amount;
+        parameters.windowAmount = amount;
         const auto blender = make(2);
         EXPECT_DOUBLE_EQ(dynamic_cast<BlenderWindow<float>&>(*blender).windowAmount(), stored);
     }
-    parameters.window_type = static_cast<int>(WindowType::Meter);
-    parameters.window_amount = 1.7;
+    parameters.windowType = static_cast<int>(WindowType::Meter);
+    parameters.windowAmount = 1.7;
     EXPECT_DOUBLE_EQ(dynamic_cast<BlenderWindow<float>&>(*make(2)).windowAmount(), 1.7);
 }
 

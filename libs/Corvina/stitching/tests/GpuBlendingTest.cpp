@@ -46,8 +46,8 @@ vulkan::TileResults tileOf(const std::vector<std::vector<float>>& samples, const
 BlenderParameters robust(int layers)
 {
     BlenderParameters blender;
-    blender.blender_type = static_cast<int>(BlenderType::NadirsRobust);
-    blender.num_images = layers;
+    blender.blenderType = static_cast<int>(BlenderType::NadirsRobust);
+    blender.numImages = layers;
     return blender;
 }
 
@@ -124,9 +124,9 @@ TEST(GpuCpuBlending, RefusalsLeaveEverythingAsItWas)
         const char* message;
     };
     const Case cases[] = {
-        {"linear", [](auto&, BlenderParameters& b, auto&) { b.blender_type = 1; },
+        {"linear", [](auto&, BlenderParameters& b, auto&) { b.blenderType = 1; },
          "CPU blending not implemented for blender type Linear"},
-        {"unknown", [](auto&, BlenderParameters& b, auto&) { b.blender_type = 9; },
+        {"unknown", [](auto&, BlenderParameters& b, auto&) { b.blenderType = 9; },
          "CPU blending not implemented for blender type UNKNOWN!"},
         {"no mapping", [](vulkan::TileResults& r, auto&, auto&) { r.nearestMaps.clear(); }, nullptr},
         {"too few weights", [](vulkan::TileResults& r, auto&, auto&) { r.blendWeights.pop_back(); }, nullptr},

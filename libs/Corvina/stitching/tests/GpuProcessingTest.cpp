@@ -58,9 +58,9 @@ struct RunScene : NadirPhotos {
         request.tiler = &tiler;
         request.tileCameras = &tileCameras;
         request.verticalCentre = true;
-        request.blender.blender_type = static_cast<int>(BlenderType::Window);
-        request.blender.window_type = static_cast<int>(WindowType::Pixel);
-        request.blender.window_amount = 8;
+        request.blender.blenderType = static_cast<int>(BlenderType::Window);
+        request.blender.windowType = static_cast<int>(WindowType::Pixel);
+        request.blender.windowAmount = 8;
         request.maxThreads = 2;
         request.options.gpuDsmLoader = [](int, int, vulkan::HeightView heights) {
             heights.setZero();

@@ -92,9 +92,9 @@ GpuStitchingSetup setupFor(const Tiler& tiler, const TileCameraLists& tileCamera
     setup.tiler = &tiler;
     setup.tileCameras = &tileCameras;
     setup.maxThreads = 2;
-    setup.blender.blender_type = 0;
-    setup.blender.window_amount = 4.0;
-    setup.blender.num_images = 2;
+    setup.blender.blenderType = 0;
+    setup.blender.windowAmount = 4.0;
+    setup.blender.numImages = 2;
     setup.options.occlusionWindowSize = 3;
     setup.options.gpuDsmLoader = [](int, int, corv::vulkan::HeightView heights) {
         heights.setZero();

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <random>
 #include <sstream>
+#include <thread>
 
 using namespace corv;
 using stitching::DsmGroundModel;
@@ -143,7 +144,7 @@ TEST(MeshHeights, EveryPixelTakesTheHeightOfItsFace)
     const auto plane = corv::stitching::OrthoPlane::fromGeoTransform(transform);
     const corv::stitching::Tiler::TileInfo tile{3, 5, 170, 180};
     corv::stitching::ElevationGrid grid;
-    corv::stitching::fillElevationFromMesh(mesh, plane, tile, grid);
+    corv::stitching::fillMeshHeights(mesh, plane, tile, grid);
     ASSERT_EQ(grid.rows(), 170);
     int inside = 0;
     for (std::int64_t r = 0; r < tile.rows; ++r)
@@ -159,4 +160,26 @@ TEST(MeshHeights, EveryPixelTakesTheHeightOfItsFace)
         }
     EXPECT_GT(inside, 10000);
     EXPECT_LT(inside, 170 * 180);
+
+    // Workers sharing one row queue split the rows between them (a row taken before they start is
+    // left to its taker) and give the same grid.
+    corv::stitching::ElevationGrid split(tile.rows, tile.cols);
+    split.setConstant(-99.0f);
+    corv::stitching::RowQueue rows(tile.rows);
+    std::int64_t row = -1;
+    ASSERT_TRUE(rows.pop(row));
+    EXPECT_EQ(row, 0);
+    for (std::int64_t c = 0; c < tile.cols; ++c)
+        split(0, c) = grid(0, c);
+    std::thread other([&] { corv::stitching::fillHeightsFromMesh(rows, mesh, plane, tile, split); });
+    corv::stitching::fillHeightsFromMesh(rows, mesh, plane, tile, split);
+    other.join();
+    EXPECT_FALSE(rows.pop(row));
+    for (std::int64_t r = 0; r < tile.rows; ++r)
+        for (std::int64_t c = 0; c < tile.cols; ++c) {
+            if (std::isnan(grid(r, c)))
+                EXPECT_TRUE(std::isnan(split(r, c))) << r << "," << c;
+            else
+                EXPECT_EQ(split(r, c), grid(r, c)) << r << "," << c;
+        }
 }

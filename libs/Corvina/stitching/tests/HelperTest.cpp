@@ -159,18 +159,18 @@ TEST(CaptureTimes, UtcMiddleAndDuration)
 {
     auto only = timedCapture(1466699519, "");
     LogCapture log(log::Info);
-    const auto one = middleCaptureTime({{1, only.get()}});
+    const auto one = captureTimeSummaryUtc({{1, only.get()}});
     EXPECT_EQ(one.middle, 1466699519);
-    EXPECT_EQ(one.span, 0.0f);
+    EXPECT_EQ(one.duration, 0.0f);
     EXPECT_NE(log.text().find("Middle valid capture at 2016-06-23 16:31:59 UTC"), std::string::npos) << log.text();
     EXPECT_NE(log.text().find("Acquisition duration: 0 s"), std::string::npos);
     auto later = timedCapture(1466699644, "");
     auto disabled = timedCapture(1466799999, "");
     disabled->disable();
-    const auto two = middleCaptureTime({{1, only.get()}, {2, later.get()}, {3, disabled.get()}});
+    const auto two = captureTimeSummaryUtc({{1, only.get()}, {2, later.get()}, {3, disabled.get()}});
     EXPECT_EQ(two.middle, 1466699519 + 62);
-    EXPECT_EQ(two.span, 125.0f);
-    EXPECT_EQ(middleCaptureTime({}).middle, 0);
+    EXPECT_EQ(two.duration, 125.0f);
+    EXPECT_EQ(captureTimeSummaryUtc({}).middle, 0);
 }
 
 TEST(CaptureTimes, TextsInTheDateTimeTagForm)
@@ -178,11 +178,11 @@ TEST(CaptureTimes, TextsInTheDateTimeTagForm)
     auto a = timedCapture(0, "2016:06:23 16:31:59");
     auto b = timedCapture(0, "2016:06:23 16:34:03", "other");
     auto old = timedCapture(0, "1999:01:01 00:00:00");
-    const auto summary = middleCaptureTimeText({{1, a.get()}, {2, b.get()}, {3, old.get()}});
-    EXPECT_EQ(summary.text, "2016:06:23 16:33:01");
-    EXPECT_EQ(summary.span, 124.0f);
-    EXPECT_EQ(middleCaptureTimeText({{3, old.get()}}).text, "");
-    EXPECT_EQ(cameraModelList({{1, a.get()}, {2, b.get()}, {3, old.get()}}), (std::vector<std::string>{"camera", "other"}));
+    const auto summary = captureTimeSummaryText({{1, a.get()}, {2, b.get()}, {3, old.get()}});
+    EXPECT_EQ(summary.middle, "2016:06:23 16:33:01");
+    EXPECT_EQ(summary.duration, 124.0f);
+    EXPECT_EQ(captureTimeSummaryText({{3, old.get()}}).middle, "");
+    EXPECT_EQ(makerAndModelTexts({{1, a.get()}, {2, b.get()}, {3, old.get()}}), (std::vector<std::string>{"camera", "other"}));
 }
 
 // The flight's photos as read by our metadata reader give the middle that exiftool's
@@ -212,7 +212,7 @@ TEST(CaptureTimes, BrightonBeachAgreesWithExiftool)
     char expected[32];
     std::snprintf(expected, sizeof expected, "%s %02d:%02d:%02d", exiftoolTimes.front().substr(0, 10).c_str(),
                   middle / 3600, middle / 60 % 60, middle % 60);
-    const auto summary = middleCaptureTimeText(map);
-    EXPECT_EQ(summary.text, expected);
-    EXPECT_EQ(summary.span, static_cast<float>(last - first));
+    const auto summary = captureTimeSummaryText(map);
+    EXPECT_EQ(summary.middle, expected);
+    EXPECT_EQ(summary.duration, static_cast<float>(last - first));
 }

@@ -14,6 +14,10 @@
 #include <sstream>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <map>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -244,8 +248,53 @@ TEST(MultiTileOcclusionChecker, ThreadsShareEachLoadedTile)
     for (auto& thread : team)
         thread.join();
     EXPECT_EQ(occluded.load(), 4 * 64);
-    // each tile once; the walls stop every ray before the last tile column
-    EXPECT_EQ(surface.loads.load(), 12);
+    // Each tile once. The walls stop every walk before the last tile column, but a thread that had
+    // to wait may have loaded tiles of that column for its ray meanwhile.
+    EXPECT_GE(surface.loads.load(), 12);
+    EXPECT_LE(surface.loads.load(), 16);
+    EXPECT_EQ(checker.cachedTileCount(), static_cast<std::size_t>(surface.loads.load()));
+}
+
+// A thread that finds its first tile being loaded by another loads the rest of its ray's tiles
+// instead of idling; the loader of the first tile only returns once they are there.
+TEST(MultiTileOcclusionChecker, WaitingThreadLoadsTheTilesAheadOnItsRay)
+{
+    Heights all = Heights::Zero(64, 64);
+    all.col(56).setConstant(60); // a wall in tile column 3
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::map<std::int64_t, std::thread::id> loadedBy;
+    bool firstStarted = false;
+    MultiTileOcclusionChecker::DsmLoader loader = [&](std::int64_t col, std::int64_t row, Heights& h) {
+        std::unique_lock lock(mutex);
+        if (col == 0 && row == 0) {
+            firstStarted = true;
+            changed.notify_all();
+            // a safety limit only: the other thread is expected to load tiles 1 to 3 long before
+            changed.wait_for(lock, std::chrono::seconds(60), [&] { return loadedBy.size() == 3; });
+        }
+        loadedBy[row * 4 + col] = std::this_thread::get_id();
+        changed.notify_all();
+        h = all.block(row * 16, col * 16, 16, 16);
+        return true;
+    };
+    MultiTileOcclusionChecker checker(northUp(), 16, 64, loader);
+    std::thread first([&] {
+        MultiTileOcclusionChecker::TileMap tiles;
+        checker.checkRay({4.5, 95.5, 10}, {5.5, 95.5, 0}, tiles); // inside tile 0
+    });
+    {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return firstStarted; });
+    }
+    MultiTileOcclusionChecker::TileMap tiles;
+    EXPECT_EQ(checker.checkRay({2.5, 95.5, 30}, {62.5, 95.5, 0}, tiles), OcclusionResult::Occluded);
+    first.join();
+    ASSERT_EQ(loadedBy.size(), 4u);
+    for (std::int64_t index : {1, 2, 3})
+        EXPECT_EQ(loadedBy[index], std::this_thread::get_id()) << index;
+    EXPECT_NE(loadedBy[0], std::this_thread::get_id());
+    EXPECT_EQ(checker.cachedTileCount(), 4u);
 }
 
 TEST(MultiTileOcclusionChecker, DebugPyramidOfCachedAndUncachedTiles)

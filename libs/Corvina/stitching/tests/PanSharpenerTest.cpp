@@ -123,7 +123,7 @@ TEST(PanSharpener, LayerSelection)
                               BandType::Panchromatic, BandType::Alpha};
     for (int i = 0; i < 6; ++i)
         tile.band(i).type = types[i];
-    const auto layers = stitching::PanSharpener::selectLayers(tile);
+    const auto layers = stitching::PanSharpener::sharpeningBands(tile);
     EXPECT_EQ(layers.pan, &tile.band(4)); // the later panchromatic band
     ASSERT_EQ(layers.sharpen.size(), 2u);
     EXPECT_EQ(layers.sharpen[0], &tile.band(1));
@@ -214,10 +214,20 @@ TEST(PanSharpener, SampledBandsAreTheLayersThenThePanchromaticBand)
     const std::vector<BandInfo> bands = {BandInfo(BandType::Red), BandInfo(BandType::Alpha),
                                          BandInfo(BandType::Panchromatic), BandInfo(BandType::Nir),
                                          BandInfo(BandType::Panchromatic)};
-    EXPECT_EQ(stitching::PanSharpener(true, true, false).sampledBands(bands), (std::vector<std::size_t>{0, 3, 4}));
-    EXPECT_TRUE(stitching::PanSharpener(true, false, false).sampledBands(bands).empty());
-    EXPECT_TRUE(stitching::PanSharpener(false, true, false).sampledBands(bands).empty());
-    EXPECT_TRUE(stitching::PanSharpener(true, true, false).sampledBands({BandInfo(BandType::Red)}).empty());
+    EXPECT_EQ(stitching::PanSharpener(true, true, false).bandsToSample(bands), (std::vector<std::size_t>{0, 3, 4}));
+    EXPECT_TRUE(stitching::PanSharpener(true, false, false).bandsToSample(bands).empty());
+    EXPECT_TRUE(stitching::PanSharpener(false, true, false).bandsToSample(bands).empty());
+    EXPECT_TRUE(stitching::PanSharpener(true, true, false).bandsToSample({BandInfo(BandType::Red)}).empty());
+
+    const auto found = stitching::PanSharpener::findBands(bands);
+    ASSERT_TRUE(found.has_value());
+    EXPECT_EQ(found->first, 4u); // the last panchromatic band wins
+    EXPECT_EQ(found->second, (std::vector<std::size_t>{0, 3}));
+    EXPECT_FALSE(stitching::PanSharpener::findBands({BandInfo(BandType::Red), BandInfo(BandType::Nir)}));
+    const auto panOnly = stitching::PanSharpener::findBands({BandInfo(BandType::Alpha), BandInfo(BandType::Panchromatic)});
+    ASSERT_TRUE(panOnly.has_value());
+    EXPECT_EQ(panOnly->first, 1u);
+    EXPECT_TRUE(panOnly->second.empty());
 }
 
 TEST(PanSharpener, FittedWeightsReproduceThePanchromaticSamples)
@@ -230,13 +240,13 @@ TEST(PanSharpener, FittedWeightsReproduceThePanchromaticSamples)
         nir.push_back(120 - (k * 5) % 17);
         pan.push_back(0.5 * red.back() + 0.3 * green.back() - 0.1 * nir.back());
     }
-    using Sampled = stitching::PanSharpener::SampledBand;
+    using Sampled = stitching::PanSharpener::BandSamples;
     const std::vector<Sampled> samples = {{BandInfo(BandType::Red), red},
                                           {BandInfo(BandType::Green), green},
                                           {BandInfo(BandType::Nir), nir},
                                           {BandInfo(BandType::Panchromatic), pan}};
     stitching::PanSharpener negative(true, true, true);
-    negative.fitWeights(samples);
+    negative.computeWeights(samples);
     ASSERT_EQ(negative.weights().size(), 3u);
     EXPECT_NEAR(negative.weights()[0], 0.5, 1e-9);
     EXPECT_NEAR(negative.weights()[1], 0.3, 1e-9);
@@ -245,7 +255,7 @@ TEST(PanSharpener, FittedWeightsReproduceThePanchromaticSamples)
     EXPECT_EQ(negative.weightLayers()[2].type, BandType::Nir);
     // without negative weights the near-infrared weight is dropped and the rest refitted
     stitching::PanSharpener positive(true, true, false);
-    positive.fitWeights(samples);
+    positive.computeWeights(samples);
     ASSERT_EQ(positive.weights().size(), 3u);
     EXPECT_EQ(positive.weights()[2], 0.0);
     EXPECT_GT(positive.weights()[0], 0.0);
@@ -254,7 +264,7 @@ TEST(PanSharpener, FittedWeightsReproduceThePanchromaticSamples)
 
 namespace {
 
-using Sampled = stitching::PanSharpener::SampledBand;
+using Sampled = stitching::PanSharpener::BandSamples;
 
 std::vector<const Sampled*> pointers(const std::vector<Sampled>& bands)
 {
@@ -282,7 +292,7 @@ TEST(PanWeights, ExactFitsAndTheirLogLine)
     EXPECT_EQ(stitching::PanSharpener::leastSquaresWeights(pan, {}).size(), 0);
     EXPECT_NE(alone.text().find("pan weights N=4, rel err=1 "), std::string::npos) << alone.text();
     stitching::PanSharpener sharpener(true, true, false);
-    sharpener.fitWeights({{BandInfo(BandType::Panchromatic), pan}});
+    sharpener.computeWeights({{BandInfo(BandType::Panchromatic), pan}});
     EXPECT_TRUE(sharpener.weights().empty());
     EXPECT_TRUE(sharpener.weightLayers().empty());
 }

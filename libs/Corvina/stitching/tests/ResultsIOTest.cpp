@@ -78,7 +78,7 @@ TEST_F(ResultsIO, TileCallbackReceivesEveryTileAndNoFileIsCreated)
 {
     const stitching::Tiler tiler(100, 300, 64, 128, matrix(), kUtm);
     MosaicRun run;
-    run.parameters.precreate_ovr1 = true;
+    run.parameters.precreateOvr1 = true;
     std::vector<std::pair<std::int64_t, std::int64_t>> offsets;
     const auto path = (tempDir / "ortho.tif").string();
     for (std::uint64_t i = 0; i < static_cast<std::uint64_t>(tiler.tileCount()); ++i) {
@@ -102,7 +102,7 @@ TEST_F(ResultsIO, RgbaMosaicGetsUncompressedHalfResolutionLevel)
         GTEST_SKIP() << "gdalinfo missing";
     const stitching::Tiler tiler(1001, 2000, 512, 1024, matrix(), kUtm);
     MosaicRun run;
-    run.parameters.precreate_ovr1 = true;
+    run.parameters.precreateOvr1 = true;
     const auto path = (tempDir / "ortho.tif").string();
     for (std::uint64_t i = 0; i < static_cast<std::uint64_t>(tiler.tileCount()); ++i) {
         const auto info = tiler.tileInfo(i);
@@ -148,7 +148,7 @@ TEST_F(ResultsIO, NoHalfResolutionLevelUnlessEightBitRgbAndAsked)
     for (const auto& c : cases) {
         const stitching::Tiler tiler(40, 60, 40, 60, matrix(), kUtm);
         MosaicRun run;
-        run.parameters.precreate_ovr1 = c.asked;
+        run.parameters.precreateOvr1 = c.asked;
         const auto path = (tempDir / ("case" + std::to_string(n++) + ".tif")).string();
         if (c.sixteenBit) {
             auto tile = tileImage<std::uint16_t>(40, 60, c.types, 500);
@@ -168,7 +168,7 @@ TEST_F(ResultsIO, FailedTileWriteDiscardsBothFiles)
 {
     const stitching::Tiler tiler(64, 64, 64, 64, matrix(), kUtm);
     MosaicRun run;
-    run.parameters.precreate_ovr1 = true;
+    run.parameters.precreateOvr1 = true;
     const auto path = (tempDir / "ortho.tif").string();
     auto tile = tileImage<std::uint8_t>(65, 64, kRgba, 5); // does not fit into the raster
     EXPECT_EQ(run.write(path, tile, tiler, 0), 4);

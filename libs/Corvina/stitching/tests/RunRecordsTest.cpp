@@ -73,9 +73,9 @@ TEST(InvalidInputError, IsAStandardExceptionWithItsMessage)
     }
 }
 
-TEST(CameraSelectionHistogram, CountsWithinItsBins)
+TEST(CameraSelectionCounts, CountsWithinItsBins)
 {
-    CameraSelectionHistogram histogram;
+    CameraSelectionCounts histogram;
     histogram.bins.resize(3);
     histogram.record(2, 2, true);
     EXPECT_EQ(histogram.bins[2].foundPixels, 1u);

@@ -31,7 +31,7 @@ struct Records {
 TEST(StitchingSettings, AnEmptyConfigurationKeepsThePresets)
 {
     Records records;
-    records.mapping.num_nearest_image_candidates = {7, true};
+    records.mapping.numNearestImageCandidates = {7, true};
     records.colorBalance.maxObservationsGiven = true;
     records.read("");
     EXPECT_EQ(records.settings.tileSize, 4096u);
@@ -39,10 +39,10 @@ TEST(StitchingSettings, AnEmptyConfigurationKeepsThePresets)
     EXPECT_EQ(records.settings.blendingAlgorithm, BlendingAlgorithm::Fast);
     EXPECT_EQ(records.settings.useGpu, GpuUsage::Auto);
     EXPECT_TRUE(records.colorBalance.enable);
-    EXPECT_EQ(records.colorBalance.num_nearest_observations, 2u);
+    EXPECT_EQ(records.colorBalance.numNearestObservations, 2u);
     // the two optional values become empty when their keys are absent
     EXPECT_FALSE(records.colorBalance.maxObservationsGiven);
-    EXPECT_FALSE(records.mapping.num_nearest_image_candidates.set);
+    EXPECT_FALSE(records.mapping.numNearestImageCandidates.set);
 }
 
 TEST(StitchingSettings, KeysOverrideTheirMembers)
@@ -60,25 +60,25 @@ TEST(StitchingSettings, KeysOverrideTheirMembers)
     EXPECT_EQ(records.settings.tilesDir, "/t");
     EXPECT_EQ(records.settings.maxSizeMpx, 12.5);
     EXPECT_EQ(records.settings.minGsd, 0.02);
-    EXPECT_TRUE(records.colorBalance.vertical_center);
+    EXPECT_TRUE(records.colorBalance.verticalCenter);
     EXPECT_EQ(records.settings.useGpu, GpuUsage::No);
     EXPECT_FALSE(records.settings.enableOcclusion);
     EXPECT_EQ(records.settings.oblique, ObliqueMode::Facade);
     EXPECT_EQ(records.settings.gpu.minFreeGpuMemoryMb, 512u);
-    EXPECT_EQ(records.colorBalance.num_nearest_observations, 5u);
-    EXPECT_EQ(records.colorBalance.sample_grid_stride, 9u);
+    EXPECT_EQ(records.colorBalance.numNearestObservations, 5u);
+    EXPECT_EQ(records.colorBalance.sampleGridStride, 9u);
     EXPECT_TRUE(records.colorBalance.maxObservationsGiven);
-    EXPECT_EQ(records.colorBalance.max_observations, 11u);
+    EXPECT_EQ(records.colorBalance.maxObservations, 11u);
     EXPECT_FALSE(records.colorBalance.robust);
-    EXPECT_EQ(records.blender.blender_type, 3);
-    EXPECT_EQ(records.blender.window_type, 2);
-    EXPECT_EQ(records.blender.window_amount, 0.25);
-    EXPECT_EQ(records.blender.num_images, 4);
-    EXPECT_EQ(records.blender.far_tiles_margin_factor, 2.0);
-    EXPECT_TRUE(records.blender.pan_sharpening);
-    EXPECT_TRUE(records.mapping.num_nearest_image_candidates.set);
-    EXPECT_EQ(records.mapping.num_nearest_image_candidates.value, 8u);
-    EXPECT_TRUE(records.mapping.log_camera_selection_stats);
+    EXPECT_EQ(records.blender.blenderType, 3);
+    EXPECT_EQ(records.blender.windowType, 2);
+    EXPECT_EQ(records.blender.windowAmount, 0.25);
+    EXPECT_EQ(records.blender.numImages, 4);
+    EXPECT_EQ(records.blender.farTilesMarginFactor, 2.0);
+    EXPECT_TRUE(records.blender.panSharpening);
+    EXPECT_TRUE(records.mapping.numNearestImageCandidates.set);
+    EXPECT_EQ(records.mapping.numNearestImageCandidates.value, 8u);
+    EXPECT_TRUE(records.mapping.logCameraSelectionStats);
 }
 
 TEST(StitchingSettings, WordsAndSwitches)

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <mutex>
+#include <numeric>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -72,4 +76,32 @@ TEST(TileIndexQueue, ParallelWorkersKeepTheFirstFailure)
     EXPECT_NE(ran[1], std::this_thread::get_id());
     EXPECT_TRUE(queue.cancelled());
     EXPECT_THROW(queue.rethrowIfFailed(), std::runtime_error);
+}
+
+TEST(RunOnThreads, ThreadCountDecidesWhereTheBodyRuns)
+{
+    struct Case {
+        std::size_t n;
+        bool onCaller;
+    };
+    for (const Case& c : {Case{0, false}, Case{1, true}, Case{3, false}}) {
+        std::mutex mutex;
+        std::vector<std::size_t> indices;
+        std::set<std::thread::id> where;
+        corv::stitching::runOnThreads(c.n, [&](std::size_t index) {
+            std::lock_guard lock(mutex);
+            indices.push_back(index);
+            where.insert(std::this_thread::get_id());
+        });
+        std::sort(indices.begin(), indices.end());
+        std::vector<std::size_t> expected(c.n);
+        std::iota(expected.begin(), expected.end(), 0);
+        EXPECT_EQ(indices, expected) << c.n;
+        EXPECT_EQ(where.count(std::this_thread::get_id()) == 1, c.onCaller) << c.n;
+        if (c.n > 1)
+            EXPECT_EQ(where.size(), c.n);
+    }
+    int plain = 0;
+    corv::stitching::runOnThreads(1, [&] { ++plain; }); // a body without an index
+    EXPECT_EQ(plain, 1);
 }

@@ -8,8 +8,8 @@
 #include <exception>
 #include <iterator>
 #include <mutex>
-#include <optional>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 namespace corv::utils {
@@ -17,6 +17,55 @@ namespace corv::utils {
 namespace parallel_detail {
 
 struct NoState {};
+
+} // namespace parallel_detail
+
+// What the worker threads of one parallelForEach call share. cursor, progress and error change
+// only under mutex; the progress callback is called with mutex held, so calls never overlap.
+template <class Iterator, class MakeState, class Task>
+struct ParallelForEachJob {
+    Iterator cursor;
+    Iterator end;
+    MakeState& makeState;  // every worker makes its own state from it before its first element
+    Task& task;
+    std::mutex mutex;
+    std::exception_ptr error;  // the first failure (or cancellation) wins
+    double progress = 0.0;
+    double step = 0.0;
+    ProgressCallback progressCallback;
+};
+
+// The body of one worker thread: takes one element at a time until the elements run out, the
+// callback refuses or something failed. Never throws: a failure of the state, the task or the
+// callback is stored in job.error (unless one is there already) and stops the hand-out.
+template <class Iterator, class MakeState, class Task>
+void parallelForEachWorker(ParallelForEachJob<Iterator, MakeState, Task>& job) noexcept
+{
+    std::unique_lock lock(job.mutex);
+    try {
+        auto state = job.makeState();
+        for (;;) {
+            if (job.cursor == job.end) return;
+            if (job.progressCallback && !job.progressCallback(static_cast<float>(job.progress))) {
+                job.cursor = job.end;
+                if (!job.error) job.error = std::make_exception_ptr(CanceledException());
+                return;
+            }
+            Iterator element = job.cursor;
+            ++job.cursor;
+            lock.unlock();
+            job.task(state, *element);
+            lock.lock();
+            job.progress += job.step;
+        }
+    } catch (...) {
+        if (!lock.owns_lock()) lock.lock();
+        if (!job.error) job.error = std::current_exception();
+        job.cursor = job.end;
+    }
+}
+
+namespace parallel_detail {
 
 // The loop behind both forms of parallelForEach: every worker makes its state with makeState()
 // (under the loop's lock) before its first element and calls task(state, element).
@@ -27,9 +76,9 @@ void runForEach(const ProgressCallback& progress, std::size_t maxThreads, Iterat
     const auto n = static_cast<std::size_t>(std::distance(first, last));
     if (n == 0) return;
     const double step = 1.0 / static_cast<double>(n);
-    double done = 0.0;
     const std::size_t threads = std::min(maxThreads, n);
     if (threads < 2) {
+        double done = 0.0;
         auto state = makeState();
         for (; first != last; ++first) {
             if (progress && !progress(static_cast<float>(done))) throw CanceledException();
@@ -39,58 +88,25 @@ void runForEach(const ProgressCallback& progress, std::size_t maxThreads, Iterat
         return;
     }
 
-    std::mutex mutex;
-    std::exception_ptr error;
-    Iterator cursor = first;
-    const ProgressCallback progressCopy = progress;
-    auto worker = [&] {
-        std::unique_lock lock(mutex);
-        std::optional<decltype(makeState())> state;
-        try {
-            state.emplace(makeState());
-        } catch (...) {
-            if (!error) error = std::current_exception();
-            cursor = last;
-            return;
-        }
-        for (;;) {
-            if (cursor == last) return;
-            if (progressCopy && !progressCopy(static_cast<float>(done))) {
-                cursor = last;
-                if (!error) error = std::make_exception_ptr(CanceledException());
-                return;
-            }
-            Iterator element = cursor;
-            ++cursor;
-            lock.unlock();
-            try {
-                task(*state, *element);
-            } catch (...) {
-                lock.lock();
-                if (!error) error = std::current_exception();
-                cursor = last;
-                return;
-            }
-            lock.lock();
-            done += step;
-        }
-    };
+    using Job = ParallelForEachJob<Iterator, std::remove_reference_t<MakeState>, std::remove_reference_t<Task>>;
+    Job job{first, last, makeState, task, {}, {}, 0.0, step, progress};
 
     std::vector<std::thread> pool;
     pool.reserve(threads);
     try {
-        for (std::size_t i = 0; i < threads; ++i) pool.emplace_back(worker);
+        for (std::size_t i = 0; i < threads; ++i) pool.emplace_back([&job] { parallelForEachWorker(job); });
     } catch (...) {
         // A thread could not be started: stop handing out elements, let the started ones drain.
         {
-            std::lock_guard lock(mutex);
-            cursor = last;
+            std::lock_guard lock(job.mutex);
+            job.cursor = job.end;
         }
         for (auto& thread : pool) thread.join();
         throw;
     }
     for (auto& thread : pool) thread.join();
-    if (error) std::rethrow_exception(error);
+    job.progressCallback = nullptr;
+    if (job.error) std::rethrow_exception(job.error);
 }
 
 } // namespace parallel_detail

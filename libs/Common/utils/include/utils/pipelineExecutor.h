@@ -99,7 +99,7 @@ public:
                 // thread only reads the list.
                 registerAllCancelActions(chain...);
                 threadCounts_[0] = 1;
-                threadGroups_[0].emplace_back([this, &chain...] { runSequential(chain...); });
+                threadGroups_[0].emplace_back([this, &chain...] { sequentialWorker(chain...); });
             } else {
                 iterateCreateParallelStep(0, chain...);
             }
@@ -219,12 +219,12 @@ private:
             for (std::size_t i = 0; i < tasks.size(); ++i) {
                 auto& task = tasks[i];
                 threadGroups_[step].emplace_back(
-                    [this, &in, &task, &out, step, i] { runParallelWorker(step, i, in, task, out); });
+                    [this, &in, &task, &out, step, i] { stepWorker(step, i, in, task, out); });
             }
         } else {
             threadCounts_[step] = 1;
             statistics_[step].assign(1, StepThreadStatistics{});
-            threadGroups_[step].emplace_back([this, &in, &tasks, &out, step] { runParallelWorker(step, 0, in, tasks, out); });
+            threadGroups_[step].emplace_back([this, &in, &tasks, &out, step] { stepWorker(step, 0, in, tasks, out); });
         }
         iterateCreateParallelStep(step + 1, out, rest...);
     }
@@ -254,7 +254,7 @@ private:
     }
 
     template <class In, class Task, class Out>
-    void runParallelWorker(std::size_t step, std::size_t threadIndex, In& in, Task& task, Out& out)
+    void stepWorker(std::size_t step, std::size_t threadIndex, In& in, Task& task, Out& out)
     {
         using pipeline_detail::record;
         using pipeline_detail::steadyNanoseconds;
@@ -307,7 +307,7 @@ private:
 
     // ---- sequential mode ----
 
-    void runSequential(Chain&... chain)
+    void sequentialWorker(Chain&... chain)
     {
         try {
             while (iterateRunSequentialStep(0, chain...)) {

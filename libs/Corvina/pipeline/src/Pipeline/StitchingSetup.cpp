@@ -22,28 +22,28 @@ StitchingParameters stitchingParameters(Settings& settings, const config::Config
     case stitching::BlendingAlgorithm::Fast:
         // Neighbouring photos are blended across their seam in a window, never cut hard: a cut
         // shows as a step in tree crowns and a jump of brightness between fields.
-        p.blender.blender_type = 2;  // Window
-        p.blender.window_type = 1;   // Pixel
+        p.blender.blenderType = 2;  // Window
+        p.blender.windowType = 1;   // Pixel
         // Without radiometry the window follows the camera spacing (5 to 20 pixels).
-        p.blender.window_amount = 0.0;
+        p.blender.windowAmount = 0.0;
         if (settings.radiometry.enabled) {
-            p.colorBalance.vertical_center = true;
-            p.blender.window_amount = 10.0;
+            p.colorBalance.verticalCenter = true;
+            p.blender.windowAmount = 10.0;
         }
         break;
     case stitching::BlendingAlgorithm::Full:
         p.colorBalance.enable = false;
-        p.blender.blender_type = 3;  // Nadirs
-        p.blender.num_images = 10;
+        p.blender.blenderType = 3;  // Nadirs
+        p.blender.numImages = 10;
         break;
     case stitching::BlendingAlgorithm::Deghost:
-        p.blender.blender_type = 4;  // NadirsRobust
-        p.blender.num_images = 15;
+        p.blender.blenderType = 4;  // NadirsRobust
+        p.blender.numImages = 15;
         break;
     case stitching::BlendingAlgorithm::None: break;
     }
-    p.blender.precreate_ovr1 = settings.precreateOvr1;
-    p.blender.pan_sharpening = settings.panSharpening;
+    p.blender.precreateOvr1 = settings.precreateOvr1;
+    p.blender.panSharpening = settings.panSharpening;
     stitching::readStitchingConfig(configuration, settings, p.colorBalance, p.blender, p.mapping);
     return p;
 }
@@ -139,7 +139,7 @@ StitchingOutcome stitchGroups(const StitchingGroups& groups, Settings s, const S
             reader = std::make_shared<DsmTileReader>(tiler, dsm, s.tileSize);
             s.dsmPath().clear();
             s.useDsm = true;
-            parameters.colorBalance.vertical_center = true;
+            parameters.colorBalance.verticalCenter = true;
         } else {
             reader = std::make_shared<DsmTileReader>(tiler, std::string(), s.tileSize);
         }

@@ -5,24 +5,25 @@
 
 namespace corv::stitching {
 
-// Blending configuration of a stitching run; members carry the configuration keys' names.
+// Blending configuration of a stitching run (section "blender"); each member reads the key of
+// its name in snake case ("blender_type", "write_blocky_tiff", ...).
 struct BlenderParameters {
-    std::int32_t blender_type = 0;
-    std::int32_t window_type = 0;
-    double window_amount = 0.0;
-    std::int32_t num_images = 0;
-    bool generate_stitched_tiles = false;
-    bool color_empty_tiles = false;
-    bool write_blocky_tiff = true;
-    bool precreate_ovr1 = false;
-    double far_tiles_margin_factor = 1.0;
-    bool pan_sharpening = false;
-    bool pan_sharpening_calculate_weights = false;
-    bool pan_sharpening_allow_negative_weights = false;
+    std::int32_t blenderType = 0;
+    std::int32_t windowType = 0;
+    double windowAmount = 0.0;
+    std::int32_t numImages = 0;
+    bool generateStitchedTiles = false;
+    bool colorEmptyTiles = false;
+    bool writeBlockyTiff = true;
+    bool precreateOvr1 = false;
+    double farTilesMarginFactor = 1.0;
+    bool panSharpening = false;
+    bool panSharpeningCalculateWeights = false;
+    bool panSharpeningAllowNegativeWeights = false;
     // A growing preview of the mosaic goes to the run's preview sink after every tile.
-    bool debug_tiles = false;
+    bool debugTiles = false;
     // Folder of the per-tile moving-objects images (empty: none).
-    std::string moving_objects_debug_path;
+    std::string movingObjectsDebugPath;
 };
 
 } // namespace corv::stitching

@@ -12,20 +12,20 @@ namespace corv::stitching {
 
 using CameraMap = std::map<std::uint64_t, const geocamera::GeolocatedCamera*>;
 
-struct MiddleCaptureTime {
+struct CaptureTimeSummaryUtc {
     std::int64_t middle = 0; // seconds since 1970 UTC, 0 when no camera has a timestamp
-    float span = 0.0f;       // seconds between the first and the last capture
+    float duration = 0.0f;   // seconds between the first and the last capture
 };
-struct MiddleCaptureTimeText {
-    std::string text; // "%Y:%m:%d %T" of unknown zone, empty when no date-time text parses
-    float span = 0.0f;
+struct CaptureTimeSummaryText {
+    std::string middle; // "%Y:%m:%d %T" of unknown zone, empty when no date-time text parses
+    float duration = 0.0f;
 };
 
 // Over the enabled cameras with a capture timestamp above 0.
-MiddleCaptureTime middleCaptureTime(const CameraMap& cameras);
+CaptureTimeSummaryUtc captureTimeSummaryUtc(const CameraMap& cameras);
 // Over the enabled cameras' date-time texts ("%Y:%m:%d %T", only texts beginning with "2").
-MiddleCaptureTimeText middleCaptureTimeText(const CameraMap& cameras);
+CaptureTimeSummaryText captureTimeSummaryText(const CameraMap& cameras);
 // Sorted, duplicate-free model texts of the enabled cameras.
-std::vector<std::string> cameraModelList(const CameraMap& cameras);
+std::vector<std::string> makerAndModelTexts(const CameraMap& cameras);
 
 } // namespace corv::stitching

@@ -13,11 +13,15 @@
 #include <mutex>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace corv::stitching {
 
 enum class OcclusionResult { Visible = 0, Occluded = 1 };
+
+// Homogeneous raster pixel (col, row, 1) to world, column vectors.
+using Transform3 = Eigen::Matrix3d;
 
 // Visibility of straight segments over one DSM tile: a six-level maximum-height pyramid and a
 // ray march that crosses low regions in coarse cells. Immutable after construction; checkRay may
@@ -27,14 +31,14 @@ public:
     using Heights = Eigen::Array<float, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>;
     struct Level {
         Heights heights;
-        Eigen::Matrix3d pixelToWorld;
-        Eigen::Matrix3d worldToPixel;
+        Transform3 pixelToWorld;
+        Transform3 worldToPixel;
     };
     static constexpr int levelCount = 6;
 
     // heights: the tile whose top-left pixel is (colOffset, rowOffset) of the raster that
     // rasterTransform maps from pixels (col, row, 1) to the world.
-    SingleTileOcclusionChecker(Heights heights, const Eigen::Matrix3d& rasterTransform, std::int64_t colOffset,
+    SingleTileOcclusionChecker(Heights heights, const Transform3& rasterTransform, std::int64_t colOffset,
                                std::int64_t rowOffset);
 
     // Occluded when a height cell lies at or above the segment between a and b; the cell under
@@ -46,7 +50,7 @@ public:
 
 private:
     std::array<Level, levelCount> levels_;
-    double meanPixelSize_ = 0.0;
+    double meanPixelSize = 0.0;
     std::int64_t maxSteps_ = 0;
 };
 
@@ -71,7 +75,7 @@ public:
 
     // rasterTransform: pixel (col, row, 1) to world of the whole raster. The loader must outlive
     // the checker.
-    MultiTileOcclusionChecker(const Eigen::Matrix3d& rasterTransform, std::uint64_t tileSize, std::int64_t rasterWidth,
+    MultiTileOcclusionChecker(const Transform3& rasterTransform, std::uint64_t tileSize, std::int64_t rasterWidth,
                               const DsmLoader& loader);
 
     // Off: every ray is visible and the cache is emptied.
@@ -87,7 +91,7 @@ public:
     // that is not cached is loaded for this call only, under the checker's lock.
     struct PyramidLevel {
         image::Image<float> heights;
-        Eigen::Matrix3d pixelToWorld;
+        Transform3 pixelToWorld;
     };
     using PyramidImages = std::array<PyramidLevel, SingleTileOcclusionChecker::levelCount>;
     void debugPyramid(std::int64_t tileIndex, PyramidImages& out) const;
@@ -97,7 +101,7 @@ public:
     // The pyramid of the checker's tile under raster pixel (col, row) as separate images with one
     // pixel-to-world transform each, for the debug tiles.
     void occlusionImages(std::int64_t col, std::int64_t row, std::vector<image::Image<float>>& images,
-                         std::vector<Eigen::Matrix3d>& transforms) const;
+                         std::vector<Transform3>& transforms) const;
     // The level-0 heights of a cached, loaded tile; false otherwise (never loads).
     bool copyCachedHeights(std::int64_t col, std::int64_t row, Heights& out) const;
     std::size_t cachedTileCount() const;
@@ -112,20 +116,28 @@ private:
     TileCoordinate tileOf(const Eigen::Vector3d& p) const;
     std::int64_t indexOf(const TileCoordinate& tile) const { return tile.y() * tilesPerRow_ + tile.x(); }
     Eigen::Vector3d borderExit(const TileCoordinate& tile, const Eigen::Vector3d& p, const Eigen::Vector3d& d3) const;
-    TilePointer getTile(std::int64_t index);
+    // The indices of the tiles the segment from -> to crosses, in order; empty when disabled.
+    std::vector<std::int64_t> tilesAlongRay(Eigen::Vector3d from, const Eigen::Vector3d& to) const;
+    // The cached tile, loading it when absent. While another thread loads it, the caller loads the
+    // tiles that waiting threads announced (rayTiles() gives those of the caller's own ray).
+    TilePointer getTile(std::int64_t index, const std::function<std::vector<std::int64_t>()>& rayTiles);
+    // Under the lock (given held, returned held): loads an absent tile into the cache, evicting an
+    // old one first when the cache is full; null when the index is cached or being loaded.
+    TilePointer produceTile(std::int64_t index, std::unique_lock<std::mutex>& lock);
     TilePointer loadTile(std::int64_t index) const;
 
     const DsmLoader& loader_;
-    Eigen::Matrix3d rasterTransform_;
-    Eigen::Matrix3d tileToWorld_;
-    Eigen::Matrix3d worldToTile_;
+    Transform3 rasterTransform_;
+    Transform3 tileToWorld;
+    Transform3 worldToTile;
     double epsilon_ = 0.0;
     std::uint64_t tileSize_ = 0;
     std::int64_t tilesPerRow_ = 1;
     mutable std::mutex mutex_;
     std::unordered_map<std::int64_t, CacheEntry> cache_;
     std::condition_variable tileReady_;
-    std::vector<std::int64_t> evictionOrder_;
+    std::vector<std::int64_t> evictionOrder; // candidates, the last goes first
+    std::unordered_set<std::int64_t> promised; // tiles a waiting thread's ray will need
     std::uint64_t highWaterMark_ = 10;
     std::atomic<bool> enabled_{true};
 };

@@ -7,7 +7,9 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace corv::stitching {
@@ -30,27 +32,31 @@ public:
     // The bands whose colour samples feed the weight fit: the layers to sharpen, in band order,
     // then the panchromatic band (the last one). Empty unless weights are to be calculated and
     // there is a panchromatic band.
-    std::vector<std::size_t> sampledBands(const std::vector<image::BandInfo>& bands) const;
+    std::vector<std::size_t> bandsToSample(const std::vector<image::BandInfo>& bands) const;
+    // The panchromatic band (the last one when several) and the bands to sharpen, in band order;
+    // none without a panchromatic band.
+    static std::optional<std::pair<std::size_t, std::vector<std::size_t>>>
+    findBands(const std::vector<image::BandInfo>& bands);
     // One record per sampled band (the panchromatic band last): its description and its mean at
     // every grid point. Fits the weights that make the weighted layers match the panchromatic band
     // in the least-squares sense (without negative weights unless allowed) and keeps them.
-    struct SampledBand {
+    struct BandSamples {
         image::BandInfo band;
         std::vector<double> values;
     };
     // An empty list clears the weighted layers and keeps the weights.
-    void fitWeights(const std::vector<SampledBand>& samples);
+    void computeWeights(const std::vector<BandSamples>& samples);
 
     // Householder least squares of pan over the bands' samples; logs (INFO) "pan weights N=...,
     // rel err=..." with the band names and the weights.
     static Eigen::VectorXd leastSquaresWeights(const std::vector<double>& pan,
-                                               const std::vector<const SampledBand*>& bands);
+                                               const std::vector<const BandSamples*>& bands);
     // The least-squares weights; without negative weights the smallest negative one's band is left
     // out (weight 0) and the others fitted again, until none is negative.
     static std::vector<double> solveWeights(const std::vector<double>& pan,
-                                            const std::vector<const SampledBand*>& bands, bool allowNegative);
+                                            const std::vector<const BandSamples*>& bands, bool allowNegative);
     // "|<type name>" of every band.
-    static std::string bandNamesText(const std::vector<const SampledBand*>& bands);
+    static std::string bandNamesText(const std::vector<const BandSamples*>& bands);
 
     // The weighted layers in weight order and one weight per layer.
     void setWeights(std::vector<image::BandInfo> layers, std::vector<double> weights);
@@ -64,11 +70,11 @@ public:
         std::vector<image::Band<T>*> sharpen;
     };
     template <class T>
-    static Layers<T> selectLayers(image::Image<T>& image);
+    static Layers<T> sharpeningBands(image::Image<T>& image);
 
     // One weight per band to sharpen: the calculated ones (std::logic_error when they were
     // calculated for other layers) or 1 / n, warned about once per run.
-    std::vector<double> layerWeights(const std::vector<image::BandInfo>& layers);
+    std::vector<double> weightsFor(const std::vector<image::BandInfo>& layers);
 
     // Multiplies every band to sharpen by pan / max(Σ weight × band, ε), in place. Pixels whose
     // weighted sum is at most ε keep their values.
@@ -82,7 +88,7 @@ private:
     std::atomic<bool> applied_{false};
     std::vector<image::BandInfo> weightLayers_;
     std::vector<double> weights_;
-    std::atomic<bool> warnedWithoutWeights_{false};
+    std::atomic<bool> warnedNoWeights{false};
 };
 
 extern template void PanSharpener::sharpenTile(std::uint64_t, image::Image<std::uint8_t>&);

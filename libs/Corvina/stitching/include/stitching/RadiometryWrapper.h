@@ -93,11 +93,11 @@ private:
                          const std::vector<kwarel::radiometry::BandInfo>& bands,
                          const kwarel::radiometry::optical::CameraCalibration& model) const;
 
-    std::unordered_map<std::string, RadiometryImageTriple> imageInputs_;
+    std::unordered_map<std::string, RadiometryImageTriple> imageInputs;
     std::unordered_map<kwarel::radiometry::optical::CorrectionType,
                        std::pair<SkyModelKind, std::unique_ptr<kwarel::radiometry::optical::ISkyModel>>>
-        skyModels_;
-    kwarel::radiometry::optical::SequoiaPlusParameterTable sequoiaPlusModels_;
+        skyModels;
+    kwarel::radiometry::optical::SequoiaPlusParameterTable sequoiaPlusModels;
     CorrectionTypeTable correctionTypes_;
     std::unordered_map<geocamera::RigCameraId, std::vector<double>, geocamera::RigCameraIdHash> targetSensitivities_;
     ImageInfos imageInfos_;

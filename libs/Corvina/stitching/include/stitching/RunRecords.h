@@ -49,7 +49,7 @@ struct TileOutputFiles {
 };
 
 // Per mapping worker: how many cameras the finder found and the blender used, per pixel count.
-struct CameraSelectionHistogram {
+struct CameraSelectionCounts {
     struct Bin {
         std::uint64_t foundPixels = 0;
         std::uint64_t selectedPixels = 0;
@@ -71,7 +71,7 @@ struct TimingEntry {
 void appendTimings(const utils::StopwatchCollection& stopwatches, std::vector<TimingEntry>& timings);
 
 // One virtual raster per inner list at directory/name_<i>.vrt, replacing earlier files; the paths written.
-std::vector<std::string> writeDebugVrts(const std::vector<std::vector<std::string>>& lists,
+std::vector<std::string> writeDebugVrts(const std::vector<std::vector<std::string>>& fileLists,
                                         const std::string& directory, const std::string& name);
 // End of a CPU run: the five debug kinds and, when there are any, the moving-objects tiles at
 // movingObjectsDirectory/moving_objects_debug.vrt (replacing an earlier one).

@@ -11,12 +11,12 @@ namespace corv::stitching {
 enum class Status : std::int32_t {
     Success = 0,
     Cancelled = 1,
-    TileWriteFailed = 4,
+    WriteFailed = 4,
     GpuFailed = 5,
     RadiometryFailed = 6,
-    MappingFailed = 7,
+    CameraMappingFailed = 7,
     ColorBalanceFailed = 8,
-    PipelineStepThrew = 9,
+    UnknownError = 9,
 };
 
 // Inputs the stitching code cannot work with.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "stitching/ParallelWorkers.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <exception>
@@ -92,16 +94,7 @@ void runParallel(TileIndexQueue& queue, std::size_t threads, Worker&& worker)
             queue.fail(std::current_exception());
         }
     };
-    if (threads == 1) {
-        guarded(0);
-        return;
-    }
-    std::vector<std::thread> team;
-    team.reserve(threads);
-    for (std::size_t t = 0; t < threads; ++t)
-        team.emplace_back(guarded, t);
-    for (auto& t : team)
-        t.join();
+    runOnThreads(threads, guarded);
 }
 
 } // namespace corv::stitching

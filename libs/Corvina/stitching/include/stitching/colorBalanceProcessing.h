@@ -53,7 +53,7 @@ using TileCameraLists = std::unordered_map<std::size_t, std::vector<std::size_t>
 // (tileCameras, and the median of the cameras' smallest GSDs), and unless only the mapping is
 // wanted samples the overlaps on a regular grid, reads and reduces the samples, fits the
 // pan-sharpening weights when asked and solves one gain per image and colour band.
-// Success, Cancelled, MappingFailed (no camera GSD) or ColorBalanceFailed (the solve threw).
+// Success, Cancelled, CameraMappingFailed (no camera GSD) or ColorBalanceFailed (the solve threw).
 template <class T, class Ground, class Finder>
 Status processColorBalance(const CameraMap& cameras, std::size_t bandCount, std::vector<image::BandInfo> bands,
                            double orthoGsd, const typename GroundSourceOf<Ground>::type& groundSource,

@@ -45,7 +45,7 @@ struct BandStatistics {
 struct SamplePoint {
     std::size_t observationCount = 0;
     std::vector<BandStatistics> bandStatistics;
-    // The first observations stored for the point (at most num_nearest_observations), nearest
+    // The first observations stored for the point (at most numNearestObservations), nearest
     // camera first.
     std::vector<Observation> observations;
 };
@@ -89,14 +89,14 @@ public:
 
     // The observation of grid point (row, col) of the tile in the camera: its band pixels from the
     // ground model (nothing is stored, false, when they fail), normalised coordinates and weight.
-    // True when the point now holds max_observations observations. std::out_of_range for a
+    // True when the point now holds maxObservations observations. std::out_of_range for a
     // camera id missing from the camera map.
     template <class Ground>
     bool addObservation(std::int64_t row, std::int64_t col, std::int64_t rowOffset, std::int64_t colOffset,
                         const geocamera::GeolocatedCamera& camera, const Eigen::Vector2d& pixel,
                         const Eigen::Vector3d& direction, stitching::GroundQuery<Ground>& ground,
                         std::uint64_t cameraId);
-    // Stores the observation with its camera; the point keeps the first num_nearest_observations.
+    // Stores the observation with its camera; the point keeps the first numNearestObservations.
     void keepObservation(Observation observation);
     std::vector<std::size_t> cameraIds() const { return {keptCameras.begin(), keptCameras.end()}; }
     void startPoint() { pointObservationCount = 0; }
@@ -104,12 +104,12 @@ public:
 private:
     TileSamples& result;
     const CameraMap& cameras;
-    bool vertical_center;
+    bool verticalCenter;
     std::unordered_set<std::size_t> keptCameras;
-    std::uint32_t max_observations;
+    std::uint32_t maxObservations;
     bool maxObservationsGiven;
     int pointObservationCount = 0;
-    std::uint64_t num_nearest_observations;
+    std::uint64_t numNearestObservations;
 };
 
 // One sampling worker's view of a tile: the ground model with its caches, its own footprints and

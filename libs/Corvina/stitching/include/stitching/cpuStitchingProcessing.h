@@ -32,8 +32,8 @@ namespace corv::stitching {
 
 // Camera-mapping configuration of a stitching run ("mapping" section).
 struct MappingParameters {
-    CandidateOption num_nearest_image_candidates; // 0: the ground model's default
-    bool log_camera_selection_stats = false;
+    CandidateOption numNearestImageCandidates; // 0: the ground model's default
+    bool logCameraSelectionStats = false;
 };
 
 // Receives the growing preview of the mosaic (index 1) after every finished tile.
@@ -68,8 +68,8 @@ std::unique_ptr<geoimage::GeolocatedImage> updatePreview(const Tiler& tiler, con
 // to imageSink), with the elevation raster at elevationPath (empty: none), through the four-step
 // tile pipeline: ground model, camera mapping, sampling, colour correction and blending. The tasks
 // run on one thread each, or all on one thread when `sequential` (the "deghost" blending). Returns
-// Status: Success, Cancelled (the progress callback answered false), TileWriteFailed,
-// PipelineStepThrew, or a finished tile's own non-zero status. coverage receives the covered
+// Status: Success, Cancelled (the progress callback answered false), WriteFailed,
+// UnknownError, or a finished tile's own non-zero status. coverage receives the covered
 // fraction of the raster, timings the per-step minutes. An empty camera map, a GSD that is not a
 // positive number, or cameras whose images hold more bands than the first camera's raise
 // InvalidInputError before anything is written.

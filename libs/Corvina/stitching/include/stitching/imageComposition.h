@@ -112,7 +112,7 @@ struct StitchingReport {
 // One composition with its pixel type, ground model and finder fixed: colour balancing with the
 // camera mapping, then the GPU attempt (unless GPU use is "no"), the CPU stitching when the GPU is
 // not used or failed without being forced, and the report. Returns the Status: a colour-balance
-// failure (MappingFailed, ColorBalanceFailed, Cancelled) stops before stitching; a GPU failure
+// failure (CameraMappingFailed, ColorBalanceFailed, Cancelled) stops before stitching; a GPU failure
 // with GPU use "yes" gives GpuFailed; otherwise the stitcher's status. A GPU run answering 0 or 1
 // counts as done. Exceptions of colour balancing and of the CPU stitching reach the caller.
 template <class T, class Ground, class Finder>
@@ -126,7 +126,7 @@ int runComposition(image::Image<T>& output, const CompositionRequest& request,
 // 0.1 x spacing / orthoGsd pixels clamped to [5, 20]; a "Ratio" window becomes "Pixel" with
 // spacing / orthoGsd x amount. The request's blender keeps the rewritten window.
 // InvalidInputError "Image center projection not supported for DSM model" for a DSM run without
-// vertical_center on the 2-D path.
+// verticalCenter on the 2-D path.
 template <class T, class Ground>
 int composeTyped(image::Image<T>& output, CompositionRequest& request,
                  const typename GroundSourceOf<Ground>::type& groundSource, StitchingReport& report);
