@@ -1,5 +1,6 @@
 #include "corvvulkan/StitchingPipeline.h"
 
+#include "corvvulkan/MappingRecorder.h"
 #include "corvvulkan/ReadBack.h"
 #include "corvvulkan/Vertex.h"
 
@@ -59,20 +60,6 @@ std::unique_ptr<corv::image::ImageBase> bufferToImage(VulkanBase& context, const
     else if (format == vk::Format::eR32Sfloat) planar(float{});
     else throw std::runtime_error("Invalid format for conversion " + vk::to_string(format));
     return result;
-}
-
-// The first command that needs a geometry copies it from its staging buffers.
-void uploadGeometry(vk::CommandBuffer cb, GeometryBuffers& g)
-{
-    if (g.uploaded) return;
-    bufferBarrier(cb, g.vertexStaging, A::eHostWrite, A::eTransferRead, S::eHost, S::eTransfer);
-    bufferBarrier(cb, g.indexStaging, A::eHostWrite, A::eTransferRead, S::eHost, S::eTransfer);
-    g.uploaded = true;
-    cb.copyBuffer(g.vertexStaging.handle(), g.vertexBuffer.handle(), vk::BufferCopy(0, 0, g.vertexBuffer.size()));
-    cb.copyBuffer(g.indexStaging.handle(), g.indexBuffer.handle(), vk::BufferCopy(0, 0, g.indexBuffer.size()));
-    bufferBarrier(cb, g.indexBuffer, A::eTransferWrite, A::eIndexRead, S::eTransfer, S::eVertexInput);
-    bufferBarrier(cb, g.vertexBuffer, A::eTransferWrite, A::eVertexAttributeRead, S::eTransfer,
-                  S::eVertexInput);
 }
 
 } // namespace
@@ -632,43 +619,6 @@ bool StitchingPipeline::doMapping(DsmLoadResult&& result, FrameData& frame)
     return true;
 }
 
-void StitchingPipeline::recordUploads(vk::CommandBuffer cb, FrameData& frame)
-{
-    VulkanBase& c = *m_base;
-    uploadGeometry(cb, cameraGeometry);
-    if (m_isMesh) uploadGeometry(cb, m_meshGeometry);
-    std::vector<int64_t> ids(frame.tile.cameras.begin(), frame.tile.cameras.end());
-    const auto list = buildTileIndexList(ids, firstVertexByCamera);
-    const uint64_t bytes = list.size() * 4;
-    if (bytes > frame.cameraIndexStaging.size()) throw std::runtime_error("Tile camera list larger than the index buffer");
-    if (bytes > 0) {
-        void* p = c.device().mapMemory(frame.cameraIndexStaging.memory(), 0, bytes);
-        std::memcpy(p, list.data(), bytes);
-        c.device().unmapMemory(frame.cameraIndexStaging.memory());
-        bufferBarrier(cb, frame.cameraIndexStaging, A::eHostWrite, A::eTransferRead,
-                      S::eHost, S::eTransfer);
-        cb.copyBuffer(frame.cameraIndexStaging.handle(), frame.cameraIndexBuffer.handle(), vk::BufferCopy(0, 0, bytes));
-        bufferBarrier(cb, frame.cameraIndexBuffer, A::eTransferWrite, A::eIndexRead,
-                      S::eTransfer, S::eVertexInput);
-    }
-    if (m_isMesh) return;
-    const auto g2 = QueueKind::Graphics;
-    frame.dsmImage.transitionLayerMip(c, cb, {}, A::eTransferWrite, L::eUndefined, L::eTransferDstOptimal, g2, g2, 0, 0,
-                                      S::eTopOfPipe, S::eTransfer);
-    for (size_t i = 0; i < frame.dsmUpload.bufferCount(); ++i)
-        bufferRangeBarrier(cb, frame.dsmUpload.buffer(i), A::eHostWrite, A::eTransferRead, S::eHost,
-                      S::eTransfer, frame.dsmUpload.stride());
-    frame.dsmImage.copyFromBuffers(frame.dsmUpload, cb, L::eTransferDstOptimal);
-    if (m_engine.occlusionPyramid() && m_engine.pyramidLevels() > 0) {
-        frame.dsmImage.transitionLayerMip(c, cb, A::eTransferWrite, A::eShaderRead, L::eTransferDstOptimal,
-                                          L::eShaderReadOnlyOptimal, g2, g2, 0, 0, S::eTransfer, S::eComputeShader);
-        m_engine.recordOcclusionPyramid(c, cb, frame.occlusionDescriptorSets, frame.dsmImage, m_engine.pyramidLevels());
-        transitionImage(c, cb, frame.dsmImage, ImageTransition::ComputeWriteToFragmentRead);
-    } else {
-        transitionImage(c, cb, frame.dsmImage, ImageTransition::TransferDstToShaderRead);
-    }
-}
-
 void StitchingPipeline::readBackAttachments(vk::CommandBuffer cb, const FrameData& frame, AttachmentType type,
                                             const std::vector<ImageTransferBuffers>& buffers)
 {
@@ -684,11 +634,11 @@ bool StitchingPipeline::renderMapping(vk::CommandBuffer cb, const std::vector<vk
 {
     VulkanBase& c = *m_base;
     const Frame& f = *frame.frame;
-    const uint64_t tileIndexCount = frame.tile.cameras.size() * 6;
+    MappingRecorder recorder(c, m_isMesh ? 1 : 0, m_engine, m_meshGeometry, frame, cameraGeometry, firstVertexByCamera, cb);
     const bool separateInit = blocks.size() >= 2;
     if (separateInit) {
         cb.begin(oneTimeSubmit());
-        recordUploads(cb, frame);
+        recorder.recordUploads();
         cb.end();
         if (!submitAndWait(cb, *frame.fence)) {
             fail("Failed to submit mapping init command");
@@ -698,7 +648,7 @@ bool StitchingPipeline::renderMapping(vk::CommandBuffer cb, const std::vector<vk
     for (size_t b = 0; b < blocks.size(); ++b) {
         const bool last = b + 1 == blocks.size();
         cb.begin(oneTimeSubmit());
-        if (!separateInit) recordUploads(cb, frame);
+        if (!separateInit) recorder.recordUploads();
         if (first && b == 0) {
             for (const T type : {T::NearestMap, T::BlendWeight})
                 for (uint64_t k = 0; k < f.attachmentCount(type); ++k)
@@ -718,25 +668,7 @@ bool StitchingPipeline::renderMapping(vk::CommandBuffer cb, const std::vector<vk
                                              QueueKind::Graphics, QueueKind::Graphics, S::eTopOfPipe,
                                              S::eColorAttachmentOutput);
         }
-        // The mapping pass over this block.
-        if (m_isMesh) {
-            cb.setScissor(0, vk::Rect2D({0, 0}, f.nearestMap(0).extent()));
-            m_engine.recordMeshMappingPass(cb, f, cameraGeometry.vertexBuffer.handle(), frame.cameraIndexBuffer.handle(),
-                                           m_meshGeometry.vertexBuffer.handle(), m_meshGeometry.indexBuffer.handle(),
-                                           &frame.pushConstants, frame.mappingDescriptorSets, tileIndexCount,
-                                           m_meshGeometry.indexCount, blocks[b], first);
-        } else {
-            cb.setScissor(0, blocks[b]);
-            m_engine.recordDsmMappingPass(cb, f, cameraGeometry.vertexBuffer.handle(), frame.cameraIndexBuffer.handle(),
-                                          &frame.pushConstants, frame.mappingDescriptorSets, tileIndexCount, blocks[b], first);
-        }
-        if (last && first) {
-            for (uint64_t k = 0; k < f.attachmentCount(T::NearestImage); ++k)
-                clearColorImage(c, cb, f.nearestImage(k), vk::ClearColorValue(std::array<float, 4>{0, 0, 0, 0}));
-            if (f.attachmentCount(T::AccumulatedBlendWeight))
-                clearColorImage(c, cb, f.image(T::AccumulatedBlendWeight, 0),
-                                vk::ClearColorValue(std::array<float, 4>{0, 0, 0, 0}));
-        }
+        recorder.recordMappingPass(blocks[b], last && first, first);
         if (last && !m_sizes.keepIntermediates) readBackAttachments(cb, frame, T::NearestMap, frame.nearestMapReadback);
         cb.end();
         if (!submitAndWait(cb, *frame.fence)) {

@@ -94,7 +94,6 @@ private:
     void fillDsmWindow(void* memory, uint64_t tileIndex, DsmLoadResult& result);
     bool doMapping(DsmLoadResult&& result, FrameData& frame);
     bool renderMapping(vk::CommandBuffer cb, const std::vector<vk::Rect2D>& blocks, FrameData& frame, bool first);
-    void recordUploads(vk::CommandBuffer cb, FrameData& frame);
     void readBackAttachments(vk::CommandBuffer cb, const FrameData& frame, AttachmentType type,
                              const std::vector<ImageTransferBuffers>& buffers);
     void readBackMappingIntermediates(vk::CommandBuffer cb, FrameData& frame);
