@@ -55,7 +55,7 @@ void filterAndColorize(int threads, const Parameters& p, ClusterScene& scene, co
     LoggedStep step(log, LogLevel::Info, "filtering " + std::to_string(E) + " points...");
     const model::TaskReporter reporter(filterTask, log, cancel, progress);
     std::vector<uint8_t> keep(E, 1);
-    if (p.filter.visibilityFiltering) filterByVisibility(threads, scene, cameras, p, 4, keep, reporter.function(), log);
+    if (p.filter.visibilityFiltering) visibilityFilteringStep(threads, scene, cameras, p, 4, keep, reporter.function(), log);
     if (p.filter.maxDepth)
       maxDepthFilter(threads, *p.filter.maxDepth, cameras, scene.points, scene.cameraGroupIndices, scene.cameraGroups,
                      keep);

@@ -236,22 +236,22 @@ void initializeSceneExpansion(int threads, int32_t minSharedPointCount, Expansio
       const Vec3f X(cp.positions[3 * p], cp.positions[3 * p + 1], cp.positions[3 * p + 2]);
       SeedCell referenceCell;
       if (!cellOf(cp.referenceCameras[p], X, referenceCell)) continue;
-      buckets.reserveViewCount(cp.cameraCounts[p] + 1);
-      SeedBucket& b = buckets.bucket(cp.cameraCounts[p] + 1);
+      buckets.growTo(cp.cameraCounts[p] + 1);
+      SeedBucket& b = buckets.bucketFor(cp.cameraCounts[p] + 1);
       b.positions.push_back({X.x(), X.y(), X.z()});
       b.normals.push_back({cp.normals[3 * p], cp.normals[3 * p + 1], cp.normals[3 * p + 2]});
-      b.cameras.emplace_back();
-      b.cameraCells.emplace_back();
+      b.camIdLists.emplace_back();
+      b.camValueLists.emplace_back();
       for (int q = 0; q < cp.cameraCounts[p]; ++q) {
         const uint16_t c = cp.cameraIndices[cp.cameraOffsets[p] + q];
         SeedCell cell;
         if (!cellOf(c, X, cell)) continue;
-        b.cameras.back().push_back(c);
-        b.cameraCells.back().push_back(cell);
+        b.camIdLists.back().push_back(c);
+        b.camValueLists.back().push_back(cell);
       }
-      b.referenceCameras.push_back(cp.referenceCameras[p]);
-      b.levels.push_back(cp.levels[p]);
-      b.referenceCells.push_back(referenceCell);
+      b.refCamIdHints.push_back(cp.referenceCameras[p]);
+      b.refLevelIdHints.push_back(cp.levels[p]);
+      b.cells.push_back(referenceCell);
     }
   }
   cp = CandidatePatches();
