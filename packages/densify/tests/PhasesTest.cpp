@@ -218,8 +218,8 @@ TEST(CandidateEvaluation, LevelsThresholdsAndEdgeCases) {
   CandidatePatches& cp = state.candidates;
   const CameraNeighbours all = buildCameraNeighbours(block.cameras.size(), 1, {0, 18},
                                                      {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17});
-  layoutPatchViewArrays(9, all, 3, cp.referenceCameras, cp.acceptedIndices, cp.statuses, cp.cameraOffsets,
-                        cp.cameraCounts, cp.cameraIndices, cp.cameraLevels, cp.cameraScores);
+  prepareFinalCameraSlots(9, all, 3, cp.referenceCameras, cp.acceptedIndices, cp.statuses, cp.cameraOffsets,
+                          cp.cameraCounts, cp.cameraIndices, cp.cameraLevels, cp.cameraScores);
   EXPECT_EQ(cp.cameraOffsets, (std::vector<int32_t>{0, 9, 18, 27}));
   Parameters p;
   auto evaluate = [&](const InitSettings& init, int count) {

@@ -185,8 +185,8 @@ inline void prepareCluster(const SyntheticBlock& block, PreparedCluster& out, in
                   cp.optimizationValues, nullptr, out.state.projectionBuffers, out.state.jacobianBuffers,
                   *out.state.referenceData, out.state.optimizationBuffers, out.state.patchFrames.frames,
                   out.state.patchFrames.parameters);
-  layoutPatchViewArrays(s.init.maxProjectionsCount, initial, m, cp.referenceCameras, cp.acceptedIndices, cp.statuses,
-                        cp.cameraOffsets, cp.cameraCounts, cp.cameraIndices, cp.cameraLevels, cp.cameraScores);
+  prepareFinalCameraSlots(s.init.maxProjectionsCount, initial, m, cp.referenceCameras, cp.acceptedIndices, cp.statuses,
+                          cp.cameraOffsets, cp.cameraCounts, cp.cameraIndices, cp.cameraLevels, cp.cameraScores);
   const CandidateEvaluationArrays a = evaluationArrays(cp, m);
   const int K = evaluateCandidatePatches(threads, s.init, s.score, block.cameras, block.luts, initial,
                                          block.imageSet, a, out.state.projectionBuffers, *out.state.referenceData,

@@ -170,6 +170,60 @@ inline ClusterCameraGraph makeCompleteCameraGraph(std::size_t m) {
   return g;
 }
 
+// The seed patches that the final evaluation of one batch accepted, in acceptance order; patch i
+// has the final cameras cameraIds[cameraOffsets[i] .. cameraOffsets[i + 1]).
+struct AcceptedSeedPatches {
+  std::vector<float> positions;  // three per patch
+  std::vector<float> normals;    // three per patch
+  std::vector<uint16_t> referenceCameras;
+  std::vector<uint8_t> referenceLevels;
+  std::vector<int32_t> cameraOffsets{0};
+  std::vector<uint16_t> cameraIds;
+  std::size_t size() const { return referenceCameras.size(); }
+};
+
+// Files accepted seed patches into the buckets by camera count, the reference camera included.
+// A patch whose centre does not project into its reference camera is dropped; cameras that it
+// does not project into are left out of its lists. Cells are measured in full-resolution
+// pixels, as the grids of the expansion.
+template <typename CameraSet>
+void appendSeedPatches(int cellPixels, const CameraSet& cameras, const AcceptedSeedPatches& patches,
+                       SeedBuckets& buckets) {
+  if (patches.size() == 0) return;
+  auto cellOf = [&](uint16_t c, const Vec3f& X, SeedCell& cell) {
+    Vec2f px;
+    if (!cameras.project(c, X, px)) return false;
+    cell = SeedCell{static_cast<int16_t>(px.x() / static_cast<float>(cellPixels)),
+                    static_cast<int16_t>(px.y() / static_cast<float>(cellPixels))};
+    return true;
+  };
+  int32_t largest = 0;
+  for (std::size_t i = 0; i < patches.size(); ++i)
+    largest = std::max(largest, patches.cameraOffsets[i + 1] - patches.cameraOffsets[i]);
+  buckets.growTo(largest + 1);
+  for (std::size_t i = 0; i < patches.size(); ++i) {
+    const int32_t first = patches.cameraOffsets[i], count = patches.cameraOffsets[i + 1] - first;
+    const Vec3f X(patches.positions[3 * i], patches.positions[3 * i + 1], patches.positions[3 * i + 2]);
+    SeedCell referenceCell;
+    if (!cellOf(patches.referenceCameras[i], X, referenceCell)) continue;
+    SeedBucket& b = buckets.bucketFor(count + 1);
+    b.positions.push_back({X.x(), X.y(), X.z()});
+    b.normals.push_back({patches.normals[3 * i], patches.normals[3 * i + 1], patches.normals[3 * i + 2]});
+    b.camIdLists.emplace_back();
+    b.camValueLists.emplace_back();
+    for (int32_t q = 0; q < count; ++q) {
+      const uint16_t c = patches.cameraIds[first + q];
+      SeedCell cell;
+      if (!cellOf(c, X, cell)) continue;
+      b.camIdLists.back().push_back(c);
+      b.camValueLists.back().push_back(cell);
+    }
+    b.refCamIdHints.push_back(patches.referenceCameras[i]);
+    b.refLevelIdHints.push_back(patches.referenceLevels[i]);
+    b.cells.push_back(referenceCell);
+  }
+}
+
 // The cluster's seeds become optimised seed patches in the buckets; the cell grids start fresh
 // and the camera graph is rebuilt from the accepted patches.
 template <typename CameraSet, typename ImageSet, typename Reference>
@@ -192,14 +246,6 @@ void initializeSceneExpansion(int threads, int32_t minSharedPointCount, Expansio
   stdScore.dMethod = DispersionMethod::Std;
   InitParameters finalInit = init;
   finalInit.maxProjectionsCount = 2147483647;
-  // Cells are measured in full-resolution pixels, as the grids of the expansion.
-  auto cellOf = [&](uint16_t c, const Vec3f& X, SeedCell& cell) {
-    Vec2f px;
-    if (!cameras.project(c, X, px)) return false;
-    cell = SeedCell{static_cast<int16_t>(px.x() / static_cast<float>(cellPixels)),
-                    static_cast<int16_t>(px.y() / static_cast<float>(cellPixels))};
-    return true;
-  };
   for (int64_t J = 0; J < seedCount; J += batch) {
     const int n = static_cast<int>(std::min(seedCount - J, batch));
     cp = CandidatePatches();
@@ -222,37 +268,29 @@ void initializeSceneExpansion(int threads, int32_t minSharedPointCount, Expansio
                     cp.optimizationValues, nullptr, buffers.projectionBuffers, buffers.jacobianBuffers,
                     *buffers.referenceData, buffers.optimizationBuffers, buffers.patchFrames.frames,
                     buffers.patchFrames.parameters);
-    layoutPatchViewArrays(2147483647, G0, m, cp.referenceCameras, cp.acceptedIndices, cp.statuses, cp.cameraOffsets,
-                          cp.cameraCounts, cp.cameraIndices, cp.cameraLevels, cp.cameraScores);
+    prepareFinalCameraSlots(2147483647, G0, m, cp.referenceCameras, cp.acceptedIndices, cp.statuses, cp.cameraOffsets,
+                            cp.cameraCounts, cp.cameraIndices, cp.cameraLevels, cp.cameraScores);
     const CandidateEvaluationArrays a = evaluationArrays(cp, m);
     const int k = evaluateCandidatePatches(threads, finalInit, score, cameras, luts, G0, images, a,
                                            buffers.projectionBuffers, *buffers.referenceData,
                                            buffers.evaluationWorkspace);
+    AcceptedSeedPatches accepted;
     for (int t = 0; t < k; ++t) {
       const int p = cp.acceptedIndices[t];
       groupCameras.push_back(cp.referenceCameras[p]);
       for (int q = 0; q < cp.cameraCounts[p]; ++q) groupCameras.push_back(cp.cameraIndices[cp.cameraOffsets[p] + q]);
       groupOffsets.push_back(static_cast<int32_t>(groupCameras.size()));
-      const Vec3f X(cp.positions[3 * p], cp.positions[3 * p + 1], cp.positions[3 * p + 2]);
-      SeedCell referenceCell;
-      if (!cellOf(cp.referenceCameras[p], X, referenceCell)) continue;
-      buckets.growTo(cp.cameraCounts[p] + 1);
-      SeedBucket& b = buckets.bucketFor(cp.cameraCounts[p] + 1);
-      b.positions.push_back({X.x(), X.y(), X.z()});
-      b.normals.push_back({cp.normals[3 * p], cp.normals[3 * p + 1], cp.normals[3 * p + 2]});
-      b.camIdLists.emplace_back();
-      b.camValueLists.emplace_back();
-      for (int q = 0; q < cp.cameraCounts[p]; ++q) {
-        const uint16_t c = cp.cameraIndices[cp.cameraOffsets[p] + q];
-        SeedCell cell;
-        if (!cellOf(c, X, cell)) continue;
-        b.camIdLists.back().push_back(c);
-        b.camValueLists.back().push_back(cell);
+      for (int a = 0; a < 3; ++a) {
+        accepted.positions.push_back(cp.positions[3 * p + a]);
+        accepted.normals.push_back(cp.normals[3 * p + a]);
       }
-      b.refCamIdHints.push_back(cp.referenceCameras[p]);
-      b.refLevelIdHints.push_back(cp.levels[p]);
-      b.cells.push_back(referenceCell);
+      accepted.referenceCameras.push_back(cp.referenceCameras[p]);
+      accepted.referenceLevels.push_back(cp.levels[p]);
+      accepted.cameraIds.insert(accepted.cameraIds.end(), cp.cameraIndices.begin() + cp.cameraOffsets[p],
+                                cp.cameraIndices.begin() + cp.cameraOffsets[p] + cp.cameraCounts[p]);
+      accepted.cameraOffsets.push_back(static_cast<int32_t>(accepted.cameraIds.size()));
     }
+    appendSeedPatches(cellPixels, cameras, accepted, buckets);
   }
   cp = CandidatePatches();
   buffers.cellGrids.clear();
