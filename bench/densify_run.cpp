@@ -234,7 +234,7 @@ void FilterByVisibility(benchmark::State& state) {
   auto& m = million();
   for (auto _ : state) {
     std::vector<uint8_t> keep(m.scene.points.size(), 1);
-    visibilityFilteringStep(static_cast<int>(state.range(0)), m.scene, m.block.cameras, m.parameters, 4, keep, {}, {});
+    filterByVisibility(static_cast<int>(state.range(0)), m.scene, m.block.cameras, m.parameters, 4, keep, {}, {});
   }
   state.counters["points_per_s"] =
       benchmark::Counter(static_cast<double>(m.scene.points.size()), benchmark::Counter::kIsIterationInvariantRate);

@@ -161,14 +161,20 @@ float estimateDepthLimit(const std::vector<camera::CameraParameter>& cameras,
                          int32_t minNoMatch, const RegionOfInterest& regionOfInterest) {
   if (positions.empty()) throw std::invalid_argument("depth limit estimation: No input tracks");
   const auto minCameras = static_cast<uint64_t>(static_cast<int64_t>(minNoMatch));
-  std::vector<float> depths;
-  for (std::size_t t = 0; t < positions.size(); ++t) {
+  // The distance to the farthest seeing camera, or -1 for a track seen too rarely or outside the
+  // region of interest.
+  const auto trackDepth = [&](std::size_t t) {
     const auto& list = visibleCamerasIds[t];
-    if (list.empty() || list.size() < minCameras) continue;
-    if (!model::guardCallback([&] { return regionOfInterest(positions[t]); })) continue;
+    if (list.empty() || list.size() < minCameras) return -1.0f;
+    if (!model::guardCallback([&] { return regionOfInterest(positions[t]); })) return -1.0f;
     float depth = 0.0f;
     for (uint64_t c : list) depth = std::max(depth, (cameras[c].position.cast<float>() - positions[t]).norm());
-    depths.push_back(depth);
+    return depth;
+  };
+  std::vector<float> depths;
+  for (std::size_t t = 0; t < positions.size(); ++t) {
+    const float depth = trackDepth(t);
+    if (depth >= 0.0f) depths.push_back(depth);
   }
   if (depths.empty()) throw std::invalid_argument("depth limit estimation: No tracks visible by enough cameras");
   // A percentile outside [0, 1) is clamped: 1 or more gives the largest depth, below 0 or NaN the smallest.

@@ -55,7 +55,7 @@ void filterAndColorize(int threads, const Parameters& p, ClusterScene& scene, co
     LoggedStep step(log, LogLevel::Info, "filtering " + std::to_string(E) + " points...");
     const model::TaskReporter reporter(filterTask, log, cancel, progress);
     std::vector<uint8_t> keep(E, 1);
-    if (p.filter.visibilityFiltering) visibilityFilteringStep(threads, scene, cameras, p, 4, keep, reporter.function(), log);
+    if (p.filter.visibilityFiltering) filterByVisibility(threads, scene, cameras, p, 4, keep, reporter.function(), log);
     if (p.filter.maxDepth)
       maxDepthFilter(threads, *p.filter.maxDepth, cameras, scene.points, scene.cameraGroupIndices, scene.cameraGroups,
                      keep);
@@ -288,7 +288,7 @@ DensificationTimes runDensification(const std::vector<camera::CameraParameter>& 
       for (std::size_t i = 0; i < N; ++i) weights.push_back(static_cast<double>(clusters->cameraCount(i)));
       clusterTasks = tasks[5].splitByWeights("cluster", weights);
     }
-    std::variant<CpuScoreBackend, GpuScoreBackend> backends;
+    ScoreBackend backends;
     if (resources.useGPU) backends.emplace<GpuScoreBackend>(p.exp.switchToCPUThreshold);
     for (std::size_t j = 1; j <= N; ++j) {
       const std::string prefix = "Scene [" + std::to_string(j) + "/" + std::to_string(N);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <new>
 #include <string>
+#include <variant>
 
 #include "kwarel_densify/ExpandScene.h"
 #include "kwarel_densify/Scene.h"
@@ -93,6 +94,9 @@ struct GpuScoreBackend {
 };
 
 // The routines of a back end; the CPU one checks its thread count (0: the OpenMP maximum).
+// The score back end of a run: the CPU or the GPU kind, built once and kept for all clusters.
+using ScoreBackend = std::variant<CpuScoreBackend, GpuScoreBackend>;
+
 inline PyramidRoutines pyramidRoutinesOf(const CpuScoreBackend&, int threads) {
   return cpuPyramidRoutines(resolveThreadCount(threads));
 }

@@ -191,7 +191,7 @@ struct VisibilityFilter {
 
 // Removes occluding, weakly seen and disagreeing points (clears their keep bytes).
 template <typename CameraSet>
-void visibilityFilteringStep(int threads, const ClusterScene& scene, const CameraSet& cameras, const Parameters& parameters,
+void filterByVisibility(int threads, const ClusterScene& scene, const CameraSet& cameras, const Parameters& parameters,
                         int neighbourCount, std::vector<uint8_t>& keep, model::ProgressFunction progress,
                         const LogCallback& log) {
   if (!progress) progress = [](double) {};
