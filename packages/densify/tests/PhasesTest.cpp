@@ -25,15 +25,15 @@ void addSeed(SeedBucket& b, Float3 position, uint16_t reference, SeedCell refCel
              std::vector<std::pair<uint16_t, SeedCell>> views) {
   b.positions.push_back(position);
   b.normals.push_back({0, 0, 1});
-  b.camIdLists.emplace_back();
-  b.camValueLists.emplace_back();
+  b.cameras.emplace_back();
+  b.cameraCells.emplace_back();
   for (const auto& [c, cell] : views) {
-    b.camIdLists.back().push_back(c);
-    b.camValueLists.back().push_back(cell);
+    b.cameras.back().push_back(c);
+    b.cameraCells.back().push_back(cell);
   }
-  b.refCamIdHints.push_back(reference);
-  b.refLevelIdHints.push_back(0);
-  b.cells.push_back(refCell);
+  b.referenceCameras.push_back(reference);
+  b.levels.push_back(0);
+  b.referenceCells.push_back(refCell);
 }
 
 // Candidates on the ground at the given points, each seen from `reference` with the views that
@@ -83,18 +83,18 @@ TEST(ExpansionRecords, StampsBucketsAndMemory) {
 
   SeedQueue q(3, 9);
   EXPECT_EQ(q.buckets.size(), 7u);
-  EXPECT_EQ(&q.bucketFor(1), &q.buckets[0]);
-  EXPECT_EQ(&q.bucketFor(20), &q.buckets[6]);
-  q.growTo(5);
+  EXPECT_EQ(&q.bucket(1), &q.buckets[0]);
+  EXPECT_EQ(&q.bucket(20), &q.buckets[6]);
+  q.reserveViewCount(5);
   EXPECT_EQ(q.buckets.size(), 7u);
-  q.growTo(11);
+  q.reserveViewCount(11);
   EXPECT_EQ(q.buckets.size(), 9u);
 
   // A list within its inline storage adds nothing of its own.
   SeedBucket b;
   addSeed(b, {0, 0, 0}, 0, {0, 0}, {{1, {0, 0}}, {2, {0, 0}}});
   const uint64_t small = b.memoryBytes();
-  for (uint16_t c = 3; c < 40; ++c) b.camIdLists[0].push_back(c);
+  for (uint16_t c = 3; c < 40; ++c) b.cameras[0].push_back(c);
   EXPECT_GT(b.memoryBytes(), small);
   // Inline room of the small vectors: 10 seed cameras and cells, 10 patch cells, 30 views.
   EXPECT_GE(SeedCameraList().capacity(), 10u);
@@ -179,8 +179,8 @@ TEST(MakeNeighborCandidatePatches, SeedsLieOnTheParentPlane) {
   for (const SeedBucket& b : q.buckets) {
     for (std::size_t i = 0; i < b.size(); ++i) {
       EXPECT_NEAR(b.positions[i][2], 0.0f, 1e-3f);
-      EXPECT_EQ(b.refCamIdHints[i], 7);
-      EXPECT_EQ(b.camIdLists[i].size(), b.camValueLists[i].size());
+      EXPECT_EQ(b.referenceCameras[i], 7);
+      EXPECT_EQ(b.cameras[i].size(), b.cameraCells[i].size());
     }
   }
   // Neighbours of filled cells make no seeds.
@@ -218,8 +218,8 @@ TEST(CandidateEvaluation, LevelsThresholdsAndEdgeCases) {
   CandidatePatches& cp = state.candidates;
   const CameraNeighbours all = buildCameraNeighbours(block.cameras.size(), 1, {0, 18},
                                                      {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17});
-  prepareFinalCameraSlots(9, all, 3, cp.referenceCameras, cp.acceptedIndices, cp.statuses, cp.cameraOffsets,
-                          cp.cameraCounts, cp.cameraIndices, cp.cameraLevels, cp.cameraScores);
+  layoutPatchViewArrays(9, all, 3, cp.referenceCameras, cp.acceptedIndices, cp.statuses, cp.cameraOffsets,
+                        cp.cameraCounts, cp.cameraIndices, cp.cameraLevels, cp.cameraScores);
   EXPECT_EQ(cp.cameraOffsets, (std::vector<int32_t>{0, 9, 18, 27}));
   Parameters p;
   auto evaluate = [&](const InitSettings& init, int count) {

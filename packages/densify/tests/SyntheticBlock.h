@@ -185,8 +185,8 @@ inline void prepareCluster(const SyntheticBlock& block, PreparedCluster& out, in
                   cp.optimizationValues, nullptr, out.state.projectionBuffers, out.state.jacobianBuffers,
                   *out.state.referenceData, out.state.optimizationBuffers, out.state.patchFrames.frames,
                   out.state.patchFrames.parameters);
-  prepareFinalCameraSlots(s.init.maxProjectionsCount, initial, m, cp.referenceCameras, cp.acceptedIndices, cp.statuses,
-                          cp.cameraOffsets, cp.cameraCounts, cp.cameraIndices, cp.cameraLevels, cp.cameraScores);
+  layoutPatchViewArrays(s.init.maxProjectionsCount, initial, m, cp.referenceCameras, cp.acceptedIndices, cp.statuses,
+                        cp.cameraOffsets, cp.cameraCounts, cp.cameraIndices, cp.cameraLevels, cp.cameraScores);
   const CandidateEvaluationArrays a = evaluationArrays(cp, m);
   const int K = evaluateCandidatePatches(threads, s.init, s.score, block.cameras, block.luts, initial,
                                          block.imageSet, a, out.state.projectionBuffers, *out.state.referenceData,
@@ -215,21 +215,21 @@ inline void prepareCluster(const SyntheticBlock& block, PreparedCluster& out, in
       block.cameras.projectToImage(c, X, px);
       return SeedCell{static_cast<int16_t>(px.x() / cellPixels), static_cast<int16_t>(px.y() / cellPixels)};
     };
-    SeedBucket& b = out.queue.bucketFor(cp.cameraCounts[p] + 1);
+    SeedBucket& b = out.queue.bucket(cp.cameraCounts[p] + 1);
     b.positions.push_back({X.x(), X.y(), X.z()});
     b.normals.push_back({cp.normals[3 * p], cp.normals[3 * p + 1], cp.normals[3 * p + 2]});
-    b.camIdLists.emplace_back();
-    b.camValueLists.emplace_back();
+    b.cameras.emplace_back();
+    b.cameraCells.emplace_back();
     for (int k = 0; k < cp.cameraCounts[p]; ++k) {
       const uint16_t c = cp.cameraIndices[cp.cameraOffsets[p] + k];
       const SeedCell cell = cellOf(c);
       if (!out.state.cellGrids[c].inside(cell.x, cell.y)) continue;
-      b.camIdLists.back().push_back(c);
-      b.camValueLists.back().push_back(cell);
+      b.cameras.back().push_back(c);
+      b.cameraCells.back().push_back(cell);
     }
-    b.refCamIdHints.push_back(cp.referenceCameras[p]);
-    b.refLevelIdHints.push_back(cp.levels[p]);
-    b.cells.push_back(cellOf(cp.referenceCameras[p]));
+    b.referenceCameras.push_back(cp.referenceCameras[p]);
+    b.levels.push_back(cp.levels[p]);
+    b.referenceCells.push_back(cellOf(cp.referenceCameras[p]));
   }
 }
 

@@ -385,11 +385,11 @@ int evaluateCandidatePatches(int threads, const InitSettings& init, const ScoreS
 
 // View slots for the final evaluation: each candidate gets as many as its reference camera has
 // neighbours (at most maxViews).
-inline void prepareFinalCameraSlots(int maxViews, const CameraNeighbours& neighbours, int count,
-                                    const std::vector<uint16_t>& referenceCameras, std::vector<int32_t>& indices,
-                                    std::vector<CandidateStatus>& statuses, std::vector<int32_t>& cameraOffsets,
-                                    std::vector<int32_t>& cameraCounts, std::vector<uint16_t>& cameraIndices,
-                                    std::vector<uint8_t>& cameraLevels, std::vector<float>& cameraScores) {
+inline void layoutPatchViewArrays(int maxViews, const CameraNeighbours& neighbours, int count,
+                                  const std::vector<uint16_t>& referenceCameras, std::vector<int32_t>& indices,
+                                  std::vector<CandidateStatus>& statuses, std::vector<int32_t>& cameraOffsets,
+                                  std::vector<int32_t>& cameraCounts, std::vector<uint16_t>& cameraIndices,
+                                  std::vector<uint8_t>& cameraLevels, std::vector<float>& cameraScores) {
   cameraOffsets.resize(count + 1);
   cameraCounts.resize(count);
   cameraOffsets[0] = 0;

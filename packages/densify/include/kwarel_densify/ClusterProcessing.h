@@ -102,6 +102,39 @@ inline PyramidRoutines pyramidRoutinesOf(const CpuScoreBackend&, int threads) {
 }
 inline PyramidRoutines pyramidRoutinesOf(const GpuScoreBackend& backend, int) { return backend.pyramids; }
 
+// One builder per camera, in camera order: each fetches its camera's grey image, applies the
+// soft rank filter when one is configured, downscales it to the configured levels and reports
+// its share of the load. A builder keeps its own copies of the settings and of its fetcher.
+inline std::vector<patchscores::CameraImageProvider> makePyramidBuilders(
+    const PyramidRoutines& routines, const ScoreParameters& score, const ImageParameters& image,
+    const std::vector<std::pair<int32_t, int32_t>>& sizes, const std::vector<GrayImageFetcher>& fetchers,
+    model::ProgressFunction progress) {
+  if (!progress) progress = [](double) {};
+  const double step = 1.0 / static_cast<double>(fetchers.size());
+  std::vector<patchscores::CameraImageProvider> builders;
+  for (std::size_t i = 0; i < fetchers.size(); ++i) {
+    builders.push_back([&routines, score, image, size = sizes[i], fetcher = fetchers[i], progress, step](
+                           patchscores::ImageList& levels, std::vector<int>& widths, std::vector<int>& heights) {
+      widths.clear();
+      heights.clear();
+      const GrayImage pixels = fetcher();
+      const int w = static_cast<int>(pixels.cols()), h = static_cast<int>(pixels.rows());
+      imageprocessing::LevelFilter filter;
+      if (image.softRankFilterWindow) {
+        const int s = *image.softRankFilterWindow;
+        if (w < s || h < s) throw DensificationError("Image got downsampled too much for soft rank filter.");
+        filter = routines.rankFilter(s);
+      }
+      const unsigned L =
+          image.multiscale ? pyramidLevelCount(size.first, size.second, score.imageLevel, image.minImageSize) : 1u;
+      routines.build(score.anchor, score.imageLevel, L, pixels.data(), h, w, levels, widths, heights, filter,
+                     image.downscalingKernel);
+      progress(step);
+    });
+  }
+  return builders;
+}
+
 // Loads the grey images of a cluster as filtered pyramids into the back end.
 template <typename ImageSet>
 void loadImagePyramids(const PyramidRoutines& routines, const ScoreParameters& score, const ImageParameters& image,
@@ -110,30 +143,9 @@ void loadImagePyramids(const PyramidRoutines& routines, const ScoreParameters& s
                        model::ProgressFunction progress) {
   if (sizes.size() != fetchers.size())
     throw std::invalid_argument("mismatching number of image providers and image dimensions");
-  if (!progress) progress = [](double) {};
-  const double step = 1.0 / static_cast<double>(fetchers.size());
-  std::vector<patchscores::CameraImageProvider> builders;
-  for (std::size_t i = 0; i < fetchers.size(); ++i) {
-    builders.push_back([&, i](patchscores::ImageList& levels, std::vector<int>& widths, std::vector<int>& heights) {
-      widths.clear();
-      heights.clear();
-      const GrayImage pixels = fetchers[i]();
-      const int w = static_cast<int>(pixels.cols()), h = static_cast<int>(pixels.rows());
-      imageprocessing::LevelFilter filter;
-      if (image.softRankFilterWindow) {
-        const int s = *image.softRankFilterWindow;
-        if (w < s || h < s) throw DensificationError("Image got downsampled too much for soft rank filter.");
-        filter = routines.rankFilter(s);
-      }
-      const unsigned L = image.multiscale ? pyramidLevelCount(sizes[i].first, sizes[i].second, score.imageLevel,
-                                                              image.minImageSize)
-                                          : 1u;
-      routines.build(score.anchor, score.imageLevel, L, pixels.data(), h, w, levels, widths, heights, filter,
-                     image.downscalingKernel);
-      progress(step);
-    });
-  }
   try {
+    const std::vector<patchscores::CameraImageProvider> builders =
+        makePyramidBuilders(routines, score, image, sizes, fetchers, std::move(progress));
     patchscores::loadImages(images, builders);
   } catch (const std::bad_alloc&) {
     throw HostMemoryAllocationError();
@@ -204,27 +216,27 @@ void appendSeedPatches(int cellPixels, const CameraSet& cameras, const AcceptedS
   int32_t largest = 0;
   for (std::size_t i = 0; i < patches.size(); ++i)
     largest = std::max(largest, patches.cameraOffsets[i + 1] - patches.cameraOffsets[i]);
-  buckets.growTo(largest + 1);
+  buckets.reserveViewCount(largest + 1);
   for (std::size_t i = 0; i < patches.size(); ++i) {
     const int32_t first = patches.cameraOffsets[i], count = patches.cameraOffsets[i + 1] - first;
     const Vec3f X(patches.positions[3 * i], patches.positions[3 * i + 1], patches.positions[3 * i + 2]);
     SeedCell referenceCell;
     if (!cellOf(patches.referenceCameras[i], X, referenceCell)) continue;
-    SeedBucket& b = buckets.bucketFor(count + 1);
+    SeedBucket& b = buckets.bucket(count + 1);
     b.positions.push_back({X.x(), X.y(), X.z()});
     b.normals.push_back({patches.normals[3 * i], patches.normals[3 * i + 1], patches.normals[3 * i + 2]});
-    b.camIdLists.emplace_back();
-    b.camValueLists.emplace_back();
+    b.cameras.emplace_back();
+    b.cameraCells.emplace_back();
     for (int32_t q = 0; q < count; ++q) {
       const uint16_t c = patches.cameraIds[first + q];
       SeedCell cell;
       if (!cellOf(c, X, cell)) continue;
-      b.camIdLists.back().push_back(c);
-      b.camValueLists.back().push_back(cell);
+      b.cameras.back().push_back(c);
+      b.cameraCells.back().push_back(cell);
     }
-    b.refCamIdHints.push_back(patches.referenceCameras[i]);
-    b.refLevelIdHints.push_back(patches.referenceLevels[i]);
-    b.cells.push_back(referenceCell);
+    b.referenceCameras.push_back(patches.referenceCameras[i]);
+    b.levels.push_back(patches.referenceLevels[i]);
+    b.referenceCells.push_back(referenceCell);
   }
 }
 
@@ -272,8 +284,8 @@ void initializeSceneExpansion(int threads, int32_t minSharedPointCount, Expansio
                     cp.optimizationValues, nullptr, buffers.projectionBuffers, buffers.jacobianBuffers,
                     *buffers.referenceData, buffers.optimizationBuffers, buffers.patchFrames.frames,
                     buffers.patchFrames.parameters);
-    prepareFinalCameraSlots(2147483647, G0, m, cp.referenceCameras, cp.acceptedIndices, cp.statuses, cp.cameraOffsets,
-                            cp.cameraCounts, cp.cameraIndices, cp.cameraLevels, cp.cameraScores);
+    layoutPatchViewArrays(2147483647, G0, m, cp.referenceCameras, cp.acceptedIndices, cp.statuses, cp.cameraOffsets,
+                          cp.cameraCounts, cp.cameraIndices, cp.cameraLevels, cp.cameraScores);
     const CandidateEvaluationArrays a = evaluationArrays(cp, m);
     const int k = evaluateCandidatePatches(threads, finalInit, score, cameras, luts, G0, images, a,
                                            buffers.projectionBuffers, *buffers.referenceData,
@@ -352,8 +364,9 @@ void processCluster(int threads, const std::filesystem::path& workspace, const P
       if (!store || store->fail() || store->bad()) throw IOError(path);
       store->flush();
       if (store->fail() || store->bad()) throw IOError(path);
-      result.pointProvider(*store, scene.points, scene.normals, scene.referenceCameras, scene.referenceLevels,
-                           scene.cameraGroupIndices, scene.cameraGroups, scene.scores, scene.qualityValues);
+      result.pointProvider.readBackPoints(*store, scene.points, scene.normals, scene.referenceCameras,
+                                          scene.referenceLevels, scene.cameraGroupIndices, scene.cameraGroups,
+                                          scene.scores, scene.qualityValues);
     } catch (const detail::BlockIOError&) {
       throw IOError(path);
     }

@@ -73,8 +73,8 @@ ExpansionResult expandScene(int threads, ExpansionSettings settings, const InitS
     });
     int K1 = 0;
     timed("finalizePatches", [&] {
-      prepareFinalCameraSlots(2147483647, neighbours, m, cp.referenceCameras, cp.acceptedIndices, cp.statuses,
-                              cp.cameraOffsets, cp.cameraCounts, cp.cameraIndices, cp.cameraLevels, cp.cameraScores);
+      layoutPatchViewArrays(2147483647, neighbours, m, cp.referenceCameras, cp.acceptedIndices, cp.statuses,
+                            cp.cameraOffsets, cp.cameraCounts, cp.cameraIndices, cp.cameraLevels, cp.cameraScores);
       const bool entropy = settings.qualityMetrics == QualityMethod::EntropyLevel;
       if (entropy) cp.qualities.assign(m, 0.0f);
       const CandidateEvaluationArrays a = evaluationArrays(cp, m, entropy ? cp.qualities.data() : nullptr);

@@ -65,8 +65,8 @@ void selectCandidatePatches(int threads, ExpansionSettings settings, ExpansionSt
         empty += (*byte >> 7) & 1;
         stamped += ((*byte & 0x7F) == state.cellGrids[camera].stamp) ? 1 : 0;
       };
-      count(bucket.refCamIdHints[q], bucket.cells[q]);
-      for (std::size_t k = 0; k < bucket.camIdLists[q].size(); ++k) count(bucket.camIdLists[q][k], bucket.camValueLists[q][k]);
+      count(bucket.referenceCameras[q], bucket.referenceCells[q]);
+      for (std::size_t k = 0; k < bucket.cameras[q].size(); ++k) count(bucket.cameras[q][k], bucket.cameraCells[q][k]);
       const bool useful = empty >= settings.minFilledCells;
       if (useful && stamped <= settings.maxSelectionOverlap) {
         auto stamp = [&](uint16_t camera, SeedCell cell) {
@@ -75,9 +75,9 @@ void selectCandidatePatches(int threads, ExpansionSettings settings, ExpansionSt
           uint8_t& byte = g.at(cell.x, cell.y);
           byte = static_cast<uint8_t>((byte & 0x80) | g.stamp);
         };
-        stamp(bucket.refCamIdHints[q], bucket.cells[q]);
-        for (std::size_t k = 0; k < bucket.camIdLists[q].size(); ++k)
-          stamp(bucket.camIdLists[q][k], bucket.camValueLists[q][k]);
+        stamp(bucket.referenceCameras[q], bucket.referenceCells[q]);
+        for (std::size_t k = 0; k < bucket.cameras[q].size(); ++k)
+          stamp(bucket.cameras[q][k], bucket.cameraCells[q][k]);
       }
       if (!useful || stamped <= settings.maxSelectionOverlap) {
         bucket.swapSeeds(q, B - 1 - removed);
@@ -93,11 +93,11 @@ void selectCandidatePatches(int threads, ExpansionSettings settings, ExpansionSt
         cp.positions.push_back(bucket.positions[q][a]);
       }
       for (int a = 0; a < 3; ++a) cp.normals.push_back(bucket.normals[q][a]);
-      cp.seedCameras.push_back(bucket.refCamIdHints[q]);
-      cp.seedCameras.insert(cp.seedCameras.end(), bucket.camIdLists[q].begin(), bucket.camIdLists[q].end());
+      cp.seedCameras.push_back(bucket.referenceCameras[q]);
+      cp.seedCameras.insert(cp.seedCameras.end(), bucket.cameras[q].begin(), bucket.cameras[q].end());
       cp.seedCameraOffsets.push_back(static_cast<int32_t>(cp.seedCameras.size()));
-      cp.seedReferenceCameras.push_back(bucket.refCamIdHints[q]);
-      cp.seedLevels.push_back(bucket.refLevelIdHints[q]);
+      cp.seedReferenceCameras.push_back(bucket.referenceCameras[q]);
+      cp.seedLevels.push_back(bucket.levels[q]);
     }
     bucket.resize(B - removed);
     if (taken == settings.maxProcessingPatchCount) break;
@@ -184,7 +184,7 @@ int makeNeighborCandidatePatches(int threads, ExpansionSettings settings, uint8_
   const int cellPixels = settings.cellSize << imageLevel;
   int largest = 0;
   for (int t = 0; t < K; ++t) largest = std::max(largest, cp.cameraCounts[cp.acceptedIndices[t]]);
-  queue.growTo(largest + 1);
+  queue.reserveViewCount(largest + 1);
   const std::size_t bucketCount = queue.buckets.size();
   std::vector<int64_t> made;
   std::vector<std::vector<std::size_t>> starts;  // [thread][bucket]
@@ -197,11 +197,11 @@ int makeNeighborCandidatePatches(int threads, ExpansionSettings settings, uint8_
     const int tid = omp_get_thread_num();
 #pragma omp single
     {
-      if (cp.threadBuckets.size() < static_cast<std::size_t>(T)) cp.threadBuckets.resize(T);
+      if (cp.threadSeeds.size() < static_cast<std::size_t>(T)) cp.threadSeeds.resize(T);
       made.assign(T, 0);
       starts.assign(T, std::vector<std::size_t>(bucketCount, 0));
     }
-    ThreadSeedBuckets& scratch = cp.threadBuckets[tid];
+    SeedScratch& scratch = cp.threadSeeds[tid];
     scratch.minViewCount = queue.minViewCount;
     scratch.buckets.resize(bucketCount);
     for (SeedBucket& b : scratch.buckets) b.clear();
@@ -219,7 +219,7 @@ int makeNeighborCandidatePatches(int threads, ExpansionSettings settings, uint8_
         const int viewCount = cp.cameraCounts[p] + 1;
         const int cx = static_cast<int>(px.x() / cp_), cy = static_cast<int>(px.y() / cp_);
         const int colsR = cameras.width(r) / cellPixels, rowsR = cameras.height(r) / cellPixels;
-        SeedBucket& bucket = scratch.bucketFor(viewCount);
+        SeedBucket& bucket = scratch.bucket(viewCount);
         for (const auto& [dx, dy] : settings.neighborOffsets) {
           const float x = std::floor((static_cast<float>(cx + dx) + 0.5f) * cp_);
           const float y = std::floor((static_cast<float>(cy + dy) + 0.5f) * cp_);
@@ -233,11 +233,11 @@ int makeNeighborCandidatePatches(int threads, ExpansionSettings settings, uint8_
           if (!(gy >= 0 && gy < rowsR && gx >= 0 && gx < colsR)) continue;
           bucket.positions.push_back({X.x(), X.y(), X.z()});
           bucket.normals.push_back({n.x(), n.y(), n.z()});
-          bucket.camIdLists.emplace_back();
-          bucket.camValueLists.emplace_back();
-          bucket.refCamIdHints.push_back(r);
-          bucket.refLevelIdHints.push_back(cp.levels[p]);
-          bucket.cells.push_back({static_cast<int16_t>(gx), static_cast<int16_t>(gy)});
+          bucket.cameras.emplace_back();
+          bucket.cameraCells.emplace_back();
+          bucket.referenceCameras.push_back(r);
+          bucket.levels.push_back(cp.levels[p]);
+          bucket.referenceCells.push_back({static_cast<int16_t>(gx), static_cast<int16_t>(gy)});
           int empty = (state.cellGrids[r].at(gx, gy) >> 7) & 1;
           for (int k = 0; k < cp.cameraCounts[p]; ++k) {
             const uint16_t v = cp.cameraIndices[cp.cameraOffsets[p] + k];
@@ -245,8 +245,8 @@ int makeNeighborCandidatePatches(int threads, ExpansionSettings settings, uint8_
             if (!cameras.projectToImage(v, X, vp)) continue;
             const int vx = static_cast<int>(vp.x() / cp_), vy = static_cast<int>(vp.y() / cp_);
             if (vy >= 0 && vy < cameras.height(v) / cellPixels && vx >= 0 && vx < cameras.width(v) / cellPixels) {
-              bucket.camIdLists.back().push_back(v);
-              bucket.camValueLists.back().push_back({static_cast<int16_t>(vx), static_cast<int16_t>(vy)});
+              bucket.cameras.back().push_back(v);
+              bucket.cameraCells.back().push_back({static_cast<int16_t>(vx), static_cast<int16_t>(vy)});
               empty += (state.cellGrids[v].at(vx, vy) >> 7) & 1;
             }
           }
@@ -265,7 +265,7 @@ int makeNeighborCandidatePatches(int threads, ExpansionSettings settings, uint8_
         std::size_t at = queue.buckets[k].size();
         for (int u = 0; u < T; ++u) {
           starts[u][k] = at;
-          at += cp.threadBuckets[u].buckets[k].size();
+          at += cp.threadSeeds[u].buckets[k].size();
         }
         queue.buckets[k].resize(at);
       }

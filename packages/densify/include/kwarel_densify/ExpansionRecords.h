@@ -81,21 +81,21 @@ struct CellGrid {
 struct SeedBucket {
   std::vector<Float3> positions;
   std::vector<Float3> normals;
-  std::vector<SeedCameraList> camIdLists;
-  std::vector<SeedCellList> camValueLists;
-  std::vector<uint16_t> refCamIdHints;
-  std::vector<uint8_t> refLevelIdHints;
-  std::vector<SeedCell> cells;
+  std::vector<SeedCameraList> cameras;
+  std::vector<SeedCellList> cameraCells;
+  std::vector<uint16_t> referenceCameras;
+  std::vector<uint8_t> levels;
+  std::vector<SeedCell> referenceCells;
 
   std::size_t size() const { return positions.size(); }
   bool empty() const { return positions.empty(); }
   template <typename F>
   void forEachArray(F&& f) {
-    f(positions), f(normals), f(camIdLists), f(camValueLists), f(refCamIdHints), f(refLevelIdHints), f(cells);
+    f(positions), f(normals), f(cameras), f(cameraCells), f(referenceCameras), f(levels), f(referenceCells);
   }
   template <typename F>
   void forEachArray(F&& f) const {
-    f(positions), f(normals), f(camIdLists), f(camValueLists), f(refCamIdHints), f(refLevelIdHints), f(cells);
+    f(positions), f(normals), f(cameras), f(cameraCells), f(referenceCameras), f(levels), f(referenceCells);
   }
   void resize(std::size_t n) {
     forEachArray([n](auto& a) { a.resize(n); });
@@ -113,20 +113,20 @@ struct SeedBucket {
   void copySeed(const SeedBucket& from, std::size_t i, std::size_t j) {
     positions[j] = from.positions[i];
     normals[j] = from.normals[i];
-    camIdLists[j] = from.camIdLists[i];
-    camValueLists[j] = from.camValueLists[i];
-    refCamIdHints[j] = from.refCamIdHints[i];
-    refLevelIdHints[j] = from.refLevelIdHints[i];
-    cells[j] = from.cells[i];
+    cameras[j] = from.cameras[i];
+    cameraCells[j] = from.cameraCells[i];
+    referenceCameras[j] = from.referenceCameras[i];
+    levels[j] = from.levels[i];
+    referenceCells[j] = from.referenceCells[i];
   }
   uint64_t memoryBytes() const {
     uint64_t bytes = positions.capacity() * sizeof(Float3) + normals.capacity() * sizeof(Float3) +
-                     camIdLists.capacity() * sizeof(SeedCameraList) + camValueLists.capacity() * sizeof(SeedCellList) +
-                     refCamIdHints.capacity() * 2 + refLevelIdHints.capacity() + cells.capacity() * sizeof(SeedCell);
+                     cameras.capacity() * sizeof(SeedCameraList) + cameraCells.capacity() * sizeof(SeedCellList) +
+                     referenceCameras.capacity() * 2 + levels.capacity() + referenceCells.capacity() * sizeof(SeedCell);
     // Inline storage is part of the element; a list counts on its own only once it is large.
-    for (const auto& c : camIdLists)
+    for (const auto& c : cameras)
       if (c.capacity() >= 10) bytes += c.capacity() * sizeof(uint16_t);
-    for (const auto& c : camValueLists)
+    for (const auto& c : cameraCells)
       if (c.capacity() >= 10) bytes += c.capacity() * sizeof(SeedCell);
     return bytes;
   }
@@ -156,9 +156,9 @@ struct SeedBuckets {
     if (viewCount <= minViewCount) return 0;
     return std::min(static_cast<std::size_t>(viewCount - minViewCount), buckets.size() - 1);
   }
-  SeedBucket& bucketFor(int32_t viewCount) { return buckets[bucketIndex(viewCount)]; }
-  const SeedBucket& bucketFor(int32_t viewCount) const { return buckets[bucketIndex(viewCount)]; }
-  void growTo(int32_t viewCount) {
+  SeedBucket& bucket(int32_t viewCount) { return buckets[bucketIndex(viewCount)]; }
+  const SeedBucket& bucket(int32_t viewCount) const { return buckets[bucketIndex(viewCount)]; }
+  void reserveViewCount(int32_t viewCount) {
     const int64_t needed = static_cast<int64_t>(viewCount) - minViewCount + 1;
     if (needed > static_cast<int64_t>(buckets.size())) buckets.resize(static_cast<std::size_t>(needed));
   }
@@ -166,13 +166,13 @@ struct SeedBuckets {
 
 using SeedQueue = SeedBuckets;
 // Per-thread seeds made by one neighbour generation, merged into the queue afterwards.
-using ThreadSeedBuckets = SeedBuckets;
+using SeedScratch = SeedBuckets;
 
 
 // The candidate patches of one iteration, as parallel arrays; positions and normals hold three
 // floats per candidate.
 struct CandidatePatches {
-  std::vector<ThreadSeedBuckets> threadBuckets;
+  std::vector<SeedScratch> threadSeeds;
   std::vector<uint8_t> poppedSeedFlags;
   std::vector<PatchCellList> patchCells;
   std::vector<float> positions;
@@ -197,7 +197,7 @@ struct CandidatePatches {
 
   uint64_t memoryBytes() const {
     uint64_t n = 0;
-    for (const auto& s : threadBuckets) n += s.memoryBytes();
+    for (const auto& s : threadSeeds) n += s.memoryBytes();
     n += poppedSeedFlags.capacity() + patchCells.capacity() * sizeof(PatchCellList);
     for (const auto& c : patchCells)
       if (c.capacity() >= 10) n += c.capacity() * sizeof(PatchCell);
