@@ -349,7 +349,7 @@ void PointProviderReadBack(benchmark::State& state) {
   std::vector<uint64_t> ids;
   CameraGroups groups;
   std::vector<float> scores, qualities;
-  for (auto _ : state) provider(*store, positions, normals, refs, levels, ids, groups, scores, qualities);
+  for (auto _ : state) provider.readBackPoints(*store, positions, normals, refs, levels, ids, groups, scores, qualities);
   state.counters["points/s"] =
       benchmark::Counter(static_cast<double>(kStorePoints * state.iterations()), benchmark::Counter::kIsRate);
 }

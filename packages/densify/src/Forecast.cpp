@@ -46,67 +46,100 @@ struct PerCamera {
   uint64_t maxLevels = 1;
 };
 
+// One byte per occupancy cell of a W x H image.
+uint64_t cellGridBytes(int32_t W, int32_t H, const Parameters& p) {
+  const double cellPixels = static_cast<double>(static_cast<int64_t>(p.exp.cellSize) << p.score.imageLevel);
+  return static_cast<uint64_t>(static_cast<double>(static_cast<int64_t>(W) * H) / (cellPixels * cellPixels));
+}
+
+// The ray table of one sensor: at most 1000 columns, one ray of three floats and a validity byte
+// per entry.
+uint64_t lookupTableBytes(const camera::CameraParameter& record) {
+  const int32_t W = record.sensor.width, H = record.sensor.height;
+  const int32_t c = std::min(W, 1000);
+  const int32_t rows = W > 0 ? c * H / W : 0;
+  return static_cast<uint64_t>(c) * rows * 13;
+}
+
+// The largest sensor table, times the number of sensors, spread over all cameras.
+uint64_t lookupTableBytesPerCamera(const std::vector<camera::CameraParameter>& records) {
+  std::map<uint64_t, uint64_t> tables;
+  for (const auto& record : records) tables.emplace(record.sensor.id, lookupTableBytes(record));
+  uint64_t largestTable = 0;
+  for (const auto& [id, bytes] : tables) largestTable = std::max(largestTable, bytes);
+  if (records.empty()) return 0;
+  return static_cast<uint64_t>(static_cast<double>(largestTable) * static_cast<double>(tables.size()) /
+                               static_cast<double>(records.size()));
+}
+
 PerCamera perCameraFigures(const std::vector<camera::CameraParameter>& records, const Parameters& p, bool gpu) {
   PerCamera r;
   uint64_t largestHost = 0, largestGpu = 0;
-  std::map<uint64_t, uint64_t> tables;
-  const double cellPixels = static_cast<double>(static_cast<int64_t>(p.exp.cellSize) << p.score.imageLevel);
+  const auto backend = gpu ? patchscores::Backend::Gpu : patchscores::Backend::Cpu;
   for (const auto& record : records) {
     const int32_t W = record.sensor.width, H = record.sensor.height;
-    uint64_t host = static_cast<uint64_t>(static_cast<double>(static_cast<int64_t>(W) * H) / (cellPixels * cellPixels));
+    uint64_t host = cellGridBytes(W, H, p);
     uint64_t dev = 0;
     const uint64_t L = p.image.multiscale ? pyramidLevelCount(W, H, p.score.imageLevel, p.image.minImageSize) : 1;
     r.maxLevels = std::max(r.maxLevels, L);
     int64_t w = W >> p.score.imageLevel, h = H >> p.score.imageLevel;
     for (uint64_t l = 0; l < L; ++l) {
-      host += static_cast<uint64_t>(w * h) + (gpu ? 180 : 8);
-      if (gpu) dev += static_cast<uint64_t>(w * h) + 16;
+      const MemoryFootprint level =
+          patchscores::estimateImageMemory(backend, static_cast<uint64_t>(w), static_cast<uint64_t>(h));
+      host += level.first;
+      dev += level.second;
       w /= 2;
       h /= 2;
     }
     largestHost = std::max(largestHost, host);
     largestGpu = std::max(largestGpu, dev);
-    const int32_t c = std::min(W, 1000);
-    const int32_t rows = W > 0 ? c * H / W : 0;
-    tables.emplace(record.sensor.id, static_cast<uint64_t>(c) * rows * 13);
   }
-  uint64_t largestTable = 0;
-  for (const auto& [id, bytes] : tables) largestTable = std::max(largestTable, bytes);
-  const double share = records.empty() ? 0.0
-                                       : static_cast<double>(largestTable) * static_cast<double>(tables.size()) /
-                                             static_cast<double>(records.size());
-  r.host = largestHost + static_cast<uint64_t>(share);
+  r.host = largestHost + lookupTableBytesPerCamera(records);
   r.gpu = largestGpu;
   return r;
+}
+
+// The GPU model tests the unscaled host count against the minimum and scales it afterwards.
+uint64_t predictMaxClusterSizeGpu(const std::vector<camera::CameraParameter>& cameras, const Parameters& p,
+                                  const Resources& resources, MemoryFootprint* forecast) {
+  const PerCamera per = perCameraFigures(cameras, p, true);
+  const MemoryFootprint base = forecastPatchBuffersMemory(true, p);
+  const auto minCameras = static_cast<uint64_t>(static_cast<int64_t>(p.init.minProjectionsCount));
+  if (resources.hostMemory < base.first) throw HostMemoryError(resources.hostMemory, base.first, per.host);
+  if (resources.gpuMemory < base.second) throw GPUMemoryError(resources.gpuMemory, base.second, per.gpu);
+  const uint64_t hostCount = (resources.hostMemory - base.first) / std::max<uint64_t>(per.host, 1);
+  const uint64_t gpuCount = (resources.gpuMemory - base.second) / std::max<uint64_t>(per.gpu, 1);
+  if (hostCount < minCameras) throw HostMemoryError(resources.hostMemory, base.first, per.host);
+  if (gpuCount < minCameras) throw GPUMemoryError(resources.gpuMemory, base.second, per.gpu);
+  const uint64_t count =
+      std::min({gpuCount, static_cast<uint64_t>(static_cast<double>(hostCount) * 0.24), 65535 / per.maxLevels - 1});
+  if (forecast != nullptr) {
+    const uint64_t a = std::min<uint64_t>(cameras.size(), count);
+    *forecast = {base.first + per.host * a, base.second + per.gpu * a};
+  }
+  return count;
+}
+
+// The CPU model scales first and tests the final count.
+uint64_t predictMaxClusterSizeCpu(const std::vector<camera::CameraParameter>& cameras, const Parameters& p,
+                                  const Resources& resources, MemoryFootprint* forecast) {
+  const PerCamera per = perCameraFigures(cameras, p, false);
+  const MemoryFootprint base = forecastPatchBuffersMemory(false, p);
+  const auto minCameras = static_cast<uint64_t>(static_cast<int64_t>(p.init.minProjectionsCount));
+  if (resources.hostMemory < base.first) throw HostMemoryError(resources.hostMemory, base.first, per.host);
+  uint64_t count = static_cast<uint64_t>(static_cast<double>(resources.hostMemory - base.first) * 0.24 /
+                                         static_cast<double>(std::max<uint64_t>(per.host, 1)));
+  count = std::min(count, 65535 / per.maxLevels - 1);
+  if (count < minCameras) throw HostMemoryError(resources.hostMemory, base.first, per.host);
+  if (forecast != nullptr) *forecast = {base.first + per.host * std::min<uint64_t>(cameras.size(), count), 0};
+  return count;
 }
 }  // namespace
 
 uint64_t predictMaxClusterSize(const std::vector<camera::CameraParameter>& cameras, const Parameters& p,
                                const Resources& resources, MemoryFootprint* forecast) {
-  const PerCamera per = perCameraFigures(cameras, p, resources.useGPU);
-  const MemoryFootprint base = forecastPatchBuffersMemory(resources.useGPU, p);
-  const auto minCameras = static_cast<uint64_t>(static_cast<int64_t>(p.init.minProjectionsCount));
-  const uint64_t cap = 65535 / per.maxLevels - 1;
-  if (resources.hostMemory < base.first) throw HostMemoryError(resources.hostMemory, base.first, per.host);
-  uint64_t count = 0;
-  if (resources.useGPU) {
-    if (resources.gpuMemory < base.second) throw GPUMemoryError(resources.gpuMemory, base.second, per.gpu);
-    const uint64_t hostCount = (resources.hostMemory - base.first) / std::max<uint64_t>(per.host, 1);
-    const uint64_t gpuCount = (resources.gpuMemory - base.second) / std::max<uint64_t>(per.gpu, 1);
-    if (hostCount < minCameras) throw HostMemoryError(resources.hostMemory, base.first, per.host);
-    if (gpuCount < minCameras) throw GPUMemoryError(resources.gpuMemory, base.second, per.gpu);
-    count = std::min({gpuCount, static_cast<uint64_t>(static_cast<double>(hostCount) * 0.24), cap});
-  } else {
-    count = static_cast<uint64_t>(static_cast<double>(resources.hostMemory - base.first) * 0.24 /
-                                  static_cast<double>(std::max<uint64_t>(per.host, 1)));
-    count = std::min(count, cap);
-    if (count < minCameras) throw HostMemoryError(resources.hostMemory, base.first, per.host);
-  }
-  if (forecast != nullptr) {
-    const uint64_t a = std::min<uint64_t>(cameras.size(), count);
-    *forecast = {base.first + per.host * a, resources.useGPU ? base.second + per.gpu * a : 0};
-  }
-  return count;
+  return resources.useGPU ? predictMaxClusterSizeGpu(cameras, p, resources, forecast)
+                          : predictMaxClusterSizeCpu(cameras, p, resources, forecast);
 }
 
 MemoryFootprint checkMemoryForecast(const std::vector<camera::CameraParameter>& cameras, const Parameters& p,
@@ -128,14 +161,20 @@ float estimateDepthLimit(const std::vector<camera::CameraParameter>& cameras,
                          int32_t minNoMatch, const RegionOfInterest& regionOfInterest) {
   if (positions.empty()) throw std::invalid_argument("depth limit estimation: No input tracks");
   const auto minCameras = static_cast<uint64_t>(static_cast<int64_t>(minNoMatch));
-  std::vector<float> depths;
-  for (std::size_t t = 0; t < positions.size(); ++t) {
+  // The distance to the farthest seeing camera, or -1 for a track seen too rarely or outside the
+  // region of interest.
+  const auto trackDepth = [&](std::size_t t) {
     const auto& list = visibleCamerasIds[t];
-    if (list.empty() || list.size() < minCameras) continue;
-    if (!model::guardCallback([&] { return regionOfInterest(positions[t]); })) continue;
+    if (list.empty() || list.size() < minCameras) return -1.0f;
+    if (!model::guardCallback([&] { return regionOfInterest(positions[t]); })) return -1.0f;
     float depth = 0.0f;
     for (uint64_t c : list) depth = std::max(depth, (cameras[c].position.cast<float>() - positions[t]).norm());
-    depths.push_back(depth);
+    return depth;
+  };
+  std::vector<float> depths;
+  for (std::size_t t = 0; t < positions.size(); ++t) {
+    const float depth = trackDepth(t);
+    if (depth >= 0.0f) depths.push_back(depth);
   }
   if (depths.empty()) throw std::invalid_argument("depth limit estimation: No tracks visible by enough cameras");
   // A percentile outside [0, 1) is clamped: 1 or more gives the largest depth, below 0 or NaN the smallest.

@@ -51,11 +51,11 @@ StoreStream collectBatch(ReaderLists& lists, PendingBatch& pending) {
   return std::move(store);
 }
 
-void PointProvider::operator()(std::istream& store, std::vector<detail::Float3>& positions,
-                               std::vector<detail::Float3>& normals, std::vector<uint16_t>& referenceCameras,
-                               std::vector<uint8_t>& levels, std::vector<uint64_t>& cameraGroupIds,
-                               CameraGroups& groups, std::vector<float>& meanScores,
-                               std::vector<float>& qualities) const {
+void PointProvider::readBackPoints(std::istream& store, std::vector<detail::Float3>& positions,
+                                   std::vector<detail::Float3>& normals, std::vector<uint16_t>& referenceCameras,
+                                   std::vector<uint8_t>& levels, std::vector<uint64_t>& cameraGroupIds,
+                                   CameraGroups& groups, std::vector<float>& meanScores,
+                                   std::vector<float>& qualities) const {
   positions.clear(), normals.clear(), referenceCameras.clear(), levels.clear(), cameraGroupIds.clear();
   meanScores.clear(), qualities.clear();
   positions.reserve(total_), normals.reserve(total_), referenceCameras.reserve(total_), levels.reserve(total_);

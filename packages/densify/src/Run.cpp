@@ -288,7 +288,7 @@ DensificationTimes runDensification(const std::vector<camera::CameraParameter>& 
       for (std::size_t i = 0; i < N; ++i) weights.push_back(static_cast<double>(clusters->cameraCount(i)));
       clusterTasks = tasks[5].splitByWeights("cluster", weights);
     }
-    std::variant<CpuScoreBackend, GpuScoreBackend> backends;
+    ScoreBackend backends;
     if (resources.useGPU) backends.emplace<GpuScoreBackend>(p.exp.switchToCPUThreshold);
     for (std::size_t j = 1; j <= N; ++j) {
       const std::string prefix = "Scene [" + std::to_string(j) + "/" + std::to_string(N);

@@ -16,7 +16,7 @@ struct ReadBack {
   CameraGroups groups;
   std::vector<float> scores, qualities;
   void read(const PointProvider& provider, std::istream& in) {
-    provider(in, positions, normals, refs, levels, groupIds, groups, scores, qualities);
+    provider.readBackPoints(in, positions, normals, refs, levels, groupIds, groups, scores, qualities);
   }
 };
 

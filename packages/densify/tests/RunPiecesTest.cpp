@@ -577,3 +577,64 @@ TEST(ColorizePoints, InconsistentSamplesDropAtLevelOne) {
   ASSERT_EQ(c.scene.points.size(), 1u);
   EXPECT_EQ(c.scene.colors[0], (Rgb{12, 12, 12}));
 }
+
+namespace {
+// Cameras that see every point with x below their limit, at pixel (10 x, 10 y).
+struct StripCameras {
+  std::vector<float> limits;
+  bool project(std::size_t c, const Vec3f& X, Vec2f& px) const {
+    if (X.x() >= limits[c]) return false;
+    px = Vec2f(10.0f * X.x(), 10.0f * X.y());
+    return true;
+  }
+};
+}  // namespace
+
+TEST(SeedInitialization, AcceptedSeedPatchesAreFiledByTheirFullCameraCount) {
+  // Camera 0 sees everything, camera 1 only x < 1, camera 2 only x < 5.
+  const StripCameras cameras{{100.0f, 1.0f, 5.0f}};
+  AcceptedSeedPatches patches;
+  struct Patch {
+    float x, y;
+    uint16_t reference;
+    std::vector<uint16_t> finals;
+  };
+  const std::vector<Patch> table{
+      {0.5f, 0.3f, 0, {1, 2}},     // stored with both final cameras
+      {2.0f, 0.7f, 0, {1, 2}},     // camera 1 left out, bucket still by three cameras
+      {3.0f, 0.1f, 1, {0}},        // its centre misses its reference camera: dropped
+      {4.0f, 0.2f, 2, {0, 1, 0, 1, 0, 1, 0, 1, 0, 1}},  // eleven cameras grow the buckets
+  };
+  for (const Patch& p : table) {
+    patches.positions.insert(patches.positions.end(), {p.x, p.y, 0.0f});
+    patches.normals.insert(patches.normals.end(), {0.0f, 0.0f, 1.0f});
+    patches.referenceCameras.push_back(p.reference);
+    patches.referenceLevels.push_back(static_cast<uint8_t>(p.reference + 1));
+    patches.cameraIds.insert(patches.cameraIds.end(), p.finals.begin(), p.finals.end());
+    patches.cameraOffsets.push_back(static_cast<int32_t>(patches.cameraIds.size()));
+  }
+  SeedBuckets buckets(3, 9);
+  appendSeedPatches(4, cameras, patches, buckets);
+
+  ASSERT_EQ(buckets.buckets.size(), 9u);  // keys 3 to 11
+  EXPECT_EQ(buckets.size(), 3u);
+  const SeedBucket& three = buckets.bucket(3);
+  ASSERT_EQ(three.size(), 2u);
+  EXPECT_EQ(std::vector<uint16_t>(three.cameras[0].begin(), three.cameras[0].end()),
+            (std::vector<uint16_t>{1, 2}));
+  EXPECT_EQ(std::vector<uint16_t>(three.cameras[1].begin(), three.cameras[1].end()), (std::vector<uint16_t>{2}));
+  ASSERT_EQ(three.cameraCells[1].size(), 1u);
+  EXPECT_EQ(three.cameraCells[1][0].x, 5);  // pixel 20 over cells of 4 pixels
+  EXPECT_EQ(three.cameraCells[1][0].y, 1);  // pixel 7
+  EXPECT_EQ(three.referenceCameras[1], 0);
+  EXPECT_EQ(three.levels[1], 1);
+  const SeedBucket& eleven = buckets.bucket(11);
+  ASSERT_EQ(eleven.size(), 1u);
+  EXPECT_EQ(eleven.cameras[0].size(), 5u);  // camera 1 does not see x = 4
+  EXPECT_EQ(eleven.referenceCameras[0], 2);
+  EXPECT_EQ(eleven.referenceCells[0].x, 10);
+
+  SeedBuckets untouched(3, 9);
+  appendSeedPatches(4, cameras, AcceptedSeedPatches{}, untouched);
+  EXPECT_EQ(untouched.buckets.size(), 7u);
+}

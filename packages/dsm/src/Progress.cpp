@@ -23,13 +23,13 @@ void pollCancel(const model::LogFunction& log, const CancelFunction& cancel) {
 void advanceTask(model::ProgressTask& task, double amount, model::LogFunction log, CancelFunction cancel,
                  model::ProgressFunction progress) {
   const double step = std::isnan(amount) ? std::numeric_limits<double>::infinity() : amount;
-  report(task.propagate(step), progress);
+  report(model::advanceProgressTask(task, step), progress);
   pollCancel(log, cancel);
 }
 
 void finishTask(model::ProgressTask& task, model::LogFunction log, CancelFunction cancel,
                 model::ProgressFunction progress, model::LogLevel level) {
-  report(task.propagate(1.0 - task.current()), progress);
+  report(model::advanceProgressTask(task, 1.0 - task.current()), progress);
   model::callLog(log, level, "Task: " + model::printTaskPath(task) + " finished.");
   pollCancel(log, cancel);
 }

@@ -90,6 +90,88 @@ Raster meanFilter(const Raster& grid, int32_t radius, float noData, int threadCo
   return out;
 }
 
+namespace {
+
+// The square of every valid cell; void cells hold the no-data value.
+Raster squaredGrid(const Raster& grid, float noData, int threads) {
+  Raster out(grid.rows(), grid.cols());
+  const int64_t cols = grid.cols();
+  parallelFor(threads, 0, grid.rows(), [&](int64_t row) {
+    for (int64_t i = row * cols, end = i + cols; i < end; ++i) {
+      const float v = grid.data()[i];
+      out.data()[i] = isVoid(v, noData) ? noData : v * v;
+    }
+  });
+  return out;
+}
+
+// Every second cell of every second row, void values as they are.
+Raster downsampleByTwo(const Raster& grid, int32_t H, int32_t W, int threads) {
+  Raster coarse(H, W);
+  parallelFor(threads, 0, H, [&](int64_t i) {
+    for (int32_t j = 0; j < W; ++j) coarse(i, j) = grid(2 * i, 2 * j);
+  });
+  return coarse;
+}
+
+// Median of the valid coarse cells closer than m + 1 to each cell; thread 0 reports the progress
+// of the task "Median filter".
+Raster coarseMedianFilter(const Raster& coarse, int32_t m, float noData, int threads, model::LogFunction log,
+                          model::ProgressFunction progress, CancelFunction cancel) {
+  const auto H = static_cast<int32_t>(coarse.rows());
+  const auto W = static_cast<int32_t>(coarse.cols());
+  Raster filtered = Raster::Constant(H, W, noData);
+  const auto every = std::max<uint64_t>(1, static_cast<uint64_t>(H * 0.1 / threads));
+  uint64_t counter = 0;
+  model::ProgressTask task("Median filter");
+  const int32_t reach = (m + 1) * (m + 1);
+  parallelFor(
+      threads, 0, H,
+      [&](int64_t r) {
+        std::vector<float> values;
+        for (int32_t c = 0; c < W; ++c) {
+          values.clear();
+          for (int64_t i = std::max<int64_t>(0, r - m); i <= std::min<int64_t>(r + m, H - 1); ++i)
+            for (int32_t j = std::max(0, c - m); j <= std::min(c + m, W - 1); ++j) {
+              const int64_t dr = r - i, dc = c - j;
+              const float v = coarse(i, j);
+              if (dr * dr + dc * dc < reach && !isVoid(v, noData)) values.push_back(v);
+            }
+          if (!values.empty()) filtered(r, c) = computeMedian(values);
+        }
+        if (omp_get_thread_num() == 0 && ++counter % every == 0) {
+          // Thread 0's share scaled to the whole team: the task advances by what that adds.
+          const double share = std::min(1.0, static_cast<double>(threads) * static_cast<double>(counter) / H);
+          advanceTask(task, std::max(0.0, share - task.current()), log, cancel, progress);
+        }
+      },
+      Schedule::Dynamic, 32);
+  finishTask(task, log, cancel, progress, model::LogLevel::Debug);
+  return filtered;
+}
+
+// Each output cell: the median of the valid coarse cells around its position and of its own value.
+Raster upsampleByMedian(const Raster& grid, const Raster& coarse, float noData, int threads) {
+  const int64_t H = coarse.rows(), W = coarse.cols();
+  Raster out = Raster::Constant(grid.rows(), grid.cols(), noData);
+  parallelFor(threads, 0, grid.rows(), [&](int64_t a) {
+    std::vector<float> values;
+    const auto ca = static_cast<int64_t>((a + 1) / 2);  // ceil(a / 2)
+    for (int64_t b = 0; b < grid.cols(); ++b) {
+      values.clear();
+      const int64_t cb = (b + 1) / 2;
+      for (int64_t i = std::max<int64_t>(ca - 1, 0); i <= std::min<int64_t>(ca, H - 1); ++i)
+        for (int64_t j = std::max<int64_t>(cb - 1, 0); j <= std::min<int64_t>(cb, W - 1); ++j)
+          if (!isVoid(coarse(i, j), noData)) values.push_back(coarse(i, j));
+      if (!isVoid(grid(a, b), noData)) values.push_back(grid(a, b));
+      if (!values.empty()) out(a, b) = computeMedian(values);
+    }
+  });
+  return out;
+}
+
+}  // namespace
+
 Raster guidedFilter(uint64_t threadCount, const Raster& grid, float epsilon, int32_t radius, float noData,
                     model::LogFunction log) {
   if (radius < 1) throw std::invalid_argument("guidedFilter : invalid radius parameter value");
@@ -117,13 +199,12 @@ Raster guidedFilter(uint64_t threadCount, const Raster& grid, float epsilon, int
       for (int64_t i = row * cols, end = i + cols; i < end; ++i) cell(i);
     });
   };
-  Raster I(grid.rows(), grid.cols()), S(grid.rows(), grid.cols());
+  Raster I(grid.rows(), grid.cols());
   perCell([&](int64_t i) {
     const float v = grid.data()[i];
-    const bool voidCell = isVoid(v, noData);
-    I.data()[i] = voidCell ? noData : v - base;
-    S.data()[i] = voidCell ? noData : (v - base) * (v - base);
+    I.data()[i] = isVoid(v, noData) ? noData : v - base;
   });
+  const Raster S = squaredGrid(I, noData, n);
   Raster scratch;
   const Raster mI = meanFilter(I, radius, noData, n, scratch);
   const Raster mS = meanFilter(S, radius, noData, n, scratch);
@@ -156,58 +237,12 @@ Raster medianSmoothing(uint64_t threadCount, const Raster& grid, int32_t radius,
   const auto m = static_cast<int32_t>(std::ceil(static_cast<float>(radius) * 0.5f));
   const auto H = static_cast<int32_t>(std::ceil(static_cast<float>(grid.rows()) * 0.5f));
   const auto W = static_cast<int32_t>(std::ceil(static_cast<float>(grid.cols()) * 0.5f));
-  Raster coarse(H, W);
-  parallelFor(n, 0, H, [&](int64_t i) {
-    for (int32_t j = 0; j < W; ++j) coarse(i, j) = grid(2 * i, 2 * j);
-  });
-
+  const Raster coarse = downsampleByTwo(grid, H, W, n);
   if (m < 1) throw std::invalid_argument("medianSmoothing : invalid radius parameter value");
   if (H < 1 || W < 1) throw std::invalid_argument("medianSmoothing : invalid empty data");
   const int n2 = static_cast<int>(selectThreadCount(threadCount, log));
-  Raster filtered = Raster::Constant(H, W, noData);
-  const auto every = std::max<uint64_t>(1, static_cast<uint64_t>(H * 0.1 / n2));
-  uint64_t counter = 0;
-  model::ProgressTask task("Median filter");
-  const int32_t reach = (m + 1) * (m + 1);
-  parallelFor(
-      n2, 0, H,
-      [&](int64_t r) {
-        std::vector<float> values;
-        for (int32_t c = 0; c < W; ++c) {
-          values.clear();
-          for (int64_t i = std::max<int64_t>(0, r - m); i <= std::min<int64_t>(r + m, H - 1); ++i)
-            for (int32_t j = std::max(0, c - m); j <= std::min(c + m, W - 1); ++j) {
-              const int64_t dr = r - i, dc = c - j;
-              const float v = coarse(i, j);
-              if (dr * dr + dc * dc < reach && !isVoid(v, noData)) values.push_back(v);
-            }
-          if (!values.empty()) filtered(r, c) = computeMedian(values);
-        }
-        if (omp_get_thread_num() == 0 && ++counter % every == 0) {
-          // Thread 0's share scaled to the whole team: the task advances by what that adds.
-          const double share = std::min(1.0, static_cast<double>(n2) * static_cast<double>(counter) / H);
-          advanceTask(task, std::max(0.0, share - task.current()), log, cancel, progress);
-        }
-      },
-      Schedule::Dynamic, 32);
-  finishTask(task, log, cancel, progress, model::LogLevel::Debug);
-  coarse = std::move(filtered);
-
-  Raster out = Raster::Constant(grid.rows(), grid.cols(), noData);
-  parallelFor(n, 0, grid.rows(), [&](int64_t a) {
-    std::vector<float> values;
-    const auto ca = static_cast<int64_t>((a + 1) / 2);  // ceil(a / 2)
-    for (int64_t b = 0; b < grid.cols(); ++b) {
-      values.clear();
-      const int64_t cb = (b + 1) / 2;
-      for (int64_t i = std::max<int64_t>(ca - 1, 0); i <= std::min<int64_t>(ca, H - 1); ++i)
-        for (int64_t j = std::max<int64_t>(cb - 1, 0); j <= std::min<int64_t>(cb, W - 1); ++j)
-          if (!isVoid(coarse(i, j), noData)) values.push_back(coarse(i, j));
-      if (!isVoid(grid(a, b), noData)) values.push_back(grid(a, b));
-      if (!values.empty()) out(a, b) = computeMedian(values);
-    }
-  });
-  return out;
+  const Raster filtered = coarseMedianFilter(coarse, m, noData, n2, log, progress, cancel);
+  return upsampleByMedian(grid, filtered, noData, n);
 }
 
 }  // namespace kwarel::dsm

@@ -162,7 +162,7 @@ TEST(ScoreDrivers, ExactAndDifferenceDerivativesAgree) {
   std::vector<float> scores(9), exact(27), central(27), forward(27);
   evaluatePatchScoresAndJacobian(2, s, f.images, f.perspective, reference, 3, f.ids.data(), frames.data(),
                                  params.data(), f.offsets.data(), nullptr, f.camIds.data(), f.camLevels.data(),
-                                 ones.data(), ones.data(), scores.data(), exact.data(), buffers, jacobianBuffers);
+                                 scores.data(), buffers, {ones.data(), ones.data(), exact.data(), jacobianBuffers});
   // Steps well above the fixed-point grain of the samples.
   evaluateScoreCentralDifferences(2, s, 0.03f, f.images, f.perspective, reference, 3, f.ids.data(), frames.data(),
                                   params.data(), f.offsets.data(), f.camIds.data(), f.camLevels.data(),

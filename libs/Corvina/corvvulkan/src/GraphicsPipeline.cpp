@@ -29,6 +29,77 @@ std::optional<vk::SpecializationInfo> makeSpecializationInfo(const Specializatio
         specialization);
 }
 
+namespace {
+
+// The create-info blocks of one pipeline with every array they point to; it lives for one
+// creation only, and since the blocks point into it, it stays where it was built.
+struct GraphicsPipelineState {
+    GraphicsPipelineState(const GraphicsPipelineDescription& d, vk::PipelineLayout layout, vk::RenderPass pass,
+                          uint64_t subpass, uint64_t tileSize, const vk::SpecializationInfo* specialization)
+        : vertexBinding(0, d.vertexStride, vk::VertexInputRate::eVertex), vertexAttributes(d.vertexAttributes),
+          assembly({}, vk::PrimitiveTopology::eTriangleList, VK_FALSE),
+          viewport(0, 0, float(tileSize), float(tileSize), 0.0f, 1.0f),
+          scissor({0, 0}, {asU32(tileSize), asU32(tileSize)}), viewportState({}, viewport, scissor),
+          raster({}, VK_FALSE, VK_FALSE, vk::PolygonMode::eFill, vk::CullModeFlagBits::eNone,
+                 vk::FrontFace::eCounterClockwise, VK_FALSE, 0, 0, 0, 1.0f),
+          dynamicState(vk::DynamicState::eScissor), dynamic({}, dynamicState), pipelineLayout(layout),
+          renderPass(pass), subpassIndex(asU32(subpass))
+    {
+        stages.push_back({{}, vk::ShaderStageFlagBits::eVertex, d.vertexShader, "main"});
+        if (d.fragmentShader)
+            stages.push_back({{}, vk::ShaderStageFlagBits::eFragment, d.fragmentShader, "main", specialization});
+        if (!vertexAttributes.empty()) vertexInput = {{}, vertexBinding, vertexAttributes};
+        if (d.depthTestEnable) {
+            depth.depthTestEnable = VK_TRUE;
+            depth.depthWriteEnable = VK_TRUE;
+            depth.depthCompareOp = d.depthCompareOp;
+        }
+        vk::PipelineColorBlendAttachmentState attachment;
+        attachment.colorWriteMask = vk::ColorComponentFlagBits::eR | vk::ColorComponentFlagBits::eG |
+                                    vk::ColorComponentFlagBits::eB | vk::ColorComponentFlagBits::eA;
+        if (d.blendEnable) {
+            attachment.blendEnable = VK_TRUE;
+            attachment.srcColorBlendFactor = vk::BlendFactor::eOne;
+            attachment.dstColorBlendFactor = vk::BlendFactor::eOne;
+            attachment.colorBlendOp = vk::BlendOp::eAdd;
+            attachment.srcAlphaBlendFactor = vk::BlendFactor::eZero;
+            attachment.dstAlphaBlendFactor = vk::BlendFactor::eZero;
+            attachment.alphaBlendOp = vk::BlendOp::eMax;
+        }
+        attachments.assign(d.colorAttachmentCount, attachment);
+        blend = vk::PipelineColorBlendStateCreateInfo({}, VK_FALSE, vk::LogicOp::eCopy, attachments);
+    }
+    GraphicsPipelineState(const GraphicsPipelineState&) = delete;
+    GraphicsPipelineState& operator=(const GraphicsPipelineState&) = delete;
+
+    vk::GraphicsPipelineCreateInfo createInfo() const
+    {
+        return {{},       stages, &vertexInput, &assembly, nullptr,        &viewportState, &raster,
+                &multisample, &depth, &blend,     &dynamic,  pipelineLayout, renderPass,     subpassIndex};
+    }
+
+    std::vector<vk::PipelineShaderStageCreateInfo> stages;
+    vk::VertexInputBindingDescription vertexBinding;
+    std::vector<vk::VertexInputAttributeDescription> vertexAttributes;
+    vk::PipelineVertexInputStateCreateInfo vertexInput;
+    vk::PipelineInputAssemblyStateCreateInfo assembly;
+    vk::Viewport viewport;
+    vk::Rect2D scissor;
+    vk::PipelineViewportStateCreateInfo viewportState;
+    vk::PipelineRasterizationStateCreateInfo raster;
+    vk::PipelineMultisampleStateCreateInfo multisample;
+    vk::PipelineDepthStencilStateCreateInfo depth;
+    std::vector<vk::PipelineColorBlendAttachmentState> attachments;
+    vk::PipelineColorBlendStateCreateInfo blend;
+    vk::DynamicState dynamicState;
+    vk::PipelineDynamicStateCreateInfo dynamic;
+    vk::PipelineLayout pipelineLayout;
+    vk::RenderPass renderPass;
+    uint32_t subpassIndex;
+};
+
+} // namespace
+
 void createGraphicsPipeline(VulkanBase& context, vk::RenderPass renderPass, uint64_t subpassIndex, uint64_t tileSize,
                             const GraphicsPipelineDescription& d, vk::UniqueDescriptorSetLayout& setLayout,
                             vk::UniquePipelineLayout& pipelineLayout, vk::UniquePipeline& pipeline,
@@ -40,49 +111,9 @@ void createGraphicsPipeline(VulkanBase& context, vk::RenderPass renderPass, uint
     const vk::DescriptorSetLayout layoutHandle = *setLayout;
     pipelineLayout = device.createPipelineLayoutUnique({{}, layoutHandle, d.pushConstantRanges});
     const auto specialization = makeSpecializationInfo(d.specialization);
-
-    std::vector<vk::PipelineShaderStageCreateInfo> stages{{{}, vk::ShaderStageFlagBits::eVertex, d.vertexShader, "main"}};
-    if (d.fragmentShader)
-        stages.push_back({{}, vk::ShaderStageFlagBits::eFragment, d.fragmentShader, "main",
-                          specialization ? &*specialization : nullptr});
-    const vk::VertexInputBindingDescription vertexBinding(0, d.vertexStride, vk::VertexInputRate::eVertex);
-    vk::PipelineVertexInputStateCreateInfo vertexInput;
-    if (!d.vertexAttributes.empty()) vertexInput = {{}, vertexBinding, d.vertexAttributes};
-    const vk::PipelineInputAssemblyStateCreateInfo assembly({}, vk::PrimitiveTopology::eTriangleList, VK_FALSE);
-    const auto side = float(tileSize);
-    const vk::Viewport viewport(0, 0, side, side, 0.0f, 1.0f);
-    const vk::Rect2D scissor({0, 0}, {asU32(tileSize), asU32(tileSize)});
-    const vk::PipelineViewportStateCreateInfo viewportState({}, viewport, scissor);
-    const vk::PipelineRasterizationStateCreateInfo raster({}, VK_FALSE, VK_FALSE, vk::PolygonMode::eFill,
-                                                          vk::CullModeFlagBits::eNone, vk::FrontFace::eCounterClockwise,
-                                                          VK_FALSE, 0, 0, 0, 1.0f);
-    const vk::PipelineMultisampleStateCreateInfo multisample;
-    vk::PipelineDepthStencilStateCreateInfo depth;
-    if (d.depthTestEnable) {
-        depth.depthTestEnable = VK_TRUE;
-        depth.depthWriteEnable = VK_TRUE;
-        depth.depthCompareOp = d.depthCompareOp;
-    }
-    vk::PipelineColorBlendAttachmentState attachment;
-    attachment.colorWriteMask = vk::ColorComponentFlagBits::eR | vk::ColorComponentFlagBits::eG |
-                                vk::ColorComponentFlagBits::eB | vk::ColorComponentFlagBits::eA;
-    if (d.blendEnable) {
-        attachment.blendEnable = VK_TRUE;
-        attachment.srcColorBlendFactor = vk::BlendFactor::eOne;
-        attachment.dstColorBlendFactor = vk::BlendFactor::eOne;
-        attachment.colorBlendOp = vk::BlendOp::eAdd;
-        attachment.srcAlphaBlendFactor = vk::BlendFactor::eZero;
-        attachment.dstAlphaBlendFactor = vk::BlendFactor::eZero;
-        attachment.alphaBlendOp = vk::BlendOp::eMax;
-    }
-    const std::vector<vk::PipelineColorBlendAttachmentState> attachments(d.colorAttachmentCount, attachment);
-    const vk::PipelineColorBlendStateCreateInfo blend({}, VK_FALSE, vk::LogicOp::eCopy, attachments);
-    const vk::DynamicState dynamicScissor = vk::DynamicState::eScissor;
-    const vk::PipelineDynamicStateCreateInfo dynamic({}, dynamicScissor);
-    const vk::GraphicsPipelineCreateInfo info({}, stages, &vertexInput, &assembly, nullptr, &viewportState, &raster,
-                                              &multisample, &depth, &blend, &dynamic, *pipelineLayout, renderPass,
-                                              asU32(subpassIndex));
-    auto result = device.createGraphicsPipelineUnique(nullptr, info);
+    const GraphicsPipelineState state(d, *pipelineLayout, renderPass, subpassIndex, tileSize,
+                                      specialization ? &*specialization : nullptr);
+    auto result = device.createGraphicsPipelineUnique(nullptr, state.createInfo());
     if (result.result != vk::Result::eSuccess)
         throw std::runtime_error("Failed to create pipeline: " + vk::to_string(result.result));
     pipeline = std::move(result.value);

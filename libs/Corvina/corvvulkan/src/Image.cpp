@@ -65,16 +65,16 @@ Image::Image(VulkanBase& context, vk::Format format, vk::Extent2D extent, uint64
              {description.aspectMask, asU32(mip), asU32(levels), asU32(layer), 1}});
     };
     for (uint64_t l = 0; l < layerCount; ++l) {
-        m_layerViews.push_back(makeView(l, 0, 1));
-        m_mipChainViews.push_back(makeView(l, 0, mipLevels));
-        for (uint64_t m = 1; m < mipLevels; ++m) m_mipViews.push_back(makeView(l, m, 1));
+        layerViews.push_back(makeView(l, 0, 1));
+        mipChainViews.push_back(makeView(l, 0, mipLevels));
+        for (uint64_t m = 1; m < mipLevels; ++m) mipViews.push_back(makeView(l, m, 1));
     }
 }
 
 vk::ImageView Image::view(uint64_t layer, uint64_t mip) const
 {
-    if (mip == 0) return *lookup(m_layerViews, layer);
-    return *lookup(m_mipViews, (mip - 1) + layer * (m_mipLevels - 1));
+    if (mip == 0) return *lookup(layerViews, layer);
+    return *lookup(mipViews, (mip - 1) + layer * (m_mipLevels - 1));
 }
 
 vk::ImageSubresourceRange Image::fullRange() const

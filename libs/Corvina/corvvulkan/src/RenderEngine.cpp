@@ -346,6 +346,67 @@ std::unique_ptr<Frame> RenderEngine::createFrameResources(VulkanBase& context) c
                                    m_layerCount);
 }
 
+namespace {
+void writePassDescriptors(VulkanBase& context, const RenderPass& pass, const Frame& frame, uint64_t layer,
+                          const vk::DescriptorBufferInfo& cameras, vk::Buffer uniformBuffer, const MaskBufferHandles& masks,
+                          const std::vector<vk::ImageView>& textures, vk::Sampler sampler,
+                          const std::vector<vk::DescriptorSet>& sets)
+{
+    std::vector<SubpassDescriptors> contents;
+    for (const auto& s : pass.subpasses)
+        contents.push_back(s->collectDescriptors(frame, layer, cameras, uniformBuffer, masks, textures, sampler));
+    std::vector<vk::WriteDescriptorSet> writes;
+    for (size_t i = 0; i < pass.subpasses.size(); ++i) {
+        const auto& s = *pass.subpasses[i];
+        const auto w = s.writeDescriptor(s.bindings(), contents[i], lookup(sets, s.index()));
+        writes.insert(writes.end(), w.begin(), w.end());
+    }
+    context.device().updateDescriptorSets(writes, nullptr);
+}
+
+vk::DescriptorBufferInfo wholeBuffer(const Buffer& buffer) { return {buffer.handle(), 0, buffer.size()}; }
+} // namespace
+
+void RenderEngine::writeMappingDescriptors(VulkanBase& context, const Frame& frame, const Buffer& cameraStorageBuffer,
+                                           const std::array<Buffer, 3>& maskBuffers, const Image* dsmImage,
+                                           const std::vector<vk::DescriptorSet>& sets) const
+{
+    const auto& pass = mappingPass();
+    const MaskBufferHandles masks{wholeBuffer(maskBuffers[0]), wholeBuffer(maskBuffers[1]), wholeBuffer(maskBuffers[2])};
+    const auto textures = dsmImage ? std::vector<vk::ImageView>{dsmImage->mipChainView(0)} : std::vector<vk::ImageView>{};
+    writePassDescriptors(context, pass, frame, 0, wholeBuffer(cameraStorageBuffer), {}, masks, textures,
+                         dsmImage ? *pass.sampler : vk::Sampler(), sets);
+}
+
+void RenderEngine::writeSamplingDescriptors(VulkanBase& context, const Frame& frame, const Image& texture,
+                                            const Buffer& uniformBuffer, const std::vector<vk::DescriptorSet>& sets) const
+{
+    const auto& pass = samplingPass();
+    writePassDescriptors(context, pass, frame, 0, {}, uniformBuffer.handle(), {}, {texture.view(0, 0)}, *pass.sampler,
+                         sets);
+}
+
+void RenderEngine::writeBlendingDescriptors(VulkanBase& context, const Frame& frame, uint64_t layer,
+                                            const std::vector<vk::DescriptorSet>& sets) const
+{
+    writePassDescriptors(context, blendingPass(), frame, layer, {}, {}, {}, {}, {}, sets);
+}
+
+void RenderEngine::writeOcclusionDescriptors(VulkanBase& context, const Image& dsmImage,
+                                             const std::vector<vk::DescriptorSet>& sets) const
+{
+    if (!m_pyramid || sets.empty()) return;
+    m_pyramid->writeLevelDescriptors(context, sets, *m_pyramidSampler, dsmImage);
+}
+
+void RenderEngine::recordOcclusionPyramid(VulkanBase& context, vk::CommandBuffer cb,
+                                          const std::vector<vk::DescriptorSet>& levelSets, const Image& dsmImage,
+                                          uint64_t levelCount) const
+{
+    if (!m_pyramid) return;
+    m_pyramid->record(context, cb, levelSets, dsmImage, levelCount);
+}
+
 void clearSubpassAttachments(vk::CommandBuffer cb, const RenderSubpass& subpass, vk::ImageAspectFlags aspect,
                              const std::vector<vk::ClearValue>& clearValues, const vk::Rect2D& rect, uint64_t layer)
 {
@@ -494,8 +555,14 @@ void clearColorImage(VulkanBase& context, vk::CommandBuffer cb, const Image& ima
     transitionImage(context, cb, image, ImageTransition::TransferDstToColorAttachment);
 }
 
-void bufferBarrier(vk::CommandBuffer cb, vk::Buffer buffer, uint64_t size, vk::AccessFlags srcAccess,
-                   vk::AccessFlags dstAccess, vk::PipelineStageFlags srcStage, vk::PipelineStageFlags dstStage)
+void bufferBarrier(vk::CommandBuffer cb, const Buffer& buffer, vk::AccessFlags srcAccess, vk::AccessFlags dstAccess,
+                   vk::PipelineStageFlags srcStage, vk::PipelineStageFlags dstStage)
+{
+    bufferRangeBarrier(cb, buffer.handle(), srcAccess, dstAccess, srcStage, dstStage, buffer.size());
+}
+
+void bufferRangeBarrier(vk::CommandBuffer cb, vk::Buffer buffer, vk::AccessFlags srcAccess, vk::AccessFlags dstAccess,
+                        vk::PipelineStageFlags srcStage, vk::PipelineStageFlags dstStage, uint64_t size)
 {
     const vk::BufferMemoryBarrier barrier(srcAccess, dstAccess, VK_QUEUE_FAMILY_IGNORED, VK_QUEUE_FAMILY_IGNORED, buffer, 0, size);
     cb.pipelineBarrier(srcStage, dstStage, {}, nullptr, barrier, nullptr);

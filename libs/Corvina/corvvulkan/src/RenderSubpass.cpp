@@ -85,14 +85,14 @@ protected:
 class MeshMapRenderSubpass final : public RenderSubpass {
 public:
     MeshMapRenderSubpass(uint64_t n, bool nadir)
-        : m_n(n), m_depthBufferIndex(n % 2), m_previousDepthBufferIndex((n + 1) % 2), m_useNadirWeight(nadir) {}
+        : m_n(n), depthBufferIndex(n % 2), previousDepthBufferIndex((n + 1) % 2), m_useNadirWeight(nadir) {}
     void declareAttachments(const AttachmentList& a) override
     {
         m_colorAttachments = a.attachmentReferences({{L::eColorAttachmentOptimal, m_n, T::NearestMap},
                                                      {L::eColorAttachmentOptimal, m_n, T::BlendWeight}});
-        m_depthAttachment = a.attachmentReference(T::DistanceToCamera, m_depthBufferIndex, L::eDepthStencilAttachmentOptimal);
+        m_depthAttachment = a.attachmentReference(T::DistanceToCamera, depthBufferIndex, L::eDepthStencilAttachmentOptimal);
         m_inputAttachments = {a.attachmentReference(T::MeshAltitude, 0, L::eShaderReadOnlyOptimal),
-                              m_n > 0 ? a.attachmentReference(T::DistanceToCamera, m_previousDepthBufferIndex,
+                              m_n > 0 ? a.attachmentReference(T::DistanceToCamera, previousDepthBufferIndex,
                                                               L::eShaderReadOnlyOptimal)
                                       : vacant};
     }
@@ -103,7 +103,7 @@ public:
         checkTextureCount(0, textures.size(), "MeshMap");
         return {m_index,
                 {bufferInfo(DT::eStorageBuffer, cameras), inputView(frame.image(T::MeshAltitude, 0).view(0, 0)),
-                 inputView(frame.image(T::DistanceToCamera, m_previousDepthBufferIndex).view(0, 0))}};
+                 inputView(frame.image(T::DistanceToCamera, previousDepthBufferIndex).view(0, 0))}};
     }
 
 protected:
@@ -119,22 +119,22 @@ protected:
     }
 
 private:
-    uint64_t m_n, m_depthBufferIndex, m_previousDepthBufferIndex;
+    uint64_t m_n, depthBufferIndex, previousDepthBufferIndex;
     bool m_useNadirWeight;
 };
 
 class DsmMapRenderSubpass final : public RenderSubpass {
 public:
     explicit DsmMapRenderSubpass(const MappingSubpassConfig& c)
-        : m_n(c.nearestImageIdx), m_depthBufferIndex(m_n % 2), m_previousDepthBufferIndex((m_n + 1) % 2), m_config(c) {}
+        : m_n(c.nearestImageIdx), depthBufferIndex(m_n % 2), previousDepthBufferIndex((m_n + 1) % 2), m_config(c) {}
     void declareAttachments(const AttachmentList& a) override
     {
         m_colorAttachments = a.attachmentReferences({{L::eColorAttachmentOptimal, m_n, T::NearestMap},
                                                      {L::eColorAttachmentOptimal, m_n, T::BlendWeight}});
         m_colorAttachments.push_back(m_n == 0 ? a.attachmentReference(T::DsmAltitude, 0, L::eColorAttachmentOptimal) : vacant);
-        m_depthAttachment = a.attachmentReference(T::DistanceToCamera, m_depthBufferIndex, L::eDepthStencilAttachmentOptimal);
+        m_depthAttachment = a.attachmentReference(T::DistanceToCamera, depthBufferIndex, L::eDepthStencilAttachmentOptimal);
         m_inputAttachments = {
-            m_n > 0 ? a.attachmentReference(T::DistanceToCamera, m_previousDepthBufferIndex, L::eShaderReadOnlyOptimal) : vacant,
+            m_n > 0 ? a.attachmentReference(T::DistanceToCamera, previousDepthBufferIndex, L::eShaderReadOnlyOptimal) : vacant,
             m_config.checkOccludedFlag ? a.attachmentReference(T::OcclusionFlag, 0, L::eShaderReadOnlyOptimal) : vacant};
     }
     SubpassDescriptors collectDescriptors(const Frame& frame, uint64_t, const vk::DescriptorBufferInfo& cameras,
@@ -144,7 +144,7 @@ public:
         checkTextureCount(1, textures.size(), "DsmMap");
         SubpassDescriptors result{m_index,
                                   {bufferInfo(DT::eStorageBuffer, cameras), texture(sampler, textures[0]),
-                                   inputView(frame.image(T::DistanceToCamera, m_previousDepthBufferIndex).view(0, 0)),
+                                   inputView(frame.image(T::DistanceToCamera, previousDepthBufferIndex).view(0, 0)),
                                    inputView(frame.image(T::OcclusionFlag, 0).view(0, 0))}};
         for (auto& m : maskInfos(masks)) result.descriptors.push_back(std::move(m));
         return result;
@@ -170,7 +170,7 @@ protected:
     }
 
 private:
-    uint64_t m_n, m_depthBufferIndex, m_previousDepthBufferIndex;
+    uint64_t m_n, depthBufferIndex, previousDepthBufferIndex;
     MappingSubpassConfig m_config;
 };
 

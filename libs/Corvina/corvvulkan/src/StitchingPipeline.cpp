@@ -1,5 +1,6 @@
 #include "corvvulkan/StitchingPipeline.h"
 
+#include "corvvulkan/MappingRecorder.h"
 #include "corvvulkan/ReadBack.h"
 #include "corvvulkan/Vertex.h"
 
@@ -59,20 +60,6 @@ std::unique_ptr<corv::image::ImageBase> bufferToImage(VulkanBase& context, const
     else if (format == vk::Format::eR32Sfloat) planar(float{});
     else throw std::runtime_error("Invalid format for conversion " + vk::to_string(format));
     return result;
-}
-
-// The first command that needs a geometry copies it from its staging buffers.
-void uploadGeometry(vk::CommandBuffer cb, GeometryBuffers& g)
-{
-    if (g.uploaded) return;
-    bufferBarrier(cb, g.vertexStaging.handle(), g.vertexStaging.size(), A::eHostWrite, A::eTransferRead, S::eHost, S::eTransfer);
-    bufferBarrier(cb, g.indexStaging.handle(), g.indexStaging.size(), A::eHostWrite, A::eTransferRead, S::eHost, S::eTransfer);
-    g.uploaded = true;
-    cb.copyBuffer(g.vertexStaging.handle(), g.vertexBuffer.handle(), vk::BufferCopy(0, 0, g.vertexBuffer.size()));
-    cb.copyBuffer(g.indexStaging.handle(), g.indexBuffer.handle(), vk::BufferCopy(0, 0, g.indexBuffer.size()));
-    bufferBarrier(cb, g.indexBuffer.handle(), g.indexBuffer.size(), A::eTransferWrite, A::eIndexRead, S::eTransfer, S::eVertexInput);
-    bufferBarrier(cb, g.vertexBuffer.handle(), g.vertexBuffer.size(), A::eTransferWrite, A::eVertexAttributeRead, S::eTransfer,
-                  S::eVertexInput);
 }
 
 } // namespace
@@ -194,18 +181,18 @@ bool StitchingPipeline::guarded(F&& step)
 
 size_t StitchingPipeline::freeFrames()
 {
-    std::lock_guard lock(m_framePool.mutex);
-    return m_framePool.items.size();
+    std::lock_guard lock(framePool.mutex);
+    return framePool.items.size();
 }
 size_t StitchingPipeline::freeDsmBuffers()
 {
-    std::lock_guard lock(m_dsmBufferPool.mutex);
-    return m_dsmBufferPool.items.size();
+    std::lock_guard lock(dsmBufferPool.mutex);
+    return dsmBufferPool.items.size();
 }
 size_t StitchingPipeline::freeSamplingSlots()
 {
-    std::lock_guard lock(m_samplingDataPool.mutex);
-    return m_samplingDataPool.items.size();
+    std::lock_guard lock(samplingDataPool.mutex);
+    return samplingDataPool.items.size();
 }
 
 // ---- resources ----
@@ -214,25 +201,29 @@ void StitchingPipeline::initializeResources(const GpuCameraSet& cameras)
 {
     VulkanBase& c = *m_base;
     const vk::Device device = c.device();
-    m_descriptorPool = m_engine.createDescriptorPool(
+    descriptorPool = m_engine.createDescriptorPool(
         c, {m_sizes.frameCount, m_sizes.frameCount, m_sizes.samplingDataCount, m_sizes.frameCount});
     for (int i = 0; i < 3; ++i) {
-        m_commandPools.push_back(device.createCommandPoolUnique(
+        commandPools.push_back(device.createCommandPoolUnique(
             {vk::CommandPoolCreateFlagBits::eResetCommandBuffer, c.queueFamilyIndex(QueueKind::Graphics)}));
-        auto buffers = device.allocateCommandBuffersUnique({*m_commandPools.back(), vk::CommandBufferLevel::ePrimary, 1});
+        auto buffers = device.allocateCommandBuffersUnique({*commandPools.back(), vk::CommandBufferLevel::ePrimary, 1});
         m_commandBuffers.push_back(std::move(buffers.front()));
     }
     createCameraStorageBuffer(cameras, commandBuffer(0));
     createFramePool(m_sizes.frameCount);
-    const uint64_t dsmBuffers = m_parameters.blendingType == 0 ? 2 : std::max<uint64_t>(m_sizes.frameCount, 2);
-    if (!m_isMesh) {
-        std::lock_guard lock(m_framePool.mutex);
-        const Image& dsmImage = m_framePool.items.front().dsmImage;
-        std::lock_guard dsmLock(m_dsmBufferPool.mutex);
-        for (uint64_t i = 0; i < dsmBuffers; ++i) m_dsmBufferPool.items.emplace_back(dsmImage, c, true);
-    }
+    if (!m_isMesh)
+        createDsmBuffers(m_parameters.blendingType == 0 ? 2 : std::max<uint64_t>(m_sizes.frameCount, 2));
     createSamplingData(m_sizes.samplingDataCount);
-    for (const auto& camera : cameras.cameras) m_samplingDataByCamera[camera.mapping.cameraIndex] = camera.samplingPerLayer;
+    for (const auto& camera : cameras.cameras) samplingDataByCamera[camera.mapping.cameraIndex] = camera.samplingPerLayer;
+}
+
+// Upload buffers for the DSM image of the first frame and its mip chain.
+void StitchingPipeline::createDsmBuffers(uint64_t count)
+{
+    std::lock_guard lock(framePool.mutex);
+    const Image& dsmImage = framePool.items.front().dsmImage;
+    std::lock_guard dsmLock(dsmBufferPool.mutex);
+    for (uint64_t i = 0; i < count; ++i) dsmBufferPool.items.emplace_back(dsmImage, *m_base, true);
 }
 
 void StitchingPipeline::createCameraStorageBuffer(const GpuCameraSet& cameras, vk::CommandBuffer cb)
@@ -241,9 +232,9 @@ void StitchingPipeline::createCameraStorageBuffer(const GpuCameraSet& cameras, v
     const auto deviceLocal = vk::MemoryPropertyFlagBits::eDeviceLocal;
     const auto storage = vk::BufferUsageFlagBits::eStorageBuffer | vk::BufferUsageFlagBits::eTransferDst;
     const uint64_t count = std::max<size_t>(cameras.cameras.size(), 1);
-    m_cameraStorageBuffer = Buffer(c, count * sizeof(CameraMappingData), storage, deviceLocal);
+    cameraStorageBuffer = Buffer(c, count * sizeof(CameraMappingData), storage, deviceLocal);
     std::vector<Buffer> stagings;
-    stagings.push_back(m_cameraStorageBuffer.createStaging(c, vk::BufferUsageFlagBits::eTransferSrc));
+    stagings.push_back(cameraStorageBuffer.createStaging(c, vk::BufferUsageFlagBits::eTransferSrc));
     {
         std::vector<uint8_t> bytes(count * sizeof(CameraMappingData), 0);
         for (size_t i = 0; i < cameras.cameras.size(); ++i) {
@@ -252,14 +243,14 @@ void StitchingPipeline::createCameraStorageBuffer(const GpuCameraSet& cameras, v
             std::memcpy(target, record, 24); // the padding at 24..31 is never written
             std::memcpy(target + 32, record + 32, sizeof(CameraMappingData) - 32);
         }
-        m_cameraStorageBuffer.writeStaging(c, stagings[0], bytes.data());
+        cameraStorageBuffer.writeStaging(c, stagings[0], bytes.data());
     }
     CORV_LOG(corv::log::Debug) << "masks buffer sizes: " << cameras.maskCols.size() << " " << cameras.maskVals.size() << " "
                                << cameras.maskRowBegins.size();
     m_maskBuffers[0] = Buffer(c, 2 * std::max<size_t>(cameras.maskCols.size(), 1), storage, deviceLocal);
     m_maskBuffers[1] = Buffer(c, std::max<size_t>(cameras.maskVals.size(), 1), storage, deviceLocal);
     m_maskBuffers[2] = Buffer(c, 4 * std::max<size_t>(cameras.maskRowBegins.size(), 1), storage, deviceLocal);
-    std::vector<const Buffer*> targets{&m_cameraStorageBuffer};
+    std::vector<const Buffer*> targets{&cameraStorageBuffer};
     if (cameras.maskRowBegins.size() > 1) {
         CORV_LOG(corv::log::Debug) << "copying mask stuff";
         const void* sources[3] = {cameras.maskCols.data(), cameras.maskVals.data(), cameras.maskRowBegins.data()};
@@ -272,7 +263,7 @@ void StitchingPipeline::createCameraStorageBuffer(const GpuCameraSet& cameras, v
     }
     cb.begin(oneTimeSubmit());
     for (size_t i = 0; i < targets.size(); ++i) {
-        bufferBarrier(cb, stagings[i].handle(), stagings[i].size(), A::eHostWrite, A::eTransferRead, S::eHost, S::eTransfer);
+        bufferBarrier(cb, stagings[i], A::eHostWrite, A::eTransferRead, S::eHost, S::eTransfer);
         cb.copyBuffer(stagings[i].handle(), targets[i]->handle(), vk::BufferCopy(0, 0, targets[i]->size()));
     }
     cb.end();
@@ -294,9 +285,9 @@ void StitchingPipeline::createFramePool(uint64_t count)
 {
     if (count == 0) throw std::invalid_argument("Frame pool must be allocated with at least one frame");
     VulkanBase& c = *m_base;
-    auto occlusion = m_engine.allocateOcclusionSets(c, *m_descriptorPool, count);
-    auto mapping = m_engine.allocateMappingSets(c, *m_descriptorPool, count);
-    auto blending = m_engine.allocateBlendingSets(c, *m_descriptorPool, count);
+    auto occlusion = m_engine.allocateOcclusionSets(c, *descriptorPool, count);
+    auto mapping = m_engine.allocateMappingSets(c, *descriptorPool, count);
+    auto blending = m_engine.allocateBlendingSets(c, *descriptorPool, count);
     const uint32_t side = asU32(uint64_t(m_occlusionTileWindow) * m_tileSize);
     const auto format = static_cast<vk::Format>(m_parameters.imageFormat);
     for (uint64_t i = 0; i < count; ++i) {
@@ -309,8 +300,7 @@ void StitchingPipeline::createFramePool(uint64_t count)
         f.dsmImage = Image(c, vk::Format::eR32Sfloat, {side, side}, 1, mips,
                            ImageDescription{U::eTransferSrc | U::eTransferDst | U::eSampled | U::eStorage});
         f.frame = m_engine.createFrameResources(c);
-        if (const auto* pyramid = m_engine.occlusionPyramid(); pyramid && !f.occlusionDescriptorSets.empty())
-            pyramid->writeLevelDescriptors(c, f.occlusionDescriptorSets, m_engine.occlusionSampler(), f.dsmImage);
+        m_engine.writeOcclusionDescriptors(c, f.dsmImage, f.occlusionDescriptorSets);
         writeMappingDescriptors(f);
         if (!m_parameters.blendOnCpu) writeBlendingDescriptors(f, 0);
         f.compositeReadback = ImageTransferBuffers(f.frame->compositeImage(), c);
@@ -330,8 +320,8 @@ void StitchingPipeline::createFramePool(uint64_t count)
         f.fence = c.device().createFenceUnique({});
         CORV_LOG(corv::log::Debug) << "DSM image: " << " handle: 0X"
                                    << static_cast<const void*>(static_cast<VkImage>(f.dsmImage.handle()));
-        std::lock_guard lock(m_framePool.mutex);
-        m_framePool.items.push_back(std::move(f));
+        std::lock_guard lock(framePool.mutex);
+        framePool.items.push_back(std::move(f));
     }
 }
 
@@ -341,8 +331,8 @@ void StitchingPipeline::createSamplingData(uint64_t count)
     const vk::Device device = c.device();
     auto commandBuffers = count == 0 ? std::vector<vk::UniqueCommandBuffer>{}
                                      : device.allocateCommandBuffersUnique(
-                                           {*m_commandPools[1], vk::CommandBufferLevel::ePrimary, asU32(count)});
-    auto sets = m_engine.allocateSamplingSets(c, *m_descriptorPool, count);
+                                           {*commandPools[1], vk::CommandBufferLevel::ePrimary, asU32(count)});
+    auto sets = m_engine.allocateSamplingSets(c, *descriptorPool, count);
     const auto format = static_cast<vk::Format>(m_parameters.imageFormat);
     for (uint64_t i = 0; i < count; ++i) {
         SamplingData slot;
@@ -359,15 +349,15 @@ void StitchingPipeline::createSamplingData(uint64_t count)
                                     vk::MemoryPropertyFlagBits::eDeviceLocal);
         slot.uniformStaging = slot.uniformBuffer.createStaging(c, vk::BufferUsageFlagBits::eTransferSrc);
         slot.uniformStagingMapping = device.mapMemory(slot.uniformStaging.memory(), 0, VK_WHOLE_SIZE);
-        std::lock_guard lock(m_samplingDataPool.mutex);
-        m_samplingDataPool.items.push_back(std::move(slot));
+        std::lock_guard lock(samplingDataPool.mutex);
+        samplingDataPool.items.push_back(std::move(slot));
     }
 }
 
 void StitchingPipeline::releaseMappings()
 {
-    std::lock_guard lock(m_samplingDataPool.mutex);
-    for (auto& slot : m_samplingDataPool.items) {
+    std::lock_guard lock(samplingDataPool.mutex);
+    for (auto& slot : samplingDataPool.items) {
         (void)slot.commandBuffer.release(); // freed with its pool
         if (slot.textureUploadMapping) slot.device.unmapMemory(slot.textureUpload.memory());
         if (slot.uniformStagingMapping) slot.device.unmapMemory(slot.uniformStaging.memory());
@@ -412,73 +402,52 @@ bool StitchingPipeline::submitAndWait(vk::CommandBuffer cb, vk::Fence fence)
 void StitchingPipeline::finishFrame(FrameData&& frame)
 {
     CORV_LOG(corv::log::Notice) << "Finished block " << frame.tile.index;
-    std::lock_guard lock(m_framePool.mutex);
-    m_framePool.items.push_back(std::move(frame));
-    m_framePool.condition.notify_one();
+    std::lock_guard lock(framePool.mutex);
+    framePool.items.push_back(std::move(frame));
+    framePool.condition.notify_one();
 }
 
 void StitchingPipeline::returnDsmBuffer(ImageTransferBuffers&& buffer)
 {
-    std::lock_guard lock(m_dsmBufferPool.mutex);
-    m_dsmBufferPool.items.push_back(std::move(buffer));
-    m_dsmBufferPool.condition.notify_one();
+    std::lock_guard lock(dsmBufferPool.mutex);
+    dsmBufferPool.items.push_back(std::move(buffer));
+    dsmBufferPool.condition.notify_one();
 }
-
-namespace {
-// Every subpass of a pass says what its set holds for this frame and layer; all sets of the
-// group are written in one update.
-void writePassDescriptors(VulkanBase& context, const RenderPass& pass, const Frame& frame, uint64_t layer,
-                          const vk::DescriptorBufferInfo& cameras, vk::Buffer uniformBuffer, const MaskBufferHandles& masks,
-                          const std::vector<vk::ImageView>& textures, vk::Sampler sampler,
-                          const std::vector<vk::DescriptorSet>& sets)
-{
-    std::vector<SubpassDescriptors> contents;
-    for (const auto& s : pass.subpasses)
-        contents.push_back(s->collectDescriptors(frame, layer, cameras, uniformBuffer, masks, textures, sampler));
-    std::vector<vk::WriteDescriptorSet> writes;
-    for (size_t i = 0; i < pass.subpasses.size(); ++i) {
-        const auto& s = *pass.subpasses[i];
-        const auto w = s.writeDescriptor(s.bindings(), contents[i], lookup(sets, s.index()));
-        writes.insert(writes.end(), w.begin(), w.end());
-    }
-    context.device().updateDescriptorSets(writes, nullptr);
-}
-} // namespace
 
 void StitchingPipeline::writeMappingDescriptors(FrameData& f)
 {
-    const auto& pass = m_engine.mappingPass();
-    const vk::DescriptorBufferInfo cameras(m_cameraStorageBuffer.handle(), 0, m_cameraStorageBuffer.size());
-    const MaskBufferHandles masks{vk::DescriptorBufferInfo(m_maskBuffers[0].handle(), 0, m_maskBuffers[0].size()),
-                                  vk::DescriptorBufferInfo(m_maskBuffers[1].handle(), 0, m_maskBuffers[1].size()),
-                                  vk::DescriptorBufferInfo(m_maskBuffers[2].handle(), 0, m_maskBuffers[2].size())};
-    const auto textures = m_isMesh ? std::vector<vk::ImageView>{} : std::vector<vk::ImageView>{f.dsmImage.mipChainView(0)};
-    writePassDescriptors(*m_base, pass, *f.frame, 0, cameras, {}, masks, textures, m_isMesh ? vk::Sampler() : *pass.sampler,
-                         f.mappingDescriptorSets);
+    m_engine.writeMappingDescriptors(*m_base, *f.frame, cameraStorageBuffer, m_maskBuffers, m_isMesh ? nullptr : &f.dsmImage,
+                                     f.mappingDescriptorSets);
 }
 
 void StitchingPipeline::writeBlendingDescriptors(FrameData& f, uint64_t layer)
 {
-    writePassDescriptors(*m_base, m_engine.blendingPass(), *f.frame, layer, {}, {}, {}, {}, {}, f.blendingDescriptorSets);
+    m_engine.writeBlendingDescriptors(*m_base, *f.frame, layer, f.blendingDescriptorSets);
 }
 
 void StitchingPipeline::prepareCameraFootprints(const std::vector<CameraFootprint>& footprints)
 {
     VulkanBase& c = *m_base;
     const uint64_t bytes = std::max<uint64_t>(footprints.size(), 1) * 6 * 4;
-    for (auto& f : m_framePool.items) {
+    for (auto& f : framePool.items) {
         f.cameraIndexBuffer = Buffer(c, bytes, vk::BufferUsageFlagBits::eIndexBuffer | vk::BufferUsageFlagBits::eTransferDst,
                                      vk::MemoryPropertyFlagBits::eDeviceLocal);
         f.cameraIndexStaging = f.cameraIndexBuffer.createStaging(c, vk::BufferUsageFlagBits::eTransferSrc);
     }
+    buildCameraGeometry(footprints);
+}
+
+void StitchingPipeline::buildCameraGeometry(const std::vector<CameraFootprint>& footprints)
+{
+    VulkanBase& c = *m_base;
     std::vector<CameraVertex> vertices;
     std::vector<uint32_t> indices;
-    m_firstVertexByCamera.clear();
-    m_firstIndexByCamera.clear();
+    firstVertexByCamera.clear();
+    firstIndexByCamera.clear();
     for (size_t i = 0; i < footprints.size(); ++i) {
         const auto& fp = footprints[i];
-        m_firstVertexByCamera[fp.cameraIndex] = asU32(vertices.size());
-        m_firstIndexByCamera[fp.cameraIndex] = asU32(indices.size());
+        firstVertexByCamera[fp.cameraIndex] = asU32(vertices.size());
+        firstIndexByCamera[fp.cameraIndex] = asU32(indices.size());
         std::array<CameraVertex, 4> quad{};
         makeCameraQuad(quad, fp.cameraIndex, fp.indexInCameraBuffer, fp.center, fp.orientation, fp.focalLength,
                        fp.imageSize[0], fp.imageSize[1]);
@@ -487,7 +456,7 @@ void StitchingPipeline::prepareCameraFootprints(const std::vector<CameraFootprin
     }
     vertices.resize(std::max<size_t>(vertices.size(), 1));
     indices.resize(std::max<size_t>(indices.size(), 1));
-    auto& g = m_cameraGeometry;
+    auto& g = cameraGeometry;
     const auto local = vk::MemoryPropertyFlagBits::eDeviceLocal;
     g.vertexBuffer = Buffer(c, vertices.size() * sizeof(CameraVertex),
                             vk::BufferUsageFlagBits::eVertexBuffer | vk::BufferUsageFlagBits::eTransferDst, local);
@@ -523,13 +492,13 @@ bool StitchingPipeline::loadDsm(TileInfo&& tile, DsmLoadResult& result)
     }
     ImageTransferBuffers buffer;
     {
-        std::lock_guard lock(m_dsmBufferPool.mutex);
-        if (m_dsmBufferPool.items.empty()) {
+        std::lock_guard lock(dsmBufferPool.mutex);
+        if (dsmBufferPool.items.empty()) {
             CORV_LOG(m_errorLogLevel) << "No dsm buffer available";
             return false;
         }
-        buffer = std::move(m_dsmBufferPool.items.back());
-        m_dsmBufferPool.items.pop_back();
+        buffer = std::move(dsmBufferPool.items.back());
+        dsmBufferPool.items.pop_back();
     }
     void* memory = nullptr;
     if (m_base->device().mapMemory(buffer.memory(), 0, buffer.stride(), {}, &memory) != vk::Result::eSuccess) {
@@ -561,7 +530,8 @@ void StitchingPipeline::fillDsmWindow(void* memory, uint64_t tileIndex, DsmLoadR
     std::fill(heights, heights + side * side, nan);
     std::mutex resultMutex;
     const size_t threads = std::max(1u, std::thread::hardware_concurrency());
-    corv::utils::parallelFor(0, size_t(W * W), threads, [&](size_t a) {
+    // Window tile a has row offset a / W - W / 2 and column offset a mod W - W / 2.
+    const auto loadDsmWindowTile = [&](size_t a) {
         const int64_t row = int64_t(a) / W, col = int64_t(a) % W;
         const Eigen::Vector2i offset(int(col - W / 2), int(row - W / 2));
         float* block = heights + row * t * side + col * t;
@@ -581,10 +551,11 @@ void StitchingPipeline::fillDsmWindow(void* memory, uint64_t tileIndex, DsmLoadR
         std::lock_guard lock(resultMutex);
         result.nonEmpty = true;
         if (centre) result.minHeight = lo, result.maxHeight = hi;
-    });
+    };
+    corv::utils::parallelFor(0, size_t(W * W), threads, loadDsmWindowTile);
 }
 
-PushConsts StitchingPipeline::frameTransforms(const TileInfo& tile, float minHeight, float maxHeight, uint32_t window,
+PushConsts StitchingPipeline::computeFrameTransforms(const TileInfo& tile, float minHeight, float maxHeight, uint32_t window,
                                               uint64_t tileSize, double blendWindowPixels)
 {
     const double minX = tile.bounds.min().x(), minY = tile.bounds.min().y();
@@ -625,19 +596,19 @@ bool StitchingPipeline::doMapping(DsmLoadResult&& result, FrameData& frame)
     frame.nonEmpty = result.nonEmpty;
     if (!result.nonEmpty) return true;
     {
-        std::lock_guard lock(m_framePool.mutex);
-        if (m_framePool.items.empty()) {
+        std::lock_guard lock(framePool.mutex);
+        if (framePool.items.empty()) {
             CORV_LOG(m_errorLogLevel) << "No frames available";
             return false;
         }
-        frame = std::move(m_framePool.items.back());
-        m_framePool.items.pop_back();
+        frame = std::move(framePool.items.back());
+        framePool.items.pop_back();
     }
     frame.stepName = "doMapping";
     frame.nonEmpty = true;
     frame.dsmUpload = std::move(result.dsm);
     frame.tile = result.tile;
-    frame.pushConstants = frameTransforms(frame.tile, result.minHeight, result.maxHeight, m_occlusionTileWindow,
+    frame.pushConstants = computeFrameTransforms(frame.tile, result.minHeight, result.maxHeight, m_occlusionTileWindow,
                                           m_tileSize, m_parameters.blendWindow);
     frame.lastMappedCamera = -1;
     if (m_parameters.blendingType == 1) return true; // mapped per camera while sampling
@@ -646,44 +617,6 @@ bool StitchingPipeline::doMapping(DsmLoadResult&& result, FrameData& frame)
     if (frame.dsmUpload.bufferCount() > 0) returnDsmBuffer(std::move(frame.dsmUpload));
     frame.dsmUpload = ImageTransferBuffers();
     return true;
-}
-
-void StitchingPipeline::recordUploads(vk::CommandBuffer cb, FrameData& frame)
-{
-    VulkanBase& c = *m_base;
-    uploadGeometry(cb, m_cameraGeometry);
-    if (m_isMesh) uploadGeometry(cb, m_meshGeometry);
-    std::vector<int64_t> ids(frame.tile.cameras.begin(), frame.tile.cameras.end());
-    const auto list = buildTileIndexList(ids, m_firstVertexByCamera);
-    const uint64_t bytes = list.size() * 4;
-    if (bytes > frame.cameraIndexStaging.size()) throw std::runtime_error("Tile camera list larger than the index buffer");
-    if (bytes > 0) {
-        void* p = c.device().mapMemory(frame.cameraIndexStaging.memory(), 0, bytes);
-        std::memcpy(p, list.data(), bytes);
-        c.device().unmapMemory(frame.cameraIndexStaging.memory());
-        bufferBarrier(cb, frame.cameraIndexStaging.handle(), frame.cameraIndexStaging.size(), A::eHostWrite, A::eTransferRead,
-                      S::eHost, S::eTransfer);
-        cb.copyBuffer(frame.cameraIndexStaging.handle(), frame.cameraIndexBuffer.handle(), vk::BufferCopy(0, 0, bytes));
-        bufferBarrier(cb, frame.cameraIndexBuffer.handle(), frame.cameraIndexBuffer.size(), A::eTransferWrite, A::eIndexRead,
-                      S::eTransfer, S::eVertexInput);
-    }
-    if (m_isMesh) return;
-    const auto g2 = QueueKind::Graphics;
-    frame.dsmImage.transitionLayerMip(c, cb, {}, A::eTransferWrite, L::eUndefined, L::eTransferDstOptimal, g2, g2, 0, 0,
-                                      S::eTopOfPipe, S::eTransfer);
-    for (size_t i = 0; i < frame.dsmUpload.bufferCount(); ++i)
-        bufferBarrier(cb, frame.dsmUpload.buffer(i), frame.dsmUpload.stride(), A::eHostWrite, A::eTransferRead, S::eHost,
-                      S::eTransfer);
-    frame.dsmImage.copyFromBuffers(frame.dsmUpload, cb, L::eTransferDstOptimal);
-    const auto* pyramid = m_engine.occlusionPyramid();
-    if (pyramid && m_engine.pyramidLevels() > 0) {
-        frame.dsmImage.transitionLayerMip(c, cb, A::eTransferWrite, A::eShaderRead, L::eTransferDstOptimal,
-                                          L::eShaderReadOnlyOptimal, g2, g2, 0, 0, S::eTransfer, S::eComputeShader);
-        pyramid->record(c, cb, frame.occlusionDescriptorSets, frame.dsmImage, m_engine.pyramidLevels());
-        transitionImage(c, cb, frame.dsmImage, ImageTransition::ComputeWriteToFragmentRead);
-    } else {
-        transitionImage(c, cb, frame.dsmImage, ImageTransition::TransferDstToShaderRead);
-    }
 }
 
 void StitchingPipeline::readBackAttachments(vk::CommandBuffer cb, const FrameData& frame, AttachmentType type,
@@ -701,11 +634,11 @@ bool StitchingPipeline::renderMapping(vk::CommandBuffer cb, const std::vector<vk
 {
     VulkanBase& c = *m_base;
     const Frame& f = *frame.frame;
-    const uint64_t tileIndexCount = frame.tile.cameras.size() * 6;
+    MappingRecorder recorder(c, m_isMesh ? 1 : 0, m_engine, m_meshGeometry, frame, cameraGeometry, firstVertexByCamera, cb);
     const bool separateInit = blocks.size() >= 2;
     if (separateInit) {
         cb.begin(oneTimeSubmit());
-        recordUploads(cb, frame);
+        recorder.recordUploads();
         cb.end();
         if (!submitAndWait(cb, *frame.fence)) {
             fail("Failed to submit mapping init command");
@@ -715,7 +648,7 @@ bool StitchingPipeline::renderMapping(vk::CommandBuffer cb, const std::vector<vk
     for (size_t b = 0; b < blocks.size(); ++b) {
         const bool last = b + 1 == blocks.size();
         cb.begin(oneTimeSubmit());
-        if (!separateInit) recordUploads(cb, frame);
+        if (!separateInit) recorder.recordUploads();
         if (first && b == 0) {
             for (const T type : {T::NearestMap, T::BlendWeight})
                 for (uint64_t k = 0; k < f.attachmentCount(type); ++k)
@@ -735,25 +668,7 @@ bool StitchingPipeline::renderMapping(vk::CommandBuffer cb, const std::vector<vk
                                              QueueKind::Graphics, QueueKind::Graphics, S::eTopOfPipe,
                                              S::eColorAttachmentOutput);
         }
-        // The mapping pass over this block.
-        if (m_isMesh) {
-            cb.setScissor(0, vk::Rect2D({0, 0}, f.nearestMap(0).extent()));
-            m_engine.recordMeshMappingPass(cb, f, m_cameraGeometry.vertexBuffer.handle(), frame.cameraIndexBuffer.handle(),
-                                           m_meshGeometry.vertexBuffer.handle(), m_meshGeometry.indexBuffer.handle(),
-                                           &frame.pushConstants, frame.mappingDescriptorSets, tileIndexCount,
-                                           m_meshGeometry.indexCount, blocks[b], first);
-        } else {
-            cb.setScissor(0, blocks[b]);
-            m_engine.recordDsmMappingPass(cb, f, m_cameraGeometry.vertexBuffer.handle(), frame.cameraIndexBuffer.handle(),
-                                          &frame.pushConstants, frame.mappingDescriptorSets, tileIndexCount, blocks[b], first);
-        }
-        if (last && first) {
-            for (uint64_t k = 0; k < f.attachmentCount(T::NearestImage); ++k)
-                clearColorImage(c, cb, f.nearestImage(k), vk::ClearColorValue(std::array<float, 4>{0, 0, 0, 0}));
-            if (f.attachmentCount(T::AccumulatedBlendWeight))
-                clearColorImage(c, cb, f.image(T::AccumulatedBlendWeight, 0),
-                                vk::ClearColorValue(std::array<float, 4>{0, 0, 0, 0}));
-        }
+        recorder.recordMappingPass(blocks[b], last && first, first);
         if (last && !m_sizes.keepIntermediates) readBackAttachments(cb, frame, T::NearestMap, frame.nearestMapReadback);
         cb.end();
         if (!submitAndWait(cb, *frame.fence)) {
@@ -800,19 +715,19 @@ std::function<bool(FrameData&&, FrameData&)> StitchingPipeline::doSamplingFuncti
 
 void StitchingPipeline::abortSampling()
 {
-    std::lock_guard lock(m_samplingDataPool.mutex);
-    m_samplingDataPool.aborted = true;
-    m_samplingDataPool.condition.notify_all();
+    std::lock_guard lock(samplingDataPool.mutex);
+    samplingAborted = true;
+    samplingDataPool.condition.notify_all();
 }
 
 bool StitchingPipeline::loadSamplingSlot(std::pair<uint64_t, uint64_t>&& pair, SamplingData& slot)
 {
     {
-        std::unique_lock lock(m_samplingDataPool.mutex);
-        m_samplingDataPool.condition.wait(lock, [&] { return !m_samplingDataPool.items.empty() || m_samplingDataPool.aborted; });
-        if (m_samplingDataPool.aborted) return false;
-        slot = std::move(m_samplingDataPool.items.back());
-        m_samplingDataPool.items.pop_back();
+        std::unique_lock lock(samplingDataPool.mutex);
+        samplingDataPool.condition.wait(lock, [&] { return !samplingDataPool.items.empty() || samplingAborted; });
+        if (samplingAborted) return false;
+        slot = std::move(samplingDataPool.items.back());
+        samplingDataPool.items.pop_back();
     }
     slot.cameraIndex = int32_t(pair.first);
     slot.layer = pair.second;
@@ -820,8 +735,8 @@ bool StitchingPipeline::loadSamplingSlot(std::pair<uint64_t, uint64_t>&& pair, S
     const bool loaded = m_imageLoader(pair.first, pair.second, slot.textureUpload.stride(), slot.textureUploadMapping);
     if (!loaded) abortSampling();
     static const std::vector<CameraSamplingData> none;
-    const auto found = m_samplingDataByCamera.find(slot.cameraIndex);
-    const auto& blocks = found == m_samplingDataByCamera.end() ? none : found->second;
+    const auto found = samplingDataByCamera.find(slot.cameraIndex);
+    const auto& blocks = found == samplingDataByCamera.end() ? none : found->second;
     std::memcpy(slot.uniformStagingMapping, &lookup(blocks, slot.layer), sizeof(CameraSamplingData));
     return loaded;
 }
@@ -829,29 +744,27 @@ bool StitchingPipeline::loadSamplingSlot(std::pair<uint64_t, uint64_t>&& pair, S
 void StitchingPipeline::recordSampling(FrameData& frame, SamplingData& slot, uint64_t firstIndex)
 {
     VulkanBase& c = *m_base;
-    const auto& pass = m_engine.samplingPass();
-    writePassDescriptors(c, pass, *frame.frame, 0, {}, slot.uniformBuffer.handle(), {}, {slot.texture.view(0, 0)},
-                         *pass.sampler, slot.descriptorSets);
+    m_engine.writeSamplingDescriptors(c, *frame.frame, slot.texture, slot.uniformBuffer, slot.descriptorSets);
 
     const vk::CommandBuffer cb = *slot.commandBuffer;
     cb.reset();
     cb.begin(oneTimeSubmit());
     if (slot.needsUpload) {
         for (size_t i = 0; i < slot.textureUpload.bufferCount(); ++i)
-            bufferBarrier(cb, slot.textureUpload.buffer(i), slot.textureUpload.stride(), A::eHostWrite, A::eTransferRead,
-                          S::eHost, S::eTransfer);
+            bufferRangeBarrier(cb, slot.textureUpload.buffer(i), A::eHostWrite, A::eTransferRead,
+                          S::eHost, S::eTransfer, slot.textureUpload.stride());
         transitionImage(c, cb, slot.texture, ImageTransition::UndefinedToTransferDst);
         slot.texture.copyFromBuffers(slot.textureUpload, cb, L::eTransferDstOptimal);
         transitionImage(c, cb, slot.texture, ImageTransition::TransferDstToShaderRead);
-        bufferBarrier(cb, slot.uniformStaging.handle(), slot.uniformStaging.size(), A::eHostWrite, A::eTransferRead, S::eHost,
+        bufferBarrier(cb, slot.uniformStaging, A::eHostWrite, A::eTransferRead, S::eHost,
                       S::eTransfer);
         cb.copyBuffer(slot.uniformStaging.handle(), slot.uniformBuffer.handle(), vk::BufferCopy(0, 0, slot.uniformBuffer.size()));
-        bufferBarrier(cb, slot.uniformBuffer.handle(), slot.uniformBuffer.size(), A::eTransferWrite, A::eUniformRead,
+        bufferBarrier(cb, slot.uniformBuffer, A::eTransferWrite, A::eUniformRead,
                       S::eTransfer, S::eFragmentShader);
     }
     cb.setScissor(0, vk::Rect2D({0, 0}, {frame.tile.width, frame.tile.height}));
-    m_engine.recordSamplingPass(cb, *frame.frame, slot.layer, m_cameraGeometry.vertexBuffer.handle(),
-                                m_cameraGeometry.indexBuffer.handle(), &frame.pushConstants, slot.descriptorSets, firstIndex);
+    m_engine.recordSamplingPass(cb, *frame.frame, slot.layer, cameraGeometry.vertexBuffer.handle(),
+                                cameraGeometry.indexBuffer.handle(), &frame.pushConstants, slot.descriptorSets, firstIndex);
     cb.end();
 }
 
@@ -865,8 +778,8 @@ bool StitchingPipeline::submitSampling(FrameData& frame, SamplingData&& in, Samp
         frame.tile.cameras = {uint64_t(out.cameraIndex)};
         if (!renderMapping(*out.commandBuffer, blocks, frame, first)) return false;
     }
-    const auto found = m_firstIndexByCamera.find(out.cameraIndex);
-    recordSampling(frame, out, found == m_firstIndexByCamera.end() ? 0 : found->second);
+    const auto found = firstIndexByCamera.find(out.cameraIndex);
+    recordSampling(frame, out, found == firstIndexByCamera.end() ? 0 : found->second);
     if (!submit(*out.commandBuffer, *out.fence)) {
         fail("Failed to submit sampling command");
         abortSampling();
@@ -894,9 +807,9 @@ bool StitchingPipeline::awaitSampling(SamplingData&& slot, bool& result)
         waitForQueueIdle();
         return false;
     }
-    std::lock_guard lock(m_samplingDataPool.mutex);
-    m_samplingDataPool.items.push_back(std::move(slot));
-    m_samplingDataPool.condition.notify_one();
+    std::lock_guard lock(samplingDataPool.mutex);
+    samplingDataPool.items.push_back(std::move(slot));
+    samplingDataPool.condition.notify_one();
     return true;
 }
 
@@ -926,7 +839,7 @@ bool StitchingPipeline::doSampling(FrameData&& input, FrameData& output)
         for (const uint64_t camera : frame.tile.cameras)
             for (uint64_t layer = 0; layer < m_parameters.layerCount; ++layer) needed.insert({camera, layer});
         // Slots that still hold a needed layer go straight to submission.
-        auto& slots = m_samplingDataPool.items;
+        auto& slots = samplingDataPool.items;
         for (size_t i = 0; i < slots.size();) {
             const Pair held{uint64_t(int64_t(slots[i].cameraIndex)), slots[i].layer};
             if (slots[i].cameraIndex >= 0 && needed.erase(held)) {
@@ -1017,30 +930,38 @@ void StitchingPipeline::copyIntermediates(FrameData& frame, TileResults& results
         if (!results.nearestMaps.empty())
             results.accumulatedWeight->maskWithValue(noCamera(0), std::numeric_limits<float>::quiet_NaN());
     }
-    if (frame.dsmImageReadback.bufferCount() > 0) {
-        // The centre tile of every level, one level after the other.
-        const uint64_t t = frame.dsmImage.extent().width / m_occlusionTileWindow;
-        const uint64_t levels = m_engine.pyramidLevels() + 1;
-        std::vector<float> all(frame.dsmImageReadback.stride() / 4);
-        {
-            const void* p = c.device().mapMemory(frame.dsmImageReadback.memory(), 0, frame.dsmImageReadback.stride());
-            std::memcpy(all.data(), p, all.size() * 4);
-            c.device().unmapMemory(frame.dsmImageReadback.memory());
-        }
-        results.occlusionLevels.clear();
-        uint64_t offset = 0;
-        for (uint64_t j = 0; j < levels; ++j) {
-            const uint64_t side = std::max<uint64_t>(1, t >> j);
-            corv::image::Matrix<float> level(h >> j, w >> j);
-            for (Eigen::Index r = 0; r < level.rows(); ++r)
-                for (Eigen::Index col = 0; col < level.cols(); ++col) {
-                    const float v = all.at(offset + uint64_t(r) * side + uint64_t(col));
-                    level(r, col) = v == -FLT_MAX ? std::numeric_limits<float>::quiet_NaN() : v;
-                }
-            results.occlusionLevels.push_back(std::move(level));
-            offset += side * side;
-        }
+    if (frame.dsmImageReadback.bufferCount() > 0) results.occlusionLevels = readOcclusionPyramid(frame);
+}
+
+// The centre tile of every level of the read-back pyramid, levels one after the other in the
+// buffer; the shader's "no height" value -FLT_MAX becomes NaN.
+std::vector<corv::image::Matrix<float>> StitchingPipeline::readOcclusionPyramid(const FrameData& frame) const
+{
+    VulkanBase& c = *m_base;
+    const auto& readback = frame.dsmImageReadback;
+    const uint32_t w = frame.tile.width, h = frame.tile.height;
+    const uint64_t t = frame.dsmImage.extent().width / m_occlusionTileWindow;
+    const uint64_t levels = m_engine.pyramidLevels() + 1;
+    std::vector<float> all(readback.stride() / 4);
+    {
+        const void* p = c.device().mapMemory(readback.memory(), 0, readback.stride());
+        std::memcpy(all.data(), p, all.size() * 4);
+        c.device().unmapMemory(readback.memory());
     }
+    std::vector<corv::image::Matrix<float>> pyramid;
+    uint64_t offset = 0;
+    for (uint64_t j = 0; j < levels; ++j) {
+        const uint64_t side = std::max<uint64_t>(1, t >> j);
+        corv::image::Matrix<float> level(h >> j, w >> j);
+        for (Eigen::Index r = 0; r < level.rows(); ++r)
+            for (Eigen::Index col = 0; col < level.cols(); ++col) {
+                const float v = all.at(offset + uint64_t(r) * side + uint64_t(col));
+                level(r, col) = v == -FLT_MAX ? std::numeric_limits<float>::quiet_NaN() : v;
+            }
+        pyramid.push_back(std::move(level));
+        offset += side * side;
+    }
+    return pyramid;
 }
 
 bool StitchingPipeline::doBlending(FrameData&& frame, TileResults& results)

@@ -29,28 +29,28 @@ struct RunnerOf final : StitchingPipelineExecutor::Runner {
 
 StitchingPipelineExecutor::StitchingPipelineExecutor(StitchingPipeline& pipeline)
 {
-    m_loadDsmTasks.push_back(pipeline.loadDsmFunction());
-    m_doMappingTasks.push_back(pipeline.doMappingFunction());
-    m_doSamplingTasks.push_back(pipeline.doSamplingFunction());
-    m_doBlendingTasks.push_back(pipeline.doBlendingFunction());
-    m_doGpuSequentialTasks.push_back(pipeline.doGpuSequentialFunction());
+    loadDsmTasks.push_back(pipeline.loadDsmFunction());
+    doMappingTasks.push_back(pipeline.doMappingFunction());
+    doSamplingTasks.push_back(pipeline.doSamplingFunction());
+    doBlendingTasks.push_back(pipeline.doBlendingFunction());
+    doGpuSequentialTasks.push_back(pipeline.doGpuSequentialFunction());
     const uint64_t frameCount = pipeline.poolSizes().frameCount;
     m_sequential = frameCount < 3;
     if (m_sequential) {
         CORV_LOG(corv::log::Info) << "Creating sequential GPU executor";
-        using E = corv::utils::PipelineExecutor<decltype(tileInfoQueue), decltype(m_loadDsmTasks), decltype(dsmLoadResultQueue),
-                                                decltype(m_doGpuSequentialTasks), decltype(tileResultsQueue)>;
-        m_pipelineExecutor = std::make_unique<RunnerOf<E>>(tileInfoQueue, m_loadDsmTasks, dsmLoadResultQueue,
-                                                           m_doGpuSequentialTasks, tileResultsQueue);
+        using E = corv::utils::PipelineExecutor<decltype(tileInfoQueue), decltype(loadDsmTasks), decltype(dsmLoadResultQueue),
+                                                decltype(doGpuSequentialTasks), decltype(tileResultsQueue)>;
+        m_pipelineExecutor = std::make_unique<RunnerOf<E>>(tileInfoQueue, loadDsmTasks, dsmLoadResultQueue,
+                                                           doGpuSequentialTasks, tileResultsQueue);
     } else {
         CORV_LOG(corv::log::Info) << "Creating parallel GPU executor";
-        using E = corv::utils::PipelineExecutor<decltype(tileInfoQueue), decltype(m_loadDsmTasks), decltype(dsmLoadResultQueue),
-                                                decltype(m_doMappingTasks), decltype(mappedFrameQueue),
-                                                decltype(m_doSamplingTasks), decltype(sampledFrameQueue),
-                                                decltype(m_doBlendingTasks), decltype(tileResultsQueue)>;
-        m_pipelineExecutor = std::make_unique<RunnerOf<E>>(tileInfoQueue, m_loadDsmTasks, dsmLoadResultQueue, m_doMappingTasks,
-                                                           mappedFrameQueue, m_doSamplingTasks, sampledFrameQueue,
-                                                           m_doBlendingTasks, tileResultsQueue);
+        using E = corv::utils::PipelineExecutor<decltype(tileInfoQueue), decltype(loadDsmTasks), decltype(dsmLoadResultQueue),
+                                                decltype(doMappingTasks), decltype(mappedFrameQueue),
+                                                decltype(doSamplingTasks), decltype(sampledFrameQueue),
+                                                decltype(doBlendingTasks), decltype(tileResultsQueue)>;
+        m_pipelineExecutor = std::make_unique<RunnerOf<E>>(tileInfoQueue, loadDsmTasks, dsmLoadResultQueue, doMappingTasks,
+                                                           mappedFrameQueue, doSamplingTasks, sampledFrameQueue,
+                                                           doBlendingTasks, tileResultsQueue);
     }
 }
 

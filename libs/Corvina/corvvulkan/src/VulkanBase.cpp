@@ -309,8 +309,8 @@ std::atomic<uint64_t>& VulkanBase::counter(std::map<uint32_t, std::atomic<uint64
     return map.try_emplace(key, 0).first->second;
 }
 
-uint64_t VulkanBase::allocatedOnHeap(uint32_t heap) { return counter(m_allocatedPerHeap, heap).load(); }
-uint64_t VulkanBase::allocatedOfType(uint32_t type) { return counter(m_allocatedPerMemoryType, type).load(); }
+uint64_t VulkanBase::allocatedOnHeap(uint32_t heap) { return counter(allocatedPerHeap, heap).load(); }
+uint64_t VulkanBase::allocatedOfType(uint32_t type) { return counter(allocatedPerMemoryType, type).load(); }
 
 MemoryReservation VulkanBase::reserveMemory(uint64_t size, uint32_t memoryTypeIndex)
 {
@@ -323,9 +323,9 @@ MemoryReservation VulkanBase::reserveMemory(uint64_t size, uint32_t typeIndex,
     if (typeIndex >= VK_MAX_MEMORY_TYPES) throw std::out_of_range("invalid array subscript");
     const auto& type = memory.memoryTypes[typeIndex];
     const uint32_t heapIndex = type.heapIndex;
-    MemoryReservation reservation(size, &counter(m_allocatedPerHeap, heapIndex),
-                                  &counter(m_allocatedPerMemoryType, typeIndex));
-    const uint64_t total = counter(m_allocatedPerHeap, heapIndex).load();
+    MemoryReservation reservation(size, &counter(allocatedPerHeap, heapIndex),
+                                  &counter(allocatedPerMemoryType, typeIndex));
+    const uint64_t total = counter(allocatedPerHeap, heapIndex).load();
     const uint64_t heapSize = memory.memoryHeaps[heapIndex].size;
     if (m_deviceLocalHeapIndex && *m_deviceLocalHeapIndex == heapIndex &&
         (type.propertyFlags & vk::MemoryPropertyFlagBits::eDeviceLocal) &&
@@ -347,15 +347,17 @@ std::string VulkanBase::memoryUsageReport(const vk::PhysicalDeviceMemoryProperti
         uint64_t bytes = 0;
         {
             std::lock_guard lock(m_counterMutex);
-            const auto it = m_allocatedPerHeap.find(i);
-            if (it != m_allocatedPerHeap.end()) bytes = it->second.load();
+            const auto it = allocatedPerHeap.find(i);
+            if (it != allocatedPerHeap.end()) bytes = it->second.load();
         }
-        text << i << " " << vk::to_string(memory.memoryHeaps[i].flags) << " " << bytes / 1048576.0 << " of "
+        // The flag text is vulkan-hpp's rendering of the heap's flag set, "{ DeviceLocal }".
+        const vk::MemoryHeapFlags heapFlags = memory.memoryHeaps[i].flags;
+        text << i << " " << vk::to_string(heapFlags) << " " << bytes / 1048576.0 << " of "
              << (memory.memoryHeaps[i].size >> 20) << " MB\n";
     }
     text << "\nAllocated GPU memory by memory type:\n";
     std::lock_guard lock(m_counterMutex);
-    for (const auto& [type, bytes] : m_allocatedPerMemoryType) {
+    for (const auto& [type, bytes] : allocatedPerMemoryType) {
         text << "heap " << memory.memoryTypes[type].heapIndex << ": "
              << vk::to_string(memory.memoryTypes[type].propertyFlags) << " " << bytes.load() / 1048576.0 << " MB\n";
     }

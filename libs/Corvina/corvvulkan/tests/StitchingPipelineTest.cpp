@@ -112,7 +112,7 @@ Agreement compare(const cv::Mat& gpu, const cv::Mat& reference, const TileInfo& 
 TEST(StitchingPipeline, FrameTransformsMapTheTileCorners)
 {
     const auto t = FlatScene::tile(0, 100.0, 50.0, 100, 0.5, {});
-    const auto p = StitchingPipeline::frameTransforms(t, -2.0f, 7.0f, 3, 200, 4.0);
+    const auto p = StitchingPipeline::computeFrameTransforms(t, -2.0f, 7.0f, 3, 200, 4.0);
     // (minX, maxY) to (-1, -1); (maxX, minY) to (2w / T - 1, 2h / T - 1) = (0, 0).
     EXPECT_NEAR(p.viewportScale[0] * 100.0 + p.viewportOffset[0], -1.0, 1e-5);
     EXPECT_NEAR(p.viewportScale[1] * 50.0 + p.viewportOffset[1], -1.0, 1e-5);

@@ -116,83 +116,92 @@ int initializePatches(int threads, const InitSettings& init, const ScoreSettings
   for (int i = 0; i < n; ++i) w.counts[i] = o[i + 1] - o[i];
 
   // Selected-camera slots, from the lists before the visibility filter.
-  cp.cameraOffsets.resize(n + 1);
-  cp.cameraOffsets[0] = 0;
-  for (int i = 0; i < n; ++i) {
-    int best = -1;
-    for (int e = o[i]; e < o[i + 1]; ++e) best = std::max(best, neighbours.count(cp.seedCameras[e]));
-    cp.cameraOffsets[i + 1] = cp.cameraOffsets[i] + std::max(0, std::min(best, init.maxProjectionsCount));
-  }
-  cp.cameraIndices.resize(cp.cameraOffsets[n]);
-  cp.cameraLevels.resize(cp.cameraOffsets[n]);
-  cp.cameraScores.resize(cp.cameraOffsets[n]);
-  cp.cameraCounts.assign(n, 0);
+  const auto sizeProjectionSlots = [&] {
+    cp.cameraOffsets.resize(n + 1);
+    cp.cameraOffsets[0] = 0;
+    for (int i = 0; i < n; ++i) {
+      int best = -1;
+      for (int e = o[i]; e < o[i + 1]; ++e) best = std::max(best, neighbours.count(cp.seedCameras[e]));
+      cp.cameraOffsets[i + 1] = cp.cameraOffsets[i] + std::max(0, std::min(best, init.maxProjectionsCount));
+    }
+    cp.cameraIndices.resize(cp.cameraOffsets[n]);
+    cp.cameraLevels.resize(cp.cameraOffsets[n]);
+    cp.cameraScores.resize(cp.cameraOffsets[n]);
+    cp.cameraCounts.assign(n, 0);
+  };
+  sizeProjectionSlots();
   std::vector<float>& rays = state.evaluationWorkspace.refRays;
   rays.resize(3 * static_cast<std::size_t>(o[n]));
 
-  // Visibility filter.
+  // Keeps the cameras that see the candidate well inside the image and from its front side.
   const int m = score.marginPixels;
+  const auto filterVisibleCameras = [&] {
 #pragma omp parallel for schedule(dynamic, 32) num_threads(workers)
-  for (int i = 0; i < n; ++i) {
-    const Vec3f X(cp.positions[3 * i], cp.positions[3 * i + 1], cp.positions[3 * i + 2]);
-    const Vec3f N(cp.normals[3 * i], cp.normals[3 * i + 1], cp.normals[3 * i + 2]);
-    int kept = 0;
-    for (int e = o[i]; e < o[i] + w.counts[i]; ++e) {
-      const uint16_t c = cp.seedCameras[e];
-      Vec2f px(0.0f, 0.0f);
-      bool visible = cameras.project(c, X, px);
-      if (visible) {
-        const int x = static_cast<int>(px.x()), y = static_cast<int>(px.y());
-        visible = m + 2 <= x && x < cameras.width(c) - m - 2 && m + 2 <= y && y < cameras.height(c) - m - 2;
-      }
-      const Vec3f v = X - Vec3f(cameras.centerAtPixel(c, px));
-      if (visible) {
-        const Vec3f d = v.squaredNorm() > 0.0f ? Vec3f(v / v.norm()) : v;
-        visible = -d.dot(N) >= init.cosMaxAngle;
-      }
-      if (!visible) {
-        if (c == cp.seedReferenceCameras[i]) {
-          cp.seedReferenceCameras[i] = 0xFFFF;
-          cp.seedLevels[i] = 255;
+    for (int i = 0; i < n; ++i) {
+      const Vec3f X(cp.positions[3 * i], cp.positions[3 * i + 1], cp.positions[3 * i + 2]);
+      const Vec3f N(cp.normals[3 * i], cp.normals[3 * i + 1], cp.normals[3 * i + 2]);
+      int kept = 0;
+      for (int e = o[i]; e < o[i] + w.counts[i]; ++e) {
+        const uint16_t c = cp.seedCameras[e];
+        Vec2f px(0.0f, 0.0f);
+        bool visible = cameras.project(c, X, px);
+        if (visible) {
+          const int x = static_cast<int>(px.x()), y = static_cast<int>(px.y());
+          visible = m + 2 <= x && x < cameras.width(c) - m - 2 && m + 2 <= y && y < cameras.height(c) - m - 2;
         }
-        continue;
+        const Vec3f v = X - Vec3f(cameras.centerAtPixel(c, px));
+        if (visible) {
+          const Vec3f d = v.squaredNorm() > 0.0f ? Vec3f(v / v.norm()) : v;
+          visible = -d.dot(N) >= init.cosMaxAngle;
+        }
+        if (!visible) {
+          if (c == cp.seedReferenceCameras[i]) {
+            cp.seedReferenceCameras[i] = 0xFFFF;
+            cp.seedLevels[i] = 255;
+          }
+          continue;
+        }
+        const int to = o[i] + kept++;
+        cp.seedCameras[to] = c;
+        for (int k = 0; k < 3; ++k) rays[3 * to + k] = v[k];
       }
-      const int to = o[i] + kept++;
-      cp.seedCameras[to] = c;
-      for (int k = 0; k < 3; ++k) rays[3 * to + k] = v[k];
+      w.counts[i] = kept;
     }
-    w.counts[i] = kept;
-  }
+  };
+  filterVisibleCameras();
   w.indices.erase(std::remove_if(w.indices.begin(), w.indices.end(), [&](int i) { return w.counts[i] == 0; }),
                   w.indices.end());
   const int listed = static_cast<int>(w.indices.size());
 
-  // Preference order.
+  // Orders each remaining list by preference, the best-placed camera first.
+  const auto rankCandidateCameras = [&] {
 #pragma omp parallel for schedule(dynamic, 32) num_threads(workers)
-  for (int t = 0; t < listed; ++t) {
-    const int i = w.indices[t];
-    const Vec3f N(cp.normals[3 * i], cp.normals[3 * i + 1], cp.normals[3 * i + 2]);
-    struct Entry {
-      float score;
-      uint16_t camera;
-      float ray[3];
-    };
-    std::vector<Entry> entries(w.counts[i]);
-    for (int k = 0; k < w.counts[i]; ++k) {
-      const int e = o[i] + k;
-      const Vec3f v(rays[3 * e], rays[3 * e + 1], rays[3 * e + 2]);
-      const float len = v.norm();
-      const Vec3f d = v.squaredNorm() > 0.0f ? Vec3f(v / len) : v;
-      const Vec3f axis = cameras.rotation(cp.seedCameras[e]).row(2).transpose();
-      entries[k] = {-(d.dot(N)) * axis.dot(d) / len, cp.seedCameras[e], {v[0], v[1], v[2]}};
+    for (int t = 0; t < listed; ++t) {
+      const int i = w.indices[t];
+      const Vec3f N(cp.normals[3 * i], cp.normals[3 * i + 1], cp.normals[3 * i + 2]);
+      struct Entry {
+        float score;
+        uint16_t camera;
+        float ray[3];
+      };
+      std::vector<Entry> entries(w.counts[i]);
+      for (int k = 0; k < w.counts[i]; ++k) {
+        const int e = o[i] + k;
+        const Vec3f v(rays[3 * e], rays[3 * e + 1], rays[3 * e + 2]);
+        const float len = v.norm();
+        const Vec3f d = v.squaredNorm() > 0.0f ? Vec3f(v / len) : v;
+        const Vec3f axis = cameras.rotation(cp.seedCameras[e]).row(2).transpose();
+        entries[k] = {-(d.dot(N)) * axis.dot(d) / len, cp.seedCameras[e], {v[0], v[1], v[2]}};
+      }
+      std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.score > b.score; });
+      for (int k = 0; k < w.counts[i]; ++k) {
+        const int e = o[i] + k;
+        cp.seedCameras[e] = entries[k].camera;
+        for (int a = 0; a < 3; ++a) rays[3 * e + a] = entries[k].ray[a];
+      }
     }
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.score > b.score; });
-    for (int k = 0; k < w.counts[i]; ++k) {
-      const int e = o[i] + k;
-      cp.seedCameras[e] = entries[k].camera;
-      for (int a = 0; a < 3; ++a) rays[3 * e + a] = entries[k].ray[a];
-    }
-  }
+  };
+  rankCandidateCameras();
   if (init.maxCandidateRefCam) {
     const int cap = std::max(1, *init.maxCandidateRefCam);
     for (int t = 0; t < listed; ++t) w.counts[w.indices[t]] = std::min(w.counts[w.indices[t]], cap);
@@ -222,7 +231,7 @@ int initializePatches(int threads, const InitSettings& init, const ScoreSettings
   int L = 1;
   for (std::size_t c = 0; c < cameras.size(); ++c) L = std::max(L, levelCountOf(images, c));
 
-  auto assignTrial = [&](int begin, int end) {
+  const auto assignTrialReference = [&](int begin, int end) {
 #pragma omp parallel for schedule(static) num_threads(workersFor(workers, end - begin))
     for (int t = begin; t < end; ++t) {
       const int i = w.indices[t];
@@ -246,7 +255,7 @@ int initializePatches(int threads, const InitSettings& init, const ScoreSettings
     return c != w.inheritedCameras[i] || w.inheritedLevels[i] < level;
   };
   // Moves the candidates of [begin, end) that have a further trial to the front; returns them.
-  auto advance = [&](int begin, int end) {
+  const auto advanceReferenceCandidates = [&](int begin, int end) {
     int front = begin;
     for (int t = begin; t < end; ++t) {
       const int i = w.indices[t];
@@ -287,24 +296,28 @@ int initializePatches(int threads, const InitSettings& init, const ScoreSettings
     }
     return front - begin;
   };
-  int accepted = 0;
-  if (!best) {
+  // Each candidate takes the first trial that its evaluation accepts.
+  const auto selectReferenceCameraFirst = [&] {
+    int accepted = 0;
     int begin = 0, end = listed;
     while (begin < end) {
-      assignTrial(begin, end);
+      assignTrialReference(begin, end);
       const int a = evaluate(begin, end);
       accepted += a;
       begin += a;
-      end = begin + advance(begin, end);
+      end = begin + advanceReferenceCandidates(begin, end);
     }
-  } else {
+    return accepted;
+  };
+  // Every trial is evaluated; each candidate keeps the one that confirmed the most views.
+  const auto selectReferenceCameraBest = [&] {
     std::vector<int32_t> bestCount(n, 0);
     std::vector<uint16_t> bestCamera(n, 0xFFFF);
     std::vector<uint8_t> bestLevel(n, 255);
     int end = listed;
     while (end > 0) {
       std::fill(w.status.begin(), w.status.end(), CandidateStatus::Pending);
-      assignTrial(0, end);
+      assignTrialReference(0, end);
       const int a = evaluate(0, end);
       for (int t = 0; t < a; ++t) {
         const int i = w.indices[t];
@@ -314,7 +327,7 @@ int initializePatches(int threads, const InitSettings& init, const ScoreSettings
           bestLevel[i] = cp.levels[i];
         }
       }
-      end = advance(0, end);
+      end = advanceReferenceCandidates(0, end);
     }
     // Only candidates with a best trial are kept: with few required views a candidate that was
     // never accepted would otherwise be judged with no camera at all.
@@ -328,8 +341,9 @@ int initializePatches(int threads, const InitSettings& init, const ScoreSettings
       }
     }
     std::fill(w.status.begin(), w.status.end(), CandidateStatus::Pending);
-    accepted = evaluate(0, kept);
-  }
+    return evaluate(0, kept);
+  };
+  const int accepted = best ? selectReferenceCameraBest() : selectReferenceCameraFirst();
   compactCandidates(cp, w.indices, accepted, w.acceptedCount);
   return accepted;
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <new>
 #include <string>
+#include <variant>
 
 #include "kwarel_densify/ExpandScene.h"
 #include "kwarel_densify/Scene.h"
@@ -93,10 +94,46 @@ struct GpuScoreBackend {
 };
 
 // The routines of a back end; the CPU one checks its thread count (0: the OpenMP maximum).
+// The score back end of a run: the CPU or the GPU kind, built once and kept for all clusters.
+using ScoreBackend = std::variant<CpuScoreBackend, GpuScoreBackend>;
+
 inline PyramidRoutines pyramidRoutinesOf(const CpuScoreBackend&, int threads) {
   return cpuPyramidRoutines(resolveThreadCount(threads));
 }
 inline PyramidRoutines pyramidRoutinesOf(const GpuScoreBackend& backend, int) { return backend.pyramids; }
+
+// One builder per camera, in camera order: each fetches its camera's grey image, applies the
+// soft rank filter when one is configured, downscales it to the configured levels and reports
+// its share of the load. A builder keeps its own copies of the settings and of its fetcher.
+inline std::vector<patchscores::CameraImageProvider> makePyramidBuilders(
+    const PyramidRoutines& routines, const ScoreParameters& score, const ImageParameters& image,
+    const std::vector<std::pair<int32_t, int32_t>>& sizes, const std::vector<GrayImageFetcher>& fetchers,
+    model::ProgressFunction progress) {
+  if (!progress) progress = [](double) {};
+  const double step = 1.0 / static_cast<double>(fetchers.size());
+  std::vector<patchscores::CameraImageProvider> builders;
+  for (std::size_t i = 0; i < fetchers.size(); ++i) {
+    builders.push_back([&routines, score, image, size = sizes[i], fetcher = fetchers[i], progress, step](
+                           patchscores::ImageList& levels, std::vector<int>& widths, std::vector<int>& heights) {
+      widths.clear();
+      heights.clear();
+      const GrayImage pixels = fetcher();
+      const int w = static_cast<int>(pixels.cols()), h = static_cast<int>(pixels.rows());
+      imageprocessing::LevelFilter filter;
+      if (image.softRankFilterWindow) {
+        const int s = *image.softRankFilterWindow;
+        if (w < s || h < s) throw DensificationError("Image got downsampled too much for soft rank filter.");
+        filter = routines.rankFilter(s);
+      }
+      const unsigned L =
+          image.multiscale ? pyramidLevelCount(size.first, size.second, score.imageLevel, image.minImageSize) : 1u;
+      routines.build(score.anchor, score.imageLevel, L, pixels.data(), h, w, levels, widths, heights, filter,
+                     image.downscalingKernel);
+      progress(step);
+    });
+  }
+  return builders;
+}
 
 // Loads the grey images of a cluster as filtered pyramids into the back end.
 template <typename ImageSet>
@@ -106,30 +143,9 @@ void loadImagePyramids(const PyramidRoutines& routines, const ScoreParameters& s
                        model::ProgressFunction progress) {
   if (sizes.size() != fetchers.size())
     throw std::invalid_argument("mismatching number of image providers and image dimensions");
-  if (!progress) progress = [](double) {};
-  const double step = 1.0 / static_cast<double>(fetchers.size());
-  std::vector<patchscores::CameraImageProvider> builders;
-  for (std::size_t i = 0; i < fetchers.size(); ++i) {
-    builders.push_back([&, i](patchscores::ImageList& levels, std::vector<int>& widths, std::vector<int>& heights) {
-      widths.clear();
-      heights.clear();
-      const GrayImage pixels = fetchers[i]();
-      const int w = static_cast<int>(pixels.cols()), h = static_cast<int>(pixels.rows());
-      imageprocessing::LevelFilter filter;
-      if (image.softRankFilterWindow) {
-        const int s = *image.softRankFilterWindow;
-        if (w < s || h < s) throw DensificationError("Image got downsampled too much for soft rank filter.");
-        filter = routines.rankFilter(s);
-      }
-      const unsigned L = image.multiscale ? pyramidLevelCount(sizes[i].first, sizes[i].second, score.imageLevel,
-                                                              image.minImageSize)
-                                          : 1u;
-      routines.build(score.anchor, score.imageLevel, L, pixels.data(), h, w, levels, widths, heights, filter,
-                     image.downscalingKernel);
-      progress(step);
-    });
-  }
   try {
+    const std::vector<patchscores::CameraImageProvider> builders =
+        makePyramidBuilders(routines, score, image, sizes, fetchers, std::move(progress));
     patchscores::loadImages(images, builders);
   } catch (const std::bad_alloc&) {
     throw HostMemoryAllocationError();
@@ -170,6 +186,60 @@ inline ClusterCameraGraph makeCompleteCameraGraph(std::size_t m) {
   return g;
 }
 
+// The seed patches that the final evaluation of one batch accepted, in acceptance order; patch i
+// has the final cameras cameraIds[cameraOffsets[i] .. cameraOffsets[i + 1]).
+struct AcceptedSeedPatches {
+  std::vector<float> positions;  // three per patch
+  std::vector<float> normals;    // three per patch
+  std::vector<uint16_t> referenceCameras;
+  std::vector<uint8_t> referenceLevels;
+  std::vector<int32_t> cameraOffsets{0};
+  std::vector<uint16_t> cameraIds;
+  std::size_t size() const { return referenceCameras.size(); }
+};
+
+// Files accepted seed patches into the buckets by camera count, the reference camera included.
+// A patch whose centre does not project into its reference camera is dropped; cameras that it
+// does not project into are left out of its lists. Cells are measured in full-resolution
+// pixels, as the grids of the expansion.
+template <typename CameraSet>
+void appendSeedPatches(int cellPixels, const CameraSet& cameras, const AcceptedSeedPatches& patches,
+                       SeedBuckets& buckets) {
+  if (patches.size() == 0) return;
+  auto cellOf = [&](uint16_t c, const Vec3f& X, SeedCell& cell) {
+    Vec2f px;
+    if (!cameras.project(c, X, px)) return false;
+    cell = SeedCell{static_cast<int16_t>(px.x() / static_cast<float>(cellPixels)),
+                    static_cast<int16_t>(px.y() / static_cast<float>(cellPixels))};
+    return true;
+  };
+  int32_t largest = 0;
+  for (std::size_t i = 0; i < patches.size(); ++i)
+    largest = std::max(largest, patches.cameraOffsets[i + 1] - patches.cameraOffsets[i]);
+  buckets.reserveViewCount(largest + 1);
+  for (std::size_t i = 0; i < patches.size(); ++i) {
+    const int32_t first = patches.cameraOffsets[i], count = patches.cameraOffsets[i + 1] - first;
+    const Vec3f X(patches.positions[3 * i], patches.positions[3 * i + 1], patches.positions[3 * i + 2]);
+    SeedCell referenceCell;
+    if (!cellOf(patches.referenceCameras[i], X, referenceCell)) continue;
+    SeedBucket& b = buckets.bucket(count + 1);
+    b.positions.push_back({X.x(), X.y(), X.z()});
+    b.normals.push_back({patches.normals[3 * i], patches.normals[3 * i + 1], patches.normals[3 * i + 2]});
+    b.cameras.emplace_back();
+    b.cameraCells.emplace_back();
+    for (int32_t q = 0; q < count; ++q) {
+      const uint16_t c = patches.cameraIds[first + q];
+      SeedCell cell;
+      if (!cellOf(c, X, cell)) continue;
+      b.cameras.back().push_back(c);
+      b.cameraCells.back().push_back(cell);
+    }
+    b.referenceCameras.push_back(patches.referenceCameras[i]);
+    b.levels.push_back(patches.referenceLevels[i]);
+    b.referenceCells.push_back(referenceCell);
+  }
+}
+
 // The cluster's seeds become optimised seed patches in the buckets; the cell grids start fresh
 // and the camera graph is rebuilt from the accepted patches.
 template <typename CameraSet, typename ImageSet, typename Reference>
@@ -192,14 +262,6 @@ void initializeSceneExpansion(int threads, int32_t minSharedPointCount, Expansio
   stdScore.dMethod = DispersionMethod::Std;
   InitParameters finalInit = init;
   finalInit.maxProjectionsCount = 2147483647;
-  // Cells are measured in full-resolution pixels, as the grids of the expansion.
-  auto cellOf = [&](uint16_t c, const Vec3f& X, SeedCell& cell) {
-    Vec2f px;
-    if (!cameras.project(c, X, px)) return false;
-    cell = SeedCell{static_cast<int16_t>(px.x() / static_cast<float>(cellPixels)),
-                    static_cast<int16_t>(px.y() / static_cast<float>(cellPixels))};
-    return true;
-  };
   for (int64_t J = 0; J < seedCount; J += batch) {
     const int n = static_cast<int>(std::min(seedCount - J, batch));
     cp = CandidatePatches();
@@ -228,31 +290,23 @@ void initializeSceneExpansion(int threads, int32_t minSharedPointCount, Expansio
     const int k = evaluateCandidatePatches(threads, finalInit, score, cameras, luts, G0, images, a,
                                            buffers.projectionBuffers, *buffers.referenceData,
                                            buffers.evaluationWorkspace);
+    AcceptedSeedPatches accepted;
     for (int t = 0; t < k; ++t) {
       const int p = cp.acceptedIndices[t];
       groupCameras.push_back(cp.referenceCameras[p]);
       for (int q = 0; q < cp.cameraCounts[p]; ++q) groupCameras.push_back(cp.cameraIndices[cp.cameraOffsets[p] + q]);
       groupOffsets.push_back(static_cast<int32_t>(groupCameras.size()));
-      const Vec3f X(cp.positions[3 * p], cp.positions[3 * p + 1], cp.positions[3 * p + 2]);
-      SeedCell referenceCell;
-      if (!cellOf(cp.referenceCameras[p], X, referenceCell)) continue;
-      buckets.reserveViewCount(cp.cameraCounts[p] + 1);
-      SeedBucket& b = buckets.bucket(cp.cameraCounts[p] + 1);
-      b.positions.push_back({X.x(), X.y(), X.z()});
-      b.normals.push_back({cp.normals[3 * p], cp.normals[3 * p + 1], cp.normals[3 * p + 2]});
-      b.cameras.emplace_back();
-      b.cameraCells.emplace_back();
-      for (int q = 0; q < cp.cameraCounts[p]; ++q) {
-        const uint16_t c = cp.cameraIndices[cp.cameraOffsets[p] + q];
-        SeedCell cell;
-        if (!cellOf(c, X, cell)) continue;
-        b.cameras.back().push_back(c);
-        b.cameraCells.back().push_back(cell);
+      for (int a = 0; a < 3; ++a) {
+        accepted.positions.push_back(cp.positions[3 * p + a]);
+        accepted.normals.push_back(cp.normals[3 * p + a]);
       }
-      b.referenceCameras.push_back(cp.referenceCameras[p]);
-      b.levels.push_back(cp.levels[p]);
-      b.referenceCells.push_back(referenceCell);
+      accepted.referenceCameras.push_back(cp.referenceCameras[p]);
+      accepted.referenceLevels.push_back(cp.levels[p]);
+      accepted.cameraIds.insert(accepted.cameraIds.end(), cp.cameraIndices.begin() + cp.cameraOffsets[p],
+                                cp.cameraIndices.begin() + cp.cameraOffsets[p] + cp.cameraCounts[p]);
+      accepted.cameraOffsets.push_back(static_cast<int32_t>(accepted.cameraIds.size()));
     }
+    appendSeedPatches(cellPixels, cameras, accepted, buckets);
   }
   cp = CandidatePatches();
   buffers.cellGrids.clear();
@@ -310,8 +364,9 @@ void processCluster(int threads, const std::filesystem::path& workspace, const P
       if (!store || store->fail() || store->bad()) throw IOError(path);
       store->flush();
       if (store->fail() || store->bad()) throw IOError(path);
-      result.pointProvider(*store, scene.points, scene.normals, scene.referenceCameras, scene.referenceLevels,
-                           scene.cameraGroupIndices, scene.cameraGroups, scene.scores, scene.qualityValues);
+      result.pointProvider.readBackPoints(*store, scene.points, scene.normals, scene.referenceCameras,
+                                          scene.referenceLevels, scene.cameraGroupIndices, scene.cameraGroups,
+                                          scene.scores, scene.qualityValues);
     } catch (const detail::BlockIOError&) {
       throw IOError(path);
     }

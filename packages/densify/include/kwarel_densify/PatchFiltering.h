@@ -76,9 +76,9 @@ struct VisibilityFilter {
   int32_t gridSize;
   float zncc;
   float cosMaxAngle;
-  int32_t footprint = cellSize << imageLevel;
-  float inverseFootprint = 1.0f / static_cast<float>(footprint);
-  int32_t border = (gridSize - 1) / (2 * cellSize) + 1;
+  int32_t cellFootprint = cellSize << imageLevel;
+  float inverseCellFootprint = 1.0f / static_cast<float>(cellFootprint);
+  int32_t gridBorder = (gridSize - 1) / (2 * cellSize) + 1;
   std::vector<PatchGrid> grids;
   std::vector<std::vector<uint32_t>> cachedLists;
 
@@ -90,49 +90,61 @@ struct VisibilityFilter {
     return scores[p] * static_cast<float>(groupSize(p) - 1) / static_cast<float>(1u << referenceLevels[p]);
   }
   template <typename CameraSet>
-  float tolerance(const CameraSet& cameras, std::size_t c, float d1, float d2) const {
-    return (d1 + d2) / 2.0f * (1.0f / cameras.focalLength(c)) * static_cast<float>(footprint);
+  float surfaceTolerance(const CameraSet& cameras, std::size_t c, float d1, float d2) const {
+    return (d1 + d2) / 2.0f * (1.0f / cameras.focalLength(c)) * static_cast<float>(cellFootprint);
   }
-  // The usable cell of a projection, or false outside the border.
+  // The usable cell of a projection, or false outside the gridBorder.
   bool cellOf(const PatchGrid& g, const Vec2f& px, int32_t& row, int32_t& col) const {
-    row = static_cast<int32_t>(px.y() * inverseFootprint);
-    col = static_cast<int32_t>(px.x() * inverseFootprint);
+    row = static_cast<int32_t>(px.y() * inverseCellFootprint);
+    col = static_cast<int32_t>(px.x() * inverseCellFootprint);
     return inside(g, row, col);
   }
   bool inside(const PatchGrid& g, int32_t row, int32_t col) const {
-    return row >= border && row <= g.rows - border - 1 && col >= border && col <= g.cols - border - 1;
+    return row >= gridBorder && row <= g.rows - gridBorder - 1 && col >= gridBorder && col <= g.cols - gridBorder - 1;
   }
 
-  template <typename CameraSet>
-  void buildGrids(int threads, const CameraSet& cameras, const std::vector<uint8_t>& keep, const LogCallback& log) {
-    const std::size_t M = cameras.size();
-    const int64_t N = static_cast<int64_t>(points.size());
-    grids.resize(M);
-#pragma omp parallel for schedule(static) num_threads(threads)
-    for (int64_t c = 0; c < static_cast<int64_t>(M); ++c) {
-      grids[c].rows = cameras.height(c) / footprint;
-      grids[c].cols = cameras.width(c) / footprint;
-      grids[c].cells.assign(static_cast<std::size_t>(grids[c].rows) * grids[c].cols, -1);
-    }
+  // Chunk boundaries of about 2^20 patches; the last chunk holds between half and one and a half.
+  static std::vector<int64_t> makePatchChunks(int64_t N) {
     constexpr int64_t kChunk = 1048576;
     const int64_t k = (N + kChunk / 2) / kChunk;
     std::vector<int64_t> bounds{0};
     for (int64_t i = 1; i < k; ++i) bounds.push_back(i * kChunk);
     bounds.push_back(N);
+    return bounds;
+  }
+
+  // Per camera, the patches of [first, last) that it sees, in ascending order.
+  std::vector<std::vector<uint32_t>> collectCameraPatches(std::size_t cameraCount, int64_t first, int64_t last) const {
+    std::vector<std::vector<uint32_t>> lists(cameraCount);
+    for (int64_t p = first; p < last; ++p) {
+      const uint64_t g = groupIndices[p];
+      if (g + 1 >= groups.offsets.size())
+        throw std::out_of_range("Unexpected: Patch filtering out-of-range camera group index");
+      for (uint64_t j = groups.offsets[g]; j < groups.offsets[g + 1]; ++j)
+        lists[groups.cameras[j]].push_back(static_cast<uint32_t>(p));
+    }
+    return lists;
+  }
+
+  template <typename CameraSet>
+  void buildCellGrids(int threads, const CameraSet& cameras, const std::vector<uint8_t>& keep, const LogCallback& log) {
+    const std::size_t M = cameras.size();
+    const int64_t N = static_cast<int64_t>(points.size());
+    grids.resize(M);
+#pragma omp parallel for schedule(static) num_threads(threads)
+    for (int64_t c = 0; c < static_cast<int64_t>(M); ++c) {
+      grids[c].rows = cameras.height(c) / cellFootprint;
+      grids[c].cols = cameras.width(c) / cellFootprint;
+      grids[c].cells.assign(static_cast<std::size_t>(grids[c].rows) * grids[c].cols, -1);
+    }
+    const std::vector<int64_t> bounds = makePatchChunks(N);
     // With one chunk its camera lists serve all three stages; more chunks are listed anew each
     // time, so only one chunk's lists exist at once.
     const bool single = bounds.size() == 2;
     for (std::size_t chunk = 0; chunk + 1 < bounds.size(); ++chunk) {
       std::vector<std::vector<uint32_t>> fresh;
       if (!single || cachedLists.empty()) {
-        fresh.resize(M);
-        for (int64_t p = bounds[chunk]; p < bounds[chunk + 1]; ++p) {
-          const uint64_t g = groupIndices[p];
-          if (g + 1 >= groups.offsets.size())
-            throw std::out_of_range("Unexpected: Patch filtering out-of-range camera group index");
-          for (uint64_t j = groups.offsets[g]; j < groups.offsets[g + 1]; ++j)
-            fresh[groups.cameras[j]].push_back(static_cast<uint32_t>(p));
-        }
+        fresh = collectCameraPatches(M, bounds[chunk], bounds[chunk + 1]);
         if (single) cachedLists = std::move(fresh);
       }
       const std::vector<std::vector<uint32_t>>& lists = single ? cachedLists : fresh;
@@ -223,8 +235,7 @@ void filterByVisibility(int threads, const ClusterScene& scene, const CameraSet&
   };
 
   // Occlusion: a patch that hides better patches from the cameras around its reference goes.
-  f.buildGrids(workers, cameras, keep, log);
-  f.template pass<CameraSet>(workers, keep, [&](std::size_t p) {
+  const auto occlusionPass = [&](std::size_t p) {
     const Vec3f X = vec(scene.points[p]), n = vec(scene.normals[p]);
     float s = (scene.scores[p] - zncc) * static_cast<float>(f.groupSize(p)) /
               static_cast<float>(1u << scene.referenceLevels[p]);
@@ -240,18 +251,19 @@ void filterByVisibility(int threads, const ClusterScene& scene, const CameraSet&
       const Vec3f Xq = vec(scene.points[q]);
       const float dq = (Xq - O).norm();
       if (d > dq) return;
-      if (detail::sameSurface(n, X, vec(scene.normals[q]), Xq, f.tolerance(cameras, c, dq, d))) return;
+      if (detail::sameSurface(n, X, vec(scene.normals[q]), Xq, f.surfaceTolerance(cameras, c, dq, d))) return;
       s -= (scene.scores[q] - zncc) / static_cast<float>(1u << scene.referenceLevels[q]);
     };
     visit(ref);
     for (int32_t k = graph.offsets[ref]; k < graph.offsets[ref + 1]; ++k) visit(graph.neighbours[k]);
     return s > 0.0f;
-  });
+  };
+  f.buildCellGrids(workers, cameras, keep, log);
+  f.template pass<CameraSet>(workers, keep, occlusionPass);
   progress(1.0 / 3.0);
 
   // Visibility count: a patch must hold or agree with the cell in enough of its cameras.
-  f.buildGrids(workers, cameras, keep, log);
-  f.template pass<CameraSet>(workers, keep, [&](std::size_t p) {
+  const auto visibilityCountPass = [&](std::size_t p) {
     const Vec3f X = vec(scene.points[p]), n = vec(scene.normals[p]);
     const uint64_t g = scene.cameraGroupIndices[p];
     int32_t k = 0;
@@ -265,18 +277,19 @@ void filterByVisibility(int threads, const ClusterScene& scene, const CameraSet&
         continue;
       }
       const Vec3f O = cameras.center(c), Xq = vec(scene.points[q]);
-      if (detail::sameSurface(n, X, vec(scene.normals[q]), Xq, f.tolerance(cameras, c, (X - O).norm(), (Xq - O).norm())))
+      if (detail::sameSurface(n, X, vec(scene.normals[q]), Xq, f.surfaceTolerance(cameras, c, (X - O).norm(), (Xq - O).norm())))
         ++k;
     }
     return k >= minFilled;
-  });
+  };
+  f.buildCellGrids(workers, cameras, keep, log);
+  f.template pass<CameraSet>(workers, keep, visibilityCountPass);
   progress(1.0 / 3.0);
 
   // Neighbourhood: most of the neighbouring cells' patches lie on the same surface.
   static constexpr int kOffsets[8][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-1, -1}, {-1, 1}, {1, -1}, {1, 1}};
   const int K = std::clamp(neighbourCount, 0, 8);
-  f.buildGrids(workers, cameras, keep, log);
-  f.template pass<CameraSet>(workers, keep, [&](std::size_t p) {
+  const auto neighbourhoodPass = [&](std::size_t p) {
     const Vec3f X = vec(scene.points[p]), n = vec(scene.normals[p]);
     const uint64_t g = scene.cameraGroupIndices[p];
     int agreeing = 0, examined = 0;
@@ -296,12 +309,14 @@ void filterByVisibility(int threads, const ClusterScene& scene, const CameraSet&
         const Vec3f Xq = vec(scene.points[q]), nq = vec(scene.normals[q]);
         const float dq = (Xq - O).norm();
         const Vec3f diff = X - Xq;
-        if (n.dot(nq) >= 0.0f && f.tolerance(cameras, c, dq, d) > (std::abs(nq.dot(diff)) + std::abs(n.dot(diff))) / 2.0f)
+        if (n.dot(nq) >= 0.0f && f.surfaceTolerance(cameras, c, dq, d) > (std::abs(nq.dot(diff)) + std::abs(n.dot(diff))) / 2.0f)
           ++agreeing;
       }
     }
     return !(K * agreeing < examined);
-  });
+  };
+  f.buildCellGrids(workers, cameras, keep, log);
+  f.template pass<CameraSet>(workers, keep, neighbourhoodPass);
   progress(1.0 / 3.0);
 }
 

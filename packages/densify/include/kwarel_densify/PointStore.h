@@ -101,10 +101,10 @@ class PointProvider {
  public:
   PointProvider() = default;
   PointProvider(ReaderLists lists, uint64_t total) : lists_(std::move(lists)), total_(total) {}
-  void operator()(std::istream& store, std::vector<detail::Float3>& positions, std::vector<detail::Float3>& normals,
-                  std::vector<uint16_t>& referenceCameras, std::vector<uint8_t>& levels,
-                  std::vector<uint64_t>& cameraGroupIds, CameraGroups& groups, std::vector<float>& meanScores,
-                  std::vector<float>& qualities) const;
+  void readBackPoints(std::istream& store, std::vector<detail::Float3>& positions, std::vector<detail::Float3>& normals,
+                      std::vector<uint16_t>& referenceCameras, std::vector<uint8_t>& levels,
+                      std::vector<uint64_t>& cameraGroupIds, CameraGroups& groups, std::vector<float>& meanScores,
+                      std::vector<float>& qualities) const;
   uint64_t totalPoints() const { return total_; }
 
  private:

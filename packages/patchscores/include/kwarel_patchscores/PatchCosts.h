@@ -136,8 +136,8 @@ class ExactPatchCost : detail::PatchCostBase<CameraSet, ImageSet, Reference> {
     evaluatePatchScoresAndJacobian(this->threads, this->settings, *this->images, *this->cameras, *this->reference,
                                    static_cast<int>(this->ids.size()), this->ids.data(), this->frames.data(),
                                    parameters, this->layout.data(), nullptr, this->camIds.data(),
-                                   this->levelIds.data(), scoreMask_.data(), jacobianMask_.data(), residuals,
-                                   derivatives, *this->buffers, *jacobianBuffers_);
+                                   this->levelIds.data(), residuals, *this->buffers,
+                                   {scoreMask_.data(), jacobianMask_.data(), derivatives, *jacobianBuffers_});
     this->forEachPatch([&](int p) {
       const int first = this->layout[p], K = this->projections(p);
       if (scoreMask_[p] != 0)

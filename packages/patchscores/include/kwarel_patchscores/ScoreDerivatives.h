@@ -11,15 +11,26 @@ namespace kwarel::densify {
 // Step of one parameter: max(|p| eps, eps^2) in float.
 inline float finiteDifferenceStep(float value, float eps) { return std::max(std::abs(value) * eps, eps * eps); }
 
-// Scores (layout of evaluatePatchScores) and exact derivatives, 3 per projection. The masks are
-// indexed by patch id.
+// What the exact driver is asked for besides the scores: per patch id whether its scores and its
+// derivatives are wanted, where the derivatives go (3 per projection), and the driver's buffers.
+struct JacobianRequest {
+  const uint8_t* scoreMask;
+  const uint8_t* jacobianMask;
+  float* derivatives;
+  JacobianBuffers& jacobians;
+};
+
+// Scores (layout of evaluatePatchScores) and exact derivatives, 3 per projection.
 template <typename CameraSet, typename ImageSet, typename Reference>
 void evaluatePatchScoresAndJacobian(int threads, ScoreSettings settings, const ImageSet& images,
                                     const CameraSet& cameras, Reference& reference, int P, const int32_t* ids,
                                     const PatchFrame* frames, const float* parameters, const int32_t* offsets,
                                     const int32_t* counts, const uint16_t* camIds, const uint8_t* levelIds,
-                                    const uint8_t* scoreMask, const uint8_t* jacobianMask, float* scores,
-                                    float* derivatives, ProjectionBuffers& b, JacobianBuffers& jb) {
+                                    float* scores, ProjectionBuffers& b, const JacobianRequest& request) {
+  const uint8_t* scoreMask = request.scoreMask;
+  const uint8_t* jacobianMask = request.jacobianMask;
+  float* derivatives = request.derivatives;
+  JacobianBuffers& jb = request.jacobians;
   const int workers = resolveThreadCount(threads);
   if (P == 0) return;
   const std::size_t E = totalEntries(P, ids, offsets, counts);
@@ -76,6 +87,13 @@ void evaluatePatchScoresAndJacobian(int threads, ScoreSettings settings, const I
 
 namespace detail {
 
+// The scoring drivers' compaction over every entry of the listed patches, each camera and level
+// id written once per moved parameter set (3 forward, 6 central).
+inline void expandProjectionLists(int threads, int P, const int32_t* ids, const int32_t* offsets,
+                                  const uint16_t* camIds, const uint8_t* levelIds, int copies, ProjectionBuffers& b) {
+  compactProjectionLists(threads, P, ids, offsets, nullptr, camIds, levelIds, copies, b);
+}
+
 // Both difference drivers: `central` selects 6 moved copies per projection (up and down per
 // parameter) instead of 3 (up only). Derivatives land parameter-major per patch.
 template <bool central, typename CameraSet, typename ImageSet, typename Reference>
@@ -89,7 +107,7 @@ void evaluateScoreDifferences(int threads, ScoreSettings settings, float eps, co
   if (P == 0) return;
   const std::size_t E0 = totalEntries(P, ids, offsets, nullptr);
   resizeProjectionBuffers(b, P, copies * E0);
-  compactProjectionLists(workers, P, ids, offsets, nullptr, camIds, levelIds, copies, b);
+  expandProjectionLists(workers, P, ids, offsets, camIds, levelIds, copies, b);
 #pragma omp parallel for schedule(dynamic, 32) num_threads(workers)
   for (int i = 0; i < P; ++i) {
     const int p = ids[i];

@@ -35,7 +35,7 @@ public:
     }
 
     vk::ImageView view(uint64_t layer, uint64_t mip) const;
-    vk::ImageView mipChainView(uint64_t layer) const { return *m_mipChainViews.at(layer); }
+    vk::ImageView mipChainView(uint64_t layer) const { return *mipChainViews.at(layer); }
     vk::Image handle() const { return *m_image; }
     vk::Format format() const { return m_format; }
     vk::Extent2D extent() const { return m_extent; }
@@ -43,7 +43,7 @@ public:
     uint64_t mipLevels() const { return m_mipLevels; }
     uint64_t bytesPerPixel() const { return corv::vulkan::bytesPerPixel(m_format); }
     vk::ImageSubresourceRange fullRange() const;
-    size_t viewCount() const { return m_layerViews.size() + m_mipChainViews.size() + m_mipViews.size(); }
+    size_t viewCount() const { return layerViews.size() + mipChainViews.size() + mipViews.size(); }
 
     void transition(VulkanBase& context, vk::CommandBuffer cb, vk::AccessFlags srcAccess, vk::AccessFlags dstAccess,
                     vk::ImageLayout oldLayout, vk::ImageLayout newLayout, QueueKind srcQueue, QueueKind dstQueue,
@@ -71,9 +71,9 @@ private:
     vk::UniqueDeviceMemory m_memory;
     MemoryReservation m_reservation;
     vk::UniqueImage m_image;
-    std::vector<vk::UniqueImageView> m_layerViews;
-    std::vector<vk::UniqueImageView> m_mipChainViews;
-    std::vector<vk::UniqueImageView> m_mipViews;
+    std::vector<vk::UniqueImageView> layerViews;
+    std::vector<vk::UniqueImageView> mipChainViews;
+    std::vector<vk::UniqueImageView> mipViews;
     uint64_t m_mipLevels = 0;
 };
 

@@ -4,6 +4,7 @@
 #include "corvvulkan/OcclusionPyramid.h"
 #include "corvvulkan/RenderSubpass.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -72,6 +73,23 @@ public:
     DescriptorSetGroups allocateOcclusionSets(VulkanBase& context, vk::DescriptorPool pool, uint64_t groups) const;
     std::unique_ptr<Frame> createFrameResources(VulkanBase& context) const;
 
+    // Descriptor writes of a frame or sampling slot: every subpass of the pass says what its set
+    // holds, and all sets of the group are written in one update. The mapping pass reads the
+    // surface model through dsmImage's whole mip chain; a mesh run passes nullptr.
+    void writeMappingDescriptors(VulkanBase& context, const Frame& frame, const Buffer& cameraStorageBuffer,
+                                 const std::array<Buffer, 3>& maskBuffers, const Image* dsmImage,
+                                 const std::vector<vk::DescriptorSet>& sets) const;
+    void writeSamplingDescriptors(VulkanBase& context, const Frame& frame, const Image& texture,
+                                  const Buffer& uniformBuffer, const std::vector<vk::DescriptorSet>& sets) const;
+    void writeBlendingDescriptors(VulkanBase& context, const Frame& frame, uint64_t layer,
+                                  const std::vector<vk::DescriptorSet>& sets) const;
+    // Set j reads mip j and writes mip j + 1 of layer 0; nothing without a pyramid or sets.
+    void writeOcclusionDescriptors(VulkanBase& context, const Image& dsmImage,
+                                   const std::vector<vk::DescriptorSet>& sets) const;
+    // Builds mip levels 1 .. levelCount of dsmImage; nothing without a pyramid pipeline.
+    void recordOcclusionPyramid(VulkanBase& context, vk::CommandBuffer cb, const std::vector<vk::DescriptorSet>& levelSets,
+                                const Image& dsmImage, uint64_t levelCount) const;
+
     const RenderPass& mappingPass() const { return m_passes[0]; }
     const RenderPass& samplingPass() const { return m_passes[1]; }
     const RenderPass& blendingPass() const { return m_passes[2]; }
@@ -137,7 +155,11 @@ enum class ImageTransition : uint32_t {
 void transitionImage(VulkanBase& context, vk::CommandBuffer cb, const Image& image, ImageTransition transition);
 // UndefinedToTransferDst, a clear of every level and layer, TransferDstToColorAttachment.
 void clearColorImage(VulkanBase& context, vk::CommandBuffer cb, const Image& image, const vk::ClearColorValue& color);
-void bufferBarrier(vk::CommandBuffer cb, vk::Buffer buffer, uint64_t size, vk::AccessFlags srcAccess,
-                   vk::AccessFlags dstAccess, vk::PipelineStageFlags srcStage, vk::PipelineStageFlags dstStage);
+// One buffer memory barrier from offset 0, queue families ignored: over the whole buffer, or
+// over the first size bytes of a raw handle.
+void bufferBarrier(vk::CommandBuffer cb, const Buffer& buffer, vk::AccessFlags srcAccess, vk::AccessFlags dstAccess,
+                   vk::PipelineStageFlags srcStage, vk::PipelineStageFlags dstStage);
+void bufferRangeBarrier(vk::CommandBuffer cb, vk::Buffer buffer, vk::AccessFlags srcAccess, vk::AccessFlags dstAccess,
+                        vk::PipelineStageFlags srcStage, vk::PipelineStageFlags dstStage, uint64_t size);
 
 } // namespace corv::vulkan

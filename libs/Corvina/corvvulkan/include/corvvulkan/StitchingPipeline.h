@@ -35,7 +35,6 @@ struct Pool {
     std::vector<T> items;
     std::mutex mutex;
     std::condition_variable condition;
-    bool aborted = false;
 };
 
 // The GPU orthomosaic pipeline of one run over a surface model: pools of frames, surface-model
@@ -80,7 +79,7 @@ public:
     bool isMesh() const { return m_isMesh; }
 
     // The ground-to-viewport and ground-to-surface-texture maps of a tile.
-    static PushConsts frameTransforms(const TileInfo& tile, float minHeight, float maxHeight, uint32_t window,
+    static PushConsts computeFrameTransforms(const TileInfo& tile, float minHeight, float maxHeight, uint32_t window,
                                       uint64_t tileSize, double blendWindowPixels);
     // Rectangles of at most 1024 x 1024 pixels covering a tile.
     static std::vector<vk::Rect2D> splitRenderBlocks(const TileInfo& tile);
@@ -95,7 +94,6 @@ private:
     void fillDsmWindow(void* memory, uint64_t tileIndex, DsmLoadResult& result);
     bool doMapping(DsmLoadResult&& result, FrameData& frame);
     bool renderMapping(vk::CommandBuffer cb, const std::vector<vk::Rect2D>& blocks, FrameData& frame, bool first);
-    void recordUploads(vk::CommandBuffer cb, FrameData& frame);
     void readBackAttachments(vk::CommandBuffer cb, const FrameData& frame, AttachmentType type,
                              const std::vector<ImageTransferBuffers>& buffers);
     void readBackMappingIntermediates(vk::CommandBuffer cb, FrameData& frame);
@@ -107,12 +105,15 @@ private:
     bool doBlending(FrameData&& frame, TileResults& results);
     bool copyOnly(FrameData&& frame, TileResults& results);
     void copyIntermediates(FrameData& frame, TileResults& results);
+    std::vector<corv::image::Matrix<float>> readOcclusionPyramid(const FrameData& frame) const;
     void clearTileResults(const FrameData& frame, TileResults& results);
     void finishFrame(FrameData&& frame);
     void returnDsmBuffer(ImageTransferBuffers&& buffer);
     void abortSampling();
 
     void initializeResources(const GpuCameraSet& cameras);
+    void buildCameraGeometry(const std::vector<CameraFootprint>& footprints);
+    void createDsmBuffers(uint64_t count);
     void createCameraStorageBuffer(const GpuCameraSet& cameras, vk::CommandBuffer cb);
     void createFramePool(uint64_t count);
     void createSamplingData(uint64_t count);
@@ -138,19 +139,21 @@ private:
     EngineParameters m_parameters;
     bool m_isMesh;
     std::vector<corv::image::BandInfo> m_outputBandInfos;
-    Pool<ImageTransferBuffers> m_dsmBufferPool;
-    Pool<FrameData> m_framePool;
-    Pool<SamplingData> m_samplingDataPool;
-    std::vector<vk::UniqueCommandPool> m_commandPools;
-    vk::UniqueDescriptorPool m_descriptorPool;
+    Pool<ImageTransferBuffers> dsmBufferPool;
+    Pool<FrameData> framePool;
+    Pool<SamplingData> samplingDataPool;
+    // Set under the sampling pool's mutex by the first sampling failure; never cleared.
+    bool samplingAborted = false;
+    std::vector<vk::UniqueCommandPool> commandPools;
+    vk::UniqueDescriptorPool descriptorPool;
     std::vector<vk::UniqueCommandBuffer> m_commandBuffers;
-    std::unordered_map<int32_t, std::vector<CameraSamplingData>> m_samplingDataByCamera;
-    Buffer m_cameraStorageBuffer;
+    std::unordered_map<int32_t, std::vector<CameraSamplingData>> samplingDataByCamera;
+    Buffer cameraStorageBuffer;
     std::array<Buffer, 3> m_maskBuffers;
-    GeometryBuffers m_cameraGeometry;
+    GeometryBuffers cameraGeometry;
     GeometryBuffers m_meshGeometry;
-    std::unordered_map<int64_t, uint32_t> m_firstVertexByCamera;
-    std::unordered_map<int64_t, uint32_t> m_firstIndexByCamera;
+    std::unordered_map<int64_t, uint32_t> firstVertexByCamera;
+    std::unordered_map<int64_t, uint32_t> firstIndexByCamera;
     std::mutex m_queueMutex;
     mutable std::mutex m_errorMutex;
     std::string m_lastError;

@@ -38,11 +38,11 @@ public:
     struct Runner; // the running executor of either layout
 
 private:
-    std::vector<std::function<bool(TileInfo&&, DsmLoadResult&)>> m_loadDsmTasks;
-    std::vector<std::function<bool(DsmLoadResult&&, FrameData&)>> m_doMappingTasks;
-    std::vector<std::function<bool(FrameData&&, FrameData&)>> m_doSamplingTasks;
-    std::vector<std::function<bool(FrameData&&, TileResults&)>> m_doBlendingTasks;
-    std::vector<std::function<bool(DsmLoadResult&&, TileResults&)>> m_doGpuSequentialTasks;
+    std::vector<std::function<bool(TileInfo&&, DsmLoadResult&)>> loadDsmTasks;
+    std::vector<std::function<bool(DsmLoadResult&&, FrameData&)>> doMappingTasks;
+    std::vector<std::function<bool(FrameData&&, FrameData&)>> doSamplingTasks;
+    std::vector<std::function<bool(FrameData&&, TileResults&)>> doBlendingTasks;
+    std::vector<std::function<bool(DsmLoadResult&&, TileResults&)>> doGpuSequentialTasks;
     bool m_sequential = false;
     std::unique_ptr<Runner> m_pipelineExecutor;
 };

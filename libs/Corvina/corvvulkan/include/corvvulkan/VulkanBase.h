@@ -126,8 +126,8 @@ private:
     QueueCounts m_queueCounts{};
     bool m_inputAttachmentArrayIndexing = false;
     std::mutex m_counterMutex;
-    std::map<uint32_t, std::atomic<uint64_t>> m_allocatedPerHeap;
-    std::map<uint32_t, std::atomic<uint64_t>> m_allocatedPerMemoryType;
+    std::map<uint32_t, std::atomic<uint64_t>> allocatedPerHeap;
+    std::map<uint32_t, std::atomic<uint64_t>> allocatedPerMemoryType;
     uint64_t m_blockedMemoryMiB = 0;
     std::optional<uint32_t> m_deviceLocalHeapIndex;
 };

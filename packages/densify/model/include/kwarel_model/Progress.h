@@ -43,8 +43,7 @@ class ProgressTask {
               LogLevel level = LogLevel::Debug);
   std::vector<ProgressTask> split(const std::vector<Subtask>& subtasks);
   std::vector<ProgressTask> splitByWeights(const std::string& base, const std::vector<double>& subtaskWeights);
-  // Adds an amount and carries it up to the root; returns the root's value.
-  double propagate(double amount);
+  friend double advanceProgressTask(ProgressTask& task, double amount);
 
   const std::string& name() const { return name_; }
   double current() const { return current_; }
@@ -65,6 +64,10 @@ class ProgressTask {
   double scale_ = 1.0;
   double weight_ = 1.0;
 };
+
+// Adds an amount to the task, clamped at its end, and carries it up to the root, each ancestor
+// taking it times its child's weight; returns the root's value.
+double advanceProgressTask(ProgressTask& task, double amount);
 
 // The task's path from the root: "[root]/[child]/...".
 std::string printTaskPath(const ProgressTask& task);
