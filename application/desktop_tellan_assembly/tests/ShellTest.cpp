@@ -88,7 +88,9 @@ RunResult run(const QString& program, const QStringList& arguments, const Sandbo
     EXPECT_TRUE(process.waitForStarted(10000));
     QElapsedTimer timer;
     timer.start();
-    while (process.state() != QProcess::NotRunning && timer.elapsed() < 90000)
+    // A guard against a hang only: a window walk takes a minute on a quiet machine and several
+    // on one that builds beside the tests.
+    while (process.state() != QProcess::NotRunning && timer.elapsed() < 300000)
         process.waitForFinished(50);
     RunResult result;
     if (process.state() != QProcess::NotRunning) {
