@@ -451,8 +451,13 @@ TEST_F(ScreensTest, PickListDragAndKeys)
     ASSERT_EQ(farms->values().size(), 2);
     const QString first = farms->values().at(0);
     click(window, findItem(window, "editGroupValuesRow"));
+    // The editing rows and their handles come with the next frames.
     QList<QQuickItem*> handles;
-    collect(window->contentItem(), "dragHandle", handles);
+    for (int tries = 0; tries < 100 && handles.size() != 2; ++tries) {
+        QTest::qWait(50);
+        handles.clear();
+        collect(window->contentItem(), "dragHandle", handles);
+    }
     ASSERT_EQ(handles.size(), 2);
     const QPoint from = handles[0]->mapToScene(QPointF(handles[0]->width() / 2, handles[0]->height() / 2)).toPoint();
     const QPoint to = handles[1]->mapToScene(QPointF(handles[1]->width() / 2, handles[1]->height() / 2 + 4)).toPoint();
