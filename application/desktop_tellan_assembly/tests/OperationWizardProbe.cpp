@@ -239,7 +239,12 @@ private:
         pause(3);
         recordStep(QStringLiteral("nameEmpty"));
         steps << [this] { return type(QStringLiteral("operationLayerName"), QStringLiteral("Wizard TGI")); };
-        pause(3);
+        // The name is checked as it is typed; a loaded machine takes a few frames more.
+        steps << [this] {
+            return until([this] { return item(QStringLiteral("createOperationNextButton"))
+                                         && item(QStringLiteral("createOperationNextButton"))->isEnabled(); },
+                         100, QStringLiteral("Next stayed disabled after the name was typed"));
+        };
         recordStep(QStringLiteral("named"));
         steps << [this] { return click(QStringLiteral("createOperationNextButton")); };
 
