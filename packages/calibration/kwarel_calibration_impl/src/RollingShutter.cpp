@@ -19,8 +19,8 @@ bool bundleForRollingShutter(uint64_t threads, const SensorModels& sensors, cons
   for (std::size_t i = 0; i < all.size(); ++i) all[i] = i;
   PointTrackControlVector noControls;
   ICalibrationBundle::CameraSelection selection;
-  selection.cameras = imagesWithObservations(threads, all, geoBundleTrackDivisor(cameras.countEnabled()), cameras,
-                                             tracks, noControls, quiet);
+  selection.cameras = imagesWithObservations(threads, all, geoBundleTrackDivisor(cameras.countCalibratedEnabled()),
+                                             cameras, tracks, noControls, quiet);
   PointTrackStructVector noRecords;
   IntersectionTrackVector noItps;
   auto bundle = createGeoBundle(threads, &sensors, &corrections, optimizerType, &cameras, &tracks, &noRecords, &noItps,

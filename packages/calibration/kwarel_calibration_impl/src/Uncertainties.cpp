@@ -39,8 +39,9 @@ CovarianceDataContainer filterTracksAndComputeUncertainties(
     std::vector<uint64_t> all(n);
     for (std::size_t i = 0; i < n; ++i) all[i] = i;
     ICalibrationBundle::CameraSelection selection;
-    selection.cameras = imagesWithObservations(options.threads, all, geoBundleTrackDivisor(cameras.countEnabled()),
-                                               cameras, tracks, controls, quiet);
+    selection.cameras =
+        imagesWithObservations(options.threads, all, geoBundleTrackDivisor(cameras.countCalibratedEnabled()), cameras,
+                               tracks, controls, quiet);
     PointTrackStructVector noRecords;
     auto bundle = createGeoBundle(options.threads, &sensors, &corrections, options.optimizerType, &cameras, &tracks,
                                   &noRecords, &itps, &controls, &orientations, &scales);
