@@ -88,7 +88,7 @@ void readCamerasAndTracksAndRunGeoReferencing(const InitialProcessingSettings& s
     // The blocks that the control points reach are moved onto them and marked as fixed.
     IntersectionTrackVector noItps;
     GCPProcessing processing(threads, settings.maxRamMB, sensors, corrections, ImageSegmentGraphs(),
-                             makeClusterGcpOptions(settings), settings.geolocationBiasIsTranslation ? 0 : 1,
+                             makeClusterGcpOptions(settings), geolocationBiasNotTranslation(settings) ? 1 : 0,
                              {cameras, tracks, noItps, controls, scales, orientations}, SensorPixelRanges(),
                              callbacks.cancel, logger);
     if (!processing.transformGeoReferenceClusters(blocks)) throwCancelledOrFailed(logger, callbacks);
