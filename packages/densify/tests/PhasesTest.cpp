@@ -251,7 +251,7 @@ TEST(CandidateEvaluation, LevelsThresholdsAndEdgeCases) {
   EXPECT_EQ(cp.statuses[0], CandidateStatus::LowDispersion);
 }
 
-TEST(BundleImages, MethodsNeighboursAndErrors) {
+TEST(CameraSelection, MethodsNeighboursAndErrors) {
   EXPECT_EQ(buildCameraNeighbours(4, 1, {0, 3, 5}, {2, 0, 1, 3, 0}).neighbours,
             (std::vector<uint16_t>{1, 2, 3, 0, 2, 0, 1, 0}));
   EXPECT_THROW(buildCameraNeighbours(2, 1, {0, 2}, {0, 2}), std::out_of_range);
@@ -337,7 +337,7 @@ TEST(ExpandScene, EmptyQueueAndMissingStore) {
   EXPECT_TRUE(r.store);
 }
 
-TEST(BundleImages, BestKeepsOnlyCandidatesWithABestTrial) {
+TEST(CameraSelection, BestKeepsOnlyCandidatesWithABestTrial) {
   const SyntheticBlock& block = flatBlock();
   const CameraNeighbours all = buildCameraNeighbours(block.cameras.size(), 1, {0, 18},
                                                      {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17});

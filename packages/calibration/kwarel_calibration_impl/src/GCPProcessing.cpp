@@ -461,7 +461,7 @@ bool GCPProcessing::runGeoBundle(Scene scene, ProcType type, int32_t biasKind,
         correction = found->second;
       break;
     }
-  if (options_.leverarmOptimType != 0 && correction.kind == 1) {
+  if (options_.leverarmOptimType != static_cast<int32_t>(LeverArmType::None) && correction.kind == 1) {
     GeolocationBias bias = scene.cameras.bias;
     const int32_t kind = biasKind | 1;
     bias.setType(kind);

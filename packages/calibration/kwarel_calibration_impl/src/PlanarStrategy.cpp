@@ -134,7 +134,7 @@ bool CalibrateProcessingHomography::prepare() {
     logger.log(40, std::string("Only ") + percent + "% of the images have geolocation.");
     return false;
   }
-  if (settings_.matchingAlgo != 1) {
+  if (settings_.matchingAlgo != static_cast<int32_t>(MatchingAlgorithm::GeometricallyVerified)) {
     logger.log(40, "The alternative processing requires geometrically verified matching.");
     return false;
   }

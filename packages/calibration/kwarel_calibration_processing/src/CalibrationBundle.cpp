@@ -417,7 +417,7 @@ std::unique_ptr<CalibrationCeresSimpleBundle> createSimpleBundle(uint64_t thread
                                                                  PointTrackVector* tieTracks,
                                                                  PointTrackStructVector* initialTracks,
                                                                  IntersectionTrackVector* intersectionTracks) {
-  if (type != 0) throw std::logic_error("Unsupported bundle type");
+  if (type != static_cast<int32_t>(OptimizerType::Ceres)) throw std::logic_error("Unsupported bundle type");
   return std::make_unique<CalibrationCeresSimpleBundle>(threads, sensors, cameras, tieTracks, initialTracks,
                                                         intersectionTracks);
 }
@@ -427,7 +427,7 @@ std::unique_ptr<CalibrationCeresGeoBundle> createGeoBundle(
     CameraImageVector* cameras, PointTrackVector* tieTracks, PointTrackStructVector* initialTracks,
     IntersectionTrackVector* intersectionTracks, PointTrackControlVector* controlTracks,
     OrientationConstraintVector* orientationConstraints, ScaleConstraintVector* scaleConstraints) {
-  if (type != 0) throw std::logic_error("Unsupported bundle type");
+  if (type != static_cast<int32_t>(OptimizerType::Ceres)) throw std::logic_error("Unsupported bundle type");
   return std::make_unique<CalibrationCeresGeoBundle>(threads, sensors, corrections, cameras, tieTracks, initialTracks,
                                                      intersectionTracks, controlTracks, orientationConstraints,
                                                      scaleConstraints);

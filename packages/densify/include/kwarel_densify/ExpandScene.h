@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "kwarel_densify/BundleImages.h"
+#include "kwarel_densify/CameraSelection.h"
 #include "kwarel_densify/ExpansionPhases.h"
 #include "kwarel_model/LogLevel.h"
 
