@@ -255,7 +255,7 @@ void BundleAdjusterCeresImpl::addScaleGauge(std::uint64_t fixedCameraObservation
     if (entry.rigBlock != nullptr) return;
   std::vector<std::uint64_t> free;
   for (const std::uint64_t id : adjusted_)
-    if (rigs_ == nullptr || rigs_->isPoseFree(id)) free.push_back(id);
+    if (rigs_ == nullptr || rigs_->isFree(id)) free.push_back(id);
   if (free.size() < 2) return;
   const std::string pair = std::to_string(free[0]) + " and " + std::to_string(free[1]);
   if (addScaleFixConstraint(free[0], free[1], externalsType_, static_cast<std::uint32_t>(counts_.total()), entries_,

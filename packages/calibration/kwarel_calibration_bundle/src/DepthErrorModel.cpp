@@ -11,7 +11,7 @@ bool isDepthOptimisedCamera(const CameraEntryMap& cameras, std::uint64_t id, Opt
                             const IRigProvider* rigs) {
   const auto it = cameras.find(id);
   return it != cameras.end() && it->second.externalsBlock != nullptr && type != OptimExtType::None &&
-         (rigs == nullptr || rigs->isPoseFree(id));
+         (rigs == nullptr || rigs->isFree(id));
 }
 
 bool DepthExpectationCallback::operator()(optimization::ErrorDistribution* distribution) {
@@ -66,7 +66,7 @@ int DepthErrorModel::addToProblem(int group, optimization::EMProblem& problem, P
     BundleObservation& observation = track.observations[cameraId];
     if (!observation.depth) continue;
     const auto found = cameras_->find(cameraId);
-    if (found == cameras_->end() || (rigs_ != nullptr && !rigs_->isPoseFree(cameraId))) continue;
+    if (found == cameras_->end() || (rigs_ != nullptr && !rigs_->isFree(cameraId))) continue;
     BundleCameraEntry& entry = found->second;
     const bool optimised = isDepthOptimisedCamera(*cameras_, cameraId, externalsType_, rigs_);
     if (!optimised && !includeFixed_) continue;

@@ -68,21 +68,21 @@ std::size_t collectInternalsParameters(const InternalsTypes& internalsTypes, con
 void collectCameraPairs(const std::vector<std::uint64_t>& adjusted, const IRigProvider* rigs,
                         std::set<std::pair<std::uint64_t, std::uint64_t>>& pairs, std::set<std::uint64_t>& rigSet) {
   for (const std::uint64_t i : adjusted) {
-    if (rigs == nullptr || rigs->isPoseFree(i)) {
+    if (rigs == nullptr || rigs->isFree(i)) {
       pairs.emplace(i, i);
     } else {
-      const std::int64_t r = rigs->referenceCamera(i);
+      const std::int64_t r = rigs->referenceImage(i);
       if (r != -1) pairs.emplace(i, static_cast<std::uint64_t>(r));
     }
   }
   if (rigs == nullptr) return;
   for (const std::uint64_t i : adjusted) {
-    const std::int64_t rig = rigs->rigId(i);
+    const std::int64_t rig = rigs->rigIndex(i);
     if (rig == -1) continue;
     rigSet.insert(static_cast<std::uint64_t>(rig));
     std::uint64_t a = i;
-    if (!rigs->isPoseFree(i)) {
-      const std::int64_t r = rigs->referenceCamera(i);
+    if (!rigs->isFree(i)) {
+      const std::int64_t r = rigs->referenceImage(i);
       if (r == -1) continue;
       a = static_cast<std::uint64_t>(r);
       pairs.emplace(a, a);
@@ -127,7 +127,7 @@ std::size_t collectRigRelativesParameters(const IRigProvider* rigs,
     }
   }
   for (const auto& [i, r] : pairs) {
-    const bool tied = rigs != nullptr && !rigs->isPoseFree(i);
+    const bool tied = rigs != nullptr && !rigs->isFree(i);
     const OptimExtType type = tied ? OptimExtType::All : externalsType;
     const auto ei = entries.find(i);
     const auto er = entries.find(r);
@@ -140,8 +140,8 @@ std::size_t collectRigRelativesParameters(const IRigProvider* rigs,
     }
     ei->second.externalsBlock = er->second.externalsBlock;
     if (tied) {
-      const std::int64_t rig = rigs->rigId(i);
-      const std::int64_t index = rigs->indexInRig(i);
+      const std::int64_t rig = rigs->rigIndex(i);
+      const std::int64_t index = rigs->rigCameraIndex(i);
       if (rig != -1 && index != -1) {
         const auto it = relativeBlocks.find({static_cast<std::uint64_t>(rig), static_cast<std::uint64_t>(index)});
         if (it == relativeBlocks.end())
@@ -246,13 +246,13 @@ bool CameraFreedomCheck::hasFreeParameters(std::uint64_t image) const {
   const auto it = entries_->find(image);
   if (it == entries_->end()) return false;
   const BundleCameraEntry& entry = it->second;
-  const bool ownPose = rigs_ == nullptr || rigs_->isPoseFree(image);
+  const bool ownPose = rigs_ == nullptr || rigs_->isFree(image);
   const bool externalsFree = entry.externalsBlock != nullptr && externalsType_ != OptimExtType::None;
   const bool internalsFree = entry.internalsBlock != nullptr &&
                              lookup(internalsTypes_, entry.camera.internals().id()) != OptimIntType::None;
   if (ownPose) return externalsFree || internalsFree;
   if (entry.rigBlock != nullptr && rigs_->relativeOptimisation(image) != 0) return true;
-  const std::int64_t reference = rigs_->referenceCamera(image);
+  const std::int64_t reference = rigs_->referenceImage(image);
   if (reference != -1 && reference != static_cast<std::int64_t>(image)) {
     const CameraFreedomCheck copy(*this);
     if (copy.hasFreeParameters(static_cast<std::uint64_t>(reference))) return true;

@@ -97,8 +97,8 @@ struct Messages {
 // of each rig's cameras.
 class FakeRigs : public IRigProvider {
  public:
-  bool isPoseFree(const std::uint64_t& image) const override { return reference.count(image) == 0; }
-  std::int64_t referenceCamera(const std::uint64_t& image) const override {
+  bool isFree(const std::uint64_t& image) const override { return reference.count(image) == 0; }
+  std::int64_t referenceImage(const std::uint64_t& image) const override {
     const auto it = reference.find(image);
     return it == reference.end() ? -1 : static_cast<std::int64_t>(it->second);
   }
@@ -108,11 +108,11 @@ class FakeRigs : public IRigProvider {
       if (r == ref) out.push_back(image);
     return out;
   }
-  std::int64_t rigId(const std::uint64_t& image) const override {
+  std::int64_t rigIndex(const std::uint64_t& image) const override {
     const auto it = rig.find(image);
     return it == rig.end() ? -1 : it->second;
   }
-  std::int64_t indexInRig(const std::uint64_t& image) const override {
+  std::int64_t rigCameraIndex(const std::uint64_t& image) const override {
     const auto it = index.find(image);
     return it == index.end() ? -1 : it->second;
   }
@@ -123,7 +123,7 @@ class FakeRigs : public IRigProvider {
     out = it->second;
     return true;
   }
-  bool setRelativePose(const std::uint64_t& r, const std::uint64_t& i, const RigRelative& value) override {
+  bool setRigRelative(const std::uint64_t& r, const std::uint64_t& i, const RigRelative& value) override {
     written[{r, i}] = value;
     return true;
   }

@@ -12,7 +12,7 @@ bool BundleRigProvider::rigType(uint64_t image, int32_t& type) const {
   return true;
 }
 
-bool BundleRigProvider::isPoseFree(const uint64_t& image) const {
+bool BundleRigProvider::isFree(const uint64_t& image) const {
   if (override_ == 3 || image >= cameras_->size()) return true;
   const CameraImage& record = (*cameras_)[image];
   int32_t t = 0;
@@ -21,7 +21,7 @@ bool BundleRigProvider::isPoseFree(const uint64_t& image) const {
   return true;
 }
 
-int64_t BundleRigProvider::referenceCamera(const uint64_t& image) const {
+int64_t BundleRigProvider::referenceImage(const uint64_t& image) const {
   if (image >= cameras_->size() || cameras_->rigs.empty()) return -1;
   const CameraImage& record = (*cameras_)[image];
   if (record.rigIndex == -1 || record.rigCameraIndex == -1) return -1;
@@ -31,17 +31,17 @@ int64_t BundleRigProvider::referenceCamera(const uint64_t& image) const {
 std::vector<uint64_t> BundleRigProvider::tiedImages(const uint64_t& reference) const {
   std::vector<uint64_t> tied;
   for (uint64_t i = 0; i < cameras_->size(); ++i)
-    if (!isPoseFree(i) && referenceCamera(i) == static_cast<int64_t>(reference)) tied.push_back(i);
+    if (!isFree(i) && referenceImage(i) == static_cast<int64_t>(reference)) tied.push_back(i);
   return tied;
 }
 
-int64_t BundleRigProvider::rigId(const uint64_t& image) const {
+int64_t BundleRigProvider::rigIndex(const uint64_t& image) const {
   if (image >= cameras_->size() || cameras_->rigs.empty()) return -1;
   return (*cameras_)[image].rigIndex;
 }
 
-int64_t BundleRigProvider::indexInRig(const uint64_t& image) const {
-  if (rigId(image) == -1) return -1;
+int64_t BundleRigProvider::rigCameraIndex(const uint64_t& image) const {
+  if (rigIndex(image) == -1) return -1;
   return (*cameras_)[image].rigCameraIndex;
 }
 
@@ -63,7 +63,7 @@ bool BundleRigProvider::rigRelatives(const uint64_t& rig, std::vector<bundle::Ri
   return true;
 }
 
-bool BundleRigProvider::setRelativePose(const uint64_t& rig, const uint64_t& index, const bundle::RigRelative& relative) {
+bool BundleRigProvider::setRigRelative(const uint64_t& rig, const uint64_t& index, const bundle::RigRelative& relative) {
   if (rig >= cameras_->rigs.size() || index >= cameras_->rigs[rig].relatives.size()) return false;
   cameras_->setRigRelative(rig, index, Rotation(relative.angles.x(), relative.angles.y(), relative.angles.z()),
                            relative.translation, relative.angleAccuracy, relative.translationAccuracy);

@@ -49,10 +49,10 @@ TEST(BundleRigProvider, TiesAndRelativeOptimisationByTypeAndOverride) {
     BundleRigProvider provider(cameras, {{2, c.type}}, c.override);
     provider.unleash = c.unleash;
     const std::string label = std::to_string(static_cast<int>(c.type)) + "/" + std::to_string(c.override);
-    EXPECT_EQ(provider.isPoseFree(1), c.free) << label;
+    EXPECT_EQ(provider.isFree(1), c.free) << label;
     EXPECT_EQ(provider.relativeOptimisation(1), c.relative) << label;
-    EXPECT_TRUE(provider.isPoseFree(0)) << label;  // the reference camera
-    EXPECT_TRUE(provider.isPoseFree(2)) << label;
+    EXPECT_TRUE(provider.isFree(0)) << label;  // the reference camera
+    EXPECT_TRUE(provider.isFree(2)) << label;
     EXPECT_EQ(provider.tiedImages(0), c.free ? std::vector<uint64_t>{} : std::vector<uint64_t>{1}) << label;
   }
 }
@@ -60,11 +60,11 @@ TEST(BundleRigProvider, TiesAndRelativeOptimisationByTypeAndOverride) {
 TEST(BundleRigProvider, RigPositionsAndRelatives) {
   CameraImageVector cameras = rigBlock();
   BundleRigProvider provider(cameras, {{2, RigSecondaryProcType::optAllRel}}, 0);
-  EXPECT_EQ(provider.referenceCamera(1), 0);
-  EXPECT_EQ(provider.referenceCamera(0), -1);
-  EXPECT_EQ(provider.rigId(1), 0);
-  EXPECT_EQ(provider.indexInRig(1), 0);
-  EXPECT_EQ(provider.indexInRig(2), -1);
+  EXPECT_EQ(provider.referenceImage(1), 0);
+  EXPECT_EQ(provider.referenceImage(0), -1);
+  EXPECT_EQ(provider.rigIndex(1), 0);
+  EXPECT_EQ(provider.rigCameraIndex(1), 0);
+  EXPECT_EQ(provider.rigCameraIndex(2), -1);
   EXPECT_EQ(provider.relativeOptimisation(2), 0);  // sensor without a rig type
 
   std::vector<bundle::RigRelative> relatives(3);
@@ -77,12 +77,12 @@ TEST(BundleRigProvider, RigPositionsAndRelatives) {
 
   bundle::RigRelative moved = {Eigen::Vector3d(0.0, 0.1, 0.0), Eigen::Vector3d(0.6, 0.1, 0),
                                Eigen::Vector3d::Constant(0.03), Eigen::Vector3d::Constant(0.04)};
-  EXPECT_TRUE(provider.setRelativePose(0, 0, moved));
-  EXPECT_FALSE(provider.setRelativePose(0, 1, moved));
+  EXPECT_TRUE(provider.setRigRelative(0, 0, moved));
+  EXPECT_FALSE(provider.setRigRelative(0, 1, moved));
   EXPECT_TRUE(cameras.rigs[0].relatives[0].rotation.angles().isApprox(Eigen::Vector3d(0.0, 0.1, 0.0)));
   EXPECT_EQ(cameras.rigs[0].relatives[0].translation, Eigen::Vector3d(0.6, 0.1, 0));
 
   cameras.rigs.clear();  // no rigs: nobody has a rig position
-  EXPECT_EQ(provider.referenceCamera(1), -1);
-  EXPECT_EQ(provider.rigId(1), -1);
+  EXPECT_EQ(provider.referenceImage(1), -1);
+  EXPECT_EQ(provider.rigIndex(1), -1);
 }

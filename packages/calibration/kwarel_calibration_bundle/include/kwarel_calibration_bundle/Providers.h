@@ -72,20 +72,20 @@ struct RigRelative {
 class IRigProvider {
  public:
   virtual ~IRigProvider() = default;
-  virtual bool isPoseFree(const std::uint64_t& image) const = 0;
-  virtual std::int64_t referenceCamera(const std::uint64_t& image) const = 0;
+  virtual bool isFree(const std::uint64_t& image) const = 0;
+  virtual std::int64_t referenceImage(const std::uint64_t& image) const = 0;
   virtual std::vector<std::uint64_t> tiedImages(const std::uint64_t& reference) const = 0;
-  virtual std::int64_t rigId(const std::uint64_t& image) const = 0;
-  virtual std::int64_t indexInRig(const std::uint64_t& image) const = 0;
+  virtual std::int64_t rigIndex(const std::uint64_t& image) const = 0;
+  virtual std::int64_t rigCameraIndex(const std::uint64_t& image) const = 0;
   // 0 relative held fixed, 1 rotation optimised, 2 rotation and translation optimised.
   virtual std::int32_t relativeOptimisation(const std::uint64_t& image) const = 0;
   virtual bool rigRelatives(const std::uint64_t& rig, std::vector<RigRelative>& relatives) const = 0;
-  virtual bool setRelativePose(const std::uint64_t& rig, const std::uint64_t& index, const RigRelative& relative) = 0;
+  virtual bool setRigRelative(const std::uint64_t& rig, const std::uint64_t& index, const RigRelative& relative) = 0;
 
   // False when the image is in no rig.
   bool rigPosition(const std::uint64_t& image, std::int64_t& rig, std::int64_t& index) const {
-    const std::int64_t r = rigId(image);
-    const std::int64_t i = indexInRig(image);
+    const std::int64_t r = rigIndex(image);
+    const std::int64_t i = rigCameraIndex(image);
     if (r == -1 || i == -1) return false;
     rig = r;
     index = i;

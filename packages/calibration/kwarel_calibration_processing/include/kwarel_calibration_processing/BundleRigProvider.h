@@ -22,14 +22,14 @@ class BundleRigProvider : public bundle::IRigProvider {
   // Lets images of independently optimised sensors move on their own.
   bool unleash = false;
 
-  bool isPoseFree(const uint64_t& image) const override;
-  int64_t referenceCamera(const uint64_t& image) const override;
+  bool isFree(const uint64_t& image) const override;
+  int64_t referenceImage(const uint64_t& image) const override;
   std::vector<uint64_t> tiedImages(const uint64_t& reference) const override;
-  int64_t rigId(const uint64_t& image) const override;
-  int64_t indexInRig(const uint64_t& image) const override;
+  int64_t rigIndex(const uint64_t& image) const override;
+  int64_t rigCameraIndex(const uint64_t& image) const override;
   int32_t relativeOptimisation(const uint64_t& image) const override;
   bool rigRelatives(const uint64_t& rig, std::vector<bundle::RigRelative>& relatives) const override;
-  bool setRelativePose(const uint64_t& rig, const uint64_t& index, const bundle::RigRelative& relative) override;
+  bool setRigRelative(const uint64_t& rig, const uint64_t& index, const bundle::RigRelative& relative) override;
 
  private:
   // The rig type of the image's sensor; false when the sensor has none.
