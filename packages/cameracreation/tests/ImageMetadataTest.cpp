@@ -358,6 +358,15 @@ TEST(CameraLookup, RigsByNameOrCamera)
     info.make = "M";
     info.model = "C";
     EXPECT_EQ(findRigConfig(rigs, xmpView(""), info)->rigName, "ByCamera");
+    // Without a rig name only a rig whose database entry lists the camera takes the image: rigs
+    // without such a list (the generic one too) never do.
+    EXPECT_FALSE(findRigConfig({named, generic}, xmpView(""), info));
+    CameraModelInfo other;
+    other.make = "M";
+    other.model = "D";
+    EXPECT_FALSE(findRigConfig(rigs, xmpView(""), other));
+    // A rig name in the metadata decides alone.
+    EXPECT_EQ(findRigConfig(rigs, xmpView(xmpText("RigName", "Other")), info)->rigName, "Kwarel_GenericRig");
     EXPECT_EQ(rigCameraIndexOf(named, v, std::nullopt), 2u);
     EXPECT_EQ(rigCameraIndexOf(named, xmpView(""), uint64_t{7}), 7u);
     EXPECT_EQ(rigCaptureUid(named, v), hashText("abc"));

@@ -160,10 +160,10 @@ CameraPose cameraPose(const GeolocatedCamera& geocamera, const PlacedRigCamera& 
     return pose;
 }
 
-kwarel::camera::CameraParameter toCalibrationCamera(const GeolocatedCamera& geocamera, size_t band)
+kwarel::camera::CameraParameter cameraDescription(const GeolocatedCamera& geocamera, size_t index)
 {
-    if (band >= geocamera.cameraCount()) throw std::out_of_range("camera index out of range");
-    const auto& camera = geocamera.cameras()[band];
+    if (index >= geocamera.cameraCount()) throw std::out_of_range("camera index out of range");
+    const auto& camera = geocamera.cameras()[index];
     kwarel::camera::CameraParameter record;
     record.sensor = sensorDescription(camera);
     record.imageId = geocamera.captureId();

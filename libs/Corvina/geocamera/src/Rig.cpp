@@ -111,7 +111,7 @@ Eigen::Vector2d Rig::cameraExtents(size_t i, double margin) const
     const RigCamera& camera = cameras_[i];
     const Eigen::Matrix3d inverse = homographies_[i].inverse();
     Eigen::Vector2d e(1.0, 1.0);
-    const auto toReference = [&](Eigen::Vector2d pixel) -> std::optional<Eigen::Vector2d> {
+    const auto borderPointToReference = [&](Eigen::Vector2d pixel) -> std::optional<Eigen::Vector2d> {
         const double ppx = camera.internals.principalPoint.x();
         // An unusable principal point gives no samples (and no undefined conversion of NaN).
         const auto n = std::isfinite(ppx) && ppx > 0 ? static_cast<int64_t>(std::min(ppx, 1e7)) : 0;
@@ -130,12 +130,12 @@ Eigen::Vector2d Rig::cameraExtents(size_t i, double margin) const
     const double right = cols - 1e-9, bottom = rows - 1e-9;
     for (double x = 0; x < cols; x += 8)
         for (const double y : {0.0, bottom})
-            if (const auto r = toReference({x, y})) e.y() = std::min(e.y(), std::abs(r->y()));
+            if (const auto r = borderPointToReference({x, y})) e.y() = std::min(e.y(), std::abs(r->y()));
     for (double y = 0; y < rows; y += 8)
         for (const double x : {0.0, right})
-            if (const auto r = toReference({x, y})) e.x() = std::min(e.x(), std::abs(r->x()));
+            if (const auto r = borderPointToReference({x, y})) e.x() = std::min(e.x(), std::abs(r->x()));
     for (const Eigen::Vector2d corner : {Eigen::Vector2d(right, 0), Eigen::Vector2d(0, bottom), Eigen::Vector2d(right, bottom)})
-        if (const auto r = toReference(corner)) {
+        if (const auto r = borderPointToReference(corner)) {
             e.x() = std::min(e.x(), std::abs(r->x()));
             e.y() = std::min(e.y(), std::abs(r->y()));
         }

@@ -174,7 +174,7 @@ TEST(GeolocatedCamera, RelativeRotationsAndPoses)
     EXPECT_EQ(cameras[0].rotation, 2 * Eigen::Matrix3d::Identity());
     EXPECT_NEAR((cameras[1].rotation - rigRelativeRotationMatrix(0, 0, 0.5)).norm(), 0.0, 1e-12);
     EXPECT_NEAR(cameras[1].translation.x(), -1.0, 1e-12);
-    EXPECT_THROW(toCalibrationCamera(makeGeocamera(1, 1), 1), std::out_of_range);
+    EXPECT_THROW(cameraDescription(makeGeocamera(1, 1), 1), std::out_of_range);
 }
 
 TEST(GeolocatedCamera, CalibrationCameraOfEachBand)
@@ -190,7 +190,7 @@ TEST(GeolocatedCamera, CalibrationCameraOfEachBand)
                        {"a.tif", "b.tif"}, {}, 1, 0, 42, 0, 0, "", "rig");
 
     // Not posed yet: sensor and id only.
-    const auto unposed = toCalibrationCamera(g, 1);
+    const auto unposed = cameraDescription(g, 1);
     EXPECT_EQ(unposed.sensor.id, 7u);
     EXPECT_EQ(unposed.sensor.width, 640);
     EXPECT_EQ(unposed.sensor.height, 960);
@@ -199,8 +199,8 @@ TEST(GeolocatedCamera, CalibrationCameraOfEachBand)
     EXPECT_EQ(unposed.orientation, Eigen::Vector3d::Zero());
 
     g.setPose(true, {100, 200, 30}, heading);
-    const auto reference = toCalibrationCamera(g, 0);
-    const auto second = toCalibrationCamera(g, 1);
+    const auto reference = cameraDescription(g, 0);
+    const auto second = cameraDescription(g, 1);
     EXPECT_EQ(reference.sensor.id, 1u);
     EXPECT_NEAR((reference.position - Eigen::Vector3d(100, 200, 30)).norm(), 0.0, 1e-12);
     EXPECT_NEAR((second.position - (Eigen::Vector3d(100, 200, 30) - heading * Eigen::Vector3d(0.1, 0.05, 0))).norm(),
@@ -210,7 +210,7 @@ TEST(GeolocatedCamera, CalibrationCameraOfEachBand)
     const Eigen::Quaterniond turned(cameras[1].rotation);
     EXPECT_NEAR((second.orientation - omegaPhiKappaFromOrientation(heading * turned.inverse())).norm(), 0.0, 1e-12);
     EXPECT_GT((second.orientation - reference.orientation).norm(), 0.1);
-    EXPECT_THROW(toCalibrationCamera(g, 2), std::out_of_range);
+    EXPECT_THROW(cameraDescription(g, 2), std::out_of_range);
 }
 
 TEST(Rig, CamerasBandsAndIdentity)

@@ -200,13 +200,13 @@ TEST(SiftDescriptor, LdahCodeIgnoresPositiveScaleAndRowsFollowOctaves)
     GradientPyramid pyramid(2, std::vector<GradientLevel>(4));
     for (auto& octave : pyramid)
         for (int l = 1; l < 4; ++l) {
-            octave[static_cast<std::size_t>(l)].magnitude = FloatImage::Zero(80, 120);
-            octave[static_cast<std::size_t>(l)].orientation = FloatImage::Zero(80, 120);
+            octave[static_cast<std::size_t>(l)].gradientMagnitude = FloatImage::Zero(80, 120);
+            octave[static_cast<std::size_t>(l)].gradientOrientation = FloatImage::Zero(80, 120);
         }
     for (int r = 0; r < 80; ++r)
         for (int c = 0; c < 120; ++c) {
-            pyramid[1][2].magnitude(r, c) = 1.0f + 0.01f * static_cast<float>((r * 7 + c * 3) % 11);
-            pyramid[1][2].orientation(r, c) = 0.3f * static_cast<float>((r + 2 * c) % 7) - 1.0f;
+            pyramid[1][2].gradientMagnitude(r, c) = 1.0f + 0.01f * static_cast<float>((r * 7 + c * 3) % 11);
+            pyramid[1][2].gradientOrientation(r, c) = 0.3f * static_cast<float>((r + 2 * c) % 7) - 1.0f;
         }
     KeypointList kps{DetectedKeypoint(100.0f, 40.0f, 3.2f, 0.4f, 1.0f, 1, 2),
                      DetectedKeypoint(100.0f, 40.0f, 3.2f, 0.4f, 1.0f, 1, 0),
@@ -216,7 +216,8 @@ TEST(SiftDescriptor, LdahCodeIgnoresPositiveScaleAndRowsFollowOctaves)
     out.floatRow(2)[0] = 43.0f;
     computeSiftLdahDescriptors(out, kps, pyramid, 1.0f, true, false);
     const auto expected =
-        computeSiftDescriptor(0.4f, 1.6f, 20.0f, 50.0f, pyramid[1][2].magnitude, pyramid[1][2].orientation, false);
+        computeSiftDescriptor(0.4f, 1.6f, 20.0f, 50.0f, pyramid[1][2].gradientMagnitude,
+                              pyramid[1][2].gradientOrientation, false);
     for (int k = 0; k < 128; ++k)
         EXPECT_FLOAT_EQ(out.floatRow(0)[k], expected[static_cast<std::size_t>(k)]);
     EXPECT_EQ(out.floatRow(1)[0], 42.0f); // level 0: unchanged

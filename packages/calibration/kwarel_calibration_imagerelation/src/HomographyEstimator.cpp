@@ -128,8 +128,8 @@ void SupersetScaledSymmetricErrorEstimator::evaluateMatrix(const Eigen::Matrix3d
   cost = 0.0;
   inliers.clear();
   if (inliers.capacity() < pairs.size()) inliers.reserve(pairs.size());
-  first.cursor = 0;
-  second.cursor = 0;
+  camerasA.cursor = 0;
+  camerasB.cursor = 0;
   if (!isUsableHomography(H)) return;
   const Eigen::Matrix3d inverse = H.inverse();
   if (!isUsableHomography(inverse)) return;
@@ -141,8 +141,8 @@ void SupersetScaledSymmetricErrorEstimator::evaluateMatrix(const Eigen::Matrix3d
     const Eigen::Vector3d& t = pairs.pairs[i].target;
     if (s.z() <= kMinDepth || t.z() <= kMinDepth) continue;
     const Eigen::Vector2d p = s.hnormalized(), q = t.hnormalized();
-    const AbstractCamera& g1 = first.advanceTo(i);
-    const AbstractCamera& g2 = second.advanceTo(i);
+    const AbstractCamera& g1 = camerasA.advanceTo(i);
+    const AbstractCamera& g2 = camerasB.advanceTo(i);
     const Eigen::Vector2d pt = transferPoint(inverse, q);
     const Eigen::Vector2d qt = transferPoint(H, p);
     if (!pt.allFinite() || !qt.allFinite()) continue;
@@ -162,7 +162,8 @@ void ScaledSymmetricErrorEstimator::evaluateMatrix(const Eigen::Matrix3d& H, con
   const auto borrow = [](const AbstractCamera* camera) {
     return std::shared_ptr<const AbstractCamera>(std::shared_ptr<const AbstractCamera>(), camera);
   };
-  SupersetScaledSymmetricErrorEstimator superset(CameraRanges(borrow(first)), CameraRanges(borrow(second)), threshold);
+  SupersetScaledSymmetricErrorEstimator superset(CameraRanges(borrow(cameraA)), CameraRanges(borrow(cameraB)),
+                                                 threshold);
   superset.inliers.swap(inliers);
   superset.evaluateMatrix(H, pairs);
   inliers.swap(superset.inliers);

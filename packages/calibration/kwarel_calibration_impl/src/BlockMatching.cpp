@@ -105,10 +105,10 @@ bool optimizeBlockInternals(CalibrateProcessingCommon& common, const isc::Config
   ICalibrationBundle::AdjustmentParameters parameters;
   parameters.expectationThreshold = 1e-30;
   parameters.projectionInlierPrior = 0.01;
-  parameters.rmsStop = config.maxBundleReprojectionError / 10.0;
-  parameters.relativeRmsStop = 0.0;
-  ICalibrationBundle::CameraSelection selection;
-  selection.cameras.assign(scene.calibrationOrder.begin(), scene.calibrationOrder.end());
+  parameters.rmsStopThreshold = config.maxBundleReprojectionError / 10.0;
+  parameters.relativeDecreaseStopThreshold = 0.0;
+  ICalibrationBundle::BundleImages selection;
+  selection.images.assign(scene.calibrationOrder.begin(), scene.calibrationOrder.end());
   return common.runBundle(control, parameters, selection, 0, {{1, RigSecondaryProcType::none}}, {0, 0, 0}, 0,
                           BundleData{&cameras, &tracks, nullptr}, nullptr);
 }

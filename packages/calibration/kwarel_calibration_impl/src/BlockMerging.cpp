@@ -100,14 +100,15 @@ bool readClusterSummary(const std::string& path, ClusterSummary& summary, const 
 }
 
 bool estimateBlockTransform(const OffsetCameras& scene, const OffsetCameras& block,
-                            const PointTrackControlVector& blockControls, const ControlPointPositions& positions,
+                            const PointTrackControlVector& blockControls,
+                            const ControlPointPositions& controlPointPositions,
                             const std::vector<bool>& calibratedInScene, RigidTransform& transform,
                             const LoggerCallbacks& logger) {
   std::vector<Eigen::Vector3d> target, source;
   for (const PointTrackControl& point : blockControls.points) {
     if (!usableControl(point, block.cameras)) continue;
-    const auto found = positions.find(point.label);
-    if (found == positions.end()) {
+    const auto found = controlPointPositions.find(point.label);
+    if (found == controlPointPositions.end()) {
       logger.log(10, "GCP to add " + point.label + " " + xyz(point.position + block.offset));
       continue;
     }
@@ -151,7 +152,7 @@ bool estimateBlockTransform(const OffsetCameras& scene, const OffsetCameras& blo
 
 void addBlockToScene(const RigidTransform& transform, const Eigen::Vector3d& offset, CameraImageVector& scene,
                      PointTrackVector& sceneTracks, CameraImageVector& block, PointTrackVector& blockTracks,
-                     PointTrackControlVector& blockControls, ControlPointPositions& positions,
+                     PointTrackControlVector& blockControls, ControlPointPositions& controlPointPositions,
                      std::vector<bool>& calibratedInScene, const LoggerCallbacks& logger) {
   applyRigidTransform(blockTracks, blockControls, block, transform, withDebugSink(logger));
   calibratedInScene.resize(scene.size(), false);
@@ -208,10 +209,10 @@ void addBlockToScene(const RigidTransform& transform, const Eigen::Vector3d& off
       logger.log(20, "GCP <" + point.label + "> not enough cameras");
       continue;
     }
-    const auto found = positions.find(point.label);
-    if (found == positions.end()) {
+    const auto found = controlPointPositions.find(point.label);
+    if (found == controlPointPositions.end()) {
       logger.log(20, "Add GCP " + point.label + " " + xyz(point.position + offset));
-      positions[point.label] = point.position;
+      controlPointPositions[point.label] = point.position;
     } else {
       logger.log(20, "GCP after transform " + point.label + " from: " + xyz(point.position + offset) +
                          " to: " + xyz(found->second + offset));
@@ -284,7 +285,7 @@ bool mergeClusters(const std::vector<std::string>& blocks, const std::string& ca
       merged = 1;
     }
   } else if (order.size() > 1) {
-    ControlPointPositions positions;
+    ControlPointPositions controlPointPositions;
     std::vector<bool> calibratedInScene(cameras.size(), false);
     bool first = true;
     for (const std::size_t b : order) {
@@ -302,10 +303,10 @@ bool mergeClusters(const std::vector<std::string>& blocks, const std::string& ca
       first = false;
       RigidTransform transform;
       const bool fitted = estimateBlockTransform({cameras, offset}, {block.cameras, offset}, block.controls,
-                                                 positions, calibratedInScene, transform, logger);
+                                                 controlPointPositions, calibratedInScene, transform, logger);
       if (!fitted && !georeferenced) continue;
-      addBlockToScene(transform, offset, cameras, tracks, block.cameras, block.tracks, block.controls, positions,
-                      calibratedInScene, logger);
+      addBlockToScene(transform, offset, cameras, tracks, block.cameras, block.tracks, block.controls,
+                      controlPointPositions, calibratedInScene, logger);
       logger.log(20, logLine(tracks.size(), " tracks"));
       ++merged;
     }

@@ -466,7 +466,7 @@ bool matchingSubStep(const InitialProcessingSettings& settings, const std::vecto
   const std::function<void(int)> progress = [&logger](int v) {
     if (logger.progress) logger.progress(v);
   };
-  const bool verify = settings.matchingAlgo == 1;
+  const bool verify = settings.matchingAlgo == static_cast<int32_t>(MatchingAlgorithm::GeometricallyVerified);
   const auto matchingProgress = verify ? subProgress(progress, 0, 60) : progress;
   const auto verificationProgress = verify ? subProgress(progress, 60, 100) : std::function<void(int)>([](int) {});
 

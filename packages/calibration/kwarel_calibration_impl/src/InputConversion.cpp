@@ -48,25 +48,29 @@ bool hasRelatives(const CaptureImage& image) {
   return image.sensor.rigRelativePosition.has_value() && image.sensor.rigRelativeOrientation.has_value();
 }
 
+
+// The images of a capture by sensor id (stable), the reference index following its image.
+void orderCaptureImages(Capture& capture) {
+  std::vector<std::size_t> order(capture.images.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(), [&capture](std::size_t a, std::size_t b) {
+    return capture.images[a].sensor.id < capture.images[b].sensor.id;
+  });
+  std::vector<CaptureImage> sorted;
+  sorted.reserve(order.size());
+  uint64_t reference = capture.images.size();
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    if (order[k] == capture.referenceImageIndex) reference = k;
+    sorted.push_back(std::move(capture.images[order[k]]));
+  }
+  capture.images = std::move(sorted);
+  capture.referenceImageIndex = reference;
+}
+
 }  // namespace
 
 std::vector<Capture> orderCaptures(std::vector<Capture> captures) {
-  for (Capture& capture : captures) {
-    std::vector<std::size_t> order(capture.images.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&capture](std::size_t a, std::size_t b) {
-      return capture.images[a].sensor.id < capture.images[b].sensor.id;
-    });
-    std::vector<CaptureImage> sorted;
-    sorted.reserve(order.size());
-    uint64_t reference = capture.images.size();
-    for (std::size_t k = 0; k < order.size(); ++k) {
-      if (order[k] == capture.referenceImageIndex) reference = k;
-      sorted.push_back(std::move(capture.images[order[k]]));
-    }
-    capture.images = std::move(sorted);
-    capture.referenceImageIndex = reference;
-  }
+  for (Capture& capture : captures) orderCaptureImages(capture);
   std::stable_sort(captures.begin(), captures.end(), [](const Capture& a, const Capture& b) {
     const uint64_t ka = smallestSensorId(a), kb = smallestSensorId(b);
     if (ka != kb) return ka < kb;
@@ -177,17 +181,45 @@ CameraRig makeRig(const Capture& capture) {
   return rig;
 }
 
-CameraImageVector makeCameraImageVector(const std::vector<Capture>& captures,
-                                        const std::map<uint64_t, RigSecondaryProcType>& rigOptimization) {
-  CameraImageVector cameras;
+namespace {
+
+// One rig per rig key among the captures with at least two images, in capture order; the rig
+// index of each key.
+std::map<uint64_t, int32_t> makeRigs(const std::vector<Capture>& captures, std::vector<CameraRig>& rigs) {
   std::map<uint64_t, int32_t> rigIndexOfKey;
   for (const Capture& capture : captures) {
     if (capture.images.size() < 2) continue;
     const uint64_t key = rigKey(capture);
     if (rigIndexOfKey.count(key)) continue;
-    rigIndexOfKey.emplace(key, static_cast<int32_t>(cameras.rigs.size()));
-    cameras.rigs.push_back(makeRig(capture));
+    rigIndexOfKey.emplace(key, static_cast<int32_t>(rigs.size()));
+    rigs.push_back(makeRig(capture));
   }
+  return rigIndexOfKey;
+}
+
+// The marks as observations, in ascending image-id order.
+std::vector<PointTrackObservation> makeObservations(const std::map<uint64_t, Mark>& marks,
+                                                    const std::map<uint64_t, uint64_t>& imageIndices) {
+  std::vector<PointTrackObservation> observations;
+  for (const auto& [id, mark] : marks) {
+    const auto found = imageIndices.find(id);
+    if (found == imageIndices.end()) throw std::out_of_range("invalid map<K, T> key");
+    PointTrackObservation observation;
+    observation.imageIndex = static_cast<int32_t>(found->second);
+    observation.pixel = Eigen::Vector2d(mark.x, mark.y);
+    observation.scale = mark.scale;
+    observation.reprojectionWeight = 1.0;
+    observations.push_back(observation);
+  }
+  return observations;
+}
+
+}  // namespace
+
+CameraImageVector makeCameraImageVector(const std::vector<Capture>& captures,
+                                        const std::map<uint64_t, RigSecondaryProcType>& rigOptimization) {
+  CameraImageVector cameras;
+  const std::map<uint64_t, int32_t> rigIndexOfKey = makeRigs(captures, cameras.rigs);
   std::map<uint64_t, std::shared_ptr<AbstractCamera>> models;
   for (const Capture& capture : captures) {
     const int32_t rigIndex = capture.images.size() < 2 ? -1 : rigIndexOfKey.at(rigKey(capture));
@@ -240,11 +272,6 @@ CameraImageVector makeCameraImageVector(const std::vector<Capture>& captures,
 
 ControlPointRecords makeControlPointConstraints(const ControlPointConstraints& constraints,
                                                 const std::map<uint64_t, uint64_t>& imageIndices) {
-  const auto indexOf = [&imageIndices](uint64_t id) {
-    const auto found = imageIndices.find(id);
-    if (found == imageIndices.end()) throw std::out_of_range("invalid map<K, T> key");
-    return found->second;
-  };
   ControlPointRecords out;
   std::map<std::string, uint64_t> trackOfLabel;
   uint64_t k = 0;
@@ -275,14 +302,7 @@ ControlPointRecords makeControlPointConstraints(const ControlPointConstraints& c
       track.measured = false;
       marks = &tiePoint.marks;
     }
-    for (const auto& [id, mark] : *marks) {
-      PointTrackObservation observation;
-      observation.imageIndex = static_cast<int32_t>(indexOf(id));
-      observation.pixel = Eigen::Vector2d(mark.x, mark.y);
-      observation.scale = mark.scale;
-      observation.reprojectionWeight = 1.0;
-      track.observations.push_back(observation);
-    }
+    track.observations = makeObservations(*marks, imageIndices);
     trackOfLabel.emplace(label, k);
     out.controlPoints.points.push_back(std::move(track));
     ++k;

@@ -134,7 +134,7 @@ bool CalibrateProcessingHomography::prepare() {
     logger.log(40, std::string("Only ") + percent + "% of the images have geolocation.");
     return false;
   }
-  if (settings_.matchingAlgo != 1) {
+  if (settings_.matchingAlgo != static_cast<int32_t>(MatchingAlgorithm::GeometricallyVerified)) {
     logger.log(40, "The alternative processing requires geometrically verified matching.");
     return false;
   }
@@ -339,11 +339,11 @@ bool CalibrateProcessingHomography::bundle(const std::vector<uint64_t>& images,
   ICalibrationBundle::AdjustmentControl control;
   control.internalsOptimization = internals;
   control.externalsOptimization = static_cast<int32_t>(externals);
-  control.leverArm = leverArm;
-  control.rotationBiasMode = rotationBias;
+  control.biasMode = leverArm;
+  control.biasCentreMode = rotationBias;
   const ICalibrationBundle::AdjustmentParameters parameters =
       adjustmentParameters(dampingTolerance, inlierPrior, 0.4, 0.0);
-  ICalibrationBundle::CameraSelection selection{images, true};
+  ICalibrationBundle::BundleImages selection{images, true};
   const auto subdivision =
       static_cast<int32_t>(std::clamp<int64_t>(4000 / (static_cast<int64_t>(images.size()) + 1), 30, 60));
   const std::function<bool()> stop = common_.stop;
@@ -455,7 +455,7 @@ void CalibrateProcessingHomography::addTracksForRigsAndOptimiseRigRelatives(Poin
     logRigRelatives(10);
     bundle(blockImages(), noInternals(), OptimExtType::None, 0, 0, 1e-6, 0.05, 2, 0.0, blockTracks);
     removeTracksByWeight(blockTracks, logger, 0.5);
-    removeRigTracks(blockTracks, *common_.cameras, logger);
+    removeTracksRig(blockTracks, *common_.cameras, logger);
     removeShortTracks(blockTracks, logger);
   } else if (!cameras.rigs.empty()) {
     ReMatchProcessing::rematchRig(resources, settings_.pairGeneratorSettings, ReMatchProcessing::GeometryEstimate::Known,
@@ -483,7 +483,7 @@ CalibrateProcessingHomography::BundleStatus CalibrateProcessingHomography::fullB
   PointTrackVector kept = blockTracks;
   removeTracksByWeight(blockTracks, logger, 0.5);
   removeProjectionsByError(cameras, blockTracks, logger);
-  if (!cameras.rigs.empty()) removeRigTracks(blockTracks, cameras, logger);
+  if (!cameras.rigs.empty()) removeTracksRig(blockTracks, cameras, logger);
   removeShortTracks(blockTracks, logger);
   if (blockTracks.size() < 11) {
     logger.log(20, "Reject removing too many tracks");
@@ -505,7 +505,7 @@ void CalibrateProcessingHomography::fullBundle(PointTrackStructVector& restTrack
   removeTracksByWeight(calibratedTracks_, logger, 0.5);
   removeProjectionsByError(cameras, calibratedTracks_, logger);
   removeTracksVarianceBaseline(cameras, calibratedTracks_, logger, 1.0, nullptr);
-  if (!cameras.rigs.empty()) removeRigTracks(calibratedTracks_, cameras, logger);
+  if (!cameras.rigs.empty()) removeTracksRig(calibratedTracks_, cameras, logger);
   removeShortTracks(calibratedTracks_, logger);
 }
 
@@ -745,7 +745,7 @@ CalibrateProcessingHomography::BlockStatus CalibrateProcessingHomography::calibr
   if (cancelled()) return Stop;
   reportProgress(p0 + 95 * z);
   filterCameraTracks(cameras, calibratedTracks_, 20, standard, logger);
-  if (!cameras.rigs.empty()) removeRigTracks(calibratedTracks_, cameras, logger);
+  if (!cameras.rigs.empty()) removeTracksRig(calibratedTracks_, cameras, logger);
   removeShortTracks(calibratedTracks_, logger);
   if (cancelled()) return Stop;
   reportProgress(p0 + 100 * z);

@@ -129,15 +129,15 @@ bool ReMatchProcessing::optimize(OptimiseType type) {
     std::vector<uint64_t> all(n);
     for (std::size_t i = 0; i < n; ++i) all[i] = i;
     PointTrackControlVector noControls;
-    ICalibrationBundle::CameraSelection selection;
-    selection.cameras =
+    ICalibrationBundle::BundleImages selection;
+    selection.images =
         imagesWithObservations(resources_.maxCPUs, all, subdivision, cameras_, tracks_, noControls, loggers_);
     OrientationConstraintVector noOrientations;
     ScaleConstraintVector noScales;
     auto bundle = createGeoBundle(resources_.maxCPUs, &block_->sensors, &block_->geoCorrections, settings_.bundleType,
                                   &cameras_, &tracks_, &block_->adjustmentData, &block_->thirdList, &noControls,
                                   &noOrientations, &noScales);
-    bundle->setScaleTriple({1.0, 1.0, 0.0});
+    bundle->setGeoWeight({1.0, 1.0, 0.0});
     bundle->setSolverOptions(adjustmentParameters(1e-10, 0.05, 0.1, 0.0));
     bundle->setCallbacks(
         [this](uint64_t iteration) {
@@ -148,8 +148,8 @@ bool ReMatchProcessing::optimize(OptimiseType type) {
     ICalibrationBundle::AdjustmentControl control;
     control.internalsOptimization = settings_.internalsOptimType;
     control.externalsOptimization = settings_.externalsOptimType;
-    ICalibrationBundle::RigConfiguration rigs;
-    rigs.rigTypes = settings_.rigOptimization;
+    ICalibrationBundle::RigSettings rigs;
+    rigs.rigProcessing = settings_.rigOptimization;
     bundle->run(selection, control, rigs);  // a failed run is logged there; the clean-up follows
   }
   check();
@@ -159,7 +159,7 @@ bool ReMatchProcessing::optimize(OptimiseType type) {
   removeTracksByError(tracks_, 2.5, loggers_);
   removeTracksBySize(tracks_, 1, loggers_);
   computeConsistentTracks(tracks_, cameras_, 2.5, loggers_);
-  if (!cameras_.rigs.empty()) removeRigTracks(tracks_, cameras_, loggers_);
+  if (!cameras_.rigs.empty()) removeTracksRig(tracks_, cameras_, loggers_);
   check();
   if (cameras_.countGeolocated() <= 2 && type == OptimiseType::Rematch) {
     loggers_.log(20, "less that 3 geotagged images ");

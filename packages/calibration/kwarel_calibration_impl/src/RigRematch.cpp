@@ -74,7 +74,7 @@ void ReMatchProcessing::rematchRig(const ProcessingResources& resources, const P
   const TwoImageRelationMatrix relationCopy = relations != nullptr ? *relations : TwoImageRelationMatrix();
   addTracksRig(cameras, matches.pairs, matches.matches, features.keypoints(), features.depths(), 2.5, rigThreshold,
                relationCopy, tracks, loggers);
-  removeRigTracks(tracks, cameras, loggers);
+  removeTracksRig(tracks, cameras, loggers);
   removeProjectionsByError(cameras, tracks, loggers);
 }
 

@@ -10,7 +10,6 @@
 #include "kwarel_calibration_impl/PhaseCallbacks.h"
 #include "kwarel_calibration_impl/StrategyOptions.h"
 #include "kwarel_calibration_processing/CalibrateProcessingCommon.h"
-#include "kwarel_calibration_processing/HomographyFit.h"
 
 namespace kwarel::calibration {
 
@@ -29,33 +28,6 @@ CameraInfoMap cameraInfoOf(const CameraImageVector& cameras, const BandNameMap& 
 void releaseMatchingData(std::unique_ptr<FeatureSet>& features, MatchSet& matches) {
   features.reset();
   matches = MatchSet();
-}
-
-// The planar strategy places its blocks from homography relations with plane normals; the
-// matching step verifies pairs with essential matrices (no plane), so the relations are fitted
-// anew over the matched tracks as the strategy prepares them. Without any fitted relation the
-// matching step's store stays.
-TwoImageRelationMatrix fitPlanarRelations(const InitialProcessingSettings& settings, const SensorModels& sensors,
-                                          const GeoCorrectionMap& corrections, const CameraImageVector& cameras,
-                                          const PointTrackStructVector& featureTracks,
-                                          const TwoImageRelationMatrix& relations, const LoggerCallbacks& logger,
-                                          const InitialProcessingCallbacks& callbacks) {
-  CameraImageVector images = cameras;
-  PointTrackStructVector rays = featureTracks;
-  const ProcessingResources resources{std::max<uint64_t>(settings.maxCPUs, 1), settings.maxRamMB};
-  {
-    CalibrateProcessingCommon common(resources, &sensors, &corrections, settings.optimizerType, &images, &rays,
-                                     callbacks.cancel, &logger);
-    common.prepareInitialTracks();
-    common.analyseAutomaticTiePoints(100);
-  }
-  HomographyFit fit(&rays, &images, settings.inliersThreshold, settings.minimalDistanceBetweenImages,
-                    settings.minimalRequiredMatchesCount, &logger, TwoImageRelationMatrix());
-  fit.setCancelCallback(callbacks.cancel);
-  if (!fit.runStep("Calculating image relations", resources.threads, [](int) {}) ||
-      fit.store().validRelationCount() == 0)
-    return relations;
-  return fit.store();
 }
 
 }  // namespace
@@ -116,7 +88,7 @@ void readCamerasAndTracksAndRunGeoReferencing(const InitialProcessingSettings& s
     // The blocks that the control points reach are moved onto them and marked as fixed.
     IntersectionTrackVector noItps;
     GCPProcessing processing(threads, settings.maxRamMB, sensors, corrections, ImageSegmentGraphs(),
-                             makeClusterGcpOptions(settings), settings.geolocationBiasIsTranslation ? 0 : 1,
+                             makeClusterGcpOptions(settings), geolocationBiasNotTranslation(settings) ? 1 : 0,
                              {cameras, tracks, noItps, controls, scales, orientations}, SensorPixelRanges(),
                              callbacks.cancel, logger);
     if (!processing.transformGeoReferenceClusters(blocks)) throwCancelledOrFailed(logger, callbacks);
@@ -177,13 +149,11 @@ PointTrackVector calibrateScene(const InitialProcessingSettings& settings, Senso
       break;
     }
     case 2: {
-      const TwoImageRelationMatrix planar =
-          fitPlanarRelations(settings, sensors, corrections, cameras, featureTracks, relations, logger, callbacks);
-      if (callbacks.cancelled()) throwCancelledOrFailed(logger, callbacks);
+      // The matching step of a planar run verified its pairs with decomposed homographies.
       {
         CalibrateProcessingHomography strategy(sensors, corrections,
                                                makePlanarOptions(settings, listBlockRecordFiles(settings.resultsDir)),
-                                               resources, cameras, controls, featureTracks, *features, matches, planar,
+                                               resources, cameras, controls, featureTracks, *features, matches, relations,
                                                callbacks.cancel, logger);
         if (!strategy.prepare() || !strategy.run()) throwCancelledOrFailed(logger, callbacks);
         result = strategy.calibratedTracks();

@@ -218,7 +218,7 @@ std::size_t CalibrateProcessingEssMatrix::computeEssentialMatrix(std::size_t fir
   return estimator.inliers.size();
 }
 
-std::vector<CalibrateProcessingEssMatrix::InitFrame> CalibrateProcessingEssMatrix::collectInitialPairs(
+std::vector<CalibrateProcessingEssMatrix::init_frame_t> CalibrateProcessingEssMatrix::collectInitialPairs(
     const std::vector<int32_t>& camTry, const MatchCountMatrix& trackMatches, bool allRigsStandard) const {
   const CameraImageVector& cameras = *common_.cameras;
   const auto eligible = [&](std::size_t i) {
@@ -226,13 +226,13 @@ std::vector<CalibrateProcessingEssMatrix::InitFrame> CalibrateProcessingEssMatri
     return image.status == Enabled && !image.calibrated && (!image.isRigSecondary() || !allRigsStandard) &&
            i < camTry.size() && (camTry[i] == NotTried || camTry[i] == Relaxed);
   };
-  std::vector<InitFrame> list;
+  std::vector<init_frame_t> list;
   for (std::size_t i = 0; i < cameras.size() && i < trackMatches.size(); ++i) {
     if (!eligible(i)) continue;
     for (const auto& [j, weight] : trackMatches[i]) {
       if (j < 0 || static_cast<std::size_t>(j) >= cameras.size() || !eligible(static_cast<std::size_t>(j))) continue;
       // The first entry whose weight is not larger: a later candidate goes before equal ones.
-      const auto place = std::partition_point(list.begin(), list.end(), [weight = weight](const InitFrame& f) {
+      const auto place = std::partition_point(list.begin(), list.end(), [weight = weight](const init_frame_t& f) {
         return f.nrMatches > static_cast<uint32_t>(weight);
       });
       if (place == list.end() && list.size() >= initialPairCount_) continue;
@@ -240,7 +240,7 @@ std::vector<CalibrateProcessingEssMatrix::InitFrame> CalibrateProcessingEssMatri
           ((place->first == static_cast<int32_t>(i) && place->second == j) ||
            (place->first == j && place->second == static_cast<int32_t>(i))))
         continue;
-      InitFrame frame;
+      init_frame_t frame;
       frame.first = static_cast<int32_t>(i);
       frame.second = j;
       frame.nrMatches = static_cast<uint32_t>(weight);
@@ -272,8 +272,8 @@ bool CalibrateProcessingEssMatrix::bundle(const std::vector<uint64_t>& images,
   control.internalsOptimization = noInternals();
   for (const auto& [sensor, type] : internals) control.internalsOptimization[sensor] = type;
   control.externalsOptimization = static_cast<int32_t>(OptimExtType::PositionAndOrientation);
-  ICalibrationBundle::CameraSelection selection;
-  selection.cameras = images;
+  ICalibrationBundle::BundleImages selection;
+  selection.images = images;
   selection.adjustStructure = true;
   const std::function<bool()> stop = common_.stop;
   try {
@@ -288,7 +288,7 @@ bool CalibrateProcessingEssMatrix::bundle(const std::vector<uint64_t>& images,
 }
 
 CalibrateProcessingEssMatrix::CalibrateSeqStatus CalibrateProcessingEssMatrix::calInitialPair(
-    InitFrame& frame, std::size_t minMatches, double maxError, PointTrackVector& calibrated) {
+    init_frame_t& frame, std::size_t minMatches, double maxError, PointTrackVector& calibrated) {
   CameraImageVector& cameras = *common_.cameras;
   if (frame.nrMatches <= minMatches) return Failed;
   const auto a = static_cast<std::size_t>(frame.first), b = static_cast<std::size_t>(frame.second);
@@ -322,7 +322,7 @@ CalibrateProcessingEssMatrix::CalibrateSeqStatus CalibrateProcessingEssMatrix::c
   Parameters pairParameters;
   pairParameters.initialDamping = 1.0;
   pairParameters.projectionInlierPrior = 0.05;
-  pairParameters.rmsStop = 0.1;
+  pairParameters.rmsStopThreshold = 0.1;
   bundle({b}, {}, pairParameters, 0, 0, calibrated);
   removeTracksByWeight(calibrated, log(), 0.5);
   e = rmsTrackReprojectionError(cameras, calibrated);
@@ -448,13 +448,13 @@ void CalibrateProcessingEssMatrix::globalBundle(Cluster& cluster, bool updateInt
   }
   Parameters parameters;
   parameters.initialDamping = 100.0;
-  parameters.minDamping = 1e-6;
+  parameters.dampingTolerance = 1e-6;
   parameters.expectationThreshold = leading ? 1e-30 : 0.001;
   parameters.projectionInlierPrior = 0.01;
-  parameters.rmsStop = error;
-  parameters.relativeRmsStop = 0.0;
+  parameters.rmsStopThreshold = error;
+  parameters.relativeDecreaseStopThreshold = 0.0;
   parameters.emTolerance = 1e-5;
-  parameters.emVariant = 0;
+  parameters.forceFlag = false;
   parameters.maxEmIterations = 10;
   parameters.maxIterations = 50;
   const int32_t rigMode = !cameras.rigs.empty() && cluster.scaleFromGps && allRigsStandard(settings_.rigOptimization);
@@ -751,7 +751,7 @@ void CalibrateProcessingEssMatrix::growCluster(Cluster& cluster, const MatchCoun
       Parameters local;
       local.initialDamping = damping;
       local.projectionInlierPrior = 0.05;
-      local.rmsStop = maxError;
+      local.rmsStopThreshold = maxError;
       bundle(images, {}, local, cluster.scaleFromGps ? 1 : 0, 0, subset.tracks);
       removeTracksByWeight(subset.tracks, log(), 0.5);
       removeProjectionsByError(cameras, subset.tracks, log());
@@ -760,7 +760,7 @@ void CalibrateProcessingEssMatrix::growCluster(Cluster& cluster, const MatchCoun
     if (rmsTrackReprojectionError(cameras, cluster.tracks) >= 2.5) {
       Parameters global;
       global.projectionInlierPrior = 0.01;
-      global.rmsStop = maxError / 10.0;
+      global.rmsStopThreshold = maxError / 10.0;
       bundle(imageList(nullptr), {}, global, cluster.scaleFromGps ? 1 : 0, cluster.updateEvery, cluster.tracks);
       removeTracksByWeight(cluster.tracks, log(), 0.5);
       removeProjectionsByError(cameras, cluster.tracks, log());
@@ -867,7 +867,7 @@ CalibrateProcessingEssMatrix::CalibrateSeqStatus CalibrateProcessingEssMatrix::c
   cluster.allRigsStandard = allRigsStandard(settings_.rigOptimization);
   log().log(15, "Initialize calibration");
 
-  std::vector<InitFrame> candidates = collectInitialPairs(camTry, trackMatches, cluster.allRigsStandard);
+  std::vector<init_frame_t> candidates = collectInitialPairs(camTry, trackMatches, cluster.allRigsStandard);
   if (candidates.empty()) {
     log().log(30, "No initial frame");
     bool relaxed = false;
@@ -910,7 +910,7 @@ CalibrateProcessingEssMatrix::CalibrateSeqStatus CalibrateProcessingEssMatrix::c
   std::optional<std::size_t> chosen;
   double best = 0.0;
   for (std::size_t k = 0; k < candidates.size(); ++k) {
-    const InitFrame& f = candidates[k];
+    const init_frame_t& f = candidates[k];
     const std::size_t count = pairTracks[k].size();
     const double trackScore = maxTracks == 0 ? 0.0 : static_cast<double>(count) / static_cast<double>(maxTracks);
     const double baselineScore = maxBaseline > 0 ? f.medianRelBaseline / maxBaseline : 1.0;
@@ -928,7 +928,7 @@ CalibrateProcessingEssMatrix::CalibrateSeqStatus CalibrateProcessingEssMatrix::c
     return Failed;
   }
   log().log(15, "Calibrate");
-  const InitFrame& pair = candidates[*chosen];
+  const init_frame_t& pair = candidates[*chosen];
   cluster.first = static_cast<std::size_t>(pair.first);
   cluster.second = static_cast<std::size_t>(pair.second);
   cluster.tracks = std::move(pairTracks[*chosen]);
@@ -1006,8 +1006,8 @@ CalibrateProcessingEssMatrix::CalibrateSeqStatus CalibrateProcessingEssMatrix::c
     Parameters final;
     final.expectationThreshold = 1e-30;
     final.projectionInlierPrior = 0.01;
-    final.rmsStop = maxError / 10.0;
-    final.relativeRmsStop = 0.0;
+    final.rmsStopThreshold = maxError / 10.0;
+    final.relativeDecreaseStopThreshold = 0.0;
     bundle(imageList(nullptr), internals, final, cluster.scaleFromGps ? 2 : 0, cluster.updateEvery, cluster.tracks);
     const bool perspective =
         cameras[cluster.referenceImage].camera->internals().sensorModel() == SensorPerspective;

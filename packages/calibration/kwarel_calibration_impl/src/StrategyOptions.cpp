@@ -19,6 +19,10 @@ FeatureSettings makeFeatureSetSettings(const InitialProcessingSettings& settings
   return out;
 }
 
+bool geolocationBiasNotTranslation(const InitialProcessingSettings& settings) {
+  return !settings.geolocationBiasIsTranslation;
+}
+
 bool locksInternalsAfterSceneBuildup(int32_t internalsOptimStrategy) {
   return internalsOptimStrategy == 1 || internalsOptimStrategy == 2;
 }

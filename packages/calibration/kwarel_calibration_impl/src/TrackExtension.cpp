@@ -20,29 +20,66 @@ bool projects(const CameraImageVector& cameras, const PointTrack& track, int32_t
   return projectIfVisible(*cameras[static_cast<std::size_t>(image)].camera, track.position, pixel);
 }
 
-// Linear triangulation, the error test, a weighted refinement and the test again; the point must
-// be seen by both cameras.
-bool tryCreateTrack(PointTrack& track, const CameraImageVector& cameras, double threshold,
-                    const LoggerCallbacks& logger) {
-  if (!compute3DPointLinear(track, cameras, logger)) return false;
-  computeTrackError(cameras, track);
-  if (!acceptableError(track.error, threshold)) return false;
-  compute3DPointLinearWithWeights(track, cameras, 0.5, false, false, logger);
-  computeTrackError(cameras, track);
-  return acceptableError(track.error, threshold) && projects(cameras, track, track.observations[0].imageIndex) &&
-         projects(cameras, track, track.observations[1].imageIndex);
-}
+// What the additions to calibrated tracks accept: a new track or an extended one whose error
+// stays below the threshold; the rig form also takes observations of rig secondaries against
+// the rig threshold and the relation store.
+struct TrackAdditionSettings {
+  std::size_t pairCount = 0;
+  const std::vector<std::vector<DescriptorMatch>>* matches = nullptr;
+  double threshold = 0.0;
+  double rigThreshold = 0.0;
+  const TwoImageRelationMatrix* relations = nullptr;
 
-bool tryExtendTrack(PointTrack& track, const PointTrackObservation& observation, const CameraImageVector& cameras,
-                    double threshold, const LoggerCallbacks& logger) {
-  PointTrack copy = track;
-  if (!copy.addFullObservation(observation)) return false;
-  compute3DPointLinearWithWeights(copy, cameras, 0.5, false, false, logger);
-  computeTrackError(cameras, copy);
-  if (!acceptableError(copy.error, threshold) || !projects(cameras, copy, observation.imageIndex)) return false;
-  track = std::move(copy);
-  return true;
-}
+  // Linear triangulation, the error test, a weighted refinement and the test again; the point
+  // must be seen by both cameras.
+  bool tryCreateTrack(PointTrack& track, const CameraImageVector& cameras, const LoggerCallbacks& logger) const {
+    if (!compute3DPointLinear(track, cameras, logger)) return false;
+    computeTrackError(cameras, track);
+    if (!acceptableError(track.error, threshold)) return false;
+    compute3DPointLinearWithWeights(track, cameras, 0.5, false, false, logger);
+    computeTrackError(cameras, track);
+    return acceptableError(track.error, threshold) && projects(cameras, track, track.observations[0].imageIndex) &&
+           projects(cameras, track, track.observations[1].imageIndex);
+  }
+
+  bool tryExtendTrack(PointTrack& track, const PointTrackObservation& observation, uint32_t /*other*/,
+                      const CameraImageVector& cameras, const LoggerCallbacks& logger) const {
+    PointTrack copy = track;
+    if (!copy.addFullObservation(observation)) return false;
+    compute3DPointLinearWithWeights(copy, cameras, 0.5, false, false, logger);
+    computeTrackError(cameras, copy);
+    if (!acceptableError(copy.error, threshold) || !projects(cameras, copy, observation.imageIndex)) return false;
+    track = std::move(copy);
+    return true;
+  }
+
+  // An observation of a rig secondary is taken as it is when the relation of its pair is usable,
+  // else when the track projects into it and its mean error stays below the rig threshold; other
+  // observations follow tryExtendTrack.
+  bool tryExtendTrackRig(PointTrack& track, const PointTrackObservation& observation, uint32_t other,
+                         const CameraImageVector& cameras, const LoggerCallbacks& logger) const {
+    const auto image = static_cast<std::size_t>(observation.imageIndex);
+    if (!isSecondary(cameras, image)) return tryExtendTrack(track, observation, other, cameras, logger);
+    const uint64_t position = relations->relationIndex(image, other);
+    const bool usable = relations->relationRef(position, image).isUsable();
+    PointTrack copy = track;
+    if (!copy.addFullObservation(observation)) return false;
+    if (!usable) {
+      if (!projects(cameras, track, observation.imageIndex)) return false;
+      compute3DPointLinearWithWeights(copy, cameras, 0.5, false, false, logger);
+      if (!(rigThreshold > computeMeanTrackError(cameras, copy))) return false;
+    }
+    // Taken as it is: the rig fixes where the secondary looks, so the observation stays out of
+    // triangulation and error computations.
+    track.addFullObservation(observation);
+    track.observations.back().reprojectionWeight = -2.0;
+    return true;
+  }
+
+  static bool isSecondary(const CameraImageVector& cameras, std::size_t image) {
+    return cameras[image].rigIndex != -1 && cameras[image].rigCameraIndex != -1;
+  }
+};
 
 // The loop shared by the track additions, over the pairs at the positions `order` (all pairs
 // when null) and the first take(pair) matches of each: a match of two keypoints in no track
@@ -158,6 +195,86 @@ void computeTrackError(const CameraImageVector& cameras, PointTrack& track) {
   track.error = count == 0 ? -1.0 : std::sqrt(sum / static_cast<double>(count));
 }
 
+namespace {
+
+// The pairs whose matches extend the feature tracks, and per image the largest match count of
+// any pair holding it: of each pair only a share of its matches is taken, the first ones.
+struct MatchSelection {
+  const std::vector<uint64_t>* selected = nullptr;
+  double ratio = 1.0;
+  const std::vector<MatchPair>* pairs = nullptr;
+  const std::vector<std::vector<DescriptorMatch>>* matches = nullptr;
+  std::vector<double> largestMatchCount;
+
+  MatchSelection(const std::vector<uint64_t>& chosen, double usage, const std::vector<MatchPair>& allPairs,
+                 const std::vector<std::vector<DescriptorMatch>>& allMatches, std::size_t imageCount)
+      : selected(&chosen), ratio(usage), pairs(&allPairs), matches(&allMatches), largestMatchCount(imageCount, 0.0) {
+    for (std::size_t p = 0; p < allPairs.size() && p < allMatches.size(); ++p)
+      for (const uint32_t image : {allPairs[p].first, allPairs[p].second})
+        if (image < largestMatchCount.size())
+          largestMatchCount[image] = std::max(largestMatchCount[image], static_cast<double>(allMatches[p].size()));
+  }
+
+  std::size_t matchesTaken(std::size_t p) const {
+    const auto count = static_cast<double>((*matches)[p].size());
+    const auto [i, j] = (*pairs)[p];
+    const double most = std::max(i < largestMatchCount.size() ? largestMatchCount[i] : 0.0,
+                                 j < largestMatchCount.size() ? largestMatchCount[j] : 0.0);
+    double k = most > 0 ? ratio * count / most : ratio;
+    if (k >= 1) k = ratio;
+    if (k <= 0.8) k = 0.8 * ratio;
+    if (ratio == 1.0) k = 1.0;
+    return static_cast<std::size_t>(std::min(k * count, count));
+  }
+};
+
+void addFeatureTrackMatches(const CameraImageVector& cameras, const MatchSelection& selection,
+                            const std::vector<std::vector<Keypoint>>& keypoints,
+                            const std::vector<std::vector<std::optional<float>>>& depths,
+                            PointTrackStructVector& tracks, const LoggerCallbacks& logger) {
+  addMatchesToTracks(
+      cameras, *selection.pairs, *selection.matches, keypoints, depths, tracks, logger, selection.selected,
+      [&selection](std::size_t p) { return selection.matchesTaken(p); },
+      [](PointTrackStruct& track) {
+        track.filter = 0;
+        track.weight = 0.0;
+        return true;
+      },
+      [](PointTrackStruct& track, const PointTrackObservationBase& o, uint32_t) { return track.addObservation(o); });
+}
+
+void addTrackMatches(const CameraImageVector& cameras, const std::vector<MatchPair>& pairs,
+                     const TrackAdditionSettings& settings, const std::vector<std::vector<Keypoint>>& keypoints,
+                     const std::vector<std::vector<std::optional<float>>>& depths, PointTrackVector& tracks,
+                     const LoggerCallbacks& logger) {
+  addMatchesToTracks(
+      cameras, pairs, *settings.matches, keypoints, depths, tracks, logger, nullptr, everyMatch,
+      [&](PointTrack& track) { return settings.tryCreateTrack(track, cameras, logger); },
+      [&](PointTrack& track, const PointTrackObservation& o, uint32_t other) {
+        return settings.tryExtendTrack(track, o, other, cameras, logger);
+      });
+}
+
+// A match with a rig secondary starts no track.
+void addRigTrackMatches(const CameraImageVector& cameras, const std::vector<MatchPair>& pairs,
+                        const TrackAdditionSettings& settings, const std::vector<std::vector<Keypoint>>& keypoints,
+                        const std::vector<std::vector<std::optional<float>>>& depths, PointTrackVector& tracks,
+                        const LoggerCallbacks& logger) {
+  addMatchesToTracks(
+      cameras, pairs, *settings.matches, keypoints, depths, tracks, logger, nullptr, everyMatch,
+      [&](PointTrack& track) {
+        if (TrackAdditionSettings::isSecondary(cameras, static_cast<std::size_t>(track.observations[0].imageIndex)) ||
+            TrackAdditionSettings::isSecondary(cameras, static_cast<std::size_t>(track.observations[1].imageIndex)))
+          return false;
+        return settings.tryCreateTrack(track, cameras, logger);
+      },
+      [&](PointTrack& track, const PointTrackObservation& o, uint32_t other) {
+        return settings.tryExtendTrackRig(track, o, other, cameras, logger);
+      });
+}
+
+}  // namespace
+
 void addTracksWithError(const CameraImageVector& cameras, const std::vector<MatchPair>& pairs,
                         const std::vector<std::vector<DescriptorMatch>>& matches,
                         const std::vector<std::vector<Keypoint>>& keypoints,
@@ -169,12 +286,8 @@ void addTracksWithError(const CameraImageVector& cameras, const std::vector<Matc
     line << "Add tracks with error " << threshold;
     logger.log(20, line.str());
   }
-  addMatchesToTracks(
-      cameras, pairs, matches, keypoints, depths, tracks, logger, nullptr, everyMatch,
-      [&](PointTrack& track) { return tryCreateTrack(track, cameras, threshold, logger); },
-      [&](PointTrack& track, const PointTrackObservation& o, uint32_t) {
-        return tryExtendTrack(track, o, cameras, threshold, logger);
-      });
+  const TrackAdditionSettings settings{pairs.size(), &matches, threshold, 0.0, nullptr};
+  addTrackMatches(cameras, pairs, settings, keypoints, depths, tracks, logger);
   logTrackReprojectionStatistics(cameras, tracks, "Statistics after adding tracks ", 20, logger);
 }
 
@@ -194,34 +307,8 @@ void addTracksRig(const CameraImageVector& cameras, const std::vector<MatchPair>
     line << "Add tracks rig with " << threshold << " / " << rigThreshold;
     logger.log(20, line.str());
   }
-  const auto secondary = [&cameras](std::size_t image) {
-    return cameras[image].rigIndex != -1 && cameras[image].rigCameraIndex != -1;
-  };
-  const auto create = [&](PointTrack& track) {
-    if (secondary(static_cast<std::size_t>(track.observations[0].imageIndex)) ||
-        secondary(static_cast<std::size_t>(track.observations[1].imageIndex)))
-      return false;
-    return tryCreateTrack(track, cameras, threshold, logger);
-  };
-  const auto extend = [&](PointTrack& track, const PointTrackObservation& o, uint32_t other) {
-    const auto image = static_cast<std::size_t>(o.imageIndex);
-    if (!secondary(image)) return tryExtendTrack(track, o, cameras, threshold, logger);
-    const uint64_t position = relations.relationIndex(image, other);
-    const bool usable = relations.relationRef(position, image).isUsable();
-    PointTrack copy = track;
-    if (!copy.addFullObservation(o)) return false;
-    if (!usable) {
-      if (!projects(cameras, track, o.imageIndex)) return false;
-      compute3DPointLinearWithWeights(copy, cameras, 0.5, false, false, logger);
-      if (!(rigThreshold > computeMeanTrackError(cameras, copy))) return false;
-    }
-    // Taken as it is: the rig fixes where the secondary looks, so the observation stays out of
-    // triangulation and error computations.
-    track.addFullObservation(o);
-    track.observations.back().reprojectionWeight = -2.0;
-    return true;
-  };
-  addMatchesToTracks(cameras, pairs, matches, keypoints, depths, tracks, logger, nullptr, everyMatch, create, extend);
+  const TrackAdditionSettings settings{pairs.size(), &matches, threshold, rigThreshold, &relations};
+  addRigTrackMatches(cameras, pairs, settings, keypoints, depths, tracks, logger);
 }
 
 void addMatches(const CameraImageVector& cameras, const std::vector<MatchPair>& pairs,
@@ -230,29 +317,8 @@ void addMatches(const CameraImageVector& cameras, const std::vector<MatchPair>& 
                 const std::vector<std::vector<std::optional<float>>>& depths, const std::vector<uint64_t>& selected,
                 PointTrackStructVector& tracks, double ratio, const LoggerCallbacks& logger) {
   logger.log(20, "Add matches");
-  // Per image the largest match count of any pair holding it.
-  std::vector<double> largest(cameras.size(), 0.0);
-  for (std::size_t p = 0; p < pairs.size() && p < matches.size(); ++p)
-    for (const uint32_t image : {pairs[p].first, pairs[p].second})
-      if (image < largest.size()) largest[image] = std::max(largest[image], static_cast<double>(matches[p].size()));
-  const auto share = [&](std::size_t p) -> std::size_t {
-    const auto count = static_cast<double>(matches[p].size());
-    const auto [i, j] = pairs[p];
-    const double most = std::max(i < largest.size() ? largest[i] : 0.0, j < largest.size() ? largest[j] : 0.0);
-    double k = most > 0 ? ratio * count / most : ratio;
-    if (k >= 1) k = ratio;
-    if (k <= 0.8) k = 0.8 * ratio;
-    if (ratio == 1.0) k = 1.0;
-    return static_cast<std::size_t>(std::min(k * count, count));
-  };
-  addMatchesToTracks(
-      cameras, pairs, matches, keypoints, depths, tracks, logger, &selected, share,
-      [](PointTrackStruct& track) {
-        track.filter = 0;
-        track.weight = 0.0;
-        return true;
-      },
-      [](PointTrackStruct& track, const PointTrackObservationBase& o, uint32_t) { return track.addObservation(o); });
+  const MatchSelection selection(selected, ratio, pairs, matches, cameras.size());
+  addFeatureTrackMatches(cameras, selection, keypoints, depths, tracks, logger);
 }
 
 }  // namespace kwarel::calibration

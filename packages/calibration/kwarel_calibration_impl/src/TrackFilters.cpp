@@ -118,7 +118,7 @@ void removeTracksBySize(IntersectionTrackVector& itps, std::size_t minimum, cons
   removeBySize(itps, minimum, [](const ImageMarkSet& itp) { return itp.size(); }, logger);
 }
 
-void removeRigTracks(PointTrackVector& tracks, const CameraImageVector& cameras, const LoggerCallbacks& logger) {
+void removeTracksRig(PointTrackVector& tracks, const CameraImageVector& cameras, const LoggerCallbacks& logger) {
   const auto station = [&cameras](int32_t image) -> int64_t {
     if (image < 0 || static_cast<std::size_t>(image) >= cameras.size()) return image;
     const CameraImage& c = cameras[static_cast<std::size_t>(image)];

@@ -303,7 +303,8 @@ PointTrackStructVector buildTracks(const InitialProcessingSettings& settings, co
                                    const MatchSet& matches, const LoggerCallbacks& logger,
                                    const InitialProcessingCallbacks& callbacks, CameraImageVector& cameras) {
   logger.reportStatus(LoggerCallbacks::ProgressStatus::Started);
-  const double ratio = settings.matchingAlgo == 1 ? 1.0 : 0.9;
+  const double ratio =
+      settings.matchingAlgo == static_cast<int32_t>(MatchingAlgorithm::GeometricallyVerified) ? 1.0 : 0.9;
   const uint32_t limit = imagePointLimit(settings.maxRamMB);
   PointTrackStructVector tracks = TrackGenerator::generateTracks(cameras, matches.pairs, matches.matches,
                                                                  features.keypoints(), features.depths(), logger,

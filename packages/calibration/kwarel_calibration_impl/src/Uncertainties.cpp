@@ -38,9 +38,10 @@ CovarianceDataContainer filterTracksAndComputeUncertainties(
     PointTrackControlVector controls = inputControls;
     std::vector<uint64_t> all(n);
     for (std::size_t i = 0; i < n; ++i) all[i] = i;
-    ICalibrationBundle::CameraSelection selection;
-    selection.cameras = imagesWithObservations(options.threads, all, geoBundleTrackDivisor(cameras.countEnabled()),
-                                               cameras, tracks, controls, quiet);
+    ICalibrationBundle::BundleImages selection;
+    selection.images =
+        imagesWithObservations(options.threads, all, geoBundleTrackDivisor(cameras.countCalibratedEnabled()), cameras,
+                               tracks, controls, quiet);
     PointTrackStructVector noRecords;
     auto bundle = createGeoBundle(options.threads, &sensors, &corrections, options.optimizerType, &cameras, &tracks,
                                   &noRecords, &itps, &controls, &orientations, &scales);
@@ -48,16 +49,16 @@ CovarianceDataContainer filterTracksAndComputeUncertainties(
     ICalibrationBundle::AdjustmentControl control;
     control.internalsOptimization = options.internalsOptimType;
     control.externalsOptimization = options.externalsOptimType;
-    control.leverArm = options.leverarmOptimType;
-    control.rotationBiasMode = 1;
-    ICalibrationBundle::RigConfiguration rigs;
-    rigs.rigTypes = options.rigOptimization;
+    control.biasMode = options.leverarmOptimType;
+    control.biasCentreMode = 1;
+    ICalibrationBundle::RigSettings rigs;
+    rigs.rigProcessing = options.rigOptimization;
     rigs.rigOverride = 2;
     rigs.unleashRig = true;
     if (g < 3) {
       logger.log(30, "Absolute uncertainties not computed due to missing geo information.");
     } else {
-      bundle->setScaleTriple({1.0, 1.0, 1.0});
+      bundle->setGeoWeight({1.0, 1.0, 1.0});
       CovarianceDataContainer computed;
       if (bundle->computeUncertainties(selection, control, rigs, computed) && computed.hasRecord()) {
         if (computed.absoluteUncertainties()) absolute = std::move(computed.absoluteUncertainties());
@@ -69,7 +70,7 @@ CovarianceDataContainer filterTracksAndComputeUncertainties(
       logger.log(10, "No efficient algorithm available yet for large relative uncertainties.");
     } else {
       start = std::chrono::steady_clock::now();
-      bundle->setScaleTriple({0.0, 0.0, 0.0});
+      bundle->setGeoWeight({0.0, 0.0, 0.0});
       CovarianceDataContainer computed;
       if (bundle->computeUncertainties(selection, control, rigs, computed) && computed.hasRecord()) {
         if (computed.relativeUncertainties()) relative = std::move(computed.relativeUncertainties());

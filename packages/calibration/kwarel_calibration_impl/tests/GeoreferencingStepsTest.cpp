@@ -5,7 +5,12 @@
 #include <Eigen/Geometry>
 
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <unistd.h>
 
@@ -499,6 +504,47 @@ TEST(RollingShutter, OnlyWithAllExternalsFree) {
                                         lines.logger));
     EXPECT_EQ(Lines::has(lines.status, "Optimizing with rolling shutter"), externals == 4) << externals;
     EXPECT_LT(scene.largestCentreOffset(), 0.05);
+  }
+}
+
+// The track subsamples of the rolling-shutter bundle and of the uncertainty bundle thin by the
+// images that are calibrated and enabled: 150 enabled images not yet calibrated beside the 12
+// calibrated ones leave the divisor at its largest (40) instead of 4000 / 163 = 24.
+TEST(RollingShutter, TrackDivisorCountsTheCalibratedEnabledImages) {
+  const std::map<uint64_t, OptimIntType> internals{{1, OptimIntType::None}};
+  const std::vector<std::pair<const char*, std::function<void(Scene&, const LoggerCallbacks&)>>> steps{
+      {"rolling shutter",
+       [&](Scene& scene, const LoggerCallbacks& logger) {
+         EXPECT_TRUE(bundleForRollingShutter(2, scene.sensors(), {}, 0, internals, 4, {}, scene.block.cameras,
+                                             scene.tracks, scene.scales, scene.orientations, [] { return false; },
+                                             logger));
+       }},
+      {"uncertainties", [&](Scene& scene, const LoggerCallbacks& logger) {
+         UncertaintyOptions options;
+         options.threads = 2;
+         options.internalsOptimType = internals;
+         filterTracksAndComputeUncertainties(options, {}, scene.sensors(), scene.block.cameras, scene.controls,
+                                             scene.orientations, scene.scales, scene.tracks, scene.itps, logger);
+       }}};
+  for (const auto& [name, step] : steps) {
+    SCOPED_TRACE(name);
+    Scene scene;
+    const CameraImage calibrated = scene.block.cameras[0];
+    for (int k = 0; k < 150; ++k) {
+      CameraImage pending = calibrated;
+      pending.calibrated = false;
+      pending.status = Enabled;
+      scene.block.cameras.images.push_back(pending);
+    }
+    ASSERT_EQ(scene.block.cameras.countEnabled(), 162u);
+    ASSERT_EQ(scene.block.cameras.countCalibratedEnabled(), 12u);
+    Lines lines;
+    step(scene, lines.logger);
+    std::vector<std::string> filters;
+    for (const std::string& line : lines.debug)
+      if (line.rfind("Filter tracks: ", 0) == 0) filters.push_back(line);
+    ASSERT_EQ(filters.size(), 1u);
+    EXPECT_NE(filters.front().find(" div: 40 cams: 12"), std::string::npos) << filters.front();
   }
 }
 

@@ -3,6 +3,7 @@
 #include <Eigen/Geometry>
 
 #include <cmath>
+#include <filesystem>
 
 #include <opencv2/calib3d.hpp>
 #include <opencv2/core.hpp>
@@ -12,6 +13,7 @@
 #include "LogLines.h"
 #include "SyntheticBlock.h"
 #include "kwarel_calibration_impl/PlanarStrategy.h"
+#include "kwarel_calibration_impl/SceneCalibration.h"
 #include "kwarel_calibration_processing/SceneOperations.h"
 
 using namespace kwarel;
@@ -140,6 +142,57 @@ TEST(PlanarStrategy, FlatFieldIsCalibratedFromHomographies) {
   EXPECT_LT(worstAngle, 0.01);
   EXPECT_TRUE(Lines::has(scene.lines.info, "Median normal vector: "));
   EXPECT_TRUE(Lines::has(scene.lines.info, "RESULT for time Calibrate processing "));
+}
+
+// The scene step of a planar run places the block from the relations the matching step stored:
+// with them every image is calibrated, and an empty store ends the step before any placement
+// instead of being fitted anew from the tracks. Either way the step leaves the store cleared.
+TEST(PlanarStrategy, SceneStepTakesTheMatchingStepsRelations) {
+  for (const bool stored : {true, false}) {
+    SCOPED_TRACE(stored);
+    PlanarScene scene;
+    ASSERT_GT(scene.relations.validRelationCount(), 5u);
+    TwoImageRelationMatrix relations = stored ? scene.relations : TwoImageRelationMatrix();
+    InitialProcessingSettings settings;
+    settings.calibType = 2;
+    settings.matchingAlgo = 1;
+    settings.maxCPUs = 2;
+    settings.inliersThreshold = 4.0;
+    settings.minimalDistanceBetweenImages = 0.0;
+    settings.minimalRequiredMatchesCount = 20;
+    settings.internalsOptimType = {{1, OptimIntType::None}};
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("planar_scene_step_" + std::to_string(stored));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    settings.resultsDir = folder.string();
+    auto features = std::make_unique<FeatureSet>();
+    ScaleConstraintVector scales;
+    OrientationConstraintVector orientations;
+    const auto run = [&] {
+      return calibrateScene(settings, scene.models, scene.corrections, {}, scene.lines.logger, {}, relations,
+                            scene.block.tracks, features, scene.matches, scene.block.cameras, scene.controls, scales,
+                            orientations);
+    };
+    if (stored) {
+      const PointTrackVector tracks = run();
+      EXPECT_EQ(scene.block.cameras.countCalibratedEnabled(), 10u);
+      EXPECT_GT(tracks.size(), 500u);
+      EXPECT_EQ(relations.validRelationCount(), 0u);
+      EXPECT_EQ(features, nullptr);
+      EXPECT_TRUE(scene.block.tracks.empty());
+    } else {
+      try {
+        run();
+        ADD_FAILURE() << "calibrated without relations";
+      } catch (const FailedToCalibrateCameras& e) {
+        EXPECT_STREQ(e.what(), "Failed to calibrate cameras: Calibration");
+      }
+      EXPECT_TRUE(Lines::has(scene.lines.error, "Could not start calibration: No relations."));
+      EXPECT_EQ(scene.block.cameras.countCalibrated(), 0u);
+    }
+    std::filesystem::remove_all(folder);
+  }
 }
 
 // The closing bundle over every calibrated image keeps the tracks not yet used by a block as

@@ -190,7 +190,7 @@ TEST(StandardStrategy, InitialPairCandidatesByWeight) {
 TEST(StandardStrategy, PairAtTheMatchLimitIsNotCalibrated) {
   synthetic::Block block = synthetic::makeBlock(3, 1, 300);
   Fixture f(block);
-  CalibrateProcessingEssMatrix::InitFrame frame;
+  CalibrateProcessingEssMatrix::init_frame_t frame;
   frame.first = 0;
   frame.second = 1;
   frame.nrMatches = 20;

@@ -29,6 +29,11 @@ TEST(StrategyOptions, SmallTests) {
   const bool locks[] = {false, true, true, false, false};
   for (int32_t strategy = 0; strategy < 5; ++strategy)
     EXPECT_EQ(locksInternalsAfterSceneBuildup(strategy), locks[strategy]) << strategy;
+  InitialProcessingSettings bias;
+  bias.geolocationBiasIsTranslation = true;
+  EXPECT_FALSE(geolocationBiasNotTranslation(bias));
+  bias.geolocationBiasIsTranslation = false;
+  EXPECT_TRUE(geolocationBiasNotTranslation(bias));
   EXPECT_TRUE(isRigProcessingAllNone({}));
   EXPECT_TRUE(isRigProcessingAllNone({{3, RigSecondaryProcType::none}}));
   EXPECT_FALSE(isRigProcessingAllNone({{3, RigSecondaryProcType::none}, {4, RigSecondaryProcType::matchOnly}}));

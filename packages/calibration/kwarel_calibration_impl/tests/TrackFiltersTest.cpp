@@ -137,7 +137,7 @@ TEST(TrackFilters, TracksWithinOneRigStationGo) {
   PointTrackVector tracks;
   for (const auto& c : cases) tracks.push_back(track(c.images));
   Lines lines;
-  removeRigTracks(tracks, block.cameras, lines.logger);
+  removeTracksRig(tracks, block.cameras, lines.logger);
   std::size_t next = 0;
   for (const auto& c : cases) {
     if (!c.kept) continue;

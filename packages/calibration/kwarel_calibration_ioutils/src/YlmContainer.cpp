@@ -125,7 +125,7 @@ class HeaderReader {
   bool value(T& out) {
     return bytes(&out, sizeof(T));
   }
-  bool shortString(std::string& out) {
+  bool readShortString(std::string& out) {
     uint8_t length = 0;
     if (!value(length)) return false;
     out.resize(length);
@@ -147,7 +147,7 @@ bool readDescriptors(HeaderReader& in, std::vector<AttributeDescriptor>& out) {
   if (count > in.left() / 3) return false;
   out.resize(count);
   for (AttributeDescriptor& d : out) {
-    if (!in.shortString(d.id) || !in.value(d.elementSize)) return false;
+    if (!in.readShortString(d.id) || !in.value(d.elementSize)) return false;
   }
   return true;
 }

@@ -62,7 +62,7 @@ struct Block {
   std::unique_ptr<CalibrationCeresGeoBundle> geo() {
     auto bundle = createGeoBundle(2, &sensors, &corrections, 0, &cameras, &tracks, &records, &intersections,
                                   &controls, &orientations, &scales);
-    bundle->setScaleTriple({1, 1, 0});
+    bundle->setGeoWeight({1, 1, 0});
     return bundle;
   }
 
@@ -101,8 +101,8 @@ TEST(CalibrationBundle, SimpleBundleBringsDisturbedCamerasBack) {
 
   auto bundle = block.simple();
   ICalibrationBundle::AdjustmentParameters parameters;
-  parameters.rmsStop = 1e-6;
-  parameters.relativeRmsStop = 0.0;
+  parameters.rmsStopThreshold = 1e-6;
+  parameters.relativeDecreaseStopThreshold = 0.0;
   bundle->setSolverOptions(parameters);
   ICalibrationBundle::AdjustmentControl control;
   control.internalsOptimization = block.internals;
@@ -150,6 +150,10 @@ TEST(CalibrationBundle, FailedOrRefusedRunsLeaveTheRecordsAndSayWhy) {
   EXPECT_FALSE(bundle->run({{1}, true}, missing, {}));
   ASSERT_EQ(log.errors.size(), 1u);
   EXPECT_EQ(log.errors[0], "Sensor 1 missing from internals optimization parameters.");
+  // The same check on its own: an empty image list never fails.
+  EXPECT_NO_THROW(checkInternalsForImages(block.cameras, {}, {}));
+  EXPECT_NO_THROW(checkInternalsForImages(block.cameras, {1, 2}, block.internals));
+  EXPECT_THROW(checkInternalsForImages(block.cameras, {2}, {}), std::invalid_argument);
 
   // Nothing to adjust: the solve fails and the cameras keep their places.
   for (PointTrack& t : block.tracks) t.observations.resize(1);
@@ -176,8 +180,8 @@ TEST(CalibrationBundle, LargeSelectionsAnnounceTheOptimisation) {
     Log log;
     auto bundle = block.simple();
     bundle->setCallbacks([](uint64_t) { return false; }, log.callbacks());
-    ICalibrationBundle::CameraSelection selection;
-    for (int i = 0; i < count; ++i) selection.cameras.push_back(static_cast<uint64_t>(i));
+    ICalibrationBundle::BundleImages selection;
+    for (int i = 0; i < count; ++i) selection.images.push_back(static_cast<uint64_t>(i));
     ICalibrationBundle::AdjustmentControl control;
     control.internalsOptimization = block.internals;
     EXPECT_FALSE(bundle->run(selection, control, {}));
@@ -200,8 +204,8 @@ TEST(CalibrationBundle, GeoBundleRestoresTheRotationBiasAndUsesGeolocation) {
   auto bundle = block.geo();
   ICalibrationBundle::AdjustmentControl control;
   control.internalsOptimization = block.internals;
-  control.trustGeolocation = true;
-  ICalibrationBundle::CameraSelection selection{{0, 1, 2, 3, 4}, true};
+  control.keepGeolocationWeights = true;
+  ICalibrationBundle::BundleImages selection{{0, 1, 2, 3, 4}, true};
   ASSERT_TRUE(bundle->run(selection, control, {}));
   EXPECT_LT(rmsTrackReprojectionError(block.cameras, block.tracks), 0.1);
   EXPECT_LT((block.cameras[1].camera->externals().position() - truth[1]).norm(), 0.02);
@@ -209,9 +213,9 @@ TEST(CalibrationBundle, GeoBundleRestoresTheRotationBiasAndUsesGeolocation) {
 }
 
 TEST(CalibrationBundle, RigConfigurationText) {
-  ICalibrationBundle::RigConfiguration rigs;
+  ICalibrationBundle::RigSettings rigs;
   EXPECT_EQ(rigConfigurationText(rigs), "");
-  rigs.rigTypes = {{2, RigSecondaryProcType::optRotRel}, {1, RigSecondaryProcType::none}};
+  rigs.rigProcessing = {{2, RigSecondaryProcType::optRotRel}, {1, RigSecondaryProcType::none}};
   EXPECT_EQ(rigConfigurationText(rigs),
             "[BundleAdjuster] Rig type for sensor 1: none\n[BundleAdjuster] Rig type for sensor 2: optRotRel");
   const struct {
@@ -312,7 +316,7 @@ TEST(CalibrationBundle, UncertaintiesOfTheTiePointsNameTheirTracks) {
   ICalibrationBundle::AdjustmentControl control;
   control.internalsOptimization = block.internals;
   CovarianceDataContainer results;
-  const ICalibrationBundle::CameraSelection selection{{0, 1, 2, 3, 4}, true};
+  const ICalibrationBundle::BundleImages selection{{0, 1, 2, 3, 4}, true};
   ASSERT_TRUE(bundle->computeUncertainties(selection, control, {}, results));
   ASSERT_TRUE(results.hasRecord());
   const auto& data = results.relativeUncertainties() ? results.relativeUncertainties() : results.absoluteUncertainties();
@@ -410,8 +414,8 @@ TEST(CalibrationBundle, CommonRunKeepsTheCandidateRaysWithTheAdjustedInternals) 
     control.internalsOptimization = {{1, c.internals}};
     control.externalsOptimization = static_cast<int32_t>(OptimExtType::PositionAndOrientation);
     ICalibrationBundle::AdjustmentParameters parameters;
-    parameters.rmsStop = 1e-6;
-    parameters.relativeRmsStop = 0.0;
+    parameters.rmsStopThreshold = 1e-6;
+    parameters.relativeDecreaseStopThreshold = 0.0;
     ASSERT_TRUE(common.runBundle(control, parameters, {{1, 2, 3, 4}, true}, 0, {}, c.weights, 0,
                                  BundleData{&block.cameras, &block.tracks, nullptr,
                                             c.withRecords ? &records : nullptr},

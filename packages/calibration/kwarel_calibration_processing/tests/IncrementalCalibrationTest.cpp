@@ -54,11 +54,11 @@ TEST(IncrementalCalibration, PairStateTransitions) {
   using namespace isc;
   const struct {
     int32_t start, used, blocked, released;
-  } cases[] = {{PairFresh, PairTried, PairBlocked, PairFresh},
-               {PairReleased, PairExhausted, PairBlocked, PairReleased},
-               {PairTried, PairTried, PairBlocked, PairTried},
-               {PairBlocked, PairBlocked, PairBlocked, PairReleased},
-               {PairExhausted, PairExhausted, PairExhausted, PairExhausted}};
+  } cases[] = {{PairState::Fresh, PairState::Tried, PairState::Blocked, PairState::Fresh},
+               {PairState::Released, PairState::Exhausted, PairState::Blocked, PairState::Released},
+               {PairState::Tried, PairState::Tried, PairState::Blocked, PairState::Tried},
+               {PairState::Blocked, PairState::Blocked, PairState::Blocked, PairState::Released},
+               {PairState::Exhausted, PairState::Exhausted, PairState::Exhausted, PairState::Exhausted}};
   for (const auto& c : cases) {
     int32_t used = c.start, blocked = c.start, released = c.start;
     markPairStatusUsed(used);
@@ -68,8 +68,8 @@ TEST(IncrementalCalibration, PairStateTransitions) {
     EXPECT_EQ(blocked, c.blocked) << c.start;
     EXPECT_EQ(released, c.released) << c.start;
   }
-  EXPECT_TRUE(isPairCandidateStatus(PairReleased));
-  EXPECT_FALSE(isPairCandidateStatus(PairTried));
+  EXPECT_TRUE(isPairCandidateStatus(PairState::Released));
+  EXPECT_FALSE(isPairCandidateStatus(PairState::Tried));
 }
 
 TEST(IncrementalCalibration, PairScoresAndCandidates) {
@@ -85,7 +85,8 @@ TEST(IncrementalCalibration, PairScoresAndCandidates) {
   // Pair (1, 2) shares both records, three observations each; image 3 is disabled.
   EXPECT_EQ(byPair, (std::map<std::pair<std::size_t, std::size_t>, float>{{{0, 1}, 3}, {{0, 2}, 3}, {{1, 2}, 6}}));
 
-  std::vector<int32_t> states{isc::PairFresh, isc::PairTried, isc::PairFresh, isc::PairFresh};
+  std::vector<int32_t> states{isc::PairState::Fresh, isc::PairState::Tried, isc::PairState::Fresh,
+                              isc::PairState::Fresh};
   PointTrackStructVector none;
   std::vector<std::shared_ptr<AbstractCamera>> sensors;
   isc::SceneState scene(&sensors, &none, &strip.cameras, &states);
@@ -97,12 +98,12 @@ TEST(IncrementalCalibration, PairScoresAndCandidates) {
   EXPECT_EQ(isc::selectInitialPairCandidates(1, sorted, scene).size(), 1u);
 
   // Nothing eligible: blocked images are released once.
-  states = {isc::PairTried, isc::PairBlocked, isc::PairTried, isc::PairExhausted};
+  states = {isc::PairState::Tried, isc::PairState::Blocked, isc::PairState::Tried, isc::PairState::Exhausted};
   std::mt19937 generator(1);
   const auto search = isc::findInitialPair(sorted, isc::ConfigParameters{}, scene, generator, LoggerCallbacks{},
                                            [] { return false; });
   EXPECT_EQ(search.status, isc::InitialPairStatus::RelaxBlockSize);
-  EXPECT_EQ(states[1], isc::PairReleased);
+  EXPECT_EQ(states[1], isc::PairState::Released);
 }
 
 TEST(IncrementalCalibration, BestPairByTrackMultiplesAndBaseline) {
@@ -224,7 +225,7 @@ TEST(IncrementalCalibration, SequenceFromAnInitialPairOnASyntheticStrip) {
   }();
   for (CameraImage& image : strip.cameras.images) image.calibrated = false;
   std::vector<std::shared_ptr<AbstractCamera>> sensors{strip.cameras[0].camera->internals().clone()};
-  std::vector<int32_t> states(6, isc::PairFresh);
+  std::vector<int32_t> states(6, isc::PairState::Fresh);
   isc::SceneState scene(&sensors, &records, &strip.cameras, &states);
   isc::ConfigParameters config;
   config.threadCount = 2;

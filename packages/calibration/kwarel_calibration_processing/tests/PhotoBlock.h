@@ -214,7 +214,7 @@ inline SequentialRun calibrateSequentialBlock(Block& block, int threads, const L
   common.prepareInitialTracks();
   common.analyseAutomaticTiePoints(40);
   run.internals = {cameras[0].camera->internals().clone()};
-  run.pairStatus.assign(cameras.size(), isc::PairFresh);
+  run.pairStatus.assign(cameras.size(), isc::PairState::Fresh);
   run.scene = std::make_unique<isc::SceneState>(&run.internals, &block.records, &cameras, &run.pairStatus);
   isc::ConfigParameters config;
   config.threadCount = static_cast<std::size_t>(threads);

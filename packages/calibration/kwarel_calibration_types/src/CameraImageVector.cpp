@@ -322,7 +322,7 @@ void CameraImageVector::setRigRelative(std::size_t rig, std::size_t relative, co
   r.translationAccuracy = translationAccuracy;
 }
 
-void CameraImageVector::assignRig(std::size_t r, const CameraRig& definition) {
+void CameraImageVector::assignRig(std::size_t r, const CameraRig& rigDefinition) {
   const auto rig = static_cast<int32_t>(r);
   // Captures: groups of image indices; the group's first entry is the first image met.
   std::vector<std::vector<std::size_t>> groups;
@@ -345,20 +345,20 @@ void CameraImageVector::assignRig(std::size_t r, const CameraRig& definition) {
   }
   for (std::size_t i = 0; i < images.size(); ++i) {
     if (images[i].rigIndex != rig) continue;
-    if (images[i].sensorId() == definition.referenceSensorId) {
+    if (images[i].sensorId() == rigDefinition.referenceSensorId) {
       images[i].setRig(rig, -1, static_cast<int64_t>(i));
       continue;
     }
     std::vector<std::size_t>* group = groupOf(i);
     if (group == nullptr) continue;
     for (std::size_t entry : *group) {
-      if (entry < images.size() && images[entry].sensorId() == definition.referenceSensorId) {
-        images[i].setRig(rig, definition.relativeIndex(images[i].sensorId()), static_cast<int64_t>(entry));
+      if (entry < images.size() && images[entry].sensorId() == rigDefinition.referenceSensorId) {
+        images[i].setRig(rig, rigDefinition.relativeIndex(images[i].sensorId()), static_cast<int64_t>(entry));
         break;
       }
     }
   }
-  rigs.at(r) = definition;
+  rigs.at(r) = rigDefinition;
 }
 
 void CameraImageVector::excludeRigSecondaries(const std::map<uint64_t, RigSecondaryProcType>& processingTypes,

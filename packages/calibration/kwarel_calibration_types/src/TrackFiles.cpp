@@ -219,6 +219,25 @@ void countMatchesByTrackLength(const PointTrackStructVector& tracks, MatchCountM
 // ---------------------------------------------------------------------------------------------
 // Track subsets
 
+PointTrackVector extractTracksInImages(PointTrackVector& tracks, std::function<bool(int32_t)> inImage) {
+  const auto seen = [&inImage](const PointTrack& track) {
+    return std::any_of(track.observations.begin(), track.observations.end(),
+                       [&inImage](const PointTrackObservation& o) { return inImage(o.imageIndex); });
+  };
+  const auto split = std::partition(tracks.begin(), tracks.end(), [&](const PointTrack& t) { return !seen(t); });
+  PointTrackVector extracted;
+  extracted.reserve(static_cast<std::size_t>(tracks.end() - split));
+  std::move(split, tracks.end(), std::back_inserter(extracted));
+  tracks.erase(split, tracks.end());
+  return extracted;
+}
+
+void mergeTracks(PointTrackVector& extracted, PointTrackVector& tracks) {
+  tracks.reserve(tracks.size() + extracted.size());
+  tracks.insert(tracks.end(), std::make_move_iterator(extracted.begin()), std::make_move_iterator(extracted.end()));
+  extracted.clear();
+}
+
 TrackSubset::TrackSubset(const std::vector<double>& values, double threshold, PointTrackVector& source,
                          const LoggerCallbacks& logger)
     : source_(source), logger_(logger) {
@@ -232,19 +251,9 @@ TrackSubset::TrackSubset(const std::vector<double>& values, double threshold, Po
   }
   logger_.log(10, "Using " + std::to_string(selectedCount) + " cams of " + std::to_string(values.size()) +
                       " for track subset");
-  auto seesSelected = [&selected](const PointTrack& track) {
-    for (const PointTrackObservation& o : track.observations) {
-      if (o.imageIndex >= 0 && static_cast<std::size_t>(o.imageIndex) < selected.size() &&
-          selected[static_cast<std::size_t>(o.imageIndex)])
-        return true;
-    }
-    return false;
-  };
-  const auto split =
-      std::partition(source_.begin(), source_.end(), [&](const PointTrack& track) { return !seesSelected(track); });
-  tracks.reserve(static_cast<std::size_t>(source_.end() - split));
-  std::move(split, source_.end(), std::back_inserter(tracks));
-  source_.erase(split, source_.end());
+  tracks = extractTracksInImages(source_, [&selected](int32_t image) {
+    return image >= 0 && static_cast<std::size_t>(image) < selected.size() && selected[static_cast<std::size_t>(image)];
+  });
   logger_.log(10, "Created subset with " + std::to_string(tracks.size()) + " tracks, " +
                       std::to_string(source_.size()) + " remaining");
 }
@@ -256,8 +265,7 @@ TrackSubset::~TrackSubset() {
   } catch (...) {
     // Logging must not stop the tracks from going back.
   }
-  source_.insert(source_.end(), std::make_move_iterator(tracks.begin()), std::make_move_iterator(tracks.end()));
-  tracks.clear();
+  mergeTracks(tracks, source_);
 }
 
 }  // namespace kwarel::calibration

@@ -553,6 +553,30 @@ TEST(TrackSubset, SplitsAndMergesBack) {
   EXPECT_EQ(capture.lines.front(), "10:Using 0 cams of 4 for track subset");
 }
 
+TEST(TrackSubset, ExtractionByImageAndMergeAtTheEnd) {
+  PointTrackVector source;
+  source.push_back(trackOf({0, 1}));
+  source.push_back(trackOf({2, 3}));
+  source.push_back(trackOf({1, 3}));
+  source.push_back(trackOf({0}));
+  // No image accepted: nothing moves.
+  PointTrackVector none = extractTracksInImages(source, [](int32_t) { return false; });
+  EXPECT_TRUE(none.empty());
+  EXPECT_EQ(source.size(), 4u);
+  PointTrackVector inThree = extractTracksInImages(source, [](int32_t image) { return image == 3; });
+  ASSERT_EQ(inThree.size(), 2u);
+  ASSERT_EQ(source.size(), 2u);
+  for (const PointTrack& t : inThree) EXPECT_TRUE(t.hasObservationInImage(3));
+  for (const PointTrack& t : source) EXPECT_FALSE(t.hasObservationInImage(3));
+  const PointTrackVector extracted = inThree;
+  mergeTracks(inThree, source);
+  EXPECT_TRUE(inThree.empty());
+  ASSERT_EQ(source.size(), 4u);
+  EXPECT_EQ(source[2].observations.size(), extracted[0].observations.size());
+  EXPECT_EQ(source[3].observations.size(), extracted[1].observations.size());
+  EXPECT_TRUE(source[2].hasObservationInImage(3) && source[3].hasObservationInImage(3));
+}
+
 TEST(TrackSubset, MergesBackWhenAnExceptionUnwinds) {
   LoggerCallbacks quiet;
   PointTrackVector source;

@@ -21,7 +21,8 @@ std::vector<CameraInternalsConfig> matchingCameraInternals(const std::vector<Cam
                                                            const ioimage::ImageProperties& properties);
 bool isGenericCamera(const CameraConfig& camera);
 std::optional<RigConfig> findRigConfig(const std::vector<RigConfig>& rigs, const ioimage::metadata::ExifView& view);
-// As above; an image without a rig name joins the first rig that lists its camera.
+// As above; an image without a rig name joins the first rig whose database entry lists its
+// camera (the entry's optional "makerAndModelNames"), and has no rig when no entry does.
 std::optional<RigConfig> findRigConfig(const std::vector<RigConfig>& rigs, const ioimage::metadata::ExifView& view,
                                        const CameraModelInfo& info);
 bool isGenericRig(const RigConfig& rig);

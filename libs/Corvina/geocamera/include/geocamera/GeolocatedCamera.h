@@ -189,11 +189,11 @@ struct CameraPose {
 };
 CameraPose cameraPose(const GeolocatedCamera& geocamera, const PlacedRigCamera& camera);
 
-// The calibration package's record of the rig camera that holds the band: its sensor (name and
+// The calibration package's record of one camera of the rig: its sensor (name and
 // model) and, once the capture is posed, that camera's centre and omega, phi, kappa; an unposed
 // capture leaves both at zero. The image id is the capture id. std::out_of_range for an index
 // that is not a camera of the rig.
-kwarel::camera::CameraParameter toCalibrationCamera(const GeolocatedCamera& geocamera, size_t band);
+kwarel::camera::CameraParameter cameraDescription(const GeolocatedCamera& geocamera, size_t index);
 // Sets each non-reference camera's rig relatives from the posed records (position and
 // orientation read; the reference keeps what it had).
 void setRelativesFromPoses(std::vector<PlacedRigCamera>& cameras,

@@ -147,7 +147,7 @@ std::vector<kwarel::camera::CameraParameter> densifyCameras(const CameraMap& cam
         const auto& entry = checkedAt(cameras, id);
         if (!entry) throw std::out_of_range("invalid map<K, T> key");
         const geocamera::GeolocatedCamera& camera = *entry;
-        kwarel::camera::CameraParameter p = geocamera::toCalibrationCamera(camera, camera.referenceCameraIndex());
+        kwarel::camera::CameraParameter p = geocamera::cameraDescription(camera, camera.referenceCameraIndex());
         p.imageId = id;
         out.push_back(std::move(p));
     }

@@ -10,8 +10,8 @@
 namespace kwarel::calibration {
 
 struct GradientLevel {
-    FloatImage magnitude;
-    FloatImage orientation; // radians in [-pi, pi]
+    FloatImage gradientMagnitude;
+    FloatImage gradientOrientation; // radians in [-pi, pi]
 };
 // Per octave a list of levels; level 0 of every octave carries no gradients.
 using GradientPyramid = std::vector<std::vector<GradientLevel>>;

@@ -25,8 +25,8 @@ void gradientPyramidOf(const std::vector<std::vector<FloatImage>>& pyramid, Grad
     for (std::size_t o = 0; o < pyramid.size(); ++o) {
         g[o].resize(4);
         for (int l = 1; l <= 3; ++l)
-            gradientImages(pyramid[o][static_cast<std::size_t>(l)], g[o][static_cast<std::size_t>(l)].magnitude,
-                           g[o][static_cast<std::size_t>(l)].orientation);
+            gradientImages(pyramid[o][static_cast<std::size_t>(l)], g[o][static_cast<std::size_t>(l)].gradientMagnitude,
+                           g[o][static_cast<std::size_t>(l)].gradientOrientation);
     }
 }
 
@@ -119,7 +119,7 @@ void Features2dSiftLdah::octaveStep(int o, float s, KeypointList& keypoints)
     std::vector<std::vector<Refined>> found(static_cast<std::size_t>(tasks));
     for (int l = 1; l <= 3; ++l) {
         GradientLevel& g = octaveGradients[static_cast<std::size_t>(l)];
-        gradientImages(levels[static_cast<std::size_t>(l)], g.magnitude, g.orientation);
+        gradientImages(levels[static_cast<std::size_t>(l)], g.gradientMagnitude, g.gradientOrientation);
         const FloatImage& D = differences[static_cast<std::size_t>(l)];
         const FloatImage& below = differences[static_cast<std::size_t>(l - 1)];
         const FloatImage& above = differences[static_cast<std::size_t>(l + 1)];
@@ -197,7 +197,7 @@ void Features2dSiftLdah::octaveStep(int o, float s, KeypointList& keypoints)
                     const float column = static_cast<float>(x.column) + x.offset[2];
                     float h[36];
                     float threshold = 0.0f;
-                    orientationHistogram(row, column, sigma, g.magnitude, g.orientation, h, threshold);
+                    orientationHistogram(row, column, sigma, g.gradientMagnitude, g.gradientOrientation, h, threshold);
                     for (int b = 0; b < 36; ++b) {
                         const float left = h[(b + 35) % 36];
                         const float right = h[(b + 1) % 36];

@@ -24,10 +24,10 @@ void SiftLdahDescriptor::compute(const FloatImage& image, const KeypointList& ke
     for (int o = 0; o < 3; ++o) {
         for (int l = 1; l <= 3; ++l) {
             auto& g = pyramid[static_cast<std::size_t>(o)][static_cast<std::size_t>(l)];
-            g.magnitude.resize(image.rows() >> o, image.cols() >> o);
-            g.orientation.resize(image.rows() >> o, image.cols() >> o);
-            magnitudes[o * 4 + l] = g.magnitude.data();
-            orientations[o * 4 + l] = g.orientation.data();
+            g.gradientMagnitude.resize(image.rows() >> o, image.cols() >> o);
+            g.gradientOrientation.resize(image.rows() >> o, image.cols() >> o);
+            magnitudes[o * 4 + l] = g.gradientMagnitude.data();
+            orientations[o * 4 + l] = g.gradientOrientation.data();
         }
     }
     const int status = gpuApi().gradientPyramid(image.data(), static_cast<std::size_t>(image.rows()),

@@ -208,14 +208,15 @@ void computeSiftLdahDescriptors(DescMat& out, const KeypointList& keypoints, con
                 if (k.octave >= octaves.size() || k.level == 0 || k.level >= octaves[k.octave].size())
                     continue;
                 const GradientLevel& g = octaves[k.octave][k.level];
-                if (g.magnitude.size() == 0)
+                if (g.gradientMagnitude.size() == 0)
                     continue;
                 const float fac = factor[k.octave];
                 const float sigma = imageScale * k.size / fac;
                 const float row = imageScale * k.y / fac;
                 const float column = imageScale * k.x / fac;
                 const auto d =
-                    computeSiftDescriptor(k.angle, sigma, row, column, g.magnitude, g.orientation, rootSift);
+                    computeSiftDescriptor(k.angle, sigma, row, column, g.gradientMagnitude, g.gradientOrientation,
+                                          rootSift);
                 if (floatOutput)
                     std::copy(d.begin(), d.end(), out.floatRow(i));
                 else

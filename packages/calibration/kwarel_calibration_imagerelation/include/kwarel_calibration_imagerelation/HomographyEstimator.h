@@ -62,7 +62,7 @@ struct CameraRanges {
 class SupersetScaledSymmetricErrorEstimator : public ErrorEstimatorThresholdBase {
  public:
   SupersetScaledSymmetricErrorEstimator(const CameraRanges& first, const CameraRanges& second, double threshold)
-      : ErrorEstimatorThresholdBase(threshold), first(first), second(second) {}
+      : ErrorEstimatorThresholdBase(threshold), camerasA(first), camerasB(second) {}
   void evaluate(const HomographyHypothesis& hypothesis, const PointPairSet& pairs) {
     evaluateMatrix(hypothesis.homography, pairs);
   }
@@ -70,8 +70,8 @@ class SupersetScaledSymmetricErrorEstimator : public ErrorEstimatorThresholdBase
   double evaluationThreshold() const { return threshold; }
   void setEvaluationThreshold(double value) { threshold = value; }
 
-  CameraRanges first;
-  CameraRanges second;
+  CameraRanges camerasA;
+  CameraRanges camerasB;
 };
 
 // The estimator of a single image pair; its error function belongs to the incremental
@@ -79,7 +79,7 @@ class SupersetScaledSymmetricErrorEstimator : public ErrorEstimatorThresholdBase
 class ScaledSymmetricErrorEstimator : public ErrorEstimatorThresholdBase {
  public:
   ScaledSymmetricErrorEstimator(const AbstractCamera& first, const AbstractCamera& second, double threshold)
-      : ErrorEstimatorThresholdBase(threshold), first(&first), second(&second) {}
+      : ErrorEstimatorThresholdBase(threshold), cameraA(&first), cameraB(&second) {}
   // The symmetric transfer error of every pair (the superset estimator's, with one camera per
   // side): inliers below threshold², cost the mean error of the scored pairs.
   void evaluate(const HomographyHypothesis& hypothesis, const PointPairSet& pairs) {
@@ -89,8 +89,8 @@ class ScaledSymmetricErrorEstimator : public ErrorEstimatorThresholdBase {
   double evaluationThreshold() const { return threshold; }
   void setEvaluationThreshold(double value) { threshold = value; }
 
-  const AbstractCamera* first;  // not owned
-  const AbstractCamera* second;
+  const AbstractCamera* cameraA;  // not owned
+  const AbstractCamera* cameraB;
 };
 
 }  // namespace kwarel::calibration

@@ -42,13 +42,14 @@ bool readClusterSummary(const std::string& path, ClusterSummary& summary, const 
 // the block images calibrated in the scene; with fewer than three pairs the geolocation biases
 // give it and the result is false.
 bool estimateBlockTransform(const OffsetCameras& scene, const OffsetCameras& block,
-                            const PointTrackControlVector& blockControls, const ControlPointPositions& positions,
+                            const PointTrackControlVector& blockControls,
+                            const ControlPointPositions& controlPointPositions,
                             const std::vector<bool>& calibratedInScene, RigidTransform& transform,
                             const LoggerCallbacks& logger);
 
 void addBlockToScene(const RigidTransform& transform, const Eigen::Vector3d& offset, CameraImageVector& scene,
                      PointTrackVector& sceneTracks, CameraImageVector& block, PointTrackVector& blockTracks,
-                     PointTrackControlVector& blockControls, ControlPointPositions& positions,
+                     PointTrackControlVector& blockControls, ControlPointPositions& controlPointPositions,
                      std::vector<bool>& calibratedInScene, const LoggerCallbacks& logger);
 
 // The observation-weight model of merged tracks: covariance 0.05 I regularised to its bounds.

@@ -44,7 +44,7 @@ class CalibrateProcessingEssMatrix {
   enum CamTryStatus : int32_t { NotTried = 0, Tried = 1, ClusterDiscarded = 2, TriedAfterRelax = 3, Relaxed = -1 };
 
   // One initial pair candidate; the poses are (omega, phi, kappa, x, y, z) of the cameras.
-  struct InitFrame {
+  struct init_frame_t {
     int32_t first = 0;
     int32_t second = 0;
     uint32_t nrMatches = 0;
@@ -78,9 +78,9 @@ class CalibrateProcessingEssMatrix {
                                      PointTrackVector& calibrated, std::size_t minPoints, double maxPixelError);
 
   // The candidate list of one attempt: the best-weighted pairs of eligible images (at most five).
-  std::vector<InitFrame> collectInitialPairs(const std::vector<int32_t>& camTry, const MatchCountMatrix& trackMatches,
-                                             bool allRigsStandard) const;
-  CalibrateSeqStatus calInitialPair(InitFrame& frame, std::size_t minMatches, double maxError,
+  std::vector<init_frame_t> collectInitialPairs(const std::vector<int32_t>& camTry,
+                                                const MatchCountMatrix& trackMatches, bool allRigsStandard) const;
+  CalibrateSeqStatus calInitialPair(init_frame_t& frame, std::size_t minMatches, double maxError,
                                     PointTrackVector& calibrated);
 
   // One cluster attempt.

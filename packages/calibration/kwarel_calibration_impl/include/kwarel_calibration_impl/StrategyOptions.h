@@ -24,6 +24,10 @@ namespace kwarel::calibration {
 // The feature settings of the keypoint step from the run's seven keypoint values.
 FeatureSettings makeFeatureSetSettings(const InitialProcessingSettings& settings);
 
+// The bias-type selector of control-point processing: true (1) unless the geolocation bias is a
+// translation.
+bool geolocationBiasNotTranslation(const InitialProcessingSettings& settings);
+
 // Internals strategies 1 and 2 lock the internals once the scene is built up.
 bool locksInternalsAfterSceneBuildup(int32_t internalsOptimStrategy);
 

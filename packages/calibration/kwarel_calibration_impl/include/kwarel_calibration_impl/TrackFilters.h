@@ -46,7 +46,7 @@ inline void removeShortTracks(PointTrackVector& tracks, const LoggerCallbacks& l
 // Removes every track whose observations all lie in one rig station (an observation in a rig
 // secondary counts as one in its capture's reference image); a track without observations goes
 // too. Logs "Remove tracks Rig <removed> removed from <total>" at info.
-void removeRigTracks(PointTrackVector& tracks, const CameraImageVector& cameras, const LoggerCallbacks& logger);
+void removeTracksRig(PointTrackVector& tracks, const CameraImageVector& cameras, const LoggerCallbacks& logger);
 
 // Takes the calibration from every calibrated image of the mask (empty: all) seen by at most
 // minTracks tracks, and with rig handling from rig secondaries whose reference lost its

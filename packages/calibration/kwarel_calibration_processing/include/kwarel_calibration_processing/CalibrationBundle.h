@@ -34,13 +34,15 @@ class ICalibrationBundle {
  public:
   struct AdjustmentParameters {
     double initialDamping = 100.0;       // the trust region starts with radius 1 / value
-    double minDamping = 1e-6;            // the solve stops when 1 / radius falls below it
+    double dampingTolerance = 1e-6;      // the solve stops when 1 / radius falls below it
     double expectationThreshold = 1e-3;  // expectation step convergence
     double projectionInlierPrior = 1e-20;
-    double rmsStop = 1e-5;          // stop below this root mean square residual
-    double relativeRmsStop = 1e-4;  // stop below this relative decrease of it
+    double rmsStopThreshold = 1e-5;               // stop below this root mean square residual
+    double relativeDecreaseStopThreshold = 1e-4;  // stop below this relative decrease of it
     double emTolerance = 1e-5;
-    int32_t emVariant = 0;  // non-zero: the solver's alternative path (a plain solve first)
+    // Forces the adjuster's path with a plain solve first, which a geo bundle otherwise takes
+    // only when geoBundleControlBiasApplies.
+    bool forceFlag = false;
     int32_t maxEmIterations = 10;
     int32_t maxIterations = 50;
   };
@@ -48,20 +50,20 @@ class ICalibrationBundle {
   struct AdjustmentControl {
     std::map<uint64_t, OptimIntType> internalsOptimization;  // every selected camera's sensor
     int32_t externalsOptimization = static_cast<int32_t>(OptimExtType::PositionAndOrientation);
-    int32_t leverArm = 0;
-    int32_t rotationBiasMode = 0;  // 1 optimises the block's rotation bias
+    int32_t biasMode = 0;        // lever-arm type of the geolocation bias
+    int32_t biasCentreMode = 0;  // 1 optimises the block's rotation bias
     bool useDepth = false;
-    bool trustGeolocation = false;  // never down-weight GPS or IMU found bad
-    bool useBearingVectors = false;
+    bool keepGeolocationWeights = false;  // never down-weight GPS or IMU found bad
+    bool bearingVectorError = false;      // needs adjustStructure
   };
 
-  struct CameraSelection {
-    std::vector<uint64_t> cameras;
+  struct BundleImages {
+    std::vector<uint64_t> images;
     bool adjustStructure = true;
   };
 
-  struct RigConfiguration {
-    std::map<uint64_t, RigSecondaryProcType> rigTypes;
+  struct RigSettings {
+    std::map<uint64_t, RigSecondaryProcType> rigProcessing;
     int32_t rigOverride = 0;  // 0 none, 1 keep static, 2 optimise estimated relatives, 3 ignore rig
     bool unleashRig = false;
   };
@@ -81,21 +83,21 @@ class ICalibrationBundle {
   using StopCheck = std::function<bool(uint64_t)>;
 
   virtual ~ICalibrationBundle() = default;
-  virtual bool optimise(const CameraSelection& selection, const AdjustmentControl& control,
-                        const RigConfiguration& rigs, const LoggerCallbacks& callbacks) = 0;
+  virtual bool optimize(const BundleImages& selection, const AdjustmentControl& control,
+                        const RigSettings& rigs, const LoggerCallbacks& callbacks) = 0;
 
   void setSolverOptions(const AdjustmentParameters& parameters) { parameters_ = parameters; }
   void setCallbacks(StopCheck stop, LoggerCallbacks callbacks) {
-    stop_ = std::move(stop);
+    stopCallback = std::move(stop);
     callbacks_ = std::move(callbacks);
   }
   const AdjustmentParameters& solverOptions() const { return parameters_; }
 
   // Runs the optimisation; an exception ends it with its text on the error sink and false.
-  bool run(const CameraSelection& selection, const AdjustmentControl& control, const RigConfiguration& rigs);
+  bool run(const BundleImages& selection, const AdjustmentControl& control, const RigSettings& rigs);
 
  protected:
-  StopCheck stop_ = [](uint64_t) { return false; };
+  StopCheck stopCallback = [](uint64_t) { return false; };
   LoggerCallbacks callbacks_;
   AdjustmentParameters parameters_;
 };
@@ -124,13 +126,13 @@ class ICalibrationGeoBundle : public ICalibrationSimpleBundle {
                         IntersectionTrackVector* intersectionTracks, PointTrackControlVector* controlTracks,
                         OrientationConstraintVector* orientationConstraints, ScaleConstraintVector* scaleConstraints);
 
-  void setScaleTriple(const GeoWeight& weights) { weights_ = weights; }
-  const GeoWeight& scaleTriple() const { return weights_; }
+  void setGeoWeight(const GeoWeight& weights) { weights_ = weights; }
+  const GeoWeight& geoWeight() const { return weights_; }
 
   // Uncertainties of the cameras, sensors and points at the current values; the point entries
   // receive the index of their tie or control track.
-  virtual bool computeUncertainties(const CameraSelection& selection, const AdjustmentControl& control,
-                                    const RigConfiguration& rigs, CovarianceDataContainer& results) = 0;
+  virtual bool computeUncertainties(const BundleImages& selection, const AdjustmentControl& control,
+                                    const RigSettings& rigs, CovarianceDataContainer& results) = 0;
 
  protected:
   PointTrackControlVector* controlTracks_;
@@ -146,15 +148,15 @@ class ICalibrationCeresBundle : public Base {
   using Base::Base;
   using typename ICalibrationBundle::AdjustmentControl;
   using typename ICalibrationBundle::AdjustmentResult;
-  using typename ICalibrationBundle::CameraSelection;
-  using typename ICalibrationBundle::RigConfiguration;
+  using typename ICalibrationBundle::BundleImages;
+  using typename ICalibrationBundle::RigSettings;
 
-  bool optimise(const CameraSelection& selection, const AdjustmentControl& control, const RigConfiguration& rigs,
+  bool optimize(const BundleImages& selection, const AdjustmentControl& control, const RigSettings& rigs,
                 const LoggerCallbacks& callbacks) override;
 
-  virtual AdjustmentResult runAdjustment(const CameraSelection& selection, const AdjustmentControl& control,
-                                         const RigConfiguration& rigs, BundleDataProvider& provider) = 0;
-  virtual void retriangulate(const CameraSelection& selection, const AdjustmentControl& control,
+  virtual AdjustmentResult runAdjustment(const BundleImages& selection, const AdjustmentControl& control,
+                                         const RigSettings& rigs, BundleDataProvider& provider) = 0;
+  virtual void retriangulate(const BundleImages& selection, const AdjustmentControl& control,
                              const AdjustmentResult& result) = 0;
 };
 
@@ -164,9 +166,9 @@ class CalibrationCeresSimpleBundle : public ICalibrationCeresBundle<ICalibration
                                PointTrackVector* tieTracks, PointTrackStructVector* initialTracks,
                                IntersectionTrackVector* intersectionTracks);
 
-  AdjustmentResult runAdjustment(const CameraSelection& selection, const AdjustmentControl& control,
-                                 const RigConfiguration& rigs, BundleDataProvider& provider) override;
-  void retriangulate(const CameraSelection& selection, const AdjustmentControl& control,
+  AdjustmentResult runAdjustment(const BundleImages& selection, const AdjustmentControl& control,
+                                 const RigSettings& rigs, BundleDataProvider& provider) override;
+  void retriangulate(const BundleImages& selection, const AdjustmentControl& control,
                      const AdjustmentResult& result) override;
 
  private:
@@ -182,11 +184,11 @@ class CalibrationCeresGeoBundle : public ICalibrationCeresBundle<ICalibrationGeo
                             PointTrackControlVector* controlTracks, OrientationConstraintVector* orientationConstraints,
                             ScaleConstraintVector* scaleConstraints);
 
-  bool computeUncertainties(const CameraSelection& selection, const AdjustmentControl& control,
-                            const RigConfiguration& rigs, CovarianceDataContainer& results) override;
-  AdjustmentResult runAdjustment(const CameraSelection& selection, const AdjustmentControl& control,
-                                 const RigConfiguration& rigs, BundleDataProvider& provider) override;
-  void retriangulate(const CameraSelection& selection, const AdjustmentControl& control,
+  bool computeUncertainties(const BundleImages& selection, const AdjustmentControl& control,
+                            const RigSettings& rigs, CovarianceDataContainer& results) override;
+  AdjustmentResult runAdjustment(const BundleImages& selection, const AdjustmentControl& control,
+                                 const RigSettings& rigs, BundleDataProvider& provider) override;
+  void retriangulate(const BundleImages& selection, const AdjustmentControl& control,
                      const AdjustmentResult& result) override;
 
  private:
@@ -214,13 +216,18 @@ std::unique_ptr<CalibrationCeresGeoBundle> createGeoBundle(
 ICalibrationBundle::AdjustmentParameters adjustmentParameters(double minDamping, double inlierPrior, double rmsStop,
                                                               double relativeRmsStop);
 
+// Throws std::invalid_argument "Sensor <id> missing from internals optimization parameters."
+// for the first listed image whose sensor has no entry in the map.
+void checkInternalsForImages(const CameraImageVector& cameras, const std::vector<uint64_t>& images,
+                             const std::map<uint64_t, OptimIntType>& internals);
+
 // Whether a geo bundle uses the control points together with the geolocation bias: control
 // points, a bias, positive control-point and GPS weights and externals that move the positions.
 bool geoBundleControlBiasApplies(const GeolocationBias& bias, const PointTrackControlVector& controls,
                                  int32_t externalsOptimization, double controlWeight, double gpsWeight);
 
 // The rig configuration as the adjustment's log states it (one message, no trailing newline).
-std::string rigConfigurationText(const ICalibrationBundle::RigConfiguration& rigs);
+std::string rigConfigurationText(const ICalibrationBundle::RigSettings& rigs);
 
 // After an adjustment of the internals: the parameters of each sensor (taken from its first
 // selected image) go to every image of the sensor when at least 100 selected images share it;

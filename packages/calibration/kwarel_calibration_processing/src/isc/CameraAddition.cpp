@@ -267,8 +267,9 @@ bool retryAttempts(const char* how, std::size_t c, const ConfigParameters& confi
   return false;
 }
 
-bool retryLocally(std::size_t c, const ConfigParameters& config, SceneState& scene, PointTrackVector& tracks,
-                  std::mt19937& generator, const LoggerCallbacks& logger, const StopCheck& stop) {
+bool retryFailedCameraLocally(std::size_t c, const ConfigParameters& config, SceneState& scene,
+                              PointTrackVector& tracks, std::mt19937& generator, const LoggerCallbacks& logger,
+                              const StopCheck& stop) {
   ++scene.iteration;
   std::fill(scene.trackCountPerImage.begin(), scene.trackCountPerImage.end(), 0);
   augmentTracks(config.maxBundleReprojectionError, config.augmentationReprojectionThreshold, AugmentScope{c, true},
@@ -276,8 +277,9 @@ bool retryLocally(std::size_t c, const ConfigParameters& config, SceneState& sce
   return retryAttempts("locally", c, config, scene, tracks, generator, logger, stop);
 }
 
-bool retryGlobally(std::size_t c, const ConfigParameters& config, SceneState& scene, PointTrackVector& tracks,
-                   std::mt19937& generator, const LoggerCallbacks& logger, const StopCheck& stop) {
+bool retryFailedCameraGlobally(std::size_t c, const ConfigParameters& config, SceneState& scene,
+                               PointTrackVector& tracks, std::mt19937& generator, const LoggerCallbacks& logger,
+                               const StopCheck& stop) {
   return retryAttempts("globally", c, config, scene, tracks, generator, logger, stop);
 }
 
@@ -315,7 +317,9 @@ void postProcessGlobally(const ConfigParameters& config, SceneState& scene, Poin
   bundleAndCleanTracks(config.maxBundleReprojectionError, config, scene, tracks, logger, stop);
   statistics(scene, tracks, "After bundle in global post processing", 20, logger);
   removeRescued(scene.failedCameras,
-                [&](std::size_t c) { return retryGlobally(c, config, scene, tracks, generator, logger, stop); });
+                [&](std::size_t c) {
+                  return retryFailedCameraGlobally(c, config, scene, tracks, generator, logger, stop);
+                });
 }
 
 void postProcessCameras(const ConfigParameters& config, SceneState& scene, PointTrackVector& tracks,
@@ -323,7 +327,9 @@ void postProcessCameras(const ConfigParameters& config, SceneState& scene, Point
   const std::size_t k = scene.failedCameras.size();
   passHeader("Try to calibrate failed cameras using local scene augmentation:", scene, k, logger);
   removeRescued(scene.failedCameras,
-                [&](std::size_t c) { return retryLocally(c, config, scene, tracks, generator, logger, stop); });
+                [&](std::size_t c) {
+                  return retryFailedCameraLocally(c, config, scene, tracks, generator, logger, stop);
+                });
   passSummary("locally", k, scene.failedCameras.size(), logger);
   if (scene.failedCameras.empty()) return;
   const std::size_t m = scene.failedCameras.size();
@@ -365,6 +371,19 @@ std::optional<std::size_t> findNextCameraPair(const SceneState& scene, const Poi
   return next.image;
 }
 
+namespace {
+
+// More tracks into the failed camera, then the whole scene bundled and its tracks cleaned.
+void augmentAroundFailedCamera(std::size_t c, const ConfigParameters& config, SceneState& scene,
+                               PointTrackVector& tracks, std::mt19937& generator, const LoggerCallbacks& logger,
+                               const StopCheck& stop) {
+  augmentTracks(config.maxBundleReprojectionError, config.augmentationReprojectionThreshold, AugmentScope{c, true},
+                scene, tracks, generator, logger);
+  bundleAndCleanTracks(config.maxBundleReprojectionError, config, scene, tracks, logger, stop);
+}
+
+}  // namespace
+
 void applyCameraCalibrationFailureStrategy(CameraFailure reason, std::size_t c, const ConfigParameters& config,
                                            SceneState& scene, PointTrackVector& tracks, std::mt19937& generator,
                                            const LoggerCallbacks& logger, const StopCheck& stop) {
@@ -381,10 +400,7 @@ void applyCameraCalibrationFailureStrategy(CameraFailure reason, std::size_t c, 
   scene.processed[c] = false;
   const bool augment = reason == CameraFailure::TooFewMatches ||
                        (reason != CameraFailure::None && scene.shouldAugmentAfterFailure(config.maxTrialsPerCamera));
-  if (!augment) return;
-  augmentTracks(config.maxBundleReprojectionError, config.augmentationReprojectionThreshold, AugmentScope{c, true},
-                scene, tracks, generator, logger);
-  bundleAndCleanTracks(config.maxBundleReprojectionError, config, scene, tracks, logger, stop);
+  if (augment) augmentAroundFailedCamera(c, config, scene, tracks, generator, logger, stop);
 }
 
 SequenceStepResult runCalibrationSequenceStep(const ConfigParameters& config, SceneState& scene,

@@ -31,7 +31,7 @@ Control controlFor(const CameraImageVector& cameras, bool trustGeolocation) {
   Control control;
   control.internalsOptimization = allSensors(cameras, OptimIntType::None);
   control.externalsOptimization = static_cast<int32_t>(OptimExtType::PositionAndOrientation);
-  control.trustGeolocation = trustGeolocation;
+  control.keepGeolocationWeights = trustGeolocation;
   return control;
 }
 
@@ -39,12 +39,12 @@ bool bundleAdjustment(const std::vector<std::size_t>& images, const Control& con
                       const std::vector<std::shared_ptr<AbstractCamera>>& sensors, std::optional<uint64_t> divisor,
                       std::optional<ICalibrationGeoBundle::GeoWeight> weights, std::size_t threads,
                       const CamerasAndTracks& data, const LoggerCallbacks& logger, const CancelCheck& cancel) {
-  ICalibrationBundle::CameraSelection selection;
-  selection.cameras.assign(images.begin(), images.end());
+  ICalibrationBundle::BundleImages selection;
+  selection.images.assign(images.begin(), images.end());
   selection.adjustStructure = true;
   if (divisor) {
     PointTrackControlVector noControls;
-    selection.cameras = imagesWithObservations(threads, selection.cameras, static_cast<int64_t>(*divisor),
+    selection.images = imagesWithObservations(threads, selection.images, static_cast<int64_t>(*divisor),
                                                *data.cameras, *data.tracks, noControls, logger);
   } else {
     for (PointTrack& track : *data.tracks) track.useInBundle = true;
@@ -59,16 +59,16 @@ bool bundleAdjustment(const std::vector<std::size_t>& images, const Control& con
   if (weights) {
     auto geo = createGeoBundle(threads, &models, &corrections, 0, data.cameras, data.tracks, data.initialTracks,
                                &intersections, &controls, &orientations, &scales);
-    geo->setScaleTriple(*weights);
+    geo->setGeoWeight(*weights);
     bundle = std::move(geo);
   } else {
     bundle = createSimpleBundle(threads, 0, &models, data.cameras, data.tracks, data.initialTracks, &intersections);
   }
   bundle->setSolverOptions(parameters);
   bundle->setCallbacks([cancel](uint64_t) { return cancel && cancel(); }, logger);
-  ICalibrationBundle::RigConfiguration rigs;
+  ICalibrationBundle::RigSettings rigs;
   for (const CameraImage& image : data.cameras->images)
-    rigs.rigTypes[image.camera->internals().id()] = RigSecondaryProcType::none;
+    rigs.rigProcessing[image.camera->internals().id()] = RigSecondaryProcType::none;
   const bool ok = bundle->run(selection, control, rigs);
   const bool internals = std::any_of(control.internalsOptimization.begin(), control.internalsOptimization.end(),
                                      [](const auto& entry) { return entry.second != OptimIntType::None; });
@@ -111,7 +111,7 @@ bool runTwoCamerasBundleAdjustment(std::size_t first, std::size_t second, const 
   Parameters p;
   p.initialDamping = 1.0;
   p.projectionInlierPrior = 0.05;
-  p.rmsStop = 0.1;
+  p.rmsStopThreshold = 0.1;
   PointTrackStructVector noRecords;
   return bundleAdjustment({first, second}, controlFor(cameras, false), p, sensors, std::nullopt, std::nullopt,
                           config.threadCount, {&cameras, &tracks, &noRecords}, logger, cancel);
@@ -141,7 +141,7 @@ bool isc::runMotionOnlyLocalBundleAdjustment(std::size_t c, const ConfigParamete
   Parameters p;
   p.initialDamping = k == n ? 100.0 : 1.0;
   p.projectionInlierPrior = 0.05;
-  p.rmsStop = config.maxBundleReprojectionError;
+  p.rmsStopThreshold = config.maxBundleReprojectionError;
   std::optional<ICalibrationGeoBundle::GeoWeight> weights;
   if (config.useGeolocation) weights = ICalibrationGeoBundle::GeoWeight{1, 1, 0};
   PointTrackStructVector noRecords;
@@ -163,7 +163,7 @@ bool runStructureAndMotionBundleAdjustment(double threshold, const isc::ConfigPa
   p.initialDamping = 100.0;
   p.expectationThreshold = -1;  // by the internals types
   p.projectionInlierPrior = 0.01;
-  p.rmsStop = threshold;
+  p.rmsStopThreshold = threshold;
   return wholeBlock(p, config, scene, tracks, logger, cancel);
 }
 
@@ -174,8 +174,8 @@ bool runFinalBundleAdjustment(const isc::ConfigParameters& config, isc::SceneSta
   p.initialDamping = 100.0;
   p.expectationThreshold = 1e-30;
   p.projectionInlierPrior = 0.01;
-  p.rmsStop = config.maxBundleReprojectionError / 10.0;
-  p.relativeRmsStop = 0.0;
+  p.rmsStopThreshold = config.maxBundleReprojectionError / 10.0;
+  p.relativeDecreaseStopThreshold = 0.0;
   return wholeBlock(p, config, scene, tracks, logger, cancel);
 }
 

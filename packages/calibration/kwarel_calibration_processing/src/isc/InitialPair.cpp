@@ -228,16 +228,16 @@ std::optional<CalibCameraPair> calibrateCameraPair(std::size_t a, std::size_t b,
 }
 
 void markPairStatusUsed(int32_t& entry) {
-  if (entry == PairBlocked || entry == PairExhausted) return;
-  entry = entry == PairReleased ? PairExhausted : PairTried;
+  if (entry == PairState::Blocked || entry == PairState::Exhausted) return;
+  entry = entry == PairState::Released ? PairState::Exhausted : PairState::Tried;
 }
 
 void blockPairStatus(int32_t& entry) {
-  if (entry != PairExhausted) entry = PairBlocked;
+  if (entry != PairState::Exhausted) entry = PairState::Blocked;
 }
 
 void releaseBlockedStatus(int32_t& entry) {
-  if (entry == PairBlocked) entry = PairReleased;
+  if (entry == PairState::Blocked) entry = PairState::Released;
 }
 
 std::vector<PairScore> scoreCameraPairsByTotalTrackLength(const PointTrackStructVector& records,
@@ -268,7 +268,7 @@ std::vector<PairScore> selectInitialPairCandidates(std::size_t limit, const std:
                                                    const SceneState& scene) {
   std::vector<PairScore> kept;
   const auto state = [&scene](std::size_t i) {
-    return scene.pairStatus && i < scene.pairStatus->size() ? (*scene.pairStatus)[i] : PairFresh;
+    return scene.pairStatus && i < scene.pairStatus->size() ? (*scene.pairStatus)[i] : PairState::Fresh;
   };
   for (auto it = scored.rbegin(); it != scored.rend(); ++it) {
     if (!isPairCandidateStatus(state(it->first)) || !isPairCandidateStatus(state(it->second))) continue;
@@ -318,7 +318,7 @@ InitialPairSearchResult findInitialPair(const std::vector<PairScore>& scored, co
     bool anyBlocked = false;
     if (scene.pairStatus)
       for (int32_t& entry : *scene.pairStatus) {
-        anyBlocked = anyBlocked || entry == PairBlocked;
+        anyBlocked = anyBlocked || entry == PairState::Blocked;
         releaseBlockedStatus(entry);
       }
     return {anyBlocked ? InitialPairStatus::RelaxBlockSize : InitialPairStatus::NoCandidates, std::nullopt};

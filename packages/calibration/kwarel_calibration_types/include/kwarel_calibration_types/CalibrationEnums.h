@@ -31,6 +31,26 @@ enum class OptimIntType : int32_t {
   AllPrior = 3,
 };
 
+// How a run optimises the lever arm between camera and GPS antenna: the values of OptimIntType.
+enum class LeverArmType : int32_t {
+  None = 0,
+  Leading = 1,
+  All = 2,
+  AllPrior = 3,
+};
+
+// The kind of the calibration's bundle adjustments; the Ceres-based bundles are the only kind.
+enum class OptimizerType : int32_t {
+  Ceres = 0,
+};
+
+// How the matching step keeps the matches of a pair: all of them, or only those that a fitted
+// two-view relation verifies.
+enum class MatchingAlgorithm : int32_t {
+  Standard = 0,
+  GeometricallyVerified = 1,
+};
+
 enum class RigSecondaryProcType : int32_t {
   none = 0,
   matchOnly = 1,

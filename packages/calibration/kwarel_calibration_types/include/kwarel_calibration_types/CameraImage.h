@@ -171,7 +171,7 @@ class CameraImageVector {
   void setRigRelative(std::size_t rig, std::size_t relative, const Rotation& rotation,
                       const Eigen::Vector3d& translation, const Eigen::Vector3d& rotationAccuracy,
                       const Eigen::Vector3d& translationAccuracy);
-  void assignRig(std::size_t rig, const CameraRig& definition);
+  void assignRig(std::size_t rig, const CameraRig& rigDefinition);
   void excludeRigSecondaries(const std::map<uint64_t, RigSecondaryProcType>& processingTypes, double fraction);
   // Thinning of the captures of the given rigs (mt19937 seeded with 4 on every call).
   void thinRigCaptures(const std::vector<int32_t>& rigIndices, int mode, double fraction);

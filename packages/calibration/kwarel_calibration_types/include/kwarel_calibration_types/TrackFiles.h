@@ -3,6 +3,7 @@
 // Containers of tracks and control points, their stored forms, match counting and track subsets.
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <map>
 #include <string>
@@ -79,6 +80,12 @@ void countMatches(const PointTrackStructVector& tracks, MatchCountMatrix& matrix
 void countMatches(const PointTrackVector& tracks, MatchCountMatrix& matrix, const LoggerCallbacks& logger);
 void countMatchesByTrackLength(const PointTrackStructVector& tracks, MatchCountMatrix& matrix,
                                const LoggerCallbacks& logger);
+
+// Moves the tracks with an observation in an image the predicate accepts out of the source (the
+// order of both groups is not kept) and returns them.
+PointTrackVector extractTracksInImages(PointTrackVector& tracks, std::function<bool(int32_t)> inImage);
+// Appends the extracted tracks to the main ones, in their order, and empties them.
+void mergeTracks(PointTrackVector& extracted, PointTrackVector& tracks);
 
 // Moves the tracks seen by the images whose value exceeds the threshold out of the source for a
 // local computation; destruction appends them back to the source.

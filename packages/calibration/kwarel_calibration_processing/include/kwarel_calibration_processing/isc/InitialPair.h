@@ -80,7 +80,10 @@ struct InitialPairSearchResult {
   std::optional<CalibCameraPair> pair;
 };
 
-enum PairState : int32_t { PairFresh = 0, PairReleased = 1, PairTried = 2, PairBlocked = 3, PairExhausted = 4 };
+// Scoped names over plain 32-bit values: the states live in the scene's int32 pair-status list.
+struct PairState {
+  enum : int32_t { Fresh = 0, Released = 1, Tried = 2, Blocked = 3, Exhausted = 4 };
+};
 
 void markPairStatusUsed(int32_t& entry);
 void blockPairStatus(int32_t& entry);
