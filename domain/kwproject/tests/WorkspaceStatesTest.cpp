@@ -14,6 +14,7 @@
 #include "kwproject/services/project/ProjectStateManager.h"
 
 #include "LayerTestSupport.h"
+#include "OrthomosaicLayer.h"
 #include "testing/SharedData.h"
 
 #include "kwmap/MapService.h"
@@ -54,13 +55,7 @@ protected:
     }
     ImageLayer* addOrthomosaic(const std::filesystem::path& source, const QString& name)
     {
-        auto& layers = LayerService::instance();
-        auto* layer = layers.createOrthomosaicLayer(name, project->imageManager(), {}, {});
-        EXPECT_TRUE(copyIn(source, layer->fileName()));
-        EXPECT_EQ(layers.loadLayerImage(layer, data + layer->fileName(), project->imageManager()),
-                  application::LayerServiceErrorCode::NONE);
-        project->addLayer(layer);
-        return layer;
+        return layer_testing::addOrthomosaic(*project, data, source, name);
     }
     std::unique_ptr<Project> project;
 };
