@@ -8,6 +8,7 @@
 #include "common/storage/Project.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/services/MultiStateBackend.h"
+#include "kwproject/services/OverlayController.h"
 #include "kwproject/helpers/ProjectGroups.h"
 #include "mixpanel/MixpanelEventsHelper.h"
 #include "mixpanel/MixpanelService.h"
@@ -133,6 +134,31 @@ TEST(ApplicationProjectsService, CreateOpenRenameDelete)
     EXPECT_EQ(projects.projects().size(), 1);
     EXPECT_FALSE(projects.deleteProject(id));
     storage->close();
+    StorageProvider::setStorage(nullptr);
+}
+
+// A project that asks to go with its logs saved first is closed, the folder is asked for, and
+// the project goes when the dialog is dismissed as well.
+TEST(ApplicationProjectsService, DeletionWithLogsAsksForTheirFolderThenDeletes)
+{
+    ApplicationPageService pages;
+    ApplicationProjectsService projects(nullptr, nullptr, &pages);
+    OverlayController overlay;
+    projects.setOverlayController(&overlay);
+    OpenStore store;
+    ASSERT_TRUE(store.opened);
+    ASSERT_TRUE(projects.createEmptyProject());
+    const QString id = projects.currentProject()->id();
+    emit projects.currentProject()->triggerDeleteProject(true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(projects.currentProjectObject(), nullptr);
+    EXPECT_EQ(pages.currentPage(), ApplicationPage::DASHBOARD);
+    EXPECT_EQ(overlay.currentDialog(), application::OverlayControllerDialog::FILE_DIALOG);
+    EXPECT_EQ(projects.projects().size(), 1); // still there while the dialog is open
+    emit overlay.sendFileDialogResponse(QUrl()); // dismissed without a folder
+    EXPECT_TRUE(projects.projects().isEmpty());
+    EXPECT_FALSE(QDir(ApplicationProjectsService::projectFolder(QUuid(id))).exists());
+    store.storage->close();
     StorageProvider::setStorage(nullptr);
 }
 
