@@ -1,7 +1,7 @@
 #pragma once
 
-// An orthomosaic layer made from a real raster copied into the projects data folder, loaded and
-// added to an open project.
+// An open, empty project in a private projects folder, and orthomosaic layers made from real
+// rasters copied into its data folder, loaded and added to it.
 #include "LayerTestSupport.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/models/ImageLayer.h"
@@ -24,5 +24,24 @@ inline ImageLayer* addOrthomosaic(Project& project, const QString& dataFolder, c
     project.addLayer(layer);
     return layer;
 }
+
+class OpenProjectTest : public ProjectFolderTest {
+protected:
+    void SetUp() override
+    {
+        ProjectFolderTest::SetUp();
+        project = Project::createEmptyProject(QUuid::createUuid(), "Field", {});
+    }
+    void TearDown() override
+    {
+        project.reset();
+        ProjectFolderTest::TearDown();
+    }
+    ImageLayer* addOrthomosaic(const std::filesystem::path& source, const QString& name)
+    {
+        return layer_testing::addOrthomosaic(*project, data, source, name);
+    }
+    std::unique_ptr<Project> project;
+};
 
 } // namespace layer_testing

@@ -26,24 +26,14 @@ using application::ProjectState;
 
 namespace {
 
-class ProjectEditingTest : public layer_testing::ProjectFolderTest {
+// The project is stored, as a project opened from the dashboard is.
+class ProjectEditingTest : public layer_testing::OpenProjectTest {
 protected:
     void SetUp() override
     {
-        layer_testing::ProjectFolderTest::SetUp();
-        project = Project::createEmptyProject(QUuid::createUuid(), "Field", {});
+        layer_testing::OpenProjectTest::SetUp();
         ASSERT_TRUE(project->storeProject());
     }
-    void TearDown() override
-    {
-        project.reset();
-        layer_testing::ProjectFolderTest::TearDown();
-    }
-    ImageLayer* addOrthomosaic(const std::filesystem::path& source, const QString& name)
-    {
-        return layer_testing::addOrthomosaic(*project, data, source, name);
-    }
-    std::unique_ptr<Project> project;
 };
 
 } // namespace

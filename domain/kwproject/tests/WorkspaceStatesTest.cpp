@@ -41,24 +41,7 @@ LayerItem* boundaryItem(double lat)
     return item;
 }
 
-class WorkspaceStatesTest : public layer_testing::ProjectFolderTest {
-protected:
-    void SetUp() override
-    {
-        layer_testing::ProjectFolderTest::SetUp();
-        project = Project::createEmptyProject(QUuid::createUuid(), "Field", {});
-    }
-    void TearDown() override
-    {
-        project.reset();
-        layer_testing::ProjectFolderTest::TearDown();
-    }
-    ImageLayer* addOrthomosaic(const std::filesystem::path& source, const QString& name)
-    {
-        return layer_testing::addOrthomosaic(*project, data, source, name);
-    }
-    std::unique_ptr<Project> project;
-};
+using WorkspaceStatesTest = layer_testing::OpenProjectTest;
 
 QString name(ProjectState state)
 {

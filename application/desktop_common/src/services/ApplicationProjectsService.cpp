@@ -15,7 +15,6 @@
 #include "kwproject/services/AnnotationBackend.h"
 #include "kwproject/services/BoundaryBackend.h"
 #include "kwproject/services/MultiStateBackend.h"
-#include "kwproject/services/OverlayController.h"
 #include "kwproject/services/project/ProjectImportService.h"
 #include "kwproject/helpers/ProjectGroups.h"
 #include "kwproject/services/project/ProjectService.h"
@@ -396,22 +395,8 @@ void ApplicationProjectsService::deleteCurrentProject(bool exportLogs)
 
 void ApplicationProjectsService::askLogExportLocationAndDeleteProject(const QString& projectId, const QString& name)
 {
-    auto* overlay = qobject_cast<OverlayController*>(m_overlay);
-    if (overlay == nullptr) {
-        deleteProject(projectId);
-        return;
-    }
-    // The project goes whatever the answer; a chosen folder first gets its logs.
-    QPointer<ApplicationProjectsService> self(this);
-    overlay->showFileDialog(
-        [self, projectId, name](const QUrl& folder) {
-            if (self)
-                self->exportLogsAndDeleteProject(projectId, name, folder);
-        },
-        [self, projectId] {
-            if (self)
-                self->deleteProject(projectId);
-        });
+    // The window's folder dialog answers with exportLogsAndDeleteProject, with or without a folder.
+    emit logExportFolderRequested(projectId, name);
 }
 
 void ApplicationProjectsService::exportLogsAndDeleteProject(const QString& projectId, const QString& name, const QUrl& folder)

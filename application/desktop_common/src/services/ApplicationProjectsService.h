@@ -107,6 +107,8 @@ signals:
     // A legacy import ended (status of the project import service; 0 success) with the new id.
     void legacyImportFinished(int status, const QString& projectId);
     void triggerQuitApplication();
+    // The open project asked to be deleted with its logs saved first: the window asks where.
+    void logExportFolderRequested(const QString& projectId, const QString& name);
 
 private:
     ProjectDependencies dependencies() const;
@@ -115,8 +117,7 @@ private:
     void importLegacyProject(const QString& name, const QString& filePath, int mode);
     void askForClosing(std::function<void()> closeAction, bool discardProject);
     void deleteCurrentProject(bool exportLogs = false);
-    // Asks for the folder of the project's logs, then deletes the project (at once when the
-    // dialog is dismissed or there is no overlay to ask with).
+    // Asks the window for the folder of the project's logs; the project goes on either answer.
     void askLogExportLocationAndDeleteProject(const QString& projectId, const QString& name);
     // The base name made free among the stored projects' names (a number counted up).
     static QString uniqueProjectNameFor(const QString& baseName);

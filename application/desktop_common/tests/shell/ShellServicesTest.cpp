@@ -8,7 +8,6 @@
 #include "common/storage/Project.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/services/MultiStateBackend.h"
-#include "kwproject/services/OverlayController.h"
 #include "kwproject/helpers/ProjectGroups.h"
 #include "mixpanel/MixpanelEventsHelper.h"
 #include "mixpanel/MixpanelService.h"
@@ -137,29 +136,28 @@ TEST(ApplicationProjectsService, CreateOpenRenameDelete)
     StorageProvider::setStorage(nullptr);
 }
 
-// A project that asks to go with its logs saved first is closed, the folder is asked for, and
-// the project goes when the dialog is dismissed as well.
+// A project that asks to go with its logs saved first is closed and the window is asked for the
+// logs' folder; the project goes when the dialog is dismissed as well.
 TEST(ApplicationProjectsService, DeletionWithLogsAsksForTheirFolderThenDeletes)
 {
     ApplicationPageService pages;
     ApplicationProjectsService projects(nullptr, nullptr, &pages);
-    OverlayController overlay;
-    projects.setOverlayController(&overlay);
     OpenStore store;
     ASSERT_TRUE(store.opened);
     ASSERT_TRUE(projects.createEmptyProject());
     const QString id = projects.currentProject()->id();
+    const QString name = projects.currentProjectName();
+    QSignalSpy asked(&projects, &ApplicationProjectsService::logExportFolderRequested);
     emit projects.currentProject()->triggerDeleteProject(true);
     QCoreApplication::processEvents();
     EXPECT_EQ(projects.currentProjectObject(), nullptr);
     EXPECT_EQ(pages.currentPage(), ApplicationPage::DASHBOARD);
-    EXPECT_EQ(overlay.currentDialog(), application::OverlayControllerDialog::FILE_DIALOG);
+    ASSERT_EQ(asked.count(), 1);
+    EXPECT_EQ(asked.first(), (QVariantList{id, name}));
     EXPECT_EQ(projects.projects().size(), 1); // still there while the dialog is open
-    emit overlay.sendFileDialogResponse(QUrl()); // dismissed without a folder
+    projects.exportLogsAndDeleteProject(id, name, QUrl()); // dismissed without a folder
     EXPECT_TRUE(projects.projects().isEmpty());
     EXPECT_FALSE(QDir(ApplicationProjectsService::projectFolder(QUuid(id))).exists());
-    store.storage->close();
-    StorageProvider::setStorage(nullptr);
 }
 
 // The dashboard's export of a stored project as a folder, by path or file URL.
