@@ -95,7 +95,7 @@ QGeoMapPinchEvent::QGeoMapPinchEvent(const QPointF& center, qreal angle, const Q
 QGeoMapPinchEvent::QGeoMapPinchEvent() = default;
 
 QQuickGeoMapGestureArea::QQuickGeoMapGestureArea(MapView* map, QQuickItem* parent)
-    : QQuickItem(parent), m_declarativeMap(map)
+    : QQuickItem(parent), declarativeMap(map)
 {
     setAcceptedMouseButtons(Qt::LeftButton | Qt::RightButton);
     setAcceptTouchEvents(true);
@@ -107,24 +107,24 @@ QQuickGeoMapGestureArea::QQuickGeoMapGestureArea(MapView* map, QQuickItem* paren
     else
         connect(map, &MapView::mapReadyChanged, this, [this](bool ready) {
             if (ready)
-                setMap(m_declarativeMap->map());
+                setMap(declarativeMap->map());
         });
 }
 
 QQuickGeoMapGestureArea::~QQuickGeoMapGestureArea()
 {
     // The animation goes before the QML engine that made it.
-    delete m_flick.m_animation;
-    m_flick.m_animation = nullptr;
+    delete m_flick.animation;
+    m_flick.animation = nullptr;
 }
 
 void QQuickGeoMapGestureArea::setMap(MapEngine* map)
 {
-    if (m_map || !map)
+    if (mapEngine || !map)
         return;
-    m_map = map;
+    mapEngine = map;
 
-    QQmlEngine* engine = m_declarativeMap ? qmlEngine(m_declarativeMap) : nullptr;
+    QQmlEngine* engine = declarativeMap ? qmlEngine(declarativeMap) : nullptr;
     if (!engine) {
         m_ownQmlEngine = new QQmlEngine(this);
         engine = m_ownQmlEngine;
@@ -134,11 +134,11 @@ void QQuickGeoMapGestureArea::setMap(MapEngine* map)
     if (QObject* animation = component.create()) {
         QQmlEngine::setObjectOwnership(animation, QQmlEngine::CppOwnership);
         animation->setParent(this);
-        animation->setProperty("target", QVariant::fromValue<QObject*>(m_declarativeMap));
+        animation->setProperty("target", QVariant::fromValue<QObject*>(declarativeMap));
         animation->setProperty("property", QStringLiteral("center"));
         animation->setProperty("easing", QEasingCurve(QEasingCurve::OutQuad));
         connect(animation, SIGNAL(stopped()), this, SLOT(handleFlickAnimationStopped()));
-        m_flick.m_animation = animation;
+        m_flick.animation = animation;
     } else {
         qWarning("GeoGestures: no flick animation: %s", qPrintable(component.errorString()));
     }
@@ -147,8 +147,8 @@ void QQuickGeoMapGestureArea::setMap(MapEngine* map)
 
 void QQuickGeoMapGestureArea::notifyEngine()
 {
-    if (m_map)
-        m_map->setAcceptedGestures(panEnabled(), flickEnabled(), pinchEnabled(), rotationEnabled(),
+    if (mapEngine)
+        mapEngine->setAcceptedGestures(panEnabled(), flickEnabled(), pinchEnabled(), rotationEnabled(),
                                    tiltEnabled());
 }
 
@@ -192,9 +192,9 @@ void QQuickGeoMapGestureArea::applySwitches()
     setTiltEnabled(on && m_acceptedGestures.testFlag(TiltGesture));
 }
 
-bool QQuickGeoMapGestureArea::isPinchActive() const { return m_pinchState == pinchActive; }
-bool QQuickGeoMapGestureArea::isRotationActive() const { return m_rotationState == rotationActive; }
-bool QQuickGeoMapGestureArea::isTiltActive() const { return m_tiltState == tiltActive; }
+bool QQuickGeoMapGestureArea::isPinchActive() const { return m_pinchState == PinchActive; }
+bool QQuickGeoMapGestureArea::isRotationActive() const { return m_rotationState == RotationActive; }
+bool QQuickGeoMapGestureArea::isTiltActive() const { return m_tiltState == TiltActive; }
 bool QQuickGeoMapGestureArea::isPanActive() const { return isPanOrFlickActive(); }
 
 bool QQuickGeoMapGestureArea::isActive() const
@@ -212,31 +212,31 @@ void QQuickGeoMapGestureArea::setMaximumZoomLevelChange(qreal maxChange)
     emit maximumZoomLevelChangeChanged();
 }
 
-qreal QQuickGeoMapGestureArea::flickDeceleration() const { return m_flick.m_deceleration; }
+qreal QQuickGeoMapGestureArea::flickDeceleration() const { return m_flick.deceleration; }
 
 void QQuickGeoMapGestureArea::setFlickDeceleration(qreal deceleration)
 {
     deceleration = std::clamp(deceleration, 500.0, 10000.0);
-    if (deceleration == m_flick.m_deceleration)
+    if (deceleration == m_flick.deceleration)
         return;
-    m_flick.m_deceleration = deceleration;
+    m_flick.deceleration = deceleration;
     emit flickDecelerationChanged();
 }
 
-qreal QQuickGeoMapGestureArea::minimumZoomLevel() const { return m_pinch.m_zoom.m_minimum; }
+qreal QQuickGeoMapGestureArea::minimumZoomLevel() const { return m_pinch.m_zoom.minimum; }
 
 void QQuickGeoMapGestureArea::setMinimumZoomLevel(qreal min)
 {
     if (min >= 0)
-        m_pinch.m_zoom.m_minimum = min;
+        m_pinch.m_zoom.minimum = min;
 }
 
-qreal QQuickGeoMapGestureArea::maximumZoomLevel() const { return m_pinch.m_zoom.m_maximum; }
+qreal QQuickGeoMapGestureArea::maximumZoomLevel() const { return m_pinch.m_zoom.maximum; }
 
 void QQuickGeoMapGestureArea::setMaximumZoomLevel(qreal max)
 {
     if (max >= 0)
-        m_pinch.m_zoom.m_maximum = max;
+        m_pinch.m_zoom.maximum = max;
 }
 
 bool QQuickGeoMapGestureArea::preventStealing() const { return m_preventStealing; }
@@ -246,9 +246,9 @@ void QQuickGeoMapGestureArea::setPreventStealing(bool prevent)
     if (prevent == m_preventStealing)
         return;
     m_preventStealing = prevent;
-    if (m_declarativeMap) {
-        m_declarativeMap->setKeepMouseGrab(m_preventStealing && m_enabled);
-        m_declarativeMap->setKeepTouchGrab(m_preventStealing && m_enabled);
+    if (declarativeMap) {
+        declarativeMap->setKeepMouseGrab(m_preventStealing && m_enabled);
+        declarativeMap->setKeepTouchGrab(m_preventStealing && m_enabled);
     }
     emit preventStealingChanged();
 }
@@ -263,37 +263,37 @@ void QQuickGeoMapGestureArea::setHoverEnabled(bool enabled)
     emit hoverEnabledChanged();
 }
 
-bool QQuickGeoMapGestureArea::pinchEnabled() const { return m_pinch.m_pinchEnabled; }
-void QQuickGeoMapGestureArea::setPinchEnabled(bool enabled) { m_pinch.m_pinchEnabled = enabled; }
-bool QQuickGeoMapGestureArea::rotationEnabled() const { return m_pinch.m_rotationEnabled; }
-void QQuickGeoMapGestureArea::setRotationEnabled(bool enabled) { m_pinch.m_rotationEnabled = enabled; }
-bool QQuickGeoMapGestureArea::tiltEnabled() const { return m_pinch.m_tiltEnabled; }
-void QQuickGeoMapGestureArea::setTiltEnabled(bool enabled) { m_pinch.m_tiltEnabled = enabled; }
-bool QQuickGeoMapGestureArea::panEnabled() const { return m_flick.m_panEnabled; }
+bool QQuickGeoMapGestureArea::pinchEnabled() const { return m_pinch.pinchEnabled; }
+void QQuickGeoMapGestureArea::setPinchEnabled(bool enabled) { m_pinch.pinchEnabled = enabled; }
+bool QQuickGeoMapGestureArea::rotationEnabled() const { return m_pinch.rotationEnabled; }
+void QQuickGeoMapGestureArea::setRotationEnabled(bool enabled) { m_pinch.rotationEnabled = enabled; }
+bool QQuickGeoMapGestureArea::tiltEnabled() const { return m_pinch.tiltEnabled; }
+void QQuickGeoMapGestureArea::setTiltEnabled(bool enabled) { m_pinch.tiltEnabled = enabled; }
+bool QQuickGeoMapGestureArea::panEnabled() const { return m_flick.panEnabled; }
 
 void QQuickGeoMapGestureArea::setPanEnabled(bool enabled)
 {
-    if (enabled == m_flick.m_panEnabled)
+    if (enabled == m_flick.panEnabled)
         return;
-    m_flick.m_panEnabled = enabled;
+    m_flick.panEnabled = enabled;
     if (!enabled) {
         stopPan();
-        setFlickState(flickInactive);
+        setFlickState(PanIdle);
     }
 }
 
-bool QQuickGeoMapGestureArea::flickEnabled() const { return m_flick.m_flickEnabled; }
+bool QQuickGeoMapGestureArea::flickEnabled() const { return m_flick.flickEnabled; }
 
 void QQuickGeoMapGestureArea::setFlickEnabled(bool enabled)
 {
-    if (enabled == m_flick.m_flickEnabled)
+    if (enabled == m_flick.flickEnabled)
         return;
-    m_flick.m_flickEnabled = enabled;
+    m_flick.flickEnabled = enabled;
     if (!enabled) {
         const FlickState before = m_flickState;
         stopFlick();
-        if (before != flickInactive)
-            setFlickState(m_flick.m_panEnabled ? panActive : flickInactive);
+        if (before != PanIdle)
+            setFlickState(m_flick.panEnabled ? PanActive : PanIdle);
     }
 }
 
@@ -331,7 +331,7 @@ void QQuickGeoMapGestureArea::hoverMoveEvent(QHoverEvent* event)
 
 bool QQuickGeoMapGestureArea::engineTakes(QEvent* event)
 {
-    if (!m_map || !m_map->eventHook() || !m_map->eventHook()(event))
+    if (!mapEngine || !mapEngine->eventHook() || !mapEngine->eventHook()(event))
         return false;
     event->accept();
     return true;
@@ -339,8 +339,8 @@ bool QQuickGeoMapGestureArea::engineTakes(QEvent* event)
 
 void QQuickGeoMapGestureArea::trackMousePoint(QMouseEvent* event, QEventPoint::State state)
 {
-    m_mousePoint = std::make_unique<QEventPoint>(createTouchPointFromMouseEvent(event, state));
-    if (m_touchPoints.isEmpty())
+    mousePoint = std::make_unique<QEventPoint>(createTouchPointFromMouseEvent(event, state));
+    if (touchPoints.isEmpty())
         update();
 }
 
@@ -364,18 +364,18 @@ void QQuickGeoMapGestureArea::handleMouseReleaseEvent(QMouseEvent* event)
 {
     if (engineTakes(event))
         return;
-    if (m_mousePoint)
+    if (mousePoint)
         trackMousePoint(event, QEventPoint::Released);
     event->accept();
 }
 
 void QQuickGeoMapGestureArea::handleMouseUngrabEvent()
 {
-    if (m_touchPoints.isEmpty() && m_mousePoint) {
-        m_mousePoint.reset();
+    if (touchPoints.isEmpty() && mousePoint) {
+        mousePoint.reset();
         update();
     } else {
-        m_mousePoint.reset();
+        mousePoint.reset();
     }
 }
 
@@ -383,11 +383,11 @@ void QQuickGeoMapGestureArea::handleTouchEvent(QTouchEvent* event)
 {
     if (engineTakes(event))
         return;
-    m_touchPoints.clear();
-    m_mousePoint.reset();
+    touchPoints.clear();
+    mousePoint.reset();
     for (const QEventPoint& point : event->points())
         if (point.state() != QEventPoint::Released)
-            m_touchPoints << point;
+            touchPoints << point;
     if (event->points().size() >= 2)
         event->accept();
     else
@@ -397,38 +397,38 @@ void QQuickGeoMapGestureArea::handleTouchEvent(QTouchEvent* event)
 
 void QQuickGeoMapGestureArea::handleTouchUngrabEvent()
 {
-    m_touchPoints.clear();
-    m_mousePoint.reset();
+    touchPoints.clear();
+    mousePoint.reset();
     update();
 }
 
 void QQuickGeoMapGestureArea::handleWheelEvent(QWheelEvent* event)
 {
-    if (!m_map)
+    if (!mapEngine)
         return;
     if (engineTakes(event))
         return;
     const QPointF position = event->position();
-    const QGeoCoordinate coordinate = m_declarativeMap->toCoordinate(position, false);
+    const QGeoCoordinate coordinate = declarativeMap->toCoordinate(position, false);
     const qreal delta = event->angleDelta().y();
     const Qt::KeyboardModifiers modifiers = event->modifiers();
     QGeoMapPinchEvent* pinch = &m_pinch.m_event;
     if (modifiers.testFlag(Qt::ShiftModifier) && rotationEnabled()) {
         emit rotationStarted(pinch);
-        m_declarativeMap->setBearing(m_declarativeMap->bearing() + kWheelDegreesPerUnit * delta, coordinate);
+        declarativeMap->setBearing(declarativeMap->bearing() + kWheelDegreesPerUnit * delta, coordinate);
         emit rotationUpdated(pinch);
         emit rotationFinished(pinch);
     } else if (modifiers.testFlag(Qt::ControlModifier) && tiltEnabled()) {
         emit tiltStarted(pinch);
-        m_declarativeMap->setTilt(m_declarativeMap->tilt() + kWheelDegreesPerUnit * delta);
+        declarativeMap->setTilt(declarativeMap->tilt() + kWheelDegreesPerUnit * delta);
         emit tiltUpdated(pinch);
         emit tiltFinished(pinch);
     } else if (pinchEnabled()) {
-        const qreal zoom = m_declarativeMap->zoomLevel() + kWheelZoomPerUnit * delta;
-        m_declarativeMap->setZoomLevel(std::min(zoom, maximumZoomLevel()));
-        const QPointF now = m_declarativeMap->fromCoordinate(coordinate, false);
+        const qreal zoom = declarativeMap->zoomLevel() + kWheelZoomPerUnit * delta;
+        declarativeMap->setZoomLevel(std::min(zoom, maximumZoomLevel()));
+        const QPointF now = declarativeMap->fromCoordinate(coordinate, false);
         if (now != position) // QPointF compares fuzzily
-            m_declarativeMap->alignCoordinateToPoint(coordinate, position);
+            declarativeMap->alignCoordinateToPoint(coordinate, position);
     }
     event->accept();
 }
@@ -437,26 +437,26 @@ void QQuickGeoMapGestureArea::handleWheelEvent(QWheelEvent* event)
 
 QPointF QQuickGeoMapGestureArea::pointPosition(int index) const
 {
-    return mapFromScene(m_allPoints.at(index).scenePosition());
+    return mapFromScene(allPoints.at(index).scenePosition());
 }
 
 void QQuickGeoMapGestureArea::update()
 {
-    if (!m_map)
+    if (!mapEngine)
         return;
-    m_allPoints.clear();
-    m_allPoints << m_touchPoints;
-    if (m_allPoints.isEmpty() && m_mousePoint)
-        m_allPoints << *m_mousePoint;
-    std::sort(m_allPoints.begin(), m_allPoints.end(),
+    allPoints.clear();
+    allPoints << touchPoints;
+    if (allPoints.isEmpty() && mousePoint)
+        allPoints << *mousePoint;
+    std::sort(allPoints.begin(), allPoints.end(),
               [](const QEventPoint& a, const QEventPoint& b) { return a.id() < b.id(); });
 
     touchPointStateMachine();
-    if (m_tiltState == tiltActive || tiltEnabled())
+    if (m_tiltState == TiltActive || tiltEnabled())
         tiltStateMachine();
-    if (m_pinchState == pinchActive || pinchEnabled())
+    if (m_pinchState == PinchActive || pinchEnabled())
         pinchStateMachine();
-    if (m_rotationState == rotationActive || rotationEnabled())
+    if (m_rotationState == RotationActive || rotationEnabled())
         rotationStateMachine();
     if (isPanOrFlickActive() || flickEnabled() || panEnabled())
         panStateMachine();
@@ -466,118 +466,118 @@ void QQuickGeoMapGestureArea::touchPointStateMachine()
 {
     const int n = pointCount();
     switch (m_touchPointState) {
-    case touchPoints0:
+    case NoTouchPoints:
         if (n == 1) {
             clearTouchData();
             startOneTouchPoint();
-            setTouchPointState(touchPoints1);
+            setTouchPointState(OneTouchPoint);
         } else if (n >= 2) {
             clearTouchData();
             startTwoTouchPoints();
-            setTouchPointState(touchPoints2);
+            setTouchPointState(TwoTouchPoints);
         }
         break;
-    case touchPoints1:
+    case OneTouchPoint:
         if (n == 0) {
-            setTouchPointState(touchPoints0);
+            setTouchPointState(NoTouchPoints);
         } else if (n == 2) {
-            m_touchCenterCoord = m_declarativeMap->toCoordinate(m_touchCentroid, false);
+            touchCenterCoordinate = declarativeMap->toCoordinate(touchCentroid, false);
             startTwoTouchPoints();
-            setTouchPointState(touchPoints2);
+            setTouchPointState(TwoTouchPoints);
         }
         break;
-    case touchPoints2:
+    case TwoTouchPoints:
         if (n == 0) {
-            setTouchPointState(touchPoints0);
+            setTouchPointState(NoTouchPoints);
         } else if (n == 1) {
-            m_touchCenterCoord = m_declarativeMap->toCoordinate(m_touchCentroid, false);
+            touchCenterCoordinate = declarativeMap->toCoordinate(touchCentroid, false);
             startOneTouchPoint();
-            setTouchPointState(touchPoints1);
+            setTouchPointState(OneTouchPoint);
         }
         break;
     }
-    if (m_touchPointState == touchPoints1)
+    if (m_touchPointState == OneTouchPoint)
         updateOneTouchPoint();
-    else if (m_touchPointState == touchPoints2)
+    else if (m_touchPointState == TwoTouchPoints)
         updateTwoTouchPoints();
 }
 
 void QQuickGeoMapGestureArea::clearTouchData()
 {
-    m_flickVector = QVector2D();
-    m_touchCentroid = QPointF();
-    m_touchCenterCoord = QGeoCoordinate(0.0, 0.0);
-    m_startCoord = QGeoCoordinate(0.0, 0.0);
+    flickVector = QVector2D();
+    touchCentroid = QPointF();
+    touchCenterCoordinate = QGeoCoordinate(0.0, 0.0);
+    startCoordinate = QGeoCoordinate(0.0, 0.0);
 }
 
 void QQuickGeoMapGestureArea::startOneTouchPoint()
 {
-    m_startPoint1 = pointPosition(0);
-    m_lastPosition = m_startPoint1;
-    m_lastPositionTime.start();
-    shiftCoordinate(m_startCoord, m_touchCenterCoord, m_declarativeMap->toCoordinate(m_startPoint1, false));
+    startPoint1 = pointPosition(0);
+    lastPosition = startPoint1;
+    lastPositionTime.start();
+    shiftCoordinate(startCoordinate, touchCenterCoordinate, declarativeMap->toCoordinate(startPoint1, false));
 }
 
 void QQuickGeoMapGestureArea::updateOneTouchPoint()
 {
-    m_touchCentroid = pointPosition(0);
-    updateFlickParameters(m_touchCentroid);
+    touchCentroid = pointPosition(0);
+    updateFlickParameters(touchCentroid);
 }
 
 void QQuickGeoMapGestureArea::startTwoTouchPoints()
 {
-    m_startPoint1 = pointPosition(0);
-    m_startPoint2 = pointPosition(1);
-    const QPointF start = midpoint(m_startPoint1, m_startPoint2);
-    m_lastPosition = start;
-    m_lastPositionTime.start();
-    shiftCoordinate(m_startCoord, m_touchCenterCoord, m_declarativeMap->toCoordinate(start, false));
-    m_twoTouchAngleStart = lineAngle(m_startPoint1, m_startPoint2);
-    m_distanceBetweenTouchPointsStart = QLineF(m_startPoint1, m_startPoint2).length();
-    m_touchCentroidStart = start;
+    startPoint1 = pointPosition(0);
+    startPoint2 = pointPosition(1);
+    const QPointF start = midpoint(startPoint1, startPoint2);
+    lastPosition = start;
+    lastPositionTime.start();
+    shiftCoordinate(startCoordinate, touchCenterCoordinate, declarativeMap->toCoordinate(start, false));
+    twoTouchAngleStart = lineAngle(startPoint1, startPoint2);
+    touchDistanceStart = QLineF(startPoint1, startPoint2).length();
+    touchCentroidStart = start;
 }
 
 void QQuickGeoMapGestureArea::updateTwoTouchPoints()
 {
     const QPointF p1 = pointPosition(0);
     const QPointF p2 = pointPosition(1);
-    m_distanceBetweenTouchPoints = QLineF(p1, p2).length();
-    m_touchCentroid = midpoint(p1, p2);
-    updateFlickParameters(m_touchCentroid);
-    m_twoTouchAngle = lineAngle(p1, p2);
+    touchDistance = QLineF(p1, p2).length();
+    touchCentroid = midpoint(p1, p2);
+    updateFlickParameters(touchCentroid);
+    twoTouchAngle = lineAngle(p1, p2);
 }
 
 void QQuickGeoMapGestureArea::updateFlickParameters(const QPointF& pos)
 {
-    const qint64 elapsed = m_lastPositionTime.elapsed();
+    const qint64 elapsed = lastPositionTime.elapsed();
     if (elapsed < kVelocitySamplePeriodMs)
         return;
-    const qreal velocity = QLineF(m_lastPosition, pos).length() / (qreal(elapsed) / 1000.0);
-    m_flickVector = QVector2D(QPointF(pos - m_lastPosition)).normalized();
-    m_flickVector *= float(std::clamp(velocity, -m_flick.m_maxVelocity, m_flick.m_maxVelocity));
-    m_lastPosition = pos;
-    m_lastPositionTime.restart();
+    const qreal velocity = QLineF(lastPosition, pos).length() / (qreal(elapsed) / 1000.0);
+    flickVector = QVector2D(QPointF(pos - lastPosition)).normalized();
+    flickVector *= float(std::clamp(velocity, -m_flick.maxVelocity, m_flick.maxVelocity));
+    lastPosition = pos;
+    lastPositionTime.restart();
 }
 
 // ---- two-point machines ----
 
 void QQuickGeoMapGestureArea::takeGrabs()
 {
-    m_declarativeMap->setKeepMouseGrab(true);
-    m_declarativeMap->setKeepTouchGrab(true);
+    declarativeMap->setKeepMouseGrab(true);
+    declarativeMap->setKeepTouchGrab(true);
 }
 
 void QQuickGeoMapGestureArea::releaseGrabs()
 {
-    m_declarativeMap->setKeepMouseGrab(m_preventStealing);
-    m_declarativeMap->setKeepTouchGrab(m_preventStealing);
+    declarativeMap->setKeepMouseGrab(m_preventStealing);
+    declarativeMap->setKeepTouchGrab(m_preventStealing);
 }
 
 void QQuickGeoMapGestureArea::fillEvent()
 {
     QGeoMapPinchEvent& e = m_pinch.m_event;
-    e.setCenter(m_touchCentroid);
-    e.setAngle(m_twoTouchAngle);
+    e.setCenter(touchCentroid);
+    e.setAngle(twoTouchAngle);
     e.setPoint1(pointCount() > 0 ? pointPosition(0) : QPointF());
     e.setPoint2(pointCount() > 1 ? pointPosition(1) : QPointF());
     e.setPointCount(pointCount());
@@ -587,10 +587,10 @@ void QQuickGeoMapGestureArea::fillEvent()
 void QQuickGeoMapGestureArea::fillEndEvent()
 {
     QGeoMapPinchEvent& e = m_pinch.m_event;
-    e.setPoint1(m_pinch.m_lastPoint1);
-    e.setPoint2(m_pinch.m_lastPoint2);
-    e.setCenter(midpoint(m_pinch.m_lastPoint1, m_pinch.m_lastPoint2));
-    e.setAngle(m_pinch.m_lastAngle);
+    e.setPoint1(m_pinch.lastPoint1);
+    e.setPoint2(m_pinch.lastPoint2);
+    e.setCenter(midpoint(m_pinch.lastPoint1, m_pinch.lastPoint2));
+    e.setAngle(m_pinch.lastAngle);
     e.setAccepted(true);
     e.setPointCount(0);
 }
@@ -627,18 +627,18 @@ int QQuickGeoMapGestureArea::gestureStep(int state, bool condition, bool (QQuick
 void QQuickGeoMapGestureArea::pinchStateMachine()
 {
     const PinchState before = m_pinchState;
-    setPinchState(PinchState(gestureStep(before, m_tiltState != tiltActive, &QQuickGeoMapGestureArea::canStartPinch,
+    setPinchState(PinchState(gestureStep(before, m_tiltState != TiltActive, &QQuickGeoMapGestureArea::canStartPinch,
                                          &QQuickGeoMapGestureArea::startPinch, &QQuickGeoMapGestureArea::endPinch)));
     if (m_pinchState != before)
         emit pinchActiveChanged();
-    else if (m_pinchState == pinchActive)
+    else if (m_pinchState == PinchActive)
         updatePinch();
 }
 
 bool QQuickGeoMapGestureArea::canStartPinch()
 {
     if (pointCount() >= 2 &&
-        std::abs(m_distanceBetweenTouchPoints - m_distanceBetweenTouchPointsStart) > kPinchStartDistance) {
+        std::abs(touchDistance - touchDistanceStart) > kPinchStartDistance) {
         fillEvent();
         emit pinchStarted(&m_pinch.m_event);
         return m_pinch.m_event.accepted();
@@ -648,21 +648,21 @@ bool QQuickGeoMapGestureArea::canStartPinch()
 
 void QQuickGeoMapGestureArea::startPinch()
 {
-    m_pinch.m_startDist = m_distanceBetweenTouchPoints;
-    m_pinch.m_zoom.m_previous = m_declarativeMap->zoomLevel();
-    m_pinch.m_zoom.m_start = m_pinch.m_zoom.m_previous;
-    m_pinch.m_lastAngle = m_twoTouchAngle;
-    m_pinch.m_lastPoint1 = pointPosition(0);
-    m_pinch.m_lastPoint2 = pointPosition(1);
+    m_pinch.startDistance = touchDistance;
+    m_pinch.m_zoom.previous = declarativeMap->zoomLevel();
+    m_pinch.m_zoom.start = m_pinch.m_zoom.previous;
+    m_pinch.lastAngle = twoTouchAngle;
+    m_pinch.lastPoint1 = pointPosition(0);
+    m_pinch.lastPoint2 = pointPosition(1);
 }
 
 void QQuickGeoMapGestureArea::updatePinch()
 {
     // The zoom itself is left to the map's owner, which listens to pinchUpdated.
-    m_pinch.m_lastPoint1 = pointPosition(0);
-    m_pinch.m_lastPoint2 = pointPosition(1);
+    m_pinch.lastPoint1 = pointPosition(0);
+    m_pinch.lastPoint2 = pointPosition(1);
     fillEvent();
-    m_pinch.m_lastAngle = m_twoTouchAngle;
+    m_pinch.lastAngle = twoTouchAngle;
     emit pinchUpdated(&m_pinch.m_event);
 }
 
@@ -670,19 +670,19 @@ void QQuickGeoMapGestureArea::endPinch()
 {
     fillEndEvent();
     emit pinchFinished(&m_pinch.m_event);
-    m_pinch.m_startDist = 0;
+    m_pinch.startDistance = 0;
 }
 
 void QQuickGeoMapGestureArea::rotationStateMachine()
 {
     const RotationState before = m_rotationState;
-    setRotationState(RotationState(gestureStep(before, m_tiltState != tiltActive,
+    setRotationState(RotationState(gestureStep(before, m_tiltState != TiltActive,
                                                &QQuickGeoMapGestureArea::canStartRotation,
                                                &QQuickGeoMapGestureArea::startRotation,
                                                &QQuickGeoMapGestureArea::endRotation)));
     if (m_rotationState != before)
         emit rotationActiveChanged();
-    else if (m_rotationState == rotationActive)
+    else if (m_rotationState == RotationActive)
         updateRotation();
 }
 
@@ -690,10 +690,10 @@ bool QQuickGeoMapGestureArea::canStartRotation()
 {
     if (pointCount() < 2)
         return false;
-    if (!movedBeyondDragDistance(m_startPoint1, pointPosition(0)) &&
-        !movedBeyondDragDistance(m_startPoint2, pointPosition(1)))
+    if (!movedBeyondDragDistance(startPoint1, pointPosition(0)) &&
+        !movedBeyondDragDistance(startPoint2, pointPosition(1)))
         return false;
-    if (std::abs(wrapAngle(m_twoTouchAngleStart - m_twoTouchAngle)) < kRotationStartAngle)
+    if (std::abs(wrapAngle(twoTouchAngleStart - twoTouchAngle)) < kRotationStartAngle)
         return false;
     fillEvent();
     emit rotationStarted(&m_pinch.m_event);
@@ -702,21 +702,21 @@ bool QQuickGeoMapGestureArea::canStartRotation()
 
 void QQuickGeoMapGestureArea::startRotation()
 {
-    m_pinch.m_rotation.m_startBearing = m_declarativeMap->bearing();
-    m_pinch.m_rotation.m_previousTouchAngle = m_twoTouchAngle;
-    m_pinch.m_rotation.m_totalAngle = 0.0;
+    m_pinch.m_rotation.startBearing = declarativeMap->bearing();
+    m_pinch.m_rotation.previousTouchAngle = twoTouchAngle;
+    m_pinch.m_rotation.totalAngle = 0.0;
 }
 
 void QQuickGeoMapGestureArea::updateRotation()
 {
-    const qreal step = wrapAngle(m_pinch.m_rotation.m_previousTouchAngle - m_twoTouchAngle);
+    const qreal step = wrapAngle(m_pinch.m_rotation.previousTouchAngle - twoTouchAngle);
     if (std::abs(step) < kRotationMinimumStep)
         return;
-    m_pinch.m_rotation.m_previousTouchAngle = m_twoTouchAngle;
-    m_pinch.m_rotation.m_totalAngle += step;
-    m_declarativeMap->setBearing(m_pinch.m_rotation.m_startBearing - m_pinch.m_rotation.m_totalAngle);
-    m_pinch.m_lastPoint1 = pointPosition(0);
-    m_pinch.m_lastPoint2 = pointPosition(1);
+    m_pinch.m_rotation.previousTouchAngle = twoTouchAngle;
+    m_pinch.m_rotation.totalAngle += step;
+    declarativeMap->setBearing(m_pinch.m_rotation.startBearing - m_pinch.m_rotation.totalAngle);
+    m_pinch.lastPoint1 = pointPosition(0);
+    m_pinch.lastPoint2 = pointPosition(1);
     fillEvent();
     emit rotationUpdated(&m_pinch.m_event);
 }
@@ -730,25 +730,25 @@ void QQuickGeoMapGestureArea::endRotation()
 void QQuickGeoMapGestureArea::tiltStateMachine()
 {
     const TiltState before = m_tiltState;
-    setTiltState(TiltState(gestureStep(before, m_rotationState != rotationActive && m_pinchState != pinchActive,
+    setTiltState(TiltState(gestureStep(before, m_rotationState != RotationActive && m_pinchState != PinchActive,
                                        &QQuickGeoMapGestureArea::canStartTilt, &QQuickGeoMapGestureArea::startTilt,
                                        &QQuickGeoMapGestureArea::endTilt)));
     if (m_tiltState != before)
         emit tiltActiveChanged();
-    else if (m_tiltState == tiltActive)
+    else if (m_tiltState == TiltActive)
         updateTilt();
 }
 
 bool QQuickGeoMapGestureArea::canStartTilt()
 {
-    if (pointCount() < 2 || !validateTouchAngleForTilting(m_twoTouchAngle))
+    if (pointCount() < 2 || !validateTouchAngleForTilting(twoTouchAngle))
         return false;
     const QPointF p1 = pointPosition(0);
     const QPointF p2 = pointPosition(1);
-    if (!movedBeyondDragDistance(m_startPoint1, p1) || !movedBeyondDragDistance(m_startPoint2, p2))
+    if (!movedBeyondDragDistance(startPoint1, p1) || !movedBeyondDragDistance(startPoint2, p2))
         return false;
-    const QVector2D d1(p1 - m_startPoint1);
-    const QVector2D d2(p2 - m_startPoint2);
+    const QVector2D d1(p1 - startPoint1);
+    const QVector2D d2(p2 - startPoint2);
     const float sum = (d1 + d2).length();
     if (sum < d1.length() || sum < d2.length())
         return false; // the points do not travel the same way
@@ -756,9 +756,9 @@ bool QQuickGeoMapGestureArea::canStartTilt()
         qreal value = QLineF(a, b).angle();
         return value > 270.0 ? value - 360.0 : value;
     };
-    if (std::abs(wrapAngle(angle(p1, p2) - angle(m_startPoint1, m_startPoint2))) > kTiltMaximumLineTurn)
+    if (std::abs(wrapAngle(angle(p1, p2) - angle(startPoint1, startPoint2))) > kTiltMaximumLineTurn)
         return false;
-    if (std::abs(m_touchCentroidStart.y() - m_touchCentroid.y()) <= kTiltStartTravel)
+    if (std::abs(touchCentroidStart.y() - touchCentroid.y()) <= kTiltStartTravel)
         return false;
     fillEvent();
     emit tiltStarted(&m_pinch.m_event);
@@ -769,18 +769,18 @@ void QQuickGeoMapGestureArea::startTilt()
 {
     if (isPanOrFlickActive()) {
         stopPan();
-        setFlickState(flickInactive);
+        setFlickState(PanIdle);
     }
-    m_pinch.m_tilt.m_startTouchCentroid = m_touchCentroid;
-    m_pinch.m_tilt.m_startTilt = m_declarativeMap->tilt();
+    m_pinch.m_tilt.startTouchCentroid = touchCentroid;
+    m_pinch.m_tilt.startTilt = declarativeMap->tilt();
 }
 
 void QQuickGeoMapGestureArea::updateTilt()
 {
-    const qreal travel = m_touchCentroid.y() - m_pinch.m_tilt.m_startTouchCentroid.y();
-    m_declarativeMap->setTilt(m_pinch.m_tilt.m_startTilt - travel / kTiltPixelsPerDegree);
-    m_pinch.m_lastPoint1 = pointPosition(0);
-    m_pinch.m_lastPoint2 = pointPosition(1);
+    const qreal travel = touchCentroid.y() - m_pinch.m_tilt.startTouchCentroid.y();
+    declarativeMap->setTilt(m_pinch.m_tilt.startTilt - travel / kTiltPixelsPerDegree);
+    m_pinch.lastPoint1 = pointPosition(0);
+    m_pinch.lastPoint2 = pointPosition(1);
     fillEvent();
     emit tiltUpdated(&m_pinch.m_event);
 }
@@ -798,43 +798,43 @@ void QQuickGeoMapGestureArea::panStateMachine()
     const FlickState before = m_flickState;
     const int n = pointCount();
     switch (m_flickState) {
-    case flickInactive:
-        if (m_tiltState != tiltActive && canStartPan()) {
-            m_startCoord = m_declarativeMap->toCoordinate(m_touchCentroid, false);
-            m_declarativeMap->setKeepMouseGrab(true);
-            setFlickState(panActive);
+    case PanIdle:
+        if (m_tiltState != TiltActive && canStartPan()) {
+            startCoordinate = declarativeMap->toCoordinate(touchCentroid, false);
+            declarativeMap->setKeepMouseGrab(true);
+            setFlickState(PanActive);
         }
         break;
-    case panActive:
+    case PanActive:
         if (n == 0) {
             if (tryStartFlick()) {
-                setFlickState(flickActive);
+                setFlickState(FlickActive);
                 emit panFinished();
                 emit flickStarted();
             } else {
-                setFlickState(flickInactive);
-                if (m_pinchState == pinchInactive && m_rotationState == rotationInactive &&
-                    m_tiltState == tiltInactive) {
-                    m_declarativeMap->setKeepMouseGrab(m_preventStealing);
-                    m_map->prefetchData();
+                setFlickState(PanIdle);
+                if (m_pinchState == PinchIdle && m_rotationState == RotationIdle &&
+                    m_tiltState == TiltIdle) {
+                    declarativeMap->setKeepMouseGrab(m_preventStealing);
+                    mapEngine->prefetchData();
                 }
                 emit panFinished();
             }
         }
         break;
-    case flickActive:
+    case FlickActive:
         if (n > 0) {
             stopFlick();
-            m_declarativeMap->setKeepMouseGrab(true);
-            setFlickState(panActive);
+            declarativeMap->setKeepMouseGrab(true);
+            setFlickState(PanActive);
         }
         break;
     }
     if (m_flickState != before)
         emit panActiveChanged();
-    if (m_flickState == panActive) {
+    if (m_flickState == PanActive) {
         updatePan();
-        if (before != panActive)
+        if (before != PanActive)
             emit panStarted();
     }
 }
@@ -843,18 +843,18 @@ bool QQuickGeoMapGestureArea::canStartPan()
 {
     if (pointCount() == 0 || !m_acceptedGestures.testFlag(PanGesture))
         return false;
-    if (m_mousePoint && m_mousePoint->state() == QEventPoint::Released)
+    if (mousePoint && mousePoint->state() == QEventPoint::Released)
         return false;
     const int threshold = 2 * startDragDistance();
     const QPointF p1 = pointPosition(0);
-    const int dx = int(p1.x() - m_startPoint1.x());
-    const int dy = int(p1.y() - m_startPoint1.y());
+    const int dx = int(p1.x() - startPoint1.x());
+    const int dy = int(p1.y() - startPoint1.y());
     return std::abs(dx) >= threshold || std::abs(dy) >= threshold;
 }
 
 void QQuickGeoMapGestureArea::updatePan()
 {
-    m_declarativeMap->alignCoordinateToPoint(m_startCoord, m_touchCentroid);
+    declarativeMap->alignCoordinateToPoint(startCoordinate, touchCentroid);
 }
 
 bool QQuickGeoMapGestureArea::tryStartFlick()
@@ -862,15 +862,15 @@ bool QQuickGeoMapGestureArea::tryStartFlick()
     if (!m_acceptedGestures.testFlag(FlickGesture))
         return false;
     const qreal speed =
-        m_lastPositionTime.isValid() && m_lastPositionTime.elapsed() < kVelocitySamplePeriodMs ? m_flickVector.length() : 0.0;
-    if (!(std::abs(speed) > kMinimumFlickSpeed && QLineF(m_touchCentroid, m_startPoint1).length() > kMinimumFlickDistance))
+        lastPositionTime.isValid() && lastPositionTime.elapsed() < kVelocitySamplePeriodMs ? flickVector.length() : 0.0;
+    if (!(std::abs(speed) > kMinimumFlickSpeed && QLineF(touchCentroid, startPoint1).length() > kMinimumFlickDistance))
         return false;
-    qreal acceleration = m_flick.m_deceleration;
+    qreal acceleration = m_flick.deceleration;
     if ((acceleration > 0) == (speed > 0))
         acceleration = -acceleration;
     const int timeMs = int(-1000.0 * speed / acceleration);
     const int pixels = int(timeMs * speed / 2000.0);
-    const QVector2D vector = m_flickVector.normalized() * float(pixels);
+    const QVector2D vector = flickVector.normalized() * float(pixels);
     if (timeMs > 0) {
         startFlick(int(vector.x()), int(vector.y()), timeMs);
         return true;
@@ -880,21 +880,21 @@ bool QQuickGeoMapGestureArea::tryStartFlick()
 
 void QQuickGeoMapGestureArea::startFlick(int dx, int dy, int timeMs)
 {
-    QObject* animation = m_flick.m_animation;
+    QObject* animation = m_flick.animation;
     if (!animation || timeMs < 0)
         return;
-    const QGeoCoordinate from = m_declarativeMap->center();
+    const QGeoCoordinate from = declarativeMap->center();
     if (animation->property("running").toBool())
         QMetaObject::invokeMethod(animation, "stop");
-    QGeoCoordinate to = m_declarativeMap->center();
+    QGeoCoordinate to = declarativeMap->center();
     animation->setProperty("duration", timeMs);
 
     QMatrix4x4 rotation;
-    rotation.rotate(float(m_map->cameraBearing()), 0.0f, 0.0f, 1.0f);
+    rotation.rotate(float(mapEngine->cameraBearing()), 0.0f, 0.0f, 1.0f);
     const QPointF delta = rotation.map(QPointF(dx, dy));
     // The map content travels by delta pixels, so the centre moves the opposite way, measured in
     // Web-Mercator pixels at the current zoom.
-    const double world = m_declarativeMap->camera().worldSize();
+    const double world = declarativeMap->camera().worldSize();
     const QPointF m = MapCamera::mercator(from);
     double longitude = from.longitude() - delta.x() * 360.0 / world;
     const double y = std::clamp(m.y() - delta.y() / world, 0.0, 1.0);
@@ -915,36 +915,36 @@ void QQuickGeoMapGestureArea::startFlick(int dx, int dy, int timeMs)
 
 void QQuickGeoMapGestureArea::stopFlick()
 {
-    if (!m_flick.m_animation)
+    if (!m_flick.animation)
         return;
-    m_flickVector = QVector2D();
-    if (m_flick.m_animation->property("running").toBool())
-        QMetaObject::invokeMethod(m_flick.m_animation, "stop");
+    flickVector = QVector2D();
+    if (m_flick.animation->property("running").toBool())
+        QMetaObject::invokeMethod(m_flick.animation, "stop");
     else
         handleFlickAnimationStopped();
 }
 
 void QQuickGeoMapGestureArea::handleFlickAnimationStopped()
 {
-    m_declarativeMap->setKeepMouseGrab(m_preventStealing);
-    if (m_flickState == flickActive) {
-        setFlickState(flickInactive);
+    declarativeMap->setKeepMouseGrab(m_preventStealing);
+    if (m_flickState == FlickActive) {
+        setFlickState(PanIdle);
         emit flickFinished();
         emit panActiveChanged();
-        m_map->prefetchData();
+        mapEngine->prefetchData();
     }
 }
 
 void QQuickGeoMapGestureArea::stopPan()
 {
-    if (m_flickState == flickActive) {
+    if (m_flickState == FlickActive) {
         stopFlick();
-    } else if (m_flickState == panActive) {
-        m_flickVector = QVector2D();
-        setFlickState(flickInactive);
-        m_declarativeMap->setKeepMouseGrab(m_preventStealing);
+    } else if (m_flickState == PanActive) {
+        flickVector = QVector2D();
+        setFlickState(PanIdle);
+        declarativeMap->setKeepMouseGrab(m_preventStealing);
         emit panFinished();
         emit panActiveChanged();
-        m_map->prefetchData();
+        mapEngine->prefetchData();
     }
 }

@@ -7,6 +7,7 @@
 #include "basemap_layer/BasemapLayerService.h"
 #include "kwproject/services/MapImageUpdateService.h"
 #include "didar_adar/DidarAdarService.h"
+#include "login/LoginManager.h"
 #include "plant_counting/PlantCountingService.h"
 
 #include <QObject>
@@ -41,3 +42,10 @@ struct AssemblyMapImageUpdateServiceForeign {
     QML_NAMED_ELEMENT(MapImageUpdateService)
 };
 
+// The login flow of the application facade (its loginController).
+struct LoginControllerForeign {
+    Q_GADGET
+    QML_FOREIGN(login::LoginManager)
+    QML_NAMED_ELEMENT(LoginController)
+    QML_UNCREATABLE("Only creatable in c++")
+};

@@ -5,6 +5,7 @@
 #include "kwsatellite/services/SatelliteService.h"
 #include "kwproject/helpers/FootprintAreaService.h"
 #include "kwproject/services/OverlayController.h"
+#include "kwproject/services/project/ProjectService.h"
 #include "kwproject/services/FileCleanerService.h"
 #include "localization/Language.h"
 #include "kwproject/helpers/MeasurementSystemHelper.h"
@@ -87,7 +88,7 @@ ApplicationFacade::ApplicationFacade(UIApplication* application) : QObject(appli
     // to currentProjectChanged is connected later, in init).
     connect(m_projects.get(), &services::ApplicationProjectsService::currentProjectChanged, this, [this] {
         ProjectServicesContext context;
-        context.toolImageProvider = m_application ? m_application->toolImageProvider() : nullptr;
+        context.toolImageProvider = m_application ? m_application->didarAdarImageProvider() : nullptr;
         context.busyStateController = m_busyStateController;
         context.duzuzUvoManager = m_duzuzUvoManager;
         context.vadiDuraManager = m_vadiDuraManager;
@@ -346,13 +347,10 @@ void ApplicationFacade::reportSessionStart()
     using application::mixpanel::MixpanelEventType;
     using application::mixpanel::MixpanelProperty;
     int stored = 0;
-    int withLayers = 0;
     if (auto storage = StorageProvider::storage(); storage && storage->isOpen()) {
-        const auto projects = storage->projects();
-        stored = int(projects.size());
-        withLayers = int(std::count_if(projects.begin(), projects.end(),
-                                       [](const auto& project) { return project && !project->layers().isEmpty(); }));
+        stored = int(storage->projects().size());
     }
+    const int withLayers = ProjectService::numberOfProjectsWithLayers();
     ApplicationSettings* settings = ApplicationSettings::instance();
     // The installation's id goes with every event of the session.
     MixpanelEventsHelper::setCommonEventProperty(MixpanelEventType::NONE,

@@ -241,7 +241,13 @@ void ApplicationInitializationService::configureGeoLibraries()
                                 << (gdalData.isEmpty() ? std::string() : ", GDAL data folder: " + gdalData.toStdString());
     const char* paths[] = {projBytes.constData(), nullptr};
     OSRSetPROJSearchPaths(paths);
-    kwarel::srs::setSearchPaths({std::filesystem::path(proj.toStdString()), std::filesystem::path((proj + "/grid-files").toStdString())});
+    configureProjSearchPaths(proj);
+}
+
+void ApplicationInitializationService::configureProjSearchPaths(const QString& projDataFolder)
+{
+    kwarel::srs::setSearchPaths({std::filesystem::path(projDataFolder.toStdString()),
+                                 std::filesystem::path((projDataFolder + "/grid-files").toStdString())});
 }
 
 void ApplicationInitializationService::createStorageFolder()
@@ -465,16 +471,17 @@ void ApplicationInitializationService::initQmlEngine()
     // The default image provider: the pictures of the open project's layers.
     auto* provider = new ImageProvider;
     engine->addImageProvider(imageurls::imageProviderName(), provider);
-    m_application->setDefaultImageProvider(provider);
+    m_application->setImageProvider(provider);
     // The pictures of the magic tool and plant counting.
     auto* toolImages = new corv::image::ShaderTextureImageProvider(QStringLiteral("didar_adar_image_provider"));
     engine->addImageProvider(toolImages->providerName(), toolImages);
-    m_application->setToolImageProvider(toolImages);
+    m_application->setDidarAdarImageProvider(toolImages);
     // Zone grids and zone colour maps of operation layers.
     auto* zoneImages = new tops::services::ShaderTextureImageProvider(
         QString::fromLatin1(tops::services::ShaderTextureImageProvider::mainProviderName));
     engine->addImageProvider(zoneImages->providerName(), zoneImages);
     tops::services::ShaderTextureImageProvider::setMainProvider(zoneImages);
+    m_application->setTopsImageProvider(zoneImages);
     QQmlContext* context = engine->rootContext();
     context->setContextProperty(QStringLiteral("AppManager"), m_facade.get());
     context->setContextProperty(QStringLiteral("GpsPositioner"), GpsPositioner::instance());

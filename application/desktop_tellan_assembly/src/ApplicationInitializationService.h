@@ -50,6 +50,8 @@ public:
 
 private:
     void configureGeoLibraries();
+    // The coordinate-system package looks in the PROJ data folder, then in its "grid-files".
+    static void configureProjSearchPaths(const QString& projDataFolder);
     void createStorageFolder();
     void registerDomainModules();
     void startHeadless();

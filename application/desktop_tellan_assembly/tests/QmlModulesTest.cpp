@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QtQml/qqml.h>
 #include <QQmlEngineExtensionPlugin>
 
 #include <gtest/gtest.h>
@@ -11,6 +12,9 @@
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(com_kwarel_DesktopTellanAssemblyPlugin)
+
+// Written by the QML type compiler for the module; the engine calls it on the first import.
+void qml_register_types_com_kwarel_DesktopTellanAssembly();
 
 TEST(DesktopTellanAssemblyModule, ToolServicesAreTypesButNotCreatable)
 {
@@ -48,4 +52,28 @@ TEST(DesktopTellanAssemblyModule, WorkspaceModulesAreImportable)
         std::unique_ptr<QObject> object(component.create());
         EXPECT_TRUE(object) << module << ": " << component.errorString().toStdString();
     }
+}
+
+TEST(DesktopTellanAssemblyModule, TheRegistrationFunctionRegistersTheToolServicesUnderTheUri)
+{
+    ensureApplication();
+    qml_register_types_com_kwarel_DesktopTellanAssembly();
+    for (const char* type : {"BasemapLayerService", "DidarAdarService", "PlantCountingService"})
+        EXPECT_GE(qmlTypeId("com.kwarel.DesktopTellanAssembly", 1, 0, type), 0) << type;
+}
+
+TEST(DesktopTellanAssemblyModule, TheLoginControllerIsATypeThatOnlyTheProgramMakes)
+{
+    ensureApplication();
+    QQmlEngine engine;
+    QQmlComponent typed(&engine);
+    typed.setData("import QtQml\nimport com.kwarel.DesktopTellanAssembly 1.0\nQtObject { property LoginController login: null }",
+                  QUrl("qrc:/typed.qml"));
+    std::unique_ptr<QObject> object(typed.create());
+    EXPECT_TRUE(object) << typed.errorString().toStdString();
+    QQmlComponent declared(&engine);
+    declared.setData("import QtQml\nimport com.kwarel.DesktopTellanAssembly 1.0\nLoginController {}", QUrl("qrc:/declared.qml"));
+    std::unique_ptr<QObject> refused(declared.create());
+    EXPECT_FALSE(refused);
+    EXPECT_TRUE(declared.errorString().contains("Only creatable in c++")) << declared.errorString().toStdString();
 }

@@ -204,6 +204,10 @@ TEST(AnnotationModelTest, SortsByNameWithTheLayerName)
     const QList<AnnotationItem*> sorted =
         sortByDisplayNameWithParent({tenB.get(), alone.get(), twoB.get(), twoA.get()});
     EXPECT_EQ(sorted, (QList<AnnotationItem*>{twoA.get(), twoB.get(), alone.get(), tenB.get()}));
+    // The pairwise ordering agrees with the sort: numbers by value, then the layer name decides.
+    EXPECT_TRUE(lessByDisplayNameWithParent(twoA.get(), twoB.get()));
+    EXPECT_TRUE(lessByDisplayNameWithParent(alone.get(), tenB.get()));
+    EXPECT_FALSE(lessByDisplayNameWithParent(tenB.get(), twoB.get()));
 }
 
 TEST(AnnotationModelTest, StatisticsFollowTheShapeAndTheLayer)

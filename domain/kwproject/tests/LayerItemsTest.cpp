@@ -1,5 +1,7 @@
 #include "kwproject/helpers/LayerItemsFiles.h"
+#include "kwproject/models/EditableGeometryItem.h"
 #include "kwproject/models/ImageLayer.h"
+#include "kwproject/models/LayerItem.h"
 #include "kwproject/models/LayerItemsModel.h"
 #include "kwproject/services/LayerItemsController.h"
 #include "kwproject/services/project/LayerService.h"
@@ -351,4 +353,22 @@ TEST(LayerItemsControllerTest, ThumbnailFollowsVisibility)
     EXPECT_FALSE(controller.showThumbnail());
     controller.setAnnotationDisplayState(application::AnnotationDisplayState::VISIBLE_WITHOUT_TEXT);
     EXPECT_TRUE(controller.showThumbnail());
+}
+
+TEST(EditableLayerItemTest, AnEditDiffersByItsGeometryMarkOrItsName)
+{
+    std::unique_ptr<LayerItem> stored(polygonItem("Soil sample"));
+    EditableLayerItem edit(*stored);
+    ASSERT_NE(edit.editableGeometry(), nullptr);
+    EXPECT_FALSE(edit.isGeometryModified());
+    EXPECT_FALSE(edit.differsFrom(*stored));
+
+    edit.setDisplayName("Soil sample 2");
+    EXPECT_FALSE(edit.isGeometryModified());
+    EXPECT_TRUE(edit.differsFrom(*stored));
+
+    edit.setDisplayName("Soil sample");
+    edit.editableGeometry()->setModified(true);
+    EXPECT_TRUE(edit.isGeometryModified());
+    EXPECT_TRUE(edit.differsFrom(*stored));
 }

@@ -14,6 +14,7 @@
 #include "kwproject/services/project/ProjectStateManager.h"
 
 #include "LayerTestSupport.h"
+#include "OrthomosaicLayer.h"
 #include "testing/SharedData.h"
 
 #include "kwmap/MapService.h"
@@ -40,30 +41,7 @@ LayerItem* boundaryItem(double lat)
     return item;
 }
 
-class WorkspaceStatesTest : public layer_testing::ProjectFolderTest {
-protected:
-    void SetUp() override
-    {
-        layer_testing::ProjectFolderTest::SetUp();
-        project = Project::createEmptyProject(QUuid::createUuid(), "Field", {});
-    }
-    void TearDown() override
-    {
-        project.reset();
-        layer_testing::ProjectFolderTest::TearDown();
-    }
-    ImageLayer* addOrthomosaic(const std::filesystem::path& source, const QString& name)
-    {
-        auto& layers = LayerService::instance();
-        auto* layer = layers.createOrthomosaicLayer(name, project->imageManager(), {}, {});
-        EXPECT_TRUE(copyIn(source, layer->fileName()));
-        EXPECT_EQ(layers.loadLayerImage(layer, data + layer->fileName(), project->imageManager()),
-                  application::LayerServiceErrorCode::NONE);
-        project->addLayer(layer);
-        return layer;
-    }
-    std::unique_ptr<Project> project;
-};
+using WorkspaceStatesTest = layer_testing::OpenProjectTest;
 
 QString name(ProjectState state)
 {

@@ -147,11 +147,11 @@ protected:
     void hoverMoveEvent(QHoverEvent* event) override;
 
 private:
-    enum TouchPointState { touchPoints0, touchPoints1, touchPoints2 };
-    enum PinchState { pinchInactive, pinchInactiveTwoPoints, pinchActive };
-    enum RotationState { rotationInactive, rotationInactiveTwoPoints, rotationActive };
-    enum TiltState { tiltInactive, tiltInactiveTwoPoints, tiltActive };
-    enum FlickState { flickInactive, panActive, flickActive };
+    enum TouchPointState { NoTouchPoints, OneTouchPoint, TwoTouchPoints };
+    enum PinchState { PinchIdle, PinchArmed, PinchActive };
+    enum RotationState { RotationIdle, RotationArmed, RotationActive };
+    enum TiltState { TiltIdle, TiltArmed, TiltActive };
+    enum FlickState { PanIdle, PanActive, FlickActive };
 
     void update();
     // True when the map engine's event hook consumed the event (then accepted).
@@ -167,7 +167,7 @@ private:
     void clearTouchData();
     void updateFlickParameters(const QPointF& pos);
     QPointF pointPosition(int index) const;
-    int pointCount() const { return int(m_allPoints.size()); }
+    int pointCount() const { return int(allPoints.size()); }
 
     // The two-point machines share one shape; `step` returns the state reached.
     int gestureStep(int state, bool condition, bool (QQuickGeoMapGestureArea::*canStart)(),
@@ -222,74 +222,74 @@ private:
     void setRotationState(RotationState state);
     void setPinchState(PinchState state);
 
-    bool isPanOrFlickActive() const { return m_flickState == panActive || m_flickState == flickActive; }
+    bool isPanOrFlickActive() const { return m_flickState == PanActive || m_flickState == FlickActive; }
 
-    MapEngine* m_map = nullptr;
-    MapView* m_declarativeMap = nullptr;
+    MapEngine* mapEngine = nullptr;
+    MapView* declarativeMap = nullptr;
     bool m_enabled = true;
 
     struct Pinch {
         QGeoMapPinchEvent m_event;
-        bool m_pinchEnabled = true;
-        bool m_rotationEnabled = true;
-        bool m_tiltEnabled = true;
+        bool pinchEnabled = true;
+        bool rotationEnabled = true;
+        bool tiltEnabled = true;
         struct Zoom {
-            qreal m_minimum = 0.0;
-            qreal m_maximum = 30.0;
-            qreal m_start = 0.0;
-            qreal m_previous = 0.0;
+            qreal minimum = 0.0;
+            qreal maximum = 30.0;
+            qreal start = 0.0;
+            qreal previous = 0.0;
             qreal maximumChange = 4.0;
         } m_zoom;
         struct Rotation {
-            qreal m_startBearing = 0.0;
-            qreal m_previousTouchAngle = 0.0;
-            qreal m_totalAngle = 0.0;
+            qreal startBearing = 0.0;
+            qreal previousTouchAngle = 0.0;
+            qreal totalAngle = 0.0;
         } m_rotation;
         struct Tilt {
-            QPointF m_startTouchCentroid;
-            qreal m_startTilt = 0.0;
+            QPointF startTouchCentroid;
+            qreal startTilt = 0.0;
         } m_tilt;
-        QPointF m_lastPoint1;
-        QPointF m_lastPoint2;
-        qreal m_startDist = 0.0;
-        qreal m_lastAngle = 0.0;
+        QPointF lastPoint1;
+        QPointF lastPoint2;
+        qreal startDistance = 0.0;
+        qreal lastAngle = 0.0;
     } m_pinch;
 
     AcceptedGestures m_acceptedGestures = AcceptedGestures(PinchGesture | PanGesture | FlickGesture |
                                                            RotationGesture | TiltGesture);
 
     struct Pan {
-        qreal m_maxVelocity = 2500.0;
-        qreal m_deceleration = 2500.0;
-        QObject* m_animation = nullptr; // a Qt Positioning coordinate animation
-        bool m_flickEnabled = true;
-        bool m_panEnabled = true;
+        qreal maxVelocity = 2500.0;
+        qreal deceleration = 2500.0;
+        QObject* animation = nullptr; // a Qt Positioning coordinate animation
+        bool flickEnabled = true;
+        bool panEnabled = true;
     } m_flick;
 
-    QVector2D m_flickVector;
-    QElapsedTimer m_lastPositionTime;
-    QPointF m_lastPosition;
-    QList<QEventPoint> m_allPoints;
-    QList<QEventPoint> m_touchPoints;
-    std::unique_ptr<QEventPoint> m_mousePoint;
-    QPointF m_startPoint1;
-    QPointF m_startPoint2;
-    QGeoCoordinate m_startCoord;
-    QGeoCoordinate m_touchCenterCoord;
-    qreal m_twoTouchAngle = 0.0;
-    qreal m_twoTouchAngleStart = 0.0;
-    qreal m_distanceBetweenTouchPoints = 0.0;
-    qreal m_distanceBetweenTouchPointsStart = 0.0;
-    QPointF m_touchCentroidStart;
-    QPointF m_touchCentroid;
+    QVector2D flickVector;
+    QElapsedTimer lastPositionTime;
+    QPointF lastPosition;
+    QList<QEventPoint> allPoints;
+    QList<QEventPoint> touchPoints;
+    std::unique_ptr<QEventPoint> mousePoint;
+    QPointF startPoint1;
+    QPointF startPoint2;
+    QGeoCoordinate startCoordinate;
+    QGeoCoordinate touchCenterCoordinate;
+    qreal twoTouchAngle = 0.0;
+    qreal twoTouchAngleStart = 0.0;
+    qreal touchDistance = 0.0;
+    qreal touchDistanceStart = 0.0;
+    QPointF touchCentroidStart;
+    QPointF touchCentroid;
     bool m_preventStealing = false;
     QQmlEngine* m_ownQmlEngine = nullptr; // when the map has no QML engine of its own
 
-    TouchPointState m_touchPointState = touchPoints0;
-    PinchState m_pinchState = pinchInactive;
-    RotationState m_rotationState = rotationInactive;
-    TiltState m_tiltState = tiltInactive;
-    FlickState m_flickState = flickInactive;
+    TouchPointState m_touchPointState = NoTouchPoints;
+    PinchState m_pinchState = PinchIdle;
+    RotationState m_rotationState = RotationIdle;
+    TiltState m_tiltState = TiltIdle;
+    FlickState m_flickState = PanIdle;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(QQuickGeoMapGestureArea::AcceptedGestures)

@@ -102,7 +102,7 @@ void CloudReplyHandle::finish(GenericStatus status, const QByteArray& body)
     m_finished = true;
     if (m_reply) {
         updateStatusCode();
-        m_responseHeaders = m_reply->rawHeaderPairs();
+        responseHeaders = m_reply->rawHeaderPairs();
         disconnect(m_reply, nullptr, this, nullptr);
         disconnect(this, nullptr, m_reply, nullptr);
         m_reply->close();
@@ -139,7 +139,7 @@ void CloudReplyHandle::settle()
 
 QList<QNetworkReply::RawHeaderPair> CloudReplyHandle::rawHeaderPairs() const
 {
-    return m_reply ? m_reply->rawHeaderPairs() : m_responseHeaders;
+    return m_reply ? m_reply->rawHeaderPairs() : responseHeaders;
 }
 
 void CloudReplyHandle::handleSslErrors(const QList<QSslError>& errors)

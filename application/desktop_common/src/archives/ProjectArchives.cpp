@@ -272,7 +272,7 @@ void removeNonArchiveFiles(const QString& exportFolder)
             QFile::remove(entry.absoluteFilePath());
 }
 
-QString importedProjectName(const QSet<QString>& storedNames, const QString& wanted)
+QString makeUniqueProjectName(const QSet<QString>& storedNames, const QString& wanted)
 {
     QString name = wanted;
     const int dot = name.lastIndexOf(QLatin1Char('.'));
@@ -343,7 +343,7 @@ ImportResult importArchive(interfaces::storage::DataStorageInterface& storage, c
     for (const auto& stored : storage.projects())
         if (stored)
             storedNames.insert(stored->name());
-    result.projectName = importedProjectName(storedNames, wantedName.isEmpty() ? project->name() : wantedName);
+    result.projectName = makeUniqueProjectName(storedNames, wantedName.isEmpty() ? project->name() : wantedName);
 
     const QString oldProjectId = uuidToString(project->uuid());
     const QUuid newProjectId = QUuid::createUuid();

@@ -70,6 +70,24 @@ void runOnPool(QObject* context, Work work, Done done)
     watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), std::move(work)));
 }
 
+// The files of every chosen project, listed before anything is packed; false (logged) as soon as
+// one project cannot be listed. `total` gets the bytes to pack plus one per project.
+bool collectProjectFiles(const QList<QUuid>& ids, bool excludeData, QList<ProjectFileList>& lists, qint64& total)
+{
+    const auto storage = StorageProvider::storage();
+    for (const QUuid& id : ids) {
+        ProjectFileList list = storage ? listProjectFiles(*storage, id, excludeData) : ProjectFileList{};
+        if (list.failed) {
+            CORV_LOG(corv::log::Warning) << "ProjectsIOBackend: failed to list files for "
+                                         << data::storage::uuidToStdString(id);
+            return false;
+        }
+        total += list.totalSize + 1;
+        lists << std::move(list);
+    }
+    return true;
+}
+
 } // namespace
 
 ProjectsIOBackend::ProjectsIOBackend(std::shared_ptr<migration::services::MigrationService> migrationService,
@@ -177,19 +195,11 @@ void ProjectsIOBackend::exportProjects(const QUrl& destination, const QVariantLi
         this,
         [ids, folder, excludeData, cancelled, progress] {
             ExportOutcome outcome;
-            const auto storage = StorageProvider::storage();
             QList<ProjectFileList> lists;
             qint64 total = 0;
-            for (const QUuid& id : ids) {
-                ProjectFileList list = storage ? listProjectFiles(*storage, id, excludeData) : ProjectFileList{};
-                if (list.failed) {
-                    CORV_LOG(corv::log::Warning) << "ProjectsIOBackend: failed to list files for "
-                                                 << data::storage::uuidToStdString(id);
-                    outcome.listingFailed = true;
-                    return outcome;
-                }
-                total += list.totalSize + 1;
-                lists << std::move(list);
+            if (!collectProjectFiles(ids, excludeData, lists, total)) {
+                outcome.listingFailed = true;
+                return outcome;
             }
             QSet<QString> usedNames;
             qint64 done = 0;
@@ -369,11 +379,11 @@ void ProjectsIOBackend::startImport(const QVariantList& entries, bool single)
             self->m_failedImports = outcome.failed;
             if (outcome.cancelled)
                 self->m_cancelled->store(true);
-            self->migrateNext(0, single);
+            self->migrateImportedProject(0, single);
         });
 }
 
-void ProjectsIOBackend::migrateNext(int index, bool single)
+void ProjectsIOBackend::migrateImportedProject(int index, bool single)
 {
     for (; index < m_importedProjects.size(); ++index) {
         if (m_cancelled->load())
@@ -386,28 +396,36 @@ void ProjectsIOBackend::migrateNext(int index, bool single)
         const QUuid id = project.id;
         connect(m_migrationService.get(), &migration::services::MigrationService::finished, this,
                 [self, index, single, id](QUuid migrated, bool ok) {
-                    if (!self || migrated != id)
-                        return;
-                    if (!ok) {
-                        // A project that could not be brought to the current layout is not
-                        // imported: removed again, and its archive counted as failed.
-                        const ImportedProject failed = self->m_importedProjects.takeAt(index);
-                        CORV_LOG(corv::log::Warning) << "ProjectsIOBackend: failed migration for "
-                                                     << failed.name.toStdString() << ", "
-                                                     << failed.id.toString().toStdString();
-                        if (const auto storage = StorageProvider::storage())
-                            removeProject(*storage, failed.id);
-                        self->m_failedImports << failed.archivePath;
-                        self->migrateNext(index, single);
-                    } else {
-                        self->migrateNext(index + 1, single);
-                    }
+                    if (self && migrated == id)
+                        self->onProjectMigrated(index, single, ok);
                 },
                 Qt::SingleShotConnection);
         m_migrationService->migrateProject(id);
         return;
     }
     finishImport(single);
+}
+
+void ProjectsIOBackend::onProjectMigrated(int index, bool single, bool ok)
+{
+    if (ok) {
+        migrateImportedProject(index + 1, single);
+        return;
+    }
+    // A project that could not be brought to the current layout is not imported: removed again,
+    // and its archive counted as failed.
+    const ImportedProject failed = m_importedProjects.takeAt(index);
+    CORV_LOG(corv::log::Warning) << "ProjectsIOBackend: failed migration for " << failed.name.toStdString() << ", "
+                                 << failed.id.toString().toStdString();
+    removeImportedProject(failed);
+    m_failedImports << failed.archivePath;
+    migrateImportedProject(index, single);
+}
+
+void ProjectsIOBackend::removeImportedProject(const ImportedProject& project)
+{
+    if (const auto storage = StorageProvider::storage())
+        removeProject(*storage, project.id);
 }
 
 void ProjectsIOBackend::finishImport(bool single)

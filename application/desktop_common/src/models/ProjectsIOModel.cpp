@@ -189,15 +189,20 @@ QVariantHash ProjectsIOModel::describeProject(interfaces::storage::DataStorageIn
     return description;
 }
 
+QMap<QUuid, QVariantHash> ProjectsIOModel::listExistingProjects(QHash<QString, QSet<QString>>& groupEntries)
+{
+    QMap<QUuid, QVariantHash> descriptions;
+    if (const auto storage = StorageProvider::storage())
+        for (const auto& project : storage->projects())
+            if (project)
+                descriptions.insert(project->uuid(), describeProject(*storage, *project, groupEntries));
+    return descriptions;
+}
+
 ProjectsIOModel::Listing ProjectsIOModel::listProjectsForExport(const Progress& progress)
 {
     Listing listing;
-    const auto storage = StorageProvider::storage();
-    QMap<QUuid, QVariantHash> descriptions;
-    if (storage)
-        for (const auto& project : storage->projects())
-            if (project)
-                descriptions.insert(project->uuid(), describeProject(*storage, *project, listing.groupEntries));
+    const QMap<QUuid, QVariantHash> descriptions = listExistingProjects(listing.groupEntries);
     if (descriptions.isEmpty() || listing.groupEntries.isEmpty()) {
         CORV_LOG(corv::log::Error) << "ProjectsIOModel: Failed to list existing projects for export";
         return listing;
@@ -221,11 +226,9 @@ ProjectsIOModel::Listing ProjectsIOModel::listProjectsForImport(const QList<QUrl
                                    << folder.errorString().toStdString();
         return listing;
     }
-    QSet<QUuid> stored;
-    if (const auto storage = StorageProvider::storage())
-        for (const auto& project : storage->projects())
-            if (project)
-                stored.insert(project->uuid());
+    // The archives' own values make the group entries of an import listing.
+    QHash<QString, QSet<QString>> storedGroupEntries;
+    const QMap<QUuid, QVariantHash> stored = listExistingProjects(storedGroupEntries);
     if (stored.isEmpty())
         CORV_LOG(corv::log::Error) << "ProjectsIOModel: no existing projects before import";
     const QString suffix = QLatin1Char('.') + Product::instance()->projectsIOFileSuffix();
@@ -309,22 +312,34 @@ void ProjectsIOModel::filterByGroup(int groupType, const QString& entryText)
     checkAll();
 }
 
+bool ProjectsIOModel::lessByName(const Entry& a, const Entry& b)
+{
+    return QString::localeAwareCompare(a.name.toLower(), b.name.toLower()) < 0;
+}
+
+bool ProjectsIOModel::lessByDiskSize(const Entry& a, const Entry& b)
+{
+    return a.description.value("diskSizeNumeric").toLongLong() < b.description.value("diskSizeNumeric").toLongLong();
+}
+
+bool ProjectsIOModel::lessByCreationDate(const Entry& a, const Entry& b)
+{
+    return a.description.value("creationDateAsDate").toDateTime().toUTC() <
+           b.description.value("creationDateAsDate").toDateTime().toUTC();
+}
+
+bool ProjectsIOModel::lessByModifiedDate(const Entry& a, const Entry& b)
+{
+    return a.description.value("modifiedDateAsDate").toDateTime().toUTC() <
+           b.description.value("modifiedDateAsDate").toDateTime().toUTC();
+}
+
 void ProjectsIOModel::sort(int column, Qt::SortOrder order)
 {
-    auto less = [column](const Entry& a, const Entry& b) {
-        switch (column) {
-        case 0:
-            return QString::localeAwareCompare(a.name.toLower(), b.name.toLower()) < 0;
-        case 1:
-            return a.description.value("diskSizeNumeric").toLongLong() < b.description.value("diskSizeNumeric").toLongLong();
-        case 2:
-            return a.description.value("creationDateAsDate").toDateTime().toUTC() <
-                   b.description.value("creationDateAsDate").toDateTime().toUTC();
-        default:
-            return a.description.value("modifiedDateAsDate").toDateTime().toUTC() <
-                   b.description.value("modifiedDateAsDate").toDateTime().toUTC();
-        }
-    };
+    const auto less = column == 0   ? &ProjectsIOModel::lessByName
+                      : column == 1 ? &ProjectsIOModel::lessByDiskSize
+                      : column == 2 ? &ProjectsIOModel::lessByCreationDate
+                                    : &ProjectsIOModel::lessByModifiedDate;
     emit layoutAboutToBeChanged();
     if (order == Qt::AscendingOrder)
         std::stable_sort(m_shown.begin(), m_shown.end(), less);

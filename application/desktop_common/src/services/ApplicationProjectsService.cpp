@@ -295,8 +295,8 @@ void ApplicationProjectsService::onProjectOpened(Project& project)
     // A project whose processing failed beyond repair asks to go (queued: it is deleted then).
     connect(&project, &Project::triggerDeleteProject, this, [this](bool exportLogs) { deleteCurrentProject(exportLogs); },
             Qt::QueuedConnection);
-    if (m_application && m_application->defaultImageProvider())
-        m_application->defaultImageProvider()->setImageManager(project.imageManager());
+    if (m_application && m_application->imageProvider())
+        m_application->imageProvider()->setImageManager(project.imageManager());
     if (m_pages)
         m_pages->setCurrentPage(application::ApplicationPage::PROJECT);
 }
@@ -386,11 +386,17 @@ void ApplicationProjectsService::deleteCurrentProject(bool exportLogs)
     const QString name = project->name();
     ProjectService::instance()->unloadCurrentProject();
     if (exportLogs)
-        emit logExportFolderRequested(id, name);
+        askLogExportLocationAndDeleteProject(id, name);
     else
         deleteProject(id);
     if (m_pages)
         m_pages->setCurrentPage(application::ApplicationPage::DASHBOARD);
+}
+
+void ApplicationProjectsService::askLogExportLocationAndDeleteProject(const QString& projectId, const QString& name)
+{
+    // The window's folder dialog answers with exportLogsAndDeleteProject, with or without a folder.
+    emit logExportFolderRequested(projectId, name);
 }
 
 void ApplicationProjectsService::exportLogsAndDeleteProject(const QString& projectId, const QString& name, const QUrl& folder)
@@ -517,6 +523,16 @@ void ApplicationProjectsService::askDeleteProject(const QString& projectIdOrLega
     NotificationService::publish(question);
 }
 
+QString ApplicationProjectsService::uniqueProjectNameFor(const QString& baseName)
+{
+    QSet<QString> names;
+    if (auto storage = StorageProvider::storage(); storage && storage->isOpen())
+        for (const auto& project : storage->projects())
+            if (project)
+                names.insert(project->name());
+    return helpers::uniqueName(names, baseName, false);
+}
+
 bool ApplicationProjectsService::projectNameExists(const QString& name, const QString& projectId) const
 {
     auto storage = StorageProvider::storage();
@@ -601,12 +617,8 @@ void ApplicationProjectsService::loadLegacyProject(const QString& filePath)
         return;
     }
     m_loading = true;
-    QSet<QString> names;
-    for (const auto& project : storage->projects())
-        if (project)
-            names.insert(project->name());
-    const QString name = helpers::uniqueName(names, QFileInfo(filePath).completeBaseName(), false);
-    if (names.contains(name)) {
+    const QString name = uniqueProjectNameFor(QFileInfo(filePath).completeBaseName());
+    if (ProjectService::projectNameExists(name)) {
         NotificationService::showNotificationWithArgument(notification::Type::ERROR,
                                                           notification::Code::PROJECT_ALREADY_EXISTS_WILL_NOT_BE_IMPORTED, name);
         m_loading = false;

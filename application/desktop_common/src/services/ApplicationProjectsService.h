@@ -117,6 +117,10 @@ private:
     void importLegacyProject(const QString& name, const QString& filePath, int mode);
     void askForClosing(std::function<void()> closeAction, bool discardProject);
     void deleteCurrentProject(bool exportLogs = false);
+    // Asks the window for the folder of the project's logs; the project goes on either answer.
+    void askLogExportLocationAndDeleteProject(const QString& projectId, const QString& name);
+    // The base name made free among the stored projects' names (a number counted up).
+    static QString uniqueProjectNameFor(const QString& baseName);
     void onLegacyImportFinished(int status, const QString& name, const QString& projectId);
 
     UIApplication* m_application;

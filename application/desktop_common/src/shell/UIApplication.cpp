@@ -218,7 +218,10 @@ void UIApplication::setQmlEngine(QQmlApplicationEngine* engine)
 {
     if (m_engine == engine)
         return;
-    m_defaultImageProvider = nullptr;  // the old engine owned it
+    // The old engine owned its image providers.
+    m_imageProvider = nullptr;
+    m_didarAdarImageProvider = nullptr;
+    m_topsImageProvider = nullptr;
     delete m_engine;
     m_engine = engine;
     if (m_engine && m_localizationService)

@@ -67,12 +67,15 @@ public:
     LocalizationService* localizationService() const { return m_localizationService; }
     // The engine's default image provider (owned by the engine), through which layer pictures reach
     // QML; null without a window.
-    ImageProvider* defaultImageProvider() const { return m_defaultImageProvider; }
-    void setDefaultImageProvider(ImageProvider* provider) { m_defaultImageProvider = provider; }
+    ImageProvider* imageProvider() const { return m_imageProvider; }
+    void setImageProvider(ImageProvider* provider) { m_imageProvider = provider; }
     // The image provider of the magic tool's and plant counting's pictures (owned by the engine;
     // null without one).
-    QObject* toolImageProvider() const { return m_toolImageProvider; }
-    void setToolImageProvider(QObject* provider) { m_toolImageProvider = provider; }
+    QObject* didarAdarImageProvider() const { return m_didarAdarImageProvider; }
+    void setDidarAdarImageProvider(QObject* provider) { m_didarAdarImageProvider = provider; }
+    // The image provider of the operation layers' zone grids (owned by the engine; null without one).
+    QObject* topsImageProvider() const { return m_topsImageProvider; }
+    void setTopsImageProvider(QObject* provider) { m_topsImageProvider = provider; }
     QmlTrHelperObject* qmlTrHelper() const { return m_trHelper; }
     QCommandLineParser& parser() { return m_parser; }
     void resetSessionStart() { m_sessionStart = QDateTime::currentDateTime(); }
@@ -102,8 +105,9 @@ private:
     QDateTime m_sessionStart;
     std::shared_ptr<ApplicationInstanceLock> m_lock;
     QmlTrHelperObject* m_trHelper = nullptr;
-    ImageProvider* m_defaultImageProvider = nullptr;
-    QObject* m_toolImageProvider = nullptr;
+    ImageProvider* m_imageProvider = nullptr;
+    QObject* m_didarAdarImageProvider = nullptr;
+    QObject* m_topsImageProvider = nullptr;
     QString m_importProjectPath;
     QCommandLineParser m_parser;
     QCommandLineOption m_helpOption{QStringLiteral("help")};

@@ -24,7 +24,7 @@ TEST(ProjectArchiveNames, ExportFolderAndFileNames)
     };
     for (const Case& c : {Case{{}, "Field 2.1", "Field 2"}, Case{{"Field 2"}, "Field 2.1", "Field 2 2"},
                           Case{{"A"}, "A", "A 2"}, Case{{}, "NoDot", "NoDot"}})
-        EXPECT_EQ(projectsIO::importedProjectName(c.stored, c.wanted), c.expected) << c.wanted.toStdString();
+        EXPECT_EQ(projectsIO::makeUniqueProjectName(c.stored, c.wanted), c.expected) << c.wanted.toStdString();
 }
 
 TEST_F(ProjectArchivesTest, ExportedProjectImportsBackAsAnIdenticalSecondProject)

@@ -106,6 +106,31 @@ TEST_F(ProjectsIOModelTest, ExportListingGroupsFiltersAndSorts)
     EXPECT_TRUE(ProjectsIOModel::describeProject(*storage, *project, entries).value("hasMissingItems").toBool());
 }
 
+TEST(ProjectsIOModelOrderingTest, ColumnsCompareNamesCaselessSizesAsNumbersAndDatesInUtc)
+{
+    const auto entry = [](const QString& name, qint64 size, const QDateTime& created, const QDateTime& modified) {
+        return ProjectsIOModel::Entry{name, true, true,
+                                      QVariantHash{{"diskSizeNumeric", size},
+                                                   {"creationDateAsDate", created},
+                                                   {"modifiedDateAsDate", modified}}};
+    };
+    // 10:00 at UTC+2 is earlier than 09:00 UTC.
+    const QDateTime early(QDate(2026, 5, 1), QTime(10, 0), Qt::OffsetFromUTC, 7200);
+    const QDateTime late(QDate(2026, 5, 1), QTime(9, 0), Qt::UTC);
+    const ProjectsIOModel::Entry a = entry("apple", 9, early, late);
+    const ProjectsIOModel::Entry b = entry("Banana", 10, late, early);
+    struct Case {
+        bool (*less)(const ProjectsIOModel::Entry&, const ProjectsIOModel::Entry&);
+        bool aBeforeB;
+    };
+    for (const Case& c : {Case{&ProjectsIOModel::lessByName, true}, Case{&ProjectsIOModel::lessByDiskSize, true},
+                          Case{&ProjectsIOModel::lessByCreationDate, true},
+                          Case{&ProjectsIOModel::lessByModifiedDate, false}}) {
+        EXPECT_EQ(c.less(a, b), c.aBeforeB);
+        EXPECT_EQ(c.less(b, a), !c.aBeforeB);
+    }
+}
+
 TEST_F(ProjectsIOModelTest, ExportListingOfAnEmptyStorageFails)
 {
     EXPECT_FALSE(ProjectsIOModel::listProjectsForExport([](double) { return true; }).ok);

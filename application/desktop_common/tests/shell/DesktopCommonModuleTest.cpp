@@ -4,6 +4,7 @@
 
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QtQml/qqml.h>
 #include <QQmlEngineExtensionPlugin>
 
 #include <gtest/gtest.h>
@@ -11,6 +12,9 @@
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(com_kwarel_DesktopCommonPlugin)
+
+// Written by the QML type compiler for the module; the engine calls it on the first import.
+void qml_register_types_com_kwarel_DesktopCommon();
 
 namespace {
 
@@ -50,4 +54,12 @@ TEST(DesktopCommonModule, ServiceTypesUsableButNotCreatable)
     ASSERT_TRUE(object);
     EXPECT_TRUE(object->setProperty("pages", QVariant::fromValue(&pages)));
     EXPECT_EQ(object->property("pages").value<QObject*>(), &pages);
+}
+
+TEST(DesktopCommonModule, TheRegistrationFunctionRegistersTheServicesUnderTheUri)
+{
+    qml_register_types_com_kwarel_DesktopCommon();
+    for (const char* type : {"ApplicationProjectsService", "ApplicationPageService", "ApplicationSettingsService"})
+        EXPECT_GE(qmlTypeId("com.kwarel.DesktopCommon", 1, 0, type), 0) << type;
+    EXPECT_LT(qmlTypeId("com.kwarel.DesktopCommon", 1, 0, "NoSuchService"), 0);
 }

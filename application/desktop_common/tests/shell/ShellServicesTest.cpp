@@ -136,6 +136,30 @@ TEST(ApplicationProjectsService, CreateOpenRenameDelete)
     StorageProvider::setStorage(nullptr);
 }
 
+// A project that asks to go with its logs saved first is closed and the window is asked for the
+// logs' folder; the project goes when the dialog is dismissed as well.
+TEST(ApplicationProjectsService, DeletionWithLogsAsksForTheirFolderThenDeletes)
+{
+    ApplicationPageService pages;
+    ApplicationProjectsService projects(nullptr, nullptr, &pages);
+    OpenStore store;
+    ASSERT_TRUE(store.opened);
+    ASSERT_TRUE(projects.createEmptyProject());
+    const QString id = projects.currentProject()->id();
+    const QString name = projects.currentProjectName();
+    QSignalSpy asked(&projects, &ApplicationProjectsService::logExportFolderRequested);
+    emit projects.currentProject()->triggerDeleteProject(true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(projects.currentProjectObject(), nullptr);
+    EXPECT_EQ(pages.currentPage(), ApplicationPage::DASHBOARD);
+    ASSERT_EQ(asked.count(), 1);
+    EXPECT_EQ(asked.first(), (QVariantList{id, name}));
+    EXPECT_EQ(projects.projects().size(), 1); // still there while the dialog is open
+    projects.exportLogsAndDeleteProject(id, name, QUrl()); // dismissed without a folder
+    EXPECT_TRUE(projects.projects().isEmpty());
+    EXPECT_FALSE(QDir(ApplicationProjectsService::projectFolder(QUuid(id))).exists());
+}
+
 // The dashboard's export of a stored project as a folder, by path or file URL.
 TEST(ApplicationProjectsService, ExportProjectWritesTheProjectFolder)
 {

@@ -3,7 +3,10 @@
 
 #include "TestProduct.h"
 #include "core/ApplicationPaths.h"
+#include "kwimage/ShaderTextureImageProvider.h"
+#include "kwimage/ImageProvider.h"
 
+#include <QQmlApplicationEngine>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -134,6 +137,31 @@ TEST(UIApplication, LockFileInTheRuntimeFolderAndTakenOnce)
     EXPECT_TRUE(lock->tryLock());
     ApplicationInstanceLock second;
     EXPECT_FALSE(second.tryLock());  // a live owner keeps it
+}
+
+TEST(UIApplication, ANewEngineForgetsTheImageProvidersOfTheOldOne)
+{
+    auto* app = UIApplication::instance();
+    auto* engine = new QQmlApplicationEngine;
+    app->setQmlEngine(engine);
+    auto* image = new ImageProvider;
+    auto* didarAdar = new corv::image::ShaderTextureImageProvider(QStringLiteral("didar_adar_image_provider"));
+    engine->addImageProvider(QStringLiteral("imageProvider"), image);
+    engine->addImageProvider(didarAdar->providerName(), didarAdar);
+    app->setImageProvider(image);
+    app->setDidarAdarImageProvider(didarAdar);
+    QObject tops;
+    app->setTopsImageProvider(&tops);
+    EXPECT_EQ(app->imageProvider(), image);
+    EXPECT_EQ(app->didarAdarImageProvider(), didarAdar);
+    EXPECT_EQ(app->topsImageProvider(), &tops);
+
+    // The old engine takes its providers with it.
+    app->setQmlEngine(new QQmlApplicationEngine);
+    EXPECT_EQ(app->imageProvider(), nullptr);
+    EXPECT_EQ(app->didarAdarImageProvider(), nullptr);
+    EXPECT_EQ(app->topsImageProvider(), nullptr);
+    app->setQmlEngine(nullptr);
 }
 
 TEST(CommandLineHelp, ListsOperationsAndEveryOptionWithDescriptionsAndDefaults)

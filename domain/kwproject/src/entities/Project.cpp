@@ -2,7 +2,9 @@
 
 #include "common/Product.h"
 #include "core/BusyStateController.h"
+#include "core/FileService.h"
 #include "core/LoggingService.h"
+#include "core/NotificationService.h"
 #include "core/StorageProvider.h"
 #include "kwimage/ImageManager.h"
 #include "kwmap/MapService.h"
@@ -11,7 +13,9 @@
 #include "mixpanel/MixpanelEventsHelper.h"
 #include "kwproject/models/AbstractLayer.h"
 #include "kwproject/models/BoundaryLayer.h"
+#include "kwproject/models/EditableGeometryItem.h"
 #include "kwproject/helpers/LayerItemsFiles.h"
+#include "kwproject/helpers/ProjectGroups.h"
 #include "kwproject/models/ImageLayer.h"
 #include "kwproject/models/LayersListModel.h"
 #include "kwproject/services/BoundaryBackend.h"
@@ -27,6 +31,7 @@
 #include "kwproject/services/project/ProjectStateManager.h"
 #include "kwproject/services/project/BoundaryService.h"
 #include "kwproject/services/project/LayerService.h"
+#include "kwproject/services/project/ProjectService.h"
 #include "utils/Log.h"
 
 #include <QCoreApplication>
@@ -81,6 +86,8 @@ Project::Project(ProjectData* projectData, const ProjectDependencies& dependenci
     connect(data, &ProjectData::layerRemoved, this, &Project::onLayerRemoved);
     connect(data, &ProjectData::layerChanged, this, &Project::onLayerChanged);
     connect(data, &ProjectData::dataChanged, this, &Project::storeLayer);
+    connect(layers, &QAbstractItemModel::rowsAboutToBeRemoved, this, &Project::onLayersAboutToBeRemoved);
+    connect(annotations, &AnnotationBackend::finalizeAttachmentsDeletions, this, &Project::deleteAnnotationsAttachments);
     // The usage record of this project, completed when it closes.
     projectAnalytics::startProjectEvent();
     properties = new QQmlPropertyMap(this);
@@ -168,11 +175,14 @@ void Project::setDescription(const QString& value)
     }
 }
 
+QString Project::assignmentName(int kind) const
+{
+    return helpers::projectGroups::projectGroupName(data->record(), static_cast<application::ProjectGroupType>(kind));
+}
+
 QSet<QString> Project::layerNames() const
 {
-    const QStringList names = data->layerNames({application::LayerType::IMAGE,
-                                                application::LayerType::TARGETED_OPERATION,
-                                                application::LayerType::BOUNDARY});
+    const QStringList names = data->imageAndOperationLayerNames() + data->boundaryLayerNames();
     return QSet<QString>(names.begin(), names.end());
 }
 
@@ -540,6 +550,92 @@ void Project::removeLayer(const QUuid& id)
     }
 }
 
+void Project::askRemoveLayer(const QUuid& id)
+{
+    NotificationData question = NotificationService::composeNotification(
+        notification::Type::QUESTION, notification::Code::CONFIRM_REMOVE_LAYER, 0);
+    QPointer<Project> self(this);
+    question.optionCallbacks[notification::YES] = [self, id]() {
+        if (self)
+            self->removeLayer(id);
+    };
+    NotificationService::publish(question);
+}
+
+QStringList Project::layerNamesForValidation() const
+{
+    QStringList names;
+    for (const QString& name : layerNames())
+        names.append(name.toLower());
+    return names;
+}
+
+void Project::storeCurrentMeasurementAsAnnotation()
+{
+    if (measurer.isNull() || measurer->measurementItem() == nullptr)
+        return;
+    MeasurementItem* item = measurer->takeMeasurementItem();
+    if (item == nullptr) {
+        CORV_LOG(corv::log::Debug) << "MeasurementItem is NULL";
+        return;
+    }
+    // The annotation back end takes the measurement once the annotate mode is on.
+    QPointer<MeasurementItem> guarded(item);
+    connect(
+        this, &Project::projectStateChanged, this,
+        [this, guarded] {
+            if (annotations == nullptr) {
+                CORV_LOG(corv::log::Error) << "Project: " << "No annotationBackend available.";
+                delete guarded.data();
+                return;
+            }
+            if (annotations->annotationDisplayState() == application::AnnotationDisplayState::INVISIBLE)
+                annotations->setAnnotationDisplayState(application::AnnotationDisplayState::VISIBLE);
+            if (guarded)
+                annotations->createAnnotationFromGeometry(guarded, qobject_cast<ImageLayer*>(selectedLayer()));
+        },
+        Qt::SingleShotConnection);
+    setProjectState(application::ProjectState::ANNOTATE);
+}
+
+void Project::deleteAnnotationsAttachments(const QSet<QString>& filesForDeletion)
+{
+    if (filesForDeletion.isEmpty())
+        return;
+    // An attachment that another annotation still refers to stays.
+    const ProjectFileList listed = ProjectService::listProjectFiles(id(), false, false, 1, 8);
+    for (const QString& file : filesForDeletion)
+        if (!listed.files.contains(file))
+            FileService::deleteProjectDataFile(file);
+}
+
+void Project::onLayersAboutToBeRemoved(const QModelIndex&, int first, int last)
+{
+    if (first != last)
+        return;
+    AbstractLayer* removed = layers->itemAt(first);
+    if (removed == nullptr)
+        return;
+    if (removed == selectedLayer())
+        selectLayerOnMap({}, application::MapPosition::LEFT);
+    if (removed == rightMapSelectedLayer())
+        selectLayerOnMap({}, application::MapPosition::RIGHT);
+}
+
+void Project::setBoundaryLayer(BoundaryLayer* layer)
+{
+    if (layer == boundary.data())
+        return;
+    if (!boundary.isNull())
+        disconnect(boundary, nullptr, this, nullptr);
+    boundary = layer;
+    if (layer != nullptr) {
+        connect(layer, &BoundaryLayer::fieldSizeChanged, this, &Project::storeProject);
+        connect(layer, &BoundaryLayer::modelChanged, this, &Project::boundaryModelChanged);
+    }
+    emit boundaryModelChanged();
+}
+
 bool Project::renameLayer(const QUuid& id, const QString& newName)
 {
     const QString trimmed = newName.trimmed();
@@ -602,9 +698,8 @@ void Project::onLayerAdded(QUuid, AbstractLayer* item)
 {
     if (item->layerType() == application::LayerType::BOUNDARY) {
         if (auto* asBoundary = qobject_cast<BoundaryLayer*>(item)) {
-            boundary = asBoundary;
+            setBoundaryLayer(asBoundary);
             installBoundaryImporter();
-            emit boundaryModelChanged();
         }
     } else if (isListed(item->layerType())) {
         layers->addLayer(item);
@@ -641,9 +736,8 @@ void Project::onLayerRemoved(QUuid id, application::LayerType layerType)
             // The back end edited the removed layer.
             setBoundaryBackend(nullptr);
         }
-        if (boundary.isNull() || boundary->id() == id) {
-            boundary = nullptr;
-            emit boundaryModelChanged();
+        if (!boundary.isNull() && boundary->id() == id) {
+            setBoundaryLayer(nullptr);
         }
     } else if (isListed(layerType)) {
         layers->removeLayer(id);

@@ -74,6 +74,27 @@ QStringList ProjectData::layerNames(const QList<application::LayerType>& types) 
     return names;
 }
 
+QStringList ProjectData::imageAndOperationLayerNames() const
+{
+    return layerNames({application::LayerType::IMAGE, application::LayerType::TARGETED_OPERATION});
+}
+
+QStringList ProjectData::boundaryLayerNames() const
+{
+    return layerNames({application::LayerType::BOUNDARY});
+}
+
+std::vector<AbstractLayer*> ProjectData::layersOfType(int layerType) const
+{
+    std::vector<AbstractLayer*> result;
+    for (AbstractLayer* layer : ordered) {
+        if (static_cast<int>(layer->layerType()) == layerType) {
+            result.push_back(layer);
+        }
+    }
+    return result;
+}
+
 QList<application::ImageLayerType> ProjectData::imageLayerTypes() const
 {
     QList<application::ImageLayerType> types;

@@ -54,6 +54,11 @@ QString displayNameWithParent(const AnnotationItem* item)
     return item->displayName();
 }
 
+bool lessByDisplayNameWithParent(const AnnotationItem* left, const AnnotationItem* right)
+{
+    return helpers::naturalLessThan(displayNameWithParent(left), displayNameWithParent(right));
+}
+
 QList<AnnotationItem*> sortByDisplayNameWithParent(QList<AnnotationItem*> items)
 {
     QList<std::pair<QString, AnnotationItem*>> keyed;

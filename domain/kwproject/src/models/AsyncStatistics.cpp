@@ -214,17 +214,31 @@ application::Measurement AnnotationAsyncStatistics::computeAnnotationStatistics(
     const QString& layerFile, double pixelSize, const corv::geometry::Geometry<>& feature, int kind,
     std::optional<std::pair<float, float>> range, const std::function<bool(float)>& keepRunning)
 {
+    return kind == 0 ? annotationStatistics(layerFile, pixelSize, feature, keepRunning)
+                     : annotationAreaStatistics(layerFile, pixelSize, feature, range, keepRunning);
+}
+
+application::Measurement AnnotationAsyncStatistics::annotationAreaStatistics(
+    const QString& layerFile, double pixelSize, const corv::geometry::Geometry<>& feature,
+    std::optional<std::pair<float, float>> range, const std::function<bool(float)>& keepRunning)
+{
+    if (!corv::geometry::isPolygonKind(feature.kind))
+        return {};
+    corv::agIndex::ValueConstraints constraints;
+    if (range)
+        constraints = {range->first, range->second};
+    return finish(corv::agIndex::computeStatistics(layerFile.toStdString(), corv::geometry::GeometryGroup<>{feature},
+                                                   constraints, {0, 0}, keepRunning, {1, 0}),
+                  pixelSize);
+}
+
+application::Measurement AnnotationAsyncStatistics::annotationStatistics(const QString& layerFile, double pixelSize,
+                                                                          const corv::geometry::Geometry<>& feature,
+                                                                          const std::function<bool(float)>& keepRunning)
+{
     application::Measurement result;
     const corv::geometry::GeometryGroup<> group{feature};
     if (corv::geometry::isPolygonKind(feature.kind)) {
-        if (kind == 1) {
-            corv::agIndex::ValueConstraints constraints;
-            if (range)
-                constraints = {range->first, range->second};
-            return finish(corv::agIndex::computeStatistics(layerFile.toStdString(), group, constraints, {0, 0},
-                                                           keepRunning, {1, 0}),
-                          pixelSize);
-        }
         QString raster = layerFile;
         double groundSize = pixelSize;
         if (pixelSize > 1.0) {
@@ -243,8 +257,6 @@ application::Measurement AnnotationAsyncStatistics::computeAnnotationStatistics(
         return finish(corv::agIndex::computeStatistics(raster.toStdString(), group, {}, {0, 0}, keepRunning, {4, 4}),
                       groundSize);
     }
-    if (kind != 0)
-        return result;
     if (feature.kind == corv::geometry::POINT) {
         if (const auto value = corv::agIndex::valueAtPoint(layerFile.toStdString(), feature.point, 0.0))
             result.mean = *value;

@@ -154,8 +154,13 @@ void EditableLayerItem::copyFrom(const LayerItem& source)
         setGeometry(new EditableGeometryItem(*source.geometry()));
 }
 
-bool EditableLayerItem::differsFrom(const LayerItem& stored) const
+bool EditableLayerItem::isGeometryModified() const
 {
     const EditableGeometryItem* shape = editableGeometry();
-    return (shape && shape->modified()) || displayName() != stored.displayName();
+    return shape && shape->modified();
+}
+
+bool EditableLayerItem::differsFrom(const LayerItem& stored) const
+{
+    return isGeometryModified() || displayName() != stored.displayName();
 }

@@ -89,7 +89,7 @@ bool AnnotationService::hasMissingImageAttachments(const QString& filePath) cons
         return false;
     }
     for (const Reference& reference : *listed) {
-        if (!QFileInfo::exists(reference.file) && AttachmentModel::isImagePath(reference.path)) {
+        if (!QFileInfo::exists(reference.file) && AttachmentEntry::isImageFile(reference.path)) {
             return true;
         }
     }
@@ -126,7 +126,7 @@ AnnotationAttachmentList AnnotationService::listAttachments(const QString& fileP
             result.attachments.append({reference.name, reference.path});
         }
         if (!exists) {
-            result.missingImage = result.missingImage || AttachmentModel::isImagePath(reference.path);
+            result.missingImage = result.missingImage || AttachmentEntry::isImageFile(reference.path);
             continue;
         }
         if ((flags & CountOnce) && seen != nullptr) {

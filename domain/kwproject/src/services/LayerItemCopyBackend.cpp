@@ -315,9 +315,14 @@ void LayerItemCopyBackend::removeAllItems(VisualGeometryType type)
                                    << "! Cannot continue to remove the items.";
         return;
     }
+    removeItemsFromLayer(extractItems(type), layer);
+}
+
+void LayerItemCopyBackend::removeItemsFromLayer(const QList<LayerItem*>& items, AbstractLayer* layer)
+{
     CORV_LOG(corv::log::Info) << kLog << "start removing all items.";
     QList<QUuid> ids;
-    for (LayerItem* item : extractItems(type))
+    for (LayerItem* item : items)
         ids.append(item->id());
     if (LayerItemsModel* model = modelOf(layer, false))
         model->removeItems(ids);

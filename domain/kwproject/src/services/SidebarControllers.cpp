@@ -95,8 +95,8 @@ void LayerSettingsController::onSelectedLayerChanged(AbstractLayer* layer)
         return;
     Tab next = Tab::NONE;
     if (operation) {
-        next = preferVisual ? Tab::VISUAL : Tab::OPERATION;
-        preferVisual = false;
+        next = preferVisualTabOnNextTopsSelection ? Tab::VISUAL : Tab::OPERATION;
+        preferVisualTabOnNextTopsSelection = false;
     } else if (image->imageLayerType() == application::ImageLayerType::ORTHOMOSAIC) {
         next = Tab::ANNOTATE;
     } else if (image->imageLayerType() == application::ImageLayerType::INDEX ||

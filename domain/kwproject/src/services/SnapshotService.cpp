@@ -144,9 +144,12 @@ void SnapshotService::generateAndSaveSnapshot(const QUuid& layerId, const QStrin
             renderSnapshot(task);
             task.image.reset();
         },
-        [layerId, image = task.image, handle](auto&&...) {
-            CORV_LOG(corv::log::Debug) << kLog << "Generated snapshot for layerId " << plain(layerId);
-        }));
+        [layerId, image = task.image, handle](auto&&...) { onSnapshotFinished(layerId); }));
+}
+
+void SnapshotService::onSnapshotFinished(const QUuid& layerId)
+{
+    CORV_LOG(corv::log::Debug) << kLog << "Generated snapshot for layerId " << plain(layerId);
 }
 
 bool SnapshotService::renderSnapshot(const Task& task)

@@ -349,6 +349,39 @@ ImageLayer* TrimLayersService::createTrimmedLayer(const QString& name, const Tri
     }
 }
 
+bool TrimLayersService::trimGeolocatedImage(const QString& input, const LayerItem& boundary, const QString& output,
+                                            const std::function<bool(float)>& progress)
+{
+    try {
+        return corv::geometryio::trimImage(output.toStdString(), input.toStdString(), boundary.toFeatureGroup(false),
+                                           progress, false);
+    } catch (const std::exception& error) {
+        CORV_LOG(corv::log::Error) << kLog << "Failed to trim layers because: " << error.what();
+    }
+    return false;
+}
+
+bool TrimLayersService::addTrimmedLayer(std::unique_ptr<ImageLayer> layer, const QString& output, QThread* target,
+                                        QList<ImageLayer*>& layers, const std::shared_ptr<ImageManager>& images)
+{
+    const auto code = LayerService::instance().loadLayerImage(layer.get(), output, images);
+    const auto type = layer->imageLayerType();
+    if ((type == application::ImageLayerType::INDEX || type == application::ImageLayerType::DSM) && layer->colorMapData())
+        layer->colorMapData()->setDefault(type);
+    if (code != application::LayerServiceErrorCode::NONE) {
+        CORV_LOG(corv::log::Error) << kLog << "Failed to create trimmed image layer: " << layer->displayName().toStdString()
+                                   << (code == application::LayerServiceErrorCode::CANNOT_COMPUTE_HOMOGRAPHY
+                                           ? ". Cannot compute homography to plot image on the map."
+                                           : ". Cannot load GeoTiffImage.");
+        images->removeGeoTiffImage(layer->id());
+        fileService::deleteLayerFiles(layer->fileName());
+        return false;
+    }
+    layer->moveToThread(target);
+    layers.append(layer.release());
+    return true;
+}
+
 TrimLayersService::TrimResult TrimLayersService::trimLayers(const QString& dataFolder, QSet<QString> usedNames,
                                                            QThread* target)
 {
@@ -370,7 +403,6 @@ TrimLayersService::TrimResult TrimLayersService::trimLayers(const QString& dataF
     progress->start(QCoreApplication::translate("commonStrings::ProgressBarTexts", "Trimming\u2026"), 3u);
     const auto locked = project.lock();
     const auto images = locked ? locked->imageManager() : nullptr;
-    const auto group = boundary->toFeatureGroup(false);
     const QString boundaryName = boundary->displayName();
     const int total = static_cast<int>(checked.size());
     for (int i = 0; i < total && images; ++i) {
@@ -390,13 +422,7 @@ TrimLayersService::TrimResult TrimLayersService::trimLayers(const QString& dataF
             progress->update(base + fraction / static_cast<float>(total));
             return !*cancelled;
         };
-        bool cut = false;
-        try {
-            cut = corv::geometryio::trimImage(output.toStdString(), source->sourcePath().toStdString(), group, callback,
-                                             false);
-        } catch (const std::exception& error) {
-            CORV_LOG(corv::log::Error) << kLog << "Failed to trim layers because: " << error.what();
-        }
+        const bool cut = trimGeolocatedImage(source->sourcePath(), *boundary, output, callback);
         if (*cancelled) {
             CORV_LOG(corv::log::Notice) << kLog << "Cancelled trimming";
             fileService::deleteLayerFiles(layer->fileName());
@@ -419,21 +445,7 @@ TrimLayersService::TrimResult TrimLayersService::trimLayers(const QString& dataF
         MixpanelEventsHelper::setEventProperty(MixpanelEventType::LAYER_TRIMED, MixpanelProperty::NEEDED_DISK_SPACE_TRIMMING,
                                                fileService::fileSize(output), MixpanelEventsHelper::PropertyUpdateMode::Add);
         usedNames.insert(name);
-        const auto code = LayerService::instance().loadLayerImage(layer.get(), output, images);
-        const auto type = static_cast<application::ImageLayerType>(data.imageLayerType);
-        if ((type == application::ImageLayerType::INDEX || type == application::ImageLayerType::DSM) && layer->colorMapData())
-            layer->colorMapData()->setDefault(type);
-        if (code != application::LayerServiceErrorCode::NONE) {
-            CORV_LOG(corv::log::Error) << kLog << "Failed to create trimmed image layer: " << name.toStdString()
-                                       << (code == application::LayerServiceErrorCode::CANNOT_COMPUTE_HOMOGRAPHY
-                                               ? ". Cannot compute homography to plot image on the map."
-                                               : ". Cannot load GeoTiffImage.");
-            images->removeGeoTiffImage(layer->id());
-            fileService::deleteLayerFiles(layer->fileName());
-            continue;
-        }
-        layer->moveToThread(target);
-        result.layers.append(layer.release());
+        addTrimmedLayer(std::move(layer), output, target, result.layers, images);
     }
     if (*cancelled) {
         CORV_LOG(corv::log::Notice) << kLog << "Cancelled trimming";

@@ -45,8 +45,8 @@ void EditableMultiPointControllerImpl::onOwnItemChanged()
     connect(m_points, &MultiPointGeometryItem::hoveredChanged, this, [this] {
         if (!m_picker)
             return;
-        m_cursorShape = m_points->hovered() && !m_pointJustAdded ? Qt::PointingHandCursor : Qt::CrossCursor;
-        m_pointJustAdded = false;
+        m_cursorShape = m_points->hovered() && !pointJustAdded ? Qt::PointingHandCursor : Qt::CrossCursor;
+        pointJustAdded = false;
         if (auto* picker = qobject_cast<MapItemPicker*>(m_picker.data()))
             picker->setCursorShape(m_cursorShape);
     });
@@ -61,7 +61,7 @@ void EditableMultiPointControllerImpl::updateMapItemPickerConnection()
     auto* picker = qobject_cast<MapItemPicker*>(m_picker.data());
     if (!picker || !m_points)
         return;
-    m_panStartPosition = {};
+    panStartPosition = {};
     connect(picker, &MapItemPicker::clickMap, this, &EditableMultiPointControllerImpl::onClickMap);
     connect(picker, &MapItemPicker::panStarted, this, &EditableMultiPointControllerImpl::onPanStarted);
     connect(picker, &MapItemPicker::panFinished, this, &EditableMultiPointControllerImpl::onPanFinished);
@@ -75,13 +75,13 @@ void EditableMultiPointControllerImpl::onClickMap(application::MapPosition, int 
 
 void EditableMultiPointControllerImpl::onPanStarted(const QPoint& mousePositionOnScreen, const QGeoCoordinate&)
 {
-    m_panStartPosition = mousePositionOnScreen;
+    panStartPosition = mousePositionOnScreen;
 }
 
 void EditableMultiPointControllerImpl::onPanFinished(const QPoint& mousePositionOnScreen, const QGeoCoordinate& coordinate)
 {
     // A press that barely moved was meant as a click.
-    const QPoint moved = mousePositionOnScreen - m_panStartPosition;
+    const QPoint moved = mousePositionOnScreen - panStartPosition;
     if (std::hypot(double(moved.x()), double(moved.y())) < 50)
         addPointAt(coordinate);
 }
@@ -96,7 +96,7 @@ void EditableMultiPointControllerImpl::addPointAt(const QGeoCoordinate& point)
     }
     clearSelection();
     updateProperties();
-    m_pointJustAdded = true;
+    pointJustAdded = true;
 }
 
 QGeoCoordinate EditableMultiPointControllerImpl::anchorCoordinate() const

@@ -24,7 +24,7 @@ EditableMultiPolygonControllerImpl::EditableMultiPolygonControllerImpl(QObject* 
     connect(this, &EditableGeometryItemControllerBaseImpl::editableGeometryItemChanged, this,
             &EditableMultiPolygonControllerImpl::onOwnItemChanged);
     connect(this, &EditableMultiPolygonControllerImpl::holeIndexChanged, this,
-            [this] { m_validator.holeIndex = m_holeIndex; });
+            [this] { m_validator.setHoleIndex(m_holeIndex); });
     connect(this, &EditableMultiPolygonControllerImpl::removingSelectedPossibleChanged, this,
             &EditableMultiPolygonControllerImpl::updateEditingTool);
     connect(this, &EditableMultiPolygonControllerImpl::editingHolesChanged, this,
@@ -45,7 +45,7 @@ void EditableMultiPolygonControllerImpl::onOwnItemChanged()
 {
     if (m_item) {
         m_editingHoles = false;
-        m_addingMode = NotAdding;
+        addingMode = NotAdding;
         m_validator = {m_polygonIndex, m_holeIndex};
     }
     updateMapItemPickerConnection();
@@ -53,7 +53,7 @@ void EditableMultiPolygonControllerImpl::onOwnItemChanged()
 
 void EditableMultiPolygonControllerImpl::selectPoints(int polygonIndex, int holeIndex)
 {
-    const bool holes = PolygonPartIndexes{polygonIndex, holeIndex}.holeValid(polygons());
+    const bool holes = PolygonsIndexValidator{polygonIndex, holeIndex}.isHoleIndexValid(polygons());
     if (holes != m_editingHoles) {
         m_editingHoles = holes;
         emit editingHolesChanged();
@@ -70,7 +70,7 @@ void EditableMultiPolygonControllerImpl::selectPoints(int polygonIndex, int hole
 
 bool EditableMultiPolygonControllerImpl::selectedHoleValid() const
 {
-    return m_validator.holeValid(polygons());
+    return m_validator.isHoleIndexValid(polygons());
 }
 
 QGeoPolygon EditableMultiPolygonControllerImpl::selectedGeometry() const
@@ -87,31 +87,31 @@ QGeoCoordinate EditableMultiPolygonControllerImpl::anchorCoordinate() const
 
 bool EditableMultiPolygonControllerImpl::canAccept() const
 {
-    if (m_addingMode != NotAdding)
+    if (addingMode != NotAdding)
         return selectedGeometry().perimeter().size() > 2;
     return m_item && m_item->valid();
 }
 
 void EditableMultiPolygonControllerImpl::startAddingSubGeometry(editingToolEnums::ButtonId button)
 {
-    if (!m_item || m_addingMode != NotAdding)
+    if (!m_item || addingMode != NotAdding)
         return;
     using editingToolEnums::ButtonId;
     if (button == ButtonId::ADD_SUB_POLYGON) {
         m_item->setCompleted(false);
         m_item->addPolygon(QGeoPolygon());
-        m_lastAddedPoint = {};
+        lastAddedPoint = {};
         selectPoints(int(m_item->geoPolygons().size()) - 1, -1);
-        m_addingMode = AddingSubPolygon;
+        addingMode = AddingSubPolygon;
     } else if (button == ButtonId::ADD_HOLE) {
         // A hole needs a polygon to go into; without a valid selection nothing starts.
-        if (!PolygonPartIndexes{m_polygonIndex, -1}.polygonValid(polygons()))
+        if (!PolygonsIndexValidator{m_polygonIndex, -1}.isPolygonIndexValid(polygons()))
             return;
         m_item->setCompleted(false);
         m_item->addHole(m_polygonIndex, QGeoPolygon());
-        m_lastAddedPoint = {};
+        lastAddedPoint = {};
         selectPoints(m_polygonIndex, polygons()[m_polygonIndex].holesCount() - 1);
-        m_addingMode = AddingHole;
+        addingMode = AddingHole;
     } else {
         return;
     }
@@ -126,9 +126,9 @@ bool EditableMultiPolygonControllerImpl::onClick(application::MapPosition, doubl
         return false;
     if (!m_item)
         return true;
-    if (m_addingMode == AddingSubPolygon || m_addingMode == AddingHole) {
-        m_item->addPoint(0, point, m_polygonIndex, m_addingMode == AddingHole ? m_holeIndex : -1);
-        m_lastAddedPoint = point;
+    if (addingMode == AddingSubPolygon || addingMode == AddingHole) {
+        m_item->addPoint(0, point, m_polygonIndex, addingMode == AddingHole ? m_holeIndex : -1);
+        lastAddedPoint = point;
         return true;
     }
     const PolygonPartHit hit = findPolygonPart(polygons(), point);
@@ -145,7 +145,7 @@ bool EditableMultiPolygonControllerImpl::onPositionChanged(double zoomLevel, con
     if (findPolygonPart(polygons(), point).polygonIndex != -1)
         m_cursorShape = Qt::PointingHandCursor;
     else
-        m_cursorShape = m_addingMode != NotAdding ? Qt::CrossCursor : Qt::ArrowCursor;
+        m_cursorShape = addingMode != NotAdding ? Qt::CrossCursor : Qt::ArrowCursor;
     if (auto* picker = qobject_cast<MapItemPicker*>(m_picker.data()))
         picker->setCursorShape(m_cursorShape);
     return true;
@@ -154,8 +154,8 @@ bool EditableMultiPolygonControllerImpl::onPositionChanged(double zoomLevel, con
 void EditableMultiPolygonControllerImpl::addPointToSelected(int pointIndex, const QGeoCoordinate& coordinate)
 {
     // The map click that the listener already applied may come back from the map item.
-    if (m_addingMode != NotAdding && m_lastAddedPoint.isValid() && coordinate == m_lastAddedPoint) {
-        m_lastAddedPoint = {};
+    if (addingMode != NotAdding && lastAddedPoint.isValid() && coordinate == lastAddedPoint) {
+        lastAddedPoint = {};
         return;
     }
     EditableGeometryItemControllerBaseImpl::addPointToSelected(pointIndex, coordinate);
@@ -163,7 +163,7 @@ void EditableMultiPolygonControllerImpl::addPointToSelected(int pointIndex, cons
 
 void EditableMultiPolygonControllerImpl::acceptEditing()
 {
-    if (m_addingMode != NotAdding)
+    if (addingMode != NotAdding)
         finishAdding();
     else
         emit editGeometryFinished();
@@ -171,19 +171,19 @@ void EditableMultiPolygonControllerImpl::acceptEditing()
 
 void EditableMultiPolygonControllerImpl::finishAdding()
 {
-    if (m_addingMode == NotAdding)
+    if (addingMode == NotAdding)
         return;
     if (m_item)
         m_item->setCompleted(true);
-    m_addingMode = NotAdding;
-    m_lastAddedPoint = {};
+    addingMode = NotAdding;
+    lastAddedPoint = {};
     emit addingSubGeometryChanged();
     updateProperties();
 }
 
 void EditableMultiPolygonControllerImpl::cancelEditing()
 {
-    if (m_addingMode == NotAdding) {
+    if (addingMode == NotAdding) {
         emit editGeometryCanceled();
         return;
     }
@@ -198,16 +198,16 @@ void EditableMultiPolygonControllerImpl::removeSelected()
     // Without a valid selected part nothing is removed: the whole geometry is never wiped here.
     const QList<QGeoPolygon> before = polygons();
     const bool hole = m_validator.holeIndex >= 0;
-    if (hole ? !m_validator.holeValid(before) : !m_validator.polygonValid(before))
+    if (hole ? !m_validator.isHoleIndexValid(before) : !m_validator.isPolygonIndexValid(before))
         return;
     {
         const QSignalBlocker blocker(this);
         m_item->removeSubGeometry(m_validator.polygonIndex, hole ? m_validator.holeIndex : -1);
     }
-    PolygonPartIndexes next{0, m_holeIndex};
+    PolygonsIndexValidator next{0, m_holeIndex};
     if (hole) {
         const QList<QGeoPolygon> after = polygons();
-        const bool holesLeft = m_validator.polygonValid(after) && after[m_validator.polygonIndex].holesCount() > 0;
+        const bool holesLeft = m_validator.isPolygonIndexValid(after) && after[m_validator.polygonIndex].holesCount() > 0;
         next = {m_validator.polygonIndex, holesLeft ? 0 : -1};
     } else {
         next.holeIndex = -1;
@@ -233,7 +233,7 @@ void EditableMultiPolygonControllerImpl::updateProperties()
 {
     emit removingSelectedPossibleChanged();
     const QList<QGeoPolygon> list = polygons();
-    m_settings.setDragableArrowVisible(m_item && list.size() >= 2 && m_addingMode == NotAdding);
+    m_settings.setDragableArrowVisible(m_item && list.size() >= 2 && addingMode == NotAdding);
     m_settings.setDragableArrowPosition(m_item ? m_item->geoBoundingBox().topLeft() : QGeoCoordinate());
     EditableGeometryItemControllerBaseImpl::updateProperties();
 }
@@ -241,7 +241,7 @@ void EditableMultiPolygonControllerImpl::updateProperties()
 void EditableMultiPolygonControllerImpl::updateEditingTool()
 {
     EditableGeometryItemControllerBaseImpl::updateEditingTool();
-    const bool adding = m_addingMode != NotAdding;
+    const bool adding = addingMode != NotAdding;
     const int count = int(polygons().size());
     m_settings.setAddingHoleEnabled(!adding && canAccept());
     m_settings.setAddingHoleVisible(m_item && m_item->visualType() != geometry::VisualGeometryType::UNSET &&

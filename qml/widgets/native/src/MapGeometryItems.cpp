@@ -32,7 +32,7 @@ AbstractMapGeometryItem::AbstractMapGeometryItem(QQuickItem* parent)
     connect(this, &AbstractMapGeometryItem::visibleRegionChanged, this, [this] { updateRenderGeometry(); });
     connect(this, &AbstractMapGeometryItem::colorChanged, this, &AbstractMapGeometryItem::markMaterialDirtyAndUpdate);
     const auto boxDirty = [this] {
-        m_boundingBoxDirty = true;
+        boundingBoxDirty = true;
         update();
     };
     connect(&m_boundingBox, &DashedBoundingBoxProperties::colorChanged, this, boxDirty);
@@ -54,7 +54,7 @@ void AbstractMapGeometryItem::setContainer(std::shared_ptr<AbstractShapeGeometry
 
 void AbstractMapGeometryItem::markGeometryDirtyAndUpdate()
 {
-    m_geometryDirty = true;
+    geometryDirty = true;
     update();
 }
 
@@ -117,7 +117,7 @@ void AbstractMapGeometryItem::setIsValid(bool valid)
 
 void AbstractMapGeometryItem::markMaterialDirtyAndUpdate()
 {
-    m_materialDirty = true;
+    materialDirty = true;
     update();
 }
 
@@ -137,7 +137,7 @@ void AbstractMapGeometryItem::recomputeMatrix()
 {
     m_matrix.setToIdentity();
     m_matrix.translate(float(width() * 0.5), float(height() * 0.5), 0.0f);
-    m_transformDirty = true;
+    transformDirty = true;
 }
 
 void AbstractMapGeometryItem::updatePolish()
@@ -146,7 +146,7 @@ void AbstractMapGeometryItem::updatePolish()
         return;
     m_container->updateGeometries();
     setIsValid(m_container->isValid());
-    m_geometryDirty = true;
+    geometryDirty = true;
 }
 
 QSGNode* AbstractMapGeometryItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
@@ -161,7 +161,7 @@ QSGNode* AbstractMapGeometryItem::updatePaintNode(QSGNode* oldNode, UpdatePaintN
         m_container->markAllDirty();
         transform = new QSGTransformNode;
     }
-    if (m_transformDirty || created) {
+    if (transformDirty || created) {
         transform->setMatrix(m_matrix);
         transform->markDirty(QSGNode::DirtyMatrix);
     }
@@ -171,11 +171,11 @@ QSGNode* AbstractMapGeometryItem::updatePaintNode(QSGNode* oldNode, UpdatePaintN
         box = new DashedBoundingBoxNode;
         transform->appendChildNode(box);
     }
-    if (m_geometryDirty || m_boundingBoxDirty || created) {
+    if (geometryDirty || boundingBoxDirty || created) {
         box->properties = &m_boundingBox;
         box->updateBox(m_container);
     }
-    m_boundingBoxDirty = m_materialDirty = m_geometryDirty = m_transformDirty = false;
+    boundingBoxDirty = materialDirty = geometryDirty = transformDirty = false;
     m_container->clearCurrentIndexChanged();
     return transform;
 }
@@ -370,10 +370,10 @@ QSGNode* KwfMultiPolygon::updateGeometryNodes(QSGTransformNode* transform)
         transform->prependChildNode(all);
     }
     const bool indexChanged = m_container->currentIndexChanged();
-    if (m_geometryDirty || m_materialDirty || m_borderDirty || indexChanged)
+    if (geometryDirty || materialDirty || m_borderDirty || indexChanged)
         all->update(data);
     auto* editable = static_cast<MapPolygonNode*>(all->nextSibling());
-    if (m_geometryDirty || m_materialDirty || m_editableBorderDirty || indexChanged) {
+    if (geometryDirty || materialDirty || m_editableBorderDirty || indexChanged) {
         data.border = &m_editableBorder;
         m_container->setCurrentGeometryMode(1);
         editable->update(data);
@@ -470,7 +470,7 @@ QSGNode* KwfMultiPoint::updateGeometryNodes(QSGTransformNode* transform)
         points = new MapMultiPointNode;
         transform->prependChildNode(points);
     }
-    if (m_geometryDirty || m_materialDirty || m_clusterDirty || indexChanged) {
+    if (geometryDirty || materialDirty || m_clusterDirty || indexChanged) {
         points->properties = m_extension ? m_extension : &m_fallbackProperties;
         points->update(m_container, 1);
     }
@@ -479,7 +479,7 @@ QSGNode* KwfMultiPoint::updateGeometryNodes(QSGTransformNode* transform)
         editable = new MapMultiPointNode;
         transform->insertChildNodeAfter(editable, points);
     }
-    if (m_geometryDirty || m_editablePointDirty || indexChanged) {
+    if (geometryDirty || m_editablePointDirty || indexChanged) {
         editable->properties = &m_editablePoint;
         m_container->setCurrentGeometryMode(1);
         editable->structureChanged = indexChanged;
@@ -492,7 +492,7 @@ QSGNode* KwfMultiPoint::updateGeometryNodes(QSGTransformNode* transform)
         clusters = new MapMultiPointNode;
         transform->insertChildNodeAfter(clusters, editable);
     }
-    if (m_geometryDirty || m_clusterDirty || indexChanged) {
+    if (geometryDirty || m_clusterDirty || indexChanged) {
         clusters->properties = &m_cluster;
         clusters->update(m_container, 2);
     }

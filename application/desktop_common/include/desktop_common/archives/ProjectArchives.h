@@ -62,7 +62,7 @@ void removeNonArchiveFiles(const QString& exportFolder);
 
 // The name under which an archive's project is stored: the name without its last dot and what
 // follows, made unique among the stored project names.
-QString importedProjectName(const QSet<QString>& storedNames, const QString& wanted);
+QString makeUniqueProjectName(const QSet<QString>& storedNames, const QString& wanted);
 
 struct ImportResult {
     QUuid projectId; // null when nothing was stored

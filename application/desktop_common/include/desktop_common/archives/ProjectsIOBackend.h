@@ -76,7 +76,10 @@ private:
     void end(application::Result result);
     void finishExport(const QVariantList& projects, const ExportOutcome& outcome);
     void startImport(const QVariantList& entries, bool single);
-    void migrateNext(int index, bool single);
+    // Migrates the imported projects from `index` on, one at a time, then finishes the import.
+    void migrateImportedProject(int index, bool single);
+    void onProjectMigrated(int index, bool single, bool ok);
+    static void removeImportedProject(const ImportedProject& project);
     void finishImport(bool single);
     void reportProgress(double progress);
     // Reports a worker thread's progress on this object's thread (nothing once it is gone).

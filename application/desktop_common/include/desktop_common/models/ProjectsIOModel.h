@@ -4,8 +4,10 @@
 
 #include <QAbstractListModel>
 #include <QHash>
+#include <QMap>
 #include <QSet>
 #include <QUrl>
+#include <QUuid>
 #include <QVariantHash>
 
 #include <functional>
@@ -81,6 +83,15 @@ public:
     static QVariantHash describeProject(interfaces::storage::DataStorageInterface& storage,
                                         const data::storage::Project& project,
                                         QHash<QString, QSet<QString>>& groupEntries);
+    // Every stored project described by its id; empty without a storage.
+    static QMap<QUuid, QVariantHash> listExistingProjects(QHash<QString, QSet<QString>>& groupEntries);
+
+    // The orderings of the columns: name (locale-aware, case-insensitive), size, creation and
+    // modification dates.
+    static bool lessByName(const Entry& a, const Entry& b);
+    static bool lessByDiskSize(const Entry& a, const Entry& b);
+    static bool lessByCreationDate(const Entry& a, const Entry& b);
+    static bool lessByModifiedDate(const Entry& a, const Entry& b);
 
     Q_INVOKABLE void checkAll();
     Q_INVOKABLE void uncheckAll();

@@ -96,6 +96,7 @@ public:
     virtual void setName(const QString& name);
     void setDescription(const QString& description);
 
+    QString assignmentName(int kind) const override;
     std::shared_ptr<ImageManager> imageManager() const override { return images; }
     QObject* busyStateController() const override;
     BoundaryLayer* boundaryLayer() const override;
@@ -115,6 +116,12 @@ public:
     void addLayer(AbstractLayer* layer);
     void removeLayer(const QUuid& id);
     Q_INVOKABLE bool renameLayer(const QUuid& id, const QString& newName);
+    // Asks the user first; the layer goes only on YES.
+    Q_INVOKABLE void askRemoveLayer(const QUuid& id);
+    // The layer names in lower case, for QML's case-insensitive duplicate check.
+    Q_INVOKABLE QStringList layerNamesForValidation() const;
+    // Turns the kept measurement into an annotation of the selected layer, in the annotate mode.
+    Q_INVOKABLE void storeCurrentMeasurementAsAnnotation();
     Q_INVOKABLE void setSelectedLayer(const QUuid& id = {});
     Q_INVOKABLE void setRightMapSelectedLayer(const QUuid& id = {});
     // What the layer information panel shows of a layer's raster (empty for a layer without one).
@@ -208,13 +215,17 @@ signals:
     void goToPdfExport();
 
 private slots:
+    void onLayersAboutToBeRemoved(const QModelIndex& parent, int first, int last);
     void selectLayerOnMap(const QUuid& id, application::MapPosition map);
     void onLayerAdded(QUuid id, AbstractLayer* layer);
     void onLayerRemoved(QUuid id, application::LayerType layerType);
     void onLayerChanged(QUuid id, application::LayerType layerType);
     void storeLayer(QUuid itemId);
+    // Deletes those of the files that no annotation of the project refers to any more.
+    void deleteAnnotationsAttachments(const QSet<QString>& filesForDeletion);
 
 private:
+    void setBoundaryLayer(BoundaryLayer* layer);
     // Gives the boundary layer the reader of boundary files, unless it has one.
     void installBoundaryImporter();
 

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QUuid>
 
+#include <vector>
+
 class AbstractLayer;
 
 // The layers of an open project and its own copy of the stored project record. Owns the layers
@@ -29,6 +31,10 @@ public:
     AbstractLayer* layer(const QUuid& id) const { return layersById.value(id); }
     QList<AbstractLayer*> layers() const { return ordered; }
     QStringList layerNames(const QList<application::LayerType>& types) const;
+    QStringList imageAndOperationLayerNames() const;
+    QStringList boundaryLayerNames() const;
+    // In table order.
+    std::vector<AbstractLayer*> layersOfType(int layerType) const;
     QList<application::ImageLayerType> imageLayerTypes() const;
 
     data::storage::Project& record() { return *stored; }

@@ -17,4 +17,5 @@ QList<NamedItemBase*> sortByDisplayName(QList<NamedItemBase*> items);
 class AnnotationItem;
 // The annotation's name, then its layer's name in parentheses when it belongs to an image layer.
 QString displayNameWithParent(const AnnotationItem* item);
+bool lessByDisplayNameWithParent(const AnnotationItem* left, const AnnotationItem* right);
 QList<AnnotationItem*> sortByDisplayNameWithParent(QList<AnnotationItem*> items);

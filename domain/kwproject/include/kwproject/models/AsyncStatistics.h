@@ -115,6 +115,17 @@ public:
                                                                 const corv::geometry::Geometry<>& feature, int kind,
                                                                 std::optional<std::pair<float, float>> range,
                                                                 const std::function<bool(float)>& keepRunning);
+    // Kind 1: the layer's own pixels inside a polygon annotation (within the value range when one
+    // is given); other annotation types measure nothing.
+    static application::Measurement annotationAreaStatistics(const QString& layerFile, double pixelSize,
+                                                             const corv::geometry::Geometry<>& feature,
+                                                             std::optional<std::pair<float, float>> range,
+                                                             const std::function<bool(float)>& keepRunning);
+    // Kind 0: polygons on an upscaled copy of a raster coarser than a metre, points and multi-points
+    // by their raster values.
+    static application::Measurement annotationStatistics(const QString& layerFile, double pixelSize,
+                                                         const corv::geometry::Geometry<>& feature,
+                                                         const std::function<bool(float)>& keepRunning);
 
 private:
     Functor makeCalculationFunctor() override;

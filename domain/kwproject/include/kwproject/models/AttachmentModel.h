@@ -11,11 +11,14 @@
 
 // One file attached to an annotation. The stored path is a name inside the projects data folder
 // or a "qrc:" path.
-struct Attachment {
+struct AttachmentEntry {
     QUuid id;
     QString filePath;
     QString displayName;
     int type = 0; // 1 image, 0 other
+
+    // Judged by the lower-case suffix alone; the file need not exist.
+    static bool isImageFile(const QString& path);
 };
 
 // The attachments of one annotation, in insertion order.
@@ -49,14 +52,13 @@ public:
     QString filePathById(const QUuid& id) const;
     QSet<QString> allFilePaths() const;
     void clear();
-    const QList<Attachment>& attachments() const { return rows; }
+    const QList<AttachmentEntry>& attachments() const { return rows; }
 
-    static bool isImagePath(const QString& path);
     static bool fileExists(const QString& storedPath);
 
 private:
     int rowOf(const QUuid& id) const;
-    QList<Attachment> rows;
+    QList<AttachmentEntry> rows;
 };
 
 // What the annotation side panel uses while an annotation is edited: adds pictures (copied into

@@ -97,6 +97,8 @@ public:
     static EditableLayerItem* copyWithNewId(const LayerItem& source, QObject* parent = nullptr);
 
     EditableGeometryItem* editableGeometry() const { return qobject_cast<EditableGeometryItem*>(geometry()); }
+    // The editable geometry's modified mark (false without one).
+    bool isGeometryModified() const;
     // True when the geometry is marked modified or the display names differ.
     bool differsFrom(const LayerItem& stored) const;
 

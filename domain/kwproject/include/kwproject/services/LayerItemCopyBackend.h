@@ -43,6 +43,7 @@ public:
 
 private:
     LayerItem* findItem(const QUuid& id, geometry::VisualGeometryType type) const;
+    static void removeItemsFromLayer(const QList<LayerItem*>& items, AbstractLayer* layer);
     static bool isProjectAvailable();
     static void notifyAbout(int flags);
 };

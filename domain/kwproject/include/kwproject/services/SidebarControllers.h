@@ -59,7 +59,7 @@ public:
     void setSelectedTab(Tab value);
     bool slideOutBoxCollapsed() const { return slideOutCollapsed; }
     void setSlideOutBoxCollapsed(bool value);
-    Q_INVOKABLE void setPreferVisualTabOnNextTopsSelection(bool prefer) { preferVisual = prefer; }
+    Q_INVOKABLE void setPreferVisualTabOnNextTopsSelection(bool prefer) { preferVisualTabOnNextTopsSelection = prefer; }
 
 signals:
     void selectableTabsChanged();
@@ -74,5 +74,5 @@ private:
     int selectable = 0;
     Tab selected = Tab::NONE;
     bool slideOutCollapsed = true;
-    bool preferVisual = false;
+    bool preferVisualTabOnNextTopsSelection = false;
 };

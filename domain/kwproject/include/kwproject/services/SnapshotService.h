@@ -42,6 +42,8 @@ private:
     void requestGenerateSnapshot(const QUuid& layerId, const QString& path, const helpers::progress::Config& config);
     void onOverviewsResult(const QUuid& layerId, const QString& path, application::Result result);
     void generateAndSaveSnapshot(const QUuid& layerId, const QString& path);
+    // Main thread, once a rendering has ended.
+    static void onSnapshotFinished(const QUuid& layerId);
     QString snapshotPath() const;
 
     // Every rendering not known to have finished: changes in a row start several.

@@ -12,6 +12,7 @@
 #include <QUuid>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class AbstractListFilterModel;
@@ -85,6 +86,14 @@ private:
     TrimResult trimLayers(const QString& dataFolder, QSet<QString> usedNames, QThread* target);
     ImageLayer* createTrimmedLayer(const QString& name, const TrimLayerData& data,
                                    const std::shared_ptr<ImageManager>& images);
+    // Cuts the raster to the boundary's polygons into `output`; false when nothing was cut, when it
+    // stopped early or when the trimmer threw (logged).
+    static bool trimGeolocatedImage(const QString& input, const LayerItem& boundary, const QString& output,
+                                    const std::function<bool(float)>& progress);
+    // Registers the trimmed raster under the layer and hands the layer to `target`, appended to
+    // `layers`; on failure the layer and its files go.
+    static bool addTrimmedLayer(std::unique_ptr<ImageLayer> layer, const QString& output, QThread* target,
+                                QList<ImageLayer*>& layers, const std::shared_ptr<ImageManager>& images);
     void handleTrimResult(TrimResult result);
 
     QFuture<TrimResult> running;

@@ -149,7 +149,7 @@ UtmPolygons polygonizeInUtm(const std::string& path, double maxMegapixels)
         CORV_LOG(corv::log::Error) << kPrefix << "could not generate coordinate transformation!";
         return {};
     }
-    const double minimum = largestPolygonArea(*layer) * 0.01;
+    const double minimum = minimumPolygonArea(*layer);
     UtmPolygons result{zone, {}};
     layer->ResetReading();
     while (std::unique_ptr<OGRFeature> feature{layer->GetNextFeature()}) {

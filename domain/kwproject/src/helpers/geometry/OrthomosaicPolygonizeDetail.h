@@ -40,7 +40,12 @@ GDALRasterBand* chooseAlphaBand(GDALDataset& dataset, const std::string& path, d
 // Polygonizes the band (value 0 masked out) into a layer of a new in-memory vector dataset, in the
 // source's reference system; null (logged) on failure. Nothing is written to disk.
 OGRLayer* polygonizeToMemory(GDALDataset& source, GDALRasterBand& band, DatasetPtr& vectors, const char* logPrefix);
-// The largest polygon area of the layer, in source units.
-double largestPolygonArea(OGRLayer& layer);
+// A hundredth of the largest polygon area of the layer, in source units: smaller polygons are speckle.
+double minimumPolygonArea(OGRLayer& layer);
+// Sets the dataset's geotransform, scaled to the band's size, on the dataset that owns the band
+// (an overview's pixels are larger); a failure is logged.
+void applyGeoTransformToBand(GDALDataset& dataset, GDALRasterBand& band);
+// A polygon layer with the real field "PolygonVal", in the source's reference system; null on failure.
+OGRLayer* createPolygonLayer(GDALDataset& vectors, GDALDataset& source);
 
 } // namespace helpers::orthomosaic::detail

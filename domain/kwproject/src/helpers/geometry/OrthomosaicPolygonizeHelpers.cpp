@@ -5,6 +5,8 @@
 #include "imageio/Metadata.h"
 #include "utils/Log.h"
 
+#include <QUuid>
+
 #include <boost/geometry.hpp>
 #include <gdal_alg.h>
 #include <gdal_priv.h>
@@ -126,6 +128,8 @@ BoostMultiPolygon boundingBoxPolygon(GDALDataset& dataset)
     return BoostMultiPolygon{polygon};
 }
 
+namespace {
+
 bool ringToWgs84(const OGRLinearRing* ring, OGRCoordinateTransformation* transformation,
                  BoostPolygon::ring_type& output)
 {
@@ -141,6 +145,49 @@ bool ringToWgs84(const OGRLinearRing* ring, OGRCoordinateTransformation* transfo
         output.push_back(BoostPoint(x, y));
     }
     return true;
+}
+
+} // namespace
+
+bool exteriorRingToWgs84(const OGRLinearRing* ring, OGRCoordinateTransformation* transformation, BoostPolygon& output)
+{
+    return ringToWgs84(ring, transformation, output.outer());
+}
+
+void addInteriorRingsToWgs84(const OGRPolygon& polygon, OGRCoordinateTransformation* transformation,
+                             BoostPolygon& output)
+{
+    for (int i = 0; i < polygon.getNumInteriorRings(); ++i) {
+        BoostPolygon::ring_type inner;
+        if (ringToWgs84(polygon.getInteriorRing(i), transformation, inner))
+            output.inners().push_back(std::move(inner));
+    }
+}
+
+void applyGeoTransformToBand(GDALDataset& dataset, GDALRasterBand& band)
+{
+    double t[6];
+    if (dataset.GetGeoTransform(t) != CE_None)
+        return;
+    t[1] *= double(dataset.GetRasterXSize()) / band.GetXSize();
+    t[5] *= double(dataset.GetRasterYSize()) / band.GetYSize();
+    GDALDataset* owner = band.GetDataset();
+    if (owner == nullptr || owner->SetGeoTransform(t) != CE_None)
+        CORV_LOG(corv::log::Warning) << kPrefix << "could not apply input dataset geoTransform to the alpha band dataset";
+}
+
+OGRLayer* createPolygonLayer(GDALDataset& vectors, GDALDataset& source)
+{
+    OGRSpatialReference* layerSrs = source.GetSpatialRef() ? source.GetSpatialRef()->Clone() : nullptr;
+    OGRLayer* layer = vectors.CreateLayer(QUuid::createUuid().toString().toStdString().c_str(), layerSrs, wkbPolygon,
+                                          nullptr);
+    if (layerSrs)
+        layerSrs->Release();
+    if (layer) {
+        OGRFieldDefn field("PolygonVal", OFTReal);
+        layer->CreateField(&field, TRUE);
+    }
+    return layer;
 }
 
 // The chosen band, or its overview, copied into an in-memory dataset with a geotransform scaled
@@ -159,16 +206,7 @@ DatasetPtr bandAsMemoryDataset(GDALDataset& source, GDALRasterBand& band)
         || copy->GetRasterBand(1)->RasterIO(GF_Write, 0, 0, columns, rows, pixels.data(), columns, rows, GDT_Byte, 0,
                                             0) != CE_None)
         return nullptr;
-    double t[6];
-    if (source.GetGeoTransform(t) == CE_None) {
-        t[1] *= double(source.GetRasterXSize()) / columns;
-        t[5] *= double(source.GetRasterYSize()) / rows;
-        t[2] *= double(source.GetRasterYSize()) / rows;
-        t[4] *= double(source.GetRasterXSize()) / columns;
-        if (copy->SetGeoTransform(t) != CE_None)
-            CORV_LOG(corv::log::Warning) << kPrefix
-                                         << "could not apply input dataset geoTransform to the alpha band dataset";
-    }
+    applyGeoTransformToBand(source, *copy->GetRasterBand(1));
     if (const OGRSpatialReference* srs = source.GetSpatialRef())
         copy->SetSpatialRef(srs);
     return copy;
@@ -205,16 +243,11 @@ OGRLayer* polygonizeToMemory(GDALDataset& source, GDALRasterBand& band, DatasetP
         CORV_LOG(corv::log::Error) << logPrefix << "could not generate dataset in memory";
         return nullptr;
     }
-    OGRSpatialReference* layerSrs = source.GetSpatialRef() ? source.GetSpatialRef()->Clone() : nullptr;
-    OGRLayer* layer = vectors->CreateLayer("valid_area", layerSrs, wkbPolygon, nullptr);
-    if (layerSrs)
-        layerSrs->Release();
+    OGRLayer* layer = createPolygonLayer(*vectors, source);
     if (!layer) {
         CORV_LOG(corv::log::Error) << logPrefix << "could not create layer!";
         return nullptr;
     }
-    OGRFieldDefn field("PolygonVal", OFTReal);
-    layer->CreateField(&field, TRUE);
     GDALRasterBand* pixels = raster->GetRasterBand(1);
     CORV_LOG(corv::log::Debug) << logPrefix << "going to run polygonize " << pixels->GetXSize() << " "
                                << pixels->GetYSize();
@@ -225,7 +258,7 @@ OGRLayer* polygonizeToMemory(GDALDataset& source, GDALRasterBand& band, DatasetP
     return layer;
 }
 
-double largestPolygonArea(OGRLayer& layer)
+double minimumPolygonArea(OGRLayer& layer)
 {
     double largest = 0.0;
     layer.ResetReading();
@@ -233,7 +266,7 @@ double largestPolygonArea(OGRLayer& layer)
         if (const OGRGeometry* geometry = feature->GetGeometryRef();
             geometry && wkbFlatten(geometry->getGeometryType()) == wkbPolygon)
             largest = std::max(largest, geometry->toPolygon()->get_Area());
-    return largest;
+    return largest * 0.01;
 }
 
 DatasetPtr openRaster(const std::string& path, const char* logPrefix)
@@ -273,7 +306,7 @@ BoostMultiPolygon polygonize(const std::string& path, double maxMegapixels)
         CORV_LOG(corv::log::Error) << kPrefix << "could not generate WGS84 coordinate transformation!";
         return {};
     }
-    const double minimum = largestPolygonArea(*layer) * 0.01;
+    const double minimum = minimumPolygonArea(*layer);
 
     BoostMultiPolygon result;
     layer->ResetReading();
@@ -285,7 +318,7 @@ BoostMultiPolygon polygonize(const std::string& path, double maxMegapixels)
         if (polygon->get_Area() < minimum)
             continue;
         BoostPolygon converted;
-        if (!ringToWgs84(polygon->getExteriorRing(), transformation.get(), converted.outer()))
+        if (!exteriorRingToWgs84(polygon->getExteriorRing(), transformation.get(), converted))
             continue;
         bg::correct(converted);
         bg::validity_failure_type failure;
@@ -294,11 +327,7 @@ BoostMultiPolygon polygonize(const std::string& path, double maxMegapixels)
                 continue;
             bg::remove_spikes(converted);
         }
-        for (int i = 0; i < polygon->getNumInteriorRings(); ++i) {
-            BoostPolygon::ring_type inner;
-            if (ringToWgs84(polygon->getInteriorRing(i), transformation.get(), inner))
-                converted.inners().push_back(std::move(inner));
-        }
+        addInteriorRingsToWgs84(*polygon, transformation.get(), converted);
         bg::correct(converted);
         if (!bg::is_valid(converted, failure) && failure == bg::failure_spikes)
             bg::remove_spikes(converted);

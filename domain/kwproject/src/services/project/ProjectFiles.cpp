@@ -17,6 +17,7 @@
 #include "kwproject/services/project/LayerService.h"
 #include "utils/Log.h"
 
+#include <algorithm>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -212,18 +213,18 @@ bool ProjectService::projectHasUnavailableDataItems(const QString& projectId)
     for (const QUuid& layer : project->layers())
         if (LayerService::instance().layerHasUnavailableDataItems(layer.toString()))
             return true;
-    const auto anyBorder = [&] {
-        for (const QUuid& border : project->borders())
-            if (boundaryHasUnavailableDataItems(border.toString()))
-                return true;
-        return false;
-    };
     const QUuid boundary = project->boundary();
     if (boundary.isNull())
-        return anyBorder();
+        return anyBoundaryHasUnavailableDataItems(project->borders());
     if (!boundaryHasUnavailableDataItems(boundary.toString()))
         return false;
-    return project->borders().isEmpty() ? true : anyBorder();
+    return project->borders().isEmpty() ? true : anyBoundaryHasUnavailableDataItems(project->borders());
+}
+
+bool ProjectService::anyBoundaryHasUnavailableDataItems(const QList<QUuid>& boundaryIds)
+{
+    return std::any_of(boundaryIds.begin(), boundaryIds.end(),
+                       [](const QUuid& id) { return boundaryHasUnavailableDataItems(id.toString()); });
 }
 
 void ProjectService::deleteProject(const QString& projectId, const QString& projectName,

@@ -269,12 +269,12 @@ int ProjectImportService::migrateProjectData(QJsonObject& root, const QString& l
     const bool hasBorders = root.contains(QStringLiteral("borders"));
     const double step = weight / (3 + (hasBoundaries ? 2 : 0) + (hasBorders ? 2 : 0));
 
-    UuidMap layerUuids;
-    NameMap fileNames;
+    UuidMap layerUuidMap;
+    NameMap fileNameMap;
     QJsonArray boundaries;
     if (hasBoundaries) {
         bool ok = false;
-        std::tie(boundaries, ok) = migrateLayerArray(layerUuids, fileNames, legacyDataFolder,
+        std::tie(boundaries, ok) = migrateLayerArray(layerUuidMap, fileNameMap, legacyDataFolder,
                                                      QJsonArray{root.value(QStringLiteral("boundaries"))}, step, excludeData);
         if (!ok)
             return 3;
@@ -282,16 +282,16 @@ int ProjectImportService::migrateProjectData(QJsonObject& root, const QString& l
     QJsonArray borders;
     if (hasBorders) {
         bool ok = false;
-        std::tie(borders, ok) = migrateLayerArray(layerUuids, fileNames, legacyDataFolder,
+        std::tie(borders, ok) = migrateLayerArray(layerUuidMap, fileNameMap, legacyDataFolder,
                                                   root.value(QStringLiteral("borders")).toArray(), step, excludeData);
         if (!ok)
             return 3;
     }
-    auto [layers, layersOk] = migrateLayerArray(layerUuids, fileNames, legacyDataFolder,
+    auto [layers, layersOk] = migrateLayerArray(layerUuidMap, fileNameMap, legacyDataFolder,
                                                 root.value(QStringLiteral("layers")).toArray(), step, excludeData);
     if (!layersOk)
         return 3;
-    if (!migrateVadudOravurov(layerUuids, root.value(QStringLiteral("vadudOravurov")).toArray()))
+    if (!migrateVadudOravurov(layerUuidMap, root.value(QStringLiteral("vadudOravurov")).toArray()))
         return 3;
 
     QList<QUuid> layerIds;
@@ -306,7 +306,7 @@ int ProjectImportService::migrateProjectData(QJsonObject& root, const QString& l
         QString indexName = layer->imageIndexName();
         importCustomIndex(indexName, layer->imageIndexFormula());
         layer->setImageIndexName(indexName);
-        layer->setSourceLayerUuid(layerUuids.value(layer->sourceLayerUuid()));
+        layer->setSourceLayerUuid(layerUuidMap.value(layer->sourceLayerUuid()));
         layerIds << layer->uuid();
         if (!storage->saveLayer(*layer))
             CORV_LOG(corv::log::Error) << "Failed to save layer '" << layer->displayName().toStdString()
@@ -380,7 +380,7 @@ int ProjectImportService::migrateProjectData(QJsonObject& root, const QString& l
     return groupsOk ? 0 : 2;
 }
 
-std::pair<QJsonArray, bool> ProjectImportService::migrateLayerArray(UuidMap& layerUuids, NameMap& fileNames,
+std::pair<QJsonArray, bool> ProjectImportService::migrateLayerArray(UuidMap& layerUuidMap, NameMap& fileNameMap,
                                                                     const QString& legacyDataFolder, const QJsonArray& array,
                                                                     double step, bool excludeData)
 {
@@ -394,13 +394,13 @@ std::pair<QJsonArray, bool> ProjectImportService::migrateLayerArray(UuidMap& lay
             continue;
         }
         const QUuid newUuid = QUuid::createUuid();
-        layerUuids.insert(record->uuid(), newUuid);
+        layerUuidMap.insert(record->uuid(), newUuid);
         record->setUuid(newUuid);
         if (!excludeData) {
             const QString legacyName = record->fileName();
-            if (!migrateLayerDataFile(*record, fileNames, newUuid, legacyDataFolder) || canceled)
+            if (!migrateLayerDataFile(*record, fileNameMap, newUuid, legacyDataFolder) || canceled)
                 return {QJsonArray(), false};
-            fileNames.insert(legacyName, record->fileName());
+            fileNameMap.insert(legacyName, record->fileName());
         }
         result.append(record->toJson());
         addProgress(step / array.size());
@@ -437,7 +437,7 @@ void ProjectImportService::importCustomIndex(QString& indexName, const QString& 
         CORV_LOG(corv::log::Error) << "Failed to import custom index " << indexName.toLocal8Bit().toStdString();
 }
 
-bool ProjectImportService::migrateVadudOravurov(const UuidMap& layerUuids, const QJsonArray& array)
+bool ProjectImportService::migrateVadudOravurov(const UuidMap& layerUuidMap, const QJsonArray& array)
 {
     auto storage = StorageProvider::storage();
     if (!storage)
@@ -453,7 +453,7 @@ bool ProjectImportService::migrateVadudOravurov(const UuidMap& layerUuids, const
             continue;
         }
         record->setUuid(QUuid::createUuid());
-        record->setLayerId(layerUuids.value(record->layerId()));
+        record->setLayerId(layerUuidMap.value(record->layerId()));
         if (!storage->saveVadudOravurov(*record))
             CORV_LOG(corv::log::Error) << "Failed to save Vadud Oravurov for layer '"
                                        << record->requestData().uiLayerName().toStdString()
@@ -490,7 +490,7 @@ QUuid ProjectImportService::groupUuid(const QJsonObject& root, int kind)
 
 // --- Layer files ---
 
-bool ProjectImportService::migrateLayerDataFile(data::storage::Layer& record, NameMap& fileNames, const QUuid& newUuid,
+bool ProjectImportService::migrateLayerDataFile(data::storage::Layer& record, NameMap& fileNameMap, const QUuid& newUuid,
                                                 const QString& legacyDataFolder)
 {
     using application::LayerType;
@@ -511,8 +511,8 @@ bool ProjectImportService::migrateLayerDataFile(data::storage::Layer& record, Na
             return false;
         }
     } else if (source) {
-        if (fileNames.contains(legacyName)) {
-            newName = fileNames.value(legacyName);
+        if (fileNameMap.contains(legacyName)) {
+            newName = fileNameMap.value(legacyName);
         } else {
             newName = fileService::layerFileName(type, newUuid, QFileInfo(*source).completeSuffix());
             if (!newName.isEmpty()) {

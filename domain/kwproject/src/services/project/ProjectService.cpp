@@ -22,6 +22,7 @@
 #include "qtgenerics/services/BackgroundService.h"
 #include "utils/Log.h"
 
+#include <algorithm>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -182,17 +183,12 @@ void ProjectService::loadProject(const QString& projectId, application::ProjectS
     }
 }
 
-std::unique_ptr<Project> ProjectService::loadProjectData(const data::storage::Project& stored,
-                                                         application::ProjectState startState,
-                                                         const ProjectDependencies& dependencies)
+void ProjectService::removeMissingLayers(data::storage::Project& record)
 {
-    data::storage::Project record;
-    record.copyFrom(stored);
     auto storage = StorageProvider::storage();
     if (!storage) {
         throw std::runtime_error("no project storage");
     }
-    // Layers the record names but the store lost are dropped from the record.
     const QList<QUuid> listed = record.layers();
     for (const QUuid& layerId : listed) {
         if (!storage->layer(layerId)) {
@@ -204,9 +200,51 @@ std::unique_ptr<Project> ProjectService::loadProjectData(const data::storage::Pr
         }
     }
     storage->saveProject(record);
+}
 
+std::unique_ptr<Project> ProjectService::makeProjectFromRecord(const data::storage::Project& record,
+                                                               const ProjectDependencies& dependencies)
+{
     auto project = std::make_unique<Project>(new ProjectData(record), dependencies);
     project->layersModel()->setSortType(LayersListModel::CREATION_DATE_DESC);
+    if (BoundaryLayer* boundary = project->boundaryLayer()) {
+        boundary->setFieldSize(record.fieldSize());
+    }
+    return project;
+}
+
+bool ProjectService::projectNameExists(const QString& name)
+{
+    auto storage = StorageProvider::storage();
+    if (!storage || !storage->isOpen()) {
+        return false;
+    }
+    const auto projects = storage->projects();
+    return std::any_of(projects.begin(), projects.end(),
+                       [&name](const auto& project) { return project && project->name() == name; });
+}
+
+int ProjectService::numberOfProjectsWithLayers()
+{
+    auto storage = StorageProvider::storage();
+    if (!storage || !storage->isOpen()) {
+        return 0;
+    }
+    const auto projects = storage->projects();
+    return int(std::count_if(projects.begin(), projects.end(),
+                             [](const auto& project) { return project && !project->layers().isEmpty(); }));
+}
+
+std::unique_ptr<Project> ProjectService::loadProjectData(const data::storage::Project& stored,
+                                                         application::ProjectState startState,
+                                                         const ProjectDependencies& dependencies)
+{
+    data::storage::Project record;
+    record.copyFrom(stored);
+    // Layers the record names but the store lost are dropped from the record.
+    removeMissingLayers(record);
+    auto storage = StorageProvider::storage();
+    auto project = makeProjectFromRecord(record, dependencies);
     CORV_LOG(corv::log::Notice) << "Loading project with name " << record.name().toStdString() << " and id: "
                                 << record.uuid().toString().toStdString();
     project->setLoading();

@@ -42,8 +42,8 @@ private:
     bool single() const { return m_points && m_points->pointsCount() == 1; }
 
     QPointer<MultiPointGeometryItem> m_points;
-    QPoint m_panStartPosition;
+    QPoint panStartPosition;
     QGeoCoordinate m_selectedPoint;
-    bool m_pointJustAdded = false;
+    bool pointJustAdded = false;
     Qt::CursorShape m_cursorShape = Qt::ArrowCursor;
 };

@@ -16,17 +16,18 @@ struct PolygonPartHit {
 PolygonPartHit findPolygonPart(const QList<QGeoPolygon>& polygons, const QGeoCoordinate& point);
 
 // Whether the indexes name an existing polygon, and an existing hole of it.
-struct PolygonPartIndexes {
+struct PolygonsIndexValidator {
     int polygonIndex = -1;
     int holeIndex = -1;
-    bool polygonValid(const QList<QGeoPolygon>& polygons) const
+    bool isPolygonIndexValid(const QList<QGeoPolygon>& polygons) const
     {
         return polygonIndex >= 0 && polygonIndex < polygons.size();
     }
-    bool holeValid(const QList<QGeoPolygon>& polygons) const
+    bool isHoleIndexValid(const QList<QGeoPolygon>& polygons) const
     {
-        return polygonValid(polygons) && holeIndex >= 0 && holeIndex < polygons[polygonIndex].holesCount();
+        return isPolygonIndexValid(polygons) && holeIndex >= 0 && holeIndex < polygons[polygonIndex].holesCount();
     }
+    void setHoleIndex(int index) { holeIndex = index; }
 };
 
 // Editing of area annotations, boundaries and obstacles: select a polygon or hole by clicking it,
@@ -42,7 +43,7 @@ public:
     QGeoCoordinate anchorCoordinate() const override;
     QGeoPolygon selectedGeometry() const override;
     bool canAccept() const override;
-    bool addingSubGeometry() const override { return m_addingMode != NotAdding; }
+    bool addingSubGeometry() const override { return addingMode != NotAdding; }
     void acceptEditing() override;
     void startAddingSubGeometry(editingToolEnums::ButtonId button) override;
     void cancelEditing() override;
@@ -80,9 +81,9 @@ private:
     QList<QGeoPolygon> polygons() const { return m_item ? m_item->geoPolygons() : QList<QGeoPolygon>(); }
 
     bool m_editingHoles = false;
-    int m_addingMode = NotAdding;
-    QGeoCoordinate m_lastAddedPoint;
-    PolygonPartIndexes m_validator;
+    int addingMode = NotAdding;
+    QGeoCoordinate lastAddedPoint;
+    PolygonsIndexValidator m_validator;
     QPointer<MapItemPicker> m_registeredWith;
     Qt::CursorShape m_cursorShape = Qt::ArrowCursor;
 };

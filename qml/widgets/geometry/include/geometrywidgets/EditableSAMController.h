@@ -99,6 +99,6 @@ private:
     QGeoRectangle m_customBoundingBox;
     QGeoCoordinate m_promptsOrigin;
     bool m_cancelRequested = false;
-    PolygonPartIndexes m_validator;
+    PolygonsIndexValidator m_validator;
     int m_updatesReceived = 0;
 };

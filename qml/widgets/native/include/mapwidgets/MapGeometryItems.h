@@ -93,10 +93,10 @@ protected:
     QGeoCoordinate m_origin;
     double m_zoomLevel = 0.0;
     QGeoRectangle m_visibleRegion;
-    bool m_boundingBoxDirty = false;
-    bool m_materialDirty = false;
-    bool m_geometryDirty = false;
-    bool m_transformDirty = true;
+    bool boundingBoxDirty = false;
+    bool materialDirty = false;
+    bool geometryDirty = false;
+    bool transformDirty = true;
     QColor m_color;
     DashedBoundingBoxProperties m_boundingBox;
     bool m_isValid = false;

@@ -53,7 +53,7 @@ private:
     void updateStatusCode();
 
     QNetworkReply* m_reply = nullptr;
-    QList<QNetworkReply::RawHeaderPair> m_responseHeaders;
+    QList<QNetworkReply::RawHeaderPair> responseHeaders;
     bool m_settled = false;
     int m_statusCode = 0;
     QPointer<QObject> m_context;

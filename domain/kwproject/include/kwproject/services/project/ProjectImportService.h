@@ -93,15 +93,15 @@ private:
     void addItemToDelete(const QString& path);
     void addProgress(double step);
 
-    std::pair<QJsonArray, bool> migrateLayerArray(UuidMap& layerUuids, NameMap& fileNames, const QString& legacyDataFolder,
+    std::pair<QJsonArray, bool> migrateLayerArray(UuidMap& layerUuidMap, NameMap& fileNameMap, const QString& legacyDataFolder,
                                                   const QJsonArray& array, double step, bool excludeData);
-    bool migrateLayerDataFile(data::storage::Layer& record, NameMap& fileNames, const QUuid& newUuid,
+    bool migrateLayerDataFile(data::storage::Layer& record, NameMap& fileNameMap, const QUuid& newUuid,
                               const QString& legacyDataFolder);
     bool copySideFile(const QString& legacyDataFolder, const QString& sideName, const QString& legacyName,
                       const QString& newName);
     bool migrateShapefileFolder(const QString& folder, int layerType, QString& newName);
     void importCustomIndex(QString& indexName, const QString& formula);
-    bool migrateVadudOravurov(const UuidMap& layerUuids, const QJsonArray& array);
+    bool migrateVadudOravurov(const UuidMap& layerUuidMap, const QJsonArray& array);
     bool resolveProjectGroups(QJsonObject& root);
     static QUuid groupUuid(const QJsonObject& root, int kind);
 

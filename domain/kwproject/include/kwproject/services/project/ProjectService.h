@@ -68,6 +68,10 @@ public:
     static LayerFileList listFilesFromBoundary(const QString& boundaryId, QSet<QString>& alreadyCounted, int mode);
     static bool boundaryHasUnavailableDataItems(const QString& boundaryId);
     static bool projectHasUnavailableDataItems(const QString& projectId);
+    // A stored project has exactly this name (letter case counts).
+    static bool projectNameExists(const QString& name);
+    // Stored projects whose layer list is not empty; 0 without an open storage.
+    static int numberOfProjectsWithLayers();
     // Deletes the project's data files (those no other project uses), its records, logs and
     // snapshot. Files that could not be deleted are appended to `notDeleted`.
     static void deleteProject(const QString& projectId, const QString& projectName, const QString& projectsLocation,
@@ -79,6 +83,11 @@ signals:
 
 private:
     ProjectService() = default;
+    // Drops from the record the layers the storage does not hold, then stores the record.
+    static void removeMissingLayers(data::storage::Project& record);
+    static std::unique_ptr<Project> makeProjectFromRecord(const data::storage::Project& record,
+                                                          const ProjectDependencies& dependencies);
+    static bool anyBoundaryHasUnavailableDataItems(const QList<QUuid>& boundaryIds);
     static bool loadLayer(const data::storage::Layer& record, Project& project);
     static bool loadBoundary(const data::storage::Boundary& record, Project& project);
 

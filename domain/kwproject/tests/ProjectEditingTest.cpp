@@ -1,0 +1,148 @@
+// What the workspace asks of an open project besides switching modes: removing a layer after the
+// user's answer, the names QML checks new names against, keeping a measurement as an annotation,
+// and deleting the attachments that deleted annotations leave behind.
+#include "kwproject/entities/Project.h"
+
+#include "LayerTestSupport.h"
+#include "OrthomosaicLayer.h"
+#include "NotificationRecorder.h"
+#include "kwproject/entities/ProjectData.h"
+#include "kwproject/helpers/ProjectGroups.h"
+#include "kwproject/models/BoundaryLayer.h"
+#include "kwproject/models/EditableGeometryItem.h"
+#include "kwproject/models/ImageLayer.h"
+#include "kwproject/models/LayerItem.h"
+#include "kwproject/models/LayersListModel.h"
+#include "kwproject/services/AnnotationBackend.h"
+#include "kwproject/services/MeasurementBackend.h"
+#include "kwproject/services/project/LayerService.h"
+#include "testing/SharedData.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using application::ProjectState;
+
+namespace {
+
+// The project is stored, as a project opened from the dashboard is.
+class ProjectEditingTest : public layer_testing::OpenProjectTest {
+protected:
+    void SetUp() override
+    {
+        layer_testing::OpenProjectTest::SetUp();
+        ASSERT_TRUE(project->storeProject());
+    }
+};
+
+} // namespace
+
+TEST_F(ProjectEditingTest, ALayerIsRemovedOnlyWhenTheUserAnswersYes)
+{
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    const struct {
+        notification::Option answer;
+        bool kept;
+    } cases[] = {{notification::NO, true}, {notification::YES, false}};
+    for (const auto& c : cases) {
+        ImageLayer* layer = addOrthomosaic(ortho, "Ortho");
+        const QUuid id = layer->id();
+        project->setSelectedLayer(id);
+        NotificationRecorder recorder;
+        project->askRemoveLayer(id);
+        ASSERT_EQ(recorder.codes(), QList<notification::Code>{notification::Code::CONFIRM_REMOVE_LAYER});
+        EXPECT_EQ(recorder.published.last()->type, notification::Type::QUESTION);
+        // Nothing goes before the answer.
+        EXPECT_NE(project->layer(id), nullptr);
+        // NO needs no action of its own: the question is simply closed.
+        const auto callbacks = recorder.published.last()->optionCallbacks;
+        if (callbacks.contains(c.answer))
+            callbacks.value(c.answer)();
+        EXPECT_EQ(project->layer(id) != nullptr, c.kept) << int(c.answer);
+        if (!c.kept) {
+            EXPECT_EQ(project->selectedLayer(), nullptr);
+            EXPECT_EQ(project->layersModel()->layerById(id), nullptr);
+        } else {
+            project->removeLayer(id);
+        }
+    }
+}
+
+TEST_F(ProjectEditingTest, NamesForValidationAreLowerCaseAndIncludeTheBoundary)
+{
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    ImageLayer* image = addOrthomosaic(ortho, "North Ortho");
+    auto* boundary = new BoundaryLayer(QUuid::createUuid());
+    boundary->setDisplayName("Field Borders");
+    project->addLayer(boundary);
+    QStringList names = project->layerNamesForValidation();
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"field borders", "north ortho"}));
+
+    const ProjectData* data = project->projectData();
+    EXPECT_EQ(data->imageAndOperationLayerNames(), QStringList{"North Ortho"});
+    EXPECT_EQ(data->boundaryLayerNames(), QStringList{"Field Borders"});
+    EXPECT_EQ(data->layersOfType(int(application::LayerType::IMAGE)), std::vector<AbstractLayer*>{image});
+    EXPECT_EQ(data->layersOfType(int(application::LayerType::BOUNDARY)), std::vector<AbstractLayer*>{boundary});
+    EXPECT_TRUE(data->layersOfType(int(application::LayerType::TARGETED_OPERATION)).empty());
+}
+
+TEST_F(ProjectEditingTest, AKeptMeasurementBecomesTheAnnotationBeingAdded)
+{
+    // Without a measurement back end, or with nothing measured, the mode stays.
+    project->storeCurrentMeasurementAsAnnotation();
+    EXPECT_EQ(project->projectState(), ProjectState::INVALID);
+    project->createMeasurementBackend();
+    project->storeCurrentMeasurementAsAnnotation();
+    EXPECT_EQ(project->projectState(), ProjectState::INVALID);
+
+    MeasurementBackend* measurement = project->measurementBackend();
+    measurement->enterMeasurementMode(application::GeometryType::POLYGON);
+    const QGeoCoordinate corner(55.0, 9.0);
+    measurement->addMeasurement(corner);
+    measurement->addMeasurement(corner.atDistanceAndAzimuth(50, 90));
+    measurement->addMeasurement(corner.atDistanceAndAzimuth(50, 180));
+    ASSERT_NE(measurement->measurementItem(), nullptr);
+
+    AnnotationBackend* annotations = project->annotationBackend();
+    annotations->setAnnotationDisplayState(application::AnnotationDisplayState::INVISIBLE);
+    project->storeCurrentMeasurementAsAnnotation();
+    EXPECT_EQ(project->projectState(), ProjectState::ANNOTATE);
+    EXPECT_EQ(measurement->measurementItem(), nullptr);
+    EXPECT_EQ(annotations->annotationDisplayState(), application::AnnotationDisplayState::VISIBLE);
+    EXPECT_EQ(annotations->annotationState(), application::AnnotationState::EDIT_ADD);
+    ASSERT_NE(annotations->editableAnnotation(), nullptr);
+    ASSERT_NE(annotations->editableAnnotation()->geometry(), nullptr);
+    EXPECT_EQ(annotations->editableAnnotation()->geometry()->type(), application::GeometryType::POLYGON);
+
+    // The hand-over happens once: a later mode change takes nothing more.
+    project->setProjectState(ProjectState::DEFAULT);
+    EXPECT_EQ(annotations->annotationState(), application::AnnotationState::INVALID);
+}
+
+TEST_F(ProjectEditingTest, AttachmentsOfDeletedAnnotationsLeaveTheDataFolder)
+{
+    const QStringList files{"photo_a.jpg", "photo_b.jpg", "kept.jpg"};
+    for (const QString& name : files) {
+        QFile file(data + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("jpeg");
+    }
+    emit project->annotationBackend()->finalizeAttachmentsDeletions({});
+    EXPECT_TRUE(exists("photo_a.jpg"));
+    emit project->annotationBackend()->finalizeAttachmentsDeletions({"photo_a.jpg", "photo_b.jpg"});
+    EXPECT_FALSE(exists("photo_a.jpg"));
+    EXPECT_FALSE(exists("photo_b.jpg"));
+    EXPECT_TRUE(exists("kept.jpg"));
+}
+
+TEST_F(ProjectEditingTest, TheAssignmentNamesComeFromTheStoredGroups)
+{
+    using application::ProjectGroupType;
+    project->projectData()->record().setFarmId(
+        helpers::projectGroups::findOrCreateProjectGroup(ProjectGroupType::FARM, "Hill Farm"));
+    EXPECT_EQ(project->assignmentName(int(ProjectGroupType::FARM)), "Hill Farm");
+    EXPECT_EQ(project->assignmentName(int(ProjectGroupType::CLIENT)), QString());
+    EXPECT_EQ(project->assignmentName(int(ProjectGroupType::NONE)), QString());
+}

@@ -1,0 +1,29 @@
+// The registration functions that the QML type compiler writes for the three widget modules: each
+// registers its module's types under its URI (the engine calls it on the first import).
+#include <QQmlEngine>
+#include <QtQml/qqml.h>
+
+#include <gtest/gtest.h>
+
+void qml_register_types_KwfWidgets();
+void qml_register_types_com_kwarel_Widgets();
+void qml_register_types_com_kwarel_GeometryWidgets();
+
+TEST(WidgetModulesRegistration, EachFunctionRegistersItsTypesUnderItsUri)
+{
+    const struct {
+        void (*registerTypes)();
+        const char* uri;
+        const char* type;
+    } modules[] = {
+        {&qml_register_types_KwfWidgets, "KwfWidgets", "KwfMap"},
+        {&qml_register_types_com_kwarel_Widgets, "com.kwarel.Widgets", "KwfMapLine"},
+        {&qml_register_types_com_kwarel_GeometryWidgets, "com.kwarel.GeometryWidgets", "EditingToolsSettings"},
+    };
+    for (const auto& module : modules) {
+        module.registerTypes();
+        EXPECT_GE(qmlTypeId(module.uri, 1, 0, module.type), 0) << module.uri;
+    }
+    // A type stays under its own module.
+    EXPECT_LT(qmlTypeId("com.kwarel.Widgets", 1, 0, "EditingToolsSettings"), 0);
+}
