@@ -149,10 +149,10 @@ PlantCountingBackend::PlantCountingBackend(QObject* parent) : MultiStateBackend(
     }
     connect(this, &PlantCountingBackend::toggleIsLeftChanged, this, &PlantCountingBackend::labelToPlaceIsPositiveChanged);
     connect(this, &PlantCountingBackend::shiftKeyIsHeldChanged, this, &PlantCountingBackend::labelToPlaceIsPositiveChanged);
-    connect(&m_undoStack, &QUndoStack::canUndoChanged, this, &PlantCountingBackend::canUndoChanged);
-    connect(&m_undoStack, &QUndoStack::canRedoChanged, this, &PlantCountingBackend::canRedoChanged);
-    connect(&m_undoStack, &QUndoStack::undoTextChanged, this, &PlantCountingBackend::undoTextChanged);
-    connect(&m_undoStack, &QUndoStack::redoTextChanged, this, &PlantCountingBackend::redoTextChanged);
+    connect(&undoStack, &QUndoStack::canUndoChanged, this, &PlantCountingBackend::canUndoChanged);
+    connect(&undoStack, &QUndoStack::canRedoChanged, this, &PlantCountingBackend::canRedoChanged);
+    connect(&undoStack, &QUndoStack::undoTextChanged, this, &PlantCountingBackend::undoTextChanged);
+    connect(&undoStack, &QUndoStack::redoTextChanged, this, &PlantCountingBackend::redoTextChanged);
     connect(this, &PlantCountingBackend::circleLabelsChanged, this, &StateControllerBase::canGoToNextStateChanged);
 }
 
@@ -354,7 +354,7 @@ void PlantCountingBackend::addCircleLabel(const QGeoCoordinate& centerCoordinate
     const auto center = pixelCenterCoordinate(*pixel);
     if (!center)
         return;
-    m_undoStack.push(new AddLabelsCommand(this, {CircleLabel{*pixel, *center, radiusPixels, isPositive}}));
+    undoStack.push(new AddLabelsCommand(this, {CircleLabel{*pixel, *center, radiusPixels, isPositive}}));
 }
 
 void PlantCountingBackend::addLabels(const std::vector<CircleLabel>& labels)
@@ -383,26 +383,26 @@ void PlantCountingBackend::removeLabels(const std::vector<CircleLabel>& labels)
     emit circleLabelsChanged();
 }
 
-void PlantCountingBackend::resetLabels(bool isPositive) { m_undoStack.push(new ClearLabelsCommand(this, isPositive)); }
+void PlantCountingBackend::resetLabels(bool isPositive) { undoStack.push(new ClearLabelsCommand(this, isPositive)); }
 
 void PlantCountingBackend::undo()
 {
-    if (!m_undoStack.canUndo())
+    if (!undoStack.canUndo())
         return;
-    m_undoStack.undo();
+    undoStack.undo();
     ++m_undoRedoCount;
     emit undoRedoCountChanged();
-    CORV_LOG(corv::log::Debug) << kLog << "undo - " << m_undoStack.undoText().toStdString();
+    CORV_LOG(corv::log::Debug) << kLog << "undo - " << undoStack.undoText().toStdString();
 }
 
 void PlantCountingBackend::redo()
 {
-    if (!m_undoStack.canRedo())
+    if (!undoStack.canRedo())
         return;
-    m_undoStack.redo();
+    undoStack.redo();
     ++m_undoRedoCount;
     emit undoRedoCountChanged();
-    CORV_LOG(corv::log::Debug) << kLog << "redo - " << m_undoStack.redoText().toStdString();
+    CORV_LOG(corv::log::Debug) << kLog << "redo - " << undoStack.redoText().toStdString();
 }
 
 void PlantCountingBackend::generatePredictionCircles()
@@ -424,8 +424,8 @@ void PlantCountingBackend::setExportItemTitle(const QString& title)
 void PlantCountingBackend::setCropData(const DuzuzUvoCropData& data, bool complete, bool consistent)
 {
     m_cropData = data;
-    m_cropSelectionComplete = complete;
-    m_cropSelectionConsistent = consistent;
+    cropSelectionComplete = complete;
+    cropSelectionConsistent = consistent;
     emit canGoToNextStateChanged();
 }
 
@@ -452,9 +452,9 @@ bool PlantCountingBackend::canGoToNextState() const
 {
     switch (m_state) {
     case PlantCountingState::LAYER_SELECTION: return true;
-    case PlantCountingState::CROP_SELECTION: return m_cropSelectionComplete;
+    case PlantCountingState::CROP_SELECTION: return cropSelectionComplete;
     case PlantCountingState::LABEL_SELECTION: return m_positiveLabels > 2 && m_negativeLabels > 2;
-    case PlantCountingState::SAVE_RESULT: return !m_exportItemTitle.isEmpty() && m_cropSelectionConsistent;
+    case PlantCountingState::SAVE_RESULT: return !m_exportItemTitle.isEmpty() && cropSelectionConsistent;
     case PlantCountingState::CONVERT: return true;
     case PlantCountingState::EXIT_TOOL: return false;
     }
@@ -559,9 +559,9 @@ void PlantCountingBackend::prepareLayerData()
         deleteWorkingFiles(m_workingFile, m_outcome->annotationCopy);
     m_outcome = std::make_shared<TrimOutcome>();
 
-    m_temporaryFileId = QUuid::createUuid();
+    temporaryFileId = QUuid::createUuid();
     auto input = std::make_shared<TrimSource>();
-    input->fileName = QStringLiteral("temporary_plant_counting_trimmed_layer%1.tif").arg(m_temporaryFileId.toString());
+    input->fileName = QStringLiteral("temporary_plant_counting_trimmed_layer%1.tif").arg(temporaryFileId.toString());
     input->path = ApplicationPaths::projectsDataPath() + input->fileName;
     m_workingFile = input->path;
     if (source) {
@@ -752,7 +752,7 @@ void PlantCountingBackend::cleanUp()
     deleteWorkingFiles(workingFile, annotationCopy);
     m_workingFile.clear();
     m_outcome.reset();
-    m_undoStack.clear();
+    undoStack.clear();
     m_labels.clear();
     m_predictions.clear();
     m_positiveLabels = 0;
@@ -860,7 +860,7 @@ void PlantCountingBackend::placeRandomLabelsWip()
         CORV_LOG(corv::log::Warning) << kLog << "placeRandomLabelsWip did not find any valid label positions";
         return;
     }
-    m_undoStack.push(new AddLabelsCommand(this, std::move(placed)));
+    undoStack.push(new AddLabelsCommand(this, std::move(placed)));
 }
 
 void PlantCountingBackend::updateDuzuzUvoUploadTileCountWip()

@@ -139,7 +139,7 @@ GraphBuilderImpl::GraphBuilderImpl(std::uint64_t memoryLimitKb, std::uint64_t th
     : optimizeInternals_([](const kwarel::cameracreation::CameraModelInfo&) { return rig::OptimizeInternals(false); }),
       memoryLimitKb_(memoryLimitKb), threadCount_(std::max<std::uint64_t>(threadCount, 1)),
       featureSettings_(std::move(featureSettings)), thresholdBatch_(std::max<std::uint64_t>(thresholdBatch, 1)),
-      captureCreator_(std::move(creator))
+      captureCreator(std::move(creator))
 {
     CORV_LOG(corv::log::Notice) << "GraphBuilder constructed with initial MaxMemory " << memoryLimitKb / 1024
                                 << " MB and " << threadCount_ << " threads";
@@ -156,12 +156,12 @@ void GraphBuilderImpl::setOptimizeInternalsPredicate(OptimizeInternalsPredicate 
 void GraphBuilderImpl::setImagesLoadedCallback(ImagesLoadedCallback callback)
 {
     std::lock_guard lock(mutex_);
-    imagesLoadedCallback_ = std::move(callback);
+    imagesLoadedCallback = std::move(callback);
 }
 
 void GraphBuilderImpl::setGraphCallback(GraphCallback callback)
 {
-    std::scoped_lock lock(mutex_, callbackMutex_);
+    std::scoped_lock lock(mutex_, callbackMutex);
     graphCallback_ = std::move(callback);
 }
 
@@ -199,7 +199,7 @@ void GraphBuilderImpl::addImagePaths(const std::vector<std::string>& paths, cons
     {
         std::lock_guard lock(mutex_);
         imagePaths_.insert(imagePaths_.end(), paths.begin(), paths.end());
-        processCaptures(nextCaptureIndex_, progress, 0.7f);
+        processCaptures(nextCaptureIndex, progress, 0.7f);
     }
     if (progress)
         progress(1.0f);
@@ -210,14 +210,14 @@ void GraphBuilderImpl::removeImagePaths(const std::vector<std::string>& paths)
     std::lock_guard lock(mutex_);
     CORV_LOG(corv::log::Notice) << "Removing image paths for " << paths.size() << " files";
     std::erase_if(imagePaths_, [&](const std::string& path) { return std::find(paths.begin(), paths.end(), path) != paths.end(); });
-    processCaptures(nextCaptureIndex_, {}, 0.0f);
+    processCaptures(nextCaptureIndex, {}, 0.0f);
 }
 
 void GraphBuilderImpl::build(const ChunkCallback& callback, bool filterNadir) { processChunk(callback, filterNadir); }
 
 void GraphBuilderImpl::buildNodesOnly(bool filterNadir)
 {
-    nodesOnly_ = true;
+    nodesOnly = true;
     processChunk([](ProcessChunkStatus) { return true; }, filterNadir);
 }
 
@@ -232,7 +232,7 @@ float GraphBuilderImpl::progress() const
     std::lock_guard lock(mutex_);
     if (totalCaptures_ == 0)
         return 0.0f;
-    return static_cast<float>(processedCaptures_) / static_cast<float>(totalCaptures_);
+    return static_cast<float>(processedCaptures) / static_cast<float>(totalCaptures_);
 }
 
 std::uint64_t GraphBuilderImpl::totalCaptures() const
@@ -258,14 +258,14 @@ void GraphBuilderImpl::setCorrectionType(kwarel::radiometry::optical::Correction
 
 float GraphBuilderImpl::featureThreshold() const
 {
-    std::lock_guard lock(thresholdMutex_);
+    std::lock_guard lock(thresholdMutex);
     return featureThreshold_;
 }
 
 void GraphBuilderImpl::notifyGraphCallback(std::uint64_t id, const Eigen::Matrix3d& matrix,
                                            const coordinates::LatLng& position, bool flag)
 {
-    std::lock_guard lock(callbackMutex_);
+    std::lock_guard lock(callbackMutex);
     if (graphCallback_)
         graphCallback_(id, matrix, position, flag);
 }
@@ -308,7 +308,7 @@ void GraphBuilderImpl::processChunk(const ChunkCallback& callback, bool filterNa
         const std::size_t total = cameras.size();
         std::size_t count = total;
         std::vector<std::vector<features::Feature>> features(total);
-        while (!nodesOnly_ && count > 0) {
+        while (!nodesOnly && count > 0) {
             const std::size_t first = total - count;
             runInParallel(std::min<std::uint64_t>(count, remaining),
                           [&](std::size_t i) { features[first + i] = extractFeatures(cameras[first + i].get()); });
@@ -320,11 +320,11 @@ void GraphBuilderImpl::processChunk(const ChunkCallback& callback, bool filterNa
             count -= remaining;
             float threshold = 0.0f;
             {
-                std::lock_guard lock(thresholdMutex_);
-                if (thresholdCount_ > 0)
-                    featureThreshold_ = thresholdSum_ / static_cast<float>(thresholdCount_);
-                thresholdSum_ = 0.0f;
-                thresholdCount_ = 0;
+                std::lock_guard lock(thresholdMutex);
+                if (thresholdCount > 0)
+                    featureThreshold_ = thresholdSum / static_cast<float>(thresholdCount);
+                thresholdSum = 0.0f;
+                thresholdCount = 0;
                 threshold = featureThreshold_;
             }
             CORV_LOG(corv::log::Info) << "Current feature extraction threshold is " << threshold;
@@ -348,7 +348,7 @@ void GraphBuilderImpl::processChunk(const ChunkCallback& callback, bool filterNa
         const std::uint64_t loadedCount = input.nodes.size();
         utils::Deferred countProcessedCaptures([this, loadedCount] {
             std::lock_guard lock(mutex_);
-            processedCaptures_ += loadedCount;
+            processedCaptures += loadedCount;
         });
         result.cameras = std::move(input.cameras);
         const auto candidates = std::move(input.candidates);
@@ -391,7 +391,7 @@ std::vector<GraphBuilderImpl::Chunk> GraphBuilderImpl::takeChunks(bool filterNad
     updateGraphCenter();
     addCaptureNodes(true);
     buildNeighbourLists();
-    thumbnailsWanted_ = static_cast<bool>(imagesLoadedCallback_);
+    thumbnailsWanted_ = static_cast<bool>(imagesLoadedCallback);
 
     std::vector<Chunk> chunks;
     while (!pendingCaptures_.empty()) {
@@ -592,7 +592,7 @@ void GraphBuilderImpl::addChunkResult(BuildEdgesResult& result)
     ImagesLoadedCallback callback;
     {
         std::lock_guard lock(mutex_);
-        callback = imagesLoadedCallback_;
+        callback = imagesLoadedCallback;
     }
     if (!callback)
         return;
@@ -642,7 +642,7 @@ std::unique_ptr<geocamera::GeolocatedCamera> GraphBuilderImpl::loadCapture(const
     if (capture.images().empty())
         throw std::runtime_error("invalid pixelType");
     const std::int32_t kind = imageKindOf(capture.images().front().description.pixelType);
-    const bool withImages = !nodesOnly_;
+    const bool withImages = !nodesOnly;
     const geocamera::LoadOptions options{withImages && thumbnailsWanted_, true, false, withImages};
     auto camera = geocamera::createGeolocatedCamera(model_.rigManager, capture.capture, capture.bands, kind,
                                                     capture.rigId, options);
@@ -665,7 +665,7 @@ std::vector<features::Feature> GraphBuilderImpl::extractFeatures(const geocamera
         return {};
     float threshold = 0.0f;
     {
-        std::lock_guard lock(thresholdMutex_);
+        std::lock_guard lock(thresholdMutex);
         threshold = featureThreshold_;
     }
     std::vector<features::Feature> features;
@@ -689,10 +689,10 @@ std::vector<features::Feature> GraphBuilderImpl::extractFeatures(const geocamera
     }
 
     {
-        std::lock_guard lock(thresholdMutex_);
-        thresholdSum_ += hint;
-        thresholdCount_ += 1;
-        CORV_LOG(corv::log::Info) << "Divisor: " << thresholdCount_ << " incrementalThreshold: " << thresholdSum_;
+        std::lock_guard lock(thresholdMutex);
+        thresholdSum += hint;
+        thresholdCount += 1;
+        CORV_LOG(corv::log::Info) << "Divisor: " << thresholdCount << " incrementalThreshold: " << thresholdSum;
     }
     CORV_LOG(corv::log::Info) << "Extracted " << features.size() << " features.";
     return features;
@@ -718,7 +718,7 @@ kwarel::cameracreation::MetadataCallback GraphBuilderImpl::makeMetadataCallback(
             CORV_LOG(corv::log::Warning) << "Reading radiometry-related metadata for file " << path.path
                                          << " failed: " << e.what();
         }
-        std::lock_guard lock(metadataMutex_);
+        std::lock_guard lock(metadataMutex);
         imageMetadata_.emplace(imageId, std::move(entry));
     };
 }

@@ -191,39 +191,39 @@ private:
     OptimizeInternalsPredicate optimizeInternals_;
     std::atomic<std::uint64_t> memoryLimitKb_;
     std::uint64_t threadCount_;
-    ImagesLoadedCallback imagesLoadedCallback_;
+    ImagesLoadedCallback imagesLoadedCallback;
     std::map<std::uint64_t, std::uint64_t> nodeIndexByCapture_;
-    bool nodesOnly_ = false;
+    bool nodesOnly = false;
     bool accurateWorkflow_ = false;
     bool thumbnailsWanted_ = false;  // the load step makes thumbnails for the images-loaded callback
     mutable std::mutex mutex_;
     GraphModel model_;
-    std::set<std::uint64_t> knownRigIds_;
+    std::set<std::uint64_t> knownRigIds;
     std::uint64_t totalCaptures_ = 0;
-    std::uint64_t processedCaptures_ = 0;
-    mutable std::mutex thresholdMutex_;
+    std::uint64_t processedCaptures = 0;
+    mutable std::mutex thresholdMutex;
     float featureThreshold_ = 0.001f;
-    float thresholdSum_ = 0.0f;
-    std::int32_t thresholdCount_ = 0;
-    std::uint64_t nextCaptureIndex_ = 0;
+    float thresholdSum = 0.0f;
+    std::int32_t thresholdCount = 0;
+    std::uint64_t nextCaptureIndex = 0;
     FeatureSettings featureSettings_;
     std::uint64_t thresholdBatch_;
     std::int32_t projectionKind_ = 0;  // 0 UTM, 1 local
-    std::unique_ptr<kwarel::cameracreation::CaptureCreator> captureCreator_;
+    std::unique_ptr<kwarel::cameracreation::CaptureCreator> captureCreator;
     std::vector<std::string> imagePaths_;
     std::deque<Capture> pendingCaptures_;
     std::deque<Capture> unsupportedCaptures_;
     std::vector<kwarel::cameracreation::CaptureWarning> importFailures_;
     std::vector<kwarel::cameracreation::CaptureWarning> importWarnings_;
     CaptureStatistics captureStatistics_;
-    std::mutex metadataMutex_;
+    std::mutex metadataMutex;
     std::unordered_set<std::string> sensorSerialNumbers_;
     std::unordered_map<std::uint64_t, ImageMetadataEntry> imageMetadata_;
     std::unordered_set<std::uint64_t> narrowedImages_;  // metadata already narrowed to the kept bands
     TargetResults targetResults_;
     CameraTable cameraTable_;
     GraphCallback graphCallback_;
-    std::mutex callbackMutex_;
+    std::mutex callbackMutex;
     MatcherDeviceSelector matcherDeviceSelector_;
 };
 
