@@ -76,6 +76,7 @@ struct PlantCountingBackend::TrimOutcome {
     std::unique_ptr<ImageLayer> layer;
     QString annotationCopy;
     std::atomic_bool overviewsFailed{false};
+    data::storage::Layer trimmedLayerRecord;
 };
 
 namespace {
@@ -622,53 +623,69 @@ void PlantCountingBackend::prepareLayerData()
             outcome->overviewsFailed = true;
             return false;
         }
-        // The working layer: same kind and look as the source, its own copy of the annotations.
-        std::unique_ptr<ImageLayer> layer(createWorkingLayer(nullptr, input->fileName, {}, input->images, input->displayName,
-                                                             input->type, input->indexName, input->indexFormula,
-                                                             input->colors, input->processingOptions, input->sourceId));
-        if (!layer) {
+        if (!finishTrimmedLayer(*input, *outcome)) {
             outcome->overviewsFailed = true;
             return false;
         }
-        // The record of the working layer: a copy of the new layer's record with the working
-        // file, the source's composite and the annotation copy.
-        data::storage::Layer record;
-        record.copyFrom(layer->record());
-        layer.reset();
-        record.setFileName(input->fileName);
-        record.setColorCompositeType(static_cast<int>(input->composite));
-        record.setAnnotationDisplayState(input->annotationDisplayState);
-        if (!input->annotationFile.isEmpty()) {
-            const QString copy = fileService::newAnnotationFileName();
-            const QString data = ApplicationPaths::projectsDataPath();
-            if (fileService::isSingleSafeComponent(input->annotationFile)
-                && QFile::copy(data + input->annotationFile, data + copy)) {
-                outcome->annotationCopy = copy;
-                record.setAnnotationFileName(copy);
-            } else {
-                CORV_LOG(corv::log::Warning) << kLog << "Failed to copy annotation file for temporary trimmed layer; continuing "
-                                             << "without annotations";
-                record.setAnnotationFileName(QString());
-            }
-        }
-        const LayerCreationResult created =
-            LayerService::instance().createLayer(ApplicationPaths::projectsDataPath(), record, input->images);
-        layer.reset(qobject_cast<ImageLayer*>(created.layer));
-        if (created.error != application::LayerServiceErrorCode::NONE || !layer) {
-            if (created.layer && !layer)
-                delete created.layer;
-            CORV_LOG(corv::log::Error) << kLog << "Failed to load temporary trimmed layer";
-            outcome->overviewsFailed = true;
-            return false;
-        }
-        if ((input->type == application::ImageLayerType::INDEX || input->type == application::ImageLayerType::DSM)
-            && layer->colorMapData() && layer->colorMapData()->mode() == application::ColorMode::INVALID)
-            layer->colorMapData()->setDefault(input->type);
-        layer->moveToThread(input->mainThread);
-        outcome->layer = std::move(layer);
         return true;
     });
     m_workflow->start();
+}
+
+bool PlantCountingBackend::finishTrimmedLayer(const TrimSource& source, TrimOutcome& outcome)
+{
+    return createTrimmedLayerRecord(source, outcome) && loadTrimmedLayer(source, outcome);
+}
+
+bool PlantCountingBackend::createTrimmedLayerRecord(const TrimSource& source, TrimOutcome& outcome)
+{
+    // The working layer: same kind and look as the source, its own copy of the annotations.
+    std::unique_ptr<ImageLayer> layer(createWorkingLayer(nullptr, source.fileName, {}, source.images, source.displayName,
+                                                         source.type, source.indexName, source.indexFormula,
+                                                         source.colors, source.processingOptions, source.sourceId));
+    if (!layer)
+        return false;
+    // The record of the working layer: a copy of the new layer's record with the working
+    // file, the source's composite and the annotation copy.
+    data::storage::Layer& record = outcome.trimmedLayerRecord;
+    record.copyFrom(layer->record());
+    layer.reset();
+    record.setFileName(source.fileName);
+    record.setColorCompositeType(static_cast<int>(source.composite));
+    record.setAnnotationDisplayState(source.annotationDisplayState);
+    if (!source.annotationFile.isEmpty()) {
+        const QString copy = fileService::newAnnotationFileName();
+        const QString data = ApplicationPaths::projectsDataPath();
+        if (fileService::isSingleSafeComponent(source.annotationFile)
+            && QFile::copy(data + source.annotationFile, data + copy)) {
+            outcome.annotationCopy = copy;
+            record.setAnnotationFileName(copy);
+        } else {
+            CORV_LOG(corv::log::Warning) << kLog << "Failed to copy annotation file for temporary trimmed layer; continuing "
+                                         << "without annotations";
+            record.setAnnotationFileName(QString());
+        }
+    }
+    return true;
+}
+
+bool PlantCountingBackend::loadTrimmedLayer(const TrimSource& source, TrimOutcome& outcome)
+{
+    const LayerCreationResult created =
+        LayerService::instance().createLayer(ApplicationPaths::projectsDataPath(), outcome.trimmedLayerRecord, source.images);
+    std::unique_ptr<ImageLayer> layer(qobject_cast<ImageLayer*>(created.layer));
+    if (created.error != application::LayerServiceErrorCode::NONE || !layer) {
+        if (created.layer && !layer)
+            delete created.layer;
+        CORV_LOG(corv::log::Error) << kLog << "Failed to load temporary trimmed layer";
+        return false;
+    }
+    if ((source.type == application::ImageLayerType::INDEX || source.type == application::ImageLayerType::DSM)
+        && layer->colorMapData() && layer->colorMapData()->mode() == application::ColorMode::INVALID)
+        layer->colorMapData()->setDefault(source.type);
+    layer->moveToThread(source.mainThread);
+    outcome.layer = std::move(layer);
+    return true;
 }
 
 void PlantCountingBackend::onTrimmingFinished()
@@ -811,7 +828,7 @@ void PlantCountingBackend::checkOptInStatus()
 {
     if (!duzuzUvoEnabled() || QCoreApplication::applicationVersion().startsWith(QStringLiteral("0.0.0")))
         return;
-    const common::Version required = common::Version::fromString(QString::fromLatin1(kLastVersionRequiringNewOptIn));
+    const common::Version required = common::Version::fromString(QString::fromLatin1(LAST_DUZUZ_UVO_OPT_IN_APP_VERSION_REQUIRING_NEW_OPT_IN));
     const common::Version stored = common::Version::fromString(PlantCountingSettings::instance()->optInAppVersion());
     setUserConsentVisible(required > stored);
 }

@@ -66,7 +66,7 @@ public:
     static constexpr int kStridePixels = 640;
     static constexpr int kMinimumRadiusPixels = 4;
     static constexpr int kMaximumRadiusPixels = 32768;
-    static constexpr const char* kLastVersionRequiringNewOptIn = "2.13.0";
+    static constexpr const char* LAST_DUZUZ_UVO_OPT_IN_APP_VERSION_REQUIRING_NEW_OPT_IN = "2.13.0";
 
     explicit PlantCountingBackend(QObject* parent = nullptr);
     ~PlantCountingBackend() override;
@@ -201,6 +201,11 @@ private:
     void setSourceLayer(const QUuid& id);
     void prepareLayerData();
     void onTrimmingFinished();
+    // The working layer on the pool thread, from what was copied of the source: its storage
+    // record, then the layer made from that record.
+    static bool finishTrimmedLayer(const TrimSource& source, TrimOutcome& outcome);
+    static bool createTrimmedLayerRecord(const TrimSource& source, TrimOutcome& outcome);
+    static bool loadTrimmedLayer(const TrimSource& source, TrimOutcome& outcome);
     void generatePredictionCircles();
     void cleanUp();
     void storeOptInData(bool enabled);
