@@ -270,6 +270,99 @@ void GraphBuilderImpl::notifyGraphCallback(std::uint64_t id, const Eigen::Matrix
         graphCallback_(id, matrix, position, flag);
 }
 
+struct GraphBuilderImpl::BuilderPipeline {
+    // Loads all captures of a chunk at once.
+    struct LoadCapturesTask {
+        GraphBuilderImpl& builder;
+
+        bool operator()(Chunk chunk, LoadCaptureResult& result)
+        {
+            result.captures = std::move(chunk);
+            result.cameras.clear();
+            result.cameras.resize(result.captures.size());
+            utils::ScopedStopwatch watch("Load captures for chunk");
+            runInParallel(result.captures.size(), [&](std::size_t i) {
+                result.cameras[i] = builder.loadCapture(result.captures[i]);
+            });
+            return true;
+        }
+    };
+
+    // Extracts the loaded captures' features in batches of batchSize, renewing the extraction
+    // threshold after each batch (a batch may span chunks), then registers the chunk's nodes.
+    struct ExtractFeaturesTask {
+        GraphBuilderImpl& builder;
+        std::uint64_t batchSize;
+        std::uint64_t remaining; // captures still to extract before the next renewal
+
+        bool operator()(LoadCaptureResult input, FeatureExtractionResult& result)
+        {
+            utils::ScopedStopwatch watch("Extract features for chunk");
+            auto cameras = std::move(input.cameras);
+            const Chunk captures = std::move(input.captures);
+            const std::size_t total = cameras.size();
+            std::size_t count = total;
+            std::vector<std::vector<features::Feature>> features(total);
+            while (!builder.nodesOnly && count > 0) {
+                const std::size_t first = total - count;
+                runInParallel(std::min<std::uint64_t>(count, remaining), [&](std::size_t i) {
+                    features[first + i] = builder.extractFeatures(cameras[first + i].get());
+                });
+                if (count < remaining) {
+                    remaining -= count;
+                    count = 0;
+                    continue;
+                }
+                count -= remaining;
+                float threshold = 0.0f;
+                {
+                    std::lock_guard lock(builder.thresholdMutex);
+                    if (builder.thresholdCount > 0)
+                        builder.featureThreshold_ = builder.thresholdSum / static_cast<float>(builder.thresholdCount);
+                    builder.thresholdSum = 0.0f;
+                    builder.thresholdCount = 0;
+                    threshold = builder.featureThreshold_;
+                }
+                CORV_LOG(corv::log::Info) << "Current feature extraction threshold is " << threshold;
+                remaining = batchSize;
+            }
+            result = builder.registerChunkNodes(cameras, captures, std::move(features));
+            result.cameras = std::move(cameras);
+            return true;
+        }
+    };
+
+    // Matches every new node of the chunk against its candidates, one thread matcher per node.
+    struct BuildEdgesTask {
+        GraphBuilderImpl& builder;
+        FeatureMatcher& featureMatcher;
+        std::vector<ThreadMatcher>& threadMatchers;
+
+        bool operator()(FeatureExtractionResult input, BuildEdgesResult& result)
+        {
+            utils::ScopedStopwatch watch("Build edges for chunk");
+            const std::uint64_t loadedCount = input.nodes.size();
+            GraphBuilderImpl& owner = builder;
+            utils::Deferred countProcessedCaptures([&owner, loadedCount] {
+                std::lock_guard lock(owner.mutex_);
+                owner.processedCaptures += loadedCount;
+            });
+            result.cameras = std::move(input.cameras);
+            const auto candidates = std::move(input.candidates);
+            result.nodes = std::move(input.nodes);
+            const std::size_t n = candidates.size();
+            result.edges.assign(n, {});
+            while (threadMatchers.size() < n)
+                threadMatchers.push_back(featureMatcher.makeThreadMatcher(builder.featureSettings_.targetCount));
+            CORV_LOG(corv::log::Info) << "Build edges for chunk: " << loadedCount << " captures, " << n << " threads.";
+            runInParallel(n, [&](std::size_t i) {
+                result.edges[i] = builder.buildNodeEdges(threadMatchers[i], result.nodes[i], candidates[i]);
+            });
+            return true;
+        }
+    };
+};
+
 // ---- a pass ----
 
 void GraphBuilderImpl::processChunk(const ChunkCallback& callback, bool filterNadir)
@@ -289,51 +382,8 @@ void GraphBuilderImpl::processChunk(const ChunkCallback& callback, bool filterNa
     utils::ConcurrentQueue<FeatureExtractionResult> extracted(1);
     utils::ConcurrentQueue<BuildEdgesResult> built(1);
 
-    auto loadTask = [this](Chunk chunk, LoadCaptureResult& result) {
-        result.captures = std::move(chunk);
-        result.cameras.clear();
-        result.cameras.resize(result.captures.size());
-        utils::ScopedStopwatch watch("Load captures for chunk");
-        runInParallel(result.captures.size(),
-                      [&](std::size_t i) { result.cameras[i] = loadCapture(result.captures[i]); });
-        return true;
-    };
-
-    const std::uint64_t batchSize = thresholdBatch_;
-    std::uint64_t remaining = batchSize;
-    auto extractTask = [this, batchSize, &remaining](LoadCaptureResult input, FeatureExtractionResult& result) {
-        utils::ScopedStopwatch watch("Extract features for chunk");
-        auto cameras = std::move(input.cameras);
-        const Chunk captures = std::move(input.captures);
-        const std::size_t total = cameras.size();
-        std::size_t count = total;
-        std::vector<std::vector<features::Feature>> features(total);
-        while (!nodesOnly && count > 0) {
-            const std::size_t first = total - count;
-            runInParallel(std::min<std::uint64_t>(count, remaining),
-                          [&](std::size_t i) { features[first + i] = extractFeatures(cameras[first + i].get()); });
-            if (count < remaining) {
-                remaining -= count;
-                count = 0;
-                continue;
-            }
-            count -= remaining;
-            float threshold = 0.0f;
-            {
-                std::lock_guard lock(thresholdMutex);
-                if (thresholdCount > 0)
-                    featureThreshold_ = thresholdSum / static_cast<float>(thresholdCount);
-                thresholdSum = 0.0f;
-                thresholdCount = 0;
-                threshold = featureThreshold_;
-            }
-            CORV_LOG(corv::log::Info) << "Current feature extraction threshold is " << threshold;
-            remaining = batchSize;
-        }
-        result = registerChunkNodes(cameras, captures, std::move(features));
-        result.cameras = std::move(cameras);
-        return true;
-    };
+    BuilderPipeline::LoadCapturesTask loadTask{*this};
+    BuilderPipeline::ExtractFeaturesTask extractTask{*this, thresholdBatch_, thresholdBatch_};
 
     // One matcher per pass; its thread matchers live as long as the executor below.
     MatcherDeviceSelector selector;
@@ -343,26 +393,7 @@ void GraphBuilderImpl::processChunk(const ChunkCallback& callback, bool filterNa
     }
     FeatureMatcher featureMatcher = selector ? FeatureMatcher(selector) : FeatureMatcher();
     std::vector<ThreadMatcher> threadMatchers;
-    auto edgeTask = [this, &featureMatcher, &threadMatchers](FeatureExtractionResult input, BuildEdgesResult& result) {
-        utils::ScopedStopwatch watch("Build edges for chunk");
-        const std::uint64_t loadedCount = input.nodes.size();
-        utils::Deferred countProcessedCaptures([this, loadedCount] {
-            std::lock_guard lock(mutex_);
-            processedCaptures += loadedCount;
-        });
-        result.cameras = std::move(input.cameras);
-        const auto candidates = std::move(input.candidates);
-        result.nodes = std::move(input.nodes);
-        const std::size_t n = candidates.size();
-        result.edges.assign(n, {});
-        while (threadMatchers.size() < n)
-            threadMatchers.push_back(featureMatcher.makeThreadMatcher(featureSettings_.targetCount));
-        CORV_LOG(corv::log::Info) << "Build edges for chunk: " << loadedCount << " captures, " << n << " threads.";
-        runInParallel(n, [&](std::size_t i) {
-            result.edges[i] = buildNodeEdges(threadMatchers[i], result.nodes[i], candidates[i]);
-        });
-        return true;
-    };
+    BuilderPipeline::BuildEdgesTask edgeTask{*this, featureMatcher, threadMatchers};
 
     utils::PipelineExecutor<decltype(input), decltype(loadTask), decltype(loaded), decltype(extractTask),
                             decltype(extracted), decltype(edgeTask), decltype(built)>

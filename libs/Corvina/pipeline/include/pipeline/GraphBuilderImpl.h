@@ -160,6 +160,8 @@ private:
     struct LoadCaptureResult;
     struct FeatureExtractionResult;
     struct BuildEdgesResult;
+    // The three steps of a pass (load, extract, match) as the executor runs them.
+    struct BuilderPipeline;
 
     // Capture creation and acceptance.
     void processCaptures(std::uint64_t startIndex, const ProgressFunction& progress, float weight);
