@@ -1,5 +1,6 @@
 #pragma once
 
+#include "image/GpsCoordinates.h"
 #include "cameracreation/CaptureCreator.h"
 #include "features/BinaryFeatures.h"
 #include "geocamera/PipelineRigManager.h"
@@ -66,7 +67,7 @@ public:
     using ChunkCallback = std::function<bool(ProcessChunkStatus)>;
     using ProgressFunction = std::function<bool(float)>;
     using ImagesLoadedCallback =
-        std::function<void(std::uint64_t captureId, const image::ImageBase*, const Eigen::Vector3d& gps)>;
+        std::function<void(std::uint64_t captureId, const image::ImageBase*, const image::GpsCoordinates& gps)>;
     using GraphCallback =
         std::function<void(std::uint64_t id, const Eigen::Matrix3d&, const coordinates::LatLng&, bool)>;
 
