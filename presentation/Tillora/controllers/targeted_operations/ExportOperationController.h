@@ -144,7 +144,7 @@ public:
 
     // The service of the last export (for tests and the page's progress); null before the first.
     tops::services::TOpsExportService* lastExportService() const { return exportService.get(); }
-    const tops::services::ExportSummary& lastExportSummary() const { return exportSummary; }
+    const tops::services::OperationExportSummary& lastExportSummary() const { return exportSummary; }
 
 signals:
     void backendChanged();
@@ -217,7 +217,7 @@ private:
     bool m_addZeroRateZone = true;
     bool m_appliedAreaEmpty = true;
     std::unique_ptr<tops::services::MixpanelEventGenerator> analyticsEventGenerator;
-    tops::services::ExportSummary exportSummary;
+    tops::services::OperationExportSummary exportSummary;
     std::vector<ZoneGeometryRecord> xagZones;
     double m_cellSize = 0.0;
     double m_boundariesArea = 0.0;
