@@ -102,7 +102,6 @@ private:
     void uploadAnnotationsTask(WorkflowTask& task);
     bool addAttachmentTasks(WorkflowTask& task);
     bool convertAttachmentTask(const QStringList& sourceAndTarget);
-    // The spelling is the one the share workflow's step list has always used.
     void uplaodAnnotationAttachmentsTask(WorkflowTask& task, const QStringList& pair);
     void collectJobs();
     void notifyFailure(cloud::ShareToCloudStatus status);
