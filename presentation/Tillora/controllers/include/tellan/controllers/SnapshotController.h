@@ -8,6 +8,7 @@
 
 #include <QAbstractItemModel>
 #include <QGeoRectangle>
+#include <QUuid>
 #include <QGeoShape>
 #include <QMutex>
 #include <QObject>
