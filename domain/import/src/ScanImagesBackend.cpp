@@ -285,9 +285,9 @@ void ScanImagesBackend::applyDatasetReport(const import::ScanReport& report)
     }
 }
 
-import::checks::EstimateInput ScanImagesBackend::estimateInput() const
+import::checks::ProcessingTimeEstimateInput ScanImagesBackend::estimateInput() const
 {
-    import::checks::EstimateInput input;
+    import::checks::ProcessingTimeEstimateInput input;
     input.imageCount = m_summary->imageCount();
     input.storageMiB = double(m_summary->storageSize() / 1048576);
     input.orthoMinGsd = m_settings->orthoMinGsd();

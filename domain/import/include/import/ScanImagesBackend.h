@@ -118,7 +118,7 @@ private slots:
 
 private:
     void finishScan();
-    import::checks::EstimateInput estimateInput() const;
+    import::checks::ProcessingTimeEstimateInput estimateInput() const;
     void fail(const QString& text, bool notify);
     void updateWarningsModel();
     void updateErrorsModel();
