@@ -101,7 +101,7 @@ struct DidarAdarBackend::Preparation {
     // the run is closed (the tool leaves or starts over) no computation starts any more.
     QMutex mutex;
     bool closed = false;
-    QFuture<void> computation;
+    QFuture<void> featureComputation;
 
     // Closes the run and waits for a computation that already started.
     void close()
@@ -110,7 +110,7 @@ struct DidarAdarBackend::Preparation {
         {
             QMutexLocker lock(&mutex);
             closed = true;
-            running = computation;
+            running = featureComputation;
         }
         if (running.isValid())
             running.waitForFinished();
@@ -777,7 +777,7 @@ void DidarAdarBackend::calculateValues()
             return;
         }
         // The feature computation finishes this task from the background pool, whatever happens.
-        prep->computation = QtConcurrent::run(qtgenerics::services::BackgroundService::instance()->threadPool(), [prep, &task] {
+        prep->featureComputation = QtConcurrent::run(qtgenerics::services::BackgroundService::instance()->threadPool(), [prep, &task] {
             QElapsedTimer timer;
             timer.start();
             bool ok = false;
