@@ -206,6 +206,38 @@ TEST_F(ScanBackend, MixedFolderWaitsForAChoiceAndCancelStopsTheRead)
     EXPECT_FALSE(backend.datasetReportAvailable());
 }
 
+// The first metadata scan fixes the kind of image file that further additions collect: a JPEG
+// dropped next to TIFFs is no longer picked up.
+TEST_F(ScanBackend, FirstScanFixesTheAllowedImageKind)
+{
+    QTemporaryDir root;
+    touch(root.filePath("a.tif"));
+    touch(root.filePath("b.tiff"));
+    auto record = useScriptedPipeline([](ScriptedPipeline&) {});
+    ScanImagesBackend backend({}, nullptr, true);
+    EXPECT_EQ(backend.allowedImageExtension(), int(FileExtensionHelper::Extension::INVALID));
+    QSignalSpy changed(&backend, &ScanImagesBackend::allowedImageExtensionChanged);
+    QSignalSpy completed(&backend, &ScanImagesBackend::scanningImagesCompleted);
+    backend.addFilesOrFolder({QUrl::fromLocalFile(root.path())});
+    ASSERT_TRUE(completed.wait(5000));
+    EXPECT_EQ(backend.allowedImageExtension(), int(FileExtensionHelper::Extension::TIF));
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(record->addedPaths.size(), 2);
+
+    using E = FileExtensionHelper::Extension;
+    const struct {
+        E allowed;
+        QStringList patterns;
+    } cases[] = {
+        {E::TIF, {"*.tif", "*.tiff", "*.TIF", "*.TIFF"}},
+        {E::JPG, {"*.jpg", "*.jpeg", "*.JPG", "*.JPEG"}},
+        {E::TIF_AND_JPG, {"*.tif", "*.tiff", "*.TIF", "*.TIFF", "*.jpg", "*.jpeg", "*.JPG", "*.JPEG"}},
+        {E::INVALID, {"*.tif", "*.tiff", "*.TIF", "*.TIFF", "*.jpg", "*.jpeg", "*.JPG", "*.JPEG"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ScanImagesBackend::imageNameFilters(c.allowed), c.patterns) << int(c.allowed);
+}
+
 TEST_F(ScanBackend, NothingToReadFailsAndAnEmptyListDoesNothing)
 {
     QTemporaryDir root;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/enums/ApplicationEnums.h"
+#include "core/FileExtensionHelper.h"
 #include "import/CaptureEventCircleRenderBackend.h"
 #include "import/DatasetChecks.h"
 #include "import/ProcessingPipeline.h"
@@ -40,6 +41,7 @@ class ScanImagesBackend : public QObject {
     Q_PROPERTY(bool datasetReportAvailable READ datasetReportAvailable NOTIFY datasetReportChanged)
     Q_PROPERTY(bool importedDataHasError READ importedDataHasError NOTIFY errorsModelChanged)
     Q_PROPERTY(ProcessingSettings* processingSettings READ processingSettings NOTIFY processingSettingsChanged)
+    Q_PROPERTY(int allowedImageExtension READ allowedImageExtension NOTIFY allowedImageExtensionChanged)
     Q_PROPERTY(bool unsuportedCamerasDetected READ unsuportedCamerasDetected NOTIFY unsuportedCamerasDetectedChanged)
     Q_PROPERTY(QString reflectanceTargetDetectionDescription READ reflectanceTargetDetectionDescription NOTIFY
                    reflectanceTargetDetectionDescriptionChanged)
@@ -61,6 +63,11 @@ public:
     ~ScanImagesBackend() override;
 
     ScanImagesSummary* scanImagesSummary() const { return m_summary; }
+    // The image files the dialogs and further additions accept: a FileExtensionHelper::Extension,
+    // INVALID until the first metadata scan starts, then the kind that scan reads.
+    int allowedImageExtension() const { return static_cast<int>(m_allowedImageExtension); }
+    // The name patterns of the image files an addition collects (upper and lower case).
+    static QStringList imageNameFilters(FileExtensionHelper::Extension allowed);
     CaptureEventCircleRenderBackend* circleRenderBackend() const { return m_circles; }
     // Removes the capture events inside the highlight polygon, or the selected one.
     Q_INVOKABLE void removeHighlightedCaptureEvents();
@@ -98,6 +105,7 @@ public:
     QString failureText() const { return m_failureText; }
 
 signals:
+    void allowedImageExtensionChanged();
     void warningsModelChanged();
     void errorsModelChanged();
     void datasetReportChanged();
@@ -125,6 +133,7 @@ private:
 
     CaptureEventCircleRenderBackend* m_circles;
     ScanImagesSummary* m_summary;
+    FileExtensionHelper::Extension m_allowedImageExtension = FileExtensionHelper::Extension::INVALID;
     QPointer<ScanImagesSummaryModel> m_warningsModel;
     QPointer<ScanImagesSummaryModel> m_errorsModel;
     std::unique_ptr<ProcessingSettings> m_settings;
