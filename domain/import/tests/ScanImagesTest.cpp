@@ -206,8 +206,8 @@ TEST_F(ScanBackend, MixedFolderWaitsForAChoiceAndCancelStopsTheRead)
     EXPECT_FALSE(backend.datasetReportAvailable());
 }
 
-// The first metadata scan fixes the kind of image file that further additions collect: a JPEG
-// dropped next to TIFFs is no longer picked up.
+// The first metadata scan fixes the kind of image file that further additions collect, by name
+// pattern in either case.
 TEST_F(ScanBackend, FirstScanFixesTheAllowedImageKind)
 {
     QTemporaryDir root;
