@@ -7,6 +7,7 @@
 #include "mixpanel/MixpanelEventsHelper.h"
 
 #include <QDir>
+#include <QMetaEnum>
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -436,4 +437,14 @@ TEST_F(ScanBackend, RedEdgeCapturesShowTheirRigBandsAndCorrection)
         << summary.toStdString();
     EXPECT_TRUE(summary.endsWith("Radiometric correction: sun sensor with the sun's angle (pose from the IMU)"))
         << summary.toStdString();
+}
+
+// The import pages read the reflectance target kinds by key.
+TEST(ScanBackendEnums, ReflectanceTargetKinds)
+{
+    const QMetaEnum kinds = QMetaEnum::fromType<ScanImagesBackend::ReflectanceTargetType>();
+    const std::pair<const char*, int> expected[] = {{"NONE", 0}, {"CUSTOM", 1}, {"ZUZIZUVO", 2}, {"MICASENSE", 3}};
+    ASSERT_EQ(kinds.keyCount(), 4);
+    for (const auto& [key, value] : expected)
+        EXPECT_EQ(kinds.keyToValue(key), value) << key;
 }

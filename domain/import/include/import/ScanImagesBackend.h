@@ -49,6 +49,10 @@ class ScanImagesBackend : public QObject {
     Q_PROPERTY(QString rigSummary READ rigSummary NOTIFY datasetReportChanged)
     Q_PROPERTY(QString sequoiaThermDatFileName READ sequoiaThermDatFileName CONSTANT)
 public:
+    // The kinds of reflectance target, for the import pages.
+    enum class ReflectanceTargetType : int { NONE = 0, CUSTOM = 1, ZUZIZUVO = 2, MICASENSE = 3 };
+    Q_ENUM(ReflectanceTargetType)
+
     struct ProcessingInput {
         std::unique_ptr<ProcessingSettings> processingSettings;
         std::optional<import::ScanReport> datasetReport;
