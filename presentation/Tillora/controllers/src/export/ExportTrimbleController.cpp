@@ -67,24 +67,28 @@ bool computeDsmFootprint(WorkflowTask& task, const QString& path, float minimum,
     return true;
 }
 
+// The ids of the shapes that the test places on the surface model's data.
+template <class Shape, class Inside>
+QSet<QUuid> idsInsideFootprint(const exportTrimble::Footprint& footprint, const QHash<QUuid, Shape>& shapes,
+                               Inside inside)
+{
+    QSet<QUuid> ids;
+    for (auto it = shapes.cbegin(); it != shapes.cend(); ++it)
+        if (inside(footprint, it.value()))
+            ids.insert(it.key());
+    return ids;
+}
+
 QSet<QUuid> findIntersectingBoundaries(const exportTrimble::Footprint& footprint,
                                        const QHash<QUuid, corv::geometryio::BoostMultiPolygon>& outlines)
 {
-    QSet<QUuid> inside;
-    for (auto it = outlines.cbegin(); it != outlines.cend(); ++it)
-        if (exportTrimble::boundaryInsideFootprint(footprint, it.value()))
-            inside.insert(it.key());
-    return inside;
+    return idsInsideFootprint(footprint, outlines, exportTrimble::boundaryInsideFootprint);
 }
 
 QSet<QUuid> findIntersectingAnnotations(const exportTrimble::Footprint& footprint,
                                         const QHash<QUuid, corv::geometryio::BoostPoint>& points)
 {
-    QSet<QUuid> inside;
-    for (auto it = points.cbegin(); it != points.cend(); ++it)
-        if (exportTrimble::pointInsideFootprint(footprint, it.value()))
-            inside.insert(it.key());
-    return inside;
+    return idsInsideFootprint(footprint, points, exportTrimble::pointInsideFootprint);
 }
 
 } // namespace
