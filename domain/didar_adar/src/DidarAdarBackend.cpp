@@ -101,7 +101,7 @@ struct DidarAdarBackend::Preparation {
     // the run is closed (the tool leaves or starts over) no computation starts any more.
     QMutex mutex;
     bool closed = false;
-    QFuture<void> computation;
+    QFuture<void> featureComputation;
 
     // Closes the run and waits for a computation that already started.
     void close()
@@ -110,7 +110,7 @@ struct DidarAdarBackend::Preparation {
         {
             QMutexLocker lock(&mutex);
             closed = true;
-            running = computation;
+            running = featureComputation;
         }
         if (running.isValid())
             running.waitForFinished();
@@ -361,10 +361,10 @@ void DidarAdarBackend::goToNextState()
             overlay->setBoundariesClickEnabled(false);
         }
         switchToState(MagicToolState::GRID_SETUP);
-        m_gridCreationTimer.start();
+        gridCreationTimer.start();
         break;
     case MagicToolState::GRID_SETUP: {
-        const double seconds = m_gridCreationTimer.isValid() ? m_gridCreationTimer.elapsed() / 1000.0 : 0.0;
+        const double seconds = gridCreationTimer.isValid() ? gridCreationTimer.elapsed() / 1000.0 : 0.0;
         MixpanelEventsHelper::updateEventProperties(MixpanelEventType::MAGIC_TOOL_FINISHED,
                                                     {{MixpanelProperty::GRID_CREATION_TIME, seconds}});
         if (m_gridSetupHandler) {
@@ -625,7 +625,7 @@ void DidarAdarBackend::resetPredictionsToStartOfCleanupState()
     QImage* image = predictionImage();
     if (!image)
         return;
-    *image = m_predictionsAtStartOfCleanUp.copy();
+    *image = predictionsAtStartOfCleanUp.copy();
     republish(m_predictions.get());
     setFlag(m_predictionsWereEdited, false, &DidarAdarBackend::predictionsWereEditedChanged);
     emit canGoToNextStateChanged();
@@ -668,7 +668,7 @@ void DidarAdarBackend::enterCleanUp()
     emit shiftKeyIsHeldChanged();
     emit toggleIsLeftChanged();
     if (const QImage* image = predictionImage())
-        m_predictionsAtStartOfCleanUp = image->copy();
+        predictionsAtStartOfCleanUp = image->copy();
 }
 
 double DidarAdarBackend::predictedArea() const
@@ -726,9 +726,9 @@ void DidarAdarBackend::calculateValues()
 {
     // A new run replaces the previous one; its unfinished files go with it.
     removeTemporaryLayer();
-    m_trimmedFileId = QUuid::createUuid();
+    trimmedFileId = QUuid::createUuid();
     auto prep = std::make_shared<Preparation>();
-    prep->fileName = QStringLiteral("temporary_trimmed_layer%1.tif").arg(m_trimmedFileId.toString());
+    prep->fileName = QStringLiteral("temporary_trimmed_layer%1.tif").arg(trimmedFileId.toString());
     prep->path = ApplicationPaths::projectsDataPath() + prep->fileName;
     m_trimmedFilePath = prep->path;
     Project* open = m_project;
@@ -777,7 +777,7 @@ void DidarAdarBackend::calculateValues()
             return;
         }
         // The feature computation finishes this task from the background pool, whatever happens.
-        prep->computation = QtConcurrent::run(qtgenerics::services::BackgroundService::instance()->threadPool(), [prep, &task] {
+        prep->featureComputation = QtConcurrent::run(qtgenerics::services::BackgroundService::instance()->threadPool(), [prep, &task] {
             QElapsedTimer timer;
             timer.start();
             bool ok = false;

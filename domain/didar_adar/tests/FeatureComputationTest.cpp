@@ -102,7 +102,7 @@ TEST(CellOrder, ColumnRowAndRowColumnConvertBothWays)
     Eigen::Matrix3d m = Eigen::Matrix3d::Identity();
     m(0, 0) = 10.0; // column step 10 px
     m(1, 1) = 20.0; // row step 20 px
-    const auto [er, ec] = gridExtent(m, swapCellOrder({5, 3}));
+    const auto [er, ec] = corv::image::statistics::gridExtentInPixels(m, swapCellOrder({5, 3}));
     EXPECT_DOUBLE_EQ(er, 60.0);
     EXPECT_DOUBLE_EQ(ec, 50.0);
 }

@@ -34,7 +34,7 @@ std::map<CellKey, std::vector<double>> numpyFeatures(const std::string& path, co
         return out;
     corv::imageio::GeoTiffReader reader(path);
     const std::int64_t n = grid.numberOfCells();
-    const auto extent = gridExtent(grid.gridToPixelMatrix(), {n, n});
+    const auto extent = corv::image::statistics::gridExtentInPixels(grid.gridToPixelMatrix(), {n, n});
     TileComputer computer(reader.geoImageTransformUnits(), grid.gridToPixelMatrix(), {n, n}, extent, 0, range);
     corv::imageio::InfoAndImage window;
     window.rows = static_cast<std::int64_t>(std::llround(extent.first));

@@ -19,9 +19,13 @@ FileExtensionHelper::Extension imageFormatExtension(ImageFormat format)
     return format == ImageFormat::JPEG ? FileExtensionHelper::Extension::JPG : FileExtensionHelper::Extension::PNG;
 }
 
+// The stored paper sizes are Qt's page size numbers.
+static_assert(static_cast<int>(PaperSize::A4) == static_cast<int>(QPageSize::PageSizeId::A4));
+static_assert(static_cast<int>(PaperSize::Letter) == static_cast<int>(QPageSize::PageSizeId::Letter));
+
 QPageSize toPageSize(PaperSize size)
 {
-    return size == PaperSize::Letter ? QPageSize(QPageSize::Letter) : QPageSize(QPageSize::A4);
+    return QPageSize(size == PaperSize::Letter ? QPageSize::PageSizeId::Letter : QPageSize::PageSizeId::A4);
 }
 
 void registerExportMetaTypes()

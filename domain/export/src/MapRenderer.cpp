@@ -221,17 +221,22 @@ MapRenderer::PositionedImage MapRenderer::requestGeolocatedImage(const MapRender
 
 // --- render ---
 
+void MapRenderer::ensureOutputSize(Settings& settings)
+{
+    if (settings.size.isValid() || !settings.layer)
+        return;
+    auto* withImage = qobject_cast<AbstractLayerWithImage*>(settings.layer);
+    const auto geoTiff = withImage ? withImage->geoTiffImage() : nullptr;
+    if (geoTiff)
+        settings.size = QSize(int(geoTiff->width()), int(geoTiff->height()));
+    else
+        CORV_LOG(corv::log::Error) << "No geoTiffImage available for layer with id: "
+                                   << settings.layer->idString().toStdString();
+}
+
 QImage MapRenderer::render(Settings settings, float progressScale, std::function<bool()> isCancelled)
 {
-    auto* withImage = qobject_cast<AbstractLayerWithImage*>(settings.layer);
-    if (!settings.size.isValid() && settings.layer) {
-        const auto geoTiff = withImage ? withImage->geoTiffImage() : nullptr;
-        if (geoTiff)
-            settings.size = QSize(int(geoTiff->width()), int(geoTiff->height()));
-        else
-            CORV_LOG(corv::log::Error) << "No geoTiffImage available for layer with id: "
-                                       << settings.layer->idString().toStdString();
-    }
+    ensureOutputSize(settings);
     if (!settings.size.isValid() || settings.size.isEmpty() || !settings.geoRectangle.isValid() ||
         settings.geoRectangle.width() <= 0.0 || settings.geoRectangle.height() <= 0.0) {
         CORV_LOG(corv::log::Error) << "MapRenderer: nothing to render: output size " << settings.size.width() << "x"

@@ -33,7 +33,7 @@ QPolygonF polygonOf(const QList<QPointF>& points) { return QPolygonF(points); }
 corv::qthelpers::PaintedText furnitureText(QPainter& painter, const QString& text, int anchor, float resolutionScale)
 {
     corv::qthelpers::PaintedText item;
-    item.setFont(mapTextFont(std::trunc(10.0 * resolutionScale)));
+    item.setFont(createFont(10.0, resolutionScale));
     item.setColor(kTextColor);
     item.setText(text);
     item.setPlacement(anchor, 0, 0, QSize());

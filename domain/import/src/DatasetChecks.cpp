@@ -108,7 +108,7 @@ double captureSpreadMeters(const ScanReport& report)
     return 2.0 * kRadius * std::asin(std::min(1.0, std::sqrt(h)));
 }
 
-double estimatedOutputSize(const EstimateInput& input)
+double estimatedOutputSize(const OutputSizeEstimateInput& input)
 {
     double a = 444960416.0 - input.imageCount * 121106.6875 + input.storageMiB * 115718.5 - input.orthoMinGsd * 981209088.0;
     if (a > std::numeric_limits<double>::max())
@@ -118,11 +118,11 @@ double estimatedOutputSize(const EstimateInput& input)
     return clampToDouble((a * double(0.333f) + a) * 5.0, 0.0);
 }
 
-double estimatedProcessingTime(const EstimateInput& input, const MachineFacts& machine)
+double estimatedProcessingTime(const ProcessingTimeEstimateInput& input, const MachineFacts& machine)
 {
     const double memoryGiB = machine.totalMemoryBytes * 9.313225746154785e-10;
-    const float packages = float(machine.processorPackages) * -45.22573471069336f;
-    const float logical = float(machine.logicalProcessors) * -46.986209869384766f;
+    const float packages = float(machine.processorPackageCount) * -45.22573471069336f;
+    const float logical = float(machine.logicalProcessorCount) * -46.986209869384766f;
     double t = 837.8038940429688 + input.imageCount * 0.06751421093940735 + input.storageMiB * 0.11531716585159302 -
                input.orthoMinGsd * 880.5458984375 + memoryGiB * -0.2235037386417389 + double(packages) + double(logical) +
                120.13359069824219;
@@ -143,8 +143,8 @@ MachineFacts MachineFacts::current()
 {
     MachineFacts facts;
     facts.totalMemoryBytes = double(common::utils::SystemInfo::totalPhysicalMemory());
-    facts.processorPackages = std::max(1, common::utils::SystemInfo::cpuCount());
-    facts.logicalProcessors = std::max(1, common::utils::SystemInfo::threadCount());
+    facts.processorPackageCount = std::max(1, common::utils::SystemInfo::cpuCount());
+    facts.logicalProcessorCount = std::max(1, common::utils::SystemInfo::threadCount());
     return facts;
 }
 

@@ -113,6 +113,17 @@ void ScanImagesBackend::importImages(const QList<QUrl>& filesOrFolder, int exist
     addFilesOrFolder(filesOrFolder);
 }
 
+QStringList ScanImagesBackend::imageNameFilters(FileExtensionHelper::Extension allowed)
+{
+    const QStringList tif{"*.tif", "*.tiff", "*.TIF", "*.TIFF"};
+    const QStringList jpg{"*.jpg", "*.jpeg", "*.JPG", "*.JPEG"};
+    if (allowed == FileExtensionHelper::Extension::TIF)
+        return tif;
+    if (allowed == FileExtensionHelper::Extension::JPG)
+        return jpg;
+    return tif + jpg;
+}
+
 void ScanImagesBackend::addFilesOrFolder(const QList<QUrl>& filesOrFolder)
 {
     if (filesOrFolder.isEmpty())
@@ -120,9 +131,8 @@ void ScanImagesBackend::addFilesOrFolder(const QList<QUrl>& filesOrFolder)
     const int countBefore = m_summary->imageCount();
     qInfo().noquote() << kLog + QStringLiteral("Scanning %1 files or folder...").arg(filesOrFolder.size());
     // Dornal takes JPEG images only.
-    const QStringList filters = Product::isDornal()
-                                    ? QStringList{"*.jpg", "*.jpeg", "*.JPG", "*.JPEG"}
-                                    : QStringList{"*.tif", "*.tiff", "*.jpg", "*.jpeg", "*.TIF", "*.TIFF", "*.JPG", "*.JPEG"};
+    const QStringList filters = imageNameFilters(Product::isDornal() ? FileExtensionHelper::Extension::JPG
+                                                                     : m_allowedImageExtension);
     QPointer<ScanImagesSummary> summary = m_summary;
     m_collection = qtgenerics::services::BackgroundService::instance()->runInThread(
         this,
@@ -166,6 +176,13 @@ void ScanImagesBackend::restrictToScannedImageType(ScannedImageType scannedImage
 void ScanImagesBackend::generateDatasetReport(ScannedImageType scannedImageType)
 {
     m_summary->setScannedImageType(scannedImageType);
+    const auto allowed = scannedImageType == ScannedImageType::TIF   ? FileExtensionHelper::Extension::TIF
+                         : scannedImageType == ScannedImageType::JPG ? FileExtensionHelper::Extension::JPG
+                                                                     : FileExtensionHelper::Extension::TIF_AND_JPG;
+    if (allowed != m_allowedImageExtension) {
+        m_allowedImageExtension = allowed;
+        emit allowedImageExtensionChanged();
+    }
     import::analytics::startImagesScanned(import::keyOf(scannedImageType));
     if (!m_pipeline) {
         fail(QStringLiteral("the processing pipeline could not be created"), false);
@@ -285,9 +302,9 @@ void ScanImagesBackend::applyDatasetReport(const import::ScanReport& report)
     }
 }
 
-import::checks::EstimateInput ScanImagesBackend::estimateInput() const
+import::checks::ProcessingTimeEstimateInput ScanImagesBackend::estimateInput() const
 {
-    import::checks::EstimateInput input;
+    import::checks::ProcessingTimeEstimateInput input;
     input.imageCount = m_summary->imageCount();
     input.storageMiB = double(m_summary->storageSize() / 1048576);
     input.orthoMinGsd = m_settings->orthoMinGsd();

@@ -51,15 +51,15 @@ TEST(DatasetChecks, GenericCamerasCountOnlyWithPositionedImages)
 
 TEST(DatasetChecks, EstimatesAndSizeText)
 {
-    EstimateInput coarse;
+    OutputSizeEstimateInput coarse;
     coarse.imageCount = 4;
     coarse.storageMiB = 10;
     coarse.orthoMinGsd = 1.0;
     EXPECT_DOUBLE_EQ(estimatedOutputSize(coarse), 69887590.625);
-    EstimateInput nothing;
+    ProcessingTimeEstimateInput nothing;
     const MachineFacts big{64.0 * 1073741824.0, 2, 64};
     EXPECT_DOUBLE_EQ(estimatedProcessingTime(nothing, big), 1.0);
-    EstimateInput flight;
+    ProcessingTimeEstimateInput flight;
     flight.imageCount = 18;
     flight.storageMiB = 180;
     flight.notTif = 1;

@@ -7,6 +7,7 @@
 #include "mixpanel/MixpanelEventsHelper.h"
 
 #include <QDir>
+#include <QMetaEnum>
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -204,6 +205,38 @@ TEST_F(ScanBackend, MixedFolderWaitsForAChoiceAndCancelStopsTheRead)
     EXPECT_TRUE(stopped);
     EXPECT_EQ(record->addedPaths.size(), 2) << "only the chosen kind is read";
     EXPECT_FALSE(backend.datasetReportAvailable());
+}
+
+// The first metadata scan fixes the kind of image file that further additions collect, by name
+// pattern in either case.
+TEST_F(ScanBackend, FirstScanFixesTheAllowedImageKind)
+{
+    QTemporaryDir root;
+    touch(root.filePath("a.tif"));
+    touch(root.filePath("b.tiff"));
+    auto record = useScriptedPipeline([](ScriptedPipeline&) {});
+    ScanImagesBackend backend({}, nullptr, true);
+    EXPECT_EQ(backend.allowedImageExtension(), int(FileExtensionHelper::Extension::INVALID));
+    QSignalSpy changed(&backend, &ScanImagesBackend::allowedImageExtensionChanged);
+    QSignalSpy completed(&backend, &ScanImagesBackend::scanningImagesCompleted);
+    backend.addFilesOrFolder({QUrl::fromLocalFile(root.path())});
+    ASSERT_TRUE(completed.wait(5000));
+    EXPECT_EQ(backend.allowedImageExtension(), int(FileExtensionHelper::Extension::TIF));
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(record->addedPaths.size(), 2);
+
+    using E = FileExtensionHelper::Extension;
+    const struct {
+        E allowed;
+        QStringList patterns;
+    } cases[] = {
+        {E::TIF, {"*.tif", "*.tiff", "*.TIF", "*.TIFF"}},
+        {E::JPG, {"*.jpg", "*.jpeg", "*.JPG", "*.JPEG"}},
+        {E::TIF_AND_JPG, {"*.tif", "*.tiff", "*.TIF", "*.TIFF", "*.jpg", "*.jpeg", "*.JPG", "*.JPEG"}},
+        {E::INVALID, {"*.tif", "*.tiff", "*.TIF", "*.TIFF", "*.jpg", "*.jpeg", "*.JPG", "*.JPEG"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ScanImagesBackend::imageNameFilters(c.allowed), c.patterns) << int(c.allowed);
 }
 
 TEST_F(ScanBackend, NothingToReadFailsAndAnEmptyListDoesNothing)
@@ -404,4 +437,14 @@ TEST_F(ScanBackend, RedEdgeCapturesShowTheirRigBandsAndCorrection)
         << summary.toStdString();
     EXPECT_TRUE(summary.endsWith("Radiometric correction: sun sensor with the sun's angle (pose from the IMU)"))
         << summary.toStdString();
+}
+
+// The import pages read the reflectance target kinds by key.
+TEST(ScanBackendEnums, ReflectanceTargetKinds)
+{
+    const QMetaEnum kinds = QMetaEnum::fromType<ScanImagesBackend::ReflectanceTargetType>();
+    const std::pair<const char*, int> expected[] = {{"NONE", 0}, {"CUSTOM", 1}, {"ZUZIZUVO", 2}, {"MICASENSE", 3}};
+    ASSERT_EQ(kinds.keyCount(), 4);
+    for (const auto& [key, value] : expected)
+        EXPECT_EQ(kinds.keyToValue(key), value) << key;
 }

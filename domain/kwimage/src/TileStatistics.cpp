@@ -10,6 +10,14 @@
 #include <stdexcept>
 
 namespace corv::image::statistics {
+
+std::pair<double, double> gridExtentInPixels(const Eigen::Matrix3d& gridToPixel,
+                                             std::pair<std::int64_t, std::int64_t> counts)
+{
+    const double columnStep = gridToPixel.block<2, 1>(0, 0).norm();
+    const double rowStep = gridToPixel.block<2, 1>(0, 1).norm();
+    return {static_cast<double>(counts.first) * rowStep, static_cast<double>(counts.second) * columnStep};
+}
 namespace {
 
 template <class T>

@@ -76,6 +76,7 @@ struct PlantCountingBackend::TrimOutcome {
     std::unique_ptr<ImageLayer> layer;
     QString annotationCopy;
     std::atomic_bool overviewsFailed{false};
+    data::storage::Layer trimmedLayerRecord;
 };
 
 namespace {
@@ -149,10 +150,10 @@ PlantCountingBackend::PlantCountingBackend(QObject* parent) : MultiStateBackend(
     }
     connect(this, &PlantCountingBackend::toggleIsLeftChanged, this, &PlantCountingBackend::labelToPlaceIsPositiveChanged);
     connect(this, &PlantCountingBackend::shiftKeyIsHeldChanged, this, &PlantCountingBackend::labelToPlaceIsPositiveChanged);
-    connect(&m_undoStack, &QUndoStack::canUndoChanged, this, &PlantCountingBackend::canUndoChanged);
-    connect(&m_undoStack, &QUndoStack::canRedoChanged, this, &PlantCountingBackend::canRedoChanged);
-    connect(&m_undoStack, &QUndoStack::undoTextChanged, this, &PlantCountingBackend::undoTextChanged);
-    connect(&m_undoStack, &QUndoStack::redoTextChanged, this, &PlantCountingBackend::redoTextChanged);
+    connect(&undoStack, &QUndoStack::canUndoChanged, this, &PlantCountingBackend::canUndoChanged);
+    connect(&undoStack, &QUndoStack::canRedoChanged, this, &PlantCountingBackend::canRedoChanged);
+    connect(&undoStack, &QUndoStack::undoTextChanged, this, &PlantCountingBackend::undoTextChanged);
+    connect(&undoStack, &QUndoStack::redoTextChanged, this, &PlantCountingBackend::redoTextChanged);
     connect(this, &PlantCountingBackend::circleLabelsChanged, this, &StateControllerBase::canGoToNextStateChanged);
 }
 
@@ -354,7 +355,7 @@ void PlantCountingBackend::addCircleLabel(const QGeoCoordinate& centerCoordinate
     const auto center = pixelCenterCoordinate(*pixel);
     if (!center)
         return;
-    m_undoStack.push(new AddLabelsCommand(this, {CircleLabel{*pixel, *center, radiusPixels, isPositive}}));
+    undoStack.push(new AddLabelsCommand(this, {CircleLabel{*pixel, *center, radiusPixels, isPositive}}));
 }
 
 void PlantCountingBackend::addLabels(const std::vector<CircleLabel>& labels)
@@ -383,26 +384,26 @@ void PlantCountingBackend::removeLabels(const std::vector<CircleLabel>& labels)
     emit circleLabelsChanged();
 }
 
-void PlantCountingBackend::resetLabels(bool isPositive) { m_undoStack.push(new ClearLabelsCommand(this, isPositive)); }
+void PlantCountingBackend::resetLabels(bool isPositive) { undoStack.push(new ClearLabelsCommand(this, isPositive)); }
 
 void PlantCountingBackend::undo()
 {
-    if (!m_undoStack.canUndo())
+    if (!undoStack.canUndo())
         return;
-    m_undoStack.undo();
+    undoStack.undo();
     ++m_undoRedoCount;
     emit undoRedoCountChanged();
-    CORV_LOG(corv::log::Debug) << kLog << "undo - " << m_undoStack.undoText().toStdString();
+    CORV_LOG(corv::log::Debug) << kLog << "undo - " << undoStack.undoText().toStdString();
 }
 
 void PlantCountingBackend::redo()
 {
-    if (!m_undoStack.canRedo())
+    if (!undoStack.canRedo())
         return;
-    m_undoStack.redo();
+    undoStack.redo();
     ++m_undoRedoCount;
     emit undoRedoCountChanged();
-    CORV_LOG(corv::log::Debug) << kLog << "redo - " << m_undoStack.redoText().toStdString();
+    CORV_LOG(corv::log::Debug) << kLog << "redo - " << undoStack.redoText().toStdString();
 }
 
 void PlantCountingBackend::generatePredictionCircles()
@@ -424,8 +425,8 @@ void PlantCountingBackend::setExportItemTitle(const QString& title)
 void PlantCountingBackend::setCropData(const DuzuzUvoCropData& data, bool complete, bool consistent)
 {
     m_cropData = data;
-    m_cropSelectionComplete = complete;
-    m_cropSelectionConsistent = consistent;
+    cropSelectionComplete = complete;
+    cropSelectionConsistent = consistent;
     emit canGoToNextStateChanged();
 }
 
@@ -452,9 +453,9 @@ bool PlantCountingBackend::canGoToNextState() const
 {
     switch (m_state) {
     case PlantCountingState::LAYER_SELECTION: return true;
-    case PlantCountingState::CROP_SELECTION: return m_cropSelectionComplete;
+    case PlantCountingState::CROP_SELECTION: return cropSelectionComplete;
     case PlantCountingState::LABEL_SELECTION: return m_positiveLabels > 2 && m_negativeLabels > 2;
-    case PlantCountingState::SAVE_RESULT: return !m_exportItemTitle.isEmpty() && m_cropSelectionConsistent;
+    case PlantCountingState::SAVE_RESULT: return !m_exportItemTitle.isEmpty() && cropSelectionConsistent;
     case PlantCountingState::CONVERT: return true;
     case PlantCountingState::EXIT_TOOL: return false;
     }
@@ -559,9 +560,9 @@ void PlantCountingBackend::prepareLayerData()
         deleteWorkingFiles(m_workingFile, m_outcome->annotationCopy);
     m_outcome = std::make_shared<TrimOutcome>();
 
-    m_temporaryFileId = QUuid::createUuid();
+    temporaryFileId = QUuid::createUuid();
     auto input = std::make_shared<TrimSource>();
-    input->fileName = QStringLiteral("temporary_plant_counting_trimmed_layer%1.tif").arg(m_temporaryFileId.toString());
+    input->fileName = QStringLiteral("temporary_plant_counting_trimmed_layer%1.tif").arg(temporaryFileId.toString());
     input->path = ApplicationPaths::projectsDataPath() + input->fileName;
     m_workingFile = input->path;
     if (source) {
@@ -622,53 +623,69 @@ void PlantCountingBackend::prepareLayerData()
             outcome->overviewsFailed = true;
             return false;
         }
-        // The working layer: same kind and look as the source, its own copy of the annotations.
-        std::unique_ptr<ImageLayer> layer(createWorkingLayer(nullptr, input->fileName, {}, input->images, input->displayName,
-                                                             input->type, input->indexName, input->indexFormula,
-                                                             input->colors, input->processingOptions, input->sourceId));
-        if (!layer) {
+        if (!finishTrimmedLayer(*input, *outcome)) {
             outcome->overviewsFailed = true;
             return false;
         }
-        // The record of the working layer: a copy of the new layer's record with the working
-        // file, the source's composite and the annotation copy.
-        data::storage::Layer record;
-        record.copyFrom(layer->record());
-        layer.reset();
-        record.setFileName(input->fileName);
-        record.setColorCompositeType(static_cast<int>(input->composite));
-        record.setAnnotationDisplayState(input->annotationDisplayState);
-        if (!input->annotationFile.isEmpty()) {
-            const QString copy = fileService::newAnnotationFileName();
-            const QString data = ApplicationPaths::projectsDataPath();
-            if (fileService::isSingleSafeComponent(input->annotationFile)
-                && QFile::copy(data + input->annotationFile, data + copy)) {
-                outcome->annotationCopy = copy;
-                record.setAnnotationFileName(copy);
-            } else {
-                CORV_LOG(corv::log::Warning) << kLog << "Failed to copy annotation file for temporary trimmed layer; continuing "
-                                             << "without annotations";
-                record.setAnnotationFileName(QString());
-            }
-        }
-        const LayerCreationResult created =
-            LayerService::instance().createLayer(ApplicationPaths::projectsDataPath(), record, input->images);
-        layer.reset(qobject_cast<ImageLayer*>(created.layer));
-        if (created.error != application::LayerServiceErrorCode::NONE || !layer) {
-            if (created.layer && !layer)
-                delete created.layer;
-            CORV_LOG(corv::log::Error) << kLog << "Failed to load temporary trimmed layer";
-            outcome->overviewsFailed = true;
-            return false;
-        }
-        if ((input->type == application::ImageLayerType::INDEX || input->type == application::ImageLayerType::DSM)
-            && layer->colorMapData() && layer->colorMapData()->mode() == application::ColorMode::INVALID)
-            layer->colorMapData()->setDefault(input->type);
-        layer->moveToThread(input->mainThread);
-        outcome->layer = std::move(layer);
         return true;
     });
     m_workflow->start();
+}
+
+bool PlantCountingBackend::finishTrimmedLayer(const TrimSource& source, TrimOutcome& outcome)
+{
+    return createTrimmedLayerRecord(source, outcome) && loadTrimmedLayer(source, outcome);
+}
+
+bool PlantCountingBackend::createTrimmedLayerRecord(const TrimSource& source, TrimOutcome& outcome)
+{
+    // The working layer: same kind and look as the source, its own copy of the annotations.
+    std::unique_ptr<ImageLayer> layer(createWorkingLayer(nullptr, source.fileName, {}, source.images, source.displayName,
+                                                         source.type, source.indexName, source.indexFormula,
+                                                         source.colors, source.processingOptions, source.sourceId));
+    if (!layer)
+        return false;
+    // The record of the working layer: a copy of the new layer's record with the working
+    // file, the source's composite and the annotation copy.
+    data::storage::Layer& record = outcome.trimmedLayerRecord;
+    record.copyFrom(layer->record());
+    layer.reset();
+    record.setFileName(source.fileName);
+    record.setColorCompositeType(static_cast<int>(source.composite));
+    record.setAnnotationDisplayState(source.annotationDisplayState);
+    if (!source.annotationFile.isEmpty()) {
+        const QString copy = fileService::newAnnotationFileName();
+        const QString data = ApplicationPaths::projectsDataPath();
+        if (fileService::isSingleSafeComponent(source.annotationFile)
+            && QFile::copy(data + source.annotationFile, data + copy)) {
+            outcome.annotationCopy = copy;
+            record.setAnnotationFileName(copy);
+        } else {
+            CORV_LOG(corv::log::Warning) << kLog << "Failed to copy annotation file for temporary trimmed layer; continuing "
+                                         << "without annotations";
+            record.setAnnotationFileName(QString());
+        }
+    }
+    return true;
+}
+
+bool PlantCountingBackend::loadTrimmedLayer(const TrimSource& source, TrimOutcome& outcome)
+{
+    const LayerCreationResult created =
+        LayerService::instance().createLayer(ApplicationPaths::projectsDataPath(), outcome.trimmedLayerRecord, source.images);
+    std::unique_ptr<ImageLayer> layer(qobject_cast<ImageLayer*>(created.layer));
+    if (created.error != application::LayerServiceErrorCode::NONE || !layer) {
+        if (created.layer && !layer)
+            delete created.layer;
+        CORV_LOG(corv::log::Error) << kLog << "Failed to load temporary trimmed layer";
+        return false;
+    }
+    if ((source.type == application::ImageLayerType::INDEX || source.type == application::ImageLayerType::DSM)
+        && layer->colorMapData() && layer->colorMapData()->mode() == application::ColorMode::INVALID)
+        layer->colorMapData()->setDefault(source.type);
+    layer->moveToThread(source.mainThread);
+    outcome.layer = std::move(layer);
+    return true;
 }
 
 void PlantCountingBackend::onTrimmingFinished()
@@ -752,7 +769,7 @@ void PlantCountingBackend::cleanUp()
     deleteWorkingFiles(workingFile, annotationCopy);
     m_workingFile.clear();
     m_outcome.reset();
-    m_undoStack.clear();
+    undoStack.clear();
     m_labels.clear();
     m_predictions.clear();
     m_positiveLabels = 0;
@@ -811,7 +828,7 @@ void PlantCountingBackend::checkOptInStatus()
 {
     if (!duzuzUvoEnabled() || QCoreApplication::applicationVersion().startsWith(QStringLiteral("0.0.0")))
         return;
-    const common::Version required = common::Version::fromString(QString::fromLatin1(kLastVersionRequiringNewOptIn));
+    const common::Version required = common::Version::fromString(QString::fromLatin1(LAST_DUZUZ_UVO_OPT_IN_APP_VERSION_REQUIRING_NEW_OPT_IN));
     const common::Version stored = common::Version::fromString(PlantCountingSettings::instance()->optInAppVersion());
     setUserConsentVisible(required > stored);
 }
@@ -860,7 +877,7 @@ void PlantCountingBackend::placeRandomLabelsWip()
         CORV_LOG(corv::log::Warning) << kLog << "placeRandomLabelsWip did not find any valid label positions";
         return;
     }
-    m_undoStack.push(new AddLabelsCommand(this, std::move(placed)));
+    undoStack.push(new AddLabelsCommand(this, std::move(placed)));
 }
 
 void PlantCountingBackend::updateDuzuzUvoUploadTileCountWip()

@@ -259,3 +259,26 @@ TEST_F(DuzuzUvoDatasetTest, RegistryAndOrphanCleaner)
     EXPECT_TRUE(isTileFilePath(folder, referenced, "tif"));
     EXPECT_FALSE(isTileFilePath(folder, referenced, "png"));
 }
+
+// The edges of a placed circle's radius and centre are inside; one step beyond is not.
+TEST(DuzuzUvoPlacedCircle, RadiusCentreAndKindLimits)
+{
+    using plant_counting::duzuz_uvo::DuzuzUvoCircle;
+    using plant_counting::duzuz_uvo::DuzuzUvoCirclePosition;
+    struct Case {
+        int radius;
+        const char* type;
+        int x, y;
+        bool valid;
+    } cases[] = {
+        {4, "pos", 0, 0, true},       {32768, "neg", 1279, 1279, true}, {3, "pos", 10, 10, false},
+        {32769, "pos", 10, 10, false}, {10, "pos", -1, 10, false},       {10, "neg", 10, 1280, false},
+        {10, "Pos", 10, 10, false},    {10, "", 10, 10, false},
+    };
+    for (const Case& c : cases) {
+        const DuzuzUvoCircle circle{c.radius, QString::fromLatin1(c.type)};
+        const DuzuzUvoCirclePosition position{QUuid::createUuid(), c.x, c.y};
+        EXPECT_EQ(plant_counting::duzuz_uvo::isValidPlacedCircle(circle, position), c.valid)
+            << c.radius << " " << c.type << " " << c.x << "," << c.y;
+    }
+}

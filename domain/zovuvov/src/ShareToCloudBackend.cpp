@@ -581,13 +581,17 @@ bool ShareToCloudBackend::addAttachmentTasks(WorkflowTask& task)
         const QStringList conversion{file.absoluteFilePath(), upload.value(0)};
         auto convert = makeSyncTask(weight, true, true,
                                     [this, conversion](WorkflowTask&) { return convertAttachmentTask(conversion); });
-        convert->then({weight, true, true}, [this, upload](WorkflowTask& t) {
-            client->uploadFile(upload, data.credentials, t.contextObject(), [&t](bool ok) { t.finish(ok); },
-                               t.progressCallback());
-        });
+        convert->then({weight, true, true},
+                      [this, upload](WorkflowTask& t) { uplaodAnnotationAttachmentsTask(t, upload); });
         running->addTask(convert, false);
     }
     return true;
+}
+
+void ShareToCloudBackend::uplaodAnnotationAttachmentsTask(WorkflowTask& task, const QStringList& pair)
+{
+    client->uploadFile(pair, data.credentials, task.contextObject(), [&task](bool ok) { task.finish(ok); },
+                       task.progressCallback());
 }
 
 bool ShareToCloudBackend::convertAttachmentTask(const QStringList& sourceAndTarget)

@@ -183,6 +183,12 @@ std::vector<uint8_t> readPlainFile(const fs::path& path) {
 
 }  // namespace
 
+void logToHerald(const herald::HeraldCallback* herald, EngineSeverity severity, const std::string& message) {
+  if (!herald || !*herald) return;
+  const bool serious = severity == EngineSeverity::Error || severity == EngineSeverity::Fatal;
+  (*herald)(makeHerald(serious ? 3 : 0, "ONNXRT", message));
+}
+
 std::vector<DirectMLDevice> listDirectMLDevices() { return {}; }
 
 std::string optimizedModelPath(const std::string& modelPath, Backend backend) {
@@ -350,7 +356,7 @@ TensorsMap ONNXSession::run(const TensorsMap& inputs, uint64_t firstRow, uint64_
     for (const auto& entry : inputs) net.setInput(matrices[i++], entry.first);
     net.forward(outputs, outputNames);
   } catch (const cv::Exception& e) {
-    herald_(makeHerald(3, "ONNXRT", e.what()));
+    logToHerald(&herald_, EngineSeverity::Error, e.what());
     herald_(makeHerald(0, "ONNXSession::infer", std::string("Cannot run the inference, onnxrt debug: ") + e.what()));
     throw InferenceError("Cannot run the tensors through the model", e.what());
   }

@@ -173,7 +173,7 @@ public:
     // a release, and the stored opt-in is older than the last version that needs a new one.
     static bool consentDialogRequired(bool enabled, const QString& appVersion, const QString& storedOptInVersion);
 
-    Q_INVOKABLE bool wasStartedFromTops() const { return m_startedFromTops; }
+    Q_INVOKABLE bool wasStartedFromTops() const { return startedFromTops; }
     Q_INVOKABLE bool isGridCellValid(const QPointF& cellCoord) const;
     Q_INVOKABLE void setOrResetLabel(const QPointF& cellCoord, bool isPositive);
     Q_INVOKABLE void resetLabels(bool isPositive);
@@ -197,10 +197,10 @@ public:
     Q_INVOKABLE void setBoundarySelected(const QUuid& id, bool selected);
 
     // For the owner.
-    void markStartedFromTops() { m_startedFromTops = true; }
+    void markStartedFromTops() { startedFromTops = true; }
     // Asks the owner to convert the result now (as entering the conversion step does).
     void requestExport() { emit generateResult(); }
-    void setStartedFromTops(bool value) { m_startedFromTops = value; }
+    void setStartedFromTops(bool value) { startedFromTops = value; }
     QString exportItemTitle() const { return m_exportItemTitle; }
     QString searchTerm() const { return m_searchTerm; }
     const Labels& labels() const { return m_labels; }
@@ -302,22 +302,22 @@ private:
     bool m_gridLabelsVisible = false;
     bool m_predictionsVisible = false;
     bool m_cleanUpOverlayVisible = false;
-    bool m_startedFromTops = false;
+    bool startedFromTops = false;
     int m_cellsWithFeatures = 0;
     int m_positiveEditCount = 0;
     int m_negativeEditCount = 0;
     std::shared_ptr<corv::image::ShaderTextureImageSource> m_availableCells;
     std::shared_ptr<corv::image::ShaderTextureImageSource> m_predictions;
-    QImage m_predictionsAtStartOfCleanUp;
+    QImage predictionsAtStartOfCleanUp;
     Labels m_labels;
     QUuid m_temporaryLayerId;
-    QUuid m_trimmedFileId;
+    QUuid trimmedFileId;
     QUuid m_sourceLayerId;
     QString m_trimmedFilePath;
     bool m_userConsentVisible = false;
     data::storage::GridSettings m_gridSettings;
-    QElapsedTimer m_featureTimer;
-    QElapsedTimer m_gridCreationTimer;
+    QElapsedTimer featureTimer;
+    QElapsedTimer gridCreationTimer;
     std::unique_ptr<Workflow> m_workflow;
     std::shared_ptr<Preparation> m_preparation;
     QList<QUuid> m_selectedBoundaries;

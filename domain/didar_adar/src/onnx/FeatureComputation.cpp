@@ -27,12 +27,6 @@ std::int64_t ceilOf(double x)
 
 } // namespace
 
-std::pair<double, double> gridExtent(const Eigen::Matrix3d& gridToPixel, std::pair<std::int64_t, std::int64_t> counts)
-{
-    const double columnStep = gridToPixel.block<2, 1>(0, 0).norm();
-    const double rowStep = gridToPixel.block<2, 1>(0, 1).norm();
-    return {static_cast<double>(counts.first) * rowStep, static_cast<double>(counts.second) * columnStep};
-}
 
 void DidarAdarFeatures::merge(const DidarAdarFeatures& other)
 {
@@ -235,7 +229,7 @@ std::shared_ptr<DidarAdarFeatures> computeFeatures(imageio::GeoTiffReader& reade
     const auto rowColumn = swapCellOrder(counts);
     if (rowColumn.first <= 0 || rowColumn.second <= 0)
         throw std::invalid_argument("cell count must be positive");
-    const auto extent = gridExtent(gridToPixel, rowColumn);
+    const auto extent = corv::image::statistics::gridExtentInPixels(gridToPixel, rowColumn);
     const Eigen::Matrix<std::int64_t, 2, 1> size(nearest(extent.first / static_cast<double>(rowColumn.first)),
                                                  nearest(extent.second / static_cast<double>(rowColumn.second)));
     if (size(0) < minCellSize || size(1) < minCellSize) {
@@ -279,7 +273,7 @@ std::vector<image::BandInfo> writeGridCell(imageio::GeoTiffReader& reader, std::
         throw std::invalid_argument(text.str());
     }
     const auto rowColumn = swapCellOrder(counts);
-    const auto [er, ec] = gridExtent(gridToPixel, rowColumn);
+    const auto [er, ec] = corv::image::statistics::gridExtentInPixels(gridToPixel, rowColumn);
     const double cellRows = er / static_cast<double>(nr);
     const double cellCols = ec / static_cast<double>(nc);
     imageio::InfoAndImage window;

@@ -21,7 +21,7 @@ std::string braced(const QUuid& id) { return id.toString().toStdString(); }
 
 VadiDuraManager::VadiDuraManager(std::shared_ptr<cloud::interfaces::AuthenticationProviderInterface> provider,
                                  login::services::SessionValidationService* sessionValidation_, QObject* parent)
-    : QObject(parent), sessionValidation(sessionValidation_)
+    : QObject(parent), sessionValidationService(sessionValidation_)
 {
     qRegisterMetaType<didar_adar::vadi_dura::DidarAdarRunInput>();
     qRegisterMetaType<didar_adar::vadi_dura::VadiDuraUploadingInformation>();
@@ -56,8 +56,8 @@ void VadiDuraManager::startOnOwnThread()
     connect(uploader, &VadiDuraUploader::stateChanged, this, &VadiDuraManager::onCellStateChanged);
     connect(uploader, &VadiDuraUploader::notifyExpirationDate, this, &VadiDuraManager::onExpirationDateReceived);
     connect(this, &VadiDuraManager::updateNeeded, this, &VadiDuraManager::processQueue);
-    if (sessionValidation)
-        connect(sessionValidation, &login::services::SessionValidationService::sessionBecameValid, this,
+    if (sessionValidationService)
+        connect(sessionValidationService, &login::services::SessionValidationService::sessionBecameValid, this,
                 &VadiDuraManager::updateNeeded, Qt::QueuedConnection);
     const QList<DidarAdarRunInput> stored =
         JsonObjectStorage::loadAll<DidarAdarRunInput>([this](const QUuid& id) { deleteUnreadableRun(id); });
@@ -133,7 +133,7 @@ void VadiDuraManager::processQueue()
 {
     if (!DidarAdarSettings::instance()->vadiDuraAvailable())
         return;
-    upload::processUploadQueue(this, schedule, queue, sessionValidation.data(), kLog, "Only inputs of other users are queued",
+    upload::processUploadQueue(this, schedule, queue, sessionValidationService.data(), kLog, "Only inputs of other users are queued",
                                [this](const QString& userId) { startNextUpload(userId); });
 }
 

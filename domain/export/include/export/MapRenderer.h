@@ -99,6 +99,8 @@ public:
     virtual void drawOverlays(QPainter& painter, const MapRenderData& data, const Settings& settings);
 
     static float stepWeight(ProgressStep step);
+    // An invalid output size becomes the pixel size of the layer's GeoTIFF (logged when it has none).
+    static void ensureOutputSize(Settings& settings);
     static int maximumZoomLevel(const QGeoRectangle& rectangle);
     static QPoint tileAt(const QGeoCoordinate& coordinate, int zoom);
     static QGeoRectangle tileGeoRectangle(const QPoint& tile, int zoom);

@@ -27,10 +27,10 @@ int roundHalfAway(double value) { return static_cast<int>(std::lround(value)); }
 
 } // namespace
 
-QFont mapTextFont(double pointSize)
+QFont createFont(double pointSize, double scale)
 {
     QFont font(QStringLiteral("Roboto-Light"));
-    font.setPointSize(std::max(1, static_cast<int>(pointSize)));
+    font.setPointSize(std::max(1, static_cast<int>(pointSize * scale)));
     font.setItalic(false);
     // The substitution table is process-wide: filled once.
     static const bool substituted = [] {
@@ -236,7 +236,7 @@ LabelDecorator::LabelDecorator(std::shared_ptr<GeoWidget> wrapped, const QString
         margins = QMargins(h, v, h, v);
         radius = h / 2;
     }
-    text->setFont(mapTextFont(std::trunc(labelScale * 10.0f * scales().resolutionScale)));
+    text->setFont(createFont(std::trunc(labelScale * 10.0f * scales().resolutionScale)));
     text->setColor(kLabelText);
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }

@@ -93,7 +93,7 @@ void exportProjectListing(QObject* context, const ProjectFileList& list, const Q
     MixpanelEventsHelper::setEventProperty(MixpanelEventType::PROJECT_EXPORTED,
                                            MixpanelProperty::NEEDED_DISK_SPACE_PROJECT_EXPORT, check.bytesNeeded);
     if (check.enough) {
-        exportListedProject(context, list, destination, busyStateController, std::move(onFinished));
+        exportProjectImpl(context, list, destination, busyStateController, std::move(onFinished));
         return;
     }
     NotificationData warning = NotificationService::composeNotification(
@@ -103,7 +103,7 @@ void exportProjectListing(QObject* context, const ProjectFileList& list, const Q
     QPointer<QObject> guard(context);
     QPointer<BusyStateController> busy(busyStateController);
     warning.optionCallbacks[notification::YES] = [guard, list, destination, busy, onFinished] {
-        exportListedProject(guard.data(), list, destination, busy.data(), onFinished);
+        exportProjectImpl(guard.data(), list, destination, busy.data(), onFinished);
     };
     warning.optionCallbacks[notification::CANCEL] = [onFinished] { finished(onFinished); };
     NotificationService::publish(warning);
@@ -111,7 +111,7 @@ void exportProjectListing(QObject* context, const ProjectFileList& list, const Q
                                        MixpanelProperty::LOW_DISK_SPACE_WARNED_PROJECT_EXPORT);
 }
 
-void exportListedProject(QObject* context, const ProjectFileList& list, const QString& destination,
+void exportProjectImpl(QObject* context, const ProjectFileList& list, const QString& destination,
                          BusyStateController* busyStateController, std::function<void()> onFinished)
 {
     if (!list.hasMissingFiles) {

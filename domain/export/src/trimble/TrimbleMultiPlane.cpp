@@ -9,7 +9,9 @@
 #include <cmath>
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <string>
+#include <utility>
 
 namespace exportTrimble {
 
@@ -34,26 +36,134 @@ std::string general6(double value)
     return formatted("%g", value);
 }
 
-struct Surface {
-    corv::geoimage::GeoImageTransform transform;
-    std::unique_ptr<corv::geoimage::GeolocatedImage> overview;
-    const corv::image::Image<float>* values = nullptr;
-    double scale = 1.0;
+// The survey file in the order it is written: the inputs, the master benchmark, the boundary's
+// vertices, the surface model's value range and the grid. The text is kept until the grid is
+// done and only then replaces the output file.
+class MultiPlaneWriter {
+public:
+    explicit MultiPlaneWriter(const Input& input) : input(input), file(input.outputPath) {}
+
+    bool openInputs()
+    {
+        if (!file.open(QIODevice::WriteOnly)) {
+            qWarning().noquote() << "TrimbleMultiPlaneConverter: cannot open file " + input.outputPath;
+            return false;
+        }
+        reader = std::make_unique<corv::imageio::GeoTiffReader>(input.dsmPath.toStdString());
+        transform = reader->geoImageTransform();
+        const auto rows = transform.rows, cols = transform.cols;
+        const double wanted = std::sqrt(static_cast<double>(rows) * static_cast<double>(cols) / overviewPixels);
+        while (overviewScale * 2.0 <= wanted)
+            overviewScale *= 2.0;
+        overview = reader->readGeolocated(0, 0, rows, cols, overviewScale);
+        values = overview ? dynamic_cast<const corv::image::Image<float>*>(overview->image()) : nullptr;
+        if (!values || values->bands().empty()) {
+            qWarning() << "TrimbleMultiPlaneConverter: cannot convert to floating image!";
+            return false;
+        }
+        return true;
+    }
+
+    bool writeMasterBenchmark()
+    {
+        float benchmarkHeight = 0;
+        if (!snap(input.benchmark, benchmarkPosition, benchmarkHeight)) {
+            qWarning() << "TrimbleMultiPlaneConverter: master benchmark coordinate is out of range!";
+            return false;
+        }
+        text += "0001\t0.000\t0.000\t" + fixed3(height(benchmarkHeight)) + "\tMB " +
+                toDms(input.benchmark.latitude, true).toStdString() + " / " +
+                toDms(input.benchmark.longitude, false).toStdString() + "\t0.000\n";
+        pointCounter = 1;
+        return true;
+    }
+
+    // False at the first vertex off the surface model (invalidBoundary() then holds).
+    bool writeBoundary()
+    {
+        for (const auto& geometry : input.boundary)
+            for (const auto& part : geometry.parts)
+                for (const auto& vertex : part.outer)
+                    if (!writeBoundaryVertex(vertex)) {
+                        invalid = true;
+                        return false;
+                    }
+        return true;
+    }
+
+    void computeValueRange() { valueRange = reader->minMax(0, {}); }
+
+    // Progress runs over the grid's rows; false from it stops the grid and nothing is written.
+    bool writeGrid(const std::function<bool(float)>& progress)
+    {
+        const auto [minimum, maximum] = valueRange;
+        const auto& pixels = values->band(0).pixels;
+        const auto overviewRows = values->rows(), overviewCols = values->cols();
+        for (std::int64_t r = 0; r < overviewRows; ++r) {
+            for (std::int64_t c = 0; c < overviewCols; ++c) {
+                const double v = pixels(r, c);
+                if (!(v >= minimum && v <= maximum))
+                    continue;
+                const Eigen::Vector2d m =
+                    transform.pixelToMeters(std::floor(overviewScale * r), std::floor(c * overviewScale));
+                text += std::to_string(++pointCounter) + "\t" + fixed3(m.y() - benchmarkPosition.y()) + "\t" +
+                        fixed3(m.x() - benchmarkPosition.x()) + "\t" + fixed3(height(v)) + "\n";
+            }
+            if (progress && !progress(static_cast<float>(r + 1) / static_cast<float>(overviewRows)))
+                return false;
+        }
+        return true;
+    }
+
+    bool commit()
+    {
+        return file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
+               file.commit();
+    }
+
+    bool invalidBoundary() const { return invalid; }
+
+private:
+    double height(double metres) const { return input.imperial ? metres * feetPerMetre : metres; }
 
     // The nearest pixel corner in metres and the overview pixel holding it, when inside.
-    bool snap(const corv::coordinates::LatLng& p, double& x, double& y, float& value) const
+    bool snap(const corv::coordinates::LatLng& p, Eigen::Vector2d& position, float& value) const
     {
         const auto [col, row] = transform.latLngToPixelIndex(p);
-        const Eigen::Vector2d m = transform.pixelToMeters(static_cast<double>(row), static_cast<double>(col));
-        x = m.x();
-        y = m.y();
-        const auto r = static_cast<std::int64_t>(std::floor(static_cast<double>(row) / scale));
-        const auto c = static_cast<std::int64_t>(std::floor(static_cast<double>(col) / scale));
+        position = transform.pixelToMeters(static_cast<double>(row), static_cast<double>(col));
+        const auto r = static_cast<std::int64_t>(std::floor(static_cast<double>(row) / overviewScale));
+        const auto c = static_cast<std::int64_t>(std::floor(static_cast<double>(col) / overviewScale));
         if (r < 0 || c < 0 || r >= values->rows() || c >= values->cols())
             return false;
         value = values->band(0).pixels(r, c);
         return true;
     }
+
+    bool writeBoundaryVertex(const corv::coordinates::LatLng& vertex)
+    {
+        Eigen::Vector2d position;
+        float value = 0;
+        if (!snap(vertex, position, value)) {
+            qCritical() << "TrimbleMultiPlaneConverter: failed while trying to get a value for a boundary vertice!";
+            return false;
+        }
+        text += std::to_string(++pointCounter) + "\t" + general6(position.x() - benchmarkPosition.x()) + "\t" +
+                general6(position.y() - benchmarkPosition.y()) + "\t" + fixed3(height(value)) + "\tB\n";
+        return true;
+    }
+
+    const Input& input;
+    QSaveFile file;
+    std::unique_ptr<corv::imageio::GeoTiffReader> reader;
+    corv::geoimage::GeoImageTransform transform;
+    std::unique_ptr<corv::geoimage::GeolocatedImage> overview;
+    const corv::image::Image<float>* values = nullptr;
+    double overviewScale = 1.0;          // full-resolution pixels per overview pixel
+    Eigen::Vector2d benchmarkPosition{0.0, 0.0}; // metres; the origin of every offset
+    int pointCounter = 0;
+    std::pair<double, double> valueRange{0.0, 0.0};
+    bool invalid = false;
+    std::string text;
 };
 
 } // namespace
@@ -71,77 +181,23 @@ QString toDms(double degrees, bool latitude)
 
 Outcome writeTrimbleMultiPlane(const Input& input, const std::function<bool(float)>& progress)
 {
-    const auto height = [&](double metres) { return input.imperial ? metres * feetPerMetre : metres; };
-    QSaveFile file(input.outputPath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qWarning().noquote() << "TrimbleMultiPlaneConverter: cannot open file " + input.outputPath;
-        return Outcome::FAILED;
-    }
     try {
-        corv::imageio::GeoTiffReader reader(input.dsmPath.toStdString());
-        Surface surface{reader.geoImageTransform(), nullptr, nullptr, 1.0};
-        const auto rows = surface.transform.rows, cols = surface.transform.cols;
-        const double wanted = std::sqrt(static_cast<double>(rows) * static_cast<double>(cols) / overviewPixels);
-        while (surface.scale * 2.0 <= wanted)
-            surface.scale *= 2.0;
-        surface.overview = reader.readGeolocated(0, 0, rows, cols, surface.scale);
-        surface.values = surface.overview ? dynamic_cast<const corv::image::Image<float>*>(surface.overview->image())
-                                          : nullptr;
-        if (!surface.values || surface.values->bands().empty()) {
-            qWarning() << "TrimbleMultiPlaneConverter: cannot convert to floating image!";
+        MultiPlaneWriter writer(input);
+        if (!writer.openInputs() || !writer.writeMasterBenchmark())
             return Outcome::FAILED;
-        }
-
-        std::string text;
-        int pointCounter = 1;
-        double bx = 0, by = 0;
-        float benchmarkHeight = 0;
-        if (!surface.snap(input.benchmark, bx, by, benchmarkHeight)) {
-            qWarning() << "TrimbleMultiPlaneConverter: master benchmark coordinate is out of range!";
-            return Outcome::FAILED;
-        }
-        text += "0001\t0.000\t0.000\t" + fixed3(height(benchmarkHeight)) + "\tMB " +
-                toDms(input.benchmark.latitude, true).toStdString() + " / " +
-                toDms(input.benchmark.longitude, false).toStdString() + "\t0.000\n";
         if (progress && !progress(0.1f))
             return Outcome::CANCELLED;
-
-        for (const auto& geometry : input.boundary)
-            for (const auto& part : geometry.parts)
-                for (const auto& vertex : part.outer) {
-                    double x = 0, y = 0;
-                    float value = 0;
-                    if (!surface.snap(vertex, x, y, value)) {
-                        qCritical() << "TrimbleMultiPlaneConverter: failed while trying to get a value for a boundary "
-                                       "vertice!";
-                        return Outcome::INVALID_BOUNDARY;
-                    }
-                    text += std::to_string(++pointCounter) + "\t" + general6(x - bx) + "\t" + general6(y - by) + "\t" +
-                            fixed3(height(value)) + "\tB\n";
-                }
+        if (!writer.writeBoundary())
+            return writer.invalidBoundary() ? Outcome::INVALID_BOUNDARY : Outcome::FAILED;
         if (progress && !progress(0.3f))
             return Outcome::CANCELLED;
-
-        const auto [minimum, maximum] = reader.minMax(0, {});
+        writer.computeValueRange();
         if (progress && !progress(0.4f))
             return Outcome::CANCELLED;
-        const auto& pixels = surface.values->band(0).pixels;
-        const auto overviewRows = surface.values->rows(), overviewCols = surface.values->cols();
-        for (std::int64_t r = 0; r < overviewRows; ++r) {
-            for (std::int64_t c = 0; c < overviewCols; ++c) {
-                const double v = pixels(r, c);
-                if (!(v >= minimum && v <= maximum))
-                    continue;
-                const Eigen::Vector2d m = surface.transform.pixelToMeters(std::floor(surface.scale * r),
-                                                                          std::floor(c * surface.scale));
-                text += std::to_string(++pointCounter) + "\t" + fixed3(m.y() - by) + "\t" + fixed3(m.x() - bx) +
-                        "\t" + fixed3(height(v)) + "\n";
-            }
-            if (progress && !progress(0.4f + 0.6f * static_cast<float>(r + 1) / static_cast<float>(overviewRows)))
-                return Outcome::CANCELLED;
-        }
-        if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) ||
-            !file.commit())
+        const auto gridProgress = [&progress](float done) { return !progress || progress(0.4f + 0.6f * done); };
+        if (!writer.writeGrid(gridProgress))
+            return Outcome::CANCELLED;
+        if (!writer.commit())
             return Outcome::FAILED;
         qInfo() << "TrimbleMultiPlaneConverter: generation finished.";
         return Outcome::SUCCESS;

@@ -22,26 +22,30 @@ double captureSpreadMeters(const ScanReport& report);
 // Farther apart than this, the images are not of one area that a map can cover.
 constexpr double kMaxCaptureSpreadMeters = 100000.0;
 
-struct EstimateInput {
+struct OutputSizeEstimateInput {
     double imageCount = 0.0;
     double storageMiB = 0.0; // bytes / 1048576, whole MiB
     double orthoMinGsd = 0.0;
     bool enableOrthoMinGsd = false;
-    int notTif = 0;
     bool accurate = false;
+};
+
+// The run's time also depends on whether the images are TIFFs.
+struct ProcessingTimeEstimateInput : OutputSizeEstimateInput {
+    int notTif = 0;
 };
 
 struct MachineFacts {
     double totalMemoryBytes = 0.0;
-    int processorPackages = 1;
-    int logicalProcessors = 1;
+    int processorPackageCount = 1;
+    int logicalProcessorCount = 1;
     static MachineFacts current();
 };
 
 // Bytes of the orthomosaic and surface model the run will write.
-double estimatedOutputSize(const EstimateInput& input);
+double estimatedOutputSize(const OutputSizeEstimateInput& input);
 // Seconds the run will take on the machine.
-double estimatedProcessingTime(const EstimateInput& input, const MachineFacts& machine = MachineFacts::current());
+double estimatedProcessingTime(const ProcessingTimeEstimateInput& input, const MachineFacts& machine = MachineFacts::current());
 // "less than %1 GB" with the size in GiB rounded up to one decimal.
 QString sizeEstimateText(double bytes);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/enums/ApplicationEnums.h"
+#include "core/FileExtensionHelper.h"
 #include "import/CaptureEventCircleRenderBackend.h"
 #include "import/DatasetChecks.h"
 #include "import/ProcessingPipeline.h"
@@ -40,6 +41,7 @@ class ScanImagesBackend : public QObject {
     Q_PROPERTY(bool datasetReportAvailable READ datasetReportAvailable NOTIFY datasetReportChanged)
     Q_PROPERTY(bool importedDataHasError READ importedDataHasError NOTIFY errorsModelChanged)
     Q_PROPERTY(ProcessingSettings* processingSettings READ processingSettings NOTIFY processingSettingsChanged)
+    Q_PROPERTY(int allowedImageExtension READ allowedImageExtension NOTIFY allowedImageExtensionChanged)
     Q_PROPERTY(bool unsuportedCamerasDetected READ unsuportedCamerasDetected NOTIFY unsuportedCamerasDetectedChanged)
     Q_PROPERTY(QString reflectanceTargetDetectionDescription READ reflectanceTargetDetectionDescription NOTIFY
                    reflectanceTargetDetectionDescriptionChanged)
@@ -47,6 +49,10 @@ class ScanImagesBackend : public QObject {
     Q_PROPERTY(QString rigSummary READ rigSummary NOTIFY datasetReportChanged)
     Q_PROPERTY(QString sequoiaThermDatFileName READ sequoiaThermDatFileName CONSTANT)
 public:
+    // The kinds of reflectance target, for the import pages.
+    enum class ReflectanceTargetType : int { NONE = 0, CUSTOM = 1, ZUZIZUVO = 2, MICASENSE = 3 };
+    Q_ENUM(ReflectanceTargetType)
+
     struct ProcessingInput {
         std::unique_ptr<ProcessingSettings> processingSettings;
         std::optional<import::ScanReport> datasetReport;
@@ -61,6 +67,11 @@ public:
     ~ScanImagesBackend() override;
 
     ScanImagesSummary* scanImagesSummary() const { return m_summary; }
+    // The image files the dialogs and further additions accept: a FileExtensionHelper::Extension,
+    // INVALID until the first metadata scan starts, then the kind that scan reads.
+    int allowedImageExtension() const { return static_cast<int>(m_allowedImageExtension); }
+    // The name patterns of the image files an addition collects (upper and lower case).
+    static QStringList imageNameFilters(FileExtensionHelper::Extension allowed);
     CaptureEventCircleRenderBackend* circleRenderBackend() const { return m_circles; }
     // Removes the capture events inside the highlight polygon, or the selected one.
     Q_INVOKABLE void removeHighlightedCaptureEvents();
@@ -98,6 +109,7 @@ public:
     QString failureText() const { return m_failureText; }
 
 signals:
+    void allowedImageExtensionChanged();
     void warningsModelChanged();
     void errorsModelChanged();
     void datasetReportChanged();
@@ -118,13 +130,14 @@ private slots:
 
 private:
     void finishScan();
-    import::checks::EstimateInput estimateInput() const;
+    import::checks::ProcessingTimeEstimateInput estimateInput() const;
     void fail(const QString& text, bool notify);
     void updateWarningsModel();
     void updateErrorsModel();
 
     CaptureEventCircleRenderBackend* m_circles;
     ScanImagesSummary* m_summary;
+    FileExtensionHelper::Extension m_allowedImageExtension = FileExtensionHelper::Extension::INVALID;
     QPointer<ScanImagesSummaryModel> m_warningsModel;
     QPointer<ScanImagesSummaryModel> m_errorsModel;
     std::unique_ptr<ProcessingSettings> m_settings;

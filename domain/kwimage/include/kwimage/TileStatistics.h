@@ -46,6 +46,11 @@ using CellFunction = std::function<void(std::pair<std::int64_t, std::int64_t> ce
 
 // Valid pixels of a tile: Alpha above half its range (all without Alpha); float images also
 // drop NaN colour values and, with a single band, values outside valueRange.
+// The length in image pixels of the grid along its row and its column direction, (E_r, E_c), for
+// counts (rows, columns) of a grid whose transform maps one cell step to one unit.
+std::pair<double, double> gridExtentInPixels(const Eigen::Matrix3d& gridToPixel,
+                                             std::pair<std::int64_t, std::int64_t> counts);
+
 MaskMatrix tileValidMask(const ImageBase& image, std::pair<float, float> valueRange);
 
 // Calls `cell` for every grid cell that lies wholly inside the tile. cellCount and gridSize are

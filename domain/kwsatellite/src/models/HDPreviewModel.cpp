@@ -105,7 +105,7 @@ void HDPreviewModel::fillModel()
 void HDPreviewModel::moveLeft()
 {
     beginResetModel();
-    m_previousSearchStart = m_searchStart;
+    previousSearchStart = m_searchStart;
     m_previousPage = m_page;
     if (m_items.size() < kPageSize * m_page)
         m_searchStart = m_searchStart.addDays(1 - m_windowDays);
@@ -117,7 +117,7 @@ void HDPreviewModel::moveLeft()
 void HDPreviewModel::moveRight()
 {
     beginResetModel();
-    m_previousSearchStart = m_searchStart;
+    previousSearchStart = m_searchStart;
     m_previousPage = m_page;
     m_page = std::max(1, m_page - 1);
     endResetModel();
@@ -127,8 +127,8 @@ void HDPreviewModel::moveRight()
 void HDPreviewModel::restorePreviousWindow()
 {
     beginResetModel();
-    if (m_previousSearchStart.isValid() && m_previousSearchStart != m_searchStart) {
-        m_searchStart = m_previousSearchStart;
+    if (previousSearchStart.isValid() && previousSearchStart != m_searchStart) {
+        m_searchStart = previousSearchStart;
         m_page = m_previousPage;
         updateCanMoveLeft();
         updateCanMoveRight();

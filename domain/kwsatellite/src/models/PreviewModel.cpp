@@ -200,7 +200,7 @@ void PreviewModel::onSearchFinished(SatelliteStatus status)
         updateCanMoveLeft();
         updateCanMoveRight();
         endResetModel();
-    } else if (status == SatelliteStatus::CANCELED && m_previousSearchStart.isValid()) {
+    } else if (status == SatelliteStatus::CANCELED && previousSearchStart.isValid()) {
         restorePreviousWindow();
     }
     emit isEmptyChanged();

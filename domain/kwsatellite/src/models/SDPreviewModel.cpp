@@ -116,7 +116,7 @@ void SDPreviewModel::fillModel()
 void SDPreviewModel::moveBy(int days)
 {
     beginResetModel();
-    m_previousSearchStart = m_searchStart;
+    previousSearchStart = m_searchStart;
     m_searchStart = m_searchStart.addDays(days);
     updateCalendar();
     endResetModel();
@@ -147,7 +147,7 @@ void SDPreviewModel::setMonth(int index)
         m_calendarIndex = index;
         emit calendarIndexChanged();
     }
-    m_previousSearchStart = m_searchStart;
+    previousSearchStart = m_searchStart;
     m_searchStart = QDateTime(::helpers::datetime::monthYearFromText(m_calendarList[index]), QTime(0, 0));
     fillModel();
 }
@@ -155,8 +155,8 @@ void SDPreviewModel::setMonth(int index)
 void SDPreviewModel::restorePreviousWindow()
 {
     beginResetModel();
-    if (m_previousSearchStart.isValid() && m_previousSearchStart != m_searchStart) {
-        m_searchStart = m_previousSearchStart;
+    if (previousSearchStart.isValid() && previousSearchStart != m_searchStart) {
+        m_searchStart = previousSearchStart;
         updateCalendar();
         updateCanMoveLeft();
         updateCanMoveRight();

@@ -66,7 +66,7 @@ public:
     static constexpr int kStridePixels = 640;
     static constexpr int kMinimumRadiusPixels = 4;
     static constexpr int kMaximumRadiusPixels = 32768;
-    static constexpr const char* kLastVersionRequiringNewOptIn = "2.13.0";
+    static constexpr const char* LAST_DUZUZ_UVO_OPT_IN_APP_VERSION_REQUIRING_NEW_OPT_IN = "2.13.0";
 
     explicit PlantCountingBackend(QObject* parent = nullptr);
     ~PlantCountingBackend() override;
@@ -99,10 +99,10 @@ public:
     int negativeLabels() const { return m_negativeLabels; }
     QVariantList circleLabels() const;
     int duzuzUvoUploadTileCountWip() const { return m_tileCountWip; }
-    bool canUndo() const { return m_undoStack.canUndo(); }
-    bool canRedo() const { return m_undoStack.canRedo(); }
-    QString undoText() const { return m_undoStack.undoText(); }
-    QString redoText() const { return m_undoStack.redoText(); }
+    bool canUndo() const { return undoStack.canUndo(); }
+    bool canRedo() const { return undoStack.canRedo(); }
+    QString undoText() const { return undoStack.undoText(); }
+    QString redoText() const { return undoStack.redoText(); }
     int positiveLabelsEdit() const { return m_positiveLabelsEdit; }
     int negativeLabelsEdit() const { return m_negativeLabelsEdit; }
     int undoRedoCount() const { return m_undoRedoCount; }
@@ -125,7 +125,7 @@ public:
     Q_INVOKABLE bool isCoordinateOnVisiblePixel(const QGeoCoordinate& coordinate) const;
     Q_INVOKABLE void undo();
     Q_INVOKABLE void redo();
-    Q_INVOKABLE void clearUndoStack() { m_undoStack.clear(); }
+    Q_INVOKABLE void clearUndoStack() { undoStack.clear(); }
     Q_INVOKABLE void setUserNotes(const QString& notes) { m_userNotes = notes; }
     Q_INVOKABLE void setExportItemTitle(const QString& title);
     Q_INVOKABLE double displayRadiusMeters(int radiusPixels) const { return (radiusPixels + 0.5) * m_layerGSD; }
@@ -201,6 +201,11 @@ private:
     void setSourceLayer(const QUuid& id);
     void prepareLayerData();
     void onTrimmingFinished();
+    // The working layer on the pool thread, from what was copied of the source: its storage
+    // record, then the layer made from that record.
+    static bool finishTrimmedLayer(const TrimSource& source, TrimOutcome& outcome);
+    static bool createTrimmedLayerRecord(const TrimSource& source, TrimOutcome& outcome);
+    static bool loadTrimmedLayer(const TrimSource& source, TrimOutcome& outcome);
     void generatePredictionCircles();
     void cleanUp();
     void storeOptInData(bool enabled);
@@ -214,7 +219,7 @@ private:
     QUuid m_sourceLayerId;
     double m_layerGSD = 0.0;
     QUuid m_trimmedLayerId;
-    QUuid m_temporaryFileId;
+    QUuid temporaryFileId;
     QString m_workingFile;
     QString m_workingAnnotationFile;
     std::unique_ptr<Workflow> m_workflow;
@@ -227,12 +232,12 @@ private:
     bool m_circleCreationInProgress = false;
     bool m_predictionsVisible = false;
     bool m_userConsentVisible = false;
-    bool m_cropSelectionComplete = false;
-    bool m_cropSelectionConsistent = false;
+    bool cropSelectionComplete = false;
+    bool cropSelectionConsistent = false;
     int m_positiveLabels = 0;
     int m_negativeLabels = 0;
     CircleLabelMap m_labels;
-    QUndoStack m_undoStack;
+    QUndoStack undoStack;
     int m_positiveLabelsEdit = 0;
     int m_negativeLabelsEdit = 0;
     int m_undoRedoCount = 0;

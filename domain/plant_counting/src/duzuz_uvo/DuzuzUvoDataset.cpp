@@ -110,6 +110,13 @@ QJsonObject DuzuzUvoTile::toStorageJson() const
     return json;
 }
 
+bool isValidPlacedCircle(const DuzuzUvoCircle& circle, const DuzuzUvoCirclePosition& position)
+{
+    return circle.radius >= 4 && circle.radius <= 32768 && position.center_x >= 0 && position.center_x <= 1279
+           && position.center_y >= 0 && position.center_y <= 1279
+           && (circle.type == QLatin1String("pos") || circle.type == QLatin1String("neg"));
+}
+
 bool DuzuzUvoTile::isValidForUpload(const QMap<QUuid, DuzuzUvoCircle>& circles, QSet<QUuid>& usedCircles) const
 {
     if (circle_positions.isEmpty() || !isValidGeoJsonPolygon(geo_json))
@@ -123,9 +130,7 @@ bool DuzuzUvoTile::isValidForUpload(const QMap<QUuid, DuzuzUvoCircle>& circles, 
         const auto circle = circles.constFind(position.circle_id);
         if (circle == circles.cend())
             return false;
-        if (circle->radius < 4 || circle->radius > 32768 || position.center_x < 0 || position.center_x > 1279
-            || position.center_y < 0 || position.center_y > 1279
-            || (circle->type != QLatin1String("pos") && circle->type != QLatin1String("neg")))
+        if (!isValidPlacedCircle(*circle, position))
             return false;
         usedCircles.insert(position.circle_id);
     }

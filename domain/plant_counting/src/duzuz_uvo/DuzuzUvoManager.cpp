@@ -24,7 +24,7 @@ QString storageFolder() { return QDir::cleanPath(ApplicationPaths::tempStoragePa
 
 DuzuzUvoManager::DuzuzUvoManager(std::shared_ptr<cloud::interfaces::AuthenticationProviderInterface> provider,
                                  login::services::SessionValidationService* sessionValidation_, QObject* parent)
-    : QObject(parent), registry(std::make_shared<DuzuzUvoTileFileRegistry>()), sessionValidation(sessionValidation_)
+    : QObject(parent), registry(std::make_shared<DuzuzUvoTileFileRegistry>()), sessionValidationService(sessionValidation_)
 {
     qRegisterMetaType<plant_counting::duzuz_uvo::DuzuzUvoDataset>();
     uploader = new DuzuzUvoUploader(std::move(provider), this);
@@ -32,8 +32,8 @@ DuzuzUvoManager::DuzuzUvoManager(std::shared_ptr<cloud::interfaces::Authenticati
     connect(uploader, &DuzuzUvoUploader::expirationDateReceived, this, &DuzuzUvoManager::onExpirationDateReceived,
             Qt::QueuedConnection);
     connect(this, &DuzuzUvoManager::updateNeeded, this, &DuzuzUvoManager::processQueue);
-    if (sessionValidation)
-        connect(sessionValidation, &login::services::SessionValidationService::sessionBecameValid, this,
+    if (sessionValidationService)
+        connect(sessionValidationService, &login::services::SessionValidationService::sessionBecameValid, this,
                 &DuzuzUvoManager::scheduleUpdate, Qt::QueuedConnection);
 }
 
@@ -166,7 +166,7 @@ void DuzuzUvoManager::processQueue()
 {
     if (!PlantCountingSettings::instance()->duzuzUvoAvailable())
         return;
-    upload::processUploadQueue(this, schedule, queue, sessionValidation.data(), kLog,
+    upload::processUploadQueue(this, schedule, queue, sessionValidationService.data(), kLog,
                                "Only datasets of other users are queued",
                                [this](const QString& userId) { startNextUpload(userId); });
 }

@@ -56,16 +56,27 @@ std::vector<cv::Point> toCv(const std::vector<QPoint>& cells)
     return points;
 }
 
+// OpenCV's polygon drawing asserts on a contour without points: empty outlines are left out.
+void appendOutline(std::vector<std::vector<cv::Point>>& outlines, std::vector<cv::Point> outline)
+{
+    if (!outline.empty())
+        outlines.push_back(std::move(outline));
+}
+
 void fillOutline(cv::Mat& m, const std::vector<QPointF>& ring, int value)
 {
-    const std::vector<std::vector<cv::Point>> polygons{toCv(polygonOutlineCells(ring))};
-    cv::fillPoly(m, polygons, cv::Scalar(value), cv::LINE_8);
+    std::vector<std::vector<cv::Point>> polygons;
+    appendOutline(polygons, toCv(polygonOutlineCells(ring)));
+    if (!polygons.empty())
+        cv::fillPoly(m, polygons, cv::Scalar(value), cv::LINE_8);
 }
 
 void drawOutline(cv::Mat& m, const std::vector<QPointF>& ring, int value)
 {
-    const std::vector<std::vector<cv::Point>> polygons{toCv(polygonOutlineCells(ring))};
-    cv::polylines(m, polygons, true, cv::Scalar(value), 1, cv::LINE_8);
+    std::vector<std::vector<cv::Point>> polygons;
+    appendOutline(polygons, toCv(polygonOutlineCells(ring)));
+    if (!polygons.empty())
+        cv::polylines(m, polygons, true, cv::Scalar(value), 1, cv::LINE_8);
 }
 
 void paintPolygons(cv::Mat& matrix, const std::vector<GridPolygon>& polygons, int value, bool outlinesIncluded)

@@ -56,7 +56,7 @@ MixpanelEventGenerator::MixpanelEventGenerator(TOperationBackend* backend) : m_b
                 &MixpanelEventGenerator::onAnnotationAboutToBeSaved);
 }
 
-MixpanelEventGenerator::MixpanelEventGenerator(TOperationBackend* backend, const ExportSummary& summary)
+MixpanelEventGenerator::MixpanelEventGenerator(TOperationBackend* backend, const OperationExportSummary& summary)
     : m_backend(backend)
 {
     findLayer();

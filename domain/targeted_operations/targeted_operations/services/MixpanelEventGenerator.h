@@ -30,7 +30,7 @@ struct CreationSummary {
 };
 
 // What an export of a prescription reports.
-struct ExportSummary {
+struct OperationExportSummary {
     tops::common::ExportTarget target = tops::common::ExportTarget::GENERIC;
     tops::common::ExportFormat format = tops::common::ExportFormat::SHAPEFILE;
     bool zeroRateUsed = false;
@@ -50,7 +50,7 @@ class MixpanelEventGenerator : public QObject {
     Q_OBJECT
 public:
     explicit MixpanelEventGenerator(TOperationBackend* backend);
-    MixpanelEventGenerator(TOperationBackend* backend, const ExportSummary& summary);
+    MixpanelEventGenerator(TOperationBackend* backend, const OperationExportSummary& summary);
     MixpanelEventGenerator(TOperationBackend* backend, const CreationSummary& summary);
     ~MixpanelEventGenerator() override;
 

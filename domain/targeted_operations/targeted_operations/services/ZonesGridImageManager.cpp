@@ -46,6 +46,38 @@ void appendPolygons(std::vector<helpers::GridPolygon>& target, const GeometryIte
         target.push_back(toGridPolygon(polygon, grid));
 }
 
+// One polygon list per item.
+template <class Items>
+void addBoundaries(helpers::GeometryPassInput& input, const Items& items, const corv::image::GridDefinition& grid)
+{
+    for (const auto* item : items)
+        appendPolygons(input.boundaries, item, grid);
+}
+
+template <class Items>
+void addObstacles(helpers::GeometryPassInput& input, const Items& items, const corv::image::GridDefinition& grid)
+{
+    for (const auto* item : items)
+        appendPolygons(input.obstacles, item, grid);
+}
+
+// A point item adds its first point, a multipoint all of its points, any other item its polygons.
+template <class Items>
+void addSprayAreas(helpers::GeometryPassInput& input, const Items& items, const corv::image::GridDefinition& grid)
+{
+    for (const auto* item : items) {
+        const auto points = item->geoPoints();
+        if (item->type() == application::GeometryType::POINT && !points.isEmpty())
+            input.sprayPoints.push_back(toCell(points.first(), grid));
+        if (item->type() == application::GeometryType::MULTIPOINT) {
+            for (const auto& point : points)
+                input.sprayPoints.push_back(toCell(point, grid));
+            continue;
+        }
+        appendPolygons(input.sprayAreas, item, grid);
+    }
+}
+
 } // namespace
 
 helpers::GridPolygon toGridPolygon(const QGeoPolygon& polygon, const corv::image::GridDefinition& grid)
@@ -165,24 +197,11 @@ helpers::GeometryPassInput ZonesGridImageManager::gatherGeometries(ZonesGridOper
         }
     }
     if (filter.testFlag(Boundaries))
-        for (const auto* item : m_layer->topsBoundaries(excluded))
-            appendPolygons(input.boundaries, item, grid);
+        addBoundaries(input, m_layer->topsBoundaries(excluded), grid);
     if (filter.testFlag(Obstacles))
-        for (const auto* item : m_layer->topsObstacles(excluded))
-            appendPolygons(input.obstacles, item, grid);
-    if (filter.testFlag(SprayAreas)) {
-        for (const auto* item : m_layer->sprayAreas(excluded)) {
-            const auto points = item->geoPoints();
-            if (item->type() == application::GeometryType::POINT && !points.isEmpty())
-                input.sprayPoints.push_back(toCell(points.first(), grid));
-            if (item->type() == application::GeometryType::MULTIPOINT) {
-                for (const auto& point : points)
-                    input.sprayPoints.push_back(toCell(point, grid));
-                continue;
-            }
-            appendPolygons(input.sprayAreas, item, grid);
-        }
-    }
+        addObstacles(input, m_layer->topsObstacles(excluded), grid);
+    if (filter.testFlag(SprayAreas))
+        addSprayAreas(input, m_layer->sprayAreas(excluded), grid);
     if (filter.testFlag(EditedAnnotation) && edited) {
         const GeometryItem* live = edited->geometry();
         if (live && live->visualType() == geometry::VisualGeometryType::BOUNDARY_TOPS)

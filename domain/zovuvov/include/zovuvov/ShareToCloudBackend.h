@@ -102,6 +102,7 @@ private:
     void uploadAnnotationsTask(WorkflowTask& task);
     bool addAttachmentTasks(WorkflowTask& task);
     bool convertAttachmentTask(const QStringList& sourceAndTarget);
+    void uplaodAnnotationAttachmentsTask(WorkflowTask& task, const QStringList& pair);
     void collectJobs();
     void notifyFailure(cloud::ShareToCloudStatus status);
 

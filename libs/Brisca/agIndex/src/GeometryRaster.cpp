@@ -180,15 +180,26 @@ ScanlineRasterizer::ScanlineRasterizer(const image::DimensionsT& size, PixelGrou
                 addRingEdges(hole);
         }
     }
-    const auto upper = [](const Edge& e) {
+    const auto upper = [](const PendingEdge& e) {
         const auto& u = e.q[0] < e.p[0] ? e.q : e.p;
         return std::make_pair(u[0], u[1]);
     };
-    std::sort(pending_.begin(), pending_.end(), [&](const Edge& a, const Edge& b) { return upper(a) > upper(b); });
-    std::sort(active_.begin(), active_.end(), [](const Edge& a, const Edge& b) { return a.x < b.x; });
+    std::sort(pending_.begin(), pending_.end(),
+              [&](const PendingEdge& a, const PendingEdge& b) { return upper(a) > upper(b); });
+    std::sort(active_.begin(), active_.end(), [](const ActiveEdge& a, const ActiveEdge& b) { return a.x < b.x; });
 }
 
-std::int64_t ScanlineRasterizer::crossing(const Edge& e, std::int64_t row) const
+ScanlineRasterizer::ActiveEdge ScanlineRasterizer::activate(const PendingEdge& edge, std::int64_t row) const
+{
+    ActiveEdge active;
+    active.p = edge.p;
+    active.q = edge.q;
+    active.x = crossing(edge, row);
+    active.direction = edge.p[0] < edge.q[0] ? 1 : -1;
+    return active;
+}
+
+std::int64_t ScanlineRasterizer::crossing(const PendingEdge& e, std::int64_t row) const
 {
     const double x = std::ceil(static_cast<double>(e.q[1] - e.p[1]) * static_cast<double>(row - e.p[0]) /
                                static_cast<double>(e.q[0] - e.p[0]));
@@ -205,28 +216,24 @@ void ScanlineRasterizer::addRingEdges(const PixelRing& ring)
         const std::int64_t minCol = std::min(p[1], q[1]);
         if (maxRow <= 0 || minRow >= size_[0] || minRow == maxRow || minCol >= size_[1])
             return;
-        Edge edge{p, q, 0, p[0] < q[0] ? 1 : -1};
-        if (minRow <= 0) {
-            edge.x = crossing(edge, 0);
-            active_.push_back(edge);
-        } else {
+        const PendingEdge edge{p, q};
+        if (minRow <= 0)
+            active_.push_back(activate(edge, 0));
+        else
             pending_.push_back(edge);
-        }
     });
 }
 
 void ScanlineRasterizer::advanceTo(std::int64_t row)
 {
-    std::erase_if(active_, [row](const Edge& e) { return std::max(e.p[0], e.q[0]) == row; });
+    std::erase_if(active_, [row](const ActiveEdge& e) { return std::max(e.p[0], e.q[0]) == row; });
     for (auto& e : active_)
         e.x = crossing(e, row);
     while (!pending_.empty() && std::min(pending_.back().p[0], pending_.back().q[0]) == row) {
-        Edge e = pending_.back();
+        active_.push_back(activate(pending_.back(), row));
         pending_.pop_back();
-        e.x = crossing(e, row);
-        active_.push_back(e);
     }
-    std::sort(active_.begin(), active_.end(), [](const Edge& a, const Edge& b) { return a.x < b.x; });
+    std::sort(active_.begin(), active_.end(), [](const ActiveEdge& a, const ActiveEdge& b) { return a.x < b.x; });
 }
 
 bool ScanlineRasterizer::sweep(const std::function<bool(int, std::int64_t, std::int64_t, std::int64_t)>& f)

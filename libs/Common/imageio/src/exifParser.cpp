@@ -52,7 +52,7 @@ void readStrict(const View& view, M& member, const std::string& key)
 }
 
 template <class T, class M>
-void readFirst(const View& view, M& member, const std::vector<std::string>& keys,
+void getFirstNonEmptyValue(const View& view, M& member, const std::vector<std::string>& keys,
                const std::function<bool(const T&)>& valid)
 {
     for (const auto& key : keys) {
@@ -154,7 +154,7 @@ void parseExifData(const View& view, image::Metadata& r)
     readLogged<std::string>(view, r.make, "Exif.Image.Make");
     readLogged<std::string>(view, r.model, "Exif.Image.Model");
     readLogged<std::string>(view, r.software, "Exif.Image.Software");
-    readFirst<std::string>(view, r.serialNumber, {"Exif.Photo.BodySerialNumber", "Exif.Image.CameraSerialNumber"},
+    getFirstNonEmptyValue<std::string>(view, r.serialNumber, {"Exif.Photo.BodySerialNumber", "Exif.Image.CameraSerialNumber"},
                            nonEmpty);
     int unit = 1;
     readStrict<int>(view, unit, "Exif.Photo.FocalPlaneResolutionUnit");
@@ -182,7 +182,7 @@ void parseExifData(const View& view, image::Metadata& r)
     if (hasY) r.focalPlaneYResolution = toPixelsPerMillimetre(yResolution, unit);
     readLogged<double>(view, r.focalLength, "Exif.Photo.FocalLength");
     readLogged<double>(view, r.focalLength35mm, "Exif.Photo.FocalLengthIn35mmFilm");
-    readFirst<std::string>(view, r.captureDateTime,
+    getFirstNonEmptyValue<std::string>(view, r.captureDateTime,
                            {"Exif.Photo.DateTimeOriginal", "Exif.Photo.DateTimeDigitized", "Exif.Image.DateTime"},
                            nonEmpty);
     readLogged<std::string>(view, r.gpsLatitudeRef, "Exif.GPSInfo.GPSLatitudeRef");
@@ -209,25 +209,25 @@ void parseExifData(const View& view, image::Metadata& r)
             CORV_LOG(corv::log::Warning) << "Couldn't retrieve exif tag Exif.GPSInfo.GPSTimeStamp:\n" << e.what();
         }
     }
-    readFirst<std::string>(view, r.lensModel,
+    getFirstNonEmptyValue<std::string>(view, r.lensModel,
                            {"Exif.Photo.LensModel", "Exif.Canon.LensModel", "Exif.OlympusEq.LensModel"},
                            namesSomething);
 }
 
 void parseXmpData(const View& view, image::Metadata& r)
 {
-    readFirst<std::string>(view, r.captureId,
+    getFirstNonEmptyValue<std::string>(view, r.captureId,
                            {"Xmp.Camera.CaptureUUID", "Xmp.MicaSense.CaptureId", "Xmp.drone-dji.CaptureUUID"}, nonEmpty);
     readLogged<std::string>(view, r.flightId, "Xmp.Camera.FlightUUID");
     readStrict<std::vector<std::string>>(view, r.bandNames, "Xmp.Camera.BandName");
     readWavelengths(view, r.centralWavelengths, "Xmp.Camera.CentralWavelength");
     readWavelengths(view, r.wavelengthFwhms, "Xmp.Camera.WavelengthFWHM");
     readLogged<int>(view, r.accurateDownscale, "Xmp.Camera.AccurateDownscale");
-    readFirst<double>(view, r.yaw, {"Xmp.Camera.IrradianceYaw", "Xmp.Camera.Yaw", "Xmp.drone-dji.GimbalYawDegree"},
+    getFirstNonEmptyValue<double>(view, r.yaw, {"Xmp.Camera.IrradianceYaw", "Xmp.Camera.Yaw", "Xmp.drone-dji.GimbalYawDegree"},
                       anyDouble);
-    readFirst<double>(view, r.pitch,
+    getFirstNonEmptyValue<double>(view, r.pitch,
                       {"Xmp.Camera.IrradiancePitch", "Xmp.Camera.Pitch", "Xmp.drone-dji.GimbalPitchDegree"}, anyDouble);
-    readFirst<double>(view, r.roll, {"Xmp.Camera.IrradianceRoll", "Xmp.Camera.Roll", "Xmp.drone-dji.GimbalRollDegree"},
+    getFirstNonEmptyValue<double>(view, r.roll, {"Xmp.Camera.IrradianceRoll", "Xmp.Camera.Roll", "Xmp.drone-dji.GimbalRollDegree"},
                       anyDouble);
     readLogged<std::string>(view, r.rigName, "Xmp.Camera.RigName");
     readLogged<int>(view, r.rigCameraIndex, "Xmp.Camera.RigCameraIndex");
@@ -256,11 +256,11 @@ void parseXmpData(const View& view, image::Metadata& r)
     readLogged<std::string>(view, t.acquisitionDateTimeUnknownZone, "Xmp.kwarel.AcquisitionDateTimeUnknownZone");
     readStrict<std::vector<std::string>>(view, t.manufacturerAndModel, "Xmp.kwarel.ManufacturerAndModel");
     readStrict<std::vector<std::string>>(view, t.bandDescriptions, "Xmp.kwarel.BandDescription");
-    readFirst<double>(view, r.gpsLongitudeAccuracy,
+    getFirstNonEmptyValue<double>(view, r.gpsLongitudeAccuracy,
                       {"Xmp.Camera.GPSXYAccuracy", "Xmp.drone-dji.RtkStdLon", "Xmp.sensefly.GPSXYAccuracy"}, anyDouble);
-    readFirst<double>(view, r.gpsLatitudeAccuracy,
+    getFirstNonEmptyValue<double>(view, r.gpsLatitudeAccuracy,
                       {"Xmp.Camera.GPSXYAccuracy", "Xmp.drone-dji.RtkStdLat", "Xmp.sensefly.GPSXYAccuracy"}, anyDouble);
-    readFirst<double>(view, r.gpsAltitudeAccuracy,
+    getFirstNonEmptyValue<double>(view, r.gpsAltitudeAccuracy,
                       {"Xmp.Camera.GPSZAccuracy", "Xmp.drone-dji.RtkStdHgt", "Xmp.sensefly.GPSZAccuracy"}, anyDouble);
 }
 

@@ -22,6 +22,33 @@ namespace corv::imageio {
 
 namespace {
 
+// Re-expresses a georeference whose system is not a supported projected one in the UTM zone of
+// the raster's origin: an affine fit through the three corners (0, 0), (cols, 0) and (0, rows).
+void unsupportedProjectionToUtm(std::string& wkt, std::int64_t cols, std::int64_t rows, Eigen::Matrix3d& m)
+{
+    coordinates::Coordinates source(wkt);
+    auto corner = [&](double c, double r) {
+        Eigen::Vector3d p = m * Eigen::Vector3d(c, r, 1.0);
+        Eigen::Vector2d q(p[0] / p[2], p[1] / p[2]);
+        if (source.swapsAxes())
+            std::swap(q[0], q[1]);
+        return q;
+    };
+    const Eigen::Vector2d c0 = corner(0, 0);
+    const Eigen::Vector2d c1 = corner(static_cast<double>(cols), 0);
+    const Eigen::Vector2d c2 = corner(0, static_cast<double>(rows));
+    const coordinates::LatLng origin = source.crsToLatLng(c0);
+    coordinates::ProjectedCoordinates target(origin, false);
+    const auto q0 = target.latLngToCrs(source.crsToLatLng(c0));
+    const auto q1 = target.latLngToCrs(source.crsToLatLng(c1));
+    const auto q2 = target.latLngToCrs(source.crsToLatLng(c2));
+    Eigen::Matrix3d converted;
+    converted << (q1.x() - q0.x()) / cols, (q2.x() - q0.x()) / rows, q0.x(), (q1.y() - q0.y()) / cols,
+        (q2.y() - q0.y()) / rows, q0.y(), 0, 0, 1;
+    m = converted;
+    wkt = target.toWkt(false);
+}
+
 double roundHalfAway(double v) { return std::round(v); }
 
 template <class T>
@@ -414,29 +441,11 @@ GeoTiffReader::GeoTiffReader(const std::string& path, bool verbose, bool convert
         if (wkt.empty())
             throw std::runtime_error("Couldn't read geographic projection from " + path);
         if (!coordinates::isValidProjectedDefinition(wkt)) {
-            coordinates::Coordinates source(wkt);
-            auto corner = [&](double c, double r) {
-                Eigen::Vector3d p = m * Eigen::Vector3d(c, r, 1.0);
-                Eigen::Vector2d q(p[0] / p[2], p[1] / p[2]);
-                if (source.swapsAxes())
-                    std::swap(q[0], q[1]);
-                return q;
-            };
-            const Eigen::Vector2d c0 = corner(0, 0);
-            const Eigen::Vector2d c1 = corner(static_cast<double>(cols), 0);
-            const Eigen::Vector2d c2 = corner(0, static_cast<double>(rows));
-            const coordinates::LatLng origin = source.crsToLatLng(c0);
-            coordinates::ProjectedCoordinates target(origin, false);
-            const auto q0 = target.latLngToCrs(source.crsToLatLng(c0));
-            const auto q1 = target.latLngToCrs(source.crsToLatLng(c1));
-            const auto q2 = target.latLngToCrs(source.crsToLatLng(c2));
-            Eigen::Matrix3d converted;
-            converted << (q1.x() - q0.x()) / cols, (q2.x() - q0.x()) / rows, q0.x(), (q1.y() - q0.y()) / cols,
-                (q2.y() - q0.y()) / rows, q0.y(), 0, 0, 1;
+            const std::string original = wkt;
+            unsupportedProjectionToUtm(wkt, cols, rows, m);
             if (d.verbose)
-                CORV_LOG(corv::log::Notice) << "Projection in " << path << " is not supported. Converted from " << wkt;
-            m = converted;
-            wkt = target.toWkt(false);
+                CORV_LOG(corv::log::Notice) << "Projection in " << path << " is not supported. Converted from "
+                                            << original;
         }
         d.verbose = false;
     }

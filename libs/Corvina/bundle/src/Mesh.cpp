@@ -244,9 +244,9 @@ void Mesh::clearFaceMeasurements()
         face.measurements.clear();
 }
 
-MeshHit Mesh::closestIntersection(const Ray& ray) const
+RayHit Mesh::closestIntersection(const Ray& ray) const
 {
-    MeshHit best;
+    RayHit best;
     best.distance = std::numeric_limits<double>::max();
     for (const auto& [id, face] : faces_) {
         const Triangle triangle = {vertices_.at(face.vertices[0]).position, vertices_.at(face.vertices[1]).position,

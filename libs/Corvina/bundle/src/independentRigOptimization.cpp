@@ -142,7 +142,7 @@ bool alignLayers(const bundle::LayerAlignmentSettings& settings, const surface::
             std::mutex problemMutex;
             std::size_t phaseCount = 0;
             const std::vector<std::uint64_t> aligned(alignedLayers.begin(), alignedLayers.end());
-            utils::parallelForEach(layerProgress, maxThreads, captures.begin(), captures.end(), [&](const CaptureEntry* entry) {
+            const auto addCapturePointResiduals = [&](const CaptureEntry* entry) {
                 std::vector<PointResidual> records = bundle::makePointResiduals(
                     alignmentPlane, alignmentMesh, *entry, aligned, layer, settings.first_outlier_rejection_threshold);
                 auto& group = groups.at(entry->node);
@@ -150,7 +150,8 @@ bool alignLayers(const bundle::LayerAlignmentSettings& settings, const surface::
                 std::lock_guard lock(problemMutex);
                 phaseCount += records.size();
                 group.addPointResiduals(problem, camera, std::move(records), &pointLoss);
-            });
+            };
+            utils::parallelForEach(layerProgress, maxThreads, captures.begin(), captures.end(), addCapturePointResiduals);
             pointCount += phaseCount;
         }
     }
@@ -162,7 +163,7 @@ bool alignLayers(const bundle::LayerAlignmentSettings& settings, const surface::
         pairGroups.resize(*std::max_element(layersToAlign.begin(), layersToAlign.end()) + 1);
         std::mutex problemMutex;
         std::size_t phaseCount = 0;
-        utils::parallelForEach(stepProgress, maxThreads, layersToAlign.begin(), layersToAlign.end(), [&](std::size_t layer) {
+        const auto addLayerPairResiduals = [&](std::size_t layer) {
             graph::ImageGraph& layerNodes = layerGraph(layer);
             surface::Mesh mesh = alignmentMesh;
             mesh.clearFaceMeasurements();
@@ -190,7 +191,8 @@ bool alignLayers(const bundle::LayerAlignmentSettings& settings, const surface::
                     group.addResidual(problem, node1, node2, record, &pairLoss);
                 }
             }
-        });
+        };
+        utils::parallelForEach(stepProgress, maxThreads, layersToAlign.begin(), layersToAlign.end(), addLayerPairResiduals);
         pairCount += phaseCount;
     }
 
@@ -210,7 +212,7 @@ bool alignLayers(const bundle::LayerAlignmentSettings& settings, const surface::
         crossPairGroups.resize(nodeCount);
         std::mutex problemMutex;
         std::size_t phaseCount = 0;
-        utils::parallelForEach(stepProgress, maxThreads, captures.begin(), captures.end(), [&](const CaptureEntry* entry) {
+        const auto addCrossLayerResiduals = [&](const CaptureEntry* entry) {
             struct Batch {
                 std::vector<ReprojectionResidual> records;
                 graph::NodePayload* camera1;
@@ -234,7 +236,8 @@ bool alignLayers(const bundle::LayerAlignmentSettings& settings, const surface::
                 for (const ReprojectionResidual& record : batch.records)
                     group.addResidual(problem, *batch.camera1, *batch.camera2, record, &crossPairLoss);
             phaseCount += total;
-        });
+        };
+        utils::parallelForEach(stepProgress, maxThreads, captures.begin(), captures.end(), addCrossLayerResiduals);
         crossPairCount += phaseCount;
     }
     CORV_LOG(corv::log::Info) << pointCount << " points, " << pairCount << " pairs, " << crossPairCount << " cross pairs";

@@ -22,7 +22,7 @@ Eigen::Vector2d normalisedObservation(const graph::NodePayload& node, std::uint6
             (double(f.y) - double(node.principalPoint.y())) / double(node.focalLength)};
 }
 
-surface::MeshHit castRayOnMesh(const surface::Ray& ray, const surface::Plane& start, const surface::Mesh& mesh,
+surface::RayHit castRayOnMesh(const surface::Ray& ray, const surface::Plane& start, const surface::Mesh& mesh,
                                std::uint64_t hint)
 {
     Eigen::Vector3d normal = start.normal;
@@ -70,7 +70,7 @@ std::vector<PointResidual> makePointResiduals(const surface::Plane& alignmentPla
             const surface::Ray ray{cNode.position,
                                    pixelRayDirection({f.x, f.y}, cNode.focalLength, cNode.principalPoint.cast<double>(),
                                                      cNode.rotation.coeffs())};
-            const surface::MeshHit hit = castRayOnMesh(ray, alignmentPlane, alignmentMesh, hint);
+            const surface::RayHit hit = castRayOnMesh(ray, alignmentPlane, alignmentMesh, hint);
             if (!hit.found) continue;
             hint = hit.face;
             const PointResidual record{ray.origin + hit.distance * ray.direction, normalisedObservation(eNode, m.first),
@@ -94,7 +94,7 @@ std::vector<ReprojectionResidual> makeCrossPairResiduals(const surface::Plane& a
     records.reserve(matches.size());
     std::uint64_t hint = 0;
     for (const KeypointMatch& m : matches) {
-        const surface::MeshHit hit = castRayOnMesh(cameraRay(aNode, m.first), alignmentPlane, alignmentMesh, hint);
+        const surface::RayHit hit = castRayOnMesh(cameraRay(aNode, m.first), alignmentPlane, alignmentMesh, hint);
         if (!hit.found) continue;
         hint = hit.face;
         const surface::Triangle corners = alignmentMesh.faceCorners(hit.face);

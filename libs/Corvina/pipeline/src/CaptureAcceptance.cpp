@@ -59,15 +59,15 @@ void GraphBuilderImpl::processCaptures(std::uint64_t startIndex, const ProgressF
 {
     bool cancelled = false;
     const auto feedback = ProgressWrapper::makeFeedback(progress, weight, cancelled);
-    if (!captureCreator_)
+    if (!captureCreator)
         throw std::logic_error("empty CaptureCreator");
     std::vector<kwarel::ioimage::ImagePath> paths;
     paths.reserve(imagePaths_.size());
     for (const auto& path : imagePaths_)
         paths.push_back({path, 0});
-    auto created = (*captureCreator_)(paths, feedback, makeMetadataCallback());
+    auto created = (*captureCreator)(paths, feedback, makeMetadataCallback());
 
-    std::set<std::uint64_t> keptRigs = knownRigIds_;
+    std::set<std::uint64_t> keptRigs = knownRigIds;
     pendingCaptures_.clear();
     unsupportedCaptures_.clear();
 
@@ -117,7 +117,7 @@ void GraphBuilderImpl::processCaptures(std::uint64_t startIndex, const ProgressF
     // How each rig camera loads for stitching; committed rigs keep their description.
     auto infos = buildImageInfoMap(pendingCaptures_, imageMetadata_);
     for (const auto& [camera, info] : model_.imageInfos)
-        if (knownRigIds_.count(camera.rigId))
+        if (knownRigIds.count(camera.rigId))
             infos.emplace(camera, info);
     model_.imageInfos = std::move(infos);
 
@@ -125,7 +125,7 @@ void GraphBuilderImpl::processCaptures(std::uint64_t startIndex, const ProgressF
     auto types = computeCorrectionTypes(collectRadiometryInputs(pendingCaptures_, imageMetadata_),
                                         stitching::WeatherCondition::Sunny);
     for (const auto& [camera, type] : model_.correctionTypes)
-        if (knownRigIds_.count(camera.rigId))
+        if (knownRigIds.count(camera.rigId))
             types.emplace(camera, type);
     model_.correctionTypes = std::move(types);
 
@@ -186,7 +186,7 @@ void GraphBuilderImpl::updateCorrectionTypes(stitching::WeatherCondition weather
     // Cameras of committed rigs have no pending capture any more: they keep their type rather than
     // losing it (and being stitched uncorrected).
     for (const auto& [camera, type] : model_.correctionTypes)
-        if (knownRigIds_.count(camera.rigId))
+        if (knownRigIds.count(camera.rigId))
             types.emplace(camera, type);
     model_.correctionTypes = std::move(types);
 }
@@ -269,7 +269,7 @@ void pruneCaptureStatistics(const CaptureQueue& captures, CaptureStatistics& sta
 void GraphBuilderImpl::commitPendingCaptures(bool filterNadir)
 {
     if (!pendingCaptures_.empty()) {
-        nextCaptureIndex_ = pendingCaptures_.back().index + 1;
+        nextCaptureIndex = pendingCaptures_.back().index + 1;
         filterCapturesWithInvalidGps(pendingCaptures_);
         if (filterNadir)
             filterDjiCapturesWithLargeNadirAngle(pendingCaptures_, 35.0);
@@ -286,7 +286,7 @@ void GraphBuilderImpl::commitPendingCaptures(bool filterNadir)
     collectReflectanceTargets();
     imagePaths_.clear();
     for (const auto& [rigId, rig] : model_.rigManager.rigs())
-        knownRigIds_.insert(rigId);
+        knownRigIds.insert(rigId);
 }
 
 void discardCaptures(CaptureQueue& captures, const std::function<bool(const GraphBuilderImpl::Capture&)>& keep,

@@ -139,7 +139,7 @@ GraphBuilderImpl::GraphBuilderImpl(std::uint64_t memoryLimitKb, std::uint64_t th
     : optimizeInternals_([](const kwarel::cameracreation::CameraModelInfo&) { return rig::OptimizeInternals(false); }),
       memoryLimitKb_(memoryLimitKb), threadCount_(std::max<std::uint64_t>(threadCount, 1)),
       featureSettings_(std::move(featureSettings)), thresholdBatch_(std::max<std::uint64_t>(thresholdBatch, 1)),
-      captureCreator_(std::move(creator))
+      captureCreator(std::move(creator))
 {
     CORV_LOG(corv::log::Notice) << "GraphBuilder constructed with initial MaxMemory " << memoryLimitKb / 1024
                                 << " MB and " << threadCount_ << " threads";
@@ -156,12 +156,12 @@ void GraphBuilderImpl::setOptimizeInternalsPredicate(OptimizeInternalsPredicate 
 void GraphBuilderImpl::setImagesLoadedCallback(ImagesLoadedCallback callback)
 {
     std::lock_guard lock(mutex_);
-    imagesLoadedCallback_ = std::move(callback);
+    imagesLoadedCallback = std::move(callback);
 }
 
 void GraphBuilderImpl::setGraphCallback(GraphCallback callback)
 {
-    std::scoped_lock lock(mutex_, callbackMutex_);
+    std::scoped_lock lock(mutex_, callbackMutex);
     graphCallback_ = std::move(callback);
 }
 
@@ -199,7 +199,7 @@ void GraphBuilderImpl::addImagePaths(const std::vector<std::string>& paths, cons
     {
         std::lock_guard lock(mutex_);
         imagePaths_.insert(imagePaths_.end(), paths.begin(), paths.end());
-        processCaptures(nextCaptureIndex_, progress, 0.7f);
+        processCaptures(nextCaptureIndex, progress, 0.7f);
     }
     if (progress)
         progress(1.0f);
@@ -210,14 +210,14 @@ void GraphBuilderImpl::removeImagePaths(const std::vector<std::string>& paths)
     std::lock_guard lock(mutex_);
     CORV_LOG(corv::log::Notice) << "Removing image paths for " << paths.size() << " files";
     std::erase_if(imagePaths_, [&](const std::string& path) { return std::find(paths.begin(), paths.end(), path) != paths.end(); });
-    processCaptures(nextCaptureIndex_, {}, 0.0f);
+    processCaptures(nextCaptureIndex, {}, 0.0f);
 }
 
 void GraphBuilderImpl::build(const ChunkCallback& callback, bool filterNadir) { processChunk(callback, filterNadir); }
 
 void GraphBuilderImpl::buildNodesOnly(bool filterNadir)
 {
-    nodesOnly_ = true;
+    nodesOnly = true;
     processChunk([](ProcessChunkStatus) { return true; }, filterNadir);
 }
 
@@ -232,7 +232,7 @@ float GraphBuilderImpl::progress() const
     std::lock_guard lock(mutex_);
     if (totalCaptures_ == 0)
         return 0.0f;
-    return static_cast<float>(processedCaptures_) / static_cast<float>(totalCaptures_);
+    return static_cast<float>(processedCaptures) / static_cast<float>(totalCaptures_);
 }
 
 std::uint64_t GraphBuilderImpl::totalCaptures() const
@@ -258,17 +258,110 @@ void GraphBuilderImpl::setCorrectionType(kwarel::radiometry::optical::Correction
 
 float GraphBuilderImpl::featureThreshold() const
 {
-    std::lock_guard lock(thresholdMutex_);
+    std::lock_guard lock(thresholdMutex);
     return featureThreshold_;
 }
 
 void GraphBuilderImpl::notifyGraphCallback(std::uint64_t id, const Eigen::Matrix3d& matrix,
                                            const coordinates::LatLng& position, bool flag)
 {
-    std::lock_guard lock(callbackMutex_);
+    std::lock_guard lock(callbackMutex);
     if (graphCallback_)
         graphCallback_(id, matrix, position, flag);
 }
+
+struct GraphBuilderImpl::BuilderPipeline {
+    // Loads all captures of a chunk at once.
+    struct LoadCapturesTask {
+        GraphBuilderImpl& builder;
+
+        bool operator()(Chunk chunk, LoadCaptureResult& result)
+        {
+            result.captures = std::move(chunk);
+            result.cameras.clear();
+            result.cameras.resize(result.captures.size());
+            utils::ScopedStopwatch watch("Load captures for chunk");
+            runInParallel(result.captures.size(), [&](std::size_t i) {
+                result.cameras[i] = builder.loadCapture(result.captures[i]);
+            });
+            return true;
+        }
+    };
+
+    // Extracts the loaded captures' features in batches of batchSize, renewing the extraction
+    // threshold after each batch (a batch may span chunks), then registers the chunk's nodes.
+    struct ExtractFeaturesTask {
+        GraphBuilderImpl& builder;
+        std::uint64_t batchSize;
+        std::uint64_t remaining; // captures still to extract before the next renewal
+
+        bool operator()(LoadCaptureResult input, FeatureExtractionResult& result)
+        {
+            utils::ScopedStopwatch watch("Extract features for chunk");
+            auto cameras = std::move(input.cameras);
+            const Chunk captures = std::move(input.captures);
+            const std::size_t total = cameras.size();
+            std::size_t count = total;
+            std::vector<std::vector<features::Feature>> features(total);
+            while (!builder.nodesOnly && count > 0) {
+                const std::size_t first = total - count;
+                runInParallel(std::min<std::uint64_t>(count, remaining), [&](std::size_t i) {
+                    features[first + i] = builder.extractFeatures(cameras[first + i].get());
+                });
+                if (count < remaining) {
+                    remaining -= count;
+                    count = 0;
+                    continue;
+                }
+                count -= remaining;
+                float threshold = 0.0f;
+                {
+                    std::lock_guard lock(builder.thresholdMutex);
+                    if (builder.thresholdCount > 0)
+                        builder.featureThreshold_ = builder.thresholdSum / static_cast<float>(builder.thresholdCount);
+                    builder.thresholdSum = 0.0f;
+                    builder.thresholdCount = 0;
+                    threshold = builder.featureThreshold_;
+                }
+                CORV_LOG(corv::log::Info) << "Current feature extraction threshold is " << threshold;
+                remaining = batchSize;
+            }
+            result = builder.registerChunkNodes(cameras, captures, std::move(features));
+            result.cameras = std::move(cameras);
+            return true;
+        }
+    };
+
+    // Matches every new node of the chunk against its candidates, one thread matcher per node.
+    struct BuildEdgesTask {
+        GraphBuilderImpl& builder;
+        FeatureMatcher& featureMatcher;
+        std::vector<ThreadMatcher>& threadMatchers;
+
+        bool operator()(FeatureExtractionResult input, BuildEdgesResult& result)
+        {
+            utils::ScopedStopwatch watch("Build edges for chunk");
+            const std::uint64_t loadedCount = input.nodes.size();
+            GraphBuilderImpl& owner = builder;
+            utils::Deferred countProcessedCaptures([&owner, loadedCount] {
+                std::lock_guard lock(owner.mutex_);
+                owner.processedCaptures += loadedCount;
+            });
+            result.cameras = std::move(input.cameras);
+            const auto candidates = std::move(input.candidates);
+            result.nodes = std::move(input.nodes);
+            const std::size_t n = candidates.size();
+            result.edges.assign(n, {});
+            while (threadMatchers.size() < n)
+                threadMatchers.push_back(featureMatcher.makeThreadMatcher(builder.featureSettings_.targetCount));
+            CORV_LOG(corv::log::Info) << "Build edges for chunk: " << loadedCount << " captures, " << n << " threads.";
+            runInParallel(n, [&](std::size_t i) {
+                result.edges[i] = builder.buildNodeEdges(threadMatchers[i], result.nodes[i], candidates[i]);
+            });
+            return true;
+        }
+    };
+};
 
 // ---- a pass ----
 
@@ -289,51 +382,8 @@ void GraphBuilderImpl::processChunk(const ChunkCallback& callback, bool filterNa
     utils::ConcurrentQueue<FeatureExtractionResult> extracted(1);
     utils::ConcurrentQueue<BuildEdgesResult> built(1);
 
-    auto loadTask = [this](Chunk chunk, LoadCaptureResult& result) {
-        result.captures = std::move(chunk);
-        result.cameras.clear();
-        result.cameras.resize(result.captures.size());
-        utils::ScopedStopwatch watch("Load captures for chunk");
-        runInParallel(result.captures.size(),
-                      [&](std::size_t i) { result.cameras[i] = loadCapture(result.captures[i]); });
-        return true;
-    };
-
-    const std::uint64_t batchSize = thresholdBatch_;
-    std::uint64_t remaining = batchSize;
-    auto extractTask = [this, batchSize, &remaining](LoadCaptureResult input, FeatureExtractionResult& result) {
-        utils::ScopedStopwatch watch("Extract features for chunk");
-        auto cameras = std::move(input.cameras);
-        const Chunk captures = std::move(input.captures);
-        const std::size_t total = cameras.size();
-        std::size_t count = total;
-        std::vector<std::vector<features::Feature>> features(total);
-        while (!nodesOnly_ && count > 0) {
-            const std::size_t first = total - count;
-            runInParallel(std::min<std::uint64_t>(count, remaining),
-                          [&](std::size_t i) { features[first + i] = extractFeatures(cameras[first + i].get()); });
-            if (count < remaining) {
-                remaining -= count;
-                count = 0;
-                continue;
-            }
-            count -= remaining;
-            float threshold = 0.0f;
-            {
-                std::lock_guard lock(thresholdMutex_);
-                if (thresholdCount_ > 0)
-                    featureThreshold_ = thresholdSum_ / static_cast<float>(thresholdCount_);
-                thresholdSum_ = 0.0f;
-                thresholdCount_ = 0;
-                threshold = featureThreshold_;
-            }
-            CORV_LOG(corv::log::Info) << "Current feature extraction threshold is " << threshold;
-            remaining = batchSize;
-        }
-        result = registerChunkNodes(cameras, captures, std::move(features));
-        result.cameras = std::move(cameras);
-        return true;
-    };
+    BuilderPipeline::LoadCapturesTask loadTask{*this};
+    BuilderPipeline::ExtractFeaturesTask extractTask{*this, thresholdBatch_, thresholdBatch_};
 
     // One matcher per pass; its thread matchers live as long as the executor below.
     MatcherDeviceSelector selector;
@@ -343,26 +393,7 @@ void GraphBuilderImpl::processChunk(const ChunkCallback& callback, bool filterNa
     }
     FeatureMatcher featureMatcher = selector ? FeatureMatcher(selector) : FeatureMatcher();
     std::vector<ThreadMatcher> threadMatchers;
-    auto edgeTask = [this, &featureMatcher, &threadMatchers](FeatureExtractionResult input, BuildEdgesResult& result) {
-        utils::ScopedStopwatch watch("Build edges for chunk");
-        const std::uint64_t loadedCount = input.nodes.size();
-        utils::Deferred countProcessedCaptures([this, loadedCount] {
-            std::lock_guard lock(mutex_);
-            processedCaptures_ += loadedCount;
-        });
-        result.cameras = std::move(input.cameras);
-        const auto candidates = std::move(input.candidates);
-        result.nodes = std::move(input.nodes);
-        const std::size_t n = candidates.size();
-        result.edges.assign(n, {});
-        while (threadMatchers.size() < n)
-            threadMatchers.push_back(featureMatcher.makeThreadMatcher(featureSettings_.targetCount));
-        CORV_LOG(corv::log::Info) << "Build edges for chunk: " << loadedCount << " captures, " << n << " threads.";
-        runInParallel(n, [&](std::size_t i) {
-            result.edges[i] = buildNodeEdges(threadMatchers[i], result.nodes[i], candidates[i]);
-        });
-        return true;
-    };
+    BuilderPipeline::BuildEdgesTask edgeTask{*this, featureMatcher, threadMatchers};
 
     utils::PipelineExecutor<decltype(input), decltype(loadTask), decltype(loaded), decltype(extractTask),
                             decltype(extracted), decltype(edgeTask), decltype(built)>
@@ -391,7 +422,7 @@ std::vector<GraphBuilderImpl::Chunk> GraphBuilderImpl::takeChunks(bool filterNad
     updateGraphCenter();
     addCaptureNodes(true);
     buildNeighbourLists();
-    thumbnailsWanted_ = static_cast<bool>(imagesLoadedCallback_);
+    thumbnailsWanted_ = static_cast<bool>(imagesLoadedCallback);
 
     std::vector<Chunk> chunks;
     while (!pendingCaptures_.empty()) {
@@ -592,7 +623,7 @@ void GraphBuilderImpl::addChunkResult(BuildEdgesResult& result)
     ImagesLoadedCallback callback;
     {
         std::lock_guard lock(mutex_);
-        callback = imagesLoadedCallback_;
+        callback = imagesLoadedCallback;
     }
     if (!callback)
         return;
@@ -642,7 +673,7 @@ std::unique_ptr<geocamera::GeolocatedCamera> GraphBuilderImpl::loadCapture(const
     if (capture.images().empty())
         throw std::runtime_error("invalid pixelType");
     const std::int32_t kind = imageKindOf(capture.images().front().description.pixelType);
-    const bool withImages = !nodesOnly_;
+    const bool withImages = !nodesOnly;
     const geocamera::LoadOptions options{withImages && thumbnailsWanted_, true, false, withImages};
     auto camera = geocamera::createGeolocatedCamera(model_.rigManager, capture.capture, capture.bands, kind,
                                                     capture.rigId, options);
@@ -665,7 +696,7 @@ std::vector<features::Feature> GraphBuilderImpl::extractFeatures(const geocamera
         return {};
     float threshold = 0.0f;
     {
-        std::lock_guard lock(thresholdMutex_);
+        std::lock_guard lock(thresholdMutex);
         threshold = featureThreshold_;
     }
     std::vector<features::Feature> features;
@@ -689,10 +720,10 @@ std::vector<features::Feature> GraphBuilderImpl::extractFeatures(const geocamera
     }
 
     {
-        std::lock_guard lock(thresholdMutex_);
-        thresholdSum_ += hint;
-        thresholdCount_ += 1;
-        CORV_LOG(corv::log::Info) << "Divisor: " << thresholdCount_ << " incrementalThreshold: " << thresholdSum_;
+        std::lock_guard lock(thresholdMutex);
+        thresholdSum += hint;
+        thresholdCount += 1;
+        CORV_LOG(corv::log::Info) << "Divisor: " << thresholdCount << " incrementalThreshold: " << thresholdSum;
     }
     CORV_LOG(corv::log::Info) << "Extracted " << features.size() << " features.";
     return features;
@@ -718,7 +749,7 @@ kwarel::cameracreation::MetadataCallback GraphBuilderImpl::makeMetadataCallback(
             CORV_LOG(corv::log::Warning) << "Reading radiometry-related metadata for file " << path.path
                                          << " failed: " << e.what();
         }
-        std::lock_guard lock(metadataMutex_);
+        std::lock_guard lock(metadataMutex);
         imageMetadata_.emplace(imageId, std::move(entry));
     };
 }

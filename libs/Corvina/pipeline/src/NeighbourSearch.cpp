@@ -174,17 +174,59 @@ bool PairHomographyModel::isValidSample(const std::vector<Sample>& samples, cons
     return true;
 }
 
-std::vector<std::vector<std::uint64_t>> computeNeighbours(const std::vector<PlanarNode>& nodes,
-                                                          std::size_t threadCount)
+namespace {
+
+// One index per camera model: the node positions, the node index as payload.
+std::map<std::uint64_t, GroupIndex> buildPositionIndex(const std::vector<PlanarNode>& nodes)
 {
     std::map<std::uint64_t, GroupIndex> groups;
     for (std::uint64_t i = 0; i < nodes.size(); ++i)
         groups[nodes[i].cameraModel].insert(nodes[i].x, nodes[i].y, i, false);
     for (auto& [key, index] : groups)
         index.finishSplits();
+    return groups;
+}
 
+using Searchers = std::map<std::uint64_t, GroupIndex::Searcher>;
+
+// The node's neighbours in its own camera model's index, then those reached in every other one.
+std::vector<std::uint64_t> nodeNeighbours(Searchers& searchers, const std::vector<PlanarNode>& nodes,
+                                          std::uint64_t node)
+{
+    const auto own = searchers.find(nodes[node].cameraModel);
+    if (own == searchers.end())
+        throw std::out_of_range("key was not found in unordered_node_map");
+    auto list = groupNeighbours(own->second, nodes, node);
+    if (list.empty())
+        return list;
+    const double first = squaredDistance(nodes[node], nodes[list.front()]);
+    const double last = squaredDistance(nodes[node], nodes[list.back()]);
+    for (auto& [key, searcher] : searchers) {
+        if (key == nodes[node].cameraModel)
+            continue;
+        const auto& nearest = searcher.query(nodes[node].x, nodes[node].y, last, 1);
+        if (nearest.empty())
+            continue;
+        const auto [d, q] = nearest.front();
+        if (d < 0.04 * first) {
+            list.push_back(q);
+            const auto more = groupNeighbours(searcher, nodes, q);
+            list.insert(list.end(), more.begin(), more.end());
+        } else {
+            const auto more = groupNeighbours(searcher, nodes, node);
+            list.insert(list.end(), more.begin(), more.end());
+        }
+    }
+    return list;
+}
+
+} // namespace
+
+std::vector<std::vector<std::uint64_t>> computeNeighbours(const std::vector<PlanarNode>& nodes,
+                                                          std::size_t threadCount)
+{
+    const std::map<std::uint64_t, GroupIndex> groups = buildPositionIndex(nodes);
     std::vector<std::vector<std::uint64_t>> result(nodes.size());
-    using Searchers = std::map<std::uint64_t, GroupIndex::Searcher>;
     const auto makeSearchers = [&] {
         Searchers searchers;
         for (const auto& [key, index] : groups)
@@ -192,31 +234,7 @@ std::vector<std::vector<std::uint64_t>> computeNeighbours(const std::vector<Plan
         return searchers;
     };
     const auto neighboursOf = [&](Searchers& searchers, std::uint64_t node) {
-        const auto own = searchers.find(nodes[node].cameraModel);
-        if (own == searchers.end())
-            throw std::out_of_range("key was not found in unordered_node_map");
-        auto list = groupNeighbours(own->second, nodes, node);
-        if (list.empty())
-            return list;
-        const double first = squaredDistance(nodes[node], nodes[list.front()]);
-        const double last = squaredDistance(nodes[node], nodes[list.back()]);
-        for (auto& [key, searcher] : searchers) {
-            if (key == nodes[node].cameraModel)
-                continue;
-            const auto& nearest = searcher.query(nodes[node].x, nodes[node].y, last, 1);
-            if (nearest.empty())
-                continue;
-            const auto [d, q] = nearest.front();
-            if (d < 0.04 * first) {
-                list.push_back(q);
-                const auto more = groupNeighbours(searcher, nodes, q);
-                list.insert(list.end(), more.begin(), more.end());
-            } else {
-                const auto more = groupNeighbours(searcher, nodes, node);
-                list.insert(list.end(), more.begin(), more.end());
-            }
-        }
-        return list;
+        return nodeNeighbours(searchers, nodes, node);
     };
 
     const std::size_t workers = std::min(threadCount, nodes.size());

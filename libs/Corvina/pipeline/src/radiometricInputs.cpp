@@ -108,17 +108,31 @@ void logReflectanceTargets(const TargetResults& results, const CameraTable& came
         }
 }
 
+namespace {
+
+// The detection reports progress and asks separately whether to stop; one progress function
+// answers both: its last answer is the cancellation.
+struct CallbackAdapter {
+    const std::function<bool(float)>* progress = nullptr;
+    bool cancelled = false;
+
+    void onProgress(float value)
+    {
+        if (progress && *progress)
+            cancelled = !(*progress)(value);
+    }
+    bool isCancelled() const { return cancelled; }
+};
+
+} // namespace
+
 void detectReflectanceTargets(TargetResults& results, const CameraTable& cameras,
                               const std::function<bool(float)>& progress)
 {
-    bool cancelled = false;
+    CallbackAdapter adapter{&progress};
     optical::examineTargetImages(
-        results,
-        [&](float fraction) {
-            if (progress)
-                cancelled = !progress(fraction);
-        },
-        [&] { return cancelled; });
+        results, [&adapter](float fraction) { adapter.onProgress(fraction); },
+        [&adapter] { return adapter.isCancelled(); });
     invalidateIncompleteTargetResults(results);
     logReflectanceTargets(results, cameras);
 }

@@ -23,9 +23,9 @@ bool cameraSees(const geocamera::GeolocatedCamera& camera, const Eigen::Vector3d
            p.y() < static_cast<double>(camera.rows());
 }
 
-PosedCameraIndex posedCameraIndex(const CameraMap& cameras)
+CameraIndex posedCameraIndex(const CameraMap& cameras)
 {
-    PosedCameraIndex posed;
+    CameraIndex posed;
     for (const auto& [id, camera] : cameras)
         if (camera && camera->hasPose()) {
             posed.index.emplace(id, static_cast<std::uint32_t>(posed.ids.size()));

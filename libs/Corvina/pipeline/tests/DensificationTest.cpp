@@ -439,7 +439,7 @@ TEST(DensificationGraph, PackageCamerasProjectLikeTheCapturePoses)
         cameras.emplace(i, std::move(camera));
         ids.push_back(i);
     }
-    const auto records = densifyCameras(cameras, ids);
+    const auto records = makeDensifyCameras(cameras, ids);
     const auto set = kwarel::densify::makePerspectiveCameraSet(kwarel::densify::makeCalibCameras(records));
     ASSERT_TRUE(set);
     int compared = 0;

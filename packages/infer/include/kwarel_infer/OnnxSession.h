@@ -22,6 +22,13 @@ std::vector<DirectMLDevice> listDirectMLDevices();
 // + the model's extension.
 std::string optimizedModelPath(const std::string& modelPath, Backend backend);
 
+// How serious a message of the inference engine is, in the engine's own order.
+enum class EngineSeverity : int { Verbose = 0, Info = 1, Warning = 2, Error = 3, Fatal = 4 };
+
+// Forwards one message of the inference engine as a herald "ONNXRT": level 3 for errors and fatal
+// messages, 0 for the others. Nothing without a callback.
+void logToHerald(const herald::HeraldCallback* herald, EngineSeverity severity, const std::string& message);
+
 // A model run by OpenCV's dnn module on the CPU, from an enciphered model file.
 class ONNXSession : public InferenceSession {
 public:

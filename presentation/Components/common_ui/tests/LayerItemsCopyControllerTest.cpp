@@ -106,7 +106,7 @@ TEST_F(CopyControllerTest, SelectorOffersImageLayersWithDataAndCopiesNeedAChecke
     LayerItemsCopyController controller;
     // Without a selector the copies to checked layers stop at once.
     controller.copyItemToCheckedLayers(QUuid::createUuid(), geometry::VisualGeometryType::ANNOTATION);
-    controller.copyAllToCheckedLayers(geometry::VisualGeometryType::BOUNDARY);
+    controller.copyAllItemsToCheckedLayers(geometry::VisualGeometryType::BOUNDARY);
 
     LayerSelector selector;
     controller.setLayerSelector(&selector);
@@ -114,10 +114,10 @@ TEST_F(CopyControllerTest, SelectorOffersImageLayersWithDataAndCopiesNeedAChecke
     ASSERT_EQ(selector.layersCheckableModel()->rowCount(), 1);  // the layer without data is not offered
     EXPECT_TRUE(selector.checkedLayers(false).isEmpty());
     // Nothing checked: nothing copied, no annotation appears.
-    controller.copyAllToCheckedLayers(geometry::VisualGeometryType::BOUNDARY);
+    controller.copyAllItemsToCheckedLayers(geometry::VisualGeometryType::BOUNDARY);
     controller.copyItemToCheckedLayers(QUuid::createUuid(), geometry::VisualGeometryType::BOUNDARY);
     selector.layersCheckableModel()->setItemChecked(0, true);
     EXPECT_EQ(selector.checkedLayers(false).size(), 1);
     // With a layer checked but no boundary to copy, the back end copies nothing and the call returns.
-    controller.copyAllToCheckedLayers(geometry::VisualGeometryType::BOUNDARY);
+    controller.copyAllItemsToCheckedLayers(geometry::VisualGeometryType::BOUNDARY);
 }

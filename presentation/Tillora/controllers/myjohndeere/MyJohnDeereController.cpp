@@ -305,10 +305,10 @@ void MyJohnDeereController::onOrganizationSelected()
     }
     for (Level level : {Level::Clients, Level::Farms, Level::Fields})
         replaceModel(level);
-    showDisconnectedOrganizationWarning();
+    showDisconnctedOrgWarning();
 }
 
-void MyJohnDeereController::showDisconnectedOrganizationWarning()
+void MyJohnDeereController::showDisconnctedOrgWarning()
 {
     NotificationData warning = NotificationService::composeNotification(
         notification::Type::WARNING, notification::Code::WARN_MJD_DISCONNECTED_ORGANIZATION, 0);

@@ -147,7 +147,7 @@ private:
     void replaceModel(Level level, bool onlyDelete = false);
     void replacePartnerships(bool create = true);
     void onOrganizationSelected();
-    void showDisconnectedOrganizationWarning();
+    void showDisconnctedOrgWarning();
     void startAliveCheck();
     void resetUploadItems();
     void setOperationLayers();

@@ -20,7 +20,7 @@ DashboardController::DashboardController(QObject* parent) : QObject(parent), m_d
         CORV_LOG(corv::log::Warning) << "Saved setting for dashboard sort option was invalid";
         DashboardSettings::instance()->setProjectSortOption(ProjectSortOption::NAME);
     }
-    fillDemoModel();
+    refillDemoModel();
 }
 
 void DashboardController::setBackend(DashboardBackend* backend)
@@ -55,7 +55,7 @@ void DashboardController::setLocalizationService(QObject* service)
     m_localization = service;
     // Texts follow the language when the service announces a change.
     if (service && service->metaObject()->indexOfSignal("languageChanged()") >= 0)
-        connect(service, SIGNAL(languageChanged()), this, SLOT(fillDemoModel()));
+        connect(service, SIGNAL(languageChanged()), this, SLOT(retranslate()));
     emit localizationServiceChanged();
 }
 
@@ -136,7 +136,22 @@ void DashboardController::sortProjects()
         projects->setSelectedId(selected);
 }
 
-void DashboardController::fillDemoModel()
+void DashboardController::retranslate()
+{
+    refillDemoModel();
+    emit projectGroupsChanged();
+    emit projectSortOptionsChanged();
+}
+
+void DashboardController::refillDemoModel()
+{
+    QList<ProjectDemoItem> items;
+    for (const TutorialCard& card : tutorialCards())
+        items.push_back({card.title, card.link, card.description, card.image});
+    m_demoModel->setItems(items);
+}
+
+QList<DashboardController::TutorialCard> DashboardController::tutorialCards()
 {
     const Product* product = Product::instance();
     // The cards open their addresses in the browser: only https addresses are kept (a card
@@ -148,7 +163,7 @@ void DashboardController::fillDemoModel()
         return base.isEmpty() ? QString() : base + (base.endsWith('/') ? "" : "/") + QLatin1String(article);
     };
     const QString community = https(product ? product->communityUrl().toString() : QString());
-    m_demoModel->setItems({
+    return {
         {tr("My first vegetation index map"), https(help("11000000000001")),
          tr("Download the example imagery and learn how to create a vegetation index map."),
          "qrc:/images/tutorial_card1_vegetation_index.png"},
@@ -169,7 +184,7 @@ void DashboardController::fillDemoModel()
         {tr("TILLORA Essentials certification"), https(product ? product->trainingUrl().toString() : QString()),
          tr("Take our online course to learn about the full TILLORA workflow, then get certified!"),
          "qrc:/images/tutorial_card7_certification.png"},
-    });
+    };
 }
 
 } // namespace tellan::controllers

@@ -113,18 +113,18 @@ void AnnotationCopyController::askCopyAnnotations()
             });
 }
 
-void AnnotationCopyController::doCopyToCheckedLayers() { copyAllToCheckedLayers(Kind::ANNOTATION); }
+void AnnotationCopyController::doCopyToCheckedLayers() { copyAllItemsToCheckedLayers(Kind::ANNOTATION); }
 
 void AnnotationCopyController::doCopyToBoundaries()
 {
     confirm(this, notification::Type::MESSAGE, notification::Code::CONFIRM_DUPLICATE_AREA_ON_BOUNDARIES, notification::Option::OK,
-            [this] { convertAll(Kind::ANNOTATION, Kind::BOUNDARY); });
+            [this] { convertAllItems(Kind::ANNOTATION, Kind::BOUNDARY); });
 }
 
 void AnnotationCopyController::doCopyToObstacles()
 {
     confirm(this, notification::Type::MESSAGE, notification::Code::CONFIRM_DUPLICATE_AREA_ON_OBSTACLES, notification::Option::OK,
-            [this] { convertAll(Kind::ANNOTATION, Kind::OBSTACLE); });
+            [this] { convertAllItems(Kind::ANNOTATION, Kind::OBSTACLE); });
 }
 
 void AnnotationCopyController::doCopyAnnotation(const QUuid& id) { duplicateItem(id, Kind::ANNOTATION); }
@@ -134,10 +134,10 @@ void AnnotationCopyController::doCopyToObstacle(const QUuid& id) { convertItem(i
 
 // --- project boundaries and obstacles ---
 
-void BoundaryCopyController::doCopyBoundariesToAnnotations() { copyAllToCheckedLayers(Kind::BOUNDARY); }
-void BoundaryCopyController::doCopyObstaclesToAnnotations() { copyAllToCheckedLayers(Kind::OBSTACLE); }
-void BoundaryCopyController::doCopyToBoundaries() { convertAll(Kind::OBSTACLE, Kind::BOUNDARY); }
-void BoundaryCopyController::doCopyToObstacles() { convertAll(Kind::BOUNDARY, Kind::OBSTACLE); }
+void BoundaryCopyController::doCopyBoundariesToAnnotations() { copyAllItemsToCheckedLayers(Kind::BOUNDARY); }
+void BoundaryCopyController::doCopyObstaclesToAnnotations() { copyAllItemsToCheckedLayers(Kind::OBSTACLE); }
+void BoundaryCopyController::doCopyToBoundaries() { convertAllItems(Kind::OBSTACLE, Kind::BOUNDARY); }
+void BoundaryCopyController::doCopyToObstacles() { convertAllItems(Kind::BOUNDARY, Kind::OBSTACLE); }
 
 void BoundaryCopyController::askRemoveAllBoundary()
 {
@@ -197,12 +197,12 @@ void TOpsBoundaryCopyController::askRemoveAllObstacle()
                    notification::Code::CONFIRM_DELETE_ALL_OBSTACLE, [this] { backend()->removeAllItems(Kind::OBSTACLE_TOPS); });
 }
 
-void TOpsBoundaryCopyController::doCopyToObstacles() { convertAll(Kind::BOUNDARY_TOPS, Kind::OBSTACLE_TOPS); }
-void TOpsBoundaryCopyController::doCopyToBoundaries() { convertAll(Kind::OBSTACLE_TOPS, Kind::BOUNDARY_TOPS); }
-void TOpsBoundaryCopyController::doCopyToGlobalBoundaries() { convertAll(Kind::BOUNDARY_TOPS, Kind::BOUNDARY); }
-void TOpsBoundaryCopyController::doCopyToGlobalObstacles() { convertAll(Kind::OBSTACLE_TOPS, Kind::OBSTACLE); }
-void TOpsBoundaryCopyController::doCopyBoundariesToAnnotations() { copyAllToCheckedLayers(Kind::BOUNDARY_TOPS); }
-void TOpsBoundaryCopyController::doCopyObstaclesToAnnotations() { copyAllToCheckedLayers(Kind::OBSTACLE_TOPS); }
+void TOpsBoundaryCopyController::doCopyToObstacles() { convertAllItems(Kind::BOUNDARY_TOPS, Kind::OBSTACLE_TOPS); }
+void TOpsBoundaryCopyController::doCopyToBoundaries() { convertAllItems(Kind::OBSTACLE_TOPS, Kind::BOUNDARY_TOPS); }
+void TOpsBoundaryCopyController::doCopyToGlobalBoundaries() { convertAllItems(Kind::BOUNDARY_TOPS, Kind::BOUNDARY); }
+void TOpsBoundaryCopyController::doCopyToGlobalObstacles() { convertAllItems(Kind::OBSTACLE_TOPS, Kind::OBSTACLE); }
+void TOpsBoundaryCopyController::doCopyBoundariesToAnnotations() { copyAllItemsToCheckedLayers(Kind::BOUNDARY_TOPS); }
+void TOpsBoundaryCopyController::doCopyObstaclesToAnnotations() { copyAllItemsToCheckedLayers(Kind::OBSTACLE_TOPS); }
 void TOpsBoundaryCopyController::reuseBoundary(const QUuid& id) { duplicateItem(id, Kind::BOUNDARY_TOPS); }
 void TOpsBoundaryCopyController::reuseObstacle(const QUuid& id) { duplicateItem(id, Kind::OBSTACLE_TOPS); }
 void TOpsBoundaryCopyController::doCopyToObstacle(const QUuid& id) { convertItem(id, Kind::BOUNDARY_TOPS, Kind::OBSTACLE_TOPS); }

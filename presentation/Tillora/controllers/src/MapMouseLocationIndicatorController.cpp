@@ -20,7 +20,7 @@ MapMouseLocationIndicatorController::MapMouseLocationIndicatorController(QObject
         return;
     }
     connect(m_project, &Project::selectedLayerChanged, this, [this](AbstractLayer* layer) {
-        if (m_showLocator && !m_placedFromOutside)
+        if (m_showLocator && !placedFromOutside)
             setBands(bandValues(layer, m_coordinate));
     });
     if (MapItemPicker* picker = m_project->mapItemPicker())
@@ -124,7 +124,7 @@ bool MapMouseLocationIndicatorController::onClickCtrlPressed(application::MapPos
 
 void MapMouseLocationIndicatorController::placeByClick(const QGeoCoordinate& coordinate)
 {
-    m_placedFromOutside = false;
+    placedFromOutside = false;
     setAnimateMapEnabled(true);
     setBands(bandValues(m_project ? m_project->selectedLayer() : nullptr, coordinate));
     setCoordinate(coordinate);
@@ -133,7 +133,7 @@ void MapMouseLocationIndicatorController::placeByClick(const QGeoCoordinate& coo
 
 void MapMouseLocationIndicatorController::placeFromOutside(const QGeoCoordinate& coordinate, bool animateMap)
 {
-    m_placedFromOutside = true;
+    placedFromOutside = true;
     setAnimateMapEnabled(animateMap);
     setBands({});
     setCoordinate(coordinate);

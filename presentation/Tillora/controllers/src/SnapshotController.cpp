@@ -414,10 +414,20 @@ void SnapshotController::updateRegionFromArea()
     }
     if (AbstractLayer* layer = selectedLayer()) {
         const QGeoRectangle reference = type == SnapshotExportType::FULL_MAP ? layer->bounds() : region();
-        generator->computeMaximumSize(reference, layer->id(), [this](QSize s) { maxSize = s.isValid() ? s : QSize(0, 0); });
-        generator->computeMinimumSize(reference, [this](QSize s) { minSize = s.isValid() ? s : QSize(0, 0); });
+        updateMaxSize(reference, layer->id());
+        updateMinSize(reference);
     }
     updateOutputSize();
+}
+
+void SnapshotController::updateMaxSize(const QGeoRectangle& reference, const QUuid& layerId)
+{
+    generator->computeMaximumSize(reference, layerId, [this](QSize s) { maxSize = s.isValid() ? s : QSize(0, 0); });
+}
+
+void SnapshotController::updateMinSize(const QGeoRectangle& reference)
+{
+    generator->computeMinimumSize(reference, [this](QSize s) { minSize = s.isValid() ? s : QSize(0, 0); });
 }
 
 void SnapshotController::updateOutputSize()

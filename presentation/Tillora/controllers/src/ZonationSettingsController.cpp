@@ -259,9 +259,9 @@ QVariantList ZonationSettingsController::lineRanges() const
 
 void ZonationSettingsController::setIsSliderPressed(bool value)
 {
-    if (value == m_sliderPressed)
+    if (value == sliderPressed)
         return;
-    m_sliderPressed = value;
+    sliderPressed = value;
     emit isSliderPressedChanged();
 }
 

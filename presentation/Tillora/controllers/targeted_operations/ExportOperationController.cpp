@@ -61,15 +61,15 @@ ExportOperationController::ExportOperationController(QObject* parent) : QObject(
 
     // The background checks: one queue each, every request in turn, the project busy meanwhile.
     using tops::services::TOpsExportService;
-    m_exportOptionCheckQueue = std::make_unique<ProbeQueue>(
+    exportOptionCheckQueue = std::make_unique<ProbeQueue>(
         CheckJob{this, &TOpsExportService::checkDjiExportOption, &ExportOperationController::exportOptionDisabled},
         false, -1);
-    m_appliedAreaCheckQueue = std::make_unique<ProbeQueue>(
+    appliedAreaCheckQueue = std::make_unique<ProbeQueue>(
         CheckJob{this, &TOpsExportService::checkXagAreaEmpty, &ExportOperationController::isAreaEmpty}, false, -1);
-    m_pointLimitCheckQueue = std::make_unique<ProbeQueue>(
+    pointLimitCheckQueue = std::make_unique<ProbeQueue>(
         CheckJob{this, &TOpsExportService::checkAmazonePointLimit, &ExportOperationController::pointsExceeded},
         false, -1);
-    m_xagZonesQueue = std::make_unique<ProbeQueue>(
+    xagZonesQueue = std::make_unique<ProbeQueue>(
         [this](const Probe& service) {
             if (!service)
                 return false;
@@ -82,7 +82,7 @@ ExportOperationController::ExportOperationController(QObject* parent) : QObject(
             return true;
         },
         false, 0);
-    m_boundaryCheckQueue = std::make_unique<
+    boundaryCheckQueue = std::make_unique<
         qtgenerics::helpers::ObjectsQueueAsyncHandler<std::vector<corv::geometry::Geometry<>>, bool>>(
         [this](std::vector<corv::geometry::Geometry<>> boundaries) {
             prescriptionChecks::ProjectBusyMark busy;
@@ -158,11 +158,11 @@ ExportOperationController::ExportOperationController(QObject* parent) : QObject(
     connect(
         this, &ExportOperationController::geometriesCalculated, this,
         [this](std::vector<ZoneGeometryRecord> zones) {
-            m_xagZones = std::move(zones);
+            xagZones = std::move(zones);
             if (!m_backend || !m_backend->zonesGridImageManager())
                 return;
             std::vector<std::pair<int, corv::geometry::Geometry<>>> geometries;
-            for (const ZoneGeometryRecord& zone : m_xagZones)
+            for (const ZoneGeometryRecord& zone : xagZones)
                 geometries.emplace_back(zone.zoneValue, zone.geometry);
             m_backend->zonesGridImageManager()->applyZoneGeometries(geometries, m_backend->gridDefinition());
         },
@@ -179,14 +179,14 @@ ExportOperationController::~ExportOperationController()
 {
     if (m_backend)
         m_backend->cancelEditing();
-    m_xagZones.clear();
-    m_analyticsEventGenerator.reset();
-    m_exportService.reset();
-    m_boundaryCheckQueue.reset();
-    m_xagZonesQueue.reset();
-    m_pointLimitCheckQueue.reset();
-    m_appliedAreaCheckQueue.reset();
-    m_exportOptionCheckQueue.reset();
+    xagZones.clear();
+    analyticsEventGenerator.reset();
+    exportService.reset();
+    boundaryCheckQueue.reset();
+    xagZonesQueue.reset();
+    pointLimitCheckQueue.reset();
+    appliedAreaCheckQueue.reset();
+    exportOptionCheckQueue.reset();
 }
 
 void ExportOperationController::setFlag(bool& flag, bool value, void (ExportOperationController::*signal)())
@@ -361,7 +361,7 @@ std::unique_ptr<tops::services::TOpsExportService> ExportOperationController::ma
     auto grid = m_backend ? m_backend->gridDefinition() : nullptr;
     return std::make_unique<tops::services::TOpsExportService>(
         selectedLayer(), m_exportZoneData, std::move(image), std::move(grid), currentExportType(),
-        m_exportUrl.toLocalFile(),
+        exportUrl.toLocalFile(),
         tops::entities::ExportOptions{m_addZeroRateZone, m_holeExportMode == tops::common::HoleExportMode::NO_SPRAY_AREA},
         m_cellSize);
 }
@@ -378,19 +378,19 @@ void ExportOperationController::runProbe(bool applies, ProbeQueue& queue, bool& 
 
 void ExportOperationController::runShapefileOptionCheck()
 {
-    runProbe(rules::shapefileOptionCheckApplies(inputs()), *m_exportOptionCheckQueue, m_shapefileExportDisabled,
+    runProbe(rules::shapefileOptionCheckApplies(inputs()), *exportOptionCheckQueue, m_shapefileExportDisabled,
              &ExportOperationController::shapefileExportDisabledChanged);
 }
 
 void ExportOperationController::runAppliedAreaCheck()
 {
-    runProbe(rules::appliedAreaCheckApplies(inputs()), *m_appliedAreaCheckQueue, m_appliedAreaEmpty,
+    runProbe(rules::appliedAreaCheckApplies(inputs()), *appliedAreaCheckQueue, m_appliedAreaEmpty,
              &ExportOperationController::isAppliedAreaEmptyChanged);
 }
 
 void ExportOperationController::runPointLimitCheck()
 {
-    runProbe(rules::pointLimitCheckApplies(inputs()), *m_pointLimitCheckQueue, m_numberOfPointsExceeded,
+    runProbe(rules::pointLimitCheckApplies(inputs()), *pointLimitCheckQueue, m_numberOfPointsExceeded,
              &ExportOperationController::numberOfPointsExceededChanged);
 }
 
@@ -403,7 +403,7 @@ void ExportOperationController::runBoundaryCheck()
     for (GeometryItem* item : selectedLayer()->topsBoundaries())
         if (item)
             boundaries.push_back(item->toGeometry(false, true));
-    m_boundaryCheckQueue->enqueue(std::move(boundaries));
+    boundaryCheckQueue->enqueue(std::move(boundaries));
 }
 
 void ExportOperationController::onSelectedIndexChanged()
@@ -474,7 +474,7 @@ void ExportOperationController::setupXAGpreview()
                                      .arg(error.what());
         return;
     }
-    m_xagZonesQueue->enqueue(probe);
+    xagZonesQueue->enqueue(probe);
 }
 
 void ExportOperationController::exportOperation(const QUrl& path)
@@ -482,33 +482,33 @@ void ExportOperationController::exportOperation(const QUrl& path)
     OperationLayer* layer = selectedLayer();
     if (!layer)
         return;
-    m_exportUrl = path;
-    m_exportSummary = {};
-    m_exportSummary.target = m_exportTarget;
-    m_exportSummary.format = static_cast<ExportFormat>(rules::reportedFormat(m_exportTarget, m_exportFormat));
+    exportUrl = path;
+    exportSummary = {};
+    exportSummary.target = m_exportTarget;
+    exportSummary.format = static_cast<ExportFormat>(rules::reportedFormat(m_exportTarget, m_exportFormat));
     const int type = currentExportType();
-    m_exportSummary.zeroRateUsed = type == tops::common::GENERIC_SHAPEFILE && m_addZeroRateZone;
+    exportSummary.zeroRateUsed = type == tops::common::GENERIC_SHAPEFILE && m_addZeroRateZone;
     if (m_exportZoneData) {
-        m_exportSummary.unit = m_exportZoneData->prescriptionUnit();
-        m_exportSummary.zones = m_exportZoneData->prescriptionRatesCount();
-        m_exportSummary.area = m_exportZoneData->totalArea();
-        m_exportSummary.totalAmount = m_exportZoneData->totalAmountValue();
-        m_exportSummary.meanRate = m_exportZoneData->meanRate();
-        m_exportSummary.gridColors = m_exportZoneData->colorset();
+        exportSummary.unit = m_exportZoneData->prescriptionUnit();
+        exportSummary.zones = m_exportZoneData->prescriptionRatesCount();
+        exportSummary.area = m_exportZoneData->totalArea();
+        exportSummary.totalAmount = m_exportZoneData->totalAmountValue();
+        exportSummary.meanRate = m_exportZoneData->meanRate();
+        exportSummary.gridColors = m_exportZoneData->colorset();
     }
     if (type == tops::common::JOHNDEERE_SHAPEFILE || type == tops::common::AGRIFAC_SHAPEFILE)
         m_addZeroRateZone = false;
-    m_exportService = makeService();
-    connect(m_exportService.get(), &tops::services::TOpsExportService::exportFinished, this,
+    exportService = makeService();
+    connect(exportService.get(), &tops::services::TOpsExportService::exportFinished, this,
             &ExportOperationController::onExportFinished);
 
     const auto project = ProjectService::instance()->currentProject();
-    const tops::common::ExportPaths paths{type, m_exportUrl.toLocalFile(), project ? project->name() : QString(),
+    const tops::common::ExportPaths paths{type, exportUrl.toLocalFile(), project ? project->name() : QString(),
                                           layer->displayName()};
     bool existing = false;
     for (const QString& output : tops::common::outputPaths(paths))
         existing = existing || QFile::exists(output);
-    QPointer<tops::services::TOpsExportService> service(m_exportService.get());
+    QPointer<tops::services::TOpsExportService> service(exportService.get());
     if (!existing) {
         service->exportOperation();
         return;
@@ -523,15 +523,15 @@ void ExportOperationController::exportOperation(const QUrl& path)
 
 void ExportOperationController::onExportFinished(const WorkflowReport& report)
 {
-    m_exportSummary.result = report.result();
-    m_analyticsEventGenerator = std::make_unique<tops::services::MixpanelEventGenerator>(m_backend, m_exportSummary);
+    exportSummary.result = report.result();
+    analyticsEventGenerator = std::make_unique<tops::services::MixpanelEventGenerator>(m_backend, exportSummary);
     if (report.result() == application::Result::SUCCESS) {
         if (m_backend)
             m_backend->cancelEditing();
         qInfo().noquote() << "ExportOperationController: Export operation finished successfully";
     }
     // Opens the folder and moves the project on, or shows the failure.
-    exportHelpers::finishExportWorkflow(report, m_exportUrl.toLocalFile());
+    exportHelpers::finishExportWorkflow(report, exportUrl.toLocalFile());
 }
 
 } // namespace tellan::controllers

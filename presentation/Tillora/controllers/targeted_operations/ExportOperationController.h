@@ -143,8 +143,8 @@ public:
     Q_INVOKABLE void setupXAGpreview();
 
     // The service of the last export (for tests and the page's progress); null before the first.
-    tops::services::TOpsExportService* lastExportService() const { return m_exportService.get(); }
-    const tops::services::ExportSummary& lastExportSummary() const { return m_exportSummary; }
+    tops::services::TOpsExportService* lastExportService() const { return exportService.get(); }
+    const tops::services::OperationExportSummary& lastExportSummary() const { return exportSummary; }
 
 signals:
     void backendChanged();
@@ -196,15 +196,15 @@ private:
     double recomputeBoundariesArea();
     void setFlag(bool& flag, bool value, void (ExportOperationController::*signal)());
 
-    std::unique_ptr<ProbeQueue> m_exportOptionCheckQueue;
-    std::unique_ptr<ProbeQueue> m_appliedAreaCheckQueue;
-    std::unique_ptr<ProbeQueue> m_pointLimitCheckQueue;
-    std::unique_ptr<ProbeQueue> m_xagZonesQueue;
+    std::unique_ptr<ProbeQueue> exportOptionCheckQueue;
+    std::unique_ptr<ProbeQueue> appliedAreaCheckQueue;
+    std::unique_ptr<ProbeQueue> pointLimitCheckQueue;
+    std::unique_ptr<ProbeQueue> xagZonesQueue;
     std::unique_ptr<qtgenerics::helpers::ObjectsQueueAsyncHandler<std::vector<corv::geometry::Geometry<>>, bool>>
-        m_boundaryCheckQueue;
-    std::unique_ptr<tops::services::TOpsExportService> m_exportService;
+        boundaryCheckQueue;
+    std::unique_ptr<tops::services::TOpsExportService> exportService;
     LayersListFilterModel* m_layersToExportModel = nullptr;
-    QUrl m_exportUrl;
+    QUrl exportUrl;
     tops::common::ExportFormat m_exportFormat = tops::common::ExportFormat::SHAPEFILE;
     tops::common::ExportTarget m_exportTarget = tops::common::ExportTarget::XAG;
     tops::common::HoleExportMode m_holeExportMode = tops::common::HoleExportMode::OBSTACLES;
@@ -216,9 +216,9 @@ private:
     bool m_isMultipolygonBoundary = false;
     bool m_addZeroRateZone = true;
     bool m_appliedAreaEmpty = true;
-    std::unique_ptr<tops::services::MixpanelEventGenerator> m_analyticsEventGenerator;
-    tops::services::ExportSummary m_exportSummary;
-    std::vector<ZoneGeometryRecord> m_xagZones;
+    std::unique_ptr<tops::services::MixpanelEventGenerator> analyticsEventGenerator;
+    tops::services::OperationExportSummary exportSummary;
+    std::vector<ZoneGeometryRecord> xagZones;
     double m_cellSize = 0.0;
     double m_boundariesArea = 0.0;
 };

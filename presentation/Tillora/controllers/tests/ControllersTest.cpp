@@ -2,6 +2,7 @@
 #include "tellan/controllers/ProjectsIOController.h"
 
 #include "core/ApplicationSettings.h"
+#include "localization/LocalizationService.h"
 
 #include "TestProduct.h"
 
@@ -119,4 +120,21 @@ TEST_F(ControllersTest, TutorialCardsKeepOnlyHttpsLinks)
     DashboardController https;
     EXPECT_EQ(https.projectsDemoModel()->data(https.projectsDemoModel()->index(0, 0), ProjectDemoItemModel::Link).toString(),
               "https://example.invalid/kb/11000000000001");
+}
+
+// A language switch refills the cards and tells QML to read both choice lists again.
+TEST_F(ControllersTest, LanguageSwitchRenotifiesTheDashboardTexts)
+{
+    LocalizationService service(QCoreApplication::instance());
+    DashboardController controller;
+    controller.setLocalizationService(&service);
+    QSignalSpy groups(&controller, &DashboardController::projectGroupsChanged);
+    QSignalSpy sorts(&controller, &DashboardController::projectSortOptionsChanged);
+    QSignalSpy cards(controller.projectsDemoModel(), &QAbstractItemModel::modelReset);
+    service.setLanguage(localization::Language::DE_DE, LocalizationService::NO_SAVE);
+    service.setLanguage(localization::Language::NONE, LocalizationService::NO_SAVE);
+    EXPECT_EQ(groups.count(), 2);
+    EXPECT_EQ(sorts.count(), 2);
+    EXPECT_EQ(cards.count(), 2);
+    EXPECT_EQ(controller.projectsDemoModel()->rowCount(), 7);
 }

@@ -30,9 +30,6 @@ constexpr std::pair<std::int64_t, std::int64_t> swapCellOrder(std::pair<std::int
     return {pair.second, pair.first};
 }
 
-// The length in image pixels of the grid along its row and its column direction, (E_r, E_c), for
-// counts (rows, columns) of a grid whose transform maps one cell step to one unit.
-std::pair<double, double> gridExtent(const Eigen::Matrix3d& gridToPixel, std::pair<std::int64_t, std::int64_t> counts);
 
 // One feature vector per grid cell: the matrix (one row per cell), the cells in row order and the
 // cell -> row index (the first row of a cell wins). Rows follow the order in which tiles finish.

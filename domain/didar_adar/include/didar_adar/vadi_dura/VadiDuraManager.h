@@ -32,7 +32,7 @@ public:
     static constexpr int kRetryDelayMs = 300000;
 
     VadiDuraManager(std::shared_ptr<cloud::interfaces::AuthenticationProviderInterface> provider,
-                    login::services::SessionValidationService* sessionValidation, QObject* parent = nullptr);
+                    login::services::SessionValidationService* sessionValidationService, QObject* parent = nullptr);
     ~VadiDuraManager() override;
 
     // Makes the remaining connections and loads the stored runs, on the manager's own thread
@@ -75,7 +75,7 @@ private:
     // The run whose upload was started last; none before the first.
     std::optional<DidarAdarRunInput> currentInput;
     upload::UploadSchedule schedule;
-    QPointer<login::services::SessionValidationService> sessionValidation;
+    QPointer<login::services::SessionValidationService> sessionValidationService;
     bool started = false;
     int retryDelayMs = kRetryDelayMs;
 };

@@ -160,4 +160,4 @@ private:
 };
 
 // The label and text font of the offscreen map: Roboto Light with the CJK fall-backs.
-QFont mapTextFont(double pointSize);
+QFont createFont(double pointSize, double scale = 1.0);

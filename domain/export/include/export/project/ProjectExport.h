@@ -22,12 +22,12 @@ namespace projectExporter {
 void exportProject(const QString& projectId, const QUrl& destination, QObject* context,
                    BusyStateController* busyStateController, std::function<void()> onFinished);
 
-// exportProject after the listing: the free-space question, then exportListedProject.
+// exportProject after the listing: the free-space question, then exportProjectImpl.
 void exportProjectListing(QObject* context, const ProjectFileList& list, const QString& destination,
                           BusyStateController* busyStateController, std::function<void()> onFinished);
 
 // The question about missing layer files, then the copy on the background pool.
-void exportListedProject(QObject* context, const ProjectFileList& list, const QString& destination,
+void exportProjectImpl(QObject* context, const ProjectFileList& list, const QString& destination,
                          BusyStateController* busyStateController, std::function<void()> onFinished);
 
 // The copy itself (synchronous, on a pool thread): the progress bar's cancel ends it with

@@ -188,7 +188,7 @@ protected:
     bool m_canMoveLeft = true;
     ImportMode m_importMode = ImportMode::NONE;
     bool m_searchInProgress = false;
-    QDateTime m_previousSearchStart;
+    QDateTime previousSearchStart;
     bool m_searchSucceeded = false;
     api::Provider m_provider = api::Provider::DUMMY;
     QString m_overlayImagePath;

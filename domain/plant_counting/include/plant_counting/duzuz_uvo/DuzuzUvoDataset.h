@@ -112,6 +112,8 @@ struct DuzuzUvoDataset {
 
 // A GeoJSON Polygon geometry text: type "Polygon", rings of at least four numeric positions.
 bool isValidGeoJsonPolygon(const QString& text);
+// A circle placed on a tile: radius 4 to 32768 px, centre on the 1280 x 1280 tile, a known kind.
+bool isValidPlacedCircle(const DuzuzUvoCircle& circle, const DuzuzUvoCirclePosition& position);
 // Doubles sent to the dataset service: within 1e-9 of a whole number they get 1e-9 added.
 double serviceDouble(double value);
 

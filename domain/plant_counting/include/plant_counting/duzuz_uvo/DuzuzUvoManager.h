@@ -33,7 +33,7 @@ public:
     static constexpr int kRetryDelayMs = 300000;
 
     DuzuzUvoManager(std::shared_ptr<cloud::interfaces::AuthenticationProviderInterface> provider,
-                    login::services::SessionValidationService* sessionValidation, QObject* parent = nullptr);
+                    login::services::SessionValidationService* sessionValidationService, QObject* parent = nullptr);
     ~DuzuzUvoManager() override;
 
     // Loads the unfinished datasets and cleans orphaned tiles, on the manager's own thread
@@ -76,7 +76,7 @@ private:
     std::shared_ptr<DuzuzUvoDataset> currentDataset;
     std::shared_ptr<DuzuzUvoTileFileRegistry> registry;
     upload::UploadSchedule schedule;
-    QPointer<login::services::SessionValidationService> sessionValidation;
+    QPointer<login::services::SessionValidationService> sessionValidationService;
     bool started = false;
     int retryDelayMs = kRetryDelayMs;
 };

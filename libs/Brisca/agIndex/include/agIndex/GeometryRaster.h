@@ -40,17 +40,22 @@ public:
     bool sweep(const std::function<bool(int, std::int64_t, std::int64_t, std::int64_t)>& f);
 
 private:
-    struct Edge {
+    // An edge below the first row, waiting for the sweep to reach its upper end.
+    struct PendingEdge {
         image::PixelCoordT p;
         image::PixelCoordT q;
+    };
+    // An edge crossing the current row at column x; direction +1 when it runs down (p above q).
+    struct ActiveEdge : PendingEdge {
         std::int64_t x = 0;
         int direction = 0;
     };
-    std::int64_t crossing(const Edge& edge, std::int64_t row) const;
+    std::int64_t crossing(const PendingEdge& edge, std::int64_t row) const;
+    ActiveEdge activate(const PendingEdge& edge, std::int64_t row) const;
 
     image::DimensionsT size_;
-    std::vector<Edge> active_;
-    std::vector<Edge> pending_;
+    std::vector<ActiveEdge> active_;
+    std::vector<PendingEdge> pending_;
 };
 
 // The runs of pixels inside the group (see ScanlineRasterizer::sweep); the group is consumed.

@@ -27,9 +27,9 @@ public:
         {
             std::unique_lock lock(mutex_);
             changed_.wait(lock, [&] {
-                return finished_ || items_.size() < capacity_ || waitingConsumers_ > 0;
+                return finished_ || items_.size() < capacity_ || waitingConsumers > 0;
             });
-            if (waitingConsumers_ > 0) --waitingConsumers_;
+            if (waitingConsumers > 0) --waitingConsumers;
             if (finished_) return false;
             items_.push_back(std::move(item));
         }
@@ -42,7 +42,7 @@ public:
     {
         std::unique_lock lock(mutex_);
         if (capacity_ == 0) {
-            ++waitingConsumers_;
+            ++waitingConsumers;
             changed_.notify_one();
         }
         changed_.wait(lock, [&] { return finished_ || !items_.empty(); });
@@ -82,7 +82,7 @@ private:
     const std::uint64_t capacity_;
     bool finished_ = false;
     std::deque<T> items_;
-    std::uint64_t waitingConsumers_ = 0;
+    std::uint64_t waitingConsumers = 0;
     mutable std::mutex mutex_;
     std::condition_variable changed_;
 };

@@ -99,7 +99,7 @@ public:
                 // thread only reads the list.
                 registerAllCancelActions(chain...);
                 threadCounts_[0] = 1;
-                threadGroups_[0].emplace_back([this, &chain...] { sequentialWorker(chain...); });
+                threadGroups[0].emplace_back([this, &chain...] { sequentialWorker(chain...); });
             } else {
                 iterateCreateParallelStep(0, chain...);
             }
@@ -116,7 +116,7 @@ public:
     ~PipelineExecutor()
     {
         for (std::size_t step = 0; step < kStepCount; ++step) {
-            if (finishedThreads_[step].load() < threadCounts_[step]) {
+            if (finishedThreads[step].load() < threadCounts_[step]) {
                 CORV_LOG(corv::log::Warning) << "Destroying unfinished PipelineExecutor, and its queues.";
                 cancel();
                 break;
@@ -129,7 +129,7 @@ public:
     // throws std::system_error (resource deadlock would occur).
     void joinThreads()
     {
-        for (auto& group : threadGroups_) {
+        for (auto& group : threadGroups) {
             for (auto& thread : group) {
                 if (thread.joinable()) thread.join();
             }
@@ -140,7 +140,7 @@ public:
     // Finishes every queue with discard: blocked threads wake, pops drain to false, pushes fail.
     void cancel()
     {
-        for (const auto& action : cancelActions_) action();
+        for (const auto& action : cancelActions) action();
     }
     void closeQueues() { cancel(); }
 
@@ -191,7 +191,7 @@ private:
     template <class Queue>
     void registerCancelAction(Queue& queue)
     {
-        cancelActions_.emplace_back([&queue] { queue.setFinished(true); });
+        cancelActions.emplace_back([&queue] { queue.setFinished(true); });
     }
 
     template <class Queue, class Tasks, class... Rest>
@@ -218,13 +218,13 @@ private:
             statistics_[step].assign(tasks.size(), StepThreadStatistics{});
             for (std::size_t i = 0; i < tasks.size(); ++i) {
                 auto& task = tasks[i];
-                threadGroups_[step].emplace_back(
+                threadGroups[step].emplace_back(
                     [this, &in, &task, &out, step, i] { stepWorker(step, i, in, task, out); });
             }
         } else {
             threadCounts_[step] = 1;
             statistics_[step].assign(1, StepThreadStatistics{});
-            threadGroups_[step].emplace_back([this, &in, &tasks, &out, step] { stepWorker(step, 0, in, tasks, out); });
+            threadGroups[step].emplace_back([this, &in, &tasks, &out, step] { stepWorker(step, 0, in, tasks, out); });
         }
         iterateCreateParallelStep(step + 1, out, rest...);
     }
@@ -298,7 +298,7 @@ private:
             failed.exchange(true);
             in.setFinished(true);
         }
-        if (finishedThreads_[step].fetch_add(1) + 1 == threadCounts_[step]) {
+        if (finishedThreads[step].fetch_add(1) + 1 == threadCounts_[step]) {
             // End of stream travels down; producers still blocked upstream are released.
             out.setFinished(false);
             in.setFinished(true);
@@ -327,7 +327,7 @@ private:
                 noteRunnerException(nullptr);
             }
         }
-        finishedThreads_[0].store(1);
+        finishedThreads[0].store(1);
     }
 
     void noteRunnerException(const char* text)
@@ -415,12 +415,12 @@ private:
     Settings settings_;
     bool collectStatistics_ = false;
     std::array<std::vector<StepThreadStatistics>, kStepCount> statistics_{};
-    std::array<std::vector<std::thread>, kStepCount> threadGroups_{};
-    std::array<std::atomic<std::uint64_t>, kStepCount> finishedThreads_{};
+    std::array<std::vector<std::thread>, kStepCount> threadGroups{};
+    std::array<std::atomic<std::uint64_t>, kStepCount> finishedThreads{};
     std::array<std::uint64_t, kStepCount> threadCounts_{};
     std::array<bool, kStepCount> warnedEmpty_{};
     std::array<bool, kStepCount> warnedMultiple_{};
-    std::vector<std::function<void()>> cancelActions_;
+    std::vector<std::function<void()>> cancelActions;
 };
 
 template <class... Chain>

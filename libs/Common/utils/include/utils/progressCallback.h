@@ -70,12 +70,12 @@ public:
     ~ProgressSteps()
     {
         const std::int64_t end = now();
-        for (auto start : stepStart_) {
+        for (auto start : stepStart) {
             if (start == 0) return;
         }
         auto& s = stats();
         std::lock_guard lock(s.mutex);
-        for (std::size_t i = 0; i < kCount; ++i) s.stepSum[i] += stepStart_[i] - runStart_;
+        for (std::size_t i = 0; i < kCount; ++i) s.stepSum[i] += stepStart[i] - runStart_;
         s.total += end - runStart_;
     }
 
@@ -83,7 +83,7 @@ public:
     // for an id past the table.
     ProgressCallback step(std::size_t id)
     {
-        stepStart_.at(id) = now();
+        stepStart.at(id) = now();
         const float end = id + 1 < kCount ? Steps::steps[id + 1].start : 1.0f;
         return nestedProgress(callback_, Steps::steps[id].start, end);
     }
@@ -108,7 +108,7 @@ private:
 
     ProgressCallback callback_;
     std::int64_t runStart_ = 0;
-    std::array<std::int64_t, kCount> stepStart_{};
+    std::array<std::int64_t, kCount> stepStart{};
 };
 
 } // namespace corv::utils

@@ -52,7 +52,7 @@ enum class RayTriangleResult : int { Parallel = 0, Miss = 1, Hit = 2, BackFaceCu
 RayTriangleResult intersectRayTriangle(const Ray& ray, const Triangle& triangle, bool cull, double& distance);
 RayTriangleResult intersectRayTriangle(const Ray& ray, const Triangle& triangle, bool cull);
 
-struct MeshHit {
+struct RayHit {
     std::uint64_t face = 0;
     double distance = 0.0;
     bool found = false;
@@ -96,7 +96,7 @@ public:
     std::uint64_t addMeasurement(const FaceMeasurement& measurement, std::uint64_t hint);
     void clearFaceMeasurements();
     // Nearest front-facing hit over all faces in ascending id (ties: lowest id).
-    MeshHit closestIntersection(const Ray& ray) const;
+    RayHit closestIntersection(const Ray& ray) const;
     void initCornerHeights();
     // Averages the corner heights of disconnected faces into their vertices and reconnects all faces.
     void mergeCornerHeights();

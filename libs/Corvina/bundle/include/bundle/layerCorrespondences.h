@@ -19,7 +19,7 @@ Eigen::Vector2d normalisedObservation(const graph::NodePayload& node, std::uint6
 
 // The first face a ray meets: walks from plane to plane (the start plane, then the planes of the
 // faces found under the hits) and falls back to the exhaustive closest intersection.
-surface::MeshHit castRayOnMesh(const surface::Ray& ray, const surface::Plane& start, const surface::Mesh& mesh,
+surface::RayHit castRayOnMesh(const surface::Ray& ray, const surface::Plane& start, const surface::Mesh& mesh,
                                std::uint64_t hint);
 
 // Records tying the capture's camera in `layer` to the ground points of its matches with each

@@ -81,7 +81,7 @@ DensifyResult densify(const CameraMap& cameras, graph::ImageGraph& graph, const 
                       DensifySettings settings, const std::function<bool(float)>& progress);
 
 // The package's camera list over the cameras of `cameraIds`: the selected image's sensor and pose.
-std::vector<kwarel::camera::CameraParameter> densifyCameras(const CameraMap& cameras,
+std::vector<kwarel::camera::CameraParameter> makeDensifyCameras(const CameraMap& cameras,
                                                             const std::vector<uint64_t>& cameraIds);
 
 DensifyResult densifyScene(const CameraMap& cameras, DensifyScene scene, const DensifySettings& settings,

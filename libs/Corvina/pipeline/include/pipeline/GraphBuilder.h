@@ -1,5 +1,6 @@
 #pragma once
 
+#include "image/GpsCoordinates.h"
 #include "coordinates/LatLng.h"
 #include "features/BinaryFeatures.h"
 #include "pipeline/GraphModel.h"
@@ -76,7 +77,7 @@ public:
 
     void setNodeHomographyListener(NodeHomographyListener listener);
     // Capture id, its loaded image and its GPS position.
-    using ImageCallback = std::function<void(std::uint64_t, const image::ImageBase*, const Eigen::Vector3d&)>;
+    using ImageCallback = std::function<void(std::uint64_t, const image::ImageBase*, const image::GpsCoordinates&)>;
     void setImageCallback(ImageCallback callback);
     // Recomputes the ground homography of one node and hands it to the listener. False for an index
     // past the graph, a camera without thumbnail or a failed homography; std::out_of_range for a

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "image/GpsCoordinates.h"
 #include "cameracreation/CaptureCreator.h"
 #include "features/BinaryFeatures.h"
 #include "geocamera/PipelineRigManager.h"
@@ -66,7 +67,7 @@ public:
     using ChunkCallback = std::function<bool(ProcessChunkStatus)>;
     using ProgressFunction = std::function<bool(float)>;
     using ImagesLoadedCallback =
-        std::function<void(std::uint64_t captureId, const image::ImageBase*, const Eigen::Vector3d& gps)>;
+        std::function<void(std::uint64_t captureId, const image::ImageBase*, const image::GpsCoordinates& gps)>;
     using GraphCallback =
         std::function<void(std::uint64_t id, const Eigen::Matrix3d&, const coordinates::LatLng&, bool)>;
 
@@ -160,6 +161,8 @@ private:
     struct LoadCaptureResult;
     struct FeatureExtractionResult;
     struct BuildEdgesResult;
+    // The three steps of a pass (load, extract, match) as the executor runs them.
+    struct BuilderPipeline;
 
     // Capture creation and acceptance.
     void processCaptures(std::uint64_t startIndex, const ProgressFunction& progress, float weight);
@@ -191,39 +194,39 @@ private:
     OptimizeInternalsPredicate optimizeInternals_;
     std::atomic<std::uint64_t> memoryLimitKb_;
     std::uint64_t threadCount_;
-    ImagesLoadedCallback imagesLoadedCallback_;
+    ImagesLoadedCallback imagesLoadedCallback;
     std::map<std::uint64_t, std::uint64_t> nodeIndexByCapture_;
-    bool nodesOnly_ = false;
+    bool nodesOnly = false;
     bool accurateWorkflow_ = false;
     bool thumbnailsWanted_ = false;  // the load step makes thumbnails for the images-loaded callback
     mutable std::mutex mutex_;
     GraphModel model_;
-    std::set<std::uint64_t> knownRigIds_;
+    std::set<std::uint64_t> knownRigIds;
     std::uint64_t totalCaptures_ = 0;
-    std::uint64_t processedCaptures_ = 0;
-    mutable std::mutex thresholdMutex_;
+    std::uint64_t processedCaptures = 0;
+    mutable std::mutex thresholdMutex;
     float featureThreshold_ = 0.001f;
-    float thresholdSum_ = 0.0f;
-    std::int32_t thresholdCount_ = 0;
-    std::uint64_t nextCaptureIndex_ = 0;
+    float thresholdSum = 0.0f;
+    std::int32_t thresholdCount = 0;
+    std::uint64_t nextCaptureIndex = 0;
     FeatureSettings featureSettings_;
     std::uint64_t thresholdBatch_;
     std::int32_t projectionKind_ = 0;  // 0 UTM, 1 local
-    std::unique_ptr<kwarel::cameracreation::CaptureCreator> captureCreator_;
+    std::unique_ptr<kwarel::cameracreation::CaptureCreator> captureCreator;
     std::vector<std::string> imagePaths_;
     std::deque<Capture> pendingCaptures_;
     std::deque<Capture> unsupportedCaptures_;
     std::vector<kwarel::cameracreation::CaptureWarning> importFailures_;
     std::vector<kwarel::cameracreation::CaptureWarning> importWarnings_;
     CaptureStatistics captureStatistics_;
-    std::mutex metadataMutex_;
+    std::mutex metadataMutex;
     std::unordered_set<std::string> sensorSerialNumbers_;
     std::unordered_map<std::uint64_t, ImageMetadataEntry> imageMetadata_;
     std::unordered_set<std::uint64_t> narrowedImages_;  // metadata already narrowed to the kept bands
     TargetResults targetResults_;
     CameraTable cameraTable_;
     GraphCallback graphCallback_;
-    std::mutex callbackMutex_;
+    std::mutex callbackMutex;
     MatcherDeviceSelector matcherDeviceSelector_;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "image/GpsCoordinates.h"
 #include "kwarel_calibration_types/CalibrationOutput.h"
 #include "pipeline/Densification.h"
 #include "pipeline/GraphModel.h"
@@ -95,7 +96,7 @@ class Pipeline : public StateMachine<PipelineState> {
 public:
     using ProgressCallback = std::function<bool(float)>;
     using GeolocatedImageCallback = std::function<void(std::uint64_t, std::unique_ptr<geoimage::GeolocatedImage>)>;
-    using ImageCallback = std::function<void(std::uint64_t, const image::ImageBase*, const Eigen::Vector3d&)>;
+    using ImageCallback = std::function<void(std::uint64_t, const image::ImageBase*, const image::GpsCoordinates&)>;
     using CameraPoseCallback = std::function<void(std::uint64_t, Eigen::Matrix3d, coordinates::LatLng, bool)>;
 
     Pipeline(const Settings& settings, const config::Config& configuration,

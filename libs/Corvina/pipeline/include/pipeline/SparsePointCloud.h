@@ -63,11 +63,11 @@ struct SparsePointCloud {
 };
 
 // Ids of the posed cameras in ascending order and id -> consecutive index in that order.
-struct PosedCameraIndex {
+struct CameraIndex {
     std::vector<std::uint64_t> ids;
     std::map<std::uint64_t, std::uint32_t> index;
 };
-PosedCameraIndex posedCameraIndex(const CameraMap& cameras);
+CameraIndex posedCameraIndex(const CameraMap& cameras);
 
 // (id, centre) of every posed camera, in id order.
 std::vector<std::pair<std::uint64_t, Eigen::Vector3d>> cameraPositions(const CameraMap& cameras,
@@ -94,7 +94,7 @@ private:
 
     const CameraMap& cameras_;
     std::size_t neighbours_;
-    PosedCameraIndex posed_;
+    CameraIndex posed_;
     PointIndex<8> index_;
     PointIndex<8>::Searcher searcher_;
     SparsePointCloud cloud_;

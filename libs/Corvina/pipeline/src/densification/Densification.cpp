@@ -137,7 +137,7 @@ std::vector<SeedTrack> seedTracks(const std::vector<kwarel::calibration::Reconst
     return out;
 }
 
-std::vector<kwarel::camera::CameraParameter> densifyCameras(const CameraMap& cameras,
+std::vector<kwarel::camera::CameraParameter> makeDensifyCameras(const CameraMap& cameras,
                                                             const std::vector<uint64_t>& cameraIds)
 {
     std::vector<kwarel::camera::CameraParameter> out;
@@ -161,7 +161,7 @@ DensifyResult densify(const CameraMap& cameras, graph::ImageGraph& graph, const 
     if (graph.nodeCount() != cameras.size()) throw std::runtime_error("Invalid graph for densification");
     DensifyScene scene;
     scene.cameraIds = posedCameraIndex(cameras).ids;
-    scene.cameras = densifyCameras(cameras, scene.cameraIds);
+    scene.cameras = makeDensifyCameras(cameras, scene.cameraIds);
     if (scene.cameras.empty()) return {};
     if (!tracks.empty())
         addTrackSeeds(seedTracks(tracks), scene);

@@ -89,7 +89,7 @@ void LayerItemsCopyController::convertItem(const QUuid& id, Kind from, Kind to)
         m_backend->copyItemTo(id, from, to);
 }
 
-void LayerItemsCopyController::convertAll(Kind from, Kind to)
+void LayerItemsCopyController::convertAllItems(Kind from, Kind to)
 {
     if (!m_backend) {
         qWarning().noquote() << "Couldn't access BoundaryCopyBackend! Cannot continue to convert items of type" + kindName(from)
@@ -114,7 +114,7 @@ void LayerItemsCopyController::copyItemToCheckedLayers(const QUuid& id, Kind kin
     m_backend->copyItemToLayers(id, kind, layers);
 }
 
-void LayerItemsCopyController::copyAllToCheckedLayers(Kind kind)
+void LayerItemsCopyController::copyAllItemsToCheckedLayers(Kind kind)
 {
     if (!m_backend || !m_selector) {
         qWarning().noquote() << "project or backend is not exist! cannot continue to copy annotations.";

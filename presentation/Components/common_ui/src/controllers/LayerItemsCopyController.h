@@ -38,9 +38,9 @@ public:
 
     void duplicateItem(const QUuid& id, Kind kind);
     void convertItem(const QUuid& id, Kind from, Kind to);
-    void convertAll(Kind from, Kind to);
+    void convertAllItems(Kind from, Kind to);
     void copyItemToCheckedLayers(const QUuid& id, Kind kind);
-    void copyAllToCheckedLayers(Kind kind);
+    void copyAllItemsToCheckedLayers(Kind kind);
 
     // Whether the open project has an image layer with data to copy annotations to; the
     // constructor asks once.

@@ -55,6 +55,42 @@ void logError(const char* message)
     CORV_LOG(corv::log::Error) << "ExportTrimbleController: " << message;
 }
 
+// The valid area of the surface model, kept as the task's result for the steps after it.
+bool computeDsmFootprint(WorkflowTask& task, const QString& path, float minimum, float maximum)
+{
+    const auto footprint = exportTrimble::dsmFootprint(path, minimum, maximum);
+    if (!footprint) {
+        logError("Failed to read dsm image");
+        return false;
+    }
+    task.setResult(*footprint);
+    return true;
+}
+
+// The ids of the shapes that the test places on the surface model's data.
+template <class Shape, class Inside>
+QSet<QUuid> idsInsideFootprint(const exportTrimble::Footprint& footprint, const QHash<QUuid, Shape>& shapes,
+                               Inside inside)
+{
+    QSet<QUuid> ids;
+    for (auto it = shapes.cbegin(); it != shapes.cend(); ++it)
+        if (inside(footprint, it.value()))
+            ids.insert(it.key());
+    return ids;
+}
+
+QSet<QUuid> findIntersectingBoundaries(const exportTrimble::Footprint& footprint,
+                                       const QHash<QUuid, corv::geometryio::BoostMultiPolygon>& outlines)
+{
+    return idsInsideFootprint(footprint, outlines, exportTrimble::boundaryInsideFootprint);
+}
+
+QSet<QUuid> findIntersectingAnnotations(const exportTrimble::Footprint& footprint,
+                                        const QHash<QUuid, corv::geometryio::BoostPoint>& points)
+{
+    return idsInsideFootprint(footprint, points, exportTrimble::pointInsideFootprint);
+}
+
 } // namespace
 
 ExportTrimbleController::ExportTrimbleController(QObject* parent) : QObject(parent)
@@ -214,13 +250,7 @@ void ExportTrimbleController::selectDsmLayer(QObject* object)
     const bool knownBoundaries = intersectingBoundaries.contains(layerId) || !withBoundaries;
     const bool knownAnnotations = intersectingAnnotations.contains(layerId);
     auto footprintStep = workflow->addTask({0.5f, false, true}, [path, minimum, maximum](WorkflowTask& task) {
-        const auto footprint = exportTrimble::dsmFootprint(path, minimum, maximum);
-        if (!footprint) {
-            logError("Failed to read dsm image");
-            return false;
-        }
-        task.setResult(*footprint);
-        return true;
+        return computeDsmFootprint(task, path, minimum, maximum);
     });
     auto boundaryStep = footprintStep->then({0.25f, false, true}, [found, outlines, knownBoundaries](WorkflowTask& task) {
         if (knownBoundaries)
@@ -228,11 +258,7 @@ void ExportTrimbleController::selectDsmLayer(QObject* object)
         const auto* footprint = task.previousTask() ? task.previousTask()->resultPointer<exportTrimble::Footprint>() : nullptr;
         if (!footprint)
             return false;
-        QSet<QUuid> inside;
-        for (auto it = outlines->cbegin(); it != outlines->cend(); ++it)
-            if (exportTrimble::boundaryInsideFootprint(*footprint, it.value()))
-                inside.insert(it.key());
-        found->boundaries = inside;
+        found->boundaries = findIntersectingBoundaries(*footprint, *outlines);
         task.setResult(*footprint);
         return true;
     });
@@ -242,11 +268,7 @@ void ExportTrimbleController::selectDsmLayer(QObject* object)
         const auto* footprint = footprintStep->resultPointer<exportTrimble::Footprint>();
         if (!footprint)
             return false;
-        QSet<QUuid> inside;
-        for (auto it = points->cbegin(); it != points->cend(); ++it)
-            if (exportTrimble::pointInsideFootprint(*footprint, it.value()))
-                inside.insert(it.key());
-        found->annotations = inside;
+        found->annotations = findIntersectingAnnotations(*footprint, *points);
         return true;
     });
     workflow->start();
@@ -292,11 +314,11 @@ void ExportTrimbleController::updateBoundaryModel(const ImageLayer* layer)
         std::make_shared<BoundariesObstaclesController>(items, project->mapService(), nullptr, accepts, nullptr);
     boundariesController->setZoomRegion(layer->bounds());
     // The map overlay draws the qualifying boundaries; the project owns the model from now on.
-    auto* filter = new BoundaryFilterModel(items);
-    filter->addVisualGeometryType(geometry::VisualGeometryType::BOUNDARY);
-    filter->addFilter(accepts);
+    auto* boundaryFilterModel = new BoundaryFilterModel(items);
+    boundaryFilterModel->addVisualGeometryType(geometry::VisualGeometryType::BOUNDARY);
+    boundaryFilterModel->addFilter(accepts);
     project->removeCustomProperty(kBoundariesProperty);
-    project->setCustomProperty(kBoundariesProperty, QVariant::fromValue(static_cast<QObject*>(filter)));
+    project->setCustomProperty(kBoundariesProperty, QVariant::fromValue(static_cast<QObject*>(boundaryFilterModel)));
     emit boundariesModelChanged();
 }
 
@@ -312,7 +334,7 @@ void ExportTrimbleController::updateAnnotationModel(const ImageLayer* layer)
     const QSet<QUuid> accepted = intersectingAnnotations.value(layer->id());
     QList<AnnotationItem*> candidates;
     // The map overlay draws the qualifying points; the project owns the list from now on.
-    auto* combined = new AnnotationCombinedModel();
+    auto* combinedAnnotationModel = new AnnotationCombinedModel();
     LayersListModel* layers = project->layersModel();
     for (int row = 0; layers && row < layers->layerCount(); ++row) {
         AbstractLayer* candidate = layers->itemAt(row);
@@ -320,17 +342,22 @@ void ExportTrimbleController::updateAnnotationModel(const ImageLayer* layer)
                           ? qobject_cast<AnnotationModel*>(candidate->annotationModel())
                           : nullptr;
         if (model)
-            combined->addModel(model);
+            combinedAnnotationModel->addModel(model);
         for (int i = 0; model && i < model->rowCount(); ++i)
             if (auto* annotation = qobject_cast<AnnotationItem*>(model->itemAt(i)); annotation && accepted.contains(annotation->id()))
                 candidates << annotation;
     }
-    auto* points = new GeometryTypeFilterModel<AnnotationCombinedModel>(combined);
-    combined->setParent(points);
-    points->addGeometryType(application::GeometryType::POINT);
-    points->addFilter([accepted](LayerItem* item) { return item && accepted.contains(item->id()); });
+    auto* pointFilterModel = new GeometryTypeFilterModel<AnnotationCombinedModel>(combinedAnnotationModel);
+    combinedAnnotationModel->setParent(pointFilterModel);
+    pointFilterModel->addGeometryType(application::GeometryType::POINT);
+    pointFilterModel->addFilter([accepted](LayerItem* item) { return item && accepted.contains(item->id()); });
     project->removeCustomProperty(kAnnotationsProperty);
-    project->setCustomProperty(kAnnotationsProperty, QVariant::fromValue(static_cast<QObject*>(points)));
+    project->setCustomProperty(kAnnotationsProperty, QVariant::fromValue(static_cast<QObject*>(pointFilterModel)));
+    updateCheckableAnnotations(candidates);
+}
+
+void ExportTrimbleController::updateCheckableAnnotations(QList<AnnotationItem*> candidates)
+{
     candidates = sortByDisplayNameWithParent(candidates);
     QList<CheckableItem> entries;
     for (AnnotationItem* item : candidates)
@@ -339,14 +366,18 @@ void ExportTrimbleController::updateAnnotationModel(const ImageLayer* layer)
     model->setItems(entries);
     delete annotations;
     annotations = model;
-    connect(annotations, &CheckableItemModel::itemCheckedChanged, this, [](const QVariant& source, bool checked) {
-        AnnotationItem* item = source.value<QPointer<AnnotationItem>>().data();
-        if (!checked || !item)
-            return;
-        if (auto* owner = qobject_cast<LayerItemsModel*>(item->parent()))
-            owner->selectItemById(item->id());
-    });
+    connect(annotations, &CheckableItemModel::itemCheckedChanged, this,
+            &ExportTrimbleController::onAnnotationItemCheckedChanged);
     emit checkableAnnotationsChanged();
+}
+
+void ExportTrimbleController::onAnnotationItemCheckedChanged(const QVariant& sourceObject, bool checked)
+{
+    AnnotationItem* item = sourceObject.value<QPointer<AnnotationItem>>().data();
+    if (!checked || !item)
+        return;
+    if (auto* owner = qobject_cast<LayerItemsModel*>(item->parent()))
+        owner->selectItemById(item->id());
 }
 
 void ExportTrimbleController::doExport(const QUrl& fileUrl)

@@ -21,9 +21,9 @@ class DashboardController : public QObject {
     Q_PROPERTY(ProjectItemModel* projectsModel READ projectsModel NOTIFY backendChanged)
     Q_PROPERTY(ProjectGroupModel* projectGroupModel READ projectGroupModel NOTIFY projectGroupChanged)
     Q_PROPERTY(int projectGroup READ projectGroup WRITE setProjectGroup NOTIFY projectGroupChanged)
-    Q_PROPERTY(QStringList projectGroups READ projectGroups NOTIFY textsChanged)
+    Q_PROPERTY(QStringList projectGroups READ projectGroups NOTIFY projectGroupsChanged)
     Q_PROPERTY(int projectSortOption READ projectSortOption WRITE setProjectSortOption NOTIFY projectSortOptionChanged)
-    Q_PROPERTY(QStringList projectSortOptions READ projectSortOptions NOTIFY textsChanged)
+    Q_PROPERTY(QStringList projectSortOptions READ projectSortOptions NOTIFY projectSortOptionsChanged)
     Q_PROPERTY(QAbstractItemModel* projectsDemoModel READ projectsDemoModel CONSTANT)
     Q_PROPERTY(bool projectsCollapsed MEMBER m_projectsCollapsed NOTIFY projectsCollapsedChanged)
     Q_PROPERTY(bool ungroupedCollapsed MEMBER m_ungroupedCollapsed NOTIFY ungroupedCollapsedChanged)
@@ -52,17 +52,28 @@ public:
 signals:
     void backendChanged();
     void localizationServiceChanged();
+    void projectGroupsChanged();
     void projectGroupChanged();
+    void projectSortOptionsChanged();
     void projectSortOptionChanged();
-    void textsChanged();
     void projectsCollapsedChanged();
     void ungroupedCollapsedChanged();
     void demoCollapsedChanged();
 
 private slots:
-    void fillDemoModel();
+    // The language changed: the cards and both choice lists are read again in the new language.
+    void retranslate();
 
 private:
+    // One tutorial card of the dashboard's demo section, before it becomes a model row.
+    struct TutorialCard {
+        QString title;
+        QString link; // empty when the card opens nothing
+        QString description;
+        QString image;
+    };
+    static QList<TutorialCard> tutorialCards();
+    void refillDemoModel();
     void sortProjects();
 
     QPointer<DashboardBackend> m_backend;

@@ -11,6 +11,9 @@
 
 namespace tellan::controllers {
 
+// The nine texts of a crop choice as they leave the controller: the plant counting back end's record.
+using DuzuzUvoCropTexts = plant_counting::DuzuzUvoCropData;
+
 // The plant-counting crop step: crop type, crop and growth stage chosen from three cascading
 // lists, each with "Other" (a text of the user's own) and "Don't know" (ends the description);
 // tells the page which inputs to show and when the description is complete.
@@ -87,7 +90,7 @@ public:
     void setGrowthStageOtherText(const QString& text);
 
     // The nine texts of the choice, as the plant counting back end stores them.
-    plant_counting::DuzuzUvoCropData cropTexts() const { return m_texts; }
+    DuzuzUvoCropTexts cropTexts() const { return m_texts; }
     // No level carries an English key without its text, and no level is filled below an empty one.
     bool cropTextsConsistent() const;
 
@@ -117,7 +120,7 @@ private:
     int m_cropTypeIndex = 0;
     int m_cropIndex = 0;
     int m_growthStageIndex = 0;
-    plant_counting::DuzuzUvoCropData m_texts;
+    DuzuzUvoCropTexts m_texts;
 };
 
 } // namespace tellan::controllers

@@ -80,7 +80,7 @@ private:
     bool m_animateMap = false;
     mapmouse::SpectralBandsType m_valueType = mapmouse::SpectralBandsType::None;
     QVariantList m_bands;
-    bool m_placedFromOutside = true;
+    bool placedFromOutside = true;
 };
 
 } // namespace tellan::controllers

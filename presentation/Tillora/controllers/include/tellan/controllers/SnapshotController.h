@@ -8,6 +8,7 @@
 
 #include <QAbstractItemModel>
 #include <QGeoRectangle>
+#include <QUuid>
 #include <QGeoShape>
 #include <QMutex>
 #include <QObject>
@@ -132,6 +133,10 @@ private:
     void onExportTypeChanged();
     void updateRegion();
     void updateRegionFromArea();
+    // The output size limits for the reference rectangle: the selected layer's resolution at
+    // most, the smallest readable snapshot at least.
+    void updateMaxSize(const QGeoRectangle& reference, const QUuid& layerId);
+    void updateMinSize(const QGeoRectangle& reference);
     void updateOutputSize();
     void runExport(const QUrl& destination);
     void doExportImpl(const QGeoRectangle& rectangle, AbstractLayer* layer,

@@ -137,7 +137,7 @@ public:
     QVariantList ranges() const { return m_ranges; }
     void setRanges(const QVariantList& value);
     QVariantList lineRanges() const;
-    bool isSliderPressed() const { return m_sliderPressed; }
+    bool isSliderPressed() const { return sliderPressed; }
     void setIsSliderPressed(bool value);
 
     // The record handed to the zonation (what the members say now).
@@ -218,7 +218,7 @@ private:
     zonation::BinGenerationMode m_binGenerationMode = zonation::BinGenerationMode::LINEAR;
     QVariantList m_ranges;
     int m_manualIndexError = -1;
-    bool m_sliderPressed = false;
+    bool sliderPressed = false;
     std::atomic_int m_updatesRun{0};
 };
 

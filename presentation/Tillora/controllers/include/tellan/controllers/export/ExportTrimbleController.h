@@ -16,6 +16,7 @@
 
 #include <memory>
 
+class AnnotationItem;
 class BoundaryFilterModel;
 class CheckableItemModel;
 class GeometryItem;
@@ -79,6 +80,8 @@ private:
     void onIntersectionWorkflowFinished(const WorkflowReport& report, const QUuid& layerId, QPointer<QObject> layer);
     void updateBoundaryModel(const ImageLayer* layer);
     void updateAnnotationModel(const ImageLayer* layer);
+    void updateCheckableAnnotations(QList<AnnotationItem*> candidates);
+    void onAnnotationItemCheckedChanged(const QVariant& sourceObject, bool checked);
     bool saveBenchmark();
     bool saveBoundary();
     bool saveGeometryAsGeoJson(const QString& path, GeometryItem* geometry);
