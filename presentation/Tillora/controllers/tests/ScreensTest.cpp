@@ -192,6 +192,22 @@ void click(QQuickWindow* window, QQuickItem* item)
     QTest::qWait(300);  // the sidebar's slide
 }
 
+// The item once it is shown and has stopped moving (sidebar pages slide in), or null after 10 s.
+QQuickItem* settledItem(QQuickWindow* window, const char* name)
+{
+    QPointF last(-1e9, -1e9);
+    for (int tries = 0; tries < 200; ++tries) {
+        if (QQuickItem* item = findItem(window, name)) {
+            const QPointF at = item->mapToScene(QPointF(0, 0));
+            if (at == last)
+                return item;
+            last = at;
+        }
+        QTest::qWait(50);
+    }
+    return nullptr;
+}
+
 int countChildren(QQuickWindow* window, const char* name)
 {
     QList<QQuickItem*> found;
@@ -450,7 +466,10 @@ TEST_F(ScreensTest, PickListDragAndKeys)
     ProjectGroupModel* farms = dashboard.dashboardBackend()->projectsFarmModel();
     ASSERT_EQ(farms->values().size(), 2);
     const QString first = farms->values().at(0);
-    click(window, findItem(window, "editGroupValuesRow"));
+    // A click while the sidebar still slides in lands beside it and closes it.
+    QQuickItem* editRow = settledItem(window, "editGroupValuesRow");
+    ASSERT_TRUE(editRow);
+    click(window, editRow);
     // The editing rows and their handles come with the next frames.
     QList<QQuickItem*> handles;
     for (int tries = 0; tries < 100 && handles.size() != 2; ++tries) {
