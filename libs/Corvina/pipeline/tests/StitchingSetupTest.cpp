@@ -54,6 +54,13 @@ TEST(StitchingSetupTest, BlendingAlgorithmsChooseTheirBlenders)
     auto deghost = stitchingParameters(s, config);
     EXPECT_EQ(deghost.blender.blenderType, 4);
     EXPECT_EQ(deghost.blender.numImages, 15);
+    // Any other configured word leaves the record's own blender, which still blends.
+    s.blendingAlgorithm = stitching::BlendingAlgorithm::None;
+    auto other = stitchingParameters(s, config);
+    EXPECT_EQ(other.blender.blenderType, 2);
+    EXPECT_EQ(other.blender.windowType, 1);
+    EXPECT_EQ(other.blender.windowAmount, 0.0);
+    EXPECT_TRUE(other.colorBalance.enable);
     // The configuration has the last word.
     config.set("pipeline", "tile_size", "512");
     stitchingParameters(s, config);

@@ -163,7 +163,8 @@ void BlenderWindow<T>::computePixelWeights(std::size_t row, std::size_t col, con
     auto& p0 = this->weightPlanes_[0](row, col);
     auto& p1 = this->weightPlanes_[1](row, col);
     if (edge <= width) {
-        const double t = edge / width;
+        // a zero window on the nearest photo's very border: that photo gives way completely
+        const double t = width > 0.0 ? edge / width : 0.0;
         p0 = roundedWeight(t * kFullWeight);
         p1 = roundedWeight((1.0 - t) * kFullWeight);
     } else if (s1 < margin) {

@@ -87,6 +87,7 @@ TEST(Blender, WindowWeights)
         {WindowType::Meter, 0.0, {9, 1}, {1000}, {0, 65535}},
         {WindowType::Meter, 2.0, {1, 9}, {}, {65535, 0}},          // L = 2, m = 1: s0 = 1 is not below m, ramp
         {WindowType::Ratio, 1.0, {1, 9}, {2.0}, {16384, 49151}},   // e = 1 <= L = 4: border fade t = 0.25
+        {WindowType::Meter, 0.0, {1, 9}, {0.0}, {0, 65535}},       // L = 0 on the nearer photo's border: it gives way
     };
     for (const auto& c : cases) {
         BlenderWindow<std::uint8_t> blender(1, 1, 0.5, c.amount, c.type);

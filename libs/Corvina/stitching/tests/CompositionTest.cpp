@@ -219,6 +219,23 @@ TEST(CompositionWindow, FitsTheWindowToTheCameraSpacing)
     EXPECT_EQ(linear.windowAmount, 0.5);
 }
 
+TEST_F(CompositionRun, AnUnconfiguredRunBlendsInAWindowFittedToTheCameraSpacing)
+{
+    Composition run;
+    run.request.useGpu = GpuUsage::No;
+    run.request.orthoPath = (tempDir / "ortho.tif").string();
+    std::string log;
+    {
+        LogCapture capture(log::Notice);
+        ASSERT_EQ(run.dsmRun(), 0);
+        log = capture.text();
+    }
+    EXPECT_NE(log.find("Using blender: Window"), std::string::npos) << log;
+    // a tenth of the cameras' spacing, sqrt(120^2 + 40^2), at one ground unit per pixel
+    EXPECT_NE(log.find("Blender window type: Pixel, with parameter 12.6"), std::string::npos) << log;
+    EXPECT_NEAR(run.request.blender.windowAmount, 0.1 * std::hypot(120.0, 40.0), 1e-9);
+}
+
 TEST_F(CompositionRun, AWindowBlenderRunKeepsItsFittedWindow)
 {
     Composition run;

@@ -222,6 +222,62 @@ TEST_F(CpuStitching, FlatGroundUnderOneCameraGivesTheGeoreferencedPhoto)
     }
 }
 
+// Two photos of the same flat ground, the second one brighter by a constant: halfway between the
+// cameras a hard cut takes the whole jump in one column, a window climbs over its width.
+TEST_F(CpuStitching, AWindowBlendsNeighbouringPhotosAcrossTheirSeam)
+{
+    constexpr double kJump = 2000.0;
+    struct Case {
+        BlenderType blender;
+        double window; // pixels
+        int rampColumns; // columns strictly between the two photos' levels
+    };
+    const Case cases[] = {
+        {BlenderType::None, 0.0, 0},
+        {BlenderType::Window, 0.0, 0}, // an unfitted window is a cut too
+        {BlenderType::Window, 10.0, 9},
+        {BlenderType::Window, 20.0, 19},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(toString(c.blender) + " " + std::to_string(c.window));
+        StitchRun run;
+        run.owned.clear();
+        // the second camera stands 100 columns on: its photo reads the same ground 100 ramp
+        // columns earlier, which the offset makes up, plus the jump
+        run.owned.push_back(rampCamera(kX0 + 60, kY0 - 50));
+        run.owned.push_back(rampCamera(kX0 + 160, kY0 - 50, static_cast<std::uint16_t>(ramp(0, 100) + kJump)));
+        run.cameras = {{1, run.owned[0].get()}, {2, run.owned[1].get()}};
+        run.blender.blenderType = static_cast<int>(c.blender);
+        run.blender.windowType = static_cast<int>(WindowType::Pixel);
+        run.blender.windowAmount = c.window;
+        run.orthoPath = (tempDir / "seam.tif").string();
+        ASSERT_EQ(run.go(), 0);
+        const auto dataset = openRaster(run.orthoPath);
+        ASSERT_TRUE(dataset);
+        const auto values = readBand<std::uint16_t>(*dataset, 1, GDT_UInt16);
+        // along row 75 the seam lies at ground x = 110, between columns 109 and 110
+        const int row = 75;
+        std::vector<double> excess;
+        for (int col = 70; col <= 150; ++col)
+            excess.push_back(values[static_cast<std::size_t>(row) * 260 + col] - ramp(row + 50, col + 40));
+        EXPECT_NEAR(excess.front(), 0.0, 2.0);
+        EXPECT_NEAR(excess.back(), kJump, 2.0);
+        double steepest = 0.0;
+        int between = 0;
+        for (std::size_t k = 0; k < excess.size(); ++k) {
+            if (excess[k] > 0.05 * kJump && excess[k] < 0.95 * kJump)
+                ++between;
+            if (k > 0)
+                steepest = std::max(steepest, std::abs(excess[k] - excess[k - 1]));
+        }
+        EXPECT_NEAR(between, c.rampColumns, 1);
+        if (c.window > 0.0)
+            EXPECT_LE(steepest, kJump / c.window + 4.0);
+        else
+            EXPECT_NEAR(steepest, kJump, 4.0);
+    }
+}
+
 TEST_F(CpuStitching, EveryInstanceFamilyStitchesTheSameMosaic)
 {
     // mesh ground and the axial finder reach the same pixels as the DSM and the 2-D tree
