@@ -106,7 +106,8 @@ TEST(MainJobRealPhotos, PhotoCentresLieWhereTheirViewingAxesMeetTheBeach)
     ASSERT_EQ(withGps.size(), 18u);
     // Against the GPS positions themselves, and against where each photo's viewing axis (COLMAP's
     // rotation of it) meets the beach 40.1 m below: the axes are not exactly nadir, so a photo's
-    // centre lies up to about 1.6 m from beneath its camera.
+    // centre lies up to about 1.6 m from beneath its camera, and the GPS positions themselves can
+    // be no closer than that. The axis points are the measure of the map.
     double squares = 0.0, farthest = 0.0, axisSquares = 0.0, axisFarthest = 0.0;
     int placed = 0;
     for (const Photo& photo : withGps) {
@@ -131,8 +132,8 @@ TEST(MainJobRealPhotos, PhotoCentresLieWhereTheirViewingAxesMeetTheBeach)
     const double rms = std::sqrt(squares / placed), axisRms = std::sqrt(axisSquares / placed);
     std::printf("photo centres: %d placed; from GPS RMS %.2f m, farthest %.2f m; from the axis points RMS %.2f m, "
                 "farthest %.2f m\n", placed, rms, farthest, axisRms, axisFarthest);
-    EXPECT_LE(axisRms, 1.0);
-    EXPECT_LE(axisFarthest, 2.0);
+    EXPECT_LE(axisRms, 0.75);
+    EXPECT_LE(axisFarthest, 1.5);
     // The tilt alone moves the centres this far from the GPS positions.
     EXPECT_LE(rms, 2.0);
     EXPECT_LE(farthest, 3.0);

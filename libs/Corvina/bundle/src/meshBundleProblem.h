@@ -301,7 +301,8 @@ struct LocationPriorGroupOf {
         }
         Prior prior;
         if constexpr (Size == 3)
-            prior = {camera->priorPosition, settings.locationPriorFactor};
+            prior = {camera->priorPosition, settings.locationPriorFactor,
+                     Eigen::Vector3d(1.0, 1.0, settings.heightPriorScale)};
         else
             prior = {camera->priorPosition.z(), settings.locationPriorFactor};
         auto& cost = detail::appendCost(priors, costFunctions, prior);

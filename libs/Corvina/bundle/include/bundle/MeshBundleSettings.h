@@ -18,6 +18,12 @@ struct MeshBundleSettings {
     uint64_t minNumberOfMeasurementsDisconnectedFace = 6;
     double horizontalPriorFactor = 0.2;      // weight of the face priors
     double locationPriorFactor = 0.1;        // weight of the camera location priors
+    // The camera heights' share of it: a multiple of the horizontal weight. The matches leave a
+    // block free to bend (a lens the model does not describe exactly, flight lines tilting
+    // against each other); the bend shows in the camera heights, so the flight's altitudes must
+    // hold them level, while the horizontal priors only pull each camera towards its GPS fix. Much
+    // firmer than this and the edge cameras of a small block keep too few inliers to stay enabled.
+    double heightPriorScale = 3.0;
     double maxSolverTimeSeconds = std::numeric_limits<double>::max();
     bool doTukey = false;                    // Tukey loss when set, Huber otherwise
     bool useDogleg = false;

@@ -243,10 +243,11 @@ struct HorizontalPriorDisconnected {
 struct LocationPrior {
     Eigen::Vector3d prior;
     double weight;
+    Eigen::Vector3d axisWeights = Eigen::Vector3d::Ones(); // each axis's share of the weight
     template <typename T>
     bool operator()(const T* centre, T* residuals) const
     {
-        for (int k = 0; k < 3; ++k) residuals[k] = weight * (prior[k] - centre[k]);
+        for (int k = 0; k < 3; ++k) residuals[k] = weight * axisWeights[k] * (prior[k] - centre[k]);
         return true;
     }
 };
