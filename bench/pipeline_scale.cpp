@@ -4,8 +4,9 @@
 // steps it; every pipeline state gets three counters: <STATE>_wall_s, <STATE>_cpu_s (the whole
 // process's CPU time over the state) and <STATE>_peak_mib (the resident peak during the state).
 // BM_ColmapSparse times COLMAP's CPU sparse reconstruction (feature_extractor, exhaustive_matcher,
-// mapper, 8 threads, GPU off) on the same subsets, with the same three counters per step; it is
-// skipped when `colmap` is not on PATH (Debian: apt-get install colmap).
+// mapper, 8 threads, GPU off) on the same subsets, with the same three counters per step; its
+// feature extraction takes fewer threads when free memory is short (feature_extractor_threads). It
+// is skipped when `colmap` is not on PATH (Debian: apt-get install colmap).
 //
 //   build/bench/pipeline_scale --benchmark_filter='/(18|40)/'
 //
@@ -15,8 +16,7 @@
 #include "pipeline/WorkerThreads.h"
 
 #include "BenchMemory.h"
-#include "ioimage/Library.h"
-#include "srs/ProjEnvironment.h"
+#include "BenchPipeline.h"
 #include "testing/SharedData.h"
 #include "utils/Config.h"
 #include "utils/Log.h"
@@ -29,6 +29,7 @@
 #include <ctime>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <omp.h>
 #include <optional>
@@ -54,16 +55,6 @@ std::vector<std::string> flightPhotos(std::size_t count)
     if (paths.size() < count) return {};
     paths.resize(count);
     return paths;
-}
-
-void prepareLibraries()
-{
-    static const bool ready = [] {
-        kwarel::ioimage::initialize();
-        kwarel::srs::setProjSearchPaths(std::vector<std::string>{"/usr/share/proj"});
-        return true;
-    }();
-    (void)ready;
 }
 
 double processCpuSeconds()
@@ -97,7 +88,7 @@ void report(benchmark::State& state, const std::map<std::string, Lap>& laps)
 // range(0): photos; range(1): the workflow.
 void BM_FlightScale(benchmark::State& state)
 {
-    prepareLibraries();
+    tillora::bench::preparePipelineLibraries();
     const auto paths = flightPhotos(static_cast<std::size_t>(state.range(0)));
     if (paths.empty()) {
         state.SkipWithError("no such subset of $TILLORA_EXTRA_DATA/seneca");
@@ -113,17 +104,8 @@ void BM_FlightScale(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         laps.clear();
-        std::filesystem::remove_all(work);
-        std::filesystem::create_directories(work / "tiles");
-        Settings s;
-        s.workflow = workflow;
-        s.orthomosaicPath() = (work / "ortho.tif").string();
-        s.dsmPath() = (work / "dsm.tif").string();
-        s.tilesDir = (work / "tiles").string();
-        s.useGpu = stitching::GpuUsage::No;
-        config::Config config;
-        config.set("pipeline", "max_threads", std::to_string(kThreads));
-        config.set("pipeline", "tiles_dir", s.tilesDir);
+        const Settings s = tillora::bench::freshPipelineSettings(work, workflow);
+        const config::Config config = tillora::bench::pipelineConfig(s, kThreads);
         state.ResumeTiming();
         {
             Pipeline pipeline(s, config, kwarel::sys::file::Path());
@@ -198,6 +180,28 @@ std::optional<Lap> timeProgram(const std::vector<std::string>& arguments, const 
     return lap;
 }
 
+// MemAvailable of /proc/meminfo in MiB; 0 when unknown.
+double availableMiB()
+{
+    std::ifstream meminfo("/proc/meminfo");
+    std::string key;
+    double kib = 0;
+    std::string unit;
+    while (meminfo >> key >> kib >> unit)
+        if (key == "MemAvailable:") return kib / 1024.0;
+    return 0;
+}
+
+// COLMAP's CPU feature extraction holds about 2.2 GB per thread on these 10 Mpx photos: fewer
+// threads than the others when the machine has not that much free, rather than the kernel ending
+// the extraction, or another program.
+int extractionThreads()
+{
+    const double available = availableMiB();
+    if (available <= 0) return kThreads;
+    return std::clamp(static_cast<int>(available / 2600.0), 1, kThreads);
+}
+
 // range(0): photos.
 void BM_ColmapSparse(benchmark::State& state)
 {
@@ -213,6 +217,7 @@ void BM_ColmapSparse(benchmark::State& state)
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     const auto work = std::filesystem::temp_directory_path() / ("pipeline_scale_colmap_" + std::to_string(paths.size()));
     const std::string threads = std::to_string(kThreads);
+    const int extraction = extractionThreads();
     std::map<std::string, Lap> laps;
     for (auto _ : state) {
         state.PauseTiming();
@@ -227,7 +232,7 @@ void BM_ColmapSparse(benchmark::State& state)
         const std::vector<std::pair<std::string, std::vector<std::string>>> steps = {
             {"feature_extractor",
              {"colmap", "feature_extractor", "--database_path", database, "--image_path", images,
-              "--SiftExtraction.use_gpu", "0", "--SiftExtraction.num_threads", threads}},
+              "--SiftExtraction.use_gpu", "0", "--SiftExtraction.num_threads", std::to_string(extraction)}},
             {"exhaustive_matcher",
              {"colmap", "exhaustive_matcher", "--database_path", database, "--SiftMatching.use_gpu", "0",
               "--SiftMatching.num_threads", threads}},
@@ -249,6 +254,7 @@ void BM_ColmapSparse(benchmark::State& state)
     double total = 0;
     for (const auto& [name, lap] : laps) total += lap.wall;
     state.counters["sparse_wall_s"] = total;
+    state.counters["feature_extractor_threads"] = extraction;
     state.counters["photos"] = static_cast<double>(paths.size());
     std::filesystem::remove_all(work);
 }
