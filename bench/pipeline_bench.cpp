@@ -10,8 +10,7 @@
 #include "pipeline/Pipeline.h"
 
 #include "BenchMemory.h"
-#include "ioimage/Library.h"
-#include "srs/ProjEnvironment.h"
+#include "BenchPipeline.h"
 #include "testing/SharedData.h"
 #include "utils/Config.h"
 #include "utils/Log.h"
@@ -51,16 +50,6 @@ std::vector<std::string> photos()
     return photosIn(folder);
 }
 
-void prepareLibraries()
-{
-    static const bool ready = [] {
-        kwarel::ioimage::initialize();
-        kwarel::srs::setProjSearchPaths(std::vector<std::string>{"/usr/share/proj"});
-        return true;
-    }();
-    (void)ready;
-}
-
 // One timed run of the workflow on the photos; the state it ended in and the peak resident memory.
 // With `radiometryAsReported` the radiometric correction is switched on when the dataset report
 // says it is possible, as the import screen does.
@@ -72,17 +61,8 @@ void timeRuns(benchmark::State& state, const std::vector<std::string>& paths, Wo
     double peak = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        std::filesystem::remove_all(work);
-        std::filesystem::create_directories(work / "tiles");
-        Settings s;
-        s.workflow = workflow;
-        s.orthomosaicPath() = (work / "ortho.tif").string();
-        s.dsmPath() = (work / "dsm.tif").string();
-        s.tilesDir = (work / "tiles").string();
-        s.useGpu = stitching::GpuUsage::No;
-        config::Config config;
-        config.set("pipeline", "max_threads", "8");
-        config.set("pipeline", "tiles_dir", s.tilesDir);
+        const Settings s = tillora::bench::freshPipelineSettings(work, workflow);
+        const config::Config config = tillora::bench::pipelineConfig(s, 8);
         tillora::bench::resetPeakRss();
         state.ResumeTiming();
         {
@@ -112,7 +92,7 @@ void timeRuns(benchmark::State& state, const std::vector<std::string>& paths, Wo
 
 void BM_PipelineRun(benchmark::State& state)
 {
-    prepareLibraries();
+    tillora::bench::preparePipelineLibraries();
     const auto paths = photos();
     if (paths.empty()) {
         state.SkipWithError("no photos (brighton_beach or TILLORA_PIPELINE_PHOTOS)");
@@ -124,7 +104,7 @@ void BM_PipelineRun(benchmark::State& state)
 // range(0): 0 the multispectral captures, 1 the RGB photos of the same flight; range(1): workflow.
 void BM_FlightRun(benchmark::State& state)
 {
-    prepareLibraries();
+    tillora::bench::preparePipelineLibraries();
     const bool multispectral = state.range(0) == 0;
     const std::string name = multispectral ? "garfield_msp" : "garfield_rgb";
     const char* root = std::getenv("TILLORA_EXTRA_DATA");

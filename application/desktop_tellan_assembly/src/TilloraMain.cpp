@@ -9,6 +9,7 @@
 #include "kwarcuda/kwarcuda.h"
 #include "utils/Log.h"
 #include "login/CommandLineOptionsHelper.h"
+#include "pipeline/WorkerThreads.h"
 #include "shell/QmlDiskCache.h"
 #include "shell/UIApplication.h"
 
@@ -44,6 +45,8 @@ bool hasDisplay() { return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentV
 
 int runTillora(int argc, char* argv[])
 {
+    // First of all, so that little runs twice when the program starts again.
+    corv::pipeline::restartWithPassiveWaitUnlessChosen(argv);
     qputenv("QT_BEARER_POLL_TIMEOUT", "-1");
     // The version line also names the map gesture library the program found beside itself.
     if (asksForVersion(argc, argv)) {

@@ -11,6 +11,7 @@
 #include "pipeline/PercentageCallbackBundle.h"
 #include "pipeline/StitchingSetup.h"
 #include "pipeline/TilesSink.h"
+#include "pipeline/WorkerThreads.h"
 #include "stitching/Bounds.h"
 #include "stitching/BlenderParameters.h"
 #include "stitching/ColorBalanceParameters.h"
@@ -72,7 +73,7 @@ Pipeline::Pipeline(const Settings& settings, const config::Config& configuration
                    const kwarel::sys::file::Path& userCameraDatabase)
     : configuration_(configuration), settings_(settings)
 {
-    const auto hardware = std::max<std::uint64_t>(1, std::thread::hardware_concurrency());
+    const std::uint64_t hardware = workerThreads();
     maxThreads_ = std::max<std::uint64_t>(1, configuration_.get<std::uint64_t>(kSection, "max_threads", hardware));
     bundleUpdate_ = configuration_.get<std::uint64_t>(kSection, "bundle_update", 8);
     if (bundleUpdate_ == 0) {

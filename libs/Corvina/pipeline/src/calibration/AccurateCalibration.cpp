@@ -4,6 +4,7 @@
 
 #include "image/BandType.h"
 #include "image/PixelType.h"
+#include "pipeline/WorkerThreads.h"
 #include "utils/Log.h"
 #include "utils/Memory.h"
 #include "utils/parallelFor.h"
@@ -14,7 +15,6 @@
 #include <numbers>
 #include <set>
 #include <stdexcept>
-#include <thread>
 
 namespace corv::pipeline {
 
@@ -375,7 +375,7 @@ void applyImages(std::map<uint64_t, rig::Rig>& rigs, CameraMap& cameras,
         setSensors(*camera, sensors, rig);
     }
     if (independent.empty()) return;
-    const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+    const unsigned threads = workerThreads();
     utils::parallelForEach({}, threads, independent.begin(), independent.end(), [&](auto& entry) {
         geocamera::GeolocatedCamera& camera = *cameras.at(entry.first);
         rig::Rig copy = rigs.at(camera.rigId());
@@ -401,7 +401,7 @@ bool runAccurateCalibration(std::map<uint64_t, rig::Rig>& rigs, CameraMap& camer
     keepSensorsOfCaptures(settings, captures.captures);
     utils::releaseFreeMemory();
     calibpkg::Resources resources;
-    resources.maxCPUs = std::max(1u, std::thread::hardware_concurrency());
+    resources.maxCPUs = workerThreads();
     resources.maxRamMB = packageMemoryMiB(utils::availableMemory());
     resources.useGpu = true;
     try

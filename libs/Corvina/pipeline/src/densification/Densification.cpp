@@ -6,6 +6,7 @@
 
 #include "geocamera/GeolocatedCamera.h"
 #include "pipeline/SparsePointCloud.h"
+#include "pipeline/WorkerThreads.h"
 #include "ioimage/converters/Conversions.h"
 #include "kwarel_densify/Densify.h"
 #include "kwarel_densify/Errors.h"
@@ -17,7 +18,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <thread>
 
 namespace corv::pipeline {
 
@@ -189,7 +189,7 @@ DensifyResult densifyScene(const CameraMap& cameras, DensifyScene scene, const D
         return {};
     }
     const std::vector<uint64_t> cameraIds = scene.cameraIds;
-    ImageProviders providers(cameraIds, cameras, loader, prefetchCount(std::thread::hardware_concurrency()));
+    ImageProviders providers(cameraIds, cameras, loader, prefetchCount(workerThreads()));
     PointsSink sink;
     DensifyProgress densifyProgress{&progress, false};
     const kwarel::densify::Settings parameters = packageSettings(settings, scene);
@@ -200,7 +200,7 @@ DensifyResult densifyScene(const CameraMap& cameras, DensifyScene scene, const D
         resources.workspaceFolder = std::filesystem::temp_directory_path();
         resources.hostMemory = 8000000000ull;
         resources.gpuMemory = 4000000000ull;
-        resources.threadCount = 0;
+        resources.threadCount = workerThreads();
         kwarel::densify::densify(
             scene.cameras, std::move(scene.seeds), std::move(scene.visibility), providers.grayProvider(),
             providers.colorProvider(), [](uint64_t, kwarel::densify::MaskImage&) { return false; },

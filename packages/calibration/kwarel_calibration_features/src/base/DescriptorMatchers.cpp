@@ -36,22 +36,30 @@ std::uint32_t swarCount(std::uint64_t v)
     return static_cast<std::uint32_t>((v * 0x0101010101010101ull) >> 56);
 }
 
+// The distances of one row to every row of `other`, a whole row per call: a popcount instruction
+// only inlines into code built for it, and a call per pair of rows cost more than the count.
 template <int Words>
-std::uint32_t hammingSwar(const std::uint64_t* a, const std::uint64_t* b)
+void hammingRowSwar(const std::uint64_t* a, const DescMat& other, std::uint32_t* out)
 {
-    std::uint32_t d = 0;
-    for (int k = 0; k < Words; ++k)
-        d += swarCount(a[k] ^ b[k]);
-    return d;
+    for (std::int64_t j = 0; j < other.rows; ++j) {
+        const std::uint64_t* b = other.row(j);
+        std::uint32_t d = 0;
+        for (int k = 0; k < Words; ++k)
+            d += swarCount(a[k] ^ b[k]);
+        out[j] = d;
+    }
 }
 
 template <int Words>
-__attribute__((target("popcnt"))) std::uint32_t hammingHw(const std::uint64_t* a, const std::uint64_t* b)
+__attribute__((target("popcnt"))) void hammingRowHw(const std::uint64_t* a, const DescMat& other, std::uint32_t* out)
 {
-    std::uint32_t d = 0;
-    for (int k = 0; k < Words; ++k)
-        d += static_cast<std::uint32_t>(__builtin_popcountll(a[k] ^ b[k]));
-    return d;
+    for (std::int64_t j = 0; j < other.rows; ++j) {
+        const std::uint64_t* b = other.row(j);
+        std::uint32_t d = 0;
+        for (int k = 0; k < Words; ++k)
+            d += static_cast<std::uint32_t>(__builtin_popcountll(a[k] ^ b[k]));
+        out[j] = d;
+    }
 }
 
 
@@ -145,16 +153,21 @@ std::vector<std::uint32_t> chosenTargets(const std::vector<std::optional<Descrip
     return rows;
 }
 
-template <class D, class Dist>
+// `distances(query, reversed, out)` writes the distances of row `query` of A (of B when reversed)
+// to every row of the other matrix into out.
+template <class D, class RowDistances>
 void forwardAndCross(std::int64_t rowsA, std::int64_t rowsB, std::int64_t block, D maxDistance, float fraction,
-                     bool cross, Dist&& distance, std::vector<DescriptorMatch>& result)
+                     bool cross, RowDistances&& distances, std::vector<DescriptorMatch>& result)
 {
     std::vector<std::optional<DescriptorMatch>> forward(static_cast<std::size_t>(rowsA));
     forBlocks(rowsA, block, rowsA * rowsB, [&](std::int64_t begin, std::int64_t end) {
-        for (std::int64_t i = begin; i < end; ++i)
+        std::vector<D> row(static_cast<std::size_t>(rowsB));
+        for (std::int64_t i = begin; i < end; ++i) {
+            distances(i, false, row.data());
             forward[static_cast<std::size_t>(i)] =
                 bestMatch<D>(static_cast<std::uint32_t>(i), rowsB, maxDistance, fraction,
-                             [&](std::int64_t j) { return distance(i, j, false); });
+                             [&](std::int64_t j) { return row[static_cast<std::size_t>(j)]; });
+        }
     });
     if (cross) {
         // Reverse result of every needed target row, computed once each.
@@ -162,10 +175,13 @@ void forwardAndCross(std::int64_t rowsA, std::int64_t rowsB, std::int64_t block,
         std::vector<std::optional<DescriptorMatch>> reverse(static_cast<std::size_t>(rowsB));
         forBlocks(static_cast<std::int64_t>(targets.size()), block, rowsA * rowsB,
                   [&](std::int64_t begin, std::int64_t end) {
+                      std::vector<D> row(static_cast<std::size_t>(rowsA));
                       for (std::int64_t t = begin; t < end; ++t) {
                           const std::uint32_t j = targets[static_cast<std::size_t>(t)];
-                          reverse[j] = bestMatch<D>(j, rowsA, maxDistance, fraction,
-                                                    [&](std::int64_t i) { return distance(j, i, true); });
+                          distances(j, true, row.data());
+                          reverse[j] = bestMatch<D>(j, rowsA, maxDistance, fraction, [&](std::int64_t i) {
+                              return row[static_cast<std::size_t>(i)];
+                          });
                       }
                   });
         keepMutual(forward, reverse);
@@ -218,10 +234,13 @@ template <int Words>
 void binaryMatch(const DescMat& A, const DescMat& B, const DescMatcherDistFracBase& p, bool hardware,
                  std::vector<DescriptorMatch>& out)
 {
-    auto dist = [&](std::int64_t q, std::int64_t c, bool reversed) -> std::uint32_t {
+    auto dist = [&](std::int64_t q, bool reversed, std::uint32_t* out) {
         const std::uint64_t* a = reversed ? B.row(q) : A.row(q);
-        const std::uint64_t* b = reversed ? A.row(c) : B.row(c);
-        return hardware ? hammingHw<Words>(a, b) : hammingSwar<Words>(a, b);
+        const DescMat& other = reversed ? A : B;
+        if (hardware)
+            hammingRowHw<Words>(a, other, out);
+        else
+            hammingRowSwar<Words>(a, other, out);
     };
     forwardAndCross<std::uint32_t>(A.rows, B.rows, kBinaryBlock, static_cast<std::uint32_t>(p.maxBinaryDistance),
                                    p.distanceFraction, p.crossCheck, dist, out);
@@ -351,9 +370,11 @@ std::vector<DescriptorMatch> DescMatcherDistFrac::matchCpu(const DescMat& A, con
             sortMatches(out);
             return out;
         }
-        auto dist = [&](std::int64_t q, std::int64_t c, bool reversed) {
-            return reversed ? detail::squaredDistance128(B.floatRow(q), A.floatRow(c))
-                            : detail::squaredDistance128(A.floatRow(q), B.floatRow(c));
+        auto dist = [&](std::int64_t q, bool reversed, float* out) {
+            const float* v = reversed ? B.floatRow(q) : A.floatRow(q);
+            const DescMat& other = reversed ? A : B;
+            for (std::int64_t c = 0; c < other.rows; ++c)
+                out[c] = detail::squaredDistance128(v, other.floatRow(c));
         };
         forwardAndCross<float>(A.rows, B.rows, kFloatBlock, maxFloatDistance, distanceFraction, crossCheck, dist, out);
         sortMatches(out);
