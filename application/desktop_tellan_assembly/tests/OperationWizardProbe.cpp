@@ -238,7 +238,18 @@ private:
         };
         pause(3);
         recordStep(QStringLiteral("nameEmpty"));
-        steps << [this] { return type(QStringLiteral("operationLayerName"), QStringLiteral("Wizard TGI")); };
+        // The page is disabled while the wizard computes the layer's figures, and keys sent then
+        // are lost: the name is typed once the field is enabled, and anew if it lost keys.
+        steps << [this] {
+            const QString field = QStringLiteral("operationLayerName");
+            const QString wanted = QStringLiteral("Wizard TGI");
+            if (text(field) == wanted)
+                return true;
+            if (enabled(field) && !type(field, wanted))
+                return false;
+            return until([&] { return text(field) == wanted; }, 600,
+                         QStringLiteral("the operation name could not be typed"));
+        };
         // The name is checked as it is typed; a loaded machine takes a few frames more.
         steps << [this] {
             return until([this] { return item(QStringLiteral("createOperationNextButton"))
