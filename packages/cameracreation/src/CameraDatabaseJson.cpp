@@ -2,10 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <stdexcept>
+#include <type_traits>
 
 namespace kwarel::cameracreation {
 namespace {
@@ -23,12 +26,59 @@ const json* optionalField(const json& object, const char* key)
 
 ExifKey exifKeyFrom(const json& j) { return ExifKey{j.at("exifKey").get<std::vector<std::string>>()}; }
 
+// A number of the file as the field's type. A value the type cannot hold (a version of 1e117, a
+// negative index) is an error of the file rather than a wrapped or undefined conversion; whole
+// numbers written with a fraction keep being read as before, the fraction dropped.
+template <typename T>
+T numberFrom(const json& j)
+{
+    static_assert(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>);
+    if (!j.is_number()) throw json::type_error::create(302, std::string("type must be number, but is ") + j.type_name(), &j);
+    if constexpr (std::is_floating_point_v<T>) {
+        const double value = j.get<double>();
+        if (std::isfinite(value) && std::fabs(value) > static_cast<double>(std::numeric_limits<T>::max()))
+            throw json::out_of_range::create(406, "number " + j.dump() + " does not fit the field", &j);
+        return static_cast<T>(value);
+    } else {
+        const auto fits = [&](auto value) {
+            using V = decltype(value);
+            if constexpr (std::is_signed_v<V>)
+                if (value < 0) return std::is_signed_v<T> && value >= static_cast<V>(std::numeric_limits<T>::min());
+            return static_cast<uint64_t>(value) <= static_cast<uint64_t>(std::numeric_limits<T>::max());
+        };
+        bool inRange = false;
+        T out{};
+        if (j.is_number_unsigned()) {
+            const uint64_t value = j.get<uint64_t>();
+            inRange = fits(value);
+            out = static_cast<T>(value);
+        } else if (j.is_number_integer()) {
+            const int64_t value = j.get<int64_t>();
+            inRange = fits(value);
+            out = static_cast<T>(value);
+        } else {
+            const double value = std::trunc(j.get<double>());
+            inRange = value >= static_cast<double>(std::numeric_limits<T>::min()) &&
+                      value < std::ldexp(1.0, std::numeric_limits<T>::digits);
+            if (inRange) out = static_cast<T>(value);
+        }
+        if (!inRange) throw json::out_of_range::create(406, "number " + j.dump() + " does not fit the field", &j);
+        return out;
+    }
+}
+
+const json::array_t& arrayOf(const json& j)
+{
+    if (!j.is_array()) throw json::type_error::create(302, std::string("type must be array, but is ") + j.type_name(), &j);
+    return j.get_ref<const json::array_t&>();
+}
+
 template <size_t N>
 std::array<double, N> fixedArrayFrom(const json& j)
 {
     if (!j.is_array()) throw json::type_error::create(302, std::string("type must be array, but is ") + j.type_name(), &j);
     std::array<double, N> out{};
-    for (size_t i = 0; i < N; ++i) out[i] = j.at(i).get<double>();
+    for (size_t i = 0; i < N; ++i) out[i] = numberFrom<double>(j.at(i));
     return out;
 }
 
@@ -45,7 +95,12 @@ T valueFrom(const json& j)
     else if constexpr (std::is_same_v<T, Double3>) return fixedArrayFrom<3>(j);
     else if constexpr (std::is_same_v<T, Double4>) return fixedArrayFrom<4>(j);
     else if constexpr (std::is_same_v<T, PerspectiveDistortionConfig>) return distortionFrom(j);
-    else return j.get<T>();
+    else if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) return numberFrom<T>(j);
+    else if constexpr (std::is_same_v<T, std::vector<float>> || std::is_same_v<T, std::vector<double>>) {
+        T out;
+        for (const json& entry : arrayOf(j)) out.push_back(numberFrom<typename T::value_type>(entry));
+        return out;
+    } else return j.get<T>();
 }
 
 template <typename T>
@@ -78,12 +133,6 @@ std::vector<MakerAndModelName> makerAndModelNamesFrom(const json& j)
     for (const auto& entry : j.get_ref<const json::array_t&>())
         out.push_back({matchingStringFrom(entry.at("maker")), matchingStringFrom(entry.at("model"))});
     return out;
-}
-
-const json::array_t& arrayOf(const json& j)
-{
-    if (!j.is_array()) throw json::type_error::create(302, std::string("type must be array, but is ") + j.type_name(), &j);
-    return j.get_ref<const json::array_t&>();
 }
 
 BandsConfig bandsFrom(const json& j)
@@ -126,7 +175,7 @@ SensorConfig sensorFrom(const json& j)
         const json& v = j.at("value");
         DjiPerspectiveSensorConfig out;
         static_cast<PerspectiveSensorConfig&>(out) = perspectiveFrom(v);
-        out.minimumRequiredMajorFirmwareVersion = v.at("minimumRequiredMajorFirmwareVersion").get<int>();
+        out.minimumRequiredMajorFirmwareVersion = numberFrom<int>(v.at("minimumRequiredMajorFirmwareVersion"));
         out.dewarpFlag = exifKeyFrom(v.at("dewarpFlag"));
         out.dewarpData = exifKeyFrom(v.at("dewarpData"));
         out.calibratedFocalLength = exifKeyFrom(v.at("calibratedFocalLength"));
@@ -254,8 +303,8 @@ CameraConfig cameraFrom(const json& j)
     out.gps = listFrom<GeolocationConfig>(j.at("gps"), geolocationFrom);
     out.imu = listFrom<OrientationConfig>(j.at("imu"), orientationFrom);
     out.pixelRanges = pixelRangesFrom(j.at("pixelRanges"));
-    if (const json* v = optionalField(j, "imageWidth")) out.imageWidth = v->get<int>();
-    if (const json* v = optionalField(j, "imageHeight")) out.imageHeight = v->get<int>();
+    if (const json* v = optionalField(j, "imageWidth")) out.imageWidth = numberFrom<int>(*v);
+    if (const json* v = optionalField(j, "imageHeight")) out.imageHeight = numberFrom<int>(*v);
     if (const json* v = optionalField(j, "pixelSizeInMicrometers")) out.pixelSizeInMicrometers = v->get<double>();
     if (const json* v = optionalField(j, "lensModel")) out.lensModel = v->get<std::string>();
     if (const json* v = optionalField(j, "focalLengthLabel")) out.focalLengthLabel = v->get<std::string>();
@@ -268,8 +317,8 @@ CameraConfig cameraFrom(const json& j)
 CameraInternalsConfig internalsFrom(const json& j)
 {
     CameraInternalsConfig out;
-    out.imageWidth = j.at("imageWidth").get<int>();
-    out.imageHeight = j.at("imageHeight").get<int>();
+    out.imageWidth = numberFrom<int>(j.at("imageWidth"));
+    out.imageHeight = numberFrom<int>(j.at("imageHeight"));
     out.pixelSizeInMicrometers = j.at("pixelSizeInMicrometers").get<double>();
     if (j.contains("makerAndModelNames")) {
         out.makerAndModelNames = makerAndModelNamesFrom(j.at("makerAndModelNames"));
@@ -293,7 +342,7 @@ CameraInternalsConfig internalsFrom(const json& j)
 RigRelativeConfig rigRelativeFrom(const json& j)
 {
     RigRelativeConfig out;
-    out.rigCameraIndex = j.at("rigCameraIndex").get<uint64_t>();
+    out.rigCameraIndex = numberFrom<uint64_t>(j.at("rigCameraIndex"));
     out.rigRelativePosition = fixedArrayFrom<3>(j.at("rigRelativePosition"));
     out.rigRelativeRotation = keyAndValueFrom<Double3>(j.at("rigRelativeRotation"));
     out.rigRelativePositionTolerance = fixedArrayFrom<3>(j.at("rigRelativePositionTolerance"));
@@ -310,7 +359,7 @@ RigConfig rigFrom(const json& j)
     out.rigCameraIndex = exifKeyFrom(j.at("rigCameraIndex"));
     out.rigReferenceCameraIndex = keyAndValueFrom<uint64_t>(j.at("rigReferenceCameraIndex"));
     if (const json* v = optionalField(j, "rigProcessingReferenceCameraIndex"))
-        out.rigProcessingReferenceCameraIndex = v->get<uint64_t>();
+        out.rigProcessingReferenceCameraIndex = numberFrom<uint64_t>(*v);
     out.rigRelatives = listFrom<RigRelativeConfig>(j.at("rigRelatives"), rigRelativeFrom);
     out.captureUID = exifKeyFrom(j.at("captureUID"));
     out.flightUID = exifKeyFrom(j.at("flightUID"));
@@ -329,7 +378,7 @@ json parseFirstValue(std::istream& in)
 CameraModelsDatabase cameraModelsFrom(const json& j)
 {
     CameraModelsDatabase out;
-    out.version = j.at("version").get<uint64_t>();
+    out.version = numberFrom<uint64_t>(j.at("version"));
     out.cameras = listFrom<CameraConfig>(j.at("cameras"), cameraFrom);
     out.rigs = listFrom<RigConfig>(j.at("rigs"), rigFrom);
     return out;
@@ -338,7 +387,7 @@ CameraModelsDatabase cameraModelsFrom(const json& j)
 InternalsDatabase internalsDatabaseFrom(const json& j)
 {
     InternalsDatabase out;
-    out.version = j.at("version").get<uint64_t>();
+    out.version = numberFrom<uint64_t>(j.at("version"));
     out.cameras = listFrom<CameraInternalsConfig>(j.at("cameras"), internalsFrom);
     return out;
 }

@@ -221,3 +221,46 @@ TEST(CameraDatabaseJson, ShippedDatabasesLoadWithTheGenericRecords)
     const auto legacy = loadUserCameraDatabase(kShare + "/kwarelLegacyInternalsDB.json");
     EXPECT_EQ(legacy.version, 1u);
 }
+
+// Numbers a field's type cannot hold are an error of the file, never a wrapped or undefined
+// conversion; whole numbers written with a fraction or an exponent still read as before.
+TEST(CameraDatabaseJson, NumbersOutsideTheirFieldsTypeAreRefused)
+{
+    struct Case {
+        const char* what;
+        std::string text;
+        bool refused;
+    };
+    const auto withVersion = [](const std::string& version) {
+        return R"({"version": )" + version + R"(, "cameras": [], "rigs": []})";
+    };
+    const auto withWidth = [](const json& width) {
+        json camera = minimalCamera();
+        camera["imageWidth"] = width;
+        return modelsText(camera);
+    };
+    const auto withFocal = [](const json& focal) {
+        json camera = minimalCamera();
+        camera["sensor"]["value"]["focalLengthInMillimeters"]["value"] = focal;
+        return modelsText(camera);
+    };
+    const Case cases[] = {
+        {"version far beyond 64 bits", withVersion("3.1e117"), true},
+        {"negative version", withVersion("-1"), true},
+        {"version as 3.0", withVersion("3.0"), false},
+        {"version 2^64 - 1", withVersion("18446744073709551615"), false},
+        {"width beyond int", withWidth(5e9), true},
+        {"width below int", withWidth(-3000000000LL), true},
+        {"width negative but an int", withWidth(-1), false},
+        {"width 4000.0", withWidth(4000.0), false},
+        {"width as text", withWidth("4000"), true},
+        {"focal length 1e300 fits a double", withFocal(1e300), false},
+    };
+    for (const Case& c : cases) {
+        const std::string failure = failureOf(c.text);
+        EXPECT_EQ(failure != "no failure", c.refused) << c.what << ": " << failure;
+    }
+    EXPECT_EQ(parseCameraModelsDatabase(withVersion("3.0")).version, 3u);
+    EXPECT_EQ(parseCameraModelsDatabase(withVersion("18446744073709551615")).version, UINT64_MAX);
+    EXPECT_EQ(parseCameraModelsDatabase(withWidth(4000.0)).cameras.at(0).imageWidth, 4000);
+}
