@@ -36,6 +36,8 @@
 #include <ogr_srs_api.h>
 #include <gtest/gtest.h>
 
+#include <iostream>
+
 #include <algorithm>
 #include <cmath>
 #include <sstream>
@@ -102,6 +104,9 @@ RunResult run(const QString& program, const QStringList& arguments, const Sandbo
     result.code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
     result.out = QString::fromLocal8Bit(process.readAllStandardOutput());
     result.err = QString::fromLocal8Bit(process.readAllStandardError());
+    // A crash is read from the program's own last words; its sandbox goes with the test.
+    if (result.code == -2)
+        std::cerr << "crashed: " << arguments.join(' ').toStdString() << "\n" << result.err.right(6000).toStdString() << '\n';
     return result;
 }
 

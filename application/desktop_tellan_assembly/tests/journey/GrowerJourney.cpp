@@ -359,7 +359,15 @@ private:
                        },
                        QStringLiteral("the weight unit chosen")),
                  d.pause(500),
-                 [] { return typeInto(QStringLiteral("operationLayerName"), QStringLiteral("Field TGI")); }, d.pause(500),
+                 // The page is disabled while the wizard computes the layer's figures; keys typed
+                 // then are lost, and a user types the name again.
+                 retry([] { return typeInto(QStringLiteral("operationLayerName"), QStringLiteral("Field TGI")); },
+                       [] {
+                           return JourneyDriver::textOf(JourneyDriver::visibleItem(QStringLiteral("operationLayerName")))
+                                  == QStringLiteral("Field TGI");
+                       },
+                       QStringLiteral("the operation's name typed")),
+                 d.pause(500),
                  d.act([this] {
                      m_driver->record(QStringLiteral("unit|") + JourneyDriver::visibleItem(QStringLiteral("prescriptionUnitCombo"))
                                                                    ->property("displayText").toString());
