@@ -62,14 +62,14 @@ namespace corv::stitching {
 
 std::function<bool(float)> stepCallback(const std::function<bool(float)>& progress, int step, float start, float end)
 {
-    static const std::array<float, 5> weights = {0.045f, 0.044f, 0.001f, 0.01f, 0.9f};
+    static const std::array<float, 5> stitchingProgressWeights = {0.045f, 0.044f, 0.001f, 0.01f, 0.9f};
     const auto index = static_cast<std::size_t>(step);
-    if (step < 0 || index >= weights.size())
+    if (step < 0 || index >= stitchingProgressWeights.size())
         throw std::out_of_range("no composition step " + std::to_string(step));
     float offset = 0.0f;
     for (std::size_t k = 0; k < index; ++k)
-        offset += weights[k];
-    const float weight = weights[index];
+        offset += stitchingProgressWeights[k];
+    const float weight = stitchingProgressWeights[index];
     return [progress, offset, weight, start, end](float p) {
         return !progress || progress(((end - start) * p + start) * weight + offset);
     };

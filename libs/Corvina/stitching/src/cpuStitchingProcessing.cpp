@@ -51,7 +51,8 @@ struct RunContext {
     colorbalance::ColorBalanceParameters colorBalanceParameters;
     BlenderParameters blenderParameters;
     MappingParameters mappingParameters;
-    RadiometryDebugParameters radiometryDebug;
+    std::string radiometryDebugPath;
+    float radiometryDebugValue = 0.0f;
 };
 
 // The ground model's default candidate count when the configuration gives none.
@@ -174,28 +175,32 @@ struct MapTileTask {
     }
 };
 
+// What the sampling of one camera reads of its tile and run; the layer images and the ground
+// model's face mappings are the only things written through it.
 template <class T, class GroundModel>
-struct CameraSampler;
-
-// Samples one camera's photographs into the tile's layers wherever the mapping chose it.
-template <class T, class GroundModel>
-void sampleCameraIntoTile(const CameraSampler<T, GroundModel>& context, std::uint64_t cameraId);
-
-// The per-camera work object of the sampling step; every worker calls its own copy.
-template <class T, class GroundModel>
-struct CameraSampler {
+struct CameraSamplingContext {
     TileData<T, GroundModel>& tile;
     const CameraMap& cameras;
     double orthoGsd;
     const CaptureCorrector* radiometry;
     const RadiometryDebugParameters& radiometryDebug;
     std::mutex& cacheMutex;
+};
 
-    void operator()(std::uint64_t cameraId) const { sampleCameraIntoTile(*this, cameraId); }
+// Samples one camera's photographs into the tile's layers wherever the mapping chose it.
+template <class T, class GroundModel>
+void sampleCameraIntoTile(const CameraSamplingContext<T, GroundModel>& context, std::uint64_t cameraId);
+
+// The per-camera work object of the sampling step; every worker calls its own copy.
+template <class T, class GroundModel>
+struct CameraSampler {
+    CameraSamplingContext<T, GroundModel> context;
+
+    void operator()(std::uint64_t cameraId) const { sampleCameraIntoTile(context, cameraId); }
 };
 
 template <class T, class GroundModel>
-void sampleCameraIntoTile(const CameraSampler<T, GroundModel>& context, std::uint64_t cameraId)
+void sampleCameraIntoTile(const CameraSamplingContext<T, GroundModel>& context, std::uint64_t cameraId)
 {
     auto& [tile, cameras, orthoGsd, radiometry, radiometryDebug, cacheMutex] = context;
     const auto& info = tile.tileInfo;
@@ -282,7 +287,9 @@ struct SampleTileTask {
             layer.resizeFilled(bandInfos.size(), tile.rows, tile.cols, true, noDataValue<T>());
             layer.setBandInfos(bandInfos);
         }
-        sampleCameras(out, *sharedState->cameras, runContext->orthoGsd, radiometry, runContext->radiometryDebug,
+        const RadiometryDebugParameters radiometryDebug{runContext->radiometryDebugPath,
+                                                        runContext->radiometryDebugValue};
+        sampleCameras(out, *sharedState->cameras, runContext->orthoGsd, radiometry, radiometryDebug,
                       std::max<std::size_t>(1, runContext->threadCount / 2), helper.threadSafeProgress());
         return advanceTile(helper, out);
     }
@@ -408,7 +415,7 @@ bool sampleCameras(TileData<T, GroundModel>& tile, const CameraMap& cameras, dou
         ids.push_back(entry.first);
     std::sort(ids.begin(), ids.end());
     std::mutex cacheMutex;
-    const CameraSampler<T, GroundModel> sampler{tile, cameras, orthoGsd, radiometry, radiometryDebug, cacheMutex};
+    const CameraSampler<T, GroundModel> sampler{{tile, cameras, orthoGsd, radiometry, radiometryDebug, cacheMutex}};
     try {
         parallelForEach(progress, std::max<std::size_t>(1, threads), ids.begin(), ids.end(), sampler);
     } catch (const utils::CanceledException&) {
@@ -533,7 +540,8 @@ int cpuStitchingProcessing(const CameraMap& cameras, const typename GroundSource
     context.colorBalanceParameters = colorBalanceParameters;
     context.blenderParameters = blenderParameters;
     context.mappingParameters = mappingParameters;
-    context.radiometryDebug = radiometryDebug;
+    context.radiometryDebugPath = radiometryDebug.correctedPath;
+    context.radiometryDebugValue = radiometryDebug.correctedMaxValue;
 
     LoadTileTask<GroundModel> loadTask{&shared, &groundSource};
     MapTileTask<CameraFinder> mapTask{&context, &shared, &cameraFinder, bandInfos};
