@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <string>
 
 namespace corv::stitching {
 namespace {
@@ -351,14 +352,37 @@ OcclusionResult MultiTileOcclusionChecker::checkRay(Eigen::Vector3d from, Eigen:
     }
 }
 
+std::uint64_t MultiTileOcclusionChecker::logCacheState() const
+{
+    std::uint64_t fresh = 0;
+    std::int64_t largestIndex = -1;
+    for (const auto& [index, entry] : cache_) {
+        fresh += entry.age <= 0;
+        largestIndex = std::max(largestIndex, index);
+    }
+    CORV_LOG(log::Info) << cache_.size() << " tiles in cache, " << fresh << " fresh, high water mark "
+                        << highWaterMark_;
+    if (fresh == 0 || utils::logLevel() < log::Debug)
+        return fresh;
+    // One line per row of the checker's tile grid: where the working set lies and how old it is.
+    for (std::int64_t row = 0; row * tilesPerRow_ <= largestIndex; ++row) {
+        std::string line(static_cast<std::size_t>(tilesPerRow_), '.');
+        for (std::int64_t col = 0; col < tilesPerRow_; ++col) {
+            const auto found = cache_.find(row * tilesPerRow_ + col);
+            if (found == cache_.end())
+                continue;
+            const int age = found->second.age;
+            line[static_cast<std::size_t>(col)] = age < 0 ? '*' : age >= 10 ? '&' : static_cast<char>('0' + age);
+        }
+        CORV_LOG(log::Debug) << line;
+    }
+    return fresh;
+}
+
 void MultiTileOcclusionChecker::ageCache()
 {
     std::lock_guard lock(mutex_);
-    std::uint64_t fresh = 0;
-    for (const auto& [index, entry] : cache_)
-        fresh += entry.age <= 0;
-    CORV_LOG(log::Info) << cache_.size() << " tiles in cache, " << fresh << " fresh, high water mark "
-                        << highWaterMark_;
+    const std::uint64_t fresh = logCacheState();
     promised.clear();
     if (fresh == 0)
         return;

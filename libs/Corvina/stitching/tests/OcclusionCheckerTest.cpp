@@ -217,11 +217,23 @@ TEST(MultiTileOcclusionChecker, CacheFollowsTheWorkingSet)
     LogCapture log(corv::log::Info);
     checker.ageCache();
     EXPECT_NE(log.text().find("12 tiles in cache, 12 fresh, high water mark 10"), std::string::npos);
+    EXPECT_EQ(log.text().find("****"), std::string::npos); // the map of ages is for DEBUG only
     EXPECT_EQ(checker.highWaterMark(), 12u);
     checker.ageCache(); // nothing used since: only the line, no ageing
     EXPECT_EQ(checker.highWaterMark(), 12u);
     touch(0, 4);
-    checker.ageCache(); // tiles 4 to 11 have now gone unused for two ticks
+    {
+        LogCapture debug(corv::log::Debug);
+        checker.ageCache(); // tiles 4 to 11 have now gone unused for two ticks
+        // one line per row of the 4-tile-wide grid, down to the row of the last cached tile
+        const std::string text = debug.text();
+        const auto used = text.find("0000\n");
+        ASSERT_NE(used, std::string::npos);
+        const auto unused = text.find("1111\n", used);
+        ASSERT_NE(unused, std::string::npos);
+        EXPECT_NE(text.find("1111\n", unused + 5), std::string::npos);
+        EXPECT_EQ(text.find("....\n"), std::string::npos);
+    }
     touch(12, 4);       // the cache is full: unused tiles make room, the used ones stay
     EXPECT_EQ(checker.cachedTileCount(), 12u);
     Heights copy;

@@ -125,6 +125,9 @@ private:
     // old one first when the cache is full; null when the index is cached or being loaded.
     TilePointer produceTile(std::int64_t index, std::unique_lock<std::mutex>& lock);
     TilePointer loadTile(std::int64_t index) const;
+    // Under the lock: logs the cache's size, its tiles fetched since the last tick (returned) and
+    // the high water mark, and at DEBUG, when some are fresh, a map of the tile ages.
+    std::uint64_t logCacheState() const;
 
     const DsmLoader& loader_;
     Transform3 rasterTransform_;
