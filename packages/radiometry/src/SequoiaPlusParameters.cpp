@@ -25,7 +25,7 @@ bool isUsable(const SequoiaPlusParameters& p)
            p.sensitivityScale > 0.0;
 }
 
-size_t SequoiaPlusKeyHash::operator()(const std::pair<std::string, std::string>& key) const
+size_t SequoiaPlusKeyHash::operator()(const SequoiaPlusKey& key) const
 {
     const size_t a = std::hash<std::string>{}(key.first);
     return a ^ (std::hash<std::string>{}(key.second) + 0x9e3779b97f4a7c15ULL + (a << 6) + (a >> 2));

@@ -22,13 +22,14 @@ struct SequoiaPlusParameters {
 // count as absent.
 bool isUsable(const SequoiaPlusParameters& parameters);
 
+// (camera body serial number, band name).
+using SequoiaPlusKey = std::pair<std::string, std::string>;
+
 struct SequoiaPlusKeyHash {
-    size_t operator()(const std::pair<std::string, std::string>& key) const;
+    size_t operator()(const SequoiaPlusKey& key) const;
 };
 
-// (serial number, band name) -> parameters.
-using SequoiaPlusParameterTable =
-    std::unordered_map<std::pair<std::string, std::string>, SequoiaPlusParameters, SequoiaPlusKeyHash>;
+using SequoiaPlusParameterTable = std::unordered_map<SequoiaPlusKey, SequoiaPlusParameters, SequoiaPlusKeyHash>;
 
 // Reads an eight-band parameter file through the image library's default readers; throws Error.
 SequoiaPlusParameterTable readSequoiaPlusParameterFile(const std::string& path);
