@@ -113,6 +113,27 @@ struct ObservationLoadContext {
     std::map<std::size_t, std::vector<colorbalance::Observation>>& observations;
 };
 
+// Samples the band values of the camera's observations from its band images (one per lens, in
+// lens order) around their band pixels; observations with another number of band pixels are left.
+template <class T>
+void sampleCameraObservations(const std::vector<const image::Image<T>*>& bandImages, std::uint64_t cameraId,
+                              float samplingScale,
+                              std::map<std::size_t, std::vector<colorbalance::Observation>>& observations)
+{
+    std::size_t values = 0;
+    for (const auto* image : bandImages)
+        values += image->bandCount();
+    std::vector<BandImageSample> kernel(bandImages.size());
+    for (auto& observation : observations.at(cameraId)) {
+        if (observation.bandPixels.size() != bandImages.size())
+            continue;
+        for (std::size_t i = 0; i < kernel.size(); ++i)
+            kernel[i] = {observation.bandPixels[i], samplingScale};
+        observation.bandValues.assign(values, 0.0f);
+        sampleCaptureBands(bandImages, kernel, observation.bandValues);
+    }
+}
+
 // Reads the values of every observation of one image from its capture's photographs; a capture
 // that could not be corrected keeps its observations unread.
 template <class T>
@@ -122,20 +143,9 @@ void loadImageObservations(const ObservationLoadContext& context, std::uint64_t 
     if (images.empty())
         return;
     std::vector<const image::Image<T>*> bandImages;
-    std::size_t values = 0;
-    for (const auto& image : images) {
+    for (const auto& image : images)
         bandImages.push_back(&image::imageCast<T>(*image));
-        values += image->bandCount();
-    }
-    std::vector<BandImageSample> kernel(bandImages.size());
-    for (auto& observation : context.observations.at(imageId)) {
-        if (observation.bandPixels.size() != bandImages.size())
-            continue;
-        for (std::size_t i = 0; i < kernel.size(); ++i)
-            kernel[i] = {observation.bandPixels[i], context.samplingScale};
-        observation.bandValues.assign(values, 0.0f);
-        sampleCaptureBands(bandImages, kernel, observation.bandValues);
-    }
+    sampleCameraObservations(bandImages, imageId, context.samplingScale, context.observations);
 }
 
 template <class T>
