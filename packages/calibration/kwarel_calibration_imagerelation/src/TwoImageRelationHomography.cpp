@@ -16,7 +16,7 @@ TwoImageRelationHomography::TwoImageRelationHomography(std::uint64_t first, std:
   restoreSolutions();
 }
 
-void filterVisibleDecompositions(std::vector<HomographySolution>& decompositions, const Eigen::Matrix3d& H,
+void filterDecompositionSolutions(std::vector<HomographySolution>& decompositions, const Eigen::Matrix3d& H,
                                  const std::vector<Eigen::Vector3d>& inlierPoints) {
   std::vector<Eigen::Vector3d> points;
   points.reserve(inlierPoints.size());
@@ -61,7 +61,7 @@ std::int32_t TwoImageRelationHomography::estimate(const PointPairSet& pairs,
       std::vector<Eigen::Vector3d> points;
       points.reserve(inliers.size());
       for (const std::uint64_t i : inliers) points.push_back(pairs.pairs[i].source);
-      filterVisibleDecompositions(decompositions, homography, points);
+      filterDecompositionSolutions(decompositions, homography, points);
       status = decompositions.empty() ? RelationNoPlausibleDecomposition : RelationValid;
     }
   }

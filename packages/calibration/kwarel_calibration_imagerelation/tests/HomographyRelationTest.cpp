@@ -131,14 +131,14 @@ TEST(HomographySampling, RefusesRepeatedAndCollinearPoints) {
   pairs.add({Eigen::Vector3d(2, 0, 1), Eigen::Vector3d(0, 1, 1), 1});  // source collinear with 0 and 1
   pairs.add({Eigen::Vector3d(0, 0, 2), Eigen::Vector3d(5, 5, 1), 1});  // same direction as source 0
   pairs.add({Eigen::Vector3d(0, 1, 1), Eigen::Vector3d(1, 1, 1), 1});
-  EXPECT_FALSE(acceptsHomographySamplePair(pairs, {0, 1}, 2));
-  EXPECT_FALSE(acceptsHomographySamplePair(pairs, {0}, 3));
-  EXPECT_TRUE(acceptsHomographySamplePair(pairs, {0, 1}, 4));
-  EXPECT_TRUE(acceptsHomographySamplePair(pairs, {0}, 2));
+  EXPECT_FALSE(isValidHomographySample(pairs, {0, 1}, 2));
+  EXPECT_FALSE(isValidHomographySample(pairs, {0}, 3));
+  EXPECT_TRUE(isValidHomographySample(pairs, {0, 1}, 4));
+  EXPECT_TRUE(isValidHomographySample(pairs, {0}, 2));
 
   HomographyHypothesis h;
   h.homography = 2 * Eigen::Matrix3d::Identity();
-  EXPECT_FALSE(fitHomography(h, PointPairSubset(pairs, {0, 1, 2})));
+  EXPECT_FALSE(homographyFromPairs(h, PointPairSubset(pairs, {0, 1, 2})));
   EXPECT_EQ(h.homography, 2 * Eigen::Matrix3d::Identity());
 }
 
@@ -147,7 +147,7 @@ TEST(HomographyDecompositions, VisibilityFilterRemovesPlanesBehindAPoint) {
       HomographySolution(Rotation(), Eigen::Vector3d(0.1, 0, 0), Eigen::Vector3d(0, 0, 1)),
       HomographySolution(Rotation(), Eigen::Vector3d(-0.1, 0, 0), Eigen::Vector3d(0, 0, -1)),
       HomographySolution(Rotation(), Eigen::Vector3d(0.1, 0, 0), Eigen::Vector3d(1, 0, 0.1).normalized())};
-  filterVisibleDecompositions(solutions, Eigen::Matrix3d::Identity(),
+  filterDecompositionSolutions(solutions, Eigen::Matrix3d::Identity(),
                               {Eigen::Vector3d(0.2, 0.1, 1), Eigen::Vector3d(-0.5, 0.2, 1)});
   ASSERT_EQ(solutions.size(), 1u);
   EXPECT_EQ(solutions[0].normal, Eigen::Vector3d(0, 0, 1));

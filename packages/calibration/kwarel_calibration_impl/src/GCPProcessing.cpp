@@ -73,35 +73,26 @@ void filterItpsAsTracks(IntersectionTrackVector& itps, const std::function<void(
   itps = std::move(remaining);
 }
 
-namespace {
-
-// Robust triangulation, then the structure-only EM refinement of the point (noise determinant at
-// least 625); false with the step that failed logged.
-bool triangulateOne(PointTrack& track, const std::string& label, const std::string& name,
-                    TrackTriangulationContext& context, const CameraImageVector& cameras,
-                    const LoggerCallbacks& logger) {
-  if (!compute3DPointLinearRobust(track, cameras, logger)) {
-    logger.log(20, label + " <" + name + "> not visible");
-    return false;
-  }
-  if (!context.bundleStrEM(track, 625.0, false)) {
-    logger.log(20, label + " <" + name + "> no valid p3");
-    return false;
-  }
-  logger.log(20, logLine(label, " <", name, "> err reproj ", std::sqrt(std::max(track.error, 0.0))));
-  logger.log(10, logLine(label, " <", name, "> 3d ", track.position));
-  return true;
-}
-
-}  // namespace
-
 void triangulateControlTracks(const CameraImageVector& cameras, PointTrackControlVector& controls,
                               const LoggerCallbacks& logger) {
   if (controls.size() == 0) return;
   logger.log(20, logLine("Triangulate ", controls.size(), " ", toString(controls.points.front().type), "s"));
   TrackTriangulationContext context(&cameras, &logger);
   for (PointTrackControl& control : controls.points) {
-    control.active = triangulateOne(control, toString(control.type), control.label, context, cameras, logger);
+    // Robust triangulation, then the structure-only EM refinement of the point (noise
+    // determinant at least 625).
+    const std::string label = toString(control.type);
+    if (!compute3DPointLinearRobust(control, cameras, logger)) {
+      control.active = false;
+      logger.log(20, label + " <" + control.label + "> not visible");
+      continue;
+    }
+    if (!context.refineControlTrack(control, 625.0, false)) {
+      logger.log(20, label + " <" + control.label + "> no valid p3");
+      continue;
+    }
+    logger.log(20, logLine(label, " <", control.label, "> err reproj ", std::sqrt(std::max(control.error, 0.0))));
+    logger.log(10, logLine(label, " <", control.label, "> 3d ", control.position));
   }
   logger.log(20, "Triangulate done.");
 }

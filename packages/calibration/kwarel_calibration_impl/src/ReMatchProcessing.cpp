@@ -137,7 +137,7 @@ bool ReMatchProcessing::optimize(OptimiseType type) {
     auto bundle = createGeoBundle(resources_.maxCPUs, &block_->sensors, &block_->geoCorrections, settings_.bundleType,
                                   &cameras_, &tracks_, &block_->adjustmentData, &block_->thirdList, &noControls,
                                   &noOrientations, &noScales);
-    bundle->setGeoWeight({1.0, 1.0, 0.0});
+    bundle->setGeoWeight({geoWeightScale, geoWeightScale, 0.0});
     bundle->setSolverOptions(adjustmentParameters(1e-10, 0.05, 0.1, 0.0));
     bundle->setCallbacks(
         [this](uint64_t iteration) {

@@ -22,6 +22,12 @@ bool hasRay(const PointTrackObservation& o) { return o.ray.cwiseAbs().maxCoeff()
 
 }  // namespace
 
+bool TrackTriangulationContext::refineControlTrack(PointTrackControl& control, double minNoiseDeterminant,
+                                                   bool verbose) {
+  control.active = bundleStrEM(control, minNoiseDeterminant, verbose);
+  return control.active;
+}
+
 bool TrackTriangulationContext::bundleStrEM(PointTrack& track, double minNoiseDeterminant, bool verbose) {
   const CameraImageVector& images = *cameras;
   const auto say = [&](int level, const std::string& line) {

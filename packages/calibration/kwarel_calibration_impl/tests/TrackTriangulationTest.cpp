@@ -76,6 +76,26 @@ TEST(TrackTriangulation, ExactObservationsKeepFullWeights) {
   EXPECT_LT(track.error, 1e-10);
 }
 
+TEST(TrackTriangulation, ControlPointRefinementSetsItsActiveFlag) {
+  synthetic::Block block = calibratedBlock();
+  const Eigen::Vector3d X(18.0, 0.5, 0.5);
+  LoggerCallbacks logger;
+  TrackTriangulationContext context(&block.cameras, &logger);
+  struct Case {
+    std::vector<int> images;
+    bool before;
+    bool refined;
+  };
+  // Two observations place the point; one does not, and an active point loses its flag.
+  for (const Case& c : {Case{{0, 1, 2}, false, true}, Case{{0}, true, false}}) {
+    PointTrackControl control;
+    static_cast<PointTrack&>(control) = synthetic::trackOf(block, X, c.images, 0.5);
+    control.active = c.before;
+    EXPECT_EQ(context.refineControlTrack(control, 625.0, false), c.refined) << c.images.size();
+    EXPECT_EQ(control.active, c.refined) << c.images.size();
+  }
+}
+
 TEST(ImageNoise, RegularizedCovarianceAndItsInverse) {
   // Lower bound 0.01, upper 1e20: the determinant d of the covariance decides.
   const struct {

@@ -174,11 +174,18 @@ ICalibrationGeoBundle::ICalibrationGeoBundle(CameraImageVector* cameras, PointTr
                                              PointTrackControlVector* controlTracks,
                                              OrientationConstraintVector* orientationConstraints,
                                              ScaleConstraintVector* scaleConstraints)
-    : ICalibrationSimpleBundle(cameras, tieTracks, initialTracks, intersectionTracks),
-      controlTracks_(controlTracks), orientationConstraints_(orientationConstraints),
-      scaleConstraints_(scaleConstraints) {
+    : ICalibrationSimpleBundle(cameras, tieTracks, initialTracks, intersectionTracks) {
+  setTrackConstraints(controlTracks, orientationConstraints, scaleConstraints);
+}
+
+void ICalibrationGeoBundle::setTrackConstraints(PointTrackControlVector* controlTracks,
+                                                OrientationConstraintVector* orientationConstraints,
+                                                ScaleConstraintVector* scaleConstraints) {
   if (!controlTracks || !orientationConstraints || !scaleConstraints)
     throw std::logic_error("Affecting track constraints with nullptr data");
+  controlTracks_ = controlTracks;
+  orientationConstraints_ = orientationConstraints;
+  scaleConstraints_ = scaleConstraints;
 }
 
 void checkInternalsForImages(const CameraImageVector& cameras, const std::vector<uint64_t>& images,

@@ -185,7 +185,7 @@ void HomographyFit::fitLink(std::size_t a, std::size_t b) {
     decomposer.setHomography(H);
     decomposer.compute(true);
     std::vector<HomographyDecomposition> solutions = decomposer.solutions();
-    filterVisibleDecompositions(solutions, decomposer.homography(), inlierRays);
+    filterDecompositionSolutions(solutions, decomposer.homography(), inlierRays);
     if (!solutions.empty()) store_.addHomography(a, b, decomposer, solutions, total, inliers, outliers, replaceExisting_);
     line << linkName(a, b) << ": inlier " << inliers.size() << "/" << total << " (" << 100.0 * r << "%), "
          << solutions.size() << " solutions.";

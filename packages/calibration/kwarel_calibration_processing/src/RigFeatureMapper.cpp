@@ -50,8 +50,8 @@ RigFeatureMapper::RigFeatureMapper(const CameraImageVector* cameras, const Featu
           : 1;
   logger.log(10, "Pair " + std::to_string(W) + ": RigFeatureMapper wrap " + (wrapFlag ? "1" : "0") + ", " +
                      std::to_string(rigCameras) + " cameras");
-  entries_.reserve(rigCameras);
-  pairIndices_.reserve(rigCameras);
+  pairEntries.reserve(rigCameras);
+  pairIndices.reserve(rigCameras);
   append(i, j, W, matches.matches[W]);
   if (rigCameras <= 1) return;
   std::vector<std::pair<uint32_t, uint32_t>> secondaries;
@@ -77,15 +77,15 @@ RigFeatureMapper::RigFeatureMapper(const CameraImageVector* cameras, const Featu
 }
 
 void RigFeatureMapper::append(uint32_t first, uint32_t second, uint64_t W, const std::vector<DescriptorMatch>& m) {
-  entries_.push_back({first, second, m});
-  pairIndices_.push_back(W);
+  pairEntries.push_back({first, second, m});
+  pairIndices.push_back(W);
   firstSide_.cameras.push_back((*cameras_)[first].camera->internalsHandle());
   secondSide_.cameras.push_back((*cameras_)[second].camera->internalsHandle());
 }
 
 std::size_t RigFeatureMapper::totalMatches() const {
   std::size_t total = 0;
-  for (const RigPairEntry& e : entries_) total += e.matches.size();
+  for (const RigPairEntry& e : pairEntries) total += e.matches.size();
   return total;
 }
 
@@ -94,11 +94,11 @@ void RigFeatureMapper::collectPointPairs(uint64_t divisions) {
   pointPairs_.weightedCount = 0;
   blockOffsets_.clear();
   resetBlocks();
-  for (std::size_t i = 0; i < entries_.size(); ++i) {
+  for (std::size_t i = 0; i < pairEntries.size(); ++i) {
     MatchedImagePair pair;
-    pair.images[0] = makeMatchedImage(*features_, *cameras_, entries_[i].firstImage);
-    pair.images[1] = makeMatchedImage(*features_, *cameras_, entries_[i].secondImage);
-    pair.matches = entries_[i].matches;
+    pair.images[0] = makeMatchedImage(*features_, *cameras_, pairEntries[i].firstImage);
+    pair.images[1] = makeMatchedImage(*features_, *cameras_, pairEntries[i].secondImage);
+    pair.matches = pairEntries[i].matches;
     const PointPairSet correspondences = makePointCorrespondences(pair, divisions);
     blockOffsets_.push_back(pointPairs_.pairs.size());
     const Eigen::Matrix3d M = entryRotation(i);
@@ -121,7 +121,7 @@ void RigFeatureMapper::collectPointPairs(uint64_t divisions) {
 
 Eigen::Matrix3d RigFeatureMapper::entryRotation(std::size_t i) const {
   if (i == 0) return Eigen::Matrix3d::Identity();
-  const CameraImage& primary = (*cameras_)[entries_[0].firstImage];
+  const CameraImage& primary = (*cameras_)[pairEntries[0].firstImage];
   return cameras_->rigs[static_cast<std::size_t>(primary.rigIndex)].relatives[i - 1].rotation.matrix();
 }
 
@@ -175,8 +175,8 @@ void RigFeatureMapper::rematchEntries(IDescriptorMatcher& matcher, const TwoImag
 void RigFeatureMapper::rematchEntries(IDescriptorMatcher& matcher, const Eigen::Matrix3d& H,
                                       const std::vector<uint64_t>& globalInliers, double threshold) {
   resetBlocks();
-  for (std::size_t i = 0; i < entries_.size(); ++i) {
-    RigPairEntry& entry = entries_[i];
+  for (std::size_t i = 0; i < pairEntries.size(); ++i) {
+    RigPairEntry& entry = pairEntries[i];
     std::vector<uint64_t> inliers = nextInlierBlock(globalInliers);
     // Correspondences are formed one per match; indices past the match list cannot be inliers.
     std::erase_if(inliers, [&entry](uint64_t k) { return k >= entry.matches.size(); });

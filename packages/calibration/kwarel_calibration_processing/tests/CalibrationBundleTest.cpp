@@ -173,6 +173,31 @@ TEST(CalibrationBundle, FailedOrRefusedRunsLeaveTheRecordsAndSayWhy) {
                std::logic_error);
 }
 
+TEST(CalibrationBundle, TrackConstraintsMustAllBeGiven) {
+  Block block(3);
+  GeoCorrectionMap corrections;
+  PointTrackControlVector controls;
+  OrientationConstraintVector orientations;
+  ScaleConstraintVector scales;
+  auto bundle = createGeoBundle(1, &block.sensors, &corrections, 0, &block.cameras, &block.tracks, &block.records,
+                                &block.intersections, &controls, &orientations, &scales);
+  struct Case {
+    PointTrackControlVector* controls;
+    OrientationConstraintVector* orientations;
+    ScaleConstraintVector* scales;
+  };
+  for (const Case& c : {Case{nullptr, &orientations, &scales}, Case{&controls, nullptr, &scales},
+                        Case{&controls, &orientations, nullptr}}) {
+    try {
+      bundle->setTrackConstraints(c.controls, c.orientations, c.scales);
+      ADD_FAILURE() << "a null constraint list was accepted";
+    } catch (const std::logic_error& e) {
+      EXPECT_STREQ(e.what(), "Affecting track constraints with nullptr data");
+    }
+  }
+  EXPECT_NO_THROW(bundle->setTrackConstraints(&controls, &orientations, &scales));
+}
+
 TEST(CalibrationBundle, LargeSelectionsAnnounceTheOptimisation) {
   for (const int count : {99, 100}) {
     Block block(count);

@@ -38,12 +38,12 @@ TEST(SceneState, CountsAndMarks) {
   EXPECT_EQ(s.progressOffset, 1u);
   EXPECT_EQ(s.processed.size(), 6u);
 
-  s.markPairCalibrated(1, 2);
+  s.markPzuzIzuvorated(1, 2);
   EXPECT_TRUE(scene.cameras[1].calibrated && scene.cameras[2].calibrated);
   EXPECT_EQ(s.processedCount(), 2u);
   EXPECT_EQ(s.calibratedCount(), 2u);
   EXPECT_TRUE(s.calibrationOrder.empty());
-  s.unmarkPairCalibrated(1, 2);
+  s.unmarkPzuzIzuvorated(1, 2);
   EXPECT_FALSE(scene.cameras[1].calibrated || scene.cameras[2].calibrated);
   EXPECT_EQ(s.processedCount(), 0u);
 

@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "kwarel_calibration_imagerelation/HomographyDecomposer.h"
-#include "kwarel_calibration_imagerelation/HomographyEstimator.h"
+#include "kwarel_calibration_imagerelation/homographyEstimator.h"
 #include "kwarel_calibration_imagerelation/TwoImageRelation.h"
 
 namespace kwarel::calibration {
@@ -60,7 +60,7 @@ class TwoImageRelationHomography : public TwoImageRelationBase {
 
 // Removes, in place and keeping the order, the decompositions for which an inlier point (made
 // unit length) lies behind the plane in the first view (n·x ≤ 0) or the second ((Mᵀ·n)·(H·x) ≤ 0).
-void filterVisibleDecompositions(std::vector<HomographySolution>& decompositions, const Eigen::Matrix3d& homography,
+void filterDecompositionSolutions(std::vector<HomographySolution>& decompositions, const Eigen::Matrix3d& homography,
                                  const std::vector<Eigen::Vector3d>& inlierPoints);
 
 }  // namespace kwarel::calibration

@@ -141,6 +141,9 @@ class ReMatchProcessing {
                                   const LoggerCallbacks& loggers);
 
  private:
+  // Weight of the geolocation terms (GPS and IMU alike) in the re-optimisation bundle.
+  static constexpr double geoWeightScale = 1.0;
+
   const Block* block_ = nullptr;
   CameraImageVector& cameras_;
   PointTrackVector& tracks_;

@@ -23,6 +23,8 @@ class TrackTriangulationContext {
   // with position, error and weights unchanged, with fewer than two observations in enabled,
   // calibrated images that have (or get) a ray. Log lines only when verbose.
   bool bundleStrEM(PointTrack& track, double minNoiseDeterminant, bool verbose);
+  // bundleStrEM on a control point; its outcome becomes the point's active flag.
+  bool refineControlTrack(PointTrackControl& control, double minNoiseDeterminant, bool verbose);
 
   // The per-axis standard deviation of the track's point (see trackUncertainty).
   bool trackUncertainty(const PointTrack& track, Eigen::Vector3d& sigma, double& variance) const;

@@ -126,6 +126,9 @@ class ICalibrationGeoBundle : public ICalibrationSimpleBundle {
                         IntersectionTrackVector* intersectionTracks, PointTrackControlVector* controlTracks,
                         OrientationConstraintVector* orientationConstraints, ScaleConstraintVector* scaleConstraints);
 
+  // Throws std::logic_error when any of the three is null.
+  void setTrackConstraints(PointTrackControlVector* controlTracks, OrientationConstraintVector* orientationConstraints,
+                           ScaleConstraintVector* scaleConstraints);
   void setGeoWeight(const GeoWeight& weights) { weights_ = weights; }
   const GeoWeight& geoWeight() const { return weights_; }
 
@@ -135,9 +138,9 @@ class ICalibrationGeoBundle : public ICalibrationSimpleBundle {
                                     const RigSettings& rigs, CovarianceDataContainer& results) = 0;
 
  protected:
-  PointTrackControlVector* controlTracks_;
-  OrientationConstraintVector* orientationConstraints_;
-  ScaleConstraintVector* scaleConstraints_;
+  PointTrackControlVector* controlTracks_ = nullptr;
+  OrientationConstraintVector* orientationConstraints_ = nullptr;
+  ScaleConstraintVector* scaleConstraints_ = nullptr;
   GeoWeight weights_;
 };
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "kwarel_calibration_imagerelation/HomographyDecomposer.h"
-#include "kwarel_calibration_imagerelation/HomographyEstimator.h"
+#include "kwarel_calibration_imagerelation/homographyEstimator.h"
 #include "kwarel_calibration_imagerelation/TwoImageRelationMatrix.h"
 #include "kwarel_calibration_optimization/RansacSupport.h"
 #include "kwarel_calibration_processing/Worker.h"

@@ -45,11 +45,11 @@ class RigFeatureMapper {
   RigFeatureMapper(const CameraImageVector* cameras, const FeatureSet* features, MatchSet& matches,
                    TwoImageRelationMatrix& relations, uint64_t pairIndex, bool wrap, const LoggerCallbacks& logger);
 
-  const RigPairEntry& entry(std::size_t i) const { return entries_[i]; }
-  std::size_t entryCount() const { return entries_.size(); }
+  const RigPairEntry& entry(std::size_t i) const { return pairEntries[i]; }
+  std::size_t entryCount() const { return pairEntries.size(); }
   std::size_t totalMatches() const;
-  uint64_t pairIndex(std::size_t i) const { return pairIndices_[i]; }
-  void setMatches(std::size_t i, const std::vector<DescriptorMatch>& matches) { entries_[i].matches = matches; }
+  uint64_t pairIndex(std::size_t i) const { return pairIndices[i]; }
+  void setMatches(std::size_t i, const std::vector<DescriptorMatch>& matches) { pairEntries[i].matches = matches; }
   void resetBlocks() {
     cursor_ = 0;
     consumed_ = 0;
@@ -90,8 +90,8 @@ class RigFeatureMapper {
 
   const CameraImageVector* cameras_;
   const FeatureSet* features_;
-  std::vector<RigPairEntry> entries_;
-  std::vector<uint64_t> pairIndices_;
+  std::vector<RigPairEntry> pairEntries;
+  std::vector<uint64_t> pairIndices;
   PointPairSet pointPairs_;
   std::vector<uint64_t> blockOffsets_;
   uint64_t cursor_ = 0;

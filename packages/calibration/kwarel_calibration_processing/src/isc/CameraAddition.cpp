@@ -78,28 +78,48 @@ std::optional<PointTrackObservationBase> findObservationInSourceTrack(std::size_
   return std::nullopt;
 }
 
-std::pair<double, double> inlierDistribution(const std::vector<Eigen::Vector2d>& pixels,
-                                             const std::vector<uint64_t>& inliers, double width, double height,
-                                             const LoggerCallbacks& logger) {
-  constexpr int kColumns = 20;
-  const float w = static_cast<float>(width) / kColumns;
-  const int rows = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) / w)));
-  const float cellHeight = static_cast<float>(height) / static_cast<float>(rows);
-  std::vector<char> columnHit(kColumns, 0), rowHit(static_cast<std::size_t>(rows), 0);
+namespace {
+
+// Which of the 20 columns and of the rows of square-ish cells hold an inlier pixel.
+struct InlierCells {
+  static constexpr int columns = 20;
+  float cellWidth = 0.0f;
+  float cellHeight = 0.0f;
+  std::vector<char> columnHit = std::vector<char>(columns, 0);
+  std::vector<char> rowHit;
+};
+
+InlierCells inlierGrid(const std::vector<Eigen::Vector2d>& pixels, const std::vector<uint64_t>& inliers, double width,
+                       double height) {
+  InlierCells grid;
+  grid.cellWidth = static_cast<float>(width) / InlierCells::columns;
+  const int rows = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) / grid.cellWidth)));
+  grid.cellHeight = static_cast<float>(height) / static_cast<float>(rows);
+  grid.rowHit.assign(static_cast<std::size_t>(rows), 0);
   for (const uint64_t i : inliers) {
     if (i >= pixels.size()) continue;
     const double x = pixels[i].x(), y = pixels[i].y();
     if (!(x >= 0) || !(y >= 0)) continue;
-    const int column = std::min(kColumns - 1, static_cast<int>(std::floor(x / w)));
-    const int row = std::min(rows - 1, static_cast<int>(std::floor(y / cellHeight)));
-    columnHit[static_cast<std::size_t>(column)] = 1;
-    rowHit[static_cast<std::size_t>(row)] = 1;
+    const int column = std::min(InlierCells::columns - 1, static_cast<int>(std::floor(x / grid.cellWidth)));
+    const int row = std::min(rows - 1, static_cast<int>(std::floor(y / grid.cellHeight)));
+    grid.columnHit[static_cast<std::size_t>(column)] = 1;
+    grid.rowHit[static_cast<std::size_t>(row)] = 1;
   }
-  const auto k = std::count(columnHit.begin(), columnHit.end(), 1);
-  const auto m = std::count(rowHit.begin(), rowHit.end(), 1);
-  logger.log(10, text("Grid ", kColumns, "x", rows, " cell size ", w, "x", cellHeight, " cols/rows with inlier ", k,
-                      " ", m));
-  return {static_cast<double>(k) / kColumns, static_cast<double>(m) / rows};
+  return grid;
+}
+
+}  // namespace
+
+std::pair<double, double> inlierDistribution(const std::vector<Eigen::Vector2d>& pixels,
+                                             const std::vector<uint64_t>& inliers, double width, double height,
+                                             const LoggerCallbacks& logger) {
+  const InlierCells grid = inlierGrid(pixels, inliers, width, height);
+  const auto rows = grid.rowHit.size();
+  const auto k = std::count(grid.columnHit.begin(), grid.columnHit.end(), 1);
+  const auto m = std::count(grid.rowHit.begin(), grid.rowHit.end(), 1);
+  logger.log(10, text("Grid ", InlierCells::columns, "x", rows, " cell size ", grid.cellWidth, "x", grid.cellHeight,
+                      " cols/rows with inlier ", k, " ", m));
+  return {static_cast<double>(k) / InlierCells::columns, static_cast<double>(m) / static_cast<double>(rows)};
 }
 
 void setCameraAdditionPoseSettings(CameraPose3d2d& estimator) {

@@ -179,7 +179,7 @@ std::optional<CalibCameraPair> calibrateCameraPair(std::size_t a, std::size_t b,
   }
   logger.log(10, text("Reprojection error before bundle ", g));
   normalizePairBaseline(a, b, cameras, tracks);
-  scene.markPairCalibrated(a, b);
+  scene.markPzuzIzuvorated(a, b);
   const CancelCheck never = [] { return false; };
   std::vector<std::shared_ptr<AbstractCamera>> sensors = *scene.internals;
   runTwoCamerasBundleAdjustment(a, b, config, sensors, cameras, tracks, logger, never);
@@ -188,7 +188,7 @@ std::optional<CalibCameraPair> calibrateCameraPair(std::size_t a, std::size_t b,
   if (l >= h) {
     logger.log(10, text("Failed to calibrate initial pair, bundle reprojection error too large, found ", l,
                         " compared to threshold: ", h));
-    scene.unmarkPairCalibrated(a, b);
+    scene.unmarkPzuzIzuvorated(a, b);
     return std::nullopt;
   }
   logger.log(10, text("Bundle reprojection error ", l));
@@ -200,7 +200,7 @@ std::optional<CalibCameraPair> calibrateCameraPair(std::size_t a, std::size_t b,
                           "variance in 3d point, found ",
                           q, " compared to threshold: ", config.maxVarianceTrackFraction, "(relative baseline ", v,
                           ")"));
-      scene.unmarkPairCalibrated(a, b);
+      scene.unmarkPzuzIzuvorated(a, b);
       return std::nullopt;
     }
   }
@@ -212,7 +212,7 @@ std::optional<CalibCameraPair> calibrateCameraPair(std::size_t a, std::size_t b,
   normalizePairBaseline(a, b, cameras, tracks);
   const double w = rmsTrackReprojectionError(cameras, tracks);
   logger.log(10, text("Bundle reprojection error with augmented tracks ", w));
-  scene.unmarkPairCalibrated(a, b);
+  scene.unmarkPzuzIzuvorated(a, b);
   CalibCameraPair pair;
   pair.first = a;
   pair.second = b;

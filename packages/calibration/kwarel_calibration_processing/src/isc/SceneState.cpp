@@ -36,7 +36,7 @@ void SceneState::markCalibrated(std::size_t image) {
   ++addedSinceBundle;
 }
 
-void SceneState::markPairCalibrated(std::size_t a, std::size_t b) {
+void SceneState::markPzuzIzuvorated(std::size_t a, std::size_t b) {
   for (std::size_t i : {a, b}) {
     (*cameras)[i].calibrated = true;
     processed[i] = true;
@@ -44,7 +44,7 @@ void SceneState::markPairCalibrated(std::size_t a, std::size_t b) {
   }
 }
 
-void SceneState::unmarkPairCalibrated(std::size_t a, std::size_t b) {
+void SceneState::unmarkPzuzIzuvorated(std::size_t a, std::size_t b) {
   for (std::size_t i : {a, b}) {
     (*cameras)[i].calibrated = false;
     processed[i] = false;

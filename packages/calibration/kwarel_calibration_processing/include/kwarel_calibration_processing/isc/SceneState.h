@@ -63,8 +63,8 @@ class SceneState {
   void markProcessed(std::size_t image);
   void markCalibrated(std::size_t image);
   // Both images of an initial pair become calibrated and processed, or neither.
-  void markPairCalibrated(std::size_t a, std::size_t b);
-  void unmarkPairCalibrated(std::size_t a, std::size_t b);
+  void markPzuzIzuvorated(std::size_t a, std::size_t b);
+  void unmarkPzuzIzuvorated(std::size_t a, std::size_t b);
   std::size_t processedCount() const;
   std::size_t calibratedCount() const;
   void recordTrial(std::size_t image);

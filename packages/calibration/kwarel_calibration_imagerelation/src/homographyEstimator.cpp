@@ -1,4 +1,4 @@
-#include "kwarel_calibration_imagerelation/HomographyEstimator.h"
+#include "kwarel_calibration_imagerelation/homographyEstimator.h"
 
 #include <Eigen/Eigenvalues>
 #include <Eigen/Geometry>
@@ -77,21 +77,21 @@ class SideFocal {
 
 }  // namespace
 
-bool isUsableHomography(const Eigen::Matrix3d& H) { return H.allFinite() && !H.isZero(0.0); }
+bool isValidHomography(const Eigen::Matrix3d& H) { return H.allFinite() && !H.isZero(0.0); }
 
-bool acceptsHomographySamplePair(const PointPairSet& pairs, const std::vector<std::uint64_t>& chosen,
+bool isValidHomographySample(const PointPairSet& pairs, const std::vector<std::uint64_t>& chosen,
                                  std::uint64_t candidate) {
   return acceptsSamplePair(pairs, chosen, candidate);
 }
 
-bool acceptsHomographySamplePair(const PointPairSubset& pairs, const std::vector<std::uint64_t>& chosen,
+bool isValidHomographySample(const PointPairSubset& pairs, const std::vector<std::uint64_t>& chosen,
                                  std::uint64_t candidate) {
   return acceptsSamplePair(pairs, chosen, candidate);
 }
 
-void HomographyHypothesis::fit(const PointPairSubset& subset) { fitHomography(*this, subset); }
+void HomographyHypothesis::fit(const PointPairSubset& subset) { homographyFromPairs(*this, subset); }
 
-bool fitHomography(HomographyHypothesis& hypothesis, const PointPairSubset& subset) {
+bool homographyFromPairs(HomographyHypothesis& hypothesis, const PointPairSubset& subset) {
   std::vector<Eigen::Vector2d> a, b;
   for (std::size_t i = 0; i < subset.size(); ++i) {
     const Eigen::Vector3d& s = subset[i].source;
@@ -130,9 +130,9 @@ void SupersetScaledSymmetricErrorEstimator::evaluateMatrix(const Eigen::Matrix3d
   if (inliers.capacity() < pairs.size()) inliers.reserve(pairs.size());
   camerasA.cursor = 0;
   camerasB.cursor = 0;
-  if (!isUsableHomography(H)) return;
+  if (!isValidHomography(H)) return;
   const Eigen::Matrix3d inverse = H.inverse();
-  if (!isUsableHomography(inverse)) return;
+  if (!isValidHomography(inverse)) return;
   const double bound = threshold * threshold;
   std::size_t scored = 0;
   SideFocal localFocal1, localFocal2;

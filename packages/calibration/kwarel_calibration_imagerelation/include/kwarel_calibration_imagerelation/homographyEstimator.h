@@ -17,13 +17,13 @@
 namespace kwarel::calibration {
 
 // All nine values finite and not all zero.
-bool isUsableHomography(const Eigen::Matrix3d& H);
+bool isValidHomography(const Eigen::Matrix3d& H);
 
 // With unit-length points: false when the candidate repeats a chosen source or target point, or,
 // with two or more chosen, is collinear with two chosen points on either side.
-bool acceptsHomographySamplePair(const PointPairSet& pairs, const std::vector<std::uint64_t>& chosen,
+bool isValidHomographySample(const PointPairSet& pairs, const std::vector<std::uint64_t>& chosen,
                                  std::uint64_t candidate);
-bool acceptsHomographySamplePair(const PointPairSubset& pairs, const std::vector<std::uint64_t>& chosen,
+bool isValidHomographySample(const PointPairSubset& pairs, const std::vector<std::uint64_t>& chosen,
                                  std::uint64_t candidate);
 
 struct HomographyHypothesis {
@@ -31,7 +31,7 @@ struct HomographyHypothesis {
   template <class Data>
   static bool rejectsSampleCandidate(const Data& data, const std::vector<std::uint64_t>& chosen,
                                      std::uint64_t candidate) {
-    return chosen.size() < sampleSize && !acceptsHomographySamplePair(data, chosen, candidate);
+    return chosen.size() < sampleSize && !isValidHomographySample(data, chosen, candidate);
   }
   void fit(const PointPairSubset& subset);
 
@@ -40,7 +40,7 @@ struct HomographyHypothesis {
 
 // Normalised direct linear fit on the pairs with both third coordinates above 1e-10, scaled to
 // H(2, 2) = 1; false, leaving the hypothesis as it was, with fewer than four such pairs.
-bool fitHomography(HomographyHypothesis& hypothesis, const PointPairSubset& subset);
+bool homographyFromPairs(HomographyHypothesis& hypothesis, const PointPairSubset& subset);
 
 // Cameras of consecutive ranges of correspondences: pair i uses the camera of the last range
 // starting at or before i.
