@@ -232,17 +232,11 @@ inline CandidateEvaluationArrays evaluationArrays(CandidatePatches& cp, int coun
 }
 
 // The frames and parameters of the patches being optimised.
-struct PatchFrameBuffers {
+struct PatchStateBuffer {
   std::vector<PatchFrame> frames;
   std::vector<float> parameters;
   uint64_t memoryBytes() const { return frames.capacity() * sizeof(PatchFrame) + parameters.capacity() * 4; }
 };
-
-inline uint64_t namedBytes(const std::vector<std::pair<std::string, uint64_t>>& named) {
-  uint64_t n = 0;
-  for (const auto& [name, bytes] : named) n += bytes;
-  return n;
-}
 
 // The state of one run: the cell grids (one per camera), the candidates, the reference data of
 // the score back end and the phases' work buffers.
@@ -262,18 +256,18 @@ struct ExpansionState {
   CandidatePatches candidates;
   std::unique_ptr<Reference> referenceData = defaultReferenceData<Reference>();
   ProjectionBuffers projectionBuffers;
-  OptimizationBuffers optimizationBuffers;
+  OptimizerBuffer optimizationBuffers;
   CandidateEvaluationWorkspace evaluationWorkspace;
-  PatchFrameBuffers patchFrames;
+  PatchStateBuffer patchFrames;
   JacobianBuffers jacobianBuffers;
 
   // Host and device bytes.
   std::pair<uint64_t, uint64_t> memoryUsage() const {
     uint64_t host = 0;
     for (const auto& g : cellGrids) host += static_cast<uint64_t>(g.cols * g.rows);
-    host += candidates.memoryBytes() + namedBytes(projectionBuffers.namedCapacities()) +
+    host += candidates.memoryBytes() + fieldListBytes(projectionBuffers.fieldList()) +
             optimizationBuffers.memoryBytes() + evaluationWorkspace.memoryBytes() + patchFrames.memoryBytes() +
-            namedBytes(jacobianBuffers.namedCapacities());
+            fieldListBytes(jacobianBuffers.fieldList());
     const auto reference =
         referenceData ? patchscores::memoryUsage(*referenceData) : patchscores::MemoryFootprint{0, 0};
     return {host + reference.first, reference.second};
