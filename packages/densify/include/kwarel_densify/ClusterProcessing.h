@@ -152,10 +152,10 @@ inline std::vector<PyramidBuilder> makePyramidBuilders(const PyramidRoutines& ro
 }
 
 // Loads the grey images of a cluster as filtered pyramids into the back end.
-template <typename ImageSet>
+template <typename PatchScoreBackend>
 void loadImagePyramids(const PyramidRoutines& routines, const ScoreParameters& score, const ImageParameters& image,
                        const std::vector<std::pair<int32_t, int32_t>>& sizes,
-                       const std::vector<GrayImageFetcher>& fetchers, ImageSet& images,
+                       const std::vector<GrayImageFetcher>& fetchers, PatchScoreBackend& images,
                        model::ProgressFunction progress) {
   if (sizes.size() != fetchers.size())
     throw std::invalid_argument("mismatching number of image providers and image dimensions");
@@ -258,10 +258,10 @@ void appendSeedPatches(int cellPixels, const CameraSet& cameras, const AcceptedS
 
 // The cluster's seeds become optimised seed patches in the buckets; the cell grids start fresh
 // and the camera graph is rebuilt from the accepted patches.
-template <typename CameraSet, typename ImageSet, typename Reference>
+template <typename CameraSet, typename PatchScoreBackend, typename Reference>
 void initializeSceneExpansion(int threads, int32_t minSharedPointCount, ExpansionParameters exp,
                               const InitParameters& init, const OptimizerParameters& opt,
-                              const ScoreParameters& score, const CameraSet& cameras, const ImageSet& images,
+                              const ScoreParameters& score, const CameraSet& cameras, const PatchScoreBackend& images,
                               const CameraLuts& luts,
                               const std::vector<Point3>& seedPositions, const std::vector<int32_t>& seedCameraOffsets,
                               const std::vector<uint16_t>& seedCameras, ClusterCameraGraph& cameraGraph,
