@@ -130,7 +130,7 @@ void Optimiser(benchmark::State& state) {
   ProjectionBuffers pb;
   JacobianBuffers jb;
   patchscores::ReferenceTextures reference;
-  OptimizationBuffers ob;
+  OptimizerBuffer ob;
   std::vector<PatchFrame> frames;
   std::vector<float> parameters, scores, values;
   uint64_t patches = 0;

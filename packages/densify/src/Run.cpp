@@ -45,17 +45,26 @@ void checkGpu() {
 #endif
 }
 
+// The run holds its camera set as a variant; the visibility filter is instantiated per kind.
+void visibilityFilteringStep(int threads, const ClusterScene& scene, const CameraSetVariant& cameraSet,
+                             const Parameters& p, std::vector<uint8_t>& keep, model::ProgressFunction progress,
+                             const LogCallback& log) {
+  std::visit([&](const auto& cameras) { filterByVisibility(threads, scene, cameras, p, 4, keep, progress, log); },
+             cameraSet);
+}
+
 template <typename CameraSet>
-void filterAndColorize(int threads, const Parameters& p, ClusterScene& scene, const CameraSet& cameras,
-                       const RegionOfInterest& roi, const LogCallback& log, const CancelCallback& cancel,
-                       const ProgressCallback& progress, ProgressTask& filterTask, ProgressTask& colorTask,
-                       const std::string& prefix) {
+void filterAndColorize(int threads, const Parameters& p, ClusterScene& scene, const CameraSetVariant& cameraSet,
+                       const CameraSet& cameras, const RegionOfInterest& roi, const LogCallback& log,
+                       const CancelCallback& cancel, const ProgressCallback& progress, ProgressTask& filterTask,
+                       ProgressTask& colorTask, const std::string& prefix) {
   const std::size_t E = scene.points.size();
   {
     LoggedStep step(log, LogLevel::Info, "filtering " + std::to_string(E) + " points...");
     const model::TaskReporter reporter(filterTask, log, cancel, progress);
     std::vector<uint8_t> keep(E, 1);
-    if (p.filter.visibilityFiltering) filterByVisibility(threads, scene, cameras, p, 4, keep, reporter.function(), log);
+    if (p.filter.visibilityFiltering)
+      visibilityFilteringStep(threads, scene, cameraSet, p, keep, reporter.function(), log);
     if (p.filter.maxDepth)
       maxDepthFilter(threads, *p.filter.maxDepth, cameras, scene.points, scene.cameraGroupIndices, scene.cameraGroups,
                      keep);
@@ -76,6 +85,33 @@ void filterAndColorize(int threads, const Parameters& p, ClusterScene& scene, co
     reporter.finish();
   }
   model::callLog(log, LogLevel::Info, prefix + "] colorized " + std::to_string(scene.colors.size()) + " points.");
+}
+
+// What the run lends to the processing of one cluster, whatever camera-set kind and back end it holds.
+struct ClusterProcessingContext {
+  int threads;
+  const std::filesystem::path& workspace;
+  const Parameters& parameters;
+  ClusterScene& scene;
+  const CameraLuts& luts;
+  const LogCallback& log;
+  const CancelCallback& cancel;
+  const ProgressCallback& progress;
+  ProgressTask& expansionTask;
+  uint64_t* memoryPeaks;
+};
+
+// One instance of the cluster processing per pair of camera-set kind and score back end; the back
+// end drops the cluster's images afterwards and keeps its capacity for the next cluster.
+void dispatchClusterProcessing(const ClusterProcessingContext& c, const CameraSetVariant& cameraSet,
+                               ScoreBackend& backend) {
+  std::visit(
+      [&c](const auto& cameras, auto& kind) {
+        processCluster(c.threads, c.workspace, c.parameters, c.scene, cameras, c.luts, c.log, c.cancel, c.progress,
+                       c.expansionTask, kind, c.memoryPeaks);
+        kind.clear();
+      },
+      cameraSet, backend);
 }
 
 }  // namespace
@@ -313,17 +349,16 @@ DensificationTimes runDensification(const std::vector<camera::CameraParameter>& 
       parts[0].finish(log, cancel, progress);
       const CameraSetVariant cameraSet = makeCameraSet(scene.cameras);
       uint64_t peaks[2] = {0, 0};
-      std::visit(
-          [&](const auto& set, auto& backend) {
-            processCluster(threads, workspace.path(), p, scene, set, luts, log, cancel, progress, parts[1], backend,
-                           peaks);
-            backend.clear();
-            model::callLog(log, LogLevel::Info,
-                           prefix + "] expanded to " + std::to_string(scene.points.size()) + " points.");
-            filterAndColorize(threads, p, scene, set, regionOfInterest, log, cancel, progress, post[0], post[1],
-                              prefix);
-          },
+      dispatchClusterProcessing(
+          ClusterProcessingContext{threads, workspace.path(), p, scene, luts, log, cancel, progress, parts[1], peaks},
           cameraSet, backends);
+      model::callLog(log, LogLevel::Info, prefix + "] expanded to " + std::to_string(scene.points.size()) + " points.");
+      std::visit(
+          [&](const auto& set) {
+            filterAndColorize(threads, p, scene, cameraSet, set, regionOfInterest, log, cancel, progress, post[0],
+                              post[1], prefix);
+          },
+          cameraSet);
       if (!scene.points.empty()) scene.deliverPoints(pointsCallback, log);
     }
     const double algorithm =

@@ -87,7 +87,7 @@ TEST(PatchOptimizer, ReachesTheMinimumOfCeres) {
   cost.offsets = {0, 9, 16, 28};
   std::vector<float> params{0.5f, 0.5f, 0.0f, -0.5f, 0.5f, 1.5f, 0.5f, -0.5f, 0.2f};
   const std::vector<float> start = params;
-  OptimizationBuffers buffers;
+  OptimizerBuffer buffers;
   std::vector<float> sigmas(9);
   runPatchOptimizer(2, cost, tightSettings(), 3, cost.offsets, params.data(), buffers, sigmas.data());
   for (int p = 0; p < 3; ++p) {
@@ -182,7 +182,7 @@ TEST(PatchOptimizer, UnknownDifferentiationMethodIsRejected) {
   ProjectionBuffers pb;
   JacobianBuffers jb;
   kwarel::patchscores::ReferenceTextures ref;
-  OptimizationBuffers ob;
+  OptimizerBuffer ob;
   std::vector<PatchFrame> frames;
   kwarel::patchscores::CpuImageSet images;
   PerspectiveCameraSet cameras;

@@ -318,7 +318,7 @@ float interpolatePixel(int r, int c, const TileInputs& in, FaceHandle& hint, Pix
     } else {
       // Nothing within the radius: the face holding the pixel bridges the gap, where there is one.
       if (!in.interpolation || !ws.faceUsable) return in.noData;
-      if (!hint->large) {
+      if (!hint->circumcircleComputed) {
         ws.regionFaces.assign(1, hint);
         ws.boundaryVertices.clear();
         ws.squaredDistances.clear();

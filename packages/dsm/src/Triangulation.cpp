@@ -100,7 +100,7 @@ void collectLargeFaceRegion(float px, float py, FaceHandle start, std::vector<Fa
         return;
       }
       bool inside = false;
-      if (n->large) {
+      if (n->circumcircleComputed) {
         const Circle c = updateCircumcircle(n);
         const float dx = px - c.x, dy = py - c.y;
         inside = dx * dx + dy * dy < c.squaredRadius;
@@ -144,7 +144,7 @@ SurroundingType classifySurrounding(const Delaunay& dt, float px, float py, Face
     hint = hint->neighbor(hint->index(dt.infinite_vertex()));
   }
   workspace.faceUsable = true;
-  if (!hint->large) return SurroundingType::Near;
+  if (!hint->circumcircleComputed) return SurroundingType::Near;
   collectLargeFaceRegion(px, py, hint, workspace.regionFaces, workspace.boundaryVertices, workspace.walkStack);
   switch (classifyAgainstRadius(px, py, squaredSearchRadius, workspace.boundaryVertices, workspace.outsideFlags,
                                 workspace.squaredDistances)) {
@@ -169,7 +169,7 @@ void markLargeFaces(Delaunay& dt, float squaredSearchRadius, int threadCount) {
         const FaceHandle f = faces[k];
         if (cdt.is_infinite(f) || !hasLongEdge(f, squaredSearchRadius)) return;
         updateCircumcircle(f);
-        f->large = 1;
+        f->circumcircleComputed = 1;
       },
       Schedule::Dynamic, 256);
 }

@@ -101,7 +101,7 @@ TEST(Circumcircle, CachedPerFaceAndRecomputedWhenTheFaceChanges) {
   EXPECT_FLOAT_EQ(c.y, 2.0f);
   EXPECT_FLOAT_EQ(c.squaredRadius, 8.0f);
   EXPECT_EQ(f->cacheState.load(), 2);
-  EXPECT_EQ(f->large, 0);  // a lazily filled circle does not make a face large
+  EXPECT_EQ(f->circumcircleComputed, 0);  // a lazily filled circle does not make a face large
   // Inserting a point reuses faces with other vertices: their circles are those of the new faces.
   dt.insert(TriPoint(1, 1));
   for (auto g = dt.finite_faces_begin(); g != dt.finite_faces_end(); ++g) {
@@ -118,7 +118,7 @@ TEST(Surroundings, ClassesAroundAHole) {
   const float R = 1.5f, R2 = R * R;
   markLargeFaces(dt, R2, 4);
   int large = 0;
-  for (auto f = dt.finite_faces_begin(); f != dt.finite_faces_end(); ++f) large += f->large;
+  for (auto f = dt.finite_faces_begin(); f != dt.finite_faces_end(); ++f) large += f->circumcircleComputed;
   EXPECT_GT(large, 0);
   PixelWorkspace ws;
   FaceHandle hint;

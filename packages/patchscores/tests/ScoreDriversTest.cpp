@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "FakeDevice.h"
 #include "SceneTestSupport.h"
@@ -299,6 +302,31 @@ TEST(ScoreDrivers, GpuBackEndInstanceAgreesWithTheCpu) {
   cost.evaluate(ones.data(), ones.data(), params.data(), gpuScores.data(), derivatives.data());
   for (int o = 0; o < 9; ++o) EXPECT_NEAR(gpuScores[o], 1.0f - cpuScores[o], 0.02f);
   EXPECT_EQ(device.launches, 3);  // grab, scores, scores with Jacobians
+}
+
+// The byte count of the score batch buffers follows the named list of their arrays: every array,
+// by capacity and entry width, whatever its size.
+TEST(ScoreDrivers, BufferBytesFollowTheNamedArrays) {
+  ProjectionBuffers projections;
+  std::vector<std::string> names;
+  std::apply([&](const auto&... field) { (names.push_back(field.first), ...); }, projections.fieldList());
+  EXPECT_EQ(names, (std::vector<std::string>{"projIndex", "projCamIds", "projLevelIds", "isProjValid", "scores",
+                                              "dispersions", "quads"}));
+  EXPECT_EQ(fieldListBytes(projections.fieldList()), 0u);
+  projections.projIndex.reserve(5);
+  projections.projCamIds.reserve(7);
+  projections.isProjValid.reserve(3);
+  projections.quads.reserve(16);
+  projections.quads.resize(2);
+  EXPECT_EQ(fieldListBytes(projections.fieldList()),
+            projections.projIndex.capacity() * 4 + projections.projCamIds.capacity() * 2 +
+                projections.isProjValid.capacity() + projections.quads.capacity() * 4);
+
+  JacobianBuffers jacobians;
+  jacobians.quadScoreMask.reserve(9);
+  jacobians.quadProjJac.reserve(24);
+  EXPECT_EQ(fieldListBytes(jacobians.fieldList()),
+            jacobians.quadScoreMask.capacity() + jacobians.quadProjJac.capacity() * 4);
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ geocamera::CameraInternals fitCameraInternals(const geocamera::CameraInternals& 
     const int n = P ? 32 : 64;
     store.functors.reserve(n * n);
     store.costFunctions.reserve(n * n);
-    addGridResiduals(problem, AddFunction(std::ref(store)), n,
+    addGridResiduals(problem, AddFunction(std::reference_wrapper(store)), n,
                      P ? geocamera::CameraKind::Perspective : geocamera::CameraKind::Fisheye, source, size, map);
     // With no residual Ceres calls the bare block a usable solution; it is not a fit.
     if (store.functors.empty()) {

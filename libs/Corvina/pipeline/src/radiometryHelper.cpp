@@ -99,6 +99,19 @@ void addCompatibilityEntries(std::vector<CorrectionTypeCompatibility>& entries, 
     }
 }
 
+// Between rigs: each rig has one correction type here; they must all give one output type, or
+// every rig is listed.
+void compareRigOutputTypes(std::vector<CorrectionTypeCompatibility>& entries,
+                           const std::map<std::uint64_t, RigCorrections>& grouped)
+{
+    std::set<optical::OutputType> outputs;
+    for (const auto& [rigId, rig] : grouped)
+        outputs.insert(optical::outputTypeFor(rig.groups.begin()->first, rig.usingReflectanceTarget));
+    if (outputs.size() > 1)
+        for (const auto& [rigId, rig] : grouped)
+            addCompatibilityEntries(entries, rigId, rig);
+}
+
 } // namespace
 
 std::vector<RigCameraId> findThermalCameras(const RadiometryInputs& inputs)
@@ -273,13 +286,7 @@ std::vector<CorrectionTypeCompatibility> checkCorrectionTypeCompatibility(const 
             addCompatibilityEntries(entries, rigId, rig);
     if (!entries.empty())
         return entries;
-    // Between rigs: each rig has one correction type here; they must give one output type.
-    std::set<optical::OutputType> outputs;
-    for (const auto& [rigId, rig] : grouped)
-        outputs.insert(optical::outputTypeFor(rig.groups.begin()->first, rig.usingReflectanceTarget));
-    if (outputs.size() > 1)
-        for (const auto& [rigId, rig] : grouped)
-            addCompatibilityEntries(entries, rigId, rig);
+    compareRigOutputTypes(entries, grouped);
     return entries;
 }
 

@@ -113,12 +113,12 @@ TEST(SurfaceModelTiles, GridRowByRowClippedAtTheRasterEdge)
                                                  {4096, 4096, 8192, 5000}, {8192, 4096, 10000, 5000}};
     EXPECT_EQ(dsmTileGrid(5000, 10000, 4096), expected);
     EXPECT_TRUE(dsmTileGrid(0, 10000, 4096).empty());
-    EXPECT_TRUE(dsmTileBoxCorners(dsmTileGrid(0, 10000, 4096), 0, 0, 1).empty());
+    EXPECT_TRUE(dsmTileBoxes(dsmTileGrid(0, 10000, 4096), 0, 0, 1).empty());
 }
 
 TEST(SurfaceModelTiles, BoxesInExactStepsFromTheUpperLeftCorner)
 {
-    const auto boxes = dsmTileBoxCorners({{0, 0, 400, 400}, {400, 0, 800, 400}, {0, 400, 400, 401}}, 100.000004,
+    const auto boxes = dsmTileBoxes({{0, 0, 400, 400}, {400, 0, 800, 400}, {0, 400, 400, 401}}, 100.000004,
                                          50.0, 0.025);
     EXPECT_EQ(boxes[0].left, 100.0);
     EXPECT_EQ(boxes[0].right, boxes[1].left);

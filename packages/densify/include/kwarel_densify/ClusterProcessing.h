@@ -17,6 +17,11 @@ namespace kwarel::densify {
 
 using PatchBuffers = ExpansionState<patchscores::ReferenceTextures>;
 
+// The level filter applied to every pyramid level: (source, destination, rows, columns).
+using ImageFilter = imageprocessing::LevelFilter;
+// Appends one camera's pyramid levels and replaces their widths and heights.
+using PyramidBuilder = patchscores::CameraImageProvider;
+
 // The CPU score back end of a run: working buffers and the store of the cluster's pyramids.
 struct CpuScoreBackend {
   ExpansionState<patchscores::ReferenceTextures> buffers;
@@ -27,24 +32,24 @@ struct CpuScoreBackend {
 // How a back end builds a camera's pyramid: the soft rank filter of a window (softness 8) and the
 // pyramid routine for an anchor.
 struct PyramidRoutines {
-  std::function<imageprocessing::LevelFilter(int window)> rankFilter;
+  std::function<ImageFilter(int window)> rankFilter;
   std::function<void(InterpAnchor anchor, unsigned halvings, unsigned levelCount, const uint8_t* image, int rows,
                      int cols, imageprocessing::LevelImages& levels, std::vector<int>& widths,
-                     std::vector<int>& heights, imageprocessing::LevelFilter filter, std::vector<int> kernel)>
+                     std::vector<int>& heights, ImageFilter filter, std::vector<int> kernel)>
       build;
 };
 
 // The host routines on the given worker count.
 inline PyramidRoutines cpuPyramidRoutines(int workers) {
   PyramidRoutines r;
-  r.rankFilter = [workers](int window) -> imageprocessing::LevelFilter {
+  r.rankFilter = [workers](int window) -> ImageFilter {
     return [workers, window](const uint8_t* in, uint8_t* out, int rows, int cols) {
       imageprocessing::cpu::softRankFilter(workers, in, out, rows, cols, window, 8);
     };
   };
   r.build = [workers](InterpAnchor anchor, unsigned halvings, unsigned count, const uint8_t* image, int rows, int cols,
                       imageprocessing::LevelImages& levels, std::vector<int>& widths, std::vector<int>& heights,
-                      imageprocessing::LevelFilter filter, std::vector<int> kernel) {
+                      ImageFilter filter, std::vector<int> kernel) {
     if (anchor == InterpAnchor::TopLeft)
       imageprocessing::cpu::buildImagePyramid<InterpAnchor::TopLeft>(workers, halvings, count, image, rows, cols,
                                                                      levels, widths, heights, std::move(filter),
@@ -60,14 +65,14 @@ inline PyramidRoutines cpuPyramidRoutines(int workers) {
 // The device kernels: downscaling and filtering run on the GPU, each level's filter on device buffers.
 inline PyramidRoutines gpuPyramidRoutines() {
   PyramidRoutines r;
-  r.rankFilter = [](int window) -> imageprocessing::LevelFilter {
+  r.rankFilter = [](int window) -> ImageFilter {
     return [window](const uint8_t* in, uint8_t* out, int rows, int cols) {
       imageprocessing::gpu::softRankFilter(in, out, rows, cols, window, 8);
     };
   };
   r.build = [](InterpAnchor anchor, unsigned halvings, unsigned count, const uint8_t* image, int rows, int cols,
                imageprocessing::LevelImages& levels, std::vector<int>& widths, std::vector<int>& heights,
-               imageprocessing::LevelFilter filter, std::vector<int> kernel) {
+               ImageFilter filter, std::vector<int> kernel) {
     if (anchor == InterpAnchor::TopLeft)
       imageprocessing::gpu::buildImagePyramid<InterpAnchor::TopLeft>(halvings, count, image, rows, cols, levels,
                                                                      widths, heights, std::move(filter),
@@ -102,24 +107,35 @@ inline PyramidRoutines pyramidRoutinesOf(const CpuScoreBackend&, int threads) {
 }
 inline PyramidRoutines pyramidRoutinesOf(const GpuScoreBackend& backend, int) { return backend.pyramids; }
 
+// What every pyramid builder of a load keeps its own copy of, besides its camera's fetcher and size.
+struct PyramidSettings {
+  ScoreParameters score;
+  ImageParameters image;
+  model::ProgressFunction progress;
+  double progressStep = 0.0;
+};
+
 // One builder per camera, in camera order: each fetches its camera's grey image, applies the
 // soft rank filter when one is configured, downscales it to the configured levels and reports
-// its share of the load. A builder keeps its own copies of the settings and of its fetcher.
-inline std::vector<patchscores::CameraImageProvider> makePyramidBuilders(
-    const PyramidRoutines& routines, const ScoreParameters& score, const ImageParameters& image,
-    const std::vector<std::pair<int32_t, int32_t>>& sizes, const std::vector<GrayImageFetcher>& fetchers,
-    model::ProgressFunction progress) {
+// its share of the load.
+inline std::vector<PyramidBuilder> makePyramidBuilders(const PyramidRoutines& routines, const ScoreParameters& score,
+                                                       const ImageParameters& image,
+                                                       const std::vector<std::pair<int32_t, int32_t>>& sizes,
+                                                       const std::vector<GrayImageFetcher>& fetchers,
+                                                       model::ProgressFunction progress) {
   if (!progress) progress = [](double) {};
-  const double step = 1.0 / static_cast<double>(fetchers.size());
-  std::vector<patchscores::CameraImageProvider> builders;
+  const PyramidSettings settings{score, image, std::move(progress), 1.0 / static_cast<double>(fetchers.size())};
+  std::vector<PyramidBuilder> builders;
   for (std::size_t i = 0; i < fetchers.size(); ++i) {
-    builders.push_back([&routines, score, image, size = sizes[i], fetcher = fetchers[i], progress, step](
+    builders.push_back([&routines, settings, size = sizes[i], fetcher = fetchers[i]](
                            patchscores::ImageList& levels, std::vector<int>& widths, std::vector<int>& heights) {
       widths.clear();
       heights.clear();
       const GrayImage pixels = fetcher();
       const int w = static_cast<int>(pixels.cols()), h = static_cast<int>(pixels.rows());
-      imageprocessing::LevelFilter filter;
+      const ImageParameters& image = settings.image;
+      const ScoreParameters& score = settings.score;
+      ImageFilter filter;
       if (image.softRankFilterWindow) {
         const int s = *image.softRankFilterWindow;
         if (w < s || h < s) throw DensificationError("Image got downsampled too much for soft rank filter.");
@@ -129,22 +145,22 @@ inline std::vector<patchscores::CameraImageProvider> makePyramidBuilders(
           image.multiscale ? pyramidLevelCount(size.first, size.second, score.imageLevel, image.minImageSize) : 1u;
       routines.build(score.anchor, score.imageLevel, L, pixels.data(), h, w, levels, widths, heights, filter,
                      image.downscalingKernel);
-      progress(step);
+      settings.progress(settings.progressStep);
     });
   }
   return builders;
 }
 
 // Loads the grey images of a cluster as filtered pyramids into the back end.
-template <typename ImageSet>
+template <typename PatchScoreBackend>
 void loadImagePyramids(const PyramidRoutines& routines, const ScoreParameters& score, const ImageParameters& image,
                        const std::vector<std::pair<int32_t, int32_t>>& sizes,
-                       const std::vector<GrayImageFetcher>& fetchers, ImageSet& images,
+                       const std::vector<GrayImageFetcher>& fetchers, PatchScoreBackend& images,
                        model::ProgressFunction progress) {
   if (sizes.size() != fetchers.size())
     throw std::invalid_argument("mismatching number of image providers and image dimensions");
   try {
-    const std::vector<patchscores::CameraImageProvider> builders =
+    const std::vector<PyramidBuilder> builders =
         makePyramidBuilders(routines, score, image, sizes, fetchers, std::move(progress));
     patchscores::loadImages(images, builders);
   } catch (const std::bad_alloc&) {
@@ -242,10 +258,10 @@ void appendSeedPatches(int cellPixels, const CameraSet& cameras, const AcceptedS
 
 // The cluster's seeds become optimised seed patches in the buckets; the cell grids start fresh
 // and the camera graph is rebuilt from the accepted patches.
-template <typename CameraSet, typename ImageSet, typename Reference>
+template <typename CameraSet, typename PatchScoreBackend, typename Reference>
 void initializeSceneExpansion(int threads, int32_t minSharedPointCount, ExpansionParameters exp,
                               const InitParameters& init, const OptimizerParameters& opt,
-                              const ScoreParameters& score, const CameraSet& cameras, const ImageSet& images,
+                              const ScoreParameters& score, const CameraSet& cameras, const PatchScoreBackend& images,
                               const CameraLuts& luts,
                               const std::vector<Point3>& seedPositions, const std::vector<int32_t>& seedCameraOffsets,
                               const std::vector<uint16_t>& seedCameras, ClusterCameraGraph& cameraGraph,

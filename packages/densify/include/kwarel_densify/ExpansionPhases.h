@@ -106,7 +106,7 @@ void selectCandidatePatches(int threads, ExpansionSettings settings, ExpansionSt
 }
 
 // The cell of a pixel, clamped to the grid.
-inline PatchCell cellOfPixel(const CellGrid& g, const Vec2f& pixel, uint16_t camera) {
+inline ProjectionEntry cellOfPixel(const CellGrid& g, const Vec2f& pixel, uint16_t camera) {
   const uint16_t x = static_cast<uint16_t>(static_cast<int>(pixel.x() / static_cast<float>(g.cellPixels)));
   const uint16_t y = static_cast<uint16_t>(static_cast<int>(pixel.y() / static_cast<float>(g.cellPixels)));
   return {static_cast<uint16_t>(std::min<int64_t>(g.cols - 1, x)),
@@ -158,9 +158,9 @@ int filterPatches(int threads, int minFilledCells, const CameraSet& cameras, Exp
   for (int i = 0; i < K1; ++i) {
     const int p = cp.acceptedIndices[i];
     int empty = 0;
-    for (const PatchCell& c : cp.patchCells[i]) empty += (state.cellGrids[c.camera].at(c.x, c.y) >> 7) & 1;
+    for (const ProjectionEntry& c : cp.patchCells[i]) empty += (state.cellGrids[c.camera].at(c.x, c.y) >> 7) & 1;
     if (empty < minFilledCells) continue;
-    for (const PatchCell& c : cp.patchCells[i]) {
+    for (const ProjectionEntry& c : cp.patchCells[i]) {
       uint8_t& byte = state.cellGrids[c.camera].at(c.x, c.y);
       if ((byte & 0x80) != 0) {
         byte &= 0x7F;

@@ -23,8 +23,8 @@ namespace kwarel::densify {
 
 using Float3 = std::array<float, 3>;
 
-// A cell of a camera's grid as stored with a patch.
-struct PatchCell {
+// Where a patch projects: its cell in one camera's grid.
+struct ProjectionEntry {
   uint16_t x = 0;
   uint16_t y = 0;
   uint16_t camera = 0;
@@ -37,7 +37,7 @@ struct SeedCell {
 
 using SeedCameraList = boost::container::small_vector<uint16_t, 12>;
 using SeedCellList = boost::container::small_vector<SeedCell, 10>;
-using PatchCellList = boost::container::small_vector<PatchCell, 10>;
+using PatchCellList = boost::container::small_vector<ProjectionEntry, 10>;
 
 // Occupancy of one camera's image: one byte per cell, column-major. Bit 7 set = no output point
 // covers the cell yet; bits 0..6 = stamp of the last selection that took a seed there.
@@ -200,7 +200,7 @@ struct CandidatePatches {
     for (const auto& s : threadSeeds) n += s.memoryBytes();
     n += poppedSeedFlags.capacity() + patchCells.capacity() * sizeof(PatchCellList);
     for (const auto& c : patchCells)
-      if (c.capacity() >= 10) n += c.capacity() * sizeof(PatchCell);
+      if (c.capacity() >= 10) n += c.capacity() * sizeof(ProjectionEntry);
     n += (positions.capacity() + normals.capacity()) * 4 + seedCameraOffsets.capacity() * 4 +
          seedCameras.capacity() * 2 + seedReferenceCameras.capacity() * 2 + seedLevels.capacity() +
          referenceCameras.capacity() * 2 + cameraOffsets.capacity() * 4 + cameraCounts.capacity() * 4 +
@@ -232,17 +232,11 @@ inline CandidateEvaluationArrays evaluationArrays(CandidatePatches& cp, int coun
 }
 
 // The frames and parameters of the patches being optimised.
-struct PatchFrameBuffers {
+struct PatchStateBuffer {
   std::vector<PatchFrame> frames;
   std::vector<float> parameters;
   uint64_t memoryBytes() const { return frames.capacity() * sizeof(PatchFrame) + parameters.capacity() * 4; }
 };
-
-inline uint64_t namedBytes(const std::vector<std::pair<std::string, uint64_t>>& named) {
-  uint64_t n = 0;
-  for (const auto& [name, bytes] : named) n += bytes;
-  return n;
-}
 
 // The state of one run: the cell grids (one per camera), the candidates, the reference data of
 // the score back end and the phases' work buffers.
@@ -262,18 +256,18 @@ struct ExpansionState {
   CandidatePatches candidates;
   std::unique_ptr<Reference> referenceData = defaultReferenceData<Reference>();
   ProjectionBuffers projectionBuffers;
-  OptimizationBuffers optimizationBuffers;
+  OptimizerBuffer optimizationBuffers;
   CandidateEvaluationWorkspace evaluationWorkspace;
-  PatchFrameBuffers patchFrames;
+  PatchStateBuffer patchFrames;
   JacobianBuffers jacobianBuffers;
 
   // Host and device bytes.
   std::pair<uint64_t, uint64_t> memoryUsage() const {
     uint64_t host = 0;
     for (const auto& g : cellGrids) host += static_cast<uint64_t>(g.cols * g.rows);
-    host += candidates.memoryBytes() + namedBytes(projectionBuffers.namedCapacities()) +
+    host += candidates.memoryBytes() + fieldListBytes(projectionBuffers.fieldList()) +
             optimizationBuffers.memoryBytes() + evaluationWorkspace.memoryBytes() + patchFrames.memoryBytes() +
-            namedBytes(jacobianBuffers.namedCapacities());
+            fieldListBytes(jacobianBuffers.fieldList());
     const auto reference =
         referenceData ? patchscores::memoryUsage(*referenceData) : patchscores::MemoryFootprint{0, 0};
     return {host + reference.first, reference.second};

@@ -189,7 +189,7 @@ struct PatchOptimizerState {
 };
 
 // Work record of the optimisation step, reused from batch to batch.
-struct OptimizationBuffers {
+struct OptimizerBuffer {
   std::vector<PatchOptimizerState, Eigen::aligned_allocator<PatchOptimizerState>> states;
   std::vector<float> residuals;
   std::vector<float> jacobians;
@@ -213,7 +213,7 @@ struct OptimizationBuffers {
 // receives the standard deviations of the three parameters of each patch.
 template <typename Cost>
 void runPatchOptimizer(int threads, Cost& cost, const OptSettings& settings, int P, const std::vector<int32_t>& offsets,
-                       float* parameters, OptimizationBuffers& b, float* sigmas) {
+                       float* parameters, OptimizerBuffer& b, float* sigmas) {
   const int workers = resolveThreadCount(threads);
   const std::size_t E = static_cast<std::size_t>(offsets[P]);
   b.states.resize(P);
@@ -280,9 +280,9 @@ void runPatchOptimizer(int threads, Cost& cost, const OptSettings& settings, int
 }
 
 template <typename CameraSet, typename ImageSet, typename Reference>
-void dispatchPatchOptimizer(int threads, PatchCostVariant<CameraSet, ImageSet, Reference>& cost,
+void dispatchPatchOptimizer(int threads, PatchScoreEvaluator<CameraSet, ImageSet, Reference>& cost,
                             const OptSettings& settings, int P, const std::vector<int32_t>& offsets, float* parameters,
-                            OptimizationBuffers& buffers, float* sigmas) {
+                            OptimizerBuffer& buffers, float* sigmas) {
   std::visit([&](auto& c) { runPatchOptimizer(threads, c, settings, P, offsets, parameters, buffers, sigmas); },
              cost);
 }
@@ -298,7 +298,7 @@ void optimizePatches(int threads, const OptSettings& settings, ScoreSettings sco
                      std::vector<float>& positions, std::vector<float>& normals, std::vector<float>& cameraScores,
                      std::vector<float>& optimizationValues, std::vector<float>* qualities,
                      ProjectionBuffers& projectionBuffers, JacobianBuffers& jacobianBuffers, Reference& reference,
-                     OptimizationBuffers& buffers, std::vector<PatchFrame>& frames, std::vector<float>& parameters) {
+                     OptimizerBuffer& buffers, std::vector<PatchFrame>& frames, std::vector<float>& parameters) {
   const int n = static_cast<int>(referenceCameras.size());
   optimizationValues.resize(n);
   cameraScores.resize(cameraIndices.size());
@@ -315,7 +315,7 @@ void optimizePatches(int threads, const OptSettings& settings, ScoreSettings sco
   }
   if (n == 0) return;
   const std::vector<int32_t> offsets(cameraOffsets.begin(), cameraOffsets.begin() + n + 1);
-  using Variant = PatchCostVariant<CameraSet, ImageSet, Reference>;
+  using Variant = PatchScoreEvaluator<CameraSet, ImageSet, Reference>;
   auto make = [&]() -> Variant {
     switch (settings.diffMethod) {
       case DiffMethod::ForwardDifference:

@@ -58,7 +58,7 @@ class CircleFaceBase : public Fb {
   float centreX = 0.0f, centreY = 0.0f, squaredRadius = 0.0f;
   Vertex_handle cachedFor[3] = {};
   std::atomic<uint8_t> cacheState{0};  // 0 empty, 1 being written, 2 filled
-  uint8_t large = 0;
+  uint8_t circumcircleComputed = 0;  // set on the large faces of the tile
 
  private:
   void copyCache(const CircleFaceBase& o) {
@@ -67,7 +67,7 @@ class CircleFaceBase : public Fb {
     squaredRadius = o.squaredRadius;
     for (int k = 0; k < 3; ++k) cachedFor[k] = o.cachedFor[k];
     cacheState.store(o.cacheState.load(std::memory_order_acquire), std::memory_order_relaxed);
-    large = o.large;
+    circumcircleComputed = o.circumcircleComputed;
   }
 };
 

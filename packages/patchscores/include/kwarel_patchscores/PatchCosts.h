@@ -159,7 +159,7 @@ class ExactPatchCost : detail::PatchCostBase<CameraSet, ImageSet, Reference> {
 
 // The optimiser holds one form; the index is the DiffMethod value.
 template <typename CameraSet, typename ImageSet, typename Reference>
-using PatchCostVariant = std::variant<ForwardDifferencePatchCost<CameraSet, ImageSet, Reference>,
+using PatchScoreEvaluator = std::variant<ForwardDifferencePatchCost<CameraSet, ImageSet, Reference>,
                                       CentralDifferencePatchCost<CameraSet, ImageSet, Reference>,
                                       ExactPatchCost<CameraSet, ImageSet, Reference>>;
 

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <tuple>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -28,11 +30,12 @@ struct ProjectionBuffers {
   std::vector<float> dispersions;
   std::vector<float> quads;
 
-  std::vector<std::pair<std::string, uint64_t>> namedCapacities() const {
-    return {{"projIndex", projIndex.capacity() * 4}, {"projCamIds", projCamIds.capacity() * 2},
-            {"projLevelIds", projLevelIds.capacity()}, {"isProjValid", isProjValid.capacity()},
-            {"scores", scores.capacity() * 4},         {"dispersions", dispersions.capacity() * 4},
-            {"quads", quads.capacity() * 4}};
+  // The arrays by name, in declaration order; byte counts are taken over this list.
+  auto fieldList() const {
+    return std::make_tuple(std::pair{"projIndex", &projIndex}, std::pair{"projCamIds", &projCamIds},
+                           std::pair{"projLevelIds", &projLevelIds}, std::pair{"isProjValid", &isProjValid},
+                           std::pair{"scores", &scores}, std::pair{"dispersions", &dispersions},
+                           std::pair{"quads", &quads});
   }
 };
 
@@ -43,13 +46,23 @@ struct JacobianBuffers {
   std::vector<float> quadProjJac;   // 24 per entry: 8 quad coordinates x (depth, theta, phi)
   std::vector<float> quadScoreJac;  // 8 per entry: d ZNCC / d quad coordinate
 
-  std::vector<std::pair<std::string, uint64_t>> namedCapacities() const {
-    return {{"quadScoreMask", quadScoreMask.capacity()},
-            {"quadJacMask", quadJacMask.capacity()},
-            {"quadProjJac", quadProjJac.capacity() * 4},
-            {"quadScoreJac", quadScoreJac.capacity() * 4}};
+  auto fieldList() const {
+    return std::make_tuple(std::pair{"quadScoreMask", &quadScoreMask}, std::pair{"quadJacMask", &quadJacMask},
+                           std::pair{"quadProjJac", &quadProjJac}, std::pair{"quadScoreJac", &quadScoreJac});
   }
 };
+
+// The bytes reserved by the arrays of a named field list (capacities, not sizes).
+template <typename FieldList>
+uint64_t fieldListBytes(const FieldList& fields) {
+  return std::apply(
+      [](const auto&... field) {
+        return (uint64_t{0} + ... +
+                static_cast<uint64_t>(field.second->capacity() *
+                                      sizeof(typename std::remove_pointer_t<decltype(field.second)>::value_type)));
+      },
+      fields);
+}
 
 inline void resizeProjectionBuffers(ProjectionBuffers& b, std::size_t P, std::size_t E) {
   b.quads.resize(8 * E);

@@ -53,7 +53,7 @@ struct TileBox {
     double left, right, bottom, top;
 };
 // Tile boxes in exact steps of 1e-5 from (minX, maxY), so neighbouring tiles share their edges.
-std::vector<TileBox> dsmTileBoxCorners(const std::vector<TileRectangle>& tiles, double minX, double maxY, double gsd);
+std::vector<TileBox> dsmTileBoxes(const std::vector<TileRectangle>& tiles, double minX, double maxY, double gsd);
 
 } // namespace dsm
 

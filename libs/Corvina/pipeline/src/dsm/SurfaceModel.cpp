@@ -29,7 +29,7 @@ std::vector<TileRectangle> dsmTileGrid(int64_t rows, int64_t cols, uint64_t tile
     return tiles;
 }
 
-std::vector<TileBox> dsmTileBoxCorners(const std::vector<TileRectangle>& tiles, double minX, double maxY, double gsd)
+std::vector<TileBox> dsmTileBoxes(const std::vector<TileRectangle>& tiles, double minX, double maxY, double gsd)
 {
     const long long G = std::llround(gsd * 100000.0), X0 = std::llround(minX * 100000.0),
                     Y0 = std::llround(maxY * 100000.0);
@@ -88,7 +88,7 @@ DsmTileOffsets generateDsm(const std::vector<Eigen::Vector3f>& points, const Dsm
     {
         std::vector<kwarel::dsm::BBox> boxes;
         boxes.reserve(tiles.size());
-        for (const TileBox& b : dsmTileBoxCorners(tiles, box[0], box[3], frame.gsd))
+        for (const TileBox& b : dsmTileBoxes(tiles, box[0], box[3], frame.gsd))
             boxes.emplace_back(b.left, b.right, b.bottom, b.top, std::array<double, 2>{b.left, b.top});
         DsmProgress dsmProgress{&progress, std::vector<double>(tiles.size(), 0.0), 0.0, false};
         // One triangulation of the bands along the tile edges, shared by every tile, so that

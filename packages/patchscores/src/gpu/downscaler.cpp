@@ -1,15 +1,12 @@
 #include <omp.h>
 
 #include <algorithm>
-#include <memory>
 #include <numeric>
 #include <stdexcept>
 
-#include "kwarel_densify/ThreadCount.h"
 #include "kwarel_patchscores/gpu/FilterArithmetic.h"
 #include "kwarel_patchscores/gpu/ImageFilters.h"
 #include "HalvingKernel.h"
-#include "PyramidSteps.h"
 
 namespace kwarel::imageprocessing {
 
@@ -134,51 +131,6 @@ void halve(int threads, const uint8_t* in, uint8_t* out, int rows, int cols, con
 
 }  // namespace
 
-namespace {
-
-// Interior rows of the soft rank with a ramp whose step 1 / (2 delta) is exact: each neighbour adds
-// clamp(c + delta - v, 0, 2 delta) steps of it, summed in integers, so the result equals the sum
-// of the terms in double. Columns within r of a border take the mirrored path.
-void softRankRow(const uint8_t* in, uint8_t* out, int rows, int cols, int y, int r, double scale, int delta) {
-  const int twoDelta = 2 * delta;
-  const double step = 1.0 / twoDelta;
-  std::vector<int32_t> acc(cols, 0);
-  const int x0 = r, x1 = cols - r;
-  for (int dy = -r; dy <= r; ++dy) {
-    const uint8_t* row = in + static_cast<std::size_t>(y + dy) * cols;
-    const uint8_t* centre = in + static_cast<std::size_t>(y) * cols;
-    for (int dx = -r; dx <= r; ++dx) {
-      if (dx == 0 && dy == 0) continue;
-      for (int x = x0; x < x1; ++x) {
-        const int v = centre[x] + delta - row[x + dx];
-        acc[x] += v < 0 ? 0 : (v > twoDelta ? twoDelta : v);
-      }
-    }
-  }
-  for (int x = x0; x < x1; ++x) out[x] = static_cast<uint8_t>(static_cast<int>(acc[x] * step * scale));
-  for (int x = 0; x < std::min(x0, cols); ++x) out[x] = softRankAt<false>(in, rows, cols, y, x, r, scale, delta);
-  for (int x = std::max(x1, x0); x < cols; ++x) out[x] = softRankAt<false>(in, rows, cols, y, x, r, scale, delta);
-}
-
-}  // namespace
-
-void softRankFilter(int threads, const uint8_t* input, uint8_t* output, int rows, int cols, int w, uint8_t delta) {
-  const int r = (w - 1) / 2;
-  const double scale = rankScale(w);
-  std::fill(output, output + static_cast<std::size_t>(rows) * cols, 0);
-  const int twoDelta = 2 * delta;
-  const bool exactSteps = delta > 0 && (twoDelta & (twoDelta - 1)) == 0;
-#pragma omp parallel for schedule(static) num_threads(threads)
-  for (int y = 0; y < rows; ++y) {
-    uint8_t* out = output + static_cast<std::size_t>(y) * cols;
-    if (exactSteps && y >= r && y < rows - r && 2 * r < cols) {
-      softRankRow(input, out, rows, cols, y, r, scale, delta);
-    } else {
-      for (int x = 0; x < cols; ++x) out[x] = softRankAt<false>(input, rows, cols, y, x, r, scale, delta);
-    }
-  }
-}
-
 template <InterpAnchor A>
 void downscaleImageByTwo(int threads, const uint8_t* in, uint8_t* out, int rows, int cols,
                          const std::vector<int>& kernel) {
@@ -192,41 +144,10 @@ void downscaleImageByTwo(int threads, const uint8_t* in, uint8_t* out, int rows,
   }
 }
 
-template <InterpAnchor A>
-void buildImagePyramid(int threads, unsigned initialHalvings, unsigned levelCount, const uint8_t* image, int rows,
-                       int cols, LevelImages& levels, std::vector<int>& widths, std::vector<int>& heights,
-                       LevelFilter filter, std::vector<int> kernel) {
-  std::vector<uint8_t> current(image, image + static_cast<std::size_t>(rows) * cols), next, filtered;
-  auto halve = [&] {
-    const int workers = densify::resolveThreadCount(threads);
-    const auto [newRows, newCols] = halvedImageSize(rows, cols);
-    next.resize(static_cast<std::size_t>(newRows) * newCols);
-    downscaleImageByTwo<A>(workers, current.data(), next.data(), rows, cols, kernel);
-    current.swap(next);
-    rows = newRows;
-    cols = newCols;
-  };
-  auto append = [&] {
-    if (filter) {
-      filtered.resize(current.size());
-      filter(current.data(), filtered.data(), rows, cols);
-      levels.push_back(filtered);
-    } else {
-      levels.push_back(current);
-    }
-    widths.push_back(cols);
-    heights.push_back(rows);
-  };
-  runPyramidSteps(initialHalvings, levelCount, halve, append);
-}
-
-#define KWAREL_CPU_FILTERS(A)                                                                                    \
-  template void downscaleImageByTwo<A>(int, const uint8_t*, uint8_t*, int, int, const std::vector<int>&);       \
-  template void buildImagePyramid<A>(int, unsigned, unsigned, const uint8_t*, int, int, LevelImages&,           \
-                                     std::vector<int>&, std::vector<int>&, LevelFilter, std::vector<int>);
-KWAREL_CPU_FILTERS(InterpAnchor::TopLeft)
-KWAREL_CPU_FILTERS(InterpAnchor::Center)
-#undef KWAREL_CPU_FILTERS
+template void downscaleImageByTwo<InterpAnchor::TopLeft>(int, const uint8_t*, uint8_t*, int, int,
+                                                         const std::vector<int>&);
+template void downscaleImageByTwo<InterpAnchor::Center>(int, const uint8_t*, uint8_t*, int, int,
+                                                        const std::vector<int>&);
 
 }  // namespace cpu
 }  // namespace kwarel::imageprocessing
