@@ -60,6 +60,41 @@ double removeErrorEllipse(PointTrackVector& tracks, const CameraImageVector& cam
   return static_cast<double>(before - tracks.size()) / static_cast<double>(before);
 }
 
+bool computeErrorEllipse(const CameraImageVector& cameras, const ImageMarkSet& itp, Eigen::Vector3d& sigma,
+                         double& variance) {
+  return trackUncertainty(cameras, marksAsTrack(itp), sigma, variance);
+}
+
+void removeTracksErrorEllipse(IntersectionTrackVector& itps, const CameraImageVector& cameras, double factor,
+                              const LoggerCallbacks& logger) {
+  if (itps.empty()) return;
+  const std::size_t before = itps.size();
+  std::vector<double> size(before, 0.0), computed;
+  for (std::size_t i = 0; i < before; ++i) {
+    Eigen::Vector3d sigma;
+    double variance = 0.0;
+    if (!computeErrorEllipse(cameras, itps[i], sigma, variance)) continue;
+    size[i] = sigma.norm();
+    computed.push_back(size[i]);
+  }
+  // No computable uncertainty at all: nothing to compare with, the tie points stay.
+  if (!computed.empty()) {
+    const double median = upperMedian(std::move(computed));
+    IntersectionTrackVector kept;
+    kept.reserve(before);
+    for (std::size_t i = 0; i < before; ++i) {
+      if (logger.debug) {
+        std::ostringstream line;
+        line << "ITP " << itps[i].name << " error ellipse " << size[i] << ", median " << median;
+        logger.log(10, line.str());
+      }
+      if (median * factor >= size[i]) kept.push_back(std::move(itps[i]));
+    }
+    itps = std::move(kept);
+  }
+  logger.log(20, "Remove error ellipse " + std::to_string(before) + " -> " + std::to_string(itps.size()));
+}
+
 double removeTracksVariance(const CameraImageVector& cameras, PointTrackVector& tracks, const LoggerCallbacks& logger) {
   const std::size_t n = cameras.size();
   std::vector<double> spacing(n, 0.0);
