@@ -265,6 +265,20 @@ void BundleAdjusterCeresImpl::addScaleGauge(std::uint64_t fixedCameraObservation
     log(10, std::string(kBuild) + "no scale gauge: cameras " + pair + " share one position");
 }
 
+// The cameras (and, with a bias provider, the bias blocks) follow every inner solve; the bias
+// update runs only when there is a GPS bias or lever-arm block to read.
+void BundleAdjusterCeresImpl::setupCallbacks() {
+  auto cameraUpdate = std::make_shared<CameraUpdateCallBack>(entries_, internalsTypes_, externalsType_, rigs_);
+  problem_.addMinimizationCallback(cameraUpdate.get());
+  updateCallbacks_.push_back(cameraUpdate);
+  if (bias_ != nullptr) {
+    auto biasUpdate =
+        std::make_shared<GPS::BiasUpdateCallBack>(bias_, entries_, &translationBias_, &leverArm_, &rotationBias_);
+    if (translationBias_.size() > 0 || leverArm_.size() > 0) problem_.addMinimizationCallback(biasUpdate.get());
+    updateCallbacks_.push_back(biasUpdate);
+  }
+}
+
 BundleResult BundleAdjusterCeresImpl::minimize(int threads) {
   BundleResult result;
   if (!collectParameters(internalsTypes_, externalsType_, grouping_, adjusted_, rigs_, bias_, entries_, blocks_,
@@ -279,15 +293,7 @@ BundleResult BundleAdjusterCeresImpl::minimize(int threads) {
   }
   applyBiasParameterMasks(bias_, entries_, translationBias_, leverArm_, rotationBias_, problem_.ceresProblem());
 
-  auto cameraUpdate = std::make_shared<CameraUpdateCallBack>(entries_, internalsTypes_, externalsType_, rigs_);
-  problem_.addMinimizationCallback(cameraUpdate.get());
-  updateCallbacks_.push_back(cameraUpdate);
-  if (bias_ != nullptr) {
-    auto biasUpdate =
-        std::make_shared<GPS::BiasUpdateCallBack>(bias_, entries_, &translationBias_, &leverArm_, &rotationBias_);
-    if (translationBias_.size() > 0 || leverArm_.size() > 0) problem_.addMinimizationCallback(biasUpdate.get());
-    updateCallbacks_.push_back(biasUpdate);
-  }
+  setupCallbacks();
 
   CERESStoppingCallback stopping(parameterCount_, static_cast<std::uint32_t>(projections));
   stopping.setRmsThreshold(settings_.rmsThreshold);

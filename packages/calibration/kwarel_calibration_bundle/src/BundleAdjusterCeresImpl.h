@@ -51,6 +51,7 @@ class BundleAdjusterCeresImpl {
   TrackMap& tracks() { return tracks_; }
 
  private:
+  void setupCallbacks();
   void addScaleGauge(std::uint64_t fixedCameraObservations);
   void log(int level, const std::string& text) const { logger_.log(level, text); }
 

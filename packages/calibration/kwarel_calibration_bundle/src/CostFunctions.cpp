@@ -80,8 +80,13 @@ bool CostFunctionMotionStructure::Evaluate(double const* const* parameters, doub
 
 namespace kwarel::calibration::bundle {
 
+CostFunctionParameterConstraint::CostFunctionParameterConstraint(int blockSize) : size_(blockSize) {
+  set_num_residuals(blockSize);
+  mutable_parameter_block_sizes()->push_back(blockSize);
+}
+
 CostFunctionParameterBarrier::CostFunctionParameterBarrier(const Bounds& lower, const Bounds& upper, int blockSize)
-    : size_(blockSize) {
+    : CostFunctionParameterConstraint(blockSize) {
   for (const auto& [i, v] : lower) {
     bounds_[i].hasLower = true;
     bounds_[i].lower = v;
@@ -90,8 +95,6 @@ CostFunctionParameterBarrier::CostFunctionParameterBarrier(const Bounds& lower, 
     bounds_[i].hasUpper = true;  // creates a record without lower bound when needed
     bounds_[i].upper = v;
   }
-  set_num_residuals(blockSize);
-  mutable_parameter_block_sizes()->push_back(blockSize);
 }
 
 bool CostFunctionParameterBarrier::Evaluate(double const* const* parameters, double* residuals,
@@ -135,10 +138,7 @@ namespace kwarel::calibration::bundle {
 
 CostFunctionParameterPrior::CostFunctionParameterPrior(Eigen::VectorXd mean, Eigen::VectorXd divisors, int blockSize,
                                                        int first)
-    : mean_(std::move(mean)), divisors_(std::move(divisors)), size_(blockSize), first_(first) {
-  set_num_residuals(blockSize);
-  mutable_parameter_block_sizes()->push_back(blockSize);
-}
+    : CostFunctionParameterConstraint(blockSize), mean_(std::move(mean)), divisors_(std::move(divisors)), first_(first) {}
 
 bool CostFunctionParameterPrior::Evaluate(double const* const* parameters, double* residuals,
                                           double** jacobians) const {

@@ -86,48 +86,53 @@ bool DenseCODInversion::invert(const SparseMatrixD& a, std::uint64_t, const Spar
   return true;
 }
 
-bool SparseCODInversion::invert(const SparseMatrixD& a, std::uint64_t nullDirections, const SparsePattern& pattern,
-                                SparseMatrixD& result) const {
+namespace {
+
+// A P1 = Q1 R and, for a rank-deficient A, J_n R1ᵀ J_rank P2 = Q2 (T; 0): the minimum-norm
+// least-squares solve of A with the rows of R below the rank taken as zero.
+class SparseCompleteOrthogonalDecomposition {
+ public:
   using QR = Eigen::SparseQR<SparseMatrixD, Eigen::COLAMDOrdering<int>>;
-  const int n = static_cast<int>(a.cols());
-  QR first;
-  first.compute(a);
-  if (first.info() != Eigen::Success) return false;
-  const int rank = std::min(n - static_cast<int>(nullDirections), static_cast<int>(first.rank()));
-  const auto& p1 = first.colsPermutation().indices();
-  QR second;
-  SparseMatrixD t;
-  std::vector<int> q;
-  if (rank < n) {
+
+  // False when a factorisation fails.
+  bool compute(const SparseMatrixD& a, std::uint64_t nullDirections) {
+    first_.compute(a);
+    if (first_.info() != Eigen::Success) return false;
+    n_ = static_cast<int>(a.cols());
+    rank_ = std::min(n_ - static_cast<int>(nullDirections), static_cast<int>(first_.rank()));
+    if (rank_ >= n_) return true;
     // M = J_n R1ᵀ J_rank, R1 the leading rank rows of R.
-    const SparseMatrixD r = first.matrixR();
+    const SparseMatrixD r = first_.matrixR();
     std::vector<Eigen::Triplet<double>> entries;
     for (int c = 0; c < r.outerSize(); ++c)
       for (SparseMatrixD::InnerIterator it(r, c); it; ++it)
-        if (it.row() < rank) entries.emplace_back(n - 1 - c, rank - 1 - static_cast<int>(it.row()), it.value());
-    SparseMatrixD m(n, std::max(rank, 0));
+        if (it.row() < rank_) entries.emplace_back(n_ - 1 - c, rank_ - 1 - static_cast<int>(it.row()), it.value());
+    SparseMatrixD m(n_, std::max(rank_, 0));
     m.setFromTriplets(entries.begin(), entries.end());
     m.makeCompressed();
-    second.setPivotThreshold(0.0);
-    second.compute(m);
-    if (second.info() != Eigen::Success) return false;
-    t = SparseMatrixD(second.matrixR()).topRows(rank);
-    t.makeCompressed();
-    const auto& p2 = second.colsPermutation().indices();
-    q.assign(static_cast<std::size_t>(rank), 0);
-    for (int k = 0; k < rank; ++k) q[static_cast<std::size_t>(p2[k])] = k;
+    second_.setPivotThreshold(0.0);
+    second_.compute(m);
+    if (second_.info() != Eigen::Success) return false;
+    t_ = SparseMatrixD(second_.matrixR()).topRows(rank_);
+    t_.makeCompressed();
+    const auto& p2 = second_.colsPermutation().indices();
+    q_.assign(static_cast<std::size_t>(rank_), 0);
+    for (int k = 0; k < rank_; ++k) q_[static_cast<std::size_t>(p2[k])] = k;
+    return true;
   }
-  const auto solve = [&](const Eigen::MatrixXd& b) -> Eigen::MatrixXd {
-    if (rank >= n) return first.solve(b);
-    const Eigen::MatrixXd y = first.matrixQ().transpose() * b;
-    Eigen::MatrixXd g(rank, b.cols());
-    for (int i = 0; i < rank; ++i) g.row(q[static_cast<std::size_t>(rank - 1 - i)]) = y.row(i);
+
+  // Reads the decomposition only: several threads may solve at once.
+  Eigen::MatrixXd solve(const Eigen::MatrixXd& b) const {
+    if (rank_ >= n_) return first_.solve(b);
+    const Eigen::MatrixXd y = first_.matrixQ().transpose() * b;
+    Eigen::MatrixXd g(rank_, b.cols());
+    for (int i = 0; i < rank_; ++i) g.row(q_[static_cast<std::size_t>(rank_ - 1 - i)]) = y.row(i);
     // Tᵀ W = G by forward substitution over T's stored columns.
-    Eigen::MatrixXd w = Eigen::MatrixXd::Zero(n, b.cols());
-    for (int j = 0; j < rank; ++j) {
+    Eigen::MatrixXd w = Eigen::MatrixXd::Zero(n_, b.cols());
+    for (int j = 0; j < rank_; ++j) {
       Eigen::RowVectorXd sum = g.row(j);
       double diagonal = 0.0;
-      for (SparseMatrixD::InnerIterator it(t, j); it; ++it) {
+      for (SparseMatrixD::InnerIterator it(t_, j); it; ++it) {
         if (it.row() < j)
           sum -= it.value() * w.row(it.row());
         else if (it.row() == j)
@@ -135,12 +140,31 @@ bool SparseCODInversion::invert(const SparseMatrixD& a, std::uint64_t nullDirect
       }
       w.row(j) = sum / diagonal;
     }
-    const Eigen::MatrixXd v = second.matrixQ() * w;
-    Eigen::MatrixXd x(n, b.cols());
-    for (int i = 0; i < n; ++i) x.row(p1[n - 1 - i]) = v.row(i);
+    const Eigen::MatrixXd v = second_.matrixQ() * w;
+    const auto& p1 = first_.colsPermutation().indices();
+    Eigen::MatrixXd x(n_, b.cols());
+    for (int i = 0; i < n_; ++i) x.row(p1[n_ - 1 - i]) = v.row(i);
     return x;
-  };
-  invertByColumnBlocks(n, pattern, solve, result);
+  }
+
+ private:
+  QR first_;
+  QR second_;
+  SparseMatrixD t_;
+  std::vector<int> q_;  // inverse of the second permutation
+  int rank_ = 0;
+  int n_ = 0;
+};
+
+}  // namespace
+
+bool SparseCODInversion::invert(const SparseMatrixD& a, std::uint64_t nullDirections, const SparsePattern& pattern,
+                                SparseMatrixD& result) const {
+  SparseCompleteOrthogonalDecomposition decomposition;
+  if (!decomposition.compute(a, nullDirections)) return false;
+  invertByColumnBlocks(
+      static_cast<int>(a.cols()), pattern,
+      [&decomposition](const Eigen::MatrixXd& b) { return decomposition.solve(b); }, result);
   return true;
 }
 

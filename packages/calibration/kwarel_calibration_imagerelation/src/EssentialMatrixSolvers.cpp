@@ -6,7 +6,7 @@
 #include <cmath>
 #include <exception>
 
-#include "kwarel_calibration_imagerelation/EssentialMatrixFivePoint.h"
+#include "kwarel_calibration_imagerelation/EssentialMatrix5Pt.h"
 #include "kwarel_calibration_imagerelation/FivePointConstraintMatrix.h"
 #include "kwarel_calibration_imagerelation/PolynomialRootFinder.h"
 #include "kwarel_calibration_imagerelation/essentialMatrixHartley/EssentialMatrixHiddenVariable.h"

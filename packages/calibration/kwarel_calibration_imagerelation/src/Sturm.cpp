@@ -23,10 +23,25 @@ Eigen::VectorXd monomials(double x, Eigen::Index d) {
   return column;
 }
 
+// The next chain polynomial: minus the remainder of P divided by Q, where Q is one degree below
+// P; the two leading entries of the remainder vanish by construction and are dropped.
+Eigen::VectorXd negatedRemainder(const Eigen::VectorXd& P, const Eigen::VectorXd& Q) {
+  const Eigen::Index L = P.size();
+  const double q1 = P[0] / Q[0];
+  const double t1 = P[1] / Q[0];
+  const double t2 = (-Q[1] * P[0]) / (Q[0] * Q[0]);
+  Eigen::VectorXd qShiftedLeft = Eigen::VectorXd::Zero(L);
+  Eigen::VectorXd qShiftedRight = Eigen::VectorXd::Zero(L);
+  qShiftedLeft.head(L - 1) = Q;
+  qShiftedRight.tail(L - 1) = Q;
+  const Eigen::VectorXd R = ((P - q1 * qShiftedLeft) - t1 * qShiftedRight) - t2 * qShiftedRight;
+  return -R.tail(L - 2);
+}
+
 }  // namespace
 
 Sturm::Sturm(const Eigen::Matrix<double, 1, Eigen::Dynamic>& polynomial)
-    : coefficientCount_(static_cast<std::uint64_t>(polynomial.cols())) {
+    : coefficientCount(static_cast<std::uint64_t>(polynomial.cols())) {
   const Eigen::Index d = polynomial.cols();
   chain_ = Eigen::MatrixXd::Zero(d, d);
   if (d < 3) return;  // constants and lines are outside its use: no chain, no roots
@@ -36,15 +51,7 @@ Sturm::Sturm(const Eigen::Matrix<double, 1, Eigen::Dynamic>& polynomial)
     const Eigen::Index L = d - m + 2;
     const Eigen::VectorXd P = chain_.row(m - 2).segment(m - 2, L).transpose();
     const Eigen::VectorXd Q = chain_.row(m - 1).segment(m - 1, L - 1).transpose();
-    const double q1 = P[0] / Q[0];
-    const double t1 = P[1] / Q[0];
-    const double t2 = (-Q[1] * P[0]) / (Q[0] * Q[0]);
-    Eigen::VectorXd qShiftedLeft = Eigen::VectorXd::Zero(L);
-    Eigen::VectorXd qShiftedRight = Eigen::VectorXd::Zero(L);
-    qShiftedLeft.head(L - 1) = Q;
-    qShiftedRight.tail(L - 1) = Q;
-    const Eigen::VectorXd R = ((P - q1 * qShiftedLeft) - t1 * qShiftedRight) - t2 * qShiftedRight;
-    for (Eigen::Index k = 2; k < L; ++k) chain_(m, m + k - 2) = -R[k];
+    chain_.row(m).segment(m, L - 2) = negatedRemainder(P, Q).transpose();
   }
 }
 

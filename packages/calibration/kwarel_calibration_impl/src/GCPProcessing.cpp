@@ -376,8 +376,8 @@ bool GCPProcessing::transformGeoReference(Scene scene, ProcType type, std::mt199
   if (!runGeoBundle(scene, type, biasKind, bundleProgress(task))) return false;
 
   if (options_.extendItps && !scene.itps.empty()) {
+    removeTracksErrorEllipse(scene.itps, scene.cameras, 10.0, logger_);
     filterItpsAsTracks(scene.itps, [&](PointTrackVector& tracks) {
-      removeErrorEllipse(tracks, scene.cameras, 10.0, logger_);
       removeTracksVarianceBaseline(scene.cameras, tracks, quiet, 1.0, nullptr);
     });
     std::vector<std::size_t> enabled;

@@ -392,7 +392,7 @@ void CalibrateProcessingEssMatrix::addPointsToTracks(PointTrackVector& calibrate
       candidate.id = static_cast<int32_t>(h);
       if (candidate.observations.size() == 2) {
         if (compute3DPointLinear(candidate, cameras, log()) &&
-            compute3DPointLinearWithWeights(candidate, cameras, 0.05, true, false, log()) &&
+            refine3DPointWithWeights(candidate, cameras, 0.05, true, false, log()) &&
             candidate.error <= maxError)
           calibrated.push_back(std::move(candidate));
       } else if (candidate.observations.size() > 2) {
@@ -410,7 +410,7 @@ void CalibrateProcessingEssMatrix::addPointsToTracks(PointTrackVector& calibrate
               pointDistanceLimit_)
             track.observations.push_back(o);
         }
-        if (compute3DPointLinearWithWeights(track, cameras, 0.05, true, false, log()) && track.error <= maxError)
+        if (refine3DPointWithWeights(track, cameras, 0.05, true, false, log()) && track.error <= maxError)
           calibrated.push_back(std::move(track));
       }
       continue;
@@ -425,7 +425,7 @@ void CalibrateProcessingEssMatrix::addPointsToTracks(PointTrackVector& calibrate
       ++nrAdd;
       added = true;
     }
-    if (added && compute3DPointLinearWithWeights(track, cameras, 0.01, true, false, log()) && maxError <= track.error)
+    if (added && refine3DPointWithWeights(track, cameras, 0.01, true, false, log()) && maxError <= track.error)
       log().log(10, logLine(track));
   }
   std::size_t cleared = 0;

@@ -9,6 +9,7 @@
 
 #include "kwarel_calibration_impl/BlockMerging.h"
 #include "kwarel_calibration_impl/CallbackStream.h"
+#include "kwarel_calibration_impl/TrackFilters.h"
 #include "kwarel_calibration_processing/TrackConditioning.h"
 #include "kwarel_calibration_processing/TrackOperations.h"
 
@@ -40,7 +41,7 @@ std::vector<Eigen::Vector3d> computeItpStandardDeviations(const IntersectionTrac
   for (std::size_t i = 0; i < itps.size(); ++i) {
     Eigen::Vector3d sigma;
     double variance = 0.0;
-    if (trackUncertainty(cameras, marksAsTrack(itps[i]), sigma, variance) && sigma.allFinite()) deviations[i] = sigma;
+    if (computeErrorEllipse(cameras, itps[i], sigma, variance) && sigma.allFinite()) deviations[i] = sigma;
   }
   return deviations;
 }
@@ -52,7 +53,7 @@ void recomputeMergedItps(IntersectionTrackVector& itps, const std::set<std::size
   for (const std::size_t i : merged) {
     ImageMarkSet& itp = itps[i];
     const Eigen::Vector3d before = itp.position;
-    if (compute3DPointLinearWithWeights(itp, cameras, 0.01, true, false, quiet)) {
+    if (refine3DPointWithWeights(itp, cameras, 0.01, true, false, quiet)) {
       for (ImageMark& mark : itp) {
         if (mark.imageIndex < 0 || static_cast<std::size_t>(mark.imageIndex) >= cameras.size()) continue;
         const CameraImage& image = cameras[static_cast<std::size_t>(mark.imageIndex)];

@@ -36,7 +36,7 @@ struct TrackAdditionSettings {
     if (!compute3DPointLinear(track, cameras, logger)) return false;
     computeTrackError(cameras, track);
     if (!acceptableError(track.error, threshold)) return false;
-    compute3DPointLinearWithWeights(track, cameras, 0.5, false, false, logger);
+    refine3DPointWithWeights(track, cameras, 0.5, false, false, logger);
     computeTrackError(cameras, track);
     return acceptableError(track.error, threshold) && projects(cameras, track, track.observations[0].imageIndex) &&
            projects(cameras, track, track.observations[1].imageIndex);
@@ -46,7 +46,7 @@ struct TrackAdditionSettings {
                       const CameraImageVector& cameras, const LoggerCallbacks& logger) const {
     PointTrack copy = track;
     if (!copy.addFullObservation(observation)) return false;
-    compute3DPointLinearWithWeights(copy, cameras, 0.5, false, false, logger);
+    refine3DPointWithWeights(copy, cameras, 0.5, false, false, logger);
     computeTrackError(cameras, copy);
     if (!acceptableError(copy.error, threshold) || !projects(cameras, copy, observation.imageIndex)) return false;
     track = std::move(copy);
@@ -66,7 +66,7 @@ struct TrackAdditionSettings {
     if (!copy.addFullObservation(observation)) return false;
     if (!usable) {
       if (!projects(cameras, track, observation.imageIndex)) return false;
-      compute3DPointLinearWithWeights(copy, cameras, 0.5, false, false, logger);
+      refine3DPointWithWeights(copy, cameras, 0.5, false, false, logger);
       if (!(rigThreshold > computeMeanTrackError(cameras, copy))) return false;
     }
     // Taken as it is: the rig fixes where the secondary looks, so the observation stays out of

@@ -18,6 +18,29 @@ namespace {
 
 bool usable(const CameraImage& image) { return image.status == Enabled && image.calibrated; }
 
+// The length of every item's vector of standard deviations, 0 where the uncertainty cannot be
+// computed; the computable lengths are also appended to `computed`.
+bool ellipseOf(const CameraImageVector& cameras, const PointTrack& track, Eigen::Vector3d& sigma, double& variance) {
+  return trackUncertainty(cameras, track, sigma, variance);
+}
+
+bool ellipseOf(const CameraImageVector& cameras, const ImageMarkSet& itp, Eigen::Vector3d& sigma, double& variance) {
+  return computeErrorEllipse(cameras, itp, sigma, variance);
+}
+
+template <class Items>
+std::vector<double> ellipseSizes(const CameraImageVector& cameras, const Items& items, std::vector<double>& computed) {
+  std::vector<double> size(items.size(), 0.0);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    Eigen::Vector3d sigma;
+    double variance = 0.0;
+    if (!ellipseOf(cameras, items[i], sigma, variance)) continue;
+    size[i] = sigma.norm();
+    computed.push_back(size[i]);
+  }
+  return size;
+}
+
 }  // namespace
 
 void eraseFlaggedTracks(const std::vector<bool>& flagged, PointTrackVector& tracks) {
@@ -41,14 +64,8 @@ double removeErrorEllipse(PointTrackVector& tracks, const CameraImageVector& cam
                           const LoggerCallbacks& logger) {
   if (tracks.empty()) return 0.0;
   const std::size_t before = tracks.size();
-  std::vector<double> size(before, 0.0), computed;
-  for (std::size_t i = 0; i < before; ++i) {
-    Eigen::Vector3d sigma;
-    double variance = 0.0;
-    if (!trackUncertainty(cameras, tracks[i], sigma, variance)) continue;
-    size[i] = sigma.norm();
-    computed.push_back(size[i]);
-  }
+  std::vector<double> computed;
+  const std::vector<double> size = ellipseSizes(cameras, tracks, computed);
   // No computable uncertainty at all: nothing to compare with, the tracks stay.
   if (!computed.empty()) {
     const double limit = factor * upperMedian(std::move(computed));
@@ -58,6 +75,35 @@ double removeErrorEllipse(PointTrackVector& tracks, const CameraImageVector& cam
   }
   logger.log(20, "Remove error ellipse " + std::to_string(before) + " -> " + std::to_string(tracks.size()));
   return static_cast<double>(before - tracks.size()) / static_cast<double>(before);
+}
+
+bool computeErrorEllipse(const CameraImageVector& cameras, const ImageMarkSet& itp, Eigen::Vector3d& sigma,
+                         double& variance) {
+  return trackUncertainty(cameras, marksAsTrack(itp), sigma, variance);
+}
+
+void removeTracksErrorEllipse(IntersectionTrackVector& itps, const CameraImageVector& cameras, double factor,
+                              const LoggerCallbacks& logger) {
+  if (itps.empty()) return;
+  const std::size_t before = itps.size();
+  std::vector<double> computed;
+  const std::vector<double> size = ellipseSizes(cameras, itps, computed);
+  // No computable uncertainty at all: nothing to compare with, the tie points stay.
+  if (!computed.empty()) {
+    const double median = upperMedian(std::move(computed));
+    IntersectionTrackVector kept;
+    kept.reserve(before);
+    for (std::size_t i = 0; i < before; ++i) {
+      if (logger.debug) {
+        std::ostringstream line;
+        line << "ITP " << itps[i].name << " error ellipse " << size[i] << ", median " << median;
+        logger.log(10, line.str());
+      }
+      if (median * factor >= size[i]) kept.push_back(std::move(itps[i]));
+    }
+    itps = std::move(kept);
+  }
+  logger.log(20, "Remove error ellipse " + std::to_string(before) + " -> " + std::to_string(itps.size()));
 }
 
 double removeTracksVariance(const CameraImageVector& cameras, PointTrackVector& tracks, const LoggerCallbacks& logger) {

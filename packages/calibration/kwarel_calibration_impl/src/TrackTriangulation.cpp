@@ -150,7 +150,7 @@ bool TrackTriangulationContext::trackUncertainty(const PointTrack& track, Eigen:
 
 bool computeTrackPoint(PointTrack& track, const CameraImageVector& cameras, double tolerance,
                        const LoggerCallbacks& loggers) {
-  return compute3DPointLinearWithWeights(track, cameras, tolerance, false, false, loggers);
+  return refine3DPointWithWeights(track, cameras, tolerance, false, false, loggers);
 }
 
 }  // namespace kwarel::calibration

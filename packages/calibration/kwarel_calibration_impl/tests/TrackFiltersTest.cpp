@@ -4,6 +4,7 @@
 #include "LogLines.h"
 #include "SyntheticBlock.h"
 #include "kwarel_calibration_impl/TrackFilters.h"
+#include "kwarel_calibration_processing/TrackConditioning.h"
 
 using namespace kwarel;
 using namespace kwarel::calibration;
@@ -16,6 +17,21 @@ synthetic::Block calibratedBlock() {
   synthetic::Block block = synthetic::makeBlock(3, 1, 0);
   synthetic::placeAtTruth(block);
   return block;
+}
+
+ImageMarkSet itpOf(const PointTrack& track, const std::string& name) {
+  ImageMarkSet itp;
+  itp.name = name;
+  itp.position = track.position;
+  for (const PointTrackObservation& o : track.observations) {
+    ImageMark mark;
+    mark.pixel = o.pixel;
+    mark.scale = o.scale;
+    mark.imageIndex = o.imageIndex;
+    mark.inlier = 1.0;
+    itp.addMark(mark);
+  }
+  return itp;
 }
 
 }  // namespace
@@ -58,6 +74,44 @@ TEST(TrackFilters, ErrorEllipseWithoutAnyUncertaintyKeepsTheTracks) {
   PointTrackVector empty;
   Lines quiet;
   EXPECT_EQ(removeErrorEllipse(empty, block.cameras, 50.0, quiet.logger), 0.0);
+  EXPECT_TRUE(quiet.info.empty());
+}
+
+// The tie-point form measures a tie point as the track of its marks would be measured, and a
+// tie point without a computable ellipse (one mark) counts as size 0 and stays.
+TEST(TrackFilters, ErrorEllipseOfTiePoints) {
+  synthetic::Block block = calibratedBlock();
+  PointTrackVector tracks;
+  IntersectionTrackVector itps;
+  for (int k = 0; k < 9; ++k) tracks.push_back(synthetic::trackOf(block, Eigen::Vector3d(10 + k, 3 - k, 0.5), {0, 1}));
+  tracks.push_back(synthetic::trackOf(block, Eigen::Vector3d(7, 0, -3000), {0, 1}));
+  tracks.push_back(synthetic::trackOf(block, Eigen::Vector3d(8, 1, 0), {0}));
+  for (std::size_t i = 0; i < tracks.size(); ++i) itps.push_back(itpOf(tracks[i], "itp" + std::to_string(i)));
+  for (std::size_t i = 0; i + 1 < tracks.size(); ++i) {
+    Eigen::Vector3d fromTrack, fromMarks;
+    double trackVariance = 0.0, markVariance = 0.0;
+    ASSERT_TRUE(trackUncertainty(block.cameras, tracks[i], fromTrack, trackVariance));
+    ASSERT_TRUE(computeErrorEllipse(block.cameras, itps[i], fromMarks, markVariance));
+    EXPECT_EQ(fromMarks, fromTrack) << i;
+    EXPECT_EQ(markVariance, trackVariance) << i;
+  }
+  Eigen::Vector3d sigma;
+  double variance = 0.0;
+  EXPECT_FALSE(computeErrorEllipse(block.cameras, itps.back(), sigma, variance));
+
+  Lines lines;
+  removeTracksErrorEllipse(itps, block.cameras, 50.0, lines.logger);
+  std::vector<std::string> names;
+  for (const ImageMarkSet& itp : itps) names.push_back(itp.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"itp0", "itp1", "itp2", "itp3", "itp4", "itp5", "itp6", "itp7", "itp8",
+                                             "itp10"}));
+  EXPECT_EQ(lines.info, std::vector<std::string>{"Remove error ellipse 11 -> 10"});
+  ASSERT_EQ(lines.debug.size(), 11u);
+  EXPECT_EQ(lines.debug.back().rfind("ITP itp10 error ellipse 0, median ", 0), 0u) << lines.debug.back();
+
+  IntersectionTrackVector empty;
+  Lines quiet;
+  removeTracksErrorEllipse(empty, block.cameras, 50.0, quiet.logger);
   EXPECT_TRUE(quiet.info.empty());
 }
 

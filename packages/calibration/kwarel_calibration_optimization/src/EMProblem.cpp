@@ -27,8 +27,8 @@ constexpr long kParallelBlocks = 512;
 EMProblem::EMProblem() = default;
 
 EMProblem::~EMProblem() {
-  if (lossOwnership_ == ceres::TAKE_OWNERSHIP)
-    for (ceres::LossFunction* loss : ownedLosses_) delete loss;
+  if (lossOwnership == ceres::TAKE_OWNERSHIP)
+    for (ceres::LossFunction* loss : ownedLosses) delete loss;
   for (auto& [group, entry] : distributions_)
     if (entry.second) delete entry.first;
   // problem_ is destroyed after this body and deletes the cost functions and the block losses;
@@ -41,7 +41,7 @@ ceres::ResidualBlockId EMProblem::addResidualBlock(ceres::CostFunction* cost, ce
   ceres::LossFunction* blockLoss = weightLoss;
   if (loss != nullptr) {
     blockLoss = new ceres::ComposedLoss(weightLoss, ceres::TAKE_OWNERSHIP, loss, ceres::DO_NOT_TAKE_OWNERSHIP);
-    ownedLosses_.insert(loss);
+    ownedLosses.insert(loss);
   }
   const ceres::ResidualBlockId id = problem_.AddResidualBlock(cost, blockLoss, parameterBlocks);
   ResidualGroup& entry = groups_[group];
@@ -62,7 +62,7 @@ ceres::ResidualBlockId EMProblem::addResidualBlock(ceres::CostFunction* cost, ce
 
 bool EMProblem::addMinimizationCallback(MinimizationCallback* callback) {
   if (callback == nullptr) return false;
-  minimizationCallbacks_.push_back(callback);
+  minimizationCallbacks.push_back(callback);
   return true;
 }
 
@@ -74,7 +74,7 @@ void EMProblem::setErrorDistribution(int group, ErrorDistribution* distribution,
 }
 
 void EMProblem::setExpectationCallback(int group, ExpectationCallback* callback) {
-  expectationCallbacks_[group] = callback;
+  expectationCallbacks[group] = callback;
 }
 
 void EMProblem::setGroupName(int group, const std::string& name) { groups_.at(group).name = name; }
@@ -83,13 +83,13 @@ std::string& EMProblem::groupName(int group) { return groups_.at(group).name; }
 
 void EMProblem::setParameterBlockConstant(double* block) { problem_.SetParameterBlockConstant(block); }
 
-void EMProblem::addWeightSetter(int group, WeightSetter setter) { weightSetters_[group].push_back(std::move(setter)); }
+void EMProblem::addWeightSetter(int group, WeightSetter setter) { weightSetters[group].push_back(std::move(setter)); }
 
 void EMProblem::setGroupWhitened(int group, bool whitened) {
   if (whitened)
-    whitenedGroups_.insert(group);
+    whitenedGroups.insert(group);
   else
-    whitenedGroups_.erase(group);
+    whitenedGroups.erase(group);
 }
 
 ErrorDistribution* EMProblem::distribution(int group) const {
@@ -98,7 +98,7 @@ ErrorDistribution* EMProblem::distribution(int group) const {
 }
 
 void EMProblem::runMinimizationCallbacks() {
-  for (MinimizationCallback* callback : minimizationCallbacks_) (*callback)();
+  for (MinimizationCallback* callback : minimizationCallbacks) (*callback)();
 }
 
 bool EMProblem::solve(const ceres::Solver::Options& options, ceres::Solver::Summary* summary) {
@@ -145,7 +145,7 @@ bool EMProblem::estimateDistribution(int group, double outlierDensity, const std
   const std::size_t n = found->second.residualBlocks.size();
   ErrorDistribution* model = distribution(group);
   if (model == nullptr) {
-    if (!createDistributions_) return false;
+    if (!createDistributions) return false;
     GaussNoise<double, Eigen::Dynamic> noise;
     noise.variance = Eigen::MatrixXd::Zero(d, d);
     noise.inverseVariance = Eigen::MatrixXd::Zero(d, d);
@@ -215,16 +215,16 @@ bool EMProblem::computeWeights(int group, const std::vector<double>& residuals, 
 
 bool EMProblem::callExpectationCallback(int group) {
   (void)groups_.at(group);
-  auto callback = expectationCallbacks_.find(group);
+  auto callback = expectationCallbacks.find(group);
   ErrorDistribution* model = distribution(group);
-  if (callback == expectationCallbacks_.end() || callback->second == nullptr || model == nullptr) return false;
+  if (callback == expectationCallbacks.end() || callback->second == nullptr || model == nullptr) return false;
   return (*callback->second)(model);
 }
 
 bool EMProblem::applyResidualWeight(int group, const Eigen::MatrixXd& weight) {
   const ResidualGroup& entry = groups_.at(group);
-  auto setters = weightSetters_.find(group);
-  if (setters == weightSetters_.end()) {
+  auto setters = weightSetters.find(group);
+  if (setters == weightSetters.end()) {
     logWarning().setLocation(KWAREL_CALIBRATION_LOCATION)
         << "No weight setter for residual group " << group << " " << entry.name;
     throw std::runtime_error("EMProblem::applyResidualWeight - no weight setter for residual group");
@@ -264,7 +264,7 @@ bool EMProblem::expectation(int group, double outlierDensity, GroupStatistics* s
   auto found = groups_.find(group);
   const std::size_t d = found == groups_.end() ? 0 : residualDimension(found->second);
   const std::size_t n = found == groups_.end() ? 0 : found->second.residualBlocks.size();
-  const bool whitened = whitenedGroups_.count(group) > 0;
+  const bool whitened = whitenedGroups.count(group) > 0;
   if (whitened) applyResidualWeight(group, Eigen::MatrixXd::Identity(d, d));
 
   std::vector<double> residuals;

@@ -36,13 +36,13 @@ OptimiseRigidTransform3D::OptimiseRigidTransform3D(const Points& p1, const Point
     throw std::runtime_error("OptimiseRigidTransform3D length p1 / p_tol is different");
   if (pointCount_ == 0) throw std::runtime_error("OptimiseRigidTransform3D no points specified");
   weights_.assign(pointCount_, 1.0);
-  centroid1_ = mean(p1);
-  centroid2_ = mean(p2);
-  points1_.reserve(pointCount_);
-  points2_.reserve(pointCount_);
+  centroid1 = mean(p1);
+  centroid2 = mean(p2);
+  points1.reserve(pointCount_);
+  points2.reserve(pointCount_);
   for (std::size_t i = 0; i < pointCount_; ++i) {
-    points1_.push_back(p1[i] - centroid1_);
-    points2_.push_back(p2[i] - centroid2_);
+    points1.push_back(p1[i] - centroid1);
+    points2.push_back(p2[i] - centroid2);
   }
 }
 
@@ -50,7 +50,7 @@ OptimiseRigidTransform3D::OptimiseRigidTransform3D(const Points& p1, const Point
     : OptimiseRigidTransform3D(p1, p2, Points(p1.size(), Eigen::Vector3d::Ones()), generator) {}
 
 Eigen::Vector3d OptimiseRigidTransform3D::normalisedResidual(std::size_t i) const {
-  return (points1_[i] - transform_.apply(points2_[i])).cwiseQuotient(tolerances_[i]);
+  return (points1[i] - transform_.apply(points2[i])).cwiseQuotient(tolerances_[i]);
 }
 
 double OptimiseRigidTransform3D::trimmedCost() {
@@ -87,16 +87,16 @@ void OptimiseRigidTransform3D::computeInitialTransform() {
 bool OptimiseRigidTransform3D::estimateOnePoint() {
   transform_.scale = 1.0;
   transform_.rotation.setAngles(0, 0, 0);
-  transform_.translation = points1_[0] - points2_[0];
+  transform_.translation = points1[0] - points2[0];
   return true;
 }
 
 bool OptimiseRigidTransform3D::estimateTwoPoints() {
-  const Eigen::Vector3d a = points1_[1] - points1_[0];
-  const Eigen::Vector3d b = points2_[1] - points2_[0];
+  const Eigen::Vector3d a = points1[1] - points1[0];
+  const Eigen::Vector3d b = points2[1] - points2[0];
   if (a.norm() < kDegenerate || b.norm() < kDegenerate) {
     transform_.scale = 1.0;
-    transform_.translation = points1_[0] - points2_[0];
+    transform_.translation = points1[0] - points2[0];
     transform_.rotation.setAngles(0, 0, 0);
     return false;
   }
@@ -105,15 +105,15 @@ bool OptimiseRigidTransform3D::estimateTwoPoints() {
   const Eigen::Vector3d u = bh.cross(ah);
   // Opposite or parallel directions keep the current rotation (no half turn is invented).
   if (u.norm() > kDegenerate) transform_.rotation.fromAxisAngle(u, ah.dot(bh), -u.norm());
-  transform_.translation = points1_[0] - transform_.scale * (transform_.rotation.matrix() * points2_[0]);
+  transform_.translation = points1[0] - transform_.scale * (transform_.rotation.matrix() * points2[0]);
   return true;
 }
 
 bool OptimiseRigidTransform3D::fitSubset(const std::vector<std::size_t>& indices) {
   Points targets, sources, tolerances;
   for (std::size_t i : indices) {
-    targets.push_back(points1_[i]);
-    sources.push_back(points2_[i]);
+    targets.push_back(points1[i]);
+    sources.push_back(points2[i]);
     tolerances.push_back(tolerances_[i]);
   }
   return estimateSimilarity(targets, sources, tolerances, transform_);
@@ -170,7 +170,7 @@ bool OptimiseRigidTransform3D::estimateRansac() {
 RigidTransform OptimiseRigidTransform3D::resultTransform() const {
   RigidTransform result = transform_;
   result.translation =
-      centroid1_ + transform_.translation - transform_.scale * (transform_.rotation.matrix() * centroid2_);
+      centroid1 + transform_.translation - transform_.scale * (transform_.rotation.matrix() * centroid2);
   return result;
 }
 
@@ -189,7 +189,7 @@ void OptimiseRigidTransform3D::residuals(const double* p, double* out) const {
   const Eigen::Vector3d t(p[3], p[4], p[5]);
   const double s = p[6];
   for (std::size_t i = 0; i < pointCount_; ++i) {
-    const Eigen::Vector3d e = points1_[i] - (s * (M * points2_[i]) + t);
+    const Eigen::Vector3d e = points1[i] - (s * (M * points2[i]) + t);
     for (int k = 0; k < 3; ++k) {
       const double r = e[k] / tolerances_[i][k];
       out[3 * i + k] = weights_[i] * noise_.inverseVariance[k] * r * r;
@@ -205,9 +205,9 @@ void OptimiseRigidTransform3D::jacobian(const double* p, double* out) const {
   const Eigen::Vector3d t(p[3], p[4], p[5]);
   const double s = p[6];
   for (std::size_t i = 0; i < pointCount_; ++i) {
-    const Eigen::Vector3d Mq = M * points2_[i];
-    const Eigen::Vector3d e = points1_[i] - (s * Mq + t);
-    const Eigen::Vector3d dAngles[3] = {dM[0] * points2_[i], dM[1] * points2_[i], dM[2] * points2_[i]};
+    const Eigen::Vector3d Mq = M * points2[i];
+    const Eigen::Vector3d e = points1[i] - (s * Mq + t);
+    const Eigen::Vector3d dAngles[3] = {dM[0] * points2[i], dM[1] * points2[i], dM[2] * points2[i]};
     for (int k = 0; k < 3; ++k) {
       const double tol = tolerances_[i][k];
       // d residual / d e_k, and e_k = q1 − s·(M q2)_k − t_k.

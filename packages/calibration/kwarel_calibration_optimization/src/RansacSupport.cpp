@@ -51,24 +51,24 @@ ProsacSampler::ProsacSampler(std::size_t poolSize, std::size_t sampleSize, doubl
       stoppingLength_(poolSize),
       subsetSize_(sampleSize),
       stoppingIterations_(ransacIterationCount(0.2, sampleSize, confidence, minIterations, maxIterations)) {
-  expectedSamples_ = static_cast<double>(stoppingIterations_);
+  expectedSamples = static_cast<double>(stoppingIterations_);
   for (std::uint64_t i = 0; i < sampleSize_; ++i)
-    expectedSamples_ *= static_cast<double>(sampleSize_ - i) / static_cast<double>(poolSize_ - i);
+    expectedSamples *= static_cast<double>(sampleSize_ - i) / static_cast<double>(poolSize_ - i);
 }
 
 void ProsacSampler::advance(std::size_t iteration) {
   iteration_ = iteration;
-  if (iteration_ <= growthIteration_) return;
+  if (iteration_ <= growthIteration) return;
   if (subsetSize_ >= stoppingLength_) return;
-  const double next = static_cast<double>(subsetSize_ + 1) * expectedSamples_ /
+  const double next = static_cast<double>(subsetSize_ + 1) * expectedSamples /
                       static_cast<double>(subsetSize_ + 1 - sampleSize_);
-  growthIteration_ += static_cast<std::uint64_t>(std::ceil(next - expectedSamples_));
+  growthIteration += static_cast<std::uint64_t>(std::ceil(next - expectedSamples));
   ++subsetSize_;
-  expectedSamples_ = next;
+  expectedSamples = next;
 }
 
 std::optional<std::size_t> ProsacSampler::forcedIndex() const {
-  if (iteration_ <= growthIteration_) return static_cast<std::size_t>(subsetSize_ - 1);
+  if (iteration_ <= growthIteration) return static_cast<std::size_t>(subsetSize_ - 1);
   return std::nullopt;
 }
 

@@ -131,7 +131,7 @@ void retriangulateTracks(const CameraImageVector& cameras, std::vector<Track>& t
     }
     if (isActive(track) || !(touched || seenMoved)) continue;
     compute3DPointLinear(track, cameras, logger);
-    if (!compute3DPointLinearWithWeights(track, cameras, 0.01, true, false, logger)) continue;
+    if (!refine3DPointWithWeights(track, cameras, 0.01, true, false, logger)) continue;
     for (auto& o : access::observations(track)) {
       if (!usable(cameras, o.imageIndex) || isZeroVector(o.ray)) continue;
       const Eigen::Vector2d r =

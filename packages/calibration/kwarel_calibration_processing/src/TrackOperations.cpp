@@ -144,12 +144,12 @@ bool compute3DPointLinearRobust(ImageMarkSet& track, const CameraImageVector& ca
   return robustPoint(track, cameras, logger);
 }
 
-bool compute3DPointLinearWithWeights(PointTrack& track, const CameraImageVector& cameras, double targetCost,
+bool refine3DPointWithWeights(PointTrack& track, const CameraImageVector& cameras, double targetCost,
                                      bool resetWeights, bool skipLowWeights, const LoggerCallbacks& logger) {
   return weightedPoint(track, cameras, targetCost, resetWeights, skipLowWeights, logger);
 }
 
-bool compute3DPointLinearWithWeights(ImageMarkSet& track, const CameraImageVector& cameras, double targetCost,
+bool refine3DPointWithWeights(ImageMarkSet& track, const CameraImageVector& cameras, double targetCost,
                                      bool resetWeights, bool skipLowWeights, const LoggerCallbacks& logger) {
   return weightedPoint(track, cameras, targetCost, resetWeights, skipLowWeights, logger);
 }

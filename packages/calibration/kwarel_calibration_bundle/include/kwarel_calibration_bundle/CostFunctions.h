@@ -44,10 +44,20 @@ class CostFunctionMotionStructure : public ceres::CostFunction {
 
 namespace kwarel::calibration::bundle {
 
+// The shape shared by the constraints on one parameter block: a block of n entries and one
+// residual per entry.
+class CostFunctionParameterConstraint : public ceres::CostFunction {
+ public:
+  explicit CostFunctionParameterConstraint(int blockSize);
+
+ protected:
+  int size_;
+};
+
 // A logarithmic barrier keeping chosen entries of one block strictly within bounds: residual i is
 // −ln(u − x) − ln(x − l) less its value at the midpoint; a one-sided barrier vanishes at 0;
 // entries without a bound give 0.
-class CostFunctionParameterBarrier : public ceres::CostFunction {
+class CostFunctionParameterBarrier : public CostFunctionParameterConstraint {
  public:
   using Bounds = std::vector<std::pair<std::uint32_t, double>>;
   CostFunctionParameterBarrier(const Bounds& lower, const Bounds& upper, int blockSize);
@@ -61,7 +71,6 @@ class CostFunctionParameterBarrier : public ceres::CostFunction {
     double upper = 0;
   };
   std::map<std::uint32_t, Bound> bounds_;
-  int size_;
 };
 
 }  // namespace kwarel::calibration::bundle
@@ -69,7 +78,7 @@ class CostFunctionParameterBarrier : public ceres::CostFunction {
 namespace kwarel::calibration::bundle {
 
 // Residual k + i = (mean i − value k + i) / divisor i over one block; the other residuals are 0.
-class CostFunctionParameterPrior : public ceres::CostFunction {
+class CostFunctionParameterPrior : public CostFunctionParameterConstraint {
  public:
   CostFunctionParameterPrior(Eigen::VectorXd mean, Eigen::VectorXd divisors, int blockSize, int first);
   bool Evaluate(double const* const* parameters, double* residuals, double** jacobians) const override;
@@ -77,7 +86,6 @@ class CostFunctionParameterPrior : public ceres::CostFunction {
  private:
   Eigen::VectorXd mean_;
   Eigen::VectorXd divisors_;
-  int size_;
   int first_;
 };
 

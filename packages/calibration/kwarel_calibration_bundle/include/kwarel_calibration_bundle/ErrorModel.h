@@ -17,7 +17,7 @@
 
 namespace kwarel::calibration::bundle {
 
-using ParameterOrdering = ceres::ParameterBlockOrdering;
+using ParameterOrdering = ceres::OrderedGroups<double*>;
 
 // Elimination groups of the Schur solvers: points first, then the camera side.
 inline constexpr int kPointEliminationGroup = 0;

@@ -42,7 +42,7 @@ using ImageList = std::vector<std::pair<std::string, std::uint64_t>>;
 // Features of all images of a calibration in per-image lists; moved, never copied.
 class FeatureSet {
 public:
-    struct Contents {
+    struct FeatureSetContents {
         std::vector<std::uint64_t> cameraUids;
         std::vector<std::vector<Keypoint>> keypoints;
         std::vector<std::vector<double>> bearings; // three per keypoint, zeros when not back-projectable
@@ -123,7 +123,7 @@ public:
     std::uint8_t featuresTransformationType() const { return contents_->transformType; }
 
 private:
-    std::unique_ptr<Contents> contents_;
+    std::unique_ptr<FeatureSetContents> contents_;
 };
 
 // A set of imageCount images extracted with these settings; the selector algorithm follows the

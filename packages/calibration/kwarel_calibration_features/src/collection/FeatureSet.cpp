@@ -11,7 +11,7 @@ FeatureSet FeatureSet::create(const FeatureSetSettings& settings, std::size_t im
                               std::uint8_t extractorType, std::uint8_t transformType)
 {
     FeatureSet set;
-    set.contents_ = std::make_unique<Contents>();
+    set.contents_ = std::make_unique<FeatureSetContents>();
     auto& c = *set.contents_;
     c.settings = settings;
     c.detectorType = detectorType;

@@ -35,7 +35,7 @@ class Sturm {
 
  private:
   Eigen::MatrixXd chain_;
-  std::uint64_t coefficientCount_;
+  std::uint64_t coefficientCount;
 };
 
 }  // namespace kwarel::calibration

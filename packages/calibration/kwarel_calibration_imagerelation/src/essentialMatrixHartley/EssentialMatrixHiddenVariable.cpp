@@ -1,5 +1,6 @@
 #include "kwarel_calibration_imagerelation/essentialMatrixHartley/EssentialMatrixHiddenVariable.h"
 
+#include <array>
 #include <cmath>
 #include <stdexcept>
 
@@ -18,12 +19,15 @@ struct HiddenVariableMatrix {
   double e[kPowers][kSize][kSize] = {};
 };
 
-// Linear polynomials (cx, cy, cz, c1) of the nine entries of E, row-major.
-struct EssentialBasis {
-  double c[9][4] = {};
+// cx·x + cy·y + cz·z + c1, as (cx, cy, cz, c1).
+struct LinearPolynomial {
+  double c[4] = {};
 };
 
-void buildEssentialBasis(const double* f, const double* fp, EssentialBasis& basis) {
+// The nine entries of E, row-major, as linear polynomials in the hidden variables.
+using EssentialBasis = std::array<LinearPolynomial, 9>;
+
+void buildEssentialBasis(const double* f, const double* fp, EssentialBasis& essentialBasis) {
   double A[5][9];
   for (int i = 0; i < 5; ++i)
     for (int a = 0; a < 3; ++a)
@@ -42,17 +46,17 @@ void buildEssentialBasis(const double* f, const double* fp, EssentialBasis& basi
       for (int c = 0; c < 4; ++c) A[s][c] -= factor * A[r][c];
     }
   }
-  for (int i = 0; i < 4; ++i) basis.c[i][i] = 1.0;  // e0 = x, e1 = y, e2 = z, e3 = 1
+  for (int i = 0; i < 4; ++i) essentialBasis[i].c[i] = 1.0;  // e0 = x, e1 = y, e2 = z, e3 = 1
   for (int r = 0; r < 5; ++r)
-    for (int c = 0; c < 4; ++c) basis.c[r + 4][c] = -A[r][c] / A[r][r + 4];
+    for (int c = 0; c < 4; ++c) essentialBasis[r + 4].c[c] = -A[r][c] / A[r][r + 4];
 }
 
 // The constraint rows from the shared ten-constraint expansion, rows reordered to row-major T
 // and its monomial columns mapped to (power of x, monomial in y and z).
-void buildHiddenVariableMatrix(const EssentialBasis& basis, HiddenVariableMatrix& m) {
+void buildHiddenVariableMatrix(const EssentialBasis& essentialBasis, HiddenVariableMatrix& m) {
   double stacked[36];
   for (int v = 0; v < 4; ++v)
-    for (int i = 0; i < 9; ++i) stacked[9 * v + i] = basis.c[i][v];
+    for (int i = 0; i < 9; ++i) stacked[9 * v + i] = essentialBasis[i].c[v];
   FivePointCoefficients K;
   fivePointConstraintMatrix(stacked, K);
   static constexpr int kPower[20] = {3, 0, 2, 1, 2, 2, 0, 0, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0};
@@ -125,7 +129,7 @@ void addDeterminantCofactor(const HiddenVariableMatrix& m, int i, int j, int k, 
     for (int q = 0; q < 7; ++q) determinant[p + q] += m.e[p][i][0] * minor[q];
 }
 
-void essentialFromRoot(const HiddenVariableMatrix& m, const EssentialBasis& basis, double x, double* E) {
+void essentialFromRoot(const HiddenVariableMatrix& m, const EssentialBasis& essentialBasis, double x, double* E) {
   double B[3][3];
   for (int r = 0; r < 3; ++r)
     for (int c = 0; c < 3; ++c) {
@@ -146,31 +150,34 @@ void essentialFromRoot(const HiddenVariableMatrix& m, const EssentialBasis& basi
   const int q = std::abs(B[q2][1]) < std::abs(B[q1][1]) ? q1 : q2;
   const double y = -B[q][0] / B[q][1];
   const double z = -(B[p][0] + B[p][1] * y) / B[p][2];
-  for (int i = 0; i < 9; ++i) E[i] = x * basis.c[i][0] + y * basis.c[i][1] + z * basis.c[i][2] + basis.c[i][3];
+  for (int i = 0; i < 9; ++i) {
+    const double* c = essentialBasis[i].c;
+    E[i] = x * c[0] + y * c[1] + z * c[2] + c[3];
+  }
 }
 
 }  // namespace
 
 bool computeEssentialMatricesHiddenVariable(const double* firstBearings, const double* secondBearings,
                                             double* essentials, int& solutionCount) {
-  EssentialBasis basis;
-  buildEssentialBasis(firstBearings, secondBearings, basis);
+  EssentialBasis essentialBasis;
+  buildEssentialBasis(firstBearings, secondBearings, essentialBasis);
   HiddenVariableMatrix m;
-  buildHiddenVariableMatrix(basis, m);
+  buildHiddenVariableMatrix(essentialBasis, m);
   for (const auto& power : m.e)
     for (const auto& row : power)
       for (double v : row)
         if (!std::isfinite(v)) return false;
   reduceToThreeByThree(m);
-  double determinant[11] = {};
-  addDeterminantCofactor(m, 0, 1, 2, determinant);
-  addDeterminantCofactor(m, 1, 2, 0, determinant);
-  addDeterminantCofactor(m, 2, 0, 1, determinant);
+  double determinantPolynomial[11] = {};
+  addDeterminantCofactor(m, 0, 1, 2, determinantPolynomial);
+  addDeterminantCofactor(m, 1, 2, 0, determinantPolynomial);
+  addDeterminantCofactor(m, 2, 0, 1, determinantPolynomial);
   double roots[10];
   int count = 0;
-  hartley::findRealRoots(determinant, 10, roots, count);
+  hartley::findRealRoots(determinantPolynomial, 10, roots, count);
   solutionCount = count;
-  for (int k = 0; k < count; ++k) essentialFromRoot(m, basis, roots[k], essentials + 9 * k);
+  for (int k = 0; k < count; ++k) essentialFromRoot(m, essentialBasis, roots[k], essentials + 9 * k);
   return true;
 }
 

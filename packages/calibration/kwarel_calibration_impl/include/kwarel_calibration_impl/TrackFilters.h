@@ -4,6 +4,8 @@
 // point's error ellipse, by its uncertainty against the spacing of the cameras, by length, and
 // of the cameras by the number of tracks that tie them.
 
+#include <Eigen/Core>
+
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -29,6 +31,17 @@ double upperMedian(std::vector<double> values);
 // removed.
 double removeErrorEllipse(PointTrackVector& tracks, const CameraImageVector& cameras, double factor,
                           const LoggerCallbacks& logger);
+
+// The standard deviations of a tie point's position and the residual variance of its marks, as
+// for a calibrated track of those marks; false when there are too few usable marks or the normal
+// matrix is singular.
+bool computeErrorEllipse(const CameraImageVector& cameras, const ImageMarkSet& itp, Eigen::Vector3d& sigma,
+                         double& variance);
+
+// The tie-point form of removeErrorEllipse, logging every tie point's size against the median
+// at debug level.
+void removeTracksErrorEllipse(IntersectionTrackVector& itps, const CameraImageVector& cameras, double factor,
+                              const LoggerCallbacks& logger);
 
 // Keeps the tracks whose |sigma|^2 is at most the sum, over their observations, of the squared
 // distance from the observing camera to its nearest other camera (outside its rig capture). When

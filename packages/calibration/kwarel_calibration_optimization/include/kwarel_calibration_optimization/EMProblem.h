@@ -106,7 +106,7 @@ class EMProblem {
   void setGroupWhitened(int group, bool whitened);
   // When false, the expectation step fails for a group without distribution instead of creating
   // a default one.
-  void setCreateDistributions(bool create) { createDistributions_ = create; }
+  void setCreateDistributions(bool create) { createDistributions = create; }
 
   void runMinimizationCallbacks();
   // ceres::Solve, then the minimisation callbacks; false when Ceres ran no iteration.
@@ -149,15 +149,15 @@ class EMProblem {
   std::size_t residualDimension(const ResidualGroup& group) const;
 
   ceres::Problem problem_;
-  std::vector<MinimizationCallback*> minimizationCallbacks_;
+  std::vector<MinimizationCallback*> minimizationCallbacks;
   std::unordered_map<int, ResidualGroup> groups_;
-  std::unordered_map<int, std::vector<WeightSetter>> weightSetters_;
-  std::unordered_map<int, ExpectationCallback*> expectationCallbacks_;
+  std::unordered_map<int, std::vector<WeightSetter>> weightSetters;
+  std::unordered_map<int, ExpectationCallback*> expectationCallbacks;
   std::unordered_map<int, std::pair<ErrorDistribution*, bool>> distributions_;
-  std::unordered_set<int> whitenedGroups_;
-  std::unordered_set<ceres::LossFunction*> ownedLosses_;
-  ceres::Ownership lossOwnership_ = ceres::TAKE_OWNERSHIP;
-  bool createDistributions_ = true;
+  std::unordered_set<int> whitenedGroups;
+  std::unordered_set<ceres::LossFunction*> ownedLosses;
+  ceres::Ownership lossOwnership = ceres::TAKE_OWNERSHIP;
+  bool createDistributions = true;
 };
 
 }  // namespace kwarel::calibration::optimization

@@ -64,10 +64,10 @@ class OptimiseRigidTransform3D {
   void optimizeLevenbergMarquardt(double* parameters, double tolerance);
 
   std::size_t pointCount_;
-  Eigen::Vector3d centroid1_ = Eigen::Vector3d::Zero();
-  Eigen::Vector3d centroid2_ = Eigen::Vector3d::Zero();
-  Points points1_;
-  Points points2_;
+  Eigen::Vector3d centroid1 = Eigen::Vector3d::Zero();
+  Eigen::Vector3d centroid2 = Eigen::Vector3d::Zero();
+  Points points1;
+  Points points2;
   std::vector<double> weights_;
   Points tolerances_;
   GaussNoiseDiagonal<double, 3> noise_;

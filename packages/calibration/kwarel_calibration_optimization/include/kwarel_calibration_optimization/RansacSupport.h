@@ -51,8 +51,8 @@ class ProsacSampler {
   std::uint64_t stoppingLength_;
   std::uint64_t stoppingInliers_ = 0;
   std::uint64_t subsetSize_;
-  double expectedSamples_;
-  std::uint64_t growthIteration_ = 1;
+  double expectedSamples;
+  std::uint64_t growthIteration = 1;
   std::uint64_t stoppingIterations_;
   std::uint64_t iteration_ = 0;
 };

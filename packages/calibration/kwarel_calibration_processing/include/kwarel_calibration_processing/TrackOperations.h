@@ -42,9 +42,9 @@ bool compute3DPointLinearRobust(ImageMarkSet& track, const CameraImageVector& ca
 // iterations, stopping at the target cost). Observations with a negative weight, or below 0.5
 // when skipping, are left out; resetWeights sets the others to 1 first. The error becomes the
 // final cost (half the mean squared weighted residual); false with fewer than two rays.
-bool compute3DPointLinearWithWeights(PointTrack& track, const CameraImageVector& cameras, double targetCost,
+bool refine3DPointWithWeights(PointTrack& track, const CameraImageVector& cameras, double targetCost,
                                      bool resetWeights, bool skipLowWeights, const LoggerCallbacks& logger);
-bool compute3DPointLinearWithWeights(ImageMarkSet& track, const CameraImageVector& cameras, double targetCost,
+bool refine3DPointWithWeights(ImageMarkSet& track, const CameraImageVector& cameras, double targetCost,
                                      bool resetWeights, bool skipLowWeights, const LoggerCallbacks& logger);
 
 // Levenberg-Marquardt refinement of the track's point from its current position over the rays of

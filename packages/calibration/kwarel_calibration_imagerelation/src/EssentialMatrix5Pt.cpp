@@ -1,4 +1,4 @@
-#include "kwarel_calibration_imagerelation/EssentialMatrixFivePoint.h"
+#include "kwarel_calibration_imagerelation/EssentialMatrix5Pt.h"
 
 #include <Eigen/LU>
 #include <Eigen/SVD>
