@@ -21,9 +21,9 @@ namespace {
 
 template <class T, class Ground>
 bool addObservation(std::int64_t row, std::int64_t col, const Ground& ground, const Eigen::Vector3d& groundPoint,
-                    const Eigen::Vector2d& imagePoint, std::uint64_t cameraId, const geocamera::GeolocatedCamera& camera,
-                    double distance, std::uint8_t maskValue, PixelObservations<T>& observations,
-                    FootprintMap& footprints)
+                    const Eigen::Vector2d& imagePoint, std::uint64_t cameraId,
+                    const geocamera::GeolocatedCamera& camera, double distance, std::uint8_t maskValue,
+                    PixelObservations<T>& observations, FootprintMap& footprints)
 {
     Eigen::Vector3d view = camera.position() - groundPoint;
     const double length2 = view.squaredNorm();
@@ -45,8 +45,8 @@ void mapTileRows(TileIndexQueue& queue, const Ground& ground, const AxialCameraF
     const int mode = inputs.fillOcclusionHoles ? mappingModeOf(static_cast<int>(blender.blenderType())) : 0;
     const std::size_t k = std::max<std::size_t>(blender.layerCount(), inputs.candidates.value);
     PixelObservations<T> observations(planes, blender, k, inputs.candidates.set, mode);
-    const std::size_t cameraCount =
-        candidateCameraCount(k, inputs.candidates.set, axialFinder != nullptr, axialFinder && axialFinder->flatFacade());
+    const std::size_t cameraCount = candidateCameraCount(k, inputs.candidates.set, axialFinder != nullptr,
+                                                         axialFinder && axialFinder->flatFacade());
     FootprintMap footprints;
     CameraCandidates candidates;
     TwoDTreeCameraFinder::Search search;
@@ -124,7 +124,7 @@ void TileMappingContext<T, Ground>::fillOcclusionHole(std::int64_t row, std::int
 }
 
 bool GroundQuery<DsmGroundModel>::isObservationOccluded(const Eigen::Vector3d& centre, const Eigen::Vector3d& point,
-                                          const OcclusionTest& extra)
+                                                        const OcclusionTest& extra)
 {
     if (auto* checker = ground.occlusionChecker();
         checker != nullptr && checker->checkRay(centre, point, occlusionTiles) == OcclusionResult::Occluded)

@@ -127,7 +127,8 @@ int runComposition(image::Image<T>& output, const CompositionRequest& request,
             const CaptureCorrector* radiometry = request.radiometry ? &request.radiometry : nullptr;
             status = cpuStitchingProcessing<T, Ground, Finder>(
                 request.cameras, groundSource, request.orthoGsd, request.elevationGsd, *request.tiler, request.tiles,
-                finder, colorBalance, corrections, blender, request.mappingParams, request.progress, request.previewSink,
+                finder, colorBalance, corrections, blender, request.mappingParams, request.progress,
+                request.previewSink,
                 request.threads, request.fillOcclusionHoles, request.deghost, request.orthoPath,
                 request.elevationPath, request.tileCallback, request.writerOptions, radiometry,
                 request.radiometryDebug, report.coverage, report.timings, panSharpener);
@@ -157,7 +158,8 @@ int composeTyped(image::Image<T>& output, CompositionRequest& request,
         positions = cameraFinderPositions(request.cameras, request.colorBalance.verticalCenter);
     const TwoDTreeCameraFinder finder(positions);
     if (request.blenderParams.blenderType == static_cast<int>(BlenderType::Window))
-        fitWindowToSpacing(request.blenderParams, meanCameraSpacing(request.cameras, positions, finder), request.orthoGsd);
+        fitWindowToSpacing(request.blenderParams, meanCameraSpacing(request.cameras, positions, finder),
+                           request.orthoGsd);
     return runComposition<T, Ground, TwoDTreeCameraFinder>(output, request, groundSource, finder,
                                                            request.colorBalance, report);
 }

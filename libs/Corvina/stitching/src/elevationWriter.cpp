@@ -137,8 +137,8 @@ image::Image<float> ElevationWriter::meshElevationTile(const ScaledTile& size, c
     if (mesh == nullptr || *mesh == nullptr)
         return nanDsmImage(mask.rows(), mask.cols());
     std::uint64_t hint = 0;
-    return meshElevationImage(mask, **mesh, plane, Tiler::TileInfo{size.rowOffset, size.colOffset, size.rows, size.cols},
-                              hint);
+    const Tiler::TileInfo tile{size.rowOffset, size.colOffset, size.rows, size.cols};
+    return meshElevationImage(mask, **mesh, plane, tile, hint);
 }
 
 void ElevationWriter::writeTile(const Tiler::TileInfo& tile, const image::Matrix<std::int32_t>& cameraPlane)

@@ -89,7 +89,8 @@ struct CameraCandidateBuffer {
         bool flatFacade = false;
         if constexpr (axial)
             flatFacade = finder_ != nullptr && finder_->flatFacade();
-        candidates.assign(candidateCameraCount(config_->candidateCount, config_->candidatesConfigured, axial, flatFacade),
+        candidates.assign(candidateCameraCount(config_->candidateCount, config_->candidatesConfigured, axial,
+                                               flatFacade),
                           CandidateEntry{});
     }
 
