@@ -34,7 +34,7 @@ double cameraAxisDistance(bool assumeFlatFacade, const Eigen::Vector3d& centre, 
 }
 
 void AxialCameraFinder::find(const Eigen::Vector3d& point, std::size_t k,
-                             std::vector<std::pair<std::uint64_t, double>>& result) const
+                             CameraCandidates& result) const
 {
     result.clear();
     if (point.hasNaN())

@@ -11,7 +11,7 @@
 namespace corv::stitching {
 
 FarTileFinder::FarTileFinder(const std::vector<CameraFootprintQuad>& footprints, const Tiler& tiler)
-    : squaredSearchScale_(0.25 * static_cast<double>(tiler.maxTileRows() * tiler.maxTileRows() +
+    : halfDiagonalSquared_(0.25 * static_cast<double>(tiler.maxTileRows() * tiler.maxTileRows() +
                                                       tiler.maxTileCols() * tiler.maxTileCols())),
       maxTileRows_(tiler.maxTileRows()), maxTileCols_(tiler.maxTileCols()), nonEmpty_(!footprints.empty())
 {
@@ -20,7 +20,7 @@ FarTileFinder::FarTileFinder(const std::vector<CameraFootprintQuad>& footprints,
     const double pixel = geoimage::pixelSizeOfMatrix(matrix);
     const Eigen::Matrix3d toPixel = matrix.inverse();
     CORV_LOG(log::Info) << "FarTileFinder using " << footprints.size() << " images";
-    const double halfDiagonal = std::sqrt(squaredSearchScale_);
+    const double halfDiagonal = std::sqrt(halfDiagonalSquared_);
     for (const auto& p : footprints) {
         auto edge = [](const Eigen::Vector3d& a, const Eigen::Vector3d& b) { return (a - b).head<2>().norm(); };
         const double shortest = std::min({edge(p[3], p[0]), edge(p[0], p[1]), edge(p[1], p[2]), edge(p[2], p[3])});
@@ -47,7 +47,7 @@ bool FarTileFinder::keepsTile(const Tiler& tiler, std::uint64_t index, double ma
     const auto info = tiler.tileInfo(index);
     const Eigen::Vector2d centre(static_cast<double>(info.colOffset + maxTileCols_ / 2),
                                  static_cast<double>(info.rowOffset + maxTileRows_ / 2));
-    return !tree_.radiusSearch(centre, marginFactor * squaredSearchScale_, 1).empty();
+    return !tree_.nearestPoints(centre, marginFactor * halfDiagonalSquared_, 1).empty();
 }
 
 } // namespace corv::stitching

@@ -46,7 +46,7 @@ ObservationSelection selectWith(const CameraCandidates* candidates, std::int64_t
             if (maskValue == 0)
                 continue;
         }
-        if (Projector::testsOcclusion && projector.occluded(camera->position(), point, inputs.occlusion)) {
+        if (Projector::testsOcclusion && projector.isObservationOccluded(camera->position(), point, inputs.occlusion)) {
             if (mode == 2 || (mode == 1 && selection.occluded.empty()))
                 selection.occluded.push_back({id, camera, distance});
             continue;

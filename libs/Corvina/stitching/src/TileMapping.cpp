@@ -20,10 +20,10 @@ namespace corv::stitching {
 namespace {
 
 template <class T, class Ground>
-bool recordObservation(std::int64_t row, std::int64_t col, const Ground& ground,
-                       const Eigen::Vector3d& groundPoint, const Eigen::Vector2d& imagePoint, std::uint64_t cameraId,
-                       const geocamera::GeolocatedCamera& camera, double distance, std::uint8_t maskValue,
-                       PixelObservations<T>& observations, FootprintMap& footprints)
+bool addObservation(std::int64_t row, std::int64_t col, const Ground& ground, const Eigen::Vector3d& groundPoint,
+                    const Eigen::Vector2d& imagePoint, std::uint64_t cameraId,
+                    const geocamera::GeolocatedCamera& camera, double distance, std::uint8_t maskValue,
+                    PixelObservations<T>& observations, FootprintMap& footprints)
 {
     Eigen::Vector3d view = camera.position() - groundPoint;
     const double length2 = view.squaredNorm();
@@ -37,17 +37,6 @@ bool recordObservation(std::int64_t row, std::int64_t col, const Ground& ground,
 }
 
 template <class T, class Ground>
-auto observationRecorder(std::int64_t row, std::int64_t col, const Ground& ground, PixelObservations<T>& observations,
-                         FootprintMap& footprints)
-{
-    return [&, row, col](const Eigen::Vector3d& point, const Eigen::Vector2d& pixel, std::uint64_t id,
-                         const geocamera::GeolocatedCamera& camera, double distance, std::uint8_t maskValue) {
-        return recordObservation(row, col, ground, point, pixel, id, camera, distance, maskValue, observations,
-                                 footprints);
-    };
-}
-
-template <class T, class Ground>
 void mapTileRows(TileIndexQueue& queue, const Ground& ground, const AxialCameraFinder* axialFinder,
              const TwoDTreeCameraFinder* twoDFinder, const TileMappingInputs& inputs, Blender<T>& blender,
              std::vector<CameraIndexPlane>& planes, CameraTileFootprints& sharedFootprints,
@@ -56,17 +45,17 @@ void mapTileRows(TileIndexQueue& queue, const Ground& ground, const AxialCameraF
     const int mode = inputs.fillOcclusionHoles ? mappingModeOf(static_cast<int>(blender.blenderType())) : 0;
     const std::size_t k = std::max<std::size_t>(blender.layerCount(), inputs.candidates.value);
     PixelObservations<T> observations(planes, blender, k, inputs.candidates.set, mode);
-    const std::size_t request =
-        candidateRequestSize(k, inputs.candidates.set, axialFinder != nullptr, axialFinder && axialFinder->flatFacade());
+    const std::size_t cameraCount = candidateCameraCount(k, inputs.candidates.set, axialFinder != nullptr,
+                                                         axialFinder && axialFinder->flatFacade());
     FootprintMap footprints;
     CameraCandidates candidates;
     TwoDTreeCameraFinder::Search search;
     CameraSelectionCounts histogram;
     if (statistics != nullptr) {
-        histogram.bins.resize(std::max(request, k) + 1);
-        candidates.reserve(request);
+        histogram.bins.resize(std::max(cameraCount, k) + 1);
+        candidates.reserve(cameraCount);
     }
-    GroundQuery<Ground> projector{ground};
+    TileMappingContext<T, Ground> context(ground, inputs, observations, footprints);
     const std::int64_t cols = ground.tile().cols;
     std::uint64_t next = 0;
     while (queue.next(next)) {
@@ -75,29 +64,14 @@ void mapTileRows(TileIndexQueue& queue, const Ground& ground, const AxialCameraF
             const Eigen::Vector2d xy = ground.pixelCenterToWorld(row, col);
             const CameraCandidates* list = nullptr;
             if (axialFinder != nullptr) {
-                const double z = projector.height(row, col);
-                if (std::isfinite(z)) {
-                    axialFinder->find({xy.x(), xy.y(), z}, request, candidates);
-                    list = &candidates;
-                }
+                list = findCandidateCameras(context.query(), row, col, xy, *axialFinder, cameraCount, candidates);
             } else if (twoDFinder != nullptr) {
                 twoDFinder->nearestCameras(xy, k, search, candidates);
                 list = &candidates;
             }
-            const auto selection = selectWith(list, row, col, ground, projector, inputs, mode,
-                                              observationRecorder(row, col, ground, observations, footprints));
-            if (selection.accepted == 0) {
-                // Hole fill-in: a pixel that every camera sees only through the terrain still
-                // gets the kept occluded cameras, so the mosaic has no hole there.
-                for (const auto& o : selection.occluded) {
-                    Eigen::Vector3d point(xy.x(), xy.y(), projector.height(row, col));
-                    Eigen::Vector2d pixel;
-                    projectPinhole(*o.camera, point, pixel);
-                    if (recordObservation(row, col, ground, point, pixel, o.cameraId, *o.camera, o.distance, 255,
-                                          observations, footprints))
-                        break;
-                }
-            }
+            const auto selection = context.selectObservations(list, row, col);
+            if (selection.accepted == 0)
+                context.fillOcclusionHole(row, col, selection);
             if (statistics != nullptr)
                 histogram.record(selection.candidatesGiven ? list->size() : 0,
                                  static_cast<std::size_t>(selection.accepted), !selection.candidatesGiven);
@@ -111,8 +85,46 @@ void mapTileRows(TileIndexQueue& queue, const Ground& ground, const AxialCameraF
 
 } // namespace
 
-bool GroundQuery<DsmGroundModel>::occluded(const Eigen::Vector3d& centre, const Eigen::Vector3d& point,
-                                          const OcclusionTest& extra)
+template <class T, class Ground>
+ObservationSelection TileMappingContext<T, Ground>::selectObservations(const CameraCandidates* candidates,
+                                                                       std::int64_t row, std::int64_t col)
+{
+    return selectWith(candidates, row, col, query_.ground, query_, inputs_, observations_.mappingMode(),
+                      [&](const Eigen::Vector3d& point, const Eigen::Vector2d& pixel, std::uint64_t id,
+                          const geocamera::GeolocatedCamera& camera, double distance, std::uint8_t maskValue) {
+                          return recordObservation(row, col, point, pixel, id, camera, distance, maskValue);
+                      });
+}
+
+template <class T, class Ground>
+bool TileMappingContext<T, Ground>::recordObservation(std::int64_t row, std::int64_t col,
+                                                      const Eigen::Vector3d& groundPoint,
+                                                      const Eigen::Vector2d& imagePoint, std::uint64_t cameraId,
+                                                      const geocamera::GeolocatedCamera& camera, double distance,
+                                                      std::uint8_t maskValue)
+{
+    return addObservation(row, col, query_.ground, groundPoint, imagePoint, cameraId, camera, distance, maskValue,
+                          observations_, footprints_);
+}
+
+template <class T, class Ground>
+void TileMappingContext<T, Ground>::fillOcclusionHole(std::int64_t row, std::int64_t col,
+                                                      const ObservationSelection& selection)
+{
+    if (selection.occluded.empty())
+        return;
+    const Eigen::Vector2d xy = query_.ground.pixelCenterToWorld(row, col);
+    const Eigen::Vector3d point(xy.x(), xy.y(), query_.height(row, col));
+    for (const auto& o : selection.occluded) {
+        Eigen::Vector2d pixel;
+        projectPinhole(*o.camera, point, pixel);
+        if (recordObservation(row, col, point, pixel, o.cameraId, *o.camera, o.distance, 255))
+            break;
+    }
+}
+
+bool GroundQuery<DsmGroundModel>::isObservationOccluded(const Eigen::Vector3d& centre, const Eigen::Vector3d& point,
+                                                        const OcclusionTest& extra)
 {
     if (auto* checker = ground.occlusionChecker();
         checker != nullptr && checker->checkRay(centre, point, occlusionTiles) == OcclusionResult::Occluded)
@@ -139,16 +151,6 @@ bool projectPinhole(const geocamera::GeolocatedCamera& camera, const Eigen::Vect
     const auto [cx, cy] = camera.imageCenter();
     pixel = Eigen::Vector2d(c.x() / c.z(), c.y() / c.z()) * camera.focalLength() + Eigen::Vector2d(cx, cy);
     return !(c.z() < 0.0);
-}
-
-template <class T, class Ground>
-ObservationSelection selectObservations(const CameraCandidates* candidates, std::int64_t row, std::int64_t col,
-                                        const Ground& ground, const TileMappingInputs& inputs,
-                                        PixelObservations<T>& observations, FootprintMap& footprints)
-{
-    GroundQuery<Ground> projector{ground};
-    return selectWith(candidates, row, col, ground, projector, inputs, observations.mappingMode(),
-                      observationRecorder(row, col, ground, observations, footprints));
 }
 
 template <class Ground>
@@ -230,8 +232,8 @@ void searchFallbackObservations(std::int64_t row, std::int64_t col, const Ground
         const auto py = static_cast<std::int64_t>(std::round(pixel.y()));
         if (px < 0 || px >= camera.cols() || py < 0 || py >= camera.rows())
             continue;
-        if (recordObservation(row, col, ground, point, pixel, candidate.cameraId, camera,
-                              static_cast<double>(candidate.value), 255, recorder, coverage))
+        if (addObservation(row, col, ground, point, pixel, candidate.cameraId, camera,
+                           static_cast<double>(candidate.value), 255, recorder, coverage))
             return;
     }
 }
@@ -259,12 +261,8 @@ std::vector<TwoDTreeCameraFinder::GroundPoint> cameraFinderPositions(const Camer
 }
 
 #define CORV_TILE_MAPPING_INSTANCE(T)                                                                                  \
-    template ObservationSelection selectObservations(const CameraCandidates*, std::int64_t, std::int64_t,             \
-                                                     const DsmGroundModel&, const TileMappingInputs&,                 \
-                                                     PixelObservations<T>&, FootprintMap&);                           \
-    template ObservationSelection selectObservations(const CameraCandidates*, std::int64_t, std::int64_t,             \
-                                                     const MeshGroundModel&, const TileMappingInputs&,                \
-                                                     PixelObservations<T>&, FootprintMap&);                           \
+    template class TileMappingContext<T, DsmGroundModel>;                                                            \
+    template class TileMappingContext<T, MeshGroundModel>;                                                           \
     template bool mapTile(const DsmGroundModel&, const AxialCameraFinder*, const TwoDTreeCameraFinder*,               \
                           const TileMappingInputs&, Blender<T>&, std::vector<CameraIndexPlane>&,                      \
                           CameraTileFootprints&, const std::function<bool(float)>&);                                  \

@@ -23,9 +23,9 @@ void TwoDTree::insert(const Eigen::Vector2d& point, double payload, bool deferSp
         node.min = node.min.cwiseMin(point);
         node.max = node.max.cwiseMax(point);
         ++node.count;
-        if (node.axis < 0)
+        if (node.splitDim < 0)
             break;
-        n = node.children[point[node.axis] < node.split ? 0 : 1];
+        n = node.children[point[node.splitDim] < node.splitValue ? 0 : 1];
     }
     nodes_[n].entries.push_back({point, payload});
     ++size_;
@@ -42,7 +42,7 @@ void TwoDTree::build()
     auto pending = std::move(pendingSplits_);
     pendingSplits_.clear();
     for (const auto n : pending)
-        if (nodes_[n].axis < 0)
+        if (nodes_[n].splitDim < 0)
             splitLeaf(n);
 }
 
@@ -81,8 +81,8 @@ void TwoDTree::splitLeaf(std::size_t n)
     nodes_.emplace_back();
     nodes_.emplace_back();
     Node& node = nodes_[n];
-    node.axis = axis;
-    node.split = split;
+    node.splitDim = axis;
+    node.splitValue = split;
     node.children[0] = children[0];
     node.children[1] = children[1];
     node.entries.clear();
@@ -103,16 +103,16 @@ std::vector<std::size_t> TwoDTree::leafSizes() const
 {
     std::vector<std::size_t> sizes;
     for (const auto& node : nodes_)
-        if (node.axis < 0)
+        if (node.splitDim < 0)
             sizes.push_back(node.entries.size());
     return sizes;
 }
 
 std::optional<std::pair<int, double>> TwoDTree::rootSplit() const
 {
-    if (nodes_[0].axis < 0)
+    if (nodes_[0].splitDim < 0)
         return std::nullopt;
-    return std::make_pair(nodes_[0].axis, nodes_[0].split);
+    return std::make_pair(nodes_[0].splitDim, nodes_[0].splitValue);
 }
 
 double TwoDTree::boxDistance(const Node& node, const Eigen::Vector2d& p) const
@@ -123,25 +123,12 @@ double TwoDTree::boxDistance(const Node& node, const Eigen::Vector2d& p) const
     return d.squaredNorm();
 }
 
-std::vector<TwoDTree::Entry> TwoDTree::radiusSearch(const Eigen::Vector2d& p, double squaredRadius,
-                                                    std::size_t maxCount) const
+std::vector<TwoDTree::Neighbour> TwoDTree::nearestPoints(const Eigen::Vector2d& p, double maxSquaredDistance,
+                                                         std::size_t k) const
 {
-    std::vector<Entry> found;
-    std::vector<std::size_t> stack = {0};
-    while (!stack.empty() && found.size() < maxCount) {
-        const Node& node = nodes_[stack.back()];
-        stack.pop_back();
-        if (!(boxDistance(node, p) < squaredRadius))
-            continue;
-        if (node.axis < 0) {
-            for (const auto& e : node.entries)
-                if ((e.point - p).squaredNorm() < squaredRadius && found.size() < maxCount)
-                    found.push_back(e);
-        } else {
-            stack.push_back(node.children[0]);
-            stack.push_back(node.children[1]);
-        }
-    }
+    SearchState state;
+    std::vector<Neighbour> found;
+    search(p, std::min(k, size_), maxSquaredDistance, false, state, found);
     return found;
 }
 
@@ -156,10 +143,16 @@ std::vector<TwoDTree::Neighbour> TwoDTree::nearest(const Eigen::Vector2d& p, std
 void TwoDTree::nearest(const Eigen::Vector2d& p, std::size_t k, double radius, SearchState& state,
                        std::vector<Neighbour>& found) const
 {
+    search(p, k, radius * radius, true, state, found);
+}
+
+void TwoDTree::search(const Eigen::Vector2d& p, std::size_t k, double limit, bool inclusive, SearchState& state,
+                      std::vector<Neighbour>& found) const
+{
     // `found` stays sorted by distance and holds at most k points; nodes are visited nearest box
     // first until the next box lies beyond the k-th point.
     found.clear();
-    const double limit = radius * radius;
+    const auto beyond = [limit, inclusive](double d) { return inclusive ? d > limit : !(d < limit); };
     auto& open = state.open;
     open.clear();
     const auto later = std::greater<>();
@@ -168,13 +161,13 @@ void TwoDTree::nearest(const Eigen::Vector2d& p, std::size_t k, double radius, S
         std::pop_heap(open.begin(), open.end(), later);
         const auto [distance, n] = open.back();
         open.pop_back();
-        if (distance > limit || (found.size() == k && distance >= found.back().squaredDistance))
+        if (beyond(distance) || (found.size() == k && distance >= found.back().squaredDistance))
             break;
         const Node& node = nodes_[n];
-        if (node.axis < 0) {
+        if (node.splitDim < 0) {
             for (const auto& e : node.entries) {
                 const double d = (e.point - p).squaredNorm();
-                if (d > limit || (found.size() == k && !(d < found.back().squaredDistance)))
+                if (beyond(d) || (found.size() == k && !(d < found.back().squaredDistance)))
                     continue;
                 if (found.size() == k)
                     found.pop_back();
@@ -200,17 +193,17 @@ TwoDTreeCameraFinder::TwoDTreeCameraFinder(const std::vector<GroundPoint>& point
     tree_.build();
 }
 
-std::vector<std::pair<std::uint64_t, double>> TwoDTreeCameraFinder::nearestCameras(const Eigen::Vector2d& ground,
+CameraCandidates TwoDTreeCameraFinder::nearestCameras(const Eigen::Vector2d& ground,
                                                                                    std::size_t k) const
 {
     Search search;
-    std::vector<std::pair<std::uint64_t, double>> cameras;
+    CameraCandidates cameras;
     nearestCameras(ground, k, search, cameras);
     return cameras;
 }
 
 void TwoDTreeCameraFinder::nearestCameras(const Eigen::Vector2d& ground, std::size_t k, Search& search,
-                                          std::vector<std::pair<std::uint64_t, double>>& cameras) const
+                                          CameraCandidates& cameras) const
 {
     tree_.nearest(ground, k, std::numeric_limits<double>::infinity(), search.state, search.found);
     cameras.clear();

@@ -231,7 +231,7 @@ void findCandidates(AxialQuery& query, const ColorBalanceParameters& parameters,
                     CameraCandidates& candidates)
 {
     const auto& finder = query.finder;
-    const std::size_t request = stitching::candidateRequestSize(parameters.maxObservations,
+    const std::size_t request = stitching::candidateCameraCount(parameters.maxObservations,
                                                                 parameters.maxObservationsGiven, true,
                                                                 finder.flatFacade());
     finder.find(point, request, candidates);

@@ -44,7 +44,7 @@ int runComposition(image::Image<T>& output, const CompositionRequest& request,
 {
     if (request.tiler == nullptr)
         throw InvalidInputError("A composition needs the tiler of its raster");
-    const BlenderParameters& blender = request.blender;
+    const BlenderParameters& blender = request.blenderParams;
     report.gpuRequested = request.useGpu != GpuUsage::No;
     utils::StopwatchCollection stopwatch("Stitching time", false);
 
@@ -127,7 +127,8 @@ int runComposition(image::Image<T>& output, const CompositionRequest& request,
             const CaptureCorrector* radiometry = request.radiometry ? &request.radiometry : nullptr;
             status = cpuStitchingProcessing<T, Ground, Finder>(
                 request.cameras, groundSource, request.orthoGsd, request.elevationGsd, *request.tiler, request.tiles,
-                finder, colorBalance, corrections, blender, request.mapping, request.progress, request.previewSink,
+                finder, colorBalance, corrections, blender, request.mappingParams, request.progress,
+                request.previewSink,
                 request.threads, request.fillOcclusionHoles, request.deghost, request.orthoPath,
                 request.elevationPath, request.tileCallback, request.writerOptions, radiometry,
                 request.radiometryDebug, report.coverage, report.timings, panSharpener);
@@ -156,8 +157,9 @@ int composeTyped(image::Image<T>& output, CompositionRequest& request,
     else
         positions = cameraFinderPositions(request.cameras, request.colorBalance.verticalCenter);
     const TwoDTreeCameraFinder finder(positions);
-    if (request.blender.blenderType == static_cast<int>(BlenderType::Window))
-        fitWindowToSpacing(request.blender, meanCameraSpacing(request.cameras, positions, finder), request.orthoGsd);
+    if (request.blenderParams.blenderType == static_cast<int>(BlenderType::Window))
+        fitWindowToSpacing(request.blenderParams, meanCameraSpacing(request.cameras, positions, finder),
+                           request.orthoGsd);
     return runComposition<T, Ground, TwoDTreeCameraFinder>(output, request, groundSource, finder,
                                                            request.colorBalance, report);
 }
@@ -325,7 +327,7 @@ int composeImage(ComposeImageRequest request, StitchingReport& report, Radiometr
         run.tiles.clear();
         for (std::int64_t i = 0; i < tiler.tileCount(); ++i)
             if (!finder.nonEmpty() || finder.keepsTile(tiler, static_cast<std::uint64_t>(i),
-                                                       run.blender.farTilesMarginFactor))
+                                                       run.blenderParams.farTilesMarginFactor))
                 run.tiles.push_back(static_cast<std::size_t>(i));
         total.emplace(timing.startLap("Total"));
     }

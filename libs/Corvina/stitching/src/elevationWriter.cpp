@@ -130,6 +130,17 @@ image::Image<float> ElevationWriter::dsmElevationTile(const ScaledTile& size, co
     return image;
 }
 
+image::Image<float> ElevationWriter::meshElevationTile(const ScaledTile& size, const image::MaskMatrix& mask,
+                                                       const OrthoPlane& plane) const
+{
+    const auto* const* mesh = std::get_if<const surface::Mesh*>(&groundSource_);
+    if (mesh == nullptr || *mesh == nullptr)
+        return nanDsmImage(mask.rows(), mask.cols());
+    std::uint64_t hint = 0;
+    const Tiler::TileInfo tile{size.rowOffset, size.colOffset, size.rows, size.cols};
+    return meshElevationImage(mask, **mesh, plane, tile, hint);
+}
+
 void ElevationWriter::writeTile(const Tiler::TileInfo& tile, const image::Matrix<std::int32_t>& cameraPlane)
 {
     writeMasked(tile, [&](std::int64_t rows, std::int64_t cols) { return resampleValidMask(cameraPlane, rows, cols); });
@@ -155,14 +166,9 @@ void ElevationWriter::writeScaled(const ScaledTile& size, const image::MaskMatri
 {
     // The elevation raster's own grid: the mosaic's plane with pixels 1 / ratio as large.
     const auto plane = OrthoPlane::fromGeoTransform(geoTransform_);
-    image::Image<float> heights;
-    if (const auto* mesh = std::get_if<const surface::Mesh*>(&groundSource_); mesh && *mesh) {
-        std::uint64_t hint = 0;
-        heights = meshElevationImage(mask, **mesh, plane,
-                                     Tiler::TileInfo{size.rowOffset, size.colOffset, size.rows, size.cols}, hint);
-    } else {
-        heights = dsmElevationTile(size, mask, plane);
-    }
+    const auto* mesh = std::get_if<const surface::Mesh*>(&groundSource_);
+    const image::Image<float> heights =
+        mesh && *mesh ? meshElevationTile(size, mask, plane) : dsmElevationTile(size, mask, plane);
     if (heights.rows() < 1 || heights.cols() < 1 || heights.rows() + size.rowOffset > elevationRows() ||
         heights.cols() + size.colOffset > elevationCols())
         return;

@@ -291,7 +291,7 @@ GpuPipelineRun gpuProcessingRun(MultiTileOcclusionChecker::DsmLoader dsmLoader, 
         // the vertical point of a camera lies straight below it: its own centre, as without a list
         request.verticalCentre = composition.colorBalance.verticalCenter;
         request.oblique = inputs.axialFinder;
-        request.blender = composition.blender;
+        request.blender = composition.blenderParams;
         request.progress = composition.progress;
         request.maxThreads = composition.threads;
         request.fillOcclusionHoles = composition.fillOcclusionHoles;

@@ -41,14 +41,14 @@ TEST(CameraMappingSetup, CandidateCountsAndRequestSizes)
     const BlenderLinear<std::uint8_t> blender(1, 1);
     const CameraMappingConfig<std::uint8_t> unset(nullptr, blender, true, {0, false});
     EXPECT_EQ(unset.candidateCount, 2u);
-    EXPECT_EQ(candidateRequestSize(2, false, true, false), 20u);
-    EXPECT_EQ(candidateRequestSize(2, false, true, true), 6u);
-    EXPECT_EQ(candidateRequestSize(2, false, false, false), 2u);
+    EXPECT_EQ(candidateCameraCount(2, false, true, false), 20u);
+    EXPECT_EQ(candidateCameraCount(2, false, true, true), 6u);
+    EXPECT_EQ(candidateCameraCount(2, false, false, false), 2u);
     const CameraMappingConfig<std::uint8_t> five(nullptr, blender, true, {5, true});
     EXPECT_EQ(five.candidateCount, 5u);
     for (const bool axial : {false, true})
         for (const bool facade : {false, true})
-            EXPECT_EQ(candidateRequestSize(5, true, axial, facade), 5u);
+            EXPECT_EQ(candidateCameraCount(5, true, axial, facade), 5u);
     EXPECT_EQ(five.statistics[9], 0u);
 }
 

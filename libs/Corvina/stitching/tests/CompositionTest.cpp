@@ -233,21 +233,21 @@ TEST_F(CompositionRun, AnUnconfiguredRunBlendsInAWindowFittedToTheCameraSpacing)
     EXPECT_NE(log.find("Using blender: Window"), std::string::npos) << log;
     // a tenth of the cameras' spacing, sqrt(120^2 + 40^2), at one ground unit per pixel
     EXPECT_NE(log.find("Blender window type: Pixel, with parameter 12.6"), std::string::npos) << log;
-    EXPECT_NEAR(run.request.blender.windowAmount, 0.1 * std::hypot(120.0, 40.0), 1e-9);
+    EXPECT_NEAR(run.request.blenderParams.windowAmount, 0.1 * std::hypot(120.0, 40.0), 1e-9);
 }
 
 TEST_F(CompositionRun, AWindowBlenderRunKeepsItsFittedWindow)
 {
     Composition run;
     run.request.useGpu = GpuUsage::No;
-    run.request.blender.blenderType = static_cast<int>(BlenderType::Window);
-    run.request.blender.windowType = static_cast<int>(WindowType::Ratio);
-    run.request.blender.windowAmount = 0.5;
+    run.request.blenderParams.blenderType = static_cast<int>(BlenderType::Window);
+    run.request.blenderParams.windowType = static_cast<int>(WindowType::Ratio);
+    run.request.blenderParams.windowAmount = 0.5;
     run.request.orthoPath = (tempDir / "ortho.tif").string();
     ASSERT_EQ(run.dsmRun(), 0);
     // the cameras stand sqrt(120^2 + 40^2) apart
-    EXPECT_EQ(run.request.blender.windowType, static_cast<int>(WindowType::Pixel));
-    EXPECT_NEAR(run.request.blender.windowAmount, 0.5 * std::hypot(120.0, 40.0), 1e-9);
+    EXPECT_EQ(run.request.blenderParams.windowType, static_cast<int>(WindowType::Pixel));
+    EXPECT_NEAR(run.request.blenderParams.windowAmount, 0.5 * std::hypot(120.0, 40.0), 1e-9);
 }
 
 TEST_F(CompositionRun, ADsmRunNeedsTheVerticalCentre)
@@ -271,9 +271,9 @@ TEST_F(CompositionRun, ObliqueRunsTakeTheAxialFinder)
         run.request.useGpu = GpuUsage::No;
         run.request.oblique = mode;
         run.request.colorBalance.verticalCenter = false; // not needed on the axial path
-        run.request.blender.blenderType = static_cast<int>(BlenderType::Window);
-        run.request.blender.windowType = static_cast<int>(WindowType::Ratio);
-        run.request.blender.windowAmount = 0.5;
+        run.request.blenderParams.blenderType = static_cast<int>(BlenderType::Window);
+        run.request.blenderParams.windowType = static_cast<int>(WindowType::Ratio);
+        run.request.blenderParams.windowAmount = 0.5;
         run.request.orthoPath = (tempDir / "oblique.tif").string();
         std::string log;
         {
@@ -284,7 +284,7 @@ TEST_F(CompositionRun, ObliqueRunsTakeTheAxialFinder)
         const bool facade = mode == ObliqueMode::Facade;
         EXPECT_NE(log.find("Using axial camera finder"), std::string::npos) << log;
         EXPECT_EQ(log.find("assuming a flat facade") != std::string::npos, facade) << log;
-        EXPECT_EQ(run.request.blender.windowType, static_cast<int>(WindowType::Ratio)) << "window left alone";
+        EXPECT_EQ(run.request.blenderParams.windowType, static_cast<int>(WindowType::Ratio)) << "window left alone";
         EXPECT_NE(log.find("Blender window type: Ratio, with parameter 0.5"), std::string::npos) << log;
     }
 }

@@ -119,14 +119,14 @@ TEST(TileMapping, SelectionStopsWhenTheObservationsAreFull)
     inputs.cameras = &scene.cameras;
     FootprintMap footprints;
     const CameraCandidates three = {{1, 0.5}, {2, 1.0}, {7, 2.0}}; // 7 is unknown but never reached
-    const auto selection = selectObservations(&three, 5, 5, *scene.ground, inputs, observations, footprints);
+    TileMappingContext<std::uint8_t, DsmGroundModel> context(*scene.ground, inputs, observations, footprints);
+    const auto selection = context.selectObservations(&three, 5, 5);
     EXPECT_TRUE(selection.candidatesGiven);
     EXPECT_EQ(selection.accepted, 2);
-    const auto none = selectObservations<std::uint8_t>(nullptr, 5, 5, *scene.ground, inputs, observations, footprints);
+    const auto none = context.selectObservations(nullptr, 5, 5);
     EXPECT_FALSE(none.candidatesGiven);
     const CameraCandidates unknown = {{7, 1.0}};
-    EXPECT_THROW(selectObservations(&unknown, 5, 5, *scene.ground, inputs, observations, footprints),
-                 std::out_of_range);
+    EXPECT_THROW(context.selectObservations(&unknown, 5, 5), std::out_of_range);
 }
 
 TEST(TileMapping, CancelledByProgressAndWorkerErrorsReachTheCaller)
@@ -310,7 +310,8 @@ TEST(TileMapping, SampleSelectionDropsOccludedCamerasAndStopsWhenFull)
     std::vector<CameraIndexPlane> planes(2, CameraIndexPlane::Constant(20, 20, -1));
     PixelObservations<std::uint8_t> observations(planes, blender, 2, false, 2);
     FootprintMap footprints;
-    const auto onMesh = selectObservations(&both, 2, 3, ground, inputs, observations, footprints);
+    TileMappingContext<std::uint8_t, MeshGroundModel> context(ground, inputs, observations, footprints);
+    const auto onMesh = context.selectObservations(&both, 2, 3);
     EXPECT_EQ(onMesh.accepted, 2);
     EXPECT_TRUE(onMesh.occluded.empty());
     EXPECT_EQ(planes[0](2, 3), 1);

@@ -37,8 +37,12 @@ TEST(TwoDTree, QueriesAgreeWithBruteForce)
             const double r2 = 40.0 * 40.0;
             const auto inside = static_cast<std::size_t>(
                 std::lower_bound(distances.begin(), distances.end(), r2) - distances.begin());
-            EXPECT_EQ(tree.radiusSearch(p, r2, 100000).size(), inside);
-            EXPECT_EQ(tree.radiusSearch(p, r2, 1).size(), std::min<std::size_t>(inside, 1));
+            EXPECT_EQ(tree.nearestPoints(p, r2, 100000).size(), inside);
+            EXPECT_EQ(tree.nearestPoints(p, r2, 1).size(), std::min<std::size_t>(inside, 1));
+            const auto nearestInside = tree.nearestPoints(p, r2, 3);
+            ASSERT_EQ(nearestInside.size(), std::min<std::size_t>(inside, 3));
+            for (std::size_t k = 0; k < nearestInside.size(); ++k)
+                EXPECT_DOUBLE_EQ(nearestInside[k].squaredDistance, distances[k]);
         }
     }
     EXPECT_TRUE(TwoDTree().nearest({0, 0}, 3).empty());
@@ -48,8 +52,8 @@ TEST(TwoDTree, RadiusIsStrict)
 {
     TwoDTree tree;
     tree.insert({3, 4}, 1.0);
-    EXPECT_TRUE(tree.radiusSearch({0, 0}, 25.0, 1).empty());
-    EXPECT_EQ(tree.radiusSearch({0, 0}, 25.0001, 1).size(), 1u);
+    EXPECT_TRUE(tree.nearestPoints({0, 0}, 25.0, 1).empty());
+    EXPECT_EQ(tree.nearestPoints({0, 0}, 25.0001, 1).size(), 1u);
 }
 
 TEST(TwoDTreeCameraFinder, NearestCamerasFirst)
@@ -93,11 +97,11 @@ CameraFootprintQuad square(double x0, double y0, double size)
 TEST(FarTileFinder, SamplesFootprintsPerHalfTileDiagonal)
 {
     const auto t = tiler(100); // half diagonal 70.71
-    EXPECT_DOUBLE_EQ(FarTileFinder({}, t).squaredSearchScale(), 5000.0);
+    EXPECT_DOUBLE_EQ(FarTileFinder({}, t).halfDiagonalSquared(), 5000.0);
     EXPECT_EQ(FarTileFinder({square(10, -10, 70)}, t).tree().size(), 4u);  // n = 1: corners only
     EXPECT_EQ(FarTileFinder({square(10, -10, 106)}, t).tree().size(), 9u); // 1.5 half diagonals: n = 2
     const auto big = tiler(4096);
-    EXPECT_DOUBLE_EQ(FarTileFinder({}, big).squaredSearchScale(), 8388608.0);
+    EXPECT_DOUBLE_EQ(FarTileFinder({}, big).halfDiagonalSquared(), 8388608.0);
 }
 
 TEST(FarTileFinder, KeepsOnlyTilesNearAFootprint)

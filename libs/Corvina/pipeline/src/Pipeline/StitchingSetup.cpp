@@ -151,8 +151,8 @@ StitchingOutcome stitchGroups(const StitchingGroups& groups, Settings s, const S
         for (const auto& [number, camera] : cameras) request.run.cameras[number] = camera; // the run's small capture keys
         request.run.elevationGsd = run.elevationGsd;
         request.run.colorBalance = parameters.colorBalance;
-        request.run.blender = parameters.blender;
-        request.run.mapping = parameters.mapping;
+        request.run.blenderParams = parameters.blender;
+        request.run.mappingParams = parameters.mapping;
         request.run.radiometryDebug = debug;
         request.run.progress = nested;
         request.run.previewSink = run.geolocatedImageCallback;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "stitching/CameraCandidate.h"
 #include "stitching/CaptureSummary.h"
 
 #include <Eigen/Core>
@@ -40,7 +41,7 @@ public:
     bool flatFacade() const { return flatFacade_; }
     const std::vector<CameraFinderRecord>& records() const { return records_; }
     // At most k (camera id, distance) pairs, smallest distance first; result storage is the caller's.
-    void find(const Eigen::Vector3d& point, std::size_t k, std::vector<std::pair<std::uint64_t, double>>& result) const;
+    void find(const Eigen::Vector3d& point, std::size_t k, CameraCandidates& result) const;
 
 private:
     std::vector<CameraFinderRecord> records_;

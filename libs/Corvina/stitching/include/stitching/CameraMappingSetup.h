@@ -37,7 +37,7 @@ inline int mappingModeOf(int blenderType)
 
 // How many cameras the finder is asked for per pixel: the candidate count, or 3 (flat facades) or
 // 10 times it for the axial finder when no candidate count was configured.
-inline std::size_t candidateRequestSize(std::size_t candidateCount, bool candidatesConfigured, bool axialFinder,
+inline std::size_t candidateCameraCount(std::size_t candidateCount, bool candidatesConfigured, bool axialFinder,
                                         bool flatFacade)
 {
     if (!axialFinder || candidatesConfigured)
@@ -75,7 +75,7 @@ struct CandidateEntry {
 // A mapping worker's scratch for candidate cameras: its tile offsets, where it stands, its
 // footprints, finder and configuration, and (when wanted) a zeroed candidate list as long as one
 // finder request: the candidate count, or 3 or 10 times it for the axial finder (see
-// candidateRequestSize).
+// candidateCameraCount).
 template <class T, class Finder>
 struct CameraCandidateBuffer {
     CameraCandidateBuffer(std::pair<std::uint64_t, std::uint64_t> offsets_, const std::uint64_t* currentIndex_,
@@ -89,7 +89,8 @@ struct CameraCandidateBuffer {
         bool flatFacade = false;
         if constexpr (axial)
             flatFacade = finder_ != nullptr && finder_->flatFacade();
-        candidates.assign(candidateRequestSize(config_->candidateCount, config_->candidatesConfigured, axial, flatFacade),
+        candidates.assign(candidateCameraCount(config_->candidateCount, config_->candidatesConfigured, axial,
+                                               flatFacade),
                           CandidateEntry{});
     }
 

@@ -19,7 +19,7 @@ public:
 
     bool nonEmpty() const { return nonEmpty_; }
     // Square of half a full tile's diagonal, in pixels.
-    double squaredSearchScale() const { return squaredSearchScale_; }
+    double halfDiagonalSquared() const { return halfDiagonalSquared_; }
     const TwoDTree& tree() const { return tree_; }
     // True when the tile is to be processed: no footprint at all, or a sample within
     // √marginFactor half tile diagonals of the tile's nominal centre (strictly).
@@ -27,7 +27,7 @@ public:
 
 private:
     TwoDTree tree_;
-    double squaredSearchScale_;
+    double halfDiagonalSquared_;
     std::int64_t maxTileRows_;
     std::int64_t maxTileCols_;
     bool nonEmpty_;

@@ -13,6 +13,7 @@
 
 #include <Eigen/Core>
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -21,9 +22,6 @@
 #include <vector>
 
 namespace corv::stitching {
-
-// (camera id, distance) as ranked by a camera finder, nearest first.
-using CameraCandidates = std::vector<std::pair<std::uint64_t, double>>;
 
 struct OccludedCandidate {
     std::uint64_t cameraId = 0;
@@ -66,7 +64,7 @@ struct GroundQuery<DsmGroundModel> {
     MultiTileOcclusionChecker::TileMap occlusionTiles = {}; // the surface tiles this worker has met
     static constexpr bool testsOcclusion = true;
     // The ground model's occlusion checker, then the extra test when there is one.
-    bool occluded(const Eigen::Vector3d& centre, const Eigen::Vector3d& point, const OcclusionTest& extra);
+    bool isObservationOccluded(const Eigen::Vector3d& centre, const Eigen::Vector3d& point, const OcclusionTest& extra);
     // NaN also for a tile without ground.
     double height(std::int64_t row, std::int64_t col) const
     {
@@ -87,7 +85,7 @@ struct GroundQuery<MeshGroundModel> {
     const MeshGroundModel& ground;
     MeshTileCache cache = {};
     static constexpr bool testsOcclusion = false;
-    bool occluded(const Eigen::Vector3d&, const Eigen::Vector3d&, const OcclusionTest&) { return false; }
+    bool isObservationOccluded(const Eigen::Vector3d&, const Eigen::Vector3d&, const OcclusionTest&) { return false; }
     double height(std::int64_t row, std::int64_t col) { return ground.elevationAt(row, col, cache.faceHint); }
     // False off the mesh.
     bool project(std::int64_t row, std::int64_t col, const Eigen::Vector2d& xy, std::uint64_t cameraId,
@@ -102,14 +100,54 @@ struct GroundQuery<MeshGroundModel> {
     }
 };
 
-// Which of the ranked candidates see the pixel's ground point (pose, projection, image bounds,
-// fuzzy mask, occlusion), each handed to the pixel's observations until they are full. Mode 1
-// keeps the first occluded candidate, mode 2 all of them, for the hole fill-in.
-// Ground: DsmGroundModel or MeshGroundModel (no occlusion test over the mesh).
+// The axial finder's candidates for tile pixel (row, col) at ground (x, y): at most
+// candidateCameraCount cameras that see the point at the pixel's height, nearest axis first; none
+// (null) where the ground has no finite height.
+template <class Ground>
+const CameraCandidates* findCandidateCameras(GroundQuery<Ground>& query, std::int64_t row, std::int64_t col,
+                                             const Eigen::Vector2d& xy, const AxialCameraFinder& finder,
+                                             std::size_t candidateCameraCount, CameraCandidates& candidates)
+{
+    const double z = query.height(row, col);
+    if (!std::isfinite(z))
+        return nullptr;
+    finder.find({xy.x(), xy.y(), z}, candidateCameraCount, candidates);
+    return &candidates;
+}
+
+// One mapping worker's view of a tile: its queries of the ground model, the run's inputs, the
+// pixel observations it fills and the footprints of the cameras it uses. Ground: DsmGroundModel
+// or MeshGroundModel (no occlusion test over the mesh).
 template <class T, class Ground>
-ObservationSelection selectObservations(const CameraCandidates* candidates, std::int64_t row, std::int64_t col,
-                                        const Ground& ground, const TileMappingInputs& inputs,
-                                        PixelObservations<T>& observations, FootprintMap& footprints);
+class TileMappingContext {
+public:
+    TileMappingContext(const Ground& ground, const TileMappingInputs& inputs, PixelObservations<T>& observations,
+                       FootprintMap& footprints)
+        : query_{ground}, inputs_(inputs), observations_(observations), footprints_(footprints)
+    {
+    }
+
+    // Which of the ranked candidates see the pixel's ground point (pose, projection, image
+    // bounds, fuzzy mask, occlusion), each handed to recordObservation until the pixel is full.
+    // Mapping mode 1 keeps the first occluded candidate, mode 2 all of them, for the hole fill-in.
+    ObservationSelection selectObservations(const CameraCandidates* candidates, std::int64_t row, std::int64_t col);
+    // Widens the camera's footprint by the pixel and adds the observation; true when the pixel's
+    // observations are full.
+    bool recordObservation(std::int64_t row, std::int64_t col, const Eigen::Vector3d& groundPoint,
+                           const Eigen::Vector2d& imagePoint, std::uint64_t cameraId,
+                           const geocamera::GeolocatedCamera& camera, double distance, std::uint8_t maskValue);
+    // A pixel that every camera sees only through the terrain (nothing accepted) still gets the
+    // occluded cameras the selection kept, in their order, until it is full, so the mosaic has
+    // no hole there.
+    void fillOcclusionHole(std::int64_t row, std::int64_t col, const ObservationSelection& selection);
+    GroundQuery<Ground>& query() { return query_; }
+
+private:
+    GroundQuery<Ground> query_;
+    const TileMappingInputs& inputs_;
+    PixelObservations<T>& observations_;
+    FootprintMap& footprints_;
+};
 
 // Receives a camera that sees a colour-balance sample point: ground point, image point, camera id,
 // camera, finder distance and fuzzy-mask value; true when the point has all its observations.

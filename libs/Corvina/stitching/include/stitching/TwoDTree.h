@@ -1,5 +1,7 @@
 #pragma once
 
+#include "stitching/CameraCandidate.h"
+
 #include <Eigen/Core>
 
 #include <cstddef>
@@ -51,8 +53,9 @@ public:
     std::optional<std::pair<int, double>> rootSplit() const;
     bool empty() const { return size_ == 0; }
 
-    // Points whose squared distance to p is strictly below squaredRadius, at most maxCount.
-    std::vector<Entry> radiusSearch(const Eigen::Vector2d& p, double squaredRadius, std::size_t maxCount) const;
+    // The k nearest points whose squared distance to p is strictly below maxSquaredDistance,
+    // nearest first.
+    std::vector<Neighbour> nearestPoints(const Eigen::Vector2d& p, double maxSquaredDistance, std::size_t k) const;
     // The k nearest points within radius (unlimited by default), nearest first.
     std::vector<Neighbour> nearest(const Eigen::Vector2d& p, std::size_t k,
                                    double radius = std::numeric_limits<double>::infinity()) const;
@@ -68,11 +71,15 @@ private:
     static constexpr std::size_t kLeafSize = 32;
     struct Node : PointSet {
         std::size_t count = 0;
-        int axis = -1; // -1: leaf
-        double split = 0.0;
+        int splitDim = -1; // 0: x, 1: y, -1: leaf
+        double splitValue = 0.0;
         std::size_t children[2] = {0, 0};
     };
     void splitLeaf(std::size_t node);
+    // Best-first search for the k nearest points below (strictly, or up to when inclusive) the
+    // squared distance limit.
+    void search(const Eigen::Vector2d& p, std::size_t k, double squaredLimit, bool inclusive, SearchState& state,
+                std::vector<Neighbour>& found) const;
     double boxDistance(const Node& node, const Eigen::Vector2d& p) const;
 
     std::vector<Node> nodes_;
@@ -90,14 +97,14 @@ public:
     };
     explicit TwoDTreeCameraFinder(const std::vector<GroundPoint>& points);
     // Camera ids with their squared distances, nearest first.
-    std::vector<std::pair<std::uint64_t, double>> nearestCameras(const Eigen::Vector2d& ground, std::size_t k) const;
+    CameraCandidates nearestCameras(const Eigen::Vector2d& ground, std::size_t k) const;
     // One worker's query state over the shared finder: its buffers outlive the queries.
     struct Search {
         TwoDTree::SearchState state;
         std::vector<TwoDTree::Neighbour> found;
     };
     void nearestCameras(const Eigen::Vector2d& ground, std::size_t k, Search& search,
-                        std::vector<std::pair<std::uint64_t, double>>& cameras) const;
+                        CameraCandidates& cameras) const;
     const TwoDTree& tree() const { return tree_; }
     const std::vector<GroundPoint>& points() const { return points_; }
 

@@ -62,6 +62,9 @@ public:
     // Heights of the scaled tile where the mask is set, NaN elsewhere (one DSM band).
     image::Image<float> dsmElevationTile(const ScaledTile& size, const image::MaskMatrix& mask,
                                          const OrthoPlane& plane) const;
+    // The same from the mesh: the face planes' heights at the masked cell centres, NaN off the mesh.
+    image::Image<float> meshElevationTile(const ScaledTile& size, const image::MaskMatrix& mask,
+                                          const OrthoPlane& plane) const;
     // Writes the tile's heights where its first camera-index plane has a camera; nothing without a
     // file, or when the scaled tile does not fit into the raster.
     void writeTile(const Tiler::TileInfo& tile, const image::Matrix<std::int32_t>& cameraPlane);

@@ -62,8 +62,8 @@ struct CompositionRequest {
     std::vector<std::size_t> tiles;
     colorbalance::ColorBalanceParameters colorBalance;
     // The window of a "Window" blender may be rewritten to the camera spacing (see composeTyped).
-    BlenderParameters blender;
-    MappingParameters mapping;
+    BlenderParameters blenderParams;
+    MappingParameters mappingParams;
     // Corrects every capture before use; empty: the captures as loaded.
     CaptureCorrector radiometry;
     // The run's radiometric correction when composeImage built one (the GPU loads correct each image
