@@ -528,3 +528,39 @@ TEST(PairGenerator, BrightonTrianglePairsTieTheFlightLinesTogether) {
   std::cout << "brighton triangle pairs: " << pairs.size() << " (" << acrossLines << " across lines, " << consecutive
             << " of 15 consecutive, " << overlapping << " with overlapping footprints), median " << median << " m\n";
 }
+
+TEST(PairGenerator, GridFlightPairsPerPhotoStayBoundedAsTheFlightGrows) {
+  // Serpentine flights of constant overlap: photos 30 m apart along lines 60 m apart, from 18 to
+  // 900 photos (extents from 150 m to 870 m along the lines), with the default rules. The distance
+  // threshold follows the spacing (1.5 times the triangle pairs' median, which lies a few spacings
+  // out because the sequential pairs already hold the nearest neighbours), never the extent.
+  // Pairs per photo rise while the block is narrower than the threshold's disc, where most photos
+  // lie on a border, and stay below what the disc holds (about 14 photos per photo on this grid)
+  // once the block is wider.
+  struct Case { int lines, perLine; };
+  const Case cases[] = {{3, 6}, {5, 8}, {8, 10}, {12, 14}, {20, 20}, {30, 30}};
+  constexpr double along = 30.0, across = 60.0;
+  std::vector<double> perPhoto;
+  for (const Case& c : cases) {
+    const auto n = static_cast<std::size_t>(c.lines * c.perLine);
+    Block block(n);
+    std::size_t k = 0;
+    for (int line = 0; line < c.lines; ++line)
+      for (int p = 0; p < c.perLine; ++p, ++k) {
+        const int step = line % 2 ? c.perLine - 1 - p : p;
+        block.images[k].setGeolocation(500000.0 + along * step, 4000000.0 + across * line, 100.0);
+      }
+    auto generator = block.generator({});
+    generator.generatePairs();
+    const auto distanceLine = startingWith(block.info, "Add pairs GEO 3D dist thres: ");
+    ASSERT_EQ(distanceLine.size(), 1u);
+    const double threshold = std::stod(distanceLine[0].substr(std::string("Add pairs GEO 3D dist thres: ").size()));
+    EXPECT_GE(threshold, 3.0 * along) << n;
+    EXPECT_LE(threshold, 5.0 * along) << n;
+    perPhoto.push_back(static_cast<double>(generator.pairs().size()) / static_cast<double>(n));
+    EXPECT_GE(perPhoto.back(), 6.0) << n;
+    EXPECT_LE(perPhoto.back(), 14.0) << n;
+  }
+  // At 400 and 900 photos the block is several discs wide: no further growth.
+  EXPECT_LE(perPhoto[5], perPhoto[4]);
+}
