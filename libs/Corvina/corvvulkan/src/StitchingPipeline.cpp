@@ -857,7 +857,7 @@ bool StitchingPipeline::doSampling(FrameData&& input, FrameData& output)
         while (results.pop(r)) {
         }
         executor.joinThreads();
-        stopped = executor.stopped.load();
+        stopped = executor.failed.load();
     }
     if (m_sizes.keepIntermediates) {
         const vk::CommandBuffer cb = commandBuffer(1);

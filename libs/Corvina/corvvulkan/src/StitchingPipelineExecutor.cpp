@@ -21,7 +21,7 @@ struct RunnerOf final : StitchingPipelineExecutor::Runner {
     explicit RunnerOf(Chain&... chain) : executor({0, "GPU Stitching", false}, chain...) {}
     void cancel() override { executor.cancel(); }
     void joinThreads() override { executor.joinThreads(); }
-    bool stopped() const override { return executor.stopped.load(); }
+    bool stopped() const override { return executor.failed.load(); }
     bool failed() const override { return executor.exceptionCaught.load(); }
     Executor executor;
 };

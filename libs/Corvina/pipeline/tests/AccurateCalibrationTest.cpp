@@ -332,6 +332,35 @@ TEST_F(AccurateCalibration, OutputIsAppliedToPosesInternalsAndTracks)
     EXPECT_EQ(block.rigs.at(1).cameras()[0].internals.focalLength, 520.0);
 }
 
+// The calibration pairs each photo with its neighbours in the capture order, so the order must be
+// the flight's: captures carry the time their photos were taken, not an identifier's hash.
+TEST_F(AccurateCalibration, CapturesAreOrderedByTheTimeTheirPhotosWereTaken)
+{
+    Block block;
+    block.cameras.at(2)->captureTimeText() = "2021:05:01 10:00:04";
+    block.cameras.at(5)->captureTimeText() = "2021:05:01 10:00:02";
+    FakePackage package;
+    package.answer = [](const calibpkg::ProgressCallback&, const Cancel&) { return calibpkg::ReconstructedScene{}; };
+    runAccurateCalibration(block.rigs, block.cameras, block.tracks, block.information, results(), block.choices,
+                           kAlwaysGoOn, package.function());
+    ASSERT_EQ(package.captures.size(), 2u);
+    const auto two = block.cameras.at(2)->captureTime();
+    const auto five = block.cameras.at(5)->captureTime();
+    ASSERT_TRUE(two && five);
+    EXPECT_DOUBLE_EQ(package.captures[0].time, two->seconds);
+    EXPECT_DOUBLE_EQ(package.captures[1].time, five->seconds);
+    EXPECT_DOUBLE_EQ(package.captures[0].time - package.captures[1].time, 2.0);
+
+    // A photo without a time keeps a place of its own.
+    Block untimed;
+    FakePackage again;
+    again.answer = package.answer;
+    runAccurateCalibration(untimed.rigs, untimed.cameras, untimed.tracks, untimed.information, results(),
+                           untimed.choices, kAlwaysGoOn, again.function());
+    ASSERT_EQ(again.captures.size(), 2u);
+    EXPECT_DOUBLE_EQ(again.captures[0].time, static_cast<double>(untimed.cameras.at(2)->captureId()));
+}
+
 // A failed calibration must be told apart from an applied one: the state fails instead of going
 // on with uncalibrated or half-updated cameras.
 TEST_F(AccurateCalibration, ErrorsCancellationAndFailuresWhileApplyingAnswerFalse)

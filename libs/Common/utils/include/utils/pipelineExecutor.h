@@ -183,9 +183,6 @@ public:
     // Read after joinThreads(): the run succeeded when `failed` is false.
     std::atomic<bool> failed{false};
     std::atomic<bool> exceptionCaught{false};
-    // Other names under which callers read the same two flags.
-    std::atomic<bool>& stopped = failed;
-    std::atomic<bool>& threw = exceptionCaught;
 
 private:
     template <class Queue>

@@ -273,7 +273,10 @@ Captures buildCaptures(const CameraMap& cameras, const CalibrationImageInformati
         capture.referenceImageIndex = camera->referenceCameraIndex();
         capture.position = calibpkg::PositionPrior{camera->position(),
                                                    camera->gpsAccuracy().value_or(Eigen::Vector3d(5.0, 5.0, 10.0))};
-        capture.time = static_cast<double>(camera->captureId());
+        // Calibration pairs each photo with the ones taken just before and after it, so captures
+        // are ordered by the time they were taken; one without a time is placed by its identifier.
+        const auto taken = camera->captureTime();
+        capture.time = taken ? taken->seconds : static_cast<double>(camera->captureId());
         out.captures.push_back(std::move(capture));
     }
     return out;
