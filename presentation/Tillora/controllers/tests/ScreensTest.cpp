@@ -397,6 +397,27 @@ TEST_F(ScreensTest, SidebarPagesAsTheUserSeesThem)
     EXPECT_TRUE(storageText->property("text").toString().endsWith(root + "/projects"));
     EXPECT_FALSE(storageText->property("text").toString().contains("file:"));
 
+    // The grouping menu groups by the entry clicked in it; the chosen entry has the tick.
+    auto menuEntries = [this] {
+        QList<QQuickItem*> found;
+        collect(window->contentItem(), "toolbarMenuItem", found);
+        return found;
+    };
+    click(window, findItem(window, "groupingMenu"));
+    QList<QQuickItem*> entries = menuEntries();
+    ASSERT_EQ(entries.size(), 6);
+    EXPECT_TRUE(entries[0]->findChild<QQuickItem*>("selectedTick")->isVisible());
+    EXPECT_FALSE(entries[1]->findChild<QQuickItem*>("selectedTick")->isVisible());
+    click(window, entries[1]);
+    EXPECT_EQ(dashboard.dashboardBackend()->currentGroupType(), ProjectGroupType::FARM);
+    EXPECT_EQ(countChildren(window, "newProjectCard"), 3);  // Hilltop, Valley and the ungrouped
+    click(window, findItem(window, "groupingMenu"));
+    entries = menuEntries();
+    ASSERT_EQ(entries.size(), 6);
+    EXPECT_TRUE(entries[1]->findChild<QQuickItem*>("selectedTick")->isVisible());
+    click(window, entries[0]);
+    EXPECT_EQ(dashboard.dashboardBackend()->currentGroupType(), ProjectGroupType::NONE);
+
     // Settings, then Help from the toolbar: the sidebar opens below the toolbar and switches.
     DashboardSidebarController* sidebar = dashboard.dashboardSidebarController();
     QQuickItem* toolbar = findItem(window, "dashboardToolbar");
