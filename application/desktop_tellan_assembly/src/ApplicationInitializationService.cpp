@@ -9,6 +9,7 @@
 #include "kwimage/ImageProvider.h"
 #include "kwimage/ImageUrls.h"
 #include "kwproject/entities/Project.h"
+#include "kwproject/services/project/ProjectService.h"
 
 #include "ApplicationFacade.h"
 
@@ -542,7 +543,7 @@ void ApplicationInitializationService::openProjectIfNeeded()
     if (path.isEmpty() || !m_facade)
         return;
     const QString suffix = QStringLiteral(".") + QFileInfo(path).suffix();
-    const bool asks = (Product::instance() && suffix == Product::instance()->projectFileSuffix()) ||
+    const bool asks = ProjectService::hasProjectFileSuffix(path) ||
                       suffix == QLatin1String(".kwz");
     if (asks && !canShowQuestions()) {
         // Nobody could answer the import question: the run would wait for ever.
@@ -555,9 +556,16 @@ void ApplicationInitializationService::openProjectIfNeeded()
         QTimer::singleShot(0, [] { QCoreApplication::exit(2); });
         return;
     }
-    if (Product::instance() && suffix == Product::instance()->projectFileSuffix()) {
-        // A legacy project folder: imported (after the copy-or-move question), migrated, opened.
-        m_facade->projects()->loadLegacyProject(QFileInfo(path).absoluteFilePath());
+    if (ProjectService::hasProjectFileSuffix(path)) {
+        // A legacy project folder: imported (after the copy-or-move question), migrated, opened;
+        // not before the sign-in has reached the start page.
+        const QString file = QFileInfo(path).absoluteFilePath();
+        login::LoginManager* signIn = m_facade->loginController();
+        if (signIn->isAtStartupPage())
+            m_facade->projects()->loadLegacyProject(file);
+        else
+            connect(signIn, &login::LoginManager::switchedToStartupPage, this,
+                    [this, file] { m_facade->projects()->loadLegacyProject(file); }, Qt::SingleShotConnection);
         return;
     }
     if (suffix == QLatin1String(".kwz"))

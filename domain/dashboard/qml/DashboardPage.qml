@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.impl
 import QtQuick.Layouts
+import QtQml.Models
 import com.kwarel.Dashboard
 import com.kwarel.Tellan
 import Theme
@@ -167,37 +168,77 @@ Item {
 
             Column {
                 id: content
+                // The values of the chosen grouping; none while the projects are not grouped.
+                readonly property var groupValues: page.grouped && controller.projectGroupModel ? controller.projectGroupModel : null
                 width: scroll.availableWidth - 80
                 x: 30
                 spacing: 0
 
-                Repeater {
-                    objectName: "groupSections"
-                    model: page.grouped && controller.projectGroupModel ? controller.projectGroupModel : null
+                // One section per value of the grouping. A value without projects has its section
+                // in the empty group, which shows nothing; it moves to the visible group when a
+                // project receives the value, and back when the last one loses it.
+                DelegateModel {
+                    id: groupSections
+                    model: content.groupValues
+                    groups: [
+                        DelegateModelGroup { id: visibleGroup; name: "visibleGroup" },
+                        DelegateModelGroup { id: emptyGroup; name: "emptyGroup"; includeByDefault: true }
+                    ]
+                    filterOnGroup: "visibleGroup"
+                    items.onCountChanged: Qt.callLater(groupSections.sortIntoGroups)
+
+                    function sortIntoGroups() {
+                        for (let i = 0; i < items.count; ++i) {
+                            const cards = controller.getProjectGroupFilterModel(items.get(i).model.value)
+                            const shown = cards ? cards.hasNonInvalidItems : false
+                            if (items.get(i).inVisibleGroup !== shown)
+                                items.setGroups(i, 1, shown ? ["items", "visibleGroup"] : ["items", "emptyGroup"])
+                        }
+                    }
+
                     delegate: DashboardSection {
                         id: groupSection
                         required property string value
                         required property bool collapsed
-                        required property int index
+                        readonly property int row: DelegateModel.itemsIndex
                         width: content.width
                         title: value
                         editable: true
                         isCollapsed: collapsed
                         cardsModel: controller.getProjectGroupFilterModel(value)
-                        visible: cardsModel ? cardsModel.hasNonInvalidItems : false
                         cellWidth: page.cellWidth
                         cellHeight: page.cellHeight
                         logoSource: page.logoSource
                         measurement: page.measurement
                         titleExists: function(text) { return controller.projectGroupExists(text) }
                         onToggleCollapsed: controller.projectGroupModel.setData(
-                                               controller.projectGroupModel.index(index, 0), !collapsed, 258)
+                                               controller.projectGroupModel.index(row, 0), !collapsed, 258)
                         onRenameRequested: (text) => page.dashboard.renameProjectGroup(controller.projectGroup, value, text)
                         onDeleteRequested: page.dashboard.deleteProjectGroup(controller.projectGroup, value)
                         onProjectClicked: (id) => page.appManager.projects.loadDBProject(id)
                         onProjectSettingsClicked: (id) => page.openProjectSettings(id)
                         onNewProjectClicked: page.appManager.projects.createEmptyProject(controller.projectGroup, value)
                     }
+                }
+                // Watches every value's cards, shown or not, for the move between the two groups.
+                Instantiator {
+                    model: content.groupValues
+                    delegate: QtObject {
+                        required property string value
+                        readonly property var cards: controller.getProjectGroupFilterModel(value)
+                        readonly property bool shown: cards ? cards.hasNonInvalidItems : false
+                        onShownChanged: Qt.callLater(groupSections.sortIntoGroups)
+                        Component.onCompleted: Qt.callLater(groupSections.sortIntoGroups)
+                    }
+                }
+                // A project given a value shows that value's section at once.
+                Connections {
+                    target: controller.projectsModel
+                    function onItemGroupChanged() { groupSections.sortIntoGroups() }
+                }
+                Repeater {
+                    objectName: "groupSections"
+                    model: groupSections
                 }
 
                 DashboardSection {
@@ -282,6 +323,8 @@ Item {
         MouseArea {
             anchors.fill: parent
             onClicked: page.sidebar.close()
+            // The dimmed cards stay where they are while the sidebar is open.
+            onWheel: (wheel) => wheel.accepted = true
         }
     }
 

@@ -35,8 +35,12 @@ Rectangle {
         }
     }
 
-    // Clicks do not pass through the panel.
-    MouseArea { anchors.fill: parent; acceptedButtons: Qt.AllButtons }
+    // Clicks, and the wheel of a page already scrolled to its end, do not pass through the panel.
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.AllButtons
+        onWheel: (wheel) => wheel.accepted = true
+    }
 
     Rectangle {
         width: 10

@@ -3,7 +3,8 @@ import QtQuick.Controls
 
 // A toolbar menu: the selected item's text in bold with a down arrow; a click opens the list.
 Item {
-    id: menu
+    // Not "menu": inside a MenuItem that name is the item's own Menu.
+    id: toolbarMenu
     property var items: []
     property int selectedIndex: 0
     property var iconSource: null
@@ -17,32 +18,41 @@ Item {
     ToolButton {
         id: button
         anchors.fill: parent
-        text: (menu.items[menu.selectedIndex] || "") + "  \u25BE"
+        text: (toolbarMenu.items[toolbarMenu.selectedIndex] || "") + "  \u25BE"
         font.bold: true
         font.capitalization: Font.MixedCase
         ToolTip.visible: hovered
-        ToolTip.text: menu.items[menu.selectedIndex] || ""
+        ToolTip.text: toolbarMenu.items[toolbarMenu.selectedIndex] || ""
         onClicked: popup.open()
     }
 
     Menu {
         id: popup
-        y: menu.height
+        y: toolbarMenu.height
         Repeater {
-            model: menu.items
+            model: toolbarMenu.items
             delegate: MenuItem {
+                id: item
+                objectName: "toolbarMenuItem"
                 required property int index
                 required property string modelData
+                readonly property bool selected: index === toolbarMenu.selectedIndex
                 text: modelData
-                font.bold: index === menu.selectedIndex
-                checkable: true
-                checked: index === menu.selectedIndex
-                icon.source: menu.iconSource ? menu.iconSource(index) : ""
+                font.bold: selected
+                // The chosen item carries a tick at its right end.
+                arrow: Label {
+                    objectName: "selectedTick"
+                    visible: item.selected
+                    text: "\u2713"
+                    x: item.mirrored ? item.leftPadding : item.width - width - item.rightPadding
+                    y: item.topPadding + (item.availableHeight - height) / 2
+                }
+                icon.source: toolbarMenu.iconSource ? toolbarMenu.iconSource(index) : ""
                 icon.width: 16
                 icon.height: 16
                 onTriggered: {
-                    menu.menuItemSelected(index)
-                    menu.menuItemSelectedValue(modelData)
+                    toolbarMenu.menuItemSelected(index)
+                    toolbarMenu.menuItemSelectedValue(modelData)
                 }
             }
         }

@@ -151,7 +151,7 @@ void Dashboard::fillProjectModel()
     const auto storage = StorageProvider::storage();
     if (m_backend && storage)
         for (ProjectGroupType kind : groupEntities::kKinds)
-            m_backend->groupModel(kind)->setValues(groupEntities::names(*storage, kind));
+            m_backend->groupModel(kind)->setValues(groupEntities::groupEntityNames(*storage, kind));
     QList<ProjectItem*> entries;
     QStringList names;
     if (storage) {
@@ -201,7 +201,7 @@ bool Dashboard::storeProjectGroup(const QString& projectId, ProjectGroupType gro
 void Dashboard::appendProjectGroup(ProjectGroupType groupType, const QString& value)
 {
     const auto storage = StorageProvider::storage();
-    const QUuid id = storage ? groupEntities::findOrCreate(*storage, groupType, value) : QUuid();
+    const QUuid id = storage ? groupEntities::getOrCreateGroupEntity(*storage, groupType, value) : QUuid();
     if (id.isNull()) {
         CORV_LOG(corv::log::Error) << "Dashboard: Failed to get or create project group property: " << value.toStdString();
         return;
@@ -217,7 +217,7 @@ void Dashboard::setProjectGroup(const QString& projectId, ProjectGroupType group
     QUuid id;
     if (!value.isEmpty()) {
         const auto storage = StorageProvider::storage();
-        id = storage ? groupEntities::findOrCreate(*storage, groupType, value) : QUuid();
+        id = storage ? groupEntities::getOrCreateGroupEntity(*storage, groupType, value) : QUuid();
         if (id.isNull())
             return;
     }
@@ -287,7 +287,7 @@ void Dashboard::removeProjectGroupConfirmed(ProjectGroupType groupType, const QS
         return;
     }
     const auto storage = StorageProvider::storage();
-    if (!storage || !groupEntities::remove(*storage, groupType, value))
+    if (!storage || !groupEntities::removeGroupEntity(*storage, groupType, value))
         NotificationService::publish(withValue(notification::Type::ERROR, Code::CANNOT_DELETE_ITEM, 0, value));
     m_backend->removeGroupValue(groupType, value);
 }

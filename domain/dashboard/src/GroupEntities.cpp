@@ -57,7 +57,7 @@ QList<std::pair<QUuid, QString>> list(Storage& storage, ProjectGroupType kind)
     return values;
 }
 
-QStringList names(Storage& storage, ProjectGroupType kind)
+QStringList groupEntityNames(Storage& storage, ProjectGroupType kind)
 {
     QStringList result;
     for (const auto& [id, name] : list(storage, kind))
@@ -83,7 +83,7 @@ QUuid find(Storage& storage, ProjectGroupType kind, const QString& name)
     return {};
 }
 
-QUuid findOrCreate(Storage& storage, ProjectGroupType kind, const QString& name)
+QUuid getOrCreateGroupEntity(Storage& storage, ProjectGroupType kind, const QString& name)
 {
     if (!isGroupKind(kind))
         return {};
@@ -111,7 +111,7 @@ bool rename(Storage& storage, ProjectGroupType kind, const QString& oldName, con
     });
 }
 
-bool remove(Storage& storage, ProjectGroupType kind, const QString& name)
+bool removeGroupEntity(Storage& storage, ProjectGroupType kind, const QString& name)
 {
     const QUuid id = find(storage, kind, name);
     if (id.isNull())

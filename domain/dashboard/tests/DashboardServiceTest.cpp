@@ -49,7 +49,7 @@ protected:
         project.setUuid(QUuid::createUuid());
         project.setName(name);
         if (!farm.isEmpty())
-            project.setFarmId(groupEntities::findOrCreate(*storage, ProjectGroupType::FARM, farm));
+            project.setFarmId(groupEntities::getOrCreateGroupEntity(*storage, ProjectGroupType::FARM, farm));
         EXPECT_TRUE(storage->saveProject(project));
         return project.uuid();
     }
@@ -98,7 +98,7 @@ TEST_F(DashboardServiceTest, GroupOperationsChangeTheStorageAndTheList)
     DashboardBackend* backend = dashboard.dashboardBackend();
 
     dashboard.appendProjectGroup(ProjectGroupType::CLIENT, "Acme");
-    EXPECT_EQ(groupEntities::names(*storage, ProjectGroupType::CLIENT), QStringList{"Acme"});
+    EXPECT_EQ(groupEntities::groupEntityNames(*storage, ProjectGroupType::CLIENT), QStringList{"Acme"});
     EXPECT_EQ(backend->projectsClientModel()->values(), QStringList{"Acme"});
 
     dashboard.setProjectGroup(id(a), ProjectGroupType::CLIENT, "Acme");
@@ -108,7 +108,7 @@ TEST_F(DashboardServiceTest, GroupOperationsChangeTheStorageAndTheList)
 
     EXPECT_FALSE(dashboard.renameProjectGroup(ProjectGroupType::CLIENT, "Acme", "Acme"));
     EXPECT_TRUE(dashboard.renameProjectGroup(ProjectGroupType::CLIENT, "Acme", "Acme Ltd"));
-    EXPECT_EQ(groupEntities::names(*storage, ProjectGroupType::CLIENT), QStringList{"Acme Ltd"});
+    EXPECT_EQ(groupEntities::groupEntityNames(*storage, ProjectGroupType::CLIENT), QStringList{"Acme Ltd"});
     EXPECT_EQ(backend->projectItems()[backend->projectsModel()->indexOf(id(b))]->client(), "Acme Ltd");
     EXPECT_EQ(backend->projectsClientModel()->values(), QStringList{"Acme Ltd"});
     shown.clear();
@@ -131,7 +131,7 @@ TEST_F(DashboardServiceTest, GroupOperationsChangeTheStorageAndTheList)
     EXPECT_FALSE(storage->project(b)->clientId().isNull());
     shown[0]->optionCallbacks.value(notification::YES)();
     EXPECT_TRUE(storage->project(b)->clientId().isNull());
-    EXPECT_TRUE(groupEntities::names(*storage, ProjectGroupType::CLIENT).isEmpty());
+    EXPECT_TRUE(groupEntities::groupEntityNames(*storage, ProjectGroupType::CLIENT).isEmpty());
     EXPECT_TRUE(backend->projectsClientModel()->values().isEmpty());
 }
 

@@ -57,7 +57,7 @@ TEST(Workflow, OutcomeOfItsTasks)
     const WorkflowReport empty = runToEnd(manager, [](Workflow&) {});
     EXPECT_EQ(empty.result(), application::Result::SUCCESS);
     EXPECT_EQ(empty.succeeded + empty.failed + empty.canceled, 0);
-    EXPECT_TRUE(empty.results.empty());
+    EXPECT_TRUE(empty.taskResults.empty());
 
     struct Case {
         std::vector<bool> outcomes;
@@ -90,10 +90,10 @@ TEST(Workflow, OutcomeOfItsTasks)
         w.addTask({}, [](WorkflowTask& t) { t.setResult(QString("seven")); return true; });
     });
     EXPECT_EQ(typed.failed, 1);
-    EXPECT_EQ(typed.results.size(), 3u);
+    EXPECT_EQ(typed.taskResults.size(), 3u);
     EXPECT_EQ(typed.resultsOf<int>(), std::vector<int>{7});
     EXPECT_EQ(typed.resultPointers<QString>().size(), 1u);
-    EXPECT_TRUE(manager.createWorkflow(nullptr, [](const WorkflowReport&) {})->report().results.empty());
+    EXPECT_TRUE(manager.createWorkflow(nullptr, [](const WorkflowReport&) {})->report().taskResults.empty());
     EXPECT_FALSE(manager.hasRunningWorkflow());
 }
 

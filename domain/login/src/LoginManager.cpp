@@ -168,6 +168,12 @@ QString LoginManager::userId() const { return cloud::entities::UserInfo::fromSet
 
 bool LoginManager::canLogin() const { return m_loginPage->active(); }
 
+bool LoginManager::isAtStartupPage() const
+{
+    // Local use has no sign-in states: it stays at the start page.
+    return m_localMode || m_startupPage->active() || m_startupOnlineCheck->active();
+}
+
 bool LoginManager::canLogout() const { return m_startupPage->active() || m_localizationPage->active(); }
 
 QString LoginManager::organizationName() const { return cloud::entities::Organization::fromSettings().companyName(); }

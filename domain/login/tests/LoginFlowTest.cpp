@@ -95,6 +95,7 @@ TEST_F(LoginFlowTest, WithoutAccountHostTheProgramRunsLocally)
     ASSERT_TRUE(run.waitForStartPage());
     EXPECT_TRUE(run.pages.empty());
     EXPECT_FALSE(run.manager.canLogin());
+    EXPECT_TRUE(run.manager.isAtStartupPage());  // a project file named on the command line opens at once
     EXPECT_FALSE(LoginManager::cloudConfigured());
     EXPECT_TRUE(log.contains("No cloud is configured (setting Deployment/AccountHost is empty)"));
     EXPECT_TRUE(cloud->requests().empty());
@@ -116,6 +117,7 @@ TEST_F(LoginFlowTest, NewUserSignsInThroughLocalizationThenStoredSessionStartsOn
         ASSERT_TRUE(cloudtest::waitFor([&] { return !run.pages.empty(); }));
         EXPECT_EQ(run.pages.back(), ApplicationPage::LOGIN);
         ASSERT_TRUE(cloudtest::waitFor([&] { return run.manager.canLogin(); }));
+        EXPECT_FALSE(run.manager.isAtStartupPage());  // a project file waits for the start page
         cloudtest::LogCapture log;
         run.manager.userEnteredCredentials("ada@example.com", "s3cret+pw");
         ASSERT_TRUE(cloudtest::waitFor([&] { return run.pages.back() == ApplicationPage::LOCALIZATION; }));
@@ -124,8 +126,10 @@ TEST_F(LoginFlowTest, NewUserSignsInThroughLocalizationThenStoredSessionStartsOn
         EXPECT_EQ(run.localization.territoryCode(), "DE");
         EXPECT_EQ(ApplicationSettings::instance()->userEmail(), "ada@example.com");
         ASSERT_TRUE(cloudtest::waitFor([&] { return run.manager.canLogout(); }));
+        EXPECT_FALSE(run.manager.isAtStartupPage());
         run.manager.userSavedLocalization();
         ASSERT_TRUE(run.waitForStartPage());
+        EXPECT_TRUE(run.manager.isAtStartupPage());
         // The user's offline analytics events go to a file of their own.
         EXPECT_EQ(MixpanelEventsStorage::fileName(), "6f1c2a9e-0d3b-4c55-9a1e-2b7d8c4e5f60.mxp.txt");
         EXPECT_TRUE(localization::isUserLocalizationStored());

@@ -126,6 +126,22 @@ TEST_F(LoginPagesTest, SignInThroughTheLoginAndLocalizationPages)
     const QImage localizationShot = screenshot(page.get(), "localization_page");
     ASSERT_FALSE(localizationShot.isNull());
     EXPECT_GT(distinctColours(localizationShot), 8);
+    // The content column stands midway between the header (32 below it) and the buttons; "Log out"
+    // is the bordered one of the two.
+    auto* pageItem = qobject_cast<QQuickItem*>(page.get());
+    auto* header = page->findChild<QQuickItem*>("localizationHeader");
+    auto* content = page->findChild<QQuickItem*>("localizationContent");
+    auto* buttons = page->findChild<QQuickItem*>("localizationButtons");
+    ASSERT_TRUE(pageItem && header && content && buttons);
+    const QRectF box = content->mapRectToItem(pageItem, content->boundingRect());
+    const double above = box.top() - (header->mapRectToItem(pageItem, header->boundingRect()).bottom() + 32);
+    const double below = buttons->mapRectToItem(pageItem, buttons->boundingRect()).top() - box.bottom();
+    EXPECT_GT(above, 20.0);
+    EXPECT_NEAR(above, below, 2.0);
+    EXPECT_DOUBLE_EQ(box.width(), 620.0);
+    auto* border = page->findChild<QQuickItem*>("logoutBorder");
+    ASSERT_NE(border, nullptr);
+    EXPECT_EQ(border->property("border").value<QObject*>()->property("width").toInt(), 2);
 
     QMetaObject::invokeMethod(page->findChild<QObject*>("applyButton"), "clicked");
     ASSERT_TRUE(cloudtest::waitFor([&] { return startPages == 1 && manager.isLoggedIn(); }));

@@ -121,7 +121,14 @@ QUrl Product::shareToCloudDemoUrl() const { return {}; }
 QUrl Product::shareToCloudDriveUrl() const { return {}; }
 QUrl Product::satelliteImagesDemoLearnMoreUrl() const { return {}; }
 QUrl Product::satelliteOrderNewImageUrl(localization::Language) const { return {}; }
-QUrl Product::supportArticleUrl(const QString&) const { return {}; }
+QUrl Product::supportArticleUrl(const QString& article) const
+{
+    // Articles of the help centre sit below its knowledge base.
+    const QString base = knowledgeBaseUrl().toString();
+    if (base.isEmpty() || article.isEmpty())
+        return {};
+    return QUrl(base + (base.endsWith('/') ? "" : "/") + article);
+}
 QUrl Product::imageImportLearnMoreUrl() const { return {}; }
 QUrl Product::createLayerFromBasemapLearnMoreUrl() const { return {}; }
 QUrl Product::exportMJDBoundaryLearnMoreUrl() const { return {}; }

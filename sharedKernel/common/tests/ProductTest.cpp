@@ -87,6 +87,13 @@ TEST_F(ProductTest, KeysAndHostsComeFromDeploymentSettings)
     settings->setValue("Development", "StagingServers", false);
 }
 
+TEST_F(ProductTest, SupportArticlesLieBelowTheKnowledgeBase)
+{
+    EXPECT_EQ(Product::instance()->supportArticleUrl("11000000000002").toString(),
+              QStringLiteral("https://example.invalid/kb/11000000000002"));
+    EXPECT_TRUE(Product::instance()->supportArticleUrl(QString()).isEmpty());
+}
+
 TEST_F(ProductTest, SupportChatCarriesProductName)
 {
     common::helpers::CommonSettings::instance()->setValue("Deployment", "SupportChatUrl",

@@ -178,6 +178,11 @@ TEST(NotificationWindow, ShowAgainBoxWritesTheNegationAndLinkRowNeedsBothValues)
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->isVisible());
     EXPECT_TRUE(f.find("link")->isVisible());
+    // The link's text comes with the link icon before it.
+    auto* icon = f.find("linkIcon");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->property("source").toUrl(), QUrl("qrc:/images/link.svg"));
+    EXPECT_LT(icon->mapToScene({}).x(), f.find("linkText")->mapToScene({}).x());
     QMetaObject::invokeMethod(box, "toggle");
     QMetaObject::invokeMethod(box, "toggled");
     EXPECT_TRUE(f.backend->property("notificationDisabled").toBool());

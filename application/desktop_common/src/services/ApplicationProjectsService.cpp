@@ -152,7 +152,7 @@ bool ApplicationProjectsService::createEmptyProjectWithId(const QUuid& id, int g
         qWarning().noquote() << kLog + m_lastError;
         return false;
     }
-    if (m_loading) {
+    if (isLoading()) {
         m_lastError = QStringLiteral("the project cannot be created while another project is loading");
         qWarning().noquote() << kLog + m_lastError;
         return false;
@@ -226,9 +226,24 @@ bool ApplicationProjectsService::createEmptyProjectWithId(const QUuid& id, int g
     return true;
 }
 
+bool ApplicationProjectsService::isLoading() const
+{
+    if (!loadingMutex.tryLock())
+        return true;
+    loadingMutex.unlock();
+    return false;
+}
+
+void ApplicationProjectsService::releaseLoadingLock()
+{
+    // Whether or not it is held, it is free afterwards.
+    loadingMutex.tryLock();
+    loadingMutex.unlock();
+}
+
 bool ApplicationProjectsService::loadDBProject(const QString& projectId, application::ProjectState startingState)
 {
-    if (m_loading) {
+    if (isLoading()) {
         CORV_LOG(corv::log::Warning) << QString(QStringLiteral("Ignoring a request to load a project '") + projectId
                                                 + QStringLiteral("' while an other project is already loading")).toStdString();
         return false;
@@ -241,7 +256,7 @@ bool ApplicationProjectsService::loadDBProject(const QString& projectId, applica
         LoggingService::resumeApplicationLogging(QStringLiteral("Project loading failed"));
         return false;
     }
-    m_loading = true;
+    loadingMutex.tryLock();
     if (m_busy) {
         m_loadingBusy = m_busy->createHandle();
         m_loadingBusy->setBusyState(BusyStateController::BLOCKED);
@@ -270,7 +285,7 @@ void ApplicationProjectsService::onLoadFinished()
     } else {
         LoggingService::resumeApplicationLogging(QStringLiteral("Project loading failed"));
     }
-    m_loading = false;
+    releaseLoadingLock();
     m_loadingBusy.reset();
 }
 
@@ -606,7 +621,7 @@ void ApplicationProjectsService::loadLegacyProject(const QString& filePath)
         CORV_LOG(corv::log::Error) << "can't import/migrate project file that doesn't exist: " << filePath.toStdString();
         return;
     }
-    if (m_loading) {
+    if (!loadingMutex.tryLock()) {
         CORV_LOG(corv::log::Warning) << "Ignoring a request to load a project '" << filePath.toStdString()
                                      << "' while an other project is already loading";
         return;
@@ -614,14 +629,14 @@ void ApplicationProjectsService::loadLegacyProject(const QString& filePath)
     auto storage = StorageProvider::storage();
     if (!storage || !storage->isOpen()) {
         CORV_LOG(corv::log::Error) << kLog << "no storage is open to import " << filePath.toStdString();
+        releaseLoadingLock();
         return;
     }
-    m_loading = true;
     const QString name = uniqueProjectNameFor(QFileInfo(filePath).completeBaseName());
-    if (ProjectService::projectNameExists(name)) {
+    if (ProjectService::hasProjectNamed(name)) {
         NotificationService::showNotificationWithArgument(notification::Type::ERROR,
                                                           notification::Code::PROJECT_ALREADY_EXISTS_WILL_NOT_BE_IMPORTED, name);
-        m_loading = false;
+        releaseLoadingLock();
         return;
     }
     NotificationData question = NotificationService::notificationWithArgument(
@@ -635,7 +650,7 @@ void ApplicationProjectsService::loadLegacyProject(const QString& filePath)
     };
     question.optionCallbacks[notification::YES] = [start] { start(ProjectImportService::ImportMode::Import); };
     question.optionCallbacks[notification::YES_TO_ALL] = [start] { start(ProjectImportService::ImportMode::Migrate); };
-    question.optionCallbacks[notification::CANCEL] = [this] { m_loading = false; };
+    question.optionCallbacks[notification::CANCEL] = [this] { releaseLoadingLock(); };
     NotificationService::publish(question);
 }
 
@@ -668,7 +683,7 @@ void ApplicationProjectsService::importLegacyProject(const QString& name, const 
 void ApplicationProjectsService::onLegacyImportFinished(int status, const QString& name, const QString& projectId)
 {
     using Status = ProjectImportService::ProjectImportStatus;
-    m_loading = false;
+    releaseLoadingLock();
     switch (static_cast<Status>(status)) {
     case Status::Success: {
         emit projectsChanged();

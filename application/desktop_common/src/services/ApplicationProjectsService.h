@@ -2,6 +2,7 @@
 
 #include "common/enums/ApplicationEnums.h"
 
+#include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QUuid>
@@ -57,7 +58,7 @@ public:
     // The application's overlay controller, handed to every project opened from here on.
     void setOverlayController(QObject* controller) { m_overlay = controller; }
     // Whether a load is running (the loading lock is held).
-    bool isLoading() const { return m_loading; }
+    bool isLoading() const;
     Q_INVOKABLE void closeCurrentProject();
     // Closes the open project (and, for PROJECT_AND_APPLICATION, then quits), after asking about
     // running processing, an annotation or boundary being edited or an open tool's work when
@@ -114,6 +115,7 @@ private:
     ProjectDependencies dependencies() const;
     void onProjectOpened(Project& project);
     void onLoadFinished();
+    void releaseLoadingLock();
     void importLegacyProject(const QString& name, const QString& filePath, int mode);
     void askForClosing(std::function<void()> closeAction, bool discardProject);
     void deleteCurrentProject(bool exportLogs = false);
@@ -127,7 +129,9 @@ private:
     BusyStateController* m_busy;
     ApplicationPageService* m_pages;
     QObject* m_overlay = nullptr;
-    bool m_loading = false;
+    // Held from the start of a project load or legacy import to its end; only the GUI thread
+    // takes it, and only with a try: a busy flag, not a guard of data.
+    mutable QMutex loadingMutex;
     std::shared_ptr<BusyStateHandle> m_loadingBusy;
     QString m_lastError;
     std::shared_ptr<migration::services::MigrationService> m_migration;

@@ -35,7 +35,7 @@ TEST_F(ProjectArchivesTest, ExportedProjectImportsBackAsAnIdenticalSecondProject
     if (const auto fields = tillora::testing::sharedData("fiboa_fields/de_nrw_example.geojson"))
         annotations = readAll(q(*fields));
     const QUuid original = storeProject("Field A", raster, annotations);
-    const QUuid farm = groupEntities::findOrCreate(*storage, application::ProjectGroupType::FARM, "North");
+    const QUuid farm = groupEntities::getOrCreateGroupEntity(*storage, application::ProjectGroupType::FARM, "North");
     {
         auto project = storage->project(original);
         project->setFarmId(farm);

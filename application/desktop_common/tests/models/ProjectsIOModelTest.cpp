@@ -54,7 +54,7 @@ protected:
             const QUuid id = storeProject(name, QByteArray(name[0] == 'C' ? 300 : 10, 'x'));
             if (*farm) {
                 auto project = storage->project(id);
-                project->setFarmId(groupEntities::findOrCreate(*storage, ProjectGroupType::FARM, farm));
+                project->setFarmId(groupEntities::getOrCreateGroupEntity(*storage, ProjectGroupType::FARM, farm));
                 ASSERT_TRUE(storage->saveProject(*project));
             }
         }

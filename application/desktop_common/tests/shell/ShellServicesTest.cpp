@@ -8,6 +8,7 @@
 #include "common/storage/Project.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/services/MultiStateBackend.h"
+#include "kwproject/services/project/ProjectService.h"
 #include "kwproject/helpers/ProjectGroups.h"
 #include "mixpanel/MixpanelEventsHelper.h"
 #include "mixpanel/MixpanelService.h"
@@ -18,6 +19,8 @@
 #include "core/NotificationService.h"
 #include "core/StorageProvider.h"
 #include "json_storage/JsonStorage.h"
+
+#include "TestProduct.h"
 
 #include <QDir>
 #include <QFile>
@@ -138,6 +141,22 @@ TEST(ApplicationProjectsService, CreateOpenRenameDelete)
 
 // A project that asks to go with its logs saved first is closed and the window is asked for the
 // logs' folder; the project goes when the dialog is dismissed as well.
+// A project file given on the command line is known by its suffix alone, in its exact letter case.
+TEST(ApplicationProjectsService, ProjectFilesAreKnownByTheProductsSuffix)
+{
+    Product::setInstance(std::make_unique<TestProduct>());
+    for (const auto& [path, expected] : {std::pair{"/somewhere/North field.kwf", true},
+                                         {"relative/Trial.2024.kwf", true},
+                                         {"not-there.kwf", true},
+                                         {"North field.KWF", false},
+                                         {"archive.kwz", false},
+                                         {"kwf", false},
+                                         {"", false}})
+        EXPECT_EQ(ProjectService::hasProjectFileSuffix(path), expected) << path;
+    Product::setInstance(nullptr);
+    EXPECT_FALSE(ProjectService::hasProjectFileSuffix("North field.kwf"));  // no product, no suffix
+}
+
 TEST(ApplicationProjectsService, DeletionWithLogsAsksForTheirFolderThenDeletes)
 {
     ApplicationPageService pages;
@@ -420,6 +439,9 @@ TEST(ApplicationProjectsService, DashboardRenameDescribeAndAskedDeletion)
     EXPECT_EQ(store.storage->project(QUuid(id))->name(), "North field");
     EXPECT_TRUE(projects.projectNameExists("NORTH FIELD"));
     EXPECT_FALSE(projects.projectNameExists("north field", id));  // the project itself does not count
+    // The legacy import's check asks for the exact name.
+    EXPECT_TRUE(ProjectService::hasProjectNamed("North field"));
+    EXPECT_FALSE(ProjectService::hasProjectNamed("north field"));
     EXPECT_FALSE(projects.renameProject(QUuid::createUuid().toString(), "A", "B"));
     ASSERT_FALSE(shown.isEmpty());
     EXPECT_EQ(shown.last()->code, notification::Code::PROJECT_RENAME_FAILED);

@@ -23,15 +23,15 @@ using Storage = interfaces::storage::DataStorageInterface;
 
 // (id, name) of every stored value of the kind, in storage order.
 QList<std::pair<QUuid, QString>> list(Storage& storage, application::ProjectGroupType kind);
-QStringList names(Storage& storage, application::ProjectGroupType kind);
+QStringList groupEntityNames(Storage& storage, application::ProjectGroupType kind);
 // The name of the value with that id; empty when there is none.
 QString name(Storage& storage, application::ProjectGroupType kind, const QUuid& id);
 // The id of the first value with that name; null when there is none.
 QUuid find(Storage& storage, application::ProjectGroupType kind, const QString& name);
 // The first value with that name, made and stored when there is none; null when it cannot be saved.
-QUuid findOrCreate(Storage& storage, application::ProjectGroupType kind, const QString& name);
+QUuid getOrCreateGroupEntity(Storage& storage, application::ProjectGroupType kind, const QString& name);
 bool rename(Storage& storage, application::ProjectGroupType kind, const QString& oldName, const QString& newName);
-bool remove(Storage& storage, application::ProjectGroupType kind, const QString& name);
+bool removeGroupEntity(Storage& storage, application::ProjectGroupType kind, const QString& name);
 
 QUuid assigned(const data::storage::Project& project, application::ProjectGroupType kind);
 void assign(data::storage::Project& project, application::ProjectGroupType kind, const QUuid& id);

@@ -39,6 +39,9 @@ public:
     QString userId() const;
     bool canLogin() const;
     bool canLogout() const;
+    // In the start-page state or the online check that leads to it (or in local use): a project
+    // file named on the command line can be opened now.
+    bool isAtStartupPage() const;
     cloud::models::OrganizationModel* organizationModel() const { return m_organizationModel; }
     bool showWelcome() const { return m_showWelcome; }
     bool showOrganizationSwitch() const { return m_showOrganizationSwitch; }

@@ -9,11 +9,13 @@
 #include "core/NotificationWindowBackend.h"
 #include "core/ProgressBackend.h"
 #include "core/StatusMessageService.h"
+#include "import/ScanImagesSummary.h"
 #include "localization/CommonStrings.h"
 #include "localization/Language.h"
 #include "localization/LanguageModel.h"
 #include "localization/LocalizationService.h"
 #include "localization/TerritoryModel.h"
+#include "kwproject/entities/AbstractProject.h"
 #include "kwproject/helpers/MeasurementSystemHelper.h"
 #include "kwproject/helpers/QmlMisc.h"
 #include "kwproject/models/ListModels.h"
@@ -59,6 +61,14 @@ struct TerritoryModelForeign {
     Q_GADGET
     QML_FOREIGN(TerritoryModel)
     QML_ANONYMOUS
+};
+
+// The id, name and description that projects and dashboard entries share.
+struct AbstractNamedItemForeign {
+    Q_GADGET
+    QML_FOREIGN(AbstractNamedItem)
+    QML_NAMED_ELEMENT(NamedItem)
+    QML_UNCREATABLE("Only creatable in c++")
 };
 
 struct LocalizationServiceForeign {
@@ -206,6 +216,9 @@ struct NotificationNamespace {
 struct StatusMessageNamespace {
     static inline const QMetaObject& staticMetaObject = statusMessage::staticMetaObject;
 };
+struct ScanImagesNamespace {
+    static inline const QMetaObject& staticMetaObject = scanImages::staticMetaObject;
+};
 
 namespace LocalizationNamespaceForeign {
 Q_NAMESPACE
@@ -225,6 +238,13 @@ Q_NAMESPACE
 QML_FOREIGN_NAMESPACE(StatusMessageNamespace)
 QML_NAMED_ELEMENT(StatusMessage)
 } // namespace StatusMessageNamespaceForeign
+
+// The kinds of scanned image files (ScanImages.ScannedImageType.TIF, ...).
+namespace ScanImagesNamespaceForeign {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(ScanImagesNamespace)
+QML_NAMED_ELEMENT(ScanImages)
+} // namespace ScanImagesNamespaceForeign
 
 // The map-image updates of the workspace's map views (created in QML).
 struct CommonUiMapImageUpdateServiceForeign {

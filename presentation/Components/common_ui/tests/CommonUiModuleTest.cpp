@@ -46,6 +46,9 @@ TEST(CommonUiModule, NamespacesTablesAndSingletons)
                 property int german: Localization.Language.DE_DE
                 property int capture: StatusMessage.Code.CAPTURE_AREA_TOO_LARGE_FOR_BASEMAP_CREATION
                 property int warning: StatusMessage.Type.WARNING
+                property int tif: ScanImages.ScannedImageType.TIF
+                property int mixed: ScanImages.ScannedImageType.MIXED
+                property int notShown: ScanImages.ShowFileType.NOT_SHOW
                 property string cancel: ButtonTexts.cancel()
                 property string learnMore: LinkTexts.learnMore()
                 property string credits: SatelliteLabels.credits(5)
@@ -60,6 +63,9 @@ TEST(CommonUiModule, NamespacesTablesAndSingletons)
         EXPECT_EQ(object->property("german").toInt(), 1);
         EXPECT_EQ(object->property("capture").toInt(), 4);
         EXPECT_EQ(object->property("warning").toInt(), 1);
+        EXPECT_EQ(object->property("tif").toInt(), 1);
+        EXPECT_EQ(object->property("mixed").toInt(), 3);
+        EXPECT_EQ(object->property("notShown").toInt(), 1);
         EXPECT_EQ(object->property("cancel").toString(), "Cancel");
         EXPECT_EQ(object->property("learnMore").toString(), "Learn more");
         EXPECT_EQ(object->property("credits").toString(), "5 credit(s)");
@@ -81,6 +87,8 @@ TEST(CommonUiModule, UncreatableAndAnonymousTypes)
     QQmlEngine engine;
     QString errors;
     EXPECT_FALSE(tillora::testing::createQml(engine, "import com.kwarel.CommonUI 1.0\nLocalizationService {}", &errors));
+    EXPECT_TRUE(errors.contains("Only creatable in c++")) << errors.toStdString();
+    EXPECT_FALSE(tillora::testing::createQml(engine, "import com.kwarel.CommonUI 1.0\nNamedItem {}", &errors));
     EXPECT_TRUE(errors.contains("Only creatable in c++")) << errors.toStdString();
     EXPECT_FALSE(tillora::testing::createQml(engine, "import com.kwarel.CommonUI 1.0\nButtonTexts {}", &errors));
     // A singleton is never instantiated by name; the engine says so without the stated reason.

@@ -3,6 +3,7 @@
 #include "core/ApplicationSettings.h"
 
 #include "common/Product.h"
+#include "localization/LocalizationService.h"
 
 #include "utils/Log.h"
 
@@ -157,10 +158,8 @@ QList<DashboardController::TutorialCard> DashboardController::tutorialCards()
     // The cards open their addresses in the browser: only https addresses are kept (a card
     // without one opens nothing).
     auto https = [](const QString& link) { return QUrl(link).scheme() == QLatin1String("https") ? link : QString(); };
-    // The help-centre articles of the first cards live under the knowledge base.
     auto help = [product](const char* article) {
-        const QString base = product ? product->knowledgeBaseUrl().toString() : QString();
-        return base.isEmpty() ? QString() : base + (base.endsWith('/') ? "" : "/") + QLatin1String(article);
+        return product ? product->supportArticleUrl(QString::fromLatin1(article)).toString() : QString();
     };
     const QString community = https(product ? product->communityUrl().toString() : QString());
     return {
@@ -173,7 +172,8 @@ QList<DashboardController::TutorialCard> DashboardController::tutorialCards()
         {tr("Pasture weeds detection"), https(help("11000000000003")),
          tr("Detect weeds on pasture (Green on Green) by using the Magic Tool."),
          "qrc:/images/tutorial_card3_pasture_weeds.png"},
-        {tr("Support assistant"), QString(),
+        {tr("Support assistant"),
+         https(product ? product->supportChatUrl(LocalizationService::language()).toString() : QString()),
          tr("Ask our support assistant your questions; it can also open a support ticket for you."),
          "qrc:/images/tutorial_card4_support.png"},
         {tr("Community"), community, tr("Share your experience and learn from other users in our community."),

@@ -5,6 +5,7 @@
 #include "dashboard/Dashboard.h"
 #include "dashboard/GroupEntities.h"
 #include "dashboard/ProjectGroupModel.h"
+#include "dashboard/ProjectItemModel.h"
 
 #include "core/ApplicationPaths.h"
 #include "core/ApplicationSettings.h"
@@ -32,6 +33,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QWheelEvent>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <gtest/gtest.h>
@@ -234,7 +236,7 @@ protected:
             project.setName(name);
             project.setDescription("Drone survey of the spring crop");
             if (*farm)
-                project.setFarmId(groupEntities::findOrCreate(*storage, ProjectGroupType::FARM, farm));
+                project.setFarmId(groupEntities::getOrCreateGroupEntity(*storage, ProjectGroupType::FARM, farm));
             ASSERT_TRUE(storage->saveProject(project));
         }
         settings.storageFolder = root + "/projects";
@@ -331,6 +333,19 @@ TEST_F(ScreensTest, DashboardCardsSectionsAndSidebarPages)
     EXPECT_EQ(countChildren(window, "projectCard"), 4);
     EXPECT_EQ(countChildren(window, "newProjectCard"), 3);
     shot("dashboard-grouped-by-farm");
+    // A farm without projects has no section; it gets one the moment a project is put on it.
+    dashboard.appendProjectGroup(ProjectGroupType::FARM, "Empty farm");
+    QTest::qWait(200);
+    EXPECT_EQ(countChildren(window, "newProjectCard"), 3);
+    ProjectItemModel* projects = dashboard.dashboardBackend()->projectsModel();
+    QString northField;  // Hilltop keeps its other project
+    for (int row = 0; row < projects->rowCount(); ++row)
+        if (projects->data(projects->index(row, 0), ProjectItemModel::Title).toString() == "North field")
+            northField = projects->data(projects->index(row, 0), ProjectItemModel::Id).toString();
+    ASSERT_FALSE(northField.isEmpty());
+    dashboard.setProjectGroup(northField, ProjectGroupType::FARM, "Empty farm");
+    QTest::qWait(200);
+    EXPECT_EQ(countChildren(window, "newProjectCard"), 4);
 
     sidebar->toggle(DashboardSidebarController::HELP);
     shot("sidebar-help");
@@ -382,6 +397,27 @@ TEST_F(ScreensTest, SidebarPagesAsTheUserSeesThem)
     EXPECT_TRUE(storageText->property("text").toString().endsWith(root + "/projects"));
     EXPECT_FALSE(storageText->property("text").toString().contains("file:"));
 
+    // The grouping menu groups by the entry clicked in it; the chosen entry has the tick.
+    auto menuEntries = [this] {
+        QList<QQuickItem*> found;
+        collect(window->contentItem(), "toolbarMenuItem", found);
+        return found;
+    };
+    click(window, findItem(window, "groupingMenu"));
+    QList<QQuickItem*> entries = menuEntries();
+    ASSERT_EQ(entries.size(), 6);
+    EXPECT_TRUE(entries[0]->findChild<QQuickItem*>("selectedTick")->isVisible());
+    EXPECT_FALSE(entries[1]->findChild<QQuickItem*>("selectedTick")->isVisible());
+    click(window, entries[1]);
+    EXPECT_EQ(dashboard.dashboardBackend()->currentGroupType(), ProjectGroupType::FARM);
+    EXPECT_EQ(countChildren(window, "newProjectCard"), 3);  // Hilltop, Valley and the ungrouped
+    click(window, findItem(window, "groupingMenu"));
+    entries = menuEntries();
+    ASSERT_EQ(entries.size(), 6);
+    EXPECT_TRUE(entries[1]->findChild<QQuickItem*>("selectedTick")->isVisible());
+    click(window, entries[0]);
+    EXPECT_EQ(dashboard.dashboardBackend()->currentGroupType(), ProjectGroupType::NONE);
+
     // Settings, then Help from the toolbar: the sidebar opens below the toolbar and switches.
     DashboardSidebarController* sidebar = dashboard.dashboardSidebarController();
     QQuickItem* toolbar = findItem(window, "dashboardToolbar");
@@ -392,6 +428,17 @@ TEST_F(ScreensTest, SidebarPagesAsTheUserSeesThem)
     QQuickItem* panel = findItem(window, "dashboardSidebar");
     ASSERT_TRUE(panel);
     EXPECT_GE(panel->mapToScene(QPointF(0, 0)).y(), toolbar->mapToScene(QPointF(0, toolbar->height())).y());
+    // The wheel over the panel or the dimmed cards stays with the sidebar: the cards do not scroll
+    // under it.
+    for (const QPointF at : {panel->mapToScene(QPointF(panel->width() / 2, panel->height() - 5)),
+                             QPointF(panel->mapToScene(QPointF(0, 0)).x() / 2, panel->mapToScene(QPointF(0, 0)).y() + 50)}) {
+        QWheelEvent wheel(at, window->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        wheel.setAccepted(false);
+        QCoreApplication::sendEvent(window, &wheel);
+        EXPECT_TRUE(wheel.isAccepted()) << at.x() << "," << at.y();
+    }
+    EXPECT_TRUE(sidebar->shown());
     // Working locally there is no account: no "Log out".
     EXPECT_FALSE(find("logoutRow"));
     shot("user-settings-local");

@@ -19,6 +19,7 @@ Rectangle {
 
     RowLayout {
         id: header
+        objectName: "localizationHeader"
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.topMargin: 16
@@ -34,90 +35,102 @@ Rectangle {
         }
     }
 
+    // The content column sits in the middle of the space between the header and the buttons.
     ColumnLayout {
-        id: content
-        width: 620
-        anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: header.bottom
         anchors.topMargin: 32
-        spacing: 32
+        anchors.bottom: buttons.top
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 620
+        spacing: 0
+        Item { Layout.fillHeight: true }
+        ColumnLayout {
+            id: content
+            objectName: "localizationContent"
+            Layout.preferredWidth: 620
+            spacing: 32
 
-        Text {
-            text: qsTr("Language, unit and country/region settings") //: Subtitle of the localization page
-            color: "white"
-            font: Theme.bold16
-        }
-        Text {
-            Layout.fillWidth: true
-            wrapMode: Text.WordWrap
-            //: Description on the localization page
-            text: qsTr("Please select your preferred language, country/region and units of measurement or leave as default. You can change these later from the settings menu.")
-            color: "white"
-            font: Theme.light14
-        }
-        Column {
-            spacing: 6
-            Text { text: qsTr("Language"); color: "white"; font: Theme.normal14 } //: Label of the language list
-            ComboBox {
-                id: languageBox
-                objectName: "languageBox"
-                width: 300
-                height: 40
-                model: root.languageModel
-                textRole: "display"
-                currentIndex: root.languageModel ? root.languageModel.selectedIndex : -1
-                onActivated: index => {
-                    if (root.languageModel && index !== -1)
-                        root.languageModel.selectedIndex = index
-                }
+            Text {
+                text: qsTr("Language, unit and country/region settings") //: Subtitle of the localization page
+                color: "white"
+                font: Theme.bold16
             }
-        }
-        RowLayout {
-            spacing: 15
+            Text {
+                Layout.fillWidth: true
+                wrapMode: Text.WordWrap
+                //: Description on the localization page
+                text: qsTr("Please select your preferred language, country/region and units of measurement or leave as default. You can change these later from the settings menu.")
+                color: "white"
+                font: Theme.light14
+            }
             Column {
                 spacing: 6
-                Text { text: qsTr("Country/Region"); color: "white"; font: Theme.normal14 } //: Label of the country list
+                Text { text: qsTr("Language"); color: "white"; font: Theme.normal14 } //: Label of the language list
                 ComboBox {
-                    id: territoryBox
-                    objectName: "territoryBox"
+                    id: languageBox
+                    objectName: "languageBox"
                     width: 300
                     height: 40
-                    model: root.territoryModel
+                    model: root.languageModel
                     textRole: "display"
-                    currentIndex: root.territoryModel ? root.territoryModel.selectedIndex : -1
+                    currentIndex: root.languageModel ? root.languageModel.selectedIndex : -1
                     onActivated: index => {
-                        if (root.territoryModel && index !== -1)
-                            root.territoryModel.selectedIndex = index
+                        if (root.languageModel && index !== -1)
+                            root.languageModel.selectedIndex = index
                     }
                 }
-                Text {
-                    text: qsTr("(defines date, number and time format)") //: Note under the country list
-                    color: "#BDBDBD"
-                    font: Theme.light12
-                }
             }
-            Column {
-                Layout.alignment: Qt.AlignTop
-                spacing: 6
-                Text { text: qsTr("Unit"); color: "white"; font: Theme.normal14 } //: Label of the unit list
-                ComboBox {
-                    id: unitBox
-                    objectName: "unitBox"
-                    width: 300
-                    height: 40
-                    model: [qsTr("Metric"), qsTr("Imperial")]
-                    currentIndex: root.localizationService ? root.localizationService.measurementSystemIndex : -1
-                    onCurrentIndexChanged: {
-                        if (root.localizationService && currentIndex !== -1)
-                            root.localizationService.measurementSystemIndex = currentIndex
+            RowLayout {
+                spacing: 15
+                Column {
+                    spacing: 6
+                    Text { text: qsTr("Country/Region"); color: "white"; font: Theme.normal14 } //: Label of the country list
+                    ComboBox {
+                        id: territoryBox
+                        objectName: "territoryBox"
+                        width: 300
+                        height: 40
+                        model: root.territoryModel
+                        textRole: "display"
+                        currentIndex: root.territoryModel ? root.territoryModel.selectedIndex : -1
+                        onActivated: index => {
+                            if (root.territoryModel && index !== -1)
+                                root.territoryModel.selectedIndex = index
+                        }
+                    }
+                    Text {
+                        text: qsTr("(defines date, number and time format)") //: Note under the country list
+                        color: "#BDBDBD"
+                        font: Theme.light12
+                    }
+                }
+                Column {
+                    Layout.alignment: Qt.AlignTop
+                    spacing: 6
+                    Text { text: qsTr("Unit"); color: "white"; font: Theme.normal14 } //: Label of the unit list
+                    ComboBox {
+                        id: unitBox
+                        objectName: "unitBox"
+                        width: 300
+                        height: 40
+                        model: [qsTr("Metric"), qsTr("Imperial")]
+                        currentIndex: root.localizationService ? root.localizationService.measurementSystemIndex : -1
+                        onCurrentIndexChanged: {
+                            if (root.localizationService && currentIndex !== -1)
+                                root.localizationService.measurementSystemIndex = currentIndex
+                        }
                     }
                 }
             }
         }
+        Item { Layout.fillHeight: true }
     }
 
     RowLayout {
-        anchors.right: content.right
+        id: buttons
+        objectName: "localizationButtons"
+        anchors.right: parent.horizontalCenter
+        anchors.rightMargin: -310
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 32
         spacing: 20
@@ -126,6 +139,17 @@ Rectangle {
             Layout.minimumWidth: Theme.dialogButtonWidth
             text: qsTr("Log out") //: Button of the localization page
             flat: true
+            palette.buttonText: Theme.foregroundColor
+            // A bordered button: the outline beside the filled "Apply".
+            background: Rectangle {
+                objectName: "logoutBorder"
+                implicitWidth: Theme.dialogButtonWidth
+                implicitHeight: 36
+                radius: 4
+                color: "transparent"
+                border.width: 2
+                border.color: parent.enabled ? Theme.foregroundColor : Theme.inactiveColor
+            }
             enabled: root.loginController !== null && root.loginController.canLogout
             onClicked: root.loginController.logout()
         }

@@ -12,9 +12,6 @@ KwfDialog {
     objectName: "restrictScannedImageTypeDialog"
     width: 420
 
-    // The scanned image types as the scan takes them.
-    readonly property int typeTif: 1
-    readonly property int typeJpg: 2
     readonly property var scanImagesBackend: AppManager.currentProject && AppManager.currentProject.customProperties
                                              && AppManager.currentProject.customProperties.processing
                                              ? AppManager.currentProject.customProperties.processing.scanImagesBackend : null
@@ -64,7 +61,7 @@ KwfDialog {
                 highlighted: true
                 onClicked: {
                     if (root.scanImagesBackend)
-                        root.scanImagesBackend.restrictToScannedImageType(tif.checked ? root.typeTif : root.typeJpg)
+                        root.scanImagesBackend.restrictToScannedImageType(tif.checked ? ScanImages.ScannedImageType.TIF : ScanImages.ScannedImageType.JPG)
                     root.close()
                 }
             }

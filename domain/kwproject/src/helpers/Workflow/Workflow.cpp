@@ -27,7 +27,7 @@ constexpr qint64 kCancelledTaskGraceMs = 30000;
 
 WorkflowReport::WorkflowReport(const WorkflowReport& other)
     : succeeded(other.succeeded.load()), failed(other.failed.load()), canceled(other.canceled.load()),
-      messages(other.messages), results(other.results)
+      messages(other.messages), taskResults(other.taskResults)
 {
 }
 
@@ -37,7 +37,7 @@ WorkflowReport& WorkflowReport::operator=(const WorkflowReport& other)
     failed = other.failed.load();
     canceled = other.canceled.load();
     messages = other.messages;
-    results = other.results;
+    taskResults = other.taskResults;
     return *this;
 }
 
@@ -235,7 +235,7 @@ void Workflow::runTasks()
     }
     QMutexLocker lock(&mutex);
     for (const auto& task : tasks) {
-        outcome.results.push_back(task->anyResult());
+        outcome.taskResults.push_back(task->anyResult());
         for (const QString& message : task->messages())
             outcome.messages.push_back(message);
     }

@@ -26,6 +26,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QMutexLocker>
 #include <QThread>
 
@@ -213,7 +214,13 @@ std::unique_ptr<Project> ProjectService::makeProjectFromRecord(const data::stora
     return project;
 }
 
-bool ProjectService::projectNameExists(const QString& name)
+bool ProjectService::hasProjectFileSuffix(const QString& path)
+{
+    const Product* product = Product::instance();
+    return product && QLatin1Char('.') + QFileInfo(path).suffix() == product->projectFileSuffix();
+}
+
+bool ProjectService::hasProjectNamed(const QString& name)
 {
     auto storage = StorageProvider::storage();
     if (!storage || !storage->isOpen()) {

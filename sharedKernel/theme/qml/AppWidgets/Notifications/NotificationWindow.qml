@@ -148,18 +148,29 @@ Popup {
                 }
             }
 
-            Text {
+            RowLayout {
                 id: link
                 objectName: "link"
                 visible: root.backend !== null && root.backend.linkText !== "" && root.backend.linkUrl.toString() !== ""
-                text: root.backend ? "<a href=\"" + root.backend.linkUrl + "\">" + root.backend.linkText + "</a>" : ""
-                textFormat: Text.StyledText
-                linkColor: Theme.primaryColor
-                font: Theme.light13
+                spacing: 6
                 Layout.topMargin: 5
-                onLinkActivated: (url) => Qt.openUrlExternally(url)
-                HoverHandler {
-                    cursorShape: Qt.PointingHandCursor
+                Image {
+                    objectName: "linkIcon"
+                    source: "qrc:/images/link.svg"
+                    sourceSize: Qt.size(16, 16)
+                    Layout.preferredWidth: 16
+                    Layout.preferredHeight: 16
+                }
+                Text {
+                    objectName: "linkText"
+                    text: root.backend ? "<a href=\"" + root.backend.linkUrl + "\">" + root.backend.linkText + "</a>" : ""
+                    textFormat: Text.StyledText
+                    linkColor: Theme.primaryColor
+                    font: Theme.light13
+                    onLinkActivated: (url) => Qt.openUrlExternally(url)
+                    HoverHandler {
+                        cursorShape: Qt.PointingHandCursor
+                    }
                 }
             }
 

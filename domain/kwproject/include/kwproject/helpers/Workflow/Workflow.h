@@ -51,7 +51,7 @@ struct WorkflowReport {
     std::atomic<int> failed{0};
     std::atomic<int> canceled{0};
     std::vector<QString> messages;
-    std::vector<std::any> results;
+    std::vector<std::any> taskResults;
 
     WorkflowReport() = default;
     WorkflowReport(const WorkflowReport& other);
@@ -72,7 +72,7 @@ struct WorkflowReport {
     std::vector<const T*> resultPointers() const
     {
         std::vector<const T*> out;
-        for (const std::any& value : results) {
+        for (const std::any& value : taskResults) {
             if (!value.has_value())
                 continue;
             if (const T* typed = std::any_cast<T>(&value))
