@@ -5,7 +5,7 @@ import Theme
 
 // The base layer and the fields and obstacles the operation covers; at least one field boundary
 // that overlaps the layer is needed, since the cells are made inside the boundaries.
-CreateOperationStep {
+StateSidebarBase {
     id: page
     objectName: "layerBoundarySelection"
 
