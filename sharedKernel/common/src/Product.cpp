@@ -122,6 +122,14 @@ QUrl Product::shareToCloudDriveUrl() const { return {}; }
 QUrl Product::satelliteImagesDemoLearnMoreUrl() const { return {}; }
 QUrl Product::satelliteOrderNewImageUrl(localization::Language) const { return {}; }
 QUrl Product::supportArticleUrl(const QString&) const { return {}; }
+
+QUrl Product::articleUnder(const QUrl& base, const QString& article)
+{
+    const QString text = base.toString();
+    if (text.isEmpty() || article.isEmpty())
+        return {};
+    return QUrl(text + (text.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) + article);
+}
 QUrl Product::imageImportLearnMoreUrl() const { return {}; }
 QUrl Product::createLayerFromBasemapLearnMoreUrl() const { return {}; }
 QUrl Product::exportMJDBoundaryLearnMoreUrl() const { return {}; }

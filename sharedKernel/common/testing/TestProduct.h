@@ -17,6 +17,7 @@ public:
     QString maptilerKey() const override { return maptilerKeySetting(); }
     QByteArray versionHeaderName() const override { return "X-App-Version"; }
     QUrl knowledgeBaseUrl() const override { return QUrl("https://example.invalid/kb"); }
+    QUrl supportArticleUrl(const QString& article) const override { return articleUnder(knowledgeBaseUrl(), article); }
     QUrl privacyPolicyUrl() const override { return {}; }
     QUrl eulaUrl() const override { return {}; }
     QUrl contactSupportUrl() const override { return {}; }
