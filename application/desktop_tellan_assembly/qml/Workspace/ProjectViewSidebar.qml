@@ -80,7 +80,14 @@ Item {
                 height: 26
                 flat: true
                 visible: frame.page !== null && frame.page.infoClicked !== null && frame.page.infoClicked !== undefined
-                text: "i"
+                // The information icon, not a letter: the button's font would capitalise one.
+                icon.source: "qrc:/images/info.svg"
+                icon.width: 18
+                icon.height: 18
+                icon.color: Theme.foregroundColor
+                display: AbstractButton.IconOnly
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Information")
                 onClicked: frame.page.infoClicked()
             }
         }
