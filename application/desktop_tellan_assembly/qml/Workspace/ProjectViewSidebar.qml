@@ -81,6 +81,11 @@ Item {
                 flat: true
                 visible: frame.page !== null && frame.page.infoClicked !== null && frame.page.infoClicked !== undefined
                 // The information icon, not a letter: the button's font would capitalise one.
+                padding: 0
+                topInset: 0
+                bottomInset: 0
+                leftInset: 0
+                rightInset: 0
                 icon.source: "qrc:/images/info.svg"
                 icon.width: 18
                 icon.height: 18
