@@ -96,6 +96,7 @@ Item {
             MapMouseLocationIndicator {
                 controller: marker
                 overlayController: root.overlayController
+                mapService: root.project ? root.project.mapService : null
             }
 
             ProjectMapConnection {

@@ -16,7 +16,23 @@ MapQuickItem {
     // The map's MapMouseLocationIndicatorController: where the marker stands and what it shows.
     property var controller: null
     property var overlayController: null
+    // The project's map service, which moves the map so that a new bubble is seen whole.
+    property var mapService: null
     readonly property var marker: controller
+
+    // With the controller's leave, the map moves until the marker and its bubble are in view.
+    function keepInView() {
+        if (!visible || !marker || !marker.animateMapEnabled || !mapService || !marker.coordinate.isValid)
+            return
+        mapService.animateMapUntilBoundsVisible(marker.coordinate, marker.coordinate,
+                                                Qt.size(Math.ceil(bubble.width / 2), 0),
+                                                Qt.size(Math.ceil(bubble.width / 2), Math.ceil(bubble.height + 8)), false)
+    }
+    onVisibleChanged: keepInView()
+    Connections {
+        target: indicator.marker
+        function onCoordinateChanged() { indicator.keepInView() }
+    }
     // The window's Escape closes the bubble before anything else.
     readonly property bool closesOnEscape: true
     function handleEscape() { marker.showLocator = false }
