@@ -92,7 +92,7 @@ void BM_ChannelSmallGets(benchmark::State& state)
             auto request = std::make_shared<cloud::entities::CloudRequest>(
                 [&](const cloud::entities::CloudRequest&, cloud::GenericStatus, QByteArray) { ++done; }, nullptr);
             request->url = url;
-            channel.send(request);
+            channel.sendRequest(request);
         }
         spinUntil([&] { return done == kGets; });
     }

@@ -23,6 +23,7 @@ public:
     QString maptilerKey() const override { return maptilerKeySetting(); }
     QByteArray versionHeaderName() const override { return "X-Tillora-Version"; }
     QUrl knowledgeBaseUrl() const override { return page("KnowledgeBaseUrl"); }
+    // Help-centre articles live under the knowledge base, named by their number.
     QUrl privacyPolicyUrl() const override { return page("PrivacyPolicyUrl"); }
     QUrl eulaUrl() const override { return page("EulaUrl"); }
     QUrl contactSupportUrl() const override { return page("ContactSupportUrl"); }

@@ -357,6 +357,26 @@ private:
         steps << [this] {
             appendProbeRecord(QStringLiteral("edited|%1|%2").arg(text(QStringLiteral("topsRateField_1")), storedRates()));
             grab(QStringLiteral("wizard_rate_edited"));
+            return true;
+        };
+        // The layer's settings list the boundaries and obstacles the operation carries.
+        steps << [this] {
+            return until([this] { return item(QStringLiteral("layerSettingsTab_16")) != nullptr; }, 200,
+                         QStringLiteral("the operation layer's settings have no boundaries tab"));
+        };
+        steps << [this] { return click(QStringLiteral("layerSettingsTab_16")); };
+        steps << [this] {
+            return until([this] { return item(QStringLiteral("operationBoundaryList")) != nullptr; }, 200,
+                         QStringLiteral("no boundary list in the operation layer's settings"));
+        };
+        pause(5);
+        steps << [this] {
+            QQuickItem* boundaries = item(QStringLiteral("operationBoundaryList"));
+            QQuickItem* obstacles = item(QStringLiteral("operationObstacleList"));
+            appendProbeRecord(QStringLiteral("operationBoundaries|%1|%2")
+                                  .arg(boundaries ? boundaries->property("count").toInt() : -1)
+                                  .arg(obstacles ? obstacles->property("count").toInt() : -1));
+            grab(QStringLiteral("wizard_layer_boundaries"));
             end(0);
             return false;
         };

@@ -1565,6 +1565,8 @@ TEST(Window, OperationByZonationOfAnIndexLayerThroughTheWizard)
     for (const QString& count : cells)
         EXPECT_GT(count.toInt(), 0) << "every zone holds cells\n" << all;
     EXPECT_EQ(steps.value("edited"), QStringList({"175", "100.0,175.0,200.0"})) << all;
+    // The layer's settings list the ticked field as the operation's own boundary, no obstacle.
+    EXPECT_EQ(steps.value("operationBoundaries"), QStringList({"1", "0"})) << all;
 }
 
 // The same wizard without pre-fill: four steps over the orthomosaic, the unit chosen by keys,

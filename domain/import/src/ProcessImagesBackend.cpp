@@ -139,6 +139,12 @@ void ProcessImagesBackend::checkDiskSpaceBeforeProcessing(ProcessMode mode, Scan
         callback(ShowWarningsResult::CONTINUE);
         return;
     }
+    showLowDiskSpaceWarning(scan, context, std::move(callback));
+}
+
+void ProcessImagesBackend::showLowDiskSpaceWarning(ScanImagesBackend* scan, QObject* context,
+                                                   std::function<void(ShowWarningsResult)> callback)
+{
     const DiskSpaceCheckResult check = LowDiskSpaceChecker::checkForProcessing(scan->scanImagesSummary()->storageSize());
     if (check.enough) {
         callback(ShowWarningsResult::CONTINUE);

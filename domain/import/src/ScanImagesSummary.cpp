@@ -1,11 +1,14 @@
 #include "import/ScanImagesSummary.h"
 
 #include "common/Product.h"
+#include "core/DateTimeHelpers.h"
+#include "localization/TrHelpers.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMutexLocker>
 
 using scanImages::ScannedImageType;
@@ -209,15 +212,44 @@ QString ScanImagesSummary::imagesImportFolders() const
 
 QString ScanImagesSummary::imagesFileStatsString() const
 {
-    const ScannedImageType type = scannedImageType();
+    return imageFileStatsForScannedImageType(scannedImageType(), scanImages::ShowFileType::SHOW);
+}
+
+QString ScanImagesSummary::imageFileStatsForScannedImageType(ScannedImageType type,
+                                                             scanImages::ShowFileType showFileType) const
+{
     if (type == ScannedImageType::NONE)
         return {};
-    const QString kind = type == ScannedImageType::TIF ? QStringLiteral("TIF")
-                         : type == ScannedImageType::JPG ? QStringLiteral("JPG") : QStringLiteral("TIF, JPG");
-    return QCoreApplication::translate("ScanImagesSummary", "File type: %1<br/>Number of images: %2<br/>Storage: %3")
-        .arg(kind)
-        .arg(imageCount())
-        .arg(QLocale().formattedDataSize(storageSize(), 1));
+    int count = 0;
+    qint64 bytes = 0;
+    {
+        QMutexLocker lock(&m_mutex);
+        if (type != ScannedImageType::JPG) {
+            count += int(m_tifImages.size());
+            bytes += m_tifBytes;
+        }
+        if (type != ScannedImageType::TIF) {
+            count += int(m_jpgImages.size());
+            bytes += m_jpgBytes;
+        }
+    }
+    const QString kind = type == ScannedImageType::TIF   ? QStringLiteral("TIF")
+                         : type == ScannedImageType::JPG ? QStringLiteral("JPG")
+                                                         : QStringLiteral("TIF") + trHelpers::listSeparator() + QStringLiteral("JPG");
+    const auto tr = [](const char* text) { return QCoreApplication::translate("ScanImagesSummary", text); };
+    QStringList lines;
+    if (showFileType == scanImages::ShowFileType::SHOW)
+        lines << tr("File type") + QStringLiteral(": ") + kind;
+    lines << tr("Number of images") + QStringLiteral(": ") + QString::number(count);
+    lines << tr("Storage size") + QStringLiteral(": ")
+                 + QLocale().formattedDataSize(bytes, 2, QLocale::DataSizeTraditionalFormat);
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString ScanImagesSummary::imageAcquisitionString() const
+{
+    QMutexLocker lock(&m_mutex);
+    return helpers::datetime::acquisitionTimeText(m_acquisitionStart, m_acquisitionDuration);
 }
 
 bool ScanImagesSummary::hasMoreTifThanJpgImages() const

@@ -10,6 +10,7 @@
 #include <QMetaEnum>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -67,6 +68,43 @@ TEST(ScanImagesSummary, CollectsTiffAndJpegFilesRecursively)
     EXPECT_EQ(summary.storageSize(), 5);
     summary.removeFiles({root.filePath("x/e.TIFF")});
     EXPECT_EQ(summary.imageCount(), 0);
+}
+
+TEST(ScanImagesSummary, StatisticsTextPerKindAndAcquisitionText)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    touch(root.filePath("a.tif"), 1024);
+    touch(root.filePath("b.jpg"), 2048);
+    touch(root.filePath("c.jpg"), 2048);
+    ScanImagesSummary summary;
+    summary.addFilesOrFolder({QUrl::fromLocalFile(root.path())}, kFilters);
+    ASSERT_EQ(summary.scannedImageType(), ScannedImageType::MIXED);
+    using scanImages::ShowFileType;
+    struct Case {
+        ScannedImageType type;
+        ShowFileType show;
+        QString text;
+    };
+    const QString kb = QLocale().formattedDataSize(1024, 2, QLocale::DataSizeTraditionalFormat);
+    const QString four = QLocale().formattedDataSize(4096, 2, QLocale::DataSizeTraditionalFormat);
+    const QString five = QLocale().formattedDataSize(5120, 2, QLocale::DataSizeTraditionalFormat);
+    for (const Case& c : {Case{ScannedImageType::NONE, ShowFileType::SHOW, ""},
+                          Case{ScannedImageType::TIF, ShowFileType::SHOW,
+                               "File type: TIF\nNumber of images: 1\nStorage size: " + kb},
+                          Case{ScannedImageType::JPG, ShowFileType::NOT_SHOW, "Number of images: 2\nStorage size: " + four},
+                          Case{ScannedImageType::MIXED, ShowFileType::SHOW,
+                               "File type: TIF, JPG\nNumber of images: 3\nStorage size: " + five}})
+        EXPECT_EQ(summary.imageFileStatsForScannedImageType(c.type, c.show), c.text) << int(c.type);
+    // The property describes the chosen kind with its file type.
+    EXPECT_EQ(summary.imagesFileStatsString(), "File type: TIF, JPG\nNumber of images: 3\nStorage size: " + five);
+
+    EXPECT_EQ(summary.imageAcquisitionString(), "Information not available");
+    QSignalSpy changed(&summary, &ScanImagesSummary::summaryChanged);
+    summary.setAcquisitionTime(1700000000, 0.0f);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_NE(summary.imageAcquisitionString(), "Information not available");
+    EXPECT_FALSE(summary.imageAcquisitionString().isEmpty());
 }
 
 class ScanBackend : public ::testing::Test {

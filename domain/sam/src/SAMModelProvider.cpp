@@ -143,7 +143,7 @@ void SAMModelProvider::startDownloading() {
         task.contextObject());
     request->method = cloud::entities::CloudRequest::Method::GET;
     request->url = QUrl(url);
-    channel->send(request);
+    channel->sendRequest(request);
   });
   workflow->start();
 }

@@ -63,7 +63,7 @@ void ShareToCloudAPI::createProject(const QString& name, const QString& coordina
         });
     request->body = CloudDataHelper::createProjectJson(name, coordinateSystem);
     CORV_LOG(5) << kLog << "sending create request " << request->id.toString().toStdString();
-    channel->send(request);
+    channel->sendRequest(request);
 }
 
 void ShareToCloudAPI::getS3Credentials(const QString& projectId, QObject* context, CredentialsCallback callback)
@@ -84,7 +84,7 @@ void ShareToCloudAPI::getS3Credentials(const QString& projectId, QObject* contex
             callback(ShareToCloudStatus::SUCCESS, credentials);
         });
     CORV_LOG(5) << kLog << "sending get S3 credentials request " << request->id.toString().toStdString();
-    channel->send(request);
+    channel->sendRequest(request);
 }
 
 void ShareToCloudAPI::finalizeProject(const QString& projectId, const entities::S3Keys& keys, bool withOrthomosaic,
@@ -97,7 +97,7 @@ void ShareToCloudAPI::finalizeProject(const QString& projectId, const entities::
         });
     request->body = CloudDataHelper::outputsJson(keys, withOrthomosaic, withNdvi, withDsm);
     CORV_LOG(4) << kLog << " sending finalize request";
-    channel->send(request);
+    channel->sendRequest(request);
 }
 
 void ShareToCloudAPI::cancelProject(const entities::CloudProjectData& project, QObject* context,
@@ -118,7 +118,7 @@ void ShareToCloudAPI::cancelProject(const entities::CloudProjectData& project, Q
                 callback(shareToCloudStatusFromHttpCode(sent.replyHandle->statusCode()));
         });
     CORV_LOG(4) << kLog << " sending cancel request";
-    channel->send(request);
+    channel->sendRequest(request);
 }
 
 void ShareToCloudAPI::uploadAnnotations(const QString& projectId, const QJsonObject& geoJson, const QString& bucket,
@@ -167,7 +167,7 @@ void ShareToCloudAPI::uploadAnnotationsChunk(const QJsonArray& features,
             callback(ShareToCloudStatus::SUCCESS, attachments);
         });
     request->body = CloudDataHelper::annotationsJson(chunk);
-    channel->send(request);
+    channel->sendRequest(request);
 }
 
 void ShareToCloudAPI::uploadFile(const QStringList& filePair, const entities::S3Credentials& credentials,

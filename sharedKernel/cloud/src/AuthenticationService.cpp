@@ -93,7 +93,7 @@ void AuthenticationService::sendForm(const QList<QPair<QString, QString>>& items
     form.setQuery(formText(items));
     request->body = form;
     request->transferTimeout = timeout;
-    m_channel->send(request);
+    m_channel->sendRequest(request);
 }
 
 void AuthenticationService::logIn(const QString& userName, const QString& password)

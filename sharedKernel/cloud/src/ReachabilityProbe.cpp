@@ -23,7 +23,7 @@ void probeReachability(cloud::entities::CloudChannel& channel, QObject* context,
     request->method = CloudRequest::Method::GET;
     request->url = QUrl(cloudBaseUrl());
     std::weak_ptr<CloudRequest> weak = request;
-    channel.send(request);
+    channel.sendRequest(request);
     QTimer::singleShot(timeoutMs, context ? context : &channel, [weak, answer] {
         const auto pending = weak.lock();
         if (!pending || pending->replyHandle->isSettled())

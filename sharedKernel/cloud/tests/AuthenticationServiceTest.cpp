@@ -195,7 +195,7 @@ TEST_F(AuthenticationServiceTest, TokenChannelCallsWithFreshBearer)
         },
         nullptr);
     request->url = QUrl(QString::fromStdString(cloud->baseUrl() + "/rest/accounts/v4/users/current/"));
-    channel.send(request);
+    channel.sendRequest(request);
     ASSERT_TRUE(cloudtest::waitFor([&] { return calls == 1; }));
     EXPECT_EQ(body, R"({"uuid":"u-1","email":"ada+1@example.com"})");
 }

@@ -113,7 +113,7 @@ TEST_F(CloudClientTest, StatusMappingKeepsServerBodyAndCode)
     for (const auto& c : cases) {
         Outcome outcome;
         auto r = request(outcome, c.path);
-        channel.send(r);
+        channel.sendRequest(r);
         ASSERT_TRUE(cloudtest::waitFor([&] { return outcome.calls == 1; })) << c.path;
         EXPECT_EQ(outcome.status, c.status) << c.path;
         EXPECT_EQ(r->replyHandle->statusCode(), c.code) << c.path;
@@ -126,14 +126,14 @@ TEST_F(CloudClientTest, FailureLogNamesEmptyBodyAndMissingStatus)
     CloudChannel channel(nullptr, false, false);
     cloudtest::LogCapture log;
     Outcome outcome;
-    channel.send(request(outcome, "/status/500"));
+    channel.sendRequest(request(outcome, "/status/500"));
     ASSERT_TRUE(cloudtest::waitFor([&] { return outcome.calls == 1; }));
     EXPECT_TRUE(log.contains("; HTTP status code: 500; Response Body: Empty)")) << log.text();
 
     Outcome unreachable;
     auto r = request(unreachable, "/x");
     r->url = QUrl("http://127.0.0.1:1/x?api_key=s3cr3t");
-    channel.send(r);
+    channel.sendRequest(r);
     ASSERT_TRUE(cloudtest::waitFor([&] { return unreachable.calls == 1; }));
     EXPECT_EQ(unreachable.status, GenericStatus::NETWORK_ERROR);
     EXPECT_TRUE(log.contains("; HTTP status code: N/A; Response Body: Empty)")) << log.text();
@@ -146,7 +146,7 @@ TEST_F(CloudClientTest, EmptyHostFailsAsNetworkError)
     Outcome outcome;
     auto r = request(outcome, "/");
     r->url = QUrl("/oauth2/token/");
-    channel.send(r);
+    channel.sendRequest(r);
     ASSERT_TRUE(cloudtest::waitFor([&] { return outcome.calls == 1; }));
     EXPECT_EQ(outcome.status, GenericStatus::NETWORK_ERROR);
 }
@@ -173,7 +173,7 @@ TEST_F(CloudClientTest, WireFormOfBodies)
     auto del = request(o5, "/del");
     del->method = CloudRequest::Method::DELETE;
     for (auto& r : {get, post, json, array, del})
-        channel.send(r);
+        channel.sendRequest(r);
     ASSERT_TRUE(cloudtest::waitFor([&] { return o1.calls + o2.calls + o3.calls + o4.calls + o5.calls == 5; }));
     std::map<std::string, HttpRequest> seen;
     for (const auto& r : server->requests())
@@ -208,7 +208,7 @@ TEST_F(CloudClientTest, MultipartBodyParsesWithPythonEmail)
     body.addTextPart("policy", "p==");
     body.addFilePart(QString::fromStdString(file.string()));
     r->body = body;
-    channel.send(r);
+    channel.sendRequest(r);
     ASSERT_TRUE(cloudtest::waitFor([&] { return outcome.calls == 1; }));
     ASSERT_EQ(outcome.status, GenericStatus::SUCCESS);
     const HttpRequest seen = server->requests().back();
@@ -237,9 +237,9 @@ TEST_F(CloudClientTest, OrderAndLoggingPerChannel)
         CloudChannel logging(nullptr, false, true);
         cloudtest::LogCapture log;
         auto r1 = request(a, "/1"), r2 = request(b, "/2"), r3 = request(c, "/3");
-        logging.send(r1);
-        logging.send(r2);
-        logging.send(r3);
+        logging.sendRequest(r1);
+        logging.sendRequest(r2);
+        logging.sendRequest(r3);
         ASSERT_TRUE(cloudtest::waitFor([&] { return a.calls + b.calls + c.calls == 3; }));
         const std::string text = log.text();
         const auto p1 = text.find("sending request to: " + server->baseUrl() + "/1; request id: " + r1->id.toString().toStdString());
@@ -253,7 +253,7 @@ TEST_F(CloudClientTest, OrderAndLoggingPerChannel)
     CloudChannel quiet(nullptr, false, false);
     cloudtest::LogCapture log;
     Outcome d;
-    quiet.send(request(d, "/4"));  // the creator's pointer is dropped at once
+    quiet.sendRequest(request(d, "/4"));  // the creator's pointer is dropped at once
     ASSERT_TRUE(cloudtest::waitFor([&] { return d.calls == 1; }));
     EXPECT_FALSE(log.contains("sending request to: "));
 }
@@ -263,14 +263,14 @@ TEST_F(CloudClientTest, TokenChannelAddsBearerOrEndsUnsent)
     FakeProvider provider;
     CloudChannel channel(&provider, true, false);
     Outcome ok;
-    channel.send(request(ok, "/me"));
+    channel.sendRequest(request(ok, "/me"));
     ASSERT_TRUE(cloudtest::waitFor([&] { return ok.calls == 1; }));
     EXPECT_EQ(server->requests().back().headers["authorization"], "Bearer tok-1");
 
     provider.status = GenericStatus::AUTHENTICATION_ERROR;
     Outcome refused;
     auto r = request(refused, "/never");
-    channel.send(r);
+    channel.sendRequest(r);
     ASSERT_TRUE(cloudtest::waitFor([&] { return refused.calls == 1; }));
     EXPECT_EQ(refused.status, GenericStatus::AUTHENTICATION_ERROR);
     EXPECT_TRUE(refused.body.isEmpty());
@@ -285,7 +285,7 @@ TEST_F(CloudClientTest, CancelSettleAndContextLoss)
     auto r = request(cancelled, "/slow");
     int finishedSignals = 0;
     QObject::connect(r.get(), &CloudRequest::finished, [&] { ++finishedSignals; });
-    channel.send(r);
+    channel.sendRequest(r);
     QTimer::singleShot(100, [&] { r->replyHandle->cancel(); r->replyHandle->cancel(); });
     ASSERT_TRUE(cloudtest::waitFor([&] { return cancelled.calls == 1; }));
     EXPECT_EQ(cancelled.status, GenericStatus::CANCELED);
@@ -296,7 +296,7 @@ TEST_F(CloudClientTest, CancelSettleAndContextLoss)
 
     Outcome settled;
     auto s = request(settled, "/slow");
-    channel.send(s);
+    channel.sendRequest(s);
     QTimer::singleShot(100, [&] { s->replyHandle->settle(); });
     ASSERT_TRUE(cloudtest::waitFor([&] { return settled.calls == 1; }));
     EXPECT_EQ(settled.status, GenericStatus::CANCELED);
@@ -308,7 +308,7 @@ TEST_F(CloudClientTest, CancelSettleAndContextLoss)
     auto o = request(orphan, "/slow", context);
     int orphanFinished = 0;
     QObject::connect(o.get(), &CloudRequest::finished, [&] { ++orphanFinished; });
-    channel.send(o);
+    channel.sendRequest(o);
     QTimer::singleShot(100, [&] { delete context; });
     ASSERT_TRUE(cloudtest::waitFor([&] { return orphanFinished == 1; }));
     EXPECT_EQ(orphan.calls, 0);
@@ -325,7 +325,7 @@ TEST_F(CloudClientTest, ContextLostWhileWaitingForTokenEndsUnsent)
     auto r = request(outcome, "/late", context);
     int finished = 0;
     QObject::connect(r.get(), &CloudRequest::finished, [&] { ++finished; });
-    channel.send(r);
+    channel.sendRequest(r);
     delete context;
     provider.release();
     ASSERT_TRUE(cloudtest::waitFor([&] { return finished == 1; }));
@@ -335,7 +335,7 @@ TEST_F(CloudClientTest, ContextLostWhileWaitingForTokenEndsUnsent)
     Outcome cancelled;
     auto c = request(cancelled, "/late2");
     provider.deferred = true;
-    channel.send(c);
+    channel.sendRequest(c);
     c->replyHandle->cancel();
     provider.release();
     ASSERT_TRUE(cloudtest::waitFor([&] { return cancelled.calls == 1; }));
@@ -349,7 +349,7 @@ TEST_F(CloudClientTest, TransferTimeoutEndsCanceled)
     Outcome outcome;
     auto r = request(outcome, "/slow");
     r->transferTimeout = 200;
-    channel.send(r);
+    channel.sendRequest(r);
     ASSERT_TRUE(cloudtest::waitFor([&] { return outcome.calls == 1; }));
     EXPECT_EQ(outcome.status, GenericStatus::CANCELED);
 }
@@ -365,7 +365,7 @@ TEST_F(CloudClientTest, SendFromAnotherThreadRunsOnChannelThread)
         callbackThread = QThread::currentThread();
         ++outcome.calls;
     };
-    std::thread worker([&] { channel.send(r); });
+    std::thread worker([&] { channel.sendRequest(r); });
     worker.join();
     ASSERT_TRUE(cloudtest::waitFor([&] { return outcome.calls == 1; }));
     EXPECT_EQ(outcome.status, GenericStatus::SUCCESS);
@@ -397,7 +397,7 @@ TEST_F(CloudClientTest, BearerTokenNeverFollowsARedirectToAnotherOrigin)
     Outcome away, home;
     auto a = request(away, "/");
     a->url = QUrl(QString::fromStdString(redirecting.baseUrl() + "/away"));
-    channel.send(a);
+    channel.sendRequest(a);
     ASSERT_TRUE(cloudtest::waitFor([&] { return away.calls == 1; }));
     EXPECT_EQ(away.status, GenericStatus::NETWORK_ERROR);
     EXPECT_TRUE(other.requests().empty());
@@ -405,7 +405,7 @@ TEST_F(CloudClientTest, BearerTokenNeverFollowsARedirectToAnotherOrigin)
     // On its own origin a redirect is followed with the token.
     auto h = request(home, "/start");
     h->url = QUrl(QString::fromStdString(self + "/start"));
-    channel.send(h);
+    channel.sendRequest(h);
     ASSERT_TRUE(cloudtest::waitFor([&] { return home.calls == 1; }));
     EXPECT_EQ(home.status, GenericStatus::SUCCESS);
     EXPECT_EQ(home.body, "landed");

@@ -72,7 +72,7 @@ protected:
         auto request = std::make_shared<cloud::entities::CloudRequest>(
             [&](const cloud::entities::CloudRequest&, GenericStatus s, QByteArray b) { result = {s, b}; }, nullptr);
         request->url = QUrl(QStringLiteral("https://127.0.0.1:%1/").arg(server.serverPort()));
-        channel.send(request);
+        channel.sendRequest(request);
         EXPECT_TRUE(cloudtest::waitFor([&] { return result.has_value(); }));
         return result.value_or(std::make_pair(GenericStatus::OTHER_ERROR, QByteArray()));
     }

@@ -121,13 +121,15 @@ QUrl Product::shareToCloudDemoUrl() const { return {}; }
 QUrl Product::shareToCloudDriveUrl() const { return {}; }
 QUrl Product::satelliteImagesDemoLearnMoreUrl() const { return {}; }
 QUrl Product::satelliteOrderNewImageUrl(localization::Language) const { return {}; }
-QUrl Product::supportArticleUrl(const QString& article) const
+// Articles of the help centre sit below its knowledge base.
+QUrl Product::supportArticleUrl(const QString& article) const { return articleUnder(knowledgeBaseUrl(), article); }
+
+QUrl Product::articleUnder(const QUrl& base, const QString& article)
 {
-    // Articles of the help centre sit below its knowledge base.
-    const QString base = knowledgeBaseUrl().toString();
-    if (base.isEmpty() || article.isEmpty())
+    const QString text = base.toString();
+    if (text.isEmpty() || article.isEmpty())
         return {};
-    return QUrl(base + (base.endsWith('/') ? "" : "/") + article);
+    return QUrl(text + (text.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) + article);
 }
 QUrl Product::imageImportLearnMoreUrl() const { return {}; }
 QUrl Product::createLayerFromBasemapLearnMoreUrl() const { return {}; }

@@ -93,80 +93,10 @@ Item {
                 if (root.picker) root.picker.processDoubleClick(map.zoomLevel, map.toCoordinate(position, false))
             }
 
-            MapQuickItem {
-                objectName: "locationMarker"
-                // The window's Escape closes the bubble before anything else.
-                readonly property bool closesOnEscape: true
-                function handleEscape() { marker.showLocator = false }
-                visible: marker.showLocator && (!root.overlayController || root.overlayController.locationIndicatorCanBePlaced)
-                coordinate: marker.coordinate
-                anchorPoint: Qt.point(bubble.width / 2, bubble.height + 8)
-                z: Theme.mapLocationMouseZIndex
-                sourceItem: Item {
-                    width: bubble.width
-                    height: bubble.height + 8
-                    Rectangle {
-                        id: bubble
-                        width: Math.max(160, content.implicitWidth + 40)
-                        height: content.implicitHeight + 16
-                        radius: Theme.barRadius
-                        color: Theme.backgroundColor
-                        Column {
-                            id: content
-                            x: 10
-                            y: 8
-                            spacing: 4
-                            Text {
-                                objectName: "markerCoordinate"
-                                text: AppManager.measurementSystemHelper ? AppManager.measurementSystemHelper.formatCoord(marker.coordinate)
-                                                                         : marker.coordinate.latitude.toFixed(6) + ", " + marker.coordinate.longitude.toFixed(6)
-                                font: Theme.normal11
-                                color: Theme.foregroundColor
-                            }
-                            Text {
-                                visible: marker.valueType !== MapMouse.SpectralBandsType.None
-                                text: qsTr("Pixel value")
-                                font: Theme.light10
-                                color: Theme.inactiveColor
-                            }
-                            Text {
-                                objectName: "markerSingleValue"
-                                visible: marker.valueType === MapMouse.SpectralBandsType.DSM
-                                         || marker.valueType === MapMouse.SpectralBandsType.INDEX
-                                // Heights in the user's unit; index values as the legend writes them.
-                                readonly property var units: AppManager.measurementSystemHelper
-                                text: !units ? Number(marker.firstVariantValue).toFixed(5)
-                                      : marker.valueType === MapMouse.SpectralBandsType.DSM
-                                        ? units.lengthToString(Number(marker.firstVariantValue), 5, true)
-                                        : units.formatLegendValue(Number(marker.firstVariantValue), 0, true, 5)
-                                font: Theme.bold11
-                                color: Theme.foregroundColor
-                            }
-                            VariantValueTable {
-                                objectName: "markerBandTable"
-                                visible: marker.valueType === MapMouse.SpectralBandsType.MULTIBANDS
-                                rows: marker.spectralBandsData
-                            }
-                        }
-                        Text {
-                            anchors.right: parent.right
-                            anchors.top: parent.top
-                            anchors.margins: 4
-                            text: "\u00D7"
-                            font: Theme.bold13
-                            color: Theme.foregroundColor
-                            MouseArea { anchors.fill: parent; anchors.margins: -4; onClicked: marker.showLocator = false }
-                        }
-                    }
-                    Rectangle {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        anchors.bottom: parent.bottom
-                        width: 8
-                        height: 8
-                        radius: 4
-                        color: Theme.primaryColor
-                    }
-                }
+            MapMouseLocationIndicator {
+                controller: marker
+                overlayController: root.overlayController
+                mapService: root.project ? root.project.mapService : null
             }
 
             ProjectMapConnection {

@@ -80,7 +80,19 @@ Item {
                 height: 26
                 flat: true
                 visible: frame.page !== null && frame.page.infoClicked !== null && frame.page.infoClicked !== undefined
-                text: "i"
+                // The information icon, not a letter: the button's font would capitalise one.
+                padding: 0
+                topInset: 0
+                bottomInset: 0
+                leftInset: 0
+                rightInset: 0
+                icon.source: "qrc:/images/info.svg"
+                icon.width: 18
+                icon.height: 18
+                icon.color: Theme.foregroundColor
+                display: AbstractButton.IconOnly
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Information")
                 onClicked: frame.page.infoClicked()
             }
         }

@@ -104,7 +104,7 @@ void getJson(cloud::entities::CloudChannel* channel, QObject* context, const QUr
 {
     auto request = std::make_shared<cloud::entities::CloudRequest>(jsonReply(std::move(callback), messages), context);
     request->url = url;
-    channel->send(request);
+    channel->sendRequest(request);
 }
 
 void postSignedJson(cloud::interfaces::AuthenticationProviderInterface* provider, cloud::entities::CloudChannel* channel,
@@ -133,7 +133,7 @@ void postSignedJson(cloud::interfaces::AuthenticationProviderInterface* provider
             request->method = cloud::entities::CloudRequest::Method::POST;
             request->url = url;
             request->body = makeBody(userId);
-            target->send(request);
+            target->sendRequest(request);
         });
 }
 
@@ -159,7 +159,7 @@ void postForm(cloud::entities::CloudChannel* channel, QObject* context, const QS
     request->method = cloud::entities::CloudRequest::Method::POST;
     request->url = url;
     request->body = body;
-    channel->send(request);
+    channel->sendRequest(request);
 }
 
 void UploadSchedule::scheduleRetry(QObject* context, int delayMs, std::function<void()> onTimeout)

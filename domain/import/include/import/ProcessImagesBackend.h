@@ -77,6 +77,10 @@ public:
     // once when no question is needed). `context` ties the answer to a receiver's lifetime.
     static void checkDiskSpaceBeforeProcessing(ProcessMode mode, ScanImagesBackend* scan, QObject* context,
                                                std::function<void(ShowWarningsResult)> callback);
+    // The disk-space question for the scanned images' size: CONTINUE at once when there is room,
+    // else the low-disk warning whose answer reaches `callback`.
+    static void showLowDiskSpaceWarning(ScanImagesBackend* scan, QObject* context,
+                                        std::function<void(ShowWarningsResult)> callback);
 
     // Starts the run for the project; returns the placeholder orthomosaic layer (the caller owns
     // it) or null when the run could not start (it has then finished already).

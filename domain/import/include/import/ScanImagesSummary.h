@@ -24,6 +24,7 @@ class ScanImagesSummary : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString imagesImportFolders READ imagesImportFolders NOTIFY summaryChanged)
     Q_PROPERTY(QString imagesFileStatsString READ imagesFileStatsString NOTIFY summaryChanged)
+    Q_PROPERTY(QString imageAcquisitionString READ imageAcquisitionString NOTIFY summaryChanged)
 public:
     explicit ScanImagesSummary(QObject* parent = nullptr);
 
@@ -41,6 +42,10 @@ public:
     QSet<QString> unprocessedFiles(const import::ScanReport& report) const;
     QString imagesImportFolders() const;
     QString imagesFileStatsString() const;
+    // File type (unless NOT_SHOW), number and storage size of the images of one kind, a line each.
+    Q_INVOKABLE QString imageFileStatsForScannedImageType(scanImages::ScannedImageType type,
+                                                          scanImages::ShowFileType showFileType) const;
+    QString imageAcquisitionString() const;
     Q_INVOKABLE bool hasMoreTifThanJpgImages() const;
     void setAcquisitionTime(qint64 startSeconds, float durationSeconds);
     qint64 acquisitionStartSeconds() const;

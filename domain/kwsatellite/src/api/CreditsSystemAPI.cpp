@@ -71,7 +71,7 @@ void CreditsSystemAPI::requestBalance(QObject* context, std::function<void(Satel
     request->method = cloud::entities::CloudRequest::Method::GET;
     request->url = QUrl(url);
     request->transferTimeout = 180000;
-    m_channel->send(request);
+    m_channel->sendRequest(request);
 }
 
 } // namespace kwsatellite::api

@@ -121,7 +121,7 @@ void KwSatelliteAPI::send(const std::shared_ptr<CloudRequest>& request, bool aut
                                  handle->cancel();
                          }, Qt::DirectConnection);
     }
-    (authenticated ? m_authenticated : m_unauthenticated)->send(request);
+    (authenticated ? m_authenticated : m_unauthenticated)->sendRequest(request);
 }
 
 void KwSatelliteAPI::failLater(QObject* context, std::function<void()> fail)

@@ -203,7 +203,7 @@ std::shared_ptr<CloudRequest> generatePutRequest(const QString& url, const QFile
 void sendToApi(cloud::entities::CloudChannel& channel, const std::shared_ptr<CloudRequest>& request)
 {
     if (urlGenerator::isApiUrl(request->url)) {
-        channel.send(request);
+        channel.sendRequest(request);
         return;
     }
     CORV_LOG(corv::log::Error) << "MyJohnDeere: " << "request not sent, address outside the configured API host: "

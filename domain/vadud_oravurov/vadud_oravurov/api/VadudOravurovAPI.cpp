@@ -95,7 +95,7 @@ void VadudOravurovAPI::getList(const QString& path, const QString& member, QObje
     request->method = CloudRequest::Method::GET;
     request->url = QUrl(baseUrl() + path);
     request->transferTimeout = kTransferTimeoutMs;
-    m_channel->send(request);
+    m_channel->sendRequest(request);
 }
 
 void VadudOravurovAPI::getSupportedCrops(QObject* context, ListCallback callback)
@@ -132,7 +132,7 @@ void VadudOravurovAPI::getReport(QObject* context, const QUuid& layerId, const d
     request->url = QUrl(baseUrl() + QStringLiteral("report/generate"));
     request->body = reportBody(data);
     request->transferTimeout = kTransferTimeoutMs;
-    m_channel->send(request);
+    m_channel->sendRequest(request);
 }
 
 } // namespace vadud_oravurov::api

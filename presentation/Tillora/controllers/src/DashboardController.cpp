@@ -3,7 +3,6 @@
 #include "core/ApplicationSettings.h"
 
 #include "common/Product.h"
-#include "localization/LocalizationService.h"
 
 #include "utils/Log.h"
 
@@ -57,6 +56,8 @@ void DashboardController::setLocalizationService(QObject* service)
     // Texts follow the language when the service announces a change.
     if (service && service->metaObject()->indexOfSignal("languageChanged()") >= 0)
         connect(service, SIGNAL(languageChanged()), this, SLOT(retranslate()));
+    // The support assistant's card links the page of the service's language.
+    refillDemoModel();
     emit localizationServiceChanged();
 }
 
@@ -152,15 +153,21 @@ void DashboardController::refillDemoModel()
     m_demoModel->setItems(items);
 }
 
-QList<DashboardController::TutorialCard> DashboardController::tutorialCards()
+QList<DashboardController::TutorialCard> DashboardController::tutorialCards() const
 {
     const Product* product = Product::instance();
     // The cards open their addresses in the browser: only https addresses are kept (a card
     // without one opens nothing).
     auto https = [](const QString& link) { return QUrl(link).scheme() == QLatin1String("https") ? link : QString(); };
     auto help = [product](const char* article) {
-        return product ? product->supportArticleUrl(QString::fromLatin1(article)).toString() : QString();
+        return product ? product->supportArticleUrl(QLatin1String(article)).toString() : QString();
     };
+    // The support assistant speaks the interface language the localization service has chosen.
+    const QVariant language = m_localization ? m_localization->property("language") : QVariant();
+    const QString chat = product ? product->supportChatUrl(static_cast<localization::Language>(
+                                                               language.isValid() ? language.toInt() : 0))
+                                       .toString()
+                                 : QString();
     const QString community = https(product ? product->communityUrl().toString() : QString());
     return {
         {tr("My first vegetation index map"), https(help("11000000000001")),
@@ -172,14 +179,13 @@ QList<DashboardController::TutorialCard> DashboardController::tutorialCards()
         {tr("Pasture weeds detection"), https(help("11000000000003")),
          tr("Detect weeds on pasture (Green on Green) by using the Magic Tool."),
          "qrc:/images/tutorial_card3_pasture_weeds.png"},
-        {tr("Support assistant"),
-         https(product ? product->supportChatUrl(LocalizationService::language()).toString() : QString()),
+        {tr("Support assistant"), https(chat),
          tr("Ask our support assistant your questions; it can also open a support ticket for you."),
          "qrc:/images/tutorial_card4_support.png"},
         {tr("Community"), community, tr("Share your experience and learn from other users in our community."),
          "qrc:/images/tutorial_card5_community.png"},
         {tr("Tutorial videos"), https(product ? product->videoTutorialsUrl().toString() : QString()),
-         tr("Explore TILLORA with our tutorials, from beginner features to advanced use cases."),
+         tr("Explore Tillora with our tutorials, from beginner features to advanced use cases."),
          "qrc:/images/tutorial_card6_tutorial.png"},
         {tr("TILLORA Essentials certification"), https(product ? product->trainingUrl().toString() : QString()),
          tr("Take our online course to learn about the full TILLORA workflow, then get certified!"),

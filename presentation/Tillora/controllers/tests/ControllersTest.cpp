@@ -122,6 +122,46 @@ TEST_F(ControllersTest, TutorialCardsKeepOnlyHttpsLinks)
               "https://example.invalid/kb/11000000000001");
 }
 
+namespace {
+// A product whose support assistant has a page per interface language.
+class ChatProduct : public TestProduct {
+public:
+    QUrl supportChatUrl(localization::Language language) const override
+    {
+        return QUrl(QStringLiteral("https://chat.example.invalid/%1").arg(localization::languageCode(language)));
+    }
+};
+
+QString cardLink(const DashboardController& controller, int row)
+{
+    const auto* cards = controller.projectsDemoModel();
+    return cards->data(cards->index(row, 0), ProjectDemoItemModel::Link).toString();
+}
+} // namespace
+
+// The first three cards open help-centre articles through the product; the support assistant's
+// card opens the assistant's page for the interface language and follows a language switch.
+TEST_F(ControllersTest, TutorialCardsTakeArticlesAndTheAssistantOfTheLanguageFromTheProduct)
+{
+    Product::setInstance(std::make_unique<ChatProduct>());
+    {
+        LocalizationService service(QCoreApplication::instance());
+        service.setLanguage(localization::Language::DE_DE, LocalizationService::NO_SAVE);
+        DashboardController controller;
+        controller.setLocalizationService(&service);
+        EXPECT_EQ(cardLink(controller, 0), "https://example.invalid/kb/11000000000001");
+        EXPECT_EQ(cardLink(controller, 1), "https://example.invalid/kb/11000000000002");
+        EXPECT_EQ(cardLink(controller, 2), "https://example.invalid/kb/11000000000003");
+        const QString german = cardLink(controller, 3);
+        EXPECT_EQ(german, "https://chat.example.invalid/" + localization::languageCode(localization::Language::DE_DE));
+        service.setLanguage(localization::Language::FR_FR, LocalizationService::NO_SAVE);
+        EXPECT_EQ(cardLink(controller, 3), "https://chat.example.invalid/" + localization::languageCode(localization::Language::FR_FR));
+        EXPECT_NE(cardLink(controller, 3), german);
+        service.setLanguage(localization::Language::NONE, LocalizationService::NO_SAVE);
+    }
+    Product::setInstance(std::make_unique<TestProduct>());
+}
+
 // A language switch refills the cards and tells QML to read both choice lists again.
 TEST_F(ControllersTest, LanguageSwitchRenotifiesTheDashboardTexts)
 {

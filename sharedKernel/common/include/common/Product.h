@@ -217,6 +217,8 @@ protected:
     // Production or development client identifier, chosen by the staging setting.
     static QString cloudClientIdSetting();
     static QString deploymentSetting(const QString& key);
+    // The article's page under a knowledge base (empty without a base).
+    static QUrl articleUnder(const QUrl& base, const QString& article);
 
 private:
     QString m_availableNewVersion;

@@ -87,6 +87,17 @@ ProjectViewSidebarContent {
             font: Theme.normal12
             color: Theme.foregroundColor
         }
+        KwfText {
+            objectName: "scanAcquisitionText"
+            Layout.fillWidth: true
+            Layout.leftMargin: Theme.sidebarMenuSideMargin * 2
+            Layout.rightMargin: Theme.sidebarMenuSideMargin * 2
+            visible: root.reportReady && root.summary !== null
+            wrapMode: Text.WordWrap
+            text: root.summary ? qsTr("Acquisition time") + noTr(": ") + root.summary.imageAcquisitionString : ""
+            font: Theme.normal12
+            color: Theme.foregroundColor
+        }
         // The camera rig, its bands and the radiometric correction chosen for them.
         KwfText {
             objectName: "scanRigText"

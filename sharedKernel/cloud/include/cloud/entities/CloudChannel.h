@@ -23,7 +23,7 @@ public:
     CloudChannel(cloud::interfaces::AuthenticationProviderInterface* provider, bool useToken, bool logRequests);
     ~CloudChannel() override;
 
-    void send(const std::shared_ptr<CloudRequest>& request);
+    void sendRequest(const std::shared_ptr<CloudRequest>& request);
 
     QNetworkAccessManager* networkAccessManager() const { return m_manager; }
     bool isRunning(const QUuid& id) const { return m_running.contains(id); }

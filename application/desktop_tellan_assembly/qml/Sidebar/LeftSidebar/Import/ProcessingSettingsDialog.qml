@@ -194,41 +194,28 @@ KwfDialog {
 
                 Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 1; color: Theme.backgroundDarkColor }
 
-                RowLayout {
-                    KwfColorizedAlphaImage {
-                        source: "qrc:/images/image_size.svg"
-                        sourceSize: Qt.size(22, 22)
-                        color: Theme.foregroundColor
-                    }
-                    KwfText {
-                        text: qsTr("Resolution")
-                        font: Theme.bold13
-                        color: Theme.foregroundColor
-                    }
-                }
-                ResolutionSettings {
+                ProcessingOptionsItemSection {
+                    objectName: "resolutionSection"
                     Layout.fillWidth: true
-                    Layout.leftMargin: 36
-                    Layout.rightMargin: 36
-                    controller: controller
+                    title: qsTr("Resolution")
+                    iconSource: "qrc:/images/image_size.svg"
+                    iconSize: Qt.size(22, 22)
+                    ResolutionSettings {
+                        Layout.fillWidth: true
+                        Layout.leftMargin: 36
+                        Layout.rightMargin: 36
+                        controller: controller
+                    }
                 }
 
                 Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 1; color: Theme.backgroundDarkColor }
 
-                Button {
-                    id: advancedToggle
-                    objectName: "advancedSettingsToggle"
-                    flat: true
-                    checkable: true
-                    checked: false // collapsed when created
-                    text: (checked ? "\u25BE " : "\u25B8 ") + qsTr("Advanced settings")
-                    font: Theme.bold13
-                }
-                ColumnLayout {
+                ProcessingOptionsItemSection {
                     objectName: "advancedSettings"
                     Layout.fillWidth: true
-                    visible: advancedToggle.checked
-                    spacing: 10
+                    title: qsTr("Advanced settings")
+                    collapsible: true
+                    collapsed: true // collapsed when created
 
                     ProcessingOptionsAdvancedItem {
                         objectName: "fullBlendingItem"

@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import Theme
 
 // The annotations whose areas pre-fill the grid with one rate.
-CreateOperationStep {
+StateSidebarBase {
     id: page
     objectName: "annotationsSelection"
 

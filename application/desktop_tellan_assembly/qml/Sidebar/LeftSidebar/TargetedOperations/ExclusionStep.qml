@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import Theme
 
 // The exclusion step: cells with fewer visible pixels than this share stay empty.
-CreateOperationStep {
+StateSidebarBase {
     id: page
     objectName: "exclusionStep"
 

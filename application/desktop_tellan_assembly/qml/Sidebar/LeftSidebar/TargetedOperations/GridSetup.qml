@@ -5,7 +5,7 @@ import Theme
 
 // The grid of the operation layer: cell size, rotation and offsets, their reset, and which of the
 // spray areas and boundaries the map shows meanwhile.
-CreateOperationStep {
+StateSidebarBase {
     id: page
     objectName: "gridSetup"
 

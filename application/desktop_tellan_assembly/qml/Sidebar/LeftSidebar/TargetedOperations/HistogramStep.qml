@@ -6,7 +6,7 @@ import com.kwarel.Common
 import "../../RightSidebar/TargetedOperations"
 
 // The histogram step: the index layer's own colour map range is the value range of the zonation.
-CreateOperationStep {
+StateSidebarBase {
     id: page
     objectName: "histogramStep"
 

@@ -5,7 +5,7 @@ import Theme
 
 // The base layer and the fields and obstacles the operation covers; at least one field boundary
 // that overlaps the layer is needed, since the cells are made inside the boundaries.
-CreateOperationStep {
+StateSidebarBase {
     id: page
     objectName: "layerBoundarySelection"
 
@@ -45,36 +45,9 @@ CreateOperationStep {
         currentIndex: model ? model.selectedIndex : -1
         onActivated: function(index) { page.wizard.controller.setSelectedLayer(index) }
     }
-    Label {
+    BoundariesSelection {
         Layout.fillWidth: true
         visible: !page.noSource
-        wrapMode: Text.WordWrap
-        text: qsTr("Select at least one boundary to define the area where cells will be created")
-        font: Theme.normal11
-        color: Theme.inactiveColor
-    }
-    CheckList {
-        objectName: "boundariesList"
-        Layout.fillWidth: true
-        visible: !page.noSource
-        title: qsTr("Field boundaries")
-        listModel: page.ticks ? page.ticks.boundariesModel : null
-        emptyText: qsTr("None. Draw or import a field boundary first: the cells are created inside it.")
-    }
-    CheckList {
-        objectName: "obstaclesList"
-        Layout.fillWidth: true
-        visible: !page.noSource
-        title: qsTr("Obstacles")
-        listModel: page.ticks ? page.ticks.obstaclesModel : null
-    }
-    Label {
-        objectName: "boundariesNotOnLayer"
-        Layout.fillWidth: true
-        visible: !page.noSource && page.ticks !== null && !page.ticks.areBoundariesOnLayer
-        wrapMode: Text.WordWrap
-        text: qsTr("The selected boundaries are not overlapping the layer.")
-        font: Theme.normal11
-        color: Theme.warningColor
+        ticks: page.ticks
     }
 }

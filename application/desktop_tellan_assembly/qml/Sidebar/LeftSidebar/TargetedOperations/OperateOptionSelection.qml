@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import Theme
 
 // How the grid cells are pre-filled.
-CreateOperationStep {
+StateSidebarBase {
     id: page
     objectName: "operateOptionSelection"
 

@@ -5,7 +5,7 @@ import Theme
 import com.kwarel.Tellan 1.0
 
 // The unit of the prescription rates and the operation layer's name.
-CreateOperationStep {
+StateSidebarBase {
     id: page
     objectName: "prescriptionUnitSelection"
 

@@ -6,7 +6,7 @@ import com.kwarel.Common
 
 // The zones: how many, which value of a cell, how much detail. The layer is created from the
 // "Zonation settings" panel, so this step has no next button.
-CreateOperationStep {
+StateSidebarBase {
     id: page
     objectName: "zonationSetup"
 

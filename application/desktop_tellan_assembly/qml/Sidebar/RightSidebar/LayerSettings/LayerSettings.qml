@@ -26,17 +26,26 @@ ProjectViewSidebarContent {
     readonly property int tabVisual: 1
     readonly property int tabAnnotate: 2
     readonly property int tabInfo: 4
+    readonly property int tabTopsBoundary: 16
+    readonly property bool isOperationLayer: selectedLayer !== null && selectedLayer !== undefined
+                                             && selectedLayer.layerType === ApplicationEnum.LayerType.TARGETED_OPERATION
     // The tabs an image layer offers, as the controller offers them: colours for index and surface
     // model layers, annotations and information for every image layer.
-    readonly property var offeredTabs: !isImageLayer ? []
+    readonly property var offeredTabs: isOperationLayer ? [tabTopsBoundary]
+                                       : !isImageLayer ? []
                                        : imageType === ApplicationEnum.ImageLayerType.INDEX
                                          || imageType === ApplicationEnum.ImageLayerType.DSM ? [tabVisual, tabAnnotate, tabInfo]
                                        : imageType === ApplicationEnum.ImageLayerType.ORTHOMOSAIC ? [tabAnnotate, tabInfo]
                                        : []
-    readonly property int selectedTab: layerSettings ? layerSettings.selectedTab : tabNone
+    // The controller's open tab; a layer with a single tab here shows that one.
+    readonly property int selectedTab: {
+        const chosen = layerSettings ? layerSettings.selectedTab : tabNone
+        return offeredTabs.indexOf(chosen) < 0 && offeredTabs.length === 1 ? offeredTabs[0] : chosen
+    }
 
     function tabTitle(tab) {
-        return tab === tabVisual ? qsTr("Colours") : tab === tabAnnotate ? qsTr("Annotations") : qsTr("Info")
+        return tab === tabVisual ? qsTr("Colours") : tab === tabAnnotate ? qsTr("Annotations")
+             : tab === tabTopsBoundary ? qsTr("Boundaries") : qsTr("Info")
     }
 
     headerTitle: qsTr("Layer settings")
@@ -107,7 +116,8 @@ ProjectViewSidebarContent {
             active: tabs.visible && tabs.currentIndex >= 0
             sourceComponent: root.selectedTab === root.tabVisual ? colorsTab
                            : root.selectedTab === root.tabAnnotate ? annotationsTab
-                           : root.selectedTab === root.tabInfo ? infoTab : null
+                           : root.selectedTab === root.tabInfo ? infoTab
+                           : root.selectedTab === root.tabTopsBoundary ? operationBoundaryTab : null
         }
 
         // Field insights of an image layer (the project's field report service is there).
@@ -126,6 +136,10 @@ ProjectViewSidebarContent {
     Component {
         id: annotationsTab
         LayerAnnotations { project: root.project; mapLayer: root.selectedLayer }
+    }
+    Component {
+        id: operationBoundaryTab
+        OperationBoundary {}
     }
     Component {
         id: infoTab

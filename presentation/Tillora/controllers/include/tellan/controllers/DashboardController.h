@@ -72,7 +72,7 @@ private:
         QString description;
         QString image;
     };
-    static QList<TutorialCard> tutorialCards();
+    QList<TutorialCard> tutorialCards() const;
     void refillDemoModel();
     void sortProjects();
 

@@ -82,14 +82,14 @@ struct ZonationEnumsNamespace {
 };
 
 // The plant-counting and zonation enumerations, always written with their enumeration name.
-namespace plantCountingEnumsForeign {
+namespace plant_countingForeign {
 Q_NAMESPACE
 QML_FOREIGN_NAMESPACE(PlantCountingEnumsNamespace)
 QML_NAMED_ELEMENT(PlantCountingEnum)
-} // namespace plantCountingEnumsForeign
+} // namespace plant_countingForeign
 
-namespace zonationEnumsForeign {
+namespace zonationForeign {
 Q_NAMESPACE
 QML_FOREIGN_NAMESPACE(ZonationEnumsNamespace)
 QML_NAMED_ELEMENT(Zonation)
-} // namespace zonationEnumsForeign
+} // namespace zonationForeign

@@ -102,8 +102,8 @@ struct TOpsEnumsNamespace {
 };
 
 // The targeted-operation enumerations, always written with their enumeration name.
-namespace topsEnumsForeign {
+namespace commonForeign {
 Q_NAMESPACE
 QML_FOREIGN_NAMESPACE(TOpsEnumsNamespace)
 QML_NAMED_ELEMENT(TOpsEnums)
-} // namespace topsEnumsForeign
+} // namespace commonForeign

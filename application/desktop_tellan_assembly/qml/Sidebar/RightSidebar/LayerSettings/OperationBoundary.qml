@@ -1,0 +1,157 @@
+import QtQuick
+import QtQuick.Controls
+import Theme
+import com.kwarel.Common
+import com.kwarel.Tellan 1.0
+
+// The boundaries and obstacles an operation layer carries: two lists with what can be done with
+// them, for each one (duplicate, turn into the other kind, copy to the project's field boundaries
+// or obstacles) and for all of a kind (those and deleting them all, after a question).
+Column {
+    id: root
+
+    spacing: 6
+    topPadding: 8
+
+    TOpsAnnotationListController {
+        id: lists
+        objectName: "operationBoundaryLists"
+    }
+    TOpsBoundaryCopyController {
+        id: copies
+        objectName: "operationBoundaryCopies"
+    }
+
+    component KindList: Column {
+        id: kind
+        property string title
+        property string emptyText
+        property var model: null
+        property bool boundaries: true
+        readonly property int count: rows.count
+        width: root.width
+        spacing: 2
+
+        Row {
+            width: parent.width
+            spacing: 4
+            Text {
+                width: parent.width - allMenuButton.width - parent.spacing
+                anchors.verticalCenter: parent.verticalCenter
+                text: kind.title + noTr(" (") + rows.count + noTr(")")
+                font: Theme.bold12
+                color: Theme.foregroundColor
+            }
+            Button {
+                id: allMenuButton
+                objectName: kind.boundaries ? "operationBoundariesMenuButton" : "operationObstaclesMenuButton"
+                flat: true
+                enabled: rows.count > 0
+                text: "\u22EE"
+                font: Theme.bold13
+                onClicked: allMenu.open()
+                Menu {
+                    id: allMenu
+                    objectName: kind.boundaries ? "operationBoundariesMenu" : "operationObstaclesMenu"
+                    MenuItem {
+                        text: kind.boundaries ? qsTr("Duplicate all boundaries") : qsTr("Duplicate all obstacles")
+                        onTriggered: kind.boundaries ? copies.askReuseAllBoundary() : copies.askReuseAllObstacle()
+                    }
+                    MenuItem {
+                        text: kind.boundaries ? qsTr("Convert all to obstacles") : qsTr("Convert all to boundaries")
+                        onTriggered: kind.boundaries ? copies.doCopyToObstacles() : copies.doCopyToBoundaries()
+                    }
+                    MenuItem {
+                        objectName: kind.boundaries ? "operationBoundariesToProject" : "operationObstaclesToProject"
+                        text: kind.boundaries ? qsTr("Copy all to the field boundaries") : qsTr("Copy all to the field obstacles")
+                        onTriggered: kind.boundaries ? copies.doCopyToGlobalBoundaries() : copies.doCopyToGlobalObstacles()
+                    }
+                    MenuItem {
+                        text: kind.boundaries ? qsTr("Delete all boundaries") : qsTr("Delete all obstacles")
+                        onTriggered: kind.boundaries ? copies.askRemoveAllBoundary() : copies.askRemoveAllObstacle()
+                    }
+                }
+            }
+        }
+        Text {
+            width: parent.width
+            visible: rows.count === 0
+            wrapMode: Text.WordWrap
+            text: kind.emptyText
+            font: Theme.light12
+            color: Theme.inactiveColor
+        }
+        ListView {
+            id: rows
+            objectName: kind.boundaries ? "operationBoundaryList" : "operationObstacleList"
+            width: parent.width
+            height: contentHeight
+            interactive: false
+            model: kind.model
+            delegate: ItemDelegate {
+                id: row
+                objectName: kind.boundaries ? "operationBoundaryRow" : "operationObstacleRow"
+                width: ListView.view.width
+                height: 32
+                leftPadding: 4
+                rightPadding: 0
+                contentItem: Row {
+                    spacing: 6
+                    Rectangle {
+                        width: 10
+                        height: 10
+                        radius: 2
+                        anchors.verticalCenter: parent.verticalCenter
+                        color: model.color
+                    }
+                    Text {
+                        width: row.availableWidth - 10 - itemMenuButton.width - 2 * parent.spacing
+                        anchors.verticalCenter: parent.verticalCenter
+                        elide: Text.ElideRight
+                        text: model.displayName !== "" ? model.displayName : qsTr("Unnamed")
+                        font: Theme.normal12
+                        color: Theme.foregroundColor
+                    }
+                    Button {
+                        id: itemMenuButton
+                        anchors.verticalCenter: parent.verticalCenter
+                        flat: true
+                        text: "\u22EE"
+                        font: Theme.bold12
+                        onClicked: itemMenu.open()
+                        Menu {
+                            id: itemMenu
+                            MenuItem {
+                                text: qsTr("Duplicate")
+                                onTriggered: kind.boundaries ? copies.reuseBoundary(model.id) : copies.reuseObstacle(model.id)
+                            }
+                            MenuItem {
+                                text: kind.boundaries ? qsTr("Convert to obstacle") : qsTr("Convert to boundary")
+                                onTriggered: kind.boundaries ? copies.doCopyToObstacle(model.id) : copies.doCopyToBoundary(model.id)
+                            }
+                            MenuItem {
+                                text: kind.boundaries ? qsTr("Copy to the field boundaries") : qsTr("Copy to the field obstacles")
+                                onTriggered: kind.boundaries ? copies.doCopyToGlobalBoundary(model.id) : copies.doCopyToGlobalObstacle(model.id)
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    KindList {
+        objectName: "operationBoundaries"
+        title: qsTr("Boundaries")
+        emptyText: qsTr("This operation layer has no boundaries of its own.")
+        model: lists.boundariesModel
+        boundaries: true
+    }
+    KindList {
+        objectName: "operationObstacles"
+        title: qsTr("Obstacles")
+        emptyText: qsTr("This operation layer has no obstacles of its own.")
+        model: lists.obstaclesModel
+        boundaries: false
+    }
+}

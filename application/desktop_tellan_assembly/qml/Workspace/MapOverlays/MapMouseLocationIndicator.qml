@@ -1,0 +1,109 @@
+import QtQuick
+import QtPositioning
+import Tillora.MapView
+import Theme
+import com.kwarel.Common
+import com.kwarel.Tellan 1.0
+import "../../Components/Common"
+
+// The location marker of one map view: a bubble at the clicked coordinate with the coordinate in
+// the user's notation and the selected layer's value there (a height, an index value or a table
+// of bands). Its close button and the window's Escape hide it.
+MapQuickItem {
+    id: indicator
+    objectName: "locationMarker"
+
+    // The map's MapMouseLocationIndicatorController: where the marker stands and what it shows.
+    property var controller: null
+    property var overlayController: null
+    // The project's map service, which moves the map so that a new bubble is seen whole.
+    property var mapService: null
+    readonly property var marker: controller
+
+    // With the controller's leave, the map moves until the marker and its bubble are in view.
+    function keepInView() {
+        if (!visible || !marker || !marker.animateMapEnabled || !mapService || !marker.coordinate.isValid)
+            return
+        mapService.animateMapUntilBoundsVisible(marker.coordinate, marker.coordinate,
+                                                Qt.size(Math.ceil(bubble.width / 2), 0),
+                                                Qt.size(Math.ceil(bubble.width / 2), Math.ceil(bubble.height + 8)), false)
+    }
+    onVisibleChanged: keepInView()
+    Connections {
+        target: indicator.marker
+        function onCoordinateChanged() { indicator.keepInView() }
+    }
+    // The window's Escape closes the bubble before anything else.
+    readonly property bool closesOnEscape: true
+    function handleEscape() { marker.showLocator = false }
+    visible: marker !== null && marker.showLocator
+             && (!indicator.overlayController || indicator.overlayController.locationIndicatorCanBePlaced)
+    coordinate: marker ? marker.coordinate : QtPositioning.coordinate()
+    anchorPoint: Qt.point(bubble.width / 2, bubble.height + 8)
+    z: Theme.mapLocationMouseZIndex
+    sourceItem: Item {
+        width: bubble.width
+        height: bubble.height + 8
+        Rectangle {
+            id: bubble
+            width: Math.max(160, content.implicitWidth + 40)
+            height: content.implicitHeight + 16
+            radius: Theme.barRadius
+            color: Theme.backgroundColor
+            Column {
+                id: content
+                x: 10
+                y: 8
+                spacing: 4
+                Text {
+                    objectName: "markerCoordinate"
+                    text: AppManager.measurementSystemHelper ? AppManager.measurementSystemHelper.formatCoord(marker.coordinate)
+                                                             : marker.coordinate.latitude.toFixed(6) + ", " + marker.coordinate.longitude.toFixed(6)
+                    font: Theme.normal11
+                    color: Theme.foregroundColor
+                }
+                Text {
+                    visible: marker.valueType !== MapMouse.SpectralBandsType.None
+                    text: qsTr("Pixel value")
+                    font: Theme.light10
+                    color: Theme.inactiveColor
+                }
+                Text {
+                    objectName: "markerSingleValue"
+                    visible: marker.valueType === MapMouse.SpectralBandsType.DSM
+                             || marker.valueType === MapMouse.SpectralBandsType.INDEX
+                    // Heights in the user's unit; index values as the legend writes them.
+                    readonly property var units: AppManager.measurementSystemHelper
+                    text: !units ? Number(marker.firstVariantValue).toFixed(5)
+                          : marker.valueType === MapMouse.SpectralBandsType.DSM
+                            ? units.lengthToString(Number(marker.firstVariantValue), 5, true)
+                            : units.formatLegendValue(Number(marker.firstVariantValue), 0, true, 5)
+                    font: Theme.bold11
+                    color: Theme.foregroundColor
+                }
+                VariantValueTable {
+                    objectName: "markerBandTable"
+                    visible: marker.valueType === MapMouse.SpectralBandsType.MULTIBANDS
+                    rows: marker.spectralBandsData
+                }
+            }
+            Text {
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.margins: 4
+                text: "\u00D7"
+                font: Theme.bold13
+                color: Theme.foregroundColor
+                MouseArea { anchors.fill: parent; anchors.margins: -4; onClicked: marker.showLocator = false }
+            }
+        }
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            width: 8
+            height: 8
+            radius: 4
+            color: Theme.primaryColor
+        }
+    }
+}
