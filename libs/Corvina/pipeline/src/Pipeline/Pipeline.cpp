@@ -434,7 +434,20 @@ Pipeline::ExecuteStatus Pipeline::densification()
                           progress.getFunctor());
     pointCloudData_->densePoints = std::move(std::get<0>(result));
     pointCloudData_->imageProjections.swap(std::get<1>(result));
-    return pointCloudData_->densePoints.empty() ? FAILED : DONE;
+    if (pointCloudData_->densePoints.empty()) return FAILED;
+    // Only the enabled cameras frame the output; a tie point keeps those of its observations.
+    auto tracks = seedTracks(pointCloudData_->tracks);
+    for (auto& track : tracks)
+        std::erase_if(track.cameraIds, [&model](uint64_t id) {
+            const auto camera = model.geolocatedCameras.find(id);
+            return camera == model.geolocatedCameras.end() || !camera->second || !camera->second->isEnabled();
+        });
+    const std::size_t bridged =
+        bridgeDenseHoles(tracks, configuration_.get<double>(kSection, "hole_bridging_cell", 0.5),
+                         pointCloudData_->densePoints, pointCloudData_->imageProjections);
+    CORV_LOG(corv::log::Notice) << "Dense cloud holes bridged with " << bridged << " of " << tracks.size()
+                                << " tie points";
+    return DONE;
 }
 
 Pipeline::ExecuteStatus Pipeline::dsm()
