@@ -497,7 +497,7 @@ TEST(DensificationHoles, TiePointsFillOnlyWhereTheDenseCloudIsEmpty)
         {Eigen::Vector3d(380.0, 5.0, -400.0), {1, 2}}, // ... that would stretch the frame
         {Eigen::Vector3d(6.0, 4.5, 41.0), {1, 2}},     // higher than any canopy over the ground
     };
-    EXPECT_EQ(bridgeDenseHoles(tracks, 0.5, points, footprints), 3u);
+    EXPECT_EQ(bridgeDenseHoles(tracks, 0.5, 2, points, footprints), 3u);
     ASSERT_EQ(points.size(), dense + 3);
     EXPECT_EQ(points[dense], Eigen::Vector3f(5.0f, 5.0f, 12.0f));
     EXPECT_EQ(points[dense + 1], Eigen::Vector3f(4.0f, 5.5f, 11.0f));
@@ -510,5 +510,34 @@ TEST(DensificationHoles, TiePointsFillOnlyWhereTheDenseCloudIsEmpty)
     EXPECT_EQ(footprints[7].min, Eigen::Vector3f(15.0f, 5.0f, 1.5f));
     EXPECT_TRUE(footprints[7].mean.isApprox(Eigen::Vector3d(15.0, 5.0, 1.5)));
     EXPECT_EQ(footprints[2].count, dense + 3);
-    EXPECT_THROW(bridgeDenseHoles(tracks, 0.0, points, footprints), std::invalid_argument);
+    EXPECT_THROW(bridgeDenseHoles(tracks, 0.0, 2, points, footprints), std::invalid_argument);
+}
+
+// A nadir camera 8 m over ground at 2 m (f 500, 640 x 480: 10.24 x 7.68 m on the ground) whose
+// dense cloud also holds canopy points at 12 m: the refitted plane is the ground, sampled every
+// metre over the footprint (11 x 7 nodes), each sample seen by that camera; a disabled camera
+// adds nothing, and too few points give no ground model.
+TEST(DensificationHoles, GroundModelSamplesTheFittedGroundUnderTheCameras)
+{
+    CameraMap cameras;
+    const Eigen::Quaterniond nadir(Eigen::AngleAxisd(M_PI, Eigen::Vector3d::UnitX()));
+    cameras[4] = pipeline_test::makeCamera("a.jpg");
+    cameras[4]->setPose(true, Eigen::Vector3d(0, 0, 10), nadir);
+    cameras[9] = pipeline_test::makeCamera("b.jpg");
+    cameras[9]->setPose(true, Eigen::Vector3d(30, 0, 10), nadir);
+    cameras[9]->disable();
+    std::vector<Eigen::Vector3f> points;
+    for (int i = -20; i <= 20; ++i)
+        for (int j = -20; j <= 20; ++j)
+            points.emplace_back(0.5f * i, 0.5f * j, (i > 10 && j > 10) ? 12.0f : 2.0f);
+    const auto samples = groundModelSamples(cameras, points, 1.0);
+    ASSERT_EQ(samples.size(), 77u);
+    for (const auto& s : samples) {
+        EXPECT_NEAR(s.position.z(), 2.0, 1e-6);
+        EXPECT_LE(std::abs(s.position.x()), 5.0);
+        EXPECT_LE(std::abs(s.position.y()), 3.0);
+        EXPECT_EQ(s.cameraIds, std::vector<uint64_t>{4});
+    }
+    EXPECT_TRUE(groundModelSamples(cameras, {points[0], points[1]}, 1.0).empty());
+    EXPECT_THROW(groundModelSamples(cameras, points, -1.0), std::invalid_argument);
 }

@@ -1,8 +1,14 @@
 #include "pipeline/Densification.h"
 
+#include "stitching/Bounds.h"
+
+#include <Eigen/Dense>
+
 #include <algorithm>
 #include <cmath>
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <unordered_set>
 
@@ -37,7 +43,7 @@ void grow(ImageProjection& footprint, const Eigen::Vector3f& point)
 
 } // namespace
 
-std::size_t bridgeDenseHoles(const std::vector<SeedTrack>& tracks, double cellSize,
+std::size_t bridgeDenseHoles(const std::vector<SeedTrack>& tracks, double cellSize, std::size_t minObservations,
                              std::vector<Eigen::Vector3f>& points, std::map<uint64_t, ImageProjection>& footprints)
 {
     if (!(cellSize > 0.0) || !std::isfinite(cellSize))
@@ -71,7 +77,7 @@ std::size_t bridgeDenseHoles(const std::vector<SeedTrack>& tracks, double cellSi
     std::size_t added = 0;
     for (const auto& track : tracks)
     {
-        if (track.cameraIds.size() < 2 || !track.position.allFinite()) continue;
+        if (track.cameraIds.size() < minObservations || !track.position.allFinite()) continue;
         if (track.position.z() < lowest || track.position.z() > highest) continue;
         if (covered(cellOf(track.position.x(), track.position.y(), cellSize))) continue;
         const Eigen::Vector3f point = track.position.cast<float>();
@@ -80,6 +86,92 @@ std::size_t bridgeDenseHoles(const std::vector<SeedTrack>& tracks, double cellSi
         for (const uint64_t id : track.cameraIds) grow(footprints[id], point);
     }
     return added;
+}
+
+namespace {
+
+// z = a x + b y + c by least squares over the points; nothing when they do not span a plane.
+std::optional<Eigen::Vector3d> fitHeightPlane(const std::vector<Eigen::Vector3f>& points,
+                                              const std::optional<Eigen::Vector3d>& previous, double keep)
+{
+    Eigen::Matrix3d normal = Eigen::Matrix3d::Zero();
+    Eigen::Vector3d right = Eigen::Vector3d::Zero();
+    std::size_t used = 0;
+    for (const auto& p : points) {
+        if (!p.allFinite()) continue;
+        const Eigen::Vector3d row(p.x(), p.y(), 1.0);
+        if (previous && std::abs(previous->dot(row) - p.z()) > keep) continue;
+        normal += row * row.transpose();
+        right += row * static_cast<double>(p.z());
+        ++used;
+    }
+    if (used < 3) return std::nullopt;
+    const Eigen::FullPivLU<Eigen::Matrix3d> lu(normal);
+    if (!lu.isInvertible()) return std::nullopt;
+    return lu.solve(right);
+}
+
+} // namespace
+
+std::vector<SeedTrack> groundModelSamples(const CameraMap& cameras, const std::vector<Eigen::Vector3f>& points,
+                                          double spacing)
+{
+    if (!(spacing > 0.0) || !std::isfinite(spacing))
+        throw std::invalid_argument("groundModelSamples : spacing must be positive");
+    auto plane = fitHeightPlane(points, std::nullopt, 0.0);
+    if (plane) plane = fitHeightPlane(points, plane, 2.0);
+    if (!plane) return {};
+    const Eigen::Vector3d up = Eigen::Vector3d(-plane->x(), -plane->y(), 1.0).normalized();
+    const double offset = up.z() * plane->z();
+    struct Quad {
+        uint64_t id;
+        std::array<Eigen::Vector2d, 4> corners;
+    };
+    std::vector<Quad> quads;
+    stitching::BoundingBox box;
+    for (const auto& [id, camera] : cameras) {
+        if (!camera || !camera->isEnabled()) continue;
+        const double w = static_cast<double>(camera->cols()), h = static_cast<double>(camera->rows());
+        Quad quad{id, {}};
+        bool all = true;
+        const std::array<Eigen::Vector2d, 4> pixels{Eigen::Vector2d(0, 0), Eigen::Vector2d(w, 0),
+                                                    Eigen::Vector2d(w, h), Eigen::Vector2d(0, h)};
+        for (std::size_t k = 0; k < 4 && all; ++k) {
+            const surface::Ray ray = stitching::bandPixelRay(*camera, 0, pixels[k]);
+            const double s = up.dot(ray.direction);
+            const double t = std::abs(s) < 1e-5 ? -1.0 : (offset - up.dot(ray.origin)) / s;
+            all = t > 0.001 && std::isfinite(t);
+            if (all) quad.corners[k] = (ray.origin + t * ray.direction).head<2>();
+        }
+        if (!all) continue;
+        for (const auto& c : quad.corners) box.grow(c);
+        quads.push_back(quad);
+    }
+    std::vector<SeedTrack> samples;
+    if (quads.empty()) return samples;
+    // Inside a convex quadrilateral: on the same side of its four edges, whichever the winding.
+    const auto inside = [](const std::array<Eigen::Vector2d, 4>& q, const Eigen::Vector2d& p) {
+        int positive = 0, negative = 0;
+        for (std::size_t k = 0; k < 4; ++k) {
+            const Eigen::Vector2d e = q[(k + 1) % 4] - q[k], d = p - q[k];
+            const double cross = e.x() * d.y() - e.y() * d.x();
+            positive += cross > 0;
+            negative += cross < 0;
+        }
+        return positive == 0 || negative == 0;
+    };
+    const double x0 = std::floor(box.min.x() / spacing) * spacing, y0 = std::floor(box.min.y() / spacing) * spacing;
+    for (double y = y0; y <= box.max.y(); y += spacing)
+        for (double x = x0; x <= box.max.x(); x += spacing) {
+            const Eigen::Vector2d p(x, y);
+            SeedTrack sample;
+            for (const auto& quad : quads)
+                if (inside(quad.corners, p)) sample.cameraIds.push_back(quad.id);
+            if (sample.cameraIds.empty()) continue;
+            sample.position = Eigen::Vector3d(x, y, plane->dot(Eigen::Vector3d(x, y, 1.0)));
+            samples.push_back(std::move(sample));
+        }
+    return samples;
 }
 
 } // namespace corv::pipeline
