@@ -89,10 +89,10 @@ std::vector<kwarel::camera::CameraParameter> makeDensifyCameras(const CameraMap&
 // that only the ground around them bridges, and cameras whose whole view is such a surface would
 // fall outside the output frame. Every track whose (x, y) cell of `cellSize` metres and the eight
 // cells around it hold no dense point is appended to `points`, and the footprints of the cameras
-// observing it grow by it as the densification's own points grow them. Tie points more than 5 m
-// below the dense cloud's 1st height percentile or 40 m above its 99th are ill-triangulated and
-// left out. Returns the number added; std::invalid_argument for a cell size that is not positive.
-// Tracks with fewer than `minObservations` cameras are left out.
+// observing it grow by it as the densification's own points grow them. Tracks with fewer than
+// `minObservations` cameras, and those more than 5 m below the dense cloud's 1st height percentile
+// or 40 m above its 99th (ill-triangulated), are left out. Returns the number added;
+// std::invalid_argument for a cell size that is not positive.
 std::size_t bridgeDenseHoles(const std::vector<SeedTrack>& tracks, double cellSize, std::size_t minObservations,
                              std::vector<Eigen::Vector3f>& points, std::map<uint64_t, ImageProjection>& footprints);
 
