@@ -462,3 +462,82 @@ TEST(DensificationGraph, PackageCamerasProjectLikeTheCapturePoses)
     }
     EXPECT_EQ(compared, 36);
 }
+
+// A dense ground of 10 x 10 m at 0.25 m spacing with a 4 x 4 m hole (a canopy dense matching
+// missed) and a strip beyond it that only the first flight line saw: the tie points in the hole
+// and the strip join the cloud at their own height, those over dense ground do not, and the
+// cameras observing them widen their footprints (camera 7, without any dense point, gets one).
+TEST(DensificationHoles, TiePointsFillOnlyWhereTheDenseCloudIsEmpty)
+{
+    std::vector<Eigen::Vector3f> points;
+    std::map<uint64_t, ImageProjection> footprints;
+    for (int i = 0; i < 40; ++i)
+        for (int j = 0; j < 40; ++j) {
+            const Eigen::Vector3f p(0.125f + 0.25f * i, 0.125f + 0.25f * j, 0.0f);
+            if (p.x() > 3 && p.x() < 7 && p.y() > 3 && p.y() < 7) continue;
+            points.push_back(p);
+            for (uint64_t id : {1u, 2u}) {
+                auto& f = footprints[id];
+                f.min = f.min.cwiseMin(p);
+                f.max = f.max.cwiseMax(p);
+                f.mean = (f.mean * static_cast<double>(f.count) + p.cast<double>()) / static_cast<double>(f.count + 1);
+                ++f.count;
+            }
+        }
+    const std::size_t dense = points.size();
+    const std::vector<SeedTrack> tracks{
+        {Eigen::Vector3d(5.0, 5.0, 12.0), {1, 2}},     // canopy in the hole's middle
+        {Eigen::Vector3d(4.0, 5.5, 11.0), {1, 2}},     // canopy at 1 m from the nearest dense point
+        {Eigen::Vector3d(2.0, 2.0, 0.3), {1, 2}},      // over dense ground
+        {Eigen::Vector3d(3.2, 5.0, 9.0), {1, 2}},      // 0.3 m from dense ground: its neighbour cell is full
+        {Eigen::Vector3d(15.0, 5.0, 1.5), {2, 7}},     // beyond the dense cloud
+        {Eigen::Vector3d(5.5, 4.5, 30.0), {7}},        // a single observation triangulates nothing
+        {Eigen::Vector3d(5.0, 4.0, std::nan("")), {1, 2}},
+        {Eigen::Vector3d(5.5, 5.5, -6.0), {1, 2}},     // below the ground: nearly parallel rays
+        {Eigen::Vector3d(380.0, 5.0, -400.0), {1, 2}}, // ... that would stretch the frame
+        {Eigen::Vector3d(6.0, 4.5, 41.0), {1, 2}},     // higher than any canopy over the ground
+    };
+    EXPECT_EQ(bridgeDenseHoles(tracks, 0.5, 2, points, footprints), 3u);
+    ASSERT_EQ(points.size(), dense + 3);
+    EXPECT_EQ(points[dense], Eigen::Vector3f(5.0f, 5.0f, 12.0f));
+    EXPECT_EQ(points[dense + 1], Eigen::Vector3f(4.0f, 5.5f, 11.0f));
+    EXPECT_EQ(points[dense + 2], Eigen::Vector3f(15.0f, 5.0f, 1.5f));
+    EXPECT_FLOAT_EQ(footprints[1].max.z(), 12.0f);
+    EXPECT_FLOAT_EQ(footprints[1].max.x(), 9.875f);
+    EXPECT_FLOAT_EQ(footprints[2].max.x(), 15.0f);
+    ASSERT_EQ(footprints.count(7), 1u);
+    EXPECT_EQ(footprints[7].count, 1u);
+    EXPECT_EQ(footprints[7].min, Eigen::Vector3f(15.0f, 5.0f, 1.5f));
+    EXPECT_TRUE(footprints[7].mean.isApprox(Eigen::Vector3d(15.0, 5.0, 1.5)));
+    EXPECT_EQ(footprints[2].count, dense + 3);
+    EXPECT_THROW(bridgeDenseHoles(tracks, 0.0, 2, points, footprints), std::invalid_argument);
+}
+
+// A nadir camera 8 m over ground at 2 m (f 500, 640 x 480: 10.24 x 7.68 m on the ground) whose
+// dense cloud also holds canopy points at 12 m: the refitted plane is the ground, sampled every
+// metre over the footprint (11 x 7 nodes), each sample seen by that camera; a disabled camera
+// adds nothing, and too few points give no ground model.
+TEST(DensificationHoles, GroundModelSamplesTheFittedGroundUnderTheCameras)
+{
+    CameraMap cameras;
+    const Eigen::Quaterniond nadir(Eigen::AngleAxisd(M_PI, Eigen::Vector3d::UnitX()));
+    cameras[4] = pipeline_test::makeCamera("a.jpg");
+    cameras[4]->setPose(true, Eigen::Vector3d(0, 0, 10), nadir);
+    cameras[9] = pipeline_test::makeCamera("b.jpg");
+    cameras[9]->setPose(true, Eigen::Vector3d(30, 0, 10), nadir);
+    cameras[9]->disable();
+    std::vector<Eigen::Vector3f> points;
+    for (int i = -20; i <= 20; ++i)
+        for (int j = -20; j <= 20; ++j)
+            points.emplace_back(0.5f * i, 0.5f * j, (i > 10 && j > 10) ? 12.0f : 2.0f);
+    const auto samples = groundModelSamples(cameras, points, 1.0);
+    ASSERT_EQ(samples.size(), 77u);
+    for (const auto& s : samples) {
+        EXPECT_NEAR(s.position.z(), 2.0, 1e-6);
+        EXPECT_LE(std::abs(s.position.x()), 5.0);
+        EXPECT_LE(std::abs(s.position.y()), 3.0);
+        EXPECT_EQ(s.cameraIds, std::vector<uint64_t>{4});
+    }
+    EXPECT_TRUE(groundModelSamples(cameras, {points[0], points[1]}, 1.0).empty());
+    EXPECT_THROW(groundModelSamples(cameras, points, -1.0), std::invalid_argument);
+}

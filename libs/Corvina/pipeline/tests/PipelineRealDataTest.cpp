@@ -142,6 +142,21 @@ void expectOrthomosaic(const std::string& path, const std::vector<std::string>& 
     EXPECT_LT(north, high.y() + 60.0);
 }
 
+// The orthomosaic's alpha at a point of WGS 84 / UTM 15N; 0 outside the raster.
+int alphaAt(const std::string& path, const Eigen::Vector2d& point)
+{
+    const auto ortho = openRaster(path);
+    if (!ortho.dataset || ortho.dataset->GetRasterCount() < 4) return 0;
+    const int col = static_cast<int>(std::floor((point.x() - ortho.transform[0]) / ortho.transform[1]));
+    const int row = static_cast<int>(std::floor((point.y() - ortho.transform[3]) / ortho.transform[5]));
+    if (col < 0 || row < 0 || col >= ortho.dataset->GetRasterXSize() || row >= ortho.dataset->GetRasterYSize())
+        return 0;
+    unsigned char alpha = 0;
+    if (ortho.dataset->GetRasterBand(4)->RasterIO(GF_Read, col, row, 1, 1, &alpha, 1, 1, GDT_Byte, 0, 0) != CE_None)
+        return 0;
+    return alpha;
+}
+
 // Where each photo's centre lies in the orthomosaic (PhotoCentres.h); photos the window cannot
 // place are left out.
 std::map<std::string, Eigen::Vector2d> photoCentresInOrthomosaic(const std::string& orthoPath,
@@ -204,6 +219,9 @@ TEST_F(PipelineRealData, AccurateRunOnNinePhotosWritesOrthomosaicAndSurfaceModel
     ASSERT_EQ(pipeline->outputPaths().size(), 1u);
     // The extent is the dense cloud's: it reaches within 10 m of every photo's nadir point.
     expectOrthomosaic(pipeline->outputPaths()[0], photos, 10.0);
+    // Every nadir point is mapped, the first flight line's forest (DJI_0019-0021) included, which
+    // dense matching leaves nearly empty and the tie points bridge.
+    for (const auto& photo : photos) EXPECT_GT(alphaAt(pipeline->outputPaths()[0], utmOf(photo)), 0) << photo;
 }
 
 // The default workflow on all 18 photos: graph, plane and mesh bundle adjustment, then the

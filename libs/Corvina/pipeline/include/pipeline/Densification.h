@@ -84,6 +84,26 @@ DensifyResult densify(const CameraMap& cameras, graph::ImageGraph& graph, const 
 std::vector<kwarel::camera::CameraParameter> makeDensifyCameras(const CameraMap& cameras,
                                                             const std::vector<uint64_t>& cameraIds);
 
+// Tie points where the dense cloud is empty: the surfaces that dense matching cannot see (canopies
+// that move between photos, water, shaded shore) would otherwise leave holes in the surface model
+// that only the ground around them bridges, and cameras whose whole view is such a surface would
+// fall outside the output frame. Every track whose (x, y) cell of `cellSize` metres and the eight
+// cells around it hold no dense point is appended to `points`, and the footprints of the cameras
+// observing it grow by it as the densification's own points grow them. Tracks with fewer than
+// `minObservations` cameras, and those more than 5 m below the dense cloud's 1st height percentile
+// or 40 m above its 99th (ill-triangulated), are left out. Returns the number added;
+// std::invalid_argument for a cell size that is not positive.
+std::size_t bridgeDenseHoles(const std::vector<SeedTrack>& tracks, double cellSize, std::size_t minObservations,
+                             std::vector<Eigen::Vector3f>& points, std::map<uint64_t, ImageProjection>& footprints);
+
+// The ground model of a run without a ground mesh: the plane fitted to the dense cloud (least
+// squares, refitted once without the points more than 2 m off), sampled on a grid of `spacing`
+// metres over the enabled cameras' image footprints on it, each sample listing the cameras that
+// see it. Fed to bridgeDenseHoles after the tie points, it fills what neither saw (water, the
+// far side of a forest) at ground height. Empty for fewer than three points or a vertical plane.
+std::vector<SeedTrack> groundModelSamples(const CameraMap& cameras, const std::vector<Eigen::Vector3f>& points,
+                                          double spacing);
+
 DensifyResult densifyScene(const CameraMap& cameras, DensifyScene scene, const DensifySettings& settings,
                            const std::function<bool(float)>& progress,
                            const std::function<void(uint64_t)>& disableNode = {},

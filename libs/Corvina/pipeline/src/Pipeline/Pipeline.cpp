@@ -434,7 +434,26 @@ Pipeline::ExecuteStatus Pipeline::densification()
                           progress.getFunctor());
     pointCloudData_->densePoints = std::move(std::get<0>(result));
     pointCloudData_->imageProjections.swap(std::get<1>(result));
-    return pointCloudData_->densePoints.empty() ? FAILED : DONE;
+    if (pointCloudData_->densePoints.empty()) return FAILED;
+    // Only the enabled cameras frame the output; a tie point keeps those of its observations.
+    auto tracks = seedTracks(pointCloudData_->tracks);
+    for (auto& track : tracks)
+        std::erase_if(track.cameraIds, [&model](uint64_t id) {
+            const auto camera = model.geolocatedCameras.find(id);
+            return camera == model.geolocatedCameras.end() || !camera->second || !camera->second->isEnabled();
+        });
+    const double cell = configuration_.get<double>(kSection, "hole_bridging_cell", 0.5);
+    const std::size_t bridged =
+        bridgeDenseHoles(tracks, cell, 2, pointCloudData_->densePoints, pointCloudData_->imageProjections);
+    // What the tie points do not reach either is seen at the ground model's height.
+    const auto ground = groundModelSamples(model.geolocatedCameras, pointCloudData_->densePoints,
+                                           configuration_.get<double>(kSection, "ground_model_spacing", 1.0));
+    const std::size_t filled =
+        bridgeDenseHoles(ground, cell, 1, pointCloudData_->densePoints, pointCloudData_->imageProjections);
+    CORV_LOG(corv::log::Notice) << "Dense cloud holes bridged with " << bridged << " of " << tracks.size()
+                                << " tie points and " << filled << " of " << ground.size()
+                                << " ground model samples";
+    return DONE;
 }
 
 Pipeline::ExecuteStatus Pipeline::dsm()

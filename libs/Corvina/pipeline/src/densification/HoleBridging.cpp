@@ -1,0 +1,177 @@
+#include "pipeline/Densification.h"
+
+#include "stitching/Bounds.h"
+
+#include <Eigen/Dense>
+
+#include <algorithm>
+#include <cmath>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <unordered_set>
+
+namespace corv::pipeline {
+
+namespace {
+
+// How far a tie point may lie below the dense ground and above the dense cloud's top, in metres:
+// a few metres of terrain the dense cloud missed, and the tallest canopy over its clearings.
+constexpr double kBelowGround = 5.0;
+constexpr double kAboveCloud = 40.0;
+
+struct CellHash {
+    std::size_t operator()(const std::pair<int64_t, int64_t>& c) const noexcept
+    {
+        return std::hash<int64_t>{}(c.first * 73856093LL ^ c.second * 19349663LL);
+    }
+};
+
+std::pair<int64_t, int64_t> cellOf(double x, double y, double size)
+{
+    return {static_cast<int64_t>(std::floor(x / size)), static_cast<int64_t>(std::floor(y / size))};
+}
+
+void grow(ImageProjection& footprint, const Eigen::Vector3f& point)
+{
+    footprint.min = footprint.min.cwiseMin(point);
+    footprint.max = footprint.max.cwiseMax(point);
+    ++footprint.count;
+    footprint.mean += (point.cast<double>() - footprint.mean) / static_cast<double>(footprint.count);
+}
+
+} // namespace
+
+std::size_t bridgeDenseHoles(const std::vector<SeedTrack>& tracks, double cellSize, std::size_t minObservations,
+                             std::vector<Eigen::Vector3f>& points, std::map<uint64_t, ImageProjection>& footprints)
+{
+    if (!(cellSize > 0.0) || !std::isfinite(cellSize))
+        throw std::invalid_argument("bridgeDenseHoles : cell size must be positive");
+    std::unordered_set<std::pair<int64_t, int64_t>, CellHash> occupied;
+    occupied.reserve(points.size());
+    std::vector<float> heights;
+    heights.reserve(points.size());
+    for (const auto& p : points)
+        if (p.allFinite()) {
+            occupied.insert(cellOf(p.x(), p.y(), cellSize));
+            heights.push_back(p.z());
+        }
+    if (heights.empty()) return 0;
+    // Two nearly parallel rays triangulate a tie point far below the ground and far from the
+    // cameras; such a point would stretch the frame over empty land. The dense cloud's low
+    // percentile is the ground, its high one the top of what it saw.
+    const auto percentile = [&heights](double q) {
+        auto at = heights.begin() + static_cast<std::ptrdiff_t>(q * static_cast<double>(heights.size() - 1));
+        std::nth_element(heights.begin(), at, heights.end());
+        return static_cast<double>(*at);
+    };
+    const double lowest = percentile(0.01) - kBelowGround;
+    const double highest = percentile(0.99) + kAboveCloud;
+    const auto covered = [&](const std::pair<int64_t, int64_t>& c) {
+        for (int64_t dy = -1; dy <= 1; ++dy)
+            for (int64_t dx = -1; dx <= 1; ++dx)
+                if (occupied.count({c.first + dx, c.second + dy})) return true;
+        return false;
+    };
+    std::size_t added = 0;
+    for (const auto& track : tracks)
+    {
+        if (track.cameraIds.size() < minObservations || !track.position.allFinite()) continue;
+        if (track.position.z() < lowest || track.position.z() > highest) continue;
+        if (covered(cellOf(track.position.x(), track.position.y(), cellSize))) continue;
+        const Eigen::Vector3f point = track.position.cast<float>();
+        points.push_back(point);
+        ++added;
+        for (const uint64_t id : track.cameraIds) grow(footprints[id], point);
+    }
+    return added;
+}
+
+namespace {
+
+// z = a x + b y + c by least squares over the points; nothing when they do not span a plane.
+std::optional<Eigen::Vector3d> fitHeightPlane(const std::vector<Eigen::Vector3f>& points,
+                                              const std::optional<Eigen::Vector3d>& previous, double keep)
+{
+    Eigen::Matrix3d normal = Eigen::Matrix3d::Zero();
+    Eigen::Vector3d right = Eigen::Vector3d::Zero();
+    std::size_t used = 0;
+    for (const auto& p : points) {
+        if (!p.allFinite()) continue;
+        const Eigen::Vector3d row(p.x(), p.y(), 1.0);
+        if (previous && std::abs(previous->dot(row) - p.z()) > keep) continue;
+        normal += row * row.transpose();
+        right += row * static_cast<double>(p.z());
+        ++used;
+    }
+    if (used < 3) return std::nullopt;
+    const Eigen::FullPivLU<Eigen::Matrix3d> lu(normal);
+    if (!lu.isInvertible()) return std::nullopt;
+    return lu.solve(right);
+}
+
+} // namespace
+
+std::vector<SeedTrack> groundModelSamples(const CameraMap& cameras, const std::vector<Eigen::Vector3f>& points,
+                                          double spacing)
+{
+    if (!(spacing > 0.0) || !std::isfinite(spacing))
+        throw std::invalid_argument("groundModelSamples : spacing must be positive");
+    auto plane = fitHeightPlane(points, std::nullopt, 0.0);
+    if (plane) plane = fitHeightPlane(points, plane, 2.0);
+    if (!plane) return {};
+    const Eigen::Vector3d up = Eigen::Vector3d(-plane->x(), -plane->y(), 1.0).normalized();
+    const double offset = up.z() * plane->z();
+    struct Quad {
+        uint64_t id;
+        std::array<Eigen::Vector2d, 4> corners;
+    };
+    std::vector<Quad> quads;
+    stitching::BoundingBox box;
+    for (const auto& [id, camera] : cameras) {
+        if (!camera || !camera->isEnabled()) continue;
+        const double w = static_cast<double>(camera->cols()), h = static_cast<double>(camera->rows());
+        Quad quad{id, {}};
+        bool all = true;
+        const std::array<Eigen::Vector2d, 4> pixels{Eigen::Vector2d(0, 0), Eigen::Vector2d(w, 0),
+                                                    Eigen::Vector2d(w, h), Eigen::Vector2d(0, h)};
+        for (std::size_t k = 0; k < 4 && all; ++k) {
+            const surface::Ray ray = stitching::bandPixelRay(*camera, 0, pixels[k]);
+            const double s = up.dot(ray.direction);
+            const double t = std::abs(s) < 1e-5 ? -1.0 : (offset - up.dot(ray.origin)) / s;
+            all = t > 0.001 && std::isfinite(t);
+            if (all) quad.corners[k] = (ray.origin + t * ray.direction).head<2>();
+        }
+        if (!all) continue;
+        for (const auto& c : quad.corners) box.grow(c);
+        quads.push_back(quad);
+    }
+    std::vector<SeedTrack> samples;
+    if (quads.empty()) return samples;
+    // Inside a convex quadrilateral: on the same side of its four edges, whichever the winding.
+    const auto inside = [](const std::array<Eigen::Vector2d, 4>& q, const Eigen::Vector2d& p) {
+        int positive = 0, negative = 0;
+        for (std::size_t k = 0; k < 4; ++k) {
+            const Eigen::Vector2d e = q[(k + 1) % 4] - q[k], d = p - q[k];
+            const double cross = e.x() * d.y() - e.y() * d.x();
+            positive += cross > 0;
+            negative += cross < 0;
+        }
+        return positive == 0 || negative == 0;
+    };
+    const double x0 = std::floor(box.min.x() / spacing) * spacing, y0 = std::floor(box.min.y() / spacing) * spacing;
+    for (double y = y0; y <= box.max.y(); y += spacing)
+        for (double x = x0; x <= box.max.x(); x += spacing) {
+            const Eigen::Vector2d p(x, y);
+            SeedTrack sample;
+            for (const auto& quad : quads)
+                if (inside(quad.corners, p)) sample.cameraIds.push_back(quad.id);
+            if (sample.cameraIds.empty()) continue;
+            sample.position = Eigen::Vector3d(x, y, plane->dot(Eigen::Vector3d(x, y, 1.0)));
+            samples.push_back(std::move(sample));
+        }
+    return samples;
+}
+
+} // namespace corv::pipeline
