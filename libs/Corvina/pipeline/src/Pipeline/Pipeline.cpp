@@ -442,12 +442,14 @@ Pipeline::ExecuteStatus Pipeline::densification()
             const auto camera = model.geolocatedCameras.find(id);
             return camera == model.geolocatedCameras.end() || !camera->second || !camera->second->isEnabled();
         });
-    const double cell = configuration_.get<double>(kSection, "hole_bridging_cell", 0.5);
+    // Half a metre: finer than a tree crown, coarse enough that the dense cloud's own gaps
+    // between neighbouring points are not taken for holes.
+    constexpr double cell = 0.5;
     const std::size_t bridged =
         bridgeDenseHoles(tracks, cell, 2, pointCloudData_->densePoints, pointCloudData_->imageProjections);
     // What the tie points do not reach either is seen at the ground model's height.
     const auto ground = groundModelSamples(model.geolocatedCameras, pointCloudData_->densePoints,
-                                           configuration_.get<double>(kSection, "ground_model_spacing", 1.0));
+                                           /*spacing=*/1.0);
     const std::size_t filled =
         bridgeDenseHoles(ground, cell, 1, pointCloudData_->densePoints, pointCloudData_->imageProjections);
     CORV_LOG(corv::log::Notice) << "Dense cloud holes bridged with " << bridged << " of " << tracks.size()
