@@ -19,6 +19,7 @@
 
 #include "SyntheticBlock.h"
 #include "kwarel_densify/CameraGraph.h"
+#include "kwarel_densify/ClusterProcessing.h"
 
 using namespace kwarel;
 using namespace kwarel::densify;
@@ -72,6 +73,62 @@ void Expansion(benchmark::State& state) {
   state.counters["peakRSS_MB"] = peakRssMb();
 }
 BENCHMARK(Expansion)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Growth with the block at constant overlap: 3 lines of range(0) cameras, 25 sparse seeds per
+// camera seen by every camera they project into, seeded and expanded as one cluster (the real
+// seeding, then the expansion). Per-camera counters should stay flat from row to row; run it under
+// `valgrind --tool=callgrind` for instruction counts per camera, which the machine's load does not
+// change (scorePatch / scorePatchWithJacobian calls are the score evaluations).
+void BlockScale(benchmark::State& state) {
+  const int perLine = static_cast<int>(state.range(0));
+  const SyntheticBlock b({{Eigen::Vector3d(0, 0, 0), Eigen::Vector3d(0, 0, 1)}}, 3, perLine);
+  const std::size_t N = b.cameras.size();
+  const Parameters p;
+  std::vector<Point3> seeds;
+  std::vector<int32_t> offsets{0};
+  std::vector<uint16_t> seen;
+  std::mt19937 rng(5);
+  std::uniform_real_distribution<double> ux(-5.0, SyntheticBlock::kSpacing * (perLine - 1) + 5.0),
+      uy(-5.0, SyntheticBlock::kSpacing * 2 + 5.0), noise(-1.0, 1.0);
+  while (seeds.size() < 25 * N) {
+    const Vec3f X(static_cast<float>(ux(rng)), static_cast<float>(uy(rng)), static_cast<float>(0.05 * noise(rng)));
+    const std::size_t before = seen.size();
+    for (std::size_t c = 0; c < N; ++c) {
+      Vec2f px;
+      if (b.cameras.project(c, X, px)) seen.push_back(static_cast<uint16_t>(c));
+    }
+    if (seen.size() - before < 3) {
+      seen.resize(before);
+      continue;
+    }
+    seeds.push_back({X.x(), X.y(), X.z()});
+    offsets.push_back(static_cast<int32_t>(seen.size()));
+  }
+  uint64_t points = 0, neighbours = 0, accepted = 0;
+  for (auto _ : state) {
+    ExpansionState<patchscores::ReferenceTextures> buffers;
+    SeedBuckets buckets(p.init.minProjectionsCount, p.init.maxProjectionsCount);
+    ClusterCameraGraph graph;
+    ExpansionParameters exp = p.exp;
+    exp.maxProcessingPatchCount = 1024;
+    initializeSceneExpansion(8, p.cluster.minSharedPointCount, exp, p.init, p.opt, p.score, b.cameras, b.imageSet,
+                             b.luts, seeds, offsets, seen, graph, buffers, buckets);
+    neighbours = graph.neighbours.size();
+    accepted = buckets.size();
+    StoreStream store = std::make_unique<std::stringstream>();
+    ExpansionResult r = expandScene(8, p.exp, p.init, p.opt, p.score, b.cameras, b.luts, graph, b.imageSet, buffers,
+                                    buckets, store, nullptr, {}, {});
+    points = r.pointProvider.totalPoints();
+  }
+  const double n = static_cast<double>(N);
+  state.counters["cameras"] = n;
+  state.counters["seeds_per_camera"] = static_cast<double>(seeds.size()) / n;
+  state.counters["views_per_seed"] = static_cast<double>(seen.size()) / static_cast<double>(seeds.size());
+  state.counters["neighbours_per_camera"] = static_cast<double>(neighbours) / n;
+  state.counters["seed_patches_per_camera"] = static_cast<double>(accepted) / n;
+  state.counters["points_per_camera"] = static_cast<double>(points) / n;
+}
+BENCHMARK(BlockScale)->Arg(6)->Arg(13)->Arg(27)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Two neighbouring cameras of a line form a rectified pair (same orientation, shifted along x).
 void StereoSgbm(benchmark::State& state) {
