@@ -405,6 +405,13 @@ TEST_F(PdfReportExport, AnnotationPagesWithCloseUpsAndAttachment)
     for (const char* text : {"Soil sample", "Wet patch", "Point", "Area", "1x", "Area annotations", "Standing water"}) {
         EXPECT_TRUE(table.contains(QString::fromLatin1(text))) << text << "\n" << table.toStdString();
     }
+    // The colour boxes are labelled with the palette's names, not with colour codes.
+    for (const QColor& colour : {palette[0], palette[1]}) {
+        const ColorItem* item = style::annotation::findColorItem(colour);
+        ASSERT_NE(item, nullptr);
+        EXPECT_TRUE(table.contains(item->colorNameTitleCase())) << item->colorNameTitleCase().toStdString();
+        EXPECT_FALSE(table.contains(colour.name(), Qt::CaseInsensitive)) << colour.name().toStdString();
+    }
     const QString closeUps = pdftest::text(file, 6) + pdftest::text(file, 7);
     EXPECT_TRUE(closeUps.contains(QStringLiteral("Attachment to Soil sample")));
     EXPECT_TRUE(closeUps.contains(QStringLiteral("Soil photo")));

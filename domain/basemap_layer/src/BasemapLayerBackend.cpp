@@ -2,6 +2,7 @@
 
 #include "basemap_layer/models/BasemapLayer.h"
 #include "basemap_layer/services/BasemapTileCaptureService.h"
+#include "common/helpers/GeometryHelpers.h"
 #include "core/ApplicationPaths.h"
 #include "core/BusyStateController.h"
 #include "core/ProgressService.h"
@@ -37,7 +38,7 @@ using application::mixpanel::MixpanelProperty;
 
 void sendCreatedEvent(ImageLayer* layer, const BasemapImportTaskParams& params, double gsd)
 {
-    const QGeoRectangle bounds = services::BasemapTileCaptureService::boundingRectangle(params.geometry);
+    const QGeoRectangle bounds = helpers::coordinates::boundingGeoRectangle(params.geometry);
     const QVariant latitude =
         bounds.isValid() ? QVariant(BasemapLayerBackend::roundedToTenth(bounds.center().latitude())) : QVariant();
     const QVariant longitude =

@@ -1,6 +1,7 @@
 #include "BasemapTestSupport.h"
 
 #include "basemap_layer/services/BasemapTileCaptureService.h"
+#include "common/helpers/GeometryHelpers.h"
 #include "basemap_layer/services/BasemapTileGridHelper.h"
 #include "export/MapRenderer.h"
 
@@ -64,7 +65,7 @@ BasemapTileSource sourceFor(const QString& urlTemplate, const QString& cacheFold
 
 TileGrid gridOf(const Group& group, application::MapType type = application::MapType::SATELLITE)
 {
-    return BasemapTileGridHelper::computeTileGrid(BasemapTileCaptureService::boundingRectangle(group), group, type);
+    return BasemapTileGridHelper::computeTileGrid(helpers::coordinates::boundingGeoRectangle(group), group, type);
 }
 
 struct Cell {
@@ -140,7 +141,7 @@ TEST(BasemapTileGrid, FarNorthAreaIsRetriedAtLowerZoomUntilTheTileLimit)
     // Near 78 degrees north, tiles are five times smaller on the ground than the zoom table
     // assumes, so the start zoom gives far more than 10000 tiles.
     const Group group{box(78.60, 15.00, 78.10, 17.40)};
-    const QGeoRectangle rectangle = BasemapTileCaptureService::boundingRectangle(group);
+    const QGeoRectangle rectangle = helpers::coordinates::boundingGeoRectangle(group);
     const int start = MapRenderer::maximumZoomLevel(rectangle);
     const TileGrid grid = gridOf(group);
     ASSERT_TRUE(grid.isUsable());

@@ -8,7 +8,7 @@ namespace {
 common::interfaces::CommandLineValue g_modelPath;
 } // namespace
 
-QString DiruvoVodaModule::commandLineModelPath() { return g_modelPath.get(); }
+QString DiruvoVodaModule::onnxModelPath() { return g_modelPath.get(); }
 
 void DiruvoVodaModule::setCommandLineModelPath(const QString& path) { g_modelPath.set(path); }
 

@@ -6,6 +6,7 @@
 #include "qtgenerics/services/BackgroundService.h"
 #include "utils/Log.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -159,4 +160,19 @@ void GeoTiffImage::setHasOverviews(bool value)
 {
     m_hasOverviews = value;
     emit hasOverviewsChanged(value);
+}
+
+GeoTiffImage::CaptureInfo GeoTiffImage::captureInfo() const
+{
+    const corv::imageio::TiffMetadata data = metadata();
+    CaptureInfo info{data.acquisitionTimeUtc, data.acquisitionDuration};
+    if (info.time <= 0 && !data.acquisitionDateTimeUnknownZone.empty()) {
+        // Cameras that keep no time zone: their clock reading, read as this computer's time, so
+        // that the clock shows as it was.
+        const QDateTime clock = QDateTime::fromString(QString::fromStdString(data.acquisitionDateTimeUnknownZone),
+                                                      QStringLiteral("yyyy:MM:dd HH:mm:ss"));
+        if (clock.isValid())
+            info.time = clock.toSecsSinceEpoch();
+    }
+    return info;
 }

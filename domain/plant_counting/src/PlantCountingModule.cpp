@@ -10,7 +10,7 @@ namespace {
 common::interfaces::CommandLineValue g_modelPath;
 } // namespace
 
-QString PlantCountingModule::commandLineModelPath() { return g_modelPath.get(); }
+QString PlantCountingModule::onnxModelPath() { return g_modelPath.get(); }
 
 void PlantCountingModule::setCommandLineModelPath(const QString& path) { g_modelPath.set(path); }
 

@@ -25,8 +25,8 @@ TEST(PlantCountingModule, SharedModelOptionReachesBothDomains)
         for (const auto& [option, handler] : options)
             if (parser.isSet(option.names().first()))
                 handler(parser.values(option.names().first()));
-        EXPECT_EQ(plant_counting::PlantCountingModule::commandLineModelPath(), "/models/count.onnx") << name;
-        EXPECT_EQ(didar_adar::DiruvoVodaModule::commandLineModelPath(), "/models/count.onnx") << name;
+        EXPECT_EQ(plant_counting::PlantCountingModule::onnxModelPath(), "/models/count.onnx") << name;
+        EXPECT_EQ(didar_adar::DiruvoVodaModule::onnxModelPath(), "/models/count.onnx") << name;
     }
 }
 
@@ -55,6 +55,6 @@ TEST(PlantCountingModule, SwitchAndModelTogether)
         if (parser.isSet(option.names().first()))
             handler(parser.values(option.names().first()));
     EXPECT_TRUE(ApplicationSettings::instance()->plantCountingEnabled);
-    EXPECT_EQ(plant_counting::PlantCountingModule::commandLineModelPath(), "x");
+    EXPECT_EQ(plant_counting::PlantCountingModule::onnxModelPath(), "x");
     ApplicationSettings::instance()->plantCountingEnabled = false;
 }

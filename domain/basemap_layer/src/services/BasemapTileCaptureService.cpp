@@ -1,5 +1,6 @@
 #include "basemap_layer/services/BasemapTileCaptureService.h"
 
+#include "common/helpers/GeometryHelpers.h"
 #include "coordinates/Coordinates.h"
 #include "core/ProgressService.h"
 #include "geometryio/TileTrimmer.h"
@@ -109,32 +110,6 @@ bool BasemapTileCaptureService::needsBigTiff(qint64 width, qint64 height)
     return width * height * 4 > kBigTiffBytes;
 }
 
-QGeoRectangle BasemapTileCaptureService::boundingRectangle(const Geometry& geometry)
-{
-    double north = -std::numeric_limits<double>::infinity(), south = std::numeric_limits<double>::infinity();
-    double west = std::numeric_limits<double>::infinity(), east = -std::numeric_limits<double>::infinity();
-    bool any = false;
-    const auto extend = [&](const corv::coordinates::LatLng& p) {
-        any = true;
-        north = std::max(north, p.latitude);
-        south = std::min(south, p.latitude);
-        west = std::min(west, p.longitude);
-        east = std::max(east, p.longitude);
-    };
-    for (const auto& feature : geometry) {
-        if (feature.kind == corv::geometry::POINT)
-            extend(feature.point);
-        for (const auto& part : feature.parts) {
-            std::for_each(part.outer.begin(), part.outer.end(), extend);
-            for (const auto& hole : part.holes)
-                std::for_each(hole.begin(), hole.end(), extend);
-        }
-    }
-    if (!any)
-        return {};
-    return QGeoRectangle(QGeoCoordinate(north, west), QGeoCoordinate(south, east));
-}
-
 std::tuple<int, int, corv::geoimage::GeoImageTransformUnits> BasemapTileCaptureService::gridGeoTransform(
     const TileGrid& grid)
 {
@@ -187,7 +162,7 @@ std::optional<CaptureSource> BasemapTileCaptureService::currentProjectSource(boo
 bool BasemapTileCaptureService::captureAndExport(const Geometry& geometry, const QString& outputPath,
                                                  bool useCustomBasemap, const QString& basemapUrl, Progress progress)
 {
-    if (!boundingRectangle(geometry).isValid()) {
+    if (!helpers::coordinates::boundingGeoRectangle(geometry).isValid()) {
         CORV_LOG(corv::log::Error) << kPrefix << "Invalid geometry extent";
         return false;
     }
@@ -205,7 +180,7 @@ bool BasemapTileCaptureService::captureAndExport(const Geometry& geometry, const
                                                  CancelCheck cancelCheck)
 {
     try {
-        const QGeoRectangle rectangle = boundingRectangle(geometry);
+        const QGeoRectangle rectangle = helpers::coordinates::boundingGeoRectangle(geometry);
         if (!rectangle.isValid()) {
             CORV_LOG(corv::log::Error) << kPrefix << "Invalid geometry extent";
             return false;

@@ -118,7 +118,7 @@ ONNXModelManager::ONNXModelManager(const std::string& modelName)
     const QString destination = m_folder->path() + QLatin1Char('/') + name;
     QFile::copy(QStringLiteral("://onnxmodels//") + name, destination);
     QString modelPath = destination;
-    if (const QString override = DiruvoVodaModule::commandLineModelPath(); !override.isEmpty())
+    if (const QString override = DiruvoVodaModule::onnxModelPath(); !override.isEmpty())
         modelPath = override;
     installConfiguredModelKey();
     m_session = kwarel::infer::createSession(kwarel::infer::Backend::CPU, modelPath.toStdString(), -1, &logHerald,

@@ -110,18 +110,8 @@ QString LayerPdfPages::acquisitionTimeText() const
     if (!image) {
         return QCoreApplication::translate("LayerPdfPages", "Information not available");
     }
-    const corv::imageio::TiffMetadata metadata = image->metadata();
-    std::int64_t seconds = metadata.acquisitionTimeUtc;
-    if (seconds <= 0 && !metadata.acquisitionDateTimeUnknownZone.empty()) {
-        // Cameras that keep no time zone: their clock reading, read as this computer's time, so
-        // that the report shows the clock as it was.
-        const QDateTime clock = QDateTime::fromString(QString::fromStdString(metadata.acquisitionDateTimeUnknownZone),
-                                                      QStringLiteral("yyyy:MM:dd HH:mm:ss"));
-        if (clock.isValid()) {
-            seconds = clock.toSecsSinceEpoch();
-        }
-    }
-    return helpers::datetime::acquisitionTimeText(seconds, metadata.acquisitionDuration);
+    const GeoTiffImage::CaptureInfo capture = image->captureInfo();
+    return helpers::datetime::acquisitionTimeText(capture.time, capture.duration);
 }
 
 QString LayerPdfPages::areaText() const

@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 
@@ -58,6 +59,13 @@ public:
     bool canComputeIndex(std::int32_t kind) const;
     qint64 estimatedMemoryKiB() const { return m_info.estimatedMemoryKiB; }
     corv::imageio::TiffMetadata metadata() const { return m_info.metadata; }
+    // When the photos of the raster were taken: the start in seconds since the epoch (0 when
+    // unknown) and how long the flight took, in seconds.
+    struct CaptureInfo {
+        std::int64_t time = 0;
+        float duration = 0.0f;
+    };
+    CaptureInfo captureInfo() const;
     corv::image::Histogram<std::uint64_t> histogram() const { return m_info.histogram; }
     float displayMinValue() const { return m_info.displayMinValue; }
     float displayMaxValue() const { return m_info.displayMaxValue; }

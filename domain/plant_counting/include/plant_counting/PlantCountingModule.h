@@ -13,7 +13,7 @@ public:
     CommandLineOptions commandLineOptions() override;
 
     // The model path given on the command line; empty when none.
-    static QString commandLineModelPath();
+    static QString onnxModelPath();
     static void setCommandLineModelPath(const QString& path);
 };
 

@@ -17,10 +17,16 @@ ZoneAreaCalculator::ZoneAreaCalculator(QObject* parent) : QObject(parent)
     connect(this, &ZoneAreaCalculator::zoneGridManagerChanged, this, &ZoneAreaCalculator::onManagerChanged);
     connect(this, &ZoneAreaCalculator::indicesOccurenceChanged, this, &ZoneAreaCalculator::updateZoneDataModelAreas);
     connect(this, &ZoneAreaCalculator::zoneDataModelChanged, this, &ZoneAreaCalculator::updateZoneDataModelAreas);
-    m_handler = std::make_unique<qtgenerics::helpers::ObjectsQueueAsyncHandler<std::shared_ptr<QImage>, Occurrences>>(
-        [](std::shared_ptr<QImage> image) { return image ? countOccurrences(*image) : Occurrences{}; }, true, 1);
+    setCounterFunction([](std::shared_ptr<QImage> image) { return image ? countOccurrences(*image) : Occurrences{}; });
     connect(m_handler.get(), &qtgenerics::helpers::ObjectsQueueAsyncHandlerInternal::resultUpdated, this,
             &ZoneAreaCalculator::onResult, Qt::QueuedConnection);
+}
+
+void ZoneAreaCalculator::setCounterFunction(CounterFunction function)
+{
+    m_counterFunction = std::move(function);
+    m_handler = std::make_unique<qtgenerics::helpers::ObjectsQueueAsyncHandler<std::shared_ptr<QImage>, Occurrences>>(
+        m_counterFunction, true, 1);
 }
 
 ZoneAreaCalculator::ZoneAreaCalculator(std::shared_ptr<QImage> image, double cellSizeInMeters, QObject* parent)

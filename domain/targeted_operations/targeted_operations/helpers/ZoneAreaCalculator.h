@@ -36,6 +36,7 @@ class ZoneAreaCalculator : public QObject {
                    zoneDataModelChanged REQUIRED)
 public:
     using Occurrences = QMap<int, int>;
+    using CounterFunction = std::function<Occurrences(std::shared_ptr<QImage>)>;
 
     explicit ZoneAreaCalculator(QObject* parent = nullptr);
     ZoneAreaCalculator(std::shared_ptr<QImage> image, double cellSizeInMeters, QObject* parent = nullptr);
@@ -69,6 +70,8 @@ private slots:
     void countIndicesOccurrence();
 
 private:
+    // The background count runs this function; the handler keeps its own copy.
+    void setCounterFunction(CounterFunction function);
     void onManagerChanged();
     void onZoneImageChanged();
     void updateCellSize();
@@ -84,6 +87,7 @@ private:
     int m_timerId = 0;
     int m_coalescingMs = defaultCoalescingMs;
     QMutex m_mutex;
+    CounterFunction m_counterFunction;
     std::unique_ptr<qtgenerics::helpers::ObjectsQueueAsyncHandler<std::shared_ptr<QImage>, Occurrences>> m_handler;
     static inline std::atomic_int defaultCoalescingMs{1000};
 };

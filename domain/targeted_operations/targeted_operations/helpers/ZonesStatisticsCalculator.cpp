@@ -51,14 +51,11 @@ void StatisticsService::runStatistics(const std::string& path, std::shared_ptr<c
                                       std::function<void(float)> progress)
 {
     m_canceled = false;
-    m_watcher.setFuture(QtConcurrent::run([this, path, grid, zoneImage, minValue, maxValue, progress] {
+    m_progress = std::move(progress);
+    m_watcher.setFuture(QtConcurrent::run([this, path, grid, zoneImage, minValue, maxValue,
+                                           callback = cancelProgressCallback()] {
         try {
-            auto sums = tops::helpers::computeZoneStatistics(path, *grid, *zoneImage, minValue, maxValue,
-                                                             [this, progress](float fraction) {
-                                                                 if (progress)
-                                                                     progress(fraction);
-                                                                 return !m_canceled.load();
-                                                             });
+            auto sums = tops::helpers::computeZoneStatistics(path, *grid, *zoneImage, minValue, maxValue, callback);
             std::lock_guard lock(m_mutex);
             m_runResult = std::move(sums);
             m_runOutcome = m_canceled ? Outcome::Cancelled : Outcome::Completed;
@@ -70,6 +67,15 @@ void StatisticsService::runStatistics(const std::string& path, std::shared_ptr<c
                                      << QStringLiteral("Calculation failed. Message was '%1'").arg(QString::fromUtf8(error.what()));
         }
     }));
+}
+
+std::function<bool(float)> StatisticsService::cancelProgressCallback()
+{
+    return [this, progress = m_progress](float fraction) {
+        if (progress)
+            progress(fraction);
+        return !m_canceled.load();
+    };
 }
 
 bool StatisticsService::cancel()

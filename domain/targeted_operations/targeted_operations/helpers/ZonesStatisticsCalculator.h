@@ -52,8 +52,13 @@ signals:
     void statisticsReady();
 
 private:
+    // The run's progress callback: reports to the stored progress function and stops the run once
+    // a cancel was asked for.
+    std::function<bool(float)> cancelProgressCallback();
+
     std::map<int, tops::helpers::ZoneSum> m_result;
     std::atomic_bool m_canceled{false};
+    std::function<void(float)> m_progress;
     QFutureWatcher<void> m_watcher;
     Outcome m_outcome = Outcome::None;
     mutable std::mutex m_mutex; // guards the result and the outcome written by the run

@@ -241,15 +241,15 @@ Window {
     // No lines far outside the field.
     EXPECT_LE(distance(shot.pixelColor(at(65.0, 45.5)), map), 4);
 
-    // The palette and the statistics table are shown; the table has the three zones and the
+    // The palette and the prescription summary are shown; the summary has the three zones and the
     // empty cells.
     const auto palettes = root->findChildren<QQuickItem*>(QStringLiteral("topsEditingPalette"));
     ASSERT_EQ(palettes.size(), 1);
     EXPECT_TRUE(palettes.first()->isVisible());
-    const auto tables = root->findChildren<QQuickItem*>(QStringLiteral("topsStatisticsTable"));
+    const auto tables = root->findChildren<QQuickItem*>(QStringLiteral("topsPrescriptionSummary"));
     ASSERT_EQ(tables.size(), 1);
     EXPECT_TRUE(tables.first()->isVisible());
-    EXPECT_EQ(tables.first()->findChild<QObject*>("topsStatisticsRows")->property("count").toInt(), 4);
+    EXPECT_EQ(tables.first()->findChild<QObject*>("topsPrescriptionRows")->property("count").toInt(), 4);
 
     // Half opacity from the palette's setting dims the zones over the map.
     backend->toolbarService()->setOpacity(50);

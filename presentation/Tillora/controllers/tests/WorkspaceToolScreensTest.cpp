@@ -60,6 +60,8 @@
 
 #include <gdal.h>
 
+#include <cmath>
+
 #include <QDir>
 #include <QFile>
 #include <QQmlComponent>
@@ -412,6 +414,29 @@ TEST_F(WorkspaceToolScreensTest, OperationCreationSidebarAndZonationPanel)
     // The zonation panel on the right: manual brackets, one of them set by hand.
     PageWindow panel(*engine, qmlFile("Sidebar/RightSidebar/TargetedOperations/TOpsZonationSettings.qml"), "zonation");
     ASSERT_NE(panel.page, nullptr);
+    // Its histogram: the slider spans the index's values; a minimum typed in the box is the
+    // colour map's user minimum and the controller's histogram minimum.
+    {
+        auto* range = panel.child<QQuickItem>("zonationHistogramRange");
+        auto* low = panel.child<QQuickItem>("zonationHistogramMinimum");
+        ColorMapData* histogramMap = zonation->histogramColorMapData();
+        ASSERT_TRUE(range && low && histogramMap);
+        EXPECT_TRUE(range->isEnabled());
+        EXPECT_NEAR(range->property("from").toDouble(), histogramMap->imageMinValue(), 1e-9);
+        EXPECT_NEAR(range->property("to").toDouble(), histogramMap->imageMaxValue(), 1e-9);
+        const double before = histogramMap->userSetMinValue();
+        const double typed = std::round((before + 0.25 * (histogramMap->userSetMaxValue() - before)) * 1000.0) / 1000.0;
+        low->setProperty("value", typed);
+        ASSERT_TRUE(QMetaObject::invokeMethod(low, "enterPressedOrFocusLost"));
+        EXPECT_NEAR(histogramMap->userSetMinValue(), typed, 1e-6);
+        EXPECT_NEAR(zonation->histogramMinValue(), typed, 1e-6);
+        low->setProperty("value", before);
+        ASSERT_TRUE(QMetaObject::invokeMethod(low, "enterPressedOrFocusLost"));
+        EXPECT_NEAR(zonation->histogramMinValue(), before, 5e-4);
+        zonation->setBinGenerationMode(zonation::BinGenerationMode::MANUAL);
+        spin(50);
+        EXPECT_FALSE(range->isEnabled()) << "manual brackets take the slider's place";
+    }
     zonation->setBinGenerationMode(zonation::BinGenerationMode::MANUAL);
     ASSERT_TRUE(waitFor([&] {
         zonation->waitForUpdates();
@@ -583,12 +608,24 @@ TEST_F(WorkspaceToolScreensTest, OperationCreationSidebarAndZonationPanel)
         spin(200);
         RecordProperty("zoneMeans", means().join(' ').toStdString());
         int rows = 0;
-        for (QQuickItem* row : itemsNamed(boxes->item(), "statisticsRow_0"))
+        for (QQuickItem* row : itemsNamed(boxes->item(), "topsStatisticsRow_0"))
             rows += row->isVisible();
         EXPECT_EQ(rows, 1) << "the first zone's row";
-        auto* firstRow = itemsNamed(boxes->item(), "statisticsRow_0").value(0);
+        auto* firstRow = itemsNamed(boxes->item(), "topsStatisticsRow_0").value(0);
         ASSERT_NE(firstRow, nullptr);
-        EXPECT_EQ(firstRow->property("cells").toList().value(3).toString(), means().first()) << "the row shows the mean";
+        // Mean index, deviation, coverage and area, in this order.
+        const QList<QQuickItem*> values = itemsNamed(firstRow, "topsStatisticsValue");
+        ASSERT_EQ(values.size(), 4);
+        EXPECT_EQ(values[0]->property("text").toString(), means().first()) << "the row shows the mean";
+        EXPECT_EQ(values[1]->property("text").toString(),
+                  zones->data(zones->index(0), tops::entities::ZoneDataModel::DeviationRole).toString());
+        EXPECT_EQ(values[2]->property("text").toString(),
+                  zones->data(zones->index(0), tops::entities::ZoneDataModel::CoverageRole).toString());
+        EXPECT_TRUE(values[3]->isVisible()) << "the box's table shows areas";
+        EXPECT_NE(values[3]->property("text").toString(), "-");
+        const QList<QQuickItem*> boundary = itemsNamed(boxes->item(), "topsStatisticsBoundary");
+        ASSERT_EQ(boundary.size(), 1);
+        EXPECT_FALSE(boundary.first()->isVisible()) << "with areas the rows need no boundary block";
         EXPECT_GT(boxes->shot("statistics_slide_out.png"), 0);
         ASSERT_TRUE(QMetaObject::invokeMethod(tab, "clicked"));
         EXPECT_TRUE(right.layerSettingsController()->slideOutBoxCollapsed());

@@ -2,188 +2,218 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Theme
+import KwfWidgets
+import com.kwarel.Common
+import com.kwarel.CommonUI
 import com.kwarel.Tellan 1.0
 
-// The zones of an operation layer with their rates, areas, amounts, coverage and mean index (or
-// elevation), and the totals; "-" where a value is not known yet.
-Rectangle {
+// The zone statistics of an operation layer: per zone its mean index (or elevation), the deviation
+// from the whole boundary's mean and the share of the boundary it covers, with the zone's area when
+// the table shows areas; without areas the boundary's own mean and area follow below. A value that
+// is still being computed shows a busy mark; while the zonation slider is held every value is "-".
+ColumnLayout {
     id: root
     objectName: "topsStatisticsTable"
 
     property var zoneModel: null
-    // Fills the empty cells (through its replace) when given.
-    property var toolbar: null
-    readonly property var unit: zoneModel ? zoneModel.prescriptionUnit : 0
+    // The operation back end whose zone grid the areas are counted from.
+    property var backend: null
+    property bool containsArea: false
+    property bool sliderPressed: false
 
-    function hectares(squareMetres) {
-        return squareMetres === undefined || squareMetres === null ? "-" : (squareMetres / 10000).toFixed(2) + " ha"
+    // The value columns share the width the host gives (80 pixels each without one).
+    readonly property int columns: containsArea ? 4 : 3
+    readonly property int columnWidth: width > 0 ? Math.max(50, Math.floor((width - 40 - 6 * columns) / columns)) : 80
+    readonly property var helper: AppManager.measurementSystemHelper
+
+    function areaText(squareMetres) {
+        if (squareMetres === undefined || squareMetres === null || !root.helper)
+            return "-"
+        return root.helper.areaToString(squareMetres, MeasurementTOpsHelper.displayPrecision())
     }
 
-    implicitWidth: 470
-    implicitHeight: table.implicitHeight + 24
-    radius: Theme.barRadius
-    color: Theme.backgroundColor
+    spacing: 4
 
-    ColumnLayout {
-        id: table
-        x: 12
-        y: 12
-        width: parent.width - 24
-        spacing: 4
+    Loader {
+        active: root.containsArea && root.zoneModel !== null && root.backend !== null
+                && root.backend.zonesGridImageManager !== null
+        sourceComponent: ZoneAreaCalculator {
+            objectName: "topsStatisticsAreas"
+            zoneGridManager: root.backend.zonesGridImageManager
+            zoneDataModel: root.zoneModel
+        }
+    }
 
-        component Cell: Text {
-            Layout.preferredWidth: 66
+    component Cell: Item {
+        id: cell
+        property string text: ""
+        property bool busy: false
+        Layout.preferredWidth: root.columnWidth
+        implicitHeight: 20
+        Text {
+            objectName: "topsStatisticsValue"
+            anchors.fill: parent
+            visible: !cell.busy
+            text: root.sliderPressed ? "-" : cell.text
             font: Theme.normal11
             color: Theme.foregroundColor
             horizontalAlignment: Text.AlignRight
+            verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
         }
-        component Heading: Cell {
-            font: Theme.bold11
-            color: Theme.inactiveColor
+        KwfBusyIndicator {
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            width: 16
+            height: 16
+            visible: cell.busy && !root.sliderPressed
+            running: visible
         }
+    }
+    component Heading: Text {
+        id: heading
+        property string tip: ""
+        Layout.preferredWidth: root.columnWidth
+        font: Theme.bold11
+        color: Theme.inactiveColor
+        horizontalAlignment: Text.AlignRight
+        elide: Text.ElideRight
+        HoverHandler { id: hover }
+        ToolTip {
+            visible: hover.hovered && heading.tip !== ""
+            width: Math.min(130, implicitWidth)
+            contentItem: Text {
+                text: heading.tip
+                wrapMode: Text.WordWrap
+                font: Theme.normal10
+                color: Theme.foregroundColor
+            }
+        }
+    }
 
-        RowLayout {
-            spacing: 6
-            Heading { text: qsTr("Zone"); horizontalAlignment: Text.AlignLeft; Layout.preferredWidth: 52 }
-            Heading { text: qsTr("Rate") }
-            Heading { text: qsTr("Area") }
-            Heading { text: qsTr("Amount") }
-            Heading { text: qsTr("Coverage") }
-            Heading { text: qsTr("Mean") }
+    RowLayout {
+        objectName: "topsStatisticsHeader"
+        spacing: 6
+        Item { Layout.preferredWidth: 40 }
+        Heading { text: ValueLabels.meanIndex() }
+        Heading {
+            text: qsTr("Deviation")
+            tip: qsTr("Difference of the mean index of this rate to the mean index of the whole boundary area")
         }
-        Repeater {
-            objectName: "topsStatisticsRows"
-            model: root.zoneModel ? root.zoneModel.createdOrEmptyItems() : null
-            RowLayout {
-                id: row
-                required property int index
-                required property var model
-                readonly property bool empty: !model.isCreated
-                spacing: 6
+        Heading {
+            text: qsTr("Coverage")
+            tip: qsTr("How much of the total area of the boundary is covered by the cells with this rate")
+        }
+        Heading {
+            visible: root.containsArea
+            text: ValueLabels.area()
+        }
+    }
+
+    Repeater {
+        objectName: "topsStatisticsRows"
+        model: root.zoneModel ? root.zoneModel.createdOrEmptyItems() : null
+        RowLayout {
+            id: row
+            objectName: "topsStatisticsRow_" + index
+            required property int index
+            required property var model
+            readonly property bool empty: !model.isCreated
+            spacing: 6
+            Item {
+                Layout.preferredWidth: 40
+                implicitHeight: 20
                 Row {
-                    Layout.preferredWidth: 52
-                    spacing: 6
+                    visible: !row.empty
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 4
+                    Text {
+                        text: (row.index + 1) + "."
+                        font: Theme.normal11
+                        color: Theme.foregroundColor
+                    }
                     Rectangle {
                         width: 14
                         height: 14
                         anchors.verticalCenter: parent.verticalCenter
-                        color: row.empty ? "transparent" : row.model.color
-                        border.color: Theme.foregroundColor
-                        border.width: row.empty ? 1 : 0
-                    }
-                    Text {
-                        text: row.empty ? "\u2715" : (row.index + 1) + "."
-                        font: Theme.normal11
-                        color: row.empty ? Theme.errorColor : Theme.foregroundColor
+                        color: row.model.color
                     }
                 }
-                Cell {
+                // The cells without a zone, as the palette's empty-cells button.
+                Button {
+                    objectName: "topsStatisticsEmptyCells"
                     visible: row.empty
-                    text: "-"
-                }
-                // A zone's rate is typed in the unit per area the table shows; Enter or leaving the
-                // box stores it, a text that is no number puts the stored rate back.
-                TextField {
-                    id: rateBox
-                    objectName: "topsRateField_" + row.index
-                    visible: !row.empty
-                    Layout.preferredWidth: 66
-                    font: Theme.normal11
-                    horizontalAlignment: Text.AlignRight
-                    selectByMouse: true
-                    readonly property string stored: row.model.rate === undefined ? ""
-                                                     : String(MeasurementTOpsHelper.ratePerArea(root.unit, row.model.rate))
-                    text: stored
-                    validator: DoubleValidator { bottom: 0; notation: DoubleValidator.StandardNotation }
-                    ToolTip.visible: hovered
-                    ToolTip.text: MeasurementTOpsHelper.prescriptionUnitPerAreaTextBehindValue(root.unit)
-                    onEditingFinished: {
-                        const typed = Number(text.replace(",", "."))
-                        if (text.trim() !== "" && !isNaN(typed) && typed >= 0)
-                            root.zoneModel.setPrescriptionRate(row.index, MeasurementTOpsHelper.ratePerSquareMeter(root.unit, typed))
-                        text = Qt.binding(function() { return rateBox.stored })
+                    enabled: false
+                    width: 20
+                    height: 20
+                    padding: 0
+                    anchors.verticalCenter: parent.verticalCenter
+                    contentItem: Text {
+                        text: "\u2715"
+                        font: Theme.bold11
+                        color: Theme.errorColor
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
                     }
+                    background: Rectangle { color: "transparent"; border.color: Theme.inactiveColor; radius: 2 }
                 }
-                Cell { text: root.hectares(row.model.area) }
-                Cell { text: row.empty ? "-" : row.model.amount }
-                Cell { text: row.model.coverage }
-                Cell { text: row.empty ? "-" : row.model.meanIndex }
             }
-        }
-        Rectangle { Layout.fillWidth: true; height: 1; color: Theme.inactiveColor }
-        RowLayout {
-            objectName: "topsStatisticsTotals"
-            spacing: 6
-            Heading { text: qsTr("Total"); horizontalAlignment: Text.AlignLeft; Layout.preferredWidth: 52 }
             Cell {
-                text: root.zoneModel ? MeasurementTOpsHelper.ratePerAreaString(root.unit, root.zoneModel.meanRate) : "-"
+                text: row.model.meanIndex
+                busy: root.zoneModel !== null && !root.zoneModel.statisticsReady
             }
-            Cell { text: root.zoneModel ? root.hectares(root.zoneModel.totalArea) : "-" }
-            Cell { text: root.zoneModel ? root.zoneModel.totalAmount : "-" }
-            Cell { text: "100 %" }
-            Cell { text: root.zoneModel ? root.zoneModel.totalMeanIndex : "-" }
-        }
-        Button {
-            objectName: "topsFillEmptyCells"
-            visible: root.toolbar !== null
-            text: qsTr("Fill all empty cells")
-            enabled: root.zoneModel !== null && root.zoneModel.emptyCellsArea > 0
-            onClicked: fillMenu.open()
+            Cell {
+                text: row.model.deviation
+                busy: root.zoneModel !== null && !root.zoneModel.statisticsReady
+            }
+            Cell {
+                text: row.model.coverage
+                busy: root.zoneModel !== null && !root.zoneModel.areaReady
+            }
+            Cell {
+                visible: root.containsArea
+                text: root.areaText(row.model.area)
+                busy: root.zoneModel !== null && !root.zoneModel.areaReady
+            }
         }
     }
 
-    // Which zone the empty cells get: an existing one or a new one.
-    Popup {
-        id: fillMenu
-        objectName: "topsFillEmptyCellsMenu"
-        property int choice: -1
-        x: 12
-        y: root.height
-        width: 240
-        padding: 10
-        modal: true
-        onOpened: choice = -1
-        background: Rectangle { color: Theme.backgroundColor; radius: Theme.barRadius; border.color: Theme.inactiveColor }
-        contentItem: Column {
+    // The whole boundary, when the rows give no areas.
+    ColumnLayout {
+        objectName: "topsStatisticsBoundary"
+        visible: !root.containsArea
+        spacing: 4
+        Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 1; color: Theme.inactiveColor }
+        Text {
+            text: SpatialEntityTexts.boundary()
+            font: Theme.bold11
+            color: Theme.foregroundColor
+        }
+        RowLayout {
             spacing: 6
-            Text { text: qsTr("Fill all empty rate cells with:"); font: Theme.bold11; color: Theme.foregroundColor }
-            Repeater {
-                model: root.zoneModel ? root.zoneModel.prescriptionRatesCount : 0
-                RadioButton {
-                    required property int index
-                    text: qsTr("%1. rate").arg(index + 1)
-                    font: Theme.normal11
-                    checked: fillMenu.choice === index
-                    onClicked: fillMenu.choice = index
-                }
-            }
-            RadioButton {
-                objectName: "topsFillWithNewRate"
-                visible: root.zoneModel !== null && root.zoneModel.prescriptionRatesCount < root.zoneModel.maximalNumberOfZones
-                text: qsTr("New rate")
+            Text {
+                Layout.preferredWidth: 40 + 6 + root.columnWidth
+                text: ValueLabels.meanIndex()
                 font: Theme.normal11
-                checked: root.zoneModel !== null && fillMenu.choice === root.zoneModel.prescriptionRatesCount
-                onClicked: fillMenu.choice = root.zoneModel.prescriptionRatesCount
+                color: Theme.inactiveColor
             }
-            Row {
-                spacing: 8
-                Button {
-                    text: qsTr("Cancel")
-                    onClicked: fillMenu.close()
-                }
-                Button {
-                    objectName: "topsFillNow"
-                    text: qsTr("Fill now")
-                    enabled: fillMenu.choice >= 0
-                    onClicked: {
-                        const row = fillMenu.choice
-                        if (row === root.zoneModel.prescriptionRatesCount)
-                            root.zoneModel.addZoneColor(row)
-                        root.toolbar.replace(251, root.zoneModel.toZoneIndex(row))
-                        fillMenu.close()
-                    }
-                }
+            Cell {
+                objectName: "topsStatisticsBoundaryMean"
+                text: root.zoneModel ? root.zoneModel.totalMeanIndex : "-"
+                busy: root.zoneModel !== null && !root.zoneModel.statisticsReady
+            }
+        }
+        RowLayout {
+            spacing: 6
+            Text {
+                Layout.preferredWidth: 40 + 6 + root.columnWidth
+                text: ValueLabels.area()
+                font: Theme.normal11
+                color: Theme.inactiveColor
+            }
+            Cell {
+                objectName: "topsStatisticsBoundaryArea"
+                text: root.zoneModel ? root.areaText(root.zoneModel.totalArea) : "-"
             }
         }
     }

@@ -163,17 +163,9 @@ Item {
         }
     }
 
-    // The editing palette of the main map's operation layer and its zone statistics; the zone areas
-    // are counted while the palette shows the layer.
+    // The editing palette of the main map's operation layer and its prescription summary; the zone
+    // areas are counted while the palette shows the layer.
     readonly property bool editingShown: toolbar !== null && mapPosition === ApplicationEnum.MapPosition.LEFT
-    Loader {
-        active: root.editingShown && root.manager !== null && root.toolbar.zoneDataModel !== null
-        sourceComponent: ZoneAreaCalculator {
-            objectName: "topsZoneAreas"
-            zoneGridManager: root.manager
-            zoneDataModel: root.toolbar.zoneDataModel
-        }
-    }
     TOpsPalette {
         objectName: "topsEditingPalette"
         visible: root.editingShown
@@ -218,9 +210,10 @@ Item {
                 onClicked: root.backend.statisticsActive = !root.backend.statisticsActive
             }
         }
-        StatisticsTable {
+        PrescriptionSummary {
             visible: root.backend !== null && root.backend.statisticsActive
-            zoneModel: root.toolbar ? root.toolbar.zoneDataModel : null
+            zoneModel: root.editingShown ? root.toolbar.zoneDataModel : null
+            zoneGridManager: root.editingShown ? root.manager : null
             toolbar: root.toolbar
         }
     }

@@ -4,6 +4,7 @@ import Theme
 import com.kwarel.Common
 import com.kwarel.CommonUI
 import com.kwarel.Tellan 1.0
+import "../../Components/TOps" as TOps
 
 // The boxes that slide out beside the expanded right sidebar: the zone statistics of the selected
 // targeted-operation layer while the layer settings show its operation tab. A tab on the box's
@@ -41,15 +42,6 @@ Item {
     onOperationBackendChanged: updateStatistics()
     Component.onCompleted: updateStatistics()
     Component.onDestruction: if (root.operationBackend) root.operationBackend.statisticsActive = false
-
-    // The zones' areas, counted from the operation's zone grid while the box is open.
-    Loader {
-        active: root.open && root.operationBackend !== null && root.operationBackend.zonesGridImageManager !== null
-        sourceComponent: ZoneAreaCalculator {
-            zoneGridManager: root.operationBackend.zonesGridImageManager
-            zoneDataModel: root.zones
-        }
-    }
 
     // The tab on the box's outer edge.
     Button {
@@ -97,68 +89,14 @@ Item {
                 font: Theme.bold14
                 color: Theme.foregroundColor
             }
-            // Header and one row per zone of the operation (the last row holds the cells without a zone).
-            Row {
+            // One row per zone of the operation with its area (the last row holds the cells without
+            // a zone); the zones' areas are counted from the zone grid while the box is open.
+            TOps.StatisticsTable {
+                objectName: "statisticsTable"
                 width: parent.width
-                Repeater {
-                    model: [qsTr("Zone"), qsTr("Rate"), qsTr("Area"), qsTr("Coverage"), qsTr("Mean"), qsTr("Deviation")]
-                    delegate: Text {
-                        width: content.width / 6
-                        text: modelData
-                        font: Theme.bold11
-                        color: Theme.inactiveColor
-                        elide: Text.ElideRight
-                    }
-                }
-            }
-            Repeater {
-                id: zoneRows
-                objectName: "statisticsRows"
-                model: root.open ? root.zones : null
-                delegate: Row {
-                    id: zoneRow
-                    objectName: "statisticsRow_" + index
-                    readonly property var cells: [
-                        model.rate !== undefined && model.rate !== null ? Number(model.rate).toLocaleString(Qt.locale(), "f", 2) : "-",
-                        model.area !== undefined && model.area !== null && AppManager.measurementSystemHelper
-                            ? AppManager.measurementSystemHelper.areaToString(model.area, 2) : "-",
-                        model.coverage, model.meanIndex, model.deviation]
-                    width: content.width
-                    visible: model.isCreatedOrEmpty === true
-                    height: visible ? 22 : 0
-                    Item {
-                        width: content.width / 6
-                        height: 22
-                        Rectangle {
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: 14
-                            height: 14
-                            radius: 2
-                            color: model.color !== undefined ? model.color : "transparent"
-                            border.color: Theme.inactiveColor
-                        }
-                    }
-                    Repeater {
-                        model: zoneRow.cells
-                        delegate: Text {
-                            width: content.width / 6
-                            height: 22
-                            verticalAlignment: Text.AlignVCenter
-                            text: modelData !== undefined ? modelData : "-"
-                            font: Theme.normal11
-                            color: Theme.foregroundColor
-                            elide: Text.ElideRight
-                        }
-                    }
-                }
-            }
-            Text {
-                objectName: "statisticsTotals"
-                width: parent.width
-                wrapMode: Text.WordWrap
-                text: root.zones ? qsTr("Mean index: %1   Total amount: %2").arg(root.zones.totalMeanIndex).arg(root.zones.totalAmount) : ""
-                font: Theme.normal11
-                color: Theme.inactiveColor
+                containsArea: true
+                zoneModel: root.open ? root.zones : null
+                backend: root.operationBackend
             }
         }
     }

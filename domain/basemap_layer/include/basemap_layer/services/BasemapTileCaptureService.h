@@ -62,8 +62,6 @@ public:
     static bool needsBigTiff(qint64 width, qint64 height);
     // The four bands Red, Green, Blue, Alpha of an RGBA8888 picture; null for an empty picture.
     static std::unique_ptr<corv::image::Image<std::uint8_t>> qImageToRgbaU8(const QImage& image);
-    // The bounding rectangle of every vertex of the group; invalid for a group without vertices.
-    static QGeoRectangle boundingRectangle(const corv::geometry::GeometryGroup<corv::coordinates::LatLng>& geometry);
     // Only http and https templates with {x}, {y} and {z}.
     static bool acceptsCustomUrl(const QString& url);
 };

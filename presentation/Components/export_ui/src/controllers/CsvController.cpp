@@ -231,11 +231,11 @@ void CsvController::onExportFinished()
                 fileService::deleteFile(path);
         if (!exportFolder.isEmpty() && QDir(exportFolder).isEmpty())
             QDir().rmdir(exportFolder);
-        // The cancelled waits may have stopped the computations: ask for them again.
+        // The cancelled waits may have stopped the computations: the next request starts them again.
         if (selector)
             for (AbstractLayer* layer : selector->checkedLayers(false))
-                if (auto* image = qobject_cast<ImageLayer*>(layer))
-                    image->requestStatistics();
+                if (auto* image = exportHelpers::toImageLayer(layer))
+                    image->cancelStatistics();
     } else if (result == application::Result::SUCCESS) {
         fileService::openInFileBrowser(exportFolder);
         if (const auto project = ProjectService::instance()->currentProject())

@@ -21,9 +21,9 @@ StateSidebarBase {
                      || page.indexLayer.imageLayerType === ApplicationEnum.ImageLayerType.DSM)
         colorMapData: page.indexLayer && page.indexLayer.colorMapData ? page.indexLayer.colorMapData : null
         // The layer's own histogram: the zonation's comes only with its first calculation.
-        legendData: page.indexLayer && page.indexLayer.histogramLegendData ? page.indexLayer.histogramLegendData : null
+        histogramLegendData: page.indexLayer && page.indexLayer.histogramLegendData ? page.indexLayer.histogramLegendData : null
         ratesNumber: page.wizard ? page.wizard.zonation.numberOfRates : 0
         generationMode: page.wizard ? page.wizard.zonation.binGenerationMode : 0
-        lines: page.wizard ? page.wizard.zonation.lineRanges : []
+        customLines: page.wizard ? page.wizard.zonation.lineRanges : []
     }
 }

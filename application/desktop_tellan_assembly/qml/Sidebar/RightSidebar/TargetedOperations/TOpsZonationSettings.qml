@@ -59,14 +59,14 @@ ProjectViewSidebarContent {
             Layout.topMargin: 12
             visible: !!root.zonation && root.zonation.histogramColorMapData !== null
             colorMapData: root.zonation ? root.zonation.histogramColorMapData : null
-            legendData: root.zonation ? root.zonation.histogramLegendData : null
+            histogramLegendData: root.zonation ? root.zonation.histogramLegendData : null
             ratesNumber: root.zonation ? root.zonation.numberOfRates : 0
             generationMode: root.zonation ? root.zonation.binGenerationMode : 0
-            lines: root.zonation ? root.zonation.lineRanges : []
+            customLines: root.zonation ? root.zonation.lineRanges : []
             sliderEnabled: !root.manual
-            onMinimumChanged: function(value) { root.zonation.histogramMinValue = value }
-            onMaximumChanged: function(value) { root.zonation.histogramMaxValue = value }
-            onSliderPressedChanged: function(pressed) { root.zonation.isSliderPressed = pressed }
+            onUserMinValueChanged: function(newValue) { root.zonation.histogramMinValue = newValue }
+            onUserMaxValueChanged: function(newValue) { root.zonation.histogramMaxValue = newValue }
+            onSliderPressedChanged: root.zonation.isSliderPressed = sliderPressed
         }
 
         Label {

@@ -2,75 +2,90 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Theme
+import KwfWidgets
+import com.kwarel.Common
 import com.kwarel.Tellan 1.0
 
 // The histogram of an index or surface-model layer with the future zone boundaries as lines, a
 // range slider over the image's values whose handles are the colour map's user range, and the two
-// range values as number boxes. Moving a handle or editing a box sets the user value and reports
-// it; the range is saved when a handle is released or a box edited.
+// range values as number boxes in the user's units. Moving a handle or editing a box sets the user
+// value and reports it; the range is saved when a handle is released or a box edited.
 ColumnLayout {
     id: root
     objectName: "zonationHistogram"
 
     property var colorMapData: null
-    property var legendData: null
+    property var histogramLegendData: null
     property int ratesNumber: 0
     property int generationMode: 0
-    property var lines: []
+    property var customLines: []
     property bool sliderEnabled: true
-    property string unitText: ""
 
-    signal minimumChanged(real value)
-    signal maximumChanged(real value)
-    signal sliderPressedChanged(bool pressed)
+    readonly property bool sliderPressed: range.first.pressed || range.second.pressed
+    readonly property int legendType: histogramLegendData ? histogramLegendData.legendType : ApplicationEnum.LegendType.NONE
+    readonly property int itemMargin: Theme.sidebarMenuSideMargin
+
+    signal userMinValueChanged(double newValue)
+    signal userMaxValueChanged(double newValue)
 
     readonly property real imageMin: colorMapData ? colorMapData.imageMinValue : 0
     readonly property real imageMax: colorMapData ? colorMapData.imageMaxValue : 1
+    readonly property var helper: AppManager.measurementSystemHelper
 
-    spacing: 6
+    // Values are shown in the user's units (a surface model's heights in feet in imperial) and
+    // stored in the layer's own.
+    function toDisplay(value) {
+        return helper ? helper.legendValueToMeasurementUnits(value, colorMapData ? legendType : 0) : value
+    }
+    function fromDisplay(value) {
+        return helper ? helper.legendValueFromMeasurementUnits(value, colorMapData ? legendType : 0) : value
+    }
+
+    spacing: 0
 
     HistogramLegendItemWithRates {
         objectName: "zonationHistogramLegend"
         Layout.fillWidth: true
         Layout.preferredHeight: 110
         colorMapData: root.colorMapData
-        histogramLegendData: root.legendData
+        histogramLegendData: root.histogramLegendData
         showHistogram: true
         numLegendValues: 3
         ratesNumber: root.ratesNumber
         generationMode: root.generationMode
-        customLines: root.lines
-        legendColor: Theme.foregroundColor
+        customLines: root.customLines
+        legendColor: Theme.inactiveColor
         backgroundColor: Theme.backgroundColor
+        backgroundRadius: Theme.sharpRadius
         legendFont: Theme.light10
     }
 
-    RangeSlider {
+    KwfRangeSlider {
         id: range
         objectName: "zonationHistogramRange"
         Layout.fillWidth: true
+        Layout.leftMargin: -root.itemMargin + Theme.sidebarItemMargin
+        Layout.rightMargin: -root.itemMargin + Theme.sidebarItemMargin
         enabled: root.sliderEnabled && root.colorMapData !== null
-        from: root.imageMin
-        to: root.imageMax
+        from: root.toDisplay(root.imageMin)
+        to: root.toDisplay(root.imageMax)
         stepSize: 0.001
-        first.value: root.colorMapData ? root.colorMapData.userSetMinValue : from
-        second.value: root.colorMapData ? root.colorMapData.userSetMaxValue : to
+        first.value: root.colorMapData ? root.toDisplay(root.colorMapData.userSetMinValue) : from
+        second.value: root.colorMapData ? root.toDisplay(root.colorMapData.userSetMaxValue) : to
         first.onMoved: {
-            root.colorMapData.userSetMinValue = first.value
-            root.minimumChanged(first.value)
+            root.colorMapData.userSetMinValue = root.fromDisplay(first.value)
+            root.userMinValueChanged(root.colorMapData.userSetMinValue)
         }
         second.onMoved: {
-            root.colorMapData.userSetMaxValue = second.value
-            root.maximumChanged(second.value)
+            root.colorMapData.userSetMaxValue = root.fromDisplay(second.value)
+            root.userMaxValueChanged(root.colorMapData.userSetMaxValue)
         }
         // Only the released position is stored.
         first.onPressedChanged: {
-            root.sliderPressedChanged(first.pressed)
             if (!first.pressed)
                 root.colorMapData.saveUserSetMinMaxValue()
         }
         second.onPressedChanged: {
-            root.sliderPressedChanged(second.pressed)
             if (!second.pressed)
                 root.colorMapData.saveUserSetMinMaxValue()
         }
@@ -78,35 +93,53 @@ ColumnLayout {
 
     RowLayout {
         Layout.fillWidth: true
-        spacing: 6
-        TextField {
+        Layout.topMargin: -root.itemMargin
+        spacing: 2 * root.itemMargin
+        KwfNumberField {
             id: lowBox
             objectName: "zonationHistogramMinimum"
-            Layout.preferredWidth: 90
-            enabled: root.colorMapData !== null
-            text: root.colorMapData ? Number(root.colorMapData.userSetMinValue).toFixed(3) : ""
-            validator: DoubleValidator { decimals: 3 }
-            onEditingFinished: {
-                const value = Math.min(Math.max(Number(text), root.imageMin), root.colorMapData.userSetMaxValue)
-                root.colorMapData.userSetMinValue = value
+            Layout.fillWidth: true
+            Layout.preferredWidth: 100
+            enabled: range.enabled
+            maxDecimals: 3
+            stepSize: 0.001
+            from: range.from
+            to: range.second.value
+            unitsText: root.helper ? root.helper.legendUnitsText(root.legendType) : ""
+            textHorizontalAlignment: Text.AlignRight
+            value: range.first.value
+            onEnterPressedOrFocusLost: {
+                const stored = Math.min(Math.max(root.fromDisplay(value), root.imageMin), root.colorMapData.userSetMaxValue)
+                root.colorMapData.userSetMinValue = stored
                 root.colorMapData.saveUserSetMinMaxValue()
-                root.minimumChanged(value)
+                root.userMinValueChanged(stored)
+                value = Qt.binding(function() { return range.first.value })
             }
         }
-        Text { text: "\u2194"; color: Theme.foregroundColor; font: Theme.normal12 }
-        TextField {
+        Text {
+            text: "\u2194"
+            color: Theme.inactiveColor
+            font: Theme.normal12
+        }
+        KwfNumberField {
             objectName: "zonationHistogramMaximum"
-            Layout.preferredWidth: 90
-            enabled: root.colorMapData !== null
-            text: root.colorMapData ? Number(root.colorMapData.userSetMaxValue).toFixed(3) : ""
-            validator: DoubleValidator { decimals: 3 }
-            onEditingFinished: {
-                const value = Math.max(Math.min(Number(text), root.imageMax), root.colorMapData.userSetMinValue)
-                root.colorMapData.userSetMaxValue = value
+            Layout.fillWidth: true
+            Layout.preferredWidth: 100
+            enabled: range.enabled
+            maxDecimals: 3
+            stepSize: 0.001
+            from: range.first.value
+            to: range.to
+            unitsText: root.helper ? root.helper.legendUnitsText(root.legendType) : ""
+            textHorizontalAlignment: Text.AlignRight
+            value: range.second.value
+            onEnterPressedOrFocusLost: {
+                const stored = Math.max(Math.min(root.fromDisplay(value), root.imageMax), root.colorMapData.userSetMinValue)
+                root.colorMapData.userSetMaxValue = stored
                 root.colorMapData.saveUserSetMinMaxValue()
-                root.maximumChanged(value)
+                root.userMaxValueChanged(stored)
+                value = Qt.binding(function() { return range.second.value })
             }
         }
-        Text { text: root.unitText; color: Theme.inactiveColor; font: Theme.light11 }
     }
 }
