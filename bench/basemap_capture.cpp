@@ -10,6 +10,7 @@
 #include "basemap_layer/models/BasemapLayer.h"
 #include "basemap_layer/services/BasemapTileCaptureService.h"
 #include "basemap_layer/services/BasemapTileGridHelper.h"
+#include "common/helpers/GeometryHelpers.h"
 #include "kwproject/models/GeometryItem.h"
 #include "testing/LoopbackHttpServer.h"
 
@@ -69,7 +70,7 @@ TileGrid grid()
     const double north = 46.5300, west = 6.5600, south = 46.5210, east = 6.5730;
     box.parts.push_back({{{north, west}, {north, east}, {south, east}, {south, west}, {north, west}}, {}});
     const corv::geometry::GeometryGroup<> group{box};
-    return BasemapTileGridHelper::computeTileGrid(BasemapTileCaptureService::boundingRectangle(group), group,
+    return BasemapTileGridHelper::computeTileGrid(helpers::coordinates::boundingGeoRectangle(group), group,
                                                   application::MapType::SATELLITE);
 }
 
