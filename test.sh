@@ -28,6 +28,9 @@ cd "$BUILD_DIR"
 # Tests run side by side on every core: OpenMP threads that spin while they wait would take the
 # cores from the other test programs.
 export OMP_WAIT_POLICY=${OMP_WAIT_POLICY:-passive}
+# The build stamps every resource with the same date (SOURCE_DATE_EPOCH), so QML compiled into the
+# user's disk cache by another build of the same files would be taken for the current one.
+export QML_DISABLE_DISK_CACHE=1
 # Tests read the shared real data in place and must never write beside it: any file they leave
 # there is named afterwards (a warning; the data folder is not ours to fail on).
 SHARED_MARK="$(mktemp)"
