@@ -244,7 +244,13 @@ Item {
                 DashboardSection {
                     id: projectsSection
                     objectName: "projectsSection"
-                    readonly property var ungroupedModel: page.grouped ? controller.getProjectGroupFilterModel("") : null
+                    // Asked again whenever the grouping or the back end is announced, even when
+                    // `grouped` keeps its value (the back end replaces its filter models then).
+                    readonly property var ungroupedModel: {
+                        controller.projectGroupModel
+                        controller.projectsModel
+                        return page.grouped ? controller.getProjectGroupFilterModel("") : null
+                    }
                     width: content.width
                     title: page.grouped ? qsTr("Ungrouped") : qsTr("Projects")
                     cardsModel: page.grouped ? ungroupedModel : controller.projectsModel

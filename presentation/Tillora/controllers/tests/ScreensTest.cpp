@@ -374,6 +374,23 @@ TEST_F(ScreensTest, DashboardCardsSectionsAndSidebarPages)
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join("\n").toStdString();
 }
 
+// A grouping kept from the last session: the projects listed at start-up fill the ungrouped
+// section too, not only the farms' ones.
+TEST_F(ScreensTest, RememberedGroupingShowsTheUngroupedCardsAtStartUp)
+{
+    dashboard.dashboardBackend()->setCurrentGroupType(ProjectGroupType::FARM);
+    // The page is up before the dashboard's back end, which comes with the switch to the page.
+    Dashboard atStartUp;
+    app.dashboard = &atStartUp;
+    ASSERT_TRUE(load(kDashboardWindow)) << warnings.join("\n").toStdString();
+    QTest::qWait(200);
+    atStartUp.initializeBackend();
+    QTest::qWait(200);
+    EXPECT_EQ(countChildren(window, "projectCard"), 4);
+    EXPECT_EQ(countChildren(window, "newProjectCard"), 3);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join("\n").toStdString();
+}
+
 // What the user sees of the toolbar, the cards and the sidebar pages, driven by clicks.
 TEST_F(ScreensTest, SidebarPagesAsTheUserSeesThem)
 {
