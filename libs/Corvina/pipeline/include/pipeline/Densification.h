@@ -96,11 +96,11 @@ std::vector<kwarel::camera::CameraParameter> makeDensifyCameras(const CameraMap&
 std::size_t bridgeDenseHoles(const std::vector<SeedTrack>& tracks, double cellSize, std::size_t minObservations,
                              std::vector<Eigen::Vector3f>& points, std::map<uint64_t, ImageProjection>& footprints);
 
-// The ground model of a run without a ground mesh: the plane fitted to the dense cloud (least
-// squares, refitted once without the points more than 2 m off), sampled on a grid of `spacing`
+// The ground model of a run without a ground mesh: the robust ground plane of the dense cloud
+// (its points within 2 m of it), sampled on a grid of `spacing`
 // metres over the enabled cameras' image footprints on it, each sample listing the cameras that
 // see it. Fed to bridgeDenseHoles after the tie points, it fills what neither saw (water, the
-// far side of a forest) at ground height. Empty for fewer than three points or a vertical plane.
+// far side of a forest) at ground height. Empty when no ground plane is found or it stands vertical.
 std::vector<SeedTrack> groundModelSamples(const CameraMap& cameras, const std::vector<Eigen::Vector3f>& points,
                                           double spacing);
 

@@ -1,5 +1,7 @@
 #include "pipeline/Densification.h"
 
+#include "bundle/planeRayCasting.h"
+#include "flatearth/GroundPlane.h"
 #include "stitching/Bounds.h"
 
 #include <Eigen/Dense>
@@ -8,7 +10,6 @@
 #include <cmath>
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <stdexcept>
 #include <unordered_set>
 
@@ -20,6 +21,8 @@ namespace {
 // a few metres of terrain the dense cloud missed, and the tallest canopy over its clearings.
 constexpr double kBelowGround = 5.0;
 constexpr double kAboveCloud = 40.0;
+// How far from the ground plane a dense point still counts as ground, in metres.
+constexpr double kGroundBand = 2.0;
 
 struct CellHash {
     std::size_t operator()(const std::pair<int64_t, int64_t>& c) const noexcept
@@ -88,41 +91,24 @@ std::size_t bridgeDenseHoles(const std::vector<SeedTrack>& tracks, double cellSi
     return added;
 }
 
-namespace {
-
-// z = a x + b y + c by least squares over the points; nothing when they do not span a plane.
-std::optional<Eigen::Vector3d> fitHeightPlane(const std::vector<Eigen::Vector3f>& points,
-                                              const std::optional<Eigen::Vector3d>& previous, double keep)
-{
-    Eigen::Matrix3d normal = Eigen::Matrix3d::Zero();
-    Eigen::Vector3d right = Eigen::Vector3d::Zero();
-    std::size_t used = 0;
-    for (const auto& p : points) {
-        if (!p.allFinite()) continue;
-        const Eigen::Vector3d row(p.x(), p.y(), 1.0);
-        if (previous && std::abs(previous->dot(row) - p.z()) > keep) continue;
-        normal += row * row.transpose();
-        right += row * static_cast<double>(p.z());
-        ++used;
-    }
-    if (used < 3) return std::nullopt;
-    const Eigen::FullPivLU<Eigen::Matrix3d> lu(normal);
-    if (!lu.isInvertible()) return std::nullopt;
-    return lu.solve(right);
-}
-
-} // namespace
-
 std::vector<SeedTrack> groundModelSamples(const CameraMap& cameras, const std::vector<Eigen::Vector3f>& points,
                                           double spacing)
 {
     if (!(spacing > 0.0) || !std::isfinite(spacing))
         throw std::invalid_argument("groundModelSamples : spacing must be positive");
-    auto plane = fitHeightPlane(points, std::nullopt, 0.0);
-    if (plane) plane = fitHeightPlane(points, plane, 2.0);
-    if (!plane) return {};
-    const Eigen::Vector3d up = Eigen::Vector3d(-plane->x(), -plane->y(), 1.0).normalized();
-    const double offset = up.z() * plane->z();
+    // The ground: the robust plane through the dense cloud, its points within 2 m of it (the
+    // canopy, roofs and outliers fall outside).
+    std::vector<Eigen::Vector3d> finite;
+    finite.reserve(points.size());
+    for (const auto& p : points)
+        if (p.allFinite()) finite.push_back(p.cast<double>());
+    surface::Plane ground;
+    if (finite.size() < 3 || !flatearth::fitGroundPlane(finite, kGroundBand, ground) ||
+        std::abs(ground.normal.z()) < 1e-6)
+        return {};
+    const Eigen::Vector3d up = ground.normal;
+    const double offset = ground.distance;
+    const auto heightAt = [&](double x, double y) { return (offset - up.x() * x - up.y() * y) / up.z(); };
     struct Quad {
         uint64_t id;
         std::array<Eigen::Vector2d, 4> corners;
@@ -138,10 +124,9 @@ std::vector<SeedTrack> groundModelSamples(const CameraMap& cameras, const std::v
                                                     Eigen::Vector2d(w, h), Eigen::Vector2d(0, h)};
         for (std::size_t k = 0; k < 4 && all; ++k) {
             const surface::Ray ray = stitching::bandPixelRay(*camera, 0, pixels[k]);
-            const double s = up.dot(ray.direction);
-            const double t = std::abs(s) < 1e-5 ? -1.0 : (offset - up.dot(ray.origin)) / s;
-            all = t > 0.001 && std::isfinite(t);
-            if (all) quad.corners[k] = (ray.origin + t * ray.direction).head<2>();
+            Eigen::Vector3d hit;
+            all = bundle::intersectRayWithPlane(up, offset, ray.origin, ray.direction, hit) && hit.allFinite();
+            if (all) quad.corners[k] = hit.head<2>();
         }
         if (!all) continue;
         for (const auto& c : quad.corners) box.grow(c);
@@ -168,7 +153,7 @@ std::vector<SeedTrack> groundModelSamples(const CameraMap& cameras, const std::v
             for (const auto& quad : quads)
                 if (inside(quad.corners, p)) sample.cameraIds.push_back(quad.id);
             if (sample.cameraIds.empty()) continue;
-            sample.position = Eigen::Vector3d(x, y, plane->dot(Eigen::Vector3d(x, y, 1.0)));
+            sample.position = Eigen::Vector3d(x, y, heightAt(x, y));
             samples.push_back(std::move(sample));
         }
     return samples;
