@@ -10,6 +10,8 @@
 #include "didar_adar/DidarAdarSettings.h"
 #include "didar_adar/vadi_dura/VadiDuraDataGenerator.h"
 #include "didar_adar/onnx/FeatureComputation.h"
+#include "didar_adar/utils/LayerPreparation.h"
+#include "common/storage/Layer.h"
 #include "kwproject/models/LayersListModel.h"
 #include "testing/SharedData.h"
 
@@ -297,6 +299,58 @@ TEST_F(DidarAdarBackendTest, TheWholeRoadFromLayerToResult)
     EXPECT_FALSE(QFile::exists(trimmed));
     EXPECT_EQ(project->selectedLayer()->id(), source->id());
     QCoreApplication::setApplicationVersion(QString());
+}
+
+TEST_F(DidarAdarBackendTest, TrimmedLayerRecordTakesTheSourcesKindAndAnAnnotationCopyOfItsOwn)
+{
+    QFile annotations(data + "ann_source.geojson");
+    ASSERT_TRUE(annotations.open(QIODevice::WriteOnly));
+    annotations.write(R"({"type":"FeatureCollection","features":[]})");
+    annotations.close();
+    struct Case {
+        const char* what;
+        application::ImageLayerType type;
+        QString annotationFile;
+        bool made;
+        bool copied;
+    };
+    const Case cases[] = {
+        {"annotations copied", application::ImageLayerType::ORTHOMOSAIC, "ann_source.geojson", true, true},
+        {"no annotations", application::ImageLayerType::ORTHOMOSAIC, "", true, false},
+        {"annotation file gone", application::ImageLayerType::ORTHOMOSAIC, "ann_gone.geojson", true, false},
+        {"annotation name leaving the folder", application::ImageLayerType::ORTHOMOSAIC, "../ann_source.geojson", true,
+         false},
+        {"kind without layers", application::ImageLayerType::EMPTY, "ann_source.geojson", false, false},
+    };
+    const QString fileName = "temporary_trimmed_layer{7}.tif";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        didar_adar::utils::LayerCopySource copySource = didar_adar::utils::LayerCopySource::of(*source, *project);
+        copySource.type = c.type;
+        copySource.annotationFile = c.annotationFile;
+        copySource.annotationDisplayState = 2;
+        copySource.composite = application::FalseColorCompositeType(1);
+        QString copy;
+        const auto record = didar_adar::utils::prepareTrimmedLayerRecord(copySource, fileName, copy);
+        ASSERT_EQ(record != nullptr, c.made);
+        if (!record)
+            continue;
+        EXPECT_FALSE(record->uuid().isNull());
+        EXPECT_NE(record->uuid(), source->id());
+        EXPECT_EQ(record->sourceLayerUuid(), source->id());
+        EXPECT_EQ(record->imageType(), static_cast<int>(c.type));
+        EXPECT_EQ(record->fileName(), fileName);
+        EXPECT_EQ(record->colorCompositeType(), 1);
+        EXPECT_EQ(record->annotationDisplayState(), 2);
+        EXPECT_EQ(record->annotationFileName(), copy);
+        EXPECT_EQ(copy.isEmpty(), !c.copied);
+        if (c.copied) {
+            EXPECT_NE(copy, c.annotationFile);
+            QFile copied(data + copy);
+            ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
+            EXPECT_EQ(copied.readAll(), QByteArray(R"({"type":"FeatureCollection","features":[]})"));
+        }
+    }
 }
 
 TEST_F(DidarAdarBackendTest, AFailingFeatureComputationEndsTheRunInTheGridStep)

@@ -122,6 +122,35 @@ int trimLayerToBoundaries(const QString& sourcePath, const corv::geometry::Geome
     }
 }
 
+std::unique_ptr<data::storage::Layer> prepareTrimmedLayerRecord(const LayerCopySource& source,
+                                                               const QString& fileName, QString& annotationCopy)
+{
+    std::unique_ptr<ImageLayer> made(createLayerLike(source));
+    if (!made)
+        return nullptr;
+    auto record = std::make_unique<data::storage::Layer>();
+    record->copyFrom(made->record());
+    made.reset();
+    record->setUuid(QUuid::createUuid());
+    record->setFileName(fileName);
+    record->setColorCompositeType(static_cast<int>(source.composite));
+    record->setAnnotationDisplayState(source.annotationDisplayState);
+    record->setAnnotationFileName(QString());
+    if (!source.annotationFile.isEmpty()) {
+        const QString copy = fileService::newAnnotationFileName();
+        const QString data = ApplicationPaths::projectsDataPath();
+        if (fileService::isSingleSafeComponent(source.annotationFile)
+            && QFile::copy(data + source.annotationFile, data + copy)) {
+            annotationCopy = copy;
+            record->setAnnotationFileName(copy);
+        } else {
+            CORV_LOG(corv::log::Warning) << "DidarAdarBackend: Failed to copy annotation file for trimmed layer; "
+                                            "continuing without annotations.";
+        }
+    }
+    return record;
+}
+
 bool createTrimmedLayer(const LayerCopySource& source, const QString& path, const QString& fileName,
                         const std::function<bool(float)>& progress, const std::function<bool()>& cancelled,
                         std::unique_ptr<ImageLayer>& layer, QString& annotationCopy)
@@ -135,31 +164,11 @@ bool createTrimmedLayer(const LayerCopySource& source, const QString& path, cons
     }
     if (!built || cancelled())
         return false;
-    std::unique_ptr<ImageLayer> made(createLayerLike(source));
-    if (!made)
+    const std::unique_ptr<data::storage::Layer> record = prepareTrimmedLayerRecord(source, fileName, annotationCopy);
+    if (!record)
         return false;
-    data::storage::Layer record;
-    record.copyFrom(made->record());
-    made.reset();
-    record.setUuid(QUuid::createUuid());
-    record.setFileName(fileName);
-    record.setColorCompositeType(static_cast<int>(source.composite));
-    record.setAnnotationDisplayState(source.annotationDisplayState);
-    record.setAnnotationFileName(QString());
-    if (!source.annotationFile.isEmpty()) {
-        const QString copy = fileService::newAnnotationFileName();
-        const QString data = ApplicationPaths::projectsDataPath();
-        if (fileService::isSingleSafeComponent(source.annotationFile)
-            && QFile::copy(data + source.annotationFile, data + copy)) {
-            annotationCopy = copy;
-            record.setAnnotationFileName(copy);
-        } else {
-            CORV_LOG(corv::log::Warning) << "DidarAdarBackend: Failed to copy annotation file for trimmed layer; "
-                                            "continuing without annotations.";
-        }
-    }
     const LayerCreationResult created =
-        LayerService::instance().createLayer(ApplicationPaths::projectsDataPath(), record, source.images);
+        LayerService::instance().createLayer(ApplicationPaths::projectsDataPath(), *record, source.images);
     layer.reset(qobject_cast<ImageLayer*>(created.layer));
     if (created.error != application::LayerServiceErrorCode::NONE || !layer) {
         if (created.layer && !layer)

@@ -59,6 +59,11 @@ void BoundaryCreationMessageHandler::onEditStatesChanged()
         CORV_LOG(corv::log::Error) << "BoundaryCreationMessageHandler: " << "EditableBoundary is missing.";
         return;
     }
+    setupValidator(item);
+}
+
+void BoundaryCreationMessageHandler::setupValidator(EditableGeometryItem* item)
+{
     QPointer<EditableGeometryItem> guarded(item);
     item->setAreaSizeValidator([this, guarded](double area) {
         if (m_validator->isAreaTooLarge(area)) {

@@ -16,6 +16,9 @@
 #include <memory>
 
 class ImageLayer;
+namespace data::storage {
+class Layer;
+}
 class ImageManager;
 class Project;
 
@@ -52,9 +55,15 @@ corv::geometry::GeometryGroup<corv::coordinates::LatLng> boundaryGeometries(cons
 int trimLayerToBoundaries(const QString& sourcePath, const corv::geometry::GeometryGroup<corv::coordinates::LatLng>& group,
                           const QString& output, const std::function<bool(float)>& progress);
 
-// Builds the trimmed file's overviews and a layer of the source's kind and look on it, with its
-// own copy of the source's annotations (in the projects Data folder); the layer is moved to the
-// source's main thread. False (nothing made) on failure or cancellation.
+// The stored record of the trimmed copy: that of a new layer of the source's kind (made only for
+// its record), with a new id, the trimmed file's name, the source's colour composite and
+// annotation display state, and its own copy of the source's annotation file in the projects Data
+// folder (annotationCopy; no annotations when the copy fails). Null for a kind without layers.
+std::unique_ptr<data::storage::Layer> prepareTrimmedLayerRecord(const LayerCopySource& source,
+                                                               const QString& fileName, QString& annotationCopy);
+
+// Builds the trimmed file's overviews and the layer of prepareTrimmedLayerRecord on it; the layer
+// is moved to the source's main thread. False (nothing made) on failure or cancellation.
 bool createTrimmedLayer(const LayerCopySource& source, const QString& path, const QString& fileName,
                         const std::function<bool(float)>& progress, const std::function<bool()>& cancelled,
                         std::unique_ptr<ImageLayer>& layer, QString& annotationCopy);

@@ -12,6 +12,7 @@
 #include <memory>
 
 class BoundaryBackend;
+class EditableGeometryItem;
 
 namespace kwsatellite::helpers {
 
@@ -34,6 +35,8 @@ signals:
 
 private:
     void onEditStatesChanged();
+    // Installs on the item the area check of this resolution, replacing any installed before.
+    void setupValidator(EditableGeometryItem* item);
 
     QPointer<BoundaryBackend> m_boundaryBackend;
     QMetaObject::Connection m_editStatesConnection;
