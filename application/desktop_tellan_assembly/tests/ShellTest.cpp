@@ -1016,10 +1016,13 @@ TEST(Window, WorkspaceStatesAndImportToProcessing)
     EXPECT_EQ(steps.value("dialog")[1], "qrc:/Workspace/Sidebar/ScanImagesSummary.qml");
     EXPECT_EQ(steps.value("dialog")[3], "0");
     const QStringList summary = steps.value("summary");
-    ASSERT_EQ(summary.size(), 6) << lines.join('\n').toStdString();
+    ASSERT_EQ(summary.size(), 7) << lines.join('\n').toStdString();
     EXPECT_EQ(summary[0], "SCAN_IMAGES_SUMMARY");
     EXPECT_EQ(summary[1], "1") << "circles shown";
     EXPECT_EQ(summary[3], "1") << "processing can start";
+    // The page shows the camera, its bands and the correction left off (lines joined by '/').
+    EXPECT_EQ(summary[6], "Camera rig: 1 camera(s)/Bands: Red, Green, Blue/Radiometric correction: switched off "
+                          "(possible: camera only)");
     // Each capture event is a disc of the fill colour at its position on the map.
     const QImage shot(shots + "/scan_summary.png");
     ASSERT_FALSE(shot.isNull());

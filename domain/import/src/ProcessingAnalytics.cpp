@@ -1,6 +1,7 @@
 #include "import/ProcessingAnalytics.h"
 
 #include "EnumKey.h"
+#include "core/DateTimeHelpers.h"
 
 #include "import/ProcessingSettings.h"
 #include "import/ScanImagesSummary.h"
@@ -123,7 +124,8 @@ void recordScan(const ScanReport& report, const ScanImagesSummary& summary, cons
         {{P::CAMERA_IMAGE_WIDTH, width}, {P::CAMERA_IMAGE_HEIGHT, height}, {P::CAMERA_EXIF_NAME, models},
          {P::CAMERA_SUPPORTED, supported}, {P::CAMERA_EXIF_ID, ids}, {P::CAMERA_MEGAPIXEL, mpx},
          {P::CAMERA_RIG, report.rigRelativesAvailable},
-         {P::DATE_OF_CAPTURE, QDateTime::fromSecsSinceEpoch(summary.acquisitionStartSeconds())},
+         {P::DATE_OF_CAPTURE, helpers::datetime::acquisitionStartTime(summary.acquisitionStartSeconds(),
+                                                                         float(summary.acquisitionDuration()), 0)},
          {P::DATE_OF_SCAN, QDateTime::currentDateTimeUtc()}, {P::RADIOMETRY_AVAILABLE, report.radiometryPossible},
          {P::RADIOMETRY_CONSISTENT_CORRECTION_LEVELS, !report.correctionTypesInconsistent},
          {P::DATASET_SIZE, double(summary.storageSize()) / 1048576.0},

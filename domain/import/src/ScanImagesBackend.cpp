@@ -272,8 +272,9 @@ void ScanImagesBackend::applyDatasetReport(const import::ScanReport& report)
             earliest = std::min(earliest, time.toSecsSinceEpoch());
             latest = std::max(latest, time.toSecsSinceEpoch());
         }
+        // The acquisition texts take the time they are given as the flight's middle.
         if (earliest <= latest)
-            m_summary->setAcquisitionTime(earliest, float(latest - earliest));
+            m_summary->setAcquisitionTime(earliest + (latest - earliest) / 2, float(latest - earliest));
     }
     emit datasetReportChanged();
     emit reflectanceTargetDetectionDescriptionChanged();

@@ -304,6 +304,7 @@ TEST(ScanAnalytics, CameraMegapixelsFromTheImageSize)
     EXPECT_DOUBLE_EQ(import::analytics::megapixels("-1x3000"), -1.0);
 }
 
+#include "core/DateTimeHelpers.h"
 #include "import/CorvinaPipeline.h"
 #include "testing/Command.h"
 #include "testing/SharedData.h"
@@ -330,6 +331,13 @@ TEST_F(ScanBackend, RealBeachPhotosBecomeEighteenCapturesAtTheirExifPositions)
     EXPECT_EQ(report.validCaptureCount(), 18);
     EXPECT_TRUE(report.capturesWithoutGps.empty());
     EXPECT_EQ(backend.scanImagesSummary()->acquisitionDuration(), 124) << "16:31:59 to 16:34:03";
+    // the texts shown start at the first photo, not half a flight before it
+    const ScanImagesSummary& summary = *backend.scanImagesSummary();
+    EXPECT_EQ(helpers::datetime::acquisitionStartTime(summary.acquisitionStartSeconds(),
+                                                      float(summary.acquisitionDuration()), 0)
+                  .toLocalTime()
+                  .time(),
+              QTime(16, 31, 59));
     EXPECT_EQ(backend.scanImagesSummary()->scannedImageType(), ScannedImageType::JPG);
 
     if (!tillora::testing::hasCommand("exiftool"))

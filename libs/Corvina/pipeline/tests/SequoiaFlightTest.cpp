@@ -155,4 +155,13 @@ TEST_F(SequoiaFlight, StandardRunGivesAFourBandOrthomosaicWithItsBandsAndAPlausi
         for (const auto& fact : kBands) EXPECT_NE(info->find(std::string("Description = ") + fact.description), std::string::npos);
         EXPECT_NE(info->find("CENTRAL_WAVELENGTH_UM=0.790000"), std::string::npos) << *info;
     }
+    // exiftool reads the run's XMP: no band was corrected (one empty label), and the middle of
+    // the flight, whose 28 captures span 16:32 to 16:52 UTC.
+    if (tillora::testing::hasCommand("exiftool")) {
+        const auto xmp = tillora::testing::runCommandChecked(
+            "exiftool -s -s -s -f -XMP-kwarel:RadiometricCorrection -XMP-kwarel:AcquisitionDateTimeUTC '" + orthoPath +
+            "'");
+        ASSERT_TRUE(xmp);
+        EXPECT_EQ(*xmp, "\n2016:11:22 16:42:36\n");
+    }
 }

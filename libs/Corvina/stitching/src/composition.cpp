@@ -292,6 +292,11 @@ int composeImage(ComposeImageRequest request, StitchingReport& report, Radiometr
     if (std::none_of(run.cameras.begin(), run.cameras.end(),
                      [](const auto& entry) { return entry.second->isEnabled(); }))
         throw InvalidInputError("All images were disabled. Stitching cannot continue");
+    // The orthomosaic's metadata names the correction its bands received, in the first capture's
+    // band order; a run without a correction hands the writer one empty label.
+    run.writerOptions = correctionTypeTexts(radiometry ? radiometry->makeReport().correctionTypes
+                                                       : RadiometryReport().correctionTypes,
+                                            *run.cameras.begin()->second);
 
     utils::StopwatchCollection timing("time", false);
     std::optional<utils::StopwatchCollection::Lap> total;

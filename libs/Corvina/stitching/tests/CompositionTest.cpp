@@ -342,6 +342,21 @@ struct WholeComposition {
             for (std::int64_t c = 0; c < 260; c += 64)
                 request.tilePositions.push_back({c, r});
     }
+
+    // The cameras' rig corrected by the camera model: exposure 1 ms, f/2, ISO 100 and a band
+    // sensitivity of 0.5 give 80 per digital number.
+    void correctWithCameraType()
+    {
+        request.radiometricCorrection = {true, WeatherCondition::Overcast};
+        request.radiometryInfo.correctionTypes[{0, 0}] = kwarel::radiometry::optical::CorrectionType::Camera;
+        kwarel::radiometry::optical::SensorInfo sensor;
+        sensor.exposureTime = 0.001f;
+        sensor.fNumber = 2.0f;
+        sensor.iso = 100;
+        sensor.bandSensitivity = {0.5f};
+        request.radiometryInfo.sensorInfos["photo.tif"] = sensor;
+        request.imageInfos[{0, 0}] = ImageInfo{1.0, 0.0, image::UInt16, std::nullopt};
+    }
 };
 
 } // namespace
@@ -526,15 +541,7 @@ TEST_F(CompositionRun, ComposeImageAppliesRadiometricCorrection)
 
     WholeComposition corrected;
     corrected.request.run.orthoPath = (tempDir / "corrected.tif").string();
-    corrected.request.radiometricCorrection = {true, WeatherCondition::Overcast};
-    corrected.request.radiometryInfo.correctionTypes[{0, 0}] = kwarel::radiometry::optical::CorrectionType::Camera;
-    kwarel::radiometry::optical::SensorInfo sensor;
-    sensor.exposureTime = 0.001f;
-    sensor.fNumber = 2.0f;
-    sensor.iso = 100;
-    sensor.bandSensitivity = {0.5f};
-    corrected.request.radiometryInfo.sensorInfos["photo.tif"] = sensor;
-    corrected.request.imageInfos[{0, 0}] = ImageInfo{1.0, 0.0, image::UInt16, std::nullopt};
+    corrected.correctWithCameraType();
     // the GPU attempt sees the run's wrapper; it fails here and the CPU stitches
     const RadiometryWrapper* seenByGpu = nullptr;
     corrected.request.run.useGpu = GpuUsage::Auto;
@@ -556,5 +563,33 @@ TEST_F(CompositionRun, ComposeImageAppliesRadiometricCorrection)
         const double before = read(plain.request.run.orthoPath, col, row);
         ASSERT_GT(before, 100.0) << col << "," << row;
         EXPECT_NEAR(read(corrected.request.run.orthoPath, col, row) / before, 80.0, 0.8) << col << "," << row;
+    }
+}
+
+// The orthomosaic names the correction its bands received in its XMP, where exiftool and GDAL read
+// it; an uncorrected run hands the writer its one empty label.
+TEST_F(CompositionRun, TheOrthomosaicNamesItsRadiometricCorrection)
+{
+    if (!tillora::testing::hasCommand("exiftool") || !tillora::testing::hasCommand("gdalinfo"))
+        GTEST_SKIP() << "exiftool or gdalinfo not installed";
+    const struct {
+        const char* name;
+        bool corrected;
+        const char* label;
+        const char* xmp;
+    } cases[] = {{"plain", false, "", "<kwarel:RadiometricCorrection/>"},
+                 {"corrected", true, "camera", "<kwarel:RadiometricCorrection>camera</kwarel:RadiometricCorrection>"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WholeComposition whole;
+        whole.request.run.orthoPath = (tempDir / (std::string(c.name) + ".tif")).string();
+        if (c.corrected)
+            whole.correctWithCameraType();
+        ASSERT_EQ(composeImage(whole.request, whole.report), 0);
+        const auto exif = tillora::testing::runCommand("exiftool -s -s -s -XMP-kwarel:RadiometricCorrection " +
+                                                       whole.request.run.orthoPath);
+        EXPECT_EQ(exif.substr(0, exif.find_last_not_of("\r\n") + 1), c.label) << exif;
+        const auto info = tillora::testing::runCommand("gdalinfo -mdd xml:XMP " + whole.request.run.orthoPath);
+        EXPECT_NE(info.find(c.xmp), std::string::npos) << info;
     }
 }

@@ -110,6 +110,18 @@ ProjectViewSidebarContent {
             font: Theme.normal12
             color: Theme.foregroundColor
         }
+        // Whether reflectance targets take part in the correction (empty without one).
+        KwfText {
+            objectName: "scanReflectanceTargetText"
+            Layout.fillWidth: true
+            Layout.leftMargin: Theme.sidebarMenuSideMargin * 2
+            Layout.rightMargin: Theme.sidebarMenuSideMargin * 2
+            visible: text !== ""
+            wrapMode: Text.WordWrap
+            text: root.reportReady ? root.scanImagesBackend.reflectanceTargetDetectionDescription : ""
+            font: Theme.normal12
+            color: Theme.foregroundColor
+        }
 
         // Errors first, then warnings.
         Repeater {
