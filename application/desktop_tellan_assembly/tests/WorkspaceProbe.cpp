@@ -60,6 +60,7 @@
 #include <QGeoCoordinate>
 #include <QGeoPolygon>
 #include <QGeoRectangle>
+#include <QJSValue>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeyEvent>
@@ -359,6 +360,26 @@ public:
         };
     }
 
+    // The header's info button of a sidebar page, pressed twice: whether the page's info text was
+    // hidden before, shown after the first press and hidden again after the second ("010").
+    QString infoToggles(const QString& page, const QString& info)
+    {
+        QQuickItem* pageItem = item(page);
+        QString seen;
+        auto shown = [&] {
+            QQuickItem* text = item(info);
+            seen += text && text->isVisible() ? QLatin1Char('1') : QLatin1Char('0');
+        };
+        shown();
+        for (int i = 0; i < 2 && pageItem; ++i) {
+            QJSValue press = pageItem->property("infoClicked").value<QJSValue>();
+            if (press.isCallable())
+                press.call();
+            shown();
+        }
+        return seen;
+    }
+
     void buildIndexScript()
     {
         waitForProjectView();
@@ -388,6 +409,8 @@ public:
                              .arg(stateKey(project()->projectState()), offered.join(QLatin1Char(',')),
                                   ticked.join(QLatin1Char(',')),
                                   sources ? sources->property("displayText").toString() : QString()));
+            appendRecord(QStringLiteral("generatorInfo|%1")
+                             .arg(infoToggles(QStringLiteral("indexGeneratorPage"), QStringLiteral("indexGeneratorInfo"))));
             grab(QStringLiteral("index_generator"));
             // The indices named by TILLORA_PROBE_TICK ticked beside the preset, as a tick on a box does.
             for (const QString& name : env("TILLORA_PROBE_TICK").split(QLatin1Char(','), Qt::SkipEmptyParts))
@@ -422,6 +445,8 @@ public:
         };
         steps << [this] { return ++waited > 5; };
         steps << [this] {
+            appendRecord(QStringLiteral("calculatorInfo|%1")
+                             .arg(infoToggles(QStringLiteral("indexCalculatorPage"), QStringLiteral("indexCalculatorInfo"))));
             // The orthomosaic as the source, chosen in the source list.
             QQuickItem* box = item(QStringLiteral("indexCalculatorSourceBox"));
             auto* model = backend("indexCalculatorBackend")->property("sourceLayersModel").value<QAbstractItemModel*>();
@@ -2254,9 +2279,16 @@ public:
             QQuickItem* loader = item(QStringLiteral("dialogLoader"));
             QObject* dialog = loader->property("item").value<QObject*>();
             QObject* controller = dialog->findChild<QObject*>(QStringLiteral("processingOptionsController"));
-            appendRecord(QStringLiteral("dialog|%1|%2|%3")
+            auto shown = [dialog](const char* name) {
+                QQuickItem* label = dialog->findChild<QQuickItem*>(QLatin1String(name));
+                return label && label->isVisible() ? label->property("text").toString() : QStringLiteral("-");
+            };
+            QQuickItem* apply = dialog->findChild<QQuickItem*>(QStringLiteral("processingApplyButton"));
+            appendRecord(QStringLiteral("dialog|%1|%2|%3|%4|%5|%6")
                              .arg(stateKey(p ? p->projectState() : ProjectState::INVALID), sidebar("leftSidebar"))
-                             .arg(controller ? controller->property("workFlowType").toInt() : -2));
+                             .arg(controller ? controller->property("workFlowType").toInt() : -2)
+                             .arg(apply && apply->hasActiveFocus())
+                             .arg(shown("estimatedOrthoSizeLabel"), shown("processingTimeLabel")));
             grab(QStringLiteral("processing_options_dialog"));
             // The accurate workflow, then Apply.
             if (controller)
