@@ -2302,6 +2302,44 @@ public:
                 return loader && !loader->property("item").value<QObject*>();
             }, 100, QStringLiteral("the dialog did not close"));
         };
+        // The scan's warnings dialog as the overlay controller opens it: one row per warning.
+        steps << [this] {
+            QQmlContext* context = QQmlEngine::contextForObject(mainWindow());
+            QObject* manager = context ? context->contextProperty(QStringLiteral("AppManager")).value<QObject*>() : nullptr;
+            QObject* overlay = manager ? manager->property("overlayController").value<QObject*>() : nullptr;
+            if (overlay)
+                QMetaObject::invokeMethod(overlay, "showDialog",
+                                          Q_ARG(application::OverlayControllerDialog,
+                                                application::OverlayControllerDialog::SCAN_IMAGES_WARNINGS),
+                                          Q_ARG(QVariantMap, QVariantMap()));
+            return true;
+        };
+        steps << [this] {
+            return until([this] {
+                QQuickItem* loader = item(QStringLiteral("dialogLoader"));
+                QObject* dialog = loader ? loader->property("item").value<QObject*>() : nullptr;
+                return dialog && dialog->objectName() == QLatin1String("scanImagesWarningsDialog") && dialog->property("opened").toBool();
+            }, 100, QStringLiteral("the warnings dialog never opened"));
+        };
+        steps << [this] { return ++waited > 5; };
+        steps << [this] {
+            QObject* dialog = item(QStringLiteral("dialogLoader"))->property("item").value<QObject*>();
+            QQuickItem* list = dialog->findChild<QQuickItem*>(QStringLiteral("scanWarningsList"));
+            QObject* scan = processing() ? processing()->property("scanImagesBackend").value<QObject*>() : nullptr;
+            auto* warnings = scan ? scan->property("warningsModel").value<QAbstractItemModel*>() : nullptr;
+            appendRecord(QStringLiteral("warningsDialog|%1|%2")
+                             .arg(list ? list->property("count").toInt() : -1)
+                             .arg(warnings ? warnings->rowCount() : -1));
+            grab(QStringLiteral("scan_warnings_dialog"));
+            QMetaObject::invokeMethod(dialog, "close");
+            return true;
+        };
+        steps << [this] {
+            return until([this] {
+                QQuickItem* loader = item(QStringLiteral("dialogLoader"));
+                return loader && !loader->property("item").value<QObject*>();
+            }, 100, QStringLiteral("the warnings dialog did not close"));
+        };
         steps << [this] { return ++waited > 8; };
         steps << [this] {
             QQuickItem* circles = item(QStringLiteral("captureEventCircles"));
