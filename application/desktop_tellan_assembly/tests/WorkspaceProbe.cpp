@@ -360,6 +360,17 @@ public:
         };
     }
 
+    // A step that waits until the overlay's dialog loader holds no dialog.
+    Step untilNoDialog(const QString& failure)
+    {
+        return [this, failure] {
+            return until([this] {
+                QQuickItem* loader = item(QStringLiteral("dialogLoader"));
+                return loader && !loader->property("item").value<QObject*>();
+            }, 100, failure);
+        };
+    }
+
     // The header's info button of a sidebar page, pressed twice: whether the page's info text was
     // hidden before, shown after the first press and hidden again after the second ("010").
     QString infoToggles(const QString& page, const QString& info)
@@ -2296,12 +2307,7 @@ public:
             QMetaObject::invokeMethod(dialog, "apply");
             return true;
         };
-        steps << [this] {
-            return until([this] {
-                QQuickItem* loader = item(QStringLiteral("dialogLoader"));
-                return loader && !loader->property("item").value<QObject*>();
-            }, 100, QStringLiteral("the dialog did not close"));
-        };
+        steps << untilNoDialog(QStringLiteral("the dialog did not close"));
         // The scan's warnings dialog as the overlay controller opens it: one row per warning.
         steps << [this] {
             QQmlContext* context = QQmlEngine::contextForObject(mainWindow());
@@ -2334,12 +2340,7 @@ public:
             QMetaObject::invokeMethod(dialog, "close");
             return true;
         };
-        steps << [this] {
-            return until([this] {
-                QQuickItem* loader = item(QStringLiteral("dialogLoader"));
-                return loader && !loader->property("item").value<QObject*>();
-            }, 100, QStringLiteral("the warnings dialog did not close"));
-        };
+        steps << untilNoDialog(QStringLiteral("the warnings dialog did not close"));
         steps << [this] { return ++waited > 8; };
         steps << [this] {
             QQuickItem* circles = item(QStringLiteral("captureEventCircles"));
