@@ -19,6 +19,10 @@ Rectangle {
     readonly property bool busy: AppManager.busyStateController ? AppManager.busyStateController.isBusy : false
     readonly property bool importing: workspaceState === ApplicationEnum.ProjectState.IMPORT
                                       || workspaceState === ApplicationEnum.ProjectState.SCAN_IMAGES_SUMMARY
+    // A run that streams photos from the drone keeps the project open and nothing else exported.
+    readonly property var processImages: project && project.customProperties && project.customProperties.processing
+                                         ? project.customProperties.processing.processImagesBackend : null
+    readonly property bool photoStreaming: processImages !== null && processImages.processingPhotoStreaming === true
     readonly property bool editing: project !== null
                                     && ((project.annotationBackend && project.annotationBackend.editing === true)
                                         || (project.boundaryBackend && project.boundaryBackend.editing === true))
@@ -121,7 +125,7 @@ Rectangle {
             objectName: "exportButton"
             text: qsTr("Export")
             visible: !root.importing
-            enabled: root.toolbarController !== null && !root.editing && !root.busy
+            enabled: root.toolbarController !== null && !root.editing && !root.busy && !root.photoStreaming
                      && (root.workspaceState === ApplicationEnum.ProjectState.DEFAULT
                          || root.workspaceState === ApplicationEnum.ProjectState.ANNOTATE
                          || root.workspaceState === ApplicationEnum.ProjectState.BOUNDARY
@@ -131,7 +135,7 @@ Rectangle {
         Button {
             objectName: "closeProjectButton"
             text: qsTr("Close project")
-            enabled: !root.busy
+            enabled: !root.busy && !root.photoStreaming
             onClicked: AppManager.projects.closeCurrentProject()
         }
     }

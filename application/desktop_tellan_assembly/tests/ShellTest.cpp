@@ -1011,10 +1011,20 @@ TEST(Window, WorkspaceStatesAndImportToProcessing)
     // The import: the toolbar controller and the processing service come with the project.
     EXPECT_EQ(steps.value("toolbar"), QStringList({"1", "1"}));
     // The scan summary with the options dialog over it (the fast workflow preset).
-    ASSERT_EQ(steps.value("dialog").size(), 4) << lines.join('\n').toStdString();
+    ASSERT_EQ(steps.value("dialog").size(), 7) << lines.join('\n').toStdString();
     EXPECT_EQ(steps.value("dialog")[0], "SCAN_IMAGES_SUMMARY");
     EXPECT_EQ(steps.value("dialog")[1], "qrc:/Workspace/Sidebar/ScanImagesSummary.qml");
     EXPECT_EQ(steps.value("dialog")[3], "0");
+    // Apply holds the keys as the dialog opens; the estimates are shown under the resolution.
+    EXPECT_EQ(steps.value("dialog")[4], "1") << "Apply has the focus";
+    EXPECT_TRUE(steps.value("dialog")[5].startsWith("less than ") && steps.value("dialog")[5].endsWith(" GB"))
+        << steps.value("dialog")[5].toStdString();
+    EXPECT_TRUE(steps.value("dialog")[6].startsWith("about ")) << steps.value("dialog")[6].toStdString();
+    // The warnings dialog the overlay controller names lists every warning of the scan.
+    const QStringList warningsDialog = steps.value("warningsDialog");
+    ASSERT_EQ(warningsDialog.size(), 2) << lines.join('\n').toStdString();
+    EXPECT_GE(warningsDialog[1].toInt(), 0);
+    EXPECT_EQ(warningsDialog[0], warningsDialog[1]);
     const QStringList summary = steps.value("summary");
     ASSERT_EQ(summary.size(), 7) << lines.join('\n').toStdString();
     EXPECT_EQ(summary[0], "SCAN_IMAGES_SUMMARY");
@@ -1241,6 +1251,9 @@ TEST(Window, IndicesFromTheSidebarsAgreeWithGdalCalc)
     // An RGB layer offers the visible-band indices, VARI ticked at first.
     EXPECT_EQ(steps.value("generator"), QStringList({"INDEX", "TGI,VARI", "VARI", "Orthomosaic"})) << all;
     EXPECT_EQ(steps.value("generate"), QStringList({"Generate 2 indices"})) << all;
+    // The header's info button of both pages shows their explanation and hides it again.
+    EXPECT_EQ(steps.value("generatorInfo"), QStringList({"010"})) << all;
+    EXPECT_EQ(steps.value("calculatorInfo"), QStringList({"010"})) << all;
     const QStringList generated = steps.value("generated");
     ASSERT_EQ(generated.size(), 3) << all;
     EXPECT_EQ(generated[0], "DEFAULT");

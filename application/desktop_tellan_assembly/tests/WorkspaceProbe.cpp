@@ -60,6 +60,7 @@
 #include <QGeoCoordinate>
 #include <QGeoPolygon>
 #include <QGeoRectangle>
+#include <QJSValue>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeyEvent>
@@ -362,6 +363,37 @@ public:
         };
     }
 
+    // A step that waits until the overlay's dialog loader holds no dialog.
+    Step untilNoDialog(const QString& failure)
+    {
+        return [this, failure] {
+            return until([this] {
+                QQuickItem* loader = item(QStringLiteral("dialogLoader"));
+                return loader && !loader->property("item").value<QObject*>();
+            }, 100, failure);
+        };
+    }
+
+    // The header's info button of a sidebar page, pressed twice: whether the page's info text was
+    // hidden before, shown after the first press and hidden again after the second ("010").
+    QString infoToggles(const QString& page, const QString& info)
+    {
+        QQuickItem* pageItem = item(page);
+        QString seen;
+        auto shown = [&] {
+            QQuickItem* text = item(info);
+            seen += text && text->isVisible() ? QLatin1Char('1') : QLatin1Char('0');
+        };
+        shown();
+        for (int i = 0; i < 2 && pageItem; ++i) {
+            QJSValue press = pageItem->property("infoClicked").value<QJSValue>();
+            if (press.isCallable())
+                press.call();
+            shown();
+        }
+        return seen;
+    }
+
     void buildIndexScript()
     {
         waitForProjectView();
@@ -391,6 +423,8 @@ public:
                              .arg(stateKey(project()->projectState()), offered.join(QLatin1Char(',')),
                                   ticked.join(QLatin1Char(',')),
                                   sources ? sources->property("displayText").toString() : QString()));
+            appendRecord(QStringLiteral("generatorInfo|%1")
+                             .arg(infoToggles(QStringLiteral("indexGeneratorPage"), QStringLiteral("indexGeneratorInfo"))));
             grab(QStringLiteral("index_generator"));
             // The indices named by TILLORA_PROBE_TICK ticked beside the preset, as a tick on a box does.
             for (const QString& name : env("TILLORA_PROBE_TICK").split(QLatin1Char(','), Qt::SkipEmptyParts))
@@ -425,6 +459,8 @@ public:
         };
         steps << [this] { return ++waited > 5; };
         steps << [this] {
+            appendRecord(QStringLiteral("calculatorInfo|%1")
+                             .arg(infoToggles(QStringLiteral("indexCalculatorPage"), QStringLiteral("indexCalculatorInfo"))));
             // The orthomosaic as the source, chosen in the source list.
             QQuickItem* box = item(QStringLiteral("indexCalculatorSourceBox"));
             auto* model = backend("indexCalculatorBackend")->property("sourceLayersModel").value<QAbstractItemModel*>();
@@ -2257,9 +2293,16 @@ public:
             QQuickItem* loader = item(QStringLiteral("dialogLoader"));
             QObject* dialog = loader->property("item").value<QObject*>();
             QObject* controller = dialog->findChild<QObject*>(QStringLiteral("processingOptionsController"));
-            appendRecord(QStringLiteral("dialog|%1|%2|%3")
+            auto shown = [dialog](const char* name) {
+                QQuickItem* label = dialog->findChild<QQuickItem*>(QLatin1String(name));
+                return label && label->isVisible() ? label->property("text").toString() : QStringLiteral("-");
+            };
+            QQuickItem* apply = dialog->findChild<QQuickItem*>(QStringLiteral("processingApplyButton"));
+            appendRecord(QStringLiteral("dialog|%1|%2|%3|%4|%5|%6")
                              .arg(stateKey(p ? p->projectState() : ProjectState::INVALID), sidebar("leftSidebar"))
-                             .arg(controller ? controller->property("workFlowType").toInt() : -2));
+                             .arg(controller ? controller->property("workFlowType").toInt() : -2)
+                             .arg(apply && apply->hasActiveFocus())
+                             .arg(shown("estimatedOrthoSizeLabel"), shown("processingTimeLabel")));
             grab(QStringLiteral("processing_options_dialog"));
             // The accurate workflow, then Apply.
             if (controller)
@@ -2267,12 +2310,40 @@ public:
             QMetaObject::invokeMethod(dialog, "apply");
             return true;
         };
+        steps << untilNoDialog(QStringLiteral("the dialog did not close"));
+        // The scan's warnings dialog as the overlay controller opens it: one row per warning.
+        steps << [this] {
+            QQmlContext* context = QQmlEngine::contextForObject(mainWindow());
+            QObject* manager = context ? context->contextProperty(QStringLiteral("AppManager")).value<QObject*>() : nullptr;
+            QObject* overlay = manager ? manager->property("overlayController").value<QObject*>() : nullptr;
+            if (overlay)
+                QMetaObject::invokeMethod(overlay, "showDialog",
+                                          Q_ARG(application::OverlayControllerDialog,
+                                                application::OverlayControllerDialog::SCAN_IMAGES_WARNINGS),
+                                          Q_ARG(QVariantMap, QVariantMap()));
+            return true;
+        };
         steps << [this] {
             return until([this] {
                 QQuickItem* loader = item(QStringLiteral("dialogLoader"));
-                return loader && !loader->property("item").value<QObject*>();
-            }, 100, QStringLiteral("the dialog did not close"));
+                QObject* dialog = loader ? loader->property("item").value<QObject*>() : nullptr;
+                return dialog && dialog->objectName() == QLatin1String("scanImagesWarningsDialog") && dialog->property("opened").toBool();
+            }, 100, QStringLiteral("the warnings dialog never opened"));
         };
+        steps << [this] { return ++waited > 5; };
+        steps << [this] {
+            QObject* dialog = item(QStringLiteral("dialogLoader"))->property("item").value<QObject*>();
+            QQuickItem* list = dialog->findChild<QQuickItem*>(QStringLiteral("scanWarningsList"));
+            QObject* scan = processing() ? processing()->property("scanImagesBackend").value<QObject*>() : nullptr;
+            auto* warnings = scan ? scan->property("warningsModel").value<QAbstractItemModel*>() : nullptr;
+            appendRecord(QStringLiteral("warningsDialog|%1|%2")
+                             .arg(list ? list->property("count").toInt() : -1)
+                             .arg(warnings ? warnings->rowCount() : -1));
+            grab(QStringLiteral("scan_warnings_dialog"));
+            QMetaObject::invokeMethod(dialog, "close");
+            return true;
+        };
+        steps << untilNoDialog(QStringLiteral("the warnings dialog did not close"));
         steps << [this] { return ++waited > 8; };
         steps << [this] {
             QQuickItem* circles = item(QStringLiteral("captureEventCircles"));

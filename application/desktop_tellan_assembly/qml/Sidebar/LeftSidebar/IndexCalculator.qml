@@ -43,7 +43,13 @@ ProjectViewSidebarContent {
     headerTitle: qsTr("Index calculator")
     isSubLevel: true
     headerBack: function() { if (root.project) root.project.goToNextProjectState() }
-    infoClicked: function() { if (root.backend) root.backend.infoIconClicked() }
+    infoClicked: function() {
+        if (root.backend)
+            root.backend.infoIconClicked()
+        root.infoShown = !root.infoShown
+    }
+    // The header's info button shows how a formula is written.
+    property bool infoShown: false
 
     onBackendChanged: {
         nameField.text = backend ? backend.indexName : ""
@@ -66,6 +72,15 @@ ProjectViewSidebarContent {
         padding: Theme.sidebarMenuSideMargin * 2
         spacing: 8
 
+        Text {
+            objectName: "indexCalculatorInfo"
+            width: root.contentWidth
+            visible: root.infoShown
+            wrapMode: Text.WordWrap
+            text: qsTr("A custom index is a formula over the bands of the source layer, for example (nir - red) / (nir + red). Click a band or a key to insert it at the cursor; C clears the formula. Preview the formula on the map, then save it as a new layer under its name: saved formulas are offered again under the name field.")
+            font: Theme.light12
+            color: Theme.foregroundColor
+        }
         Text {
             text: qsTr("Source layer")
             font: Theme.bold13

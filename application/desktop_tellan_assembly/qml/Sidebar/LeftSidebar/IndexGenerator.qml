@@ -90,10 +90,14 @@ ProjectViewSidebarContent {
                     // An index that is already a layer is made again under a new name.
                     readonly property bool exists: root.layerNamed(model.name)
                     width: root.contentWidth
-                    text: exists ? qsTr("%1 (already a layer: a copy is added)").arg(model.name) : model.name
+                    // Short enough for the sidebar's width; the tooltip says what generating it again does.
+                    text: exists ? qsTr("%1 (already a layer)").arg(model.name) : model.name
                     checked: model.checked
                     enabled: model.enabled
                     font: Theme.normal12
+                    hoverEnabled: true
+                    ToolTip.visible: exists && hovered
+                    ToolTip.text: qsTr("Generating it again adds a copy under a new name.")
                     onToggled: if (root.backend) root.backend.setAvaliableIndexChecked(index, checked)
                 }
             }

@@ -320,6 +320,12 @@ IndexCalculatorBackend::SourceSnapshot IndexCalculatorBackend::sourceSnapshot() 
     return snapshot;
 }
 
+bool IndexCalculatorBackend::createCustomIndexImageLayer(ImageLayer* layer, const QString& path, QThread* target) const
+{
+    return indexes::loadIndexLayerImage(layer, path, images, target,
+                                        "IndexCalculator: Failed to create custom index image layer: ");
+}
+
 QString IndexCalculatorBackend::evaluatedFormula() const
 {
     const QString user = formula();
@@ -723,8 +729,7 @@ GenericResult<ImageLayer*, application::Result> IndexCalculatorBackend::saveCust
         MixpanelEventsHelper::setEventProperty(MixpanelEventType::CUSTOM_INDEX_GENERATION,
                                                MixpanelProperty::NEEDED_DISK_SPACE_INDEX_CALCULATION,
                                                fileService::fileSize(destination));
-        if (indexes::loadIndexLayerImage(layer.get(), destination, images, target,
-                                         "IndexCalculator: Failed to create custom index image layer: "))
+        if (createCustomIndexImageLayer(layer.get(), destination, target))
             result = {layer.release(), application::Result::SUCCESS};
         else
             indexes::removeRasterFiles(destination);

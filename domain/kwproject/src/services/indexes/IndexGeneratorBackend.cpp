@@ -238,8 +238,7 @@ IndexGeneratorBackend::LayerResult IndexGeneratorBackend::generateIndexLayer(
     const QString destination = destinationFolder + layer->fileName();
     if (!computeIndexFile(sourcePath, indexType, destination, progress))
         return {};
-    if (!indexes::loadIndexLayerImage(layer.get(), destination, imageManager, target,
-                                      "Generate Indices: Failed to create index image layer: ")) {
+    if (!createIndexImageLayer(layer.get(), destination, target, imageManager)) {
         indexes::removeRasterFiles(destination);
         return {};
     }
@@ -248,6 +247,13 @@ IndexGeneratorBackend::LayerResult IndexGeneratorBackend::generateIndexLayer(
                                            fileService::fileSize(destination),
                                            MixpanelEventsHelper::PropertyUpdateMode::Add);
     return {layer.release(), false};
+}
+
+bool IndexGeneratorBackend::createIndexImageLayer(ImageLayer* layer, const QString& path, QThread* target,
+                                                  const std::shared_ptr<ImageManager>& imageManager)
+{
+    return indexes::loadIndexLayerImage(layer, path, imageManager, target,
+                                        "Generate Indices: Failed to create index image layer: ");
 }
 
 bool IndexGeneratorBackend::computeIndexFile(const QString& sourcePath, int indexType, const QString& destinationPath,

@@ -94,7 +94,10 @@ KwfDialog {
             contentWidth: availableWidth
 
             ColumnLayout {
-                width: scroll.availableWidth
+                objectName: "processingOptionsContent"
+                // The vertical scroll bar lies over the content: the switches at the right end stay
+                // clear of it.
+                width: scroll.availableWidth - (scroll.ScrollBar.vertical.visible ? scroll.ScrollBar.vertical.width + 4 : 0)
                 spacing: 14
 
                 RowLayout {

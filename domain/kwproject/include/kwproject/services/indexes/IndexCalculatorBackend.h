@@ -132,6 +132,8 @@ private:
 
     void takeSourceSnapshot();
     SourceSnapshot sourceSnapshot() const;
+    // The saved layer's raster loaded and the layer moved to `target`; false (logged) otherwise.
+    bool createCustomIndexImageLayer(ImageLayer* layer, const QString& path, QThread* target) const;
 
     void loadStoredFormulas();
     void updateBandNames();

@@ -76,6 +76,10 @@ private slots:
     void updateAvailableIndices();
 
 private:
+    // The new layer's raster loaded and the layer moved to `target`; false (logged) otherwise.
+    static bool createIndexImageLayer(ImageLayer* layer, const QString& path, QThread* target,
+                                      const std::shared_ptr<ImageManager>& imageManager);
+
     LayersListFilterModel* sources = nullptr;
     CheckableItemModel* available = nullptr;
     std::shared_ptr<ImageManager> images;
