@@ -36,12 +36,13 @@ GrayImage blank(int rows = 2, int cols = 3) { return GrayImage::Constant(rows, c
 // The synthetic nadir block as the pipeline hands it over: cameras keyed by identifiers that are
 // not their positions, seeds on the ground with the positions of the cameras that see them.
 struct BlockScene {
-    SyntheticBlock block{{TexturedPlane{Eigen::Vector3d(0, 0, 0), Eigen::Vector3d(0, 0, 1)}}, 2, 4};
+    SyntheticBlock block;
     CameraMap cameras;
     DensifyScene scene;
     std::atomic<int> loads{0};
 
-    BlockScene()
+    explicit BlockScene(std::vector<TexturedPlane> surfaces = {{Eigen::Vector3d(0, 0, 0), Eigen::Vector3d(0, 0, 1)}})
+        : block(std::move(surfaces), 2, 4)
     {
         // The package runs on the runtime's default thread count; on a loaded machine OpenMP's
         // waiting threads make the short regions of this small block crawl.
@@ -58,7 +59,9 @@ struct BlockScene {
             uy(-5.0, SyntheticBlock::kSpacing + 5.0);
         while (scene.seeds.size() < 100)
         {
-            const Eigen::Vector3f X(static_cast<float>(ux(rng)), static_cast<float>(uy(rng)), 0.0f);
+            const double x = ux(rng), y = uy(rng);
+            const Eigen::Vector3f X(static_cast<float>(x), static_cast<float>(y),
+                                    static_cast<float>(block.surfaceAt(x, y).heightAt(x, y)));
             std::vector<uint64_t> seen;
             for (size_t c = 0; c < block.cameras.size(); ++c)
             {
@@ -136,6 +139,36 @@ TEST_F(Densification, SyntheticBlockGivesPointsOnTheGroundAndStatisticsPerCamera
     }
     EXPECT_FLOAT_EQ(reported.back(), 1.0f);
     EXPECT_NE(logText().find("Image loading time: "), std::string::npos);
+}
+
+// Half of the block stands 8 m over the ground (a crown or a roof 8 m nearer the cameras than the
+// land beside it), seeded on both levels: the run with the package settings of the workflow keeps
+// each level at its own height. Neither the depth limit nor the patch filters bound the points
+// to the ground: off the step's edge nothing sits between the two levels.
+TEST_F(Densification, ARaisedHalfOfTheBlockKeepsItsHeight)
+{
+    constexpr double edge = 1.5 * SyntheticBlock::kSpacing, top = 8.0;
+    TexturedPlane raised{Eigen::Vector3d(0, 0, top), Eigen::Vector3d(0, 0, 1)};
+    raised.xMin = edge;
+    BlockScene b({{Eigen::Vector3d(0, 0, 0), Eigen::Vector3d(0, 0, 1)}, raised});
+    const auto [points, projections] = densifyScene(b.cameras, b.scene, blockSettings(), {}, {}, b.loader());
+    std::vector<float> low, high;
+    std::size_t between = 0;
+    for (const auto& p : points) {
+        if (p.x() < edge - 2.0) low.push_back(p.z());
+        else if (p.x() > edge + 2.0) high.push_back(p.z());
+        else continue;
+        between += p.z() > 1.0f && p.z() < top - 1.0;
+    }
+    ASSERT_GT(low.size(), 500u);
+    ASSERT_GT(high.size(), 500u);
+    const auto median = [](std::vector<float> v) {
+        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
+    EXPECT_NEAR(median(low), 0.0, 0.2);
+    EXPECT_NEAR(median(high), top, 0.2);
+    EXPECT_LT(between, (low.size() + high.size()) / 100);
 }
 
 TEST_F(Densification, ProgressAnsweringFalseCancelsWithAnEmptyResult)
