@@ -1020,10 +1020,11 @@ TEST(Window, WorkspaceStatesAndImportToProcessing)
     EXPECT_TRUE(steps.value("dialog")[5].startsWith("less than ") && steps.value("dialog")[5].endsWith(" GB"))
         << steps.value("dialog")[5].toStdString();
     EXPECT_TRUE(steps.value("dialog")[6].startsWith("about ")) << steps.value("dialog")[6].toStdString();
-    // The warnings dialog the overlay controller names lists every warning of the scan.
+    // Start processing shows what the scan warned about first (the scripted scan has one capture
+    // of a single band), one row per warning, and its Continue starts the run.
     const QStringList warningsDialog = steps.value("warningsDialog");
     ASSERT_EQ(warningsDialog.size(), 2) << lines.join('\n').toStdString();
-    EXPECT_GE(warningsDialog[1].toInt(), 0);
+    EXPECT_EQ(warningsDialog[1], "1");
     EXPECT_EQ(warningsDialog[0], warningsDialog[1]);
     const QStringList summary = steps.value("summary");
     ASSERT_EQ(summary.size(), 7) << lines.join('\n').toStdString();

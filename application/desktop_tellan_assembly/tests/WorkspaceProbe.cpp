@@ -130,6 +130,11 @@ import::ScanReport scanReport(const QStringList& paths)
     // The camera's bands and a correction its metadata would allow, which the scan leaves off.
     report.rigCameras.push_back({0, 0, {QStringLiteral("Red"), QStringLiteral("Green"), QStringLiteral("Blue")},
                                  QStringLiteral("camera")});
+    // The last capture carries one band only, so the scan warns before processing.
+    if (paths.size() > 1) {
+        report.bandConfigurationSizes = {int(paths.size()) - 1, 1};
+        report.bandConfigurationBands = {3, 1};
+    }
     return report;
 }
 
@@ -2311,39 +2316,6 @@ public:
             return true;
         };
         steps << untilNoDialog(QStringLiteral("the dialog did not close"));
-        // The scan's warnings dialog as the overlay controller opens it: one row per warning.
-        steps << [this] {
-            QQmlContext* context = QQmlEngine::contextForObject(mainWindow());
-            QObject* manager = context ? context->contextProperty(QStringLiteral("AppManager")).value<QObject*>() : nullptr;
-            QObject* overlay = manager ? manager->property("overlayController").value<QObject*>() : nullptr;
-            if (overlay)
-                QMetaObject::invokeMethod(overlay, "showDialog",
-                                          Q_ARG(application::OverlayControllerDialog,
-                                                application::OverlayControllerDialog::SCAN_IMAGES_WARNINGS),
-                                          Q_ARG(QVariantMap, QVariantMap()));
-            return true;
-        };
-        steps << [this] {
-            return until([this] {
-                QQuickItem* loader = item(QStringLiteral("dialogLoader"));
-                QObject* dialog = loader ? loader->property("item").value<QObject*>() : nullptr;
-                return dialog && dialog->objectName() == QLatin1String("scanImagesWarningsDialog") && dialog->property("opened").toBool();
-            }, 100, QStringLiteral("the warnings dialog never opened"));
-        };
-        steps << [this] { return ++waited > 5; };
-        steps << [this] {
-            QObject* dialog = item(QStringLiteral("dialogLoader"))->property("item").value<QObject*>();
-            QQuickItem* list = dialog->findChild<QQuickItem*>(QStringLiteral("scanWarningsList"));
-            QObject* scan = processing() ? processing()->property("scanImagesBackend").value<QObject*>() : nullptr;
-            auto* warnings = scan ? scan->property("warningsModel").value<QAbstractItemModel*>() : nullptr;
-            appendRecord(QStringLiteral("warningsDialog|%1|%2")
-                             .arg(list ? list->property("count").toInt() : -1)
-                             .arg(warnings ? warnings->rowCount() : -1));
-            grab(QStringLiteral("scan_warnings_dialog"));
-            QMetaObject::invokeMethod(dialog, "close");
-            return true;
-        };
-        steps << untilNoDialog(QStringLiteral("the warnings dialog did not close"));
         steps << [this] { return ++waited > 8; };
         steps << [this] {
             QQuickItem* circles = item(QStringLiteral("captureEventCircles"));
@@ -2380,7 +2352,41 @@ public:
                 finish(4);
                 return false;
             }
-            QMetaObject::invokeMethod(item(QStringLiteral("scanImagesSummaryPage")), "startProcessing");
+            // Start processing as the user does; what the scan warned about comes first.
+            if (start)
+                clickOnScreen(start->mapToScene(QPointF(start->width() / 2, start->height() / 2)));
+            return true;
+        };
+        steps << [this] {
+            QObject* scan = processing() ? processing()->property("scanImagesBackend").value<QObject*>() : nullptr;
+            auto* warnings = scan ? scan->property("warningsModel").value<QAbstractItemModel*>() : nullptr;
+            if (!warnings || warnings->rowCount() == 0) {
+                appendRecord(QStringLiteral("warningsDialog|0|0"));
+                return true;
+            }
+            return until([this] {
+                QQuickItem* loader = item(QStringLiteral("dialogLoader"));
+                QObject* dialog = loader ? loader->property("item").value<QObject*>() : nullptr;
+                return dialog && dialog->objectName() == QLatin1String("scanImagesWarningsDialog") && dialog->property("opened").toBool();
+            }, 100, QStringLiteral("the warnings dialog never opened"));
+        };
+        steps << [this] { return ++waited > 5; };
+        steps << [this] {
+            QQuickItem* loader = item(QStringLiteral("dialogLoader"));
+            QObject* dialog = loader ? loader->property("item").value<QObject*>() : nullptr;
+            if (!dialog || dialog->objectName() != QLatin1String("scanImagesWarningsDialog"))
+                return true;
+            QQuickItem* list = dialog->findChild<QQuickItem*>(QStringLiteral("scanWarningsList"));
+            QObject* scan = processing() ? processing()->property("scanImagesBackend").value<QObject*>() : nullptr;
+            auto* warnings = scan ? scan->property("warningsModel").value<QAbstractItemModel*>() : nullptr;
+            appendRecord(QStringLiteral("warningsDialog|%1|%2")
+                             .arg(list ? list->property("count").toInt() : -1)
+                             .arg(warnings ? warnings->rowCount() : -1));
+            grab(QStringLiteral("scan_warnings_dialog"));
+            // Continue starts the run.
+            QQuickItem* go = dialog->findChild<QQuickItem*>(QStringLiteral("scanWarningsContinueButton"));
+            if (go)
+                clickOnScreen(go->mapToScene(QPointF(go->width() / 2, go->height() / 2)));
             return true;
         };
         steps << [this] {

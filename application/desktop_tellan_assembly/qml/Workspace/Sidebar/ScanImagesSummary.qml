@@ -27,8 +27,14 @@ ProjectViewSidebarContent {
             AppManager.overlayController.showDialog(ApplicationEnum.OverlayControllerDialog.PROCESSING_SETTINGS,
                                                     { "ProcessingSettingsMode": mode })
     }
+    // What the scan warned about is shown first; the warnings dialog's Continue starts the run.
     function startProcessing() {
-        if (processingService)
+        if (!processingService)
+            return
+        const warnings = scanImagesBackend ? scanImagesBackend.warningsModel : null
+        if (warnings && warnings.rowCount() > 0 && AppManager.overlayController)
+            AppManager.overlayController.showDialog(ApplicationEnum.OverlayControllerDialog.SCAN_IMAGES_WARNINGS, {})
+        else
             processingService.startProcessing(false)
     }
 
