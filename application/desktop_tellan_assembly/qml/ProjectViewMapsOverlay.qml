@@ -89,7 +89,10 @@ MapItemGroup {
     }
 
     // The zones, grid lines and editing palette of an operation layer shown on this map.
+    // The part of the map's bottom that an overlay's own controls take (the operation layer's palette).
+    readonly property rect bottomControlsArea: tops.paletteArea
     TOps.TOpsOverlays {
+        id: tops
         map: root.map
         project: root.project
         mapPosition: root.mapPosition

@@ -43,6 +43,19 @@ void record(const QString& text)
     }
 }
 
+// The first visible item of that name, depth first.
+QQuickItem* visibleItem(QQuickItem* item, const QString& name)
+{
+    if (!item || !item->isVisible())
+        return nullptr;
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = visibleItem(child, name))
+            return found;
+    return nullptr;
+}
+
 int countItems(QQuickItem* item, const QString& name, bool visibleOnly = false)
 {
     if (!item || (visibleOnly && !item->isVisible()))
@@ -423,6 +436,13 @@ public:
                              QQuickItem* image = quick ? findItem(quick->contentItem(), QStringLiteral("selectedLayerImage")) : nullptr;
                              if (!image)
                                  continue;
+                             // The window at TILLORA_PROBE_WINDOW_SIZE ("<width>x<height>"), as the user sizes it.
+                             if (const QStringList size = QString::fromLocal8Bit(qgetenv("TILLORA_PROBE_WINDOW_SIZE")).split(QLatin1Char('x'));
+                                 size.size() == 2 && (quick->width() != size[0].toInt() || quick->height() != size[1].toInt())) {
+                                 quick->resize(size[0].toInt(), size[1].toInt());
+                                 *settled = 0;
+                                 continue;
+                             }
                              const bool shown = image->isVisible();
                              // Once shown, a few frames more for the picture to be drawn.
                              if (shown ? ++*settled < 20 : ++*ticks < 1200)
@@ -440,6 +460,19 @@ public:
                              // Further names whose visible items are counted ("name,name").
                              for (const QString& name : QString::fromLocal8Bit(qgetenv("TILLORA_PROBE_COUNT_VISIBLE")).split(QLatin1Char(','), Qt::SkipEmptyParts))
                                  seen += QLatin1Char('|') + QString::number(countItems(quick->contentItem(), name, true));
+                             // Two names whose visible items must not cover each other ("name,name"):
+                             // 1 when both show apart, 0 when they meet, - when one is not shown.
+                             if (const QStringList apart = QString::fromLocal8Bit(qgetenv("TILLORA_PROBE_APART")).split(QLatin1Char(','), Qt::SkipEmptyParts);
+                                 apart.size() == 2) {
+                                 QQuickItem* first = visibleItem(quick->contentItem(), apart[0]);
+                                 QQuickItem* second = visibleItem(quick->contentItem(), apart[1]);
+                                 const auto sceneRect = [](QQuickItem* item) {
+                                     return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+                                 };
+                                 seen += QLatin1Char('|')
+                                         + (first && second ? QString::number(!sceneRect(first).intersects(sceneRect(second)))
+                                                            : QStringLiteral("-"));
+                             }
                              record(seen);
                              QCoreApplication::exit(0);
                          }

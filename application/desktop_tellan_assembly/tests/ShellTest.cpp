@@ -807,21 +807,26 @@ TEST(Window, StoredOperationLayerShowsItsZonesOnTheMap)
     ASSERT_EQ(made.code, 0) << made.err.toStdString();
     ASSERT_EQ(sandbox.storedProjects(), 1);
 
-    const QString record = sandbox.path("view.txt");
-    const QString grab = sandbox.path("operation_layer.png");
-    sandbox.extra.insert("TILLORA_PROBE_RECORD", record);
-    sandbox.extra.insert("TILLORA_PROBE_GRAB", grab);
-    sandbox.extra.insert("TILLORA_PROBE_COUNT_VISIBLE", "topsZoneColours,topsGridLines,topsEditingPalette");
-    const RunResult shown = run(TILLORA_PROBE, {"--test::openFirstProject", "--test::recordProjectView"}, sandbox, true);
-    ASSERT_EQ(shown.code, 0) << shown.err.toStdString();
-    QFile file(record);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    // The operation layer is selected and the left map draws its zones, lines and palette.
-    EXPECT_EQ(file.readAll(), "Prescription|0|1|1|1");
-    const QImage shot(grab);
-    ASSERT_FALSE(shot.isNull());
-    if (const QByteArray folder = qgetenv("TILLORA_SCREENSHOT_DIR"); !folder.isEmpty())
-        shot.save(QString::fromLocal8Bit(folder) + "/operation_layer.png");
+    // The operation layer is selected and the left map draws its zones, lines and palette, with the
+    // height legend clear of the palette also in a narrow window.
+    for (const char* size : {"1024x768", "1920x1080"}) {
+        const QString record = sandbox.path(QStringLiteral("view_%1.txt").arg(size));
+        const QString grab = sandbox.path(QStringLiteral("operation_layer_%1.png").arg(size));
+        sandbox.extra.insert("TILLORA_PROBE_RECORD", record);
+        sandbox.extra.insert("TILLORA_PROBE_GRAB", grab);
+        sandbox.extra.insert("TILLORA_PROBE_WINDOW_SIZE", size);
+        sandbox.extra.insert("TILLORA_PROBE_COUNT_VISIBLE", "topsZoneColours,topsGridLines,topsEditingPalette,mapLegend");
+        sandbox.extra.insert("TILLORA_PROBE_APART", "mapLegend,topsEditingPalette");
+        const RunResult shown = run(TILLORA_PROBE, {"--test::openFirstProject", "--test::recordProjectView"}, sandbox, true);
+        ASSERT_EQ(shown.code, 0) << size << " " << shown.err.toStdString();
+        QFile file(record);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << size;
+        EXPECT_EQ(file.readAll(), "Prescription|0|1|1|1|1|1") << size;
+        const QImage shot(grab);
+        ASSERT_FALSE(shot.isNull()) << size;
+        if (const QByteArray folder = qgetenv("TILLORA_SCREENSHOT_DIR"); !folder.isEmpty())
+            shot.save(QString::fromLocal8Bit(folder) + QStringLiteral("/operation_layer_%1.png").arg(size));
+    }
 }
 
 // Closing the window quits through the application (the open project closed first) with code 0

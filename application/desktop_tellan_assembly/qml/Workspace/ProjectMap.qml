@@ -146,6 +146,7 @@ Item {
             visibleFromX: root.visibleFromX
             navigationVisible: root.navigationVisible
             legendAtLeft: root.legendAtLeft
+            reservedArea: overlay.bottomControlsArea
         }
 
         // The selected layer's name, in the middle of the part of the map that can be seen.

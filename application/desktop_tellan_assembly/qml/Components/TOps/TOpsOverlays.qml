@@ -166,7 +166,11 @@ Item {
     // The editing palette of the main map's operation layer and its prescription summary; the zone
     // areas are counted while the palette shows the layer.
     readonly property bool editingShown: toolbar !== null && mapPosition === ApplicationEnum.MapPosition.LEFT
+    // Where the palette covers the map, so that the map's own controls can keep clear of it.
+    readonly property rect paletteArea: palette.visible ? Qt.rect(palette.x, palette.y, palette.width, palette.height)
+                                                        : Qt.rect(0, 0, 0, 0)
     TOpsPalette {
+        id: palette
         objectName: "topsEditingPalette"
         visible: root.editingShown
         toolbar: root.toolbar

@@ -21,6 +21,9 @@ Item {
     property bool navigationVisible: true
     // The legend sits at the left edge instead of the right (the left one of two maps).
     property bool legendAtLeft: false
+    // A part of the map another overlay's controls take (the operation layer's palette): the legend
+    // goes above it where the two would meet, as they do in a narrow window.
+    property rect reservedArea: Qt.rect(0, 0, 0, 0)
 
     readonly property var units: AppManager.measurementSystemHelper
     readonly property var positioner: typeof GpsPositioner !== "undefined" ? GpsPositioner : null
@@ -43,8 +46,11 @@ Item {
         height: 76
         x: root.legendAtLeft ? root.leftInset + 10
                              : Math.max(root.visibleFromX + 10, root.width - root.rightInset - width - (root.navigationVisible ? 66 : 10))
+        readonly property bool meetsReservedArea: root.reservedArea.width > 0 && x < root.reservedArea.x + root.reservedArea.width
+                                                  && x + width > root.reservedArea.x
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: scaleBar.visible ? scaleBar.height + 20 : 12
+        anchors.bottomMargin: meetsReservedArea ? root.height - root.reservedArea.y + 8
+                                                : scaleBar.visible ? scaleBar.height + 20 : 12
         // Bound only while shown: a hidden legend follows no colour-map changes.
         histogramLegendData: visible ? root.legendData : null
         colorMapData: visible ? root.colorMap : null
