@@ -22,6 +22,9 @@
 //
 //   build/bench/pipeline_scale --benchmark_filter='/(40|167)/'
 //
+// The allocator keeps what a run freed, so a case that follows another in the same process starts
+// from the earlier one's resident memory and its peaks read high; for memory figures run each case
+// in a process of its own (--benchmark_filter='BM_FlightScale/167/2').
 // A growth of time faster than the photos shows as a rising ratio wall_s / photos between rows.
 // The machine is shared with other builds: figures are rough, and load1_before / load1_after (the
 // one-minute load average around the run) say how busy it was.
