@@ -1,19 +1,38 @@
 // How the workflows grow with the size of one flight. BM_FlightScale runs the standard and the
-// accurate workflow on the first 18, 40, 80 and 167 photos (in name order, so consecutive along the
-// flight lines) of $TILLORA_EXTRA_DATA/seneca with 8 threads, stepped as the processing worker
-// steps it; every pipeline state gets three counters: <STATE>_wall_s, <STATE>_cpu_s (the whole
-// process's CPU time over the state) and <STATE>_peak_mib (the resident peak during the state).
+// accurate workflow on growing windows of $TILLORA_EXTRA_DATA/seneca (18, 40, 80 and all 167
+// photos) with 8 threads, stepped as the processing worker steps it; every pipeline state gets
+// three counters: <STATE>_wall_s, <STATE>_cpu_s (the whole process's CPU time over the state) and
+// <STATE>_peak_mib (the resident peak during the state).
+//
+// A window is the photos whose GPS positions lie nearest the flight's centre (the mean of all its
+// positions). Taking the first photos in name order would not do: seneca flies its lines over the
+// field twice, the second pass (from the 71st photo on) going back over the field's start, so the
+// first 40 photos are half the field seen once, the first 80 the whole field seen once and its
+// start twice, and the overlap per photo changes from row to row. A disc about the centre holds the photos at
+// the density of the whole flight, both passes mixed, so its area grows with the photo count at
+// constant overlap, which is what a growth figure between rows assumes. Within a window the photos
+// keep their name order, as an import would give them.
+//
 // BM_ColmapSparse times COLMAP's CPU sparse reconstruction (feature_extractor, exhaustive_matcher,
-// mapper, 8 threads, GPU off) on the same subsets, with the same three counters per step; its
-// feature extraction takes fewer threads when free memory is short (feature_extractor_threads). It
-// is skipped when `colmap` is not on PATH (Debian: apt-get install colmap).
+// mapper, GPU off) on the same windows, with the same three counters per step. Matching and the
+// mapper take 8 threads; the SIFT extraction takes at most 3 (kColmapExtractionThreads), since it
+// holds about 2.2 GB per thread on these 10 Mpx photos and 8 of them do not fit beside the other
+// programs on a shared machine; fewer still when free memory is short. The label states the
+// settings of the run. It is skipped when `colmap` is not on PATH (Debian: apt-get install colmap).
 //
-//   build/bench/pipeline_scale --benchmark_filter='/(18|40)/'
+//   build/bench/pipeline_scale --benchmark_filter='/(40|167)/'
 //
+// The allocator keeps what a run freed, so a case that follows another in the same process starts
+// from the earlier one's resident memory and its peaks read high; for memory figures run each case
+// in a process of its own (--benchmark_filter='BM_FlightScale/167/2').
 // A growth of time faster than the photos shows as a rising ratio wall_s / photos between rows.
-// The machine is shared with other builds: figures are rough.
+// The machine is shared with other builds: figures are rough, and load1_before / load1_after (the
+// one-minute load average around the run) say how busy it was.
 #include "pipeline/Pipeline.h"
 #include "pipeline/WorkerThreads.h"
+
+#include "image/GpsPosition.h"
+#include "imageio/Metadata.h"
 
 #include "BenchMemory.h"
 #include "BenchPipeline.h"
@@ -25,6 +44,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
@@ -35,6 +55,7 @@
 #include <optional>
 #include <string>
 #include <sys/resource.h>
+#include <tuple>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -46,15 +67,55 @@ namespace {
 
 constexpr int kThreads = 8;
 
-// The first `count` photos of the flight, or nothing when the flight is absent or smaller.
+// The `count` photos of the flight whose positions lie nearest its centre, in name order; nothing
+// when the flight is absent or has fewer photos with a position.
 std::vector<std::string> flightPhotos(std::size_t count)
 {
     const auto folder = tillora::testing::extraData("seneca");
     if (!folder) return {};
-    std::vector<std::string> paths = tillora::testing::filesWithExtension(*folder, ".jpg");
-    if (paths.size() < count) return {};
-    paths.resize(count);
+    struct Located {
+        std::string path;
+        double latitude = 0;
+        double longitude = 0;
+    };
+    std::vector<Located> located;
+    for (const auto& path : tillora::testing::filesWithExtension(*folder, ".jpg")) {
+        image::Metadata metadata;
+        if (!imageio::readImageMetadata(path, metadata, false)) continue;
+        const image::GpsPosition position = image::gpsPosition(metadata);
+        if (std::isnan(position.latitude) || std::isnan(position.longitude)) continue;
+        located.push_back({path, position.latitude, position.longitude});
+    }
+    if (located.size() < count || located.empty()) return {};
+    double latitude = 0;
+    double longitude = 0;
+    for (const auto& l : located) {
+        latitude += l.latitude;
+        longitude += l.longitude;
+    }
+    latitude /= static_cast<double>(located.size());
+    longitude /= static_cast<double>(located.size());
+    // Over a field, degrees of longitude shrink by the cosine of the latitude; that is all a
+    // ranking by distance needs.
+    const double eastScale = std::cos(latitude * M_PI / 180.0);
+    const auto squaredDistance = [&](const Located& l) {
+        const double east = (l.longitude - longitude) * eastScale;
+        const double north = l.latitude - latitude;
+        return east * east + north * north;
+    };
+    std::sort(located.begin(), located.end(), [&](const Located& a, const Located& b) {
+        return std::make_tuple(squaredDistance(a), a.path) < std::make_tuple(squaredDistance(b), b.path);
+    });
+    std::vector<std::string> paths;
+    for (std::size_t i = 0; i < count; ++i) paths.push_back(located[i].path);
+    std::sort(paths.begin(), paths.end());
     return paths;
+}
+
+double loadAverage()
+{
+    double load = 0;
+    return getloadavg(&load, 1) == 1 ? load : -1;
 }
 
 double processCpuSeconds()
@@ -99,6 +160,7 @@ void BM_FlightScale(benchmark::State& state)
                       ("pipeline_scale_" + std::to_string(paths.size()) + "_" + toString(workflow));
     const int savedThreads = omp_get_max_threads();
     omp_set_num_threads(kThreads);
+    const double loadBefore = loadAverage();
     std::map<std::string, Lap> laps;
     std::string finalState;
     for (auto _ : state) {
@@ -132,6 +194,8 @@ void BM_FlightScale(benchmark::State& state)
     omp_set_num_threads(savedThreads);
     report(state, laps);
     state.counters["photos"] = static_cast<double>(paths.size());
+    state.counters["load1_before"] = loadBefore;
+    state.counters["load1_after"] = loadAverage();
     state.SetLabel(toString(workflow) + " " + finalState);
     std::filesystem::remove_all(work);
 }
@@ -192,14 +256,16 @@ double availableMiB()
     return 0;
 }
 
-// COLMAP's CPU feature extraction holds about 2.2 GB per thread on these 10 Mpx photos: fewer
-// threads than the others when the machine has not that much free, rather than the kernel ending
-// the extraction, or another program.
+// COLMAP's CPU feature extraction holds about 2.2 GB per thread on these 10 Mpx photos: at most
+// kColmapExtractionThreads, and fewer when the machine has not that much free, rather than the
+// kernel ending the extraction, or another program.
+constexpr int kColmapExtractionThreads = 3;
+
 int extractionThreads()
 {
     const double available = availableMiB();
-    if (available <= 0) return kThreads;
-    return std::clamp(static_cast<int>(available / 2600.0), 1, kThreads);
+    if (available <= 0) return kColmapExtractionThreads;
+    return std::clamp(static_cast<int>(available / 2600.0), 1, kColmapExtractionThreads);
 }
 
 // range(0): photos.
@@ -218,6 +284,7 @@ void BM_ColmapSparse(benchmark::State& state)
     const auto work = std::filesystem::temp_directory_path() / ("pipeline_scale_colmap_" + std::to_string(paths.size()));
     const std::string threads = std::to_string(kThreads);
     const int extraction = extractionThreads();
+    const double loadBefore = loadAverage();
     std::map<std::string, Lap> laps;
     for (auto _ : state) {
         state.PauseTiming();
@@ -256,6 +323,10 @@ void BM_ColmapSparse(benchmark::State& state)
     state.counters["sparse_wall_s"] = total;
     state.counters["feature_extractor_threads"] = extraction;
     state.counters["photos"] = static_cast<double>(paths.size());
+    state.counters["load1_before"] = loadBefore;
+    state.counters["load1_after"] = loadAverage();
+    state.SetLabel("CPU only; SIFT extraction " + std::to_string(extraction) + " threads, exhaustive matching " +
+                   threads + " threads, mapper " + threads + " threads");
     std::filesystem::remove_all(work);
 }
 
