@@ -7,6 +7,7 @@
 
 #include "kwproject/entities/Project.h"
 #include "kwproject/models/AnnotationModel.h"
+#include "kwproject/models/AnnotationItem.h"
 #include "kwproject/models/GeometryItem.h"
 #include "kwproject/models/LayerItem.h"
 #include "kwproject/services/AnnotationBackend.h"
@@ -655,6 +656,71 @@ void startBoundaryDrawingScript(std::function<void(int)> finish)
                    .arg(last && last->geometry() ? last->geometry()->geoPoints().size() : -1)
                    .arg(last ? last->sizeInMetric() : -1.0, 0, 'f', 3));
         s->grab(QStringLiteral("annotation_drawn"));
+        return true;
+    };
+
+    // The annotation edited from the layer settings' Annotations tab: Edit, a typed name, the
+    // first colour of the palette, Save; then Delete on its row and Yes in the question.
+    s->pressOrFail(QStringLiteral("layerSettingsTab_2"));
+    s->steps << [s] {
+        return s->until([s] { return s->first(QStringLiteral("editAnnotationButton")) != nullptr; }, 100,
+                        QStringLiteral("the Annotations tab lists no annotation"));
+    };
+    s->pause(3);
+    s->pressOrFail(QStringLiteral("editAnnotationButton"));
+    s->steps << [s] {
+        return s->until([s] { return s->first(QStringLiteral("annotationNameField")) && s->project()->annotationBackend()->editableAnnotation(); },
+                        100, QStringLiteral("the annotation editor never showed"));
+    };
+    s->pause(3);
+    s->steps << [s] {
+        s->click(s->centre(s->first(QStringLiteral("annotationNameField"))));
+        QTest::keyClick(window(), Qt::Key_A, Qt::ControlModifier);
+        for (const QChar character : QStringLiteral("Weeds north"))
+            QTest::keyClick(window(), character.toLatin1());
+        return true;
+    };
+    s->pressOrFail(QStringLiteral("annotationColor_0"));
+    s->pause(3);
+    s->steps << [s] {
+        EditableAnnotationItem* edited = s->project()->annotationBackend()->editableAnnotation();
+        record(QStringLiteral("annotationEditor|%1|%2|%3")
+                   .arg(edited ? edited->labelText() : QStringLiteral("none"), edited ? edited->color().name() : QStringLiteral("none"))
+                   .arg(s->first(QStringLiteral("editAnnotationShapeButton")) ? 1 : 0));
+        s->grab(QStringLiteral("annotation_editing"));
+        return true;
+    };
+    s->pressOrFail(QStringLiteral("saveAnnotationButton"));
+    s->steps << [s] {
+        return s->until([s] { return s->project()->annotationBackend()->editableAnnotation() == nullptr
+                                     && s->first(QStringLiteral("deleteAnnotationButton")); },
+                        100, QStringLiteral("the edited annotation was not saved"));
+    };
+    s->pause(5);
+    s->steps << [s] {
+        AnnotationModel* model = s->project()->annotationBackend()->annotationModel();
+        LayerItem* last = model->index(model->rowCount() - 1, 0).data(Qt::DisplayRole).value<LayerItem*>();
+        record(QStringLiteral("annotationSaved|%1|%2").arg(last ? last->displayName() : QStringLiteral("none"),
+                                                           last ? last->color().name() : QStringLiteral("none")));
+        s->grab(QStringLiteral("annotation_saved"));
+        return true;
+    };
+    s->pressOrFail(QStringLiteral("deleteAnnotationButton"));
+    s->steps << [s] {
+        return s->until([s] { return s->first(QStringLiteral("buttonRow")) != nullptr; }, 100, QStringLiteral("no delete question"));
+    };
+    s->pause(3);
+    s->steps << [s] {
+        record(QStringLiteral("annotationDeleteQuestion|%1").arg(s->text(s->first(QStringLiteral("message"))).contains(QStringLiteral("Weeds north")) ? 1 : 0));
+        return s->until([s] { return s->answer(QStringLiteral("Yes")); }, 20, QStringLiteral("no Yes in the delete question"));
+    };
+    s->steps << [s] {
+        return s->until([s] { return s->first(QStringLiteral("noAnnotationsText")) != nullptr; }, 100,
+                        QStringLiteral("the annotation was not deleted"));
+    };
+    s->steps << [s] {
+        record(QStringLiteral("annotationDeleted|%1").arg(s->annotationCount()));
+        s->grab(QStringLiteral("annotation_deleted"));
         s->stop(0);
         return false;
     };

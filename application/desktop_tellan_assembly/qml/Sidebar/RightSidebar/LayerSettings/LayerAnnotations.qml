@@ -13,8 +13,9 @@ Column {
     readonly property var backend: project ? project.annotationBackend : null
     readonly property var annotations: mapLayer && mapLayer.annotationModel ? mapLayer.annotationModel : null
     readonly property var edited: backend ? backend.editableAnnotation : null
-    // The colours an annotation can take.
-    readonly property var palette: ["#E53935", "#FB8C00", "#FDD835", "#43A047", "#00ACC1", "#1E88E5", "#8E24AA", "#FFFFFF"]
+    // The colours an annotation can take: the annotation palette, whose colours the reports and
+    // exports group annotations by.
+    readonly property var palette: Theme.annotationsColorItemList
 
     function startEditing(id) {
         if (!backend)
@@ -116,23 +117,31 @@ Column {
             font: Theme.normal12
             color: Theme.foregroundColor
         }
-        Row {
+        Flow {
+            objectName: "annotationColors"
+            width: parent.width
             spacing: 6
             Repeater {
                 model: root.palette
                 Rectangle {
                     objectName: "annotationColor_" + index
+                    readonly property bool chosen: root.edited !== null && Qt.colorEqual(root.edited.color, modelData.color)
                     width: 22
                     height: 22
                     radius: 11
-                    color: modelData
-                    border.width: root.edited && Qt.colorEqual(root.edited.color, modelData) ? 3 : 1
-                    border.color: root.edited && Qt.colorEqual(root.edited.color, modelData) ? Theme.primaryColor : Theme.inactiveColor
+                    color: modelData.color
+                    border.width: chosen ? 3 : 1
+                    border.color: chosen ? Theme.primaryColor : Theme.inactiveColor
                     MouseArea {
+                        id: colourArea
                         anchors.fill: parent
+                        hoverEnabled: true
                         cursorShape: Qt.PointingHandCursor
-                        onClicked: if (root.edited) root.edited.color = modelData
+                        onClicked: if (root.edited) root.edited.color = modelData.color
                     }
+                    // Not left behind when Save or Cancel hides the editor under a still pointer.
+                    ToolTip.visible: colourArea.containsMouse && root.edited !== null
+                    ToolTip.text: modelData.colorNameTitleCase
                 }
             }
         }
