@@ -18,6 +18,7 @@
 #include <QGeoRectangle>
 #include <QImage>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -233,6 +234,31 @@ private:
             grab(QStringLiteral("layer_settings_ortho"));
             return true;
         };
+
+        // The layer list: the index made from the orthomosaic sits under it, indented; with the
+        // list focused by the click above, Down selects the next layer and Up the one before.
+        record(QStringLiteral("rowIndents"), [this] {
+            QQuickWindow* window = probeWindow();
+            QList<QQuickItem*> names;
+            collect(window->contentItem(), QStringLiteral("layerRowName"), names);
+            std::sort(names.begin(), names.end(), [this](QQuickItem* a, QQuickItem* b) { return at(a).y() < at(b).y(); });
+            QStringList rows;
+            for (QQuickItem* name : std::as_const(names))
+                rows << QStringLiteral("%1@%2").arg(name->property("text").toString()).arg(int(name->mapToScene(QPointF()).x()));
+            return rows.join(QLatin1Char(','));
+        });
+        steps << [this] {
+            key(Qt::Key_Down);
+            return true;
+        };
+        pause(10);
+        record(QStringLiteral("keyDown"), [this] { return project()->selectedLayer() ? project()->selectedLayer()->displayName() : QStringLiteral("none"); });
+        steps << [this] {
+            key(Qt::Key_Up);
+            return true;
+        };
+        pause(10);
+        record(QStringLiteral("keyUp"), [this] { return project()->selectedLayer() ? project()->selectedLayer()->displayName() : QStringLiteral("none"); });
 
         // Split comparison: the right map's layer name stays in the middle of the right map's
         // visible part while the divider is dragged to the left.

@@ -1500,6 +1500,15 @@ TEST(Window, LayerSettingsChangeTheIndexLayerOnTheMap)
     EXPECT_LT(steps.value("located")[0].toDouble(), 1.0) << all;
     EXPECT_FALSE(steps.value("info").value(0).isEmpty()) << all;
     EXPECT_EQ(steps.value("orthoTabs"), QStringList({"2,4", "no legend"})) << all;
+    // The index layer sits under its orthomosaic, indented; Down goes to it from the
+    // orthomosaic and Up back.
+    const QStringList indents = steps.value("rowIndents").value(0).split(',');
+    ASSERT_EQ(indents.size(), 2) << all;
+    EXPECT_EQ(indents[0].section('@', 0, 0), "Orthomosaic") << all;
+    EXPECT_EQ(indents[1].section('@', 0, 0), "TGI") << all;
+    EXPECT_EQ(indents[1].section('@', 1).toInt() - indents[0].section('@', 1).toInt(), 16) << all;
+    EXPECT_EQ(steps.value("keyDown"), QStringList({"TGI"})) << all;
+    EXPECT_EQ(steps.value("keyUp"), QStringList({"Orthomosaic"})) << all;
     // The right map's layer name follows the divider: centred right of it before and after a
     // drag of a fifth of the window to the left.
     const QStringList split = steps.value("splitLabel");
