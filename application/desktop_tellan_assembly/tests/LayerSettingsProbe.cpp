@@ -260,6 +260,47 @@ private:
         pause(10);
         record(QStringLiteral("keyUp"), [this] { return project()->selectedLayer() ? project()->selectedLayer()->displayName() : QStringLiteral("none"); });
 
+        // A band composite chosen for the orthomosaic is the one its settings show when the
+        // project is opened again (the composites are known only once the image is analysed,
+        // after the page opened).
+        steps << [this] {
+            return until([this] { return item(QStringLiteral("layerCompositeBox")) != nullptr; }, 100,
+                         QStringLiteral("no band composites for the orthomosaic"));
+        };
+        steps << [this] { return choose(QStringLiteral("layerCompositeBox"), 2); };
+        pause(10);
+        record(QStringLiteral("compositeChosen"), [this] {
+            return item(QStringLiteral("layerCompositeBox"))->property("displayText").toString();
+        });
+        steps << [this] { return click(QStringLiteral("closeProjectButton")); };
+        steps << [this] {
+            return until([this] { return item(QStringLiteral("projectCard")) != nullptr; }, 300, QStringLiteral("no dashboard after closing"));
+        };
+        pause(10);
+        steps << [this] { return click(QStringLiteral("projectCard")); };
+        waitForProjectView();
+        steps << [this] {
+            if (project()->selectedLayer() && project()->selectedLayer()->displayName() == QStringLiteral("Orthomosaic"))
+                return true;
+            QQuickWindow* window = probeWindow();
+            QList<QQuickItem*> rows;
+            collect(window->contentItem(), QStringLiteral("layerRowName"), rows);
+            for (QQuickItem* row : std::as_const(rows))
+                if (row->property("text").toString() == QStringLiteral("Orthomosaic"))
+                    click(row, QStringLiteral("the orthomosaic's row"));
+            return false;
+        };
+        steps << [this] {
+            return until([this] { return item(QStringLiteral("layerCompositeBox")) && item(QStringLiteral("layerCompositeDescription")); }, 200,
+                         QStringLiteral("no band composites after opening again"));
+        };
+        pause(5);
+        record(QStringLiteral("compositeReopened"), [this] {
+            grab(QStringLiteral("layer_settings_reopened"));
+            return item(QStringLiteral("layerCompositeBox"))->property("displayText").toString() + QLatin1Char('|')
+                   + (text(QStringLiteral("layerCompositeDescription")).isEmpty() ? "no description" : "description");
+        });
+
         // Split comparison: the right map's layer name stays in the middle of the right map's
         // visible part while the divider is dragged to the left.
         steps << [this] { return click(QStringLiteral("compareTool")); };

@@ -1509,6 +1509,11 @@ TEST(Window, LayerSettingsChangeTheIndexLayerOnTheMap)
     EXPECT_EQ(indents[1].section('@', 1).toInt() - indents[0].section('@', 1).toInt(), 16) << all;
     EXPECT_EQ(steps.value("keyDown"), QStringList({"TGI"})) << all;
     EXPECT_EQ(steps.value("keyUp"), QStringList({"Orthomosaic"})) << all;
+    // The composite chosen is the one shown, with its description, after opening again.
+    const QString composite = steps.value("compositeChosen").value(0);
+    EXPECT_FALSE(composite.isEmpty()) << all;
+    EXPECT_NE(composite, "Default") << all;
+    EXPECT_EQ(steps.value("compositeReopened"), QStringList({composite, "description"})) << all;
     // The right map's layer name follows the divider: centred right of it before and after a
     // drag of a fifth of the window to the left.
     const QStringList split = steps.value("splitLabel");
