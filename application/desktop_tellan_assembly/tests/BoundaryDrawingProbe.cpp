@@ -660,7 +660,8 @@ void startBoundaryDrawingScript(std::function<void(int)> finish)
     };
 
     // The annotation edited from the layer settings' Annotations tab: Edit, a typed name, the
-    // first colour of the palette, Save; then Delete on its row and Yes in the question.
+    // first colour of the palette, the fill switched off, Save; then Delete on its row and Yes in
+    // the question.
     s->pressOrFail(QStringLiteral("layerSettingsTab_2"));
     s->steps << [s] {
         return s->until([s] { return s->first(QStringLiteral("editAnnotationButton")) != nullptr; }, 100,
@@ -681,12 +682,14 @@ void startBoundaryDrawingScript(std::function<void(int)> finish)
         return true;
     };
     s->pressOrFail(QStringLiteral("annotationColor_0"));
+    s->pressOrFail(QStringLiteral("annotationFilledSwitch"));
     s->pause(3);
     s->steps << [s] {
         EditableAnnotationItem* edited = s->project()->annotationBackend()->editableAnnotation();
-        record(QStringLiteral("annotationEditor|%1|%2|%3")
+        record(QStringLiteral("annotationEditor|%1|%2|%3|%4")
                    .arg(edited ? edited->labelText() : QStringLiteral("none"), edited ? edited->color().name() : QStringLiteral("none"))
-                   .arg(s->first(QStringLiteral("editAnnotationShapeButton")) ? 1 : 0));
+                   .arg(s->first(QStringLiteral("editAnnotationShapeButton")) ? 1 : 0)
+                   .arg(edited && edited->filled() ? "filled" : "outline"));
         s->grab(QStringLiteral("annotation_editing"));
         return true;
     };
@@ -700,8 +703,11 @@ void startBoundaryDrawingScript(std::function<void(int)> finish)
     s->steps << [s] {
         AnnotationModel* model = s->project()->annotationBackend()->annotationModel();
         LayerItem* last = model->index(model->rowCount() - 1, 0).data(Qt::DisplayRole).value<LayerItem*>();
-        record(QStringLiteral("annotationSaved|%1|%2").arg(last ? last->displayName() : QStringLiteral("none"),
-                                                           last ? last->color().name() : QStringLiteral("none")));
+        QQuickItem* area = s->first(QStringLiteral("annotationArea"));
+        record(QStringLiteral("annotationSaved|%1|%2|%3|%4").arg(last ? last->displayName() : QStringLiteral("none"),
+                                                                 last ? last->color().name() : QStringLiteral("none"),
+                                                                 last && last->filled() ? "filled" : "outline")
+                   .arg(area ? area->property("color").value<QColor>().alpha() : -1));
         s->grab(QStringLiteral("annotation_saved"));
         return true;
     };

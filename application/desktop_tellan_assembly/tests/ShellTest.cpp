@@ -2669,12 +2669,13 @@ TEST(Window, BoundariesDrawnReshapedRenamedImportedAndDeletedOnThePage)
     EXPECT_EQ(annotation[2], "5") << all;
     const double annotationArea = utmArea(parseVertices(steps.value("annotationClicked").join('|')));
     EXPECT_NEAR(annotation[3].toDouble(), annotationArea, annotationArea * 0.005) << all;
-    // Edited from the layer settings: the typed name and the first colour of the annotation
-    // palette (the palette the reports group annotations by) in the editor, which offers to
+    // Edited from the layer settings: the typed name, the first colour of the annotation palette
+    // (the palette the reports group annotations by) and no fill in the editor, which offers to
     // reshape an area, and in the stored annotation after Save; Delete asks about it by name and
     // leaves the layer without annotations.
-    EXPECT_EQ(steps.value("annotationEditor"), QStringList({"Weeds north", "#ff4081", "1"})) << all;
-    EXPECT_EQ(steps.value("annotationSaved"), QStringList({"Weeds north", "#ff4081"})) << all;
+    EXPECT_EQ(steps.value("annotationEditor"), QStringList({"Weeds north", "#ff4081", "1", "outline"})) << all;
+    // Without fill the map draws the area's outline alone.
+    EXPECT_EQ(steps.value("annotationSaved"), QStringList({"Weeds north", "#ff4081", "outline", "0"})) << all;
     EXPECT_EQ(steps.value("annotationDeleteQuestion"), QStringList({"1"})) << all;
     EXPECT_EQ(steps.value("annotationDeleted"), QStringList({QString::number(annotationsBefore)})) << all;
 

@@ -82,13 +82,15 @@ MapItemGroup {
             readonly property int geometryType: model.type !== undefined ? model.type : 0
             readonly property var points: model.geoPoints !== undefined ? model.geoPoints : []
             readonly property color shade: model.color !== undefined ? model.color : Theme.primaryColor
+            // An area without fill (one imported so, or switched off) shows its outline alone.
+            readonly property bool filled: model.isFilled === undefined || model.isFilled
 
             MapPolygon {
                 objectName: "annotationArea"
                 visible: annotation.geometryType === ApplicationEnum.GeometryType.POLYGON
                          || annotation.geometryType === ApplicationEnum.GeometryType.MULTIPOLYGON
                 path: visible ? annotation.points : []
-                color: Qt.rgba(annotation.shade.r, annotation.shade.g, annotation.shade.b, 0.25)
+                color: annotation.filled ? Qt.rgba(annotation.shade.r, annotation.shade.g, annotation.shade.b, 0.25) : "transparent"
                 borderColor: annotation.shade
                 borderWidth: 2
             }

@@ -4,7 +4,8 @@ import Theme
 import com.kwarel.Common
 
 // The annotations of the selected layer: a list to pick one from (it is selected on the map),
-// and the editor of the one being edited: name, colour, description, shape, delete.
+// and the editor of the one being edited: name, colour, fill of an area, description, shape,
+// delete.
 Column {
     id: root
 
@@ -144,6 +145,16 @@ Column {
                     ToolTip.text: modelData.colorNameTitleCase
                 }
             }
+        }
+        Switch {
+            objectName: "annotationFilledSwitch"
+            leftPadding: 0
+            visible: root.edited !== null && (root.edited.type === ApplicationEnum.GeometryType.POLYGON
+                                              || root.edited.type === ApplicationEnum.GeometryType.MULTIPOLYGON)
+            text: qsTr("Filled")
+            font: Theme.normal12
+            checked: root.edited !== null && root.edited.filled
+            onToggled: if (root.edited) root.edited.filled = checked
         }
         Text {
             text: qsTr("Description")
