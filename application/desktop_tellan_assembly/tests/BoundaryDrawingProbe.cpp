@@ -17,6 +17,7 @@
 #include <QAbstractItemModel>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QGeoCoordinate>
 #include <QGeoRectangle>
 #include <QGuiApplication>
@@ -727,6 +728,44 @@ void startBoundaryDrawingScript(std::function<void(int)> finish)
     s->steps << [s] {
         record(QStringLiteral("annotationDeleted|%1").arg(s->annotationCount()));
         s->grab(QStringLiteral("annotation_deleted"));
+        return true;
+    };
+
+    // A two-part area and three points of one annotation each, imported from GeoJSON about the
+    // middle of the layer: every part and every point is drawn.
+    s->steps << [s] {
+        const QGeoCoordinate c = s->project()->selectedLayer()->bounds().center();
+        const double d = 0.00005;
+        const auto at = [&](double dy, double dx) {
+            return QStringLiteral("[%1,%2]").arg(c.longitude() + dx, 0, 'f', 8).arg(c.latitude() + dy, 0, 'f', 8);
+        };
+        const auto square = [&](double dy, double dx) {
+            return QStringLiteral("[[%1,%2,%3,%4,%1]]").arg(at(dy, dx), at(dy, dx + d), at(dy + d, dx + d), at(dy + d, dx));
+        };
+        const QString geojson = QStringLiteral(
+            "{\"type\":\"FeatureCollection\",\"features\":["
+            "{\"type\":\"Feature\",\"properties\":{\"name\":\"Two parts\"},\"geometry\":{\"type\":\"MultiPolygon\",\"coordinates\":[%1,%2]}},"
+            "{\"type\":\"Feature\",\"properties\":{\"name\":\"Three points\"},\"geometry\":{\"type\":\"MultiPoint\",\"coordinates\":[%3,%4,%5]}}]}")
+            .arg(square(0, 0), square(2 * d, 2 * d), at(-d, -d), at(-2 * d, -d), at(-3 * d, -d));
+        const QString path = QFileInfo(env("TILLORA_PROBE_RECORD")).absolutePath() + QStringLiteral("/multi.geojson");
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly)) {
+            s->fail(QStringLiteral("cannot write the GeoJSON"));
+            return false;
+        }
+        file.write(geojson.toUtf8());
+        file.close();
+        s->project()->annotationBackend()->importAnnotationsSync(QUrl::fromLocalFile(path));
+        return true;
+    };
+    s->steps << [s] {
+        return s->until([s] { return s->annotationCount() == 2; }, 100, QStringLiteral("the multi-part annotations were not imported"));
+    };
+    s->pause(10);
+    s->steps << [s] {
+        record(QStringLiteral("multiParts|%1|%2").arg(s->shown(QStringLiteral("annotationArea")).size())
+                   .arg(s->shown(QStringLiteral("annotationPoint")).size()));
+        s->grab(QStringLiteral("annotation_multi_parts"));
         s->stop(0);
         return false;
     };

@@ -2678,11 +2678,13 @@ TEST(Window, BoundariesDrawnReshapedRenamedImportedAndDeletedOnThePage)
     EXPECT_EQ(steps.value("annotationSaved"), QStringList({"Weeds north", "#ff4081", "outline", "0"})) << all;
     EXPECT_EQ(steps.value("annotationDeleteQuestion"), QStringList({"1"})) << all;
     EXPECT_EQ(steps.value("annotationDeleted"), QStringList({QString::number(annotationsBefore)})) << all;
+    // A multi-polygon annotation shows both its parts, a multi-point one its three points.
+    EXPECT_EQ(steps.value("multiParts"), QStringList({"2", "3"})) << all;
 
     for (const char* shot : {"boundaries_page", "boundary_drawing", "boundary_six_points", "boundary_drawn", "boundary_reshaping",
                              "boundary_reshaped", "boundary_renamed", "obstacle_drawn", "importedBroken_notification", "boundary_imported",
                              "boundary_delete_question", "boundary_deleted", "annotation_drawn",
-                             "annotation_editing", "annotation_saved", "annotation_deleted"})
+                             "annotation_editing", "annotation_saved", "annotation_deleted", "annotation_multi_parts"})
         EXPECT_TRUE(QFileInfo::exists(shots + "/" + shot + ".png")) << shot;
 
     // Opened again: the same boundaries and obstacle with the same areas.
