@@ -393,6 +393,9 @@ QList<QPoint> hexagon(const Script& s)
 
 } // namespace
 
+// The map's cursor in the annotate mode and back in the map view.
+static QStringList hoverCursors;
+
 void startBoundaryDrawingScript(std::function<void(int)> finish)
 {
     auto* s = new Script(std::move(finish));
@@ -712,6 +715,16 @@ void startBoundaryDrawingScript(std::function<void(int)> finish)
         s->grab(QStringLiteral("annotation_saved"));
         return true;
     };
+    // In the annotate mode the pointer over the map shows the cross the mode asks for.
+    s->steps << [s] {
+        QTest::mouseMove(window(), s->openPoint(0.9, 0.9));
+        return true;
+    };
+    s->pause(3);
+    s->steps << [s] {
+        hoverCursors << QString::number(int(s->map()->property("cursorShape").value<Qt::CursorShape>()));
+        return true;
+    };
     s->pressOrFail(QStringLiteral("deleteAnnotationButton"));
     s->steps << [s] {
         return s->until([s] { return s->first(QStringLiteral("buttonRow")) != nullptr; }, 100, QStringLiteral("no delete question"));
@@ -766,6 +779,73 @@ void startBoundaryDrawingScript(std::function<void(int)> finish)
         record(QStringLiteral("multiParts|%1|%2").arg(s->shown(QStringLiteral("annotationArea")).size())
                    .arg(s->shown(QStringLiteral("annotationPoint")).size()));
         s->grab(QStringLiteral("annotation_multi_parts"));
+        return true;
+    };
+    // The two-part area copied as single annotations from its editor: two more annotations, the
+    // two-part one stays.
+    s->steps << [s] {
+        QList<QQuickItem*> rows = s->shown(QStringLiteral("annotationRow"));
+        for (QQuickItem* row : std::as_const(rows)) {
+            QList<QQuickItem*> buttons;
+            collect(row, QStringLiteral("editAnnotationButton"), buttons);
+            QList<QQuickItem*> texts;
+            std::function<void(QQuickItem*)> find = [&](QQuickItem* at) {
+                if (at->property("text").toString() == QStringLiteral("Two parts"))
+                    texts << at;
+                for (QQuickItem* child : at->childItems())
+                    find(child);
+            };
+            find(row);
+            if (!texts.isEmpty() && !buttons.isEmpty()) {
+                s->click(s->centre(buttons.first()));
+                return true;
+            }
+        }
+        return s->until([] { return false; }, 20, QStringLiteral("no row of the two-part area"));
+    };
+    s->steps << [s] {
+        return s->until([s] { return s->first(QStringLiteral("explodeAnnotationButton")) != nullptr; }, 100,
+                        QStringLiteral("no split button for the two-part area"));
+    };
+    s->pause(3);
+    s->steps << [s] {
+        s->grab(QStringLiteral("annotation_split_offered"));
+        return true;
+    };
+    s->pressOrFail(QStringLiteral("explodeAnnotationButton"));
+    s->steps << [s] {
+        return s->until([s] { return s->annotationCount() == 4 && !s->project()->annotationBackend()->editableAnnotation(); }, 100,
+                        QStringLiteral("the two-part area was not copied as single ones"));
+    };
+    s->pause(10);
+    s->steps << [s] {
+        AnnotationModel* model = s->project()->annotationBackend()->annotationModel();
+        QStringList kinds;
+        for (int i = 0; i < model->rowCount(); ++i) {
+            LayerItem* item = model->index(i, 0).data(Qt::DisplayRole).value<LayerItem*>();
+            kinds << QString::number(item && item->geometry() ? int(item->geometry()->type()) : -1);
+        }
+        std::sort(kinds.begin(), kinds.end());
+        record(QStringLiteral("split|%1|%2").arg(kinds.join(QLatin1Char(','))).arg(s->shown(QStringLiteral("annotationArea")).size()));
+        s->grab(QStringLiteral("annotation_split"));
+        return true;
+    };
+
+    // Back on the map view the pointer over the map shows the arrow again.
+    s->pressOrFail(QStringLiteral("sidebarBackButton"));
+    s->steps << [s] {
+        return s->until([s] { return s->project()->projectState() == ProjectState::DEFAULT; }, 100,
+                        QStringLiteral("the map view never came back"));
+    };
+    s->pause(5);
+    s->steps << [s] {
+        QTest::mouseMove(window(), s->openPoint(0.9, 0.9));
+        return true;
+    };
+    s->pause(3);
+    s->steps << [s] {
+        hoverCursors << QString::number(int(s->map()->property("cursorShape").value<Qt::CursorShape>()));
+        record(QStringLiteral("hoverCursor|") + hoverCursors.join(QLatin1Char('|')));
         s->stop(0);
         return false;
     };

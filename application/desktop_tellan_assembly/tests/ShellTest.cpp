@@ -2680,11 +2680,18 @@ TEST(Window, BoundariesDrawnReshapedRenamedImportedAndDeletedOnThePage)
     EXPECT_EQ(steps.value("annotationDeleted"), QStringList({QString::number(annotationsBefore)})) << all;
     // A multi-polygon annotation shows both its parts, a multi-point one its three points.
     EXPECT_EQ(steps.value("multiParts"), QStringList({"2", "3"})) << all;
+    // Copied as single annotations from its editor: two areas (8) more, beside the multi-point (16)
+    // and the two-part area (32) itself; the map shows all four polygons.
+    EXPECT_EQ(steps.value("split"), QStringList({"16,32,8,8", "4"})) << all;
+    // The map's cursor is the one the workspace asks for: the cross (2) while annotating, the
+    // arrow (0) back in the map view.
+    EXPECT_EQ(steps.value("hoverCursor"), QStringList({"2", "0"})) << all;
 
     for (const char* shot : {"boundaries_page", "boundary_drawing", "boundary_six_points", "boundary_drawn", "boundary_reshaping",
                              "boundary_reshaped", "boundary_renamed", "obstacle_drawn", "importedBroken_notification", "boundary_imported",
                              "boundary_delete_question", "boundary_deleted", "annotation_drawn",
-                             "annotation_editing", "annotation_saved", "annotation_deleted", "annotation_multi_parts"})
+                             "annotation_editing", "annotation_saved", "annotation_deleted", "annotation_multi_parts",
+                             "annotation_split_offered", "annotation_split"})
         EXPECT_TRUE(QFileInfo::exists(shots + "/" + shot + ".png")) << shot;
 
     // Opened again: the same boundaries and obstacle with the same areas.

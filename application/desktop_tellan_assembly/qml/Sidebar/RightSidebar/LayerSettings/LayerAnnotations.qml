@@ -5,7 +5,7 @@ import com.kwarel.Common
 
 // The annotations of the selected layer: a list to pick one from (it is selected on the map),
 // and the editor of the one being edited: name, colour, fill of an area, description, shape,
-// delete.
+// copying a multi-part one as single parts, delete.
 Column {
     id: root
 
@@ -170,7 +170,8 @@ Column {
             text: root.edited ? root.edited.description : ""
             onTextChanged: if (root.edited && root.edited.description !== text) root.edited.description = text
         }
-        Row {
+        Flow {
+            width: parent.width
             spacing: 6
             Button {
                 objectName: "editAnnotationShapeButton"
@@ -185,6 +186,15 @@ Column {
                 text: qsTr("Finish shape")
                 font: Theme.normal12
                 onClicked: root.backend.editGeometryFinish()
+            }
+            // A multi-part annotation (areas or points) is copied as one annotation per part; it
+            // stays as it is.
+            Button {
+                objectName: "explodeAnnotationButton"
+                visible: root.edited !== null && root.edited.canExplode && root.backend && !root.backend.editingGeometry
+                text: qsTr("Copy as single parts")
+                font: Theme.normal12
+                onClicked: root.backend.explodeAnnotation()
             }
             Button {
                 objectName: "cancelAnnotationShapeButton"
