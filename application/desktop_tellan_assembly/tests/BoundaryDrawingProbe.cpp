@@ -250,6 +250,29 @@ public:
         };
         pause(5);
     }
+    // Back to the map view with the left sidebar's close button, until the default state.
+    void backToMapView()
+    {
+        pressOrFail(QStringLiteral("sidebarBackButton"));
+        steps << [this] {
+            return until([this] { return project()->projectState() == ProjectState::DEFAULT; }, 100,
+                         QStringLiteral("the map view never came back"));
+        };
+        pause(5);
+    }
+    // The pointer moved to a far corner of the layer, then the map's cursor appended to `into`.
+    void readMapCursor(QStringList& into)
+    {
+        steps << [this] {
+            QTest::mouseMove(window(), openPoint(0.9, 0.9));
+            return true;
+        };
+        pause(3);
+        steps << [this, &into] {
+            into << QString::number(int(map()->property("cursorShape").value<Qt::CursorShape>()));
+            return true;
+        };
+    }
     // "Draw boundary" of the map tools and one of its choices, until the back end adds.
     void chooseDrawing(const QString& choice)
     {
@@ -621,12 +644,7 @@ void startBoundaryDrawingScript(std::function<void(int)> finish)
 
     // An area annotation: back to the map view (the left sidebar's close button), "Annotation" of
     // the map tools, "Area", four clicks and a double click on the fifth corner.
-    s->pressOrFail(QStringLiteral("sidebarBackButton"));
-    s->steps << [s] {
-        return s->until([s] { return s->project()->projectState() == ProjectState::DEFAULT; }, 100,
-                        QStringLiteral("the map view never came back"));
-    };
-    s->pause(5);
+    s->backToMapView();
     s->steps << [s] {
         // No annotation model yet: no annotations.
         record(QStringLiteral("annotationsBefore|%1").arg(std::max(0, s->annotationCount())));
@@ -716,15 +734,7 @@ void startBoundaryDrawingScript(std::function<void(int)> finish)
         return true;
     };
     // In the annotate mode the pointer over the map shows the cross the mode asks for.
-    s->steps << [s] {
-        QTest::mouseMove(window(), s->openPoint(0.9, 0.9));
-        return true;
-    };
-    s->pause(3);
-    s->steps << [s] {
-        hoverCursors << QString::number(int(s->map()->property("cursorShape").value<Qt::CursorShape>()));
-        return true;
-    };
+    s->readMapCursor(hoverCursors);
     s->pressOrFail(QStringLiteral("deleteAnnotationButton"));
     s->steps << [s] {
         return s->until([s] { return s->first(QStringLiteral("buttonRow")) != nullptr; }, 100, QStringLiteral("no delete question"));
@@ -832,19 +842,9 @@ void startBoundaryDrawingScript(std::function<void(int)> finish)
     };
 
     // Back on the map view the pointer over the map shows the arrow again.
-    s->pressOrFail(QStringLiteral("sidebarBackButton"));
+    s->backToMapView();
+    s->readMapCursor(hoverCursors);
     s->steps << [s] {
-        return s->until([s] { return s->project()->projectState() == ProjectState::DEFAULT; }, 100,
-                        QStringLiteral("the map view never came back"));
-    };
-    s->pause(5);
-    s->steps << [s] {
-        QTest::mouseMove(window(), s->openPoint(0.9, 0.9));
-        return true;
-    };
-    s->pause(3);
-    s->steps << [s] {
-        hoverCursors << QString::number(int(s->map()->property("cursorShape").value<Qt::CursorShape>()));
         record(QStringLiteral("hoverCursor|") + hoverCursors.join(QLatin1Char('|')));
         s->stop(0);
         return false;
