@@ -91,8 +91,8 @@ Item {
             title: qsTr("Compare")
             toolEnabled: !root.importing && !root.busy && root.inDefaultOrCompare && root.statistics !== null
                          && (root.statistics.numAvailableMultiBandLayers + root.statistics.numAvailableSingleBandLayers) > 0
-            choices: [{ text: qsTr("Double"), id: ApplicationEnum.ProjectToolbarButtonId.DOUBLE_SCREEN },
-                      { text: qsTr("Split"), id: ApplicationEnum.ProjectToolbarButtonId.SPLIT_SCREEN }]
+            choices: [{ text: qsTr("Double"), id: ApplicationEnum.ProjectToolbarButtonId.DOUBLE_SCREEN, name: "doubleChoice" },
+                      { text: qsTr("Split"), id: ApplicationEnum.ProjectToolbarButtonId.SPLIT_SCREEN, name: "splitChoice" }]
         }
         ToolRow {
             // In the boundary state the geometry tool draws boundaries and obstacles.

@@ -7,6 +7,7 @@
 
 #include "kwproject/entities/Project.h"
 #include "kwproject/models/AnnotationModel.h"
+#include "kwproject/models/AnnotationItem.h"
 #include "kwproject/models/GeometryItem.h"
 #include "kwproject/models/LayerItem.h"
 #include "kwproject/services/AnnotationBackend.h"
@@ -16,6 +17,7 @@
 #include <QAbstractItemModel>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QGeoCoordinate>
 #include <QGeoRectangle>
 #include <QGuiApplication>
@@ -248,6 +250,29 @@ public:
         };
         pause(5);
     }
+    // Back to the map view with the left sidebar's close button, until the default state.
+    void backToMapView()
+    {
+        pressOrFail(QStringLiteral("sidebarBackButton"));
+        steps << [this] {
+            return until([this] { return project()->projectState() == ProjectState::DEFAULT; }, 100,
+                         QStringLiteral("the map view never came back"));
+        };
+        pause(5);
+    }
+    // The pointer moved to a far corner of the layer, then the map's cursor appended to `into`.
+    void readMapCursor(QStringList& into)
+    {
+        steps << [this] {
+            QTest::mouseMove(window(), openPoint(0.9, 0.9));
+            return true;
+        };
+        pause(3);
+        steps << [this, &into] {
+            into << QString::number(int(map()->property("cursorShape").value<Qt::CursorShape>()));
+            return true;
+        };
+    }
     // "Draw boundary" of the map tools and one of its choices, until the back end adds.
     void chooseDrawing(const QString& choice)
     {
@@ -390,6 +415,9 @@ QList<QPoint> hexagon(const Script& s)
 }
 
 } // namespace
+
+// The map's cursor in the annotate mode and back in the map view.
+static QStringList hoverCursors;
 
 void startBoundaryDrawingScript(std::function<void(int)> finish)
 {
@@ -616,12 +644,7 @@ void startBoundaryDrawingScript(std::function<void(int)> finish)
 
     // An area annotation: back to the map view (the left sidebar's close button), "Annotation" of
     // the map tools, "Area", four clicks and a double click on the fifth corner.
-    s->pressOrFail(QStringLiteral("sidebarBackButton"));
-    s->steps << [s] {
-        return s->until([s] { return s->project()->projectState() == ProjectState::DEFAULT; }, 100,
-                        QStringLiteral("the map view never came back"));
-    };
-    s->pause(5);
+    s->backToMapView();
     s->steps << [s] {
         // No annotation model yet: no annotations.
         record(QStringLiteral("annotationsBefore|%1").arg(std::max(0, s->annotationCount())));
@@ -655,6 +678,174 @@ void startBoundaryDrawingScript(std::function<void(int)> finish)
                    .arg(last && last->geometry() ? last->geometry()->geoPoints().size() : -1)
                    .arg(last ? last->sizeInMetric() : -1.0, 0, 'f', 3));
         s->grab(QStringLiteral("annotation_drawn"));
+        return true;
+    };
+
+    // The annotation edited from the layer settings' Annotations tab: Edit, a typed name, the
+    // first colour of the palette, the fill switched off, Save; then Delete on its row and Yes in
+    // the question.
+    s->pressOrFail(QStringLiteral("layerSettingsTab_2"));
+    s->steps << [s] {
+        return s->until([s] { return s->first(QStringLiteral("editAnnotationButton")) != nullptr; }, 100,
+                        QStringLiteral("the Annotations tab lists no annotation"));
+    };
+    s->pause(3);
+    s->pressOrFail(QStringLiteral("editAnnotationButton"));
+    s->steps << [s] {
+        return s->until([s] { return s->first(QStringLiteral("annotationNameField")) && s->project()->annotationBackend()->editableAnnotation(); },
+                        100, QStringLiteral("the annotation editor never showed"));
+    };
+    s->pause(3);
+    s->steps << [s] {
+        s->click(s->centre(s->first(QStringLiteral("annotationNameField"))));
+        QTest::keyClick(window(), Qt::Key_A, Qt::ControlModifier);
+        for (const QChar character : QStringLiteral("Weeds north"))
+            QTest::keyClick(window(), character.toLatin1());
+        return true;
+    };
+    s->pressOrFail(QStringLiteral("annotationColor_0"));
+    s->pressOrFail(QStringLiteral("annotationFilledSwitch"));
+    s->pause(3);
+    s->steps << [s] {
+        EditableAnnotationItem* edited = s->project()->annotationBackend()->editableAnnotation();
+        record(QStringLiteral("annotationEditor|%1|%2|%3|%4")
+                   .arg(edited ? edited->labelText() : QStringLiteral("none"), edited ? edited->color().name() : QStringLiteral("none"))
+                   .arg(s->first(QStringLiteral("editAnnotationShapeButton")) ? 1 : 0)
+                   .arg(edited && edited->filled() ? "filled" : "outline"));
+        s->grab(QStringLiteral("annotation_editing"));
+        return true;
+    };
+    s->pressOrFail(QStringLiteral("saveAnnotationButton"));
+    s->steps << [s] {
+        return s->until([s] { return s->project()->annotationBackend()->editableAnnotation() == nullptr
+                                     && s->first(QStringLiteral("deleteAnnotationButton")); },
+                        100, QStringLiteral("the edited annotation was not saved"));
+    };
+    s->pause(5);
+    s->steps << [s] {
+        AnnotationModel* model = s->project()->annotationBackend()->annotationModel();
+        LayerItem* last = model->index(model->rowCount() - 1, 0).data(Qt::DisplayRole).value<LayerItem*>();
+        QQuickItem* area = s->first(QStringLiteral("annotationArea"));
+        record(QStringLiteral("annotationSaved|%1|%2|%3|%4").arg(last ? last->displayName() : QStringLiteral("none"),
+                                                                 last ? last->color().name() : QStringLiteral("none"),
+                                                                 last && last->filled() ? "filled" : "outline")
+                   .arg(area ? area->property("color").value<QColor>().alpha() : -1));
+        s->grab(QStringLiteral("annotation_saved"));
+        return true;
+    };
+    // In the annotate mode the pointer over the map shows the cross the mode asks for.
+    s->readMapCursor(hoverCursors);
+    s->pressOrFail(QStringLiteral("deleteAnnotationButton"));
+    s->steps << [s] {
+        return s->until([s] { return s->first(QStringLiteral("buttonRow")) != nullptr; }, 100, QStringLiteral("no delete question"));
+    };
+    s->pause(3);
+    s->steps << [s] {
+        record(QStringLiteral("annotationDeleteQuestion|%1").arg(s->text(s->first(QStringLiteral("message"))).contains(QStringLiteral("Weeds north")) ? 1 : 0));
+        return s->until([s] { return s->answer(QStringLiteral("Yes")); }, 20, QStringLiteral("no Yes in the delete question"));
+    };
+    s->steps << [s] {
+        return s->until([s] { return s->first(QStringLiteral("noAnnotationsText")) != nullptr; }, 100,
+                        QStringLiteral("the annotation was not deleted"));
+    };
+    s->steps << [s] {
+        record(QStringLiteral("annotationDeleted|%1").arg(s->annotationCount()));
+        s->grab(QStringLiteral("annotation_deleted"));
+        return true;
+    };
+
+    // A two-part area and three points of one annotation each, imported from GeoJSON about the
+    // middle of the layer: every part and every point is drawn.
+    s->steps << [s] {
+        const QGeoCoordinate c = s->project()->selectedLayer()->bounds().center();
+        const double d = 0.00005;
+        const auto at = [&](double dy, double dx) {
+            return QStringLiteral("[%1,%2]").arg(c.longitude() + dx, 0, 'f', 8).arg(c.latitude() + dy, 0, 'f', 8);
+        };
+        const auto square = [&](double dy, double dx) {
+            return QStringLiteral("[[%1,%2,%3,%4,%1]]").arg(at(dy, dx), at(dy, dx + d), at(dy + d, dx + d), at(dy + d, dx));
+        };
+        const QString geojson = QStringLiteral(
+            "{\"type\":\"FeatureCollection\",\"features\":["
+            "{\"type\":\"Feature\",\"properties\":{\"name\":\"Two parts\"},\"geometry\":{\"type\":\"MultiPolygon\",\"coordinates\":[%1,%2]}},"
+            "{\"type\":\"Feature\",\"properties\":{\"name\":\"Three points\"},\"geometry\":{\"type\":\"MultiPoint\",\"coordinates\":[%3,%4,%5]}}]}")
+            .arg(square(0, 0), square(2 * d, 2 * d), at(-d, -d), at(-2 * d, -d), at(-3 * d, -d));
+        const QString path = QFileInfo(env("TILLORA_PROBE_RECORD")).absolutePath() + QStringLiteral("/multi.geojson");
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly)) {
+            s->fail(QStringLiteral("cannot write the GeoJSON"));
+            return false;
+        }
+        file.write(geojson.toUtf8());
+        file.close();
+        s->project()->annotationBackend()->importAnnotationsSync(QUrl::fromLocalFile(path));
+        return true;
+    };
+    s->steps << [s] {
+        return s->until([s] { return s->annotationCount() == 2; }, 100, QStringLiteral("the multi-part annotations were not imported"));
+    };
+    s->pause(10);
+    s->steps << [s] {
+        record(QStringLiteral("multiParts|%1|%2").arg(s->shown(QStringLiteral("annotationArea")).size())
+                   .arg(s->shown(QStringLiteral("annotationPoint")).size()));
+        s->grab(QStringLiteral("annotation_multi_parts"));
+        return true;
+    };
+    // The two-part area copied as single annotations from its editor: two more annotations, the
+    // two-part one stays.
+    s->steps << [s] {
+        QList<QQuickItem*> rows = s->shown(QStringLiteral("annotationRow"));
+        for (QQuickItem* row : std::as_const(rows)) {
+            QList<QQuickItem*> buttons;
+            collect(row, QStringLiteral("editAnnotationButton"), buttons);
+            QList<QQuickItem*> texts;
+            std::function<void(QQuickItem*)> find = [&](QQuickItem* at) {
+                if (at->property("text").toString() == QStringLiteral("Two parts"))
+                    texts << at;
+                for (QQuickItem* child : at->childItems())
+                    find(child);
+            };
+            find(row);
+            if (!texts.isEmpty() && !buttons.isEmpty()) {
+                s->click(s->centre(buttons.first()));
+                return true;
+            }
+        }
+        return s->until([] { return false; }, 20, QStringLiteral("no row of the two-part area"));
+    };
+    s->steps << [s] {
+        return s->until([s] { return s->first(QStringLiteral("explodeAnnotationButton")) != nullptr; }, 100,
+                        QStringLiteral("no split button for the two-part area"));
+    };
+    s->pause(3);
+    s->steps << [s] {
+        s->grab(QStringLiteral("annotation_split_offered"));
+        return true;
+    };
+    s->pressOrFail(QStringLiteral("explodeAnnotationButton"));
+    s->steps << [s] {
+        return s->until([s] { return s->annotationCount() == 4 && !s->project()->annotationBackend()->editableAnnotation(); }, 100,
+                        QStringLiteral("the two-part area was not copied as single ones"));
+    };
+    s->pause(10);
+    s->steps << [s] {
+        AnnotationModel* model = s->project()->annotationBackend()->annotationModel();
+        QStringList kinds;
+        for (int i = 0; i < model->rowCount(); ++i) {
+            LayerItem* item = model->index(i, 0).data(Qt::DisplayRole).value<LayerItem*>();
+            kinds << QString::number(item && item->geometry() ? int(item->geometry()->type()) : -1);
+        }
+        std::sort(kinds.begin(), kinds.end());
+        record(QStringLiteral("split|%1|%2").arg(kinds.join(QLatin1Char(','))).arg(s->shown(QStringLiteral("annotationArea")).size()));
+        s->grab(QStringLiteral("annotation_split"));
+        return true;
+    };
+
+    // Back on the map view the pointer over the map shows the arrow again.
+    s->backToMapView();
+    s->readMapCursor(hoverCursors);
+    s->steps << [s] {
+        record(QStringLiteral("hoverCursor|") + hoverCursors.join(QLatin1Char('|')));
         s->stop(0);
         return false;
     };

@@ -1,18 +1,24 @@
 // The layer settings and the map's controls walked as a user does, with clicks and drags only: a
 // TGI layer generated from the project's orthomosaic, its colour map changed to grey, its
-// opacity halved, the layer hidden and shown again, the map zoomed with its buttons, the
-// information tab opened, then the orthomosaic chosen in the layer list. Each step records what
+// opacity halved, the layer hidden and shown again, the map zoomed in and out with its buttons,
+// this computer's position reported and located, the information tab opened, then the
+// orthomosaic chosen in the layer list and compared with the index in a split view. Each step records what
 // the window shows, and the map's pixels under the layer.
 #include "ProbeItems.h"
 #include "ProbeScripts.h"
 #include "ProbeWalk.h"
 
 #include "kwimage/ColorMapData.h"
+#include "kwmap/GpsPositioner.h"
 #include "kwmap/MapImageData.h"
 #include "kwproject/models/ImageLayer.h"
 
+#include <QDateTime>
+#include <QGeoPositionInfo>
+#include <QGeoRectangle>
 #include <QImage>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -153,6 +159,47 @@ private:
             return QString::number(now - std::round(zoomBefore), 'f', 1);
         });
 
+        // One level out again with the other button; the scale bar's length stays within its
+        // bounds.
+        steps << [this] {
+            zoomBefore = item(QStringLiteral("projectMap"))->property("zoomLevel").toDouble();
+            return click(QStringLiteral("minus"));
+        };
+        pause(10);
+        record(QStringLiteral("zoomedOut"), [this] {
+            const double now = item(QStringLiteral("projectMap"))->property("zoomLevel").toDouble();
+            QQuickItem* bar = item(QStringLiteral("mapScaleBar"));
+            return QStringLiteral("%1|%2|%3").arg(QString::number(now - std::round(zoomBefore), 'f', 1), text(QStringLiteral("mapScaleText")),
+                                                  QString::number(bar ? bar->width() : -1));
+        });
+
+        // This computer's position as the platform reports it: a marker at that place, and the
+        // locate button that brings the map there.
+        record(QStringLiteral("noPosition"), [this] {
+            return QStringLiteral("%1|%2").arg(item(QStringLiteral("devicePositionMarker")) ? "marker" : "no marker",
+                                               item(QStringLiteral("locateDeviceButton")) ? "button" : "no button");
+        });
+        steps << [this] {
+            const QGeoRectangle bounds = project()->selectedLayer()->bounds();
+            devicePosition = QGeoCoordinate(bounds.topLeft().latitude() * 0.8 + bounds.bottomRight().latitude() * 0.2,
+                                            bounds.topLeft().longitude() * 0.8 + bounds.bottomRight().longitude() * 0.2);
+            QGeoPositionInfo fix(devicePosition, QDateTime::currentDateTimeUtc());
+            return QMetaObject::invokeMethod(GpsPositioner::instance(), "onGpsPositionRequestSuccess", Q_ARG(QGeoPositionInfo, fix));
+        };
+        steps << [this] {
+            return until([this] { return item(QStringLiteral("devicePositionMarker")) && item(QStringLiteral("locateDeviceButton")); }, 50,
+                         QStringLiteral("no position marker or locate button"));
+        };
+        pause(5);
+        record(QStringLiteral("positionMarker"), [this] { return QString::number(screenDistance(QStringLiteral("devicePositionMarker"), devicePosition), 'f', 1); });
+        steps << [this] { return click(QStringLiteral("locateDeviceButton")); };
+        pause(10);
+        record(QStringLiteral("located"), [this] {
+            const QGeoCoordinate centre = item(QStringLiteral("projectMap"))->property("center").value<QGeoCoordinate>();
+            grab(QStringLiteral("layer_settings_position"));
+            return QString::number(centre.distanceTo(devicePosition), 'f', 2);
+        });
+
         // The information tab.
         steps << [this] { return click(QStringLiteral("layerSettingsTab_4")); };
         steps << [this] {
@@ -185,12 +232,151 @@ private:
         });
         steps << [this] {
             grab(QStringLiteral("layer_settings_ortho"));
+            return true;
+        };
+
+        // The layer list: the index made from the orthomosaic sits under it, indented; with the
+        // list focused by the click above, Down selects the next layer and Up the one before.
+        record(QStringLiteral("rowIndents"), [this] {
+            QQuickWindow* window = probeWindow();
+            QList<QQuickItem*> names;
+            collect(window->contentItem(), QStringLiteral("layerRowName"), names);
+            std::sort(names.begin(), names.end(), [this](QQuickItem* a, QQuickItem* b) { return at(a).y() < at(b).y(); });
+            QStringList rows;
+            for (QQuickItem* name : std::as_const(names))
+                rows << QStringLiteral("%1@%2").arg(name->property("text").toString()).arg(int(name->mapToScene(QPointF()).x()));
+            return rows.join(QLatin1Char(','));
+        });
+        steps << [this] {
+            key(Qt::Key_Down);
+            return true;
+        };
+        pause(10);
+        record(QStringLiteral("keyDown"), [this] { return project()->selectedLayer() ? project()->selectedLayer()->displayName() : QStringLiteral("none"); });
+        steps << [this] {
+            key(Qt::Key_Up);
+            return true;
+        };
+        pause(10);
+        record(QStringLiteral("keyUp"), [this] { return project()->selectedLayer() ? project()->selectedLayer()->displayName() : QStringLiteral("none"); });
+
+        // A band composite chosen for the orthomosaic is the one its settings show when the
+        // project is opened again (the composites are known only once the image is analysed,
+        // after the page opened).
+        steps << [this] {
+            return until([this] { return item(QStringLiteral("layerCompositeBox")) != nullptr; }, 100,
+                         QStringLiteral("no band composites for the orthomosaic"));
+        };
+        steps << [this] { return choose(QStringLiteral("layerCompositeBox"), 2); };
+        pause(10);
+        record(QStringLiteral("compositeChosen"), [this] {
+            return item(QStringLiteral("layerCompositeBox"))->property("displayText").toString();
+        });
+        steps << [this] { return click(QStringLiteral("closeProjectButton")); };
+        steps << [this] {
+            return until([this] { return item(QStringLiteral("projectCard")) != nullptr; }, 300, QStringLiteral("no dashboard after closing"));
+        };
+        pause(10);
+        steps << [this] { return click(QStringLiteral("projectCard")); };
+        waitForProjectView();
+        steps << [this] {
+            if (project()->selectedLayer() && project()->selectedLayer()->displayName() == QStringLiteral("Orthomosaic"))
+                return true;
+            QQuickWindow* window = probeWindow();
+            QList<QQuickItem*> rows;
+            collect(window->contentItem(), QStringLiteral("layerRowName"), rows);
+            for (QQuickItem* row : std::as_const(rows))
+                if (row->property("text").toString() == QStringLiteral("Orthomosaic"))
+                    click(row, QStringLiteral("the orthomosaic's row"));
+            return false;
+        };
+        steps << [this] {
+            return until([this] { return item(QStringLiteral("layerCompositeBox")) && item(QStringLiteral("layerCompositeDescription")); }, 200,
+                         QStringLiteral("no band composites after opening again"));
+        };
+        pause(5);
+        record(QStringLiteral("compositeReopened"), [this] {
+            grab(QStringLiteral("layer_settings_reopened"));
+            return item(QStringLiteral("layerCompositeBox"))->property("displayText").toString() + QLatin1Char('|')
+                   + (text(QStringLiteral("layerCompositeDescription")).isEmpty() ? "no description" : "description");
+        });
+
+        // Split comparison: the right map's layer name stays in the middle of the right map's
+        // visible part while the divider is dragged to the left.
+        steps << [this] { return click(QStringLiteral("compareTool")); };
+        pause(3);
+        steps << [this] { return click(QStringLiteral("splitChoice")); };
+        steps << [this] {
+            return until([this] { return item(QStringLiteral("mapSplitter")) && rightLabel(); }, 100,
+                         QStringLiteral("no divider or no layer name on the right map"));
+        };
+        pause(10);
+        record(QStringLiteral("splitLabel"), [this] { return splitLabelOffset(); });
+        // Pressed, moved a step a tick as a hand does, released.
+        steps << [this] {
+            splitFrom = at(item(QStringLiteral("mapSplitter")));
+            QTest::mousePress(probeWindow(), Qt::LeftButton, Qt::NoModifier, splitFrom.toPoint());
+            return true;
+        };
+        for (int i = 1; i <= 10; ++i)
+            steps << [this, i] {
+                // Each move in a tick of its own.
+                if (waited++ > 0)
+                    return true;
+                QTest::mouseMove(probeWindow(), (splitFrom - QPointF(probeWindow()->width() / 5.0 * i / 10.0, 0)).toPoint());
+                return false;
+            };
+        steps << [this] {
+            QTest::mouseRelease(probeWindow(), Qt::LeftButton, Qt::NoModifier, (splitFrom - QPointF(probeWindow()->width() / 5.0, 0)).toPoint());
+            return true;
+        };
+        pause(10);
+        record(QStringLiteral("splitLabelMoved"), [this] { return splitLabelOffset(); });
+        steps << [this] {
+            grab(QStringLiteral("layer_settings_split"));
             end(0);
             return false;
         };
     }
 
+    // Screen pixels between the item's middle and where the map draws that coordinate.
+    double screenDistance(const QString& name, const QGeoCoordinate& where) const
+    {
+        QQuickItem* map = item(QStringLiteral("projectMap"));
+        QQuickItem* marker = item(name);
+        if (!map || !marker)
+            return -1;
+        QPointF point;
+        QMetaObject::invokeMethod(map, "fromCoordinate", Q_RETURN_ARG(QPointF, point), Q_ARG(QGeoCoordinate, where), Q_ARG(bool, false));
+        const QPointF shown = at(marker);
+        const QPointF expected = map->mapToScene(point);
+        return std::hypot(shown.x() - expected.x(), shown.y() - expected.y());
+    }
+    QQuickItem* rightLabel() const
+    {
+        QQuickItem* right = item(QStringLiteral("rightProjectMap"));
+        QList<QQuickItem*> found;
+        collect(right, QStringLiteral("layerNameLabel"), found);
+        return found.value(0);
+    }
+    // The divider's x, and how far the right map's label sits from the middle of the part right
+    // of the divider (window coordinates).
+    QString splitLabelOffset() const
+    {
+        QQuickItem* splitter = item(QStringLiteral("mapSplitter"));
+        QQuickItem* label = rightLabel();
+        QQuickItem* right = item(QStringLiteral("rightProjectMap"));
+        if (!splitter || !label || !right)
+            return QStringLiteral("none");
+        const double divider = splitter->mapToScene(QPointF(splitter->width(), 0)).x();
+        const double end = right->mapToScene(QPointF(right->width(), 0)).x();
+        return QStringLiteral("%1|%2|%3").arg(int(divider)).arg(at(label).x() - (divider + end) / 2, 0, 'f', 0)
+            .arg(label->property("visible").toBool() ? "shown" : "hidden");
+    }
+
     double zoomBefore = 0;
+    QGeoCoordinate devicePosition;
+    QPointF splitFrom;
 };
 
 const ProbeScriptRegistration layerSettingsWalk({"test::layerSettings",

@@ -1466,8 +1466,10 @@ QHash<QString, QStringList> probeRecord(const QString& path, std::string& all)
 // The layer settings in the real window, driven by clicks and drags: an index layer made from
 // the orthomosaic opens on its colours tab with a legend and a scale bar on the map; grey as its
 // colour map turns the map's pixels grey; the opacity slider halves the picture's opacity; the
-// switch hides the picture and its legend and shows them again; the zoom button zooms one level;
-// the orthomosaic offers annotations and information only, without a legend.
+// switch hides the picture and its legend and shows them again; the zoom buttons zoom one level
+// in and out; a reported position puts a marker there and the locate button centres the map on
+// it; the orthomosaic offers annotations and information only, without a legend; in a split
+// comparison the right map's layer name follows the divider.
 TEST(Window, LayerSettingsChangeTheIndexLayerOnTheMap)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
@@ -1504,8 +1506,47 @@ TEST(Window, LayerSettingsChangeTheIndexLayerOnTheMap)
     EXPECT_EQ(steps.value("hidden"), QStringList({"no picture", "no legend"})) << all;
     EXPECT_EQ(steps.value("shownAgain"), QStringList({"picture", "legend"})) << all;
     EXPECT_EQ(steps.value("zoomed"), QStringList({"1.0"})) << all;
+    const QStringList zoomedOut = steps.value("zoomedOut");
+    ASSERT_EQ(zoomedOut.size(), 3) << all;
+    EXPECT_EQ(zoomedOut[0], "-1.0") << all;
+    EXPECT_FALSE(zoomedOut[1].isEmpty()) << all;
+    EXPECT_GE(zoomedOut[2].toDouble(), 50.0) << all;
+    EXPECT_LE(zoomedOut[2].toDouble(), 250.0) << all;
+    // No position before the platform gives one; then a marker on it and a button that centres
+    // the map there.
+    EXPECT_EQ(steps.value("noPosition"), QStringList({"no marker", "no button"})) << all;
+    ASSERT_EQ(steps.value("positionMarker").size(), 1) << all;
+    EXPECT_GE(steps.value("positionMarker")[0].toDouble(), 0.0) << all;
+    EXPECT_LT(steps.value("positionMarker")[0].toDouble(), 3.0) << all;
+    ASSERT_EQ(steps.value("located").size(), 1) << all;
+    EXPECT_LT(steps.value("located")[0].toDouble(), 1.0) << all;
     EXPECT_FALSE(steps.value("info").value(0).isEmpty()) << all;
     EXPECT_EQ(steps.value("orthoTabs"), QStringList({"2,4", "no legend"})) << all;
+    // The index layer sits under its orthomosaic, indented; Down goes to it from the
+    // orthomosaic and Up back.
+    const QStringList indents = steps.value("rowIndents").value(0).split(',');
+    ASSERT_EQ(indents.size(), 2) << all;
+    EXPECT_EQ(indents[0].section('@', 0, 0), "Orthomosaic") << all;
+    EXPECT_EQ(indents[1].section('@', 0, 0), "TGI") << all;
+    EXPECT_EQ(indents[1].section('@', 1).toInt() - indents[0].section('@', 1).toInt(), 16) << all;
+    EXPECT_EQ(steps.value("keyDown"), QStringList({"TGI"})) << all;
+    EXPECT_EQ(steps.value("keyUp"), QStringList({"Orthomosaic"})) << all;
+    // The composite chosen is the one shown, with its description, after opening again.
+    const QString composite = steps.value("compositeChosen").value(0);
+    EXPECT_FALSE(composite.isEmpty()) << all;
+    EXPECT_NE(composite, "Default") << all;
+    EXPECT_EQ(steps.value("compositeReopened"), QStringList({composite, "description"})) << all;
+    // The right map's layer name follows the divider: centred right of it before and after a
+    // drag of a fifth of the window to the left.
+    const QStringList split = steps.value("splitLabel");
+    const QStringList moved = steps.value("splitLabelMoved");
+    ASSERT_EQ(split.size(), 3) << all;
+    ASSERT_EQ(moved.size(), 3) << all;
+    EXPECT_LT(moved[0].toInt(), split[0].toInt() - 100) << all;
+    EXPECT_LE(std::abs(split[1].toInt()), 1) << all;
+    EXPECT_LE(std::abs(moved[1].toInt()), 1) << all;
+    EXPECT_EQ(split[2], "shown") << all;
+    EXPECT_EQ(moved[2], "shown") << all;
 }
 
 // The targeted-operation wizard in the real window, by clicks and keys: a TGI layer generated
@@ -2650,10 +2691,29 @@ TEST(Window, BoundariesDrawnReshapedRenamedImportedAndDeletedOnThePage)
     EXPECT_EQ(annotation[2], "5") << all;
     const double annotationArea = utmArea(parseVertices(steps.value("annotationClicked").join('|')));
     EXPECT_NEAR(annotation[3].toDouble(), annotationArea, annotationArea * 0.005) << all;
+    // Edited from the layer settings: the typed name, the first colour of the annotation palette
+    // (the palette the reports group annotations by) and no fill in the editor, which offers to
+    // reshape an area, and in the stored annotation after Save; Delete asks about it by name and
+    // leaves the layer without annotations.
+    EXPECT_EQ(steps.value("annotationEditor"), QStringList({"Weeds north", "#ff4081", "1", "outline"})) << all;
+    // Without fill the map draws the area's outline alone.
+    EXPECT_EQ(steps.value("annotationSaved"), QStringList({"Weeds north", "#ff4081", "outline", "0"})) << all;
+    EXPECT_EQ(steps.value("annotationDeleteQuestion"), QStringList({"1"})) << all;
+    EXPECT_EQ(steps.value("annotationDeleted"), QStringList({QString::number(annotationsBefore)})) << all;
+    // A multi-polygon annotation shows both its parts, a multi-point one its three points.
+    EXPECT_EQ(steps.value("multiParts"), QStringList({"2", "3"})) << all;
+    // Copied as single annotations from its editor: two areas (8) more, beside the multi-point (16)
+    // and the two-part area (32) itself; the map shows all four polygons.
+    EXPECT_EQ(steps.value("split"), QStringList({"16,32,8,8", "4"})) << all;
+    // The map's cursor is the one the workspace asks for: the cross (2) while annotating, the
+    // arrow (0) back in the map view.
+    EXPECT_EQ(steps.value("hoverCursor"), QStringList({"2", "0"})) << all;
 
     for (const char* shot : {"boundaries_page", "boundary_drawing", "boundary_six_points", "boundary_drawn", "boundary_reshaping",
                              "boundary_reshaped", "boundary_renamed", "obstacle_drawn", "importedBroken_notification", "boundary_imported",
-                             "boundary_delete_question", "boundary_deleted", "annotation_drawn"})
+                             "boundary_delete_question", "boundary_deleted", "annotation_drawn",
+                             "annotation_editing", "annotation_saved", "annotation_deleted", "annotation_multi_parts",
+                             "annotation_split_offered", "annotation_split"})
         EXPECT_TRUE(QFileInfo::exists(shots + "/" + shot + ".png")) << shot;
 
     // Opened again: the same boundaries and obstacle with the same areas.

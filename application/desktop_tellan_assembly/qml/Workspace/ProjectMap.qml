@@ -92,6 +92,16 @@ Item {
             onDoubleClicked: function(position, button) {
                 if (root.picker) root.picker.processDoubleClick(map.zoomLevel, map.toCoordinate(position, false))
             }
+            // Moves of the mouse go to the picker too: what lies under it decides the cursor
+            // (the picker hands it to the map service) and the listeners follow the pointer.
+            hoverEnabled: true
+            onPositionChanged: if (root.picker) root.picker.processPositionChanged(map.zoomLevel, map.toCoordinate(map.position, false))
+            onPanStarted: if (root.picker) root.picker.processPanStarted(map.mapToGlobal(map.position), map.toCoordinate(map.position, false))
+            onPanFinished: if (root.picker) root.picker.processPanFinished(map.mapToGlobal(map.position), map.toCoordinate(map.position, false))
+            Connections {
+                target: root.project ? root.project.mapService : null
+                function onMapCursorChanged() { map.cursorShape = root.project.mapService.mapCursor }
+            }
 
             MapMouseLocationIndicator {
                 controller: marker

@@ -54,6 +54,20 @@ ProjectViewSidebarContent {
             height: contentHeight
             interactive: false
             model: root.project ? root.project.layersModel : null
+            // The model keeps the selected row; the up and down keys move the selection to the
+            // previous or next layer that can be shown, wrapping around the list.
+            currentIndex: model ? model.selectedIndex : -1
+            function moveSelection(forward) {
+                if (!model || !root.project)
+                    return
+                const id = forward ? model.nextLayerWithAvailableDataItem(currentIndex)
+                                   : model.previousLayerWithAvailableDataItem(currentIndex)
+                // No other layer to go to: the null id names none.
+                if (model.layerDisplayName(id) !== "")
+                    root.project.setSelectedLayer(id)
+            }
+            Keys.onUpPressed: moveSelection(false)
+            Keys.onDownPressed: moveSelection(true)
             delegate: ItemDelegate {
                 id: row
                 objectName: "layerRow"
@@ -61,6 +75,9 @@ ProjectViewSidebarContent {
                 height: Theme.sidebarMenuItemHeight
                 highlighted: root.project && root.project.selectedLayer && root.project.selectedLayer.id === model.id
                 enabled: model.dataItemAvailable
+                // A layer made from another (an index from its orthomosaic) sits under it, indented.
+                readonly property bool child: layerList.model ? layerList.model.isChild(index) : false
+                leftPadding: horizontalPadding + (child ? 16 : 0)
                 contentItem: Column {
                     spacing: 2
                     Text {
@@ -85,7 +102,11 @@ ProjectViewSidebarContent {
                         color: Theme.inactiveColor
                     }
                 }
-                onClicked: if (root.project) root.project.setSelectedLayer(model.id)
+                onClicked: {
+                    layerList.forceActiveFocus()
+                    if (root.project)
+                        root.project.setSelectedLayer(model.id)
+                }
             }
         }
 

@@ -81,16 +81,29 @@ MapItemGroup {
             id: annotation
             readonly property int geometryType: model.type !== undefined ? model.type : 0
             readonly property var points: model.geoPoints !== undefined ? model.geoPoints : []
+            // Areas come as their polygons (one, or the parts of a multi-polygon); the points of a
+            // multi-point as one polygon each, drawn at its first corner.
+            readonly property var polygons: model.polygons !== undefined ? model.polygons : []
+            readonly property bool area: geometryType === ApplicationEnum.GeometryType.POLYGON
+                                         || geometryType === ApplicationEnum.GeometryType.MULTIPOLYGON
+            readonly property var markers: geometryType === ApplicationEnum.GeometryType.POINT ? points
+                                         : geometryType === ApplicationEnum.GeometryType.MULTIPOINT
+                                           ? polygons.map(function(p) { return p.perimeter.length > 0 ? p.perimeter[0] : p.center })
+                                         : []
             readonly property color shade: model.color !== undefined ? model.color : Theme.primaryColor
+            // An area without fill (one imported so, or switched off) shows its outline alone.
+            readonly property bool filled: model.isFilled === undefined || model.isFilled
 
-            MapPolygon {
-                objectName: "annotationArea"
-                visible: annotation.geometryType === ApplicationEnum.GeometryType.POLYGON
-                         || annotation.geometryType === ApplicationEnum.GeometryType.MULTIPOLYGON
-                path: visible ? annotation.points : []
-                color: Qt.rgba(annotation.shade.r, annotation.shade.g, annotation.shade.b, 0.25)
-                borderColor: annotation.shade
-                borderWidth: 2
+            Repeater {
+                model: annotation.area ? annotation.polygons : []
+                delegate: MapPolygon {
+                    objectName: "annotationArea"
+                    required property var modelData
+                    path: modelData.perimeter
+                    color: annotation.filled ? Qt.rgba(annotation.shade.r, annotation.shade.g, annotation.shade.b, 0.25) : "transparent"
+                    borderColor: annotation.shade
+                    borderWidth: 2
+                }
             }
             MapPolyline {
                 objectName: "annotationLine"
@@ -100,8 +113,7 @@ MapItemGroup {
                 lineWidth: 3
             }
             Repeater {
-                model: annotation.geometryType === ApplicationEnum.GeometryType.POINT
-                       || annotation.geometryType === ApplicationEnum.GeometryType.MULTIPOINT ? annotation.points : []
+                model: annotation.markers
                 delegate: MapQuickItem {
                     objectName: "annotationPoint"
                     coordinate: modelData

@@ -4,7 +4,8 @@ import Theme
 import com.kwarel.Common
 
 // The annotations of the selected layer: a list to pick one from (it is selected on the map),
-// and the editor of the one being edited: name, colour, description, shape, delete.
+// and the editor of the one being edited: name, colour, fill of an area, description, shape,
+// copying a multi-part one as single parts, delete.
 Column {
     id: root
 
@@ -13,8 +14,9 @@ Column {
     readonly property var backend: project ? project.annotationBackend : null
     readonly property var annotations: mapLayer && mapLayer.annotationModel ? mapLayer.annotationModel : null
     readonly property var edited: backend ? backend.editableAnnotation : null
-    // The colours an annotation can take.
-    readonly property var palette: ["#E53935", "#FB8C00", "#FDD835", "#43A047", "#00ACC1", "#1E88E5", "#8E24AA", "#FFFFFF"]
+    // The colours an annotation can take: the annotation palette, whose colours the reports and
+    // exports group annotations by.
+    readonly property var palette: Theme.annotationsColorItemList
 
     function startEditing(id) {
         if (!backend)
@@ -116,25 +118,43 @@ Column {
             font: Theme.normal12
             color: Theme.foregroundColor
         }
-        Row {
+        Flow {
+            objectName: "annotationColors"
+            width: parent.width
             spacing: 6
             Repeater {
                 model: root.palette
                 Rectangle {
                     objectName: "annotationColor_" + index
+                    readonly property bool chosen: root.edited !== null && Qt.colorEqual(root.edited.color, modelData.color)
                     width: 22
                     height: 22
                     radius: 11
-                    color: modelData
-                    border.width: root.edited && Qt.colorEqual(root.edited.color, modelData) ? 3 : 1
-                    border.color: root.edited && Qt.colorEqual(root.edited.color, modelData) ? Theme.primaryColor : Theme.inactiveColor
+                    color: modelData.color
+                    border.width: chosen ? 3 : 1
+                    border.color: chosen ? Theme.primaryColor : Theme.inactiveColor
                     MouseArea {
+                        id: colourArea
                         anchors.fill: parent
+                        hoverEnabled: true
                         cursorShape: Qt.PointingHandCursor
-                        onClicked: if (root.edited) root.edited.color = modelData
+                        onClicked: if (root.edited) root.edited.color = modelData.color
                     }
+                    // Not left behind when Save or Cancel hides the editor under a still pointer.
+                    ToolTip.visible: colourArea.containsMouse && root.edited !== null
+                    ToolTip.text: modelData.colorNameTitleCase
                 }
             }
+        }
+        Switch {
+            objectName: "annotationFilledSwitch"
+            leftPadding: 0
+            visible: root.edited !== null && (root.edited.type === ApplicationEnum.GeometryType.POLYGON
+                                              || root.edited.type === ApplicationEnum.GeometryType.MULTIPOLYGON)
+            text: qsTr("Filled")
+            font: Theme.normal12
+            checked: root.edited !== null && root.edited.filled
+            onToggled: if (root.edited) root.edited.filled = checked
         }
         Text {
             text: qsTr("Description")
@@ -150,7 +170,8 @@ Column {
             text: root.edited ? root.edited.description : ""
             onTextChanged: if (root.edited && root.edited.description !== text) root.edited.description = text
         }
-        Row {
+        Flow {
+            width: parent.width
             spacing: 6
             Button {
                 objectName: "editAnnotationShapeButton"
@@ -165,6 +186,15 @@ Column {
                 text: qsTr("Finish shape")
                 font: Theme.normal12
                 onClicked: root.backend.editGeometryFinish()
+            }
+            // A multi-part annotation (areas or points) is copied as one annotation per part; it
+            // stays as it is.
+            Button {
+                objectName: "explodeAnnotationButton"
+                visible: root.edited !== null && root.edited.canExplode && root.backend && !root.backend.editingGeometry
+                text: qsTr("Copy as single parts")
+                font: Theme.normal12
+                onClicked: root.backend.explodeAnnotation()
             }
             Button {
                 objectName: "cancelAnnotationShapeButton"

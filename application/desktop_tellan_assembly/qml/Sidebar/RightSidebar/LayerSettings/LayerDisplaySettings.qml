@@ -72,15 +72,19 @@ Column {
             model: root.composites
             textRole: "name"
             font: Theme.normal12
-            // A layer that never chose one shows in its natural bands, the first entry.
-            currentIndex: root.composites && root.mapLayer ? Math.max(0, root.composites.getIndex(root.mapLayer.colorCompositeType())) : -1
+            // The layer's stored composite; a layer that never chose one shows in its natural
+            // bands, the first entry. The rows come when the image has been analysed (often after
+            // the page opened): the count makes the choice follow them.
+            function storedIndex() {
+                return count > 0 && root.composites && root.mapLayer
+                       ? Math.max(0, root.composites.getIndex(root.mapLayer.colorCompositeType())) : -1
+            }
+            currentIndex: storedIndex()
             onActivated: function(row) {
                 const entry = root.composites.get(row)
                 root.mapLayer.setFalseColorCompositeType(entry.type)
                 root.composites.updateTypesUsed(entry.type)
-                currentIndex = Qt.binding(function() {
-                    return root.composites && root.mapLayer ? Math.max(0, root.composites.getIndex(root.mapLayer.colorCompositeType())) : -1
-                })
+                currentIndex = Qt.binding(function() { return compositeBox.storedIndex() })
             }
         }
         Text {
