@@ -16,6 +16,8 @@
 #include <QSignalSpy>
 #include <QThread>
 
+#include <cmath>
+
 using namespace helpers::layerItems;
 using layer_testing::q;
 
@@ -371,4 +373,42 @@ TEST(EditableLayerItemTest, AnEditDiffersByItsGeometryMarkOrItsName)
     edit.editableGeometry()->setModified(true);
     EXPECT_TRUE(edit.isGeometryModified());
     EXPECT_TRUE(edit.differsFrom(*stored));
+}
+
+TEST(EditableLayerItemTest, QmlSeesItsEditableGeometryAndWhetherItsOutlineCanBeEdited)
+{
+    const auto ring = [](int corners) {
+        QList<QGeoCoordinate> path;
+        for (int i = 0; i < corners; ++i) {
+            const double angle = 2 * 3.141592653589793 * i / corners;
+            path.append(QGeoCoordinate(55.5 + 0.01 * std::sin(angle), 9.5 + 0.01 * std::cos(angle)));
+        }
+        return QGeoPolygon(path);
+    };
+    struct Case {
+        const char* name;
+        int corners; // 0: no geometry
+        bool editable;
+    };
+    const Case cases[] = {
+        {"a field of four corners", 4, true},
+        {"an outline of exactly 1000 corners", 1000, true},
+        {"an outline of 1001 corners", 1001, false},
+        {"an item without geometry", 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LayerItem stored;
+        if (c.corners > 0) {
+            auto* shape = new GeometryItem(application::GeometryType::POLYGON);
+            shape->setGeoPolygonsSilently({ring(c.corners)});
+            shape->setVisualType(geometry::VisualGeometryType::BOUNDARY);
+            stored.setGeometry(shape);
+        }
+        EditableLayerItem edit(stored);
+        EXPECT_EQ(edit.property("isEditGeometrySupported").toBool(), c.editable);
+        auto* seen = edit.property("geometry").value<EditableGeometryItem*>();
+        EXPECT_EQ(seen, edit.editableGeometry());
+        EXPECT_EQ(seen != nullptr, c.corners > 0);
+    }
 }

@@ -164,3 +164,8 @@ bool EditableLayerItem::differsFrom(const LayerItem& stored) const
 {
     return isGeometryModified() || displayName() != stored.displayName();
 }
+
+bool EditableLayerItem::isEditGeometrySupported() const
+{
+    return geometry() != nullptr && geometry()->isWithinVertexLimit();
+}

@@ -87,6 +87,10 @@ class EditableLayerItem : public LayerItem {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Only creatable in c++")
+    Q_PROPERTY(EditableGeometryItem* geometry READ editableGeometry NOTIFY geometryChanged)
+    // Whether the outline can be changed point by point on the map (areas of more than 1000
+    // corners cannot).
+    Q_PROPERTY(bool isEditGeometrySupported READ isEditGeometrySupported CONSTANT)
 public:
     // A copy of a stored item under the same id.
     explicit EditableLayerItem(const LayerItem& stored, QObject* parent = nullptr);
@@ -101,6 +105,7 @@ public:
     bool isGeometryModified() const;
     // True when the geometry is marked modified or the display names differ.
     bool differsFrom(const LayerItem& stored) const;
+    bool isEditGeometrySupported() const;
 
 private:
     EditableLayerItem(QObject* parent, QUuid id) : LayerItem(parent, id) {}
