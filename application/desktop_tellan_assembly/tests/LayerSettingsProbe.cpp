@@ -11,12 +11,14 @@
 #include "kwimage/ColorMapData.h"
 #include "kwmap/GpsPositioner.h"
 #include "kwmap/MapImageData.h"
+#include "kwproject/models/AsyncStatistics.h"
 #include "kwproject/models/ImageLayer.h"
 
 #include <QDateTime>
 #include <QGeoPositionInfo>
 #include <QGeoRectangle>
 #include <QImage>
+#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -207,6 +209,26 @@ private:
                          QStringLiteral("no information rows"));
         };
         record(QStringLiteral("info"), [this] { return texts(QStringLiteral("layerInfoValue")).section(QLatin1Char(','), 0, 0); });
+        // The index's statistics under the information: the shown mean and spread, the shown
+        // area, and the values the layer computed.
+        steps << [this] {
+            return until([this] {
+                const LayerAsyncStatistics* statistics = selected() ? selected()->layerAsyncStatistics() : nullptr;
+                return statistics && statistics->ready() && item(QStringLiteral("statisticsValue")) != nullptr;
+            }, 600, QStringLiteral("the layer's statistics were never shown"));
+        };
+        record(QStringLiteral("statistics"), [this] {
+            QQuickWindow* window = probeWindow();
+            QList<QQuickItem*> shown;
+            collect(window->contentItem(), QStringLiteral("statisticsValue"), shown);
+            QStringList values;
+            for (QQuickItem* each : std::as_const(shown))
+                values << each->property("text").toString();
+            const LayerAsyncStatistics* statistics = selected()->layerAsyncStatistics();
+            values << QLocale().toString(statistics->mean(), 'f', 3) << QLocale().toString(statistics->stddev(), 'f', 3)
+                   << QString::number(statistics->area(), 'f', 0);
+            return values.join(QLatin1Char('|'));
+        });
         steps << [this] {
             grab(QStringLiteral("layer_settings_info"));
             return true;

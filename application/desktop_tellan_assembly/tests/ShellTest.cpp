@@ -1521,6 +1521,14 @@ TEST(Window, LayerSettingsChangeTheIndexLayerOnTheMap)
     ASSERT_EQ(steps.value("located").size(), 1) << all;
     EXPECT_LT(steps.value("located")[0].toDouble(), 1.0) << all;
     EXPECT_FALSE(steps.value("info").value(0).isEmpty()) << all;
+    // Under the information the index's mean with its standard deviation and the area its values
+    // cover, as the layer computed them.
+    const QStringList statistics = steps.value("statistics");
+    ASSERT_EQ(statistics.size(), 5) << all;
+    EXPECT_EQ(statistics[0], statistics[2] + " ± " + statistics[3]) << all;
+    EXPECT_GT(statistics[4].toDouble(), 0.0) << all;
+    EXPECT_NE(statistics[1], "-") << all;
+    EXPECT_FALSE(statistics[1].isEmpty()) << all;
     EXPECT_EQ(steps.value("orthoTabs"), QStringList({"2,4", "no legend"})) << all;
     // The index layer sits under its orthomosaic, indented; Down goes to it from the
     // orthomosaic and Up back.

@@ -5,7 +5,8 @@ import com.kwarel.Common
 import "../../LayerKinds.js" as LayerKinds
 
 // What the selected layer is made of: kind, size, bands, ground sampling distance, coordinate
-// system, file, and the index formula or the processing options of the run that made it.
+// system, file, and the index formula or the processing options of the run that made it; and
+// the mean, spread and area of its values.
 Column {
     id: root
 
@@ -73,6 +74,14 @@ Column {
                 color: Theme.foregroundColor
             }
         }
+    }
+
+    StatisticsSummary {
+        objectName: "layerStatistics"
+        width: root.width
+        statistics: root.mapLayer ? root.mapLayer.layerAsyncStatistics : null
+        showMean: root.mapLayer !== null && (root.mapLayer.imageLayerType === ApplicationEnum.ImageLayerType.INDEX
+                                             || root.mapLayer.imageLayerType === ApplicationEnum.ImageLayerType.DSM)
     }
 
     // The options of the processing run that made the layer.
