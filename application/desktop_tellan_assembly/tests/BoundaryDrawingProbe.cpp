@@ -8,6 +8,7 @@
 #include "kwproject/entities/Project.h"
 #include "kwproject/models/AnnotationModel.h"
 #include "kwproject/models/AnnotationItem.h"
+#include "kwproject/models/AttachmentModel.h"
 #include "kwproject/models/GeometryItem.h"
 #include "kwproject/models/LayerItem.h"
 #include "kwproject/services/AnnotationBackend.h"
@@ -755,7 +756,9 @@ void startBoundaryDrawingScript(std::function<void(int)> finish)
     };
 
     // A two-part area and three points of one annotation each, imported from GeoJSON about the
-    // middle of the layer: every part and every point is drawn.
+    // middle of the layer with the tab's Import file button: every part and every point is drawn.
+    s->pressOrFail(QStringLiteral("importAnnotationsButton"));
+    s->pause(3);
     s->steps << [s] {
         const QGeoCoordinate c = s->project()->selectedLayer()->bounds().center();
         const double d = 0.00005;
@@ -778,7 +781,18 @@ void startBoundaryDrawingScript(std::function<void(int)> finish)
         }
         file.write(geojson.toUtf8());
         file.close();
-        s->project()->annotationBackend()->importAnnotationsSync(QUrl::fromLocalFile(path));
+        QQuickItem* tab = s->first(QStringLiteral("layerAnnotationsTab"));
+        QObject* dialog = tab ? tab->findChild<QObject*>(QStringLiteral("importAnnotationFileDialog")) : nullptr;
+        if (!dialog) {
+            s->fail(QStringLiteral("no import dialog in the Annotations tab"));
+            return false;
+        }
+        record(QStringLiteral("annotationImportDialog|%1|%2")
+                   .arg(dialog->property("visible").toBool() ? 1 : 0)
+                   .arg(dialog->property("nameFilters").toStringList().join(QLatin1Char(';'))));
+        // The platform dialog itself is not driven: its choice is handed over as it would be.
+        QMetaObject::invokeMethod(dialog, "close");
+        QMetaObject::invokeMethod(dialog, "chosen", Q_ARG(QUrl, QUrl::fromLocalFile(path)));
         return true;
     };
     s->steps << [s] {
@@ -838,6 +852,92 @@ void startBoundaryDrawingScript(std::function<void(int)> finish)
         std::sort(kinds.begin(), kinds.end());
         record(QStringLiteral("split|%1|%2").arg(kinds.join(QLatin1Char(','))).arg(s->shown(QStringLiteral("annotationArea")).size()));
         s->grab(QStringLiteral("annotation_split"));
+        return true;
+    };
+    // The tab's rows, top to bottom.
+    s->steps << [s] {
+        QList<QQuickItem*> names = s->shown(QStringLiteral("annotationRowName"));
+        std::sort(names.begin(), names.end(), [s](QQuickItem* a, QQuickItem* b) { return s->centre(a).y() < s->centre(b).y(); });
+        QStringList texts;
+        for (QQuickItem* name : std::as_const(names))
+            texts << s->text(name);
+        record(QStringLiteral("annotationRows|") + texts.join(QLatin1Char('+')));
+        return true;
+    };
+    // A click on a row selects that annotation and brings it to the middle of the map.
+    s->steps << [s] {
+        for (QQuickItem* name : s->shown(QStringLiteral("annotationRowName")))
+            if (s->text(name) == QStringLiteral("Three points")) {
+                s->click(s->centre(name));
+                return true;
+            }
+        return s->until([] { return false; }, 20, QStringLiteral("no row of the three points"));
+    };
+    s->pause(5);
+    s->steps << [s] {
+        AnnotationModel* model = s->project()->annotationBackend()->annotationModel();
+        AnnotationItem* chosen = model ? model->selectedItem() : nullptr;
+        const QGeoCoordinate centre = s->map()->property("center").value<QGeoCoordinate>();
+        record(QStringLiteral("annotationCentred|%1|%2")
+                   .arg(chosen ? chosen->displayName() : QStringLiteral("none"))
+                   .arg(chosen ? centre.distanceTo(chosen->location()) : -1.0, 0, 'f', 2));
+        s->grab(QStringLiteral("annotation_centred"));
+        return true;
+    };
+    // Delete all, answered Yes: the layer keeps no annotation.
+    s->pressOrFail(QStringLiteral("deleteAllAnnotationsButton"));
+    s->steps << [s] {
+        return s->until([s] { return s->first(QStringLiteral("buttonRow")) != nullptr; }, 100, QStringLiteral("no delete-all question"));
+    };
+    s->pause(3);
+    s->steps << [s] {
+        record(QStringLiteral("annotationDeleteAllQuestion|%1").arg(s->text(s->first(QStringLiteral("message"))).contains(QStringLiteral("all annotations")) ? 1 : 0));
+        s->grab(QStringLiteral("annotation_delete_all_question"));
+        return s->until([s] { return s->answer(QStringLiteral("Yes, delete all")); }, 20, QStringLiteral("no Yes in the delete-all question"));
+    };
+    s->steps << [s] {
+        return s->until([s] { return s->first(QStringLiteral("noAnnotationsText")) != nullptr; }, 100,
+                        QStringLiteral("the annotations were not all deleted"));
+    };
+    s->steps << [s] {
+        record(QStringLiteral("annotationsAllDeleted|%1").arg(s->annotationCount()));
+        s->grab(QStringLiteral("annotation_all_deleted"));
+        return true;
+    };
+    // A geotagged photograph imported with Import photos: a point annotation named after the
+    // file, at the position the photograph records, with the photograph attached.
+    s->pressOrFail(QStringLiteral("importAnnotationPhotosButton"));
+    s->pause(3);
+    s->steps << [s] {
+        QQuickItem* tab = s->first(QStringLiteral("layerAnnotationsTab"));
+        QObject* dialog = tab ? tab->findChild<QObject*>(QStringLiteral("importAnnotationPhotosDialog")) : nullptr;
+        if (!dialog) {
+            s->fail(QStringLiteral("no photo dialog in the Annotations tab"));
+            return false;
+        }
+        record(QStringLiteral("photoDialog|%1").arg(dialog->property("visible").toBool() ? 1 : 0));
+        QMetaObject::invokeMethod(dialog, "close");
+        const QVariantList photos{QUrl::fromLocalFile(env("TILLORA_PROBE_PHOTO"))};
+        QMetaObject::invokeMethod(dialog, "chosen", Q_ARG(QVariant, QVariant(photos)));
+        return true;
+    };
+    s->steps << [s] {
+        return s->until([s] { return s->annotationCount() == 1 && s->first(QStringLiteral("annotationRowName")); }, 200,
+                        QStringLiteral("the photograph did not become an annotation"));
+    };
+    s->pause(5);
+    s->steps << [s] {
+        AnnotationModel* model = s->project()->annotationBackend()->annotationModel();
+        AnnotationItem* point = model->itemAt(0);
+        const QGeoCoordinate at = point && point->geometry() && !point->geometry()->geoPoints().isEmpty()
+                                      ? point->geometry()->geoPoints().first() : QGeoCoordinate();
+        record(QStringLiteral("photoAnnotation|%1|%2|%3|%4|%5")
+                   .arg(s->text(s->first(QStringLiteral("annotationRowName"))))
+                   .arg(point && point->geometry() ? int(point->geometry()->type()) : -1)
+                   .arg(point ? point->attachmentModel()->rowCount() : -1)
+                   .arg(at.latitude(), 0, 'f', 6)
+                   .arg(at.longitude(), 0, 'f', 6));
+        s->grab(QStringLiteral("annotation_photo"));
         return true;
     };
 

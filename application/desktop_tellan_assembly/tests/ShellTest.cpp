@@ -2547,6 +2547,8 @@ TEST(Window, BoundariesDrawnReshapedRenamedImportedAndDeletedOnThePage)
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         GTEST_SKIP() << "no DISPLAY";
     TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    // A drone photograph of the same field, with its position in its EXIF data.
+    TILLORA_REQUIRE_SHARED_DATA(photo, "brighton_beach/DJI_0018.JPG");
     Sandbox sandbox;
     storeFixtureProject(sandbox, ortho);
     if (HasFatalFailure())
@@ -2567,6 +2569,7 @@ TEST(Window, BoundariesDrawnReshapedRenamedImportedAndDeletedOnThePage)
       [-91.99470,46.84290],[-91.99470,46.84240]]]}}]})");
     imported.close();
     sandbox.extra.insert("TILLORA_PROBE_IMPORT_FILE", imported.fileName());
+    sandbox.extra.insert("TILLORA_PROBE_PHOTO", QString::fromStdString(photo.string()));
     // A KML field south of it, and a file that is no vector file at all.
     const QList<std::pair<double, double>> kmlRing{
         {46.84200, -91.99420}, {46.84200, -91.99360}, {46.84222, -91.99360}, {46.84222, -91.99420}};
@@ -2708,11 +2711,37 @@ TEST(Window, BoundariesDrawnReshapedRenamedImportedAndDeletedOnThePage)
     EXPECT_EQ(steps.value("annotationSaved"), QStringList({"Weeds north", "#ff4081", "outline", "0"})) << all;
     EXPECT_EQ(steps.value("annotationDeleteQuestion"), QStringList({"1"})) << all;
     EXPECT_EQ(steps.value("annotationDeleted"), QStringList({QString::number(annotationsBefore)})) << all;
-    // A multi-polygon annotation shows both its parts, a multi-point one its three points.
+    // Imported with the Annotations tab's Import file button and its vector file dialog: a
+    // multi-polygon annotation shows both its parts, a multi-point one its three points.
+    const QStringList importDialog = steps.value("annotationImportDialog");
+    ASSERT_EQ(importDialog.size(), 2) << all;
+    EXPECT_EQ(importDialog[0], "1") << "the button opens the dialog: " << all;
+    EXPECT_TRUE(importDialog[1].contains("*.geojson") && importDialog[1].contains("*.kml")) << all;
     EXPECT_EQ(steps.value("multiParts"), QStringList({"2", "3"})) << all;
     // Copied as single annotations from its editor: two areas (8) more, beside the multi-point (16)
     // and the two-part area (32) itself; the map shows all four polygons.
     EXPECT_EQ(steps.value("split"), QStringList({"16,32,8,8", "4"})) << all;
+    // The tab lists them by name, as a person sorts (the copies were added last).
+    EXPECT_EQ(steps.value("annotationRows"), QStringList({"Three points+Two parts+Two parts 0+Two parts 1"})) << all;
+    // A click on a row selects it and centres the map on it.
+    const QStringList centred = steps.value("annotationCentred");
+    ASSERT_EQ(centred.size(), 2) << all;
+    EXPECT_EQ(centred[0], "Three points") << all;
+    EXPECT_LT(centred[1].toDouble(), 0.5) << all;
+    EXPECT_GE(centred[1].toDouble(), 0.0) << all;
+    // Delete all asks first, then leaves the layer without annotations.
+    EXPECT_EQ(steps.value("annotationDeleteAllQuestion"), QStringList({"1"})) << all;
+    EXPECT_EQ(steps.value("annotationsAllDeleted"), QStringList({"0"})) << all;
+    // Import photos: the photograph becomes a point annotation (2) named after its file, at the
+    // position it records (46.8426071, -91.9945599), with the photograph attached.
+    EXPECT_EQ(steps.value("photoDialog"), QStringList({"1"})) << all;
+    const QStringList photoAnnotation = steps.value("photoAnnotation");
+    ASSERT_EQ(photoAnnotation.size(), 5) << all;
+    EXPECT_EQ(photoAnnotation[0], "DJI_0018") << all;
+    EXPECT_EQ(photoAnnotation[1], "2") << all;
+    EXPECT_EQ(photoAnnotation[2], "1") << all;
+    EXPECT_NEAR(photoAnnotation[3].toDouble(), 46.8426071, 2e-6) << all;
+    EXPECT_NEAR(photoAnnotation[4].toDouble(), -91.9945599, 2e-6) << all;
     // The map's cursor is the one the workspace asks for: the cross (2) while annotating, the
     // arrow (0) back in the map view.
     EXPECT_EQ(steps.value("hoverCursor"), QStringList({"2", "0"})) << all;
@@ -2721,7 +2750,8 @@ TEST(Window, BoundariesDrawnReshapedRenamedImportedAndDeletedOnThePage)
                              "boundary_reshaped", "boundary_renamed", "obstacle_drawn", "importedBroken_notification", "boundary_imported",
                              "boundary_delete_question", "boundary_deleted", "annotation_drawn",
                              "annotation_editing", "annotation_saved", "annotation_deleted", "annotation_multi_parts",
-                             "annotation_split_offered", "annotation_split"})
+                             "annotation_split_offered", "annotation_split", "annotation_delete_all_question",
+                             "annotation_all_deleted", "annotation_photo", "annotation_centred"})
         EXPECT_TRUE(QFileInfo::exists(shots + "/" + shot + ".png")) << shot;
 
     // Opened again: the same boundaries and obstacle with the same areas.

@@ -8,7 +8,8 @@ import com.kwarel.GeometryWidgets 1.0
 // The annotations of a map's selected layer: areas, lines and points in their colours; and, on
 // the left map of the annotate state, the area or line being drawn or reshaped with the
 // annotation back end: after the tool's choice a click on the map starts it, further clicks add
-// its vertices, and ACCEPT or a double click stores it. A point is stored with its click.
+// its vertices, and ACCEPT or a double click stores it. A point is stored with its click. The
+// left map centres on an annotation chosen in a list.
 MapItemGroup {
     id: root
     objectName: "annotationsOverlay"
@@ -56,6 +57,18 @@ MapItemGroup {
                 Qt.callLater(root.startShape, root.map.toCoordinate(position, false))
         }
         function onDoubleClicked(position, button) { root.lastDoubleClick = Date.now() }
+    }
+    // The annotation lists ask for the selected annotation to be brought to the middle of the
+    // left map.
+    Connections {
+        target: root.mapPosition === ApplicationEnum.MapPosition.LEFT ? root.backend : null
+        ignoreUnknownSignals: true
+        function onInvokeCenterOnSelectedAnnotation() {
+            const model = root.backend.annotationModel
+            const item = model ? model.selectedItem : null
+            if (item && item.location.isValid && root.project.mapService)
+                root.project.mapService.moveMapToCoordinate(ApplicationEnum.MapPosition.LEFT, item.location)
+        }
     }
     Loader {
         objectName: "annotationEditLoader"

@@ -1,19 +1,26 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Dialogs
 import Theme
 import com.kwarel.Common
+import com.kwarel.CommonUI
 
-// The annotations of the selected layer: a list to pick one from (it is selected on the map),
-// and the editor of the one being edited: name, colour, fill of an area, description, shape,
-// copying a multi-part one as single parts, delete.
+// The annotations of the selected layer: a list to pick one from (it is selected on the map) in
+// the order of their names, the import of a vector file or of geotagged photographs, the
+// deletion of them all, and the editor of the one being edited: name, colour, fill of an area,
+// description, shape, copying a multi-part one as single parts, delete.
 Column {
     id: root
+    objectName: "layerAnnotationsTab"
 
     property var project: null
     property var mapLayer: null
     readonly property var backend: project ? project.annotationBackend : null
     readonly property var annotations: mapLayer && mapLayer.annotationModel ? mapLayer.annotationModel : null
     readonly property var edited: backend ? backend.editableAnnotation : null
+    // The list in the order of the names; the back end sorts the selected layer's annotations.
+    readonly property var sortedAnnotations: backend && backend.annotationModel === annotations && annotations
+                                             ? backend.sortedAnnotationModel : annotations
     // The colours an annotation can take: the annotation palette, whose colours the reports and
     // exports group annotations by.
     readonly property var palette: Theme.annotationsColorItemList
@@ -28,6 +35,61 @@ Column {
 
     spacing: 6
     topPadding: 8
+
+    // The vector file to import as annotations of the layer (GeoJSON, KML or a zipped shapefile).
+    FileDialog {
+        id: importDialog
+        objectName: "importAnnotationFileDialog"
+        signal chosen(url file)
+        title: FileDialogTexts.selectFiles()
+        fileMode: FileDialog.OpenFile
+        nameFilters: [FileExtensionHelper.fileDialogNameFilter(FileExtensionHelper.Extension.GEOMETRY)]
+        onAccepted: chosen(selectedFile)
+        onChosen: (file) => { if (root.backend) root.backend.importAnnotations(file) }
+    }
+
+    // Photographs whose position is recorded in them: each becomes a point annotation there,
+    // named after its file, with the photograph attached.
+    FileDialog {
+        id: photosDialog
+        objectName: "importAnnotationPhotosDialog"
+        signal chosen(var files)
+        title: FileDialogTexts.selectFiles()
+        fileMode: FileDialog.OpenFiles
+        nameFilters: [FileExtensionHelper.fileDialogNameFilter(FileExtensionHelper.Extension.TIF_AND_JPG)]
+        onAccepted: chosen(selectedFiles)
+        onChosen: (files) => { if (root.backend) root.backend.importGeoTaggedImagesAsPointAnnotations(files) }
+    }
+
+    Flow {
+        width: parent.width
+        spacing: 4
+        visible: root.edited === null
+        Button {
+            objectName: "importAnnotationPhotosButton"
+            enabled: root.backend !== null
+            flat: true
+            text: qsTr("Import photos")
+            font: Theme.normal11
+            onClicked: photosDialog.open()
+        }
+        Button {
+            objectName: "importAnnotationsButton"
+            enabled: root.backend !== null
+            flat: true
+            text: qsTr("Import file")
+            font: Theme.normal11
+            onClicked: importDialog.open()
+        }
+        Button {
+            objectName: "deleteAllAnnotationsButton"
+            visible: list.count > 0
+            flat: true
+            text: ButtonTexts.deleteAllStr()
+            font: Theme.normal11
+            onClicked: if (root.backend) root.backend.removeAllAnnotation()
+        }
+    }
 
     Text {
         objectName: "noAnnotationsText"
@@ -46,7 +108,7 @@ Column {
         height: contentHeight
         interactive: false
         visible: root.edited === null
-        model: root.annotations
+        model: root.sortedAnnotations
         delegate: ItemDelegate {
             id: row
             objectName: "annotationRow"
@@ -54,7 +116,13 @@ Column {
             height: 36
             leftPadding: 4
             rightPadding: 4
-            onClicked: if (root.backend) root.backend.selectAnnotation(model.id)
+            // Selected, and brought to the middle of the map.
+            onClicked: {
+                if (!root.backend)
+                    return
+                root.backend.selectAnnotation(model.id)
+                root.backend.invokeCenterOnSelectedAnnotation()
+            }
             contentItem: Row {
                 spacing: 8
                 Rectangle {
@@ -65,10 +133,12 @@ Column {
                     color: model.color
                 }
                 Text {
+                    objectName: "annotationRowName"
                     width: row.availableWidth - 12 - editButton.width - deleteButton.width - 3 * parent.spacing
                     anchors.verticalCenter: parent.verticalCenter
                     elide: Text.ElideRight
-                    text: model.displayName !== "" ? model.displayName : qsTr("Unnamed")
+                    // The label: the name on one line, shortened past 60 characters.
+                    text: model.labelText !== undefined && model.labelText !== "" ? model.labelText : qsTr("Unnamed")
                     font: Theme.normal12
                     color: Theme.foregroundColor
                 }
