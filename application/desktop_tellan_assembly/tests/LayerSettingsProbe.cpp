@@ -11,8 +11,12 @@
 #include "kwimage/ColorMapData.h"
 #include "kwmap/GpsPositioner.h"
 #include "kwmap/MapImageData.h"
+#include "kwproject/entities/Project.h"
+#include "kwproject/models/AnnotationItem.h"
+#include "kwproject/models/AnnotationModel.h"
 #include "kwproject/models/AsyncStatistics.h"
 #include "kwproject/models/ImageLayer.h"
+#include "kwproject/services/AnnotationBackend.h"
 
 #include <QDateTime>
 #include <QGeoPositionInfo>
@@ -233,6 +237,68 @@ private:
             grab(QStringLiteral("layer_settings_info"));
             return true;
         };
+
+        // An area annotation on the index, opened in the Annotations tab's editor: the values of
+        // the index under it, as the annotation computed them.
+        steps << [this] {
+            Project* p = project();
+            AnnotationBackend* annotations = p->annotationBackend();
+            p->setProjectState(application::ProjectState::ANNOTATE);
+            const QGeoCoordinate c = p->selectedLayer()->bounds().center();
+            const double d = 0.00005;
+            annotations->addAnnotationStart(application::GeometryType::POLYGON);
+            annotations->addAnnotation(QGeoCoordinate(c.latitude() - d, c.longitude() - d));
+            EditableGeometryItem* shape = annotations->editableAnnotation()->editableGeometry();
+            shape->addPoint(1, QGeoCoordinate(c.latitude() - d, c.longitude() + d));
+            shape->addPoint(2, QGeoCoordinate(c.latitude() + d, c.longitude() + d));
+            shape->addPoint(3, QGeoCoordinate(c.latitude() + d, c.longitude() - d));
+            annotations->editGeometryFinish();
+            annotations->editAnnotationFinish();
+            return true;
+        };
+        steps << [this] {
+            return until([this] {
+                AnnotationBackend* annotations = project()->annotationBackend();
+                return annotations->annotationModel() && annotations->annotationModel()->rowCount() == 1
+                       && !annotations->editableAnnotation();
+            }, 100, QStringLiteral("the area annotation was not stored"));
+        };
+        steps << [this] { return click(QStringLiteral("layerSettingsTab_2")); };
+        steps << [this] {
+            return until([this] { return item(QStringLiteral("editAnnotationButton")) != nullptr; }, 100,
+                         QStringLiteral("the Annotations tab lists no annotation"));
+        };
+        steps << [this] { return click(QStringLiteral("editAnnotationButton")); };
+        steps << [this] {
+            return until([this] {
+                QQuickItem* shown = item(QStringLiteral("annotationStatistics"));
+                QList<QQuickItem*> values;
+                if (shown)
+                    collect(shown, QStringLiteral("statisticsValue"), values);
+                AnnotationModel* model = project()->annotationBackend()->annotationModel();
+                AnnotationItem* stored = model ? model->itemAt(0) : nullptr;
+                return !values.isEmpty() && stored && stored->annotationAsyncStatistics()
+                       && stored->annotationAsyncStatistics()->ready();
+            }, 600, QStringLiteral("the annotation's statistics were never shown"));
+        };
+        record(QStringLiteral("annotationStatistics"), [this] {
+            QList<QQuickItem*> shown;
+            collect(item(QStringLiteral("annotationStatistics")), QStringLiteral("statisticsValue"), shown);
+            QStringList values;
+            for (QQuickItem* each : std::as_const(shown))
+                values << each->property("text").toString();
+            const AbstractAsyncStatistics* statistics = project()->annotationBackend()->annotationModel()->itemAt(0)->annotationAsyncStatistics();
+            values << QLocale().toString(statistics->mean(), 'f', 3) << QLocale().toString(statistics->stddev(), 'f', 3)
+                   << QString::number(statistics->area(), 'f', 1);
+            grab(QStringLiteral("layer_settings_annotation_statistics"));
+            return values.join(QLatin1Char('|'));
+        });
+        steps << [this] { return click(QStringLiteral("cancelAnnotationButton")); };
+        steps << [this] {
+            project()->setProjectState(application::ProjectState::DEFAULT);
+            return true;
+        };
+        pause(10);
 
         // The orthomosaic: annotations and information only, no colours and no legend.
         steps << [this] {

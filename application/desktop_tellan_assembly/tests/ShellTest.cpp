@@ -1529,6 +1529,14 @@ TEST(Window, LayerSettingsChangeTheIndexLayerOnTheMap)
     EXPECT_GT(statistics[4].toDouble(), 0.0) << all;
     EXPECT_NE(statistics[1], "-") << all;
     EXPECT_FALSE(statistics[1].isEmpty()) << all;
+    // An area annotation on the index shows, in its editor, the mean and standard deviation of
+    // the index under it and the area they cover (about 7.5 m x 11 m).
+    const QStringList annotationStatistics = steps.value("annotationStatistics");
+    ASSERT_EQ(annotationStatistics.size(), 5) << all;
+    EXPECT_EQ(annotationStatistics[0], annotationStatistics[2] + " ± " + annotationStatistics[3]) << all;
+    EXPECT_NE(annotationStatistics[1], "-") << all;
+    EXPECT_GT(annotationStatistics[4].toDouble(), 40.0) << all;
+    EXPECT_LT(annotationStatistics[4].toDouble(), 140.0) << all;
     EXPECT_EQ(steps.value("orthoTabs"), QStringList({"2,4", "no legend"})) << all;
     // The index layer sits under its orthomosaic, indented; Down goes to it from the
     // orthomosaic and Up back.

@@ -8,7 +8,7 @@ import com.kwarel.CommonUI
 // The annotations of the selected layer: a list to pick one from (it is selected on the map) in
 // the order of their names, the import of a vector file or of geotagged photographs, the
 // deletion of them all, and the editor of the one being edited: name, colour, fill of an area,
-// description, shape, copying a multi-part one as single parts, delete.
+// description, shape, the values under it, copying a multi-part one as single parts, delete.
 Column {
     id: root
     objectName: "layerAnnotationsTab"
@@ -282,6 +282,17 @@ Column {
             text: qsTr("Drag the corners on the map to change the shape.")
             font: Theme.light11
             color: Theme.inactiveColor
+        }
+        // The values of an index or surface model under the stored annotation (not while its
+        // shape is being changed).
+        StatisticsSummary {
+            objectName: "annotationStatistics"
+            width: parent.width
+            readonly property var stored: root.annotations && root.edited && root.annotations.selectedItem
+                                          && root.annotations.selectedItem.id === root.edited.id
+                                          ? root.annotations.selectedItem : null
+            statistics: stored && root.backend && !root.backend.editingGeometry && stored.isEligibleForStatistics()
+                        ? stored.annotationAsyncStatistics : null
         }
         Row {
             spacing: 6
