@@ -1,8 +1,9 @@
 // The layer settings and the map's controls walked as a user does, with clicks and drags only: a
 // TGI layer generated from the project's orthomosaic, its colour map changed to grey, its
 // opacity halved, the layer hidden and shown again, the map zoomed in and out with its buttons,
-// this computer's position reported and located, the information tab opened, then the
-// orthomosaic chosen in the layer list and compared with the index in a split view. Each step records what
+// this computer's position reported and located, the information tab opened with the index's
+// statistics, an area annotation's statistics read in its editor, then the orthomosaic chosen in
+// the layer list and compared with the index in a split view. Each step records what
 // the window shows, and the map's pixels under the layer.
 #include "ProbeItems.h"
 #include "ProbeScripts.h"
