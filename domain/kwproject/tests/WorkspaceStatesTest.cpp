@@ -299,3 +299,37 @@ TEST(MapOverlayController, FollowsTheStateAndRemembersBoundariesOutsideLockedSta
     overlay.applyOverlaySettings(saved);
     EXPECT_EQ(items.count() + path.count(), 0);
 }
+
+TEST_F(WorkspaceStatesTest, AnnotationsAreClickableOnThePlainMapWhileAnnotatingAndBesideBoundaries)
+{
+    AnnotationBackend* annotations = project->annotationBackend();
+    ASSERT_NE(annotations, nullptr);
+    struct Case {
+        ProjectState state;
+        bool clickable;
+    };
+    const Case cases[] = {
+        {ProjectState::DEFAULT, true},   {ProjectState::ANNOTATE, true}, {ProjectState::BOUNDARY, true},
+        {ProjectState::MEASURE, false},  {ProjectState::EXPORT, false},  {ProjectState::COMPARE, false},
+        {ProjectState::DEFAULT, true},
+    };
+    for (const Case& c : cases) {
+        project->setProjectState(c.state);
+        EXPECT_EQ(annotations->clickEnabled(), c.clickable) << name(c.state).toStdString();
+    }
+
+    // Editing a boundary's outline takes the clicks away from annotations until it ends.
+    project->setProjectState(ProjectState::BOUNDARY);
+    project->boundaryLayer()->addBoundaryItem(boundaryItem(55.0));
+    const QUuid field = project->boundaryLayer()->selectedBoundaryItem()->id();
+    BoundaryBackend* editor = project->boundaryBackend();
+    ASSERT_NE(editor, nullptr);
+    editor->editBoundaryStart(field);
+    editor->editBoundaryGeometryStart();
+    ASSERT_TRUE(editor->editingBoundaryGeometry());
+    EXPECT_FALSE(annotations->clickEnabled());
+    editor->editGeometryFinish();
+    EXPECT_TRUE(annotations->clickEnabled());
+    project->setProjectState(ProjectState::MEASURE);
+    EXPECT_FALSE(annotations->clickEnabled());
+}

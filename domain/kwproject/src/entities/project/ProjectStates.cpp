@@ -92,14 +92,21 @@ DefaultState::~DefaultState()
         return;
     if (AbstractLayer* selected = project->selectedLayer())
         project->setRememberedLayerId(selected->id());
+    if (AnnotationBackend* annotations = project->annotationBackend())
+        annotations->setClickEnabled(false);
     if (MapOverlayController* overlay = project->mapOverlayController())
         overlay->setBoundariesClickEnabled(false);
 }
 
+// On the plain map a click on an annotation or a boundary selects it.
 void DefaultState::enter()
 {
-    if (project && project->mapOverlayController())
-        project->mapOverlayController()->setBoundariesClickEnabled(true);
+    if (!project)
+        return;
+    if (AnnotationBackend* annotations = project->annotationBackend())
+        annotations->setClickEnabled(true);
+    if (MapOverlayController* overlay = project->mapOverlayController())
+        overlay->setBoundariesClickEnabled(true);
 }
 
 // --- magic tool and plant counting ---
@@ -224,14 +231,18 @@ AnnotationState::AnnotationState(Project* owner, application::ProjectState previ
 
 AnnotationState::~AnnotationState()
 {
-    if (project && project->annotationBackend())
-        project->annotationBackend()->exitAnnotateMode();
+    if (!project || !project->annotationBackend())
+        return;
+    project->annotationBackend()->exitAnnotateMode();
+    project->annotationBackend()->setClickEnabled(false);
 }
 
 void AnnotationState::enter()
 {
-    if (project && project->annotationBackend())
-        project->annotationBackend()->enterAnnotateMode();
+    if (!project || !project->annotationBackend())
+        return;
+    project->annotationBackend()->setClickEnabled(true);
+    project->annotationBackend()->enterAnnotateMode();
 }
 
 // --- image scan summary, export, trimming ---
@@ -280,6 +291,8 @@ BoundaryState::~BoundaryState()
     if (!project)
         return;
     project->setBoundaryBackend(nullptr);
+    if (AnnotationBackend* annotations = project->annotationBackend())
+        annotations->setClickEnabled(false);
     if (MapOverlayController* overlay = project->mapOverlayController())
         overlay->setBoundariesClickEnabled(false);
     if (MapItemPicker* picker = project->mapItemPicker())
@@ -335,6 +348,16 @@ void BoundaryState::enter()
     }
     if (overlay)
         overlay->setBoundariesClickEnabled(true);
+    AnnotationBackend* annotations = project->annotationBackend();
+    if (!annotations)
+        return;
+    // Annotations cannot be clicked while a boundary's outline is being edited.
+    annotations->setClickEnabled(true);
+    if (backend)
+        connect(backend, &BoundaryBackend::editStatesChanged, this, [annotations = QPointer<AnnotationBackend>(annotations), backend] {
+            if (annotations)
+                annotations->setClickEnabled(!backend->editingBoundaryGeometry());
+        });
 }
 
 void BoundaryState::goToNextState()
