@@ -1041,3 +1041,71 @@ TEST_F(WorkspaceToolScreensTest, ScanSummaryAndWarningsDialogShowWhatTheScanFoun
     import::setPipelineFactory({});
     Product::setInstance(nullptr);
 }
+
+// Images of both kinds: the type choice offers TIFF or JPEG, and both together only where RGB and
+// multispectral images may be processed in one run; Continue reads the images of the choice.
+TEST_F(WorkspaceToolScreensTest, ImageTypeChoiceOffersBothKindsOnlyForCombinedProcessing)
+{
+    const QString flight = QString::fromStdString(work.path().string()) + "/mixed";
+    ASSERT_TRUE(QDir().mkpath(flight));
+    for (const char* name : {"a.tif", "b.jpg", "c.jpg"}) {
+        QFile file(flight + "/" + QString::fromLatin1(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+    }
+    import::setPipelineFactory([](const QString&) { return std::unique_ptr<import::ProcessingPipeline>(new ScriptedPipeline()); });
+    ProcessingService processing(project.get());
+    project->setCustomProperty(QStringLiteral("processing"), QVariant::fromValue<QObject*>(&processing));
+    project->setProjectState(application::ProjectState::SCAN_IMAGES_SUMMARY);
+    QQmlComponent settingsComponent(engine.get());
+    settingsComponent.setData("import QtQml\nQtObject { function isCombinedRGBandMSPEnabled() { return true } }", QUrl());
+    std::unique_ptr<QObject> combinedOn(settingsComponent.create());
+    ASSERT_NE(combinedOn, nullptr) << settingsComponent.errorString().toStdString();
+
+    struct Case {
+        bool combined;
+        const char* choice;
+        scanImages::ScannedImageType read;
+    };
+    for (const Case& c : {Case{true, "restrictBothButton", scanImages::ScannedImageType::MIXED},
+                          Case{false, "restrictJpgButton", scanImages::ScannedImageType::JPG}}) {
+        if (c.combined)
+            appManager->insert("settings", QVariant::fromValue(combinedOn.get()));
+        else
+            appManager->clear("settings");
+        ScanImagesBackend* backend = processing.createScanImagesBackend();
+        QSignalSpy asked(backend, &ScanImagesBackend::showRestrictScannedImageTypeDialog);
+        QSignalSpy completed(backend, &ScanImagesBackend::scanningImagesCompleted);
+        backend->addFilesOrFolder({QUrl::fromLocalFile(flight)});
+        ASSERT_TRUE(asked.wait(10000)) << c.choice;
+
+        PageWindow window(*engine, qmlFile("Workspace/Dialogs/RestrictScannedImageTypeDialog.qml"), "image_type", nullptr, 520);
+        QObject* dialog = window.page;
+        ASSERT_NE(dialog, nullptr);
+        QMetaObject::invokeMethod(dialog, "open");
+        ASSERT_TRUE(waitFor([&] { return dialog->property("opened").toBool(); }, 5000));
+        auto find = [&](const char* name) {
+            const QList<QQuickItem*> found = itemsNamed(window.window->contentItem(), QString::fromLatin1(name));
+            return found.isEmpty() ? nullptr : found.first();
+        };
+        QQuickItem* both = find("restrictBothButton");
+        ASSERT_NE(both, nullptr);
+        EXPECT_EQ(both->isVisible(), c.combined) << c.choice;
+        // Fewer TIFF than JPEG images: JPEG is chosen at first.
+        ASSERT_NE(find("restrictJpgButton"), nullptr);
+        EXPECT_TRUE(find("restrictJpgButton")->property("checked").toBool()) << c.choice;
+        EXPECT_GT(window.shot(QStringLiteral("image_type_choice_%1.png").arg(c.combined ? "combined" : "single")), 0);
+        clickItem(find(c.choice));
+        EXPECT_TRUE(find(c.choice)->property("checked").toBool()) << c.choice;
+        EXPECT_FALSE(find("restrictTifButton")->property("checked").toBool()) << c.choice;
+        clickItem(find("restrictContinueButton"));
+        ASSERT_TRUE(waitFor([&] { return completed.count() > 0; }, 10000)) << c.choice;
+        EXPECT_EQ(backend->scanImagesSummary()->scannedImageType(), c.read) << c.choice;
+        EXPECT_EQ(backend->scanImagesSummary()->imageCount(), c.read == scanImages::ScannedImageType::MIXED ? 3 : 2)
+            << c.choice;
+    }
+    appManager->clear("settings");
+    project->setProjectState(application::ProjectState::DEFAULT);
+    project->setCustomProperty(QStringLiteral("processing"), QVariant());
+    import::setPipelineFactory({});
+}
