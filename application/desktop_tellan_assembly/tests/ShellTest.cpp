@@ -1279,8 +1279,10 @@ TEST(Window, IndicesFromTheSidebarsAgreeWithGdalCalc)
 
     // The preview on the map with its legend; saving makes the layer selected afterwards.
     const QStringList preview = steps.value("preview");
-    ASSERT_EQ(preview.size(), 4) << all;
+    ASSERT_EQ(preview.size(), 6) << all;
     EXPECT_EQ(preview.mid(0, 3), QStringList({"1", "1", "1"})) << all;
+    // The button that saves the previewed index, under the field that names or loads it.
+    EXPECT_EQ(preview.mid(4), QStringList({"Apply", "Name / load index"})) << all;
     const QStringList saved = steps.value("saved");
     ASSERT_EQ(saved.size(), 3) << all;
     EXPECT_EQ(saved[1], "GRVI");

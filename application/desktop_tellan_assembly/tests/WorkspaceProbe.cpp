@@ -534,11 +534,14 @@ public:
                 corners << QString::number(qRound(box.x())) << QString::number(qRound(box.y()))
                         << QString::number(qRound(box.width())) << QString::number(qRound(box.height()));
             }
-            appendRecord(QStringLiteral("preview|%1|%2|%3|%4")
+            QQuickItem* nameLabel = item(QStringLiteral("indexNameLabel"));
+            appendRecord(QStringLiteral("preview|%1|%2|%3|%4|%5|%6")
                              .arg(shown && shown->isVisible())
                              .arg(legend && legend->isVisible())
                              .arg(save && save->isEnabled())
-                             .arg(corners.join(QLatin1Char(','))));
+                             .arg(corners.join(QLatin1Char(',')),
+                                  save ? save->property("text").toString() : QString(),
+                                  nameLabel ? nameLabel->property("text").toString() : QString()));
             grab(QStringLiteral("index_calculator_preview"));
             baseLayers = layerCount();
             press(QStringLiteral("saveIndexButton"));

@@ -37,6 +37,13 @@ QString productName()
     return Product::instance() ? Product::instance()->name() : QCoreApplication::applicationName();
 }
 
+// Where the help centre explains camera parameters files: the link of the unsupported-camera
+// entries (none without a product).
+QVariant cameraParametersHelp()
+{
+    return Product::instance() ? QVariant(Product::instance()->cameraParametersFileKnowledgeBaseUrl()) : QVariant();
+}
+
 QString customCameraNews()
 {
     return text("Good news! Support for custom cameras can be added to %1 by downloading an XML file.").arg(productName());
@@ -346,7 +353,8 @@ void ScanImagesBackend::updateWarningsModel()
         if (unsupported > 0 && unsupported < qsizetype(report.cameras.size()))
             m_warningsModel->addEntry(text("One or more cameras are not supported at this time."),
                                       ScanImagesSummaryModel::UNSUPPORTED_CAMERAS,
-                                      unsupportedCamerasText(report) + "<br/>" + customCameraNews() + "<br/><br/>");
+                                      unsupportedCamerasText(report) + "<br/>" + customCameraNews() + "<br/><br/>",
+                                      cameraParametersHelp());
         if (!report.captures.empty() && !report.capturesWithoutGps.empty()) {
             QStringList lines;
             const int firstIndex = report.capturesWithoutGps.front();
@@ -416,7 +424,7 @@ void ScanImagesBackend::updateErrorsModel()
         if (whollyUnsupported)
             m_errorsModel->addEntry(QString(m_errorsModel->rowCount() < 2 ? "<br/><br/>" : "<br/><br/><br/>") +
                                         customCameraNews() + "<br/>",
-                                    ScanImagesSummaryModel::UNSUPPORTED_CAMERAS);
+                                    ScanImagesSummaryModel::UNSUPPORTED_CAMERAS, {}, cameraParametersHelp());
     }
     emit errorsModelChanged();
 }

@@ -59,10 +59,12 @@ void ScanImagesSummaryModel::clear()
 
 void ScanImagesSummaryModel::replaceExtraData(const QVariant& oldValue, const QVariant& newValue)
 {
+    // Only the first entry holding the value changes.
     for (int row = 0; row < m_entries.size(); ++row) {
         if (m_entries[row].extraData == oldValue) {
             m_entries[row].extraData = newValue;
             emit dataChanged(index(row), index(row), {ExtraDataRole, IsExtraDataUrlRole});
+            return;
         }
     }
 }

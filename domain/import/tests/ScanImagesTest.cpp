@@ -2,6 +2,7 @@
 #include "import/ScanImagesSummary.h"
 
 #include "ScriptedPipeline.h"
+#include "TestProduct.h"
 
 #include "import/ProcessingAnalytics.h"
 #include "mixpanel/MixpanelEventsHelper.h"
@@ -208,6 +209,87 @@ TEST_F(ScanBackend, ErrorsOfAReportThatCannotBeProcessed)
         EXPECT_TRUE(backend.importedDataHasError());
         EXPECT_EQ(offered.count(), 0) << "no options dialog over errors";
     }
+}
+
+TEST(ScanImagesSummaryModel, RolesAndTheExtraDataOfTheFirstHolderReplaced)
+{
+    ScanImagesSummaryModel model;
+    struct Case {
+        QVariant extraData;
+        bool isUrl;
+    };
+    const Case cases[] = {{QUrl("https://example.invalid/help"), true},
+                          {QVariant(), false},
+                          {QString(), false},
+                          // A serial number parses as a relative address.
+                          {QString("PI040416AA0001"), true}};
+    for (const Case& c : cases)
+        model.addEntry("summary", ScanImagesSummaryModel::TEXT, "description", c.extraData);
+    ASSERT_EQ(model.rowCount(), 4);
+    EXPECT_EQ(model.rowCount(model.index(0)), 0);
+    for (int row = 0; row < 4; ++row)
+        EXPECT_EQ(model.data(model.index(row), 261).toBool(), cases[row].isUrl) << row;
+    EXPECT_EQ(model.data(model.index(0), 257).toString(), "summary");
+    EXPECT_EQ(model.data(model.index(0), 258).toString(), "description");
+    EXPECT_EQ(model.data(model.index(0), 259).toInt(), int(ScanImagesSummaryModel::TEXT));
+    EXPECT_FALSE(model.data(model.index(0), 262).isValid());
+    EXPECT_FALSE(model.data(model.index(4), 257).isValid());
+
+    // Two entries of one camera's serial: the first is solved, the second keeps it.
+    model.addEntry("again", ScanImagesSummaryModel::SEQUOIA_THERM_DAT_MISSING, {}, QString("PI040416AA0001"));
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    model.replaceExtraData(QString("PI040416AA0001"), QString());
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.first().at(0).value<QModelIndex>().row(), 3);
+    EXPECT_EQ(model.data(model.index(3), 260).toString(), "");
+    EXPECT_EQ(model.data(model.index(4), 260).toString(), "PI040416AA0001");
+    model.replaceExtraData(QString("unknown"), QString());
+    EXPECT_EQ(changed.count(), 1);
+}
+
+// The unsupported-camera entries, a warning beside a supported camera or the closing error of a
+// dataset no camera of which is supported, link to the help on camera parameters files.
+TEST_F(ScanBackend, UnsupportedCameraEntriesLinkToTheCameraParametersHelp)
+{
+    struct HelpProduct : TestProduct {
+        QUrl cameraParametersFileKnowledgeBaseUrl() const override { return QUrl("https://example.invalid/cameras"); }
+    };
+    Product::setInstance(std::make_unique<HelpProduct>());
+    struct Case {
+        const char* name;
+        bool supportedBeside; // a second, supported camera with a valid capture
+        bool warning;         // the entry is a warning, else an error
+    };
+    for (const Case& c : {Case{"one of two cameras", true, true}, Case{"no supported camera", false, false}}) {
+        QTemporaryDir root;
+        touch(root.filePath("a.jpg"));
+        useScriptedPipeline([&](ScriptedPipeline& p) {
+            p.report.cameras.push_back({false, "Acme", "Blur 1", "", "4.0", "640x480", ""});
+            import::ScanReport::Capture capture;
+            capture.latitude = 1.0;
+            capture.longitude = 2.0;
+            capture.imagePaths = {root.filePath("a.jpg")};
+            capture.valid = c.supportedBeside;
+            p.report.captures.push_back(capture);
+            p.report.processedFiles = capture.imagePaths;
+            if (c.supportedBeside)
+                p.report.cameras.push_back({true, "DJI", "FC6310", "", "8.8", "5472x3648", ""});
+        });
+        ScanImagesBackend backend({}, nullptr, true);
+        QSignalSpy completed(&backend, &ScanImagesBackend::scanningImagesCompleted);
+        backend.addFilesOrFolder({QUrl::fromLocalFile(root.path())});
+        ASSERT_TRUE(completed.wait(5000)) << c.name;
+        ScanImagesSummaryModel* model = c.warning ? backend.warningsModel() : backend.errorsModel();
+        ASSERT_TRUE(model) << c.name;
+        int row = -1;
+        for (int i = 0; i < model->rowCount(); ++i)
+            if (model->data(model->index(i), 259).toInt() == ScanImagesSummaryModel::UNSUPPORTED_CAMERAS)
+                row = i;
+        ASSERT_GE(row, 0) << c.name;
+        EXPECT_EQ(model->data(model->index(row), 260).toUrl(), QUrl("https://example.invalid/cameras")) << c.name;
+        EXPECT_TRUE(model->data(model->index(row), 261).toBool()) << c.name;
+    }
+    Product::setInstance(nullptr);
 }
 
 TEST_F(ScanBackend, MixedFolderWaitsForAChoiceAndCancelStopsTheRead)

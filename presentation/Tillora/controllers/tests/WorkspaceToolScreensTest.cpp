@@ -23,6 +23,9 @@
 #include "didar_adar/DidarAdarBackend.h"
 #include "import/ImportGeoTiffBackend.h"
 #include "import/ProcessingService.h"
+#include "import/ScanImagesBackend.h"
+#include "ScriptedPipeline.h"
+#include "TestProduct.h"
 #include "kwmap/MapService.h"
 #include "kwmap/MapSettings.h"
 #include "kwproject/services/TrimLayersService.h"
@@ -72,6 +75,7 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <gtest/gtest.h>
@@ -889,4 +893,219 @@ TEST_F(WorkspaceToolScreensTest, GeoTiffImportAsksForTheLayerType)
     EXPECT_EQ(added.first()->creationType(), application::LayerCreationType::IMPORT);
     EXPECT_EQ(project->projectState(), application::ProjectState::DEFAULT);
     project->setCustomProperty(QStringLiteral("processing"), QVariant());
+}
+
+// The scan's summary page and the warnings dialog over what a scan found. Warnings: the summary
+// with its warnings under it; in the dialog the camera without its thermal calibration file offers
+// to locate it (solved once located) and only the unsupported camera's entry links to the help.
+// Errors: the page shows them instead of the summary and processing cannot start.
+TEST_F(WorkspaceToolScreensTest, ScanSummaryAndWarningsDialogShowWhatTheScanFound)
+{
+    struct HelpProduct : TestProduct {
+        QUrl cameraParametersFileKnowledgeBaseUrl() const override { return QUrl("https://example.invalid/cameras"); }
+    };
+    Product::setInstance(std::make_unique<HelpProduct>());
+    const QString flight = QString::fromStdString(work.path().string()) + "/flight";
+    ASSERT_TRUE(QDir().mkpath(flight));
+    const QStringList photos{flight + "/IMG_0001.TIF", flight + "/IMG_0002.TIF"};
+    const QString thermal = QString::fromStdString(work.path().string()) + "/sequoia_therm.dat";
+    for (const QString& path : photos + QStringList{thermal}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+    }
+    ScriptedPipeline* pipeline = nullptr;
+    bool withErrors = false;
+    import::setPipelineFactory([&](const QString&) {
+        auto made = std::make_unique<ScriptedPipeline>();
+        import::ScanReport& report = made->report;
+        report.cameras.push_back({true, "Parrot", "Sequoia", "", "4.0", "1280x960", ""});
+        for (int i = 0; i < photos.size(); ++i) {
+            import::ScanReport::Capture capture;
+            capture.imagePaths = {photos[i]};
+            capture.serialNumbers = {"PI040416AA0001"};
+            capture.valid = true;
+            if (!withErrors) {
+                capture.latitude = 56.0 + 0.0002 * i;
+                capture.longitude = 9.0;
+                capture.altitude = 120.0;
+                capture.captureTime = QStringLiteral("2026:05:01 10:00:%1").arg(10 + i);
+            } else {
+                report.capturesWithoutGps.push_back(i);
+            }
+            report.captures.push_back(capture);
+        }
+        if (!withErrors) {
+            report.cameras.push_back({false, "Acme", "Blur 1", "", "4.0", "640x480", ""});
+            report.radiometryPossible = true;
+            report.sequoiaSerialsMissingThermalFile = {"PI040416AA0001"};
+        }
+        report.processedFiles = photos;
+        pipeline = made.get();
+        return std::unique_ptr<import::ProcessingPipeline>(std::move(made));
+    });
+    ProcessingService processing(project.get());
+    project->setCustomProperty(QStringLiteral("processing"), QVariant::fromValue<QObject*>(&processing));
+    project->setProjectState(application::ProjectState::SCAN_IMAGES_SUMMARY);
+    auto scan = [&] {
+        ScanImagesBackend* backend = processing.createScanImagesBackend();
+        QSignalSpy completed(backend, &ScanImagesBackend::scanningImagesCompleted);
+        backend->addFilesOrFolder({QUrl::fromLocalFile(flight)});
+        return completed.wait(10000) ? backend : nullptr;
+    };
+    ScanImagesBackend* backend = scan();
+    ASSERT_NE(backend, nullptr);
+    ASSERT_EQ(backend->warningsModel()->rowCount(), 2);
+    ASSERT_EQ(backend->errorsModel()->rowCount(), 0) << backend->errorsModel()->entries().value(0).summary.toStdString();
+
+    PageWindow page(*engine, qmlFile("Workspace/Sidebar/ScanImagesSummary.qml"), "scan_summary", nullptr, 440);
+    ASSERT_NE(page.page, nullptr);
+    auto shown = [&](const char* name) {
+        QStringList texts;
+        for (QQuickItem* item : itemsNamed(page.item(), QString::fromLatin1(name)))
+            if (item->isVisible())
+                texts << item->property("text").toString();
+        return texts;
+    };
+    EXPECT_EQ(shown("scanStatsText").size(), 1);
+    EXPECT_EQ(shown("scanWarningText").size(), 2);
+    EXPECT_TRUE(shown("scanErrorText").isEmpty());
+    auto* start = page.child<QQuickItem>("startProcessingButton");
+    ASSERT_NE(start, nullptr);
+    EXPECT_TRUE(start->isEnabled());
+    EXPECT_GT(page.shot("scan_summary_warnings.png"), 0);
+
+    PageWindow dialogWindow(*engine, qmlFile("Workspace/Dialogs/ScanImagesWarningsDialog.qml"), "scan_warnings", nullptr, 620);
+    QObject* dialog = dialogWindow.page;
+    ASSERT_NE(dialog, nullptr);
+    QMetaObject::invokeMethod(dialog, "open");
+    ASSERT_TRUE(waitFor([&] { return dialog->property("opened").toBool(); }, 5000));
+    auto visibleIn = [&](const char* name) {
+        QList<QQuickItem*> found;
+        for (QQuickItem* item : itemsNamed(dialogWindow.window->contentItem(), QString::fromLatin1(name)))
+            if (item->isVisible())
+                found << item;
+        return found;
+    };
+    ASSERT_TRUE(waitFor([&] { return !visibleIn("locateThermalFileButton").isEmpty(); }, 5000));
+    EXPECT_EQ(visibleIn("locateThermalFileButton").size(), 1);
+    // The camera's serial number is no help address: its entry has no link.
+    EXPECT_TRUE(visibleIn("scanWarningHelpLink").isEmpty());
+    EXPECT_TRUE(visibleIn("thermalFileSolved").isEmpty());
+    EXPECT_GT(dialogWindow.shot("scan_warnings_dialog.png"), 0);
+    // As the file dialog hands over the located file: the entry shows as solved.
+    ASSERT_NE(pipeline, nullptr);
+    pipeline->report.sequoiaSerialsMissingThermalFile.clear();
+    backend->setSequoiaThermDatFilePath(QUrl::fromLocalFile(thermal), "PI040416AA0001");
+    EXPECT_TRUE(QFileInfo::exists(flight + "/sequoia_therm.dat"));
+    ASSERT_TRUE(waitFor([&] { return !visibleIn("thermalFileSolved").isEmpty(); }, 5000));
+    EXPECT_TRUE(visibleIn("locateThermalFileButton").isEmpty());
+    // The list scrolls with the wheel to the unsupported camera's entry and its help link.
+    const QList<QQuickItem*> list = itemsNamed(dialogWindow.window->contentItem(), "scanWarningsList");
+    ASSERT_EQ(list.size(), 1);
+    const QPointF wheelAt = list.first()->mapToScene(QPointF(list.first()->width() / 2, list.first()->height() / 2));
+    for (int turn = 0; turn < 20 && visibleIn("scanWarningHelpLink").isEmpty(); ++turn) {
+        QWheelEvent wheel(wheelAt, dialogWindow.window->mapToGlobal(wheelAt), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(dialogWindow.window, &wheel);
+        spin(100);
+    }
+    const QList<QQuickItem*> links = visibleIn("scanWarningHelpLink");
+    ASSERT_EQ(links.size(), 1);
+    EXPECT_TRUE(links.first()->property("text").toString().contains("https://example.invalid/cameras"));
+    EXPECT_GT(dialogWindow.shot("scan_warnings_dialog_help.png"), 0);
+    // Cancel closes the dialog, which renews the report: the solved entry is gone.
+    const QList<QQuickItem*> cancel = visibleIn("scanWarningsCancelButton");
+    ASSERT_EQ(cancel.size(), 1);
+    clickItem(cancel.first());
+    ASSERT_TRUE(waitFor([&] { return !dialog->property("opened").toBool(); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return backend->warningsModel()->rowCount() == 1; }, 5000));
+    ASSERT_TRUE(waitFor([&] { return shown("scanWarningText").size() == 1; }, 5000));
+
+    // A scan without any position: the error instead of the summary, its headline alone.
+    withErrors = true;
+    backend = scan();
+    ASSERT_NE(backend, nullptr);
+    ASSERT_TRUE(backend->importedDataHasError());
+    ASSERT_TRUE(waitFor([&] { return !shown("scanErrorText").isEmpty(); }, 5000));
+    EXPECT_EQ(shown("scanErrorText"), QStringList({"<b>No GPS information found in your images.</b>"}));
+    EXPECT_TRUE(shown("scanStatsText").isEmpty());
+    EXPECT_TRUE(shown("scanFoldersText").isEmpty());
+    EXPECT_TRUE(shown("scanAcquisitionText").isEmpty());
+    EXPECT_TRUE(shown("scanWarningText").isEmpty());
+    EXPECT_FALSE(start->isEnabled());
+    EXPECT_GT(page.shot("scan_summary_errors.png"), 0);
+
+    project->setProjectState(application::ProjectState::DEFAULT);
+    project->setCustomProperty(QStringLiteral("processing"), QVariant());
+    import::setPipelineFactory({});
+    Product::setInstance(nullptr);
+}
+
+// Images of both kinds: the type choice offers TIFF or JPEG, and both together only where RGB and
+// multispectral images may be processed in one run; Continue reads the images of the choice.
+TEST_F(WorkspaceToolScreensTest, ImageTypeChoiceOffersBothKindsOnlyForCombinedProcessing)
+{
+    const QString flight = QString::fromStdString(work.path().string()) + "/mixed";
+    ASSERT_TRUE(QDir().mkpath(flight));
+    for (const char* name : {"a.tif", "b.jpg", "c.jpg"}) {
+        QFile file(flight + "/" + QString::fromLatin1(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+    }
+    import::setPipelineFactory([](const QString&) { return std::unique_ptr<import::ProcessingPipeline>(new ScriptedPipeline()); });
+    ProcessingService processing(project.get());
+    project->setCustomProperty(QStringLiteral("processing"), QVariant::fromValue<QObject*>(&processing));
+    project->setProjectState(application::ProjectState::SCAN_IMAGES_SUMMARY);
+    QQmlComponent settingsComponent(engine.get());
+    settingsComponent.setData("import QtQml\nQtObject { function isCombinedRGBandMSPEnabled() { return true } }", QUrl());
+    std::unique_ptr<QObject> combinedOn(settingsComponent.create());
+    ASSERT_NE(combinedOn, nullptr) << settingsComponent.errorString().toStdString();
+
+    struct Case {
+        bool combined;
+        const char* choice;
+        scanImages::ScannedImageType read;
+    };
+    for (const Case& c : {Case{true, "restrictBothButton", scanImages::ScannedImageType::MIXED},
+                          Case{false, "restrictJpgButton", scanImages::ScannedImageType::JPG}}) {
+        if (c.combined)
+            appManager->insert("settings", QVariant::fromValue(combinedOn.get()));
+        else
+            appManager->clear("settings");
+        ScanImagesBackend* backend = processing.createScanImagesBackend();
+        QSignalSpy asked(backend, &ScanImagesBackend::showRestrictScannedImageTypeDialog);
+        QSignalSpy completed(backend, &ScanImagesBackend::scanningImagesCompleted);
+        backend->addFilesOrFolder({QUrl::fromLocalFile(flight)});
+        ASSERT_TRUE(asked.wait(10000)) << c.choice;
+
+        PageWindow window(*engine, qmlFile("Workspace/Dialogs/RestrictScannedImageTypeDialog.qml"), "image_type", nullptr, 520);
+        QObject* dialog = window.page;
+        ASSERT_NE(dialog, nullptr);
+        QMetaObject::invokeMethod(dialog, "open");
+        ASSERT_TRUE(waitFor([&] { return dialog->property("opened").toBool(); }, 5000));
+        auto find = [&](const char* name) {
+            const QList<QQuickItem*> found = itemsNamed(window.window->contentItem(), QString::fromLatin1(name));
+            return found.isEmpty() ? nullptr : found.first();
+        };
+        QQuickItem* both = find("restrictBothButton");
+        ASSERT_NE(both, nullptr);
+        EXPECT_EQ(both->isVisible(), c.combined) << c.choice;
+        // Fewer TIFF than JPEG images: JPEG is chosen at first.
+        ASSERT_NE(find("restrictJpgButton"), nullptr);
+        EXPECT_TRUE(find("restrictJpgButton")->property("checked").toBool()) << c.choice;
+        EXPECT_GT(window.shot(QStringLiteral("image_type_choice_%1.png").arg(c.combined ? "combined" : "single")), 0);
+        clickItem(find(c.choice));
+        EXPECT_TRUE(find(c.choice)->property("checked").toBool()) << c.choice;
+        EXPECT_FALSE(find("restrictTifButton")->property("checked").toBool()) << c.choice;
+        clickItem(find("restrictContinueButton"));
+        ASSERT_TRUE(waitFor([&] { return completed.count() > 0; }, 10000)) << c.choice;
+        EXPECT_EQ(backend->scanImagesSummary()->scannedImageType(), c.read) << c.choice;
+        EXPECT_EQ(backend->scanImagesSummary()->imageCount(), c.read == scanImages::ScannedImageType::MIXED ? 3 : 2)
+            << c.choice;
+    }
+    appManager->clear("settings");
+    project->setProjectState(application::ProjectState::DEFAULT);
+    project->setCustomProperty(QStringLiteral("processing"), QVariant());
+    import::setPipelineFactory({});
 }

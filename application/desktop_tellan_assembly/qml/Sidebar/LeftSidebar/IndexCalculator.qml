@@ -98,7 +98,8 @@ ProjectViewSidebarContent {
         }
 
         Text {
-            text: qsTr("Name")
+            objectName: "indexNameLabel"
+            text: qsTr("Name / load index")
             font: Theme.bold13
             color: Theme.foregroundColor
         }
@@ -290,7 +291,7 @@ ProjectViewSidebarContent {
             highlighted: true
             enabled: root.backend !== null && root.backend.previewedFormula && root.backend.indexName !== ""
                      && !root.duplicateName
-            text: qsTr("Save as layer")
+            text: qsTr("Apply")
             onClicked: root.indexes.applyCustomIndex()
         }
         Text {

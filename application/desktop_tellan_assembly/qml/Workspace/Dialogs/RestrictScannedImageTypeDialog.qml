@@ -15,6 +15,11 @@ KwfDialog {
     readonly property var scanImagesBackend: AppManager.currentProject && AppManager.currentProject.customProperties
                                              && AppManager.currentProject.customProperties.processing
                                              ? AppManager.currentProject.customProperties.processing.scanImagesBackend : null
+    // TIFF is chosen at first when there are at least as many TIFF images as JPEG images.
+    readonly property bool moreTif: scanImagesBackend !== null && scanImagesBackend.scanImagesSummary.hasMoreTifThanJpgImages()
+    // Both kinds together only where RGB and multispectral images may be processed in one run.
+    readonly property bool bothKindsOffered: AppManager.settings !== undefined && AppManager.settings !== null
+                                             && AppManager.settings.isCombinedRGBandMSPEnabled()
 
     contentItem: ColumnLayout {
         spacing: 14
@@ -35,14 +40,22 @@ KwfDialog {
             id: tif
             objectName: "restrictTifButton"
             ButtonGroup.group: kinds
-            checked: root.scanImagesBackend !== null && root.scanImagesBackend.scanImagesSummary.hasMoreTifThanJpgImages()
+            checked: root.moreTif
             text: qsTr("TIFF images")
         }
         RadioButton {
+            id: jpg
             objectName: "restrictJpgButton"
             ButtonGroup.group: kinds
-            checked: !tif.checked
+            checked: !root.moreTif
             text: qsTr("JPEG images")
+        }
+        RadioButton {
+            id: both
+            objectName: "restrictBothButton"
+            visible: root.bothKindsOffered
+            ButtonGroup.group: kinds
+            text: qsTr("TIFF and JPG images")
         }
         RowLayout {
             Layout.fillWidth: true
@@ -61,7 +74,9 @@ KwfDialog {
                 highlighted: true
                 onClicked: {
                     if (root.scanImagesBackend)
-                        root.scanImagesBackend.restrictToScannedImageType(tif.checked ? ScanImages.ScannedImageType.TIF : ScanImages.ScannedImageType.JPG)
+                        root.scanImagesBackend.restrictToScannedImageType(
+                            tif.checked ? ScanImages.ScannedImageType.TIF
+                                        : both.checked ? ScanImages.ScannedImageType.MIXED : ScanImages.ScannedImageType.JPG)
                     root.close()
                 }
             }

@@ -17,6 +17,9 @@ KwfDialog {
 
     // The entry kind whose extra data is the serial number of a camera without its file.
     readonly property int thermalFileMissing: 0
+    // The entry kinds whose extra data is a help address (a serial number parses as a URL too).
+    readonly property int unsupportedCameras: 1
+    readonly property int dewarpingTurnedOn: 2
 
     readonly property var processingService: AppManager.currentProject && AppManager.currentProject.customProperties
                                              && AppManager.currentProject.customProperties.processing
@@ -77,7 +80,9 @@ KwfDialog {
                     color: Theme.foregroundColor
                 }
                 KwfText {
-                    visible: model.isExtraDataUrl
+                    objectName: "scanWarningHelpLink"
+                    visible: model.isExtraDataUrl && (model.entryType === root.unsupportedCameras
+                                                      || model.entryType === root.dewarpingTurnedOn)
                     textFormat: Text.RichText
                     text: "<a href=\"" + String(model.extraData) + "\">" + LinkTexts.learnMore() + "</a>"
                     font: Theme.normal12

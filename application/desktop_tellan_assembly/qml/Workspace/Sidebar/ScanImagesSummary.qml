@@ -18,6 +18,12 @@ ProjectViewSidebarContent {
     readonly property var summary: scanImagesBackend ? scanImagesBackend.scanImagesSummary : null
     readonly property bool reportReady: scanImagesBackend !== null && scanImagesBackend.datasetReportAvailable
     readonly property bool hasErrors: scanImagesBackend !== null && scanImagesBackend.importedDataHasError
+    // A scan with errors shows them instead of the summary.
+    readonly property bool summaryShown: !hasErrors
+    // An entry's headline in bold, with its explanation under it when it has one.
+    function entryText(summary, description) {
+        return "<b>" + summary + "</b>" + (description !== "" ? "<br>" + description : "")
+    }
     // The dialog modes of the processing settings.
     readonly property int modeNew: 0
     readonly property int modeEdit: 1
@@ -76,7 +82,7 @@ ProjectViewSidebarContent {
             Layout.fillWidth: true
             Layout.leftMargin: Theme.sidebarMenuSideMargin * 2
             Layout.rightMargin: Theme.sidebarMenuSideMargin * 2
-            visible: text !== ""
+            visible: root.summaryShown && text !== ""
             wrapMode: Text.WrapAnywhere
             text: root.summary ? root.summary.imagesImportFolders : ""
             font: Theme.light12
@@ -87,7 +93,7 @@ ProjectViewSidebarContent {
             Layout.fillWidth: true
             Layout.leftMargin: Theme.sidebarMenuSideMargin * 2
             Layout.rightMargin: Theme.sidebarMenuSideMargin * 2
-            visible: text !== ""
+            visible: root.summaryShown && text !== ""
             wrapMode: Text.WordWrap
             text: root.summary ? root.summary.imagesFileStatsString : ""
             font: Theme.normal12
@@ -98,7 +104,7 @@ ProjectViewSidebarContent {
             Layout.fillWidth: true
             Layout.leftMargin: Theme.sidebarMenuSideMargin * 2
             Layout.rightMargin: Theme.sidebarMenuSideMargin * 2
-            visible: root.reportReady && root.summary !== null
+            visible: root.summaryShown && root.reportReady && root.summary !== null
             wrapMode: Text.WordWrap
             text: root.summary ? qsTr("Acquisition time") + noTr(": ") + root.summary.imageAcquisitionString : ""
             font: Theme.normal12
@@ -110,7 +116,7 @@ ProjectViewSidebarContent {
             Layout.fillWidth: true
             Layout.leftMargin: Theme.sidebarMenuSideMargin * 2
             Layout.rightMargin: Theme.sidebarMenuSideMargin * 2
-            visible: text !== ""
+            visible: root.summaryShown && text !== ""
             wrapMode: Text.WordWrap
             text: root.reportReady ? root.scanImagesBackend.rigSummary : ""
             font: Theme.normal12
@@ -122,7 +128,7 @@ ProjectViewSidebarContent {
             Layout.fillWidth: true
             Layout.leftMargin: Theme.sidebarMenuSideMargin * 2
             Layout.rightMargin: Theme.sidebarMenuSideMargin * 2
-            visible: text !== ""
+            visible: root.summaryShown && text !== ""
             wrapMode: Text.WordWrap
             text: root.reportReady ? root.scanImagesBackend.reflectanceTargetDetectionDescription : ""
             font: Theme.normal12
@@ -138,21 +144,21 @@ ProjectViewSidebarContent {
                 Layout.leftMargin: Theme.sidebarMenuSideMargin * 2
                 Layout.rightMargin: Theme.sidebarMenuSideMargin * 2
                 wrapMode: Text.WordWrap
-                text: "<b>" + model.summary + "</b><br>" + model.description
+                text: root.entryText(model.summary, model.description)
                 textFormat: Text.StyledText
                 font: Theme.normal12
                 color: Theme.errorColor
             }
         }
         Repeater {
-            model: root.scanImagesBackend ? root.scanImagesBackend.warningsModel : null
+            model: root.summaryShown && root.scanImagesBackend ? root.scanImagesBackend.warningsModel : null
             delegate: KwfText {
                 objectName: "scanWarningText"
                 Layout.fillWidth: true
                 Layout.leftMargin: Theme.sidebarMenuSideMargin * 2
                 Layout.rightMargin: Theme.sidebarMenuSideMargin * 2
                 wrapMode: Text.WordWrap
-                text: "<b>" + model.summary + "</b><br>" + model.description
+                text: root.entryText(model.summary, model.description)
                 textFormat: Text.StyledText
                 font: Theme.normal12
                 color: Theme.warningColor
