@@ -1,5 +1,6 @@
 // The map's measuring tool walked as a user does, with clicks and keys only: the toolbar's
-// Measure, three points clicked on the map and the length the map then writes; Escape; Measure
+// Measure, three points clicked on the map and the length the map then writes, hidden and shown
+// again with the editor's measurement tool; Escape; Measure
 // area, four corners clicked and the area written; ACCEPT, which keeps the area as an annotation.
 // Each step records the written text beside what the clicked points measure on the map.
 #include "ProbeScripts.h"
@@ -145,6 +146,18 @@ private:
                                   .arg(item(QStringLiteral("measureAreaButton"))->property("highlighted").toBool()));
             return true;
         };
+        // The editor's measurement tool hides the written length and shows it again.
+        steps << [this] { return click(QStringLiteral("measurementTool")); };
+        pause(3);
+        steps << [this] {
+            hiddenText = item(QStringLiteral("measurementText")) ? QStringLiteral("text") : QStringLiteral("no text");
+            return click(QStringLiteral("measurementTool"));
+        };
+        pause(3);
+        steps << [this] {
+            appendProbeRecord(QStringLiteral("toggled|%1|%2").arg(hiddenText, text(QStringLiteral("measurementText"))));
+            return true;
+        };
         // Escape throws the measurement away.
         steps << [this] {
             key(Qt::Key_Escape);
@@ -196,6 +209,7 @@ private:
 
     QList<QPointF> clicked;
     double keptArea = -1;
+    QString hiddenText;
 };
 
 const ProbeScriptRegistration measurementWalk({"test::measure", "measure a distance and an area on the map",

@@ -1597,7 +1597,7 @@ double metresPerPixel(double zoomLevel, double latitude)
 
 // The measuring tool in the real window: Measure and three clicks on the map write the line's
 // length in metres, which is what the clicked points measure on the map and what their pixels
-// measure at the map's scale; Escape throws the line away; Measure area and four corners write
+// measure at the map's scale, and the editor's measurement tool hides and shows it; Escape throws the line away; Measure area and four corners write
 // the rectangle's area; ACCEPT keeps it as an annotation being added, of the same area.
 TEST(Window, MeasureWritesTheLengthAndTheAreaOfClickedPoints)
 {
@@ -1627,6 +1627,8 @@ TEST(Window, MeasureWritesTheLengthAndTheAreaOfClickedPoints)
     EXPECT_NEAR(length, line[5].toDouble(), 0.001) << all;
     const double lineScale = metresPerPixel(line[3].toDouble(), line[4].toDouble());
     EXPECT_NEAR(length, line[2].toDouble() * lineScale, 0.03 * length) << all;
+    // The editor's measurement tool hides the text and brings it back.
+    EXPECT_EQ(steps.value("toggled"), QStringList({"no text", line[0]})) << all;
     // The distance button is the highlighted one.
     EXPECT_EQ(steps.value("lineHighlight"), QStringList({"1", "0"})) << all;
     EXPECT_EQ(steps.value("escaped"), QStringList({"no text", "no editor"})) << all;

@@ -142,6 +142,8 @@ Item {
             allowDragging: false
             showLineDistance: root.showLineDistance
             formatLineDistanceFn: root.formatLineDistanceFn
+            // The gap between the two ends of a line is none of its sides.
+            showOpenShapeSpaceLineDistance: false
         }
     }
     Component {
@@ -167,6 +169,8 @@ Item {
             previewEnabled: false
             showLineDistance: root.showLineDistance
             formatLineDistanceFn: root.formatLineDistanceFn
+            // The gap between the two ends of a line is none of its sides.
+            showOpenShapeSpaceLineDistance: false
         }
     }
 
