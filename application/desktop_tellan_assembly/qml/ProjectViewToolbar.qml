@@ -27,6 +27,9 @@ Rectangle {
                                     && ((project.annotationBackend && project.annotationBackend.editing === true)
                                         || (project.boundaryBackend && project.boundaryBackend.editing === true))
 
+    readonly property int measuredType: project && project.measurementBackend ? project.measurementBackend.geometryType
+                                                                               : ApplicationEnum.GeometryType.INVALID
+
     function send(buttonId) {
         if (toolbarController)
             toolbarController.buttonClicked(buttonId)
@@ -73,11 +76,20 @@ Rectangle {
             buttonId: ApplicationEnum.ProjectToolbarButtonId.CREATE_OPERATION
             activeState: ApplicationEnum.ProjectState.TARGETED_OPERATION
         }
+        // Distance and area measuring; the one measuring now is highlighted.
         ToolButton {
             objectName: "measureButton"
             text: qsTr("Measure")
             buttonId: ApplicationEnum.ProjectToolbarButtonId.MEASURE_LINE
             activeState: ApplicationEnum.ProjectState.MEASURE
+            highlighted: root.workspaceState === activeState && root.measuredType === ApplicationEnum.GeometryType.LINE
+        }
+        ToolButton {
+            objectName: "measureAreaButton"
+            text: qsTr("Measure area")
+            buttonId: ApplicationEnum.ProjectToolbarButtonId.MEASURE_AREA
+            activeState: ApplicationEnum.ProjectState.MEASURE
+            highlighted: root.workspaceState === activeState && root.measuredType === ApplicationEnum.GeometryType.POLYGON
         }
 
         Item { Layout.preferredWidth: 12 }

@@ -1567,6 +1567,93 @@ TEST(Window, LayerSettingsChangeTheIndexLayerOnTheMap)
     EXPECT_EQ(moved[2], "shown") << all;
 }
 
+namespace {
+
+// The number of a measurement the map writes ("Length: 1,234.5 m", "Area: 0.456 ha") in metres
+// or square metres; NaN for any other text.
+double measuredValue(const QString& text)
+{
+    const QString value = text.section(QLatin1Char(':'), 1).trimmed();
+    const QString number = value.section(QLatin1Char(' '), 0, 0).remove(QLatin1Char(','));
+    const QString unit = value.section(QLatin1Char(' '), 1);
+    bool ok = false;
+    const double read = number.toDouble(&ok);
+    if (!ok)
+        return std::nan("");
+    if (unit == "m" || unit == "m²")
+        return read;
+    if (unit == "ha")
+        return read * 10000.0;
+    return std::nan("");
+}
+
+// Ground metres of one screen pixel of the map at that zoom level and latitude (256-pixel tiles).
+double metresPerPixel(double zoomLevel, double latitude)
+{
+    return std::cos(latitude * M_PI / 180.0) * 40075016.686 / std::pow(2.0, zoomLevel + 8.0);
+}
+
+} // namespace
+
+// The measuring tool in the real window: Measure and three clicks on the map write the line's
+// length in metres, which is what the clicked points measure on the map and what their pixels
+// measure at the map's scale, and the editor's measurement tool hides and shows it; Escape throws the line away; Measure area and four corners write
+// the rectangle's area; ACCEPT keeps it as an annotation being added, of the same area.
+TEST(Window, MeasureWritesTheLengthAndTheAreaOfClickedPoints)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    Sandbox sandbox;
+    storeFixtureProject(sandbox, ortho);
+    if (HasFatalFailure())
+        return;
+    const ExportWalk walk = walkExports(sandbox, "measure", "--test::measure");
+    const auto& steps = walk.steps;
+    const std::string& all = walk.all;
+    ASSERT_EQ(walk.walked.code, 0) << all << "\n" << walk.walked.err.right(4000).toStdString();
+    EXPECT_EQ(steps.value("qmlWarnings"), QStringList({"0"})) << all;
+
+    // text | map metres | pixels | zoom level | latitude | item size | item points
+    const QStringList line = steps.value("line");
+    ASSERT_EQ(line.size(), 7) << all;
+    EXPECT_TRUE(line[0].startsWith("Length: ")) << all;
+    EXPECT_TRUE(line[0].endsWith(" m")) << all;
+    EXPECT_EQ(line[6], "3") << all;
+    const double length = measuredValue(line[0]);
+    ASSERT_FALSE(std::isnan(length)) << all;
+    EXPECT_GT(length, 1.0) << all;
+    EXPECT_NEAR(length, line[1].toDouble(), 0.01 * line[1].toDouble()) << all;
+    EXPECT_NEAR(length, line[5].toDouble(), 0.001) << all;
+    const double lineScale = metresPerPixel(line[3].toDouble(), line[4].toDouble());
+    EXPECT_NEAR(length, line[2].toDouble() * lineScale, 0.03 * length) << all;
+    // The editor's measurement tool hides the text and brings it back.
+    EXPECT_EQ(steps.value("toggled"), QStringList({"no text", line[0]})) << all;
+    // The distance button is the highlighted one.
+    EXPECT_EQ(steps.value("lineHighlight"), QStringList({"1", "0"})) << all;
+    EXPECT_EQ(steps.value("escaped"), QStringList({"no text", "no editor"})) << all;
+
+    const QStringList area = steps.value("area");
+    ASSERT_EQ(area.size(), 7) << all;
+    EXPECT_TRUE(area[0].startsWith("Area: ")) << all;
+    EXPECT_EQ(area[6], "4") << all;
+    const double squareMetres = measuredValue(area[0]);
+    ASSERT_FALSE(std::isnan(squareMetres)) << all;
+    EXPECT_NEAR(squareMetres, area[1].toDouble(), 0.02 * area[1].toDouble()) << all;
+    // Three decimals of the unit written: half of the last one is 5 m² in hectares.
+    EXPECT_NEAR(squareMetres, area[5].toDouble(), area[0].endsWith(" ha") ? 5.0 : 0.0005) << all;
+    const double areaScale = metresPerPixel(area[3].toDouble(), area[4].toDouble());
+    EXPECT_NEAR(squareMetres, area[2].toDouble() * areaScale * areaScale, 0.05 * squareMetres) << all;
+
+    // annotation state (EDIT_ADD 3) | geometry type (POLYGON 8) | its area | the measured area
+    const QStringList kept = steps.value("kept");
+    ASSERT_EQ(kept.size(), 4) << all;
+    EXPECT_EQ(kept[0], "3") << all;
+    EXPECT_EQ(kept[1], "8") << all;
+    EXPECT_NEAR(kept[2].toDouble(), kept[3].toDouble(), 0.001) << all;
+    EXPECT_GT(kept[3].toDouble(), 0.0) << all;
+}
+
 // The targeted-operation wizard in the real window, by clicks and keys: a TGI layer generated
 // from the orthomosaic, then zonation of it over the field with three zones in kg/ha. Every step
 // shows "Step n of 7" and a next button enabled exactly when the step is complete; the grid step

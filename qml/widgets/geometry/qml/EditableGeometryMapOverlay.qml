@@ -22,6 +22,9 @@ Item {
     property color pathColor: Theme.boundaryHighlightColor
     property color fillColor: "transparent"
     property int verticalShift: 12
+    // The length of every side written beside it, as formatLineDistanceFn(metres) gives it.
+    property bool showLineDistance: false
+    property var formatLineDistanceFn: null
 
     readonly property var controller: controllerLoader.item
     // application::GeometryType POLYGON (8) and MULTIPOLYGON (32).
@@ -125,6 +128,8 @@ Item {
             coordinates: root.selectedPath
             pathColor: root.pathColor
             allowDragging: false
+            showLineDistance: root.showLineDistance
+            formatLineDistanceFn: root.formatLineDistanceFn
         }
     }
     Component {
@@ -135,6 +140,10 @@ Item {
             coordinates: root.selectedPath
             pathColor: root.pathColor
             allowDragging: false
+            showLineDistance: root.showLineDistance
+            formatLineDistanceFn: root.formatLineDistanceFn
+            // The gap between the two ends of a line is none of its sides.
+            showOpenShapeSpaceLineDistance: false
         }
     }
     Component {
@@ -146,6 +155,8 @@ Item {
             geoPolygon: root.controller ? root.controller.selectedGeometry : null
             pathColor: root.pathColor
             fillColor: root.fillColor
+            showLineDistance: root.showLineDistance
+            formatLineDistanceFn: root.formatLineDistanceFn
         }
     }
     Component {
@@ -156,6 +167,10 @@ Item {
             coordinates: root.selectedPath
             pathColor: root.pathColor
             previewEnabled: false
+            showLineDistance: root.showLineDistance
+            formatLineDistanceFn: root.formatLineDistanceFn
+            // The gap between the two ends of a line is none of its sides.
+            showOpenShapeSpaceLineDistance: false
         }
     }
 
