@@ -22,6 +22,7 @@
 #include <QGeoCoordinate>
 #include <QGeoRectangle>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMetaEnum>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -570,6 +571,32 @@ void startBoundaryDrawingScript(std::function<void(int)> finish)
                    .arg(stored && stored->geometry() ? Script::vertices(stored->geometry()->geoPoints()) : QString())
                    .arg(s->backend()->editableBoundary() ? 1 : 0));
         s->grab(QStringLiteral("obstacle_drawn"));
+        return true;
+    };
+    // The obstacle's inside as drawn: a row of pixels across its middle, each either of the
+    // cross colour of its texture or not, and how often the row changes between the two.
+    s->steps << [s] {
+        const QImage image = window()->grabWindow();
+        const qreal ratio = window()->devicePixelRatio();
+        const QColor cross(QStringLiteral("#FB40F4"));
+        const auto isCross = [&cross](const QColor& c) {
+            return std::abs(c.red() - cross.red()) < 40 && std::abs(c.green() - cross.green()) < 40 &&
+                   std::abs(c.blue() - cross.blue()) < 40;
+        };
+        int crossed = 0;
+        int other = 0;
+        int changes = 0;
+        const QPoint from = s->openPoint(0.45, 0.5);
+        const QPoint to = s->openPoint(0.55, 0.5);
+        bool last = false;
+        for (int x = from.x(); x <= to.x(); ++x) {
+            const bool now = isCross(image.pixelColor(QPoint(int(x * ratio), int(from.y() * ratio))));
+            (now ? crossed : other) += 1;
+            if (x > from.x() && now != last)
+                ++changes;
+            last = now;
+        }
+        record(QStringLiteral("obstacleFill|%1|%2|%3").arg(crossed).arg(other).arg(changes));
         return true;
     };
 

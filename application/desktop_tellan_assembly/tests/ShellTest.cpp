@@ -2757,6 +2757,13 @@ TEST(Window, BoundariesDrawnReshapedRenamedImportedAndDeletedOnThePage)
     EXPECT_NEAR(obstacle[1].toDouble(), utmArea(parseVertices(steps.value("obstacleClicked").join('|'))),
                 obstacle[1].toDouble() * 0.005) << all;
     EXPECT_EQ(obstacle[3], "0") << all;
+    // The obstacle is filled with its cross texture: across its middle the row of pixels keeps
+    // changing between the cross colour and the map under it, where a plain fill is one tint.
+    const QStringList fill = steps.value("obstacleFill");
+    ASSERT_EQ(fill.size(), 3) << all;
+    EXPECT_GT(fill[0].toInt(), 0) << all;
+    EXPECT_GT(fill[1].toInt(), 0) << all;
+    EXPECT_GE(fill[2].toInt(), 6) << all;
     // An abandoned shape leaves the lists as they were and the tool in add mode, drawing nothing.
     EXPECT_EQ(steps.value("cancelled"), QStringList({obstacle[0], "1", "0"})) << all;
 

@@ -3,6 +3,9 @@ import Theme
 import Tillora.MapView
 import com.kwarel.Common
 import com.kwarel.GeometryWidgets 1.0
+import com.kwarel.CommonUI
+import KwfWidgets
+import com.kwarel.Widgets 1.0 as NativeWidgets
 
 // The project's field boundaries and obstacles over a map (or those of another boundary list),
 // and, on the left map of the boundary state, the boundary or obstacle being drawn or reshaped
@@ -40,11 +43,29 @@ MapItemGroup {
             required property var model
             readonly property bool selected: root.overlayController && root.overlayController.highlightSelectedBoundary
                                              && root.selectedId !== undefined && model.id === root.selectedId
-            // Obstacles (4, and 8 from the segmentation tool) are filled.
-            readonly property bool obstacle: model.visualType === 4 || model.visualType === 8
+            // The item's role decides how its inside and its holes are drawn: boundaries show
+            // only their outline (holes tinted), obstacles a cross-hatched texture.
+            readonly property int fillType: VisualGeometryTypeHelper.visualAttributeFillType(model.visualType)
+            readonly property int holeType: VisualGeometryTypeHelper.visualAttributeHoleType(model.visualType)
             // The items' own colour ("#FB40F4" for boundaries and obstacles).
             readonly property color shade: model.color !== undefined && model.color.a > 0 ? model.color : "#FB40F4"
             visible: root.hiddenId === undefined || model.id !== root.hiddenId
+            KwfComplexMapPolygon {
+                objectName: "boundaryFill"
+                map: root.map
+                visible: !!root.map && (boundary.fillType !== NativeWidgets.GeometryEnum.INVISIBLE
+                                        || boundary.holeType !== NativeWidgets.GeometryEnum.INVISIBLE)
+                geoPolygons: boundary.model.polygons !== undefined ? boundary.model.polygons : []
+                filled: true
+                fillType: boundary.fillType
+                holeType: boundary.holeType
+                fillTexturePath: VisualGeometryTypeHelper.visualAttributeFillTexture(boundary.model.visualType)
+                holeTexturePath: VisualGeometryTypeHelper.visualAttributeHoleTexture(boundary.model.visualType)
+                color: Qt.rgba(boundary.shade.r, boundary.shade.g, boundary.shade.b, 0.3)
+                border.width: 0
+                border.color: "transparent"
+                editableIndex: -1
+            }
             Repeater {
                 model: boundary.model.polygons !== undefined ? boundary.model.polygons : []
                 delegate: MapItemGroup {
@@ -62,7 +83,7 @@ MapItemGroup {
                     MapPolygon {
                         objectName: "boundaryOutline"
                         path: part.modelData.perimeter
-                        color: boundary.obstacle ? Qt.rgba(boundary.shade.r, boundary.shade.g, boundary.shade.b, 0.3) : "transparent"
+                        color: "transparent"
                         borderColor: boundary.shade
                         borderWidth: 3
                     }

@@ -15,6 +15,7 @@ MapItemGroup {
 
     BoundariesMapOverlay {
         objectName: "trimbleBoundariesOverlay"
+        map: root.map
         boundaryModel: root.properties ? root.properties.trimbleBoundaries : null
     }
     AnnotationEditMapOverlay {

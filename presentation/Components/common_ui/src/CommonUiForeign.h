@@ -18,6 +18,7 @@
 #include "kwproject/entities/AbstractProject.h"
 #include "kwproject/helpers/MeasurementSystemHelper.h"
 #include "kwproject/helpers/QmlMisc.h"
+#include "kwproject/helpers/VisualGeometryTypeHelper.h"
 #include "kwproject/models/ListModels.h"
 #include "kwproject/services/MapImageUpdateService.h"
 #include "kwproject/models/ThirdPartyLicenseModel.h"
@@ -245,6 +246,14 @@ Q_NAMESPACE
 QML_FOREIGN_NAMESPACE(ScanImagesNamespace)
 QML_NAMED_ELEMENT(ScanImages)
 } // namespace ScanImagesNamespaceForeign
+
+// How each visual role is drawn on the map: fill and hole kinds and their textures.
+struct VisualGeometryTypeHelperForeign {
+    Q_GADGET
+    QML_FOREIGN(VisualGeometryTypeHelper)
+    QML_NAMED_ELEMENT(VisualGeometryTypeHelper)
+    QML_SINGLETON
+};
 
 // The map-image updates of the workspace's map views (created in QML).
 struct CommonUiMapImageUpdateServiceForeign {

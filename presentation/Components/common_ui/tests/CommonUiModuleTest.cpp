@@ -113,3 +113,47 @@ TEST(CommonUiModule, UncreatableAndAnonymousTypes)
     localization.onApplicationPageChanged(application::ApplicationPage::DASHBOARD);
     EXPECT_NE(object->property("model").value<QObject*>(), nullptr);
 }
+
+// QML asks the helper singleton how each visual role is drawn: the fill and hole kinds
+// (0 invisible, 1 coloured, 2 textured), their textures and whether the role comes from the
+// segmentation tool; a value outside the roles is coloured without holes.
+TEST(CommonUiModule, VisualGeometryTypeHelperDescribesEachRole)
+{
+    tillora::testing::guiApplication();
+    QQmlEngine engine;
+    QString errors;
+    auto object = tillora::testing::createQml(engine, R"(
+        import QtQml
+        import com.kwarel.CommonUI
+        QtObject {
+            property var helper: VisualGeometryTypeHelper
+            function describe(type) {
+                return [VisualGeometryTypeHelper.visualAttributeFillType(type),
+                        VisualGeometryTypeHelper.visualAttributeHoleType(type),
+                        VisualGeometryTypeHelper.visualAttributeFillTexture(type),
+                        VisualGeometryTypeHelper.visualAttributeHoleTexture(type),
+                        VisualGeometryTypeHelper.isSamType(type)].join("|")
+            }
+        })", &errors);
+    ASSERT_TRUE(object) << errors.toStdString();
+    const QString cross = ":/images/targeted_operation/cross_texture.svg";
+    const QString hole = ":/images/hole_texture.png";
+    const struct {
+        int type;
+        QString expected;
+    } cases[] = {
+        {0, "1|2||" + hole + "|false"},  {1, "1|2||" + hole + "|false"},  {2, "0|1|||false"},
+        {3, "0|0|||false"},              {4, "2|0|" + cross + "||false"}, {5, "2|0|" + cross + "||false"},
+        {6, "1|2||" + hole + "|true"},   {7, "0|1|||true"},               {8, "2|0|" + cross + "||true"},
+        {9, "1|0|||false"},
+    };
+    for (const auto& c : cases) {
+        QVariant result;
+        ASSERT_TRUE(QMetaObject::invokeMethod(object.get(), "describe", Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, c.type)));
+        EXPECT_EQ(result.toString(), c.expected) << "type " << c.type;
+    }
+    // One helper, made by the engine without a parent.
+    auto* helper = object->property("helper").value<QObject*>();
+    ASSERT_NE(helper, nullptr);
+    EXPECT_EQ(helper->parent(), nullptr);
+}
