@@ -289,7 +289,7 @@ Column {
                     id: attachmentRow
                     objectName: "attachmentRow"
                     width: parent ? parent.width : 0
-                    height: 52
+                    height: Math.max(52, attachmentDetails.implicitHeight)
                     readonly property bool showable: model.attachmentType === 1 && model.attachmentFileExists
 
                     Rectangle {
@@ -327,37 +327,39 @@ Column {
                             onClicked: root.showAttachment(index)
                         }
                     }
-                    Text {
-                        objectName: "attachmentName"
+                    // The name on its own line above the row's buttons, so that it has the width.
+                    Column {
+                        id: attachmentDetails
                         anchors.left: thumbnail.right
                         anchors.leftMargin: 8
-                        anchors.right: attachmentButtons.left
-                        anchors.rightMargin: 4
-                        anchors.verticalCenter: parent.verticalCenter
-                        elide: Text.ElideRight
-                        text: model.displayName
-                        font: Theme.normal12
-                        color: Theme.foregroundColor
-                    }
-                    Row {
-                        id: attachmentButtons
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
-                        Button {
-                            objectName: "renameAttachmentButton"
-                            flat: true
-                            text: qsTr("Rename")
-                            font: Theme.normal11
-                            onClicked: AppManager.overlayController.showDialog(
-                                           ApplicationEnum.OverlayControllerDialog.RENAME_ATTACHMENT,
-                                           { attachmentId: model.id, displayName: model.displayName })
+                        Text {
+                            objectName: "attachmentName"
+                            width: parent.width
+                            leftPadding: 6
+                            elide: Text.ElideRight
+                            text: model.displayName
+                            font: Theme.normal12
+                            color: Theme.foregroundColor
                         }
-                        Button {
-                            objectName: "removeAttachmentButton"
-                            flat: true
-                            text: qsTr("Remove")
-                            font: Theme.normal11
-                            onClicked: if (root.attachmentController) root.attachmentController.confirmRemove(model.id)
+                        Row {
+                            Button {
+                                objectName: "renameAttachmentButton"
+                                flat: true
+                                text: qsTr("Rename")
+                                font: Theme.normal11
+                                onClicked: AppManager.overlayController.showDialog(
+                                               ApplicationEnum.OverlayControllerDialog.RENAME_ATTACHMENT,
+                                               { attachmentId: model.id, displayName: model.displayName })
+                            }
+                            Button {
+                                objectName: "removeAttachmentButton"
+                                flat: true
+                                text: qsTr("Remove")
+                                font: Theme.normal11
+                                onClicked: if (root.attachmentController) root.attachmentController.confirmRemove(model.id)
+                            }
                         }
                     }
                 }
