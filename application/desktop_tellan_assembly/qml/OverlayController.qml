@@ -1,8 +1,9 @@
 import QtQuick
 import com.kwarel.Common
 
-// The overlay host: the dialog the overlay controller names, and the notification window while
-// the notification back end shows one.
+// The overlay host: the dialog and the overlay view the overlay controller names (the view shows
+// the media controller's attachments), and the notification window while the notification back
+// end shows one.
 Item {
     id: root
 
@@ -23,6 +24,23 @@ Item {
         function onClosed() {
             if (root.overlayController)
                 root.overlayController.showDialog(ApplicationEnum.OverlayControllerDialog.NONE, {})
+        }
+    }
+
+    // An overlay view opens when loaded; once it closes, the overlay controller forgets it.
+    Loader {
+        id: overlayViewLoader
+        objectName: "overlayViewLoader"
+        anchors.fill: parent
+        source: root.overlayController ? root.overlayController.overlayPath : ""
+        onLoaded: if (item.open) item.open()
+    }
+    Connections {
+        target: overlayViewLoader.item
+        ignoreUnknownSignals: true
+        function onClosed() {
+            if (root.overlayController)
+                root.overlayController.showOverlayView(ApplicationEnum.OverlayView.NONE, {})
         }
     }
 

@@ -5,7 +5,9 @@
 #include "BoundaryDrawingProbe.h"
 #include "ProbeItems.h"
 
+#include "core/ApplicationPaths.h"
 #include "kwproject/entities/Project.h"
+#include "kwproject/helpers/AnnotationHelper.h"
 #include "kwproject/models/AnnotationModel.h"
 #include "kwproject/models/AnnotationItem.h"
 #include "kwproject/models/AttachmentModel.h"
@@ -17,6 +19,7 @@
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGeoCoordinate>
@@ -169,6 +172,19 @@ public:
         stop(3);
     }
     void pause(int ticks) { steps << [this, ticks] { return ++waited > ticks; }; }
+    // Keys go to the active window, as a window manager makes the clicked window active; the test
+    // display has none.
+    void activate()
+    {
+        steps << [this] {
+            return until([] {
+                if (QGuiApplication::focusWindow() == window())
+                    return true;
+                window()->requestActivate();
+                return false;
+            }, 100, QStringLiteral("the window never became active"));
+        };
+    }
     void pressOrFail(const QString& name)
     {
         steps << [this, name] {
@@ -371,6 +387,8 @@ public:
     }
 
     int waited = 0;
+    // The attached photograph's copy in the projects data folder.
+    QString attachmentFile;
     // The boundary names the page listed before drawing, and the name of the drawn one.
     QStringList namesBefore;
     QString drawnName;
@@ -965,6 +983,165 @@ void startBoundaryDrawingScript(std::function<void(int)> finish)
                    .arg(at.latitude(), 0, 'f', 6)
                    .arg(at.longitude(), 0, 'f', 6));
         s->grab(QStringLiteral("annotation_photo"));
+        return true;
+    };
+
+    // The photograph's annotation edited: its attachment listed with a thumbnail, shown large,
+    // renamed and saved; then, in a second edit, removed and saved.
+    s->pressOrFail(QStringLiteral("editAnnotationButton"));
+    s->steps << [s] {
+        return s->until([s] {
+            QQuickItem* image = s->first(QStringLiteral("attachmentThumbnailImage"));
+            return image && image->property("status").toInt() == 1;
+        }, 200, QStringLiteral("no thumbnail of the attached photograph"));
+    };
+    s->pause(3);
+    s->steps << [s] {
+        QQuickItem* image = s->first(QStringLiteral("attachmentThumbnailImage"));
+        AnnotationItem* stored = s->project()->annotationBackend()->annotationModel()->itemAt(0);
+        const QString file = stored && stored->attachmentModel()->rowCount() > 0
+                                 ? AnnotationHelper::attachmentAbsolutePath(stored->attachmentModel()->attachments().first().filePath)
+                                 : QString();
+        s->attachmentFile = file;
+        record(QStringLiteral("attachmentList|%1|%2|%3x%4|%5")
+                   .arg(s->shown(QStringLiteral("attachmentRow")).size())
+                   .arg(s->text(s->first(QStringLiteral("attachmentName"))))
+                   .arg(int(image->property("implicitWidth").toReal()))
+                   .arg(int(image->property("implicitHeight").toReal()))
+                   .arg(image->property("source").toUrl() == QUrl::fromLocalFile(file) ? 1 : 0));
+        s->grab(QStringLiteral("attachment_list"));
+        return true;
+    };
+    // A click on the thumbnail shows the photograph over the window.
+    s->pressOrFail(QStringLiteral("attachmentThumbnail"));
+    s->steps << [s] {
+        return s->until([s] {
+            QQuickItem* image = s->first(QStringLiteral("attachmentViewerImage"));
+            return image && image->property("status").toInt() == 1;
+        }, 200, QStringLiteral("the attachments viewer never showed the photograph"));
+    };
+    s->pause(3);
+    s->steps << [s] {
+        QQuickItem* image = s->first(QStringLiteral("attachmentViewerImage"));
+        const QRectF shown = s->sceneRect(image);
+        record(QStringLiteral("attachmentViewer|%1|%2|%3|%4")
+                   .arg(s->text(s->first(QStringLiteral("headerText"))))
+                   .arg(image->property("source").toUrl() == QUrl::fromLocalFile(s->attachmentFile) ? 1 : 0)
+                   .arg(int(image->property("paintedWidth").toReal()))
+                   .arg(shown.width() >= s->root()->width() * 0.5 ? 1 : 0));
+        s->grab(QStringLiteral("attachment_viewer"));
+        return true;
+    };
+    s->activate();
+    s->steps << [] {
+        QTest::keyClick(static_cast<QWindow*>(window()), Qt::Key_Escape);
+        return true;
+    };
+    s->steps << [s] {
+        return s->until([s] { return !s->first(QStringLiteral("attachmentViewerImage")); }, 100,
+                        QStringLiteral("Escape did not close the attachments viewer"));
+    };
+    s->pause(3);
+    s->steps << [s] {
+        record(QStringLiteral("attachmentViewerClosed|%1").arg(s->first(QStringLiteral("annotationEditor")) ? 1 : 0));
+        return true;
+    };
+    // Rename: the dialog starts from the name; what is typed replaces it and is stored trimmed.
+    s->pressOrFail(QStringLiteral("renameAttachmentButton"));
+    s->steps << [s] {
+        return s->until([s] {
+            QQuickItem* field = s->first(QStringLiteral("attachmentNameField"));
+            return field && field->hasActiveFocus();
+        }, 100, QStringLiteral("the rename attachment dialog never showed"));
+    };
+    s->pause(3);
+    s->steps << [s] {
+        record(QStringLiteral("attachmentRenameDialog|%1").arg(s->text(s->first(QStringLiteral("attachmentNameField")))));
+        return true;
+    };
+    s->activate();
+    s->steps << [] {
+        for (const char key : QByteArrayLiteral("  Beach   north  "))
+            QTest::keyClick(static_cast<QWindow*>(window()), key);
+        return true;
+    };
+    s->pause(2);
+    s->steps << [s] {
+        s->grab(QStringLiteral("attachment_rename_dialog"));
+        return true;
+    };
+    s->pressOrFail(QStringLiteral("renameAttachmentSaveButton"));
+    s->steps << [s] {
+        return s->until([s] { return !s->first(QStringLiteral("attachmentNameField")); }, 100,
+                        QStringLiteral("the rename attachment dialog did not close"));
+    };
+    s->pause(3);
+    s->steps << [s] {
+        record(QStringLiteral("attachmentRenamed|%1").arg(s->text(s->first(QStringLiteral("attachmentName")))));
+        s->grab(QStringLiteral("attachment_renamed"));
+        return true;
+    };
+    // Saved with the annotation: the stored annotation carries the new name and the same file.
+    s->pressOrFail(QStringLiteral("saveAnnotationButton"));
+    s->steps << [s] {
+        return s->until([s] { return !s->project()->annotationBackend()->editableAnnotation(); }, 100,
+                        QStringLiteral("the renamed attachment's annotation was not saved"));
+    };
+    s->pause(3);
+    s->steps << [s] {
+        AnnotationItem* stored = s->project()->annotationBackend()->annotationModel()->itemAt(0);
+        const QList<AttachmentEntry> entries = stored ? stored->attachmentModel()->attachments() : QList<AttachmentEntry>();
+        // The layer's annotation file names the attachment by its new name.
+        int filesNaming = 0;
+        const QDir data(ApplicationPaths::projectsDataPath());
+        for (const QString& name : data.entryList({QStringLiteral("ann_*.geojson")}, QDir::Files)) {
+            QFile annotations(data.filePath(name));
+            if (annotations.open(QIODevice::ReadOnly) && annotations.readAll().contains("\"Beach north\""))
+                ++filesNaming;
+        }
+        record(QStringLiteral("attachmentSaved|%1|%2|%3|%4")
+                   .arg(entries.size())
+                   .arg(entries.isEmpty() ? QString() : entries.first().displayName)
+                   .arg(!entries.isEmpty() && AnnotationHelper::attachmentAbsolutePath(entries.first().filePath) == s->attachmentFile
+                            && QFileInfo::exists(s->attachmentFile) ? 1 : 0)
+                   .arg(filesNaming));
+        return true;
+    };
+    // Remove, answered Yes in the question, then saved: no attachment and no file are left.
+    s->pressOrFail(QStringLiteral("editAnnotationButton"));
+    s->pressOrFail(QStringLiteral("removeAttachmentButton"));
+    s->steps << [s] {
+        return s->until([s] { return s->first(QStringLiteral("buttonRow")) != nullptr; }, 100,
+                        QStringLiteral("no question before removing the attachment"));
+    };
+    s->pause(3);
+    s->steps << [s] {
+        record(QStringLiteral("attachmentRemoveQuestion|%1")
+                   .arg(s->text(s->first(QStringLiteral("message"))).contains(QStringLiteral("delete this attachment")) ? 1 : 0));
+        s->grab(QStringLiteral("attachment_remove_question"));
+        return s->until([s] { return s->answer(QStringLiteral("Yes")); }, 20, QStringLiteral("no Yes in the remove question"));
+    };
+    s->steps << [s] {
+        return s->until([s] { return s->shown(QStringLiteral("attachmentRow")).isEmpty(); }, 100,
+                        QStringLiteral("the attachment was not removed from the list"));
+    };
+    s->pause(3);
+    s->steps << [s] {
+        record(QStringLiteral("attachmentRemovedBeforeSave|%1").arg(QFileInfo::exists(s->attachmentFile) ? 1 : 0));
+        s->grab(QStringLiteral("attachment_removed"));
+        return true;
+    };
+    s->pressOrFail(QStringLiteral("saveAnnotationButton"));
+    s->steps << [s] {
+        return s->until([s] { return !s->project()->annotationBackend()->editableAnnotation(); }, 100,
+                        QStringLiteral("the annotation without its attachment was not saved"));
+    };
+    s->pause(5);
+    s->steps << [s] {
+        AnnotationItem* stored = s->project()->annotationBackend()->annotationModel()->itemAt(0);
+        record(QStringLiteral("attachmentRemoved|%1|%2")
+                   .arg(stored ? stored->attachmentModel()->rowCount() : -1)
+                   .arg(QFileInfo::exists(s->attachmentFile) ? 1 : 0));
         return true;
     };
 

@@ -2846,6 +2846,32 @@ TEST(Window, BoundariesDrawnReshapedRenamedImportedAndDeletedOnThePage)
     EXPECT_EQ(photoAnnotation[2], "1") << all;
     EXPECT_NEAR(photoAnnotation[3].toDouble(), 46.8426071, 2e-6) << all;
     EXPECT_NEAR(photoAnnotation[4].toDouble(), -91.9945599, 2e-6) << all;
+    // Its editor lists the attachment named after the file, with a thumbnail of the photograph
+    // (decoded small) that shows the stored copy; a click shows the photograph large over the
+    // window, under its name, until Escape closes it and leaves the editor.
+    const QStringList attachmentList = steps.value("attachmentList");
+    ASSERT_EQ(attachmentList.size(), 4) << all;
+    EXPECT_EQ(attachmentList[0], "1") << all;
+    EXPECT_EQ(attachmentList[1], "DJI_0018") << all;
+    EXPECT_EQ(attachmentList[2], "171x96") << all;
+    EXPECT_EQ(attachmentList[3], "1") << all;
+    const QStringList viewer = steps.value("attachmentViewer");
+    ASSERT_EQ(viewer.size(), 4) << all;
+    EXPECT_EQ(viewer[0], "DJI_0018") << all;
+    EXPECT_EQ(viewer[1], "1") << all;
+    EXPECT_GT(viewer[2].toInt(), 400) << all;
+    EXPECT_EQ(viewer[3], "1") << all;
+    EXPECT_EQ(steps.value("attachmentViewerClosed"), QStringList({"1"})) << all;
+    // Rename starts from the name; the typed name is stored trimmed, with single spaces, and the
+    // saved annotation (in memory and in the layer's annotation file) carries it with the same file.
+    EXPECT_EQ(steps.value("attachmentRenameDialog"), QStringList({"DJI_0018"})) << all;
+    EXPECT_EQ(steps.value("attachmentRenamed"), QStringList({"Beach north"})) << all;
+    EXPECT_EQ(steps.value("attachmentSaved"), QStringList({"1", "Beach north", "1", "1"})) << all;
+    // Remove asks first; the file stays until the annotation is saved, then it is gone with the
+    // attachment.
+    EXPECT_EQ(steps.value("attachmentRemoveQuestion"), QStringList({"1"})) << all;
+    EXPECT_EQ(steps.value("attachmentRemovedBeforeSave"), QStringList({"1"})) << all;
+    EXPECT_EQ(steps.value("attachmentRemoved"), QStringList({"0", "0"})) << all;
     // The map's cursor is the one the workspace asks for: the cross (2) while annotating, the
     // arrow (0) back in the map view.
     EXPECT_EQ(steps.value("hoverCursor"), QStringList({"2", "0"})) << all;
@@ -2855,7 +2881,9 @@ TEST(Window, BoundariesDrawnReshapedRenamedImportedAndDeletedOnThePage)
                              "boundary_delete_question", "boundary_deleted", "annotation_drawn",
                              "annotation_editing", "annotation_saved", "annotation_deleted", "annotation_multi_parts",
                              "annotation_split_offered", "annotation_split", "annotation_delete_all_question",
-                             "annotation_all_deleted", "annotation_photo", "annotation_centred"})
+                             "annotation_all_deleted", "annotation_photo", "annotation_centred", "attachment_list",
+                             "attachment_viewer", "attachment_rename_dialog", "attachment_renamed",
+                             "attachment_remove_question", "attachment_removed"})
         EXPECT_TRUE(QFileInfo::exists(shots + "/" + shot + ".png")) << shot;
 
     // Opened again: the same boundaries and obstacle with the same areas.

@@ -8,7 +8,8 @@ import com.kwarel.CommonUI
 // The annotations of the selected layer: a list to pick one from (it is selected on the map) in
 // the order of their names, the import of a vector file or of geotagged photographs, the
 // deletion of them all, and the editor of the one being edited: name, colour, fill of an area,
-// description, shape, the values under it, copying a multi-part one as single parts, delete.
+// description, attached photographs, shape, the values under it, copying a multi-part one as
+// single parts, delete.
 Column {
     id: root
     objectName: "layerAnnotationsTab"
@@ -18,6 +19,9 @@ Column {
     readonly property var backend: project ? project.annotationBackend : null
     readonly property var annotations: mapLayer && mapLayer.annotationModel ? mapLayer.annotationModel : null
     readonly property var edited: backend ? backend.editableAnnotation : null
+    // The attachments of the annotation being edited (of its working copy).
+    readonly property var attachmentController: backend ? backend.attachmentController : null
+    readonly property var attachments: attachmentController ? attachmentController.attachmentModel : null
     // The list in the order of the names; the back end sorts the selected layer's annotations.
     readonly property var sortedAnnotations: backend && backend.annotationModel === annotations && annotations
                                              ? backend.sortedAnnotationModel : annotations
@@ -31,6 +35,19 @@ Column {
         if (project.projectState !== ApplicationEnum.ProjectState.ANNOTATE)
             project.projectState = ApplicationEnum.ProjectState.ANNOTATE
         backend.editAnnotationStart(id)
+    }
+
+    // The attachment shown large over the window; a missing file is reported instead.
+    function showAttachment(index) {
+        if (!attachments)
+            return
+        if (!attachments.canShowAttachment(index)) {
+            attachmentController.notifyMissingData()
+            return
+        }
+        attachments.selectedIndex = index
+        AppManager.mediaController.showImagesWithMediaOverlay(attachments)
+        AppManager.overlayController.showOverlayView(ApplicationEnum.OverlayView.ATTACHMENTS_VIEWER, {})
     }
 
     spacing: 6
@@ -59,6 +76,22 @@ Column {
         nameFilters: [FileExtensionHelper.fileDialogNameFilter(FileExtensionHelper.Extension.TIF_AND_JPG)]
         onAccepted: chosen(selectedFiles)
         onChosen: (files) => { if (root.backend) root.backend.importGeoTaggedImagesAsPointAnnotations(files) }
+    }
+
+    // A picture to attach to the annotation being edited; it is copied into the project's data.
+    FileDialog {
+        id: attachmentDialog
+        objectName: "addAttachmentDialog"
+        signal chosen(url file)
+        title: FileDialogTexts.selectFiles()
+        fileMode: FileDialog.OpenFile
+        currentFolder: root.attachmentController ? root.attachmentController.lastImportPath : ""
+        nameFilters: [FileExtensionHelper.fileDialogNameFilter(FileExtensionHelper.Extension.ATTACHMENT_IMAGE)]
+        onAccepted: chosen(selectedFile)
+        onChosen: (file) => {
+            if (root.attachmentController && !root.attachmentController.addAttachment(file))
+                root.attachmentController.notifyUnsupportedAttachmentType(file.toString())
+        }
     }
 
     Flow {
@@ -239,6 +272,106 @@ Column {
             font: Theme.normal12
             text: root.edited ? root.edited.description : ""
             onTextChanged: if (root.edited && root.edited.description !== text) root.edited.description = text
+        }
+        // The attached photographs, a thumbnail each: a click on it shows the photograph large.
+        Text {
+            text: qsTr("Attachments")
+            font: Theme.normal12
+            color: Theme.foregroundColor
+        }
+        Column {
+            objectName: "annotationAttachments"
+            width: parent.width
+            spacing: 4
+            Repeater {
+                model: root.attachments
+                delegate: Item {
+                    id: attachmentRow
+                    objectName: "attachmentRow"
+                    width: parent ? parent.width : 0
+                    height: Math.max(52, attachmentDetails.implicitHeight)
+                    readonly property bool showable: model.attachmentType === 1 && model.attachmentFileExists
+
+                    Rectangle {
+                        id: thumbnail
+                        objectName: "attachmentThumbnail"
+                        width: 64
+                        height: 48
+                        anchors.verticalCenter: parent.verticalCenter
+                        color: Theme.backgroundDarkColor
+                        border.width: 1
+                        border.color: Theme.inactiveColor
+                        clip: true
+                        Image {
+                            objectName: "attachmentThumbnailImage"
+                            anchors.fill: parent
+                            anchors.margins: 1
+                            asynchronous: true
+                            fillMode: Image.PreserveAspectCrop
+                            sourceSize: Qt.size(128, 96)
+                            source: attachmentRow.showable ? model.attachmentFileUrl : ""
+                        }
+                        Text {
+                            anchors.fill: parent
+                            visible: !attachmentRow.showable
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                            wrapMode: Text.WordWrap
+                            text: qsTr("Missing")
+                            font: Theme.light11
+                            color: Theme.inactiveColor
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: root.showAttachment(index)
+                        }
+                    }
+                    // The name on its own line above the row's buttons, so that it has the width.
+                    Column {
+                        id: attachmentDetails
+                        anchors.left: thumbnail.right
+                        anchors.leftMargin: 8
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        Text {
+                            objectName: "attachmentName"
+                            width: parent.width
+                            leftPadding: 6
+                            elide: Text.ElideRight
+                            text: model.displayName
+                            font: Theme.normal12
+                            color: Theme.foregroundColor
+                        }
+                        Row {
+                            Button {
+                                objectName: "renameAttachmentButton"
+                                flat: true
+                                text: qsTr("Rename")
+                                font: Theme.normal11
+                                onClicked: AppManager.overlayController.showDialog(
+                                               ApplicationEnum.OverlayControllerDialog.RENAME_ATTACHMENT,
+                                               { attachmentId: model.id, displayName: model.displayName })
+                            }
+                            Button {
+                                objectName: "removeAttachmentButton"
+                                flat: true
+                                text: qsTr("Remove")
+                                font: Theme.normal11
+                                onClicked: if (root.attachmentController) root.attachmentController.confirmRemove(model.id)
+                            }
+                        }
+                    }
+                }
+            }
+        }
+        Button {
+            objectName: "addAttachmentButton"
+            enabled: root.attachmentController !== null
+            flat: true
+            text: qsTr("Add photo")
+            font: Theme.normal11
+            onClicked: attachmentDialog.open()
         }
         Flow {
             width: parent.width
