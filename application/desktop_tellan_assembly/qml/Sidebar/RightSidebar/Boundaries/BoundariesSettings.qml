@@ -6,6 +6,7 @@ import Theme
 import com.kwarel.CommonUI
 import com.kwarel.Tellan 1.0
 import "../../../Workspace/Sidebar"
+import "../../../TellanHelpers.js" as Helpers
 
 // The project's boundaries and obstacles, each with its area, and the import of boundary files.
 // A click on a row selects it and centres the map on it; the selected row offers reshaping its
@@ -49,7 +50,7 @@ ProjectViewSidebarContent {
         signal chosen(url file)
         title: FileDialogTexts.selectFiles()
         fileMode: FileDialog.OpenFile
-        nameFilters: [FileExtensionHelper.fileDialogNameFilter(FileExtensionHelper.Extension.GEOMETRY)]
+        nameFilters: Helpers.anyCaseNameFilters([FileExtensionHelper.fileDialogNameFilter(FileExtensionHelper.Extension.GEOMETRY)])
         onAccepted: chosen(selectedFile)
         onChosen: (file) => { if (root.backend) root.backend.importBoundaries(file, visualType, true) }
     }

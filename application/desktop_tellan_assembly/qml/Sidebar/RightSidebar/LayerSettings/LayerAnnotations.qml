@@ -4,6 +4,7 @@ import QtQuick.Dialogs
 import Theme
 import com.kwarel.Common
 import com.kwarel.CommonUI
+import "../../../TellanHelpers.js" as Helpers
 
 // The annotations of the selected layer: a list to pick one from (it is selected on the map) in
 // the order of their names, the import of a vector file or of geotagged photographs, the
@@ -60,7 +61,7 @@ Column {
         signal chosen(url file)
         title: FileDialogTexts.selectFiles()
         fileMode: FileDialog.OpenFile
-        nameFilters: [FileExtensionHelper.fileDialogNameFilter(FileExtensionHelper.Extension.GEOMETRY)]
+        nameFilters: Helpers.anyCaseNameFilters([FileExtensionHelper.fileDialogNameFilter(FileExtensionHelper.Extension.GEOMETRY)])
         onAccepted: chosen(selectedFile)
         onChosen: (file) => { if (root.backend) root.backend.importAnnotations(file) }
     }
@@ -73,7 +74,7 @@ Column {
         signal chosen(var files)
         title: FileDialogTexts.selectFiles()
         fileMode: FileDialog.OpenFiles
-        nameFilters: [FileExtensionHelper.fileDialogNameFilter(FileExtensionHelper.Extension.TIF_AND_JPG)]
+        nameFilters: Helpers.anyCaseNameFilters([FileExtensionHelper.fileDialogNameFilter(FileExtensionHelper.Extension.TIF_AND_JPG)])
         onAccepted: chosen(selectedFiles)
         onChosen: (files) => { if (root.backend) root.backend.importGeoTaggedImagesAsPointAnnotations(files) }
     }
@@ -86,7 +87,7 @@ Column {
         title: FileDialogTexts.selectFiles()
         fileMode: FileDialog.OpenFile
         currentFolder: root.attachmentController ? root.attachmentController.lastImportPath : ""
-        nameFilters: [FileExtensionHelper.fileDialogNameFilter(FileExtensionHelper.Extension.ATTACHMENT_IMAGE)]
+        nameFilters: Helpers.anyCaseNameFilters([FileExtensionHelper.fileDialogNameFilter(FileExtensionHelper.Extension.ATTACHMENT_IMAGE)])
         onAccepted: chosen(selectedFile)
         onChosen: (file) => {
             if (root.attachmentController && !root.attachmentController.addAttachment(file))
