@@ -1,6 +1,8 @@
 // How the map shows a layer's annotations, walked with clicks: an area and a point annotation on
 // the orthomosaic, then the Annotations tab's "Show labels" and "Show annotations" switches and the
-// layer list's box of the layer, each clicked off and on again. Each step records what the map
+// layer list's box of the layer, each clicked off and on again; then, compared in a split view
+// with an index layer made from it, the orthomosaic's annotations on the other map before and
+// after its box is clicked off. Each step records what the map
 // then shows: its annotation areas, points and label texts, the state the layer keeps and the
 // switches and the box as they are drawn.
 #include "ProbeScripts.h"
@@ -112,6 +114,49 @@ private:
         };
     }
 
+    // Records under `key`: each map's layer name, areas and points (left, then right).
+    void readSplit(const QString& key)
+    {
+        pause(6);
+        steps << [this, key] {
+            QStringList parts{key};
+            for (const char* name : {"projectMap", "rightMap"}) {
+                QList<QQuickItem*> maps;
+                collect(probeWindow()->contentItem(), QString::fromLatin1(name), maps);
+                QQuickItem* map = maps.value(0);
+                QList<QQuickItem*> areas, points;
+                if (map) {
+                    collect(map, QStringLiteral("annotationArea"), areas);
+                    collect(map, QStringLiteral("annotationPoint"), points);
+                }
+                parts << QString::number(areas.size()) + QLatin1Char('/') + QString::number(points.size());
+            }
+            AbstractLayer* right = project()->rightMapSelectedLayer();
+            parts << (right ? right->displayName() : QStringLiteral("none"))
+                  << (project()->selectedLayer() ? project()->selectedLayer()->displayName() : QStringLiteral("none"));
+            appendProbeRecord(parts.join(QLatin1Char('|')));
+            grab(QStringLiteral("annotation_display_") + key);
+            return true;
+        };
+    }
+
+    // The split comparison opened from the toolbar and read, then left again.
+    void compare(const QString& key)
+    {
+        steps << [this] { return click(QStringLiteral("compareTool")); };
+        pause(3);
+        steps << [this] { return click(QStringLiteral("splitChoice")); };
+        steps << [this] {
+            return until([this] { return item(QStringLiteral("mapSplitter")) != nullptr; }, 100, QStringLiteral("no divider"));
+        };
+        readSplit(key);
+        steps << [this] {
+            project()->setProjectState(ProjectState::DEFAULT);
+            return true;
+        };
+        pause(10);
+    }
+
     void build()
     {
         waitForProjectView();
@@ -149,6 +194,15 @@ private:
         readMap(QStringLiteral("rowOff"));
         steps << [this] { return click(QStringLiteral("layerAnnotationsToggle")); };
         readMap(QStringLiteral("rowOn"));
+
+        // Compared in a split view with an index layer made from it, the orthomosaic on the other
+        // map shows its annotations as its box in the layer list says.
+        generateIndexLayer(QStringLiteral("TGI"));
+        compare(QStringLiteral("split"));
+        // The orthomosaic's box, clicked while the index layer is the selected one.
+        steps << [this] { return click(QStringLiteral("layerAnnotationsToggle")); };
+        pause(3);
+        compare(QStringLiteral("splitRowOff"));
         steps << [this] {
             end(0);
             return true;

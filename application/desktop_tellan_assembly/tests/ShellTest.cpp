@@ -1659,6 +1659,7 @@ TEST(Window, MeasureWritesTheLengthAndTheAreaOfClickedPoints)
 // annotations" off hides them all and on shows them with their labels again, and "Show labels"
 // takes the labels away and brings them back alone; the layer list's box
 // hides and shows them as well. The layer keeps each choice, and the switches and the box follow it.
+// The same layer on the other map of a split view shows its annotations as its box says.
 TEST(Window, AnnotationSwitchesHideAndShowTheMapsAnnotationsAndLabels)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
@@ -1691,6 +1692,12 @@ TEST(Window, AnnotationSwitchesHideAndShowTheMapsAnnotationsAndLabels)
     };
     for (const auto& each : cases)
         EXPECT_EQ(steps.value(each.key), each.expected) << each.key << "\n" << all;
+
+    // Split with the index layer made from it (selected, on the left): the orthomosaic on the
+    // right map shows its annotations until its box in the layer list is clicked off.
+    // left areas/points | right areas/points | right layer | selected layer
+    EXPECT_EQ(steps.value("split"), QStringList({"0/0", "1/1", "Orthomosaic", "TGI"})) << all;
+    EXPECT_EQ(steps.value("splitRowOff"), QStringList({"0/0", "0/0", "Orthomosaic", "TGI"})) << all;
 }
 
 // The targeted-operation wizard in the real window, by clicks and keys: a TGI layer generated
