@@ -1,4 +1,5 @@
 import QtQuick
+import QtQml.Models
 import Theme
 import Tillora.MapView
 import com.kwarel.Common
@@ -36,12 +37,37 @@ MapItemGroup {
         visible: !root.overlayController || root.overlayController.boundariesVisible
     }
 
+    // How the annotations of this map's layer are shown. The annotation back end serves the
+    // selected layer (and shows its annotations while they are being edited); another layer (the
+    // right map's) is shown as the layer list says.
+    readonly property var annotationBackend: project ? project.annotationBackend : null
+    readonly property bool layerOfBackend: !!project && !!selectedLayer && project.selectedLayer === selectedLayer
+    Instantiator {
+        id: layerAnnotationStates
+        model: root.project && !root.layerOfBackend ? root.project.layersModel : null
+        delegate: QtObject {
+            readonly property var layerId: model.id
+            readonly property bool shown: model.annotationsVisible
+        }
+    }
+    function otherLayerDisplayState() {
+        for (let i = 0; i < layerAnnotationStates.count; ++i) {
+            const state = layerAnnotationStates.objectAt(i)
+            if (state && selectedLayer && String(state.layerId) === String(selectedLayer.id))
+                return state.shown ? ApplicationEnum.AnnotationDisplayState.VISIBLE
+                                   : ApplicationEnum.AnnotationDisplayState.INVISIBLE
+        }
+        return ApplicationEnum.AnnotationDisplayState.INVISIBLE
+    }
+
     // The annotations of the map's selected layer, while the map overlay shows them.
     AnnotationEditMapOverlay {
         objectName: "annotationsOverlay"
         visible: !root.overlayController || root.overlayController.annotationsForcedVisible
                  || root.overlayController.annotationsVisible
         annotationModel: root.selectedLayer && root.selectedLayer.annotationModel ? root.selectedLayer.annotationModel : null
+        displayState: root.layerOfBackend && root.annotationBackend ? root.annotationBackend.annotationDisplayState
+                                                                    : root.otherLayerDisplayState()
         project: root.project
         map: root.map
         mapPosition: root.mapPosition

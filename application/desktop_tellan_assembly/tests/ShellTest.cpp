@@ -1654,6 +1654,52 @@ TEST(Window, MeasureWritesTheLengthAndTheAreaOfClickedPoints)
     EXPECT_GT(kept[3].toDouble(), 0.0) << all;
 }
 
+// How the map shows a layer's annotations, in the real window: an area and a point annotation
+// are drawn with their names; "Show labels" off leaves the shapes without labels, "Show
+// annotations" off hides them all and on shows them with their labels again, and "Show labels"
+// takes the labels away and brings them back alone; the layer list's box
+// hides and shows them as well. The layer keeps each choice, and the switches and the box follow it.
+// The same layer on the other map of a split view shows its annotations as its box says.
+TEST(Window, AnnotationSwitchesHideAndShowTheMapsAnnotationsAndLabels)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    Sandbox sandbox;
+    storeFixtureProject(sandbox, ortho);
+    if (HasFatalFailure())
+        return;
+    const ExportWalk walk = walkExports(sandbox, "annotation_display", "--test::annotationDisplay");
+    const auto& steps = walk.steps;
+    const std::string& all = walk.all;
+    ASSERT_EQ(walk.walked.code, 0) << all << "\n" << walk.walked.err.right(4000).toStdString();
+    EXPECT_EQ(steps.value("qmlWarnings"), QStringList({"0"})) << all;
+
+    // areas | points | labels | layer state (0 hidden, 1 shown, 2 without labels) | "Show
+    // annotations" | "Show labels" | the layer's box (1 checked, 0 not, e enabled, - not there)
+    const struct {
+        const char* key;
+        QStringList expected;
+    } cases[] = {
+        {"added", {"1", "1", "North field,Well", "1", "1e", "1e", "1e"}},
+        {"noLabels", {"1", "1", "", "2", "1e", "0e", "1e"}},
+        {"hidden", {"0", "0", "", "0", "0e", "0", "0e"}},
+        {"shownAgain", {"1", "1", "North field,Well", "1", "1e", "1e", "1e"}},
+        {"labelsOffAgain", {"1", "1", "", "2", "1e", "0e", "1e"}},
+        {"labelsOnAgain", {"1", "1", "North field,Well", "1", "1e", "1e", "1e"}},
+        {"rowOff", {"0", "0", "", "0", "0e", "0", "0e"}},
+        {"rowOn", {"1", "1", "North field,Well", "1", "1e", "1e", "1e"}},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(steps.value(each.key), each.expected) << each.key << "\n" << all;
+
+    // Split with the index layer made from it (selected, on the left): the orthomosaic on the
+    // right map shows its annotations until its box in the layer list is clicked off.
+    // left areas/points | right areas/points | right layer | selected layer
+    EXPECT_EQ(steps.value("split"), QStringList({"0/0", "1/1", "Orthomosaic", "TGI"})) << all;
+    EXPECT_EQ(steps.value("splitRowOff"), QStringList({"0/0", "0/0", "Orthomosaic", "TGI"})) << all;
+}
+
 // The targeted-operation wizard in the real window, by clicks and keys: a TGI layer generated
 // from the orthomosaic, then zonation of it over the field with three zones in kg/ha. Every step
 // shows "Step n of 7" and a next button enabled exactly when the step is complete; the grid step

@@ -121,6 +121,53 @@ TEST_F(ProjectEditingTest, AKeptMeasurementBecomesTheAnnotationBeingAdded)
     EXPECT_EQ(annotations->annotationState(), application::AnnotationState::INVALID);
 }
 
+// The layer list's "annotationsVisible" of the selected layer follows the display state set
+// through the annotation back end: its row is announced changed and reads the new value.
+TEST_F(ProjectEditingTest, TheLayerListFollowsTheSelectedLayersAnnotationDisplayState)
+{
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    ImageLayer* layer = addOrthomosaic(ortho, "Ortho");
+    project->setSelectedLayer(layer->id());
+    LayersListModel* list = project->layersModel();
+    const QModelIndex row = list->index(list->indexOf(layer->id()), 0);
+    AnnotationBackend* annotations = project->annotationBackend();
+    const struct {
+        application::AnnotationDisplayState state;
+        bool visible;
+    } cases[] = {{application::AnnotationDisplayState::VISIBLE, true},
+                 {application::AnnotationDisplayState::VISIBLE_WITHOUT_TEXT, true},
+                 {application::AnnotationDisplayState::INVISIBLE, false},
+                 {application::AnnotationDisplayState::VISIBLE, true}};
+    for (const auto& c : cases) {
+        QList<int> announced;
+        const auto watch = QObject::connect(list, &QAbstractItemModel::dataChanged, list,
+                                            [&announced](const QModelIndex& from, const QModelIndex& to) {
+                                                for (int r = from.row(); r <= to.row(); ++r)
+                                                    announced << r;
+                                            });
+        annotations->setAnnotationDisplayStateOnController(c.state);
+        QObject::disconnect(watch);
+        EXPECT_EQ(annotations->annotationDisplayState(), c.state) << int(c.state);
+        EXPECT_TRUE(announced.contains(row.row())) << int(c.state);
+        EXPECT_EQ(list->data(row, LayersListModel::AnnotationsVisible).toBool(), c.visible) << int(c.state);
+    }
+
+    // Annotate mode shows hidden annotations without changing the layer's setting; when the
+    // setting then changes (an annotation was added), the row is announced all the same.
+    annotations->setAnnotationDisplayStateOnController(application::AnnotationDisplayState::INVISIBLE);
+    project->setProjectState(ProjectState::ANNOTATE);
+    ASSERT_EQ(annotations->annotationDisplayState(), application::AnnotationDisplayState::VISIBLE);
+    EXPECT_FALSE(list->data(row, LayersListModel::AnnotationsVisible).toBool());
+    int announced = 0;
+    QObject::connect(list, &QAbstractItemModel::dataChanged, list,
+                     [&announced, &row](const QModelIndex& from, const QModelIndex& to) {
+                         announced += from.row() <= row.row() && row.row() <= to.row();
+                     });
+    layer->layerItemsController()->setAnnotationDisplayState(application::AnnotationDisplayState::VISIBLE);
+    EXPECT_GT(announced, 0);
+    EXPECT_TRUE(list->data(row, LayersListModel::AnnotationsVisible).toBool());
+}
+
 TEST_F(ProjectEditingTest, AttachmentsOfDeletedAnnotationsLeaveTheDataFolder)
 {
     const QStringList files{"photo_a.jpg", "photo_b.jpg", "kept.jpg"};

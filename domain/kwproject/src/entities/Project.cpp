@@ -88,6 +88,14 @@ Project::Project(ProjectData* projectData, const ProjectDependencies& dependenci
     connect(data, &ProjectData::dataChanged, this, &Project::storeLayer);
     connect(layers, &QAbstractItemModel::rowsAboutToBeRemoved, this, &Project::onLayersAboutToBeRemoved);
     connect(annotations, &AnnotationBackend::finalizeAttachmentsDeletions, this, &Project::deleteAnnotationsAttachments);
+    // The layer list shows whether the selected layer's annotations are shown; a layer whose own
+    // setting changes while the back end already shows its annotations (in annotate mode) is
+    // announced through its record's change.
+    connect(annotations, &AnnotationBackend::annotationDisplayStateChanged, this, [this] {
+        if (AbstractLayer* layer = selectedLayer())
+            layers->refreshLayer(layer->id());
+    });
+    connect(data, &ProjectData::dataChanged, layers, &LayersListModel::refreshLayer);
     // The usage record of this project, completed when it closes.
     projectAnalytics::startProjectEvent();
     properties = new QQmlPropertyMap(this);

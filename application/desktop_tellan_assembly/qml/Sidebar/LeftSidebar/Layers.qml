@@ -2,10 +2,12 @@ import QtQuick
 import QtQuick.Controls
 import Theme
 import com.kwarel.Common
+import com.kwarel.CommonUI
 import "../../Workspace/Sidebar"
 import "../LayerKinds.js" as LayerKinds
 
-// The project's layers; a click selects a layer for the left map. The annotate and boundary
+// The project's layers; a click selects a layer for the left map, and a layer with annotations
+// has a box that shows or hides them on the map. The annotate and boundary
 // states show the same list under their own header.
 ProjectViewSidebarContent {
     id: root
@@ -78,6 +80,28 @@ ProjectViewSidebarContent {
                 // A layer made from another (an index from its orthomosaic) sits under it, indented.
                 readonly property bool child: layerList.model ? layerList.model.isChild(index) : false
                 leftPadding: horizontalPadding + (child ? 16 : 0)
+                rightPadding: horizontalPadding + (annotationsToggle.visible ? annotationsToggle.width : 0)
+                // The number of the layer's annotations.
+                Repeater {
+                    id: annotationCount
+                    model: row.layerAnnotations
+                    delegate: Item {}
+                }
+                readonly property var layerAnnotations: model.annotationModel ? model.annotationModel : null
+                CheckBox {
+                    id: annotationsToggle
+                    objectName: "layerAnnotationsToggle"
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: annotationCount.count > 0
+                    checked: model.annotationsVisible
+                    onToggled: {
+                        model.annotationsVisible = checked
+                        checked = Qt.binding(function() { return model.annotationsVisible })
+                    }
+                    ToolTip.visible: hovered
+                    ToolTip.text: ToggleSwitchLabels.showAnnotations()
+                }
                 contentItem: Column {
                     spacing: 2
                     Text {

@@ -4,12 +4,14 @@ import Theme
 import Tillora.MapView
 import com.kwarel.Common
 import com.kwarel.GeometryWidgets 1.0
+import KwfWidgets
 
 // The annotations of a map's selected layer: areas, lines and points in their colours; and, on
 // the left map of the annotate state, the area or line being drawn or reshaped with the
 // annotation back end: after the tool's choice a click on the map starts it, further clicks add
 // its vertices, and ACCEPT or a double click stores it. A point is stored with its click. The
-// left map centres on an annotation chosen in a list.
+// left map centres on an annotation chosen in a list. The layer's display state decides whether
+// the annotations are drawn and whether each carries its label.
 MapItemGroup {
     id: root
     objectName: "annotationsOverlay"
@@ -18,6 +20,10 @@ MapItemGroup {
     property var project: null
     property var map: null
     property int mapPosition: ApplicationEnum.MapPosition.LEFT
+    // How the layer's annotations are shown: hidden, with their labels, or without them.
+    property int displayState: ApplicationEnum.AnnotationDisplayState.VISIBLE
+    readonly property bool annotationsShown: displayState !== ApplicationEnum.AnnotationDisplayState.INVISIBLE
+    readonly property bool labelsShown: displayState === ApplicationEnum.AnnotationDisplayState.VISIBLE
 
     readonly property var backend: project ? project.annotationBackend : null
     // ANNOTATION_SAM (6) is drawn by the segmentation overlay.
@@ -92,6 +98,7 @@ MapItemGroup {
         model: root.annotationModel
         delegate: MapItemGroup {
             id: annotation
+            visible: root.annotationsShown
             readonly property int geometryType: model.type !== undefined ? model.type : 0
             readonly property var points: model.geoPoints !== undefined ? model.geoPoints : []
             // Areas come as their polygons (one, or the parts of a multi-polygon); the points of a
@@ -106,6 +113,8 @@ MapItemGroup {
             readonly property color shade: model.color !== undefined ? model.color : Theme.primaryColor
             // An area without fill (one imported so, or switched off) shows its outline alone.
             readonly property bool filled: model.isFilled === undefined || model.isFilled
+            readonly property string label: model.labelText !== undefined ? model.labelText : ""
+            readonly property var location: model.location !== undefined ? model.location : QtPositioning.coordinate()
 
             Repeater {
                 model: annotation.area ? annotation.polygons : []
@@ -139,6 +148,21 @@ MapItemGroup {
                         border.color: "white"
                         border.width: 1
                     }
+                }
+            }
+            // The label above the annotation: above a point's marker, in the middle of a line or
+            // an area.
+            MapQuickItem {
+                objectName: "annotationLabel"
+                visible: root.labelsShown && annotation.label !== "" && annotation.location.isValid
+                coordinate: annotation.location
+                z: Theme.mapAnnotationLabelZIndex
+                readonly property bool point: annotation.geometryType === ApplicationEnum.GeometryType.POINT
+                anchorPoint: Qt.point(plate.width / 2, point ? plate.height + 10 : plate.height / 2)
+                sourceItem: KwfLabelText {
+                    id: plate
+                    objectName: "annotationLabelText"
+                    labelText: annotation.label
                 }
             }
         }

@@ -6,7 +6,8 @@ import com.kwarel.Common
 import com.kwarel.CommonUI
 import "../../../TellanHelpers.js" as Helpers
 
-// The annotations of the selected layer: a list to pick one from (it is selected on the map) in
+// The annotations of the selected layer: whether the map shows them and their labels, a list to
+// pick one from (it is selected on the map) in
 // the order of their names, the import of a vector file or of geotagged photographs, the
 // deletion of them all, and the editor of the one being edited: name, colour, fill of an area,
 // description, attached photographs, shape, the values under it, copying a multi-part one as
@@ -92,6 +93,39 @@ Column {
         onChosen: (file) => {
             if (root.attachmentController && !root.attachmentController.addAttachment(file))
                 root.attachmentController.notifyUnsupportedAttachmentType(file.toString())
+        }
+    }
+
+    // How the map shows the layer's annotations: at all, and with their labels. The layer keeps
+    // the choice.
+    readonly property int displayState: backend ? backend.annotationDisplayState : ApplicationEnum.AnnotationDisplayState.INVISIBLE
+    Switch {
+        id: showAnnotations
+        objectName: "showAnnotationsSwitch"
+        leftPadding: 0
+        visible: root.edited === null
+        enabled: root.backend !== null
+        text: ToggleSwitchLabels.showAnnotations()
+        font: Theme.normal12
+        checked: root.displayState !== ApplicationEnum.AnnotationDisplayState.INVISIBLE
+        onToggled: {
+            root.backend.setAnnotationDisplayStateOnController(checked ? ApplicationEnum.AnnotationDisplayState.VISIBLE
+                                                                       : ApplicationEnum.AnnotationDisplayState.INVISIBLE)
+            checked = Qt.binding(function() { return root.displayState !== ApplicationEnum.AnnotationDisplayState.INVISIBLE })
+        }
+    }
+    Switch {
+        objectName: "showAnnotationLabelsSwitch"
+        leftPadding: 0
+        visible: root.edited === null
+        enabled: root.backend !== null && showAnnotations.checked
+        text: ToggleSwitchLabels.showLabels()
+        font: Theme.normal12
+        checked: root.displayState === ApplicationEnum.AnnotationDisplayState.VISIBLE
+        onToggled: {
+            root.backend.setAnnotationDisplayStateOnController(checked ? ApplicationEnum.AnnotationDisplayState.VISIBLE
+                                                                       : ApplicationEnum.AnnotationDisplayState.VISIBLE_WITHOUT_TEXT)
+            checked = Qt.binding(function() { return root.displayState === ApplicationEnum.AnnotationDisplayState.VISIBLE })
         }
     }
 
