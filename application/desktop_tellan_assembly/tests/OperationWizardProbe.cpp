@@ -226,15 +226,32 @@ private:
         // Unit and name: WEIGHT; an empty name holds the step.
         waitForState(3, 600);
         recordStep(QStringLiteral("unit"));
-        steps << [this] { return choose(QStringLiteral("prescriptionUnitCombo"), 1); };
+        // While the wizard computes the layer's figures the page is disabled and takes no keys:
+        // the unit is chosen, and the name emptied, once they can be, and again until they hold.
+        steps << [this] {
+            const QString combo = QStringLiteral("prescriptionUnitCombo");
+            const auto chosen = [&] { return item(combo) && item(combo)->property("currentIndex").toInt() == 1; };
+            QObject* popup = item(combo) ? item(combo)->property("popup").value<QObject*>() : nullptr;
+            if (!chosen() && enabled(combo) && !(popup && popup->property("visible").toBool()))
+                choose(combo, 1);
+            return until(chosen, 600, QStringLiteral("the unit could not be chosen"));
+        };
         pause(3);
         steps << [this] {
             appendProbeRecord(QStringLiteral("unitChosen|") + item(QStringLiteral("prescriptionUnitCombo"))->property("displayText").toString());
-            if (!click(QStringLiteral("operationLayerName")))
-                return false;
-            key(Qt::Key_A, Qt::ControlModifier);
-            key(Qt::Key_Backspace);
             return true;
+        };
+        steps << [this] {
+            const QString field = QStringLiteral("operationLayerName");
+            if (text(field).isEmpty())
+                return true;
+            if (enabled(field)) {
+                if (!click(field))
+                    return false;
+                key(Qt::Key_A, Qt::ControlModifier);
+                key(Qt::Key_Backspace);
+            }
+            return until([&] { return text(field).isEmpty(); }, 600, QStringLiteral("the operation name could not be emptied"));
         };
         pause(3);
         recordStep(QStringLiteral("nameEmpty"));

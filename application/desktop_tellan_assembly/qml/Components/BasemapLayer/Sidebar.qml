@@ -7,6 +7,7 @@ import com.kwarel.Common
 import com.kwarel.CommonUI
 import com.kwarel.Tellan 1.0
 import "../../Workspace/Sidebar"
+import "../../TellanHelpers.js" as Helpers
 
 // Layer from basemap: the ticked boundaries (less the ticked obstacles, with an optional buffer)
 // outline the region of the basemap that becomes a new image layer. The back end comes from the
@@ -37,7 +38,7 @@ ProjectViewSidebarContent {
         property bool obstacles: false
         title: FileDialogTexts.selectFiles()
         fileMode: FileDialog.OpenFile
-        nameFilters: [FileExtensionHelper.fileDialogNameFilter(FileExtensionHelper.Extension.GEOMETRY)]
+        nameFilters: Helpers.anyCaseNameFilters([FileExtensionHelper.fileDialogNameFilter(FileExtensionHelper.Extension.GEOMETRY)])
         onAccepted: {
             if (obstacles)
                 controller.importObstacles(selectedFile)
