@@ -56,12 +56,7 @@ private:
             if (type == GeometryType::POINT) {
                 annotations->addAnnotation(QGeoCoordinate(c.latitude() + d, c.longitude() + 2 * d));
             } else {
-                annotations->addAnnotation(QGeoCoordinate(c.latitude() - d, c.longitude() - d));
-                EditableGeometryItem* shape = annotations->editableAnnotation()->editableGeometry();
-                shape->addPoint(1, QGeoCoordinate(c.latitude() - d, c.longitude() + d));
-                shape->addPoint(2, QGeoCoordinate(c.latitude() + d, c.longitude() + d));
-                shape->addPoint(3, QGeoCoordinate(c.latitude() + d, c.longitude() - d));
-                annotations->editGeometryFinish();
+                drawSquareAnnotation(annotations, c, d);
             }
             annotations->editableAnnotation()->setDisplayName(name);
             annotations->editAnnotationFinish();

@@ -248,12 +248,7 @@ private:
             const QGeoCoordinate c = p->selectedLayer()->bounds().center();
             const double d = 0.00005;
             annotations->addAnnotationStart(application::GeometryType::POLYGON);
-            annotations->addAnnotation(QGeoCoordinate(c.latitude() - d, c.longitude() - d));
-            EditableGeometryItem* shape = annotations->editableAnnotation()->editableGeometry();
-            shape->addPoint(1, QGeoCoordinate(c.latitude() - d, c.longitude() + d));
-            shape->addPoint(2, QGeoCoordinate(c.latitude() + d, c.longitude() + d));
-            shape->addPoint(3, QGeoCoordinate(c.latitude() + d, c.longitude() - d));
-            annotations->editGeometryFinish();
+            drawSquareAnnotation(annotations, c, d);
             annotations->editAnnotationFinish();
             return true;
         };

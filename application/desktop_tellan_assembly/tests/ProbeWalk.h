@@ -7,7 +7,9 @@
 
 #include "kwproject/entities/Project.h"
 #include "kwproject/models/AbstractLayer.h"
+#include "kwproject/models/EditableGeometryItem.h"
 #include "kwproject/models/LayersListModel.h"
+#include "kwproject/services/AnnotationBackend.h"
 #include "kwproject/services/project/ProjectService.h"
 
 #include <QCoreApplication>
@@ -20,6 +22,20 @@
 
 #include <functional>
 #include <utility>
+
+// The square area a walk draws as the annotation editor would: the first corner placed, the other
+// three added to the shape, the shape finished (the annotation's adding is started before).
+inline void drawSquareAnnotation(AnnotationBackend* annotations, const QGeoCoordinate& centre, double halfSide)
+{
+    const double lat = centre.latitude();
+    const double lon = centre.longitude();
+    annotations->addAnnotation(QGeoCoordinate(lat - halfSide, lon - halfSide));
+    EditableGeometryItem* shape = annotations->editableAnnotation()->editableGeometry();
+    shape->addPoint(1, QGeoCoordinate(lat - halfSide, lon + halfSide));
+    shape->addPoint(2, QGeoCoordinate(lat + halfSide, lon + halfSide));
+    shape->addPoint(3, QGeoCoordinate(lat + halfSide, lon - halfSide));
+    annotations->editGeometryFinish();
+}
 
 class ProbeWalk : public QObject {
 public:

@@ -161,7 +161,7 @@ int ProcessingOptionsController::minGSDSliderValue() const
     // never changes the stored distance.
     if (m_minGsd < 0.01)
         return int(std::trunc(m_minGsd * 1000.0));
-    return int(10 - std::trunc(m_minGsd * -100.0));
+    return int(10 + std::trunc(m_minGsd * 100.0));
 }
 
 void ProcessingOptionsController::setMinGSDSliderValue(int value)
