@@ -160,11 +160,11 @@ ApplicationInitializationService::~ApplicationInitializationService()
     if (auto storage = StorageProvider::storage(); storage && storage->isOpen())
         storage->close();
     LoggingService::removeMessageHandler();
-    // Reads still running on Qt's shared pool, and overview builds on the background service's
-    // pool, hold GDAL datasets: they end before the drivers go.
+    // Reads still running on Qt's shared pool, overview builds on the background service's pool
+    // and the map-image readers of closed images, ending in their own threads, hold GDAL
+    // datasets: they end before the drivers go.
     QThreadPool::globalInstance()->waitForDone();
-    if (QThreadPool* background = qtgenerics::services::BackgroundService::instance()->threadPool())
-        background->waitForDone();
+    qtgenerics::services::BackgroundService::instance()->waitForDone();
     OSRCleanup();
     kwarel::ioimage::deinitialize();
     m_crashReporter.reset();

@@ -2,6 +2,7 @@
 // home so that settings and project folders written by tests never reach the user's own.
 #include "testing/SandboxedHome.h"
 #include "ioimage/Library.h"
+#include "qtgenerics/services/BackgroundService.h"
 
 #include <gtest/gtest.h>
 
@@ -29,8 +30,10 @@ public:
     }
     void TearDown() override
     {
-        // Background reads a test left running hold GDAL datasets: they end before the drivers go.
+        // Background reads a test left running, and the map-image readers of deleted images still
+        // ending in their own threads, hold GDAL datasets: they end before the drivers go.
         QThreadPool::globalInstance()->waitForDone();
+        qtgenerics::services::BackgroundService::instance()->waitForDone();
         kwarel::ioimage::deinitialize();
         application_.reset();
         home_.reset();

@@ -153,6 +153,22 @@ bool BackgroundService::hasRunningWork() const
     return hasRunningWorkLocked();
 }
 
+void BackgroundService::waitForDone()
+{
+    if (threadPool_) {
+        threadPool_->waitForDone();
+    }
+    QList<std::shared_ptr<QThread>> orphans;
+    {
+        QMutexLocker locker(&mutex);
+        orphans = orphanThreads.values();
+    }
+    for (const auto& thread : std::as_const(orphans)) {
+        thread->quit();
+        thread->wait();
+    }
+}
+
 void BackgroundService::stop()
 {
     QMutexLocker locker(&mutex);

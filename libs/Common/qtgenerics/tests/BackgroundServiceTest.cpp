@@ -141,6 +141,37 @@ TEST(BackgroundService, WorkerOfARunningThreadIsDeletedInItsThreadAndTheThreadAf
     EXPECT_EQ(messages.count(QtWarningMsg, stillRunningWarning), 1);
 }
 
+TEST(BackgroundService, WaitForDoneEndsTheThreadsOfGoneOwnersWithTheirWorkersDeleted)
+{
+    // Before the libraries a worker uses are torn down, the worker of a destroyed owner, still busy
+    // in its thread, must be gone.
+    QtMessageCapture messages;
+    BackgroundService* service = BackgroundService::instance();
+    auto* worker = new QObject;
+    auto context = std::make_unique<QObject>();
+    auto keptContext = std::make_unique<QObject>();
+    auto* keptWorker = new QObject;
+    service->handleObjectInSeparateThread(worker, context.get());
+    service->handleObjectInSeparateThread(keptWorker, keptContext.get());
+    QPointer<QThread> thread = worker->thread();
+    QPointer<QThread> keptThread = keptWorker->thread();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return thread->isRunning() && keptThread->isRunning(); }));
+
+    std::atomic<bool> deleted{false};
+    QObject::connect(worker, &QObject::destroyed, worker, [&] { deleted = true; }, Qt::DirectConnection);
+    QMetaObject::invokeMethod(worker, [] { QThread::msleep(300); });
+    context.reset();
+    service->waitForDone();
+    EXPECT_TRUE(deleted.load());
+    ASSERT_FALSE(thread.isNull()) << "released only once the application thread takes the end";
+    EXPECT_TRUE(thread->isFinished());
+    EXPECT_TRUE(keptThread->isRunning()) << "a worker whose owner lives keeps its thread";
+
+    keptContext.reset();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return thread.isNull() && keptThread.isNull(); }));
+    EXPECT_FALSE(service->hasRunningWork());
+}
+
 TEST(BackgroundService, RunInThreadHandsTheResultToTheContextThread)
 {
     BackgroundService* service = BackgroundService::instance();

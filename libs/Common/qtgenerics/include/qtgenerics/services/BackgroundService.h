@@ -99,6 +99,11 @@ public:
     void stop();
     bool isStopping() const { return stopping; }
 
+    // Blocks until the service's pool is idle and every dedicated thread whose owner is gone has
+    // ended (its worker deleted): what must happen before the libraries those workers use are
+    // torn down. Threads of owners still alive are left running.
+    void waitForDone();
+
     // The service's own pool (not Qt's global one); null only while the service is destroyed.
     QThreadPool* threadPool() const { return threadPool_.data(); }
 
