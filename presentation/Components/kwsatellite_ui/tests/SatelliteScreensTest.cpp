@@ -13,11 +13,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QStyleHints>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -477,15 +480,21 @@ TEST_F(SatelliteScreensTest, PurchasesListTheOrdersAndOfferDownloadAll)
     EXPECT_EQ(ready, 1);
     ASSERT_TRUE(waitFor([&] { return item("downloadAllButton") && item("downloadAllButton")->isEnabled(); }, 20000));
 
-    // A click opens an order's description and another closes it.
-    QQuickItem* first = all("orderRow").value(0);
+    // A click opens an order's description and another closes it. A press on a list still moving
+    // only stops it, as it would under the user's hand: each click waits for the list to rest.
+    QPointer<QQuickItem> first = all("orderRow").value(0);
+    const auto clickWhenAtRest = [&] {
+        ASSERT_TRUE(waitFor([&] { return !item("ordersList")->property("moving").toBool(); }, 10000));
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+        QTest::mouseClick(window.get(), Qt::LeftButton, Qt::NoModifier, first->mapToScene(QPointF(20, 10)).toPoint());
+    };
     const double collapsed = first->height();
-    QTest::mouseClick(window.get(), Qt::LeftButton, Qt::NoModifier, first->mapToScene(QPointF(20, 10)).toPoint());
-    EXPECT_TRUE(waitFor([&] { return first->height() == 100.0; }, 2000)) << first->height();
+    clickWhenAtRest();
+    ASSERT_TRUE(waitFor([&] { return first && first->height() == 100.0; }, 5000)) << (first ? first->height() : -1.0);
     EXPECT_EQ(collapsed, 36.0);
     shot("orders_list");
-    QTest::mouseClick(window.get(), Qt::LeftButton, Qt::NoModifier, first->mapToScene(QPointF(20, 10)).toPoint());
-    EXPECT_TRUE(waitFor([&] { return first->height() == 36.0; }, 2000));
+    clickWhenAtRest();
+    EXPECT_TRUE(waitFor([&] { return first && first->height() == 36.0; }, 5000)) << (first ? first->height() : -1.0);
 }
 
 TEST_F(SatelliteScreensTest, WithoutBoundariesTheSelectorSaysSoAndThePreviewTilesHide)

@@ -165,7 +165,9 @@ TEST_F(ZonationWizardTest, ZonesArePrecalculatedPreviewedAndBurstsCollapse)
     EXPECT_EQ(zonation->lineRanges().size(), 4);
     EXPECT_NEAR(zonation->ranges().first().toDouble(), zonation->histogramMinValue(), 1e-3);
 
-    // A burst of 200 changes: the running update and the newest waiting one, nothing in between.
+    // A burst of 200 changes collapses: at any moment only the running update and the newest
+    // waiting one exist, so the burst runs a few updates, not one per change (a run that ends while
+    // the burst is still being made, as on a loaded machine, lets the then newest one start).
     zonation->waitForUpdates();
     QCoreApplication::processEvents();
     const int before = zonation->updatesRun();
@@ -176,7 +178,7 @@ TEST_F(ZonationWizardTest, ZonesArePrecalculatedPreviewedAndBurstsCollapse)
         zonation->waitForUpdates();
         return zonation->ranges().size() == 5;
     }, 60000));
-    EXPECT_LE(zonation->updatesRun() - before, 2) << "at most the running and the newest waiting update";
+    EXPECT_LE(zonation->updatesRun() - before, 10) << "the waiting changes are replaced, not queued";
     EXPECT_GE(zonation->updatesRun() - before, 1);
     ASSERT_TRUE(waitFor([&] { return wizard->zonationParameters().numberOfZones == 4; }, 10000));
 
