@@ -1,34 +1,7 @@
 // The file dialogs' name filters take the upper-case patterns too: cameras write ".JPG".
-#include "TestApplication.h"
-
-#include <QQmlComponent>
-#include <QQmlEngine>
+#include "core/FileExtensionHelper.h"
 
 #include <gtest/gtest.h>
-
-#include <memory>
-
-namespace {
-
-QStringList anyCase(const QStringList& filters)
-{
-    ensureApplication();
-    QQmlEngine engine;
-    QQmlComponent component(&engine);
-    component.setData("import QtQml\nimport \"qrc:/TellanHelpers.js\" as Helpers\n"
-                      "QtObject { property var given: []; function run() { return Helpers.anyCaseNameFilters(given) } }",
-                      QUrl("qrc:/filters.qml"));
-    std::unique_ptr<QObject> object(component.create());
-    EXPECT_TRUE(object) << component.errorString().toStdString();
-    if (!object)
-        return {};
-    object->setProperty("given", filters);
-    QVariant result;
-    QMetaObject::invokeMethod(object.get(), "run", Q_RETURN_ARG(QVariant, result));
-    return result.toStringList();
-}
-
-} // namespace
 
 TEST(FileDialogFilters, EachFilterAlsoTakesItsUpperCasePatterns)
 {
@@ -46,5 +19,5 @@ TEST(FileDialogFilters, EachFilterAlsoTakesItsUpperCasePatterns)
         {{}, {}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(anyCase(c.given), c.expected) << c.given.join('|').toStdString();
+        EXPECT_EQ(FileExtensionHelper::anyCaseNameFilters(c.given), c.expected) << c.given.join('|').toStdString();
 }

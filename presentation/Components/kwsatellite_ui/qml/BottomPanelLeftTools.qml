@@ -28,7 +28,7 @@ Item {
         objectName: "importShapeDialog"
         title: qsTr("Import shape")
         fileMode: FileDialog.OpenFile
-        nameFilters: [FileDialogTexts.geometryFiles() + " " + FileExtensionHelper.fileDialogNameFilter(FileExtensionHelper.Extension.GEOMETRY)]
+        nameFilters: FileExtensionHelper.anyCaseNameFilters([FileDialogTexts.geometryFiles() + " " + FileExtensionHelper.fileDialogNameFilter(FileExtensionHelper.Extension.GEOMETRY)])
         // The folder of the last import is remembered for the next one.
         function openInLastFolder() {
             if (AppManager.settings && String(AppManager.settings.lastFileImportPath) !== "")

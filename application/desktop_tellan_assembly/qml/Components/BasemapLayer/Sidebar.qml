@@ -38,7 +38,7 @@ ProjectViewSidebarContent {
         property bool obstacles: false
         title: FileDialogTexts.selectFiles()
         fileMode: FileDialog.OpenFile
-        nameFilters: Helpers.anyCaseNameFilters([FileExtensionHelper.fileDialogNameFilter(FileExtensionHelper.Extension.GEOMETRY)])
+        nameFilters: FileExtensionHelper.anyCaseNameFilters([FileExtensionHelper.fileDialogNameFilter(FileExtensionHelper.Extension.GEOMETRY)])
         onAccepted: {
             if (obstacles)
                 controller.importObstacles(selectedFile)

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Dialogs
 import com.kwarel.Common
+import com.kwarel.CommonUI
 import "../../TellanHelpers.js" as Helpers
 
 // The platform dialog of the import page: several images, one folder or one GeoTIFF.
@@ -25,7 +26,7 @@ Item {
         id: fileDialog
         title: root.importMode === ApplicationEnum.ImportImagesMode.GEO_TIFF ? qsTr("Select a GeoTIFF file") : qsTr("Select images")
         fileMode: root.importMode === ApplicationEnum.ImportImagesMode.IMAGES ? FileDialog.OpenFiles : FileDialog.OpenFile
-        nameFilters: Helpers.anyCaseNameFilters(root.nameFilters)
+        nameFilters: FileExtensionHelper.anyCaseNameFilters(root.nameFilters)
         onAccepted: {
             if (root.importMode === ApplicationEnum.ImportImagesMode.IMAGES) {
                 root.lastUrl = selectedFiles.length > 0 ? selectedFiles[0] : ""

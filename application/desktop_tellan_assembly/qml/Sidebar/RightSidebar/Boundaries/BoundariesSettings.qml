@@ -50,7 +50,7 @@ ProjectViewSidebarContent {
         signal chosen(url file)
         title: FileDialogTexts.selectFiles()
         fileMode: FileDialog.OpenFile
-        nameFilters: Helpers.anyCaseNameFilters([FileExtensionHelper.fileDialogNameFilter(FileExtensionHelper.Extension.GEOMETRY)])
+        nameFilters: FileExtensionHelper.anyCaseNameFilters([FileExtensionHelper.fileDialogNameFilter(FileExtensionHelper.Extension.GEOMETRY)])
         onAccepted: chosen(selectedFile)
         onChosen: (file) => { if (root.backend) root.backend.importBoundaries(file, visualType, true) }
     }

@@ -62,7 +62,7 @@ Column {
         signal chosen(url file)
         title: FileDialogTexts.selectFiles()
         fileMode: FileDialog.OpenFile
-        nameFilters: Helpers.anyCaseNameFilters([FileExtensionHelper.fileDialogNameFilter(FileExtensionHelper.Extension.GEOMETRY)])
+        nameFilters: FileExtensionHelper.anyCaseNameFilters([FileExtensionHelper.fileDialogNameFilter(FileExtensionHelper.Extension.GEOMETRY)])
         onAccepted: chosen(selectedFile)
         onChosen: (file) => { if (root.backend) root.backend.importAnnotations(file) }
     }
@@ -75,7 +75,7 @@ Column {
         signal chosen(var files)
         title: FileDialogTexts.selectFiles()
         fileMode: FileDialog.OpenFiles
-        nameFilters: Helpers.anyCaseNameFilters([FileExtensionHelper.fileDialogNameFilter(FileExtensionHelper.Extension.TIF_AND_JPG)])
+        nameFilters: FileExtensionHelper.anyCaseNameFilters([FileExtensionHelper.fileDialogNameFilter(FileExtensionHelper.Extension.TIF_AND_JPG)])
         onAccepted: chosen(selectedFiles)
         onChosen: (files) => { if (root.backend) root.backend.importGeoTaggedImagesAsPointAnnotations(files) }
     }
@@ -88,7 +88,7 @@ Column {
         title: FileDialogTexts.selectFiles()
         fileMode: FileDialog.OpenFile
         currentFolder: root.attachmentController ? root.attachmentController.lastImportPath : ""
-        nameFilters: Helpers.anyCaseNameFilters([FileExtensionHelper.fileDialogNameFilter(FileExtensionHelper.Extension.ATTACHMENT_IMAGE)])
+        nameFilters: FileExtensionHelper.anyCaseNameFilters([FileExtensionHelper.fileDialogNameFilter(FileExtensionHelper.Extension.ATTACHMENT_IMAGE)])
         onAccepted: chosen(selectedFile)
         onChosen: (file) => {
             if (root.attachmentController && !root.attachmentController.addAttachment(file))
