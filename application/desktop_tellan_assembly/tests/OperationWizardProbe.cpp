@@ -264,8 +264,12 @@ private:
                 return true;
             if (enabled(field) && !type(field, wanted))
                 return false;
+            QQuickItem* focus = probeWindow() ? probeWindow()->activeFocusItem() : nullptr;
             return until([&] { return text(field) == wanted; }, 600,
-                         QStringLiteral("the operation name could not be typed"));
+                         QStringLiteral("the operation name could not be typed: \"%1\", %2, focus on %3 (%4)")
+                             .arg(text(field), enabled(field) ? QStringLiteral("enabled") : QStringLiteral("disabled"),
+                                  focus ? focus->objectName() : QStringLiteral("nothing"),
+                                  focus ? QString::fromLatin1(focus->metaObject()->className()) : QString()));
         };
         // The name is checked as it is typed; a loaded machine takes a few frames more.
         steps << [this] {
