@@ -653,6 +653,19 @@ void startBoundaryDrawingScript(std::function<void(int)> finish)
     s->importThroughPage(QStringLiteral("TILLORA_PROBE_BROKEN_FILE"), QStringLiteral("importedBroken"));
     s->importThroughPage(QStringLiteral("TILLORA_PROBE_IMPORT_FILE"), QStringLiteral("imported"));
     s->importThroughPage(QStringLiteral("TILLORA_PROBE_KML_FILE"), QStringLiteral("importedKml"));
+    // The imported field chosen on the page comes into view: its yard, a hole, is outlined as the
+    // field is.
+    s->steps << [s] {
+        if (QQuickItem* row = s->row(QStringLiteral("boundary"), QStringLiteral("Imported field")))
+            s->click(s->centre(row) - QPoint(int(row->width() / 4), 0));
+        return true;
+    };
+    s->pause(10);
+    s->steps << [s] {
+        record(QStringLiteral("holeOutlines|%1").arg(s->shown(QStringLiteral("boundaryHoleOutline")).size()));
+        s->grab(QStringLiteral("boundary_imported_with_yard"));
+        return true;
+    };
     s->steps << [s] {
         s->grab(QStringLiteral("boundary_imported"));
         if (QQuickItem* row = s->row(QStringLiteral("boundary"), QStringLiteral("North field")))

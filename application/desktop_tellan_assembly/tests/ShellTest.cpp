@@ -2702,14 +2702,18 @@ TEST(Window, BoundariesDrawnReshapedRenamedImportedAndDeletedOnThePage)
     const QString record = sandbox.path("boundaries.txt");
     sandbox.extra.insert("TILLORA_PROBE_RECORD", record);
     sandbox.extra.insert("TILLORA_SCREENSHOT_DIR", shots);
-    // A square field of about 60 m x 55 m beside the fixture's own field.
+    // A square field of about 60 m x 55 m beside the fixture's own field, around a yard of about
+    // 15 m x 11 m.
     const QList<std::pair<double, double>> importedRing{
         {46.84240, -91.99470}, {46.84240, -91.99392}, {46.84290, -91.99392}, {46.84290, -91.99470}};
+    const QList<std::pair<double, double>> yardRing{
+        {46.84260, -91.99440}, {46.84260, -91.99420}, {46.84270, -91.99420}, {46.84270, -91.99440}};
     QFile imported(sandbox.path("imported.geojson"));
     ASSERT_TRUE(imported.open(QIODevice::WriteOnly));
     imported.write(R"({"type":"FeatureCollection","features":[{"type":"Feature","properties":{"name":"Imported field"},
       "geometry":{"type":"Polygon","coordinates":[[[-91.99470,46.84240],[-91.99392,46.84240],[-91.99392,46.84290],
-      [-91.99470,46.84290],[-91.99470,46.84240]]]}}]})");
+      [-91.99470,46.84290],[-91.99470,46.84240]],[[-91.99440,46.84260],[-91.99440,46.84270],[-91.99420,46.84270],
+      [-91.99420,46.84260],[-91.99440,46.84260]]]}}]})");
     imported.close();
     sandbox.extra.insert("TILLORA_PROBE_IMPORT_FILE", imported.fileName());
     sandbox.extra.insert("TILLORA_PROBE_PHOTO", QString::fromStdString(photo.string()));
@@ -2825,7 +2829,9 @@ TEST(Window, BoundariesDrawnReshapedRenamedImportedAndDeletedOnThePage)
     ASSERT_TRUE(importedRows.contains("Imported field")) << all;
     EXPECT_TRUE(importedRows.contains("North field")) << all;
     EXPECT_EQ(importedGeoJson[1], "") << all;
-    EXPECT_NEAR(areaFromText(importedRows.value("Imported field")), utmArea(importedRing), utmArea(importedRing) * 0.01) << all;
+    const double fieldArea = utmArea(importedRing) - utmArea(yardRing);
+    EXPECT_NEAR(areaFromText(importedRows.value("Imported field")), fieldArea, fieldArea * 0.01) << all;
+    EXPECT_EQ(steps.value("holeOutlines"), QStringList({"1"})) << all;
     const QStringList importedKml = steps.value("importedKml");
     ASSERT_EQ(importedKml.size(), 2) << all;
     // The KML placemark's name is its "Name", not the "name" or "title" that the program reads:

@@ -87,6 +87,18 @@ MapItemGroup {
                         borderColor: boundary.shade
                         borderWidth: 3
                     }
+                    // A hole (a pond, a yard) is outlined as its field is.
+                    Repeater {
+                        model: part.modelData.holesCount()
+                        delegate: MapPolygon {
+                            required property int index
+                            objectName: "boundaryHoleOutline"
+                            path: part.modelData.hole(index)
+                            color: "transparent"
+                            borderColor: boundary.shade
+                            borderWidth: 3
+                        }
+                    }
                 }
             }
         }
