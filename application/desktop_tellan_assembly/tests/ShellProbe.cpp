@@ -18,6 +18,8 @@
 #include "kwproject/services/LayerItemsController.h"
 #include "kwproject/services/project/LayerService.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -65,6 +67,21 @@ int countItems(QQuickItem* item, const QString& name, bool visibleOnly = false)
     for (QQuickItem* child : children)
         count += countItems(child, name, visibleOnly);
     return count;
+}
+
+// The visible texts of that object name, each as the scene rectangle its letters take.
+void collectTextRects(QQuickItem* item, const QString& name, QList<QRectF>& rects)
+{
+    if (!item || !item->isVisible())
+        return;
+    if (item->objectName() == name) {
+        const double width = item->property("contentWidth").toDouble(), height = item->property("contentHeight").toDouble();
+        const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        rects << QRectF(box.center().x() - width / 2, box.center().y() - height / 2, width, height);
+    }
+    const QList<QQuickItem*> children = item->childItems();
+    for (QQuickItem* child : children)
+        collectTextRects(child, name, rects);
 }
 
 // Exports the project as an archive through the application's archive back end, imports the
@@ -472,6 +489,20 @@ public:
                                  seen += QLatin1Char('|')
                                          + (first && second ? QString::number(!sceneRect(first).intersects(sceneRect(second)))
                                                             : QStringLiteral("-"));
+                             }
+                             // Texts of one name side by side that must not run into each other
+                             // ("name"): how many show, and the narrowest gap in pixels between two
+                             // of them on one line (a negative gap: they overlap).
+                             if (const QString name = QString::fromLocal8Bit(qgetenv("TILLORA_PROBE_TEXTS_APART")); !name.isEmpty()) {
+                                 QList<QRectF> rects;
+                                 collectTextRects(quick->contentItem(), name, rects);
+                                 double gap = 1e9;
+                                 for (qsizetype i = 0; i < rects.size(); ++i)
+                                     for (qsizetype j = i + 1; j < rects.size(); ++j)
+                                         if (rects[i].top() < rects[j].bottom() && rects[j].top() < rects[i].bottom())
+                                             gap = std::min(gap, std::max(rects[i].left(), rects[j].left())
+                                                                     - std::min(rects[i].right(), rects[j].right()));
+                                 seen += QStringLiteral("|%1 texts, gap %2").arg(rects.size()).arg(gap < 4.0 ? QString::number(qRound(gap)) : QStringLiteral("4 or more"));
                              }
                              record(seen);
                              QCoreApplication::exit(0);

@@ -164,12 +164,17 @@ Item {
                                 }
                             }
                         }
+                        // A long rate ("10000") is set smaller to stay under its own square.
                         Text {
+                            objectName: "topsZoneRate"
                             width: 28
                             horizontalAlignment: Text.AlignHCenter
                             text: zone.exists && zone.model.rate !== undefined
                                   ? MeasurementTOpsHelper.ratePerArea(root.zones.prescriptionUnit, zone.model.rate, 1) : "-"
                             font: Theme.light10
+                            fontSizeMode: Text.HorizontalFit
+                            minimumPixelSize: 6
+                            minimumPointSize: 5
                             color: Theme.foregroundColor
                         }
                     }
