@@ -16,9 +16,11 @@ KwfEditableMapPlusNode {
         height: 0
         rotation: 90 + root.angle
 
+        // Beside the segment, 20 px off it, so that the plus sign leaves the figure readable.
         Rectangle {
-            x: (root.clockwise ? 20 : -20) - width / 2
-            y: -height / 2
+            objectName: "segmentLengthLabel"
+            x: -width / 2
+            y: (root.clockwise ? 20 : -20) - height / 2
             width: label.implicitWidth + 4
             height: label.implicitHeight + 2
             radius: Theme.sharpRadius

@@ -361,6 +361,34 @@ TEST(EditableMapItem, SegmentLabelsCarryTheLengthAndStayOnTheOpenGap)
     EXPECT_EQ(visible, 3);
 }
 
+TEST(EditableMapItem, SegmentLabelsStandBesideTheirSegmentClearOfThePlusSign)
+{
+    EditFixture f(square() + "\nisClosedShape: true\nshowLineDistance: true\n"
+                             "formatLineDistanceFn: function(d) { return Math.round(d) + \" m\" }");
+    ASSERT_TRUE(f.window) << f.errors.toStdString();
+    int checked = 0;
+    for (QQuickItem* node : f.map->childItems()) {
+        if (!node->property("distanceText").isValid())
+            continue;
+        QQuickItem* label = node->findChild<QQuickItem*>("segmentLengthLabel");
+        ASSERT_TRUE(label);
+        const QPointF plus = node->mapToScene(QPointF(node->width() / 2, node->height() / 2));
+        const QRectF box = label->mapRectToScene(QRectF(0, 0, label->width(), label->height()));
+        // The square's sides run along the screen axes: the label's centre is 20 px across the
+        // side from the plus node, and it leaves the node's whole circle free.
+        const double angle = node->property("angle").toDouble();
+        const bool upright = std::abs(std::sin(angle * M_PI / 180.0)) < 0.5;
+        const double along = upright ? box.center().y() - plus.y() : box.center().x() - plus.x();
+        const double across = upright ? box.center().x() - plus.x() : box.center().y() - plus.y();
+        EXPECT_NEAR(along, 0.0, 1.0) << angle;
+        EXPECT_NEAR(std::abs(across), 20.0, 1.0) << angle;
+        const QRectF circle(plus - QPointF(node->width() / 2, node->height() / 2), node->boundingRect().size());
+        EXPECT_FALSE(box.intersects(circle.adjusted(2, 2, -2, -2))) << angle;
+        ++checked;
+    }
+    EXPECT_EQ(checked, 4);
+}
+
 TEST(EditableMapItem, RotationFollowsThePointerAroundTheCentre)
 {
     EditFixture f("calculateRotation: true\n"
