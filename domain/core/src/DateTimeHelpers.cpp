@@ -110,6 +110,14 @@ QString localDateTimeText(const QDateTime& dateTime)
                                          locale.timeFormat(QLocale::LongFormat));
 }
 
+QString shortDateLongTimeText(const QDateTime& dateTime)
+{
+    const QLocale locale = QLocale::system();
+    const QDateTime local = dateTime.toLocalTime();
+    return locale.toString(local.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+           locale.toString(local.time(), QLocale::LongFormat);
+}
+
 QString toLocalShortDateTime(const QDateTime& dateTime) { return QLocale().toString(dateTime, QLocale::ShortFormat); }
 
 QString longTimeText(const QTime& time) { return QLocale().toString(time, QLocale::LongFormat); }

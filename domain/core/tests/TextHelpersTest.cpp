@@ -63,6 +63,18 @@ TEST(AcquisitionTime, StartEndAndTexts)
     EXPECT_FALSE(dt::acquisitionStartIsoText(0, 1.0f).valid);
 }
 
+TEST(AcquisitionTime, ShortDateLongTimeTextIsTheSameInstantInLocalTime)
+{
+    // Stored in UTC, shown in local time: the instant decides, not the zone it was given in.
+    const QDateTime utc(QDate(2024, 5, 17), QTime(12, 0, 0), QTimeZone::utc());
+    const QString text = dt::shortDateLongTimeText(utc);
+    EXPECT_EQ(text, dt::shortDateLongTimeText(utc.toLocalTime()));
+    EXPECT_EQ(text, dt::shortDateLongTimeText(utc.toTimeZone(QTimeZone("Asia/Tokyo"))));
+    EXPECT_NE(text, dt::shortDateLongTimeText(utc.addSecs(3600)));
+    const QDateTime local = utc.toLocalTime();
+    EXPECT_TRUE(text.startsWith(QLocale::system().toString(local.date(), QLocale::ShortFormat) + ' ')) << text.toStdString();
+}
+
 TEST(TimestampSeparators, IsoTextBecomesNameSafe)
 {
     QString text = "2024-05-06T14:03:27+02:00";

@@ -49,6 +49,9 @@ QString durationText(float seconds);
 QString toIsoText(const QDateTime& dateTime);
 void replaceTimestampSeparators(QString& text, const QString& separator);
 QString localDateTimeText(const QDateTime& dateTime);
+// The date-time in local time, written with the system locale's short date format, one space and
+// its long time format (the upload summaries' acquisition time).
+QString shortDateLongTimeText(const QDateTime& dateTime);
 QString toLocalShortDateTime(const QDateTime& dateTime);
 QString longTimeText(const QTime& time);
 QString longDateText(const QDate& date, const QLocale& locale);

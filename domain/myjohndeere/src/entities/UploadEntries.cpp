@@ -109,10 +109,7 @@ void UploadLayer::setIsManualAcquisitionDateNeeded(bool value)
 
 QString UploadLayer::acquisitionDateTimeToString() const
 {
-    const QLocale locale = QLocale::system();
-    const QDateTime local = m_acquisitionDateTime.toLocalTime();
-    return locale.toString(local.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
-           locale.toString(local.time(), QLocale::LongFormat);
+    return helpers::datetime::shortDateLongTimeText(m_acquisitionDateTime);
 }
 
 void UploadLayer::init()
