@@ -26,6 +26,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -447,7 +448,8 @@ public:
                      timer->setInterval(50);
                      auto ticks = std::make_shared<int>(0);
                      auto settled = std::make_shared<int>(0);
-                     QObject::connect(timer, &QTimer::timeout, [timer, ticks, settled] {
+                     auto clicked = std::make_shared<bool>(false);
+                     QObject::connect(timer, &QTimer::timeout, [timer, ticks, settled, clicked] {
                          for (QWindow* window : QGuiApplication::allWindows()) {
                              auto* quick = qobject_cast<QQuickWindow*>(window);
                              QQuickItem* image = quick ? findItem(quick->contentItem(), QStringLiteral("selectedLayerImage")) : nullptr;
@@ -461,6 +463,21 @@ public:
                                  continue;
                              }
                              const bool shown = image->isVisible();
+                             // Once shown, the item named TILLORA_PROBE_CLICK is clicked, as the user
+                             // would, and the frames start again.
+                             if (const QString name = QString::fromLocal8Bit(qgetenv("TILLORA_PROBE_CLICK"));
+                                 shown && !*clicked && *settled >= 10 && !name.isEmpty()) {
+                                 *clicked = true;
+                                 *settled = 0;
+                                 if (QQuickItem* target = visibleItem(quick->contentItem(), name)) {
+                                     const QPointF at = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+                                     for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+                                         QMouseEvent event(type, at, quick->mapToGlobal(at), Qt::LeftButton,
+                                                           type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+                                         QCoreApplication::sendEvent(quick, &event);
+                                     }
+                                 }
+                             }
                              // Once shown, a few frames more for the picture to be drawn.
                              if (shown ? ++*settled < 20 : ++*ticks < 1200)
                                  continue;
@@ -477,10 +494,14 @@ public:
                              // Further names whose visible items are counted ("name,name").
                              for (const QString& name : QString::fromLocal8Bit(qgetenv("TILLORA_PROBE_COUNT_VISIBLE")).split(QLatin1Char(','), Qt::SkipEmptyParts))
                                  seen += QLatin1Char('|') + QString::number(countItems(quick->contentItem(), name, true));
-                             // Two names whose visible items must not cover each other ("name,name"):
-                             // 1 when both show apart, 0 when they meet, - when one is not shown.
-                             if (const QStringList apart = QString::fromLocal8Bit(qgetenv("TILLORA_PROBE_APART")).split(QLatin1Char(','), Qt::SkipEmptyParts);
-                                 apart.size() == 2) {
+                             // Pairs of names whose visible items must not cover each other
+                             // ("name,name;name,name"), each: 1 when both show apart, 0 when they
+                             // meet, - when one is not shown.
+                             const QStringList pairs = QString::fromLocal8Bit(qgetenv("TILLORA_PROBE_APART")).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+                             for (const QString& pair : pairs) {
+                                 const QStringList apart = pair.split(QLatin1Char(','), Qt::SkipEmptyParts);
+                                 if (apart.size() != 2)
+                                     continue;
                                  QQuickItem* first = visibleItem(quick->contentItem(), apart[0]);
                                  QQuickItem* second = visibleItem(quick->contentItem(), apart[1]);
                                  const auto sceneRect = [](QQuickItem* item) {

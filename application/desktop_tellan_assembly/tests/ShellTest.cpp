@@ -816,14 +816,19 @@ TEST(Window, StoredOperationLayerShowsItsZonesOnTheMap)
         sandbox.extra.insert("TILLORA_PROBE_GRAB", grab);
         sandbox.extra.insert("TILLORA_PROBE_WINDOW_SIZE", size);
         sandbox.extra.insert("TILLORA_PROBE_COUNT_VISIBLE", "topsZoneColours,topsGridLines,topsEditingPalette,mapLegend");
-        sandbox.extra.insert("TILLORA_PROBE_APART", "mapLegend,topsEditingPalette");
+        // The zone table opened from its toggle: whole between the sidebars, clear of the map's
+        // tools, the legend and its own toggle.
+        sandbox.extra.insert("TILLORA_PROBE_CLICK", "topsStatisticsToggle");
+        sandbox.extra.insert("TILLORA_PROBE_APART",
+                             "mapLegend,topsEditingPalette;topsPrescriptionSummary,rightSidebar;topsPrescriptionSummary,leftSidebar;"
+                             "topsPrescriptionSummary,searchTool;topsPrescriptionSummary,mapLegend;topsPrescriptionSummary,topsStatisticsToggle");
         sandbox.extra.insert("TILLORA_PROBE_TEXTS_APART", "topsZoneRate");
         const RunResult shown = run(TILLORA_PROBE, {"--test::openFirstProject", "--test::recordProjectView"}, sandbox, true);
         ASSERT_EQ(shown.code, 0) << size << " " << shown.err.toStdString();
         QFile file(record);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << size;
         // The palette's rates (three of five digits, and dashes under the empty squares) read apart.
-        EXPECT_EQ(file.readAll().toStdString(), "Prescription|0|1|1|1|1|1|7 texts, gap 4 or more") << size;
+        EXPECT_EQ(file.readAll().toStdString(), "Prescription|0|1|1|1|1|1|1|1|1|1|1|7 texts, gap 4 or more") << size;
         const QImage shot(grab);
         ASSERT_FALSE(shot.isNull()) << size;
         if (const QByteArray folder = qgetenv("TILLORA_SCREENSHOT_DIR"); !folder.isEmpty())

@@ -16,6 +16,11 @@ Rectangle {
     // Fills the empty cells (through its replace) when given.
     property var toolbar: null
     readonly property var unit: zoneModel ? zoneModel.prescriptionUnit : 0
+    // Narrower columns where the map leaves little room (a window of 1024 pixels).
+    property bool compact: false
+    readonly property int cellWidth: compact ? 56 : 66
+    readonly property int wideWidth: 470
+    readonly property int compactWidth: 386
 
     function hectares(squareMetres) {
         return squareMetres === undefined || squareMetres === null ? "-" : (squareMetres / 10000).toFixed(2) + " ha"
@@ -27,7 +32,7 @@ Rectangle {
         zoneDataModel: root.zoneModel
     }
 
-    implicitWidth: 470
+    implicitWidth: compact ? compactWidth : wideWidth
     implicitHeight: table.implicitHeight + 24
     radius: Theme.barRadius
     color: Theme.backgroundColor
@@ -40,7 +45,7 @@ Rectangle {
         spacing: 4
 
         component Cell: Text {
-            Layout.preferredWidth: 66
+            Layout.preferredWidth: root.cellWidth
             font: Theme.normal11
             color: Theme.foregroundColor
             horizontalAlignment: Text.AlignRight
@@ -49,6 +54,10 @@ Rectangle {
         component Heading: Cell {
             font: Theme.bold11
             color: Theme.inactiveColor
+            // A long heading ("Coverage") is set smaller in the narrow columns.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 7
+            minimumPointSize: 6
         }
 
         RowLayout {
@@ -96,7 +105,7 @@ Rectangle {
                     id: rateBox
                     objectName: "topsRateField_" + row.index
                     visible: !row.empty
-                    Layout.preferredWidth: 66
+                    Layout.preferredWidth: root.cellWidth
                     font: Theme.normal11
                     horizontalAlignment: Text.AlignRight
                     selectByMouse: true

@@ -181,19 +181,23 @@ Item {
     }
     // The map reaches under the sidebars (the margins are a sidebar's width and 30 pixels, room
     // for its collapse button): the statistics stay right of the map, clear of the right sidebar,
-    // but never over the left sidebar and the map's tool buttons beside it; a narrow window lets
-    // the right sidebar cover their far end.
+    // but never over the left sidebar and the map's tool buttons beside it. Where the table does
+    // not fit beside the tools (a window of 1024 pixels) it is set narrower below them, its toggle
+    // staying at the top; a still narrower map lets the right sidebar cover its far end.
     readonly property var mapService: project && mapPosition === ApplicationEnum.MapPosition.LEFT ? project.mapService : null
     readonly property int leftInset: mapService ? Math.max(0, mapService.visibleMapLeftMargin - 12) : 0
     readonly property int rightInset: mapService ? Math.max(0, mapService.visibleMapRightMargin - 12) : 0
     readonly property int mapToolsWidth: 100
+    readonly property int mapToolsHeight: 170
+    readonly property bool summaryUnderTools: root.width - root.rightInset - 12 - (root.leftInset + root.mapToolsWidth + 12)
+                                              < summary.wideWidth
     Column {
         id: statisticsBox
         objectName: "topsStatisticsBox"
         visible: root.editingShown
         anchors.top: parent.top
         anchors.topMargin: 12
-        x: Math.max(root.leftInset + root.mapToolsWidth + 12, root.width - root.rightInset - 12 - width)
+        x: Math.max(root.leftInset + 12 + (root.summaryUnderTools ? 0 : root.mapToolsWidth), root.width - root.rightInset - 12 - width)
         spacing: 6
         Rectangle {
             anchors.right: parent.right
@@ -214,7 +218,14 @@ Item {
                 onClicked: root.backend.statisticsActive = !root.backend.statisticsActive
             }
         }
+        Item {
+            width: 1
+            height: Math.max(0, root.mapToolsHeight - 12 - 28 - 2 * statisticsBox.spacing)
+            visible: root.summaryUnderTools && summary.visible
+        }
         PrescriptionSummary {
+            id: summary
+            compact: root.summaryUnderTools
             visible: root.backend !== null && root.backend.statisticsActive
             zoneModel: root.editingShown ? root.toolbar.zoneDataModel : null
             zoneGridManager: root.editingShown ? root.manager : null
