@@ -517,6 +517,8 @@ void buildRenameScript(Script& script)
     script.pause(3);
     replaceText(script, QStringLiteral("projectNameField"), QStringLiteral("Not kept"));
     script.clickOn(QStringLiteral("renameCancelButton"));
+    script.waitFor([] { return !popupShown(QStringLiteral("renameProjectDialog")); }, 50,
+                   QStringLiteral("the dialog stayed open after Cancel"));
     script.pause(3);
     script.record([] {
         QObject* project = openProject();
