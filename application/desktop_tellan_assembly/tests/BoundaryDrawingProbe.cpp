@@ -662,7 +662,9 @@ void startBoundaryDrawingScript(std::function<void(int)> finish)
     };
     s->pause(10);
     s->steps << [s] {
-        record(QStringLiteral("holeOutlines|%1").arg(s->shown(QStringLiteral("boundaryHoleOutline")).size()));
+        record(QStringLiteral("holeOutlines|%1|%2")
+                   .arg(s->shown(QStringLiteral("boundaryHoleOutline")).size())
+                   .arg(s->shown(QStringLiteral("boundaryHoleHighlight")).size()));
         s->grab(QStringLiteral("boundary_imported_with_yard"));
         return true;
     };

@@ -2838,7 +2838,7 @@ TEST(Window, BoundariesDrawnReshapedRenamedImportedAndDeletedOnThePage)
     EXPECT_EQ(importedGeoJson[1], "") << all;
     const double fieldArea = utmArea(importedRing) - utmArea(yardRing);
     EXPECT_NEAR(areaFromText(importedRows.value("Imported field")), fieldArea, fieldArea * 0.01) << all;
-    EXPECT_EQ(steps.value("holeOutlines"), QStringList({"1"})) << all;
+    EXPECT_EQ(steps.value("holeOutlines"), QStringList({"1", "1"})) << all;  // outlined, and haloed while selected
     const QStringList importedKml = steps.value("importedKml");
     ASSERT_EQ(importedKml.size(), 2) << all;
     // The KML placemark's name is its "Name", not the "name" or "title" that the program reads:

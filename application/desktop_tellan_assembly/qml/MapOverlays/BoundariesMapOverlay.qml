@@ -87,16 +87,27 @@ MapItemGroup {
                         borderColor: boundary.shade
                         borderWidth: 3
                     }
-                    // A hole (a pond, a yard) is outlined as its field is.
+                    // A hole (a pond, a yard) is outlined, and haloed when selected, as its field is.
                     Repeater {
                         model: part.modelData.holesCount()
-                        delegate: MapPolygon {
+                        delegate: MapItemGroup {
+                            id: hole
                             required property int index
-                            objectName: "boundaryHoleOutline"
-                            path: part.modelData.hole(index)
-                            color: "transparent"
-                            borderColor: boundary.shade
-                            borderWidth: 3
+                            MapPolygon {
+                                objectName: "boundaryHoleHighlight"
+                                visible: boundary.selected
+                                path: visible ? part.modelData.hole(hole.index) : []
+                                color: "transparent"
+                                borderColor: Theme.boundaryHighlightColor
+                                borderWidth: 7
+                            }
+                            MapPolygon {
+                                objectName: "boundaryHoleOutline"
+                                path: part.modelData.hole(hole.index)
+                                color: "transparent"
+                                borderColor: boundary.shade
+                                borderWidth: 3
+                            }
                         }
                     }
                 }
