@@ -361,10 +361,17 @@ TEST_F(MyJohnDeereControllerTest, OfflinePlatformBlocksEveryPageButTheSignIn)
         pages.setPageState(c.state);
         EXPECT_EQ(pages.canGoToNextPage(), c.canGo) << int(c.state);
     }
-    // Once the platform answers, the next check brings the pages back.
+    // Once the platform answers, the next check brings the pages back. A check the page changes
+    // above left in flight may still answer "down" (a new one starts only when none runs), so the
+    // pages change until one asks the platform anew, as the user moving on would.
     center.route("/platform", "{}");
-    pages.setPageState(SidebarPageState::TARGET_SELECTION);
-    ASSERT_TRUE(cloudtest::waitFor([&] { return controller.isOnline(); }));
+    bool layerPage = false;
+    ASSERT_TRUE(cloudtest::waitFor([&] {
+        layerPage = !layerPage;
+        pages.setPageState(layerPage ? SidebarPageState::LAYER_SELECTION : SidebarPageState::TARGET_SELECTION);
+        return controller.isOnline();
+    }));
     EXPECT_EQ(online.count(), 1);
+    pages.setPageState(SidebarPageState::TARGET_SELECTION);
     EXPECT_TRUE(pages.canGoToNextPage());
 }
