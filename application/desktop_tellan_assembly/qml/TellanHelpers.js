@@ -4,4 +4,3 @@
 function hasProjectState(project, state) {
     return project !== null && project !== undefined && project.projectState === state
 }
-

@@ -162,33 +162,21 @@ private:
             return true;
         };
         pause(10);
-        steps << [this] {
-            return until([this] { return item(QStringLiteral("layerSettingsTab_2")) != nullptr; }, 100,
-                         QStringLiteral("no Annotations tab"));
-        };
-        steps << [this] { return click(QStringLiteral("layerSettingsTab_2")); };
-        steps << [this] {
-            return until([this] { return item(QStringLiteral("showAnnotationsSwitch")) != nullptr; }, 100,
-                         QStringLiteral("the Annotations tab has no switch"));
-        };
+        openTab(QStringLiteral("layerSettingsTab_2"), QStringLiteral("showAnnotationsSwitch"), 100,
+                QStringLiteral("the Annotations tab and its switch"));
         readMap(QStringLiteral("added"));
 
-        steps << [this] { return click(QStringLiteral("showAnnotationLabelsSwitch")); };
-        readMap(QStringLiteral("noLabels"));
-        steps << [this] { return click(QStringLiteral("showAnnotationsSwitch")); };
-        readMap(QStringLiteral("hidden"));
-        steps << [this] { return click(QStringLiteral("showAnnotationsSwitch")); };
-        readMap(QStringLiteral("shownAgain"));
-        steps << [this] { return click(QStringLiteral("showAnnotationLabelsSwitch")); };
-        readMap(QStringLiteral("labelsOffAgain"));
-        steps << [this] { return click(QStringLiteral("showAnnotationLabelsSwitch")); };
-        readMap(QStringLiteral("labelsOnAgain"));
-
-        // The layer list's box hides and shows the layer's annotations too.
-        steps << [this] { return click(QStringLiteral("layerAnnotationsToggle")); };
-        readMap(QStringLiteral("rowOff"));
-        steps << [this] { return click(QStringLiteral("layerAnnotationsToggle")); };
-        readMap(QStringLiteral("rowOn"));
+        // Each click and what the map shows after it; the layer list's box hides and shows the
+        // layer's annotations too.
+        const std::pair<const char*, const char*> clicks[] = {
+            {"showAnnotationLabelsSwitch", "noLabels"},     {"showAnnotationsSwitch", "hidden"},
+            {"showAnnotationsSwitch", "shownAgain"},        {"showAnnotationLabelsSwitch", "labelsOffAgain"},
+            {"showAnnotationLabelsSwitch", "labelsOnAgain"}, {"layerAnnotationsToggle", "rowOff"},
+            {"layerAnnotationsToggle", "rowOn"}};
+        for (const auto& [control, key] : clicks) {
+            steps << [this, control] { return click(QString::fromLatin1(control)); };
+            readMap(QString::fromLatin1(key));
+        }
 
         // Compared in a split view with an index layer made from it, the orthomosaic on the other
         // map shows its annotations as its box in the layer list says.

@@ -381,15 +381,8 @@ private:
             return true;
         };
         // The layer's settings list the boundaries and obstacles the operation carries.
-        steps << [this] {
-            return until([this] { return item(QStringLiteral("layerSettingsTab_16")) != nullptr; }, 200,
-                         QStringLiteral("the operation layer's settings have no boundaries tab"));
-        };
-        steps << [this] { return click(QStringLiteral("layerSettingsTab_16")); };
-        steps << [this] {
-            return until([this] { return item(QStringLiteral("operationBoundaryList")) != nullptr; }, 200,
-                         QStringLiteral("no boundary list in the operation layer's settings"));
-        };
+        openTab(QStringLiteral("layerSettingsTab_16"), QStringLiteral("operationBoundaryList"), 200,
+                QStringLiteral("the operation layer's boundaries tab and its list"));
         pause(5);
         steps << [this] {
             QQuickItem* boundaries = item(QStringLiteral("operationBoundaryList"));

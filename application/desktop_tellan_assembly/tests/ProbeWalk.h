@@ -135,6 +135,18 @@ protected:
     }
     // Lets the window settle for a number of ticks.
     void pause(int count) { steps << [this, count] { return ++waited > count; }; }
+    // Steps that wait for the tab of that name, click it and wait for an item it shows, each wait
+    // for at most `limit` ticks.
+    void openTab(const QString& tab, const QString& shown, int limit, const QString& what)
+    {
+        steps << [this, tab, limit, what] {
+            return until([this, tab] { return item(tab) != nullptr; }, limit, QStringLiteral("no tab: ") + what);
+        };
+        steps << [this, tab] { return click(tab); };
+        steps << [this, shown, limit, what] {
+            return until([this, shown] { return item(shown) != nullptr; }, limit, QStringLiteral("nothing shown in the tab: ") + what);
+        };
+    }
 
     // Items of the window, popups (above the content item) included.
     QQuickItem* item(const QString& name) const
