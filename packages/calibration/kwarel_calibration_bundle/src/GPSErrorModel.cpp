@@ -180,15 +180,14 @@ bool hasWrongMeasurement(std::map<int, std::shared_ptr<common::ErrorModel>>& mod
     if (gps != nullptr) gps->setAbsoluteResiduals(on);
     if (imu != nullptr) imu->setAbsoluteResiduals(on);
   };
+  // The noise is refitted in metres (or radians) with the group's inlier weights, as the solver's
+  // expectation step would, leaving the weights the group carries as they were.
   setAbsolute(true);
-  std::vector<double> residuals;
-  problem.evaluateGroupResiduals(group, false, &residuals);
+  optimization::GroupStatistics stats;
+  const bool fitted = problem.estimateGroupNoise(group, 0.0, &stats, 0);
   setAbsolute(false);
+  if (!fitted) return false;
   auto& distribution = gps != nullptr ? gps->distribution() : imu->distribution();
-  distribution.reset();
-  for (std::size_t k = 0; k + 2 < residuals.size(); k += 3)
-    distribution.accumulate(Eigen::Map<const Eigen::Vector3d>(residuals.data() + k), 1.0);
-  distribution.update();
   const Eigen::Vector3d variances = distribution.noise.variance;
   const double largest = variances.maxCoeff();
   std::ostringstream text;

@@ -290,6 +290,30 @@ bool EMProblem::expectation(int group, double outlierDensity, GroupStatistics* s
   return true;
 }
 
+bool EMProblem::estimateGroupNoise(int group, double outlierDensity, GroupStatistics* stats, int mode) {
+  auto found = groups_.find(group);
+  if (found == groups_.end()) return false;
+  const ResidualGroup& entry = found->second;
+  std::vector<double> carried;
+  carried.reserve(entry.weightLosses.size());
+  for (WeightLoss* w : entry.weightLosses) {
+    carried.push_back(w->weight());
+    w->setWeight(1.0);
+  }
+  const auto restore = [&] {
+    for (std::size_t i = 0; i < carried.size(); ++i) entry.weightLosses[i]->setWeight(carried[i]);
+  };
+  bool ok = false;
+  try {
+    ok = expectation(group, outlierDensity, stats, mode);
+  } catch (...) {
+    restore();
+    throw;
+  }
+  restore();
+  return ok;
+}
+
 void EMProblem::expectationStep(double outlierDensity, std::unordered_map<int, GroupStatistics>& table) {
   std::vector<int> ids;
   ids.reserve(groups_.size());

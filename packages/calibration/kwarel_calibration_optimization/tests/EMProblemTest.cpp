@@ -120,6 +120,31 @@ TEST(EMProblem, ExpectationDownweightsTheFarPoints) {
   }
 }
 
+TEST(EMProblem, GroupNoiseIsRefittedWithInlierWeightsAndTheCarriedWeightsKept) {
+  // Ten far points among a hundred: an unweighted fit of the residuals gives a variance of
+  // hundreds; the re-estimation weighs them out as the expectation step would, yet the weights
+  // the group carries into the next solve are the ones it had.
+  EMProblem problem;
+  const testing::LineData data = testing::makeLineData(100, 0.5, 10, 3);
+  double line[2] = {2.0, 1.0};
+  for (std::size_t i = 0; i < data.x.size(); ++i)
+    problem.addResidualBlock(new LineResidual(data.x[i], data.y[i]), nullptr, 0, 0.3 + 0.001 * i, line);
+  GroupStatistics stats;
+  ASSERT_TRUE(problem.estimateGroupNoise(0, 1e-4, &stats, 0));
+  EXPECT_NEAR(problem.distribution(0)->covariance()(0, 0), 0.25, 0.08);
+  EXPECT_EQ(stats.outlierCount, 10u);
+  const auto& weights = problem.groups().at(0).weightLosses;
+  for (std::size_t i = 0; i < weights.size(); ++i) EXPECT_DOUBLE_EQ(weights[i]->weight(), 0.3 + 0.001 * i) << i;
+
+  // Without an outlier density every residual counts fully: the far points show in the variance.
+  EMProblem plain;
+  double other[2] = {2.0, 1.0};
+  testing::addLine(plain, data, other, 0);
+  ASSERT_TRUE(plain.estimateGroupNoise(0, 0.0, &stats, 0));
+  EXPECT_GT(plain.distribution(0)->covariance()(0, 0), 100.0);
+  EXPECT_FALSE(plain.estimateGroupNoise(5, 0.0, &stats, 0));  // unknown group
+}
+
 TEST(EMProblem, ZeroOutlierDensityKeepsEveryWeightAtOne) {
   EMProblem problem;
   const testing::LineData data = testing::makeLineData(30, 0.5, 5, 4);

@@ -129,6 +129,12 @@ class EMProblem {
   // callback that changed something.
   bool expectation(int group, double outlierDensity, GroupStatistics* stats, int mode);
   void expectationStep(double outlierDensity, std::unordered_map<int, GroupStatistics>& table);
+  // Re-estimates one group's noise from its present residuals without changing how the group is
+  // weighted afterwards: its EM weights are set to one, the distribution is refitted with inlier
+  // weights until the RMS settles (10 % or 10 passes), then the weights it carried are put back
+  // (a whitened group is whitened again with the refitted covariance). mode as for expectation.
+  // The distribution keeps the refitted state. False for an unknown group or a failed step.
+  bool estimateGroupNoise(int group, double outlierDensity, GroupStatistics* stats, int mode);
 
   // Residuals and sparse Jacobian (losses and weights applied) with the columns of the chosen
   // blocks, ordered by (primary key, kind, index, address).
