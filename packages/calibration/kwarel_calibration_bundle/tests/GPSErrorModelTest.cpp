@@ -190,5 +190,22 @@ TEST(BundleWithGps, PositionsTwentyMetresOffAreReportedAndDownWeighted) {
   EXPECT_TRUE(screened);
 }
 
+TEST(BundleWithGps, PositionsAreDownWeightedOnlyWhenTheirScatterExceedsTenMetres) {
+  // The screening threshold is a variance of 100 square metres on the worst axis: a consumer
+  // receiver's few metres keep their weight, a scatter of tens of metres does not.
+  struct Case {
+    double noise;
+    bool downWeighted;
+  };
+  for (const Case c : {Case{0.03, false}, Case{4.0, false}, Case{25.0, true}}) {
+    const testing::Scene scene = testing::makeBrightonScene();
+    FakePriors priors = gpsOf(scene, c.noise, 21);
+    const GpsRun run = runWithGps(scene, priors, OptimExtType::PositionAndOrientation);
+    bool reported = false;
+    for (const auto& line : run.messages.info) reported |= line.find("bad GPS detected") != std::string::npos;
+    EXPECT_EQ(reported, c.downWeighted) << c.noise;
+  }
+}
+
 }  // namespace
 }  // namespace kwarel::calibration::bundle
