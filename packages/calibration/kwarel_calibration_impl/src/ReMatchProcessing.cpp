@@ -148,6 +148,7 @@ bool ReMatchProcessing::optimize(OptimiseType type) {
     ICalibrationBundle::AdjustmentControl control;
     control.internalsOptimization = settings_.internalsOptimType;
     control.externalsOptimization = settings_.externalsOptimType;
+    control.biasCentreMode = 1;  // the block's rotation bias against the IMU angles is estimated too
     ICalibrationBundle::RigSettings rigs;
     rigs.rigProcessing = settings_.rigOptimization;
     bundle->run(selection, control, rigs);  // a failed run is logged there; the clean-up follows
