@@ -26,7 +26,9 @@ Rectangle {
     // Areas in the user's unit (hectares or acres), named once in the column's heading.
     readonly property string areaUnit: measure ? measure.areaUnitText : "ha"
     function areaText(squareMetres) {
-        if (squareMetres === undefined || squareMetres === null)
+        // Read first, so that the texts follow a change of the measurement system.
+        const unit = root.areaUnit
+        if (squareMetres === undefined || squareMetres === null || unit === "")
             return "-"
         return measure ? measure.areaToLocalUnitsString(squareMetres, 3) : (squareMetres / 10000).toFixed(3)
     }
