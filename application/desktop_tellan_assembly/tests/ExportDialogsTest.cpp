@@ -1,12 +1,14 @@
 // The export pages' save and folder dialogs in a window, driven by keys and clicks: a typed file
 // name, new or existing, is the chosen file (an existing one only after the overwrite question
 // was answered YES), and a folder typed after Ctrl+L can be opened at once.
+#include "core/ApplicationSettings.h"
 #include "core/NotificationService.h"
 #include "core/NotificationTypes.h"
 #include "testing/TempDir.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -32,8 +34,8 @@ QQuickItem* findItem(QQuickItem* item, const QString& name)
     return nullptr;
 }
 
-// A window holding one export dialog of the pages (`dialogType`) over `folder`; every chosen URL
-// is appended to the window's `picked` list.
+// A window holding one export dialog of the pages (`dialogType`) over `folder` (where the dialog
+// starts by itself when `folder` is empty); every chosen URL is appended to the window's `picked` list.
 struct DialogWindow {
     DialogWindow(const QString& dialogType, const QString& extra, const QString& folder)
     {
@@ -45,7 +47,7 @@ struct DialogWindow {
                       "Window { width: 900; height: 700; visible: true; color: \"#1f2326\"\n"
                       "  property var picked: []\n"
                       "  property alias dialog: dialog\n  " +
-                      dialogType + " { id: dialog; currentFolder: startFolder; " + extra +
+                      dialogType + " { id: dialog; " + (folder.isEmpty() ? QString() : QStringLiteral("currentFolder: startFolder; ")) + extra +
                       "\n    onChosen: function(url) { picked = picked.concat([url.toString()]) } } }")
                          .toUtf8(),
                      QUrl(QStringLiteral("qrc:/export_dialog_host.qml")));
@@ -222,4 +224,91 @@ TEST(ExportDialogs, FolderTypedAfterCtrlLOpensAtOnce)
     w.key(Qt::Key_Escape);
     EXPECT_FALSE(w.dialog()->property("opened").toBool());
     EXPECT_EQ(w.chosen().size(), 1);
+}
+
+TEST(ExportDialogs, SaveDialogTakesAFolderTypedWithoutEnter)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    tillora::testing::TempDir temp;
+    const QString folder = QString::fromStdString(temp.path().string());
+    ASSERT_TRUE(QDir().mkpath(folder + "/reports"));
+    DialogWindow w("ExportFileDialog", "kind: FileExtensionHelper.PDF; kindName: \"PDF files\"", folder);
+    ASSERT_TRUE(w.window) << w.errors.toStdString();
+
+    // The folder typed after Ctrl+L, then a click into the name field and the name: Save writes
+    // into the typed folder, not the one the dialog opened on.
+    w.open();
+    w.keys(QKeySequence(QStringLiteral("Ctrl+L")));
+    w.type(folder + "/reports");
+    ASSERT_TRUE(w.click("pathDialogFileName"));
+    w.type("field report");
+    EXPECT_EQ(w.dialog()->property("currentFolder").toUrl(), QUrl::fromLocalFile(folder));
+    ASSERT_TRUE(w.click("pathDialogAccept"));
+    EXPECT_EQ(w.chosen(), QStringList({QUrl::fromLocalFile(folder + "/reports/field report.pdf").toString()}));
+
+    // A typed folder that does not exist stops the save and says why.
+    w.open();
+    w.keys(QKeySequence(QStringLiteral("Ctrl+L")));
+    w.type(folder + "/nowhere");
+    ASSERT_TRUE(w.click("pathDialogFileName"));
+    w.type("field report");
+    EXPECT_FALSE(w.enabled("pathDialogAccept"));
+    QQuickItem* problem = w.item("pathDialogProblem");
+    ASSERT_TRUE(problem);
+    EXPECT_EQ(problem->property("text").toString(), "The folder " + folder + "/nowhere does not exist.");
+    ASSERT_TRUE(w.click("pathDialogCancel"));
+    EXPECT_EQ(w.chosen().size(), 1);
+}
+
+TEST(ExportDialogs, NewFolderIsMadeAndTheNextDialogStartsInTheLastFolderChosen)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    tillora::testing::TempDir temp;
+    const QString folder = QString::fromStdString(temp.path().string());
+    ApplicationSettings* settings = ApplicationSettings::instance();
+    const QString before = settings->lastExportPath();
+    struct Restore {
+        ApplicationSettings* settings;
+        QString path;
+        ~Restore() { settings->setLastExportPath(path); }
+    } restore{settings, before};
+    settings->setLastExportPath(folder);
+
+    {
+        DialogWindow w("ExportFolderDialog", "", QString());
+        ASSERT_TRUE(w.window) << w.errors.toStdString();
+        w.open();
+        EXPECT_EQ(w.dialog()->property("currentFolder").toUrl(), QUrl::fromLocalFile(folder));
+
+        // A name with a separator is refused and nothing is made.
+        ASSERT_TRUE(w.click("pathDialogNewFolder"));
+        w.type("a/b");
+        w.key(Qt::Key_Return);
+        QQuickItem* problem = w.item("pathDialogProblem");
+        ASSERT_TRUE(problem);
+        EXPECT_TRUE(problem->isVisible());
+        EXPECT_FALSE(QFileInfo::exists(folder + "/a"));
+
+        // A plain name: the folder is made and the dialog goes into it; Open chooses it.
+        ASSERT_TRUE(w.click("pathDialogNewFolder"));
+        w.type("season 2026");
+        w.key(Qt::Key_Return);
+        EXPECT_TRUE(QFileInfo(folder + "/season 2026").isDir());
+        EXPECT_EQ(w.dialog()->property("currentFolder").toUrl(), QUrl::fromLocalFile(folder + "/season 2026"));
+        EXPECT_FALSE(problem->isVisible());
+        ASSERT_TRUE(w.click("pathDialogAccept"));
+        EXPECT_EQ(w.chosen(), QStringList({QUrl::fromLocalFile(folder + "/season 2026").toString()}));
+    }
+    EXPECT_EQ(settings->lastExportPath(), folder + "/season 2026");
+
+    // The next export dialog, a save dialog, starts there.
+    DialogWindow next("ExportFileDialog", "kind: FileExtensionHelper.PDF; kindName: \"PDF files\"", QString());
+    ASSERT_TRUE(next.window) << next.errors.toStdString();
+    next.open();
+    EXPECT_EQ(next.dialog()->property("currentFolder").toUrl(), QUrl::fromLocalFile(folder + "/season 2026"));
+    next.type("report");
+    ASSERT_TRUE(next.click("pathDialogAccept"));
+    EXPECT_EQ(next.chosen(), QStringList({QUrl::fromLocalFile(folder + "/season 2026/report.pdf").toString()}));
 }

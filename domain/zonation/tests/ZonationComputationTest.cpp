@@ -19,6 +19,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -402,5 +403,108 @@ TEST(ZonationComputationTest, NdviOfARealSatelliteSceneAgainstGdalAndNumpy)
             for (double size : wanted)
                 EXPECT_EQ(perZone[zone++], size) << "zone " << zone - 1;
         }
+    }
+}
+
+namespace {
+
+// A square Float32 GeoTIFF of 0.25 m pixels in UTM 33N, each pixel given by `value(x, y)`.
+void writeFloatRaster(const std::string& path, int side, const std::function<float(int, int)>& value)
+{
+    GDALAllRegister();
+    GDALDatasetH ds = GDALCreate(GDALGetDriverByName("GTiff"), path.c_str(), side, side, 1, GDT_Float32, nullptr);
+    ASSERT_NE(ds, nullptr);
+    double geo[6] = {500000, 0.25, 0, 5000000, 0, -0.25};
+    GDALSetGeoTransform(ds, geo);
+    OGRSpatialReferenceH srs = OSRNewSpatialReference(nullptr);
+    OSRImportFromEPSG(srs, 32633);
+    char* wkt = nullptr;
+    OSRExportToWkt(srs, &wkt);
+    GDALSetProjection(ds, wkt);
+    CPLFree(wkt);
+    OSRDestroySpatialReference(srs);
+    std::vector<float> values(static_cast<std::size_t>(side) * static_cast<std::size_t>(side));
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            values[static_cast<std::size_t>(y * side + x)] = value(x, y);
+    EXPECT_EQ(GDALRasterIO(GDALGetRasterBand(ds, 1), GF_Write, 0, 0, side, side, values.data(), side, side,
+                           GDT_Float32, 0, 0),
+              CE_None);
+    GDALClose(ds);
+}
+
+} // namespace
+
+// From index pixels to the zone image in the quantile mode: cells that a trimmed boundary cuts
+// (fewer pixels), an obstacle's hole and NaN pixels inside cells take part as the cells they
+// are, and without smoothing every zone holds ceil(k / n) of the k zoned cells (the last the
+// rest). The default zone detail (3) smooths the zones afterwards, which draws cells of the
+// outer zones into the middle ones: the shares are then no longer equal.
+TEST(ZonationComputationTest, QuantileZonesOfTrimmedCellsHoldEqualCountsUntilSmoothed)
+{
+    struct Case {
+        const char* name;
+        // A pixel of the layer (NaN: outside the trimmed field, an obstacle or no value).
+        std::function<float(int, int)> pixel;
+        std::uint32_t zones;
+    };
+    const int side = 160; // 40 m
+    // A smooth slope with a wave, so that the zones are patches, not noise.
+    const auto slope = [](int x, int y) { return static_cast<float>(0.002 * x + 0.3 * std::sin(y / 9.0)); };
+    const auto nan = std::numeric_limits<float>::quiet_NaN();
+    const std::vector<Case> cases{
+        {"whole cells", slope, 4},
+        // The trimmed field's edge runs through the cells of a diagonal.
+        {"a boundary cutting cells", [&](int x, int y) { return x + y < 200 ? slope(x, y) : nan; }, 4},
+        // A square hole of 3.25 m, not on the cells' edges.
+        {"an obstacle", [&](int x, int y) { return x > 41 && x < 55 && y > 62 && y < 76 ? nan : slope(x, y); }, 3},
+        // Every seventh pixel without a value.
+        {"NaN pixels", [&](int x, int y) { return (x * 31 + y * 17) % 7 == 0 ? nan : slope(x, y); }, 5},
+    };
+    tillora::testing::TempDir work;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = (work.path() / "layer.tif").string();
+        writeFloatRaster(path, side, c.pixel);
+        corv::imageio::GeoTiffReader reader(path);
+        const corv::image::GridDefinition grid(reader.geoImageTransform(), 2.0);
+        ZonationSettings settings;
+        settings.valueMin = -1.0f;
+        settings.valueMax = 1.0f;
+        const auto rates = corv::zonation::computeZonationRates(path, grid, settings, {});
+        ASSERT_TRUE(rates);
+        settings.numberOfRates = c.zones;
+        settings.histogramMinValue = -1.0f;
+        settings.histogramMaxValue = 1.0f;
+        settings.binGenerationMode = zonation::BinGenerationMode::QUANTILE;
+        const auto map = zonation::buildZoneMap(rates.get(), settings, false);
+        const std::size_t k = rates->cells.size();
+        ASSERT_GT(k, 100u);
+        const std::size_t each = (k + c.zones - 1) / c.zones;
+        // The zone image a user sees, without and with smoothing.
+        const auto counts = [&](std::uint32_t detail) {
+            const QImage image = zonation::renderZoneImage(map, grid.numberOfCells(), false, detail);
+            std::map<int, std::size_t> perZone;
+            for (int r = 0; r < image.height(); ++r)
+                for (int col = 0; col < image.width(); ++col)
+                    if (const int v = image.constScanLine(r)[col]; v != 0)
+                        ++perZone[v];
+            return perZone;
+        };
+        const auto fine = counts(0);
+        ASSERT_EQ(fine.size(), c.zones);
+        for (std::uint32_t zone = 1; zone < c.zones; ++zone)
+            EXPECT_EQ(fine.at(static_cast<int>(zone)), each) << "zone " << zone;
+        EXPECT_EQ(fine.at(static_cast<int>(c.zones)), k - each * (c.zones - 1));
+        // The brackets are the values where the zones begin, over the same k cells.
+        ASSERT_EQ(settings.ranges.size(), c.zones + 1);
+        std::vector<double> values;
+        for (const auto& [cell, stats] : rates->cells)
+            values.push_back(stats.mean);
+        std::sort(values.begin(), values.end());
+        for (std::uint32_t zone = 1; zone < c.zones; ++zone)
+            EXPECT_EQ(settings.ranges[zone], values[zone * each]) << "bracket " << zone;
+        const auto smoothed = counts(3);
+        EXPECT_LT(smoothed.at(1), fine.at(1)) << "smoothing draws cells out of the lowest zone";
     }
 }

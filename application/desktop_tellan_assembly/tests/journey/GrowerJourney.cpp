@@ -331,8 +331,39 @@ private:
         return rates.join(QLatin1Char(','));
     }
 
-    // A targeted operation by zonation of TGI over the drawn field: three zones, unit WEIGHT,
-    // rates 100, 150 and 200 kg/ha typed in the zone table.
+    // What the zone table shows: its headings, then per zone its area and coverage, then the
+    // totals: "heading;heading...|area,coverage;...|total area,total amount".
+    static QString zoneTable()
+    {
+        const auto text = [](const QString& name) { return JourneyDriver::textOf(anywhere(name)); };
+        QStringList headings{text(QStringLiteral("topsRateHeading")), text(QStringLiteral("topsAreaHeading")),
+                             text(QStringLiteral("topsAmountHeading"))};
+        QStringList zones;
+        for (int zone = 0; zone < 3; ++zone)
+            zones << text(QStringLiteral("topsAreaCell_%1").arg(zone)) + QLatin1Char(',')
+                         + text(QStringLiteral("topsCoverageCell_%1").arg(zone));
+        return headings.join(QLatin1Char(';')) + QLatin1Char('|') + zones.join(QLatin1Char(';')) + QLatin1Char('|')
+               + text(QStringLiteral("topsTotalArea")) + QLatin1Char(',') + text(QStringLiteral("topsTotalAmount"));
+    }
+    // Waits until the zone table has shown the same figures for three seconds (its areas follow
+    // the zone grid a second after the last change).
+    Step settledTable()
+    {
+        auto last = std::make_shared<QString>();
+        auto since = std::make_shared<QElapsedTimer>();
+        return m_driver->waitFor([last, since] {
+            const QString now = zoneTable();
+            if (now != *last || !since->isValid()) {
+                *last = now;
+                since->start();
+                return false;
+            }
+            return since->elapsed() > 3000 && !now.contains(QLatin1String("|-,"));
+        }, QStringLiteral("the zone table's figures to settle"));
+    }
+
+    // A targeted operation by zonation of TGI over the drawn field: three quantile zones, unit
+    // WEIGHT, rates 100, 150 and 200 kg/ha typed in the zone table.
     void createOperation()
     {
         JourneyDriver& d = *m_driver;
@@ -390,11 +421,38 @@ private:
                        QStringLiteral("three zones chosen")),
                  d.waitFor([] { return JourneyDriver::showing(QStringLiteral("topsRateField_2")); },
                            QStringLiteral("three zones in the zone table")),
+                 d.pause(1500),
+                 // Zones of equal cell counts: "Quantile" under "Zone distribution".
+                 [] {
+                     QQuickItem* choices = anywhere(QStringLiteral("zoneDistribution"));
+                     return choices && JourneyDriver::click(JourneyDriver::itemWithText(QStringLiteral("Quantile"), choices));
+                 },
+                 d.waitFor([] {
+                     QQuickItem* choices = anywhere(QStringLiteral("zoneDistribution"));
+                     QQuickItem* quantile = choices ? JourneyDriver::itemWithText(QStringLiteral("Quantile"), choices) : nullptr;
+                     return quantile && quantile->property("checked").toBool();
+                 }, QStringLiteral("the quantile zones chosen")),
+                 d.pause(1000),
+                 // "Zone detail" at Fine: a click at the slider's left end. Coarser detail smooths
+                 // the zones, which moves cells of the outer zones into the middle ones.
+                 retry([] {
+                           QQuickItem* slider = JourneyDriver::visibleItem(QStringLiteral("zoneDetail"));
+                           const double left = slider ? slider->property("leftPadding").toDouble() : 0.0;
+                           return slider && JourneyDriver::click(slider, QPointF(left + 1.0, slider->height() / 2.0));
+                       },
+                       [] {
+                           QQuickItem* slider = JourneyDriver::visibleItem(QStringLiteral("zoneDetail"));
+                           return slider && slider->property("value").toDouble() == 0.0;
+                       },
+                       QStringLiteral("the zone detail at Fine")),
                  d.pause(2000), [] { return typeInto(QStringLiteral("topsRateField_0"), QStringLiteral("100")); },
                  d.pause(800), [] { return typeInto(QStringLiteral("topsRateField_1"), QStringLiteral("150")); },
                  d.pause(800), [] { return typeInto(QStringLiteral("topsRateField_2"), QStringLiteral("200")); },
                  d.pause(1500),
                  d.act([this] { m_driver->record(QStringLiteral("typedRates|") + zoneRates()); }),
+                 settledTable(),
+                 d.act([this] { m_driver->record(QStringLiteral("zoneTable|") + zoneTable()); }),
+                 d.act([this] { m_driver->screenshot(QStringLiteral("zone_table")); }),
                  d.waitFor([] {
                      // Scrolled into sight with the wheel, as a user reaches a button below the page.
                      QQuickItem* button = anywhere(QStringLiteral("zonationCreateLayer"));
@@ -500,7 +558,7 @@ private:
         }, QStringLiteral("the export menu"));
     }
     // The destination dialog's path field selected with Ctrl+L and the folder typed; with a file
-    // name, Enter goes to the folder and the name is typed into the file name field.
+    // name, a click into the file name field (no Enter after the folder) and the name typed.
     static QList<Step> typeDestination(JourneyDriver& d, const QString& folder, const QString& fileName = {})
     {
         QList<Step> steps{d.waitFor([] { return JourneyDriver::showing(QStringLiteral("pathDialogPath")); },
@@ -513,7 +571,7 @@ private:
                           }),
                           d.pause(300)};
         if (!fileName.isEmpty())
-            steps << d.act([] { JourneyDriver::key(Qt::Key_Return); }) << d.pause(400)
+            steps << d.clickWhenReady(QStringLiteral("pathDialogFileName")) << d.pause(400)
                   << d.act([fileName] { JourneyDriver::type(fileName); }) << d.pause(300);
         steps << d.act([driver = &d] { driver->screenshot(QStringLiteral("destination_dialog")); })
               << d.clickWhenReady(QStringLiteral("pathDialogAccept"))

@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 
 namespace {
@@ -59,6 +60,25 @@ QString fileBelow(const QString& folder, const QString& pattern)
 }
 
 std::string quoted(const QString& path) { return "'" + path.toStdString() + "'"; }
+
+// The number a text starts with ("0.121 ha" gives 0.121); NaN when there is none.
+double leadingNumber(const QString& text)
+{
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^\\s*(-?[0-9]+(?:[.,][0-9]+)?)")).match(text);
+    return m.hasMatch() ? m.captured(1).replace(',', '.').toDouble() : std::nan("");
+}
+
+// Square metres on the WGS 84 ellipsoid of the rate shapefile's features with a rate above 0,
+// as SpatiaLite through ogrinfo measures them.
+double shapefileAppliedArea(const QString& shapefile)
+{
+    const std::string out = tillora::testing::runCommand(
+        "ogrinfo -ro -q -dialect SQLite -sql \"SELECT SUM(ST_Area(geometry, 1)) AS a FROM '"
+        + QFileInfo(shapefile).completeBaseName().toStdString() + "' WHERE rate > 0\" " + quoted(shapefile) + " 2>&1");
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("a \\(Real\\) = ([0-9.eE+-]+)")).match(QString::fromStdString(out));
+    return m.hasMatch() ? m.captured(1).toDouble() : std::nan("");
+}
 
 } // namespace
 
@@ -191,11 +211,39 @@ TEST(GrowerJourney, FromPhotosToPrescriptionInTheWindow)
         EXPECT_TRUE(QString::fromStdString(cells).contains(QRegularExpression(QString(" = %1(\\.0+)?\\b").arg(rate))))
             << rate << "\n" << cells.substr(0, 3000);
 
-    // The report under its typed new name: pdftotext finds the rates and the field's area.
+    // The zone table: units in its headings, three quantile zones of about a third of the field
+    // each, and areas that add up to what the rate shapefile holds (cells cut to the field).
+    const QStringList table = lines.value("zoneTable").value(0).split('|');
+    ASSERT_EQ(table.size(), 3) << all;
+    EXPECT_EQ(table[0], "Rate [kg/ha];Area [ha];Amount [kg]") << all;
+    const QStringList zoneCells = table[1].split(';');
+    ASSERT_EQ(zoneCells.size(), 3) << all;
+    double tableArea = 0.0;
+    for (const QString& zone : zoneCells) {
+        tableArea += leadingNumber(zone.section(',', 0, 0));
+        EXPECT_NEAR(leadingNumber(zone.section(',', 1, 1)), 100.0 / 3.0, 6.0) << "quantile share " << zone.toStdString();
+    }
+    const double appliedHa = shapefileAppliedArea(shapefile) / 10000.0;
+    ASSERT_FALSE(std::isnan(appliedHa)) << "ogrinfo gave no area of " << shapefile.toStdString();
+    // Three areas rounded to 0.001 ha each.
+    EXPECT_NEAR(tableArea, appliedHa, 0.002) << all;
+    EXPECT_NEAR(leadingNumber(table[2].section(',', 0, 0)), appliedHa, 0.0015) << all;
+
+    // The report under its typed new name, in the folder typed without Enter: pdftotext finds the
+    // rates, the field's area and the applied area of the shapefile with its unit.
     const QString report = exports + "/report/field report.pdf";
     ASSERT_TRUE(QFileInfo::exists(report)) << all;
     const QString text = QString::fromStdString(tillora::testing::runCommand("pdftotext -layout " + quoted(report) + " -"));
     for (const char* rate : {"100", "150", "200"})
         EXPECT_TRUE(text.contains(QString::fromLatin1(rate))) << rate << "\n" << text.left(3000).toStdString();
     EXPECT_TRUE(text.contains(area.section(' ', 0, 0))) << area.toStdString() << "\n" << text.left(3000).toStdString();
+    const QRegularExpressionMatch applied =
+        QRegularExpression(QStringLiteral("Applied area\\s+([0-9.,]+) ha")).match(text);
+    ASSERT_TRUE(applied.hasMatch()) << text.toStdString();
+    EXPECT_NEAR(leadingNumber(applied.captured(1)), appliedHa, 0.0015) << text.toStdString();
+    // The prescription table's total amount is the zone table's.
+    const QRegularExpressionMatch total = QRegularExpression(QStringLiteral("Total:\\s+([0-9.,]+)\\s+([0-9.,]+)\\s+([0-9.,]+)")).match(text);
+    ASSERT_TRUE(total.hasMatch()) << text.toStdString();
+    EXPECT_NEAR(leadingNumber(total.captured(1)), appliedHa, 0.0015) << text.toStdString();
+    EXPECT_EQ(total.captured(3), table[2].section(',', 1, 1)) << text.toStdString();
 }

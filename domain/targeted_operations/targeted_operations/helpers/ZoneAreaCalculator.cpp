@@ -1,7 +1,10 @@
 #include "targeted_operations/helpers/ZoneAreaCalculator.h"
 
 #include "targeted_operations/TOpsCommon.h"
+#include "targeted_operations/entities/OperationLayer.h"
 #include "targeted_operations/entities/ZoneDataModel.h"
+#include "targeted_operations/entities/export/LayerSnapshot.h"
+#include "targeted_operations/entities/export/SprayArea.h"
 #include "targeted_operations/services/ZonesGridImageManager.h"
 
 #include <QMutexLocker>
@@ -17,7 +20,7 @@ ZoneAreaCalculator::ZoneAreaCalculator(QObject* parent) : QObject(parent)
     connect(this, &ZoneAreaCalculator::zoneGridManagerChanged, this, &ZoneAreaCalculator::onManagerChanged);
     connect(this, &ZoneAreaCalculator::indicesOccurenceChanged, this, &ZoneAreaCalculator::updateZoneDataModelAreas);
     connect(this, &ZoneAreaCalculator::zoneDataModelChanged, this, &ZoneAreaCalculator::updateZoneDataModelAreas);
-    setCounterFunction([](std::shared_ptr<QImage> image) { return image ? countOccurrences(*image) : Occurrences{}; });
+    setCounterFunction([](Input input) { return count(input); });
     connect(m_handler.get(), &qtgenerics::helpers::ObjectsQueueAsyncHandlerInternal::resultUpdated, this,
             &ZoneAreaCalculator::onResult, Qt::QueuedConnection);
 }
@@ -25,7 +28,7 @@ ZoneAreaCalculator::ZoneAreaCalculator(QObject* parent) : QObject(parent)
 void ZoneAreaCalculator::setCounterFunction(CounterFunction function)
 {
     m_counterFunction = std::move(function);
-    m_handler = std::make_unique<qtgenerics::helpers::ObjectsQueueAsyncHandler<std::shared_ptr<QImage>, Occurrences>>(
+    m_handler = std::make_unique<qtgenerics::helpers::ObjectsQueueAsyncHandler<Input, Count>>(
         m_counterFunction, true, 1);
 }
 
@@ -33,7 +36,17 @@ ZoneAreaCalculator::ZoneAreaCalculator(std::shared_ptr<QImage> image, double cel
     : QObject(parent), m_image(std::move(image)), m_cellSizeInMeters(cellSizeInMeters)
 {
     if (m_image)
-        setIndicesOccurence(countOccurrences(*m_image));
+        setIndicesOccurence(count({m_image, nullptr}));
+}
+
+ZoneAreaCalculator::ZoneAreaCalculator(std::shared_ptr<QImage> image,
+                                       std::shared_ptr<const corv::image::GridDefinition> grid, OperationLayer* layer,
+                                       QObject* parent)
+    : QObject(parent), m_image(std::move(image)), m_field(fieldOf(layer, grid)),
+      m_cellSizeInMeters(grid ? grid->cellSize() : 0.0)
+{
+    if (m_image)
+        setIndicesOccurence(count({m_image, m_field}));
 }
 
 ZoneAreaCalculator::~ZoneAreaCalculator()
@@ -61,6 +74,43 @@ ZoneAreaCalculator::Occurrences ZoneAreaCalculator::countOccurrences(const QImag
     return result;
 }
 
+ZoneAreaCalculator::Count ZoneAreaCalculator::count(const Input& input)
+{
+    Count result;
+    if (!input.image)
+        return result;
+    result.cells = countOccurrences(*input.image);
+    if (input.field && input.field->grid) {
+        const int zones = entities::ZoneDataModel::maximalNumberOfZones;
+        result.clippedAreas = entities::sprayarea::clippedZoneAreas(input.image, input.field->grid,
+                                                                    input.field->boundaries, input.field->obstacles, zones);
+    }
+    return result;
+}
+
+std::shared_ptr<const ZoneAreaCalculator::Field>
+ZoneAreaCalculator::fieldOf(OperationLayer* layer, std::shared_ptr<const corv::image::GridDefinition> grid)
+{
+    if (!layer || !grid)
+        return nullptr;
+    entities::OperationLayerSnapshot snapshot = entities::snapshotOfLayer(layer, nullptr);
+    if (snapshot.boundaries.isEmpty())
+        return nullptr;
+    auto field = std::make_shared<Field>();
+    field->grid = std::move(grid);
+    field->boundaries = std::move(snapshot.boundaries);
+    field->obstacles = std::move(snapshot.obstacles);
+    return field;
+}
+
+void ZoneAreaCalculator::takeFromManager()
+{
+    std::shared_ptr<const Field> field = fieldOf(m_manager->layer(), m_manager->gridDefinition());
+    QMutexLocker locker(&m_mutex);
+    m_image = m_manager->zoneGridImage();
+    m_field = std::move(field);
+}
+
 void ZoneAreaCalculator::setZoneGridManager(services::ZonesGridImageManager* manager)
 {
     if (m_manager == manager)
@@ -83,10 +133,7 @@ void ZoneAreaCalculator::onManagerChanged()
         return;
     connect(m_manager, &services::ZonesGridImageManager::zoneImageChanged, this, &ZoneAreaCalculator::onZoneImageChanged);
     connect(m_manager, &services::ZonesGridImageManager::gridDefinitionChanged, this, &ZoneAreaCalculator::updateCellSize);
-    {
-        QMutexLocker locker(&m_mutex);
-        m_image = m_manager->zoneGridImage();
-    }
+    takeFromManager();
     updateCellSize();
     countIndicesOccurrence();
 }
@@ -101,10 +148,7 @@ void ZoneAreaCalculator::onZoneImageChanged()
     }
     if (!m_manager)
         return;
-    {
-        QMutexLocker locker(&m_mutex);
-        m_image = m_manager->zoneGridImage();
-    }
+    takeFromManager();
     m_timerId = startTimer(m_coalescingMs, Qt::CoarseTimer);
 }
 
@@ -131,17 +175,17 @@ void ZoneAreaCalculator::timerEvent(QTimerEvent* event)
 
 void ZoneAreaCalculator::countIndicesOccurrence()
 {
-    std::shared_ptr<QImage> image;
+    Input input;
     {
         QMutexLocker locker(&m_mutex);
-        image = m_image;
+        input = {m_image, m_field};
     }
-    if (!image)
+    if (!input.image)
         return;
     if (m_handler)
-        m_handler->push(image);
+        m_handler->push(input);
     else
-        setIndicesOccurence(countOccurrences(*image));
+        setIndicesOccurence(count(input));
 }
 
 void ZoneAreaCalculator::onResult()
@@ -153,21 +197,26 @@ void ZoneAreaCalculator::onResult()
         m_zoneDataModel->setAreaReady(true);
 }
 
-void ZoneAreaCalculator::setIndicesOccurence(const Occurrences& occurrences)
+void ZoneAreaCalculator::setIndicesOccurence(const Count& count)
 {
-    if (occurrences == m_occurrences)
+    if (count == m_count)
         return;
-    m_occurrences = occurrences;
+    m_count = count;
     emit indicesOccurenceChanged();
 }
 
 void ZoneAreaCalculator::updateZoneDataModelAreas()
 {
     m_areas.clear();
-    const double cellArea = m_cellSizeInMeters * m_cellSizeInMeters;
-    for (int row = 0; row < entities::ZoneDataModel::maximalNumberOfZones; ++row)
-        m_areas.push_back(m_occurrences.value(row + 1, 0) * cellArea);
-    m_areas.push_back(m_occurrences.value(common::INNER_BOUNDARY, 0) * cellArea);
+    const std::size_t rows = entities::ZoneDataModel::maximalNumberOfZones + 1;
+    if (m_count.clippedAreas.size() == rows) {
+        m_areas = m_count.clippedAreas;
+    } else {
+        const double cellArea = m_cellSizeInMeters * m_cellSizeInMeters;
+        for (int row = 0; row < entities::ZoneDataModel::maximalNumberOfZones; ++row)
+            m_areas.push_back(m_count.cells.value(row + 1, 0) * cellArea);
+        m_areas.push_back(m_count.cells.value(common::INNER_BOUNDARY, 0) * cellArea);
+    }
     if (m_zoneDataModel)
         m_zoneDataModel->setAreas(m_areas);
 }

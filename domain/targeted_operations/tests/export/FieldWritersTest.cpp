@@ -14,6 +14,9 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
+#include <cmath>
+#include <map>
+
 using namespace tops::entities;
 using namespace tops::common;
 using tops_test::kO;
@@ -283,9 +286,10 @@ TEST(XAGKmlGenerator, JsonGridOfTheFieldBlock)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QJsonObject grid = QJsonDocument::fromJson(file.readAll()).object();
     EXPECT_EQ(grid["rows"].toInt() * grid["columns"].toInt(), grid["weightData"].toArray().size());
-    // 80 cells of field; the box corners may reach one cell further through rounding.
-    EXPECT_NEAR(grid["rows"].toInt(), 81, 1);
-    EXPECT_NEAR(grid["columns"].toInt(), 81, 1);
+    // The 80 m field on the file's 5 m cells (the zones lie on 1 m cells); the block's edges
+    // reach into the next cell where the field's do not fall on a cell edge.
+    EXPECT_NEAR(grid["rows"].toInt(), 17, 1);
+    EXPECT_NEAR(grid["columns"].toInt(), 17, 1);
     EXPECT_EQ(grid["workType"].toInt(), 2);
     EXPECT_EQ(grid["cellSize"].toInt(), 5);
     EXPECT_EQ(grid["dataTypeLevel"].toArray()[0].toObject()["dosage"].toDouble(), 20.0);
@@ -293,8 +297,9 @@ TEST(XAGKmlGenerator, JsonGridOfTheFieldBlock)
     std::map<int, int> counts;
     for (const auto& v : grid["weightData"].toArray())
         ++counts[v.toInt()];
-    EXPECT_EQ(counts[1], 1600);
-    EXPECT_EQ(counts[2], 1600);
+    // 40 m x 40 m each: 64 cells of 25 m², give or take the cells the edges cut.
+    EXPECT_NEAR(counts[1], 64, 10);
+    EXPECT_NEAR(counts[2], 64, 10);
     EXPECT_EQ(counts.size(), 3u) << "obstacle and empty cells are 0";
     const QByteArray wkt = grid["borderWKT"].toString().toUtf8();
     OGRGeometryH polygon = nullptr;
@@ -304,6 +309,53 @@ TEST(XAGKmlGenerator, JsonGridOfTheFieldBlock)
     OGR_G_DestroyGeometry(polygon);
     EXPECT_EQ(grid["name"].toString(), "Field 7");
     EXPECT_EQ(grid.keys(), QJsonDocument::fromJson(QJsonDocument(grid).toJson()).object().keys());
+}
+
+// An operation on 2 m cells turned by 40 degrees: the file's north-up 5 m block covers the whole
+// field, and every one of its cells holds the zone under its centre.
+TEST(XAGKmlGenerator, JsonGridCoversTheFieldOfARotatedOperationGrid)
+{
+    tops_test::ExportField field;
+    auto turned = std::make_shared<corv::image::GridDefinition>(field.raster, 2.0);
+    turned->setRotationInRad(40.0 * M_PI / 180.0);
+    const int n = turned->numberOfCells();
+    auto zones = std::make_shared<QImage>(n, n, QImage::Format_Grayscale8);
+    zones->fill(0);
+    // The fixture's zones read at the centre of every turned cell.
+    const auto fixtureZone = [&](const corv::coordinates::LatLng& at) {
+        const auto [c, r] = field.grid->geoCoordinateToPixel(at);
+        const int col = static_cast<int>(std::floor(c)), row = static_cast<int>(std::floor(r));
+        return col < 0 || row < 0 || col >= field.cells || row >= field.cells ? 0 : field.zones->constScanLine(row)[col];
+    };
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c < n; ++c)
+            zones->scanLine(r)[c] = fixtureZone(turned->pixelToGeoCoordinate(c + 0.5, r + 0.5));
+    auto data = std::make_unique<TOpsExportData>(QStringLiteral("Project A"), nullptr, nullptr, zones, turned, XAG_JSON,
+                                                 QString(), ExportOptions{}, 2.0, QString(), QString(), QString(),
+                                                 QString(), field.layer());
+    WriterRun<XAGKmlGenerator> run(std::move(data));
+    ASSERT_TRUE(run.ok) << run.messages.join(";").toStdString();
+    QFile file(xagJsonPath(run.paths()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonObject grid = QJsonDocument::fromJson(file.readAll()).object();
+    const int rows = grid["rows"].toInt(), columns = grid["columns"].toInt();
+    ASSERT_EQ(rows * columns, grid["weightData"].toArray().size());
+    EXPECT_GE(rows * 5, 80);
+    EXPECT_GE(columns * 5, 80);
+    EXPECT_LE(rows, 18);
+    EXPECT_LE(columns, 18);
+    // The block's corners lie around the field's corners.
+    const auto low = field.grid->pixelToGeoCoordinate(kO, kO + 80);   // south-west
+    const auto high = field.grid->pixelToGeoCoordinate(kO + 80, kO);  // north-east
+    EXPECT_LE(grid["originLat"].toDouble(), low.latitude + 1e-9);
+    EXPECT_LE(grid["originLng"].toDouble(), low.longitude + 1e-9);
+    EXPECT_GE(grid["originEndLat"].toDouble(), high.latitude - 1e-9);
+    EXPECT_GE(grid["originEndLng"].toDouble(), high.longitude - 1e-9);
+    std::map<int, int> counts;
+    for (const auto& v : grid["weightData"].toArray())
+        ++counts[v.toInt()];
+    EXPECT_NEAR(counts[1], 64, 10);
+    EXPECT_NEAR(counts[2], 64, 10);
 }
 
 TEST(XAGKmlGenerator, HolesGoToObstaclesOrNoSprayAreas)

@@ -155,3 +155,30 @@ TEST_F(TOpsReportPages, BoundariesBeforeObstaclesEachSortedByName)
     EXPECT_EQ(row[1].value<corv::reporting::ReportTablePrinter::ImageWithText>().text, QStringLiteral("Boundary"));
     EXPECT_FALSE(row[2].toString().isEmpty());
 }
+
+// With a boundary the prescription table's areas are those of the cells cut to it, as the
+// prescription files cover them: here 10 x 8 cells of 2 m, cut out of a grid full of zones.
+TEST_F(TOpsReportPages, PrescriptionAreasAreTheCellsCutToTheBoundary)
+{
+    auto record = operationRecord(20);
+    OperationLayer layer(*record, nullptr);
+    layer.record().targetedOperationsSettings().gridSettings().setCellSize(2.0);
+    const auto grid = TOpsMapRenderer::gridDefinitionOf(&layer);
+    ASSERT_TRUE(grid);
+    const int n = grid->numberOfCells();
+    ASSERT_GE(n, 14);
+    QImage zones(n, n, QImage::Format_Grayscale8);
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c < n; ++c)
+            zones.scanLine(r)[c] = static_cast<uchar>(c < 7 ? 1 : 2);
+    ASSERT_TRUE(tops::services::zonegridfile::save(zones, zoneGridFilePath(&layer)));
+    addItem(layer, gridPolygonItem(*grid, rectangle(2.5, 2.5, 12.5, 10.5), geometry::VisualGeometryType::BOUNDARY_TOPS));
+    TOpsMapRenderer withZones(base, &layer);
+    auto* model = exportLayersPdf::TOpsLayerPdfPages::updatedZoneDataModel(layer, withZones, 0.1f);
+    ASSERT_TRUE(model);
+    // Zone 1: columns 2.5 to 7, zone 2: 7 to 12.5, rows 2.5 to 10.5; 4 m² a cell.
+    EXPECT_NEAR(model->areas()[0], 4.5 * 8 * 4.0, 0.01);
+    EXPECT_NEAR(model->areas()[1], 5.5 * 8 * 4.0, 0.01);
+    EXPECT_NEAR(model->totalArea(), 320.0, 0.02);
+    EXPECT_NEAR(model->appliedArea(), 320.0, 0.02);
+}

@@ -17,6 +17,7 @@
 
 #include "kwimage/GridRenderBackend.h"
 #include "kwmap/MapService.h"
+#include "kwproject/helpers/MeasurementSystemHelper.h"
 #include "kwproject/services/project/LayerService.h"
 #include "localization/TrHelpers.h"
 #include "testing/QmlTestSupport.h"
@@ -153,6 +154,7 @@ TEST_F(TOpsScreensTest, ZoneOverlayWithGridLinesPaletteAndStatistics)
     // The window: a dark map area with the overlay over it.
     auto appManager = std::make_unique<QQmlPropertyMap>();
     appManager->insert("currentProject", QVariant::fromValue<QObject*>(project.get()));
+    appManager->insert("measurementSystemHelper", QVariant::fromValue<QObject*>(MeasurementSystemHelper::instance()));
     engine->rootContext()->setContextProperty("AppManager", appManager.get());
     engine->rootContext()->setContextProperty("overlayUrl", QUrl::fromLocalFile(qmlFile("Components/TOps/TOpsOverlays.qml")));
     engine->rootContext()->setContextProperty("testProject", project.get());
@@ -250,6 +252,16 @@ Window {
     ASSERT_EQ(tables.size(), 1);
     EXPECT_TRUE(tables.first()->isVisible());
     EXPECT_EQ(tables.first()->findChild<QObject*>("topsPrescriptionRows")->property("count").toInt(), 4);
+    // Its headings name the units; the areas are in the user's area unit, as the totals.
+    const auto textOf = [&](const char* name) {
+        QObject* item = tables.first()->findChild<QObject*>(QString::fromLatin1(name));
+        return item ? item->property("text").toString() : QStringLiteral("missing");
+    };
+    const QString areaUnit = MeasurementSystemHelper::instance()->areaUnitText();
+    EXPECT_EQ(textOf("topsAreaHeading"), "Area [" + areaUnit + "]");
+    EXPECT_TRUE(textOf("topsRateHeading").startsWith("Rate [")) << textOf("topsRateHeading").toStdString();
+    EXPECT_TRUE(textOf("topsAmountHeading").startsWith("Amount [")) << textOf("topsAmountHeading").toStdString();
+    EXPECT_EQ(textOf("topsTotalArea"), MeasurementSystemHelper::instance()->areaToLocalUnitsString(zones->totalArea(), 3));
 
     // Half opacity from the palette's setting dims the zones over the map.
     backend->toolbarService()->setOpacity(50);

@@ -22,8 +22,18 @@ Rectangle {
     readonly property int wideWidth: 470
     readonly property int compactWidth: 386
 
-    function hectares(squareMetres) {
-        return squareMetres === undefined || squareMetres === null ? "-" : (squareMetres / 10000).toFixed(2) + " ha"
+    readonly property var measure: AppManager.measurementSystemHelper
+    // Areas in the user's unit (hectares or acres), named once in the column's heading.
+    readonly property string areaUnit: measure ? measure.areaUnitText : "ha"
+    function areaText(squareMetres) {
+        // Read first, so that the texts follow a change of the measurement system.
+        const unit = root.areaUnit
+        if (squareMetres === undefined || squareMetres === null || unit === "")
+            return "-"
+        return measure ? measure.areaToLocalUnitsString(squareMetres, 3) : (squareMetres / 10000).toFixed(3)
+    }
+    function withUnit(heading, unitText) {
+        return unitText === "" ? heading : heading + " [" + unitText + "]"
     }
 
     ZoneAreaCalculator {
@@ -63,9 +73,15 @@ Rectangle {
         RowLayout {
             spacing: 6
             Heading { text: qsTr("Zone"); horizontalAlignment: Text.AlignLeft; Layout.preferredWidth: 52 }
-            Heading { text: qsTr("Rate") }
-            Heading { text: qsTr("Area") }
-            Heading { text: qsTr("Amount") }
+            Heading {
+                objectName: "topsRateHeading"
+                text: root.withUnit(qsTr("Rate"), MeasurementTOpsHelper.prescriptionUnitPerAreaTextBehindValue(root.unit))
+            }
+            Heading { objectName: "topsAreaHeading"; text: root.withUnit(qsTr("Area"), root.areaUnit) }
+            Heading {
+                objectName: "topsAmountHeading"
+                text: root.withUnit(qsTr("Amount"), MeasurementTOpsHelper.prescriptionUnitTextBehindValue(root.unit))
+            }
             Heading { text: qsTr("Coverage") }
             Heading { text: qsTr("Mean") }
         }
@@ -122,9 +138,9 @@ Rectangle {
                         text = Qt.binding(function() { return rateBox.stored })
                     }
                 }
-                Cell { text: root.hectares(row.model.area) }
+                Cell { objectName: "topsAreaCell_" + row.index; text: root.areaText(row.model.area) }
                 Cell { text: row.empty ? "-" : row.model.amount }
-                Cell { text: row.model.coverage }
+                Cell { objectName: "topsCoverageCell_" + row.index; text: row.model.coverage }
                 Cell { text: row.empty ? "-" : row.model.meanIndex }
             }
         }
@@ -136,9 +152,9 @@ Rectangle {
             Cell {
                 text: root.zoneModel ? MeasurementTOpsHelper.ratePerAreaString(root.unit, root.zoneModel.meanRate) : "-"
             }
-            Cell { text: root.zoneModel ? root.hectares(root.zoneModel.totalArea) : "-" }
-            Cell { text: root.zoneModel ? root.zoneModel.totalAmount : "-" }
-            Cell { text: "100 %" }
+            Cell { objectName: "topsTotalArea"; text: root.zoneModel ? root.areaText(root.zoneModel.totalArea) : "-" }
+            Cell { objectName: "topsTotalAmount"; text: root.zoneModel ? root.zoneModel.totalAmount : "-" }
+            Cell { text: "100%" }
             Cell { text: root.zoneModel ? root.zoneModel.totalMeanIndex : "-" }
         }
         Button {

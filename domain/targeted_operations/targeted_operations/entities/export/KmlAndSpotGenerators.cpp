@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 namespace tops::entities {
 namespace {
@@ -27,6 +28,9 @@ namespace {
 using Part = corv::geometry::GeometryPart<corv::coordinates::LatLng>;
 
 QString tr(const char* text) { return QCoreApplication::translate("tops::entities::TOpsExportBase", text); }
+
+// The cell side, in metres, that the drones' rate grid file states.
+constexpr double kGridCellSize = 5.0;
 
 corv::geometry::Geometry<> polygonOfRing(std::vector<corv::coordinates::LatLng> ring)
 {
@@ -247,39 +251,64 @@ bool XAGKmlGenerator::writePrescriptionGrid(WorkflowTask& task, const QString& p
     if (!data->gridDefinition || !image || image->isNull() || data->layer.boundaries.isEmpty())
         return fail(QStringLiteral("Failed to write json file ") + path);
     const bool volume = data->layer.unit == tops::common::PrescriptionUnit::VOLUME;
-    const int n = data->gridDefinition->numberOfCells();
+    // The file states north-up cells of 5 m. Zones on another grid (another cell size, a rotation)
+    // are read onto such a grid over the same raster, each cell taking the zone under its centre.
+    const corv::image::GridDefinition& zonesGrid = *data->gridDefinition;
+    std::unique_ptr<corv::image::GridDefinition> northUp;
+    if ((zonesGrid.cellSize() != kGridCellSize || zonesGrid.rotationInRad() != 0.0 || zonesGrid.xOffsetInMeters() != 0.0
+         || zonesGrid.yOffsetInMeters() != 0.0)
+        && data->layer.raster)
+        northUp = std::make_unique<corv::image::GridDefinition>(*data->layer.raster, kGridCellSize);
+    const corv::image::GridDefinition& fileGrid = northUp ? *northUp : zonesGrid;
+    const int n = fileGrid.numberOfCells();
 
     QGeoRectangle box;
     for (const Geometry& item : data->layer.boundaries)
         for (const Part& part : item.parts)
             for (const auto& p : part.outer)
                 ::helpers::coordinates::extendBoundingRectangle(box, QGeoCoordinate(p.latitude, p.longitude));
-    const auto [colTR, rowTR] =
-        data->gridDefinition->geoCoordinateToPixel({box.topRight().latitude(), box.topRight().longitude()});
-    const auto [colBL, rowBL] =
-        data->gridDefinition->geoCoordinateToPixel({box.bottomLeft().latitude(), box.bottomLeft().longitude()});
-    const int colEnd = std::min(n, static_cast<int>(std::ceil(colTR)));
-    const int rowStart = std::max(0, static_cast<int>(std::floor(rowTR)));
-    const int colStart = std::max(0, static_cast<int>(std::floor(colBL)));
-    const int rowEnd = std::min(n, static_cast<int>(std::ceil(rowBL)));
-    const auto origin = data->gridDefinition->pixelToGeoCoordinate(colStart, rowEnd);
-    const auto originEnd = data->gridDefinition->pixelToGeoCoordinate(colEnd, rowStart);
+    // All four corners: on a grid turned against north the top-right corner is not the
+    // highest column.
+    double colMin = std::numeric_limits<double>::infinity(), colMax = -colMin, rowMin = colMin, rowMax = -colMin;
+    for (const QGeoCoordinate& corner : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()}) {
+        const auto [col, row] = fileGrid.geoCoordinateToPixel({corner.latitude(), corner.longitude()});
+        colMin = std::min(colMin, col);
+        colMax = std::max(colMax, col);
+        rowMin = std::min(rowMin, row);
+        rowMax = std::max(rowMax, row);
+    }
+    const int colEnd = std::min(n, static_cast<int>(std::ceil(colMax)));
+    const int rowStart = std::max(0, static_cast<int>(std::floor(rowMin)));
+    const int colStart = std::max(0, static_cast<int>(std::floor(colMin)));
+    const int rowEnd = std::min(n, static_cast<int>(std::ceil(rowMax)));
+    const auto origin = fileGrid.pixelToGeoCoordinate(colStart, rowEnd);
+    const auto originEnd = fileGrid.pixelToGeoCoordinate(colEnd, rowStart);
 
     QJsonArray levels;
     for (const PrescriptionRateEntry& entry : data->layer.rates)
         levels.append(QJsonObject{{"dosage", entry.rate * (volume ? 1000000.0 : 1000.0)}, {"level", entry.index + 1}});
     QJsonArray weights;
     const int bytesPerPixel = std::max(1, image->depth() / 8);
+    const auto zoneAt = [&](int column, int row) {
+        if (column < 0 || row < 0 || column >= image->width() || row >= image->height())
+            return 0;
+        return static_cast<int>(image->constScanLine(row)[column * bytesPerPixel]);
+    };
     for (int i = rowStart; i < rowEnd; ++i) {
-        const uchar* line = i < image->height() ? image->constScanLine(i) : nullptr;
         for (int j = colStart; j < colEnd; ++j) {
-            const int v = line && j < image->width() ? line[j * bytesPerPixel] : 0;
+            int v = 0;
+            if (northUp) {
+                const auto [col, row] = zonesGrid.geoCoordinateToPixel(fileGrid.pixelToGeoCoordinate(j + 0.5, i + 0.5));
+                v = zoneAt(static_cast<int>(std::floor(col)), static_cast<int>(std::floor(row)));
+            } else {
+                v = zoneAt(j, i);
+            }
             weights.append(v <= 7 ? v : 0);
         }
     }
     QJsonObject grid{
         {"borderWKT", boundaryWkt()},
-        {"cellSize", 5},
+        {"cellSize", static_cast<int>(kGridCellSize)},
         {"columns", static_cast<double>(std::max(0, colEnd - colStart))},
         {"dataType", 3},
         {"dataTypeLevel", levels},

@@ -1,10 +1,10 @@
 #include "targeted_operations/entities/export/TOpsExportBase.h"
 
-#include "common/helpers/CoordinatesHelpers.h"
 #include "core/FileService.h"
 #include "core/VectorFiles.h"
 #include "kwproject/helpers/Workflow/Workflow.h"
 #include "kwproject/helpers/geometry/PolygonHelpers.h"
+#include "targeted_operations/entities/export/SprayArea.h"
 #include "targeted_operations/helpers/Utils.h"
 
 #include <QDebug>
@@ -14,37 +14,8 @@
 #include <cmath>
 
 namespace tops::entities {
-namespace {
 
-using Part = corv::geometry::GeometryPart<corv::coordinates::LatLng>;
-
-// Latitude/longitude box of a ring; invalid for an empty ring.
-QGeoRectangle ringBox(const std::vector<corv::coordinates::LatLng>& ring)
-{
-    QGeoRectangle box;
-    for (const auto& p : ring)
-        ::helpers::coordinates::extendBoundingRectangle(box, QGeoCoordinate(p.latitude, p.longitude));
-    return box;
-}
-
-bool boxesMeet(const QGeoRectangle& a, const QGeoRectangle& b)
-{
-    if (!a.isValid() || !b.isValid())
-        return false;
-    return a.topLeft().longitude() <= b.bottomRight().longitude() &&
-           b.topLeft().longitude() <= a.bottomRight().longitude() &&
-           a.bottomRight().latitude() <= b.topLeft().latitude() && b.bottomRight().latitude() <= a.topLeft().latitude();
-}
-
-corv::geometry::Geometry<> onePolygon(std::vector<corv::coordinates::LatLng> ring)
-{
-    corv::geometry::Geometry<> g;
-    g.kind = corv::geometry::POLYGON;
-    g.parts.push_back(Part{std::move(ring), {}});
-    return g;
-}
-
-} // namespace
+using sprayarea::Part;
 
 TOpsExportBase::TOpsExportBase(TOpsExportData* data)
     : data(data), paths{data->exportType, {}, data->projectName, data->layer.name}
@@ -84,46 +55,16 @@ void TOpsExportBase::computeRates()
 
 QString TOpsExportBase::rateUnitName() const { return utils::unitPerAreaCode(data->layer.unit); }
 
-void TOpsExportBase::boundaryGeometry(Geometry& out) const
-{
-    QList<Geometry> items;
-    QList<Geometry> holes;
-    for (const Geometry& item : data->layer.boundaries) {
-        Geometry copy = item;
-        copy.attributes.clear();
-        for (const Part& part : copy.parts)
-            for (const auto& hole : part.holes)
-                holes.append(onePolygon(std::vector<corv::coordinates::LatLng>(hole.rbegin(), hole.rend())));
-        items.append(std::move(copy));
-    }
-    out = Geometry();
-    if (items.isEmpty())
-        return;
-    core::helpers::uniteGeometries(out, items);
-    out = core::helpers::subtractGeometries(out, holes);
-}
+void TOpsExportBase::boundaryGeometry(Geometry& out) const { out = sprayarea::boundaryArea(data->layer.boundaries); }
 
-QList<TOpsExportBase::Geometry> TOpsExportBase::obstaclesNear(const Part& polygon) const
+QList<TOpsExportBase::Geometry> TOpsExportBase::obstaclesNear(const sprayarea::Part& polygon) const
 {
-    QList<Geometry> result;
-    const QGeoRectangle box = ringBox(polygon.outer);
-    for (const Geometry& item : data->layer.obstacles)
-        for (const Part& part : item.parts)
-            if (boxesMeet(ringBox(part.outer), box))
-                result.append(onePolygon(part.outer));
-    return result;
+    return sprayarea::obstaclesNear(data->layer.obstacles, polygon);
 }
 
 QList<TOpsExportBase::Geometry> TOpsExportBase::sprayAreas() const
 {
-    Geometry boundary;
-    boundaryGeometry(boundary);
-    QList<Geometry> obstacles;
-    for (const Part& part : boundary.parts)
-        obstacles.append(obstaclesNear(part));
-    if (obstacles.isEmpty())
-        return {boundary};
-    return {core::helpers::subtractGeometries(boundary, obstacles)};
+    return sprayarea::sprayAreas(data->layer.boundaries, data->layer.obstacles);
 }
 
 TOpsExportBase::Geometry TOpsExportBase::unitedObstacles() const
@@ -134,19 +75,7 @@ TOpsExportBase::Geometry TOpsExportBase::unitedObstacles() const
     return obstacles;
 }
 
-void TOpsExportBase::clipZonesTo(const QList<Geometry>& areas)
-{
-    Geometry all;
-    for (const Geometry& area : areas)
-        all.parts.insert(all.parts.end(), area.parts.begin(), area.parts.end());
-    all.kind = all.parts.size() == 1 ? corv::geometry::POLYGON : corv::geometry::MULTIPOLYGON;
-    for (ZoneGeometryRecord& zone : zones) {
-        if (all.parts.empty() || zone.geometry.parts.empty())
-            zone.geometry = Geometry();
-        else
-            zone.geometry = core::helpers::clipGeometry(zone.geometry, all);
-    }
-}
+void TOpsExportBase::clipZonesTo(const QList<Geometry>& areas) { sprayarea::clipZonesTo(zones, areas); }
 
 void TOpsExportBase::clipZonesToSprayArea() { clipZonesTo(sprayAreas()); }
 

@@ -2,6 +2,7 @@
 
 #include "core/VectorGeometry.h"
 #include "targeted_operations/entities/export/ExportTypes.h"
+#include "targeted_operations/entities/export/SprayArea.h"
 #include "targeted_operations/entities/export/TOpsExportData.h"
 #include "targeted_operations/entities/export/ZoneGeometryExtractor.h"
 
@@ -38,7 +39,7 @@ protected:
     void computeRates();
     QString rateUnitName() const;
     void boundaryGeometry(Geometry& out) const;
-    QList<Geometry> obstaclesNear(const corv::geometry::GeometryPart<corv::coordinates::LatLng>& polygon) const;
+    QList<Geometry> obstaclesNear(const sprayarea::Part& polygon) const;
     QList<Geometry> sprayAreas() const;
     // The union of every obstacle item with its holes; empty without obstacles.
     Geometry unitedObstacles() const;

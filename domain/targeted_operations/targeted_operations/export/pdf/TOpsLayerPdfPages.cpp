@@ -130,7 +130,7 @@ ZoneDataModel* TOpsLayerPdfPages::updatedZoneDataModel(OperationLayer& layer, co
     }
     const float start = ProgressService::instance()->progress();
     utils::runInThreadOf(model, [&] {
-        tops::helpers::ZoneAreaCalculator areas(zones, grid->cellSize());
+        tops::helpers::ZoneAreaCalculator areas(zones, grid, &layer);
         areas.setZoneDataModel(model);
         areas.updateZoneDataModelAreas();
         tops::helpers::ZonesStatisticsCalculator statistics(zones, grid, &layer);
@@ -210,7 +210,8 @@ bool TOpsLayerPdfPages::addLayerPages(PdfReportDocument& document, const PageInf
     extras.append(cellSize);
     if (model) {
         auto applied = QSharedPointer<ReportTableModel>::create(QString());
-        applied->addRow({tr("Applied area"), zoneAreaText(model->appliedArea())});
+        applied->addRow({tr("Applied area"), zoneAreaText(model->appliedArea()) + QLatin1Char(' ')
+                                                 + MeasurementSystemHelper::instance()->areaUnitText()});
         extras.append(applied);
         auto meanRate = QSharedPointer<ReportTableModel>::create(QString());
         meanRate->addRow({tr("Mean rate (applied area)"),

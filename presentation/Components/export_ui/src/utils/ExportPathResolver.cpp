@@ -1,5 +1,6 @@
 #include "ExportPathResolver.h"
 
+#include "core/ApplicationSettings.h"
 #include "export/utils/ExportHelpers.h"
 
 #include <QDir>
@@ -92,6 +93,60 @@ QUrl ExportPathResolver::parentFolder(const QUrl& folder) const
 QUrl ExportPathResolver::homeFolder() const
 {
     return QUrl::fromLocalFile(QDir::homePath());
+}
+
+QUrl ExportPathResolver::lastFolder() const
+{
+    const QString last = ApplicationSettings::instance()->lastExportPath();
+    if (!last.isEmpty() && QFileInfo(last).isDir())
+        return QUrl::fromLocalFile(QDir::cleanPath(last));
+    return homeFolder();
+}
+
+void ExportPathResolver::rememberFolder(const QUrl& folder) const
+{
+    const QString path = folder.toLocalFile();
+    if (!path.isEmpty() && QFileInfo(path).isDir())
+        ApplicationSettings::instance()->setLastExportPath(QDir::cleanPath(path));
+}
+
+QUrl ExportPathResolver::createFolder(const QUrl& folder, const QString& name)
+{
+    const QString trimmed = name.trimmed();
+    const QString base = folder.toLocalFile();
+    if (trimmed.isEmpty()) {
+        setFolderProblem(tr("Type a name for the new folder."));
+        return {};
+    }
+    if (trimmed.contains(QLatin1Char('/')) || trimmed.contains(QLatin1Char('\\')) || trimmed == QLatin1String(".")
+        || trimmed == QLatin1String("..")) {
+        setFolderProblem(tr("A folder name cannot hold / or \\ or be . or .."));
+        return {};
+    }
+    if (base.isEmpty() || !QFileInfo(base).isDir()) {
+        setFolderProblem(tr("The folder %1 does not exist.").arg(QDir::toNativeSeparators(base)));
+        return {};
+    }
+    const QString path = QDir::cleanPath(base + QLatin1Char('/') + trimmed);
+    const QFileInfo info(path);
+    if (info.exists() && !info.isDir()) {
+        setFolderProblem(tr("%1 is a file.").arg(QDir::toNativeSeparators(path)));
+        return {};
+    }
+    if (!info.exists() && !QDir(base).mkdir(trimmed)) {
+        setFolderProblem(tr("The folder %1 could not be created.").arg(QDir::toNativeSeparators(path)));
+        return {};
+    }
+    setFolderProblem({});
+    return QUrl::fromLocalFile(path);
+}
+
+void ExportPathResolver::setFolderProblem(const QString& problem)
+{
+    if (problem == m_folderProblem)
+        return;
+    m_folderProblem = problem;
+    emit folderProblemChanged();
 }
 
 void ExportPathResolver::confirmOverwrite(const QUrl& file)

@@ -31,16 +31,32 @@ public:
                                 bool file) const;
     // The folder above `folder` (the same for a root).
     Q_INVOKABLE QUrl parentFolder(const QUrl& folder) const;
-    // Where the dialogs start: the user's home folder.
+    // The user's home folder.
     Q_INVOKABLE QUrl homeFolder() const;
+    // Where the dialogs start: the folder an export dialog last chose while it still exists, else
+    // the home folder.
+    Q_INVOKABLE QUrl lastFolder() const;
+    // Keeps `folder` as the one the next export dialog starts in.
+    Q_INVOKABLE void rememberFolder(const QUrl& folder) const;
+    // Makes the folder `name` in `folder` (an existing one is simply gone into) and answers it;
+    // an empty URL, with `folderProblem` set, when the name is unusable or the folder cannot be made.
+    Q_INVOKABLE QUrl createFolder(const QUrl& folder, const QString& name);
     // The local path of a file URL, for display.
     Q_INVOKABLE QString localPath(const QUrl& url) const { return url.toLocalFile(); }
     // Emits `confirmed` with the file at once when nothing exists there; otherwise asks the
     // overwrite question and emits it on YES only.
     Q_INVOKABLE void confirmOverwrite(const QUrl& file);
 
+    Q_PROPERTY(QString folderProblem READ folderProblem NOTIFY folderProblemChanged)
+    QString folderProblem() const { return m_folderProblem; }
+
 signals:
     void confirmed(const QUrl& file);
+    void folderProblemChanged();
+
+private:
+    void setFolderProblem(const QString& problem);
+    QString m_folderProblem;
 };
 
 } // namespace exportUI::utils

@@ -8,9 +8,11 @@ import com.kwarel.ExportUI
 
 // The program's destination dialog of the exports: a file to save (`selectFolder` false) or a
 // folder to write into. The path field above the list shows the current folder; Ctrl+L selects it
-// for typing, Enter goes to a typed folder. A typed or picked file name (new or existing) is the
-// chosen file once the name's folder exists; an existing file is chosen only after the overwrite
-// question was answered YES. A typed existing folder may be opened at once.
+// for typing, Enter goes to a typed folder; a typed existing folder counts also before Enter, for
+// a folder to open as for the folder a file is saved in. A typed or picked file name (new or
+// existing) is the chosen file once the name's folder exists; an existing file is chosen only
+// after the overwrite question was answered YES. "New folder" makes a folder in the current one
+// and goes into it. The dialog starts in the folder an export dialog chose last.
 KwfDialog {
     id: root
 
@@ -19,7 +21,7 @@ KwfDialog {
     // The kind of file saved: its name filter and default suffix.
     property int kind: FileExtensionHelper.INVALID
     property string kindName: ""
-    property url currentFolder: paths.homeFolder()
+    property url currentFolder: paths.lastFolder()
     // The name filter ("PDF files (*.pdf)") and the suffix that a name without one gets.
     readonly property var nameFilters: kind === FileExtensionHelper.INVALID ? []
                                        : [kindName + FileExtensionHelper.fileDialogNameFilter(kind)]
@@ -27,13 +29,23 @@ KwfDialog {
     property url selectedFile
     property url selectedFolder
 
+    // The folder the path field names, typed with or without Enter (empty when none exists).
+    readonly property url typedFolder: paths.existingFolder(currentFolder, pathField.text)
+    // A save dialog's path field may hold a whole file path while the name field is empty.
+    readonly property bool fileInPathField: !selectFolder && typedFolder.toString() === ""
+                                            && fileNameField.text.trim() === ""
     // The file or folder that the dialog would choose now (empty when none).
-    readonly property url candidate: selectFolder ? paths.existingFolder(currentFolder, pathField.text)
-                                                  : paths.typedFile(currentFolder, fileNameField.text, kind)
+    readonly property url candidate: selectFolder ? typedFolder
+                                     : fileInPathField ? paths.typedFile(currentFolder, pathField.text, kind)
+                                     : typedFolder.toString() === "" ? ""
+                                     : paths.typedFile(typedFolder, fileNameField.text, kind)
 
     // Why the typed name or folder cannot be chosen (empty when it can, or nothing is typed).
-    readonly property string problem: selectFolder ? paths.problem(currentFolder, pathField.text, kind, false)
-                                                   : paths.problem(currentFolder, fileNameField.text, kind, true)
+    readonly property string problem: paths.folderProblem !== "" && newFolderRow.visible ? paths.folderProblem
+                                      : selectFolder ? paths.problem(currentFolder, pathField.text, kind, false)
+                                      : fileInPathField ? paths.problem(currentFolder, pathField.text, kind, true)
+                                      : typedFolder.toString() === "" ? paths.problem(currentFolder, pathField.text, kind, false)
+                                      : paths.problem(typedFolder, fileNameField.text, kind, true)
 
     signal accepted()
     signal rejected()
@@ -43,11 +55,26 @@ KwfDialog {
             return
         if (selectFolder) {
             selectedFolder = candidate
+            paths.rememberFolder(candidate)
             close()
             accepted()
         } else {
             paths.confirmOverwrite(candidate)
         }
+    }
+    // Makes the folder named in the new-folder field and goes into it.
+    function createTypedFolder() {
+        const base = typedFolder.toString() !== "" ? typedFolder : currentFolder
+        const made = paths.createFolder(base, newFolderName.text)
+        if (made.toString() === "")
+            return
+        newFolderRow.visible = false
+        currentFolder = made
+        pathField.text = paths.localPath(made)
+        if (!selectFolder)
+            fileNameField.forceActiveFocus()
+        else
+            list.forceActiveFocus()
     }
     function reject() {
         close()
@@ -81,6 +108,7 @@ KwfDialog {
     onAboutToShow: {
         pathField.text = paths.localPath(currentFolder)
         fileNameField.text = ""
+        newFolderRow.visible = false
         list.currentIndex = -1
         if (selectFolder)
             list.forceActiveFocus()
@@ -93,6 +121,7 @@ KwfDialog {
         id: paths
         onConfirmed: function(file) {
             root.selectedFile = file
+            paths.rememberFolder(paths.parentFolder(file))
             root.close()
             root.accepted()
         }
@@ -153,6 +182,41 @@ KwfDialog {
                 Layout.fillWidth: true
                 onEnterPressed: root.enterTypedPath()
                 onCancelPressed: root.reject()
+            }
+            KwfButtonWithText {
+                objectName: "pathDialogNewFolder"
+                showBorder: true
+                text: qsTr("New folder")
+                onClicked: {
+                    newFolderName.text = ""
+                    newFolderRow.visible = true
+                    newFolderName.forceActiveFocus()
+                }
+            }
+        }
+        RowLayout {
+            id: newFolderRow
+            Layout.fillWidth: true
+            Layout.leftMargin: Theme.dialogMarginSize
+            Layout.rightMargin: Theme.dialogMarginSize
+            visible: false
+            spacing: 8
+            KwfText {
+                text: qsTr("New folder name")
+                font: Theme.light16
+            }
+            KwfTextField {
+                id: newFolderName
+                objectName: "pathDialogNewFolderName"
+                Layout.fillWidth: true
+                onEnterPressed: root.createTypedFolder()
+                onCancelPressed: newFolderRow.visible = false
+            }
+            KwfButtonWithText {
+                objectName: "pathDialogCreateFolder"
+                text: qsTr("Create")
+                enabled: newFolderName.text.trim() !== ""
+                onClicked: root.createTypedFolder()
             }
         }
         Rectangle {
