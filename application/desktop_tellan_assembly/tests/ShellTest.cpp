@@ -1661,6 +1661,29 @@ TEST(Window, MeasureWritesTheLengthAndTheAreaOfClickedPoints)
     EXPECT_GT(kept[3].toDouble(), 0.0) << all;
 }
 
+// German chosen in the dashboard's settings with clicks and keys turns the words the German
+// translation holds into German (the toolbar's Boundaries, the layers' Satellite) at once, and
+// the next start keeps it.
+TEST(Window, GermanChosenInTheSettingsTranslatesTheWindowAndIsKept)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    Sandbox sandbox;
+    storeFixtureProject(sandbox, ortho);
+    if (HasFatalFailure())
+        return;
+    const ExportWalk first = walkExports(sandbox, "language", "--test::language");
+    ASSERT_EQ(first.walked.code, 0) << first.all << "\n" << first.walked.err.right(4000).toStdString();
+    EXPECT_EQ(first.steps.value("before"), QStringList({"Boundaries", "Satellite"})) << first.all;
+    EXPECT_EQ(first.steps.value("after"), QStringList({"Grenzen", "Satellit"})) << first.all;
+    EXPECT_EQ(first.steps.value("qmlWarnings"), QStringList({"0"})) << first.all;
+
+    const ExportWalk second = walkExports(sandbox, "language_restart", "--test::language");
+    ASSERT_EQ(second.walked.code, 0) << second.all << "\n" << second.walked.err.right(4000).toStdString();
+    EXPECT_EQ(second.steps.value("before"), QStringList({"Grenzen", "Satellit"})) << second.all;
+}
+
 // How the map shows a layer's annotations, in the real window: an area and a point annotation
 // are drawn with their names; "Show labels" off leaves the shapes without labels, "Show
 // annotations" off hides them all and on shows them with their labels again, and "Show labels"
