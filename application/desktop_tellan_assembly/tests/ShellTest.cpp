@@ -619,6 +619,9 @@ TEST(Window, LocalUseOpensTheDashboard)
     const QByteArray text = log.readAll();
     EXPECT_TRUE(text.contains("[Screen info] Screen(0) {"));
     EXPECT_FALSE(text.contains("qrc:/Login.qml"));  // no sign-in in local use
+    // A start logs no false alarms: the option two modules share, enumerations that clash.
+    EXPECT_FALSE(text.contains("Duplicated command line option"));
+    EXPECT_FALSE(text.contains("name clash"));
 }
 
 // Projects stored in local use appear as the dashboard's project cards.
