@@ -6,6 +6,7 @@ import com.kwarel.Common
 import com.kwarel.Tellan 1.0
 import Workspace.MapOverlays.SAM 1.0
 import "Workspace/MapOverlays"
+import com.kwarel.CommonUI
 
 // The map tools at the top left of the map area: compare, the annotation or boundary tool and
 // the place search; the basemap type button at the bottom left. The tools act only through the
@@ -104,7 +105,7 @@ Item {
             toolEnabled: !root.busy && !(root.project && root.project.boundaryBackend
                                          && (root.project.boundaryBackend.editingBoundaryGeometry
                                              || root.project.boundaryBackend.addingHolesDisabled))
-            choices: [{ text: qsTr("Boundary"), id: ApplicationEnum.ProjectToolbarButtonId.BOUNDARY_ADD_DEFAULT, name: "boundaryChoice" },
+            choices: [{ text: SpatialEntityTexts.boundary(), id: ApplicationEnum.ProjectToolbarButtonId.BOUNDARY_ADD_DEFAULT, name: "boundaryChoice" },
                       { text: qsTr("AI Boundary"), id: ApplicationEnum.ProjectToolbarButtonId.BOUNDARY_ADD_SAM,
                         icon: "qrc:/images/sam/boundary.svg", name: "samBoundaryChoice" },
                       { text: qsTr("Obstacle"), id: ApplicationEnum.ProjectToolbarButtonId.BOUNDARY_ADD_OBSTACLE, name: "obstacleChoice" },
@@ -190,14 +191,14 @@ Item {
         anchors.bottom: parent.bottom
         enabled: !root.busy && mapService !== null && root.overlayController !== null
                  && root.overlayController.mapTypeButtonEnabled
-        text: mapType === ApplicationEnum.MapType.STREET ? qsTr("Street") : qsTr("Satellite")
+        text: mapType === ApplicationEnum.MapType.STREET ? qsTr("Street") : MiscTexts.satellite()
         onClicked: mapTypeMenu.open()
         Menu {
             id: mapTypeMenu
             objectName: "mapTypeMenu"
             y: -height
             Repeater {
-                model: [{ text: qsTr("Satellite"), type: ApplicationEnum.MapType.SATELLITE },
+                model: [{ text: MiscTexts.satellite(), type: ApplicationEnum.MapType.SATELLITE },
                         { text: qsTr("Street"), type: ApplicationEnum.MapType.STREET }]
                 MenuItem {
                     objectName: "mapTypeChoice"

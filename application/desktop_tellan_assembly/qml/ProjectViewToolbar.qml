@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Theme
 import com.kwarel.Common
+import com.kwarel.CommonUI
 
 // The project toolbar: the workspace's tool buttons, the project's title with its edit button,
 // the Export button and the close button. Every tool acts through the project's toolbar
@@ -66,7 +67,7 @@ Rectangle {
         }
         ToolButton {
             objectName: "boundaryButton"
-            text: qsTr("Boundaries")
+            text: SpatialEntityTexts.boundaries()
             buttonId: ApplicationEnum.ProjectToolbarButtonId.BOUNDARY
             activeState: ApplicationEnum.ProjectState.BOUNDARY
         }

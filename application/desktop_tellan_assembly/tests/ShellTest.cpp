@@ -619,6 +619,9 @@ TEST(Window, LocalUseOpensTheDashboard)
     const QByteArray text = log.readAll();
     EXPECT_TRUE(text.contains("[Screen info] Screen(0) {"));
     EXPECT_FALSE(text.contains("qrc:/Login.qml"));  // no sign-in in local use
+    // A start logs no false alarms: the option two modules share, enumerations that clash.
+    EXPECT_FALSE(text.contains("Duplicated command line option"));
+    EXPECT_FALSE(text.contains("name clash"));
 }
 
 // Projects stored in local use appear as the dashboard's project cards.
@@ -1659,6 +1662,29 @@ TEST(Window, MeasureWritesTheLengthAndTheAreaOfClickedPoints)
     EXPECT_EQ(kept[1], "8") << all;
     EXPECT_NEAR(kept[2].toDouble(), kept[3].toDouble(), 0.001) << all;
     EXPECT_GT(kept[3].toDouble(), 0.0) << all;
+}
+
+// German chosen in the dashboard's settings with clicks and keys turns the words the German
+// translation holds into German (the toolbar's Boundaries, the layers' Satellite) at once, and
+// the next start keeps it.
+TEST(Window, GermanChosenInTheSettingsTranslatesTheWindowAndIsKept)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    Sandbox sandbox;
+    storeFixtureProject(sandbox, ortho);
+    if (HasFatalFailure())
+        return;
+    const ExportWalk first = walkExports(sandbox, "language", "--test::language");
+    ASSERT_EQ(first.walked.code, 0) << first.all << "\n" << first.walked.err.right(4000).toStdString();
+    EXPECT_EQ(first.steps.value("before"), QStringList({"Boundaries", "Satellite"})) << first.all;
+    EXPECT_EQ(first.steps.value("after"), QStringList({"Grenzen", "Satellit"})) << first.all;
+    EXPECT_EQ(first.steps.value("qmlWarnings"), QStringList({"0"})) << first.all;
+
+    const ExportWalk second = walkExports(sandbox, "language_restart", "--test::language");
+    ASSERT_EQ(second.walked.code, 0) << second.all << "\n" << second.walked.err.right(4000).toStdString();
+    EXPECT_EQ(second.steps.value("before"), QStringList({"Grenzen", "Satellit"})) << second.all;
 }
 
 // How the map shows a layer's annotations, in the real window: an area and a point annotation

@@ -4,6 +4,7 @@
 
 #include "testing/TempDir.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -283,6 +284,28 @@ TEST_F(ArchiveServiceTest, WrittenArchiveReadsWithBsdtar)
     EXPECT_EQ(extract.exitCode(), 0);
     EXPECT_EQ(readAll(dir + "/bx/Data/a.tif"), QByteArray(1000, 'a'));
     EXPECT_EQ(readAll(dir + "/bx/b name.kwf"), "bb");
+}
+
+// Every zip entry carries its file's modification time; unzip reads a real date, not 1980-00-00.
+TEST_F(ArchiveServiceTest, ZipEntriesCarryTheirFilesModificationTime)
+{
+    const QString unzip = QStandardPaths::findExecutable("unzip");
+    if (unzip.isEmpty())
+        GTEST_SKIP() << "unzip is not installed";
+    writeText(dir + "/p/a.txt", "a");
+    QFile file(dir + "/p/a.txt");
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const QDateTime when(QDate(2024, 5, 17), QTime(9, 30, 0));
+    ASSERT_TRUE(file.setFileTime(when, QFileDevice::FileModificationTime));
+    file.close();
+    OperationProgressInfo info([](float) { return true; });
+    ASSERT_EQ(archiveService::archiveFiles(dir + "/o.zip", {{dir + "/p", {"a.txt"}}}, info), Result::SUCCESS);
+    QProcess list;
+    list.start(unzip, {"-l", dir + "/o.zip"});
+    ASSERT_TRUE(list.waitForFinished(30000));
+    ASSERT_EQ(list.exitCode(), 0) << list.readAllStandardError().toStdString();
+    const QString out = QString::fromUtf8(list.readAllStandardOutput());
+    EXPECT_TRUE(out.contains("2024-05-17 09:30")) << out.toStdString();
 }
 
 namespace {

@@ -29,6 +29,16 @@ Item {
     Menu {
         id: popup
         y: toolbarMenu.height
+        // As wide as its widest item, so that entries which begin alike are read in full.
+        width: {
+            let widest = 0
+            for (let i = 0; i < count; ++i) {
+                const entry = itemAt(i)
+                if (entry)
+                    widest = Math.max(widest, entry.implicitWidth)
+            }
+            return Math.max(implicitWidth, widest + leftPadding + rightPadding)
+        }
         Repeater {
             model: toolbarMenu.items
             delegate: MenuItem {

@@ -9,6 +9,7 @@
 #include "core/ProgressService.h"
 #include "didar_adar/DidarAdarSettings.h"
 #include "didar_adar/onnx/FeatureComputation.h"
+#include "didar_adar/onnx/MagicToolModelKey.h"
 #include "didar_adar/utils/ImageUtils.h"
 #include "didar_adar/utils/LayerPreparation.h"
 #include "didar_adar/utils/Svm.h"
@@ -120,6 +121,9 @@ struct DidarAdarBackend::Preparation {
 DidarAdarBackend::DidarAdarBackend(QObject* imageProvider, QObject* parent)
     : MultiStateBackend(parent), m_project(MultiStateBackend::project()), m_imageProviderObject(imageProvider)
 {
+    m_modelProblem = utils::magicToolModelProblem();
+    if (!m_modelProblem.isEmpty())
+        CORV_LOG(corv::log::Warning) << "Magic tool: " << m_modelProblem.toStdString();
     m_imageProvider = dynamic_cast<corv::image::ShaderTextureImageProvider*>(imageProvider);
     if (!m_imageProvider) {
         m_ownProvider = std::make_unique<corv::image::ShaderTextureImageProvider>(QStringLiteral("didar_adar_image_provider"));
@@ -325,6 +329,8 @@ int DidarAdarBackend::totalStates() const { return m_exportType == MagicToolExpo
 bool DidarAdarBackend::canGoToNextState() const
 {
     switch (m_state) {
+    case MagicToolState::LAYER_SELECTION:
+        return m_modelProblem.isEmpty();
     case MagicToolState::LABEL_SELECTION:
         return m_positiveLabels >= 3 && m_negativeLabels >= 3;
     case MagicToolState::CLEAN_UP: {

@@ -12,6 +12,7 @@
 #include "didar_adar/onnx/FeatureComputation.h"
 #include "didar_adar/utils/LayerPreparation.h"
 #include "common/storage/Layer.h"
+#include "kwarel_infer/ModelFile.h"
 #include "kwproject/models/LayersListModel.h"
 #include "testing/SharedData.h"
 
@@ -137,6 +138,25 @@ TEST_F(DidarAdarBackendTest, StepsCountAndOrderFollowTheExportType)
         EXPECT_EQ(backend.onePolygonPerGridCell(), row.onePolygon);
         EXPECT_EQ(backend.exportAsOperation(), row.type == MagicToolExportType::OPERATION);
     }
+}
+
+// Without a model key the first step says so and does not go on; with one it goes on.
+TEST_F(DidarAdarBackendTest, WithoutAModelKeyTheFirstStepSaysWhyAndStays)
+{
+    kwarel::infer::clearModelKey();
+    {
+        DidarAdarBackend backend(nullptr);
+        backend.selectSourceLayer(source->id());
+        backend.setBoundarySelected(boundary->id(), true);
+        EXPECT_TRUE(backend.modelProblem().contains("no model key is configured")) << backend.modelProblem().toStdString();
+        EXPECT_FALSE(backend.canGoToNextState());
+        backend.goToNextState();
+        EXPECT_EQ(backend.state(), MagicToolState::LAYER_SELECTION);
+    }
+    kwarel::infer::setModelKey("000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f");
+    DidarAdarBackend backend(nullptr);
+    EXPECT_EQ(backend.modelProblem(), QString());
+    EXPECT_TRUE(backend.canGoToNextState());
 }
 
 TEST_F(DidarAdarBackendTest, OverlayOpacityAndTheLeftClickPolarity)

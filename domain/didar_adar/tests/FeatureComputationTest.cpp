@@ -4,6 +4,7 @@
 #include "didar_adar/onnx/FeatureComputation.h"
 
 #include "didar_adar/DiruvoVodaModule.h"
+#include "didar_adar/onnx/MagicToolModelKey.h"
 #include "imageio/TiffReader.h"
 #include "common/helpers/SettingsBase.h"
 #include "common/utils/EncryptionUtils.h"
@@ -452,4 +453,57 @@ TEST(ModelManager, TheConfiguredModelKeyDeciphersTheShippedNetwork)
     common::helpers::SettingsBase().remove("Segmentation", "ModelKey");
     kwarel::infer::setModelKey("000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f");
     EXPECT_TRUE(loaded);
+}
+
+// Before any work the tool says what keeps its network from opening; the key comes from a file
+// named with "modelKeyFile" and is kept enciphered.
+TEST(ModelManager, MissingKeyIsSaidBeforeAnyWorkAndAKeyFileProvidesIt)
+{
+    ScopedModelKey restore;
+    kwarel::infer::clearModelKey();
+    common::helpers::SettingsBase().remove("Segmentation", "ModelKey");
+    const QString missing = didar_adar::utils::magicToolModelProblem();
+    EXPECT_TRUE(missing.contains("no model key is configured")) << missing.toStdString();
+    EXPECT_TRUE(missing.contains("--modelKeyFile")) << missing.toStdString();
+
+    tillora::testing::TempDir dir;
+    struct Case {
+        const char* line;
+        bool stored;
+    };
+    for (const Case& c : {Case{"not a key\n", false}, Case{"0011\n", false},
+                          Case{" 000102030405060708090a0b0c0d0e0f 101112131415161718191a1b1c1d1e1f \nrest\n", true}}) {
+        const QString path = QString::fromStdString((dir.path() / "key.txt").string());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.line);
+        file.close();
+        QString why;
+        EXPECT_EQ(didar_adar::utils::storeModelKeyFromFile(path, &why), c.stored) << c.line;
+        EXPECT_EQ(why.isEmpty(), c.stored) << why.toStdString();
+    }
+    QString why;
+    EXPECT_FALSE(didar_adar::utils::storeModelKeyFromFile(QString::fromStdString((dir.path() / "none").string()), &why));
+    EXPECT_TRUE(why.contains("cannot read")) << why.toStdString();
+
+    // Stored enciphered, never as the digits; a later start reads it back from the setting.
+    const QByteArray stored = common::helpers::SettingsBase().value("Segmentation", "ModelKey").toByteArray();
+    EXPECT_FALSE(stored.contains("000102030405"));
+    EXPECT_EQ(EncryptionUtils::decrypt(stored), QByteArray(kDevelopmentKey.c_str()));
+    kwarel::infer::clearModelKey();
+    EXPECT_EQ(didar_adar::utils::magicToolModelProblem(), QString());
+    EXPECT_TRUE(didar_adar::utils::ONNXModelManager(didar_adar::utils::kCellFeaturesModelName).hasSession());
+
+    // A model named with "onnxmodel" that is missing or not enciphered is named as the reason.
+    didar_adar::DiruvoVodaModule::setCommandLineModelPath(QString::fromStdString((dir.path() / "gone.eonnx").string()));
+    EXPECT_TRUE(didar_adar::utils::magicToolModelProblem().contains("does not exist"));
+    const QString plain = QString::fromStdString((dir.path() / "plain.onnx").string());
+    QFile plainFile(plain);
+    ASSERT_TRUE(plainFile.open(QIODevice::WriteOnly));
+    plainFile.write("not enciphered at all");
+    plainFile.close();
+    didar_adar::DiruvoVodaModule::setCommandLineModelPath(plain);
+    EXPECT_TRUE(didar_adar::utils::magicToolModelProblem().contains("not an enciphered model"));
+    didar_adar::DiruvoVodaModule::setCommandLineModelPath({});
+    common::helpers::SettingsBase().remove("Segmentation", "ModelKey");
 }

@@ -46,19 +46,24 @@ KeyText& keyText() {
   return text;
 }
 
+// Why the configured key text cannot be used, or empty when it is 64 hexadecimal digits.
+const char* keyTextProblem(const std::vector<char>& text) {
+  std::size_t digits = 0;
+  for (char c : text) {
+    if (std::isspace(static_cast<unsigned char>(c))) continue;
+    if (!std::isxdigit(static_cast<unsigned char>(c))) return "decryption: the model key is not 64 hexadecimal digits";
+    ++digits;
+  }
+  if (digits == 0) return "decryption: no model key is configured";
+  if (digits != 64) return "decryption: the model key is not 64 hexadecimal digits";
+  return "";
+}
+
 // The decoded key, or ModelDecryptionError when it is missing or not 64 hexadecimal digits.
 Botan::secure_vector<uint8_t> modelKey() {
   std::lock_guard lock(keyMutex);
   const auto& text = keyText().text();
-  std::size_t digits = 0;
-  for (char c : text) {
-    if (std::isspace(static_cast<unsigned char>(c))) continue;
-    if (!std::isxdigit(static_cast<unsigned char>(c)))
-      throw ModelDecryptionError("decryption: the model key is not 64 hexadecimal digits");
-    ++digits;
-  }
-  if (digits == 0) throw ModelDecryptionError("decryption: no model key is configured");
-  if (digits != 64) throw ModelDecryptionError("decryption: the model key is not 64 hexadecimal digits");
+  if (const char* problem = keyTextProblem(text); *problem) throw ModelDecryptionError(problem);
   return Botan::hex_decode_locked(text.data(), text.size(), true);
 }
 
@@ -74,6 +79,11 @@ void setModelKey(std::string_view hexDigits) {
 }
 
 void clearModelKey() { setModelKey({}); }
+
+std::string modelKeyProblem() {
+  std::lock_guard lock(keyMutex);
+  return keyTextProblem(keyText().text());
+}
 
 bool is_encrypted_file(const std::string& modelPath) {
   std::ifstream in(nativePath(modelPath), std::ios::binary);

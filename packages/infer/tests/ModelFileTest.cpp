@@ -80,6 +80,7 @@ TEST_F(ModelFileTest, KeyMustBeConfiguredAsSixtyFourHexDigits) {
   std::string spaced = test::kTestKey;
   spaced.insert(16, " \n");
   setModelKey(spaced);
+  EXPECT_EQ(modelKeyProblem(), "");
   EXPECT_NO_THROW(decrypt_file(dataFile("two_inputs.eonnx")));
 
   setModelKey(std::string(64, 'f'));
@@ -88,7 +89,11 @@ TEST_F(ModelFileTest, KeyMustBeConfiguredAsSixtyFourHexDigits) {
     setModelKey(bad);
     const std::string message = errorOf<ModelDecryptionError>(dataFile("two_inputs.eonnx"));
     EXPECT_NE(message.find("model key"), std::string::npos) << bad.size();
+    // The key can be judged before any model is opened, with the same words.
+    EXPECT_EQ(modelKeyProblem(), message) << bad.size();
   }
+  setModelKey({});
+  EXPECT_EQ(modelKeyProblem(), "decryption: no model key is configured");
 }
 
 }  // namespace

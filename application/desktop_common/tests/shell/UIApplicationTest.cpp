@@ -6,6 +6,8 @@
 #include "kwimage/ShaderTextureImageProvider.h"
 #include "kwimage/ImageProvider.h"
 
+#include "utils/Log.h"
+
 #include <QQmlApplicationEngine>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -15,6 +17,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 
 namespace {
 
@@ -78,12 +81,20 @@ TEST(UIApplication, ProductValuesAndBasicOptions)
     EXPECT_TRUE(error.contains("no-such-option"));
 }
 
-TEST(UIApplication, DuplicatedOptionKeepsBothHandlersInOrder)
+TEST(UIApplication, SharedOptionKeepsBothHandlersInOrderAndOnlyAClashIsAnError)
 {
     auto* app = UIApplication::instance();
+    std::ostringstream logged;
+    corv::utils::logToConsole();
+    corv::utils::setLogConsoleStream(&logged);
     QStringList calls;
     app->addCommandLineOption({QCommandLineOption({"model", "m"}, "first", "model"), [&](QList<QString> v) { calls << "first:" + v.value(0); }});
     app->addCommandLineOption({QCommandLineOption({"model", "m"}, "second", "model"), [&](QList<QString> v) { calls << "second:" + v.value(0); }});
+    // Two modules taking one option is no mistake; a name taken for another option is.
+    EXPECT_EQ(logged.str().find("Duplicated command line option"), std::string::npos) << logged.str();
+    app->addCommandLineOption({QCommandLineOption(QStringList{"m"}, "other", "mode"), [](QList<QString>) {}});
+    EXPECT_NE(logged.str().find("Duplicated command line option mode"), std::string::npos) << logged.str();
+    corv::utils::setLogConsoleStream(nullptr);
     ASSERT_TRUE(app->parseCommandLine(withProgram({"-m", "net.onnx"}), nullptr));
     app->dispatchCommandLine();
     EXPECT_EQ(calls, (QStringList{"first:net.onnx", "second:net.onnx"}));

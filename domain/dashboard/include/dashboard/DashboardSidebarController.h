@@ -11,6 +11,9 @@ class DashboardSidebarController : public QObject {
     Q_OBJECT
     Q_CLASSINFO("QML.Creatable", "false")
     Q_CLASSINFO("QML.UncreatableReason", "Provided by the application")
+    // The application enumerations its property uses stay scoped (ApplicationEnum.X.Y), as in
+    // their own namespace; unscoped, their many shared names clash.
+    Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")
     Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
     Q_PROPERTY(Level level READ level NOTIFY levelChanged)
     Q_PROPERTY(Page page READ page NOTIFY pageChanged)

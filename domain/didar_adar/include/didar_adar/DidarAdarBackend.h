@@ -114,6 +114,9 @@ class DidarAdarBackend : public MultiStateBackend {
                    predictionsBrushSizeChanged)
     Q_PROPERTY(bool vadiDuraEnabled READ vadiDuraEnabled WRITE setVadiDuraEnabled NOTIFY vadiDuraEnabledChanged)
     Q_PROPERTY(bool vadiDuraAvailable READ vadiDuraAvailable CONSTANT)
+    // Why the tool's network cannot be opened (no model key, a missing "onnxmodel" file), found
+    // when the tool starts; while it is not empty the first step does not go on.
+    Q_PROPERTY(QString modelProblem READ modelProblem CONSTANT)
     // The boundaries of the project offered in the first step and the ids chosen among them.
     Q_PROPERTY(QVariantList boundaryChoices READ boundaryChoices NOTIFY boundaryChoicesChanged)
 public:
@@ -168,6 +171,7 @@ public:
     bool vadiDuraEnabled() const;
     void setVadiDuraEnabled(bool enabled);
     bool vadiDuraAvailable() const;
+    QString modelProblem() const { return m_modelProblem; }
     QVariantList boundaryChoices() const;
     // Whether leaving the clean-up step opens the consent dialog: contributing is on, the build is
     // a release, and the stored opt-in is older than the last version that needs a new one.
@@ -286,6 +290,7 @@ private:
     std::shared_ptr<corv::didaradar::DidarAdarFeatures> m_features;
     std::shared_ptr<corv::image::GridSetupHandler> m_gridSetupHandler;
     QString m_exportItemTitle;
+    QString m_modelProblem;
     QString m_searchTerm;
     enums::MagicToolExportType m_exportType = enums::MagicToolExportType::AREA_ANNOTATION;
     bool m_onePolygonPerGridCellRequested = false;

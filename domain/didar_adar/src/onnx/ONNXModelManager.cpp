@@ -1,9 +1,8 @@
 #include "didar_adar/onnx/ONNXModelManager.h"
 
-#include "common/helpers/SettingsBase.h"
-#include "common/utils/EncryptionUtils.h"
 #include "core/ApplicationPaths.h"
 #include "didar_adar/DiruvoVodaModule.h"
+#include "didar_adar/onnx/MagicToolModelKey.h"
 #include "kwarel_infer/Errors.h"
 #include "kwarel_infer/ModelFile.h"
 #include "kwarel_infer/SessionFactory.h"
@@ -94,17 +93,6 @@ void logHerald(const kwarel::herald::Herald& herald)
     CORV_LOG(corv::log::Info) << kLog << herald.message;
 }
 
-// The models' key as a configured installation keeps it: the enciphered setting
-// "Segmentation"/"ModelKey" (64 hexadecimal digits). Nothing changes while it is empty.
-void installConfiguredModelKey()
-{
-    const QByteArray stored =
-        common::helpers::SettingsBase().value(QStringLiteral("Segmentation"), QStringLiteral("ModelKey")).toByteArray();
-    if (stored.isEmpty())
-        return;
-    const QByteArray hex = EncryptionUtils::decrypt(stored);
-    kwarel::infer::setModelKey(std::string_view(hex.constData(), static_cast<std::size_t>(hex.size())));
-}
 } // namespace
 
 ONNXModelManager::ONNXModelManager(const std::string& modelName)

@@ -12,6 +12,9 @@ namespace kwarel::infer {
 // zeroed when freed and never written to logs or heralds.
 void setModelKey(std::string_view hexDigits);
 void clearModelKey();
+// Why no enciphered model can be opened with the configured key ("decryption: no model key is
+// configured", or that it is not 64 hexadecimal digits); empty when the key is well formed.
+std::string modelKeyProblem();
 
 // True when the file starts with the enciphered-model magic number; ModelLoadingError when it
 // cannot be opened.

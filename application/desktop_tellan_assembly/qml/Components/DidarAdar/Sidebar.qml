@@ -5,6 +5,7 @@ import Theme
 import com.kwarel.Common
 import com.kwarel.Tellan 1.0
 import "../../Workspace/Sidebar"
+import com.kwarel.CommonUI
 
 // The magic tool's steps: layer and boundaries, grid, what to select, marking cells, clean-up,
 // unit (operations only) and the conversion. The back end comes from the project's magic tool
@@ -49,6 +50,18 @@ ProjectViewSidebarContent {
             font: Theme.light12
             color: Theme.inactiveColor
         }
+        // What keeps the tool's network from opening, said before any work starts.
+        Text {
+            objectName: "didarAdarModelProblem"
+            Layout.fillWidth: true
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            visible: text !== ""
+            wrapMode: Text.WordWrap
+            text: root.backend ? root.backend.modelProblem : ""
+            font: Theme.normal12
+            color: Theme.errorColor
+        }
         Loader {
             objectName: "didarAdarStep"
             Layout.fillWidth: true
@@ -75,7 +88,7 @@ ProjectViewSidebarContent {
                 : root.step === 3 ? qsTr("Clean up")
                 : root.step === 4 ? qsTr("Output settings")
                 : root.step >= 6 ? qsTr("Convert")
-                : qsTr("Continue")
+                : ButtonTexts.continueStr()
             enabled: root.backend !== null && root.backend.canGoToNextState && root.step < 8
             onClicked: root.backend.goToNextState()
         }

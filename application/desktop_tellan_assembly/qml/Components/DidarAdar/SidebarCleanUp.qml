@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Theme
+import com.kwarel.CommonUI
 
 // Cleaning the selection up: reset, the brush (add or delete, odd sizes of 1 to 41 cells) and
 // the buffer that grows or shrinks the selection by one cell.
@@ -32,7 +33,7 @@ ColumnLayout {
             onClicked: root.backend.toggleIsLeft = !root.backend.toggleIsLeft
         }
         Button {
-            text: qsTr("Delete")
+            text: ButtonTexts.deleteStr()
             checkable: true
             checked: !parent.addSide
             onClicked: root.backend.toggleIsLeft = !root.backend.toggleIsLeft

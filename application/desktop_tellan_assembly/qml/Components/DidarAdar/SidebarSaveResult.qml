@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Theme
 import com.kwarel.Common
+import com.kwarel.CommonUI
 
 // What the selection becomes, its name and the opt-in to contribute the marked cells.
 ColumnLayout {
@@ -11,7 +12,7 @@ ColumnLayout {
     readonly property string company: AppManager.product ? AppManager.product.companyName : ""
     // Export type values in the order the page lists them.
     readonly property var types: [0, 3, 1, 2]
-    readonly property var typeNames: [qsTr("Area annotation"), qsTr("Operation layer"), qsTr("Boundary"), qsTr("Obstacle")]
+    readonly property var typeNames: [qsTr("Area annotation"), qsTr("Operation layer"), SpatialEntityTexts.boundary(), qsTr("Obstacle")]
     readonly property var nameLabels: [qsTr("Annotation name"), qsTr("Operation layer name"), qsTr("Boundary name"), qsTr("Obstacle name")]
     property int chosen: backend && backend.wasStartedFromTops() ? 1 : 0
     spacing: 8

@@ -5,6 +5,7 @@ import Theme
 import com.kwarel.Common
 import com.kwarel.Tellan 1.0
 import "../../Workspace/Sidebar"
+import com.kwarel.CommonUI
 
 // The plant counting tool's steps: layer and boundaries, crop details, marking examples, naming
 // the result. The back end comes from the project's plant counting service.
@@ -62,7 +63,7 @@ ProjectViewSidebarContent {
             Layout.rightMargin: 16
             text: root.step === 0 ? qsTr("Next")
                 : root.step === 1 ? qsTr("Start counting")
-                : root.step === 2 ? qsTr("Continue")
+                : root.step === 2 ? ButtonTexts.continueStr()
                 : qsTr("Convert")
             enabled: root.backend !== null && root.backend.canGoToNextState && root.step < 4
             onClicked: root.backend.goToNextState()

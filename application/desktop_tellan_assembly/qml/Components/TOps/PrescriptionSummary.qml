@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Theme
 import com.kwarel.Tellan 1.0
+import com.kwarel.CommonUI
 
 // The zones of an operation layer with their rates, areas, amounts, coverage and mean index (or
 // elevation), and the totals; "-" where a value is not known yet. The zones' areas are counted
@@ -202,7 +203,7 @@ Rectangle {
             Row {
                 spacing: 8
                 Button {
-                    text: qsTr("Cancel")
+                    text: ButtonTexts.cancel()
                     onClicked: fillMenu.close()
                 }
                 Button {

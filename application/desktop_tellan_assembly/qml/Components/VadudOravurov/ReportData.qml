@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Theme
 import com.kwarel.Tellan
+import com.kwarel.CommonUI
 
 // The field report of the selected layer, with its weather table and sections; exports the PDF
 // report or closes.
@@ -35,7 +36,7 @@ ReportDialog {
             }
         }
         Button {
-            text: qsTr("Close")
+            text: ButtonTexts.close()
             DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
         }
     }

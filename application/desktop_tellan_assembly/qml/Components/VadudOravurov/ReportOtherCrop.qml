@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Theme
 import com.kwarel.Tellan
+import com.kwarel.CommonUI
 
 // A crop the service does not support: the supported ones (the controller's list, whose names
 // from the service are escaped), a link to ask for more, and the way back to the settings.
@@ -45,7 +46,7 @@ ReportDialog {
     }
     footer: DialogButtonBox {
         Button {
-            text: qsTr("Cancel")
+            text: ButtonTexts.cancel()
             DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
         }
         Button {

@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import Theme
 import com.kwarel.Tellan
 import "../Common"
+import com.kwarel.CommonUI
 
 // The choices of a field report: crop, planting and acquisition dates, irrigation.
 ReportDialog {
@@ -84,12 +85,12 @@ ReportDialog {
     }
     footer: DialogButtonBox {
         Button {
-            text: qsTr("Cancel")
+            text: ButtonTexts.cancel()
             DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
         }
         Button {
             objectName: "continueButton"
-            text: qsTr("Continue")
+            text: ButtonTexts.continueStr()
             enabled: controller.canContinue
             onClicked: {
                 controller.goToNextStep()

@@ -157,7 +157,7 @@ ProjectViewSidebarContent {
                             padding: 0
                             text: "\u00D7"
                             ToolTip.visible: hovered
-                            ToolTip.text: qsTr("Delete")
+                            ToolTip.text: ButtonTexts.deleteStr()
                             onClicked: root.backend.deleteCustomIndexFromDatabase(model.id)
                         }
                     }

@@ -18,8 +18,16 @@ ProjectViewSidebarContent {
     readonly property var ordersMonitor: project && project.customProperties && project.customProperties.ordersMonitor
                                          ? project.customProperties.ordersMonitor : null
 
+    readonly property var toolbarController: project && project.customProperties
+                                             ? project.customProperties.toolbarController : null
+    readonly property bool busy: AppManager.busyStateController ? AppManager.busyStateController.isBusy : false
+    // The tools that work on an image layer start once the project has one to show.
+    readonly property bool hasImageLayer: project && project.layersModel
+                                          ? project.layersModel.contains(ApplicationEnum.LayerType.IMAGE) : false
+    readonly property bool imageToolsEnabled: hasImageLayer && toolbarController !== null && !busy
+
     headerTitle: workspaceState === ApplicationEnum.ProjectState.ANNOTATE ? qsTr("Annotate")
-               : workspaceState === ApplicationEnum.ProjectState.BOUNDARY ? qsTr("Boundaries")
+               : workspaceState === ApplicationEnum.ProjectState.BOUNDARY ? SpatialEntityTexts.boundaries()
                : qsTr("Layers")
     headerBack: workspaceState === ApplicationEnum.ProjectState.DEFAULT ? null
               : function() { if (root.project) root.project.goToNextProjectState() }
@@ -134,12 +142,41 @@ ProjectViewSidebarContent {
             }
         }
 
+        // The image tools: the magic selection tool and, when switched on, plant counting.
+        Row {
+            x: Theme.sidebarMenuSideMargin
+            spacing: 8
+            visible: root.workspaceState === ApplicationEnum.ProjectState.DEFAULT
+            Button {
+                objectName: "layersMagicButton"
+                visible: root.project !== null && root.project.customProperties
+                         && root.project.customProperties.didarAdarService !== undefined
+                         && root.project.customProperties.didarAdarService !== null
+                text: qsTr("Magic")
+                font: Theme.normal12
+                enabled: root.imageToolsEnabled
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Magic selection tool")
+                onClicked: root.toolbarController.buttonClicked(ApplicationEnum.ProjectToolbarButtonId.MAGIC_TOOL)
+            }
+            Button {
+                objectName: "layersPlantButton"
+                visible: AppManager.settings.plantCountingEnabled || showWipUi
+                text: qsTr("Plant")
+                font: Theme.normal12
+                enabled: root.imageToolsEnabled
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Plant counting tool")
+                onClicked: root.toolbarController.buttonClicked(ApplicationEnum.ProjectToolbarButtonId.PLANT_COUNTING)
+            }
+        }
+
         // Satellite imagery: the import panel, and the project's satellite orders while the orders
         // monitor has any to show in the default workspace.
         Button {
             objectName: "layersSatelliteButton"
             x: Theme.sidebarMenuSideMargin
-            text: qsTr("Satellite")
+            text: MiscTexts.satellite()
             font: Theme.normal12
             icon.source: "qrc:/images/satellite.svg"
             enabled: root.project !== null

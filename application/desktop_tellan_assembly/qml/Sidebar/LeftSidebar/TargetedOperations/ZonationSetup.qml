@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Theme
 import com.kwarel.Common
+import com.kwarel.CommonUI
 
 // The zones: how many, which value of a cell, how much detail. The layer is created from the
 // "Zonation settings" panel, so this step has no next button.
@@ -20,7 +21,7 @@ StateSidebarBase {
         readonly property string url: AppManager.product && AppManager.product.zonationTopsLearnMoreUrl !== undefined
                                       ? String(AppManager.product.zonationTopsLearnMoreUrl) : ""
         visible: url !== ""
-        text: "<a href=\"" + url + "\">" + qsTr("Learn more") + "</a>"
+        text: "<a href=\"" + url + "\">" + LinkTexts.learnMore() + "</a>"
         textFormat: Text.RichText
         font: Theme.normal11
         onLinkActivated: function(link) { if (link.startsWith("https://")) Qt.openUrlExternally(link) }

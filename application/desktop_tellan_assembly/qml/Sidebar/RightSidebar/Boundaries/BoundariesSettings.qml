@@ -25,7 +25,7 @@ ProjectViewSidebarContent {
     readonly property int boundaryKind: 2
     readonly property int obstacleKind: 4
 
-    headerTitle: qsTr("Boundaries")
+    headerTitle: SpatialEntityTexts.boundaries()
 
     BoundariesController {
         id: boundaries

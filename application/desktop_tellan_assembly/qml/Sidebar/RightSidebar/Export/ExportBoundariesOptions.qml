@@ -48,7 +48,7 @@ ProjectViewSidebarContent {
             objectName: "exportBoundariesList"
             width: root.contentWidth
             rowName: "exportBoundary"
-            title: qsTr("Boundaries")
+            title: SpatialEntityTexts.boundaries()
             emptyText: qsTr("No boundaries yet.")
             model: controller.boundariesModel
         }

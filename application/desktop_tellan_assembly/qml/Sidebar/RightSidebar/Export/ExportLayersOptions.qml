@@ -4,6 +4,7 @@ import KwfWidgets
 import com.kwarel.Common
 import com.kwarel.Tellan 1.0
 import "../../../Workspace/Sidebar"
+import com.kwarel.CommonUI
 
 // Export layers: the project's image layers to check (a click centres the map on the layer) and
 // "Continue" to the export settings dialog, which picks the destination folder and starts.
@@ -44,7 +45,7 @@ ProjectViewSidebarContent {
         KwfButtonWithText {
             objectName: "exportLayersContinue"
             width: root.contentWidth
-            text: qsTr("Continue")
+            text: ButtonTexts.continueStr()
             enabled: layers.checkedCount > 0
             onClicked: settings.open()
         }

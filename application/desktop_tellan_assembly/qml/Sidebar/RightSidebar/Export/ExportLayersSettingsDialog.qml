@@ -127,7 +127,7 @@ KwfDialogWithCloseButton {
 
             KwfDialogButtonRow {
                 Layout.fillWidth: true
-                leftButton.text: qsTr("Cancel")
+                leftButton.text: ButtonTexts.cancel()
                 rightButton.text: qsTr("Export")
                 rightButton.objectName: "exportLayersStart"
                 onLeftButtonClicked: root.close()

@@ -4,6 +4,7 @@ import Theme
 import com.kwarel.Common
 import com.kwarel.Tellan 1.0
 import "../../../Workspace/Sidebar"
+import com.kwarel.CommonUI
 
 // The export menu: one entry per export page, and the project and its log files written into a
 // folder the user picks; the back button leaves the export state.
@@ -25,7 +26,7 @@ ProjectViewSidebarContent {
         Repeater {
             model: [
                 { text: qsTr("Layers"), content: ApplicationEnum.SidebarContent.EXPORT_LAYERS_OPTIONS, needsImage: true },
-                { text: qsTr("Boundaries"), content: ApplicationEnum.SidebarContent.EXPORT_BOUNDARIES_OPTIONS },
+                { text: SpatialEntityTexts.boundaries(), content: ApplicationEnum.SidebarContent.EXPORT_BOUNDARIES_OPTIONS },
                 { text: qsTr("Annotations"), content: ApplicationEnum.SidebarContent.EXPORT_ANNOTATIONS_OPTIONS },
                 { text: qsTr("Targeted operations"), content: ApplicationEnum.SidebarContent.EXPORT_OPERATIONS_OPTIONS },
                 { text: qsTr("Statistics (CSV)"), content: ApplicationEnum.SidebarContent.EXPORT_CSV_OPTIONS },

@@ -311,9 +311,9 @@ KwfDialog {
             Layout.leftMargin: Theme.dialogMarginSize
             Layout.rightMargin: Theme.dialogMarginSize
             Layout.bottomMargin: Theme.dialogMarginSize
-            leftButton.text: qsTr("Cancel")
+            leftButton.text: ButtonTexts.cancel()
             leftButton.objectName: "pathDialogCancel"
-            rightButton.text: root.selectFolder ? qsTr("Open") : qsTr("Save")
+            rightButton.text: root.selectFolder ? qsTr("Open") : ButtonTexts.save()
             rightButton.objectName: "pathDialogAccept"
             rightButton.enabled: root.candidate.toString() !== ""
             onLeftButtonClicked: root.reject()

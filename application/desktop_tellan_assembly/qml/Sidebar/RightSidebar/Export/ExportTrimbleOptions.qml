@@ -4,6 +4,7 @@ import KwfWidgets
 import com.kwarel.Common
 import com.kwarel.Tellan 1.0
 import "../../../Workspace/Sidebar"
+import com.kwarel.CommonUI
 
 // Export Trimble multi-plane: one surface model, one field boundary inside it and one point
 // annotation inside it as the master benchmark; the map shows only the boundaries and points that
@@ -85,7 +86,7 @@ ProjectViewSidebarContent {
         KwfButtonWithText {
             objectName: "exportTrimbleLearnMore"
             showBackground: false
-            text: qsTr("Learn more")
+            text: LinkTexts.learnMore()
             visible: AppManager.product && String(AppManager.product.exportTrimbleMoreInfoUrl) !== ""
             onClicked: Qt.openUrlExternally(AppManager.product.exportTrimbleMoreInfoUrl)
         }

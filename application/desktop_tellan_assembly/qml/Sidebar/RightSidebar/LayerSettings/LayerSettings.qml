@@ -5,6 +5,7 @@ import com.kwarel.Common
 import "../../../Workspace/Sidebar"
 import "../../../Components/VadudOravurov"
 import "../../LayerKinds.js" as LayerKinds
+import com.kwarel.CommonUI
 
 // The selected layer's settings: its name and kind, how the map shows it (shown or hidden,
 // opacity, band composite), and the tabs the layer offers: colours, annotations and information.
@@ -45,7 +46,7 @@ ProjectViewSidebarContent {
 
     function tabTitle(tab) {
         return tab === tabVisual ? qsTr("Colours") : tab === tabAnnotate ? qsTr("Annotations")
-             : tab === tabTopsBoundary ? qsTr("Boundaries") : qsTr("Info")
+             : tab === tabTopsBoundary ? SpatialEntityTexts.boundaries() : qsTr("Info")
     }
 
     headerTitle: qsTr("Layer settings")

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Theme
 import com.kwarel.Common
 import com.kwarel.Tellan 1.0
+import com.kwarel.CommonUI
 
 // The boundaries and obstacles an operation layer carries: two lists with what can be done with
 // them, for each one (duplicate, turn into the other kind, copy to the project's field boundaries
@@ -142,7 +143,7 @@ Column {
 
     KindList {
         objectName: "operationBoundaries"
-        title: qsTr("Boundaries")
+        title: SpatialEntityTexts.boundaries()
         emptyText: qsTr("This operation layer has no boundaries of its own.")
         model: lists.boundariesModel
         boundaries: true

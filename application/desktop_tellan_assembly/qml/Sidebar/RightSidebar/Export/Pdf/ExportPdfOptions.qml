@@ -93,7 +93,7 @@ ProjectViewSidebarContent {
         KwfButtonWithText {
             objectName: "exportPdfContinue"
             width: root.contentWidth
-            text: qsTr("Continue")
+            text: ButtonTexts.continueStr()
             enabled: layers.checkedCount > 0
             onClicked: root.showContents()
         }

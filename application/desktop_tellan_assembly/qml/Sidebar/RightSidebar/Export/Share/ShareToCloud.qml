@@ -4,6 +4,7 @@ import Theme
 import com.kwarel.Common
 import com.kwarel.Tellan 1.0
 import "../../../../Workspace/Sidebar"
+import com.kwarel.CommonUI
 
 // Share to the cloud: one orthomosaic, surface model and index layer of one coordinate system,
 // the annotations of one of them, the scale and the cloud project's name; the link to the shared
@@ -59,7 +60,7 @@ ProjectViewSidebarContent {
 
         Repeater {
             model: [
-                { title: qsTr("Orthomosaic"), list: controller.orthoLayers, row: controller.orthoLayersIndex,
+                { title: LayerTypeTexts.orthomosaic(), list: controller.orthoLayers, row: controller.orthoLayersIndex,
                   type: ApplicationEnum.ImageLayerType.ORTHOMOSAIC, name: "Ortho" },
                 { title: qsTr("Surface model (DSM)"), list: controller.dsmLayers, row: controller.dsmLayersIndex,
                   type: ApplicationEnum.ImageLayerType.DSM, name: "Dsm" },

@@ -5,6 +5,7 @@ import com.kwarel.Common
 import com.kwarel.Tellan 1.0
 import ".."
 import "../../../../Workspace/Sidebar"
+import com.kwarel.CommonUI
 
 // Export operations (prescriptions) in two steps: the operation layer, the machine or drone family
 // and its file format, with the warnings the controller derives from them; then the option of the
@@ -218,7 +219,7 @@ ProjectViewSidebarContent {
             KwfLink {
                 objectName: "exportOperationsLearnMore"
                 visible: controller.learnMoreLinkVisible && controller.learnMoreLink.toString().startsWith("https://")
-                text: qsTr("Learn more")
+                text: LinkTexts.learnMore()
                 link: visible ? controller.learnMoreLink : ""
             }
         }
@@ -362,7 +363,7 @@ ProjectViewSidebarContent {
             width: root.contentWidth
             visible: root.onFirstStep && controller.isContinueButtonVisible
             enabled: root.exportAllowed && controller.isContinueButtonEnabled && layerBox.count > 0
-            text: qsTr("Continue")
+            text: ButtonTexts.continueStr()
             onClicked: {
                 if (controller.cellSize <= 0)
                     controller.cellSize = controller.defaultCellSize

@@ -4,6 +4,7 @@ import Theme
 import com.kwarel.Common
 import com.kwarel.Tellan 1.0
 import "../../../../../Workspace/Sidebar"
+import com.kwarel.CommonUI
 
 // Upload to John Deere: sign-in, then organisation, client, farm and field, then a map layer, a
 // prescription or a boundary. One connection controller and one page controller per opening;
@@ -209,7 +210,7 @@ ProjectViewSidebarContent {
                     model: [
                         { text: qsTr("Layer"), type: MJDEnums.UploadDataType.LAYER, on: targets.hasImage },
                         { text: qsTr("Prescription map"), type: MJDEnums.UploadDataType.PRESCRIPTION, on: targets.hasOperation },
-                        { text: qsTr("Boundaries"), type: MJDEnums.UploadDataType.BOUNDARY, on: targets.hasBoundaries }
+                        { text: SpatialEntityTexts.boundaries(), type: MJDEnums.UploadDataType.BOUNDARY, on: targets.hasBoundaries }
                     ]
                     delegate: Choice {
                         required property var modelData
@@ -227,7 +228,7 @@ ProjectViewSidebarContent {
                 ErrorNote { text: qsTr("The selected organization is not connected") }
                 Button {
                     objectName: "mjdRetryButton"
-                    text: qsTr("Retry")
+                    text: ButtonTexts.retry()
                     onClicked: mjd.refreshTargets()
                 }
             }
@@ -237,7 +238,7 @@ ProjectViewSidebarContent {
             }
             Button {
                 objectName: "mjdContinueButton"
-                text: qsTr("Continue")
+                text: ButtonTexts.continueStr()
                 enabled: pageController.canGoToNextPage && targets.orgEnabled
                 onClicked: {
                     mjd.setUploadItemByDataType(targets.uploadType)
@@ -257,9 +258,9 @@ ProjectViewSidebarContent {
             id: layerChoice
             spacing: 6
             readonly property var types: [
-                { text: qsTr("Orthomosaic"), type: MJDEnums.UploadLayerType.ORTHOMOSAIC, on: hasImageLayerType(ApplicationEnum.ImageLayerType.ORTHOMOSAIC) },
+                { text: LayerTypeTexts.orthomosaic(), type: MJDEnums.UploadLayerType.ORTHOMOSAIC, on: hasImageLayerType(ApplicationEnum.ImageLayerType.ORTHOMOSAIC) },
                 { text: qsTr("DSM"), type: MJDEnums.UploadLayerType.DSM, on: hasImageLayerType(ApplicationEnum.ImageLayerType.DSM) },
-                { text: qsTr("Index"), type: MJDEnums.UploadLayerType.INDEX, on: hasImageLayerType(ApplicationEnum.ImageLayerType.INDEX) }
+                { text: LayerTypeTexts.index(), type: MJDEnums.UploadLayerType.INDEX, on: hasImageLayerType(ApplicationEnum.ImageLayerType.INDEX) }
             ]
             property int layerType: types[0].on ? types[0].type : types[1].on ? types[1].type : types[2].type
             Component.onCompleted: mjd.setLayersByLayerType(layerType)
@@ -283,7 +284,7 @@ ProjectViewSidebarContent {
             }
             Button {
                 objectName: "mjdContinueButton"
-                text: qsTr("Continue")
+                text: ButtonTexts.continueStr()
                 enabled: pageController.canGoToNextPage && mjd.layerToUpload !== null
                 onClicked: pageController.pageState = MJDEnums.SidebarPageState.LAYER_INFORMATION
             }
@@ -378,7 +379,7 @@ ProjectViewSidebarContent {
             }
             Button {
                 objectName: "mjdContinueButton"
-                text: qsTr("Continue")
+                text: ButtonTexts.continueStr()
                 enabled: pageController.canGoToNextPage && operations.entry && operations.entry.validShapefileName
                          && operations.name.length >= 5
                 onClicked: {
@@ -496,7 +497,7 @@ ProjectViewSidebarContent {
                 visible: boundaryChoice.entry && boundaryChoice.name.length > 0 && !boundaryChoice.entry.isValidBoundaryName
                 text: qsTr("Boundary name already exists")
             }
-            Caption { text: qsTr("Boundary") }
+            Caption { text: SpatialEntityTexts.boundary() }
             ComboBox {
                 objectName: "mjdBoundaryBox"
                 width: root.contentWidth
