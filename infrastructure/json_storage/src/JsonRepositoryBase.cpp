@@ -62,6 +62,8 @@ void JsonRepositoryBase::ensureLoaded()
         if (aside.isEmpty() || !restoreNewestBackup(&entries, aside)) {
             CORV_LOG(corv::log::Error) << "JsonRepository: no readable backup of " << m_filePath.toStdString()
                                        << ". Starting with empty storage.";
+            if (const RestoreObserver observer = restoreObserver(); observer && !aside.isEmpty())
+                observer(m_filePath, QString(), aside);
             m_loaded.store(true);
             return;
         }
@@ -81,7 +83,15 @@ QJsonArray JsonRepositoryBase::parseEntityFile(const QByteArray& content, QStrin
         *reason = error.errorString();
     else if (!document.isArray())
         *reason = QStringLiteral("the top level is not an array");
-    return document.array();
+    const QJsonArray elements = document.array();
+    // Every element is a record {uuid text: payload text}: a document of another shape is not
+    // this store's, however well it parses.
+    for (qsizetype i = 0; reason->isEmpty() && i < elements.size(); ++i) {
+        const QJsonObject element = elements.at(i).toObject();
+        if (element.isEmpty() || !element.constBegin().value().isString())
+            *reason = QStringLiteral("element %1 is not a stored record").arg(i + 1);
+    }
+    return elements;
 }
 
 bool JsonRepositoryBase::restoreNewestBackup(QJsonArray* entries, const QString& corruptCopy)
@@ -231,7 +241,9 @@ bool JsonRepositoryBase::writeOnce(const QByteArray& document)
         }
         // The user's records are theirs alone, whatever the umask.
         file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        if (file.write(document) != document.size()) {
+        // The flush is checked here: a commit would not see a buffered write that a full disk
+        // refused, and would put a truncated file in place of the good one.
+        if (file.write(document) != document.size() || !file.flush()) {
             CORV_LOG(corv::log::Critical) << "JsonRepository: FAILED to write all data to QSaveFile for: "
                                           << m_filePath.toStdString();
             file.cancelWriting();

@@ -76,6 +76,16 @@ bool JsonStorage::open(QString storagePath)
         CORV_LOG(corv::log::Error) << "JsonStorage: could not create storage folder " << m_storagePath.toStdString();
         return false;
     }
+    // A store file that is no file (a folder in its place) could never be written: every change
+    // would be lost without a word.
+    for (const QString& name : fileNames()) {
+        const QFileInfo file(QDir(m_storagePath).filePath(name));
+        if (file.exists() && !file.isFile()) {
+            CORV_LOG(corv::log::Error) << "JsonStorage: " << file.filePath().toStdString()
+                                       << " is not a file; the store cannot be written";
+            return false;
+        }
+    }
     removeInterruptedWrites();
     backupForNewVersion();
     createRepositories();

@@ -148,6 +148,38 @@ TEST_F(JsonRepositoryTest, TopLevelObjectIsKeptAsideToo)
     EXPECT_EQ(QDir(QString::fromStdString(tempDir.path().string())).entryList({"farms.json.corrupt-*"}).size(), 1);
 }
 
+// A document that parses but is not a list of records is as unreadable as a truncated one: it
+// is kept aside and the newest readable backup takes its place.
+TEST_F(JsonRepositoryTest, DocumentOfTheWrongShapeIsKeptAsideAndTheBackupRestored)
+{
+    const auto kept = farm("Kept");
+    for (const char* document : {"[1,2,3]", "[\"a\",\"b\"]", "[null]", "[{}]", "[{\"x\":1}]", "[[]]",
+                                 "[{\"x\":{\"y\":\"z\"}}]"}) {
+        SCOPED_TRACE(document);
+        QDir(filePath("backups")).removeRecursively();
+        for (const QString& name : QDir(filePath(".")).entryList({"farms.json.corrupt-*"}, QDir::Files))
+            QFile::remove(filePath(name.toStdString()));
+        writeElements({element(data::storage::uuidToString(kept->uuid()), kept->toJson())});
+        {
+            JsonRepository<Farm> repo(filePath(), &base64);
+            ASSERT_EQ(repo.all().size(), 1u);  // read once: the rolling backup is made
+        }
+        tempDir.writeFile("farms.json", document);
+        LogCapture log;
+        {
+            JsonRepository<Farm> repo(filePath(), &base64);
+            const auto all = repo.all();
+            ASSERT_EQ(all.size(), 1u);
+            EXPECT_EQ(all[0]->name(), QStringLiteral("Kept"));
+        }
+        EXPECT_TRUE(log.contains("is not a stored record")) << log.text();
+        const QStringList aside = QDir(filePath(".")).entryList({"farms.json.corrupt-*"}, QDir::Files);
+        ASSERT_EQ(aside.size(), 1);
+        EXPECT_EQ(tillora::testing::readFile(tempDir / aside[0].toStdString()), document);
+        EXPECT_EQ(fileEntities().size(), 1);
+    }
+}
+
 TEST_F(JsonRepositoryTest, UnreadableElementIsKeptAndWrittenBackUnchanged)
 {
     const auto goodp = farm("Good");

@@ -86,6 +86,21 @@ TEST_F(JsonStorageTest, OpenFailsWhenTheFolderCannotBeMade)
     EXPECT_EQ(storage.farm(QUuid::createUuid()), nullptr);
 }
 
+// A folder where a store file belongs: the store does not open (its changes could never be
+// written) and says which file is in the way.
+TEST_F(JsonStorageTest, OpenFailsWhenAStoreFileIsAFolder)
+{
+    for (const QString& name : {QStringLiteral("projects.json"), QStringLiteral("layers.json")}) {
+        QDir(folder()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(folder() + name));
+        LogCapture log;
+        JsonStorage storage(1);
+        EXPECT_FALSE(storage.open(folder()));
+        EXPECT_FALSE(storage.isOpen());
+        EXPECT_TRUE(log.contains(name.toStdString() + " is not a file")) << log.text();
+    }
+}
+
 TEST_F(JsonStorageTest, ClosedStoreAnswersEmpty)
 {
     JsonStorage storage(1);
@@ -340,10 +355,19 @@ TEST_F(JsonStorageTest, UnreadableFileIsRestoredFromTheNewestReadableBackup)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("not json");
     }
+    told.clear();
+    json_storage::JsonRepositoryBase::setRestoreObserver(
+        [&](const QString& file, const QString& backup, const QString& aside) { told << file << backup << aside; });
     JsonStorage storage(1);
     ASSERT_TRUE(storage.open(path));
     EXPECT_TRUE(storage.farms().empty());
+    json_storage::JsonRepositoryBase::setRestoreObserver({});
     EXPECT_TRUE(log.contains("Starting with empty storage."));
+    // The loss is told as well: no backup, and where the unreadable file went.
+    ASSERT_EQ(told.size(), 3);
+    EXPECT_EQ(QFileInfo(told[0]).fileName(), "farms.json");
+    EXPECT_TRUE(told[1].isEmpty());
+    EXPECT_TRUE(QFileInfo(told[2]).fileName().startsWith("farms.json.corrupt-"));
 }
 
 // The store's folder, its user folder, the entity files and the backups are the user's alone,

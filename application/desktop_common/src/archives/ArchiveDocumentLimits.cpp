@@ -1,6 +1,7 @@
 #include "ArchiveDocumentLimits.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonValue>
 
 #include <algorithm>
@@ -62,6 +63,24 @@ QString checkDocumentContent(const QJsonObject& document)
     if (const QString path = longText(document, QString()); !path.isEmpty())
         return QStringLiteral("a text of the project is too long: %1 (at most %2 characters)").arg(path).arg(Limits::kMaxStringLength);
     return {};
+}
+
+bool StoredSizeBudget::add(const QJsonObject& record)
+{
+    if (m_bytes > Limits::kMaxStoredBytes)
+        return false;
+    // The store's payload: the indented text, Base64-encoded.
+    const qint64 text = QJsonDocument(record).toJson(QJsonDocument::Indented).size();
+    m_bytes += (text + 2) / 3 * 4;
+    return m_bytes <= Limits::kMaxStoredBytes;
+}
+
+QString StoredSizeBudget::refusal() const
+{
+    if (m_bytes <= Limits::kMaxStoredBytes)
+        return {};
+    return QStringLiteral("the project would take more than %1 in the store (at most %2 are imported)")
+        .arg(kiB(m_bytes), kiB(Limits::kMaxStoredBytes));
 }
 
 } // namespace projectsIO

@@ -18,6 +18,9 @@ struct ArchiveDocumentLimits {
     static constexpr int kMaxLayers = 1000;
     static constexpr int kMaxBorders = 1000;
     static constexpr qsizetype kMaxStringLength = 64 * 1024;
+    // What the records of one project may take in the store, as the store writes them (indented,
+    // Base64): deep nesting costs there far more than in the archive's compact document.
+    static constexpr qint64 kMaxStoredBytes = 32LL << 20;
 };
 
 // Empty when a project document of `documentBytes` from an archive of `archiveBytes` may be
@@ -26,5 +29,18 @@ QString checkDocumentSize(qint64 documentBytes, qint64 archiveBytes);
 // Empty when the document's record counts and every text in it stay within the limits;
 // otherwise why not (naming the member).
 QString checkDocumentContent(const QJsonObject& document);
+
+// Adds up what records take in the store, one at a time; stops counting once over the limit.
+class StoredSizeBudget {
+public:
+    // False once the records counted so far exceed the limit.
+    bool add(const QJsonObject& record);
+    qint64 bytes() const { return m_bytes; }
+    // Empty within the limit; otherwise why the archive is refused.
+    QString refusal() const;
+
+private:
+    qint64 m_bytes = 0;
+};
 
 } // namespace projectsIO

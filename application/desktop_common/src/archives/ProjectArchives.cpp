@@ -391,6 +391,20 @@ ImportResult importArchive(interfaces::storage::DataStorageInterface& storage, c
     plan.append({ApplicationPaths::projectSnapshotFileName(oldProjectId),
                  ApplicationPaths::projectSnapshotFileName(uuidToString(newProjectId))});
 
+    // Bounded by what the records will take in the store, before anything is stored.
+    StoredSizeBudget budget;
+    bool withinBudget = budget.add(project->toJson());
+    for (const auto& layer : layers)
+        withinBudget = withinBudget && budget.add(layer->toJson());
+    if (boundary)
+        withinBudget = withinBudget && budget.add(boundary->toJson());
+    for (const auto& border : borders)
+        withinBudget = withinBudget && budget.add(border->toJson());
+    if (!withinBudget) {
+        result.error = budget.refusal();
+        return result;
+    }
+
     // Data files: exact entries, destinations inside the data folder, nothing overwritten.
     const QString dataPath = ApplicationPaths::projectsDataPath();
     QStringList written;
@@ -496,6 +510,8 @@ void installUnavailableDataCheck()
         return storage && listProjectFiles(*storage, QUuid(projectId), true).hasMissingFiles;
     });
 }
+
+void removeUnavailableDataCheck() { ProjectItem::setUnavailableDataCheck({}); }
 
 QStringList removeProject(interfaces::storage::DataStorageInterface& storage, const QUuid& projectId)
 {

@@ -413,6 +413,21 @@ TEST_F(ProjectArchivesTest, ArchivesThatWouldBloatTheStoreAreRefusedBeforeAnythi
         copy["layers"] = layers;
         return QJsonDocument(copy).toJson(QJsonDocument::Compact);
     };
+    // Processing options nested `depth` deep in every layer: a small document, but the store
+    // indents every level of it.
+    auto withDeepOptions = [&](int count, int depth) {
+        QJsonObject copy = document;
+        QJsonValue nested = QStringLiteral("x");
+        for (int i = 0; i < depth; ++i)
+            nested = QJsonObject{{QStringLiteral("o"), nested}};
+        QJsonObject deep = layer;
+        deep["processingOptions"] = nested;
+        QJsonArray layers;
+        for (int i = 0; i < count; ++i)
+            layers.append(deep);
+        copy["layers"] = layers;
+        return QJsonDocument(copy).toJson(QJsonDocument::Compact);
+    };
     auto withDescription = [&](qsizetype length) {
         QJsonObject copy = document;
         copy["description"] = QString(length, QLatin1Char('a'));
@@ -436,7 +451,9 @@ with zipfile.ZipFile(out, "w", zipfile.ZIP_DEFLATED if method == "deflated" else
         {"hugeText", withDescription(60 << 20), "deflated", "the project document is too large"},
         {"layersOverTheLimit", withLayers(1001), "stored", "the project has 1001 layers (at most 1000 are imported)"},
         {"longText", withDescription(70000), "stored", "a text of the project is too long: description"},
+        {"deepOptions", withDeepOptions(100, 1000), "deflated", "the project would take more than "},
         {"withinTheLimits", withLayers(3), "deflated", nullptr},
+        {"someNesting", withDeepOptions(3, 20), "deflated", nullptr},
     };
     const QString store = root + "/db/";
     for (const Case& c : cases) {

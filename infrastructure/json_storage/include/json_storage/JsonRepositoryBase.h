@@ -43,7 +43,8 @@ public:
     int writeCount() const { return m_writeCount.load(); }
 
     // Told (on the loading thread) when an unreadable entity file was replaced by its newest
-    // readable backup: the entity file, the backup and where the unreadable file was kept.
+    // readable backup: the entity file, the backup and where the unreadable file was kept; the
+    // backup is empty when none read and the repository starts empty.
     using RestoreObserver = std::function<void(const QString& file, const QString& backup, const QString& corruptCopy)>;
     static void setRestoreObserver(RestoreObserver observer);
 

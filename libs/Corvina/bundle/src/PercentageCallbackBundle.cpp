@@ -17,6 +17,7 @@ std::int64_t PercentageCallbackBundle::now()
 
 void PercentageCallbackBundle::setRange(float from, float to)
 {
+    std::lock_guard lock(mutex_);
     start = from;
     end = to;
 }
@@ -28,6 +29,7 @@ std::function<bool(float)> PercentageCallbackBundle::getFunctor()
 
 bool PercentageCallbackBundle::report(float fraction)
 {
+    std::lock_guard lock(mutex_);
     const float value = start + (end - start) * fraction;
     const std::int64_t time = now();
     if (!(double(time - lastReport) / 10'000'000.0 > interval)) return true;

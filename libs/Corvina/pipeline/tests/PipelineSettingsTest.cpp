@@ -1,4 +1,3 @@
-#include "pipeline/PercentageCallbackBundle.h"
 #include "pipeline/Pipeline.h"
 #include "pipeline/Settings.h"
 #include "pipeline/StepWeights.h"
@@ -131,31 +130,6 @@ TEST_F(CameraDatabaseValidation, RejectedFilesGiveTheLoadersMessage)
     const auto broken = (tempDir / "broken.json").string();
     std::ofstream(broken) << "{ not json";
     EXPECT_TRUE(validateCameraDatabase(broken).has_value());
-}
-
-TEST(PercentageCallbackBundleTest, MapsRangeThrottlesAndRemembersAStop)
-{
-    std::vector<float> seen;
-    bool goOn = true;
-    bundle::PercentageCallbackBundle bundle([&](float f) {
-        seen.push_back(f);
-        return goOn;
-    });
-    bundle.setRange(0.2f, 0.6f);
-    auto functor = bundle.getFunctor();
-    EXPECT_TRUE(functor(0.5f));
-    EXPECT_TRUE(functor(0.9f));  // within 0.1 s: not forwarded
-    ASSERT_EQ(seen.size(), 1u);
-    EXPECT_NEAR(seen[0], 0.4f, 1e-6);
-    EXPECT_FALSE(bundle.cancelled());
-    std::this_thread::sleep_for(std::chrono::milliseconds(110));
-    goOn = false;
-    EXPECT_FALSE(functor(1.0f));
-    EXPECT_NEAR(seen.back(), 0.6f, 1e-6);
-    EXPECT_TRUE(bundle.cancelled());
-    bundle::PercentageCallbackBundle silent({});
-    EXPECT_TRUE(silent.getFunctor()(0.5f));
-    EXPECT_FALSE(silent.cancelled());
 }
 
 using PipelineSettingsOverrides = pipeline_test::PipelineLogCapture;

@@ -15,6 +15,9 @@ constexpr double kFullWeight = 65535.0;
 
 std::uint16_t roundedWeight(double value)
 {
+    // NaN compares false to both bounds and would pass the clamp unchanged.
+    if (std::isnan(value))
+        return 0;
     return static_cast<std::uint16_t>(std::clamp(std::round(value), 0.0, kFullWeight));
 }
 
@@ -26,7 +29,8 @@ bool twoCameraDistances(const std::vector<double>& distances, double& s0, double
     s0 = std::sqrt(distances[0]);
     s1 = std::sqrt(distances[1]);
     sum = s0 + s1;
-    return sum > 0.0;
+    // A camera infinitely far (or a distance that is no number) gives no ratio.
+    return std::isfinite(sum) && sum > 0.0;
 }
 
 template <class Band>

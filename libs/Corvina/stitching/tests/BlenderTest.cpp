@@ -14,6 +14,8 @@ using namespace corv::stitching;
 
 namespace {
 
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
 template <class T>
 image::Image<T> constantLayer(std::int64_t rows, std::int64_t cols, std::size_t bands, T value)
 {
@@ -63,6 +65,10 @@ TEST(Blender, LinearWeights)
         {{0.0, 0.0}, {65535, 0}}, // sum 0: initial values stay
         {{4.0}, {65535, 0}},      // fewer than two
         {{9.0, 9.0, 1.0}, {32768, 32768}},
+        // no ratio of an infinite or undefined distance: initial values stay
+        {{kInfinity, kInfinity}, {65535, 0}},
+        {{1.0, kInfinity}, {65535, 0}},
+        {{std::nan(""), 1.0}, {65535, 0}},
     };
     for (const auto& c : cases) {
         BlenderLinear<std::uint8_t> blender(1, 1);
@@ -88,6 +94,8 @@ TEST(Blender, WindowWeights)
         {WindowType::Meter, 2.0, {1, 9}, {}, {65535, 0}},          // L = 2, m = 1: s0 = 1 is not below m, ramp
         {WindowType::Ratio, 1.0, {1, 9}, {2.0}, {16384, 49151}},   // e = 1 <= L = 4: border fade t = 0.25
         {WindowType::Meter, 0.0, {1, 9}, {0.0}, {0, 65535}},       // L = 0 on the nearer photo's border: it gives way
+        {WindowType::Ratio, 1.0, {kInfinity, kInfinity}, {}, {65535, 0}}, // no ratio: initial values stay
+        {WindowType::Ratio, 1.0, {1, 9}, {std::nan("")}, {49151, 16384}}, // an undefined border: the plain ramp
     };
     for (const auto& c : cases) {
         BlenderWindow<std::uint8_t> blender(1, 1, 0.5, c.amount, c.type);

@@ -3,7 +3,16 @@
 #include "common/Product.h"
 
 #include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QSettings>
+#include <QTemporaryFile>
+
+#include <cstdio>
 
 namespace common::helpers {
 namespace {
@@ -39,32 +48,92 @@ QVariant SettingsBase::value(const QString& group, const QString& key, const QVa
 
 void SettingsBase::setValue(const QString& group, const QString& key, const QVariant& value, const QString& subKey)
 {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, Product::organizationName(), applicationName());
-    if (group.isEmpty()) {
-        settings.setValue(key, value);
-        return;
-    }
-    settings.beginGroup(group);
-    settings.setValue(keyPath(key, subKey), value);
-    settings.endGroup();
+    const QString name = group.isEmpty() ? key : group + QLatin1Char('/') + keyPath(key, subKey);
+    writeAtomically([&](QSettings& settings) { settings.setValue(name, value); });
 }
 
 void SettingsBase::remove(const QString& group, const QString& key)
 {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, Product::organizationName(), applicationName());
-    if (group.isEmpty()) {
-        settings.remove(key);
-        return;
-    }
-    settings.beginGroup(group);
-    settings.remove(key);
-    settings.endGroup();
+    const QString name = group.isEmpty() ? key : group + QLatin1Char('/') + key;
+    writeAtomically([&](QSettings& settings) { settings.remove(name); });
 }
 
 void SettingsBase::remove(const QString& key)
 {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, Product::organizationName(), applicationName());
-    settings.remove(key);
+    writeAtomically([&](QSettings& settings) { settings.remove(key); });
+}
+
+bool SettingsBase::writeAtomically(const std::function<void(QSettings&)>& change) const
+{
+    // One change at a time in this process: each works on a copy of the whole file.
+    static QMutex writing;
+    QMutexLocker locker(&writing);
+    QString path;
+    {
+        const QSettings current(QSettings::NativeFormat, QSettings::UserScope, Product::organizationName(), applicationName());
+        path = current.fileName();
+    }
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    // The copy is written by QSettings itself (the same format), then read back from the disk by a
+    // reader of its own; only a copy that reads back whole replaces the file. A write that a full
+    // disk cut short leaves the file as it was.
+    QTemporaryFile copy(path + QStringLiteral(".XXXXXX"));
+    QTemporaryFile check(path + QStringLiteral(".XXXXXX"));
+    if (!copy.open() || !check.open()) {
+        qWarning().noquote() << "Settings: cannot write" << path << "(no room for a copy beside it)";
+        return false;
+    }
+    copy.close();
+    check.close();
+    QHash<QString, QString> expected;
+    {
+        const QSettings current(QSettings::NativeFormat, QSettings::UserScope, Product::organizationName(), applicationName());
+        QSettings next(copy.fileName(), QSettings::IniFormat);
+        for (const QString& name : current.allKeys())
+            next.setValue(name, current.value(name));
+        change(next);
+        for (const QString& name : next.allKeys())
+            expected.insert(name, comparable(next.value(name)));
+        next.sync();
+        if (next.status() != QSettings::NoError) {
+            qWarning().noquote() << "Settings: cannot write" << path << "(the copy could not be written)";
+            return false;
+        }
+    }
+    QFile written(copy.fileName());
+    QFile reread(check.fileName());
+    if (!written.open(QIODevice::ReadOnly) || !reread.open(QIODevice::WriteOnly) ||
+        reread.write(written.readAll()) != written.size() || !reread.flush()) {
+        qWarning().noquote() << "Settings: cannot write" << path << "(the copy could not be checked)";
+        return false;
+    }
+    reread.close();
+    {
+        const QSettings back(check.fileName(), QSettings::IniFormat);
+        QHash<QString, QString> found;
+        for (const QString& name : back.allKeys())
+            found.insert(name, comparable(back.value(name)));
+        if (back.status() != QSettings::NoError || found != expected) {
+            qWarning().noquote() << "Settings: not writing" << path << "(the new copy did not read back whole; is the disk full?)";
+            return false;
+        }
+    }
+    copy.setAutoRemove(false);
+    if (::rename(QFile::encodeName(copy.fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
+        QFile::remove(copy.fileName());
+        qWarning().noquote() << "Settings: cannot replace" << path;
+        return false;
+    }
+    return true;
+}
+
+QString SettingsBase::comparable(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList().join(QChar(0x1f));
+    if (value.typeId() == QMetaType::QByteArray)
+        return QString::fromLatin1(value.toByteArray().toHex());
+    return value.canConvert<QString>() ? value.toString() : QString::fromLatin1(value.typeName());
 }
 
 CommonSettings* CommonSettings::instance()

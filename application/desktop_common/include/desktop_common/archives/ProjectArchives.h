@@ -83,6 +83,8 @@ ImportResult importArchive(interfaces::storage::DataStorageInterface& storage, c
 // Makes the dashboard's project entries check, in the background, whether a layer or boundary
 // file of their project is missing (through the process-wide storage).
 void installUnavailableDataCheck();
+// No new entry starts the check (checks already running go on to their end).
+void removeUnavailableDataCheck();
 
 // Removes a stored project with its layer and boundary records and their data files.
 // Returns the paths that could not be deleted.

@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <utility>
 
 namespace corv::bundle {
 
 // Maps a step's own progress onto its sub-range of the pipeline's progress and forwards at most one
-// report per interval; remembers whether the last forwarded report asked to cancel.
+// report per interval; remembers whether the last forwarded report asked to cancel. The functor may
+// be called from several threads at once.
 class PercentageCallbackBundle {
 public:
     explicit PercentageCallbackBundle(std::function<bool(float)> callback);
@@ -29,6 +31,8 @@ public:
 
 private:
     bool report(float fraction);
+
+    std::mutex mutex_;
 };
 
 } // namespace corv::bundle

@@ -8,7 +8,7 @@
 #include "pipeline/GraphBuilderImpl.h"
 #include "pipeline/OutputFraming.h"
 #include "pipeline/GraphBuilder.h"
-#include "pipeline/PercentageCallbackBundle.h"
+#include "bundle/PercentageCallbackBundle.h"
 #include "pipeline/StitchingSetup.h"
 #include "pipeline/TilesSink.h"
 #include "pipeline/WorkerThreads.h"
@@ -344,7 +344,7 @@ Pipeline::ExecuteStatus Pipeline::bundleAdjustment()
         progress.setRange(stepRange(RigAlignmentStep));
         if (!alignRigsOfRun(progress.getFunctor()))
             CORV_LOG(corv::log::Notice) << "Could not compute rig relatives";
-        if (progress.cancelled()) return FAILED;
+        if (progress.cancelled) return FAILED;
     }
     // A calibration-only run ends here: its cameras leave in the units of the projected system.
     if (settings().workflow == WorkflowType::CalibrationOnly && model.coordinateSystem)
