@@ -12,6 +12,7 @@
 #include "common/storage/Boundary.h"
 #include "common/storage/Layer.h"
 #include "common/storage/Project.h"
+#include "common/storage/VisualTypeForms.h"
 
 #include "utils/Log.h"
 
@@ -19,7 +20,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGeoCoordinate>
-#include <QMetaEnum>
 #include <QTemporaryFile>
 
 #include <cstdio>
@@ -35,16 +35,10 @@ using Storage = interfaces::storage::DataStorageInterface;
 
 namespace {
 
-// Visual geometry types as the geometry files store them.
+// Visual geometry types, as numbered by `data::storage::visualTypeFromText`.
 enum VisualType : int { UNSET = 0, ANNOTATION = 1, BOUNDARY = 2, BOUNDARY_TOPS = 3, OBSTACLE = 4, OBSTACLE_TOPS = 5 };
 
-const char* visualTypeKey(int type)
-{
-    static const char* keys[] = {"UNSET", "ANNOTATION", "BOUNDARY", "BOUNDARY_TOPS", "OBSTACLE",
-                                 "OBSTACLE_TOPS", "ANNOTATION_SAM", "BOUNDARY_SAM", "OBSTACLE_SAM"};
-    return type >= 0 && type < 9 ? keys[type] : "UNKNOWN";
-}
-
+// Every form a file may hold: the role's name, or the number earlier versions wrote.
 int visualTypeOf(const Geometry& geometry)
 {
     const auto it = geometry.attributes.find("visualType");
@@ -52,15 +46,21 @@ int visualTypeOf(const Geometry& geometry)
         return UNSET;
     switch (it->second.type) {
     case AttributeValue::INTEGER:
-        return it->second.integer;
+        return data::storage::visualTypeFromNumber(it->second.integer);
     case AttributeValue::NUMBER:
-        return static_cast<int>(it->second.number);
+        return data::storage::visualTypeFromNumber(it->second.number);
+    case AttributeValue::TEXT:
+        return data::storage::visualTypeFromText(QString::fromStdString(it->second.text));
     default:
-        return QString::fromStdString(it->second.text).toInt();
+        return UNSET;
     }
 }
 
-void setVisualType(Geometry& geometry, int type) { geometry.attributes["visualType"] = AttributeValue::fromInteger(type); }
+// Written as the name the layer readers take.
+void setVisualType(Geometry& geometry, int type)
+{
+    geometry.attributes["visualType"] = AttributeValue::fromText(data::storage::visualTypeName(type).toStdString());
+}
 
 QString dataFile(const QString& name) { return ApplicationPaths::projectsDataPath() + name; }
 
@@ -342,11 +342,16 @@ void migrateVisualTypes(Storage& storage, const QUuid& projectId, MigrationTasks
                 }
                 GeometryGroup group = groups[i];
                 const int layerType = layers[i]->layerType();
-                for (Geometry& geometry : group)
+                // Every role is written by name: a column that mixed names and numbers would be
+                // read as one type, losing one of the two.
+                for (Geometry& geometry : group) {
                     if (needsVisualMigration(layerType, geometry))
                         setVisualType(geometry, layerType == static_cast<int>(application::LayerType::TARGETED_OPERATION)
                                                     ? OBSTACLE_TOPS
                                                     : ANNOTATION);
+                    else if (geometry.attributes.count("visualType"))
+                        setVisualType(geometry, visualTypeOf(geometry));
+                }
                 if (!writeGeometries(paths[i], group)) {
                     CORV_LOG(corv::log::Warning) << kVisual << "Failed to save " << text(QFileInfo(paths[i]).fileName());
                     continue;
@@ -462,7 +467,7 @@ GeometryGroup convertLegacy(const data::storage::Boundary& legacy, const Geometr
         if (type != OBSTACLE) {
             if (type != BOUNDARY)
                 CORV_LOG(corv::log::Warning) << kBoundary << "Imported visual geometry type is changed from "
-                                             << visualTypeKey(type) << "to geometry::VisualGeometryType::BOUNDARY";
+                                             << text(data::storage::visualTypeName(type)) << " to geometry::VisualGeometryType::BOUNDARY";
             setVisualType(geometry, BOUNDARY);
         }
         converted.push_back(std::move(geometry));

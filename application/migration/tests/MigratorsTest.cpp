@@ -196,28 +196,48 @@ TEST_F(MigratorsTest, VisualTypesOfImageAndTargetedOperationLayers)
     GeometryGroup tops(fields.begin(), fields.begin() + 2);
     tops[0].attributes["visualType"] = AttributeValue::fromInteger(4);
     tops[1].attributes["visualType"] = AttributeValue::fromInteger(2);
-    GeometryGroup typed(fields.begin(), fields.begin() + 1);
-    typed[0].attributes["visualType"] = AttributeValue::fromInteger(1);
+    // Typed in either form the program has written: the name, or the number of earlier versions
+    // (a file holds one form: its readers give a column one type).
+    GeometryGroup typed(fields.begin(), fields.begin() + 2);
+    GeometryGroup numbered = typed;
+    for (Geometry& g : typed)
+        g.attributes["visualType"] = AttributeValue::fromText("ANNOTATION");
+    for (Geometry& g : numbered)
+        g.attributes["visualType"] = AttributeValue::fromInteger(1);
     writeFile("ann_image.geojson", untyped);
     writeFile("ann_tops.geojson", tops);
-    writeFile("ann_typed.geojson", typed);
+    const QByteArray typedBefore = readAll(writeFile("ann_typed.geojson", typed));
+    const QByteArray numberedBefore = readAll(writeFile("ann_numbered.geojson", numbered));
     const QUuid image = storeLayer("ann_image.geojson", application::LayerType::IMAGE);
     const QUuid topsLayer = storeLayer("ann_tops.geojson", application::LayerType::TARGETED_OPERATION);
     const QUuid typedLayer = storeLayer("ann_typed.geojson", application::LayerType::IMAGE);
+    const QUuid numberedLayer = storeLayer("ann_numbered.geojson", application::LayerType::IMAGE);
     const QUuid both = storeProject({image, topsLayer});
-    const QUuid partly = storeProject({typedLayer});
+    const QUuid partly = storeProject({typedLayer, numberedLayer});
     const QUuid empty = storeProject({});
 
     VisualGeometryTypeMigrator migrator;
     EXPECT_TRUE(run(migrator));
+    // Rewritten roles are written as the names the layer readers take.
+    const auto storedText = [](const Geometry& g) {
+        const auto it = g.attributes.find("visualType");
+        return it == g.attributes.end() || it->second.type != AttributeValue::TEXT ? std::string("(not a text)")
+                                                                                   : it->second.text;
+    };
     for (const Geometry& g : read(ApplicationPaths::projectsDataPath() + "ann_image.geojson"))
-        EXPECT_EQ(visualType(g), 1);
+        EXPECT_EQ(storedText(g), "ANNOTATION");
     const GeometryGroup topsAfter = read(ApplicationPaths::projectsDataPath() + "ann_tops.geojson");
-    EXPECT_EQ(visualType(topsAfter[0]), 5);
-    EXPECT_EQ(visualType(topsAfter[1]), 2);
+    // The record left as it was is written by name too: one file, one form.
+    EXPECT_EQ(storedText(topsAfter[0]), "OBSTACLE_TOPS");
+    EXPECT_EQ(storedText(topsAfter[1]), "BOUNDARY");
+    EXPECT_EQ(readAll(ApplicationPaths::projectsDataPath() + "ann_typed.geojson"), typedBefore);
+    EXPECT_EQ(readAll(ApplicationPaths::projectsDataPath() + "ann_numbered.geojson"), numberedBefore);
+    for (const char* name : {"ann_typed.geojson", "ann_numbered.geojson"})
+        EXPECT_FALSE(QFileInfo::exists(root + "/projects/backup_migrated_obstacles/" + name)) << name;
     EXPECT_EQ(storage->layer(image)->version(), 31);
     EXPECT_EQ(storage->project(both)->version(), 31);
     EXPECT_EQ(storage->layer(typedLayer)->version(), 20); // nothing to change: not rewritten
+    EXPECT_EQ(storage->layer(numberedLayer)->version(), 20);
     EXPECT_EQ(storage->project(partly)->version(), 20);
     EXPECT_EQ(storage->project(empty)->version(), 31);
     EXPECT_TRUE(QFileInfo::exists(root + "/projects/backup_migrated_obstacles/ann_image.geojson"));

@@ -382,3 +382,39 @@ TEST_F(AnnotationModelFilesTest, RemovingALayerDeletesItsAttachmentsInsideTheDat
     EXPECT_FALSE(exists("ann_att_kept_a.png"));
     EXPECT_TRUE(exists("../outside.png"));
 }
+
+// An annotation file holding the role in each form the program has written, and one record
+// without a role: the readable records load, the refused one is reported, and the file that held
+// it outlives the next save.
+TEST_F(AnnotationModelFilesTest, StoredRolesLoadInEveryFormAndAPartlyReadFileIsKept)
+{
+    const QByteArray original = R"({"type":"FeatureCollection","features":[
+{"type":"Feature","properties":{"name":"By name","visualType":"ANNOTATION"},"geometry":{"type":"Point","coordinates":[9.5,55.5]}},
+{"type":"Feature","properties":{"name":"By number","visualType":1},"geometry":{"type":"Point","coordinates":[9.501,55.5]}},
+{"type":"Feature","properties":{"name":"Role lost"},"geometry":{"type":"Point","coordinates":[9.502,55.5]}}]})";
+    {
+        QFile file(data + "ann_forms.geojson");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(original);
+    }
+    AnnotationLayer layer(application::LayerType::IMAGE, QStringLiteral("ann_forms.geojson"));
+    LayerItemsController& controller = *layer.ownLayerItemsController();
+    const IOErrorCodes flags = controller.loadItems();
+    EXPECT_TRUE(flags.testFlag(DATA_INCOMPLETE)) << flags.toInt();
+    auto* model = qobject_cast<AnnotationModel*>(controller.itemsModel());
+    ASSERT_NE(model, nullptr);
+    QStringList names;
+    for (AnnotationItem* item : model->annotationItems())
+        names << item->displayName();
+    names.sort();
+    EXPECT_EQ(names, QStringList({"By name", "By number"}));
+
+    ASSERT_TRUE(controller.saveItems());
+    EXPECT_NE(controller.itemsFileName(), QStringLiteral("ann_forms.geojson"));
+    controller.removePreviousItemsFiles();
+    QFile kept(data + "ann_forms.geojson");
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), original);
+    controller.clearItems();
+    EXPECT_TRUE(exists("ann_forms.geojson"));
+}

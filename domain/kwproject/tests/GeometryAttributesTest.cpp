@@ -50,6 +50,36 @@ TEST(VisualGeometryTypeTest, UnknownOrMisspelledTextsReadAsUnset)
     EXPECT_EQ(geometryVisualType(record), VisualGeometryType::ANNOTATION);
 }
 
+// Earlier versions wrote the role as its number ("visualType": 1); those files must still open.
+TEST(VisualGeometryTypeTest, EveryStoredFormOfTheRoleReadsBack)
+{
+    using corv::geometry::AttributeValue;
+    const struct {
+        AttributeValue stored;
+        VisualGeometryType expected;
+    } cases[] = {
+        {AttributeValue("ANNOTATION"), VisualGeometryType::ANNOTATION},
+        {AttributeValue("OBSTACLE_TOPS"), VisualGeometryType::OBSTACLE_TOPS},
+        {AttributeValue::fromInteger(1), VisualGeometryType::ANNOTATION},
+        {AttributeValue::fromInteger(5), VisualGeometryType::OBSTACLE_TOPS},
+        {AttributeValue::fromInteger(7), VisualGeometryType::BOUNDARY},
+        {AttributeValue(1.0), VisualGeometryType::ANNOTATION},
+        {AttributeValue(4.0), VisualGeometryType::OBSTACLE},
+        {AttributeValue("2"), VisualGeometryType::BOUNDARY},
+        {AttributeValue::fromInteger(0), VisualGeometryType::UNSET},
+        {AttributeValue::fromInteger(9), VisualGeometryType::UNSET},
+        {AttributeValue(1.5), VisualGeometryType::UNSET},
+        {AttributeValue(-1.0), VisualGeometryType::UNSET},
+        {AttributeValue(std::vector<std::string>{"ANNOTATION"}), VisualGeometryType::UNSET},
+    };
+    for (const auto& c : cases) {
+        GeometryRecord record = recordOfKind(corv::geometry::POINT);
+        record.attributes["visualType"] = c.stored;
+        EXPECT_EQ(geometryVisualType(record), c.expected)
+            << c.stored.type << " " << c.stored.text << c.stored.integer << c.stored.number;
+    }
+}
+
 TEST(VisualGeometryTypeTest, NotificationCodesByKind)
 {
     using V = VisualGeometryType;

@@ -1,6 +1,7 @@
 #include "kwproject/helpers/GeometryAttributes.h"
 
 #include "common/storage/JsonKeys.h"
+#include "common/storage/VisualTypeForms.h"
 
 #include <cmath>
 #include <limits>
@@ -148,12 +149,16 @@ void setGeometryVisualType(GeometryRecord& record, ::geometry::VisualGeometryTyp
     setGeometryAttribute(record, nameOf(Key::VISUAL_TYPE), ::geometry::visualGeometryTypeName(type));
 }
 
+// The role's name, or the role number that earlier versions wrote as a number.
 ::geometry::VisualGeometryType geometryVisualType(const GeometryRecord& record)
 {
     QString text;
-    if (!geometryTextAttribute(record, nameOf(Key::VISUAL_TYPE), text))
-        return ::geometry::VisualGeometryType::UNSET;
-    return ::geometry::visualGeometryTypeFromName(text);
+    if (geometryTextAttribute(record, nameOf(Key::VISUAL_TYPE), text))
+        return ::geometry::visualGeometryTypeFromName(text);
+    double number = 0.0;
+    if (geometryNumberAttribute(record, nameOf(Key::VISUAL_TYPE), number))
+        return static_cast<::geometry::VisualGeometryType>(data::storage::visualTypeFromNumber(number));
+    return ::geometry::VisualGeometryType::UNSET;
 }
 
 void setGeometryFilled(GeometryRecord& record, bool filled)

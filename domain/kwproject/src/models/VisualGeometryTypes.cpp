@@ -1,5 +1,7 @@
 #include "kwproject/models/VisualGeometryTypes.h"
 
+#include "common/storage/VisualTypeForms.h"
+
 namespace geometry {
 
 namespace {
@@ -41,35 +43,12 @@ VisualGeometryType baseVisualGeometryType(VisualGeometryType type)
 
 QString visualGeometryTypeName(VisualGeometryType type)
 {
-    switch (baseVisualGeometryType(type)) {
-    case VisualGeometryType::ANNOTATION:
-        return QStringLiteral("ANNOTATION");
-    case VisualGeometryType::BOUNDARY:
-        return QStringLiteral("BOUNDARY");
-    case VisualGeometryType::BOUNDARY_TOPS:
-        return QStringLiteral("BOUNDARY_TOPS");
-    case VisualGeometryType::OBSTACLE:
-        return QStringLiteral("OBSTACLE");
-    case VisualGeometryType::OBSTACLE_TOPS:
-        return QStringLiteral("OBSTACLE_TOPS");
-    default:
-        return QStringLiteral("UNSET");
-    }
+    return data::storage::visualTypeName(static_cast<int>(type));
 }
 
 VisualGeometryType visualGeometryTypeFromName(const QString& name)
 {
-    if (name == QLatin1String("ANNOTATION") || name == QLatin1String("ANNOTATION_SAM"))
-        return VisualGeometryType::ANNOTATION;
-    if (name == QLatin1String("BOUNDARY"))
-        return VisualGeometryType::BOUNDARY;
-    if (name == QLatin1String("BOUNDARY_TOPS"))
-        return VisualGeometryType::BOUNDARY_TOPS;
-    if (name == QLatin1String("OBSTACLE"))
-        return VisualGeometryType::OBSTACLE;
-    if (name == QLatin1String("OBSTACLE_TOPS"))
-        return VisualGeometryType::OBSTACLE_TOPS;
-    return VisualGeometryType::UNSET;
+    return static_cast<VisualGeometryType>(data::storage::visualTypeFromText(name));
 }
 
 using notification::Code;

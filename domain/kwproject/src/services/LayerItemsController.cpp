@@ -157,6 +157,11 @@ IOErrorCodes LayerItemsController::loadItems()
     fileMissing = false;
     auto [items, flags] =
         LayerItemsImportManager::importFile(path, imageLayer(), geometry::VisualGeometryType::UNSET);
+    if (flags.testFlag(FAILED) || flags.testFlag(DATA_INCOMPLETE) || flags.testFlag(UNSUPPORTED_GEOMETRY)) {
+        partlyReadFile = fileName;
+        CORV_LOG(corv::log::Warning) << "LayerItemsController: Layer items file " << path.toStdString()
+                                     << " holds records that could not be read; the file is kept.";
+    }
     if (!flags.testFlag(FAILED)) {
         if (flags.testFlag(DATA_INCOMPLETE) || flags.testFlag(MULTILINEGEOMETRY_IGNORED))
             CORV_LOG(corv::log::Error) << "Error while reading internal layer items file.";
@@ -203,7 +208,7 @@ void LayerItemsController::removePreviousItemsFiles()
 {
     const QStringList names = std::exchange(previousFiles, {});
     for (const QString& name : names) {
-        if (name == fileName || !QFileInfo::exists(ApplicationPaths::projectsDataPath() + name))
+        if (name == fileName || name == partlyReadFile || !QFileInfo::exists(ApplicationPaths::projectsDataPath() + name))
             continue;
         if (!fileService::deleteProjectDataFile(name))
             CORV_LOG(corv::log::Error) << "LayerItemsController: Deleting old source file failed: "
@@ -215,7 +220,7 @@ void LayerItemsController::clearItems()
 {
     if (!model)
         return;
-    if (!fileName.isEmpty())
+    if (!fileName.isEmpty() && fileName != partlyReadFile)
         fileService::deleteProjectDataFile(fileName);
     model->clear();
     emit layerItemsModelChanged();

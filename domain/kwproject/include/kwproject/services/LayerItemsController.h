@@ -100,4 +100,7 @@ private:
     // Every import not known to have finished: the controller waits for all of them when it goes.
     qtgenerics::helpers::PendingFutures pendingImports;
     QStringList previousFiles;
+    // An items file whose records the reader refused in part or whole: never deleted from here,
+    // so what it holds is not lost with the next save.
+    QString partlyReadFile;
 };
