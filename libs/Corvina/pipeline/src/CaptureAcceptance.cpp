@@ -4,6 +4,7 @@
 #include "checkedLookup.h"
 
 #include "geocamera/CaptureHelpers.h"
+#include "pipeline/GpsAltitudeDrift.h"
 #include "pipeline/RadiometricInputs.h"
 #include "image/Rotations.h"
 #include "stitching/RadiometryInfo.h"
@@ -274,6 +275,7 @@ void GraphBuilderImpl::commitPendingCaptures(bool filterNadir)
         if (filterNadir)
             filterDjiCapturesWithLargeNadirAngle(pendingCaptures_, 35.0);
         projectCaptures(pendingCaptures_, model_.coordinateSystem, projectionKind_);
+        correctAltitudeDrift(pendingCaptures_);
         totalCaptures_ += pendingCaptures_.size();
     }
     for (const auto& [image, entry] : imageMetadata_) {
@@ -391,6 +393,27 @@ void projectCaptures(CaptureQueue& captures, std::optional<coordinates::Projecte
         capture.projectedPosition = meters;
         capture.height = value->position.z();
     }
+}
+
+void correctAltitudeDrift(CaptureQueue& captures)
+{
+    std::vector<AltitudeSample> samples;
+    for (const auto& capture : captures) {
+        AltitudeSample sample;
+        sample.position = capture.projectedPosition;
+        sample.height = capture.height;
+        if (capture.capture.time) sample.seconds = capture.capture.time->seconds;
+        sample.aboveTakeOff = capture.capture.heightAboveTakeOff;
+        if (capture.capture.location) sample.verticalAccuracy = capture.capture.location->accuracies[2];
+        samples.push_back(sample);
+    }
+    const AltitudeDrift drift = fitAltitudeDrift(samples);
+    if (drift.model == AltitudeDrift::Model::None) {
+        if (!samples.empty()) CORV_LOG(corv::log::Info) << describe(drift);
+        return;
+    }
+    CORV_LOG(corv::log::Notice) << describe(drift);
+    for (std::size_t i = 0; i < captures.size(); ++i) captures[i].height = drift.heights[i];
 }
 
 std::vector<std::string> reflectanceTargetImages(const TargetResults& results)

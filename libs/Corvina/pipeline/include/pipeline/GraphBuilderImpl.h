@@ -250,6 +250,8 @@ void filterDjiCapturesWithLargeNadirAngle(CaptureQueue& captures, double largest
 // Fixes the coordinate system from the first capture when there is none, then projects positions.
 void projectCaptures(CaptureQueue& captures, std::optional<coordinates::ProjectedCoordinates>& system,
                      std::int32_t projectionKind);
+// Takes a drift of the projected captures' GPS altitudes out of their heights (GpsAltitudeDrift.h).
+void correctAltitudeDrift(CaptureQueue& captures);
 // Drops captures of band configurations with fewer than a tenth of the largest one's captures.
 void removeMismatchingCaptures(CaptureQueue& captures, geocamera::RigManager& rigManager,
                                CaptureStatistics& statistics, const CorrectionTypes& correctionTypes);

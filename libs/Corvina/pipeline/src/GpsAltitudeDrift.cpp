@@ -1,0 +1,202 @@
+#include "pipeline/GpsAltitudeDrift.h"
+
+#include <Eigen/Dense>
+
+#include <algorithm>
+#include <cmath>
+#include <iomanip>
+#include <numeric>
+#include <sstream>
+
+namespace corv::pipeline {
+
+namespace {
+
+// Photos further apart in time belong to different flights (another take-off, another drift).
+constexpr double kFlightGapSeconds = 600.0;
+// A trend is fitted over at least this many photos of one flight.
+constexpr std::size_t kMinSamples = 6;
+// The part of the time (or order) that the horizontal position does not explain, as a share of its
+// variance, below which a trend over time cannot be told from a slope of the ground.
+constexpr double kMinIndependentTime = 0.02;
+// The trend must stand this many standard errors clear of zero.
+constexpr double kMinSignificance = 6.0;
+// Floor of the residual spread: GPS altitudes are given to decimetres at best.
+constexpr double kMinResidualSigma = 0.5;
+
+double median(std::vector<double> values)
+{
+    if (values.empty()) return 0.0;
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
+// Indices of the samples flight by flight: split where consecutive capture times lie more than
+// the gap apart; without a time on every sample, one flight in the samples' order.
+std::vector<std::vector<std::size_t>> flights(const std::vector<AltitudeSample>& samples, bool timed)
+{
+    std::vector<std::size_t> order(samples.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    if (!timed) return {order};
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return *samples[a].seconds < *samples[b].seconds; });
+    std::vector<std::vector<std::size_t>> result(1);
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        if (k > 0 && *samples[order[k]].seconds - *samples[order[k - 1]].seconds > kFlightGapSeconds)
+            result.emplace_back();
+        result.back().push_back(order[k]);
+    }
+    return result;
+}
+
+double tolerance(const std::vector<AltitudeSample>& samples)
+{
+    std::vector<double> accuracies;
+    for (const auto& sample : samples)
+        if (sample.verticalAccuracy > 0.0 && std::isfinite(sample.verticalAccuracy))
+            accuracies.push_back(sample.verticalAccuracy);
+    return std::max(kMinAltitudeDrift, 2.0 * median(accuracies));
+}
+
+// The barometric heights keep the shape of the flight; the GPS gives their level, flight by flight
+// (the median difference). Returns false when the GPS agrees with them within the tolerance.
+bool fitAboveTakeOff(const std::vector<AltitudeSample>& samples, const std::vector<std::vector<std::size_t>>& groups,
+                     double limit, AltitudeDrift& result)
+{
+    double squares = 0.0, widest = 0.0;
+    std::vector<double> heights(samples.size());
+    for (const auto& flight : groups) {
+        std::vector<double> offsets;
+        for (const std::size_t i : flight) offsets.push_back(samples[i].height - *samples[i].aboveTakeOff);
+        const double level = median(offsets);
+        const auto [low, high] = std::minmax_element(offsets.begin(), offsets.end());
+        widest = std::max(widest, *high - *low);
+        for (const std::size_t i : flight) {
+            heights[i] = *samples[i].aboveTakeOff + level;
+            squares += (samples[i].height - heights[i]) * (samples[i].height - heights[i]);
+        }
+        // The drift from the first photo of the flight to its last.
+        const double along = offsets.back() - offsets.front();
+        if (std::abs(along) > std::abs(result.drift)) result.drift = along;
+    }
+    if (!(widest > limit)) {
+        result.drift = 0.0;
+        return false;
+    }
+    result.model = AltitudeDrift::Model::AboveTakeOff;
+    result.heights = std::move(heights);
+    result.residualRms = std::sqrt(squares / static_cast<double>(samples.size()));
+    return true;
+}
+
+// height = a + c·x + d·y + b·s over one flight, s the capture time or the order along the path,
+// robustly (three rounds, residuals beyond three sigmas left out). The trend b·s is taken out when
+// it is significant and the flight moved more than the tolerance along it. Returns whether it was.
+bool fitTimeTrend(const std::vector<AltitudeSample>& samples, const std::vector<std::size_t>& flight, bool timed,
+                  double limit, AltitudeDrift& result, double& squares)
+{
+    const auto n = static_cast<Eigen::Index>(flight.size());
+    if (flight.size() < kMinSamples) return false;
+    Eigen::VectorXd s(n), h(n);
+    Eigen::MatrixXd position(n, 3);
+    for (Eigen::Index k = 0; k < n; ++k) {
+        const auto& sample = samples[flight[static_cast<std::size_t>(k)]];
+        s(k) = timed ? *sample.seconds : static_cast<double>(k);
+        h(k) = sample.height;
+        position.row(k) << 1.0, sample.position.x(), sample.position.y();
+    }
+    const double sMean = s.mean();
+    s.array() -= sMean;
+    const Eigen::Vector2d centre = position.rightCols<2>().colwise().mean();
+    position.col(1).array() -= centre.x();
+    position.col(2).array() -= centre.y();
+    const double spread = s.squaredNorm();
+    if (!(spread > 0.0)) return false;
+
+    Eigen::MatrixXd design(n, 4);
+    design << position, s;
+    Eigen::VectorXd weight = Eigen::VectorXd::Ones(n);
+    Eigen::Vector4d coefficients = Eigen::Vector4d::Zero();
+    double sigma = kMinResidualSigma;
+    for (int round = 0; round < 3; ++round) {
+        const Eigen::MatrixXd weighted = weight.asDiagonal() * design;
+        coefficients = weighted.colPivHouseholderQr().solve(weight.asDiagonal() * h);
+        const Eigen::VectorXd residual = h - design * coefficients;
+        std::vector<double> magnitudes;
+        for (Eigen::Index k = 0; k < n; ++k) magnitudes.push_back(std::abs(residual(k)));
+        sigma = std::max(1.4826 * median(magnitudes), 0.1);
+        for (Eigen::Index k = 0; k < n; ++k) weight(k) = std::abs(residual(k)) <= 3.0 * sigma ? 1.0 : 0.0;
+        if (weight.sum() < static_cast<double>(kMinSamples)) return false;
+    }
+    // The part of s that the (kept) positions do not explain carries the trend's information.
+    const Eigen::MatrixXd kept = weight.asDiagonal() * position;
+    const Eigen::VectorXd keptS = weight.asDiagonal() * s;
+    const Eigen::VectorXd independent = keptS - kept * kept.colPivHouseholderQr().solve(keptS);
+    const double keptMean = keptS.sum() / weight.sum();
+    const double keptSpread = (keptS.array() - keptMean * weight.array()).matrix().squaredNorm();
+    if (!(independent.squaredNorm() > kMinIndependentTime * keptSpread)) return false;
+    const Eigen::VectorXd residual = weight.asDiagonal() * (h - design * coefficients);
+    const double rms = std::sqrt(residual.squaredNorm() / std::max(1.0, weight.sum() - 4.0));
+    const double standardError = std::max(rms, kMinResidualSigma) / independent.norm();
+    const double slope = coefficients(3);
+    const double drift = slope * (s.maxCoeff() - s.minCoeff());
+    if (!(std::abs(slope) > kMinSignificance * standardError) || !(std::abs(drift) > limit)) return false;
+    for (Eigen::Index k = 0; k < n; ++k) {
+        const std::size_t i = flight[static_cast<std::size_t>(k)];
+        result.heights[i] = samples[i].height - slope * s(k);
+    }
+    squares += residual.squaredNorm();
+    if (std::abs(drift) > std::abs(result.drift)) result.drift = drift;
+    return true;
+}
+
+} // namespace
+
+AltitudeDrift fitAltitudeDrift(const std::vector<AltitudeSample>& samples)
+{
+    AltitudeDrift result;
+    for (const auto& sample : samples) result.heights.push_back(sample.height);
+    if (samples.size() < kMinSamples) return result;
+    const bool timed = std::all_of(samples.begin(), samples.end(), [](const AltitudeSample& sample) {
+        return sample.seconds && std::isfinite(*sample.seconds);
+    });
+    const auto groups = flights(samples, timed);
+    const double limit = tolerance(samples);
+    const bool barometric = std::all_of(samples.begin(), samples.end(), [](const AltitudeSample& sample) {
+        return sample.aboveTakeOff && std::isfinite(*sample.aboveTakeOff);
+    });
+    if (barometric) {
+        fitAboveTakeOff(samples, groups, limit, result);
+        return result;
+    }
+    double squares = 0.0;
+    std::size_t fitted = 0;
+    for (const auto& flight : groups)
+        if (fitTimeTrend(samples, flight, timed, limit, result, squares)) fitted += flight.size();
+    if (fitted > 0) {
+        result.model = AltitudeDrift::Model::TimeTrend;
+        result.residualRms = std::sqrt(squares / static_cast<double>(fitted));
+    }
+    return result;
+}
+
+std::string describe(const AltitudeDrift& drift)
+{
+    std::ostringstream out;
+    out << std::fixed << std::setprecision(1);
+    switch (drift.model) {
+    case AltitudeDrift::Model::None: out << "GPS altitudes show no drift over the flight"; break;
+    case AltitudeDrift::Model::AboveTakeOff:
+        out << "GPS altitudes drift " << drift.drift << " m over the flight against the height above take-off; "
+            << "the heights above take-off are used (RMS " << drift.residualRms << " m from GPS)";
+        break;
+    case AltitudeDrift::Model::TimeTrend:
+        out << "GPS altitudes drift " << drift.drift << " m over the flight that the horizontal track does not show; "
+            << "the trend is taken out (residual RMS " << drift.residualRms << " m)";
+        break;
+    }
+    return out.str();
+}
+
+} // namespace corv::pipeline

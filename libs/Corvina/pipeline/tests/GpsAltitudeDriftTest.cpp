@@ -1,0 +1,148 @@
+#include "pipeline/GpsAltitudeDrift.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace corv::pipeline;
+
+namespace {
+
+using Model = AltitudeDrift::Model;
+
+// A lawn-mower flight: `strips` strips of `perStrip` photos 10 m apart, 25 m between strips, one
+// photo every 7 s, the strips flown back and forth; `height` gives the GPS altitude of a photo from
+// its position and time.
+std::vector<AltitudeSample> gridFlight(int strips, int perStrip, double start,
+                                       const std::function<double(double x, double y, double t)>& height)
+{
+    std::vector<AltitudeSample> samples;
+    int k = 0;
+    for (int strip = 0; strip < strips; ++strip)
+        for (int j = 0; j < perStrip; ++j, ++k) {
+            AltitudeSample sample;
+            const int along = strip % 2 == 0 ? j : perStrip - 1 - j;
+            sample.position = Eigen::Vector2d(10.0 * along, 25.0 * strip);
+            sample.seconds = start + 7.0 * k;
+            sample.height = height(sample.position.x(), sample.position.y(), 7.0 * k);
+            samples.push_back(sample);
+        }
+    return samples;
+}
+
+// Repeatable GPS noise of about a metre.
+double noise(int i) { return std::sin(12.9898 * i + 4.1414) * 1.2; }
+
+double largestChange(const std::vector<AltitudeSample>& samples, const AltitudeDrift& drift)
+{
+    double largest = 0.0;
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        largest = std::max(largest, std::abs(drift.heights[i] - samples[i].height));
+    return largest;
+}
+
+} // namespace
+
+// The cases where the GPS altitudes are kept as they are: no drift, too few photos, a trend that the
+// track explains as well (a slope of the ground followed by the flight, a single strip), and a
+// barometric height that agrees with them.
+TEST(GpsAltitudeDrift, KeepsAltitudesThatTheTrackOrTheBarometerExplains)
+{
+    struct Case {
+        std::string name;
+        std::vector<AltitudeSample> samples;
+    };
+    std::vector<Case> cases;
+    int i = 0;
+    cases.push_back({"level flight with metre noise", gridFlight(4, 10, 0.0, [&](double, double, double) {
+                         return 300.0 + noise(i++);
+                     })});
+    cases.push_back({"a drift below the GPS's accuracy", gridFlight(4, 10, 0.0, [&](double, double, double t) {
+                         return 300.0 + 4.0 * t / 273.0 + 0.1 * noise(i++);
+                     })});
+    cases.push_back({"terrain followed on a slope", gridFlight(4, 10, 0.0, [&](double x, double y, double) {
+                         return 300.0 + 0.2 * x - 0.3 * y + noise(i++);
+                     })});
+    cases.push_back({"one strip up a hill", gridFlight(1, 30, 0.0, [&](double x, double, double) {
+                         return 300.0 + 0.4 * x + noise(i++);
+                     })});
+    cases.push_back({"five photos", gridFlight(1, 5, 0.0, [&](double, double, double t) { return 300.0 + t; })});
+    auto agreeing = gridFlight(4, 10, 0.0, [&](double, double, double) { return 300.0 + 0.3 * noise(i++); });
+    for (auto& sample : agreeing) sample.aboveTakeOff = sample.height - 250.0 + 0.2 * noise(i++);
+    cases.push_back({"barometer agrees with the GPS", agreeing});
+    for (const auto& c : cases) {
+        const AltitudeDrift drift = fitAltitudeDrift(c.samples);
+        EXPECT_EQ(drift.model, Model::None) << c.name << ": " << describe(drift);
+        EXPECT_EQ(largestChange(c.samples, drift), 0.0) << c.name;
+        EXPECT_EQ(drift.heights.size(), c.samples.size()) << c.name;
+    }
+}
+
+// A level flight whose GPS altitude climbs 110 m over the flight: the trend is taken out around the
+// flight's mean height, whether the photos have capture times or only their order along the path,
+// and a GPS outlier does not bend it.
+TEST(GpsAltitudeDrift, TakesOutATrendOverTimeThatTheTrackDoesNotShow)
+{
+    for (const bool timed : {true, false}) {
+        int i = 0;
+        auto samples = gridFlight(4, 10, 1000.0, [&](double, double, double t) {
+            return 300.0 + 110.0 * t / 273.0 + noise(i++);
+        });
+        samples[17].height += 40.0;
+        if (!timed)
+            for (auto& sample : samples) sample.seconds.reset();
+        const AltitudeDrift drift = fitAltitudeDrift(samples);
+        ASSERT_EQ(drift.model, Model::TimeTrend) << timed;
+        EXPECT_NEAR(drift.drift, 110.0, 5.0) << timed;
+        EXPECT_LT(drift.residualRms, 1.5) << timed;
+        EXPECT_NE(describe(drift).find("drift 1"), std::string::npos) << describe(drift);
+        double lowest = 1e9, highest = -1e9;
+        for (std::size_t k = 0; k < samples.size(); ++k) {
+            if (k == 17) continue;
+            lowest = std::min(lowest, drift.heights[k]);
+            highest = std::max(highest, drift.heights[k]);
+        }
+        EXPECT_LT(highest - lowest, 6.0) << timed;
+        EXPECT_NEAR((lowest + highest) / 2.0, 355.0, 3.0) << timed;
+    }
+}
+
+// Two flights an hour apart (another take-off, another drift) are fitted one by one.
+TEST(GpsAltitudeDrift, FitsEachFlightOfTheFolderOnItsOwn)
+{
+    int i = 0;
+    auto samples = gridFlight(4, 10, 0.0, [&](double, double, double t) { return 300.0 + 0.3 * t + noise(i++); });
+    const auto second =
+        gridFlight(3, 10, 3600.0, [&](double, double, double t) { return 280.0 - 0.2 * t + noise(i++); });
+    samples.insert(samples.end(), second.begin(), second.end());
+    const AltitudeDrift drift = fitAltitudeDrift(samples);
+    ASSERT_EQ(drift.model, Model::TimeTrend);
+    EXPECT_NEAR(drift.drift, 0.3 * 273.0, 3.0);
+    for (std::size_t k = 1; k < 40; ++k) EXPECT_NEAR(drift.heights[k], drift.heights[0], 5.0) << k;
+    for (std::size_t k = 41; k < samples.size(); ++k) EXPECT_NEAR(drift.heights[k], drift.heights[40], 5.0) << k;
+    EXPECT_GT(std::abs(drift.heights[0] - drift.heights[40]), 30.0);
+}
+
+// Where every photo has a barometric height above take-off and the GPS drifts away from it, the
+// heights follow the barometer at the GPS's median level.
+TEST(GpsAltitudeDrift, UsesTheHeightAboveTakeOffWhereTheGpsDriftsFromIt)
+{
+    int i = 0;
+    auto samples = gridFlight(4, 10, 0.0, [&](double, double, double t) { return 300.0 + 110.0 * t / 273.0; });
+    for (std::size_t k = 0; k < samples.size(); ++k) {
+        samples[k].aboveTakeOff = 40.0 + 0.1 * noise(i++);
+        samples[k].seconds.reset();
+    }
+    samples[0].verticalAccuracy = 3.0;
+    const AltitudeDrift drift = fitAltitudeDrift(samples);
+    ASSERT_EQ(drift.model, Model::AboveTakeOff);
+    EXPECT_NEAR(drift.drift, 110.0, 3.0);
+    const double level = drift.heights[0] - *samples[0].aboveTakeOff;
+    EXPECT_NEAR(level, 300.0 + 55.0 - 40.0, 3.0);
+    for (std::size_t k = 0; k < samples.size(); ++k)
+        EXPECT_DOUBLE_EQ(drift.heights[k], *samples[k].aboveTakeOff + level) << k;
+    EXPECT_NE(describe(drift).find("height above take-off"), std::string::npos);
+}
