@@ -164,6 +164,17 @@ QString addFixtureLayers(QObject* context)
             return QStringLiteral("cannot copy the GeoTIFF to ") + path;
         if (layers.loadLayerImage(layer.get(), path, project->imageManager()) != application::LayerServiceErrorCode::NONE)
             return QStringLiteral("cannot open the GeoTIFF layer");
+        // The first layer's annotations, read from TILLORA_PROBE_ANNOTATIONS and stored as the
+        // program stores them.
+        if (const QString annotations = QString::fromLocal8Bit(qgetenv("TILLORA_PROBE_ANNOTATIONS"));
+            i == 0 && !annotations.isEmpty()) {
+            LayerItemsController* items = layer->layerItemsController();
+            if (!items || !items->loadItemsModel()
+                || !items->importFromFile(QUrl::fromLocalFile(annotations), geometry::VisualGeometryType::ANNOTATION)
+                        .testFlag(helpers::layerItems::NONE)
+                || !items->saveItems())
+                return QStringLiteral("cannot import the annotations");
+        }
         project->addLayer(layer.release());
     }
     auto* boundary = new BoundaryLayer(QUuid::createUuid());

@@ -1733,6 +1733,63 @@ TEST(Window, AnnotationSwitchesHideAndShowTheMapsAnnotationsAndLabels)
     EXPECT_EQ(steps.value("splitRowOff"), QStringList({"0/0", "0/0", "Orthomosaic", "TGI"})) << all;
 }
 
+// The storage folder changed to another folder and back in the real window, then the program
+// started anew: the orthomosaic keeps its area, point and count annotations (one marker a
+// counted point) and the project its boundary; the annotation file keeps the form the program
+// writes, and nothing is reported unreadable.
+TEST(Window, StorageFolderChangedAndBackKeepsAnnotationsCountsAndBoundary)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    Sandbox sandbox;
+    QFile annotations(sandbox.path("annotations.geojson"));
+    ASSERT_TRUE(annotations.open(QIODevice::WriteOnly));
+    annotations.write(R"({"type":"FeatureCollection","features":[
+{"type":"Feature","properties":{"name":"Wet corner"},"geometry":{"type":"Polygon","coordinates":[[[-91.99420,46.84240],
+ [-91.99400,46.84240],[-91.99400,46.84255],[-91.99420,46.84255],[-91.99420,46.84240]]]}},
+{"type":"Feature","properties":{"name":"Well"},"geometry":{"type":"Point","coordinates":[-91.99360,46.84280]}},
+{"type":"Feature","properties":{"name":"Trees"},"geometry":{"type":"MultiPoint","coordinates":[[-91.99380,46.84250],
+ [-91.99370,46.84260],[-91.99360,46.84250]]}}]})");
+    annotations.close();
+    sandbox.extra.insert("TILLORA_PROBE_ANNOTATIONS", annotations.fileName());
+    storeFixtureProject(sandbox, ortho);
+    if (HasFatalFailure())
+        return;
+    // The storage folder the project was made in, and another one.
+    const QString first = sandbox.path("Tillora");
+    const QString other = sandbox.path("elsewhere/Fields");
+    ASSERT_TRUE(QDir().mkpath(other));
+    const QString data = first + "/Data";
+    const auto annotationFiles = [&] { return QDir(data).entryList({"ann_*.geojson"}, QDir::Files); };
+    ASSERT_EQ(annotationFiles().size(), 1) << QDir(data).entryList().join(",").toStdString();
+    const auto storedForm = [&] {
+        QFile file(data + "/" + annotationFiles().value(0));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+    ASSERT_EQ(storedForm().count(QRegularExpression(R"("visualType"\s*:\s*"ANNOTATION")")), 3) << storedForm().toStdString();
+
+    sandbox.extra.insert("TILLORA_PROBE_STORAGE_FIRST", first);
+    sandbox.extra.insert("TILLORA_PROBE_STORAGE_OTHER", other);
+    const auto logStart = sandbox.logSizes();
+    const ExportWalk walk = walkExports(sandbox, "storage_folder", "--test::storageFolderRoundTrip");
+    ASSERT_EQ(walk.walked.code, 0) << walk.all << "\n" << walk.walked.err.right(4000).toStdString();
+    EXPECT_EQ(walk.steps.value("qmlWarnings"), QStringList({"0"})) << walk.all;
+    // annotations | areas | points (the well and the three counted trees) | boundary rows
+    const QStringList expected{"Trees,Well,Wet corner", "1", "4", "1"};
+    EXPECT_EQ(walk.steps.value("before"), expected) << walk.all;
+
+    const ExportWalk reopened = walkExports(sandbox, "storage_folder_reopened", "--test::storageFolderReopened");
+    ASSERT_EQ(reopened.walked.code, 0) << reopened.all << "\n" << reopened.walked.err.right(4000).toStdString();
+    EXPECT_EQ(reopened.steps.value("reopened"), expected) << reopened.all;
+
+    // The migrations that ran after each change left the stored roles as the program writes them.
+    EXPECT_EQ(storedForm().count(QRegularExpression(R"("visualType"\s*:\s*"ANNOTATION")")), 3) << storedForm().toStdString();
+    const QByteArray logs = sandbox.logsSince(logStart);
+    EXPECT_FALSE(logs.contains("No visual geometry type defined")) << logs.right(3000).toStdString();
+    EXPECT_FALSE(logs.contains("PARSE_GEOMETRY_INCOMPLETE")) << logs.right(3000).toStdString();
+}
+
 // The targeted-operation wizard in the real window, by clicks and keys: a TGI layer generated
 // from the orthomosaic, then zonation of it over the field with three zones in kg/ha. Every step
 // shows "Step n of 7" and a next button enabled exactly when the step is complete; the grid step

@@ -198,6 +198,7 @@ Item {
 
                     delegate: DashboardSection {
                         id: groupSection
+                        objectName: "groupSection"
                         required property string value
                         required property bool collapsed
                         readonly property int row: DelegateModel.itemsIndex

@@ -81,8 +81,17 @@ SidebarPage {
                         onCanceled: values.dropIndex = -1
                     }
                 }
+                // While picking, the value is plain text: a click on it reaches the row.
+                Label {
+                    objectName: "groupValueText"
+                    visible: !pickList.editing
+                    Layout.fillWidth: true
+                    text: valueRow.value !== "" ? valueRow.value : pickList.texts[pickList.kind][1]
+                    elide: Text.ElideRight
+                }
                 TextField {
                     id: valueField
+                    visible: pickList.editing
                     Layout.fillWidth: true
                     readOnly: !pickList.editing
                     text: valueRow.value

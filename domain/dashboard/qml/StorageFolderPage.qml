@@ -17,6 +17,7 @@ SidebarPage {
         wrapMode: Text.WrapAnywhere
     }
     SidebarRow {
+        objectName: "chooseStorageFolderRow"
         text: qsTr("Choose folder")
         rightText: qsTr("Select")
         onClicked: folderDialog.open()

@@ -12,8 +12,10 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
+#include <vector>
 
 using exportChecks::privateCopy;
 using exportChecks::shellQuoted;
@@ -139,6 +141,25 @@ TEST(TrimbleMultiPlane, HeightsAreTheSurfaceModelsAtTheWrittenPositions)
     }
     EXPECT_EQ(differing, 0u);
     EXPECT_GT(gridHeights.size(), 10000u);
+    // The grid is the whole surface model's overview, not the field alone: one line for every
+    // reduced pixel within the model's full-resolution value range, as GDAL reads them.
+    {
+        GDALDatasetH full = GDALOpen(source.c_str(), GA_ReadOnly);
+        GDALDatasetH small = GDALOpen(reduced.c_str(), GA_ReadOnly);
+        ASSERT_TRUE(full && small);
+        double range[2] = {0, 0};
+        ASSERT_EQ(GDALComputeRasterMinMax(GDALGetRasterBand(full, 1), FALSE, range), CE_None);
+        const int cols = GDALGetRasterXSize(small), rows = GDALGetRasterYSize(small);
+        std::vector<float> values(static_cast<size_t>(cols) * rows);
+        ASSERT_EQ(GDALRasterIO(GDALGetRasterBand(small, 1), GF_Read, 0, 0, cols, rows, values.data(), cols, rows,
+                               GDT_Float32, 0, 0),
+                  CE_None);
+        const auto inRange = std::count_if(values.begin(), values.end(),
+                                           [&](float v) { return v >= range[0] && v <= range[1]; });
+        EXPECT_EQ(gridHeights.size(), static_cast<size_t>(inRange));
+        GDALClose(small);
+        GDALClose(full);
+    }
 
     // Imperial: heights in feet, offsets still in metres.
     input.imperial = true;

@@ -95,6 +95,19 @@ TEST(FalseColorCompositeModelTest, MultispectralImageAddsSingleBandsAndRanges)
     EXPECT_EQ(model.typesUsed().last(), "band 0");
 }
 
+// A multi-band file without band descriptions: its single bands are offered by their numbers.
+TEST(FalseColorCompositeModelTest, BandsOfUnknownKindAreOfferedByTheirNumbers)
+{
+    FalseColorCompositeModel model;
+    model.analyse(image<std::uint8_t>(std::vector<BandType>(7, BandType::Unknown)), true, false);
+    QStringList names;
+    for (int row = 0; row < model.rowCount(); ++row)
+        if (model.data(model.index(row), FalseColorCompositeModel::TypeRole).toInt() >= 300)
+            names << model.data(model.index(row), FalseColorCompositeModel::NameRole).toString();
+    EXPECT_EQ(names, (QStringList{"Band 1", "Band 2", "Band 3", "Band 4", "Band 5", "Band 6", "Band 7"}));
+    EXPECT_EQ(model.falseColorCompositeData(302).channels.at(BandType::Red).label, "Band 3");
+}
+
 TEST(FalseColorCompositeModelTest, DescriptionsBeforeAnalysisAreEmpty)
 {
     FalseColorCompositeModel model;

@@ -3,7 +3,11 @@
 
 #include "geometrywidgets/EditableMultiPointController.h"
 
+#include "kwproject/helpers/LayerItemsFiles.h"
 #include "kwproject/services/MapItemPicker.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <QSignalSpy>
 
@@ -130,4 +134,33 @@ TEST(MultiPointEditing, CursorStaysACrossOverAPointJustAdded)
     emit e.points.hoveredChanged(); // the new point lies under the pointer
     EXPECT_EQ(e.impl()->cursorShape(), Qt::CrossCursor);
     EXPECT_EQ(e.picker.cursorShape(), Qt::CrossCursor);
+}
+
+// A count annotation being drawn is a plain point set: every click the map overlay passes on is a
+// point of its own, and the written file holds them all as one MultiPoint.
+TEST(MultiPointEditing, EveryClickOfADrawnCountIsKeptAndWritten)
+{
+    const QList<QGeoCoordinate> clicks = {{55.50, 9.50}, {55.501, 9.502}, {55.502, 9.499}};
+    EditableGeometryItem drawn(application::GeometryType::MULTIPOINT, clicks.first());
+    EditableGeometryItemController controller;
+    controller.setEditableGeometryItem(&drawn);
+    ASSERT_TRUE(qobject_cast<EditableMultiPointControllerImpl*>(controller.implementation()));
+    for (qsizetype i = 1; i < clicks.size(); ++i)
+        controller.addPointToSelected(static_cast<int>(i), clicks[i]);
+    controller.addPointToSelected(3, clicks[1]); // a second click on a point adds nothing
+    EXPECT_EQ(drawn.polygonsCount(), 3);
+    EXPECT_EQ(drawn.geoPoints(), clicks);
+
+    const auto record = drawn.toGeometry(true, true);
+    ASSERT_EQ(record.kind, corv::geometry::MULTIPOINT);
+    ASSERT_EQ(record.parts.size(), 3u);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("counts.geojson");
+    ASSERT_TRUE(helpers::layerItems::writeLayerItemsFile({record}, path));
+    QProcess ogrinfo;
+    ogrinfo.start("ogrinfo", {"-ro", "-al", path});
+    if (!ogrinfo.waitForFinished(30000) || ogrinfo.exitCode() != 0)
+        GTEST_SKIP() << "ogrinfo not available";
+    const QString info = QString::fromUtf8(ogrinfo.readAllStandardOutput());
+    EXPECT_TRUE(info.contains("MULTIPOINT ((9.5 55.5),(9.502 55.501),(9.499 55.502))")) << info.toStdString();
 }

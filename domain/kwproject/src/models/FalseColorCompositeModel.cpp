@@ -3,6 +3,7 @@
 #include "agIndex/FalseColorCompositeTables.h"
 #include "kwimage/FalseColorCompositeApply.h"
 #include "coordinates/GeolocatedImage.h"
+#include "image/BandNaming.h"
 #include "imageio/RegionReader.h"
 #include "kwimage/FileAccessLocks.h"
 #include "kwimage/GeoTiffImage.h"
@@ -275,7 +276,7 @@ QVariant FalseColorCompositeModel::nameOf(int type) const
     if (type >= kSingleBand) {
         const auto band = static_cast<std::size_t>(type - kSingleBand);
         if (image && band < image->bandCount())
-            return QString::fromStdString(image->bandInfos()[band].name);
+            return bandName(band);
         CORV_LOG(corv::log::Warning)
             << "FalseColorCompositeModel: Band enum value out of bounds for actual image bands.";
     }
@@ -350,7 +351,7 @@ void FalseColorCompositeModel::updateTypesUsed(int type)
         if (!name.isEmpty())
             picked.append(name);
     } else if (image && static_cast<std::size_t>(type - kSingleBand) < image->bandCount()) {
-        picked.append(QString::fromStdString(image->bandInfos()[static_cast<std::size_t>(type - kSingleBand)].name));
+        picked.append(bandName(static_cast<std::size_t>(type - kSingleBand)));
     }
 }
 
@@ -369,7 +370,7 @@ fcc::FalseColorCompositeData FalseColorCompositeModel::falseColorCompositeData(i
         fcc::FalseColorCompositeData single;
         fcc::ChannelSource source;
         source.bandIndex = band;
-        source.label = image->bandInfos()[band].name;
+        source.label = bandName(band).toStdString();
         for (BandType channel : {BandType::Red, BandType::Green, BandType::Blue})
             single.channels.emplace(channel, source);
         single.valueRanges = ranges;
@@ -385,6 +386,17 @@ fcc::FalseColorCompositeData FalseColorCompositeModel::falseColorCompositeData(i
     }
     found->valueRanges = ranges;
     return *found;
+}
+
+// The band's own name; a band nothing is known of is named as the band lists name it, by its
+// number ("Band 3").
+QString FalseColorCompositeModel::bandName(std::size_t band) const
+{
+    const auto& infos = image->bandInfos();
+    if (band < infos.size() && infos[band].type != BandType::Unknown && !infos[band].name.empty())
+        return QString::fromStdString(infos[band].name);
+    const auto names = corv::image::bandDisplayNames(infos, false);
+    return band < names.size() ? QString::fromStdString(names[band]) : QString();
 }
 
 QString FalseColorCompositeModel::compositeName(int type) const

@@ -1,6 +1,7 @@
 #include "agIndex/files/CustomIndexComputation.h"
 
 #include "agIndex/files/IndexComputation.h"
+#include "agIndex/formula/CustomFormula.h"
 #include "IndexTestData.h"
 #include "testing/Command.h"
 #include "testing/SharedData.h"
@@ -166,4 +167,26 @@ TEST_F(CustomIndexComputation, OperatorsAndFunctionsAgreeWithGdalCalc)
         EXPECT_LE(maxRelative, 1e-6) << c.formula;
         EXPECT_GT(compared, 100000) << c.formula;
     }
+}
+
+// A seven-band GeoTIFF without band descriptions, made by GDAL: its bands are named by their
+// numbers, so an index can be written over them, and it holds the values GDAL burned in.
+TEST_F(CustomIndexComputation, BandsWithoutDescriptionsAreUsedByTheirNumbers)
+{
+    if (!tillora::testing::hasCommand("gdal_create") || !tillora::testing::hasCommand("gdallocationinfo"))
+        GTEST_SKIP() << "GDAL tools missing";
+    const auto src = tempDir / "seven.tif";
+    tillora::testing::runCommand("gdal_create -q -of GTiff -outsize 16 8 -bands 7 -ot Byte -burn 10 -burn 20 -burn 30 "
+                                 "-burn 40 -burn 50 -burn 60 -burn 70 -a_srs EPSG:32632 "
+                                 "-a_ullr 500000 6000080 500160 6000000 " + src.string());
+    ASSERT_TRUE(std::filesystem::exists(src));
+    imageio::GeoTiffReader reader(src.string());
+    EXPECT_EQ(agIndex::bandVariableNames(reader.bandInfos()),
+              (std::vector<std::string>{"band_1", "band_2", "band_3", "band_4", "band_5", "band_6", "band_7"}));
+
+    const auto out = tempDir / "difference.tif";
+    const auto result = agIndex::computeCustomIndex(out.string(), src.string(), "(band_7 - band_2) / band_1", {});
+    ASSERT_EQ(result.status, CustomIndexStatus::Succeeded);
+    const std::string value = tillora::testing::runCommand("gdallocationinfo -valonly " + out.string() + " 3 3");
+    EXPECT_NEAR(std::stod(value), (70.0 - 20.0) / 10.0, 1e-6) << value;
 }

@@ -141,3 +141,16 @@ TEST(BandNamingTest, UniqueNames)
     EXPECT_EQ(bandDisplayNames({{B::Custom, 720, 0, "Band 1720"}, {B::Custom, 840, 0, "Band"}}, false),
               (std::vector<std::string>{"Band 1720-720", "Band-840"}));
 }
+
+// A file without band descriptions: each band is named by its position, never "Unknown-0".
+TEST(BandNamingTest, BandsOfUnknownKindAreNamedByTheirNumber)
+{
+    const std::vector<BandInfo> unknown(7, BandInfo{B::Unknown});
+    EXPECT_EQ(uniqueBandNames(unknown, false),
+              (std::vector<std::string>{"Band 1", "Band 2", "Band 3", "Band 4", "Band 5", "Band 6", "Band 7"}));
+    EXPECT_EQ(uniqueBandNames(unknown, true),
+              (std::vector<std::string>{"band_1", "band_2", "band_3", "band_4", "band_5", "band_6", "band_7"}));
+    // Known bands keep their names; the numbers are the bands' positions.
+    EXPECT_EQ(uniqueBandNames({{B::Red}, {B::Unknown}, {B::Nir}, {B::Unknown}, {B::Alpha}}, true),
+              (std::vector<std::string>{"red", "band_2", "nir", "band_4", "alpha"}));
+}

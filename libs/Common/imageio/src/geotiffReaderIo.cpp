@@ -8,6 +8,7 @@
 #include "utils/Log.h"
 #include "utils/Numbers.h"
 
+#include <algorithm>
 #include <cpl_conv.h>
 #include <cpl_error.h>
 #include <cpl_string.h>
@@ -203,6 +204,12 @@ TiffReader::TiffReader(const std::string& path, bool verbose) : impl_(std::make_
         std::vector<image::BandInfo> types;
         for (int b = 1; b <= count; ++b)
             types.emplace_back(bandTypeOfColourInterpretation(GDALGetRasterColorInterpretation(GDALGetRasterBand(d.dataset, b))));
+        // GDAL calls band 1 of every grey-scale file Gray; beside other bands that tells nothing
+        // of the band, which is then of unknown kind like the others.
+        const auto alphas = std::count_if(types.begin(), types.end(),
+                                          [](const image::BandInfo& b) { return b.type == image::BandType::Alpha; });
+        if (count - alphas > 1 && types.front().type == image::BandType::Gray)
+            types.front().type = image::BandType::Unknown;
         image::writeBandInfosToMetadata(types, {}, d.metadata, false);
         char** xmp = GDALGetMetadata(d.dataset, "xml:XMP");
         if (xmp && xmp[0] && xmp[0][0] != '\0')

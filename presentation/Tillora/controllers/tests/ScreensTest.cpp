@@ -651,4 +651,103 @@ Window {
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join("\n").toStdString();
 }
 
+// True when the item or a visible item below it reads `text`.
+static bool showsText(QQuickItem* item, const QString& text)
+{
+    QList<QQuickItem*> below{item};
+    while (!below.isEmpty()) {
+        QQuickItem* next = below.takeFirst();
+        if (next->isVisible() && next->property("text").toString() == text)
+            return true;
+        below << next->childItems();
+    }
+    return false;
+}
+
+// The first visible item of that name below `under` that reads `text`.
+static QQuickItem* itemShowing(QQuickItem* under, const char* name, const QString& text)
+{
+    QList<QQuickItem*> found;
+    collect(under, name, found);
+    for (QQuickItem* item : found)
+        if (showsText(item, text))
+            return item;
+    return nullptr;
+}
+
+// A farm and a client given to a project in its settings page, with clicks: the store keeps
+// them, the rows name them, and grouped by farm the project's card is in the farm's section.
+TEST_F(ScreensTest, FarmAndClientAreAssignedInTheProjectSettings)
+{
+    dashboard.appendProjectGroup(ProjectGroupType::CLIENT, "Jensen");
+    ASSERT_TRUE(load(kDashboardWindow)) << warnings.join("\n").toStdString();
+    QTest::qWait(200);
+    QQuickItem* card = itemShowing(window->contentItem(), "projectCard", "East plot");
+    ASSERT_TRUE(card);
+    QString eastPlot;
+    for (const auto& project : storage->projects())
+        if (project->name() == "East plot")
+            eastPlot = project->uuid().toString(QUuid::WithoutBraces);
+    ASSERT_FALSE(eastPlot.isEmpty());
+
+    const struct {
+        const char* row;
+        QString value;
+        ProjectGroupType kind;
+    } picks[] = {{"groupRow1", "Valley", ProjectGroupType::FARM}, {"groupRow2", "Jensen", ProjectGroupType::CLIENT}};
+    for (const auto& pick : picks) {
+        if (!find("projectSettingsPage")) {
+            QList<QQuickItem*> buttons;
+            collect(card, "projectSettingsButton", buttons);
+            ASSERT_FALSE(buttons.isEmpty());
+            click(window, buttons.first());
+        }
+        ASSERT_TRUE(settledItem(window, "projectSettingsPage"));
+        click(window, settledItem(window, pick.row));
+        ASSERT_TRUE(settledItem(window, "groupPickList")) << pick.row;
+        // The value's text in the list, where the user clicks.
+        QQuickItem* value = nullptr;
+        QList<QQuickItem*> below{findItem(window, "groupValues")};
+        while (!value && !below.isEmpty() && below.first()) {
+            QQuickItem* next = below.takeFirst();
+            if (next->isVisible() && next->property("text").toString() == pick.value)
+                value = next;
+            below << next->childItems();
+        }
+        ASSERT_TRUE(value) << pick.value.toStdString();
+        click(window, value);
+        QTest::qWait(200);
+        const auto stored = storage->project(QUuid(eastPlot));
+        ASSERT_TRUE(stored);
+        const QUuid assigned = pick.kind == ProjectGroupType::FARM ? stored->farmId() : stored->clientId();
+        EXPECT_EQ(groupEntities::name(*storage, pick.kind, assigned), pick.value) << pick.row;
+        QTest::keyClick(window, Qt::Key_Backspace); // back to the project's settings
+        QQuickItem* row = settledItem(window, pick.row);
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->property("rightText").toString(), pick.value);
+    }
+    dashboard.dashboardSidebarController()->close();
+    QTest::qWait(300);
+
+    // Grouped by farm, chosen in the grouping menu: Valley holds its project and East plot.
+    click(window, findItem(window, "groupingMenu"));
+    QList<QQuickItem*> entries;
+    collect(window->contentItem(), "toolbarMenuItem", entries);
+    ASSERT_EQ(entries.size(), 6);
+    click(window, entries[1]);
+    QQuickItem* valley = nullptr;
+    QList<QQuickItem*> sections;
+    collect(window->contentItem(), "groupSection", sections);
+    for (QQuickItem* section : sections)
+        if (section->property("title").toString() == "Valley")
+            valley = section;
+    ASSERT_TRUE(valley);
+    QList<QQuickItem*> cards;
+    collect(valley, "projectCard", cards);
+    EXPECT_EQ(cards.size(), 2);
+    EXPECT_TRUE(itemShowing(valley, "projectCard", "East plot"));
+    shot("dashboard-farm-assigned");
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join("\n").toStdString();
+}
+
 #include "ScreensTest.moc"

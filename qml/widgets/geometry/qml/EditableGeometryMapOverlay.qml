@@ -30,6 +30,8 @@ Item {
     // application::GeometryType POLYGON (8) and MULTIPOLYGON (32).
     readonly property bool closedShape: !!editableGeometryItem
                                         && (editableGeometryItem.type === 8 || editableGeometryItem.type === 32)
+    // application::GeometryType MULTIPOINT (16): separate points, never joined into a path.
+    readonly property bool pointSet: !!editableGeometryItem && editableGeometryItem.type === 16
     readonly property var selectedPath: controller && controller.subGeometrySelected
                                         ? controller.selectedGeometry.perimeter
                                         : (editableGeometryItem && !closedShape ? editableGeometryItem.geoPoints : [])
@@ -112,7 +114,8 @@ Item {
     MapPolyline {
         id: drawnLine
         objectName: "drawnGeometryLine"
-        visible: !!root.editableGeometryItem && (!root.closedShape || (root.drawing && root.selectedPath.length === 2))
+        visible: !!root.editableGeometryItem && !root.pointSet
+                 && (!root.closedShape || (root.drawing && root.selectedPath.length === 2))
         path: visible ? root.selectedPath : []
         lineColor: root.pathColor
         lineWidth: Theme.boundarySize
@@ -174,10 +177,47 @@ Item {
         }
     }
 
+    // The points of a point set, each on its own; a left click on the map adds the next one.
+    Repeater {
+        model: root.pointSet ? root.editableGeometryItem.geoPoints : []
+        delegate: MapQuickItem {
+            id: setPoint
+            objectName: "editedPoint"
+            required property var modelData
+            coordinate: modelData
+            anchorPoint: Qt.point(6, 6)
+            sourceItem: Rectangle {
+                width: 12
+                height: 12
+                radius: 6
+                color: root.pathColor
+                border.color: "white"
+                border.width: 1
+            }
+            Component.onCompleted: if (root.map) root.map.addMapItem(setPoint)
+            Component.onDestruction: if (root.map) root.map.removeMapItem(setPoint)
+        }
+    }
+    Connections {
+        target: root.map
+        enabled: root.pointSet && !!root.controller
+        ignoreUnknownSignals: true
+        function onClicked(position, button) {
+            if (button !== Qt.LeftButton)
+                return
+            const coordinate = root.map.toCoordinate(position, false)
+            const points = root.editableGeometryItem.geoPoints
+            for (let i = 0; i < points.length; ++i)
+                if (root.nearOnScreen(points[i], coordinate))
+                    return
+            root.controller.addPointToSelected(points.length, coordinate)
+        }
+    }
+
     Loader {
         id: shapeLoader
         anchors.fill: parent
-        active: !!root.controller && !!root.map
+        active: !!root.controller && !!root.map && !root.pointSet
         sourceComponent: root.drawing ? (root.closedShape ? drawnPolygon : drawnLineItem)
                                       : (root.closedShape ? reshapedPolygon : reshapedLine)
     }

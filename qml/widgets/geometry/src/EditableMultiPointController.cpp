@@ -86,13 +86,28 @@ void EditableMultiPointControllerImpl::onPanFinished(const QPoint& mousePosition
         addPointAt(coordinate);
 }
 
+void EditableMultiPointControllerImpl::addPointToSelected(int, const QGeoCoordinate& coordinate)
+{
+    addPointAt(coordinate);
+}
+
 void EditableMultiPointControllerImpl::addPointAt(const QGeoCoordinate& point)
 {
-    if (!m_points || !point.isValid() || m_points->containsTreePoint(point))
+    if (!point.isValid())
         return;
-    {
+    if (m_points) {
+        if (m_points->containsTreePoint(point))
+            return;
         const QSignalBlocker blocker(this);
         m_points->addTreePoint(point);
+    } else {
+        // A plain point set (an annotation being drawn): one single-vertex polygon per point.
+        if (!m_item || m_item->type() != application::GeometryType::MULTIPOINT || m_item->geoPoints().contains(point))
+            return;
+        QList<QGeoPolygon> polygons = m_item->geoPolygons();
+        polygons.append(QGeoPolygon(QList<QGeoCoordinate>{point}));
+        const QSignalBlocker blocker(this);
+        m_item->setGeoPolygons(polygons);
     }
     clearSelection();
     updateProperties();

@@ -66,6 +66,7 @@ signals:
     void compositeDataReady();
 
 private:
+    QString bandName(std::size_t band) const;
     QVariant nameOf(int type) const;
     // Reads the GeoTIFF at no more than one megapixel; null when nothing could be read.
     static std::shared_ptr<corv::geoimage::GeolocatedImage> readAnalysed(const QString& path);

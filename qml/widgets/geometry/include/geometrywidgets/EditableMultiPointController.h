@@ -19,6 +19,8 @@ public:
     QGeoCoordinate anchorCoordinate() const override;
     void cancelEditing() override;
     void removeSelected() override;
+    // Each added coordinate is a point of its own; the index is not used.
+    void addPointToSelected(int pointIndex, const QGeoCoordinate& coordinate) override;
 
     QGeoCoordinate selectedPointCoordinate() const { return m_selectedPoint; }
     // The map cursor for what lies under the pointer, as the last hover report decided it.
