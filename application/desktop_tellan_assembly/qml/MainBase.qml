@@ -115,12 +115,12 @@ ApplicationWindow {
         anchors.fill: parent
     }
 
-    // The control that keyboard focus reached by Tab is outlined, over everything else, since the
-    // dark style alone hardly marks a focused button.
+    // The control that keyboard focus reached by Tab is outlined above the page, since the dark
+    // style alone hardly marks a focused button. Not in the popup layer: a visible child there
+    // would take the mouse from the page.
     Rectangle {
         id: focusFrame
         objectName: "keyboardFocusFrame"
-        parent: Overlay.overlay
         z: 1000
         readonly property Item target: window.activeFocusItem
         readonly property bool shown: target !== null && target.visualFocus === true && target.visible

@@ -84,18 +84,14 @@ private:
         clickMap(0.60, 0.60);
         clickMap(0.40, 0.60);
         record(QStringLiteral("drawn"), [this] { return QString::number(corners()); });
-        steps << [this] {
-            key(Qt::Key_Z, Qt::ControlModifier);
-            return true;
-        };
-        pause(3);
-        record(QStringLiteral("undone"), [this] { return QString::number(corners()); });
-        steps << [this] {
-            key(Qt::Key_Z, Qt::ControlModifier);
-            return true;
-        };
-        pause(3);
-        record(QStringLiteral("undoneTwice"), [this] { return QString::number(corners()); });
+        for (const QString& undone : {QStringLiteral("undone"), QStringLiteral("undoneTwice")}) {
+            steps << [this] {
+                key(Qt::Key_Z, Qt::ControlModifier);
+                return true;
+            };
+            pause(3);
+            record(undone, [this] { return QString::number(corners()); });
+        }
         clickMap(0.50, 0.65);
         steps << [this] { return click(QStringLiteral("acceptButton")); };
         steps << [this] {
