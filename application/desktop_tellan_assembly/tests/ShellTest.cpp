@@ -621,6 +621,7 @@ TEST(Window, LocalUseOpensTheDashboard)
     EXPECT_FALSE(text.contains("qrc:/Login.qml"));  // no sign-in in local use
     // A start logs no false alarms: the option two modules share, enumerations that clash.
     EXPECT_FALSE(text.contains("Duplicated command line option"));
+    EXPECT_FALSE(text.contains("already having an option"));
     EXPECT_FALSE(text.contains("name clash"));
 }
 
