@@ -5,6 +5,7 @@ import QtQuick.Window
 import Theme
 import com.kwarel.DesktopTellanAssembly
 import com.kwarel.DesktopCommon
+import com.kwarel.CommonUI
 
 // The main window: the current page with the splash screen, the busy indicator, the global
 // progress bar, notifications and the window-wide shortcuts.
@@ -30,8 +31,15 @@ ApplicationWindow {
     // window the whole screen, or the size and place it had when the user last left it.
     width: Theme.appWindowDefaultWidth
     height: Theme.appWindowDefaultHeight
-    minimumWidth: 900
-    minimumHeight: 765
+    // 900 x 765, lowered to what the screen can show beside its panels and the window's frame, so
+    // that a maximised window on a 768-pixel screen keeps the map's lower tools in sight.
+    property int frameMargins: 0
+    function updateFrameMargins() { frameMargins = Misc.verticalFrameMargins(window) }
+    readonly property int availableWidth: screen && screen.desktopAvailableWidth > 0 ? screen.desktopAvailableWidth : 900
+    readonly property int availableHeight: screen && screen.desktopAvailableHeight > 0 ? screen.desktopAvailableHeight : 765
+    minimumWidth: Math.min(900, availableWidth)
+    minimumHeight: Math.min(765, availableHeight - frameMargins)
+    onVisibilityChanged: updateFrameMargins()
     visible: true
     opacity: 0
     title: AppManager.product ? AppManager.product.uiApplicationName : ""
@@ -48,7 +56,10 @@ ApplicationWindow {
         splash.show()
         geometryKeeper.window = window
     }
-    onScreenChanged: console.log("[Screen info] App was moved on screen:", window.screen ? window.screen.name : "")
+    onScreenChanged: {
+        console.log("[Screen info] App was moved on screen:", window.screen ? window.screen.name : "")
+        updateFrameMargins()
+    }
     WindowGeometryKeeper {
         id: geometryKeeper
     }
@@ -102,5 +113,33 @@ ApplicationWindow {
 
     OverlayController {
         anchors.fill: parent
+    }
+
+    // The control that keyboard focus reached by Tab is outlined above the page, since the dark
+    // style alone hardly marks a focused button. Not in the popup layer: a visible child there
+    // would take the mouse from the page.
+    Rectangle {
+        id: focusFrame
+        objectName: "keyboardFocusFrame"
+        z: 1000
+        readonly property Item target: window.activeFocusItem
+        readonly property bool shown: target !== null && target.visualFocus === true && target.visible
+                                      && target.hasOwnProperty("checkable")
+        // Follows the control while it or what holds it moves.
+        readonly property rect place: {
+            if (!shown)
+                return Qt.rect(0, 0, 0, 0)
+            void (target.x + target.y + target.width + target.height)
+            return target.mapToItem(parent, 0, 0, target.width, target.height)
+        }
+        visible: shown
+        x: place.x - 2
+        y: place.y - 2
+        width: place.width + 4
+        height: place.height + 4
+        radius: 4
+        color: "transparent"
+        border.width: 2
+        border.color: Theme.primaryColor
     }
 }

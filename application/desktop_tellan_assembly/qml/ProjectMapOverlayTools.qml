@@ -205,9 +205,36 @@ Item {
                     text: modelData.text
                     checkable: true
                     checked: mapTypeButton.mapType === modelData.type
-                    onTriggered: if (mapTypeButton.mapService) mapTypeButton.mapService.mapType = modelData.type
+                    onTriggered: {
+                        if (mapTypeButton.mapService)
+                            mapTypeButton.mapService.mapType = modelData.type
+                        // A type whose tiles have no address shows nothing: say so at once.
+                        mapTypeProblem.text = AppManager.mapSettings
+                                              ? AppManager.mapSettings.basemapMissingReason(modelData.type) : ""
+                        if (mapTypeProblem.text !== "")
+                            mapTypeProblemTimer.restart()
+                    }
                 }
             }
+        }
+    }
+    Label {
+        id: mapTypeProblem
+        objectName: "mapTypeProblem"
+        anchors.left: mapTypeButton.left
+        anchors.bottom: mapTypeButton.top
+        anchors.bottomMargin: 8
+        width: Math.min(implicitWidth, 340)
+        visible: text !== ""
+        wrapMode: Text.WordWrap
+        padding: 6
+        font: Theme.normal12
+        color: Theme.foregroundColor
+        background: Rectangle { color: Theme.backgroundColor; radius: 4; border.color: Theme.errorColor }
+        Timer {
+            id: mapTypeProblemTimer
+            interval: 10000
+            onTriggered: mapTypeProblem.text = ""
         }
     }
 }

@@ -621,6 +621,7 @@ TEST(Window, LocalUseOpensTheDashboard)
     EXPECT_FALSE(text.contains("qrc:/Login.qml"));  // no sign-in in local use
     // A start logs no false alarms: the option two modules share, enumerations that clash.
     EXPECT_FALSE(text.contains("Duplicated command line option"));
+    EXPECT_FALSE(text.contains("already having an option"));
     EXPECT_FALSE(text.contains("name clash"));
 }
 
@@ -1662,6 +1663,32 @@ TEST(Window, MeasureWritesTheLengthAndTheAreaOfClickedPoints)
     EXPECT_EQ(kept[1], "8") << all;
     EXPECT_NEAR(kept[2].toDouble(), kept[3].toDouble(), 0.001) << all;
     EXPECT_GT(kept[3].toDouble(), 0.0) << all;
+}
+
+// Drawing and editing an annotation with the keys: Ctrl+Z takes back the corners last clicked,
+// Tab leaves the description without typing a tab and outlines the control it reaches, Enter in
+// the name keeps the annotation.
+TEST(Window, AnnotationKeysUndoCornersMoveOnWithTabAndKeepWithEnter)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    Sandbox sandbox;
+    storeFixtureProject(sandbox, ortho);
+    if (HasFatalFailure())
+        return;
+    const ExportWalk walk = walkExports(sandbox, "annotation_keys", "--test::annotationKeys");
+    ASSERT_EQ(walk.walked.code, 0) << walk.all << "\n" << walk.walked.err.right(4000).toStdString();
+    EXPECT_EQ(walk.steps.value("drawn"), QStringList({"4"})) << walk.all;
+    EXPECT_EQ(walk.steps.value("undone"), QStringList({"3"})) << walk.all;
+    EXPECT_EQ(walk.steps.value("undoneTwice"), QStringList({"2"})) << walk.all;
+    const QStringList afterTab = walk.steps.value("afterTab");
+    ASSERT_EQ(afterTab.size(), 3) << walk.all;
+    EXPECT_EQ(afterTab[0], "north") << walk.all;
+    EXPECT_EQ(afterTab[1], "outlined") << walk.all;
+    EXPECT_NE(afterTab[2], "annotationDescriptionField") << walk.all;
+    EXPECT_EQ(walk.steps.value("kept"), QStringList({"Trees", "north"})) << walk.all;
+    EXPECT_EQ(walk.steps.value("qmlWarnings"), QStringList({"0"})) << walk.all;
 }
 
 // German chosen in the dashboard's settings with clicks and keys turns the words the German

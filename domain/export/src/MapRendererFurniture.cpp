@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -149,8 +150,15 @@ void MapRenderer::renderCompass(QPainter& painter, const Settings& settings) con
 QString MapRenderer::attributionText(const Settings& settings) const
 {
     QString attribution = QStringLiteral("Kwarel");
-    // The map's credit belongs to the tiles: none is printed over a map drawn without them.
-    if (settings.showBasemap && (type == application::MapType::SATELLITE || type == application::MapType::STREET))
+    // The map's credit belongs to the tiles: none is printed over a map drawn without them, which
+    // is also the case when the map type's tiles have no address.
+    const BasemapTileSource::Style style = type == application::MapType::SATELLITE ? BasemapTileSource::Style::SatelliteMapDay
+                                         : type == application::MapType::STREET   ? BasemapTileSource::Style::StreetMap
+                                                                                  : BasemapTileSource::Style::NoMap;
+    const QList<BasemapTileSource::MapTypeEntry> served = source.supportedMapTypes();
+    const bool tilesDrawn = style != BasemapTileSource::Style::NoMap
+        && std::any_of(served.cbegin(), served.cend(), [style](const auto& entry) { return entry.style == style; });
+    if (settings.showBasemap && tilesDrawn)
         attribution += QStringLiteral(" | © MapTiler © OpenStreetMap contributors");
     if (auto* layer = qobject_cast<ImageLayer*>(settings.layer); layer && layer->isSatelliteLayer()) {
         const int provider = layer->record().satelliteOptions().satelliteProviderType();

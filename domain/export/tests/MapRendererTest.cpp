@@ -395,6 +395,7 @@ TEST(MapRendererAttribution, CreditsFollowMapTypeAndSatelliteSource)
         int provider; // -1: a plain orthomosaic
         QString expected;
         bool basemap = true;
+        bool tiles = true; // the map type's tiles have an address
     };
     const QString credit = " | © MapTiler © OpenStreetMap contributors";
     const Case cases[] = {
@@ -407,8 +408,15 @@ TEST(MapRendererAttribution, CreditsFollowMapTypeAndSatelliteSource)
         // Without the tiles drawn, their credit is not printed; the imagery's own credit stays.
         {application::MapType::SATELLITE, -1, "Kwarel", false},
         {application::MapType::STREET, 1, "Kwarel | Satellite imagery © 2023 Vantor", false},
+        // Nor when the map type's tiles have no address, so that nothing was drawn.
+        {application::MapType::SATELLITE, -1, "Kwarel", true, false},
+        {application::MapType::STREET, 0,
+         "Kwarel | Contains modified Copernicus Sentinel data (2023) processed by Sentinel Hub", true, false},
     };
     for (const auto& c : cases) {
+        for (const char* key : {"SatelliteTileUrl", "StreetTileUrl"})
+            MapSettings::instance()->setValue("Deployment", key,
+                                              c.tiles ? QStringLiteral("https://tiles.invalid/{z}/{x}/{y}.png") : QString());
         MapService service;
         service.setMapType(c.map);
         MapRenderer renderer(&service);
@@ -421,6 +429,8 @@ TEST(MapRendererAttribution, CreditsFollowMapTypeAndSatelliteSource)
         }
         EXPECT_EQ(renderer.attributionText(s).toStdString(), c.expected.toStdString());
     }
+    for (const char* key : {"SatelliteTileUrl", "StreetTileUrl"})
+        MapSettings::instance()->remove("Deployment", key);
 }
 
 TEST_F(MapRendererTest, GivenZoomIsAtLeastThree)

@@ -137,6 +137,22 @@ QVariantMap MapSettings::basemapParameters() const
             {QStringLiteral("street_url"), value(deployment, QStringLiteral("StreetTileUrl"), QString()).toString()}};
 }
 
+QString MapSettings::basemapMissingReason(application::MapType type) const
+{
+    if (customBasemapUrlValid())
+        return {};
+    const QString deployment = QStringLiteral("Deployment");
+    const bool street = type == application::MapType::STREET;
+    const QString key = street ? QStringLiteral("StreetTileUrl") : QStringLiteral("SatelliteTileUrl");
+    if (!value(deployment, key, QString()).toString().trimmed().isEmpty())
+        return {};
+    const QString what = street ? QCoreApplication::translate("MapSettings", "No street basemap is configured")
+                                : QCoreApplication::translate("MapSettings", "No satellite basemap is configured");
+    return QCoreApplication::translate("MapSettings", "%1: set %2 under [Deployment] in the settings file, or a custom "
+                                                      "basemap under Settings, Basemap.")
+        .arg(what, key);
+}
+
 QString MapSettings::geocodingBaseUrl() const
 {
     return value(QStringLiteral("Deployment"), QStringLiteral("GeocodingBaseUrl"), QString()).toString();

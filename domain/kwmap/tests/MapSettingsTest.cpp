@@ -113,6 +113,24 @@ TEST(MapSettings, BasemapParametersHaveNoBuiltInServices)
     s->remove("Deployment", "SatelliteTileUrl");
 }
 
+// A map type without a tile address says which setting is missing; a custom basemap serves both.
+TEST(MapSettings, BasemapMissingReasonNamesTheSettingOfTheType)
+{
+    auto* s = MapSettings::instance();
+    s->remove("Deployment", "SatelliteTileUrl");
+    s->remove("Deployment", "StreetTileUrl");
+    s->setCustomBasemapUrl("");
+    EXPECT_TRUE(s->basemapMissingReason(application::MapType::SATELLITE).contains("SatelliteTileUrl"));
+    EXPECT_TRUE(s->basemapMissingReason(application::MapType::STREET).contains("StreetTileUrl"));
+    s->setValue("Deployment", "SatelliteTileUrl", "https://tiles.example/{z}/{x}/{y}.jpg");
+    EXPECT_EQ(s->basemapMissingReason(application::MapType::SATELLITE), QString());
+    EXPECT_FALSE(s->basemapMissingReason(application::MapType::STREET).isEmpty());
+    s->remove("Deployment", "SatelliteTileUrl");
+    s->setCustomBasemapUrl("https://custom.example/{z}/{x}/{y}.png");
+    EXPECT_EQ(s->basemapMissingReason(application::MapType::STREET), QString());
+    s->setCustomBasemapUrl("");
+}
+
 // Made first by a worker thread (as an export's tile source does), the settings still live on the
 // application's thread, so that the window's bindings can connect to them; a change made on the
 // worker arrives at a receiver on the application's thread.

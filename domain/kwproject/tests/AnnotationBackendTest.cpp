@@ -309,6 +309,18 @@ TEST_F(AnnotationBackendTest, ExplodingAMultipolygonMakesNamedSinglePolygonsNort
     EXPECT_EQ(model->selectedId(), items.last()->id());
 }
 
+// A shape kept as an annotation (a measurement) takes the colour a drawn annotation takes, not black.
+TEST_F(AnnotationBackendTest, AShapeKeptAsAnAnnotationTakesTheAnnotationColour)
+{
+    ApplicationSettings::instance()->setLastAnnotationColor(QColor(Qt::magenta));
+    auto* shape = new GeometryItem(GeometryType::LINE);
+    shape->setGeoPolygonsSilently({QGeoPolygon({QGeoCoordinate(46.0, 9.0), QGeoCoordinate(46.1, 9.0)})});
+    backend->createAnnotationFromGeometry(shape, layer.get());
+    ASSERT_NE(backend->editableAnnotation(), nullptr);
+    EXPECT_EQ(backend->editableAnnotation()->color(), QColor(Qt::magenta));
+    EXPECT_EQ(backend->editableAnnotation()->geometry()->visualType(), geometry::VisualGeometryType::ANNOTATION);
+}
+
 TEST_F(AnnotationBackendTest, ExplodingAMultipointWithADescriptionWarnsFirst)
 {
     auto* shape = new GeometryItem(GeometryType::MULTIPOINT);

@@ -226,6 +226,28 @@ TEST_F(WorkspaceStatesTest, CompareShowsTwoLayersAndLeavingRestoresTheSingleMap)
     EXPECT_EQ(project->selectedLayer(), b);
 }
 
+// The satellite and basemap pages clear the map's layer; closing them brings it back, unless the
+// page selected another one (a downloaded or captured layer).
+TEST_F(WorkspaceStatesTest, LeavingTheSatelliteAndBasemapPagesShowsTheLayerAgain)
+{
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    ImageLayer* a = addOrthomosaic(ortho, "A");
+    ImageLayer* b = addOrthomosaic(ortho, "B");
+    for (ProjectState page : {ProjectState::SATELLITE_IMPORT, ProjectState::BASEMAP_LAYER}) {
+        project->setProjectState(ProjectState::DEFAULT);
+        project->setSelectedLayer(a->id());
+        project->setProjectState(page);
+        EXPECT_EQ(project->selectedLayer(), nullptr);
+        project->setProjectState(ProjectState::DEFAULT);
+        EXPECT_EQ(project->selectedLayer(), a) << static_cast<int>(page);
+
+        project->setProjectState(page);
+        project->setSelectedLayer(b->id());
+        project->setProjectState(ProjectState::DEFAULT);
+        EXPECT_EQ(project->selectedLayer(), b) << static_cast<int>(page);
+    }
+}
+
 TEST_F(WorkspaceStatesTest, AnnotateModeStartsAndEndsTheAnnotationBackEnd)
 {
     AnnotationBackend* annotations = project->annotationBackend();

@@ -105,15 +105,13 @@ void UIApplication::addBasicCommandLineOptions()
 
 void UIApplication::addCommandLineOption(const CommandLineOption& option)
 {
-    if (!m_parser.addOption(option.first)) {
-        // Two modules may take the same option (names and value name alike): its value then
-        // reaches both handlers. Any other clash of names is a mistake.
-        const bool shared = std::any_of(m_handlers.cbegin(), m_handlers.cend(), [&](const CommandLineOption& known) {
-            return known.first.names() == option.first.names() && known.first.valueName() == option.first.valueName();
-        });
-        if (!shared)
-            CORV_LOG(corv::log::Error) << "Duplicated command line option " << option.first.valueName().toStdString();
-    }
+    // Two modules may take the same option (names and value name alike): it is parsed once and its
+    // value reaches both handlers. Any other clash of names is a mistake.
+    const bool shared = std::any_of(m_handlers.cbegin(), m_handlers.cend(), [&](const CommandLineOption& known) {
+        return known.first.names() == option.first.names() && known.first.valueName() == option.first.valueName();
+    });
+    if (!shared && !m_parser.addOption(option.first))
+        CORV_LOG(corv::log::Error) << "Duplicated command line option " << option.first.valueName().toStdString();
     m_handlers.append(option);
 }
 

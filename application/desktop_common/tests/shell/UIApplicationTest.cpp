@@ -87,11 +87,22 @@ TEST(UIApplication, SharedOptionKeepsBothHandlersInOrderAndOnlyAClashIsAnError)
     std::ostringstream logged;
     corv::utils::logToConsole();
     corv::utils::setLogConsoleStream(&logged);
+    QStringList qtWarnings;
+    static QStringList* sink = nullptr;
+    sink = &qtWarnings;
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+        if (sink)
+            sink->append(text);
+    });
     QStringList calls;
     app->addCommandLineOption({QCommandLineOption({"model", "m"}, "first", "model"), [&](QList<QString> v) { calls << "first:" + v.value(0); }});
     app->addCommandLineOption({QCommandLineOption({"model", "m"}, "second", "model"), [&](QList<QString> v) { calls << "second:" + v.value(0); }});
-    // Two modules taking one option is no mistake; a name taken for another option is.
+    // Two modules taking one option is no mistake, for the log nor for Qt; a name taken for
+    // another option is.
     EXPECT_EQ(logged.str().find("Duplicated command line option"), std::string::npos) << logged.str();
+    qInstallMessageHandler(previous);
+    sink = nullptr;
+    EXPECT_FALSE(qtWarnings.join('\n').contains("already having an option")) << qtWarnings.join('\n').toStdString();
     app->addCommandLineOption({QCommandLineOption(QStringList{"m"}, "other", "mode"), [](QList<QString>) {}});
     EXPECT_NE(logged.str().find("Duplicated command line option mode"), std::string::npos) << logged.str();
     corv::utils::setLogConsoleStream(nullptr);

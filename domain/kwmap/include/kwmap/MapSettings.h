@@ -51,6 +51,11 @@ public:
     // The geocoding service's base URL, a deployment setting ("Deployment"/"GeocodingBaseUrl").
     QString geocodingBaseUrl() const;
 
+    // Why the map views show no basemap of that type: empty when its tiles have an address (the
+    // type's tile URL template, or a valid custom basemap), else the message that names the
+    // missing setting.
+    Q_INVOKABLE QString basemapMissingReason(application::MapType type) const;
+
     // Empty when the tile URL template is acceptable, else the message to show.
     Q_INVOKABLE QString getCustomBasemapUrlError(const QString& url) const;
 

@@ -1,21 +1,19 @@
 #include "kwproject/models/VisualGeometryTypeSettings.h"
 
+#include "core/ApplicationSettings.h"
+
 #include "kwproject/models/GeometryItem.h"
 #include "utils/Log.h"
 
 #include <QCoreApplication>
-#include <QSettings>
 
 namespace {
 constexpr int kAreas = int(application::GeometryType::POLYGON) | int(application::GeometryType::MULTIPOLYGON);
 constexpr int kAllShapes = int(application::GeometryType::POINT) | int(application::GeometryType::LINE) | kAreas
     | int(application::GeometryType::MULTIPOINT);
 
-QColor lastAnnotationColor()
-{
-    QSettings settings;
-    return QColor(settings.value(QStringLiteral("Settings/LastAnnotationColor"), QStringLiteral("#40C4FF")).toString());
-}
+// The colour the last kept annotation had, from the one accessor that also stores it.
+QColor lastAnnotationColor() { return ApplicationSettings::instance()->lastAnnotationColor(); }
 
 QString spatialEntityText(const char* text)
 {

@@ -597,8 +597,9 @@ void AnnotationBackend::createAnnotationFromGeometry(GeometryItem* shape, QObjec
     clearEditableAnnotation();
     auto* copy = new EditableAnnotationItem(layer, this);
     copy->setGeometry(shape);
-    if (GeometryItem* own = copy->geometry()) {
-        own->setVisualType(VisualGeometryType::ANNOTATION);
+    // Coloured and filled as a drawn annotation is, not left in the default black.
+    VisualGeometryFactory::applyVisualType(copy, VisualGeometryType::ANNOTATION);
+    if (copy->geometry()) {
         if (EditableGeometryItem* editable = copy->editableGeometry())
             editable->setCompleted(true);
     }

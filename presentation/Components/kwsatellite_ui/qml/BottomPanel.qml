@@ -137,6 +137,31 @@ Item {
         }
     }
 
+    // Without a cloud nothing here can work: said as the panel opens, over the chart.
+    Rectangle {
+        objectName: "satelliteCloudProblem"
+        visible: satelliteController.cloudProblem !== ""
+        anchors.horizontalCenter: mainBox.horizontalCenter
+        anchors.top: mainBox.top
+        anchors.topMargin: 40
+        width: Math.min(mainBox.width - 2 * root.sideMinimumWidth, cloudProblemText.implicitWidth + 24)
+        height: cloudProblemText.implicitHeight + 16
+        color: Theme.backgroundColor
+        border.color: Theme.errorColor
+        radius: Theme.barRadius
+        KwfText {
+            id: cloudProblemText
+            objectName: "satelliteCloudProblemText"
+            anchors.fill: parent
+            anchors.margins: 8
+            text: satelliteController.cloudProblem
+            font: Theme.bold12
+            color: Theme.foregroundLightColor
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+        }
+    }
+
     PreviewToolbar {
         id: previewToolbar
         objectName: "satellitePreviewToolbar"

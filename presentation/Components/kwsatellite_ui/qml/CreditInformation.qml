@@ -16,6 +16,7 @@ Rectangle {
     readonly property bool balanceExceeded: purchase.balanceExceeded
     readonly property alias purchaseController: purchase
     readonly property var measurement: AppManager.measurementSystemHelper
+    readonly property bool cloudConfigured: AppManager.loginController ? AppManager.loginController.cloudConfigured : true
 
     color: Theme.backgroundColor
     radius: Theme.barRadius
@@ -85,9 +86,17 @@ Rectangle {
                 color: root.balanceExceeded ? Theme.creditsBackgroundRedColor : Theme.creditBackgroundBlueColor
                 textColor: root.balanceExceeded ? Theme.creditsTextRedColor : Theme.creditsTextBlueColor
             }
+            // Without a cloud no balance comes: a dash instead of a wait that never ends.
+            KwfText {
+                objectName: "balanceUnavailable"
+                visible: purchase.balance <= -1 && !root.cloudConfigured
+                text: "\u2014"
+                font: Theme.normal14
+                color: Theme.foregroundColor
+            }
             KwfBusyIndicator {
                 objectName: "balanceBusy"
-                visible: purchase.balance <= -1
+                visible: purchase.balance <= -1 && root.cloudConfigured
                 running: visible
                 Layout.preferredHeight: balanceBadge.implicitHeight
                 Layout.preferredWidth: balanceBadge.implicitHeight
@@ -97,6 +106,7 @@ Rectangle {
                 Layout.leftMargin: 3
                 Layout.preferredWidth: 20
                 Layout.preferredHeight: 20
+                enabled: root.cloudConfigured
                 isDefault: false
                 toolTip: SatelliteLabels.refreshBalance()
                 onClicked: purchase.refreshBalance()

@@ -84,6 +84,17 @@ TEST_F(SatelliteControllerTest, WithoutBoundariesThePanelIsEmpty)
     EXPECT_EQ(controller.boundaryState(), SatelliteController::BoundaryState::MODEL_EMPTY);
 }
 
+// Without a cloud the panel says so as it opens, naming the setting; with one it says nothing.
+TEST_F(SatelliteControllerTest, APanelWithoutACloudSaysSoAtOnce)
+{
+    satellite_testing::setDeployment("AccountHost", QString());
+    SatelliteController controller;
+    EXPECT_TRUE(controller.property("cloudProblem").toString().contains("AccountHost"));
+    satellite_testing::setDeployment("AccountHost", QStringLiteral("https://account.invalid"));
+    EXPECT_EQ(controller.property("cloudProblem").toString(), QString());
+    satellite_testing::setDeployment("AccountHost", QString());
+}
+
 TEST_F(SatelliteControllerTest, ThePermissionNoticeShowsTheEscapedOrganisationOnce)
 {
     OrdersMonitor monitor(manager);

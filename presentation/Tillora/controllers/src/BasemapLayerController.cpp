@@ -80,6 +80,8 @@ bool requestLayer(Backend* backend, const BasemapLayerController::Geometries& ca
 
 BasemapLayerController::BasemapLayerController(QObject* parent) : QObject(parent)
 {
+    connect(MapSettings::instance(), &MapSettings::customBasemapUrlChanged, this,
+            &BasemapLayerController::canCreateLayerChanged);
     connect(this, &BasemapLayerController::boundariesObstaclesControllerChanged, this,
             &BasemapLayerController::canCreateLayerChanged);
     connect(this, &BasemapLayerController::backendChanged, this, [this] {
@@ -119,8 +121,19 @@ bool BasemapLayerController::canCreateLayer() const
 {
     const auto project = ProjectService::instance()->currentProject();
     return m_boundaries && project && project->mapService() &&
-           project->mapService()->mapType() != application::MapType::NONE &&
+           project->mapService()->mapType() != application::MapType::NONE && basemapProblem().isEmpty() &&
            m_boundaries->boundariesModel()->numberOfCheckedItems() > 0 && !m_tooLarge;
+}
+
+QString BasemapLayerController::basemapProblem() const
+{
+    const auto project = ProjectService::instance()->currentProject();
+    if (!project || !project->mapService())
+        return {};
+    const application::MapType type = project->mapService()->mapType();
+    if (type == application::MapType::NONE)
+        return tr("The map shows no basemap to make a layer from: choose Satellite or Street under the map.");
+    return MapSettings::instance()->basemapMissingReason(type);
 }
 
 void BasemapLayerController::releasePreview()
@@ -324,8 +337,11 @@ QString BasemapLayerController::layerName(const QString& boundaryName, const QSt
 void BasemapLayerController::createLayer()
 {
     const auto project = ProjectService::instance()->currentProject();
+    if (const QString problem = basemapProblem(); !problem.isEmpty()) {
+        CORV_LOG(corv::log::Warning) << "BasemapLayerController: no layer created: " << problem.toStdString();
+        return;
+    }
     if (!m_boundaries || !m_backend || !project || !project->mapService() ||
-        project->mapService()->mapType() == application::MapType::NONE ||
         m_boundaries->boundariesModel()->numberOfCheckedItems() == 0 || m_tooLarge)
         return;
     const auto capture = captureGeometry(true);

@@ -9,6 +9,7 @@
 
 #include "core/FileService.h"
 #include "kwmap/MapService.h"
+#include "kwmap/MapSettings.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/helpers/geometry/PolygonHelpers.h"
 #include "kwproject/models/AbstractLayer.h"
@@ -54,8 +55,16 @@ protected:
         items = qobject_cast<LayerItemsModel*>(open->project->boundaryLayer()->layerItemsModel());
         centre = open->region.center();
         open->project->mapService()->setMapType(application::MapType::SATELLITE);
+        // Both map types have tiles to capture unless a test takes them away.
+        MapSettings::instance()->setValue("Deployment", "SatelliteTileUrl", "https://tiles.invalid/s/{z}/{x}/{y}.jpg");
+        MapSettings::instance()->setValue("Deployment", "StreetTileUrl", "https://tiles.invalid/m/{z}/{x}/{y}.png");
     }
-    void TearDown() override { open.reset(); }
+    void TearDown() override
+    {
+        MapSettings::instance()->remove("Deployment", "SatelliteTileUrl");
+        MapSettings::instance()->remove("Deployment", "StreetTileUrl");
+        open.reset();
+    }
 
     LayerItem* add(const QString& name, VisualGeometryType type, double metres, double azimuth, double side,
                    double hole = 0)
@@ -151,6 +160,26 @@ TEST_F(BasemapLayerControllerTest, MapWithoutBasemapRefusesCreation)
     controller.createLayer();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].name, "Field 1 - Street map");
+}
+
+// A map type whose tiles have no address says so on the page and makes no layer.
+TEST_F(BasemapLayerControllerTest, BasemapWithoutTilesSaysWhyAndRefusesCreation)
+{
+    add("Field 1", VisualGeometryType::BOUNDARY, 0, 0, 100);
+    BasemapLayerController controller;
+    start(controller);
+    EXPECT_EQ(controller.basemapProblem(), QString());
+    MapSettings::instance()->remove("Deployment", "StreetTileUrl");
+    open->project->mapService()->setMapType(application::MapType::STREET);
+    EXPECT_TRUE(controller.basemapProblem().contains("StreetTileUrl")) << controller.basemapProblem().toStdString();
+    EXPECT_FALSE(controller.canCreateLayer());
+    controller.createLayer();
+    EXPECT_TRUE(requests.empty());
+    open->project->mapService()->setMapType(application::MapType::NONE);
+    EXPECT_FALSE(controller.basemapProblem().isEmpty());
+    open->project->mapService()->setMapType(application::MapType::SATELLITE);
+    EXPECT_EQ(controller.basemapProblem(), QString());
+    EXPECT_TRUE(controller.canCreateLayer());
 }
 
 TEST_F(BasemapLayerControllerTest, TooLargeBoundariesAndCapturesAreRefusedAtTheLimit)

@@ -67,6 +67,31 @@ Item {
                 return
         }
         controller.addPointToSelected(index, coordinate)
+        if (drawing)
+            placedVertices = placedVertices.concat([coordinate])
+    }
+
+    // The vertices placed by clicks while drawing, latest last: Ctrl+Z takes them back one by one
+    // (the first vertex stays: Escape abandons the shape).
+    property var placedVertices: []
+    onEditableGeometryItemChanged: placedVertices = []
+    onDrawingChanged: placedVertices = []
+    Shortcut {
+        objectName: "drawingUndoShortcut"
+        sequences: [StandardKey.Undo]
+        enabled: root.drawing && !!root.controller && root.placedVertices.length > 0 && root.selectedPath.length > 1
+        onActivated: {
+            const placed = root.placedVertices.slice()
+            const last = placed.pop()
+            root.placedVertices = placed
+            const path = root.selectedPath
+            for (let i = path.length - 1; i >= 0; --i) {
+                if (path[i].latitude === last.latitude && path[i].longitude === last.longitude) {
+                    root.controller.removePointOfSelected(i)
+                    return
+                }
+            }
+        }
     }
 
     Loader {

@@ -130,6 +130,19 @@ ProjectViewSidebarContent {
 
         Item { Layout.preferredHeight: 4 }
 
+        // What keeps a layer from being made from the map, said when the page opens.
+        Text {
+            objectName: "basemapProblemText"
+            Layout.fillWidth: true
+            Layout.leftMargin: Theme.sidebarMenuSideMargin * 2
+            Layout.rightMargin: Theme.sidebarMenuSideMargin * 2
+            visible: text !== ""
+            wrapMode: Text.WordWrap
+            text: controller.basemapProblem
+            font: Theme.normal12
+            color: Theme.errorColor
+        }
+
         CheckSection {
             objectName: "basemapBoundaries"
             namePrefix: "basemapBoundary"

@@ -103,6 +103,11 @@ void DefaultState::enter()
 {
     if (!project)
         return;
+    // The satellite and basemap pages clear the map's layer to show their own; back on the plain
+    // map the layer shown before comes back unless they selected another.
+    if ((previous == application::ProjectState::SATELLITE_IMPORT || previous == application::ProjectState::BASEMAP_LAYER)
+        && !project->selectedLayer() && !Product::isDornal())
+        project->selectRememberedLayer();
     if (AnnotationBackend* annotations = project->annotationBackend())
         annotations->setClickEnabled(true);
     if (MapOverlayController* overlay = project->mapOverlayController())

@@ -28,6 +28,7 @@
 #include "kwproject/services/BoundaryBackend.h"
 #include "kwproject/services/OverlayController.h"
 #include "kwproject/services/project/ProjectService.h"
+#include "login/LoginManager.h"
 #include "login/SessionValidationService.h"
 #include "utils/Log.h"
 
@@ -302,6 +303,14 @@ void SatelliteController::setSelectedBoundary(int proxyIndex)
             project->selectAndCenterBoundary(selected->id());
             resetSatelliteModel();
         }
+}
+
+QString SatelliteController::cloudProblem()
+{
+    if (login::LoginManager::cloudConfigured())
+        return {};
+    return tr("No cloud is configured, so satellite imagery cannot be searched or bought here: set AccountHost "
+              "under [Deployment] in the settings file, then sign in.");
 }
 
 void SatelliteController::resetSatelliteModel()

@@ -41,6 +41,9 @@ class SatelliteController : public QObject {
     Q_PROPERTY(double minimumArea READ minimumArea NOTIFY minimumAreaChanged)
     Q_PROPERTY(bool resolutionConfirmed READ resolutionConfirmed NOTIFY resolutionConfirmedChanged)
     Q_PROPERTY(QUrl hdLearnMoreUrl READ hdLearnMoreUrl CONSTANT)
+    // Why no imagery can be searched or bought on this installation (no cloud configured); empty
+    // when the cloud is there.
+    Q_PROPERTY(QString cloudProblem READ cloudProblem CONSTANT)
 public:
     enum class BoundaryState : int { MODEL_NOT_INITIALIZED = 0, MODEL_EMPTY = 1, BOUNDARY_NOT_SELECTED = 2, BOUNDARY_SELECTED = 3 };
     Q_ENUM(BoundaryState)
@@ -67,6 +70,7 @@ public:
     bool resolutionConfirmed() const { return m_resolutionConfirmed; }
     kwsatellite::services::DataPurchaseBackend* purchaseBackend() const { return m_purchaseBackend; }
 
+    static QString cloudProblem();
     Q_INVOKABLE void importBoundary(const QUrl& fileUrl);
     Q_INVOKABLE void setSelectedBoundary(int proxyIndex);
     Q_INVOKABLE void createNewBoundary();

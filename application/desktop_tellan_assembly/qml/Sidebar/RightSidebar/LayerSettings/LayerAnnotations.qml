@@ -39,6 +39,12 @@ Column {
         backend.editAnnotationStart(id)
     }
 
+    // Keeps the edited annotation, when its shape is not being drawn (as the Save button).
+    function saveEdited() {
+        if (backend && edited && !backend.editingGeometry)
+            backend.editAnnotationFinish()
+    }
+
     // The attachment shown large over the window; a missing file is reported instead.
     function showAttachment(index) {
         if (!attachments)
@@ -224,7 +230,7 @@ Column {
                     objectName: "deleteAnnotationButton"
                     anchors.verticalCenter: parent.verticalCenter
                     flat: true
-                    text: qsTr("Delete")
+                    text: ButtonTexts.deleteStr()
                     font: Theme.normal11
                     onClicked: if (root.backend) root.backend.removeAnnotation(model.id)
                 }
@@ -250,6 +256,8 @@ Column {
             font: Theme.normal12
             text: root.edited ? root.edited.labelText : ""
             onTextEdited: if (root.edited) root.edited.labelText = text
+            // Enter keeps the annotation, as Save does.
+            onAccepted: root.saveEdited()
         }
         Text {
             text: qsTr("Colour")
@@ -307,6 +315,20 @@ Column {
             font: Theme.normal12
             text: root.edited ? root.edited.description : ""
             onTextChanged: if (root.edited && root.edited.description !== text) root.edited.description = text
+            // Tab and Shift+Tab move on to the next or previous control instead of typing a tab;
+            // Ctrl+Enter keeps the annotation (Enter alone starts a new line).
+            Keys.onPressed: (event) => {
+                if (event.key === Qt.Key_Tab || event.key === Qt.Key_Backtab) {
+                    const next = nextItemInFocusChain(event.key === Qt.Key_Tab && !(event.modifiers & Qt.ShiftModifier))
+                    if (next)
+                        next.forceActiveFocus(Qt.TabFocusReason)
+                    event.accepted = true
+                } else if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
+                           && (event.modifiers & Qt.ControlModifier)) {
+                    root.saveEdited()
+                    event.accepted = true
+                }
+            }
         }
         // The attached photographs, a thumbnail each: a click on it shows the photograph large.
         Text {
@@ -468,21 +490,21 @@ Column {
                 objectName: "saveAnnotationButton"
                 highlighted: true
                 enabled: root.backend !== null && !root.backend.editingGeometry
-                text: qsTr("Save")
+                text: ButtonTexts.save()
                 font: Theme.normal12
-                onClicked: root.backend.editAnnotationFinish()
+                onClicked: root.saveEdited()
             }
             Button {
                 objectName: "cancelAnnotationButton"
                 flat: true
-                text: qsTr("Cancel")
+                text: ButtonTexts.cancel()
                 font: Theme.normal12
                 onClicked: root.backend.editAnnotationCancel()
             }
             Button {
                 objectName: "deleteEditedAnnotationButton"
                 flat: true
-                text: qsTr("Delete")
+                text: ButtonTexts.deleteStr()
                 font: Theme.normal12
                 onClicked: {
                     const id = root.edited.id

@@ -29,6 +29,9 @@ class BasemapLayerController : public QObject {
     Q_PROPERTY(tellan::controllers::BoundariesObstaclesController* boundariesObstaclesController READ
                    boundariesObstaclesController NOTIFY boundariesObstaclesControllerChanged)
     Q_PROPERTY(bool canCreateLayer READ canCreateLayer NOTIFY canCreateLayerChanged)
+    // Why no layer can be captured from the map's basemap (none shown, or its tiles have no
+    // address); empty when one can.
+    Q_PROPERTY(QString basemapProblem READ basemapProblem NOTIFY canCreateLayerChanged)
     Q_PROPERTY(bool addBuffer READ addBuffer WRITE setAddBuffer NOTIFY addBufferChanged)
     Q_PROPERTY(GeometryItem* bufferPreviewGeometry READ bufferPreviewGeometry NOTIFY bufferPreviewGeometryChanged)
 public:
@@ -47,6 +50,7 @@ public:
     void setBackend(basemap_layer::BasemapLayerBackend* backend);
     BoundariesObstaclesController* boundariesObstaclesController() const { return m_boundaries.get(); }
     bool canCreateLayer() const;
+    QString basemapProblem() const;
     bool addBuffer() const { return m_addBuffer; }
     void setAddBuffer(bool value);
     GeometryItem* bufferPreviewGeometry() const { return m_preview; }
