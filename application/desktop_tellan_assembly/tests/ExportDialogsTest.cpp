@@ -233,14 +233,16 @@ TEST(ExportDialogs, SaveDialogTakesAFolderTypedWithoutEnter)
     tillora::testing::TempDir temp;
     const QString folder = QString::fromStdString(temp.path().string());
     ASSERT_TRUE(QDir().mkpath(folder + "/reports"));
+    writeFile(folder + "/reports/last week.pdf");
     DialogWindow w("ExportFileDialog", "kind: FileExtensionHelper.PDF; kindName: \"PDF files\"", folder);
     ASSERT_TRUE(w.window) << w.errors.toStdString();
 
     // The folder typed after Ctrl+L, then a click into the name field and the name: Save writes
-    // into the typed folder, not the one the dialog opened on.
+    // into the typed folder, not the one the dialog opened on; the list shows the typed folder.
     w.open();
     w.keys(QKeySequence(QStringLiteral("Ctrl+L")));
     w.type(folder + "/reports");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.item("pathDialogEntry_last week.pdf") != nullptr; }, 3000));
     ASSERT_TRUE(w.click("pathDialogFileName"));
     w.type("field report");
     EXPECT_EQ(w.dialog()->property("currentFolder").toUrl(), QUrl::fromLocalFile(folder));

@@ -63,11 +63,13 @@ std::map<std::pair<int, int>, Reference> gdalCells(const std::string& path, cons
     return cells;
 }
 
-// A square Byte GeoTIFF of 0.25 m pixels in UTM 33N, each pixel given by `value(x, y)`.
-void writeByteRaster(const std::string& path, int side, const std::function<unsigned char(int, int)>& value)
+// A square GeoTIFF of one band of `type` (pixels of T), 0.25 m pixels in UTM 33N, each pixel
+// given by `value(x, y)`.
+template <class T>
+void writeRaster(const std::string& path, int side, GDALDataType type, const std::function<T(int, int)>& value)
 {
     GDALAllRegister();
-    GDALDatasetH ds = GDALCreate(GDALGetDriverByName("GTiff"), path.c_str(), side, side, 1, GDT_Byte, nullptr);
+    GDALDatasetH ds = GDALCreate(GDALGetDriverByName("GTiff"), path.c_str(), side, side, 1, type, nullptr);
     ASSERT_NE(ds, nullptr);
     double geo[6] = {500000, 0.25, 0, 5000000, 0, -0.25};
     GDALSetGeoTransform(ds, geo);
@@ -78,13 +80,23 @@ void writeByteRaster(const std::string& path, int side, const std::function<unsi
     GDALSetProjection(ds, wkt);
     CPLFree(wkt);
     OSRDestroySpatialReference(srs);
-    std::vector<unsigned char> values(static_cast<std::size_t>(side) * static_cast<std::size_t>(side));
+    std::vector<T> values(static_cast<std::size_t>(side) * static_cast<std::size_t>(side));
     for (int y = 0; y < side; ++y)
         for (int x = 0; x < side; ++x)
             values[static_cast<std::size_t>(y * side + x)] = value(x, y);
-    EXPECT_EQ(GDALRasterIO(GDALGetRasterBand(ds, 1), GF_Write, 0, 0, side, side, values.data(), side, side, GDT_Byte, 0, 0),
+    EXPECT_EQ(GDALRasterIO(GDALGetRasterBand(ds, 1), GF_Write, 0, 0, side, side, values.data(), side, side, type, 0, 0),
               CE_None);
     GDALClose(ds);
+}
+
+void writeByteRaster(const std::string& path, int side, const std::function<unsigned char(int, int)>& value)
+{
+    writeRaster<unsigned char>(path, side, GDT_Byte, value);
+}
+
+void writeFloatRaster(const std::string& path, int side, const std::function<float(int, int)>& value)
+{
+    writeRaster<float>(path, side, GDT_Float32, value);
 }
 
 } // namespace
@@ -406,34 +418,6 @@ TEST(ZonationComputationTest, NdviOfARealSatelliteSceneAgainstGdalAndNumpy)
     }
 }
 
-namespace {
-
-// A square Float32 GeoTIFF of 0.25 m pixels in UTM 33N, each pixel given by `value(x, y)`.
-void writeFloatRaster(const std::string& path, int side, const std::function<float(int, int)>& value)
-{
-    GDALAllRegister();
-    GDALDatasetH ds = GDALCreate(GDALGetDriverByName("GTiff"), path.c_str(), side, side, 1, GDT_Float32, nullptr);
-    ASSERT_NE(ds, nullptr);
-    double geo[6] = {500000, 0.25, 0, 5000000, 0, -0.25};
-    GDALSetGeoTransform(ds, geo);
-    OGRSpatialReferenceH srs = OSRNewSpatialReference(nullptr);
-    OSRImportFromEPSG(srs, 32633);
-    char* wkt = nullptr;
-    OSRExportToWkt(srs, &wkt);
-    GDALSetProjection(ds, wkt);
-    CPLFree(wkt);
-    OSRDestroySpatialReference(srs);
-    std::vector<float> values(static_cast<std::size_t>(side) * static_cast<std::size_t>(side));
-    for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x)
-            values[static_cast<std::size_t>(y * side + x)] = value(x, y);
-    EXPECT_EQ(GDALRasterIO(GDALGetRasterBand(ds, 1), GF_Write, 0, 0, side, side, values.data(), side, side,
-                           GDT_Float32, 0, 0),
-              CE_None);
-    GDALClose(ds);
-}
-
-} // namespace
 
 // From index pixels to the zone image in the quantile mode: cells that a trimmed boundary cuts
 // (fewer pixels), an obstacle's hole and NaN pixels inside cells take part as the cells they

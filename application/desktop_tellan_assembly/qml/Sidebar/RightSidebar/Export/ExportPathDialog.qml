@@ -232,7 +232,8 @@ KwfDialog {
                 clip: true
                 currentIndex: -1
                 model: FolderListModel {
-                    folder: root.currentFolder
+                    // What the path field names, so that a picked name lands where the list shows.
+                    folder: root.typedFolder.toString() !== "" ? root.typedFolder : root.currentFolder
                     showDirsFirst: true
                     showDotAndDotDot: false
                     showHidden: false
