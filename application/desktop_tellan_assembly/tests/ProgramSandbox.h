@@ -30,6 +30,7 @@ struct Sandbox {
     }
     QString path(const QString& relative) const { return dir.path() + "/" + relative; }
     QString settingsFile() const { return path("config/Kwarel/Tillora.conf"); }
+    QString lockFile() const { return path("data/Kwarel/Tillora/Tillora.lock"); }
     QString logFile() const { return path("data/Kwarel/Tillora/Log/applicationLog.log"); }
     // The sizes of the application log and of the projects' own logs (an open project logs to its
     // own file), so that what a run adds can be read.
@@ -59,6 +60,8 @@ struct Sandbox {
         settings.setValue("Deployment/AccountHost", QString::fromStdString(url));
     }
     QProcessEnvironment extra;
+    // The runtime folder of the run's login session; the sandbox's own when empty.
+    QString runtimeFolder;
     QProcessEnvironment environment(bool display) const
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -66,7 +69,7 @@ struct Sandbox {
         env.insert("HOME", dir.path());
         env.insert("XDG_CONFIG_HOME", path("config"));
         env.insert("XDG_DATA_HOME", path("data"));
-        env.insert("XDG_RUNTIME_DIR", path("runtime"));
+        env.insert("XDG_RUNTIME_DIR", runtimeFolder.isEmpty() ? path("runtime") : runtimeFolder);
         env.remove("QT_QPA_PLATFORM");
         env.remove("WAYLAND_DISPLAY");
         if (!display)
