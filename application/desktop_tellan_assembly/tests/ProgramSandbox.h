@@ -76,16 +76,26 @@ struct Sandbox {
             env.remove("DISPLAY");
         return env;
     }
-    // The names of the projects in the local user's store (records are stored base64-encoded).
+    // The records of one file of the local user's store by id (records are stored base64-encoded).
+    QHash<QString, QJsonObject> storedRecords(const QString& file) const
+    {
+        QHash<QString, QJsonObject> records;
+        QFile store(path("data/Kwarel/Tillora/DBS/local/DB/" + file));
+        if (!store.open(QIODevice::ReadOnly))
+            return records;
+        for (const QJsonValue& entry : QJsonDocument::fromJson(store.readAll()).array()) {
+            const QJsonObject element = entry.toObject();
+            for (auto it = element.constBegin(); it != element.constEnd(); ++it)
+                records.insert(it.key(), QJsonDocument::fromJson(QByteArray::fromBase64(it.value().toString().toLatin1())).object());
+        }
+        return records;
+    }
+    // The names of the projects in the local user's store.
     QStringList storedProjectNames() const
     {
-        QFile projects(path("data/Kwarel/Tillora/DBS/local/DB/projects.json"));
         QStringList names;
-        if (!projects.open(QIODevice::ReadOnly))
-            return names;
-        for (const QJsonValue& entry : QJsonDocument::fromJson(projects.readAll()).array())
-            for (const QJsonValue& record : entry.toObject())
-                names << QJsonDocument::fromJson(QByteArray::fromBase64(record.toString().toLatin1())).object().value("name").toString();
+        for (const QJsonObject& project : storedRecords("projects.json"))
+            names << project.value("name").toString();
         return names;
     }
     int storedProjects() const

@@ -591,19 +591,8 @@ TEST(Headless, TerminationRequestFinishesTheWritesInProgress)
     Sandbox sandbox;
     const RunResult result = run(TILLORA_PROBE, {"--test::operation", "--test::outcome", "term"}, sandbox);
     EXPECT_EQ(result.code, 143) << result.err.toStdString();
-    auto records = [&](const QString& file) {
-        QHash<QString, QJsonObject> out;
-        QFile store(sandbox.path("data/Kwarel/Tillora/DBS/local/DB/" + file));
-        if (store.open(QIODevice::ReadOnly))
-            for (const QJsonValue& entry : QJsonDocument::fromJson(store.readAll()).array()) {
-                const QJsonObject element = entry.toObject();
-                for (auto it = element.constBegin(); it != element.constEnd(); ++it)
-                    out.insert(it.key(), QJsonDocument::fromJson(QByteArray::fromBase64(it.value().toString().toLatin1())).object());
-            }
-        return out;
-    };
-    const auto projects = records("projects.json");
-    const auto layers = records("layers.json");
+    const auto projects = sandbox.storedRecords("projects.json");
+    const auto layers = sandbox.storedRecords("layers.json");
     QJsonObject imported;
     for (const QJsonObject& project : projects)
         if (project.value("name").toString() == "Imported")
