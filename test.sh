@@ -35,12 +35,37 @@ export QML_DISABLE_DISK_CACHE=1
 # there is named afterwards (a warning; the data folder is not ours to fail on).
 SHARED_MARK="$(mktemp)"
 status=0
-# A test that fails is run once more: a GL or timing test can lose a frame on a loaded machine;
-# one that fails twice fails the run.
-ctest --output-on-failure --timeout 600 -j "$(nproc)" --repeat until-pass:2 -LE 'sanitize|fuzzbuild' "$@" || status=$?
+# A test that fails is run once more, after the others: a GL or timing test can lose a frame on a
+# loaded machine; one that fails twice fails the run. Tests that passed only on their second try
+# are named at the end of the run: each is a fault of its own to find.
+RETRIED=()
+run_tests() {
+  local jobs=$1 failed_log="$BUILD_DIR/Testing/Temporary/LastTestsFailed.log" first still="" code=0 name
+  shift
+  rm -f "$failed_log"
+  ctest --output-on-failure --timeout 600 -j "$jobs" "$@" && return 0
+  [ -s "$failed_log" ] || return 1
+  first=$(cut -d: -f2- "$failed_log")
+  echo "Running once more: $(tr '\n' ' ' <<<"$first")"
+  if ! ctest --output-on-failure --timeout 600 -j "$jobs" --rerun-failed "$@"; then
+    code=1
+    still=$([ -f "$failed_log" ] && cut -d: -f2- "$failed_log" || true)
+  fi
+  while IFS= read -r name; do
+    if [ -n "$name" ] && ! grep -qxF -- "$name" <<<"$still"; then RETRIED+=("$name"); fi
+  done <<<"$first"
+  return "$code"
+}
+run_tests "$(nproc)" -LE 'sanitize|fuzzbuild' "$@" || status=1
 # The sanitizers' and the fuzzers' own builds come last: compiling beside the window and timing
 # tests would take the cores those tests wait on.
-ctest --output-on-failure --timeout 600 -j 2 --repeat until-pass:2 -L 'sanitize|fuzzbuild' "$@" || status=$?
+run_tests 2 -L 'sanitize|fuzzbuild' "$@" || status=1
+if [ "${#RETRIED[@]}" -gt 0 ]; then
+  printf 'Tests that passed only on their second try (%d):\n' "${#RETRIED[@]}"
+  printf '  %s\n' "${RETRIED[@]}"
+else
+  echo "No test needed a second try."
+fi
 if [ -d "$SHARED_DATA" ]; then
   written="$(find "$SHARED_DATA" -newer "$SHARED_MARK" -type f 2>/dev/null || true)"
   if [ -n "$written" ]; then

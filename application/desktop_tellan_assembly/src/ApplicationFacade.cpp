@@ -49,6 +49,9 @@
 #include <QDebug>
 #include <QFileInfo>
 #include <QTimer>
+#include <QCoreApplication>
+
+#include <cstdio>
 
 namespace application {
 
@@ -155,6 +158,7 @@ std::vector<std::shared_ptr<common::interfaces::migration::MigratorImplInterface
 
 ApplicationFacade::~ApplicationFacade()
 {
+    projectsIO::removeUnavailableDataCheck();
     projectsIO::ProjectsIOControllerBase::setCurrentProjectProvider({});
     projectsIO::ProjectsIOControllerBase::setUsageTermsPresenter({});
     delete m_projectsIOBackend;
@@ -204,11 +208,20 @@ void ApplicationFacade::init()
     projectsIO::installUnavailableDataCheck();
     // A store file that no longer reads is restored from its newest backup; the user hears of it
     // (the store reads its files on whichever thread first asks).
-    json_storage::JsonRepositoryBase::setRestoreObserver([](const QString&, const QString&, const QString& corruptCopy) {
+    // A headless run tells it on stderr too; one that found no readable backup says what it lost.
+    json_storage::JsonRepositoryBase::setRestoreObserver([](const QString& file, const QString& backup, const QString& corruptCopy) {
         const QString name = QFileInfo(corruptCopy).fileName();
-        QMetaObject::invokeMethod(NotificationService::instance(), [name] {
-            NotificationService::publish(NotificationService::notificationWithArgument(
-                notification::Type::WARNING, notification::Code::STORAGE_RESTORED_FROM_BACKUP, name));
+        const QString what = backup.isEmpty()
+            ? QStringLiteral("%1 could not be read and no backup of it reads: its records are missing; the unreadable "
+                             "file is kept as %2").arg(QFileInfo(file).fileName(), corruptCopy)
+            : QStringLiteral("%1 could not be read and was restored from the backup %2: changes made after it are "
+                             "missing; the unreadable file is kept as %3").arg(QFileInfo(file).fileName(), backup, corruptCopy);
+        std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(what));
+        std::fflush(stderr);
+        const notification::Code code =
+            backup.isEmpty() ? notification::Code::STORAGE_NOT_RESTORED : notification::Code::STORAGE_RESTORED_FROM_BACKUP;
+        QMetaObject::invokeMethod(NotificationService::instance(), [name, code] {
+            NotificationService::publish(NotificationService::notificationWithArgument(notification::Type::WARNING, code, name));
         }, Qt::QueuedConnection);
     });
     projectsIO::ProjectsIOControllerBase::setCurrentProjectProvider([this] {
@@ -312,6 +325,9 @@ void ApplicationFacade::onStorageMigrated(bool success)
                                                                                          !run.projectName.isEmpty())
         NotificationService::publish(NotificationService::notificationWithArgument(
             notification::Type::WARNING, notification::Code::PROCESSING_INTERRUPTED, run.projectName));
+    for (const QString& repaired : services::dropMissingLayerReferences())
+        std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
+                     qPrintable(QStringLiteral("layer records that are not in the store were dropped from project ") + repaired));
     emit storageOpened();
     reportSessionStart();
     // Projects belong to the signed-in account: said once. Local use has no account to speak of.

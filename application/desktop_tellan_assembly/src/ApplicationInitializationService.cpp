@@ -136,6 +136,15 @@ void logScreens()
     }
 }
 
+// Why a start that did not get the single-instance lock ends.
+QString secondInstanceReason(const ApplicationInstanceLock& lock)
+{
+    if (!lock.isHeldElsewhere())
+        return QStringLiteral("cannot take the single-instance lock %1: %2").arg(lock.path(), lock.errorString());
+    return QStringLiteral("another instance of %1 is running (it holds %2); run again when it has ended")
+        .arg(QCoreApplication::applicationName(), lock.path());
+}
+
 } // namespace
 
 ApplicationInitializationService::ApplicationInitializationService(UIApplication* application, QUrl mainQmlUrl)
@@ -157,14 +166,15 @@ ApplicationInitializationService::~ApplicationInitializationService()
     if (m_application)
         m_application->setQmlEngine(nullptr);
     m_facade.reset();
+    // Tasks still running on Qt's shared pool (the dashboard's checks for unavailable data read
+    // the store), overview builds on the background service's pool and the map-image readers of
+    // closed images, ending in their own threads, hold the store or GDAL datasets: they end
+    // before the store closes and the drivers go.
+    QThreadPool::globalInstance()->waitForDone();
+    qtgenerics::services::BackgroundService::instance()->waitForDone();
     if (auto storage = StorageProvider::storage(); storage && storage->isOpen())
         storage->close();
     LoggingService::removeMessageHandler();
-    // Reads still running on Qt's shared pool, overview builds on the background service's pool
-    // and the map-image readers of closed images, ending in their own threads, hold GDAL
-    // datasets: they end before the drivers go.
-    QThreadPool::globalInstance()->waitForDone();
-    qtgenerics::services::BackgroundService::instance()->waitForDone();
     OSRCleanup();
     kwarel::ioimage::deinitialize();
     m_crashReporter.reset();
@@ -296,8 +306,7 @@ void ApplicationInitializationService::startHeadless()
     // overwrite the first one's records with its own view of them.
     auto lock = m_application->lockFile();
     if (!lock->tryLock()) {
-        const QString reason = QStringLiteral("another instance of %1 is running (it holds %2); run again when it has ended")
-                                   .arg(QCoreApplication::applicationName(), lock->path());
+        const QString reason = secondInstanceReason(*lock);
         QTimer::singleShot(0, this, [this, reason] { failHeadless(reason); });
         return;
     }
@@ -522,6 +531,15 @@ void ApplicationInitializationService::checkApplicationLock()
         return;
     }
     qCritical().noquote() << "Application: Unable to obtain lock on application lock file " + lock->path();
+    if (!canShowQuestions()) {
+        // Nobody could press the message's OK: the run would wait for ever.
+        const QString reason = secondInstanceReason(*lock);
+        qCritical().noquote() << kLog + reason;
+        std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(reason));
+        std::fflush(stderr);
+        QTimer::singleShot(0, [] { QCoreApplication::exit(1); });
+        return;
+    }
     const bool withProject = !m_application->importProjectPath().isEmpty();
     NotificationData notification = NotificationService::notificationWithArgument(
         notification::Type::ERROR,
@@ -542,9 +560,9 @@ void ApplicationInitializationService::openProjectIfNeeded()
     const QString path = m_application ? m_application->importProjectPath() : QString();
     if (path.isEmpty() || !m_facade)
         return;
-    const QString suffix = QStringLiteral(".") + QFileInfo(path).suffix();
-    const bool asks = ProjectService::hasProjectFileSuffix(path) ||
-                      suffix == QLatin1String(".kwz");
+    // "X.KWZ" is as much an archive as "x.kwz" (file names from other systems keep their case).
+    const bool archive = QFileInfo(path).suffix().compare(Product::instance()->projectsIOFileSuffix(), Qt::CaseInsensitive) == 0;
+    const bool asks = ProjectService::hasProjectFileSuffix(path) || archive;
     if (asks && !canShowQuestions()) {
         // Nobody could answer the import question: the run would wait for ever.
         const QString reason = QStringLiteral("cannot ask whether to import %1: the '%2' platform shows no window; "
@@ -568,7 +586,7 @@ void ApplicationInitializationService::openProjectIfNeeded()
                     [this, file] { m_facade->projects()->loadLegacyProject(file); }, Qt::SingleShotConnection);
         return;
     }
-    if (suffix == QLatin1String(".kwz"))
+    if (archive)
         confirmArchiveImport(path);
 }
 

@@ -11,6 +11,7 @@
 #include "login/CommandLineOptionsHelper.h"
 #include "pipeline/WorkerThreads.h"
 #include "shell/QmlDiskCache.h"
+#include "shell/TerminationSignals.h"
 #include "shell/UIApplication.h"
 
 #include <QCoreApplication>
@@ -84,6 +85,8 @@ int runTillora(int argc, char* argv[])
             service->setWindowUnavailableReason(
                 QStringLiteral("no display: the window needs DISPLAY (or WAYLAND_DISPLAY); headless operations such as "
                                "--import::process run without one"));
+        // A request to terminate ends the run as quitting does: writes in progress finish.
+        TerminationSignals termination;
         service->start();
         // The password has been read: it no longer shows in the process list.
         login::helpers::CommandLineOptionsHelper::scrubPasswordArgument(argc, argv);

@@ -48,20 +48,6 @@ int runProgram(const Sandbox& sandbox, const QStringList& arguments, const QStri
     return process.exitStatus() == QProcess::CrashExit ? -9 : process.exitCode();
 }
 
-QHash<QString, QJsonObject> records(const Sandbox& sandbox, const QString& file)
-{
-    QHash<QString, QJsonObject> out;
-    QFile store(sandbox.path("data/Kwarel/Tillora/DBS/local/DB/" + file));
-    if (!store.open(QIODevice::ReadOnly))
-        return out;
-    for (const QJsonValue& entry : QJsonDocument::fromJson(store.readAll()).array()) {
-        const QJsonObject element = entry.toObject();
-        for (auto it = element.constBegin(); it != element.constEnd(); ++it)
-            out.insert(it.key(), QJsonDocument::fromJson(QByteArray::fromBase64(it.value().toString().toLatin1())).object());
-    }
-    return out;
-}
-
 struct StoreState {
     int projects = 0;
     QStringList broken;        // "<project>: <why>"
@@ -73,8 +59,8 @@ StoreState inspect(const Sandbox& sandbox)
 {
     StoreState state;
     const QString data = sandbox.path("Tillora/Data/");
-    const auto projects = records(sandbox, "projects.json");
-    const auto layers = records(sandbox, "layers.json");
+    const auto projects = sandbox.storedRecords("projects.json");
+    const auto layers = sandbox.storedRecords("layers.json");
     QSet<QString> named;
     state.projects = int(projects.size());
     for (auto p = projects.constBegin(); p != projects.constEnd(); ++p) {

@@ -30,6 +30,7 @@ struct Sandbox {
     }
     QString path(const QString& relative) const { return dir.path() + "/" + relative; }
     QString settingsFile() const { return path("config/Kwarel/Tillora.conf"); }
+    QString lockFile() const { return path("data/Kwarel/Tillora/Tillora.lock"); }
     QString logFile() const { return path("data/Kwarel/Tillora/Log/applicationLog.log"); }
     // The sizes of the application log and of the projects' own logs (an open project logs to its
     // own file), so that what a run adds can be read.
@@ -59,6 +60,8 @@ struct Sandbox {
         settings.setValue("Deployment/AccountHost", QString::fromStdString(url));
     }
     QProcessEnvironment extra;
+    // The runtime folder of the run's login session; the sandbox's own when empty.
+    QString runtimeFolder;
     QProcessEnvironment environment(bool display) const
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -66,23 +69,33 @@ struct Sandbox {
         env.insert("HOME", dir.path());
         env.insert("XDG_CONFIG_HOME", path("config"));
         env.insert("XDG_DATA_HOME", path("data"));
-        env.insert("XDG_RUNTIME_DIR", path("runtime"));
+        env.insert("XDG_RUNTIME_DIR", runtimeFolder.isEmpty() ? path("runtime") : runtimeFolder);
         env.remove("QT_QPA_PLATFORM");
         env.remove("WAYLAND_DISPLAY");
         if (!display)
             env.remove("DISPLAY");
         return env;
     }
-    // The names of the projects in the local user's store (records are stored base64-encoded).
+    // The records of one file of the local user's store by id (records are stored base64-encoded).
+    QHash<QString, QJsonObject> storedRecords(const QString& file) const
+    {
+        QHash<QString, QJsonObject> records;
+        QFile store(path("data/Kwarel/Tillora/DBS/local/DB/" + file));
+        if (!store.open(QIODevice::ReadOnly))
+            return records;
+        for (const QJsonValue& entry : QJsonDocument::fromJson(store.readAll()).array()) {
+            const QJsonObject element = entry.toObject();
+            for (auto it = element.constBegin(); it != element.constEnd(); ++it)
+                records.insert(it.key(), QJsonDocument::fromJson(QByteArray::fromBase64(it.value().toString().toLatin1())).object());
+        }
+        return records;
+    }
+    // The names of the projects in the local user's store.
     QStringList storedProjectNames() const
     {
-        QFile projects(path("data/Kwarel/Tillora/DBS/local/DB/projects.json"));
         QStringList names;
-        if (!projects.open(QIODevice::ReadOnly))
-            return names;
-        for (const QJsonValue& entry : QJsonDocument::fromJson(projects.readAll()).array())
-            for (const QJsonValue& record : entry.toObject())
-                names << QJsonDocument::fromJson(QByteArray::fromBase64(record.toString().toLatin1())).object().value("name").toString();
+        for (const QJsonObject& project : storedRecords("projects.json"))
+            names << project.value("name").toString();
         return names;
     }
     int storedProjects() const

@@ -12,6 +12,7 @@
 #include "common/storage/Project.h"
 #include "core/ApplicationPaths.h"
 #include "core/NotificationService.h"
+#include "core/StorageProvider.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/models/BoundaryLayer.h"
 #include "kwproject/models/ImageLayer.h"
@@ -19,6 +20,7 @@
 #include "kwproject/services/project/LayerService.h"
 
 #include <algorithm>
+#include <csignal>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -580,8 +582,40 @@ public:
                     return;
                 }
                 if (g_outcome == QLatin1String("wait")) {
-                    // Holds the run (and the program's lock) for a while, as a long processing would.
-                    QTimer::singleShot(3000, [&operation] { operation.finish(); });
+                    // Holds the run (and the program's lock) as a long processing would: until the
+                    // file named by TILLORA_PROBE_RELEASE exists, or for 3 s without one.
+                    const QString release = QString::fromLocal8Bit(qgetenv("TILLORA_PROBE_RELEASE"));
+                    if (release.isEmpty()) {
+                        QTimer::singleShot(3000, [&operation] { operation.finish(); });
+                        return;
+                    }
+                    auto* poll = new QTimer(QCoreApplication::instance());
+                    QObject::connect(poll, &QTimer::timeout, poll, [poll, release, &operation] {
+                        if (!QFile::exists(release))
+                            return;
+                        poll->deleteLater();
+                        operation.finish();
+                    });
+                    poll->start(20);
+                    return;
+                }
+                if (g_outcome == QLatin1String("term")) {
+                    // A project of 97 layers handed to the store (as an archive import hands
+                    // them), then a request to terminate while the store's writes run.
+                    const auto storage = StorageProvider::storage();
+                    data::storage::Project record;
+                    record.setUuid(QUuid::createUuid());
+                    record.setName(QStringLiteral("Imported"));
+                    for (int i = 0; i < 97; ++i) {
+                        data::storage::Layer layer;
+                        layer.setUuid(QUuid::createUuid());
+                        layer.setDisplayName(QStringLiteral("Layer %1").arg(i));
+                        layer.setFileName(QStringLiteral("img_%1.tif").arg(i));
+                        storage->saveLayer(layer);
+                        record.addLayer(layer.uuid());
+                    }
+                    storage->saveProject(record);
+                    std::raise(SIGTERM);
                     return;
                 }
                 if (g_outcome == QLatin1String("fail")) {

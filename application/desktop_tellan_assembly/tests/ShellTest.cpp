@@ -26,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QUrl>
+#include <QUuid>
 
 #include "testing/SharedData.h"
 #include "imageio/TiffReader.h"
@@ -220,8 +221,13 @@ TEST(Headless, StorageMigratedAtStartAndArchiveRoundTrip)
     const QString record = sandbox.path("record.txt");
     sandbox.extra.insert("TILLORA_PROBE_RECORD", record);
     sandbox.extra.insert("TILLORA_PROBE_ARCHIVES", sandbox.path("archives"));
+    // The run's temporary folders are its own (made private, never a shared predictable name)
+    // and go with it.
+    QDir().mkpath(sandbox.path("tmp"));
+    sandbox.extra.insert("TMPDIR", sandbox.path("tmp"));
     const RunResult result = run(TILLORA_PROBE, {"--test::operation", "--test::outcome", "archive"}, sandbox);
     ASSERT_EQ(result.code, 0) << result.err.toStdString();
+    EXPECT_EQ(QDir(sandbox.path("tmp")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
     QFile file(record);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QStringList outcome = QString::fromUtf8(file.readAll()).split('|');
@@ -273,6 +279,94 @@ TEST(Headless, ProjDataFolderAndForeignProjLib)
         EXPECT_TRUE(searched) << folder.toStdString() << " not in: " << searchPaths.join(' ').toStdString();
         EXPECT_EQ(text.contains("PROJ_LIB env is not equal to projResourcePath! Going to update."), *projLib != 0);
     }
+}
+
+// A folder in place of the project list: the store cannot be written, so the run ends with a
+// reason instead of reporting success for a project it could never store.
+TEST(Headless, StoreThatCannotBeWrittenEndsTheRun)
+{
+    Sandbox sandbox;
+    ASSERT_TRUE(QDir().mkpath(sandbox.path("data/Kwarel/Tillora/DBS/local/DB/projects.json")));
+    const RunResult result = run(TILLORA_PROBE, {"--test::operation"}, sandbox);
+    EXPECT_EQ(result.code, 1) << result.err.toStdString();
+    ASSERT_EQ(result.reasonLines().size(), 1) << result.err.toStdString();
+    EXPECT_TRUE(result.reasonLines().first().contains("cannot be opened")) << result.err.toStdString();
+}
+
+// A small file system of its own (tmpfs) mounted on a folder for the test's life; root only.
+struct SmallFileSystem {
+    QString folder;
+    bool mounted = false;
+    SmallFileSystem(const QString& at, const char* size) : folder(at)
+    {
+        QDir().mkpath(folder);
+        QProcess mount;
+        mount.start("mount", {"-t", "tmpfs", "-o", QStringLiteral("size=%1,mode=0700").arg(size), "tmpfs", folder});
+        mounted = mount.waitForFinished(20000) && mount.exitStatus() == QProcess::NormalExit && mount.exitCode() == 0;
+    }
+    // Takes every byte that is left.
+    void fill() const
+    {
+        QFile filler(folder + "/filler");
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return;
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size()) {
+        }
+        for (int i = 0; filler.write("x", 1) == 1 && i < 4096; ++i) {
+        }
+    }
+    ~SmallFileSystem()
+    {
+        if (mounted)
+            QProcess::execute("umount", {"-l", folder});
+    }
+};
+
+// Settings and store on a disk that is full: a run can store nothing new, but what was there
+// stays whole (no shortened settings file, no emptied store file, the program's id kept).
+TEST(Headless, FullDiskLeavesSettingsAndStoreWhole)
+{
+    application();
+    Sandbox sandbox;
+    const SmallFileSystem config(sandbox.path("config"), "1m");
+    const SmallFileSystem data(sandbox.path("data"), "8m");
+    if (!config.mounted || !data.mounted)
+        GTEST_SKIP() << "cannot mount a small file system here (needs root)";
+    ASSERT_EQ(run(TILLORA_PROBE, {"--test::operation"}, sandbox).code, 0);
+    ASSERT_EQ(run(TILLORA_PROBE, {"--test::operation"}, sandbox).code, 0);
+    auto settings = [&] {
+        QHash<QString, QString> values;
+        QSettings file(sandbox.settingsFile(), QSettings::IniFormat);
+        for (const QString& key : file.allKeys())
+            values.insert(key, file.value(key).toString());
+        return values;
+    };
+    const QHash<QString, QString> before = settings();
+    ASSERT_GE(before.size(), 3);
+    const QString db = sandbox.path("data/Kwarel/Tillora/DBS/local/DB/");
+    QHash<QString, QByteArray> store;
+    for (const QString& name : QDir(db).entryList({"*.json"}, QDir::Files)) {
+        QFile file(db + name);
+        if (file.open(QIODevice::ReadOnly))
+            store.insert(name, file.readAll());
+    }
+    ASSERT_TRUE(store.contains("projects.json"));
+    config.fill();
+    data.fill();
+    for (int i = 0; i < 3; ++i)
+        run(TILLORA_PROBE, {"--test::operation"}, sandbox);
+    const QHash<QString, QString> after = settings();
+    for (auto it = before.constBegin(); it != before.constEnd(); ++it)
+        EXPECT_EQ(after.value(it.key()).toStdString(), it.value().toStdString()) << it.key().toStdString();
+    for (auto it = store.constBegin(); it != store.constEnd(); ++it) {
+        QFile file(db + it.key());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << it.key().toStdString();
+        const QByteArray now = file.readAll();
+        EXPECT_FALSE(now.isEmpty()) << it.key().toStdString();
+        EXPECT_TRUE(QJsonDocument::fromJson(now).isArray()) << it.key().toStdString();
+    }
+    EXPECT_EQ(sandbox.storedProjectNames().size(), 2);
 }
 
 TEST(Headless, ProjectThatCannotBeCreatedEndsTheRun)
@@ -367,13 +461,18 @@ TEST(Headless, PasswordFromAFileOrStandardInput)
         {"pw.txt", "wrong\n", 1, "Invalid e-mail and password combination"},
         {"missing.txt", {}, 1, "cannot read the password file"},
         {"empty.txt", "\n", 1, "is empty"},
+        // A named pipe: the run says it waits, then takes what is written to it.
+        {"pw.fifo", "s3cret+pw\n", 0, "Tillora: waiting for the password on the pipe "},
     };
     for (const Case& c : cases) {
         Sandbox sandbox;
         sandbox.setAccountHost(cloud.baseUrl());
         const bool standardInput = QByteArray(c.passwordFile) == "-";
         const QString path = standardInput ? QStringLiteral("-") : sandbox.path(c.passwordFile);
-        if (!standardInput && !c.fileOrInput.isNull()) {
+        const bool pipe = path.endsWith(".fifo");
+        if (pipe) {
+            ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (!standardInput && !c.fileOrInput.isNull()) {
             QFile file(path);
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             file.write(c.fileOrInput);
@@ -385,6 +484,23 @@ TEST(Headless, PasswordFromAFileOrStandardInput)
         if (standardInput)
             process.write(c.fileOrInput);
         process.closeWriteChannel();
+        if (pipe) {
+            QElapsedTimer waited;
+            waited.start();
+            QByteArray told;
+            while (!told.contains("waiting for the password") && waited.elapsed() < 60000 && process.state() == QProcess::Running) {
+                process.waitForReadyRead(50);
+                told += process.readAllStandardError();
+            }
+            EXPECT_TRUE(told.contains(c.reason)) << told.toStdString();
+            QFile writer(path);
+            ASSERT_TRUE(writer.open(QIODevice::WriteOnly));
+            writer.write(c.fileOrInput);
+            writer.close();
+            ASSERT_TRUE(process.waitForFinished(90000)) << c.passwordFile;
+            EXPECT_EQ(process.exitCode(), c.code) << told.toStdString() << process.readAllStandardError().toStdString();
+            continue;
+        }
         QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(process.processId()));
         if (cmdline.open(QIODevice::ReadOnly)) {
             EXPECT_FALSE(cmdline.readAll().contains("s3cret"));
@@ -426,58 +542,172 @@ TEST(Headless, UnreadableStoreFileIsRestoredFromItsBackup)
     names.sort();
     EXPECT_EQ(names, QStringList({"Unnamed project 0", "Unnamed project 1"}));
     EXPECT_EQ(QDir(db).entryList({"projects.json.corrupt-*"}, QDir::Files).size(), 1);
+    EXPECT_TRUE(result.err.contains("Tillora: projects.json could not be read and was restored from the backup "))
+        << result.err.toStdString();
 }
 
-// Two headless runs on one home: the second start, while the first holds the single-instance lock,
-// says so and ends with code 1; the first run and its project are untouched.
+
+// A run of the probe that holds the program (and its lock) until it is released or killed.
+struct HeldRun {
+    QProcess process;
+    QTemporaryDir releaseFolder;
+    explicit HeldRun(const Sandbox& sandbox)
+    {
+        application();
+        QProcessEnvironment env = sandbox.environment(false);
+        env.insert("TILLORA_PROBE_RELEASE", releaseFolder.filePath("release"));
+        process.setProcessEnvironment(env);
+        const auto before = sandbox.logSizes();
+        process.start(TILLORA_PROBE, {"--test::operation", "--test::outcome", "wait"});
+        EXPECT_TRUE(process.waitForStarted(10000));
+        QElapsedTimer timer;
+        timer.start();
+        // The operation runs once the lock is held and the store open.
+        while (!sandbox.logsSince(before).contains("Unnamed project 0") && timer.elapsed() < 120000 &&
+               process.state() == QProcess::Running)
+            process.waitForFinished(20);
+    }
+    int release()
+    {
+        QFile(releaseFolder.filePath("release")).open(QIODevice::WriteOnly);
+        if (!process.waitForFinished(120000))
+            return -1;
+        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+    }
+    ~HeldRun()
+    {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished();
+        }
+    }
+};
+
+// A request to terminate (SIGTERM) while the store writes a project of 97 layers: the run ends
+// with 128 + 15 once the writes are done, and the store holds the project with every layer.
+TEST(Headless, TerminationRequestFinishesTheWritesInProgress)
+{
+    application();
+    Sandbox sandbox;
+    const RunResult result = run(TILLORA_PROBE, {"--test::operation", "--test::outcome", "term"}, sandbox);
+    EXPECT_EQ(result.code, 143) << result.err.toStdString();
+    const auto projects = sandbox.storedRecords("projects.json");
+    const auto layers = sandbox.storedRecords("layers.json");
+    QJsonObject imported;
+    for (const QJsonObject& project : projects)
+        if (project.value("name").toString() == "Imported")
+            imported = project;
+    ASSERT_FALSE(imported.isEmpty()) << "the project record was lost";
+    const QJsonArray held = imported.value("layers").toArray();
+    EXPECT_EQ(held.size(), 97);
+    QSet<QUuid> stored;
+    for (const QString& key : layers.keys())
+        stored.insert(QUuid(key));
+    int missing = 0;
+    for (const QJsonValue& id : held)
+        missing += stored.contains(QUuid(id.toString())) ? 0 : 1;
+    EXPECT_EQ(missing, 0);
+}
+
+// Two headless runs on one home, each with a runtime folder of its own (two logins of one user):
+// the second start, while the first holds the single-instance lock beside the store, says so and
+// ends with code 1; the first run and its project are untouched.
 TEST(Headless, SecondHeadlessRunIsRefusedWhileOneRuns)
 {
     application();
     Sandbox sandbox;
-    QProcess first;
-    first.setProcessEnvironment(sandbox.environment(false));
-    first.start(TILLORA_PROBE, {"--test::operation", "--test::outcome", "wait"});
-    ASSERT_TRUE(first.waitForStarted(10000));
-    QElapsedTimer timer;
-    timer.start();
-    while (!QFile::exists(sandbox.path("runtime/Tillora.lock")) && timer.elapsed() < 30000)
-        first.waitForFinished(20);
+    QTemporaryDir otherRuntime;
+    ASSERT_TRUE(otherRuntime.isValid());
+    HeldRun first(sandbox);
+    sandbox.runtimeFolder = otherRuntime.path();
     const RunResult second = run(TILLORA_PROBE, {"--test::operation"}, sandbox);
+    sandbox.runtimeFolder.clear();
     EXPECT_EQ(second.code, 1) << second.err.toStdString();
     ASSERT_EQ(second.reasonLines().size(), 1) << second.err.toStdString();
     EXPECT_TRUE(second.reasonLines().first().contains("another instance of Tillora is running (it holds " +
-                                                      sandbox.path("runtime/Tillora.lock")))
+                                                      sandbox.lockFile()))
         << second.err.toStdString();
-    ASSERT_TRUE(first.waitForFinished(60000));
-    EXPECT_EQ(first.exitCode(), 0) << first.readAllStandardError().toStdString();
+    EXPECT_EQ(first.release(), 0);
     EXPECT_EQ(sandbox.storedProjectNames(), QStringList({"Unnamed project 0"}));
     // Once the first has ended, the next run goes ahead.
     EXPECT_EQ(run(TILLORA_PROBE, {"--test::operation"}, sandbox).code, 0);
     EXPECT_EQ(sandbox.storedProjectNames().size(), 2);
 }
 
+// The lock is the operating system's: a lock file left by a killed run, an empty or garbled one,
+// or a runtime folder that cannot take a file blocks no start.
+TEST(Headless, LeftOverOrGarbledLockFileBlocksNoStart)
+{
+    application();
+    for (const QByteArray& content : {QByteArray(), QByteArray("garbage\0\xff\n", 10), QByteArray("999999\nelsewhere\n")}) {
+        Sandbox sandbox;
+        QDir().mkpath(QFileInfo(sandbox.lockFile()).absolutePath());
+        QFile lock(sandbox.lockFile());
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+        lock.write(content);
+        lock.close();
+        // The session's runtime folder is not writable (as full as can be).
+        QFile::setPermissions(sandbox.path("runtime"), QFile::ReadOwner | QFile::ExeOwner);
+        const RunResult result = run(TILLORA_PROBE, {"--test::operation"}, sandbox);
+        EXPECT_EQ(result.code, 0) << content.toHex().toStdString() << "\n" << result.err.toStdString();
+        QFile::setPermissions(sandbox.path("runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    Sandbox sandbox;
+    {
+        HeldRun killed(sandbox);
+        killed.process.kill();
+        killed.process.waitForFinished();
+    }
+    ASSERT_TRUE(QFile::exists(sandbox.lockFile()));
+    const RunResult next = run(TILLORA_PROBE, {"--test::operation"}, sandbox);
+    EXPECT_EQ(next.code, 0) << next.err.toStdString();
+}
+
 // A project archive named on the command line under a platform without windows: nobody could
-// answer the import question, so the program says so and ends instead of waiting.
+// answer the import question (whatever the case of its suffix), nor the message that another
+// instance runs, so the program says so and ends instead of waiting.
 TEST(Headless, ArchiveWithoutAWindowToAskEndsWithMessage)
 {
     application();
+    auto start = [](const Sandbox& sandbox, const QString& archive, QString* err) {
+        QProcess process;
+        QProcessEnvironment env = sandbox.environment(false);
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        process.setProcessEnvironment(env);
+        process.start(TILLORA_PROGRAM, {archive});
+        EXPECT_TRUE(process.waitForStarted(10000));
+        if (!process.waitForFinished(120000)) {
+            process.kill();
+            process.waitForFinished();
+            ADD_FAILURE() << "waited for an answer nobody can give: " << archive.toStdString();
+            return -1;
+        }
+        *err = QString::fromLocal8Bit(process.readAllStandardError());
+        return process.exitCode();
+    };
+    for (const char* name : {"Field.kwz", "Field.KWZ", "field.Kwz"}) {
+        Sandbox sandbox;
+        QFile archive(sandbox.path(name));
+        ASSERT_TRUE(archive.open(QIODevice::WriteOnly));
+        archive.write("PK");
+        archive.close();
+        QString err;
+        EXPECT_EQ(start(sandbox, archive.fileName(), &err), 2) << name << "\n" << err.toStdString();
+        EXPECT_TRUE(err.contains(QStringLiteral("Tillora: cannot ask whether to import %1: the 'offscreen' platform "
+                                                "shows no window").arg(name)))
+            << err.toStdString();
+        EXPECT_TRUE(sandbox.storedProjectNames().isEmpty());
+    }
     Sandbox sandbox;
+    HeldRun first(sandbox);
     QFile archive(sandbox.path("Field.kwz"));
     ASSERT_TRUE(archive.open(QIODevice::WriteOnly));
-    archive.write("PK");
     archive.close();
-    QProcess process;
-    QProcessEnvironment env = sandbox.environment(false);
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    process.setProcessEnvironment(env);
-    process.start(TILLORA_PROGRAM, {archive.fileName()});
-    ASSERT_TRUE(process.waitForStarted(10000));
-    ASSERT_TRUE(process.waitForFinished(60000)) << "waited for an answer nobody can give";
-    const QString err = QString::fromLocal8Bit(process.readAllStandardError());
-    EXPECT_EQ(process.exitCode(), 2) << err.toStdString();
-    EXPECT_TRUE(err.contains("Tillora: cannot ask whether to import Field.kwz: the 'offscreen' platform shows no window"))
+    QString err;
+    EXPECT_EQ(start(sandbox, archive.fileName(), &err), 1) << err.toStdString();
+    EXPECT_TRUE(err.contains("Tillora: another instance of Tillora is running (it holds " + sandbox.lockFile()))
         << err.toStdString();
-    EXPECT_TRUE(sandbox.storedProjectNames().isEmpty());
+    EXPECT_EQ(first.release(), 0);
 }
 
 // Settings (with the account's e-mail), logs and the store are the user's alone under a umask of
@@ -601,6 +831,82 @@ void storeFixtureProject(Sandbox& sandbox, const std::filesystem::path& ortho, c
     const RunResult made = run(TILLORA_PROBE, {"--test::operation", "--test::outcome", "fixture"}, sandbox);
     ASSERT_EQ(made.code, 0) << made.err.toStdString();
     ASSERT_EQ(sandbox.storedProjects(), 1);
+}
+
+// A layer list that no longer reads and has no readable backup: the run says what is lost, and
+// the project that pointed at the lost layer records is repaired to open without them.
+TEST(Headless, UnrestorableLayerListIsToldAndItsProjectRepaired)
+{
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    Sandbox sandbox;
+    storeFixtureProject(sandbox, ortho);
+    if (HasFatalFailure())
+        return;
+    const QString db = sandbox.path("data/Kwarel/Tillora/DBS/local/DB/");
+    QDir(db + "backups").removeRecursively();
+    {
+        QFile layers(db + "layers.json");
+        ASSERT_TRUE(layers.open(QIODevice::WriteOnly));
+        layers.write(QByteArray(64, '\0'));
+    }
+    const RunResult result = run(TILLORA_PROBE, {"--test::operation"}, sandbox);
+    EXPECT_EQ(result.code, 0) << result.err.toStdString();
+    EXPECT_TRUE(result.err.contains("Tillora: layers.json could not be read and no backup of it reads"))
+        << result.err.toStdString();
+    EXPECT_TRUE(result.err.contains("Tillora: layer records that are not in the store were dropped from project "))
+        << result.err.toStdString();
+    QFile projects(db + "projects.json");
+    ASSERT_TRUE(projects.open(QIODevice::ReadOnly));
+    for (const QJsonValue& entry : QJsonDocument::fromJson(projects.readAll()).array())
+        for (const QJsonValue& record : entry.toObject())
+            EXPECT_TRUE(QJsonDocument::fromJson(QByteArray::fromBase64(record.toString().toLatin1()))
+                            .object().value("layers").toArray().isEmpty());
+}
+
+// A run that ends at once, on a home with many projects whose dashboard entries check their data
+// in the background: the first check still reads a large layer list when the run ends, and the
+// run ends without a crash (the checks end before the store closes).
+TEST(Headless, EarlyEndWithManyProjectsEndsCleanly)
+{
+    application();
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    Sandbox sandbox;
+    storeFixtureProject(sandbox, ortho);
+    if (HasFatalFailure())
+        return;
+    const QString db = sandbox.path("data/Kwarel/Tillora/DBS/local/DB/");
+    // Copies of a record under new ids, in the store's own encoding.
+    auto copies = [](const QString& path, int count, const std::function<void(QJsonObject&, int)>& edit, bool keep) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        QJsonArray stored = QJsonDocument::fromJson(file.readAll()).array();
+        file.close();
+        EXPECT_FALSE(stored.isEmpty());
+        const QJsonObject element = stored.first().toObject();
+        QJsonObject record = QJsonDocument::fromJson(QByteArray::fromBase64(element.constBegin().value().toString().toLatin1())).object();
+        QJsonArray out = keep ? stored : QJsonArray();
+        for (int i = 0; i < count; ++i) {
+            const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+            record.insert("uuid", id);
+            edit(record, i);
+            out.append(QJsonObject{{id, QString::fromLatin1(QJsonDocument(record).toJson().toBase64())}});
+        }
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QJsonDocument(out).toJson(QJsonDocument::Compact));
+    };
+    copies(db + "projects.json", 28, [](QJsonObject& project, int i) { project.insert("name", QStringLiteral("Field %1").arg(i)); }, false);
+    copies(db + "layers.json", 4000, [](QJsonObject&, int) {}, true);
+    QDir(db + "backups").removeRecursively();
+    ASSERT_EQ(sandbox.storedProjectNames().size(), 28);
+    int crashes = 0;
+    for (int i = 0; i < 10; ++i) {
+        const RunResult result = run(TILLORA_PROGRAM, {"--import::process", "--processing::importFolderPath",
+                                                       sandbox.path("."), "--processing::workflowType", "bogus"}, sandbox);
+        EXPECT_EQ(result.code, 1) << result.err.toStdString();
+        crashes += result.code == -2 || result.err.contains("pure virtual") ? 1 : 0;
+    }
+    EXPECT_EQ(crashes, 0);
+    EXPECT_EQ(sandbox.storedProjectNames().size(), 28);
 }
 
 
@@ -875,7 +1181,7 @@ TEST(Window, SecondInstanceIsRefused)
     while (!logged("ApplicationFacade: opening db: ") && timer.elapsed() < 60000)
         first.waitForFinished(100);
     const QImage shot = screenOfProgram(sandbox, {}, "Application: Unable to obtain lock on application lock file " +
-                                                         sandbox.path("runtime/Tillora.lock").toUtf8(),
+                                                         sandbox.lockFile().toUtf8(),
                                         "second_instance");
     EXPECT_FALSE(shot.isNull());
     EXPECT_EQ(logged("ApplicationFacade: opening db: "), 1) << "the second instance opened no storage";

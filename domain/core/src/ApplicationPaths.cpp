@@ -16,6 +16,12 @@
 #include <QStandardPaths>
 
 #include <atomic>
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
@@ -88,10 +94,12 @@ QString ApplicationPaths::lockFileExtension() { return kLockExtension; }
 
 QString ApplicationPaths::lockFilePath()
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
-    return folder + QLatin1Char('/') + productName() + kLockExtension;
+    // Beside what it guards, not in the session's runtime folder: two logins of one user (a
+    // desktop and an ssh session, a sudo -u) have runtime folders of their own but one store.
+    QString root = applicationDataRoot();
+    if (root.isEmpty())
+        root = helpers::withTrailingSlash(QStandardPaths::writableLocation(QStandardPaths::TempLocation));
+    return root + productName() + kLockExtension;
 }
 
 QString ApplicationPaths::userDatabasePath(const QString& userId)
@@ -234,33 +242,51 @@ bool ApplicationPaths::cleanTempFolder()
     return ok;
 }
 
-ApplicationInstanceLock::ApplicationInstanceLock() : m_path(ApplicationPaths::lockFilePath())
-{
-    m_lock = std::make_unique<QLockFile>(m_path);
-    m_lock->setStaleLockTime(0);
-}
+ApplicationInstanceLock::ApplicationInstanceLock() : m_path(ApplicationPaths::lockFilePath()) {}
 
 ApplicationInstanceLock::~ApplicationInstanceLock()
 {
-    if (m_lock->isLocked()) {
-        m_lock->unlock();
-        --g_heldLocks;
-    }
+    if (m_fd < 0)
+        return;
+    // The file stays: removing it would let a third start lock a new file while a second one
+    // still waits on the old.
+    ::close(m_fd);
+    --g_heldLocks;
 }
 
 bool ApplicationInstanceLock::tryLock()
 {
-    if (m_lock->isLocked())
+    if (m_fd >= 0)
         return true;
-    if (!m_lock->tryLock(0)) {
+    m_heldElsewhere = false;
+    m_error.clear();
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    const QByteArray native = QFile::encodeName(m_path);
+    const int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) {
+        m_error = QString::fromLocal8Bit(std::strerror(errno));
+        CORV_LOG(corv::log::Error) << "Application: Unable to open application lock file " << m_path.toStdString()
+                                   << ": " << m_error.toStdString();
+        return false;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        ::close(fd);
+        m_heldElsewhere = error == EWOULDBLOCK;
+        m_error = QString::fromLocal8Bit(std::strerror(error));
         CORV_LOG(corv::log::Error) << "Application: Unable to obtain lock on application lock file "
                                    << m_path.toStdString();
         return false;
     }
+    // The holder's process id, for people who look; the lock does not depend on it, so a disk too
+    // full to take it changes nothing.
+    const QByteArray pid = QByteArray::number(qint64(::getpid())) + '\n';
+    if (::ftruncate(fd, 0) == 0) {
+        [[maybe_unused]] const ssize_t written = ::write(fd, pid.constData(), size_t(pid.size()));
+    }
+    m_fd = fd;
     ++g_heldLocks;
     return true;
 }
-
-bool ApplicationInstanceLock::isLocked() const { return m_lock->isLocked(); }
 
 bool ApplicationInstanceLock::isHeldByThisProcess() { return g_heldLocks.load() > 0; }

@@ -89,10 +89,42 @@ TEST_F(ApplicationPathsTest, UserIdsMustBeOneSafeComponent)
         EXPECT_TRUE(ApplicationPaths::userDatabasePath(id).isEmpty()) << id;
 }
 
-TEST_F(ApplicationPathsTest, LockFileLivesInTheRuntimeFolder)
+TEST_F(ApplicationPathsTest, LockFileLivesBesideTheStoreItGuards)
 {
-    EXPECT_EQ(ApplicationPaths::lockFilePath(),
-              QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + "/TilloraTest.lock");
+    EXPECT_EQ(ApplicationPaths::lockFilePath(), root + "/TilloraTest.lock");
+}
+
+// The lock is the operating system's, taken on whatever the file holds; a second holder in any
+// process is refused until the first lets go, and the file stays for the next.
+TEST_F(ApplicationPathsTest, InstanceLockIgnoresTheFileContentAndEndsWithItsHolder)
+{
+    for (const QByteArray& content : {QByteArray(), QByteArray("\0\xff garbage", 10), QByteArray("4242\nhost\napp\n")}) {
+        QDir().mkpath(root);
+        QFile file(ApplicationPaths::lockFilePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        {
+            ApplicationInstanceLock lock;
+            ASSERT_TRUE(lock.tryLock()) << content.toHex().toStdString() << " " << lock.errorString().toStdString();
+            EXPECT_TRUE(ApplicationInstanceLock::isHeldByThisProcess());
+            ApplicationInstanceLock second;
+            EXPECT_FALSE(second.tryLock());
+            EXPECT_TRUE(second.isHeldElsewhere());
+        }
+        EXPECT_FALSE(ApplicationInstanceLock::isHeldByThisProcess());
+        EXPECT_TRUE(QFileInfo::exists(ApplicationPaths::lockFilePath()));
+        ApplicationInstanceLock again;
+        EXPECT_TRUE(again.tryLock());
+    }
+    // A folder in the way is no lock held elsewhere: the reason is told.
+    QFile::remove(ApplicationPaths::lockFilePath());
+    QDir().mkpath(ApplicationPaths::lockFilePath());
+    ApplicationInstanceLock blocked;
+    EXPECT_FALSE(blocked.tryLock());
+    EXPECT_FALSE(blocked.isHeldElsewhere());
+    EXPECT_FALSE(blocked.errorString().isEmpty());
+    QDir(ApplicationPaths::lockFilePath()).removeRecursively();
 }
 
 TEST_F(ApplicationPathsTest, TempIsCleanedOnlyUnderTheInstanceLockAndKeepsStorageAndCache)

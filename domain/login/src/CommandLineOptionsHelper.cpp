@@ -4,10 +4,14 @@
 #include "core/ApplicationSettings.h"
 #include "utils/Log.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cstdio>
 #include <cstring>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace login::helpers {
 
@@ -82,6 +86,16 @@ CommandLineOptions CommandLineOptionsHelper::getCommandLineOptions()
 QString CommandLineOptionsHelper::readPasswordFile(const QString& path, QString* error)
 {
     const bool standardInput = path == QLatin1String("-");
+    // A named pipe or a terminal waits for whoever writes to it: the run says so rather than
+    // seeming to hang.
+    struct stat status {};
+    const bool waits = standardInput ? ::isatty(STDIN_FILENO) == 1
+                                     : ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISFIFO(status.st_mode);
+    if (waits) {
+        std::fprintf(stderr, "%s: waiting for the password on %s\n", qPrintable(QCoreApplication::applicationName()),
+                     standardInput ? "standard input" : qPrintable(QStringLiteral("the pipe ") + path));
+        std::fflush(stderr);
+    }
     QFile file(standardInput ? QString() : path);
     if (!(standardInput ? file.open(stdin, QIODevice::ReadOnly) : file.open(QIODevice::ReadOnly))) {
         *error = QStringLiteral("cannot read the password file %1: %2").arg(path, file.errorString());

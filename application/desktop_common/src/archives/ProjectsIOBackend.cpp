@@ -315,9 +315,9 @@ void ProjectsIOBackend::startImport(const QVariantList& entries, bool single)
         [entries, single, cancelled, progress] {
             ImportOutcome outcome;
             const auto storage = StorageProvider::storage();
-            fileService::makePath(ApplicationPaths::systemTempPath());
-            // Removed with everything unpacked in it when the task ends.
-            QTemporaryDir operationFolder(ApplicationPaths::systemTempPath() + QStringLiteral("/import-XXXXXX"));
+            // The run's own (made with owner-only rights under a name nobody can guess), removed
+            // with everything unpacked in it when the task ends.
+            QTemporaryDir operationFolder(ApplicationPaths::systemTempPath() + QStringLiteral("-import-XXXXXX"));
             if (!storage || !operationFolder.isValid()) {
                 CORV_LOG(corv::log::Error) << "ProjectsIOBackend: Temporary directory is invalid";
                 for (const QVariant& entry : entries)

@@ -137,4 +137,33 @@ InterruptedRun recoverInterruptedRun(ApplicationProjectsService& projects)
     return run;
 }
 
+QStringList dropMissingLayerReferences()
+{
+    QStringList changed;
+    const auto storage = StorageProvider::storage();
+    if (!storage || !storage->isOpen())
+        return changed;
+    for (const auto& project : storage->projects()) {
+        if (!project)
+            continue;
+        QList<QUuid> missing;
+        for (const QUuid& id : project->layers())
+            if (!storage->layer(id))
+                missing << id;
+        if (missing.isEmpty())
+            continue;
+        data::storage::Project repaired;
+        repaired.copyFrom(*project);
+        for (const QUuid& id : std::as_const(missing))
+            repaired.removeLayer(id);
+        if (!storage->saveProject(repaired))
+            continue;
+        CORV_LOG(corv::log::Warning) << kLog << "project " << idText(project->uuid()).toStdString() << " ('"
+                                     << project->name().toStdString() << "') referred to " << missing.size()
+                                     << " layer records that are not in the store; the references are removed";
+        changed << project->name() + QStringLiteral(": ") + QString::number(missing.size());
+    }
+    return changed;
+}
+
 } // namespace application::services

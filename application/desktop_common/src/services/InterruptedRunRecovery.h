@@ -29,4 +29,10 @@ struct InterruptedRun {
 // Clears the marks. Call at start, with the user's storage open and the single-instance lock held.
 InterruptedRun recoverInterruptedRun(ApplicationProjectsService& projects);
 
+// Drops from every stored project its references to layer records that are not in the store (a
+// layer file restored from an older backup, or its write lost when the program was stopped), so
+// that the project opens with the layers it still has. Gives "<project name>: <count>" for each
+// project changed. Call at start, with the user's storage open.
+QStringList dropMissingLayerReferences();
+
 } // namespace application::services

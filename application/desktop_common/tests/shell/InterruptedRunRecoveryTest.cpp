@@ -20,6 +20,7 @@
 
 using application::services::ApplicationPageService;
 using application::services::ApplicationProjectsService;
+using application::services::dropMissingLayerReferences;
 using application::services::recoverInterruptedRun;
 
 namespace {
@@ -218,4 +219,26 @@ TEST(InterruptedRunRecovery, AnotherAccountsRunWaitsForItsAccount)
     EXPECT_EQ(ApplicationSettings::instance()->takeLoadingProjectId(), elsewhere);
     EXPECT_EQ(run.projectLayers().size(), 3);
     EXPECT_TRUE(run.exists("img_surface.tif"));
+}
+
+// References to layer records the store does not hold (a layer file restored from an older
+// backup) go at start, the run marks or not; the layers that are there stay, and a second look
+// changes nothing.
+TEST(InterruptedRunRecovery, ReferencesToMissingLayerRecordsAreDropped)
+{
+    KilledRun run;
+    ApplicationSettings::instance()->setLastLoadingProject({});
+    ApplicationSettings::instance()->setLastLoadingLayers({});
+    run.storage->removeLayer(run.placeholder);
+    ASSERT_EQ(run.projectLayers().size(), 3);
+    const QStringList changed = dropMissingLayerReferences();
+    ASSERT_EQ(changed.size(), 1);
+    EXPECT_TRUE(changed.first().endsWith(": 2")) << changed.first().toStdString();
+    EXPECT_EQ(run.projectLayers(), QList<QUuid>({run.finished}));
+    EXPECT_TRUE(dropMissingLayerReferences().isEmpty());
+    // Stored: a new store over the same files reads the repaired project.
+    run.storage->waitForPendingWrites();
+    json_storage::JsonStorage again(1);
+    ASSERT_TRUE(again.open(ApplicationPaths::userDatabasePath("local")));
+    EXPECT_EQ(again.project(run.projectId)->layers(), QList<QUuid>({run.finished}));
 }

@@ -150,12 +150,12 @@ TEST(UIApplication, ProjectPath)
     EXPECT_TRUE(app->importProjectPath().isEmpty());
 }
 
-TEST(UIApplication, LockFileInTheRuntimeFolderAndTakenOnce)
+TEST(UIApplication, LockFileBesideTheStoreAndTakenOnce)
 {
     auto* app = UIApplication::instance();
     auto lock = app->lockFile();
     EXPECT_EQ(lock, app->lockFile());
-    EXPECT_TRUE(lock->path().startsWith(qEnvironmentVariable("XDG_RUNTIME_DIR"))) << lock->path().toStdString();
+    EXPECT_EQ(lock->path(), ApplicationPaths::applicationDataRoot() + QCoreApplication::applicationName() + ".lock");
     EXPECT_TRUE(lock->tryLock());
     ApplicationInstanceLock second;
     EXPECT_FALSE(second.tryLock());  // a live owner keeps it

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QLockFile>
 #include <QString>
 
 #include <memory>
@@ -20,7 +19,7 @@ public:
     static QString projectLogFilePath(const QString& projectId);
     static QString logFileExtension();
     static QString lockFileExtension();
-    // The single-instance lock in the user's runtime folder (private to the user).
+    // The single-instance lock, in the data root beside the store it guards ({root}{name}.lock).
     static QString lockFilePath();
     // Empty when the user id is not one safe path component.
     static QString userDatabasePath(const QString& userId);
@@ -66,19 +65,29 @@ public:
     static void setPlatformDataLocationProvider(LocationProvider provider);
 };
 
-// The single-instance lock of the application (stale time 0, one attempt without waiting).
-// Temp cleaning runs only while a lock of this process is held, so a second instance never
-// deletes the working files of the first.
+// The single-instance lock of the application: an exclusive lock of the operating system on the
+// lock file, taken in one attempt without waiting. It ends with the process that holds it, however
+// that process ends, and does not depend on what the file holds (a stale, empty or garbled file
+// never blocks a start). Temp cleaning runs only while a lock of this process is held, so a second
+// instance never deletes the working files of the first.
 class ApplicationInstanceLock {
 public:
     ApplicationInstanceLock();
     ~ApplicationInstanceLock();
+    ApplicationInstanceLock(const ApplicationInstanceLock&) = delete;
+    ApplicationInstanceLock& operator=(const ApplicationInstanceLock&) = delete;
     bool tryLock();
-    bool isLocked() const;
+    bool isLocked() const { return m_fd >= 0; }
+    // True after a failed tryLock when another process holds the lock; false when the lock file
+    // could not be opened at all (errorString says why).
+    bool isHeldElsewhere() const { return m_heldElsewhere; }
+    QString errorString() const { return m_error; }
     QString path() const { return m_path; }
     static bool isHeldByThisProcess();
 
 private:
     QString m_path;
-    std::unique_ptr<QLockFile> m_lock;
+    int m_fd = -1;
+    bool m_heldElsewhere = false;
+    QString m_error;
 };

@@ -11,6 +11,8 @@
 #include "kwproject/services/project/ProjectService.h"
 #include "utils/Log.h"
 
+#include <QCoreApplication>
+
 namespace kwsatellite::services {
 
 namespace {
@@ -50,6 +52,9 @@ void SatelliteService::init(cloud::interfaces::AuthenticationProviderInterface* 
         m_connected = true;
         connect(ProjectService::instance(), &ProjectService::currentProjectChanged, this,
                 &SatelliteService::onCurrentProjectChanged);
+        // The service outlives the program's objects: its folder goes when the program ends.
+        if (QCoreApplication* application = QCoreApplication::instance())
+            connect(application, &QCoreApplication::aboutToQuit, this, [this] { m_temporaryDir.reset(); });
     }
     // A project already open gets the new data manager's monitor and listener now.
     if (ProjectService::instance()->currentProject())
