@@ -43,6 +43,7 @@ public:
     QUrl stitchingErrorLearnMoreUrl() const override { return page("StitchingErrorUrl"); }
     QUrl tooManyPolygonsLearnMoreUrl() const override { return page("TooManyPolygonsUrl"); }
     QUrl customCameraLearnMoreUrl() const override { return page("CustomCameraUrl"); }
+    QUrl dewarpingLearnMoreUrl() const override { return page("DewarpingUrl"); }
     QUrl createTOPSLearnMoreUrl() const override { return page("TargetedOperationsUrl"); }
     QUrl satelliteHDLearnMoreUrl() const override { return page("SatelliteHDLearnMoreUrl"); }
     QUrl satelliteImagesDemoLearnMoreUrl() const override { return page("SatelliteImagesDemoLearnMoreUrl"); }
