@@ -108,6 +108,20 @@ TEST(ScanImagesSummary, StatisticsTextPerKindAndAcquisitionText)
     EXPECT_FALSE(summary.imageAcquisitionString().isEmpty());
 }
 
+namespace {
+// A located capture of one image, which the report counts as processed.
+void addOneImageCapture(import::ScanReport& report, const QString& path, bool valid)
+{
+    import::ScanReport::Capture capture;
+    capture.latitude = 1.0;
+    capture.longitude = 2.0;
+    capture.imagePaths = {path};
+    capture.valid = valid;
+    report.captures.push_back(capture);
+    report.processedFiles = capture.imagePaths;
+}
+} // namespace
+
 class ScanBackend : public ::testing::Test {
 protected:
     void TearDown() override { import::setPipelineFactory({}); }
@@ -265,13 +279,7 @@ TEST_F(ScanBackend, UnsupportedCameraEntriesLinkToTheCameraParametersHelp)
         touch(root.filePath("a.jpg"));
         useScriptedPipeline([&](ScriptedPipeline& p) {
             p.report.cameras.push_back({false, "Acme", "Blur 1", "", "4.0", "640x480", ""});
-            import::ScanReport::Capture capture;
-            capture.latitude = 1.0;
-            capture.longitude = 2.0;
-            capture.imagePaths = {root.filePath("a.jpg")};
-            capture.valid = c.supportedBeside;
-            p.report.captures.push_back(capture);
-            p.report.processedFiles = capture.imagePaths;
+            addOneImageCapture(p.report, root.filePath("a.jpg"), c.supportedBeside);
             if (c.supportedBeside)
                 p.report.cameras.push_back({true, "DJI", "FC6310", "", "8.8", "5472x3648", ""});
         });
@@ -323,13 +331,7 @@ TEST_F(ScanBackend, DewarpedDjiImagesGiveOneWarningWithTheHelpLink)
         touch(root.filePath("a.jpg"));
         useScriptedPipeline([&](ScriptedPipeline& p) {
             p.report.cameras.push_back({true, "DJI", "M3M", "", "12.3", "5280x3956", ""});
-            import::ScanReport::Capture capture;
-            capture.latitude = 1.0;
-            capture.longitude = 2.0;
-            capture.imagePaths = {root.filePath("a.jpg")};
-            capture.valid = true;
-            p.report.captures.push_back(capture);
-            p.report.processedFiles = capture.imagePaths;
+            addOneImageCapture(p.report, root.filePath("a.jpg"), true);
             p.report.importWarnings = c.warnings;
         });
         ScanImagesBackend backend({}, nullptr, true);
