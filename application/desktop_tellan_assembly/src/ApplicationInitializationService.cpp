@@ -38,6 +38,7 @@
 #include "services/ApplicationProjectsService.h"
 #include "shell/UIApplication.h"
 #include "srs/ProjEnvironment.h"
+#include "style/Fonts.h"
 #include "utils/FileUtils.h"
 
 #include <cpl_conv.h>
@@ -47,9 +48,7 @@
 
 #include <QDebug>
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlEngineExtensionPlugin>
@@ -460,16 +459,7 @@ void ApplicationInitializationService::loadFonts()
     if (m_application->configuration().get<int>("theme", "use_system_fonts", 0) != 0)
         return;
     const QString folder = ApplicationPaths::fontsPath();
-    bool failed = false;
-    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        if (QFontDatabase::addApplicationFont(path) < 0) {
-            qWarning().noquote() << "Failed to add font from file: " + path;
-            failed = true;
-        }
-    }
-    if (failed)
+    if (!StyleHelpers::loadFonts(folder))
         qCritical().noquote() << "Could not load fonts from: " + folder;
 }
 

@@ -17,7 +17,7 @@ public:
     QString projectFileSuffix() const override { return QStringLiteral(".kwf"); }
     QString projectsIOFileSuffix() const override { return QStringLiteral("kwz"); }
     QString companyName() const override { return QStringLiteral("Kwarel"); }
-    QString cloudProductName() const override { return QStringLiteral("tillora"); }
+    QString cloudProductKey() const override { return QStringLiteral("tillora"); }
     QString cloudClientId() const override { return cloudClientIdSetting(); }
     QString accountFlowName() const override { return QStringLiteral("tillora"); }
     QString maptilerKey() const override { return maptilerKeySetting(); }
@@ -43,6 +43,7 @@ public:
     QUrl stitchingErrorLearnMoreUrl() const override { return page("StitchingErrorUrl"); }
     QUrl tooManyPolygonsLearnMoreUrl() const override { return page("TooManyPolygonsUrl"); }
     QUrl customCameraLearnMoreUrl() const override { return page("CustomCameraUrl"); }
+    QUrl dewarpingLearnMoreUrl() const override { return page("DewarpingUrl"); }
     QUrl createTOPSLearnMoreUrl() const override { return page("TargetedOperationsUrl"); }
     QUrl satelliteHDLearnMoreUrl() const override { return page("SatelliteHDLearnMoreUrl"); }
     QUrl satelliteImagesDemoLearnMoreUrl() const override { return page("SatelliteImagesDemoLearnMoreUrl"); }

@@ -18,6 +18,7 @@
 #include "kwproject/models/ImageLayer.h"
 #include "kwproject/services/LayerItemsController.h"
 #include "kwproject/services/project/LayerService.h"
+#include "style/Fonts.h"
 
 #include <algorithm>
 #include <csignal>
@@ -26,6 +27,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMouseEvent>
@@ -378,6 +380,17 @@ public:
                              }
                      });
                      timer->start();
+                 }},
+                // Records the families the styles' light and bold fonts resolve to once the
+                // dashboard shows, and ends the program.
+                {QCommandLineOption(QStringLiteral("test::recordFonts"), QStringLiteral("record the resolved font families")),
+                 [](QList<QString>) {
+                     whenDashboardShows([](QObject*) {
+                         record(QFontInfo(style::Fonts::light14()).family() + QLatin1Char('|')
+                                + QFontInfo(style::Fonts::bold16()).family());
+                         QCoreApplication::exit(0);
+                         return true;
+                     });
                  }},
                 // Opens the first stored project from the dashboard as a click on its card does.
                 {QCommandLineOption(QStringLiteral("test::openFirstProject"), QStringLiteral("open a stored project from the dashboard")),

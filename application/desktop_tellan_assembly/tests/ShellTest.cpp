@@ -931,6 +931,24 @@ TEST(Window, LocalUseOpensTheDashboard)
     EXPECT_FALSE(text.contains("name clash"));
 }
 
+// The window's styles ask for "Roboto-<face>" families: after start-up loaded the shipped fonts
+// they resolve to the faces the font files declare.
+TEST(Window, StyleFontsResolveToTheShippedFaces)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    if (!QFile::exists(QFileInfo(TILLORA_PROBE).absolutePath() + "/fonts/Roboto-Light.ttf"))
+        GTEST_SKIP() << "no shipped fonts";
+    Sandbox sandbox;
+    const QString record = sandbox.path("fonts.txt");
+    sandbox.extra.insert("TILLORA_PROBE_RECORD", record);
+    const RunResult shown = run(TILLORA_PROBE, {"--test::recordFonts"}, sandbox, true);
+    ASSERT_EQ(shown.code, 0) << shown.err.toStdString();
+    QFile file(record);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "Roboto Light|Roboto");
+}
+
 // Projects stored in local use appear as the dashboard's project cards.
 TEST(Window, DashboardShowsStoredProjects)
 {

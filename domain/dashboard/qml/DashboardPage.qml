@@ -256,8 +256,10 @@ Item {
                     title: page.grouped ? qsTr("Ungrouped") : qsTr("Projects")
                     cardsModel: page.grouped ? ungroupedModel : controller.projectsModel
                     isCollapsed: page.grouped ? controller.ungroupedCollapsed : controller.projectsCollapsed
+                    // Grouped, it shows when it has projects or when no group section shows, so
+                    // that a "New project" card is always there.
                     visible: !page.grouped || (ungroupedModel && ungroupedModel.hasNonInvalidItems)
-                             || !controller.projectGroupModel || controller.projectGroupModel.rowCount() === 0
+                             || visibleGroup.count === 0
                     logoSource: page.logoSource
                     measurement: page.measurement
                     cellWidth: page.cellWidth

@@ -7,6 +7,7 @@
 #include "core/StorageProvider.h"
 #include "json_storage/DataStorageInterface.h"
 #include "kwmap/MapSettings.h"
+#include "kwproject/models/ThirdPartyLicenseModel.h"
 #include "localization/LocalizationService.h"
 #include "mixpanel/MixpanelEventsHelper.h"
 
@@ -325,8 +326,10 @@ void Dashboard::updateSidebarMixpanelEvent()
 void Dashboard::updateModelsForDashboardSidebar()
 {
     if (m_sidebar->shown() && m_sidebar->page() == DashboardSidebarController::SETTINGS) {
-        if (!m_licenseModel && m_licenseFactory) {
-            m_licenseModel = m_licenseFactory(this);
+        if (!m_licenseModel) {
+            auto* licenses = new ThirdPartyLicenseModel(this);
+            licenses->loadLicenses();
+            m_licenseModel = licenses;
             emit thirdPartyLicenseModelChanged();
         }
         emit cameraParametersFileChanged();

@@ -14,6 +14,8 @@
 
 #include "testing/TempDir.h"
 
+#include <QAbstractItemModel>
+#include <QPointer>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -163,6 +165,35 @@ TEST_F(DashboardServiceTest, SidebarToggleAndSubPages)
     EXPECT_FALSE(dashboard.leaveSidebarPage());
     EXPECT_FALSE(sidebar->shown());
     EXPECT_EQ(sidebar->page(), DashboardSidebarController::HELP);
+}
+
+// The settings page's Acknowledgements list: made and filled while the page shows, gone after.
+TEST_F(DashboardServiceTest, LicenceListLivesWhileTheSettingsPageShows)
+{
+    Dashboard dashboard;
+    DashboardSidebarController* sidebar = dashboard.dashboardSidebarController();
+    QSignalSpy changed(&dashboard, &Dashboard::thirdPartyLicenseModelChanged);
+    EXPECT_EQ(dashboard.thirdPartyLicenseModel(), nullptr);
+    sidebar->toggle(DashboardSidebarController::HELP);
+    EXPECT_EQ(dashboard.thirdPartyLicenseModel(), nullptr);
+    sidebar->toggle(DashboardSidebarController::SETTINGS);
+    auto* model = qobject_cast<QAbstractItemModel*>(dashboard.thirdPartyLicenseModel());
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->parent(), &dashboard);
+    EXPECT_EQ(changed.count(), 1);
+    ASSERT_GT(model->rowCount(), 20);
+    QStringList names;
+    const int nameRole = model->roleNames().key("name");
+    for (int row = 0; row < model->rowCount(); ++row)
+        names << model->data(model->index(row, 0), nameRole).toString();
+    EXPECT_TRUE(names.contains("Qt"));
+    EXPECT_TRUE(names.contains("Roboto font"));
+    QPointer<QObject> kept(model);
+    sidebar->close();
+    EXPECT_EQ(dashboard.thirdPartyLicenseModel(), nullptr);
+    EXPECT_EQ(changed.count(), 2);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(kept.isNull());
 }
 
 TEST_F(DashboardServiceTest, SettingsVisitIsOneAnalyticsEventSentWhenThePageLeavesView)

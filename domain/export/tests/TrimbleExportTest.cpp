@@ -8,6 +8,7 @@
 #include "ExportFileChecks.h"
 #include "core/ProgressService.h"
 #include "core/VectorFiles.h"
+#include "kwproject/helpers/Workflow/Workflow.h"
 
 #include "testing/Command.h"
 #include "testing/QmlTestSupport.h"
@@ -17,11 +18,13 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 
 #include <boost/geometry.hpp>
 #include <gdal_priv.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <sstream>
 
 using corv::geometryio::BoostMultiPolygon;
@@ -204,6 +207,72 @@ TEST_F(TrimbleConverterTest, WritesTheWholeFileFromTheSavedItems)
     }
     EXPECT_EQ(boundaryLines, 5);
     EXPECT_GT(all, 1000);
+    // Five steps ran: inputs, benchmark, boundary, value range, grid.
+    ASSERT_NE(converter.workflow(), nullptr);
+    EXPECT_EQ(converter.workflow()->report().succeeded, 5);
+    EXPECT_EQ(converter.workflow()->report().result(), application::Result::SUCCESS);
+}
+
+// A benchmark height given to the converter is written as it is; the surface's is used otherwise.
+TEST_F(TrimbleConverterTest, GivenBenchmarkHeightIsWritten)
+{
+    writeBoundary({{900, 200}, {900, 400}, {1100, 400}, {1100, 200}});
+    application::exports::TrimbleMultiPlaneConverter converter(benchmark, boundary, dsm, output, 123.456f);
+    QSignalSpy finished(&converter, &application::exports::TrimbleMultiPlaneConverter::generationFinished);
+    converter.generate();
+    ASSERT_TRUE(finished.wait(60000));
+    EXPECT_TRUE(finished.first().first().toBool());
+    const std::string text = tillora::testing::readFile(output.toStdString());
+    EXPECT_EQ(text.rfind("0001\t0.000\t0.000\t123.456\tMB ", 0), 0u) << text.substr(0, 80);
+
+    application::exports::TrimbleMultiPlaneConverter fromSurface(benchmark, boundary, dsm, output);
+    QSignalSpy surfaceFinished(&fromSurface, &application::exports::TrimbleMultiPlaneConverter::generationFinished);
+    fromSurface.generate();
+    ASSERT_TRUE(surfaceFinished.wait(60000));
+    const std::string surface = tillora::testing::readFile(output.toStdString());
+    EXPECT_EQ(surface.rfind("0001\t0.000\t0.000\t", 0), 0u);
+    EXPECT_NE(surface.rfind("0001\t0.000\t0.000\t123.456\t", 0), 0u);
+}
+
+// A cancel while the grid is written lets the grid run to its end: the whole file is written and
+// the run counts as finished, not failed.
+TEST_F(TrimbleConverterTest, CancelDuringTheGridStillWritesTheWholeFile)
+{
+    writeBoundary({{900, 200}, {900, 400}, {1100, 400}, {1100, 200}});
+    std::string whole;
+    {
+        application::exports::TrimbleMultiPlaneConverter converter(benchmark, boundary, dsm, output);
+        QSignalSpy finished(&converter, &application::exports::TrimbleMultiPlaneConverter::generationFinished);
+        converter.generate();
+        ASSERT_TRUE(finished.wait(60000));
+        whole = tillora::testing::readFile(output.toStdString());
+        ASSERT_FALSE(whole.empty());
+    }
+    ASSERT_TRUE(QFile::remove(output));
+    application::exports::TrimbleMultiPlaneConverter converter(benchmark, boundary, dsm, output);
+    QSignalSpy finished(&converter, &application::exports::TrimbleMultiPlaneConverter::generationFinished);
+    // The progress past the first four steps' share (0.4) is the grid's: the cancel is made there,
+    // on the GUI thread, while the grid step waits for it.
+    std::atomic_bool cancelled{false};
+    float done = 0.0f; // the steps report increments, one at a time
+    const auto connection = QObject::connect(
+        ProgressService::instance(), &ProgressService::requestIncrementProgress, ProgressService::instance(),
+        [&](float step) {
+            done += step;
+            if (done <= 0.45f || cancelled.exchange(true))
+                return;
+            const bool gui = QThread::currentThread() == QCoreApplication::instance()->thread();
+            QMetaObject::invokeMethod(converter.workflow(), &Workflow::cancel,
+                                      gui ? Qt::DirectConnection : Qt::BlockingQueuedConnection);
+        },
+        Qt::DirectConnection);
+    converter.generate();
+    ASSERT_TRUE(finished.wait(60000));
+    QObject::disconnect(connection);
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(converter.workflow()->report().result(), application::Result::CANCELLED);
+    EXPECT_TRUE(finished.first().first().toBool()) << "a cancel is no failure";
+    EXPECT_EQ(tillora::testing::readFile(output.toStdString()), whole);
 }
 
 TEST_F(TrimbleConverterTest, InvalidBoundaryOrCancelLeavesNoFile)
@@ -227,7 +296,10 @@ TEST_F(TrimbleConverterTest, InvalidBoundaryOrCancelLeavesNoFile)
         converter.generate();
         emit ProgressService::instance()->progressCancelled();
         ASSERT_TRUE(finished.wait(60000));
-        EXPECT_FALSE(finished.first().first().toBool()) << "a cancel is no success";
+        // Cancelled before the grid: no later step starts and no half-written file is left, and
+        // the run counts as finished (the user cancelled it), not failed.
+        EXPECT_EQ(converter.workflow()->report().result(), application::Result::CANCELLED);
+        EXPECT_TRUE(finished.first().first().toBool()) << "a cancel is no failure";
         EXPECT_FALSE(QFile::exists(output));
     }
     // A benchmark file without geometry fails before anything is written.

@@ -107,14 +107,7 @@ public:
             scan.bandConfigurationSizes.push_back(int(configuration.captureIndices.size()));
             scan.bandConfigurationBands.push_back(int(configuration.bands.size()));
         }
-        for (const auto& failure : report.importFailures) {
-            ScanReport::Issue issue;
-            issue.kind = static_cast<int>(failure.kind);
-            for (const auto& file : failure.files)
-                issue.imagePaths.append(text(file.path));
-            issue.details = text(failure.details);
-            scan.importWarnings.push_back(issue);
-        }
+        scan.importWarnings = importWarningsOf(report.importWarnings);
         for (const auto& camera : report.rigCameraCorrections) {
             ScanReport::RigCamera c;
             c.rigId = camera.rigId;

@@ -2,6 +2,8 @@
 
 #include "common/helpers/CoordinatesHelpers.h"
 #include "coordinates/GeoImageTransform.h"
+#include "imageio/Metadata.h"
+#include "pipeline/DatasetReport.h"
 #include "pipeline/MapPlacement.h"
 #include "pipeline/ProcessReport.h"
 
@@ -12,6 +14,45 @@
 #include <exception>
 
 namespace import {
+
+namespace {
+
+static_assert(static_cast<int>(corv::pipeline::ImportWarningKind::UndistortedImage) == ScanReport::kUndistortedImageIssue);
+
+void readIssueImageMetadata(ScanReport::IssueImage& image)
+{
+    corv::imageio::ImageMetadata metadata;
+    image.metadataKnown = corv::imageio::readImageMetadata(image.path.toStdString(), metadata, true);
+    if (!image.metadataKnown)
+        return;
+    image.make = QString::fromStdString(metadata.make);
+    image.dewarped = metadata.dewarpFlag == "1";
+}
+
+} // namespace
+
+std::vector<ScanReport::Issue> importWarningsOf(const std::vector<corv::pipeline::ImportWarning>& warnings)
+{
+    std::vector<ScanReport::Issue> issues;
+    bool dewarpedImageFound = false;
+    for (const auto& warning : warnings) {
+        ScanReport::Issue issue;
+        issue.kind = static_cast<int>(warning.kind);
+        for (const auto& file : warning.files)
+            issue.images.push_back({QString::fromStdString(file.path)});
+        issue.details = QString::fromStdString(warning.details);
+        if (issue.kind == ScanReport::kUndistortedImageIssue && !dewarpedImageFound) {
+            dewarpedImageFound = true; // only the first such warning is read
+            for (ScanReport::IssueImage& image : issue.images) {
+                readIssueImageMetadata(image);
+                if (image.isDewarpedDji())
+                    break;
+            }
+        }
+        issues.push_back(std::move(issue));
+    }
+    return issues;
+}
 
 QMatrix4x4 placementAtZoom19(const Eigen::Matrix3d& homography)
 {

@@ -44,6 +44,12 @@ QVariant cameraParametersHelp()
     return Product::instance() ? QVariant(Product::instance()->cameraParametersFileKnowledgeBaseUrl()) : QVariant();
 }
 
+// Where the help centre explains captures made with "dewarping" on.
+QVariant dewarpingHelp()
+{
+    return Product::instance() ? QVariant(Product::instance()->dewarpingLearnMoreUrl()) : QVariant();
+}
+
 QString customCameraNews()
 {
     return text("Good news! Support for custom cameras can be added to %1 by downloading an XML file.").arg(productName());
@@ -385,6 +391,15 @@ void ScanImagesBackend::updateWarningsModel()
             m_warningsModel->addEntry(text("Some files in your dataset could not be processed."), ScanImagesSummaryModel::TEXT,
                                       files);
         }
+        // Dewarped images may give maps shifted by several metres.
+        if (report.firstDewarpedDjiImage())
+            m_warningsModel->addEntry(
+                text("Data acquired with \"dewarping\" turned on"), ScanImagesSummaryModel::DJI_MAVIC3_DEWARPING,
+                text("The images were captured with the \"dewarping\" feature of the drone turned on. If dewarping is left "
+                     "on during image capture, it may cause the resulting maps to be shifted by several meters, "
+                     "compromising both relative and absolute accuracy.")
+                    + "<br/><br/>",
+                dewarpingHelp());
     }
     emit warningsModelChanged();
 }

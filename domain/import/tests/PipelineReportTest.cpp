@@ -1,11 +1,17 @@
 // What the engine reports becomes the worker's: the run report that fills the processing event,
-// and the preview placement that skips a capture reaching a pole instead of failing the run.
+// the preview placement that skips a capture reaching a pole instead of failing the run, and the
+// import warnings with what the import screen reads of their images.
 #include "../src/CorvinaReports.h"
 
 #include "coordinates/GeoImageTransform.h"
+#include "pipeline/DatasetReport.h"
 #include "pipeline/ProcessReport.h"
+#include "testing/Command.h"
+#include "testing/SharedData.h"
 
+#include <QFile>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -176,4 +182,55 @@ TEST(PipelineReport, RigAlignmentAndGpuReachTheProcessingEvent)
     EXPECT_FALSE(untried.value("GPU_USED").toBool());
     EXPECT_TRUE(untried.value("GPU_FAILURE_REASON").toString().isEmpty());
     EXPECT_FALSE(untried.value("RIG_RELATIVE_CALIBRATION_USED").toBool());
+}
+
+// The import warnings of a scan: the images of the first warning of undistorted images are read
+// (make and "dewarping" flag, here written into copies of real drone photos with exiftool) up to
+// the first one a DJI drone took with dewarping on; other warnings and later images are not read.
+TEST(PipelineReport, ImportWarningsReadTheMakeAndDewarpFlagOfUndistortedImages)
+{
+    const auto photo = tillora::testing::sharedData("brighton_beach/DJI_0018.JPG");
+    if (!photo || !tillora::testing::hasCommand("exiftool"))
+        GTEST_SKIP() << "brighton_beach or exiftool missing";
+    QTemporaryDir dir;
+    const QString plain = dir.filePath("plain.jpg"), dewarped = dir.filePath("dewarped.jpg");
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(photo->string()), plain));
+    ASSERT_TRUE(QFile::copy(plain, dewarped));
+    const std::string written = tillora::testing::runCommand(
+        "exiftool -q -overwrite_original -XMP-drone-dji:DewarpFlag=1 '" + dewarped.toStdString() + "' && exiftool -s3 -DewarpFlag '" +
+        dewarped.toStdString() + "'");
+    ASSERT_EQ(written.substr(0, 1), "1") << written;
+
+    using corv::pipeline::ImportWarning;
+    using corv::pipeline::ImportWarningKind;
+    auto files = [](const QStringList& paths) {
+        std::vector<corv::pipeline::ImportFile> out;
+        for (const QString& path : paths)
+            out.push_back({path.toStdString(), std::nullopt});
+        return out;
+    };
+    const QString missing = dir.filePath("missing.jpg");
+    const std::vector<ImportWarning> warnings{
+        {ImportWarningKind::InvalidExif, files({dewarped}), "other"},
+        {ImportWarningKind::UndistortedImage, files({missing, plain, dewarped, dewarped}), ""},
+        {ImportWarningKind::UndistortedImage, files({dewarped}), ""},
+    };
+    import::ScanReport scan;
+    scan.importWarnings = import::importWarningsOf(warnings);
+    ASSERT_EQ(scan.importWarnings.size(), 3u);
+    EXPECT_EQ(scan.importWarnings[0].kind, 3);
+    EXPECT_EQ(scan.importWarnings[0].details, "other");
+    EXPECT_FALSE(scan.importWarnings[0].images.at(0).metadataKnown);  // not an undistorted-image warning
+    const auto& images = scan.importWarnings[1].images;
+    ASSERT_EQ(images.size(), 4u);
+    EXPECT_EQ(scan.importWarnings[1].kind, import::ScanReport::kUndistortedImageIssue);
+    EXPECT_FALSE(images[0].metadataKnown);  // the file is not there
+    EXPECT_TRUE(images[1].metadataKnown);
+    EXPECT_EQ(images[1].make, "DJI");
+    EXPECT_FALSE(images[1].dewarped);
+    EXPECT_TRUE(images[2].isDewarpedDji());
+    EXPECT_FALSE(images[3].metadataKnown);  // read no further than the first dewarped image
+    EXPECT_FALSE(scan.importWarnings[2].images.at(0).metadataKnown);
+    ASSERT_NE(scan.firstDewarpedDjiImage(), nullptr);
+    EXPECT_EQ(scan.firstDewarpedDjiImage()->path, dewarped);
 }

@@ -108,6 +108,20 @@ TEST(ScanImagesSummary, StatisticsTextPerKindAndAcquisitionText)
     EXPECT_FALSE(summary.imageAcquisitionString().isEmpty());
 }
 
+namespace {
+// A located capture of one image, which the report counts as processed.
+void addOneImageCapture(import::ScanReport& report, const QString& path, bool valid)
+{
+    import::ScanReport::Capture capture;
+    capture.latitude = 1.0;
+    capture.longitude = 2.0;
+    capture.imagePaths = {path};
+    capture.valid = valid;
+    report.captures.push_back(capture);
+    report.processedFiles = capture.imagePaths;
+}
+} // namespace
+
 class ScanBackend : public ::testing::Test {
 protected:
     void TearDown() override { import::setPipelineFactory({}); }
@@ -265,13 +279,7 @@ TEST_F(ScanBackend, UnsupportedCameraEntriesLinkToTheCameraParametersHelp)
         touch(root.filePath("a.jpg"));
         useScriptedPipeline([&](ScriptedPipeline& p) {
             p.report.cameras.push_back({false, "Acme", "Blur 1", "", "4.0", "640x480", ""});
-            import::ScanReport::Capture capture;
-            capture.latitude = 1.0;
-            capture.longitude = 2.0;
-            capture.imagePaths = {root.filePath("a.jpg")};
-            capture.valid = c.supportedBeside;
-            p.report.captures.push_back(capture);
-            p.report.processedFiles = capture.imagePaths;
+            addOneImageCapture(p.report, root.filePath("a.jpg"), c.supportedBeside);
             if (c.supportedBeside)
                 p.report.cameras.push_back({true, "DJI", "FC6310", "", "8.8", "5472x3648", ""});
         });
@@ -288,6 +296,63 @@ TEST_F(ScanBackend, UnsupportedCameraEntriesLinkToTheCameraParametersHelp)
         ASSERT_GE(row, 0) << c.name;
         EXPECT_EQ(model->data(model->index(row), 260).toUrl(), QUrl("https://example.invalid/cameras")) << c.name;
         EXPECT_TRUE(model->data(model->index(row), 261).toBool()) << c.name;
+    }
+    Product::setInstance(nullptr);
+}
+
+// Images a DJI drone took with "dewarping" on give one warning with the help link; other makes,
+// images whose metadata is unknown and other warning kinds give none.
+TEST_F(ScanBackend, DewarpedDjiImagesGiveOneWarningWithTheHelpLink)
+{
+    struct HelpProduct : TestProduct {
+        QUrl dewarpingLearnMoreUrl() const override { return QUrl("https://example.invalid/dewarping"); }
+    };
+    Product::setInstance(std::make_unique<HelpProduct>());
+    using Image = import::ScanReport::IssueImage;
+    struct Case {
+        const char* name;
+        std::vector<import::ScanReport::Issue> warnings;
+        bool warned;
+    };
+    const Image dewarped{"a.jpg", true, "DJI", true};
+    const Image plain{"a.jpg", true, "DJI", false};
+    const Image otherMake{"a.jpg", true, "Hasselblad", true};
+    const Image unknown{"a.jpg", false, "DJI", true};
+    const int undistorted = import::ScanReport::kUndistortedImageIssue;
+    for (const Case& c : {Case{"dewarped DJI image", {{undistorted, {dewarped}, ""}}, true},
+                          Case{"after images that do not count", {{undistorted, {unknown, plain, otherMake, dewarped, dewarped}, ""}}, true},
+                          Case{"flag off", {{undistorted, {plain}, ""}}, false},
+                          Case{"another make", {{undistorted, {otherMake}, ""}}, false},
+                          Case{"metadata unknown", {{undistorted, {unknown}, ""}}, false},
+                          Case{"another warning kind", {{3, {dewarped}, ""}}, false},
+                          Case{"only the first such warning counts", {{undistorted, {plain}, ""}, {undistorted, {dewarped}, ""}}, false},
+                          Case{"no warning", {}, false}}) {
+        QTemporaryDir root;
+        touch(root.filePath("a.jpg"));
+        useScriptedPipeline([&](ScriptedPipeline& p) {
+            p.report.cameras.push_back({true, "DJI", "M3M", "", "12.3", "5280x3956", ""});
+            addOneImageCapture(p.report, root.filePath("a.jpg"), true);
+            p.report.importWarnings = c.warnings;
+        });
+        ScanImagesBackend backend({}, nullptr, true);
+        QSignalSpy completed(&backend, &ScanImagesBackend::scanningImagesCompleted);
+        backend.addFilesOrFolder({QUrl::fromLocalFile(root.path())});
+        ASSERT_TRUE(completed.wait(5000)) << c.name;
+        ScanImagesSummaryModel* model = backend.warningsModel();
+        ASSERT_TRUE(model) << c.name;
+        std::vector<int> rows;
+        for (int i = 0; i < model->rowCount(); ++i)
+            if (model->data(model->index(i), 259).toInt() == ScanImagesSummaryModel::DJI_MAVIC3_DEWARPING)
+                rows.push_back(i);
+        ASSERT_EQ(rows.size(), c.warned ? 1u : 0u) << c.name;
+        if (!c.warned)
+            continue;
+        const QModelIndex entry = model->index(rows.front());
+        EXPECT_EQ(model->data(entry, 257).toString(), "Data acquired with \"dewarping\" turned on");
+        EXPECT_TRUE(model->data(entry, 258).toString().startsWith(
+            "The images were captured with the \"dewarping\" feature of the drone turned on."));
+        EXPECT_TRUE(model->data(entry, 258).toString().endsWith("accuracy.<br/><br/>"));
+        EXPECT_EQ(model->data(entry, 260).toUrl(), QUrl("https://example.invalid/dewarping"));
     }
     Product::setInstance(nullptr);
 }

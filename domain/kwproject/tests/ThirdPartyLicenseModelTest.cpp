@@ -13,7 +13,7 @@ TEST(ThirdPartyLicenseModel, ShippedLicencesAndBrokenEntries)
     ThirdPartyLicenseModel model;
     model.loadLicenses();
     layer_testing::ModelCheck check(&model);
-    ASSERT_EQ(model.rowCount(), 27);
+    ASSERT_EQ(model.rowCount(), 28);
     QStringList names;
     for (int row = 0; row < model.rowCount(); ++row) {
         const QModelIndex index = model.index(row);
@@ -23,7 +23,8 @@ TEST(ThirdPartyLicenseModel, ShippedLicencesAndBrokenEntries)
     }
     EXPECT_TRUE(names.contains("GDAL"));
     EXPECT_TRUE(names.contains("Qt"));
-    EXPECT_FALSE(model.data(model.index(27), ThirdPartyLicenseModel::Name).isValid());
+    EXPECT_TRUE(names.contains("Roboto font"));  // the shipped fonts are listed too
+    EXPECT_FALSE(model.data(model.index(28), ThirdPartyLicenseModel::Name).isValid());
     EXPECT_FALSE(model.data(model.index(0), Qt::UserRole).isValid());
 
     QTemporaryDir folder;

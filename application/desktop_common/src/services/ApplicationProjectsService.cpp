@@ -261,10 +261,14 @@ bool ApplicationProjectsService::loadDBProject(const QString& projectId, applica
         m_loadingBusy = m_busy->createHandle();
         m_loadingBusy->setBusyState(BusyStateController::BLOCKED);
     }
-    // The project open before is closed first: one project at a time.
+    // The project open before is closed first (one project at a time, its close steps run): its
+    // page would show nothing, so the dashboard is shown meanwhile. Otherwise the page stays as it
+    // is, and a load that fails leaves the user where they were.
+    const bool closedOpenProject = currentProject() != nullptr;
     ProjectService::instance()->unloadCurrentProject();
     if (m_pages) {
-        m_pages->setCurrentPage(application::ApplicationPage::DASHBOARD);
+        if (closedOpenProject)
+            m_pages->setCurrentPage(application::ApplicationPage::DASHBOARD);
         // The project view compiles while the project loads.
         m_pages->preparePage(application::ApplicationPage::PROJECT);
     }
@@ -534,6 +538,8 @@ void ApplicationProjectsService::askDeleteProject(const QString& projectIdOrLega
         }
         if (!id.isNull())
             deleteProject(target);
+        else
+            emit projectsChanged();  // neither a project nor a project file: the entry goes
     };
     NotificationService::publish(question);
 }
@@ -566,7 +572,10 @@ bool ApplicationProjectsService::deleteProject(const QString& projectId)
     auto storage = StorageProvider::storage();
     const QUuid id(projectId);
     if (!storage || !storage->isOpen() || id.isNull() || !storage->project(id)) {
-        NotificationService::showNotificationWithArgument(notification::Code::CANNOT_DELETE_PROJECT, projectId);
+        // Already gone (removed elsewhere): nothing to delete, and the dashboard drops its entry.
+        CORV_LOG(corv::log::Notice) << QString(kLog + QStringLiteral("project %1 is not stored; nothing to delete")
+                                                          .arg(projectId)).toStdString();
+        emit projectsChanged();
         return false;
     }
     if (const auto open = currentProject(); open && QUuid(open->id()) == id)

@@ -14,6 +14,7 @@
 
 #include "shell/CommandLineHelp.h"
 #include "utils/Log.h"
+#include "utils/SoftwareInfo.h"
 
 #include <QDebug>
 #include <QDir>
@@ -52,6 +53,9 @@ void UIApplication::setProductRelatedProperties()
     setOrganizationName(Product::organizationName());
     setOrganizationDomain(Product::organizationDomain());
     setWindowIcon(QIcon(product->applicationIconPath()));
+    // The engine stamps these into every GeoTIFF it writes (TIFFTAG_SOFTWARE).
+    corv::utils::setSoftwareName(applicationName().toStdString());
+    corv::utils::setSoftwareVersion(applicationVersion().toStdString());
 }
 
 namespace {

@@ -134,9 +134,47 @@ TEST(ApplicationProjectsService, CreateOpenRenameDelete)
     EXPECT_EQ(projects.currentProjectObject(), nullptr);
     EXPECT_FALSE(QDir(ApplicationProjectsService::projectFolder(QUuid(id))).exists());
     EXPECT_EQ(projects.projects().size(), 1);
+    // A project no longer stored: nothing is deleted, no error is shown, the list is read again.
+    std::vector<NotificationDataPtr> published;
+    auto connection = QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
+                                       [&](NotificationDataPtr n) { published.push_back(n); });
+    QSignalSpy listed(&projects, &ApplicationProjectsService::projectsChanged);
     EXPECT_FALSE(projects.deleteProject(id));
+    QObject::disconnect(connection);
+    EXPECT_TRUE(published.empty());
+    EXPECT_EQ(listed.count(), 1);
+    EXPECT_EQ(projects.projects().size(), 1);
     storage->close();
     StorageProvider::setStorage(nullptr);
+}
+
+// A stored project that cannot be loaded (a version this program does not read) opens nothing
+// and leaves the page as it was; a project open before is closed and the dashboard shown.
+TEST(ApplicationProjectsService, FailedLoadLeavesThePageAsItWas)
+{
+    ApplicationPageService pages;
+    ApplicationProjectsService projects(nullptr, nullptr, &pages);
+    OpenStore store;
+    ASSERT_TRUE(store.opened);
+    ASSERT_TRUE(projects.createEmptyProject());
+    const QString id = projects.currentProject()->id();
+    projects.closeCurrentProject();
+    auto record = store.storage->project(QUuid(id));
+    record->setVersion(9999);
+    ASSERT_TRUE(store.storage->saveProject(*record));
+    pages.setCurrentPage(ApplicationPage::GETTING_STARTED);
+    ASSERT_TRUE(projects.loadDBProject(id));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !projects.isLoading(); }, 20000));
+    EXPECT_EQ(projects.currentProjectObject(), nullptr);
+    EXPECT_EQ(pages.currentPage(), ApplicationPage::GETTING_STARTED);
+
+    ASSERT_TRUE(projects.createEmptyProject());
+    ASSERT_EQ(pages.currentPage(), ApplicationPage::PROJECT);
+    ASSERT_TRUE(projects.loadDBProject(id));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !projects.isLoading(); }, 20000));
+    EXPECT_EQ(projects.currentProjectObject(), nullptr);
+    EXPECT_EQ(pages.currentPage(), ApplicationPage::DASHBOARD);
+    NotificationService::clear();
 }
 
 // A project that asks to go with its logs saved first is closed and the window is asked for the

@@ -5,6 +5,7 @@
 #include "core/ApplicationPaths.h"
 #include "kwimage/ShaderTextureImageProvider.h"
 #include "kwimage/ImageProvider.h"
+#include "utils/SoftwareInfo.h"
 
 #include "utils/Log.h"
 
@@ -71,6 +72,10 @@ TEST(UIApplication, ProductValuesAndBasicOptions)
     ASSERT_NE(app, nullptr);
     EXPECT_EQ(QCoreApplication::applicationName(), "TilloraTest");
     EXPECT_EQ(QCoreApplication::organizationName(), Product::organizationName());
+    // Files the engine writes are stamped with the product's name and version, not the defaults.
+    EXPECT_EQ(corv::utils::softwareName(), Product::instance()->name().toStdString());
+    EXPECT_EQ(corv::utils::softwareVersion(), Product::instance()->fullVersion().toStdString());
+    EXPECT_NE(corv::utils::softwareVersion(), "00.00.00+0 (0000000)");
     QString error;
     ASSERT_TRUE(app->parseCommandLine(withProgram({"--config", "[theme]\\nuse_system_fonts=1", "-c", "[theme]\\nscale=2"}), &error))
         << error.toStdString();

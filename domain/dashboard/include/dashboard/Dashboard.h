@@ -26,16 +26,14 @@ class Dashboard : public QObject {
 public:
     // Loads a camera database file; the error text, empty when it loads.
     using CameraDatabaseValidator = std::function<QString(const QString& path)>;
-    // Makes the open-source notices model while the settings page is shown (null: none).
-    using LicenseModelFactory = std::function<QObject*(QObject* parent)>;
 
     explicit Dashboard(QObject* parent = nullptr);
 
     void setCameraDatabaseValidator(CameraDatabaseValidator validator) { m_validator = std::move(validator); }
-    void setLicenseModelFactory(LicenseModelFactory factory) { m_licenseFactory = std::move(factory); }
 
     DashboardSidebarController* dashboardSidebarController() const { return m_sidebar; }
     DashboardBackend* dashboardBackend() const { return m_backend; }
+    // The open-source licence list, present while the settings page is shown.
     QObject* thirdPartyLicenseModel() const { return m_licenseModel; }
     QUrl cameraParametersFile() const;
     bool canInteractWithProjects() const { return m_canInteractWithProjects; }
@@ -85,5 +83,4 @@ private:
     bool m_canInteractWithProjects = true;
     bool m_settingsVisitOpen = false;
     CameraDatabaseValidator m_validator;
-    LicenseModelFactory m_licenseFactory;
 };

@@ -36,6 +36,8 @@ std::string general6(double value)
     return formatted("%g", value);
 }
 
+} // namespace
+
 // The survey file in the order it is written: the inputs, the master benchmark, the boundary's
 // vertices, the surface model's value range and the grid. The text is kept until the grid is
 // done and only then replaces the output file.
@@ -67,7 +69,10 @@ public:
     bool writeMasterBenchmark()
     {
         float benchmarkHeight = 0;
-        if (!snap(input.benchmark, benchmarkPosition, benchmarkHeight)) {
+        const bool onSurface = snap(input.benchmark, benchmarkPosition, benchmarkHeight);
+        if (input.benchmarkHeight) {
+            benchmarkHeight = *input.benchmarkHeight; // a given height needs no surface value
+        } else if (!onSurface) {
             qWarning() << "TrimbleMultiPlaneConverter: master benchmark coordinate is out of range!";
             return false;
         }
@@ -91,7 +96,7 @@ public:
         return true;
     }
 
-    void computeValueRange() { valueRange = reader->minMax(0, {}); }
+    void computeValueRange(const std::function<bool(float)>& progress) { valueRange = reader->minMax(0, progress); }
 
     // Progress runs over the grid's rows; false from it stops the grid and nothing is written.
     bool writeGrid(const std::function<bool(float)>& progress)
@@ -166,8 +171,6 @@ private:
     std::string text;
 };
 
-} // namespace
-
 QString toDms(double degrees, bool latitude)
 {
     const double a = std::abs(degrees);
@@ -191,7 +194,7 @@ Outcome writeTrimbleMultiPlane(const Input& input, const std::function<bool(floa
             return writer.invalidBoundary() ? Outcome::INVALID_BOUNDARY : Outcome::FAILED;
         if (progress && !progress(0.3f))
             return Outcome::CANCELLED;
-        writer.computeValueRange();
+        writer.computeValueRange({});
         if (progress && !progress(0.4f))
             return Outcome::CANCELLED;
         const auto gridProgress = [&progress](float done) { return !progress || progress(0.4f + 0.6f * done); };
@@ -206,6 +209,47 @@ Outcome writeTrimbleMultiPlane(const Input& input, const std::function<bool(floa
                                      QString::fromLocal8Bit(e.what()) + ")";
         return Outcome::FAILED;
     }
+}
+
+MultiPlaneFile::MultiPlaneFile(Input given) : input(std::move(given)) {}
+
+MultiPlaneFile::~MultiPlaneFile() = default;
+
+bool MultiPlaneFile::openInputs()
+{
+    try {
+        writer = std::make_unique<MultiPlaneWriter>(input);
+        return writer->openInputs();
+    } catch (const std::exception& e) {
+        qCritical().noquote() << "TrimbleMultiPlaneConverter: could not open dsm layer: " + input.dsmPath + " (" +
+                                     QString::fromLocal8Bit(e.what()) + ")";
+        writer.reset();
+        return false;
+    }
+}
+
+bool MultiPlaneFile::writeMasterBenchmark() { return writer && writer->writeMasterBenchmark(); }
+
+bool MultiPlaneFile::writeBoundary() { return writer && writer->writeBoundary(); }
+
+bool MultiPlaneFile::invalidBoundary() const { return writer && writer->invalidBoundary(); }
+
+void MultiPlaneFile::computeValueRange(const std::function<bool(float)>& progress)
+{
+    if (writer)
+        writer->computeValueRange(progress);
+}
+
+bool MultiPlaneFile::writeGridAndCommit(const std::function<void(float)>& progress)
+{
+    if (!writer)
+        return false;
+    writer->writeGrid([&progress](float done) {
+        if (progress)
+            progress(done);
+        return true;
+    });
+    return writer->commit();
 }
 
 } // namespace exportTrimble

@@ -35,45 +35,72 @@ void TrimbleMultiPlaneConverter::generate()
     conversion = std::make_unique<Workflow>(exportHelpers::exportWorkflowSettings(
         QCoreApplication::translate("application::exports::TrimbleMultiPlaneConverter", "Start trimble converter…")));
     connect(conversion.get(), &Workflow::uiProcessFinished, this, &TrimbleMultiPlaneConverter::onWorkflowFinished);
-    auto first = conversion->addTask({0.05f, true, true}, [this](WorkflowTask& task) { return readInputs(task); });
-    first->then({0.95f, true, true}, [this](WorkflowTask& task) { return writeFile(task); });
+    // A failing step stops the workflow; every step can be cancelled.
+    const auto step = [](float weight) { return WorkflowTaskOptions{weight, true, true}; };
+    conversion->addTask(step(0.0f), [this](WorkflowTask& task) { return openInputs(task); })
+        ->then(step(0.1f), [this](WorkflowTask& task) { return writeMasterBenchmark(task); })
+        ->then(step(0.2f), [this](WorkflowTask& task) { return writeBoundary(task); })
+        ->then(step(0.1f), [this](WorkflowTask& task) { return computeValueRange(task); })
+        ->then(step(0.6f), [this](WorkflowTask& task) { return writeGrid(task); });
     conversion->start();
 }
 
-bool TrimbleMultiPlaneConverter::readInputs(WorkflowTask&)
+bool TrimbleMultiPlaneConverter::openInputs(WorkflowTask&)
+{
+    exportTrimble::Input input;
+    input.dsmPath = dsm;
+    input.outputPath = output;
+    input.imperial = LocalizationService::measurementSystem() == application::MeasurementSystem::IMPERIAL;
+    if (std::isnan(elevation) || std::abs(elevation - kElevationFromDsm) > 1.1754944e-38f)
+        input.benchmarkHeight = elevation;
+    file = std::make_unique<exportTrimble::MultiPlaneFile>(std::move(input));
+    return file->openInputs();
+}
+
+bool TrimbleMultiPlaneConverter::writeMasterBenchmark(WorkflowTask&)
 {
     core::geometry::GeometryGroup points;
     const ResultWrapper read = fileService::readShapefile(benchmark, points, false);
     if ((read != application::Result::SUCCESS && read != application::Result::INCOMPLETE) || points.empty())
         return false;
+    file->setBenchmark(points.front().point);
+    return file->writeMasterBenchmark();
+}
+
+bool TrimbleMultiPlaneConverter::writeBoundary(WorkflowTask&)
+{
     core::geometry::GeometryGroup fields;
     if (fileService::readShapefile(boundary, fields, true) != application::Result::SUCCESS) {
         CORV_LOG(corv::log::Warning) << "TrimbleMultiPlaneConverter: could not parse boundary file!";
         return false;
     }
-    input.benchmark = points.front().point;
-    input.boundary = std::move(fields);
-    input.dsmPath = dsm;
-    input.outputPath = output;
-    input.imperial = LocalizationService::measurementSystem() == application::MeasurementSystem::IMPERIAL;
-    if (!std::isnan(elevation) && std::abs(elevation - kElevationFromDsm) > 1.1754944e-38f)
-        CORV_LOG(corv::log::Warning) << "TrimbleMultiPlaneConverter: a given benchmark height is not used; "
-                                        "the surface model's height is written";
+    file->setBoundary(std::move(fields));
+    if (file->writeBoundary())
+        return true;
+    if (file->invalidBoundary())
+        emit invalidBoundaryDetected();
+    return false;
+}
+
+bool TrimbleMultiPlaneConverter::computeValueRange(WorkflowTask& task)
+{
+    file->computeValueRange(task.progressCallback());
     return true;
 }
 
-bool TrimbleMultiPlaneConverter::writeFile(WorkflowTask& task)
+bool TrimbleMultiPlaneConverter::writeGrid(WorkflowTask& task)
 {
-    const exportTrimble::Outcome outcome = exportTrimble::writeTrimbleMultiPlane(input, task.progressCallback());
-    if (outcome == exportTrimble::Outcome::INVALID_BOUNDARY)
-        emit invalidBoundaryDetected();
-    return outcome == exportTrimble::Outcome::SUCCESS;
+    const auto progress = task.progressCallback();
+    return file->writeGridAndCommit([&progress](float done) { progress(done); });
 }
 
 void TrimbleMultiPlaneConverter::onWorkflowFinished()
 {
     CORV_LOG(corv::log::Info) << "TrimbleMultiPlaneConverter: generation finished.";
-    emit generationFinished(conversion && conversion->report().result() == application::Result::SUCCESS);
+    // The file of a run stopped before its grid was done is dropped here.
+    file.reset();
+    const application::Result result = conversion ? conversion->report().result() : application::Result::FAILED;
+    emit generationFinished(result == application::Result::SUCCESS || result == application::Result::CANCELLED);
 }
 
 } // namespace application::exports

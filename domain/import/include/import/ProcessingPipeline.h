@@ -63,9 +63,21 @@ struct ScanReport {
         QStringList bands;
         QString correctionType; // "none", "camera", "sky_sensor_..."
     };
+    // One image of an import warning, with the metadata the import screen reads of it when known.
+    struct IssueImage {
+        QString path;
+        bool metadataKnown = false;
+        QString make;          // the EXIF make
+        bool dewarped = false; // the drone's "dewarping" was on at capture
+
+        bool isDewarpedDji() const { return metadataKnown && dewarped && make == QLatin1String("DJI"); }
+    };
+    // An import warning of the pipeline: its kind (`kUndistortedImageIssue`: images captured
+    // with "dewarping" on), its images and details.
+    static constexpr int kUndistortedImageIssue = 5;
     struct Issue {
         int kind = 5;
-        QStringList imagePaths;
+        std::vector<IssueImage> images;
         QString details;
     };
     std::vector<Camera> cameras;
@@ -86,6 +98,9 @@ struct ScanReport {
     int reflectanceTargetDetection = 0;
 
     int validCaptureCount() const;
+    // The first image of the first undistorted-image warning that a DJI drone took with
+    // "dewarping" on, or null.
+    const IssueImage* firstDewarpedDjiImage() const;
 };
 
 // What a successful run reports besides its outputs, as the run's analytics read it.

@@ -49,6 +49,11 @@ bool ImageBase::setBandInfos(const std::vector<BandInfo>& infos)
     return result;
 }
 
+void ImageBase::removeBands(BandType type)
+{
+    visitImage(*this, [type](auto& image) { image.removeBandsOfType(type); });
+}
+
 bool ImageBase::hasBand(BandType type) const
 {
     return hasBandType(bandInfos(), type);

@@ -128,6 +128,15 @@ TEST(ImageTest, RemoveBandsOfTypeKeepsOrder)
     ASSERT_EQ(image.bandCount(), 2u);
     EXPECT_EQ(image.band(0).type, BandType::Red);
     EXPECT_EQ(image.band(1).type, BandType::Blue);
+    // The same through the untyped image, for every pixel type.
+    auto floats = imageWithTypes<float>(1, 1, {BandType::Nir, BandType::Garbage, BandType::Red, BandType::Garbage});
+    ImageBase& base = floats;
+    base.removeBands(BandType::Garbage);
+    ASSERT_EQ(base.bandCount(), 2u);
+    EXPECT_EQ(floats.band(0).type, BandType::Nir);
+    EXPECT_EQ(floats.band(1).type, BandType::Red);
+    base.removeBands(BandType::Blue);  // none of that type: nothing changes
+    EXPECT_EQ(base.bandCount(), 2u);
 }
 
 TEST(ImageTest, CastToWrongPixelTypeNamesBothTypes)

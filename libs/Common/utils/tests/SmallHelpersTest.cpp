@@ -78,7 +78,7 @@ TEST(SoftwareInfoTest, DefaultsAndReplacement)
 {
     EXPECT_EQ(softwareName(), "Tillora");
     EXPECT_EQ(softwareVersion(), "00.00.00+0 (0000000)");
-    setApplicationName("Other");
+    setSoftwareName("Other");
     setSoftwareVersion("1.2.3");
     EXPECT_EQ(softwareName(), "Other");
     EXPECT_EQ(softwareVersion(), "1.2.3");

@@ -1,6 +1,8 @@
 // Runs the sampling shaders for real over a flat ground seen by one nadir camera. The camera
 // image holds its own texel coordinates, so the sampled colour is the pixel position at which the
-// lens model projects each ground point: checked against OpenCV's projections.
+// lens model projects each ground point: checked against OpenCV's projections, and against an
+// independent solution of the rolling-shutter condition. Other images show the interpolation
+// leaving NaN texels out, the weights of full blending and the colour balance.
 #include "VulkanTestSupport.h"
 
 #include "corvvulkan/Image.h"
@@ -11,7 +13,10 @@
 #include <gtest/gtest.h>
 #include <opencv2/calib3d.hpp>
 
+#include <array>
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <cstring>
 #include <mutex>
 
@@ -29,8 +34,22 @@ constexpr float cameraHeight = 100.0f;
 float groundX(uint32_t px) { return (-1.0f + 2.0f * (px + 0.5f) / side) * groundHalf; }
 float groundY(uint32_t py) { return (-1.0f + 2.0f * (py + 0.5f) / side) * groundHalf; }
 
+// What one sampling run gets besides the camera: the camera image's texels (by default their own
+// texel centres, so that the colour is the sampled position), the blending weight the mapping pass
+// left for every pixel, and the three specialisation constants (fisheye, rolling shutter, full
+// blending).
+struct SamplingInputs {
+    std::function<std::array<float, 4>(uint32_t x, uint32_t y)> texel = [](uint32_t x, uint32_t y) {
+        return std::array<float, 4>{x + 0.5f, y + 0.5f, 0.0f, 1.0f};
+    };
+    uint16_t blendWeight = 0;
+    bool checkForFisheye = true;
+    bool checkForRollingShutter = true;
+    bool writeBlendWeight = false;
+};
+
 // RGBA output per framebuffer pixel; alpha -7 where nothing was drawn.
-std::vector<float> runSampling(VulkanBase& context, const CameraSamplingData& camera)
+std::vector<float> runSampling(VulkanBase& context, const CameraSamplingData& camera, const SamplingInputs& in = {})
 {
     using U = vk::ImageUsageFlagBits;
     using L = vk::ImageLayout;
@@ -106,16 +125,22 @@ std::vector<float> runSampling(VulkanBase& context, const CameraSamplingData& ca
 
     const auto vert = createShaderModule(device, "sample.vert.spv");
     const auto frag = createShaderModule(device, "sample.frag.spv");
+    const std::array<VkBool32, 3> constants{in.checkForFisheye, in.checkForRollingShutter, in.writeBlendWeight};
+    const std::array<vk::SpecializationMapEntry, 3> constantEntries{
+        vk::SpecializationMapEntry(0, 0, sizeof(VkBool32)), vk::SpecializationMapEntry(1, sizeof(VkBool32), sizeof(VkBool32)),
+        vk::SpecializationMapEntry(2, 2 * sizeof(VkBool32), sizeof(VkBool32))};
+    const vk::SpecializationInfo specialization(uint32_t(constantEntries.size()), constantEntries.data(), sizeof(constants),
+                                                constants.data());
     const std::vector<vk::PipelineShaderStageCreateInfo> stages{
         vk::PipelineShaderStageCreateInfo({}, vk::ShaderStageFlagBits::eVertex, *vert, "main"),
-        vk::PipelineShaderStageCreateInfo({}, vk::ShaderStageFlagBits::eFragment, *frag, "main")};
+        vk::PipelineShaderStageCreateInfo({}, vk::ShaderStageFlagBits::eFragment, *frag, "main", &specialization)};
     const vk::VertexInputBindingDescription binding(0, sizeof(CameraVertex));
     const auto attributes = samplingVertexAttributes();
     const vk::PipelineVertexInputStateCreateInfo vertexInput({}, binding, attributes);
     const corv::vulkan::testing::SimpleGraphicsStates states(extent);
     const auto pipeline = states.create(device, stages, vertexInput, *pipelineLayout, *renderPass);
 
-    // Inputs: camera 0 everywhere, ground altitude 0, weight 0; the image holds its texel centres.
+    // Inputs: camera 0 everywhere, ground altitude 0, the given weight and texels.
     std::vector<ImageTransferBuffers> transfers;
     for (const auto& image : inputs) transfers.emplace_back(image, context);
     const ImageTransferBuffers imageTransfer(cameraImage, context);
@@ -129,12 +154,12 @@ std::vector<float> runSampling(VulkanBase& context, const CameraSamplingData& ca
         };
         fill(transfers[0], int32_t(0), side * side);
         fill(transfers[1], (0.0f + constantDepthOffset - push.minHeight) * depthScale, side * side);
-        fill(transfers[2], uint16_t(0), side * side);
+        fill(transfers[2], in.blendWeight, side * side);
         auto* p = static_cast<float*>(device.mapMemory(imageTransfer.memory(), 0, VK_WHOLE_SIZE));
         for (uint32_t y = 0; y < imageH; ++y)
             for (uint32_t x = 0; x < imageW; ++x) {
-                float* t = p + (size_t(y) * imageW + x) * 4;
-                t[0] = x + 0.5f, t[1] = y + 0.5f, t[2] = 0.0f, t[3] = 1.0f;
+                const auto value = in.texel(x, y);
+                std::copy(value.begin(), value.end(), p + (size_t(y) * imageW + x) * 4);
             }
         device.unmapMemory(imageTransfer.memory());
     }
@@ -239,4 +264,175 @@ TEST(SampleShaders, FisheyeAgreesWithOpenCvScaledByTwoOverPi)
     cv::fisheye::projectPoints(groundPointsInCameraFrame(), expected, cv::Vec3d(0, 0, 0), cv::Vec3d(0, 0, 0), scaled,
                                cv::Vec4d(0, 0, 0, 0));
     expectProjections(out, expected, 0.01);
+}
+
+namespace {
+
+const cv::Matx33d plainK(500, 0, 320, 0, 510, 240, 0, 0, 1);
+
+// Where the undistorted pinhole camera `K` of `nadirCamera` sees the ground point of a pixel, with
+// the camera moved by `shift` metres along the ground's y axis.
+cv::Point2d pinholePixel(const cv::Matx33d& K, uint32_t px, uint32_t py, double shift = 0.0)
+{
+    const double x = groundX(px), y = -groundY(py) + shift, z = cameraHeight;
+    return {K(0, 0) * x / z + K(0, 2), K(1, 1) * y / z + K(1, 2)};
+}
+
+const float* outputPixel(const std::vector<float>& out, uint32_t px, uint32_t py) { return &out[(size_t(py) * side + px) * 4]; }
+
+} // namespace
+
+// A camera that moves along the ground's y axis while its rows are read: each ground point is seen
+// at the row read when the camera had moved the share of the motion that row stands for. The
+// expected row is found here by bisection on that condition; without the correction, or when the
+// motion is too large for the correction to converge, the point is seen as by a still camera.
+TEST(SampleShaders, RollingShutterMotionMovesEachPointToTheRowReadThen)
+{
+    CORVVULKAN_REQUIRE_CONTEXT(context);
+    const double motion = 4.0; // metres over the whole readout
+    CameraSamplingData camera = nadirCamera(plainK, {1, 0, 0, 0, 0, 0, 0}, 0, 0, false);
+    camera.rollingShutterMotion[1] = float(motion);
+    const auto corrected = runSampling(*context, camera);
+    SamplingInputs still;
+    still.checkForRollingShutter = false;
+    const auto uncorrected = runSampling(*context, camera, still);
+    CameraSamplingData diverging = camera;
+    diverging.rollingShutterMotion[1] = 300.0f; // each step of the correction moves 6 times further
+    const auto fallback = runSampling(*context, diverging);
+
+    double worst = 0.0, worstStill = 0.0, worstFallback = 0.0, largestShift = 0.0;
+    for (uint32_t py = 0; py < side; ++py)
+        for (uint32_t px = 0; px < side; ++px) {
+            // The readout parameter of a row is -1 at row 0 and +1 at the last row; the camera has
+            // then moved motion * parameter. Bisection for the parameter whose row sees the point.
+            auto mismatch = [&](double lambda) {
+                return 2.0 * pinholePixel(plainK, px, py, motion * lambda).y / (imageH - 1) - 1.0 - lambda;
+            };
+            double low = -10.0, high = 10.0;
+            for (int i = 0; i < 200; ++i) {
+                const double mid = (low + high) / 2;
+                (mismatch(mid) > 0 ? low : high) = mid;
+            }
+            const cv::Point2d expected = pinholePixel(plainK, px, py, motion * (low + high) / 2);
+            const cv::Point2d plain = pinholePixel(plainK, px, py);
+            const float* c = outputPixel(corrected, px, py);
+            const float* u = outputPixel(uncorrected, px, py);
+            const float* f = outputPixel(fallback, px, py);
+            ASSERT_EQ(c[3], 1.0f) << px << "," << py;
+            worst = std::max({worst, std::abs(c[0] - expected.x), std::abs(c[1] - expected.y)});
+            worstStill = std::max({worstStill, std::abs(u[0] - plain.x), std::abs(u[1] - plain.y)});
+            worstFallback = std::max({worstFallback, std::abs(f[0] - plain.x), std::abs(f[1] - plain.y)});
+            largestShift = std::max(largestShift, std::abs(expected.y - plain.y));
+        }
+    EXPECT_GT(largestShift, 15.0) << "the motion moves points by many rows";
+    EXPECT_LT(worst, 0.01);
+    EXPECT_LT(worstStill, 0.01);
+    EXPECT_LT(worstFallback, 0.01);
+}
+
+// Bilinear interpolation leaves NaN texels out: with the left part of the image NaN and the rest
+// one value, a point whose four texels straddle the border still gets that value; a point whose
+// four texels are all NaN gets NaN, which the colour balance keeps.
+TEST(SampleShaders, InterpolationSkipsNanTexels)
+{
+    CORVVULKAN_REQUIRE_CONTEXT(context);
+    const cv::Matx33d K(500, 0, 323, 0, 500, 240, 0, 0, 1); // puts a column of points on the border
+    SamplingInputs inputs;
+    inputs.texel = [](uint32_t x, uint32_t) {
+        const float v = x < 320 ? std::numeric_limits<float>::quiet_NaN() : 0.3f;
+        return std::array<float, 4>{v, v, v, 1.0f};
+    };
+    const auto out = runSampling(*context, nadirCamera(K, {1, 0, 0, 0, 0, 0, 0}, 0, 0, false), inputs);
+    int straddling = 0, allNan = 0, allValue = 0;
+    for (uint32_t py = 0; py < side; ++py)
+        for (uint32_t px = 0; px < side; ++px) {
+            const double x = pinholePixel(K, px, py).x; // texel centres at k + 0.5
+            const float* o = outputPixel(out, px, py);
+            if (x < 319.5 - 1e-3) {
+                ++allNan;
+                EXPECT_TRUE(std::isnan(o[0]) && std::isnan(o[1]) && std::isnan(o[2])) << px << "," << py << ": " << o[0];
+            } else {
+                ++(x < 320.5 ? straddling : allValue);
+                for (int j = 0; j < 3; ++j)
+                    EXPECT_NEAR(o[j], 0.3f, 1e-5) << px << "," << py;
+            }
+        }
+    EXPECT_EQ(straddling, int(side));
+    EXPECT_GT(allNan, 0);
+    EXPECT_GT(allValue, 0);
+}
+
+// Full blending writes the colour times the mapping pass's weight / 65535, with the "occluded"
+// weight 65535 standing for 2^-32; a NaN colour writes nothing.
+TEST(SampleShaders, FullBlendingWeightsTheColourAndOccludedCamerasWeighNearlyNothing)
+{
+    CORVVULKAN_REQUIRE_CONTEXT(context);
+    const CameraSamplingData camera = nadirCamera(plainK, {1, 0, 0, 0, 0, 0, 0}, 0, 0, false);
+    for (const auto& [weight, expected] : {std::pair<uint16_t, double>{13107, 0.2}, {65534, 65534.0 / 65535.0},
+                                          {65535, std::ldexp(1.0, -32) / 65535.0}, {0, 0.0}}) {
+        SamplingInputs inputs;
+        inputs.writeBlendWeight = true;
+        inputs.blendWeight = weight;
+        inputs.texel = [](uint32_t x, uint32_t y) {
+            const float nan = std::numeric_limits<float>::quiet_NaN();
+            return x < 320 ? std::array<float, 4>{nan, nan, nan, 1.0f} : std::array<float, 4>{x + 0.5f, y + 0.5f, 0.0f, 1.0f};
+        };
+        const auto out = runSampling(*context, camera, inputs);
+        int written = 0, discarded = 0;
+        for (uint32_t py = 0; py < side; ++py)
+            for (uint32_t px = 0; px < side; ++px) {
+                const cv::Point2d at = pinholePixel(plainK, px, py);
+                const float* o = outputPixel(out, px, py);
+                if (at.x < 319.5) {
+                    ++discarded;
+                    EXPECT_EQ(o[3], -7.0f) << weight << " at " << px << "," << py;
+                    continue;
+                }
+                if (at.x < 320.5)
+                    continue; // partly NaN: interpolated from the valid texels alone
+                ++written;
+                EXPECT_NEAR(o[3], expected, expected * 1e-5) << weight;
+                EXPECT_NEAR(o[0], at.x * expected, std::max(at.x * expected * 1e-5, 1e-20)) << weight;
+                EXPECT_NEAR(o[1], at.y * expected, std::max(at.y * expected * 1e-5, 1e-20)) << weight;
+            }
+        EXPECT_GT(written, 0);
+        EXPECT_GT(discarded, 0);
+    }
+}
+
+// The colour balance multiplies each channel by its gain, a quadratic in the offsets of the
+// point from the patch centre, and clamps at 0; a NaN channel stays NaN.
+TEST(SampleShaders, ColourBalanceGainsAreQuadraticInTheOffsetFromThePatchCentre)
+{
+    CORVVULKAN_REQUIRE_CONTEXT(context);
+    CameraSamplingData camera = nadirCamera(plainK, {1, 0, 0, 0, 0, 0, 0}, 0, 0, false);
+    // Columns: one per channel; rows: the terms (1, dx, dy) and (dx^2, dy^2, dx dy).
+    const float linear[3][3] = {{1.0f, 0.01f, 0.0f}, {0.2f, 0.0f, -0.01f}, {1.0f, 0.0f, 0.0f}};
+    const float squares[3][3] = {{0.0f, 0.0f, 0.0f}, {0.0005f, 0.0f, 0.0002f}, {0.0f, 0.0f, 0.0f}};
+    for (int j = 0; j < 3; ++j)
+        for (int k = 0; k < 3; ++k) {
+            camera.colorBalanceParams1[j * 4 + k] = linear[j][k];
+            camera.colorBalanceParams2[j * 4 + k] = squares[j][k];
+        }
+    camera.patchCenter[0] = 5.0f;
+    camera.patchCenter[1] = -3.0f;
+    SamplingInputs inputs;
+    inputs.texel = [](uint32_t, uint32_t) {
+        return std::array<float, 4>{0.5f, 0.25f, std::numeric_limits<float>::quiet_NaN(), 1.0f};
+    };
+    const auto out = runSampling(*context, camera, inputs);
+    int clamped = 0;
+    for (uint32_t py = 0; py < side; ++py)
+        for (uint32_t px = 0; px < side; ++px) {
+            const double dx = groundX(px) - 5.0, dy = groundY(py) + 3.0;
+            const double gain0 = 1.0 + 0.01 * dx;
+            const double gain1 = 0.2 - 0.01 * dy + 0.0005 * dx * dx + 0.0002 * dx * dy;
+            const float* o = outputPixel(out, px, py);
+            EXPECT_NEAR(o[0], std::max(0.0, 0.5 * gain0), 1e-4) << px << "," << py;
+            EXPECT_NEAR(o[1], std::max(0.0, 0.25 * gain1), 1e-4) << px << "," << py;
+            EXPECT_TRUE(std::isnan(o[2])) << px << "," << py;
+            EXPECT_EQ(o[3], 1.0f);
+            clamped += gain1 < -1e-3 ? 1 : 0;
+        }
+    EXPECT_GT(clamped, 0) << "some gains are negative and clamp to 0";
 }

@@ -8,6 +8,7 @@
 
 #include "RealDataFiles.h"
 
+#include "image/BandType.h"
 #include "image/PixelType.h"
 #include "testing/SharedData.h"
 
@@ -141,10 +142,9 @@ TEST(RigRealData, WeatherChangesTheRedEdgeCorrectionTypes)
         EXPECT_EQ(camera.correctionType, "sky_sensor_with_angle_pose_from_imu");
         EXPECT_EQ(camera.bands.size(), 1u);
     }
-    EXPECT_NE(toString(report, false).find("Rig camera " + std::to_string(report.rigCameraCorrections[4].rigId) +
-                                           ",4 [Red edge]: sky_sensor_with_angle_pose_from_imu\n"),
-              std::string::npos)
-        << toString(report, false);
+    EXPECT_EQ(report.rigCameraCorrections[4].cameraIndex, 4u);
+    EXPECT_EQ(report.rigCameraCorrections[4].bands.front().type,
+              static_cast<std::uint32_t>(corv::image::BandType::RedEdge));
     // Unknown weather: no sky-sensor correction that needs the sun's direction.
     builder.setCorrectionType(static_cast<std::int32_t>(corv::stitching::WeatherCondition::Unknown));
     EXPECT_EQ(types(), std::set<CorrectionType>{CorrectionType::SkySensorWithoutAngle});

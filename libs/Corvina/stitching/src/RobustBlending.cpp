@@ -60,7 +60,8 @@ std::size_t countFlags(const std::vector<std::uint8_t>& flags, std::size_t n)
 template <class RowWork>
 bool runRows(std::int64_t rows, std::size_t numThreads, RowWork rowWork)
 {
-    TileIndexQueue queue(static_cast<std::uint64_t>(std::max<std::int64_t>(rows, 0)), [](float) { return true; });
+    TileIndexQueue queue([](float) { return true; });
+    queue.fill(static_cast<std::uint64_t>(std::max<std::int64_t>(rows, 0)));
     runParallel(queue, std::max<std::size_t>(numThreads, 1), [&](std::size_t) { rowWork(queue); });
     queue.rethrowIfFailed();
     return !queue.cancelled();
@@ -172,7 +173,7 @@ bool forEachSampledRow(const std::vector<image::Image<T>>& layers, std::size_t b
     return runRows(layers[0].rows(), numThreads, [&](TileIndexQueue& queue) {
         PixelSamples s(bands, layers.size());
         std::uint64_t row = 0;
-        while (queue.next(row))
+        while (queue.pop(row))
             rowRule(s, static_cast<std::int64_t>(row));
     });
 }

@@ -58,7 +58,7 @@ void mapTileRows(TileIndexQueue& queue, const Ground& ground, const AxialCameraF
     TileMappingContext<T, Ground> context(ground, inputs, observations, footprints);
     const std::int64_t cols = ground.tile().cols;
     std::uint64_t next = 0;
-    while (queue.next(next)) {
+    while (queue.pop(next)) {
         const auto row = static_cast<std::int64_t>(next);
         for (std::int64_t col = 0; col < cols; ++col) {
             const Eigen::Vector2d xy = ground.pixelCenterToWorld(row, col);
@@ -182,7 +182,8 @@ bool mapTile(const Ground& ground, const AxialCameraFinder* axialFinder,
         if (auto* checker = ground.occlusionChecker())
             checker->ageCache(); // one tick of the surface-tile cache per output tile
     planes.assign(blender.layerCount(), CameraIndexPlane::Constant(tile.rows, tile.cols, -1));
-    TileIndexQueue queue(static_cast<std::uint64_t>(std::max<std::int64_t>(tile.rows, 0)), progress);
+    TileIndexQueue queue(progress);
+    queue.fill(static_cast<std::uint64_t>(std::max<std::int64_t>(tile.rows, 0)));
     const std::size_t threads = std::max<std::size_t>(inputs.threads, 1);
     std::optional<CameraSelectionDiagnostic> diagnostic;
     if (inputs.logCameraSelectionStats)

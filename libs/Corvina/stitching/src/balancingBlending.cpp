@@ -82,10 +82,11 @@ bool correctLayerColors(std::vector<image::Image<T>>& layers, const CameraMap& c
     const auto rows = static_cast<std::uint64_t>(layers[0].rows());
     const std::int64_t cols = bands == 0 ? 0 : layers[0].band(0).pixels.cols();
     // items (band, layer, row) numbered band-major, row innermost
-    TileIndexQueue queue(bands * layers.size() * rows, progress);
+    TileIndexQueue queue(progress);
+    queue.fill(bands * layers.size() * rows);
     const auto correctLayerRows = [&](std::size_t) {
         std::uint64_t item = 0;
-        while (queue.next(item)) {
+        while (queue.pop(item)) {
             const CorrectionItem work{item / rows / layers.size(), (item / rows) % layers.size(),
                                       static_cast<std::size_t>(item % rows)};
             const auto r = static_cast<std::int64_t>(work.row);

@@ -164,10 +164,11 @@ bool loadObservations(const CameraMap& cameras, const CaptureCorrector& correcto
     CORV_LOG(log::Info) << "Number of images to load: " << selected.size()
                         << "; total number of observations = " << total;
     const ObservationLoadContext context{cameras, corrector, kernelRadius, samples.perCamera};
-    TileIndexQueue queue(selected.size(), progress);
+    TileIndexQueue queue(progress);
+    queue.fill(selected.size());
     runParallel(queue, std::max<std::size_t>(threads, 1), [&](std::size_t) {
         std::uint64_t item = 0;
-        while (queue.next(item))
+        while (queue.pop(item))
             loadImageObservations<T>(context, selected[item]);
     });
     queue.rethrowIfFailed();

@@ -255,7 +255,8 @@ void collectTileSamples(const ColorBalanceParameters& parameters, const CameraMa
     threadCount = std::max<std::size_t>(threadCount, 1);
     const auto grid = sampleGridPoints(tile, samples.samplingStride);
     CORV_LOG(log::Info) << grid.size() << " points to process";
-    stitching::TileIndexQueue queue(grid.size(), [](float) { return true; });
+    stitching::TileIndexQueue queue([](float) { return true; });
+    queue.fill(grid.size());
     std::vector<TileSamples> partial(threadCount);
     std::vector<std::vector<std::size_t>> cameraLists(threadCount);
 
@@ -265,7 +266,7 @@ void collectTileSamples(const ColorBalanceParameters& parameters, const CameraMa
         CameraCandidates candidates;
         auto finderQuery = queryOf(cameraFinder);
         std::uint64_t item = 0;
-        while (queue.next(item)) {
+        while (queue.pop(item)) {
             const auto [r, c] = grid[item];
             const double z = context.query().height(r, c);
             if (!std::isfinite(z))

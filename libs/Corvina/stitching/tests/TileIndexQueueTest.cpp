@@ -17,49 +17,71 @@ using corv::stitching::TileIndexQueue;
 TEST(TileIndexQueue, HandsOutFromTheTopAndReportsEveryFiveHundredth)
 {
     std::vector<float> reported;
-    TileIndexQueue rows(1200, [&](float v) { reported.push_back(v); return true; });
+    TileIndexQueue rows([&](float v) { reported.push_back(v); return true; });
+    rows.fill(1200);
     std::uint64_t item = 0;
-    ASSERT_TRUE(rows.next(item));
+    ASSERT_TRUE(rows.pop(item));
     EXPECT_EQ(item, 1199u);
     EXPECT_TRUE(reported.empty()); // 1199 remain: not a multiple of 2
-    ASSERT_TRUE(rows.next(item));
+    ASSERT_TRUE(rows.pop(item));
     ASSERT_EQ(reported.size(), 1u);
     EXPECT_FLOAT_EQ(reported[0], 2.0f / 1200.0f);
-    while (rows.next(item)) {
+    while (rows.pop(item)) {
     }
     EXPECT_EQ(item, 0u);
     EXPECT_FLOAT_EQ(reported.back(), 1.0f);
     EXPECT_EQ(reported.size(), 600u);
 
     reported.clear();
-    TileIndexQueue three(3, [&](float v) { reported.push_back(v); return true; });
-    while (three.next(item)) {
+    TileIndexQueue three([&](float v) { reported.push_back(v); return true; });
+    three.fill(3);
+    while (three.pop(item)) {
     }
     EXPECT_EQ(reported, (std::vector<float>{1.0f / 3.0f, 2.0f / 3.0f, 1.0f}));
+}
+
+// Filled from a first index; without a progress callback nothing is reported and every item comes.
+TEST(TileIndexQueue, FillFromAFirstIndexWithoutProgress)
+{
+    TileIndexQueue queue;
+    queue.fill(3, 10);
+    std::vector<std::uint64_t> items;
+    std::uint64_t item = 0;
+    while (queue.pop(item))
+        items.push_back(item);
+    EXPECT_EQ(items, (std::vector<std::uint64_t>{12, 11, 10}));
+    EXPECT_FALSE(queue.cancelled());
+    queue.fill(2);
+    ASSERT_TRUE(queue.pop(item));
+    EXPECT_EQ(item, 1u);
 }
 
 TEST(TileIndexQueue, StopAndFailuresCancel)
 {
     std::uint64_t item = 0;
-    TileIndexQueue stopped(5, [](float) { return false; });
-    EXPECT_FALSE(stopped.next(item));
-    EXPECT_FALSE(stopped.next(item));
+    TileIndexQueue stopped([](float) { return false; });
+    stopped.fill(5);
+    EXPECT_FALSE(stopped.pop(item));
+    EXPECT_FALSE(stopped.pop(item));
     EXPECT_TRUE(stopped.cancelled());
 
-    TileIndexQueue throwing(5, [](float) -> bool { throw std::runtime_error("progress failed"); });
-    EXPECT_FALSE(throwing.next(item));
+    TileIndexQueue throwing([](float) -> bool { throw std::runtime_error("progress failed"); });
+    throwing.fill(5);
+    EXPECT_FALSE(throwing.pop(item));
     EXPECT_THROW(throwing.rethrowIfFailed(), std::runtime_error);
 
-    TileIndexQueue failed(5);
+    TileIndexQueue failed;
+    failed.fill(5);
     failed.fail(std::make_exception_ptr(std::logic_error("first")));
     failed.fail(std::make_exception_ptr(std::runtime_error("second")));
-    EXPECT_FALSE(failed.next(item));
+    EXPECT_FALSE(failed.pop(item));
     EXPECT_THROW(failed.rethrowIfFailed(), std::logic_error);
 }
 
 TEST(TileIndexQueue, ParallelWorkersKeepTheFirstFailure)
 {
-    TileIndexQueue queue(100, [](float) { return true; });
+    TileIndexQueue queue([](float) { return true; });
+    queue.fill(100);
     std::vector<std::thread::id> ran(4);
     corv::stitching::runParallel(queue, 1, [&](std::size_t w) { ran[w] = std::this_thread::get_id(); });
     EXPECT_EQ(ran[0], std::this_thread::get_id()); // one worker runs on the calling thread

@@ -6,6 +6,7 @@
 
 #include "utils/Log.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 #include <QQmlEngine>
 
@@ -169,26 +170,27 @@ QList<DashboardController::TutorialCard> DashboardController::tutorialCards() co
                                        .toString()
                                  : QString();
     const QString community = https(product ? product->communityUrl().toString() : QString());
+    // The cards translate their texts in a context of their own.
     return {
-        {tr("My first vegetation index map"), https(help("11000000000001")),
-         tr("Download the example imagery and learn how to create a vegetation index map."),
+        {QCoreApplication::translate("TutorialCards", "My first vegetation index map"), https(help("11000000000001")),
+         QCoreApplication::translate("TutorialCards", "Download the example imagery and learn how to create a vegetation index map."),
          "qrc:/images/tutorial_card1_vegetation_index.png"},
-        {tr("Weeds on fallow detection"), https(help("11000000000002")),
-         tr("Detect weeds on fallow (Green on Brown) by using the Targeted Operation zonation feature."),
+        {QCoreApplication::translate("TutorialCards", "Weeds on fallow detection"), https(help("11000000000002")),
+         QCoreApplication::translate("TutorialCards", "Detect weeds on fallow (Green on Brown) by using the Targeted Operation zonation feature."),
          "qrc:/images/tutorial_card2_weeds_fallow.png"},
-        {tr("Pasture weeds detection"), https(help("11000000000003")),
-         tr("Detect weeds on pasture (Green on Green) by using the Magic Tool."),
+        {QCoreApplication::translate("TutorialCards", "Pasture weeds detection"), https(help("11000000000003")),
+         QCoreApplication::translate("TutorialCards", "Detect weeds on pasture (Green on Green) by using the Magic Tool."),
          "qrc:/images/tutorial_card3_pasture_weeds.png"},
-        {tr("Support assistant"), https(chat),
-         tr("Ask our support assistant your questions; it can also open a support ticket for you."),
+        {QCoreApplication::translate("TutorialCards", "Support assistant"), https(chat),
+         QCoreApplication::translate("TutorialCards", "Ask our support assistant your questions; it can also open a support ticket for you."),
          "qrc:/images/tutorial_card4_support.png"},
-        {tr("Community"), community, tr("Share your experience and learn from other users in our community."),
+        {QCoreApplication::translate("TutorialCards", "Community"), community, QCoreApplication::translate("TutorialCards", "Share your experience and learn from other users in our community."),
          "qrc:/images/tutorial_card5_community.png"},
-        {tr("Tutorial videos"), https(product ? product->videoTutorialsUrl().toString() : QString()),
-         tr("Explore Tillora with our tutorials, from beginner features to advanced use cases."),
+        {QCoreApplication::translate("TutorialCards", "Tutorial videos"), https(product ? product->videoTutorialsUrl().toString() : QString()),
+         QCoreApplication::translate("TutorialCards", "Explore TILLORA with our tutorials, from beginner features to advanced use cases."),
          "qrc:/images/tutorial_card6_tutorial.png"},
-        {tr("TILLORA Essentials certification"), https(product ? product->trainingUrl().toString() : QString()),
-         tr("Take our online course to learn about the full TILLORA workflow, then get certified!"),
+        {QCoreApplication::translate("TutorialCards", "TILLORA Essentials certification"), https(product ? product->trainingUrl().toString() : QString()),
+         QCoreApplication::translate("TutorialCards", "Take our online course to learn about the full TILLORA workflow, then get certified!"),
          "qrc:/images/tutorial_card7_certification.png"},
     };
 }

@@ -12,6 +12,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QUuid>
 
 #include <gtest/gtest.h>
@@ -160,6 +161,40 @@ TEST_F(ControllersTest, TutorialCardsTakeArticlesAndTheAssistantOfTheLanguageFro
         service.setLanguage(localization::Language::NONE, LocalizationService::NO_SAVE);
     }
     Product::setInstance(std::make_unique<TestProduct>());
+}
+
+namespace {
+// Marks every text of the tutorial cards' translation context.
+class TutorialCardsTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        return qstrcmp(context, "TutorialCards") == 0 ? QStringLiteral("[tr] ") + QString::fromUtf8(source) : QString();
+    }
+};
+} // namespace
+
+// The cards' texts come from their own translation context; card 6 names the product.
+TEST_F(ControllersTest, TutorialCardsAreTranslatedInTheirOwnContext)
+{
+    TutorialCardsTranslator translator;
+    ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
+    QStringList titles, descriptions;
+    {
+        DashboardController controller;
+        const auto* cards = controller.projectsDemoModel();
+        ASSERT_EQ(cards->rowCount(), 7);
+        for (int row = 0; row < cards->rowCount(); ++row) {
+            titles << cards->data(cards->index(row, 0), ProjectDemoItemModel::Title).toString();
+            descriptions << cards->data(cards->index(row, 0), ProjectDemoItemModel::Description).toString();
+        }
+    }
+    QCoreApplication::removeTranslator(&translator);
+    for (const QString& text : titles + descriptions)
+        EXPECT_TRUE(text.startsWith("[tr] ")) << text.toStdString();
+    EXPECT_EQ(titles[5], "[tr] Tutorial videos");
+    EXPECT_EQ(descriptions[5], "[tr] Explore TILLORA with our tutorials, from beginner features to advanced use cases.");
 }
 
 // A language switch refills the cards and tells QML to read both choice lists again.

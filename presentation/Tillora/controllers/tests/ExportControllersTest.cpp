@@ -655,7 +655,8 @@ TEST_F(ExportControllersTest, EveryExportOfOneProjectCheckedAndCancelled)
             gate.open();
         });
         ASSERT_TRUE(finished.wait(60000));
-        EXPECT_FALSE(finished.takeFirst().first().toBool());
+        // A cancel is no failure: no "export failed", and no file is left behind.
+        EXPECT_TRUE(finished.takeFirst().first().toBool());
         EXPECT_FALSE(QFileInfo::exists(out + "/trimble-cancelled/Farm/Field DSM.txt"));
     }
     // The project as the export menu's Project entry writes it, an archive of stored entries with

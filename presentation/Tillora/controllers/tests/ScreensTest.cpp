@@ -391,6 +391,32 @@ TEST_F(ScreensTest, RememberedGroupingShowsTheUngroupedCardsAtStartUp)
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join("\n").toStdString();
 }
 
+// Grouped by farm while no project has a farm, or while there are no projects at all: no farm
+// section shows, and the ungrouped section still offers its "New project" card.
+TEST_F(ScreensTest, GroupingWithUnusedValuesStillOffersANewProjectCard)
+{
+    ASSERT_TRUE(load(kDashboardWindow)) << warnings.join("\n").toStdString();
+    for (const auto& project : storage->projects())
+        if (!project->farmId().isNull()) {
+            project->setFarmId({});
+            ASSERT_TRUE(storage->saveProject(*project));
+        }
+    dashboard.fillProjectModel();
+    dashboard.dashboardBackend()->setCurrentGroupType(ProjectGroupType::FARM);
+    QTest::qWait(200);
+    EXPECT_EQ(countChildren(window, "projectCard"), 4);
+    EXPECT_EQ(countChildren(window, "newProjectCard"), 1);
+
+    for (const auto& project : storage->projects())
+        ASSERT_TRUE(storage->removeProject(project->uuid()));
+    dashboard.fillProjectModel();
+    QTest::qWait(200);
+    ASSERT_FALSE(groupEntities::groupEntityNames(*storage, ProjectGroupType::FARM).isEmpty());
+    EXPECT_EQ(countChildren(window, "projectCard"), 0);
+    EXPECT_EQ(countChildren(window, "newProjectCard"), 1);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join("\n").toStdString();
+}
+
 // What the user sees of the toolbar, the cards and the sidebar pages, driven by clicks.
 TEST_F(ScreensTest, SidebarPagesAsTheUserSeesThem)
 {

@@ -15,8 +15,9 @@ namespace application::exports {
 
 // One Trimble multi-plane export: reads the master benchmark and the field boundary from the
 // vector files the controller saved, and writes the survey file around the benchmark with heights
-// from the surface model, as a cancellable workflow. The file is written whole or not at all: a
-// failed or cancelled run leaves none (and reports false).
+// from the surface model, as a cancellable workflow of five steps. A cancel lets the running step
+// finish and starts no later one; the grid step always runs to its end. The file is written whole
+// or not at all: a run stopped before the grid is done leaves none.
 class TrimbleMultiPlaneConverter : public QObject {
     Q_OBJECT
 public:
@@ -35,12 +36,16 @@ public:
 signals:
     // A boundary vertex lies outside the surface model (from the worker thread).
     void invalidBoundaryDetected();
-    // Once per run, on the converter's thread: true only when the whole file was written.
+    // Once per run, on the converter's thread: true when the run succeeded or was cancelled,
+    // false when a step failed.
     void generationFinished(bool result);
 
 private:
-    bool readInputs(WorkflowTask& task);
-    bool writeFile(WorkflowTask& task);
+    bool openInputs(WorkflowTask& task);
+    bool writeMasterBenchmark(WorkflowTask& task);
+    bool writeBoundary(WorkflowTask& task);
+    bool computeValueRange(WorkflowTask& task);
+    bool writeGrid(WorkflowTask& task);
     void onWorkflowFinished();
 
     QString benchmark;
@@ -48,7 +53,7 @@ private:
     QString dsm;
     QString output;
     float elevation;
-    exportTrimble::Input input;
+    std::unique_ptr<exportTrimble::MultiPlaneFile> file;
     std::unique_ptr<Workflow> conversion;
 };
 

@@ -53,6 +53,8 @@ public:
     // Copies the records onto the first bands; true when the list has exactly one entry per band.
     bool setBandInfos(const std::vector<BandInfo>& infos);
     bool hasBand(BandType type) const;
+    // Removes every band of that type; the others keep their order.
+    void removeBands(BandType type);
     // First band of that type; NonExistentBandError when there is none.
     std::size_t bandIndex(BandType type) const;
     // An 8-bit image of three bands typed Red, Green, Blue (or four with Alpha).

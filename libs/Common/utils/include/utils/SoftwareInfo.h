@@ -10,7 +10,5 @@ std::string softwareName();
 std::string softwareVersion();
 void setSoftwareName(const std::string& name);
 void setSoftwareVersion(const std::string& version);
-inline void setApplicationName(const std::string& name) { setSoftwareName(name); }
-inline void setApplicationVersion(const std::string& version) { setSoftwareVersion(version); }
 
 } // namespace corv::utils

@@ -126,9 +126,6 @@ std::string toString(const DatasetReport& report, bool listCaptures)
     }
 
     out << "Radiometric correction: " << (report.radiometricCorrectionPossible ? "possible" : "unsupported") << "\n";
-    for (const auto& camera : report.rigCameraCorrections)
-        out << "   Rig camera " << camera.rigId << "," << camera.cameraIndex << " [" << bandNames(camera.bands)
-            << "]: " << camera.correctionType << "\n";
     if (report.radiometricCorrectionPossible) {
         if (report.reflectanceTargetStatus != 0) {
             out << "Reflectance targets of type " << joined(report.reflectanceTargetTypes, " and ") << " were found";

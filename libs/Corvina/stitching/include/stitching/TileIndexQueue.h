@@ -18,10 +18,13 @@ namespace corv::stitching {
 // exception, cancels the queue; the owner rethrows that exception after joining the workers.
 class TileIndexQueue {
 public:
-    // The indices first .. first + count - 1; progress may be empty only when never asked.
-    explicit TileIndexQueue(std::uint64_t count, std::function<bool(float)> progress = {}, std::uint64_t first = 0)
-        : progress_(std::move(progress))
+    // An empty progress callback reports nothing.
+    explicit TileIndexQueue(std::function<bool(float)> progress = {}) : progress_(std::move(progress)) {}
+
+    // The items first .. first + count - 1, replacing any left.
+    void fill(std::uint64_t count, std::uint64_t first = 0)
     {
+        std::lock_guard lock(mutex_);
         items_.resize(count);
         std::iota(items_.begin(), items_.end(), first);
         total_ = items_.size();
@@ -30,7 +33,7 @@ public:
 
     // The next item; false when none is left, the queue was cancelled, or progress said stop
     // (the item is then taken but left unprocessed).
-    bool next(std::uint64_t& item)
+    bool pop(std::uint64_t& item)
     {
         std::lock_guard lock(mutex_);
         if (cancelled_ || items_.empty())

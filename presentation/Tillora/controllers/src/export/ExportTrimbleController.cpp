@@ -473,8 +473,10 @@ void ExportTrimbleController::startConversion(const QUrl& fileUrl)
         reportFailure("Failed to access geoTiffImage");
         return;
     }
+    // The benchmark's height is taken from the surface model.
     currentConverter = std::make_unique<application::exports::TrimbleMultiPlaneConverter>(
-        benchmarkFile, boundaryFile, tiff->sourcePath(), outputFile);
+        benchmarkFile, boundaryFile, tiff->sourcePath(), outputFile,
+        application::exports::TrimbleMultiPlaneConverter::kElevationFromDsm);
     connect(currentConverter.get(), &application::exports::TrimbleMultiPlaneConverter::generationFinished, this,
             [this, outputFile](bool result) { onGenerationFinished(result, outputFile); });
     currentConverter->generate();
@@ -487,7 +489,9 @@ void ExportTrimbleController::onGenerationFinished(bool result, const QString& o
         emit exportFinished(false);
         return;
     }
-    fileService::openInFileBrowser(QFileInfo(outputFile).absolutePath());
+    // A run cancelled before its grid leaves no file: there is nothing to show then.
+    if (QFileInfo::exists(outputFile))
+        fileService::openInFileBrowser(QFileInfo(outputFile).absolutePath());
     if (const auto project = ProjectService::instance()->currentProject())
         project->goToNextProjectState();
     sendExportAnalytics(application::Result::SUCCESS);
