@@ -28,6 +28,7 @@
 Q_IMPORT_QML_PLUGIN(ThemePlugin)
 Q_IMPORT_QML_PLUGIN(com_kwarel_CommonPlugin)
 Q_IMPORT_QML_PLUGIN(com_kwarel_TellanPlugin)
+Q_IMPORT_QML_PLUGIN(com_kwarel_CommonUIPlugin)
 
 namespace {
 
@@ -96,6 +97,7 @@ TEST(ShareToCloudScreen, PageOverAnOpenProject)
     login::LoginManager login(nullptr, nullptr, nullptr, &apiProvider, nullptr);
 
     QQmlEngine engine;
+    engine.addImportPath(QStringLiteral(":/")); // where the widget modules keep their files, as in the program
     QQmlPropertyMap appManager;
     appManager.insert("apiProvider", QVariant::fromValue<QObject*>(&apiProvider));
     appManager.insert("authProvider", QVariant::fromValue<QObject*>(&provider));

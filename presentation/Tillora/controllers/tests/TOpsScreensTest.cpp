@@ -44,6 +44,7 @@ Q_IMPORT_QML_PLUGIN(com_kwarel_CommonPlugin)
 Q_IMPORT_QML_PLUGIN(com_kwarel_TellanPlugin)
 Q_IMPORT_QML_PLUGIN(com_kwarel_StylePlugin)
 Q_IMPORT_QML_PLUGIN(KwfWidgetsPlugin)
+Q_IMPORT_QML_PLUGIN(com_kwarel_CommonUIPlugin)
 
 using namespace tops_test;
 

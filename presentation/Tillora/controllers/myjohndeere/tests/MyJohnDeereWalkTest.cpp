@@ -46,6 +46,7 @@
 Q_IMPORT_QML_PLUGIN(ThemePlugin)
 Q_IMPORT_QML_PLUGIN(com_kwarel_CommonPlugin)
 Q_IMPORT_QML_PLUGIN(com_kwarel_TellanPlugin)
+Q_IMPORT_QML_PLUGIN(com_kwarel_CommonUIPlugin)
 
 using myjohndeere::entities::SidebarPageState;
 using tellan::controllers::MyJohnDeereController;
@@ -224,6 +225,7 @@ TEST_F(MyJohnDeereWalkTest, SignInPickTheFieldAndUploadLayerPrescriptionAndBound
     project->setSelectedLayer(open.layer->id());
 
     QQmlEngine engine;
+    engine.addImportPath(QStringLiteral(":/")); // where the widget modules keep their files, as in the program
     QQmlPropertyMap appManager;
     appManager.insert("currentProject", QVariant::fromValue<QObject*>(project.get()));
     engine.rootContext()->setContextProperty("AppManager", &appManager);
