@@ -30,6 +30,24 @@
 
 namespace {
 
+// A scan of the named photos of the folder: one usable capture each, of one supported camera.
+import::ScanReport usableCaptures(const QString& folder, std::initializer_list<const char*> names)
+{
+    import::ScanReport report;
+    import::ScanReport::Capture capture;
+    capture.latitude = 45.0;
+    capture.longitude = 8.0;
+    capture.altitude = 100.0;
+    capture.valid = true;
+    for (const char* name : names) {
+        capture.imagePaths = {QDir(folder).filePath(name)};
+        report.captures.push_back(capture);
+        report.processedFiles += capture.imagePaths;
+    }
+    report.cameras.push_back({true, "DJI", "FC300S", "", "3.6", "4000x3000", ""});
+    return report;
+}
+
 // Two photos whose pipeline reports two usable captures and then runs until it is stopped (or,
 // when it fails, throws at its first step).
 std::shared_ptr<ScriptedPipeline::Record> endlessRun(const QTemporaryDir& images, bool fails = false)
@@ -43,17 +61,7 @@ std::shared_ptr<ScriptedPipeline::Record> endlessRun(const QTemporaryDir& images
     const QString folder = images.path();
     import::setPipelineFactory([record, folder, fails](const QString&) {
         auto pipeline = std::make_unique<ScriptedPipeline>(record);
-        import::ScanReport::Capture capture;
-        capture.latitude = 45.0;
-        capture.longitude = 8.0;
-        capture.altitude = 100.0;
-        capture.valid = true;
-        for (const char* name : {"a.JPG", "b.JPG"}) {
-            capture.imagePaths = {QDir(folder).filePath(name)};
-            pipeline->report.captures.push_back(capture);
-            pipeline->report.processedFiles += capture.imagePaths;
-        }
-        pipeline->report.cameras.push_back({true, "DJI", "FC300S", "", "3.6", "4000x3000", ""});
+        pipeline->report = usableCaptures(folder, {"a.JPG", "b.JPG"});
         pipeline->idle = {-1, [fails](ScriptedPipeline& p) {
                               if (fails)
                                   throw std::runtime_error("no space left on device");
@@ -305,17 +313,7 @@ TEST(ProcessingService, FinishedRunNotifiesThePhotosLeftOutAndTheCount)
     }
     import::setPipelineFactory([folder](const QString&) {
         auto pipeline = std::make_unique<ScriptedPipeline>();
-        import::ScanReport::Capture capture;
-        capture.latitude = 45.0;
-        capture.longitude = 8.0;
-        capture.altitude = 100.0;
-        capture.valid = true;
-        for (const char* name : {"a.JPG", "b.JPG", "c.JPG"}) {
-            capture.imagePaths = {QDir(folder).filePath(name)};
-            pipeline->report.captures.push_back(capture);
-            pipeline->report.processedFiles += capture.imagePaths;
-        }
-        pipeline->report.cameras.push_back({true, "DJI", "FC300S", "", "3.6", "4000x3000", ""});
+        pipeline->report = usableCaptures(folder, {"a.JPG", "b.JPG", "c.JPG"});
         pipeline->run.usedImages = {QDir(folder).filePath("a.JPG"), QDir(folder).filePath("b.JPG")};
         pipeline->run.leftOutReasons.insert(QDir(folder).filePath("c.JPG"), "it has no usable GPS position");
         pipeline->script = {{1, {}},
