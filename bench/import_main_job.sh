@@ -16,7 +16,11 @@ mkdir -p "$out/home" "$out/colmap"
 measure() {
   name=$1
   shift
-  /usr/bin/time -v -o "$out/$name.time" "$@" > "$out/$name.log" 2>&1 || echo "$name failed ($?)" >> "$out/figures.txt"
+  # Tillora's exit 2 is a project made with a result to check (photos left out): not a failure.
+  /usr/bin/time -v -o "$out/$name.time" "$@" > "$out/$name.log" 2>&1 || {
+    code=$?
+    [ "$name" = tillora_import ] && [ $code -eq 2 ] || echo "$name failed ($code)" >> "$out/figures.txt"
+  }
   wall=$(sed -n 's/.*Elapsed (wall clock) time (h:mm:ss or m:ss): //p' "$out/$name.time")
   rss=$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$out/$name.time")
   echo "$name wall $wall peak_rss_kb $rss" >> "$out/figures.txt"

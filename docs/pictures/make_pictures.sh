@@ -44,7 +44,8 @@ small_png() {
 }
 
 echo "processing $PHOTOS headless ..."
-QT_QPA_PLATFORM=offscreen "$BIN" --import::process --processing::importFolderPath "$PHOTOS"
+# Exit 2: the project was made, with photos left out or a result to check (the lines say which).
+QT_QPA_PLATFORM=offscreen "$BIN" --import::process --processing::importFolderPath "$PHOTOS" || [ $? -eq 2 ]
 
 # The orthomosaic layer's file, from the user's store (each record is base64-encoded JSON).
 ORTHO=$(python3 - "$HOME/.local/share/Kwarel/Tillora/DBS/local/DB/layers.json" <<'EOF'

@@ -401,6 +401,8 @@ void ApplicationInitializationService::runHeadlessOperation()
             for (const QString& warning : operation->warnings())
                 std::fprintf(stderr, "%s: warning: %s\n", qPrintable(QCoreApplication::applicationName()),
                              qPrintable(warning.simplified()));
+            for (const QString& note : operation->notes())
+                std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(note.simplified()));
             std::fflush(stderr);
             m_application->quitApplication(operation->warnings().isEmpty() ? 0 : kHeadlessWarningExitCode);
         } else {

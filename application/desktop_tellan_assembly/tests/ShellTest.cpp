@@ -23,6 +23,7 @@
 #include <QProcess>
 #include <QSet>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QUrl>
@@ -140,8 +141,9 @@ TEST(Headless, ImportOperationEndsWithReasonAndCode)
         {{"--import::process", "--processing::importFolderPath", empty.path()}, 1, "scan failed: Could not find image files"},
         {{"--import::process", "--processing::importFolderPath", folder + "/nowhere"}, 1, "scan failed: the import folder is not a local folder"},
         // Empty files named as photos carry no camera.
-        {{"--import::process", "--processing::importFolderPath", QUrl::fromLocalFile(folder).toString()}, 1, "scan failed: No cameras were detected."},
-        {{"--import::process", "--processing::importFolderPath", folder}, 1, "scan failed: No cameras were detected."},
+        {{"--import::process", "--processing::importFolderPath", QUrl::fromLocalFile(folder).toString()}, 1,
+         "scan failed: none of the 2 files could be read as a photo"},
+        {{"--import::process", "--processing::importFolderPath", folder}, 1, "scan failed: none of the 2 files could be read as a photo"},
         {{"--import::process", "--processing::importFolderPath", mixed}, 1, "scan failed: the folder mixes TIFF and JPEG images (1 TIFF, 2 JPEG)"},
         {{"--import::process=" + folder}, 1, "Unexpected value after '--import::process'"},
         {{"--no-such-option"}, 1, "Unknown option 'no-such-option'"},
@@ -154,6 +156,51 @@ TEST(Headless, ImportOperationEndsWithReasonAndCode)
         EXPECT_TRUE(result.reasonLines().first().contains(QString::fromUtf8(c.reason))) << result.err.toStdString();
         EXPECT_EQ(sandbox.storedProjects(), 0) << "a failed run leaves no project behind";
     }
+}
+
+// The beach's photos with one cut to half its length and one whose latitude reads 1000 degrees: the
+// run makes its project, names each photo it left out and why on stderr, says how many of the 18
+// it used last, and ends with the code of a result to check.
+TEST(Headless, PhotosLeftOutAreNamedWithTheCountUsed)
+{
+    TILLORA_REQUIRE_SHARED_DATA(beach, "brighton_beach");
+    const QString exiftool = QStandardPaths::findExecutable("exiftool");
+    if (exiftool.isEmpty())
+        GTEST_SKIP() << "exiftool is not installed";
+    QTemporaryDir photos;
+    ASSERT_TRUE(photos.isValid());
+    const QDir source(QString::fromStdString(beach.string()));
+    for (const QString& name : source.entryList({"*.JPG"}, QDir::Files, QDir::Name))
+        ASSERT_TRUE(QFile::copy(source.filePath(name), photos.filePath(name)));
+    ASSERT_EQ(QDir(photos.path()).entryList({"*.JPG"}, QDir::Files).size(), 18);
+    const QString cut = photos.filePath("DJI_0025.JPG");
+    QFile half(cut);
+    ASSERT_TRUE(half.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(half.resize(half.size() / 2));
+    half.close();
+    const QString lost = photos.filePath("DJI_0030.JPG");
+    ASSERT_EQ(QProcess::execute(exiftool, {"-q", "-overwrite_original", "-GPSLatitude=1000", lost}), 0);
+
+    Sandbox sandbox;
+    const RunResult result = run(TILLORA_PROGRAM, {"--import::process", "--processing::importFolderPath", photos.path()},
+                                 sandbox);
+    EXPECT_EQ(result.code, 2) << result.err.toStdString();
+    EXPECT_EQ(sandbox.storedProjects(), 1) << "the project is made";
+    const QStringList lines = result.reasonLines();
+    ASSERT_FALSE(lines.isEmpty()) << result.err.toStdString();
+    QStringList leftOut;
+    for (const QString& line : lines)
+        if (line.contains(" left out: "))
+            leftOut << line;
+    EXPECT_TRUE(leftOut.contains("Tillora: warning: " + cut +
+                                 " left out: it could not be read as a photo (The JPEG is cut short (Premature end of JPEG file))"))
+        << lines.join('\n').toStdString();
+    EXPECT_TRUE(leftOut.contains("Tillora: warning: " + lost + " left out: it has no usable GPS position"))
+        << lines.join('\n').toStdString();
+    // Every photo not used has its line; the count closes the report.
+    EXPECT_EQ(lines.last(), QStringLiteral("Tillora: %1 of 18 photos used").arg(18 - leftOut.size()))
+        << lines.join('\n').toStdString();
+    EXPECT_LE(leftOut.size(), 5) << lines.join('\n').toStdString();
 }
 
 TEST(Headless, ImportOfARealMixedFolderStopsAtOnce)
@@ -448,6 +495,13 @@ TEST(Headless, PasswordFromAFileOrStandardInput)
     cloud.addAccount({"ada@example.com", "s3cret+pw", kUser, 42});
     const RunResult help = run(TILLORA_PROGRAM, {"--help"}, Sandbox());
     EXPECT_TRUE(help.out.contains("--login::passwordFile <file>")) << help.out.toStdString();
+    // The folder is taken as a plain path or a file URL, and the exit codes are named.
+    const QString flat = QString(help.out).replace(QRegularExpression("\\s+"), " ");
+    EXPECT_TRUE(flat.contains("--processing::importFolderPath <processing::importFolderPath> Setting import folder path: "
+                              "a local path (relative to the working folder) or a file:// URL"))
+        << help.out.toStdString();
+    EXPECT_FALSE(flat.contains("should start with file://"));
+    EXPECT_TRUE(flat.contains("Exit codes: 0 Done")) << help.out.toStdString();
     struct Case {
         const char* passwordFile;  // relative to the sandbox, or "-"
         QByteArray fileOrInput;

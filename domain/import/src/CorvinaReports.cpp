@@ -75,6 +75,12 @@ RunReport runReportOf(const corv::pipeline::ProcessReport& report, double maxSiz
     run.unlimitedOrthoHeight = stitching.medianGsdSize.second;
     if (maxSizeMpx > 0 && stitching.requestedSize != stitching.medianGsdSize)
         run.sizeLimit = maxSizeMpx;
+    run.orthoGsd = stitching.requestedGsd;
+    run.unlimitedOrthoGsd = stitching.medianImageGsd;
+    for (const std::string& file : report.usedImages)
+        run.usedImages.append(QString::fromStdString(file));
+    for (const auto& [file, reason] : report.leftOutImages)
+        run.leftOutReasons.insert(QString::fromStdString(file), QString::fromStdString(reason));
     if (!report.gpsAgreement.agrees())
         run.warnings.append(QString::fromStdString(corv::pipeline::describe(report.gpsAgreement)));
     if (stitching.gpuRequested)

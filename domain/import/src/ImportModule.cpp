@@ -2,8 +2,11 @@
 
 #include "common/storage/Project.h"
 #include "import/CorvinaPipeline.h"
+#include "import/PhotoUsage.h"
 #include "import/ProcessingOptions.h"
 #include "import/ProcessingService.h"
+#include "import/ScanImagesBackend.h"
+#include "import/ScanImagesSummary.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/models/BoundaryLayer.h"
 #include "kwproject/services/project/ProjectService.h"
@@ -59,6 +62,24 @@ QString plainLine(QString text)
     return text.simplified();
 }
 
+// When the scan could read none of the files it found: how many, and why the first was refused.
+QString noPhotoRead(const ScanImagesBackend& backend)
+{
+    const ScanImagesSummary* summary = backend.scanImagesSummary();
+    const import::ScanReport* report = backend.datasetReport();
+    if (!summary || !report || summary->imageCount() == 0 ||
+        summary->unprocessedFiles(*report).size() != summary->imageCount())
+        return {};
+    const import::GivenPhotos given = import::givenPhotos(summary->files(), *report);
+    const QString none = QStringLiteral("none of the %1 files could be read as a photo").arg(summary->imageCount());
+    const QString first = given.paths.isEmpty() ? QString() : given.paths.first();
+    const QString reason = given.reasons.value(first);
+    // The reason of the first file, when the scan said more than the count does.
+    if (first.isEmpty() || reason == import::kNotReadAsPhoto)
+        return none;
+    return none + QStringLiteral(" (%1: %2)").arg(QFileInfo(first).fileName(), reason);
+}
+
 } // namespace
 
 // One headless import: scans the folder into the project, processes it and ends the operation
@@ -72,6 +93,8 @@ public:
         connect(m_service, &ProcessingService::processingCompleted, this, [this] {
             for (const QString& warning : m_service->lastRunWarnings())
                 m_operation.warn(warning);
+            for (const QString& note : m_service->lastRunNotes())
+                m_operation.note(note);
             end({});
         });
         connect(m_service, &ProcessingService::processingStopped, this, [this](const QString& reason) { end(reason); });
@@ -95,7 +118,9 @@ public:
             }
             if (backend->importedDataHasError()) {
                 qWarning().noquote() << "ImportModule: scan failed!";
-                end(QStringLiteral("scan failed: ") + plainLine(backend->errorsModel()->entries().first().summary));
+                const QString unread = noPhotoRead(*backend);
+                end(QStringLiteral("scan failed: ") +
+                    (unread.isEmpty() ? plainLine(backend->errorsModel()->entries().first().summary) : unread));
                 return;
             }
             backend->processingSettings()->setWorkFlowType(accurate ? ProcessingSettings::WorkFlowType::ACCURATE

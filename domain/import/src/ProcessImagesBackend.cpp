@@ -89,13 +89,10 @@ ProcessImagesBackend::~ProcessImagesBackend()
         m_indexTask.waitForFinished();
     }
     if (m_processing) {
-        ImageLayer* target = overviewsTarget();
-        if (target && m_imageManager) {
-            if (const auto image = m_imageManager->geoTiffImage(target->id())) {
-                qDebug().noquote() << kLog << "Waiting for overviews generation to complete...";
-                image->cancelOverviewsGeneration();
-                qDebug().noquote() << kLog << "Overviews generation completed.";
-            }
+        if (const auto image = m_overviewsImage.lock()) {
+            qDebug().noquote() << kLog << "Waiting for overviews generation to complete...";
+            image->cancelOverviewsGeneration();
+            qDebug().noquote() << kLog << "Overviews generation completed.";
         }
     }
     clear();
@@ -239,6 +236,8 @@ ImageLayer* ProcessImagesBackend::startProcessing(const QString& projectId, cons
     if (m_mode == ProcessMode::FROM_IMAGE_SCAN)
         import::analytics::recordRunSettings(*m_settings, settings);
     m_worker->setSettings(settings);
+    m_givenPhotos = m_mode == ProcessMode::FROM_IMAGE_SCAN && m_report ? import::givenPhotos(m_images, *m_report)
+                                                                        : import::GivenPhotos();
     m_report.reset();
 
     if (!m_processing) {
@@ -337,9 +336,20 @@ void ProcessImagesBackend::handleWorkerFinished(application::Result result)
 
 void ProcessImagesBackend::recordProcessReport(const import::RunReport& report)
 {
-    m_warnings = report.warnings;
-    for (const QString& warning : report.warnings)
+    m_warnings.clear();
+    m_notes.clear();
+    const bool imagesKnown = !report.usedImages.isEmpty() || !report.leftOutReasons.isEmpty();
+    const import::PhotoUsage usage =
+        imagesKnown ? import::photoUsage(m_givenPhotos, report) : import::PhotoUsage();
+    m_warnings = usage.leftOut + report.warnings;
+    if (const QString note = import::sizeLimitNote(report); !note.isEmpty())
+        m_notes.append(note);
+    if (usage.given > 0)
+        m_notes.append(usage.summary());
+    for (const QString& warning : std::as_const(m_warnings))
         qWarning().noquote() << kLog + QStringLiteral("Run warning: ") + warning;
+    for (const QString& note : std::as_const(m_notes))
+        qInfo().noquote() << kLog + QStringLiteral("Run note: ") + note;
     import::analytics::recordProcessReport(report);
 }
 
@@ -571,6 +581,7 @@ void ProcessImagesBackend::generateOverviews()
     auto timer = std::make_shared<QElapsedTimer>();
     timer->start();
     QPointer<ProcessImagesBackend> guard(this);
+    m_overviewsImage = image;
     image->generateOverviews({1, 0.1f},
                              [guard, timer](application::Result result) {
                                  if (!guard)
@@ -578,10 +589,36 @@ void ProcessImagesBackend::generateOverviews()
                                  qInfo().noquote() << kLog + QStringLiteral("Overviews generation finished with result = ") +
                                                           keyOf(result);
                                  import::analytics::recordOverviewsTime(double(timer->elapsed()) / 1000.0);
-                                 guard->processingFinished(import::overviewsOutcome<InternalResult>(result));
+                                 if (result == application::Result::SUCCESS)
+                                     guard->generateElevationOverviews();
+                                 else
+                                     guard->processingFinished(import::overviewsOutcome<InternalResult>(result));
                              },
                              true);
     import::killIfRequestedAt(QStringLiteral("OVERVIEWS"));
+}
+
+// The surface model gets overviews as the orthomosaic does, so that a GIS program draws it quickly.
+void ProcessImagesBackend::generateElevationOverviews()
+{
+    const auto image = m_elevationModelLayer && m_imageManager ? m_imageManager->geoTiffImage(m_elevationModelLayer->id())
+                                                               : nullptr;
+    if (!image || m_mode == ProcessMode::PHOTO_STREAMING) {
+        processingFinished(InternalResult::SUCCESS);
+        return;
+    }
+    qInfo().noquote() << kLog + QStringLiteral("Generating overviews for layer %1...").arg(m_elevationModelLayer->displayName());
+    QPointer<ProcessImagesBackend> guard(this);
+    m_overviewsImage = image;
+    image->generateOverviews({1, 0.1f},
+                             [guard](application::Result result) {
+                                 if (!guard)
+                                     return;
+                                 qInfo().noquote() << kLog + QStringLiteral("Surface model overviews finished with result = ") +
+                                                          keyOf(result);
+                                 guard->processingFinished(import::overviewsOutcome<InternalResult>(result));
+                             },
+                             true);
 }
 
 ProcessImagesBackend::Result ProcessImagesBackend::resultFor(InternalResult result)
@@ -644,6 +681,10 @@ void ProcessImagesBackend::processingFinished(InternalResult result)
         ImageLayer* placeholder = m_placeholder.data();
         m_placeholder.clear();
         m_pendingOutputs.clear();
+        if (m_mode == ProcessMode::FROM_IMAGE_SCAN && m_asksQuestions && (!m_warnings.isEmpty() || !m_notes.isEmpty()))
+            NotificationService::publish(NotificationService::notificationWithArgument(
+                m_warnings.isEmpty() ? notification::Type::MESSAGE : notification::Type::WARNING,
+                notification::Code::PROCESSING_FINISHED_WITH_NOTES, (m_warnings + m_notes).join(QLatin1Char('\n'))));
         emit processingImagesFinished(Result::SUCCESS, placeholder, orthoLayers, elevation, index, toSelect);
         return;
     }

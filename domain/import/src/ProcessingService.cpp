@@ -237,6 +237,7 @@ void ProcessingService::onProcessingImagesFinished(ProcessImagesBackend::Result 
         return;
     }
     m_lastRunWarnings = m_processing ? m_processing->warnings() : QStringList();
+    m_lastRunNotes = m_processing ? m_processing->notes() : QStringList();
     const bool photoStreaming = m_processing && m_processing->processMode() == ProcessImagesBackend::ProcessMode::PHOTO_STREAMING;
     if (m_project) {
         if (photoStreaming) {

@@ -103,13 +103,27 @@ protected:
             });
         else // a pipeline that cannot be made
             import::setPipelineFactory([](const QString&) { return std::unique_ptr<import::ProcessingPipeline>(); });
+        return runOperation(folder, 20000);
+    }
+
+    // The same with the real pipeline, on real photos.
+    std::pair<std::unique_ptr<Project>, std::shared_ptr<data::common::CommandLineOperation>> runReal(const QString& folder)
+    {
+        import::setPipelineFactory(import::corvinaPipelineFactory());
+        return runOperation(folder, 300000);
+    }
+
+private:
+    std::pair<std::unique_ptr<Project>, std::shared_ptr<data::common::CommandLineOperation>> runOperation(
+        const QString& folder, int timeoutMs)
+    {
         ImportModule module;
         applyCommandLine(module, {"--import::process", "--processing::importFolderPath", folder});
         auto operation = module.commandLineOperations().first();
         auto project = Project::createEmptyProject(QUuid::createUuid(), "Headless", {});
         project->finishLoading(application::ProjectState::DEFAULT);
         operation->run(project.get());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return operation->hasEnded(); }, 20000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return operation->hasEnded(); }, timeoutMs));
         return {std::move(project), operation};
     }
 };
@@ -155,7 +169,8 @@ TEST_F(HeadlessImport, EveryStopEndsTheOperationWithOneLineReason)
         {empty, withReport(noCameras), "scan failed: Could not find image files in the selected folder."},
         {mixed, withReport(noCameras), "scan failed: the folder mixes TIFF and JPEG images (1 TIFF, 1 JPEG)"},
         {jpegs, {}, "scan failed: the processing pipeline could not be created"},
-        {jpegs, withReport(noCameras), "scan failed: No cameras were detected."},
+        // Nothing the scan could read: the count, without a reason it does not know.
+        {jpegs, withReport(noCameras), "scan failed: none of the 2 files could be read as a photo"},
         {jpegs, withReport(noGps), "scan failed: No GPS information found in your images."},
         {jpegs, withReport(onePositioned), "scan failed: Only one image has a GPS position"},
         {jpegs, withReport(farApart), "scan failed: The images lie up to 2892 km apart"},
@@ -219,6 +234,7 @@ TEST_F(HeadlessImport, SuccessfulRunLeavesAnOrthomosaicAndASurfaceModelWithOverv
             EXPECT_TRUE(fixtures::hasOverviews(file)) << file.toStdString();
         } else if (layer->imageLayerType() == application::ImageLayerType::DSM) {
             ++surfaceModels;
+            EXPECT_TRUE(fixtures::hasOverviews(file)) << "the surface model has overviews too: " << file.toStdString();
         }
     }
     EXPECT_EQ(orthomosaics, 1);
@@ -359,6 +375,53 @@ TEST_F(HeadlessImport, ProcessReportReachesTheProcessingEvent)
     EXPECT_EQ(event.value("GPU_FAILURE_REASON").toString(), "out of device memory");
 }
 
+// A run that set photos aside says which and why, one warning each, and how many of the photos it
+// used; a size limit that made the orthomosaic coarser is told with the resolution used.
+TEST_F(HeadlessImport, PhotosLeftOutAreToldWithTheCountUsed)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString flight = root.filePath("flight");
+    for (const char* name : {"a.JPG", "b.JPG", "c.JPG"})
+        touch(flight + "/" + name);
+    struct Case {
+        const char* name;
+        QStringList used;
+        QStringList warnings;
+        QStringList notes;
+    };
+    const Case cases[] = {
+        {"all used", {"a.JPG", "b.JPG", "c.JPG"}, {}, {"3 of 3 photos used"}},
+        {"one set aside by the run, one never read",
+         {"a.JPG"},
+         {"b.JPG left out: it has no usable GPS position", "c.JPG left out: it could not be read as a photo"},
+         {"1 of 3 photos used"}},
+    };
+    for (const Case& c : cases) {
+        auto [project, operation] = run(flight, [&](ScriptedPipeline& p) {
+            p.report = usableReport({flight + "/a.JPG", flight + "/b.JPG"});
+            for (const QString& name : c.used)
+                p.run.usedImages << flight + "/" + name;
+            p.run.leftOutReasons.insert(flight + "/b.JPG", "it has no usable GPS position");
+            p.run.sizeLimit = 50;
+            p.run.orthoGsd = 0.075;
+            p.run.unlimitedOrthoGsd = 0.025;
+            p.run.orthoWidth = 8000;
+            p.run.orthoHeight = 6000;
+            p.script = {{1, {}}, stitchRgb(64, 64, 10.0f), {9, {}}};
+        });
+        ASSERT_TRUE(operation->succeeded()) << c.name << ": " << operation->failureReason().toStdString();
+        QStringList warnings;
+        for (const QString& warning : operation->warnings())
+            warnings << QString(warning).remove(flight + "/");
+        EXPECT_EQ(warnings, c.warnings) << c.name;
+        EXPECT_EQ(operation->notes(), QStringList({"the orthomosaic was limited to 50 megapixels: 7.5 cm per pixel "
+                                                   "(8000 x 6000 pixels), where the photos allow 2.5 cm per pixel"}) +
+                                          c.notes)
+            << c.name;
+    }
+}
+
 // Without a window a failure asks nothing, even in the edition whose failures ask for the
 // project's deletion: the run ends at once with its reason and the project stays.
 TEST_F(HeadlessImport, DornalFailureEndsWithoutAQuestion)
@@ -388,7 +451,7 @@ TEST_F(HeadlessImport, DornalFailureEndsWithoutAQuestion)
 }
 
 // Photos cut short (the beach's first photo cut at 1 KB, three times) stop the real scan at once
-// with one line saying why, and no run starts.
+// with one line saying that none could be read and why the first was not, and no run starts.
 TEST_F(HeadlessImport, BrokenJpegsStopTheRealScanWithOneLine)
 {
     TILLORA_REQUIRE_SHARED_DATA(photo, "brighton_beach/DJI_0018.JPG");
@@ -402,17 +465,25 @@ TEST_F(HeadlessImport, BrokenJpegsStopTheRealScanWithOneLine)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(head);
     }
-    import::setPipelineFactory(import::corvinaPipelineFactory());
-    ImportModule module;
-    applyCommandLine(module, {"--import::process", "--processing::importFolderPath", root.path()});
-    auto operation = module.commandLineOperations().first();
-    auto project = Project::createEmptyProject(QUuid::createUuid(), "Broken", {});
-    project->finishLoading(application::ProjectState::DEFAULT);
-    operation->run(project.get());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return operation->hasEnded(); }, 20000));
+    auto [project, operation] = runReal(root.path());
+    ASSERT_TRUE(operation->hasEnded());
     EXPECT_FALSE(operation->succeeded());
     const QString reason = operation->failureReason();
-    EXPECT_TRUE(reason.startsWith("scan failed: ")) << reason.toStdString();
+    EXPECT_TRUE(reason.startsWith("scan failed: none of the 3 files could be read as a photo (a.JPG: ")) << reason.toStdString();
     EXPECT_FALSE(reason.contains('\n')) << reason.toStdString();
+    EXPECT_TRUE(imageLayers(*project).isEmpty());
+}
+
+// The two captures of a five-band camera run through the real pipeline: too few for a map, and
+// the one line says so with what is needed instead of the failed adjustment alone.
+TEST_F(HeadlessImport, TwoCapturesAreTooFewAndTheLineSaysWhatIsNeeded)
+{
+    TILLORA_REQUIRE_SHARED_DATA(folder, "micasense_rededge");
+    auto [project, operation] = runReal(QString::fromStdString(folder.string()));
+    ASSERT_TRUE(operation->hasEnded());
+    EXPECT_FALSE(operation->succeeded());
+    EXPECT_TRUE(operation->failureReason().endsWith(
+        ": 2 captures are too few to make a map: at least 3 overlapping captures are needed"))
+        << operation->failureReason().toStdString();
     EXPECT_TRUE(imageLayers(*project).isEmpty());
 }

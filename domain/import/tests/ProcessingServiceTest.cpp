@@ -2,6 +2,7 @@
 // cancelled run going back to a new scan of the same images.
 #include "import/ProcessingService.h"
 
+#include "GeoTiffFixtures.h"
 #include "ProjectLayers.h"
 #include "ScriptedPipeline.h"
 #include "TestProduct.h"
@@ -29,6 +30,24 @@
 
 namespace {
 
+// A scan of the named photos of the folder: one usable capture each, of one supported camera.
+import::ScanReport usableCaptures(const QString& folder, std::initializer_list<const char*> names)
+{
+    import::ScanReport report;
+    import::ScanReport::Capture capture;
+    capture.latitude = 45.0;
+    capture.longitude = 8.0;
+    capture.altitude = 100.0;
+    capture.valid = true;
+    for (const char* name : names) {
+        capture.imagePaths = {QDir(folder).filePath(name)};
+        report.captures.push_back(capture);
+        report.processedFiles += capture.imagePaths;
+    }
+    report.cameras.push_back({true, "DJI", "FC300S", "", "3.6", "4000x3000", ""});
+    return report;
+}
+
 // Two photos whose pipeline reports two usable captures and then runs until it is stopped (or,
 // when it fails, throws at its first step).
 std::shared_ptr<ScriptedPipeline::Record> endlessRun(const QTemporaryDir& images, bool fails = false)
@@ -42,17 +61,7 @@ std::shared_ptr<ScriptedPipeline::Record> endlessRun(const QTemporaryDir& images
     const QString folder = images.path();
     import::setPipelineFactory([record, folder, fails](const QString&) {
         auto pipeline = std::make_unique<ScriptedPipeline>(record);
-        import::ScanReport::Capture capture;
-        capture.latitude = 45.0;
-        capture.longitude = 8.0;
-        capture.altitude = 100.0;
-        capture.valid = true;
-        for (const char* name : {"a.JPG", "b.JPG"}) {
-            capture.imagePaths = {QDir(folder).filePath(name)};
-            pipeline->report.captures.push_back(capture);
-            pipeline->report.processedFiles += capture.imagePaths;
-        }
-        pipeline->report.cameras.push_back({true, "DJI", "FC300S", "", "3.6", "4000x3000", ""});
+        pipeline->report = usableCaptures(folder, {"a.JPG", "b.JPG"});
         pipeline->idle = {-1, [fails](ScriptedPipeline& p) {
                               if (fails)
                                   throw std::runtime_error("no space left on device");
@@ -287,6 +296,58 @@ TEST(ProcessingService, FailureNotificationGivesTheReason)
     EXPECT_TRUE(stopped.first().first().toString().startsWith("processing ended with FAILED_PROCESSING: in "))
         << stopped.first().first().toString().toStdString();
     EXPECT_TRUE(stopped.first().first().toString().endsWith(": no space left on device"));
+    delete service;
+    import::setPipelineFactory({});
+}
+
+// A run that made its layers but left a photo out says so in the window's notice: the photo with
+// why, then how many of the photos it used.
+TEST(ProcessingService, FinishedRunNotifiesThePhotosLeftOutAndTheCount)
+{
+    QTemporaryDir images;
+    const QString folder = images.path();
+    for (const char* name : {"a.JPG", "b.JPG", "c.JPG"}) {
+        QFile file(images.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+    }
+    import::setPipelineFactory([folder](const QString&) {
+        auto pipeline = std::make_unique<ScriptedPipeline>();
+        pipeline->report = usableCaptures(folder, {"a.JPG", "b.JPG", "c.JPG"});
+        pipeline->run.usedImages = {QDir(folder).filePath("a.JPG"), QDir(folder).filePath("b.JPG")};
+        pipeline->run.leftOutReasons.insert(QDir(folder).filePath("c.JPG"), "it has no usable GPS position");
+        pipeline->script = {{1, {}},
+                            {8, [](ScriptedPipeline& p) {
+                                 const auto& settings = p.record().settings;
+                                 ASSERT_TRUE(fixtures::writeRgbGeoTiff(settings.orthomosaicPath, 64, 64));
+                                 ASSERT_TRUE(fixtures::writeFloatGeoTiff(settings.dsmPath, 32, 32, 10.0f));
+                                 p.outputs = {settings.orthomosaicPath};
+                                 p.dsm = settings.dsmPath;
+                             }},
+                            {9, {}}};
+        return pipeline;
+    });
+    auto project = Project::createEmptyProject(QUuid::createUuid(), "Left out", {});
+    project->finishLoading(application::ProjectState::DEFAULT);
+    auto* service = scannedService(*project, images);
+    std::vector<NotificationDataPtr> shown;
+    const auto connection = QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
+                                             [&](NotificationDataPtr notice) {
+                                                 if (notice && notice->code == notification::Code::PROCESSING_FINISHED_WITH_NOTES)
+                                                     shown.push_back(notice);
+                                             });
+    QSignalSpy completed(service, &ProcessingService::processingCompleted);
+    service->startProcessing(false);
+    ASSERT_TRUE(completed.wait(20000));
+    QObject::disconnect(connection);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->type, notification::Type::WARNING);
+    EXPECT_EQ(shown[0]->title, "Processing finished");
+    EXPECT_TRUE(shown[0]->message.endsWith(QDir(folder).filePath("c.JPG") +
+                                           " left out: it has no usable GPS position<br>2 of 3 photos used"))
+        << shown[0]->message.toStdString();
+    EXPECT_EQ(service->lastRunWarnings().size(), 1);
+    EXPECT_EQ(service->lastRunNotes(), QStringList({"2 of 3 photos used"}));
     delete service;
     import::setPipelineFactory({});
 }

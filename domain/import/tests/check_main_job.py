@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """The program's main job on real photos, checked from outside: the headless import of a photo
-folder in a scratch home exits 0 and leaves a project whose stored layers are an orthomosaic and a
+folder in a scratch home exits 0 (or 2 with a line for each photo left out), ends its report with
+"N of 18 photos used" and leaves a project whose stored layers are an orthomosaic and a
 surface model made by processing; gdalinfo reads both as north-up GeoTIFFs in WGS 84 / UTM zone 15N
 around the photos' GPS positions (exiftool, cs2cs), the orthomosaic Byte RGB with overviews and at
 most 50 megapixels at a pixel of 1.4-2.0 cm (or coarser only for the cap), the surface model
-Float32 with NoData -10000 covering the orthomosaic, its median height near the beach's.
+Float32 with NoData -10000 and overviews, covering the orthomosaic, its median height near the beach's.
 
 Usage: check_main_job.py PROGRAM PHOTO_FOLDER WORK_FOLDER [--existing]
 Exit 0 passed, 1 failed, 77 skipped (no program, photos or tools).
@@ -86,6 +87,23 @@ def extent(info):
     return t[0], t[3] + h * t[5], t[0] + w * t[1], t[3]  # west, south, east, north
 
 
+def check_report(code, stderr, photos):
+    """Exit 0 with every photo used, or 2 with a line for each photo left out (and at most two of
+    the 18 so); "N of M photos used" is the last line either way."""
+    lines = [line for line in stderr.splitlines() if line.startswith("Tillora: ")]
+    if code not in (0, 2) or not lines:
+        fail("exit code %d: %s" % (code, stderr.strip().splitlines()[-1:] or ""))
+    last = lines[-1][len("Tillora: "):].split()
+    if len(last) != 5 or " ".join(last[1:2] + last[3:]) != "of photos used" or int(last[2]) != photos:
+        fail("the last line is not 'N of %d photos used': %s" % (photos, lines[-1]))
+    used = int(last[0])
+    left_out = [line for line in lines if line.startswith("Tillora: warning: ") and " left out: " in line]
+    if len(left_out) != photos - used or used < photos - 2:
+        fail("%d photos used, %d left-out lines: %s" % (used, len(left_out), lines))
+    if (code == 0) != (not any(line.startswith("Tillora: warning: ") for line in lines)):
+        fail("exit code %d with the lines %s" % (code, lines))
+
+
 def main():
     args = [a for a in sys.argv[1:] if a != "--existing"]
     existing = "--existing" in sys.argv[1:]
@@ -115,8 +133,7 @@ def main():
         env = dict(os.environ, HOME=home, QT_QPA_PLATFORM="offscreen")
         run = subprocess.run([program, "--import::process", "--processing::importFolderPath", photos], env=env,
                              capture_output=True, text=True)
-        if run.returncode != 0:
-            fail("exit code %d: %s" % (run.returncode, run.stderr.strip().splitlines()[-1:] or ""))
+        check_report(run.returncode, run.stderr, 18)
 
     layers = stored_layers(home)
     kinds = sorted(r["imageType"] for r in layers if r["imageType"] in (0, 2))
@@ -167,6 +184,8 @@ def main():
     band = dsm["bands"][0]
     if band["type"] != "Float32" or band.get("noDataValue") != -10000:
         fail("the surface model is not Float32 with NoData -10000")
+    if not band.get("overviews"):
+        fail("the surface model has no overviews")
     dw, ds, de, dn = extent(dsm)
     if dw > west + 1 or de < east - 1 or ds > south + 1 or dn < north - 1:
         fail("the surface model does not cover the orthomosaic")

@@ -71,7 +71,8 @@ void appendRow(QString& out, const QString& names, const QString& description, i
 } // namespace
 
 QString commandLineHelpText(const QString& program, const QString& description, const QList<CommandLineHelpEntry>& entries,
-                            const QString& positionalSyntax, const QString& positionalDescription)
+                            const QString& positionalSyntax, const QString& positionalDescription,
+                            const QList<QPair<int, QString>>& exitCodes)
 {
     int nameColumn = positionalSyntax.size();
     for (const CommandLineHelpEntry& entry : entries)
@@ -109,6 +110,11 @@ QString commandLineHelpText(const QString& program, const QString& description, 
     if (!positionalSyntax.isEmpty()) {
         out += QStringLiteral("\nArguments:\n");
         appendRow(out, positionalSyntax, positionalDescription, nameColumn);
+    }
+    if (!exitCodes.isEmpty()) {
+        out += QStringLiteral("\nExit codes:\n");
+        for (const auto& [code, meaning] : exitCodes)
+            appendRow(out, QString::number(code), meaning, nameColumn);
     }
     return out;
 }

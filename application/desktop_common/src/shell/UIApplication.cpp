@@ -61,6 +61,20 @@ void UIApplication::setProductRelatedProperties()
 namespace {
 const char kPositionalSyntax[] = "[project-file]";
 const char kPositionalDescription[] = "Open the project of the supplied .kwf project file.";
+
+// As the headless operations and the start without a window end the program.
+QList<QPair<int, QString>> exitCodes()
+{
+    return {
+        {0, QStringLiteral("Done: a headless operation succeeded (its facts, such as \"N of M photos used\", on "
+                           "stderr), or the window was closed.")},
+        {1, QStringLiteral("Failed: one line on stderr says why; a failed run leaves no project behind.")},
+        {2, QStringLiteral("Either a headless operation made its result but it must be checked, with a warning line "
+                           "on stderr each (photos left out, cameras away from their GPS positions); or a window was "
+                           "asked for where none can be shown (no display, or a project file or archive to import "
+                           "under a platform without windows).")},
+    };
+}
 } // namespace
 
 void UIApplication::addBasicCommandLineOptions()
@@ -156,7 +170,7 @@ QString UIApplication::helpText() const
     const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     return shell::commandLineHelpText(program.isEmpty() ? QCoreApplication::applicationName() : program,
                                       m_parser.applicationDescription(), entries, QString::fromLatin1(kPositionalSyntax),
-                                      QString::fromLatin1(kPositionalDescription));
+                                      QString::fromLatin1(kPositionalDescription), exitCodes());
 }
 
 bool UIApplication::parseCommandLine(const QStringList& arguments, QString* error)

@@ -247,4 +247,11 @@ TEST(UIApplication, HelpTextNamesHiddenOptionsOfTheModules)
     EXPECT_TRUE(text.contains(QRegularExpression("--helptest::folder <folder>\\s+The folder the help test names"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QRegularExpression("-h, -\\?, --help\\s+Displays help"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QRegularExpression("--settingsSuffix <suffix>\\s+Use a different settings file")));
+    // The exit codes close the text; 2 covers both a result to check and a window that cannot be shown.
+    const QString flat = QString(text).replace(QRegularExpression("\\s+"), " ");
+    const qsizetype codes = flat.indexOf("Exit codes: 0 Done");
+    ASSERT_GE(codes, 0) << text.toStdString();
+    EXPECT_TRUE(flat.indexOf(" 1 Failed: one line on stderr says why", codes) > codes) << text.toStdString();
+    EXPECT_TRUE(flat.indexOf(" 2 Either a headless operation made its result but it must be checked", codes) > codes);
+    EXPECT_TRUE(flat.contains("or a window was asked for where none can be shown"));
 }

@@ -181,6 +181,16 @@ public:
                      },
                      QStringLiteral("the orthomosaic and surface model layers")),
                  d.act([this] { m_driver->record(QStringLiteral("layers|") + layerRows().join(QLatin1Char(';'))); }),
+                 // The run's notice says which photos went into the map; the user reads it and closes it.
+                 d.waitFor([] { return JourneyDriver::visibleItem(QStringLiteral("title"), QStringLiteral("Processing finished")); },
+                           QStringLiteral("the notice of the finished run")),
+                 d.act([this] {
+                     m_driver->record(QStringLiteral("notice|") +
+                                      JourneyDriver::textOf(JourneyDriver::visibleItem(QStringLiteral("message"))).simplified());
+                 }),
+                 d.pause(500), [] { return JourneyDriver::clickText(QStringLiteral("OK")); },
+                 d.waitFor([] { return !JourneyDriver::visibleItem(QStringLiteral("title"), QStringLiteral("Processing finished")); },
+                           QStringLiteral("the notice to close")),
                  d.pause(1500)},
                 900);
         d.stage(QStringLiteral("index_tgi"),

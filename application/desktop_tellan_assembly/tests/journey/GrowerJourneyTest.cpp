@@ -146,6 +146,11 @@ TEST(GrowerJourney, FromPhotosToPrescriptionInTheWindow)
     EXPECT_TRUE(layers[0].contains("Surface model")) << layers[0].toStdString();
     EXPECT_TRUE(layers[1].split(';').contains("TGI") || layers[1].contains("TGI/")) << layers[1].toStdString();
 
+    // The run's notice (rich text) ends with how many of the 18 photos went into the map.
+    const QStringList notice = lines.value("notice");
+    ASSERT_EQ(notice.size(), 1) << all;
+    EXPECT_TRUE(QRegularExpression(">1[0-8] of 18 photos used(<|$)").match(notice[0]).hasMatch()) << notice[0].toStdString();
+
     // The field drawn by six clicks: one boundary on the page, with its area.
     const QStringList boundaries = lines.value("boundaries");
     ASSERT_EQ(boundaries.size(), 1) << all;

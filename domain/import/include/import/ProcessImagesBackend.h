@@ -3,6 +3,7 @@
 #include "common/enums/ApplicationEnums.h"
 #include "core/ProgressUpdater.h"
 #include "import/ProcessImagesModel.h"
+#include "import/PhotoUsage.h"
 #include "import/ProcessImagesWorker.h"
 #include "import/ProcessingSettings.h"
 
@@ -22,6 +23,7 @@
 
 class BusyStateController;
 class BusyStateHandle;
+class GeoTiffImage;
 class ImageLayer;
 class ImageManager;
 class ScanImagesBackend;
@@ -95,8 +97,10 @@ public:
     InternalResult internalResult() const { return m_internalResult; }
     // Why the run failed, in one line; empty when it did not fail or nothing said why.
     QString failureReason() const { return m_failureReason; }
-    // The warnings of a run that succeeded (RunReport::warnings).
+    // The warnings of a run that succeeded (RunReport::warnings), the photos it left out first.
     QStringList warnings() const { return m_warnings; }
+    // The facts of a run that succeeded: the size limit applied, "N of M photos used" last.
+    QStringList notes() const { return m_notes; }
     const ProcessingSettings* processingSettings() const { return m_settings.get(); }
     QList<QUrl> images() const { return m_images; }
     ProcessImagesWorker* worker() const { return m_worker.get(); }
@@ -130,6 +134,7 @@ private:
     // Takes the NDVI task's layer (owned from here on, whether the task failed or not).
     void receiveIndexLayer(ImageLayer* layer, bool failed, const QString& name);
     void generateOverviews();
+    void generateElevationOverviews();
     // The layer whose overviews end the run: the index layer of a photo-streaming run, else the
     // first orthomosaic layer, else the placeholder.
     ImageLayer* overviewsTarget() const;
@@ -168,6 +173,10 @@ private:
     QDateTime m_startTime;
     QString m_failureReason;
     QStringList m_warnings;
+    QStringList m_notes;
+    // The image whose overviews are being made, cancelled when the back end goes.
+    std::weak_ptr<GeoTiffImage> m_overviewsImage;
+    import::GivenPhotos m_givenPhotos;
     QString m_projectId;
     // Where the project's log stood when the run began: a failed run's lines from there on are
     // copied into the application log, which outlives the project.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QGeoCoordinate>
+#include <QHash>
 #include <QImage>
 #include <QMatrix4x4>
 #include <QMetaType>
@@ -119,6 +120,8 @@ struct RunReport {
     quint64 orthoWidth = 0, orthoHeight = 0;               // with the size limit
     quint64 unlimitedOrthoWidth = 0, unlimitedOrthoHeight = 0; // without it
     double sizeLimit = 0.0;                   // megapixels; 0 when none applied
+    double orthoGsd = 0.0;                    // metres per pixel, with the size limit
+    double unlimitedOrthoGsd = 0.0;           // the photos' median ground resolution
     double rtkUsed = 0.0;
     double rtkAvailable = 0.0;
     float gpsAccuracy[2] = {0.0f, 0.0f};
@@ -126,6 +129,9 @@ struct RunReport {
     // What the user must know of a run that succeeded: each one line, such as the cameras'
     // disagreement with their GPS positions.
     QStringList warnings;
+    // The files the orthomosaic was made of, and those the run set aside with why.
+    QStringList usedImages;
+    QHash<QString, QString> leftOutReasons;
 };
 
 // Preview placement of one capture on the map (web-map zoom level 19).

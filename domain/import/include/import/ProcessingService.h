@@ -29,6 +29,7 @@ public:
     void setHeadless(bool headless) { m_headless = headless; }
     // The warnings of the last run that succeeded (ProcessImagesBackend::warnings).
     QStringList lastRunWarnings() const { return m_lastRunWarnings; }
+    QStringList lastRunNotes() const { return m_lastRunNotes; }
 
 signals:
     void scanImagesBackendChanged();
@@ -58,4 +59,5 @@ private:
     QUuid m_placeholderId;
     bool m_headless = false;
     QStringList m_lastRunWarnings;
+    QStringList m_lastRunNotes;
 };

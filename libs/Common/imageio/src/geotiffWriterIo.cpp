@@ -140,8 +140,15 @@ std::map<std::string, std::string> creationOptions(int pixelType, const std::vec
     if (!forCog) {
         if (options.tiled)
             o["TILED"] = "YES";
-        o["PHOTOMETRIC"] = image::isRgb(pixelType, bandInfos) ? "RGB" : "MINISBLACK";
-        if (image::hasBandType(bandInfos, image::BandType::Alpha))
+        const bool rgb = image::isRgb(pixelType, bandInfos);
+        o["PHOTOMETRIC"] = rgb ? "RGB" : "MINISBLACK";
+        // GDAL's ALPHA option marks the first extra sample: right only when the alpha band is that
+        // one (RGBA, grey and alpha). Elsewhere, as behind four spectral bands, it would mark a
+        // spectral band; the alpha band's colour interpretation marks its own sample instead.
+        const std::size_t firstExtra = rgb ? 3 : 1;
+        const auto order = fileOrder(bandInfos);
+        if (order.size() > firstExtra && order[firstExtra] < bandInfos.size() &&
+            bandInfos[order[firstExtra]].type == image::BandType::Alpha)
             o["ALPHA"] = "YES";
         if (options.bandInterleaved)
             o["INTERLEAVE"] = "BAND";

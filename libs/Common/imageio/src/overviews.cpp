@@ -144,6 +144,9 @@ bool buildOverviews(DatasetOverviews& record, const ProgressCallback& progress, 
 
     // For datasets the caller opened; finishOverviews sets it before its own open as well.
     const kwarel::ioimage::gdal::ScopedConfigOption threads("GDAL_NUM_THREADS", "ALL_CPUS");
+    // GDAL writes the levels of a multi-band file band by band otherwise, and its multithreaded
+    // decoding of such a file fails on the extra samples ("Bad value 4 for ExtraSamples").
+    const kwarel::ioimage::gdal::ScopedConfigOption interleave("INTERLEAVE_OVERVIEW", "PIXEL");
     GDALRasterBandH first = GDALGetRasterCount(target) > 0 ? GDALGetRasterBand(target, 1) : nullptr;
     const long long h = first ? GDALGetRasterBandYSize(first) : 0;
     const long long w = first ? GDALGetRasterBandXSize(first) : 0;

@@ -200,6 +200,13 @@ TEST(CreationOptions, FlagsAndPredictor)
     EXPECT_EQ(o.at("SPARSE_OK"), "TRUE");
     EXPECT_EQ(o.count("INTERLEAVE"), 0u);
     EXPECT_EQ(o.count("ALPHA"), 0u);
+    // GDAL's option marks the first extra sample: behind four spectral bands that is not the alpha.
+    const auto spectral = infos({BandType::Green, BandType::Red, BandType::RedEdge, BandType::Nir, BandType::Alpha});
+    EXPECT_EQ(imageio::creationOptions(image::UInt16, spectral, {}, 10, false).count("ALPHA"), 0u);
+    EXPECT_EQ(imageio::creationOptions(image::UInt8, infos({BandType::Red, BandType::Green, BandType::Blue, BandType::Alpha}),
+                                       {}, 10, false)
+                  .at("ALPHA"),
+              "YES");
 }
 
 TEST_F(GeoTiffWriterTest, FloatRasterWritesNoDataWhereAlphaIsLowAndForNaN)
@@ -535,4 +542,33 @@ TEST_F(GeoTiffWriterTest, BandDescriptionListIsKeptInTheXmpBesideTheBandNames)
     imageio::GeoTiffReader plainFile(gdalOnly);
     EXPECT_EQ(plainFile.metadata().bandDescriptions.size(), 2u);
     EXPECT_EQ(plainFile.metadata().bandDescriptions, plainFile.fullMetadata().bandNames);
+}
+
+// A multispectral orthomosaic (four bands and alpha) with its overview levels reads back through
+// gdalinfo's multithreaded decoding without an error, the alpha marked on its own band only.
+TEST_F(GeoTiffWriterTest, MultispectralBandsWithOverviewsReadWithoutGdalErrors)
+{
+    const auto image = makeTestImage<std::uint16_t>(
+        600, 520, {BandType::Green, BandType::Red, BandType::RedEdge, BandType::Nir, BandType::Alpha},
+        [](int band, int row, int col) { return band == 4 ? 65535.0 : double(100 * band + (row + col) % 97); });
+    {
+        imageio::GeoTiffWriter writer(path("msp.tif"), imageio_test::utm32Wkt(), imageio_test::utmMatrix(), 600, 520,
+                                      image.bandInfos(), image::UInt16, {});
+        ASSERT_TRUE(writer.write(image, 0, 0));
+    }
+    ASSERT_TRUE(imageio::GeoTiffReader(path("msp.tif")).buildOverviews({}, false));
+    ASSERT_TRUE(std::filesystem::exists(path("msp.tif.ovr")));
+    for (const char* file : {"msp.tif", "msp.tif.ovr"}) {
+        const std::string out = run("gdalinfo -checksum -oo NUM_THREADS=4 '" + path(file) + "' 2>&1");
+        EXPECT_THAT(out, ::testing::Not(HasSubstr("ERROR"))) << file << "\n" << out;
+        EXPECT_THAT(out, HasSubstr("Checksum=")) << file;
+    }
+    const auto info = gdalinfo(path("msp.tif"));
+    ASSERT_EQ(info["bands"].size(), 5u);
+    for (int b = 0; b < 4; ++b)
+        EXPECT_NE(info["bands"][b]["colorInterpretation"], "Alpha") << "band " << b + 1;
+    EXPECT_EQ(info["bands"][4]["colorInterpretation"], "Alpha");
+    const auto levels = gdalinfo(path("msp.tif.ovr"));
+    for (int b = 0; b < 4; ++b)
+        EXPECT_NE(levels["bands"][b]["colorInterpretation"], "Alpha") << "overview band " << b + 1;
 }

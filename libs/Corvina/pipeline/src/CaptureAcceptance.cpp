@@ -130,7 +130,8 @@ void GraphBuilderImpl::processCaptures(std::uint64_t startIndex, const ProgressF
             types.emplace(camera, type);
     model_.correctionTypes = std::move(types);
 
-    removeMismatchingCaptures(pendingCaptures_, model_.rigManager, captureStatistics_, model_.correctionTypes);
+    removeMismatchingCaptures(pendingCaptures_, model_.rigManager, captureStatistics_, model_.correctionTypes,
+                              &model_.leftOutImages);
 
     ProgressFunction targetProgress;
     if (progress)
@@ -217,7 +218,7 @@ std::unordered_map<std::uint64_t, std::uint64_t> numberBandConfigurations(const 
 }
 
 void removeMismatchingCaptures(CaptureQueue& captures, geocamera::RigManager& rigManager, CaptureStatistics& statistics,
-                               const CorrectionTypes& correctionTypes)
+                               const CorrectionTypes& correctionTypes, LeftOutImages* leftOut)
 {
     const auto numbers = numberBandConfigurations(rigManager.rigs(), correctionTypes);
     std::map<std::uint64_t, std::set<std::size_t>> groups;
@@ -242,10 +243,13 @@ void removeMismatchingCaptures(CaptureQueue& captures, geocamera::RigManager& ri
     CaptureQueue kept;
     std::vector<std::size_t> removed;
     for (std::size_t i = 0; i < captures.size(); ++i) {
-        if (surviving.count(i))
+        if (surviving.count(i)) {
             kept.push_back(std::move(captures[i]));
-        else
-            removed.push_back(i);
+            continue;
+        }
+        removed.push_back(i);
+        if (leftOut)
+            leaveOut(*leftOut, captures[i].imagePaths(), "its camera or bands differ from those of most of the flight");
     }
     captures = std::move(kept);
     CORV_LOG(corv::log::Warning) << "Removed the following mismatching captures: [" << joined(removed, ", ") << "]";
@@ -271,9 +275,9 @@ void GraphBuilderImpl::commitPendingCaptures(bool filterNadir)
 {
     if (!pendingCaptures_.empty()) {
         nextCaptureIndex = pendingCaptures_.back().index + 1;
-        filterCapturesWithInvalidGps(pendingCaptures_);
+        filterCapturesWithInvalidGps(pendingCaptures_, &model_.leftOutImages);
         if (filterNadir)
-            filterDjiCapturesWithLargeNadirAngle(pendingCaptures_, 35.0);
+            filterDjiCapturesWithLargeNadirAngle(pendingCaptures_, 35.0, &model_.leftOutImages);
         projectCaptures(pendingCaptures_, model_.coordinateSystem, projectionKind_);
         correctAltitudeDrift(pendingCaptures_);
         totalCaptures_ += pendingCaptures_.size();
@@ -292,20 +296,23 @@ void GraphBuilderImpl::commitPendingCaptures(bool filterNadir)
 }
 
 void discardCaptures(CaptureQueue& captures, const std::function<bool(const GraphBuilderImpl::Capture&)>& keep,
-                     const std::string& reason)
+                     const std::string& reason, LeftOutImages* leftOut, const std::string& userReason)
 {
     CaptureQueue kept;
     for (auto& capture : captures) {
-        if (keep(capture))
+        if (keep(capture)) {
             kept.push_back(std::move(capture));
-        else
-            CORV_LOG(corv::log::Warning) << "Discarding capture with files [" << joined(capture.imagePaths(), ", ")
-                                         << "] due to " << reason;
+            continue;
+        }
+        CORV_LOG(corv::log::Warning) << "Discarding capture with files [" << joined(capture.imagePaths(), ", ")
+                                     << "] due to " << reason;
+        if (leftOut)
+            leaveOut(*leftOut, capture.imagePaths(), userReason.empty() ? reason : userReason);
     }
     captures = std::move(kept);
 }
 
-void filterCapturesWithInvalidGps(CaptureQueue& captures)
+void filterCapturesWithInvalidGps(CaptureQueue& captures, LeftOutImages* leftOut)
 {
     discardCaptures(
         captures,
@@ -318,10 +325,10 @@ void filterCapturesWithInvalidGps(CaptureQueue& captures)
             const double longitude = location->position.y();
             return std::isfinite(latitude) && std::isfinite(longitude) && !(latitude == 0.0 && longitude == 0.0);
         },
-        "missing GPS info");
+        "missing GPS info", leftOut, "it has no usable GPS position");
 }
 
-void filterDjiCapturesWithLargeNadirAngle(CaptureQueue& captures, double largestAngleDegrees)
+void filterDjiCapturesWithLargeNadirAngle(CaptureQueue& captures, double largestAngleDegrees, LeftOutImages* leftOut)
 {
     std::unordered_map<std::uint64_t, std::set<double>> anglesByRig;
     std::unordered_map<std::uint64_t, double> angleByCapture;
@@ -347,7 +354,8 @@ void filterDjiCapturesWithLargeNadirAngle(CaptureQueue& captures, double largest
             const auto angle = angleByCapture.find(capture.capture.captureUid);
             return angle == angleByCapture.end() || largestAngleDegrees >= angle->second;
         },
-        "large angle with nadir");
+        "large angle with nadir", leftOut,
+        "the camera looked more than " + std::to_string(int(largestAngleDegrees)) + " degrees away from straight down");
 }
 
 void projectCaptures(CaptureQueue& captures, std::optional<coordinates::ProjectedCoordinates>& system,

@@ -64,7 +64,7 @@ TEST(GpsAgreement, RunsBeyondTheGpsAccuracyOrTiltedAwayFromNadirDisagree)
     }
     const auto off = pipeline::compareWithGps(grid(4, {30.0, 23.4, 0.0}, 60.0, 1.0));
     EXPECT_EQ(pipeline::describe(off),
-              "Camera positions disagree with GPS: 4 cameras, horizontal RMS 38.0 m (max 38.0 m, tolerance 5.0 m), "
+              "Camera positions disagree with GPS: 4 of 4 cameras placed, horizontal RMS 38.0 m (max 38.0 m, tolerance 5.0 m), "
               "vertical RMS 0.0 m, 4 cameras tilted more than 25.0 degrees from nadir (median 60.0, max 60.0)");
 }
 
@@ -81,6 +81,14 @@ TEST(GpsAgreement, ObliqueFlightsAndDisabledCamerasAreNotJudgedByTilt)
     a = pipeline::compareWithGps(disabled);
     EXPECT_EQ(a.cameras, 0u);
     EXPECT_TRUE(a.agrees());
+
+    // The description names the cameras compared against all of the run's.
+    auto partly = grid(4, {30.0, 23.4, 0.0}, 3.0, 1.0);
+    partly.nodes().front().enabled = false;
+    a = pipeline::compareWithGps(partly);
+    EXPECT_EQ(a.nodes, 4u);
+    EXPECT_EQ(pipeline::describe(a).rfind("Camera positions disagree with GPS: 3 of 4 cameras placed, ", 0), 0u)
+        << pipeline::describe(a);
 }
 
 // The axes of cameras 120 m above the ground, tilted 10 degrees, meet it 21.2 m from beneath them.

@@ -37,6 +37,10 @@ public:
     // program then ends with a warning exit code.
     void warn(const QString& line) { m_warnings.append(line); }
     const QStringList& warnings() const { return m_warnings; }
+    // One-line facts of the result that need no check (the photos used, a size limit applied),
+    // told after the warnings without changing the exit code.
+    void note(const QString& line) { m_notes.append(line); }
+    const QStringList& notes() const { return m_notes; }
 
 signals:
     void finished();
@@ -51,6 +55,7 @@ private:
     bool m_succeeded = false;
     QString m_failureReason;
     QStringList m_warnings;
+    QStringList m_notes;
 };
 
 // The characters a file or layer name may not hold: / . \ < > : " | ? * %

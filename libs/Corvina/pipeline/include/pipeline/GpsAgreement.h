@@ -14,6 +14,7 @@ namespace corv::pipeline {
 
 struct GpsAgreement {
     std::uint64_t cameras = 0;     // enabled cameras compared
+    std::uint64_t nodes = 0;       // cameras of the graph, placed or not
     double rmsHorizontal = 0.0;    // metres, adjusted centre against GPS
     double maxHorizontal = 0.0;
     double rmsVertical = 0.0;

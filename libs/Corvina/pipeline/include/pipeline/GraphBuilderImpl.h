@@ -241,12 +241,14 @@ std::vector<std::vector<image::BandInfo>> attachBandVectors(
     std::unordered_map<std::uint64_t, ImageMetadataEntry>& metadata, std::unordered_set<std::uint64_t>& narrowed);
 // Indices (before removal) of the bands kept when the Garbage bands go; empty when none goes.
 std::vector<std::size_t> removeGarbageBands(std::vector<image::BandInfo>& bands);
-// Keeps what `keep` accepts; logs the files of every other capture with the reason.
+// Keeps what `keep` accepts; logs the files of every other capture with the reason, and records
+// them in `leftOut` (when given) with the reason told to the user.
 void discardCaptures(CaptureQueue& captures, const std::function<bool(const GraphBuilderImpl::Capture&)>& keep,
-                     const std::string& reason);
-void filterCapturesWithInvalidGps(CaptureQueue& captures);
+                     const std::string& reason, LeftOutImages* leftOut = nullptr, const std::string& userReason = {});
+void filterCapturesWithInvalidGps(CaptureQueue& captures, LeftOutImages* leftOut = nullptr);
 // In rigs whose all-DJI captures show different angles with nadir, drops those steeper than the limit.
-void filterDjiCapturesWithLargeNadirAngle(CaptureQueue& captures, double largestAngleDegrees);
+void filterDjiCapturesWithLargeNadirAngle(CaptureQueue& captures, double largestAngleDegrees,
+                                          LeftOutImages* leftOut = nullptr);
 // Fixes the coordinate system from the first capture when there is none, then projects positions.
 void projectCaptures(CaptureQueue& captures, std::optional<coordinates::ProjectedCoordinates>& system,
                      std::int32_t projectionKind);
@@ -254,7 +256,8 @@ void projectCaptures(CaptureQueue& captures, std::optional<coordinates::Projecte
 void correctAltitudeDrift(CaptureQueue& captures);
 // Drops captures of band configurations with fewer than a tenth of the largest one's captures.
 void removeMismatchingCaptures(CaptureQueue& captures, geocamera::RigManager& rigManager,
-                               CaptureStatistics& statistics, const CorrectionTypes& correctionTypes);
+                               CaptureStatistics& statistics, const CorrectionTypes& correctionTypes,
+                               LeftOutImages* leftOut = nullptr);
 void pruneCaptureStatistics(const CaptureQueue& captures, CaptureStatistics& statistics);
 // Makes the neighbour relation symmetric among the given captures.
 void symmetrizeNeighbourLists(CaptureQueue& captures);

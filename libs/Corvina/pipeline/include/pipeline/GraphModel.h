@@ -5,6 +5,7 @@
 #include "geocamera/GeolocatedCamera.h"
 #include "geocamera/RigManager.h"
 #include "graph/ImageGraph.h"
+#include "pipeline/LeftOutImages.h"
 #include "radiometry/Enums.h"
 #include "radiometry/SensorInfo.h"
 #include "radiometry/TargetExamination.h"
@@ -71,6 +72,8 @@ struct GraphModel {
     // where it was taken.
     std::unordered_multimap<geocamera::RigCameraId, stitching::ReflectanceTargetObservation, geocamera::RigCameraIdHash>
         targetObservations;
+    // The photos set aside before or during the adjustment, with why.
+    LeftOutImages leftOutImages;
 
     std::map<std::uint64_t, rig::Rig>& rigs() { return rigManager.rigs(); }
     const Eigen::Vector3d& origin() const { return center; }

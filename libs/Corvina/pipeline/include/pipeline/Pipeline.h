@@ -179,6 +179,10 @@ private:
     void checkGpsAgreement();
     // Frees the graph's node and edge lists before composition.
     void releaseGraph();
+    // The files the orthomosaic is made of and those set aside, into the run report.
+    void recordImageUse(const GraphModel& model);
+    // After a failure with fewer captures than a map needs, the error that tells the user so.
+    static void logTooFewCaptures(std::uint64_t captures);
     // The folder of the run's debug files: the orthomosaic's folder.
     std::string debugPath(const std::string& name) const;
 

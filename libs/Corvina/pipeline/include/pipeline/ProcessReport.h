@@ -2,10 +2,12 @@
 
 #include "bundle/BundleReport.h"
 #include "pipeline/GpsAgreement.h"
+#include "pipeline/LeftOutImages.h"
 #include "stitching/imageComposition.h"
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -51,6 +53,10 @@ struct ProcessReport {
     GeolocationAccuracyStatistics geolocationAccuracy;
     // The adjusted cameras against their GPS positions, once the cameras are final.
     GpsAgreement gpsAgreement;
+    // The files of the photos the orthomosaic was made of, and those set aside with why (known
+    // once stitching began).
+    std::vector<std::string> usedImages;
+    LeftOutImages leftOutImages;
 };
 
 } // namespace corv::pipeline

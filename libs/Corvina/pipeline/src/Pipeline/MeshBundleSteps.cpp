@@ -199,6 +199,7 @@ bool Pipeline::bundleAdjustmentFull()
                                     progress.getFunctor());
     if (!result.success) {
         CORV_LOG(corv::log::Error) << "Bundle adjustment on plane failed";
+        logTooFewCaptures(graph.nodeCount());
         return false;
     }
     normalizeNormal(plane);

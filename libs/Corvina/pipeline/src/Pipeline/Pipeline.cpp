@@ -362,6 +362,37 @@ Pipeline::ExecuteStatus Pipeline::bundleAdjustment()
     return DONE;
 }
 
+void Pipeline::logTooFewCaptures(std::uint64_t captures)
+{
+    // Fewer captures give the ground plane and the map's frame nothing to rest on.
+    constexpr std::uint64_t kMinCapturesForMap = 3;
+    // The last error is what the user reads: with a handful of captures, what to do about it.
+    if (captures < kMinCapturesForMap)
+        CORV_LOG(corv::log::Error) << captures << (captures == 1 ? " capture is" : " captures are")
+                                   << " too few to make a map: at least " << kMinCapturesForMap
+                                   << " overlapping captures are needed";
+}
+
+void Pipeline::recordImageUse(const GraphModel& model)
+{
+    processReport_.usedImages.clear();
+    processReport_.leftOutImages = model.leftOutImages;
+    for (const auto& [index, camera] : model.geolocatedCameras) {
+        if (!camera) continue;
+        if (camera->isEnabled())
+            processReport_.usedImages.insert(processReport_.usedImages.end(), camera->fileNames().begin(),
+                                             camera->fileNames().end());
+        else
+            leaveOut(processReport_.leftOutImages, camera->fileNames(),
+                     "it could not be placed among the other photos: too few features matched its neighbours");
+    }
+    std::sort(processReport_.usedImages.begin(), processReport_.usedImages.end());
+    if (!processReport_.leftOutImages.empty())
+        CORV_LOG(corv::log::Warning) << processReport_.leftOutImages.size() << " of "
+                                     << processReport_.leftOutImages.size() + processReport_.usedImages.size()
+                                     << " images left out of the orthomosaic";
+}
+
 void disableObliqueCameras(ImageGraph& graph, const Eigen::Vector3d& normal)
 {
     const double limit = std::cos(M_PI / 4);
@@ -481,6 +512,7 @@ Pipeline::ExecuteStatus Pipeline::stitch()
     const auto geo = makeGeotiffGenerationSettings(model, pointCloudData_->imageProjections, settings());
     if (geo.gsd == 0.0) {
         CORV_LOG(corv::log::Error) << "Could not compute ortho GSD";
+        logTooFewCaptures(model.geolocatedCameras.size());
         return FAILED;
     }
     StitchingRun run;
@@ -503,6 +535,7 @@ Pipeline::ExecuteStatus Pipeline::stitch()
     for (const auto& [group, members] : groupCapturesByRig(model.geolocatedCameras, model.rigs(), model.correctionTypes))
         for (const auto& [number, camera] : members)
             if (camera->isEnabled()) groups[group][nodeOf.at(camera)] = camera;
+    recordImageUse(model);
     if (!useReflectanceTargets_) {
         CORV_LOG(corv::log::Info) << "Not using reflectance targets because targets were not found for all cameras.";
         model.reflectanceTargets.clear();

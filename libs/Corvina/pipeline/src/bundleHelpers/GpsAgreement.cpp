@@ -34,6 +34,7 @@ GpsAgreement compareWithGps(const graph::ImageGraph& graph, const Eigen::Vector3
     double sumH = 0.0, sumV = 0.0, sumGround = 0.0;
     std::uint64_t grounded = 0;
     std::vector<double> accuracies, priorTilts, tilts;
+    a.nodes = graph.nodeCount();
     for (const auto& node : graph.nodes()) {
         if (!node.enabled) continue;
         ++a.cameras;
@@ -76,7 +77,7 @@ std::string describe(const GpsAgreement& a)
 {
     std::ostringstream out;
     out << std::fixed << std::setprecision(1) << "Camera positions " << (a.agrees() ? "agree" : "disagree")
-        << " with GPS: " << a.cameras << " cameras, horizontal RMS " << a.rmsHorizontal << " m (max "
+        << " with GPS: " << a.cameras << " of " << a.nodes << " cameras placed, horizontal RMS " << a.rmsHorizontal << " m (max "
         << a.maxHorizontal << " m, tolerance " << a.tolerance << " m), vertical RMS " << a.rmsVertical << " m";
     if (a.rmsGroundCentre > 0.0) out << ", image centres on the ground RMS " << a.rmsGroundCentre << " m";
     if (a.nadirFlight)

@@ -1,0 +1,39 @@
+#pragma once
+
+// Which of the photos a run was given went into its orthomosaic, and why the others did not: the
+// lines a headless run prints and the window's notification shows after a run that succeeded.
+#include "import/ProcessingPipeline.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+namespace import {
+
+// The photos handed to a run, with what the scan already knew of those it could not use.
+struct GivenPhotos {
+    QStringList paths;               // absolute, sorted
+    QHash<QString, QString> reasons; // by absolute path
+};
+
+// The reason of a file the scan found but made no capture of, and said nothing about.
+inline const QString kNotReadAsPhoto = QStringLiteral("it could not be read as a photo");
+
+GivenPhotos givenPhotos(const QList<QUrl>& files, const ScanReport& scan);
+
+struct PhotoUsage {
+    QStringList leftOut; // one line per photo left out: "<path> left out: <reason>"
+    int used = 0;
+    int given = 0;
+    // "N of M photos used"
+    QString summary() const;
+};
+
+PhotoUsage photoUsage(const GivenPhotos& given, const RunReport& run);
+
+// The note of a run whose orthomosaic the size limit made coarser than its photos allow; empty
+// when no limit applied.
+QString sizeLimitNote(const RunReport& run);
+
+} // namespace import
