@@ -108,6 +108,14 @@ public:
             scan.bandConfigurationBands.push_back(int(configuration.bands.size()));
         }
         scan.importWarnings = importWarningsOf(report.importWarnings);
+        for (const auto& failure : report.importFailures) {
+            ScanReport::Issue issue;
+            issue.kind = static_cast<int>(failure.kind);
+            for (const auto& file : failure.files)
+                issue.images.push_back({text(file.path)});
+            issue.details = text(failure.details);
+            scan.importFailures.push_back(std::move(issue));
+        }
         for (const auto& camera : report.rigCameraCorrections) {
             ScanReport::RigCamera c;
             c.rigId = camera.rigId;

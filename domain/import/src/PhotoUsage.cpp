@@ -39,8 +39,9 @@ GivenPhotos givenPhotos(const QList<QUrl>& files, const ScanReport& scan)
     }
     // The lines follow the files' names, whatever order the scan found them in.
     given.paths.sort();
-    for (const ScanReport::Issue& issue : scan.importWarnings)
-        for (const QString& file : issue.imagePaths) {
+    for (const ScanReport::Issue& issue : scan.importFailures)
+        for (const ScanReport::IssueImage& image : issue.images) {
+            const QString& file = image.path;
             // The engine's details name the file: the line names it once.
             QString details = issue.details;
             details.remove(QLatin1Char('\'') + file + QLatin1Char('\'')).remove(file);

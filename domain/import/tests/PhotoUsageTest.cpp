@@ -39,9 +39,9 @@ TEST(PhotoUsage, EveryPhotoLeftOutHasALineWithItsReason)
     // b.jpg was refused by the scan: the details name the file, the line names it once.
     import::ScanReport::Issue cut;
     cut.kind = 1;
-    cut.imagePaths = {"/f/b.jpg"};
+    cut.images = {{"/f/b.jpg"}};
     cut.details = "The JPEG /f/b.jpg is cut short (Premature end of JPEG file)";
-    scan.importWarnings.push_back(cut);
+    scan.importFailures.push_back(cut);
     scan.capturesWithoutGps = {1}; // c.jpg
     scan.captures[2].valid = false; // d.jpg
 

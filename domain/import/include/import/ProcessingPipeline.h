@@ -87,6 +87,7 @@ struct ScanReport {
     std::vector<int> bandConfigurationSizes; // per band configuration: its number of capture events
     std::vector<int> bandConfigurationBands; // per band configuration: its number of bands
     std::vector<Issue> importWarnings;
+    std::vector<Issue> importFailures; // files the scan could not take, and why
     std::vector<RigCamera> rigCameras;
     QStringList sequoiaSerialsMissingThermalFile;
     QStringList processedFiles;
