@@ -8,6 +8,7 @@
 
 #include <QSignalSpy>
 #include <QThread>
+#include <QThreadPool>
 
 #include <atomic>
 #include <chrono>
@@ -164,6 +165,24 @@ TEST(Workflow, AsynchronousTaskFinishedFromAnotherThread)
     EXPECT_EQ(report.succeeded, 1);
     EXPECT_EQ(report.failed, 1);
     EXPECT_EQ(report.resultsOf<QString>(), std::vector<QString>{"downloaded"});
+}
+
+// An asynchronous task that other work on Qt's shared pool finishes (a download whose answer is
+// converted on the pool, say) ends even when the pool has one thread: the workflow's threads that
+// wait give their places up meanwhile.
+TEST(Workflow, TaskFinishedByPoolWorkEndsOnAOneThreadPool)
+{
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int threads = pool->maxThreadCount();
+    pool->setMaxThreadCount(1);
+    WorkflowsManager manager;
+    const WorkflowReport report = runToEnd(manager, [](Workflow& w) {
+        w.addTask({}, [](WorkflowTask& task) { QThreadPool::globalInstance()->start([&task] { task.finish(true); }); });
+        w.addTask({}, [](WorkflowTask& task) { QThreadPool::globalInstance()->start([&task] { task.finish(false); }); });
+    });
+    pool->setMaxThreadCount(threads);
+    EXPECT_EQ(report.succeeded, 1);
+    EXPECT_EQ(report.failed, 1);
 }
 
 TEST(Workflow, CancellingStopsCancelableTasksAndCountsTheRest)

@@ -216,6 +216,17 @@ protected:
         QCoreApplication::processEvents();
         return true;
     }
+    // A key as the user types it: into the window that has the keyboard. The test display has no
+    // window manager to make the window active when it opens, and a popup's Escape shortcut only
+    // answers in the active window.
+    void pressKey(Qt::Key key)
+    {
+        if (QGuiApplication::focusWindow() != window.get()) {
+            window->requestActivate();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(window.get())) << "the window never took the keyboard";
+        }
+        QTest::keyClick(window.get(), key);
+    }
     QString text(const QString& name) const
     {
         QQuickItem* found = item(name);
@@ -429,7 +440,7 @@ TEST_F(SatelliteScreensTest, HighResolutionShowsTermsFirstAndWarnsWhenCreditsAre
     ASSERT_TRUE(waitFor([&] { return dialog("usageTermsDialog") != nullptr; }, 5000));
     EXPECT_FALSE(text("usageTermsText").isEmpty());
     shot("usage_terms");
-    QTest::keyClick(window.get(), Qt::Key_Escape);
+    pressKey(Qt::Key_Escape);
     EXPECT_TRUE(waitFor([&] { return dialog("usageTermsDialog") == nullptr; }, 5000));
     QTest::qWait(200);
     EXPECT_FALSE(dialog("dataPurchaseDialog"));

@@ -29,9 +29,12 @@
 #include <QFile>
 #include <QPointer>
 #include <QQmlPropertyMap>
+#include <QSemaphore>
 #include <QSignalSpy>
+#include <QThreadPool>
 
 #include <map>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -46,6 +49,34 @@ using tops::services::CreateOperationBackend;
 using tops::services::TOperationService;
 
 namespace {
+
+// Holds every thread of Qt's shared pool until destroyed: work started meanwhile waits for a thread.
+class PoolHold {
+public:
+    PoolHold()
+    {
+        QThreadPool* pool = QThreadPool::globalInstance();
+        threads = pool->maxThreadCount();
+        for (int i = 0; i < threads; ++i)
+            pool->start([gates = gates] {
+                gates->started.release();
+                gates->release.acquire();
+            });
+        held = gates->started.tryAcquire(threads, 60000);
+    }
+    ~PoolHold() { gates->release.release(threads); }
+    PoolHold(const PoolHold&) = delete;
+    PoolHold& operator=(const PoolHold&) = delete;
+    bool holding() const { return held; }
+
+private:
+    struct Gates {
+        QSemaphore started, release;
+    };
+    std::shared_ptr<Gates> gates = std::make_shared<Gates>();
+    int threads = 0;
+    bool held = false;
+};
 
 class ZonationWizardTest : public ::testing::Test {
 protected:
@@ -165,21 +196,28 @@ TEST_F(ZonationWizardTest, ZonesArePrecalculatedPreviewedAndBurstsCollapse)
     EXPECT_EQ(zonation->lineRanges().size(), 4);
     EXPECT_NEAR(zonation->ranges().first().toDouble(), zonation->histogramMinValue(), 1e-3);
 
-    // A burst of 200 changes collapses: at any moment only the running update and the newest
-    // waiting one exist, so the burst runs a few updates, not one per change (a run that ends while
-    // the burst is still being made, as on a loaded machine, lets the then newest one start).
+    // A burst of 200 changes collapses: only the running update and the newest waiting one exist,
+    // so the burst runs two updates, not one per change. Every thread of Qt's shared pool is held
+    // while the burst reaches the queue, so that its first update is still running (waiting for a
+    // thread) when the others arrive, however the machine schedules the threads.
     zonation->waitForUpdates();
     QCoreApplication::processEvents();
     const int before = zonation->updatesRun();
-    for (int i = 0; i < 200; ++i)
-        zonation->setNumberOfRates(i % 2 ? 6u : 2u);
-    zonation->setNumberOfRates(4);
+    {
+        PoolHold hold;
+        ASSERT_TRUE(hold.holding()) << "Qt's shared pool never gave all its threads";
+        for (int i = 0; i < 200; ++i)
+            zonation->setNumberOfRates(i % 2 ? 6u : 2u);
+        zonation->setNumberOfRates(4);
+        // The changes reach the queue through queued calls.
+        QCoreApplication::processEvents();
+        EXPECT_EQ(zonation->updatesRun() - before, 0) << "no update ran while the pool was held";
+    }
     ASSERT_TRUE(waitFor([&] {
         zonation->waitForUpdates();
         return zonation->ranges().size() == 5;
     }, 60000));
-    EXPECT_LE(zonation->updatesRun() - before, 10) << "the waiting changes are replaced, not queued";
-    EXPECT_GE(zonation->updatesRun() - before, 1);
+    EXPECT_EQ(zonation->updatesRun() - before, 2) << "the waiting changes are replaced, not queued";
     ASSERT_TRUE(waitFor([&] { return wizard->zonationParameters().numberOfZones == 4; }, 10000));
 
     // Hand-adjusted brackets: a wrong order blocks the layer, a fixed one frees it again.

@@ -12,6 +12,7 @@
 #include <QEventLoop>
 #include <QMutexLocker>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -19,6 +20,19 @@
 #include <memory>
 
 namespace {
+
+// A pool thread that waits for other work gives its place in Qt's shared pool up while it waits:
+// the tasks a workflow waits for, and the work those tasks wait for in turn, get a thread even
+// when every thread of the pool is a workflow's waiting one (a pool of two threads on a machine
+// of two cores, or one whose threads are busy elsewhere). Balanced on any thread.
+class PoolSeatGivenUp {
+public:
+    PoolSeatGivenUp() { QThreadPool::globalInstance()->releaseThread(); }
+    ~PoolSeatGivenUp() { QThreadPool::globalInstance()->reserveThread(); }
+    PoolSeatGivenUp(const PoolSeatGivenUp&) = delete;
+    PoolSeatGivenUp& operator=(const PoolSeatGivenUp&) = delete;
+};
+
 // How long a cancelled asynchronous task's body may take to finish the task itself.
 constexpr qint64 kCancelledTaskGraceMs = 30000;
 } // namespace
@@ -225,6 +239,7 @@ void Workflow::runTasks()
                     break;
                 future = futures.at(i);
             }
+            const PoolSeatGivenUp waiting;
             future.waitForFinished();
         }
         QMutexLocker lock(&mutex);
@@ -318,8 +333,10 @@ void Workflow::runTask(const std::shared_ptr<WorkflowTask>& task)
                     QMutexLocker lock(&state->mutex);
                     ended = state->ended;
                 }
-                if (!ended)
+                if (!ended) {
+                    const PoolSeatGivenUp waiting;
                     loop.exec();
+                }
                 {
                     QMutexLocker lock(&state->mutex);
                     state->loop = nullptr;
