@@ -98,8 +98,11 @@ public:
                 end(QStringLiteral("scan failed: ") + plainLine(backend->errorsModel()->entries().first().summary));
                 return;
             }
-            backend->processingSettings()->setWorkFlowType(accurate ? ProcessingSettings::WorkFlowType::ACCURATE
-                                                                    : ProcessingSettings::WorkFlowType::FAST);
+            ProcessingSettings* settings = backend->processingSettings();
+            settings->setWorkFlowType(accurate ? ProcessingSettings::WorkFlowType::ACCURATE
+                                               : ProcessingSettings::WorkFlowType::FAST);
+            // The options as the window's dialog gives them when accepted unchanged.
+            settings->removeOrthoSizeLimit();
             m_service->startProcessing(false);
         });
         backend->importImages({QUrl::fromLocalFile(folder)}, 0, {});

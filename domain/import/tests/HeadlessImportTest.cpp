@@ -207,6 +207,9 @@ TEST_F(HeadlessImport, SuccessfulRunLeavesAnOrthomosaicAndASurfaceModelWithOverv
     EXPECT_TRUE(operation->succeeded()) << operation->failureReason().toStdString();
     EXPECT_EQ(record->addedPaths.size(), 2);
     EXPECT_EQ(record->settings.workflow, 0);
+    // Full resolution, as the window's processing options give it: no size limit, no GSD limit.
+    EXPECT_EQ(record->settings.maxSizeMegapixels, 0.0);
+    EXPECT_EQ(record->settings.minGsd, 0.0);
     ASSERT_EQ(imageLayers(*project).size(), 2);
     int orthomosaics = 0, surfaceModels = 0;
     for (ImageLayer* layer : imageLayers(*project)) {
