@@ -94,6 +94,17 @@ QUrl ExportPathResolver::homeFolder() const
     return QUrl::fromLocalFile(QDir::homePath());
 }
 
+int ExportPathResolver::matchingFiles(const QUrl& folder, const QStringList& patterns) const
+{
+    if (patterns.isEmpty() || !folder.isLocalFile())
+        return 0;
+    QDir dir(folder.toLocalFile());
+    dir.setNameFilters(patterns);
+    // Without QDir::CaseSensitive the patterns match names in any letter case (".JPG").
+    dir.setFilter(QDir::Files);
+    return int(dir.entryList().size());
+}
+
 void ExportPathResolver::confirmOverwrite(const QUrl& file)
 {
     exportHelpers::runAfterOverwriteConfirmed({file.toLocalFile()}, this, [this, file] { emit confirmed(file); });

@@ -33,6 +33,8 @@ public:
     Q_INVOKABLE QUrl parentFolder(const QUrl& folder) const;
     // Where the dialogs start: the user's home folder.
     Q_INVOKABLE QUrl homeFolder() const;
+    // How many files in `folder` match one of the name patterns ("*.jpg"), in any letter case.
+    Q_INVOKABLE int matchingFiles(const QUrl& folder, const QStringList& patterns) const;
     // The local path of a file URL, for display.
     Q_INVOKABLE QString localPath(const QUrl& url) const { return url.toLocalFile(); }
     // Emits `confirmed` with the file at once when nothing exists there; otherwise asks the
