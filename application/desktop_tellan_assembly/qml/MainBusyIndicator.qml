@@ -7,6 +7,11 @@ import Theme
 Loader {
     id: root
 
+    // Long work reports on the progress bar: the indicator then moves on twice a second. A smooth
+    // turn repaints the whole window at the display's rate, which, drawn without a graphics card,
+    // takes more than a core away from the work itself (a processing run in particular).
+    readonly property bool stepped: AppManager.progressBackend ? AppManager.progressBackend.isVisible : false
+
     active: AppManager.busyStateController.isBusy
     sourceComponent: Item {
         Rectangle {
@@ -22,8 +27,39 @@ Loader {
             }
         }
         KwfBusyIndicator {
+            objectName: "busyIndicator"
             anchors.centerIn: parent
-            running: true
+            running: !root.stepped
+            visible: !root.stepped
+        }
+        // Eight dots around a circle, the bright one moving on twice a second.
+        Item {
+            id: steps
+            objectName: "steppedBusyIndicator"
+            anchors.centerIn: parent
+            width: 48
+            height: 48
+            visible: root.stepped
+            property int lit: 0
+            Timer {
+                interval: 500
+                repeat: true
+                running: steps.visible
+                onTriggered: steps.lit = (steps.lit + 1) % 8
+            }
+            Repeater {
+                model: 8
+                Rectangle {
+                    required property int index
+                    width: 8
+                    height: 8
+                    radius: 4
+                    x: steps.width / 2 - 4 + 18 * Math.sin(index * Math.PI / 4)
+                    y: steps.height / 2 - 4 - 18 * Math.cos(index * Math.PI / 4)
+                    color: Theme.foregroundLightColor
+                    opacity: index === steps.lit ? 1.0 : 0.3
+                }
+            }
         }
     }
 }

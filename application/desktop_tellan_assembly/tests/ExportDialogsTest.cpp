@@ -35,20 +35,23 @@ QQuickItem* findItem(QQuickItem* item, const QString& name)
 }
 
 // A window holding one export dialog of the pages (`dialogType`) over `folder` (where the dialog
-// starts by itself when `folder` is empty); every chosen URL is appended to the window's `picked` list.
+// starts by itself when `folder` is empty); every chosen URL is appended to the window's `picked`
+// list (`handler` says how the dialog hands it over).
 struct DialogWindow {
-    DialogWindow(const QString& dialogType, const QString& extra, const QString& folder)
+    DialogWindow(const QString& dialogType, const QString& extra, const QString& folder,
+                 const QString& handler = QStringLiteral("onChosen: function(url) { picked = picked.concat([url.toString()]) }"),
+                 const QString& imports = {})
     {
         engine.addImportPath(QStringLiteral("qrc:/"));
         engine.rootContext()->setContextProperty("startFolder", QUrl::fromLocalFile(folder));
         QQmlComponent host(&engine);
         host.setData(("import QtQuick\nimport QtQuick.Window\nimport com.kwarel.CommonUI\n"
-                      "import \"qrc:/Sidebar/RightSidebar/Export\"\n"
+                      "import \"qrc:/Sidebar/RightSidebar/Export\"\n" + imports +
                       "Window { width: 900; height: 700; visible: true; color: \"#1f2326\"\n"
                       "  property var picked: []\n"
                       "  property alias dialog: dialog\n  " +
                       dialogType + " { id: dialog; " + (folder.isEmpty() ? QString() : QStringLiteral("currentFolder: startFolder; ")) + extra +
-                      "\n    onChosen: function(url) { picked = picked.concat([url.toString()]) } } }")
+                      "\n    " + handler + " } }")
                          .toUtf8(),
                      QUrl(QStringLiteral("qrc:/export_dialog_host.qml")));
         object.reset(host.create());
@@ -134,7 +137,7 @@ TEST(ExportDialogs, TypedFileNameIsChosenAndAnExistingOneOnlyAfterYes)
     tillora::testing::TempDir temp;
     const QString folder = QString::fromStdString(temp.path().string());
     writeFile(folder + "/old.pdf");
-    DialogWindow w("ExportFileDialog", "kind: FileExtensionHelper.PDF; kindName: \"PDF files\"", folder);
+    DialogWindow w("ExportFileDialog", "currentFolder: startFolder; kind: FileExtensionHelper.PDF; kindName: \"PDF files\"", folder);
     ASSERT_TRUE(w.window) << w.errors.toStdString();
 
     // A new name typed into the name field: the default suffix is added.
@@ -197,7 +200,7 @@ TEST(ExportDialogs, FolderTypedAfterCtrlLOpensAtOnce)
     tillora::testing::TempDir temp;
     const QString folder = QString::fromStdString(temp.path().string());
     ASSERT_TRUE(QDir().mkpath(folder + "/fields/north"));
-    DialogWindow w("ExportFolderDialog", "", folder);
+    DialogWindow w("ExportFolderDialog", "currentFolder: startFolder", folder);
     ASSERT_TRUE(w.window) << w.errors.toStdString();
 
     w.open();
@@ -313,4 +316,79 @@ TEST(ExportDialogs, NewFolderIsMadeAndTheNextDialogStartsInTheLastFolderChosen)
     next.type("report");
     ASSERT_TRUE(next.click("pathDialogAccept"));
     EXPECT_EQ(next.chosen(), QStringList({QUrl::fromLocalFile(folder + "/season 2026/report.pdf").toString()}));
+}
+
+// The import page's dialog: "Images" opens several photos at once and starts on the kind the
+// folder holds (DJI photos are ".JPG"); "Folder" opens a folder typed after Ctrl+L and Return.
+TEST(ImportDialogs, ImagesOpensSeveralPhotosOfTheFoldersKindAndATypedFolderOpens)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    tillora::testing::TempDir temp;
+    const QString folder = QString::fromStdString(temp.path().string()) + "/flight";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const char* name : {"DJI_0001.JPG", "DJI_0002.JPG", "DJI_0003.JPG", "DJI_0004.JPG", "pano.tif"})
+        writeFile(folder + "/" + name);
+    const QString filters = "nameFilters: [\"TIFF images (*.tif *.tiff)\", \"JPEG images (*.jpg *.jpeg)\"]";
+    const QString handler = "onImportAccepted: function(mode, urls) {"
+                            " for (let i = 0; i < urls.length; ++i) picked = picked.concat([mode + \" \" + urls[i].toString()]) }";
+    const QString imports = "import com.kwarel.Common\nimport \"qrc:/Workspace/Dialogs\"\n";
+    DialogWindow w("ImportImagesFileDialog", "importMode: ApplicationEnum.ImportImagesMode.IMAGES; " + filters, folder,
+                   handler, imports);
+    ASSERT_TRUE(w.window) << w.errors.toStdString();
+    const auto url = [&](const QString& name) { return QUrl::fromLocalFile(folder + "/" + name).toString(); };
+    const auto entry = [&](const QString& name) { return "pathDialogEntry_" + name; };
+    const auto typeFolder = [&] {
+        w.keys(QKeySequence(QStringLiteral("Ctrl+L")));
+        w.keys(QKeySequence(QStringLiteral("Ctrl+A")));
+        w.type(folder);
+        w.key(Qt::Key_Return);
+    };
+
+    QMetaObject::invokeMethod(w.dialog(), "open");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.item("pathDialogFileType") && w.item("pathDialogFileType")->isVisible(); }, 3000));
+    typeFolder();
+    // Four JPEG photos and one TIFF: the JPEG kind shows, the TIFF is not listed.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.item(entry("DJI_0004.JPG")) != nullptr; }, 3000));
+    EXPECT_EQ(w.item("pathDialogFileType")->property("currentText").toString(), "JPEG images (*.jpg *.jpeg *.JPG *.JPEG)");
+    EXPECT_EQ(w.item(entry("pano.tif")), nullptr);
+    EXPECT_FALSE(w.enabled("pathDialogAccept")) << "nothing picked yet";
+    // A click and a Ctrl click pick two photos; a click on the first and a Shift click on the
+    // third pick photos 1 to 3.
+    ASSERT_TRUE(w.click(entry("DJI_0001.JPG")));
+    const auto clickWith = [&](const QString& name, Qt::KeyboardModifiers modifiers) {
+        QQuickItem* target = w.item(entry(name));
+        ASSERT_TRUE(target);
+        QTest::mouseClick(w.window, Qt::LeftButton, modifiers,
+                          target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
+        QTest::qWait(50);
+    };
+    clickWith("DJI_0003.JPG", Qt::ControlModifier);
+    EXPECT_EQ(w.item("pathDialogPicked")->property("text").toString(), "2 files chosen");
+    ASSERT_TRUE(w.click(entry("DJI_0001.JPG")));
+    EXPECT_EQ(w.item("pathDialogPicked")->property("text").toString(), "1 file chosen");
+    clickWith("DJI_0003.JPG", Qt::ShiftModifier);
+    EXPECT_EQ(w.item("pathDialogPicked")->property("text").toString(), "3 files chosen");
+    w.window->grabWindow().save(QDir::currentPath() + "/screenshots/import_images_dialog.png");
+    ASSERT_TRUE(w.click("pathDialogAccept"));
+    EXPECT_EQ(w.chosen(), QStringList({"1 " + url("DJI_0001.JPG"), "1 " + url("DJI_0002.JPG"), "1 " + url("DJI_0003.JPG")}));
+
+    // Ctrl+A in the list takes every photo shown.
+    QMetaObject::invokeMethod(w.dialog(), "open");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.item(entry("DJI_0004.JPG")) != nullptr; }, 3000));
+    ASSERT_TRUE(w.click(entry("DJI_0002.JPG")));
+    w.keys(QKeySequence::SelectAll);
+    EXPECT_EQ(w.item("pathDialogPicked")->property("text").toString(), "4 files chosen");
+    ASSERT_TRUE(w.click("pathDialogAccept"));
+    EXPECT_EQ(w.chosen().size(), 7);
+
+    // "Folder": the folder typed after Ctrl+L and entered with Return can be opened.
+    w.dialog()->setProperty("importMode", 2);
+    QMetaObject::invokeMethod(w.dialog(), "open");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.item("pathDialogAccept") && w.item("pathDialogAccept")->isVisible(); }, 3000));
+    typeFolder();
+    EXPECT_EQ(w.item("pathDialogPath")->property("text").toString(), folder);
+    EXPECT_TRUE(w.enabled("pathDialogAccept")) << "the entered folder itself";
+    ASSERT_TRUE(w.click("pathDialogAccept"));
+    EXPECT_EQ(w.chosen().value(7), "2 " + QUrl::fromLocalFile(folder).toString());
 }

@@ -277,6 +277,8 @@ Item {
 
                 DashboardSection {
                     objectName: "resourcesSection"
+                    // Without any card that has an address there is nothing to show.
+                    visible: shownCount > 0
                     width: content.width
                     title: qsTr("Resources")
                     cardsModel: controller.projectsDemoModel

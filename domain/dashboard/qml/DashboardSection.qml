@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtQml.Models
 
 // One section of the dashboard: a separator, a header with the title (editable for group
 // sections), a menu and a collapse arrow, then the cards in a centred grid.
@@ -26,6 +27,17 @@ Column {
     signal projectSettingsClicked(string id)
     signal newProjectClicked()
     signal tutorialClicked(string link)
+
+    // The cards the grid shows: in the tutorial section only those with an address (an empty
+    // address leaves its card out, as it does the help page's buttons).
+    readonly property int shownCount: grid.count
+    function sortCards() {
+        for (let i = 0; i < cards.items.count; ++i) {
+            const card = cards.items.get(i)
+            card.inShown = !section.tutorial || (card.model.link !== undefined && card.model.link !== "")
+        }
+    }
+    onTutorialChanged: sortCards()
 
     Rectangle { width: section.width; height: 2; color: "#d0d4d8" }
 
@@ -114,46 +126,52 @@ Column {
         enabled: titleField.readOnly
         cellWidth: section.cellWidth
         cellHeight: section.cellHeight
-        model: section.cardsModel
-        // A card (435 x 120) in the middle of its cell, so that 16 px lie between neighbours.
-        delegate: Item {
-            id: cellFrame
-            required property var model
-            width: section.cellWidth
-            height: section.cellHeight
-            Loader {
-                id: cell
-                readonly property var model: cellFrame.model
-                anchors.centerIn: parent
-                sourceComponent: section.tutorial ? tutorialCard : (model.isInvalid ? newProjectCard : projectCard)
+        model: DelegateModel {
+            id: cards
+            model: section.cardsModel
+            groups: DelegateModelGroup { name: "shown" }
+            filterOnGroup: "shown"
+            items.onChanged: section.sortCards()
+            // A card (435 x 120) in the middle of its cell, so that 16 px lie between neighbours.
+            delegate: Item {
+                id: cellFrame
+                required property var model
+                width: section.cellWidth
+                height: section.cellHeight
+                Loader {
+                    id: cell
+                    readonly property var model: cellFrame.model
+                    anchors.centerIn: parent
+                    sourceComponent: section.tutorial ? tutorialCard : (model.isInvalid ? newProjectCard : projectCard)
 
-                Component {
-                    id: projectCard
-                    ProjectCard {
-                        title: cell.model.title
-                        description: cell.model.description
-                        snapshot: cell.model.snapshotFilePath ? cell.model.snapshotFilePath.toString() : ""
-                        logoSource: section.logoSource
-                        measurement: section.measurement
-                        fieldSize: cell.model.fieldSize
-                        cropType: cell.model.cropType || ""
-                        hasUnavailableDataItems: cell.model.hasUnavailableDataItems
-                        isSupportedVersion: cell.model.isSupportedVersion
-                        onClicked: section.projectClicked(cell.model.id)
-                        onSettingsClicked: section.projectSettingsClicked(cell.model.id)
+                    Component {
+                        id: projectCard
+                        ProjectCard {
+                            title: cell.model.title
+                            description: cell.model.description
+                            snapshot: cell.model.snapshotFilePath ? cell.model.snapshotFilePath.toString() : ""
+                            logoSource: section.logoSource
+                            measurement: section.measurement
+                            fieldSize: cell.model.fieldSize
+                            cropType: cell.model.cropType || ""
+                            hasUnavailableDataItems: cell.model.hasUnavailableDataItems
+                            isSupportedVersion: cell.model.isSupportedVersion
+                            onClicked: section.projectClicked(cell.model.id)
+                            onSettingsClicked: section.projectSettingsClicked(cell.model.id)
+                        }
                     }
-                }
-                Component {
-                    id: newProjectCard
-                    NewProjectCard { onClicked: section.newProjectClicked() }
-                }
-                Component {
-                    id: tutorialCard
-                    TutorialCard {
-                        title: cell.model.title
-                        description: cell.model.description
-                        snapshot: cell.model.snapshotFilePath ? cell.model.snapshotFilePath.toString() : ""
-                        onClicked: section.tutorialClicked(cell.model.link)
+                    Component {
+                        id: newProjectCard
+                        NewProjectCard { onClicked: section.newProjectClicked() }
+                    }
+                    Component {
+                        id: tutorialCard
+                        TutorialCard {
+                            title: cell.model.title
+                            description: cell.model.description
+                            snapshot: cell.model.snapshotFilePath ? cell.model.snapshotFilePath.toString() : ""
+                            onClicked: section.tutorialClicked(cell.model.link)
+                        }
                     }
                 }
             }

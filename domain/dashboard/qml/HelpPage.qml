@@ -21,9 +21,27 @@ SidebarPage {
         onClicked: helpPage.sidebarState.openSubPage(Qt.resolvedUrl("QuickGuidePage.qml"))
     }
 
-    Label { text: qsTr("Learn more"); font.bold: true; Layout.topMargin: 12 }
+    Label {
+        objectName: "learnMoreHeader"
+        text: qsTr("Learn more")
+        font.bold: true
+        Layout.topMargin: 12
+        visible: learnMoreLinks.shownCount > 0
+    }
     Repeater {
+        id: learnMoreLinks
         objectName: "learnMoreLinks"
+        // How many of the links this installation has an address for.
+        property int shownCount: 0
+        function recount() {
+            let shown = 0
+            for (let i = 0; i < count; ++i)
+                if (itemAt(i) && itemAt(i).link !== "")
+                    ++shown
+            shownCount = shown
+        }
+        onItemAdded: recount()
+        onItemRemoved: recount()
         model: [
             { text: qsTr("Video tutorials"), key: "videoTutorialsUrl", icon: "qrc:/images/video.svg" },
             { text: qsTr("Webinars"), key: "webinarUrl", icon: "qrc:/images/webinar.svg" },
@@ -40,9 +58,9 @@ SidebarPage {
             iconSource: modelData.icon
             readonly property string link: helpPage.product && helpPage.product[modelData.key]
                                            ? helpPage.product[modelData.key].toString() : ""
-            // An installation without the page says so instead of doing nothing.
-            enabled: link !== ""
-            rightText: link !== "" ? "" : qsTr("Not available")
+            // An installation without the page has no button for it.
+            visible: link !== ""
+            onLinkChanged: learnMoreLinks.recount()
             onClicked: Qt.openUrlExternally(link)
         }
     }

@@ -123,8 +123,9 @@ public:
                     (unread.isEmpty() ? plainLine(backend->errorsModel()->entries().first().summary) : unread));
                 return;
             }
-            backend->processingSettings()->setWorkFlowType(accurate ? ProcessingSettings::WorkFlowType::ACCURATE
-                                                                    : ProcessingSettings::WorkFlowType::FAST);
+            ProcessingSettings* settings = backend->processingSettings();
+            settings->setWorkFlowType(accurate ? ProcessingSettings::WorkFlowType::ACCURATE
+                                               : ProcessingSettings::WorkFlowType::FAST);
             m_service->startProcessing(false);
         });
         backend->importImages({QUrl::fromLocalFile(folder)}, 0, {});

@@ -53,6 +53,11 @@ void ProcessingSettings::setOrthoMinGsd(double value) { assignDouble(m_orthoMinG
 void ProcessingSettings::setOrthoMaxSizeMPixels(double value) { assignDouble(m_orthoMaxSizeMPixels, value); }
 void ProcessingSettings::setEnableOrthoMinGsd(bool value) { assign(m_enableOrthoMinGsd, value); }
 void ProcessingSettings::setEnableOrthoMaxSizeMPixels(bool value) { assign(m_enableOrthoMaxSizeMPixels, value); }
+void ProcessingSettings::removeOrthoSizeLimit()
+{
+    setOrthoMaxSizeMPixels(0.0);
+    setEnableOrthoMaxSizeMPixels(false);
+}
 void ProcessingSettings::setEnableGPU(bool value) { assign(m_enableGPU, value); }
 void ProcessingSettings::setEnableFullBlending(bool value) { assign(m_enableFullBlending, value); }
 void ProcessingSettings::setEnablePanSharpening(bool value) { assign(m_enablePanSharpening, value); }

@@ -17,6 +17,8 @@
 #include "kwproject/services/MeasurementBackend.h"
 #include "kwproject/services/project/LayerService.h"
 #include "testing/SharedData.h"
+#include "kwimage/ImageManager.h"
+#include "utils/Log.h"
 
 #include <QFile>
 
@@ -67,6 +69,24 @@ TEST_F(ProjectEditingTest, ALayerIsRemovedOnlyWhenTheUserAnswersYes)
             project->removeLayer(id);
         }
     }
+}
+
+// The layer a processing run shows before its raster exists goes without an error about an
+// image it never had.
+TEST_F(ProjectEditingTest, ALayerWithoutItsRasterIsRemovedWithoutAnImageError)
+{
+    ImageLayer* placeholder = LayerService::instance().createOrthomosaicLayer("Processing…", project->imageManager(), {}, {});
+    ASSERT_NE(placeholder, nullptr);
+    const QUuid id = placeholder->id();
+    placeholder->setProcessing(true);
+    project->addLayer(placeholder);
+    ASSERT_NE(StorageProvider::storage()->layer(id), nullptr);
+    ASSERT_FALSE(project->imageManager()->hasGeoTiffImage(id));
+    corv::utils::LogErrorRecorder errors(32);
+    project->removeLayer(id);
+    EXPECT_EQ(project->layer(id), nullptr);
+    for (const std::string& line : errors.lines())
+        EXPECT_EQ(line.find("GeoTiffImage"), std::string::npos) << line;
 }
 
 TEST_F(ProjectEditingTest, NamesForValidationAreLowerCaseAndIncludeTheBoundary)

@@ -5,6 +5,8 @@
 
 #include "kwimage/ImageManager.h"
 #include "testing/SharedData.h"
+#include "targeted_operations/entities/ZoneDataModel.h"
+#include "utils/Log.h"
 
 #include <gdal.h>
 
@@ -275,3 +277,15 @@ TEST_F(OperationLayerFactoryTest, RealSurfaceModelBecomesTheBaseImage)
 }
 
 } // namespace
+
+// Before its zonation an operation has no zones: their colour list is empty without an error;
+// each zone of a zonation gets its colour.
+TEST(ZoneColours, NoZonesGiveNoColoursAndNoError)
+{
+    corv::utils::LogErrorRecorder errors(16);
+    EXPECT_TRUE(tops::entities::ZoneDataModel::zoneColors(application::ColorMode::RED_GREEN, 0).isEmpty());
+    for (const std::string& line : errors.lines())
+        ADD_FAILURE() << line;
+    EXPECT_EQ(tops::entities::ZoneDataModel::zoneColors(application::ColorMode::RED_GREEN, 4).size(), 4);
+    EXPECT_EQ(tops::entities::ZoneDataModel::zoneColors(application::ColorMode::GRAYSCALE, 1).size(), 1);
+}

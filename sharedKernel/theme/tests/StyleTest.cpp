@@ -9,11 +9,14 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 
 #include "testing/QmlTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -97,4 +100,28 @@ TEST(Style, LoadingStopsAtTheFirstBadFile)
     readme.write("not a font");
     readme.close();
     EXPECT_FALSE(StyleHelpers::loadFonts(QString::fromStdString(dir.path().string())));
+}
+
+// The language list names Chinese, Japanese and Korean in their own scripts: the interface falls
+// back to a system font with those characters (a Debian dependency of the program), never to
+// empty boxes.
+TEST(Style, ChineseJapaneseAndKoreanNamesHaveAFontWithTheirCharacters)
+{
+    tillora::testing::guiApplication();
+    const struct {
+        QFontDatabase::WritingSystem system;
+        QString name;
+    } cases[] = {{QFontDatabase::SimplifiedChinese, QStringLiteral("中文")},
+                 {QFontDatabase::Japanese, QStringLiteral("日本語")},
+                 {QFontDatabase::Korean, QStringLiteral("한국어")}};
+    for (const auto& c : cases) {
+        const QStringList families = QFontDatabase::families(c.system);
+        ASSERT_FALSE(families.isEmpty()) << c.name.toStdString();
+        bool drawn = false;
+        for (const QString& family : families) {
+            const QFontMetrics metrics{QFont(family)};
+            drawn = drawn || std::all_of(c.name.begin(), c.name.end(), [&](QChar ch) { return metrics.inFont(ch); });
+        }
+        EXPECT_TRUE(drawn) << c.name.toStdString();
+    }
 }

@@ -180,12 +180,31 @@ Item {
                 color: Theme.foregroundColor
             }
         }
-        // While the application is blocked the map is drawn blurred.
+        // While the application is blocked the map is drawn blurred. The blur is made from a
+        // picture of the map taken anew every two seconds, not from the live map: drawn without a
+        // graphics card, blurring the map again for every frame of the progress bar and the busy
+        // indicator takes a core away from the work that blocks (a processing run).
+        ShaderEffectSource {
+            id: mapPicture
+            anchors.fill: map
+            sourceItem: map
+            live: false
+            hideSource: root.blocked
+            visible: false
+        }
+        Timer {
+            interval: 2000
+            repeat: true
+            triggeredOnStart: true
+            running: root.blocked
+            onTriggered: mapPicture.scheduleUpdate()
+        }
         FastBlur {
             objectName: root.mapPosition === ApplicationEnum.MapPosition.LEFT ? "projectMapBlur" : "rightMapBlur"
             anchors.fill: map
-            source: map
+            source: mapPicture
             radius: 17
+            cached: true
             visible: root.blocked
         }
     }

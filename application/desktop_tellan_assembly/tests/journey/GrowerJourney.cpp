@@ -716,8 +716,8 @@ private:
                 180);
     }
 
-    // The folder chosen as a user does in the folder dialog: its parent typed (Ctrl+L), the
-    // folder clicked in the list, then Open.
+    // The folder chosen as a user does in the folder dialog: its path typed after Ctrl+L and
+    // entered with Return, then Open, which the entered folder leaves enabled.
     void importFolder()
     {
         JourneyDriver& d = *m_driver;
@@ -732,14 +732,15 @@ private:
                          JourneyDriver::key(Qt::Key_L, Qt::ControlModifier);
                          QTest::qWait(300);
                          JourneyDriver::key(Qt::Key_A, Qt::ControlModifier);
-                         JourneyDriver::type(folder.absolutePath());
+                         JourneyDriver::type(folder.absoluteFilePath());
                          JourneyDriver::key(Qt::Key_Return);
                          return true;
                      },
-                     [name = folder.fileName()] { return JourneyDriver::itemWithText(name) != nullptr; },
-                     QStringLiteral("the photos' parent folder in the dialog")),
-                 [name = folder.fileName()] { return JourneyDriver::click(JourneyDriver::itemWithText(name)); },
-                 d.pause(500),
+                     [path = folder.absoluteFilePath()] {
+                         return JourneyDriver::textOf(JourneyDriver::visibleItem(QStringLiteral("pathDialogPath"))) == path;
+                     },
+                     QStringLiteral("the photos' folder entered in the dialog")),
+                 d.pause(300),
                  [] { return JourneyDriver::click(dialogButton(QStringLiteral("Open"))); },
                  d.waitFor([] { return JourneyDriver::itemWithText(QStringLiteral("Select a folder of images")) == nullptr; },
                            QStringLiteral("the folder dialog to close"))},

@@ -36,6 +36,10 @@ public:
     void setEnableOrthoMinGsd(bool value);
     bool enableOrthoMaxSizeMPixels() const { return m_enableOrthoMaxSizeMPixels; }
     void setEnableOrthoMaxSizeMPixels(bool value);
+    // Options the user confirmed bound the orthomosaic by the chosen resolution only: the size
+    // limit of a new settings object goes. The window's options dialog and a headless run both
+    // confirm this way, so that the same photos give the same orthomosaic in either.
+    void removeOrthoSizeLimit();
     bool enableGPU() const { return m_enableGPU; }
     void setEnableGPU(bool value);
     bool enableFullBlending() const { return m_enableFullBlending; }

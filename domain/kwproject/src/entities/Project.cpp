@@ -532,8 +532,10 @@ void Project::removeLayer(const QUuid& id)
     if (!removed) {
         emit onLayerRemoveFromStorageFailed(item->displayName());
     } else {
+        // A layer whose run never produced its raster (a processing placeholder) has no image.
         if (qobject_cast<AbstractLayerWithImage*>(item) != nullptr && images) {
-            images->removeGeoTiffImage(id);
+            if (images->hasGeoTiffImage(id))
+                images->removeGeoTiffImage(id);
             images->removeQImage(id);
         }
         // Layers derived from the removed one move up a level.

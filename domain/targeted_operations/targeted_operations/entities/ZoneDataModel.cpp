@@ -333,6 +333,9 @@ int ZoneDataModel::currentZoneValue() const
 
 QList<QColor> ZoneDataModel::zoneColors(application::ColorMode colorset, int zoneCount)
 {
+    // No zones yet (the wizard before its zonation): nothing to colour, which is no error.
+    if (zoneCount <= 0)
+        return {};
     corv::image::Histogram<float> positions;
     positions.min = 0.0;
     positions.max = 1.0;

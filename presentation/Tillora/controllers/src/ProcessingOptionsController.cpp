@@ -189,8 +189,7 @@ void ProcessingOptionsController::writeOptions(bool saveOptions)
         s->setOrthoMinGsd(m_minGsd);
         s->setEnableGPU(m_enableGPU);
         s->setEnableFullBlending(m_enableFullBlending);
-        s->setOrthoMaxSizeMPixels(0.0);
-        s->setEnableOrthoMaxSizeMPixels(false);
+        s->removeOrthoSizeLimit();
         s->setEnablePanSharpening(m_enablePanSharpening);
     }
     emit processingOptionsSaved(saveOptions);

@@ -178,6 +178,9 @@ void TopsMouseArea::mousePressEvent(QMouseEvent* event)
     forceActiveFocus();
     event->accept();
     m_pressed = true;
+    // A press without a move before it (a touch, a click right after the tool was chosen) acts
+    // on the cell under it.
+    onPositionChanged(event->position(), Qt::NoButton, event->modifiers());
     if (!m_toolbar || !m_hotkeysEnabled || m_spacePanning)
         return;
     updateCtrl(event->modifiers());
@@ -209,7 +212,15 @@ void TopsMouseArea::hoverEnterEvent(QHoverEvent* event)
     onPositionChanged(event->position(), Qt::NoButton, event->modifiers());
 }
 
-void TopsMouseArea::hoverLeaveEvent(QHoverEvent*) { m_hovered = false; }
+void TopsMouseArea::hoverLeaveEvent(QHoverEvent*)
+{
+    m_hovered = false;
+    // The brush's outline follows the pointer off the grid.
+    if (m_hoveredCell != QPoint(-1, -1)) {
+        m_hoveredCell = QPoint(-1, -1);
+        emit hoveredGridCellChanged();
+    }
+}
 
 void TopsMouseArea::mouseReleaseEvent(QMouseEvent* event)
 {

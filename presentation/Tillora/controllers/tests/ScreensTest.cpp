@@ -323,7 +323,16 @@ TEST_F(ScreensTest, DashboardCardsSectionsAndSidebarPages)
     QTest::qWait(200);
     EXPECT_EQ(countChildren(window, "projectCard"), 4);
     EXPECT_EQ(countChildren(window, "newProjectCard"), 1);
-    EXPECT_EQ(countChildren(window, "tutorialCard"), 7);
+    // Of the seven tutorial cards only those with an address show: the product has the three
+    // help-centre articles.
+    EXPECT_EQ(countChildren(window, "tutorialCard"), 3);
+    QList<QQuickItem*> cards;
+    collect(window->contentItem(), "tutorialCard", cards);
+    QStringList tutorials;
+    for (QQuickItem* card : cards)
+        tutorials << card->property("title").toString();
+    tutorials.sort();
+    EXPECT_EQ(tutorials, QStringList({"My first vegetation index map", "Pasture weeds detection", "Weeds on fallow detection"}));
     shot("dashboard");
 
     // Grouped by farm: two farm sections plus the ungrouped one, each with a new-project card.
@@ -488,13 +497,13 @@ TEST_F(ScreensTest, SidebarPagesAsTheUserSeesThem)
     click(window, findItem(window, "helpButton"));
     EXPECT_TRUE(sidebar->shown());
     EXPECT_EQ(sidebar->page(), DashboardSidebarController::HELP);
-    // A link the installation has opens; those it lacks say so and are disabled.
+    // A link the installation has opens; one it lacks has no button.
     QQuickItem* kb = findItem(window, "helpLink_knowledgeBaseUrl");
     QQuickItem* faq = findItem(window, "helpLink_faqUrl");
-    ASSERT_TRUE(kb && faq);
-    EXPECT_TRUE(kb->isEnabled());
-    EXPECT_FALSE(faq->isEnabled());
-    EXPECT_EQ(faq->property("rightText").toString(), "Not available");
+    ASSERT_TRUE(kb);
+    EXPECT_TRUE(kb->isVisible());
+    EXPECT_TRUE(!faq || !faq->isVisible());
+    EXPECT_TRUE(findItem(window, "learnMoreHeader")->isVisible());
     TestUrlReceiver browser;
     QDesktopServices::setUrlHandler("https", &browser, "open");
     click(window, kb);

@@ -144,6 +144,21 @@ TEST_F(TopsMouseAreaTest, PointerPositionsBecomeCellsAndMovesWithinACellEmitNoth
     EXPECT_EQ(hovered.count(), expectedSignals);
 }
 
+// The brush's outline is drawn at the hovered cell: none before the pointer comes over the grid
+// and none once it has left.
+TEST_F(TopsMouseAreaTest, NoCellIsHoveredBeforeThePointerComesAndAfterItLeaves)
+{
+    toolbar->setAction(ToolbarAction::BRUSH);
+    EXPECT_EQ(area->hoveredGridCell(), QPoint(-1, -1));
+    QTest::mouseMove(window.get(), at(2.5, 3.5));
+    EXPECT_EQ(area->hoveredGridCell(), QPoint(2, 3));
+    QSignalSpy hovered(area, &TopsMouseArea::hoveredGridCellChanged);
+    QHoverEvent leave(QEvent::HoverLeave, QPointF(-1, -1), QPointF(-1, -1), QPointF(at(2.5, 3.5)));
+    QCoreApplication::sendEvent(area, &leave);
+    EXPECT_EQ(area->hoveredGridCell(), QPoint(-1, -1));
+    EXPECT_EQ(hovered.count(), 1);
+}
+
 TEST_F(TopsMouseAreaTest, BrushDragPaintsEveryEnteredCellAndKeepsTheMapStill)
 {
     toolbar->setAction(ToolbarAction::BRUSH);

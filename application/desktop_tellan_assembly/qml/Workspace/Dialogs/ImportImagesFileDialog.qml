@@ -2,9 +2,11 @@ import QtQuick
 import QtQuick.Dialogs
 import com.kwarel.Common
 import com.kwarel.CommonUI
-import "../../TellanHelpers.js" as Helpers
+import "../../Sidebar/RightSidebar/Export"
 
-// The platform dialog of the import page: several images, one folder or one GeoTIFF.
+// The dialog of the import page: several images, one folder or one GeoTIFF. Images and folders
+// are chosen in the program's own path dialog (Ctrl+L types a path; a typed folder can be opened
+// at once); the GeoTIFF in the platform's file dialog.
 Item {
     id: root
 
@@ -18,31 +20,40 @@ Item {
     function open() {
         if (importMode === ApplicationEnum.ImportImagesMode.FOLDER)
             folderDialog.open()
+        else if (importMode === ApplicationEnum.ImportImagesMode.IMAGES)
+            imagesDialog.open()
         else
             fileDialog.open()
     }
 
-    FileDialog {
-        id: fileDialog
-        title: root.importMode === ApplicationEnum.ImportImagesMode.GEO_TIFF ? qsTr("Select a GeoTIFF file") : qsTr("Select images")
-        fileMode: root.importMode === ApplicationEnum.ImportImagesMode.IMAGES ? FileDialog.OpenFiles : FileDialog.OpenFile
-        nameFilters: FileExtensionHelper.anyCaseNameFilters(root.nameFilters)
+    ExportPathDialog {
+        id: imagesDialog
+        objectName: "importImagesDialog"
+        title: qsTr("Select images")
+        selectFiles: true
+        fileFilters: FileExtensionHelper.anyCaseNameFilters(root.nameFilters)
         onAccepted: {
-            if (root.importMode === ApplicationEnum.ImportImagesMode.IMAGES) {
-                root.lastUrl = selectedFiles.length > 0 ? selectedFiles[0] : ""
-                root.importAccepted(root.importMode, selectedFiles)
-            } else {
-                root.lastUrl = selectedFile
-                root.importAccepted(root.importMode, [selectedFile])
-            }
+            root.lastUrl = selectedFiles.length > 0 ? selectedFiles[0] : ""
+            root.importAccepted(ApplicationEnum.ImportImagesMode.IMAGES, selectedFiles)
         }
     }
-    FolderDialog {
+    ExportFolderDialog {
         id: folderDialog
+        objectName: "importFolderDialog"
         title: qsTr("Select a folder of images")
+        onChosen: function(folder) {
+            root.lastUrl = folder
+            root.importAccepted(ApplicationEnum.ImportImagesMode.FOLDER, [folder])
+        }
+    }
+    FileDialog {
+        id: fileDialog
+        title: qsTr("Select a GeoTIFF file")
+        fileMode: FileDialog.OpenFile
+        nameFilters: FileExtensionHelper.anyCaseNameFilters(root.nameFilters)
         onAccepted: {
-            root.lastUrl = selectedFolder
-            root.importAccepted(root.importMode, [selectedFolder])
+            root.lastUrl = selectedFile
+            root.importAccepted(root.importMode, [selectedFile])
         }
     }
 }

@@ -149,6 +149,17 @@ void ExportPathResolver::setFolderProblem(const QString& problem)
     emit folderProblemChanged();
 }
 
+int ExportPathResolver::matchingFiles(const QUrl& folder, const QStringList& patterns) const
+{
+    if (patterns.isEmpty() || !folder.isLocalFile())
+        return 0;
+    QDir dir(folder.toLocalFile());
+    dir.setNameFilters(patterns);
+    // Without QDir::CaseSensitive the patterns match names in any letter case (".JPG").
+    dir.setFilter(QDir::Files);
+    return int(dir.entryList().size());
+}
+
 void ExportPathResolver::confirmOverwrite(const QUrl& file)
 {
     exportHelpers::runAfterOverwriteConfirmed({file.toLocalFile()}, this, [this, file] { emit confirmed(file); });

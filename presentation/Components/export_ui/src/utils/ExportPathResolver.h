@@ -41,6 +41,8 @@ public:
     // Makes the folder `name` in `folder` (an existing one is simply gone into) and answers it;
     // an empty URL, with `folderProblem` set, when the name is unusable or the folder cannot be made.
     Q_INVOKABLE QUrl createFolder(const QUrl& folder, const QString& name);
+    // How many files in `folder` match one of the name patterns ("*.jpg"), in any letter case.
+    Q_INVOKABLE int matchingFiles(const QUrl& folder, const QStringList& patterns) const;
     // The local path of a file URL, for display.
     Q_INVOKABLE QString localPath(const QUrl& url) const { return url.toLocalFile(); }
     // Emits `confirmed` with the file at once when nothing exists there; otherwise asks the

@@ -12,7 +12,9 @@ import com.kwarel.ExportUI
 // a folder to open as for the folder a file is saved in. A typed or picked file name (new or
 // existing) is the chosen file once the name's folder exists; an existing file is chosen only
 // after the overwrite question was answered YES. "New folder" makes a folder in the current one
-// and goes into it. The dialog starts in the folder an export dialog chose last.
+// and goes into it. The dialog starts in the folder an export dialog chose last. With
+// `selectFiles` it opens existing files instead, several at once (Ctrl and Shift clicks, Ctrl+A),
+// of the kind chosen among `fileFilters`.
 KwfDialog {
     id: root
 
@@ -28,6 +30,18 @@ KwfDialog {
     readonly property string defaultSuffix: kind === FileExtensionHelper.INVALID ? "" : FileExtensionHelper.defaultSuffix(kind)
     property url selectedFile
     property url selectedFolder
+    // Opening files: the name filters offered ("JPEG images (*.jpg *.jpeg)"), the one shown, and
+    // the files chosen at the end.
+    property bool selectFiles: false
+    property var fileFilters: []
+    property int fileFilterIndex: 0
+    property var selectedFiles: []
+    // The files picked in the list so far, and the row a Shift click extends from.
+    property var pickedFiles: []
+    property int pickAnchor: -1
+    // Until the user picks a kind, each folder shows the kind most of its files are.
+    property bool fileFilterChosen: false
+    readonly property var filterPatterns: selectFiles ? patternsOf(fileFilters[fileFilterIndex] || "") : []
 
     // The folder the path field names, typed with or without Enter (empty when none exists).
     readonly property url typedFolder: paths.existingFolder(currentFolder, pathField.text)
@@ -36,6 +50,7 @@ KwfDialog {
                                             && fileNameField.text.trim() === ""
     // The file or folder that the dialog would choose now (empty when none).
     readonly property url candidate: selectFolder ? typedFolder
+                                     : selectFiles ? (pickedFiles.length > 0 ? pickedFiles[0] : "")
                                      : fileInPathField ? paths.typedFile(currentFolder, pathField.text, kind)
                                      : typedFolder.toString() === "" ? ""
                                      : paths.typedFile(typedFolder, fileNameField.text, kind)
@@ -43,6 +58,7 @@ KwfDialog {
     // Why the typed name or folder cannot be chosen (empty when it can, or nothing is typed).
     readonly property string problem: paths.folderProblem !== "" && newFolderRow.visible ? paths.folderProblem
                                       : selectFolder ? paths.problem(currentFolder, pathField.text, kind, false)
+                                      : selectFiles ? ""
                                       : fileInPathField ? paths.problem(currentFolder, pathField.text, kind, true)
                                       : typedFolder.toString() === "" ? paths.problem(currentFolder, pathField.text, kind, false)
                                       : paths.problem(typedFolder, fileNameField.text, kind, true)
@@ -53,7 +69,11 @@ KwfDialog {
     function accept() {
         if (candidate.toString() === "")
             return
-        if (selectFolder) {
+        if (selectFiles) {
+            selectedFiles = pickedFiles
+            close()
+            accepted()
+        } else if (selectFolder) {
             selectedFolder = candidate
             paths.rememberFolder(candidate)
             close()
@@ -75,6 +95,54 @@ KwfDialog {
             fileNameField.forceActiveFocus()
         else
             list.forceActiveFocus()
+    }
+    // "Label (*.a *.b)" gives ["*.a", "*.b"].
+    function patternsOf(filter) {
+        const globs = /\(([^)]*)\)/.exec(filter)
+        return globs ? globs[1].trim().split(/\s+/) : []
+    }
+    function isPicked(url) {
+        const text = url.toString()
+        return pickedFiles.some(function(other) { return other.toString() === text })
+    }
+    // A click on the file of `row`: alone it picks that file, with Ctrl it adds or drops it, with
+    // Shift it picks the files from the last clicked one to it.
+    function pick(row, url, modifiers) {
+        if ((modifiers & Qt.ShiftModifier) && pickAnchor >= 0) {
+            const files = []
+            for (let i = Math.min(pickAnchor, row); i <= Math.max(pickAnchor, row); ++i)
+                if (!folderModel.get(i, "fileIsDir"))
+                    files.push(folderModel.get(i, "fileUrl"))
+            pickedFiles = files
+            return
+        }
+        if (modifiers & Qt.ControlModifier)
+            pickedFiles = isPicked(url) ? pickedFiles.filter(function(other) { return other.toString() !== url.toString() })
+                                   : pickedFiles.concat([url])
+        else
+            pickedFiles = [url]
+        pickAnchor = row
+    }
+    function pickAll() {
+        const files = []
+        for (let i = 0; i < folderModel.count; ++i)
+            if (!folderModel.get(i, "fileIsDir"))
+                files.push(folderModel.get(i, "fileUrl"))
+        pickedFiles = files
+    }
+    function showMostCommonKind() {
+        if (!selectFiles || fileFilterChosen)
+            return
+        let best = -1, most = 0
+        for (let i = 0; i < fileFilters.length; ++i) {
+            const count = paths.matchingFiles(currentFolder, patternsOf(fileFilters[i]))
+            if (count > most) {
+                most = count
+                best = i
+            }
+        }
+        if (best >= 0)
+            fileFilterIndex = best
     }
     function reject() {
         close()
@@ -110,12 +178,24 @@ KwfDialog {
         fileNameField.text = ""
         newFolderRow.visible = false
         list.currentIndex = -1
-        if (selectFolder)
+        pickedFiles = []
+        pickAnchor = -1
+        showMostCommonKind()
+        if (selectFolder || selectFiles)
             list.forceActiveFocus()
         else
             fileNameField.forceActiveFocus()
     }
-    onCurrentFolderChanged: pathField.text = paths.localPath(currentFolder)
+    onCurrentFolderChanged: {
+        pathField.text = paths.localPath(currentFolder)
+        pickedFiles = []
+        pickAnchor = -1
+        showMostCommonKind()
+    }
+    onFileFilterIndexChanged: {
+        pickedFiles = []
+        pickAnchor = -1
+    }
 
     ExportPathResolver {
         id: paths
@@ -137,6 +217,11 @@ KwfDialog {
         sequences: ["Ctrl+L"]
         onActivated: root.editPath()
     }
+    Shortcut {
+        enabled: root.opened && root.selectFiles && !pathField.activeFocus
+        sequences: [StandardKey.SelectAll]
+        onActivated: root.pickAll()
+    }
 
     background: Rectangle {
         color: Theme.backgroundColor
@@ -150,6 +235,9 @@ KwfDialog {
         Keys.onPressed: (event) => {
             if (event.key === Qt.Key_L && (event.modifiers & Qt.ControlModifier)) {
                 root.editPath()
+                event.accepted = true
+            } else if (event.matches(StandardKey.SelectAll) && root.selectFiles && !pathField.activeFocus) {
+                root.pickAll()
                 event.accepted = true
             }
         }
@@ -232,13 +320,15 @@ KwfDialog {
                 clip: true
                 currentIndex: -1
                 model: FolderListModel {
+                    id: folderModel
                     // What the path field names, so that a picked name lands where the list shows.
                     folder: root.typedFolder.toString() !== "" ? root.typedFolder : root.currentFolder
                     showDirsFirst: true
                     showDotAndDotDot: false
                     showHidden: false
                     showFiles: !root.selectFolder
-                    nameFilters: root.selectFolder || root.kind === FileExtensionHelper.INVALID ? []
+                    nameFilters: root.selectFiles ? root.filterPatterns
+                                 : root.selectFolder || root.kind === FileExtensionHelper.INVALID ? []
                                  : FileExtensionHelper.fileDialogNameFilter(root.kind).replace(/[()]/g, "").trim().split(" ")
                     sortCaseSensitive: false
                     caseSensitive: false
@@ -251,7 +341,8 @@ KwfDialog {
                     objectName: "pathDialogEntry_" + fileName
                     width: ListView.view.width
                     height: 28
-                    color: ListView.isCurrentItem ? Theme.selectionColor : "transparent"
+                    color: (root.selectFiles ? !fileIsDir && root.isPicked(fileUrl) : ListView.isCurrentItem)
+                           ? Theme.selectionColor : "transparent"
                     KwfText {
                         anchors.verticalCenter: parent.verticalCenter
                         anchors.left: parent.left
@@ -261,14 +352,22 @@ KwfDialog {
                     }
                     MouseArea {
                         anchors.fill: parent
-                        onClicked: {
+                        onClicked: function(mouse) {
                             list.currentIndex = index
                             if (fileIsDir)
                                 root.currentFolder = fileUrl
+                            else if (root.selectFiles)
+                                root.pick(index, fileUrl, mouse.modifiers)
                             else
                                 fileNameField.text = fileName
                         }
-                        onDoubleClicked: if (!fileIsDir) root.accept()
+                        onDoubleClicked: {
+                            if (fileIsDir)
+                                return
+                            if (root.selectFiles)
+                                root.pickedFiles = [fileUrl]
+                            root.accept()
+                        }
                     }
                 }
             }
@@ -277,7 +376,7 @@ KwfDialog {
             Layout.fillWidth: true
             Layout.leftMargin: Theme.dialogMarginSize
             Layout.rightMargin: Theme.dialogMarginSize
-            visible: !root.selectFolder
+            visible: !root.selectFolder && !root.selectFiles
             KwfText {
                 text: qsTr("File name")
                 font: Theme.light16
@@ -293,6 +392,34 @@ KwfDialog {
                 objectName: "pathDialogFilter"
                 visible: root.nameFilters.length > 0
                 text: root.nameFilters.length > 0 ? root.nameFilters[0] : ""
+                font: Theme.light16
+            }
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: Theme.dialogMarginSize
+            Layout.rightMargin: Theme.dialogMarginSize
+            visible: root.selectFiles
+            KwfText {
+                text: qsTr("Files of type")
+                font: Theme.light16
+            }
+            KwfComboBox {
+                objectName: "pathDialogFileType"
+                Layout.preferredWidth: 300
+                model: root.fileFilters
+                currentIndexBinding: root.fileFilterIndex
+                onActivated: function(index) {
+                    root.fileFilterChosen = true
+                    root.fileFilterIndex = index
+                }
+            }
+            KwfText {
+                objectName: "pathDialogPicked"
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignRight
+                text: root.pickedFiles.length === 1 ? qsTr("1 file chosen")
+                      : root.pickedFiles.length > 1 ? qsTr("%1 files chosen").arg(root.pickedFiles.length) : ""
                 font: Theme.light16
             }
         }
@@ -314,7 +441,7 @@ KwfDialog {
             Layout.bottomMargin: Theme.dialogMarginSize
             leftButton.text: ButtonTexts.cancel()
             leftButton.objectName: "pathDialogCancel"
-            rightButton.text: root.selectFolder ? qsTr("Open") : ButtonTexts.save()
+            rightButton.text: root.selectFolder || root.selectFiles ? qsTr("Open") : ButtonTexts.save()
             rightButton.objectName: "pathDialogAccept"
             rightButton.enabled: root.candidate.toString() !== ""
             onLeftButtonClicked: root.reject()

@@ -90,7 +90,8 @@ private:
     QPointer<corv::image::GridRenderBackend> m_render;
     QPointer<QQuickItem> m_map;
     QCursor m_fillCursor;
-    QPoint m_hoveredCell{0, 0};
+    // (-1, -1) while the pointer is not over the grid: no cell is hovered.
+    QPoint m_hoveredCell{-1, -1};
     bool m_hotkeysEnabled = false;
     bool m_ctrlPressed = false;
     bool m_spacePanning = false;
