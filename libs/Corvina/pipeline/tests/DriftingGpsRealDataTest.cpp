@@ -3,7 +3,7 @@
 // exiftool, the drone's heights above take-off removed) give the map of the original photos in both
 // workflows: the photo centres found in the orthomosaic (SIFT, PhotoCentres.h) lie within 2 m RMS
 // of those of the original run at a similarity scale of 1 (2 %), the cameras stay near nadir, as
-// many cameras are placed and the run agrees with its GPS.
+// many cameras are placed and the run agrees with its GPS (no warning: the main job's exit 0).
 #include "pipeline/GraphBuilder.h"
 #include "pipeline/Pipeline.h"
 
@@ -172,7 +172,10 @@ void expectTheOriginalMap(const Flight& flight, const fs::path& work)
         EXPECT_TRUE(fromDrift.agreement.agrees()) << describe(fromDrift.agreement);
         EXPECT_EQ(original.agreement.agrees(), true) << describe(original.agreement);
         EXPECT_GE(fromDrift.enabled, original.enabled);
-        EXPECT_LE(fromDrift.maxTilt, 10.0);
+        // Near nadir as the photos were taken: the beach's cameras within a few degrees, the farm
+        // flight's median too (its wings bank some photos 20 degrees in the original run as well).
+        EXPECT_LE(fromDrift.agreement.medianTiltDegrees, 10.0);
+        EXPECT_LE(fromDrift.maxTilt, std::max(10.0, original.maxTilt + 2.0));
         EXPECT_GE(fromDrift.centres.size(), original.centres.size());
         // The centres both runs placed, compared directly and through the similarity (Umeyama)
         // taking the drifted run's onto the original's.
