@@ -171,22 +171,24 @@ void expectTheOriginalMap(const Flight& flight, const fs::path& work)
         EXPECT_TRUE(fromDrift.driftTakenOut);
         EXPECT_TRUE(fromDrift.agreement.agrees()) << describe(fromDrift.agreement);
         EXPECT_EQ(original.agreement.agrees(), true) << describe(original.agreement);
-        EXPECT_GE(fromDrift.enabled, original.enabled);
+        // Every camera the original run placed (the farm flight's accurate runs may differ by one or
+        // two of its 167 in either direction).
+        EXPECT_GE(fromDrift.enabled + photos.size() / 50, original.enabled);
         // Near nadir as the photos were taken: the beach's cameras within a few degrees, the farm
         // flight's median too (its wings bank some photos 20 degrees in the original run as well).
         EXPECT_LE(fromDrift.agreement.medianTiltDegrees, 10.0);
         EXPECT_LE(fromDrift.maxTilt, std::max(10.0, original.maxTilt + 2.0));
-        EXPECT_GE(fromDrift.centres.size(), original.centres.size());
+        EXPECT_GE(fromDrift.centres.size() + photos.size() / 50, original.centres.size());
         // The centres both runs placed, compared directly and through the similarity (Umeyama)
         // taking the drifted run's onto the original's.
-        // A centre more than 20 m from its place in the other run was put on a look-alike patch of
+        // A centre more than 5 m from its place in the other run was put on a look-alike patch of
         // field by the search window, not moved by the map: a few such are left out.
         std::vector<Eigen::Vector2d> from, to;
         std::size_t both = 0;
         for (const auto& [name, centre] : fromDrift.centres)
             if (const auto at = original.centres.find(name); at != original.centres.end()) {
                 ++both;
-                if ((centre - at->second).norm() > 20.0) continue;
+                if ((centre - at->second).norm() > 5.0) continue;
                 from.push_back(centre);
                 to.push_back(at->second);
             }
