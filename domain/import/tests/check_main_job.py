@@ -7,9 +7,13 @@ around the photos' GPS positions (exiftool, cs2cs), the orthomosaic Byte RGB wit
 most 50 megapixels at a pixel of 1.4-2.0 cm (or coarser only for the cap), the surface model
 Float32 with NoData -10000 and overviews, covering the orthomosaic, its median height near the beach's.
 
-Usage: check_main_job.py PROGRAM PHOTO_FOLDER WORK_FOLDER [--existing]
+Usage: check_main_job.py PROGRAM PHOTO_FOLDER WORK_FOLDER [--existing] [--altitude-drift METRES]
 Exit 0 passed, 1 failed, 77 skipped (no program, photos or tools).
 With --existing the run already made in WORK_FOLDER/home is checked (bench/import_main_job.sh).
+With --altitude-drift the run is made on copies of the photos (WORK_FOLDER/photos) whose GPS altitude
+climbs that far from the first capture to the last, as a consumer camera's GPS drifts over a level
+flight, without the drone's heights above take-off; it must still end with exit 0 and the same
+outputs, the heights lying where the GPS puts the flight on average (the mean of the drift higher).
 """
 import base64
 import binascii
@@ -81,6 +85,36 @@ def camera_positions(folder):
     return [tuple(float(v) for v in line.split()[:2]) for line in projected.splitlines() if line.strip()]
 
 
+def with_altitude_drift(photos, work, drift):
+    """Copies of the photos in WORK/photos with the GPS altitude climbing `drift` metres over the
+    flight by capture time (exiftool), the DJI heights above take-off removed. Returns the folder
+    and the mean of the climb over the photos."""
+    folder = os.path.join(work, "photos")
+    shutil.rmtree(folder, ignore_errors=True)
+    os.makedirs(folder)
+    for name in sorted(os.listdir(photos)):
+        if name.lower().endswith((".jpg", ".jpeg", ".tif", ".tiff")):
+            shutil.copy2(os.path.join(photos, name), folder)
+    out = subprocess.run(["exiftool", "-json", "-d", "%s", "-DateTimeOriginal", "-GPSAltitude#", folder],
+                         capture_output=True, text=True, check=True).stdout
+    photos_meta = [p for p in json.loads(out) if "GPSAltitude" in p and "DateTimeOriginal" in p]
+    times = [float(p["DateTimeOriginal"]) for p in photos_meta]
+    first, last = min(times), max(times)
+    climbs, arguments = [], []
+    for p in photos_meta:
+        climb = drift * (float(p["DateTimeOriginal"]) - first) / (last - first) if last > first else 0.0
+        climbs.append(climb)
+        arguments += ["-GPSAltitude=%.3f" % (float(p["GPSAltitude"]) + climb), "-GPSAltitudeRef=0",
+                      "-XMP-drone-dji:RelativeAltitude=", "-XMP-drone-dji:AbsoluteAltitude=",
+                      "-overwrite_original", p["SourceFile"], "-execute"]
+    args_file = os.path.join(work, "drift.args")
+    with open(args_file, "w", encoding="utf-8") as handle:
+        handle.write("\n".join(arguments) + "\n")
+    subprocess.run(["exiftool", "-q", "-q", "-@", args_file], capture_output=True, check=True)
+    os.remove(args_file)
+    return folder, sum(climbs) / len(climbs)
+
+
 def extent(info):
     t = info["geoTransform"]
     w, h = info["size"]
@@ -107,7 +141,12 @@ def check_report(code, stderr, photos):
 def main():
     args = [a for a in sys.argv[1:] if a != "--existing"]
     existing = "--existing" in sys.argv[1:]
-    if len(args) != 3:
+    drift = None
+    if "--altitude-drift" in args:
+        at = args.index("--altitude-drift")
+        drift = float(args[at + 1]) if at + 1 < len(args) else None
+        del args[at:at + 2]
+    if len(args) != 3 or (drift is None and "--altitude-drift" in sys.argv):
         print(__doc__)
         return 2
     program, photos, work = args
@@ -124,6 +163,12 @@ def main():
         print("SKIPPED: photos or gdalinfo/exiftool/cs2cs missing")
         return SKIP
     home = os.path.join(work, "home")
+    height = 158.5
+    run_photos = photos
+    if drift is not None:
+        os.makedirs(work, exist_ok=True)
+        run_photos, mean_climb = with_altitude_drift(photos, work, drift)
+        height += mean_climb
     if not existing:
         if not os.access(program, os.X_OK):
             print("SKIPPED: the program is not built: " + program)
@@ -131,7 +176,7 @@ def main():
         shutil.rmtree(home, ignore_errors=True)
         os.makedirs(home)
         env = dict(os.environ, HOME=home, QT_QPA_PLATFORM="offscreen")
-        run = subprocess.run([program, "--import::process", "--processing::importFolderPath", photos], env=env,
+        run = subprocess.run([program, "--import::process", "--processing::importFolderPath", run_photos], env=env,
                              capture_output=True, text=True)
         check_report(run.returncode, run.stderr, 18)
 
@@ -198,8 +243,8 @@ def main():
         if seen >= half:
             median = histogram["min"] + (i + 0.5) * step
             break
-    if median is None or abs(median - 158.5) > 5:
-        fail("median height %s, expected within 5 m of 158.5 m" % median)
+    if median is None or abs(median - height) > 5:
+        fail("median height %s, expected within 5 m of %.1f m" % (median, height))
 
     print("passed: orthomosaic %dx%d (%.1f MP, %.4f m, %d overviews), surface model %dx%d, median height %.2f m"
           % (ortho["size"][0], ortho["size"][1], megapixels, pixel, len(bands[0]["overviews"]),

@@ -14,6 +14,8 @@ namespace {
 
 // Photos further apart in time belong to different flights (another take-off, another drift).
 constexpr double kFlightGapSeconds = 600.0;
+// A pause between two photos long enough to land and take off again.
+constexpr double kTakeOffPause = 60.0;
 // A trend is fitted over at least this many photos of one flight.
 constexpr std::size_t kMinSamples = 6;
 // The part of the time (or order) that the horizontal position does not explain, as a share of its
@@ -64,9 +66,21 @@ double tolerance(const std::vector<AltitudeSample>& samples)
 bool fitAboveTakeOff(const std::vector<AltitudeSample>& samples, const std::vector<std::vector<std::size_t>>& groups,
                      double limit, AltitudeDrift& result)
 {
+    // A pause in the photos across which their difference jumps is a new take-off (another battery,
+    // another place), not a drift: the flight is split there.
+    std::vector<std::vector<std::size_t>> parts;
+    for (const auto& flight : groups)
+        for (std::size_t k = 0; k < flight.size(); ++k) {
+            const auto& sample = samples[flight[k]];
+            const auto& before = samples[flight[k == 0 ? 0 : k - 1]];
+            const bool paused = sample.seconds && before.seconds && *sample.seconds - *before.seconds > kTakeOffPause;
+            const double jump = (sample.height - *sample.aboveTakeOff) - (before.height - *before.aboveTakeOff);
+            if (k == 0 || (paused && std::abs(jump) > limit)) parts.emplace_back();
+            parts.back().push_back(flight[k]);
+        }
     double squares = 0.0, widest = 0.0;
     std::vector<double> heights(samples.size());
-    for (const auto& flight : groups) {
+    for (const auto& flight : parts) {
         std::vector<double> offsets;
         for (const std::size_t i : flight) offsets.push_back(samples[i].height - *samples[i].aboveTakeOff);
         const double level = median(offsets);

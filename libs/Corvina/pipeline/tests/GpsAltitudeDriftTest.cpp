@@ -73,6 +73,13 @@ TEST(GpsAltitudeDrift, KeepsAltitudesThatTheTrackOrTheBarometerExplains)
     auto agreeing = gridFlight(4, 10, 0.0, [&](double, double, double) { return 300.0 + 0.3 * noise(i++); });
     for (auto& sample : agreeing) sample.aboveTakeOff = sample.height - 250.0 + 0.2 * noise(i++);
     cases.push_back({"barometer agrees with the GPS", agreeing});
+    // Two batteries flown from take-off points 12 m apart in height, three minutes between them.
+    auto batteries = agreeing;
+    for (std::size_t k = 20; k < batteries.size(); ++k) {
+        *batteries[k].seconds += 180.0;
+        *batteries[k].aboveTakeOff -= 12.0;
+    }
+    cases.push_back({"a second take-off from higher ground", batteries});
     for (const auto& c : cases) {
         const AltitudeDrift drift = fitAltitudeDrift(c.samples);
         EXPECT_EQ(drift.model, Model::None) << c.name << ": " << describe(drift);
