@@ -34,9 +34,9 @@ QQuickItem* findItem(QQuickItem* item, const QString& name)
     return nullptr;
 }
 
-// A window holding one export dialog of the pages (`dialogType`) over `folder` (where the dialog
-// starts by itself when `folder` is empty); every chosen URL is appended to the window's `picked`
-// list (`handler` says how the dialog hands it over).
+// A window holding one export dialog of the pages (`dialogType`), `extra` naming where it starts
+// ("currentFolder: startFolder" for `folder`; without it the dialog starts by itself); every chosen
+// URL is appended to the window's `picked` list (`handler` says how the dialog hands it over).
 struct DialogWindow {
     DialogWindow(const QString& dialogType, const QString& extra, const QString& folder,
                  const QString& handler = QStringLiteral("onChosen: function(url) { picked = picked.concat([url.toString()]) }"),
@@ -50,8 +50,7 @@ struct DialogWindow {
                       "Window { width: 900; height: 700; visible: true; color: \"#1f2326\"\n"
                       "  property var picked: []\n"
                       "  property alias dialog: dialog\n  " +
-                      dialogType + " { id: dialog; " + (folder.isEmpty() ? QString() : QStringLiteral("currentFolder: startFolder; ")) + extra +
-                      "\n    " + handler + " } }")
+                      dialogType + " { id: dialog; " + extra + "\n    " + handler + " } }")
                          .toUtf8(),
                      QUrl(QStringLiteral("qrc:/export_dialog_host.qml")));
         object.reset(host.create());
@@ -237,7 +236,7 @@ TEST(ExportDialogs, SaveDialogTakesAFolderTypedWithoutEnter)
     const QString folder = QString::fromStdString(temp.path().string());
     ASSERT_TRUE(QDir().mkpath(folder + "/reports"));
     writeFile(folder + "/reports/last week.pdf");
-    DialogWindow w("ExportFileDialog", "kind: FileExtensionHelper.PDF; kindName: \"PDF files\"", folder);
+    DialogWindow w("ExportFileDialog", "currentFolder: startFolder; kind: FileExtensionHelper.PDF; kindName: \"PDF files\"", folder);
     ASSERT_TRUE(w.window) << w.errors.toStdString();
 
     // The folder typed after Ctrl+L, then a click into the name field and the name: Save writes
