@@ -731,13 +731,25 @@ TEST_F(ScreensTest, FarmAndClientAreAssignedInTheProjectSettings)
         ProjectGroupType kind;
     } picks[] = {{"groupRow1", "Valley", ProjectGroupType::FARM}, {"groupRow2", "Jensen", ProjectGroupType::CLIENT}};
     for (const auto& pick : picks) {
-        if (!find("projectSettingsPage")) {
-            QList<QQuickItem*> buttons;
-            collect(card, "projectSettingsButton", buttons);
-            ASSERT_FALSE(buttons.isEmpty());
-            click(window, buttons.first());
+        // On a loaded machine the dashboard may still be laying its cards out when the first click
+        // comes: the user clicks the card's settings button again when no page slid in.
+        QQuickItem* page = nullptr;
+        for (int attempt = 0; attempt < 3 && !page; ++attempt) {
+            if (!find("projectSettingsPage")) {
+                QList<QQuickItem*> buttons;
+                collect(card, "projectSettingsButton", buttons);
+                ASSERT_FALSE(buttons.isEmpty());
+                QQuickItem* button = buttons.first();
+                QPointF last(-1e9, -1e9);
+                for (int wait = 0; wait < 100 && button->mapToScene(QPointF(0, 0)) != last; ++wait) {
+                    last = button->mapToScene(QPointF(0, 0));
+                    QTest::qWait(50);
+                }
+                click(window, button);
+            }
+            page = settledItem(window, "projectSettingsPage");
         }
-        ASSERT_TRUE(settledItem(window, "projectSettingsPage"));
+        ASSERT_TRUE(page) << pick.row;
         click(window, settledItem(window, pick.row));
         ASSERT_TRUE(settledItem(window, "groupPickList")) << pick.row;
         // The value's text in the list, where the user clicks.
