@@ -37,7 +37,7 @@ TEST(CsvStatistics, FieldRules)
     EXPECT_EQ(exportCsv::area(25000.0, imperial), "\"6.17763\"");
     EXPECT_EQ(exportCsv::length(3.048, imperial), "\"10.00000\"");
     EXPECT_EQ(exportCsv::quotedUnlessEmpty(""), "");
-    EXPECT_EQ(exportCsv::quotedUnlessEmpty("Say \"hi\""), "\"Say \"hi\"\"");
+    EXPECT_EQ(exportCsv::quotedUnlessEmpty("Say \"hi\""), "\"Say \"\"hi\"\"\"");
 
     EXPECT_EQ(exportCsv::annotationStatisticsHeader(true, point),
               "\"Name\",\"Type\",\"Mean height [m]\",\"Height SD [m]\",\"Mean height (visible) [m]\","
@@ -59,6 +59,33 @@ TEST(CsvStatistics, FieldRules)
     dsm.mean = 3.048;
     EXPECT_EQ(exportCsv::layerStatisticsLine(dsm, imperial), "\"Surface\",\"DSM\",,,,,,,,,\"10.00000\",,,,,");
     EXPECT_EQ(exportCsv::layerStatisticsHeader(point).count(','), 15);
+}
+
+// Names as growers type them, with quotes and the separators of both number formats, stay one
+// field each when a CSV reader we did not write reads the file back.
+TEST(CsvStatistics, NamesWithQuotesAndSeparatorsReadBackAsOneField)
+{
+    if (!tillora::testing::hasCommand("python3"))
+        GTEST_SKIP() << "python3 missing";
+    const QString names[] = {
+        "Say \"hi\", there", "North, big", "\"", "A \"\"B\"\"", "Field 7", "semi;colon", "trailing \"",
+    };
+    TempDir dir;
+    const QString path = QString::fromStdString((dir / "annotation-statistics.csv").string());
+    CsvNumberFormat comma;
+    comma.decimalSeparator = ",";
+    QStringList lines{exportCsv::annotationStatisticsHeader(false, comma)};
+    for (const QString& name : names)
+        lines << exportCsv::annotationStatisticsLine({name, "Point", 0.5, 0.1, {}, {}, {}}, false, comma);
+    ASSERT_TRUE(exportCsv::writeCsvFile(path, lines));
+    // One line per row: the number of fields, then the first field.
+    const std::string read = runCommand(
+        "python3 -c 'import csv,sys\nfor r in list(csv.reader(open(sys.argv[1], newline=\"\")))[1:]: "
+        "print(len(r), r[0])' " + shellQuoted(path.toStdString()));
+    std::string expected;
+    for (const QString& name : names)
+        expected += "7 " + name.toStdString() + "\n";
+    EXPECT_EQ(read, expected);
 }
 
 TEST(CsvStatistics, SurfaceModelRowCarriesGdalsStatistics)

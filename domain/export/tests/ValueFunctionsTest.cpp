@@ -80,7 +80,7 @@ TEST_F(ValueFunctions, NumberTextsWithTheChosenSeparatorInTheUsersUnits)
     EXPECT_EQ(exportHelpers::imageLayerTypeText(ImageLayerType::DSM), "DSM");
     EXPECT_EQ(exportHelpers::imageLayerTypeText(ImageLayerType::EMPTY), "Empty");
     EXPECT_EQ(exportHelpers::quotedIfNotEmpty(""), "");
-    EXPECT_EQ(exportHelpers::quotedIfNotEmpty("Say \"hi\""), "\"Say \"hi\"\"");
+    EXPECT_EQ(exportHelpers::quotedIfNotEmpty("Say \"hi\""), "\"Say \"\"hi\"\"\"");
 }
 
 TEST_F(ValueFunctions, RecordsOfRealLayersAndTheirAnnotations)

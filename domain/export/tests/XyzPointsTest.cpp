@@ -90,6 +90,53 @@ TEST(XyzPoints, ProjectedPointsMatchGdalXyzOfTheSameReduction)
               std::string::npos);
 }
 
+// A surface model in a system measured in US survey feet: the points are in metres, and the side
+// file describes that system in metres, so that GDAL puts every projected point where the
+// geographic export puts it.
+TEST(XyzPoints, SideFileOfASystemInFeetDescribesTheMetresWritten)
+{
+    if (!hasCommand("gdalwarp") || !std::filesystem::exists("/usr/bin/python3"))
+        GTEST_SKIP() << "GDAL tools missing";
+    TILLORA_REQUIRE_SHARED_DATA(dsm, "fieldimager_dsm/EX_DSM1.tif");
+    GDALAllRegister();
+    TempDir dir;
+    const std::string source = privateCopy(dsm, dir.path(), "dsm.tif");
+    const std::string feet = (dir / "feet.tif").string();
+    runCommand("gdalwarp -q -t_srs EPSG:2965 -r near " + shellQuoted(source) + " " + shellQuoted(feet));
+    ASSERT_TRUE(std::filesystem::exists(feet));
+    const QString layer = QString::fromStdString(feet);
+    const QString projected = QString::fromStdString((dir / "p.xyz.txt").string());
+    const QString geographic = QString::fromStdString((dir / "g.xyz.txt").string());
+    const QString crs = QString::fromStdString((dir / "p.wkt").string());
+    ASSERT_TRUE(exportXyz::writeXyzPoints(layer, projected, true, 1.0, {}));
+    ASSERT_TRUE(exportXyz::writeXyzPoints(layer, geographic, false, 1.0, {}));
+    ASSERT_TRUE(exportXyz::writeCrsFile(layer, crs, true));
+    // Every projected point through the side file to WGS 84, against the geographic line of the
+    // same cell: the count, the largest difference in degrees and the side file's unit.
+    const std::string script =
+        "import sys\n"
+        "from osgeo import osr\n"
+        "s = osr.SpatialReference(); s.ImportFromWkt(open(sys.argv[1]).read())\n"
+        "t = osr.SpatialReference(); t.ImportFromEPSG(4326)\n"
+        "t.SetAxisMappingStrategy(osr.OAMS_TRADITIONAL_GIS_ORDER)\n"
+        "c = osr.CoordinateTransformation(s, t)\n"
+        "n, worst = 0, 0.0\n"
+        "for p, g in zip(open(sys.argv[2]), open(sys.argv[3])):\n"
+        "    x, y, _ = map(float, p.split()); la, lo, _ = map(float, g.split())\n"
+        "    lon, lat, _ = c.TransformPoint(x, y)\n"
+        "    n += 1; worst = max(worst, abs(lat - la), abs(lon - lo))\n"
+        "print(n > 100, worst < 2e-7, s.GetLinearUnitsName())\n";
+    const std::string scriptPath = (dir / "check.py").string();
+    {
+        QFile file(QString::fromStdString(scriptPath));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(script.data(), static_cast<qint64>(script.size()));
+    }
+    EXPECT_EQ(runCommand("/usr/bin/python3 " + shellQuoted(scriptPath) + " " + shellQuoted(crs.toStdString()) + " " +
+                         shellQuoted(projected.toStdString()) + " " + shellQuoted(geographic.toStdString()) + " 2>&1"),
+              "True True metre\n");
+}
+
 // Geographic points: latitude, longitude with seven decimals where cs2cs puts the projected ones;
 // the side file is the fixed WGS 84 text.
 TEST(XyzPoints, GeographicPointsAgreeWithCs2cs)

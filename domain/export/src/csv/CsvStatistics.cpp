@@ -40,9 +40,13 @@ QStringList quotedAll(const QStringList& texts)
 
 } // namespace
 
+// A double quote inside a field is doubled, so that a name such as 'Say "hi", there' reads back as
+// one field in any CSV reader.
 QString quoted(const QString& text)
 {
-    return QLatin1Char('"') + text + QLatin1Char('"');
+    QString inner = text;
+    inner.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + inner + QLatin1Char('"');
 }
 
 QString quotedUnlessEmpty(const QString& text)

@@ -1,4 +1,5 @@
 #include "export/pdf/PdfFormatting.h"
+#include "export/csv/CsvStatistics.h"
 
 #include "kwimage/ColorMapData.h"
 #include "kwimage/HistogramLegendData.h"
@@ -279,10 +280,7 @@ bool isIndexLayer(const AbstractLayer* layer)
     return image && image->imageLayerType() == application::ImageLayerType::INDEX;
 }
 
-QString quotedIfNotEmpty(const QString& text)
-{
-    return text.isEmpty() ? text : QStringLiteral("\"") + text + QStringLiteral("\"");
-}
+QString quotedIfNotEmpty(const QString& text) { return exportCsv::quotedUnlessEmpty(text); }
 
 LayerStatisticsRecord layerStatisticsRecord(ImageLayer* layer)
 {

@@ -8,6 +8,9 @@
 #include <QDebug>
 #include <QSaveFile>
 
+#include <cpl_conv.h>
+#include <ogr_spatialref.h>
+
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -30,6 +33,23 @@ void appendFixed(std::string& line, double value, int decimals)
     char buffer[64];
     const int n = std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
     line.append(buffer, static_cast<size_t>(n));
+}
+
+// The projected points are written in metres whatever the unit of the raster's system. A system
+// measured in another unit (a foot) is described with metres instead, its false easting and
+// northing converted, so that the side file tells how to read the numbers beside it.
+std::string inMetres(const std::string& wkt)
+{
+    OGRSpatialReference srs;
+    if (srs.importFromWkt(wkt.c_str()) != OGRERR_NONE || !srs.IsProjected() || srs.GetLinearUnits() == 1.0)
+        return wkt;
+    if (srs.SetLinearUnitsAndUpdateParameters("metre", 1.0) != OGRERR_NONE)
+        return wkt;
+    char* text = nullptr;
+    const bool exported = srs.exportToWkt(&text) == OGRERR_NONE && text;
+    std::string out = exported ? std::string(text) : wkt;
+    CPLFree(text);
+    return out;
 }
 
 } // namespace
@@ -153,7 +173,7 @@ bool writeCrsFile(const QString& layerPath, const QString& crsPath, bool project
     std::string crs = wgs84Wkt;
     if (projected) {
         try {
-            crs = corv::imageio::GeoTiffReader(layerPath.toStdString()).geoImageTransformUnits().crs();
+            crs = inMetres(corv::imageio::GeoTiffReader(layerPath.toStdString()).geoImageTransformUnits().crs());
         } catch (const std::exception& e) {
             qCritical().noquote() << "XYZGenerator: An unexpected error occurred: " + QString::fromLocal8Bit(e.what());
             return false;
