@@ -2069,6 +2069,38 @@ TEST(Window, AnnotationKeysUndoCornersMoveOnWithTabAndKeepWithEnter)
     EXPECT_EQ(walk.steps.value("qmlWarnings"), QStringList({"0"})) << walk.all;
 }
 
+// An annotation's copies from its menus in the real window, with clicks only: a drawn area is
+// duplicated on its layer and copied as a project boundary, and "Convert all to obstacles"
+// asks first and then makes an obstacle of each area; the annotations stay. With one image layer
+// there is no other layer to copy to, so that entry is off.
+TEST(Window, AnnotationIsDuplicatedAndConvertedFromItsMenus)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    Sandbox sandbox;
+    storeFixtureProject(sandbox, ortho);
+    if (HasFatalFailure())
+        return;
+    const ExportWalk walk = walkExports(sandbox, "annotation_copy", "--test::annotationCopy");
+    ASSERT_EQ(walk.walked.code, 0) << walk.all << "\n" << walk.walked.err.right(4000).toStdString();
+    // annotations | boundaries | obstacles
+    const QStringList before = walk.steps.value("before");
+    ASSERT_EQ(before.size(), 3) << walk.all;
+    const int boundaries = before[1].toInt();
+    const int obstacles = before[2].toInt();
+    EXPECT_EQ(before[0], "0") << walk.all;
+    EXPECT_EQ(walk.steps.value("menu"),
+              QStringList({"Duplicate on this layer", "Convert to boundary (makes copy)", "1", "0"})) << walk.all;
+    EXPECT_EQ(walk.steps.value("duplicated"),
+              QStringList({"2", QString::number(boundaries), QString::number(obstacles)})) << walk.all;
+    EXPECT_EQ(walk.steps.value("converted"),
+              QStringList({"2", QString::number(boundaries + 1), QString::number(obstacles)})) << walk.all;
+    EXPECT_EQ(walk.steps.value("allToObstacles"),
+              QStringList({"2", QString::number(boundaries + 1), QString::number(obstacles + 2)})) << walk.all;
+    EXPECT_EQ(walk.steps.value("qmlWarnings"), QStringList({"0"})) << walk.all;
+}
+
 // German chosen in the dashboard's settings with clicks and keys turns the words the German
 // translation holds into German (the toolbar's Boundaries, the layers' Satellite) at once, and
 // the next start keeps it.

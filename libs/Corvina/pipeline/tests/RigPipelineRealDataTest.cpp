@@ -90,6 +90,8 @@ TEST_F(RigPipelineRealData, AccurateRunOfTheRedEdgeCaptures)
         ++read;
     }
     EXPECT_EQ(read, 5u) << log;
+    // The panel capture is taken out of the block before calibration, and named.
+    EXPECT_NE(log.find(": reflectance target"), std::string::npos) << log;
     EXPECT_NE(log.find("Rigs:"), std::string::npos);
     EXPECT_NE(log.find("Calibration failed with: 'Failed to calibrate cameras: "), std::string::npos) << log;
 }

@@ -417,6 +417,10 @@ Pipeline::ExecuteStatus Pipeline::accurateCalibration()
         CORV_LOG(corv::log::Error) << "No images to process";
         return FAILED;
     }
+    // Photos of a reflectance panel are taken on the ground: they calibrate the radiometry, not
+    // the block, and must not be placed or stitched.
+    disableNodesWithImages(model.graph, model.geolocatedCameras, graphBuilder_->engine().reflectanceTargetImages(),
+                           corv::log::Notice, "reflectance target");
     updateCapturesFromGraph(model.graph, model.geolocatedCameras);
     bundle::PercentageCallbackBundle progress(progressCallback_);
     progress.setRange(stepRange(AccurateCalibrationStep));

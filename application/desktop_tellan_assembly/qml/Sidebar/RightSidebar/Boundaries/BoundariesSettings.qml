@@ -5,6 +5,7 @@ import QtQuick.Layouts
 import Theme
 import com.kwarel.CommonUI
 import com.kwarel.Tellan 1.0
+import "../../../Components/Common"
 import "../../../Workspace/Sidebar"
 import "../../../TellanHelpers.js" as Helpers
 
@@ -40,6 +41,29 @@ ProjectViewSidebarContent {
     BoundaryCopyController {
         id: copies
         objectName: "boundaryCopyController"
+    }
+    // The image layers a boundary or an obstacle is copied to as an annotation: `copiedId` is
+    // the item copied, or none for all items of `copiedKind`.
+    CopyToLayersDialog {
+        id: copyToLayersDialog
+        objectName: "boundaryCopyToLayersDialog"
+        property var copiedId: undefined
+        property int copiedKind: root.boundaryKind
+        parent: Overlay.overlay
+        copies: copies
+        save: function() {
+            if (copiedId !== undefined)
+                copies.doCopyToAnnotation(copiedId)
+            else if (copiedKind === root.boundaryKind)
+                copies.doCopyBoundariesToAnnotations()
+            else
+                copies.doCopyObstaclesToAnnotations()
+        }
+    }
+    function copyToAnnotations(id, kind) {
+        copyToLayersDialog.copiedId = id
+        copyToLayersDialog.copiedKind = kind
+        copyToLayersDialog.open()
     }
 
     // The vector file to import as boundaries or obstacles (GeoJSON, KML or a zipped shapefile).
@@ -238,6 +262,42 @@ ProjectViewSidebarContent {
                             enabled: !root.busyEditing
                             onClicked: if (root.backend) root.backend.askRemoveBoundary(row.itemId)
                         }
+                        // Copies of the row's item: on the page, as the other kind, or as an
+                        // annotation of image layers; the item itself stays.
+                        Button {
+                            objectName: "boundaryRowMenuButton"
+                            // Narrow, so that it stays on the line of the row's other actions.
+                            width: 28
+                            leftPadding: 0
+                            rightPadding: 0
+                            text: "\u22EE"
+                            font: Theme.bold12
+                            enabled: !root.busyEditing
+                            onClicked: rowMenu.open()
+                            Menu {
+                                id: rowMenu
+                                objectName: "boundaryRowMenu"
+                                MenuItem {
+                                    objectName: "duplicateBoundary"
+                                    text: qsTr("Duplicate")
+                                    onTriggered: section.visualType === root.boundaryKind ? copies.reuseBoundary(row.itemId)
+                                                                                        : copies.reuseObstacle(row.itemId)
+                                }
+                                MenuItem {
+                                    objectName: "convertBoundaryKind"
+                                    text: section.visualType === root.boundaryKind ? qsTr("Convert to obstacle (makes copy)")
+                                                                                   : qsTr("Convert to boundary (makes copy)")
+                                    onTriggered: section.visualType === root.boundaryKind ? copies.doCopyToObstacle(row.itemId)
+                                                                                        : copies.doCopyToBoundary(row.itemId)
+                                }
+                                MenuItem {
+                                    objectName: "convertBoundaryToAnnotation"
+                                    enabled: copies.copyToAnnotationsEnabled
+                                    text: qsTr("Convert to annotation (makes copy)")
+                                    onTriggered: root.copyToAnnotations(row.itemId, section.visualType)
+                                }
+                            }
+                        }
                     }
                 }
             }
@@ -247,7 +307,7 @@ ProjectViewSidebarContent {
     Column {
         width: parent.width
         spacing: 10
-        // The "Copy all" menu of the project's boundaries and obstacles.
+        // The "Copy all" menu of the project's boundaries.
         Flow {
             width: parent.width
             padding: Theme.sidebarMenuSideMargin
@@ -272,6 +332,21 @@ ProjectViewSidebarContent {
                 font: Theme.normal11
                 onClicked: copies.askRemoveAllBoundary()
             }
+            Button {
+                objectName: "boundariesCopyAllMenuButton"
+                text: "\u22EE"
+                font: Theme.bold12
+                onClicked: boundariesCopyAllMenu.open()
+                Menu {
+                    id: boundariesCopyAllMenu
+                    MenuItem {
+                        objectName: "convertAllBoundariesToAnnotations"
+                        enabled: copies.copyToAnnotationsEnabled
+                        text: qsTr("Convert all to annotations (makes copies)")
+                        onTriggered: root.copyToAnnotations(undefined, root.boundaryKind)
+                    }
+                }
+            }
         }
         Section {
             id: boundarySection
@@ -290,6 +365,47 @@ ProjectViewSidebarContent {
             emptyText: ListLabels.noObstaclesYet()
             visualType: root.obstacleKind
             listModel: boundaries.obstaclesModel
+        }
+        // The "Copy all" menu of the project's obstacles.
+        Flow {
+            width: parent.width
+            padding: Theme.sidebarMenuSideMargin
+            spacing: 4
+            visible: obstacleSection.count > 0
+            enabled: !root.busyEditing
+            Button {
+                objectName: "duplicateAllObstacles"
+                text: qsTr("Duplicate all")
+                font: Theme.normal11
+                onClicked: copies.askReuseAllObstacle()
+            }
+            Button {
+                objectName: "convertAllToBoundaries"
+                text: qsTr("Convert all to boundaries (makes copies)")
+                font: Theme.normal11
+                onClicked: copies.doCopyToBoundaries()
+            }
+            Button {
+                objectName: "deleteAllObstacles"
+                text: ButtonTexts.deleteAllStr()
+                font: Theme.normal11
+                onClicked: copies.askRemoveAllObstacle()
+            }
+            Button {
+                objectName: "obstaclesCopyAllMenuButton"
+                text: "\u22EE"
+                font: Theme.bold12
+                onClicked: obstaclesCopyAllMenu.open()
+                Menu {
+                    id: obstaclesCopyAllMenu
+                    MenuItem {
+                        objectName: "convertAllObstaclesToAnnotations"
+                        enabled: copies.copyToAnnotationsEnabled
+                        text: qsTr("Convert all to annotations (makes copies)")
+                        onTriggered: root.copyToAnnotations(undefined, root.obstacleKind)
+                    }
+                }
+            }
         }
     }
     readonly property alias boundaryList: boundarySection.list

@@ -4,6 +4,8 @@ import QtQuick.Dialogs
 import Theme
 import com.kwarel.Common
 import com.kwarel.CommonUI
+import com.kwarel.Tellan 1.0
+import "../../../Components/Common"
 import "../../../TellanHelpers.js" as Helpers
 
 // The annotations of the selected layer: whether the map shows them and their labels, a list to
@@ -11,7 +13,8 @@ import "../../../TellanHelpers.js" as Helpers
 // the order of their names, the import of a vector file or of geotagged photographs, the
 // deletion of them all, and the editor of the one being edited: name, colour, fill of an area,
 // description, attached photographs, shape, the values under it, copying a multi-part one as
-// single parts, delete.
+// single parts, delete. Each annotation, and all of them at once, can be duplicated on the layer,
+// copied to other image layers, and an area copied as a boundary or an obstacle of the project.
 Column {
     id: root
     objectName: "layerAnnotationsTab"
@@ -60,6 +63,36 @@ Column {
 
     spacing: 6
     topPadding: 8
+
+    // The copy controller follows the item list of the layer selected when it is made, and a
+    // layer's list is made when its annotations are first shown: one controller per list.
+    Instantiator {
+        id: copier
+        model: root.annotations ? [root.annotations] : []
+        delegate: AnnotationCopyController {
+            objectName: "annotationCopyController"
+        }
+    }
+    readonly property var copies: copier.object
+    // The other image layers a copy goes to; `copiedId` is the annotation copied, or none for all.
+    CopyToLayersDialog {
+        id: copyToLayersDialog
+        objectName: "annotationCopyToLayersDialog"
+        property var copiedId: undefined
+        parent: Overlay.overlay
+        copies: root.copies
+        save: function() {
+            if (!root.copies)
+                return
+            if (copiedId !== undefined)
+                root.copies.doCopyAnnotationToCheckedLayers(copiedId)
+            else
+                root.copies.doCopyToCheckedLayers()
+        }
+    }
+    function isArea(type) {
+        return type === ApplicationEnum.GeometryType.POLYGON || type === ApplicationEnum.GeometryType.MULTIPOLYGON
+    }
 
     // The vector file to import as annotations of the layer (GeoJSON, KML or a zipped shapefile).
     FileDialog {
@@ -156,6 +189,44 @@ Column {
             onClicked: importDialog.open()
         }
         Button {
+            objectName: "copyAllAnnotationsButton"
+            visible: list.count > 0
+            flat: true
+            text: qsTr("Copy all")
+            font: Theme.normal11
+            onClicked: copyAllMenu.open()
+            Menu {
+                id: copyAllMenu
+                objectName: "copyAllAnnotationsMenu"
+                MenuItem {
+                    objectName: "duplicateAllAnnotations"
+                    text: qsTr("Duplicate all on this layer")
+                    onTriggered: if (root.copies) root.copies.askCopyAnnotations()
+                }
+                MenuItem {
+                    objectName: "copyAllAnnotationsToLayers"
+                    enabled: !!root.copies && root.copies.copyToDifferentLayersEnabled
+                    text: qsTr("Copy all to different layer")
+                    onTriggered: {
+                        copyToLayersDialog.copiedId = undefined
+                        copyToLayersDialog.open()
+                    }
+                }
+                MenuItem {
+                    objectName: "convertAllAnnotationsToBoundaries"
+                    enabled: !!root.copies && root.copies.copyToBoundariesEnabled
+                    text: qsTr("Convert all to boundaries (makes copies)")
+                    onTriggered: if (root.copies) root.copies.doCopyToBoundaries()
+                }
+                MenuItem {
+                    objectName: "convertAllAnnotationsToObstacles"
+                    enabled: !!root.copies && root.copies.copyToBoundariesEnabled
+                    text: qsTr("Convert all to obstacles (makes copies)")
+                    onTriggered: if (root.copies) root.copies.doCopyToObstacles()
+                }
+            }
+        }
+        Button {
             objectName: "deleteAllAnnotationsButton"
             visible: list.count > 0
             flat: true
@@ -208,13 +279,52 @@ Column {
                 }
                 Text {
                     objectName: "annotationRowName"
-                    width: row.availableWidth - 12 - editButton.width - deleteButton.width - 3 * parent.spacing
+                    width: row.availableWidth - 12 - editButton.width - deleteButton.width - rowMenuButton.width - 4 * parent.spacing
                     anchors.verticalCenter: parent.verticalCenter
                     elide: Text.ElideRight
                     // The label: the name on one line, shortened past 60 characters.
                     text: model.labelText !== undefined && model.labelText !== "" ? model.labelText : qsTr("Unnamed")
                     font: Theme.normal12
                     color: Theme.foregroundColor
+                }
+                Button {
+                    id: rowMenuButton
+                    objectName: "annotationRowMenuButton"
+                    anchors.verticalCenter: parent.verticalCenter
+                    flat: true
+                    text: "\u22EE"
+                    font: Theme.bold12
+                    onClicked: rowMenu.open()
+                    Menu {
+                        id: rowMenu
+                        objectName: "annotationRowMenu"
+                        MenuItem {
+                            objectName: "duplicateAnnotation"
+                            text: qsTr("Duplicate on this layer")
+                            onTriggered: if (root.copies) root.copies.doCopyAnnotation(model.id)
+                        }
+                        MenuItem {
+                            objectName: "copyAnnotationToLayers"
+                            enabled: !!root.copies && root.copies.copyToDifferentLayersEnabled
+                            text: qsTr("Copy to different layer")
+                            onTriggered: {
+                                copyToLayersDialog.copiedId = model.id
+                                copyToLayersDialog.open()
+                            }
+                        }
+                        MenuItem {
+                            objectName: "convertAnnotationToBoundary"
+                            enabled: !!root.copies && root.isArea(model.type)
+                            text: qsTr("Convert to boundary (makes copy)")
+                            onTriggered: if (root.copies) root.copies.doCopyToBoundary(model.id)
+                        }
+                        MenuItem {
+                            objectName: "convertAnnotationToObstacle"
+                            enabled: !!root.copies && root.isArea(model.type)
+                            text: qsTr("Convert to obstacle (makes copy)")
+                            onTriggered: if (root.copies) root.copies.doCopyToObstacle(model.id)
+                        }
+                    }
                 }
                 Button {
                     id: editButton

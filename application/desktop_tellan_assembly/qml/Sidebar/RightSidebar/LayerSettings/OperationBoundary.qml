@@ -4,10 +4,12 @@ import Theme
 import com.kwarel.Common
 import com.kwarel.Tellan 1.0
 import com.kwarel.CommonUI
+import "../../../Components/Common"
 
 // The boundaries and obstacles an operation layer carries: two lists with what can be done with
 // them, for each one (duplicate, turn into the other kind, copy to the project's field boundaries
-// or obstacles) and for all of a kind (those and deleting them all, after a question).
+// or obstacles, copy as an annotation of image layers) and for all of a kind (those and deleting
+// them all, after a question).
 Column {
     id: root
 
@@ -21,6 +23,29 @@ Column {
     TOpsBoundaryCopyController {
         id: copies
         objectName: "operationBoundaryCopies"
+    }
+    // The image layers an item is copied to as an annotation: `copiedId` is the item, or none for
+    // all boundaries (`copiedBoundaries`) or all obstacles.
+    CopyToLayersDialog {
+        id: copyToLayersDialog
+        objectName: "operationCopyToLayersDialog"
+        property var copiedId: undefined
+        property bool copiedBoundaries: true
+        parent: Overlay.overlay
+        copies: copies
+        save: function() {
+            if (copiedId !== undefined)
+                copies.doCopyAnnotation(copiedId)
+            else if (copiedBoundaries)
+                copies.doCopyBoundariesToAnnotations()
+            else
+                copies.doCopyObstaclesToAnnotations()
+        }
+    }
+    function copyToAnnotations(id, boundaries) {
+        copyToLayersDialog.copiedId = id
+        copyToLayersDialog.copiedBoundaries = boundaries
+        copyToLayersDialog.open()
     }
 
     component KindList: Column {
@@ -66,6 +91,11 @@ Column {
                         objectName: kind.boundaries ? "operationBoundariesToProject" : "operationObstaclesToProject"
                         text: kind.boundaries ? qsTr("Copy all to the field boundaries") : qsTr("Copy all to the field obstacles")
                         onTriggered: kind.boundaries ? copies.doCopyToGlobalBoundaries() : copies.doCopyToGlobalObstacles()
+                    }
+                    MenuItem {
+                        enabled: copies.copyToAnnotationsEnabled
+                        text: qsTr("Convert all to annotations (makes copies)")
+                        onTriggered: root.copyToAnnotations(undefined, kind.boundaries)
                     }
                     MenuItem {
                         text: kind.boundaries ? qsTr("Delete all boundaries") : qsTr("Delete all obstacles")
@@ -133,6 +163,11 @@ Column {
                             MenuItem {
                                 text: kind.boundaries ? qsTr("Copy to the field boundaries") : qsTr("Copy to the field obstacles")
                                 onTriggered: kind.boundaries ? copies.doCopyToGlobalBoundary(model.id) : copies.doCopyToGlobalObstacle(model.id)
+                            }
+                            MenuItem {
+                                enabled: copies.copyToAnnotationsEnabled
+                                text: qsTr("Convert to annotation (makes copy)")
+                                onTriggered: root.copyToAnnotations(model.id, kind.boundaries)
                             }
                         }
                     }

@@ -1,0 +1,157 @@
+// Copies of an annotation, walked with clicks only: an area drawn by four clicks on the map, then
+// its row's menu in the annotation list: "Duplicate on this layer" adds a second annotation, and
+// "Convert to boundary (makes copy)" adds a project boundary and keeps the annotation; the "Copy
+// all" menu's "Convert all to obstacles (makes copies)" asks first and, on Continue, adds one
+// obstacle an area. With one image layer in the project there is no other layer to copy to.
+#include "ProbeScripts.h"
+#include "ProbeWalk.h"
+
+#include "kwproject/entities/Project.h"
+#include "kwproject/models/AnnotationModel.h"
+#include "kwproject/models/LayerItemsModel.h"
+#include "kwproject/services/AnnotationBackend.h"
+
+#include <algorithm>
+
+namespace {
+
+class AnnotationCopyWalk : public ProbeWalk {
+public:
+    AnnotationCopyWalk()
+    {
+        failureShot = QStringLiteral("annotation_copy_failed");
+        build();
+        startWalk();
+    }
+
+private:
+    int annotationCount() const
+    {
+        AnnotationBackend* backend = project() ? project()->annotationBackend() : nullptr;
+        AnnotationModel* model = backend ? backend->annotationModel() : nullptr;
+        return model ? model->rowCount() : -1;
+    }
+    // Items of the project's boundary layer of one kind (2 boundaries, 4 obstacles).
+    int itemsOfKind(int kind) const
+    {
+        LayerItemsModel* model = project() ? project()->boundaryModel() : nullptr;
+        int count = 0;
+        for (int i = 0; model && i < model->rowCount(); ++i)
+            if (model->index(i, 0).data(LayerItemsModel::VisualType).toInt() == kind)
+                ++count;
+        return count;
+    }
+    QString counts() const
+    {
+        return QStringLiteral("%1|%2|%3").arg(std::max(0, annotationCount())).arg(itemsOfKind(2)).arg(itemsOfKind(4));
+    }
+    void clickMap(double across, double down)
+    {
+        steps << [this, across, down] {
+            const QPointF point = at(item(QStringLiteral("projectMap")), across, down);
+            mouse(QEvent::MouseButtonPress, point, Qt::LeftButton);
+            mouse(QEvent::MouseButtonRelease, point, Qt::NoButton);
+            return true;
+        };
+        pause(6);
+    }
+    void record(const QString& key, const std::function<QString()>& what)
+    {
+        steps << [key, what] {
+            appendProbeRecord(key + QStringLiteral("|") + what());
+            return true;
+        };
+    }
+    // The first row's menu, then one of its entries.
+    void rowMenu(const QString& entry)
+    {
+        steps << [this] { return reveal(QStringLiteral("annotationRowMenuButton")); };
+        steps << [this] { return click(QStringLiteral("annotationRowMenuButton")); };
+        steps << [this, entry] {
+            return until([this, entry] { return item(entry) != nullptr; }, 50, QStringLiteral("no menu entry ") + entry);
+        };
+        pause(3);
+    }
+    // The option of that text in the notification shown.
+    bool answer(const QString& option)
+    {
+        QQuickItem* row = item(QStringLiteral("buttonRow"));
+        for (QQuickItem* button : row ? row->childItems() : QList<QQuickItem*>())
+            if (button->isVisible() && button->property("text").toString().compare(option, Qt::CaseInsensitive) == 0)
+                return click(button, option);
+        return false;
+    }
+
+    void build()
+    {
+        waitForProjectView();
+        record(QStringLiteral("before"), [this] { return counts(); });
+        steps << [this] { return click(QStringLiteral("geometryTool")); };
+        pause(3);
+        steps << [this] { return click(QStringLiteral("areaChoice")); };
+        pause(5);
+        clickMap(0.40, 0.40);
+        clickMap(0.60, 0.40);
+        clickMap(0.60, 0.60);
+        clickMap(0.40, 0.60);
+        steps << [this] { return click(QStringLiteral("acceptButton")); };
+        steps << [this] {
+            return until([this] { return annotationCount() == 1 && item(QStringLiteral("annotationRowMenuButton")); }, 150,
+                         QStringLiteral("the area was not kept"));
+        };
+        pause(5);
+
+        rowMenu(QStringLiteral("duplicateAnnotation"));
+        record(QStringLiteral("menu"), [this] {
+            return QStringLiteral("%1|%2|%3|%4")
+                .arg(text(QStringLiteral("duplicateAnnotation")), text(QStringLiteral("convertAnnotationToBoundary")))
+                .arg(enabled(QStringLiteral("convertAnnotationToBoundary")) ? 1 : 0)
+                .arg(enabled(QStringLiteral("copyAnnotationToLayers")) ? 1 : 0);
+        });
+        steps << [this] { return click(QStringLiteral("duplicateAnnotation")); };
+        steps << [this] {
+            return until([this] { return annotationCount() == 2; }, 100, QStringLiteral("no duplicate"));
+        };
+        pause(5);
+        record(QStringLiteral("duplicated"), [this] { return counts(); });
+
+        steps << [this] { boundariesBefore = itemsOfKind(2); return true; };
+        rowMenu(QStringLiteral("convertAnnotationToBoundary"));
+        steps << [this] { return click(QStringLiteral("convertAnnotationToBoundary")); };
+        steps << [this] {
+            return until([this] { return itemsOfKind(2) == boundariesBefore + 1; }, 100,
+                         QStringLiteral("no boundary made of the annotation"));
+        };
+        pause(5);
+        record(QStringLiteral("converted"), [this] { return counts(); });
+
+        steps << [this] { return click(QStringLiteral("copyAllAnnotationsButton")); };
+        steps << [this] {
+            return until([this] { return item(QStringLiteral("convertAllAnnotationsToObstacles")) != nullptr; }, 50,
+                         QStringLiteral("no Copy all menu"));
+        };
+        pause(3);
+        steps << [this] { obstaclesBefore = itemsOfKind(4); return true; };
+        steps << [this] { return click(QStringLiteral("convertAllAnnotationsToObstacles")); };
+        steps << [this] {
+            return until([this] { return answer(QStringLiteral("Continue")); }, 50, QStringLiteral("no Continue in the notice"));
+        };
+        steps << [this] {
+            return until([this] { return itemsOfKind(4) == obstaclesBefore + 2; }, 100, QStringLiteral("no obstacles made of the areas"));
+        };
+        pause(5);
+        record(QStringLiteral("allToObstacles"), [this] { return counts(); });
+        steps << [this] {
+            end(0);
+            return true;
+        };
+    }
+
+    int boundariesBefore = 0;
+    int obstaclesBefore = 0;
+};
+
+const ProbeScriptRegistration annotationCopyWalk({"test::annotationCopy", "duplicate and convert an annotation from its menus",
+                                                  [] { new AnnotationCopyWalk(); }});
+
+} // namespace
