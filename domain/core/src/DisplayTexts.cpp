@@ -205,11 +205,12 @@ QString uniqueName(const QSet<QString>& existing, const QString& wanted, bool si
     qint64 value = number.hasMatch() ? number.captured(1).toLongLong(&ok) : 0;
     if (ok) {
         const int start = number.capturedStart(1);
+        const int width = number.capturedLength(1);
         for (;;) {
             ++value;
-            const QString digits = QString::number(value);
-            QString candidate = wanted;
-            candidate.replace(start, digits.size(), digits);
+            // The run keeps its width: "Run 05" is followed by "Run 06", not "Run 65".
+            const QString digits = QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
+            const QString candidate = wanted.left(start) + digits;
             if (!existing.contains(candidate))
                 return candidate;
         }

@@ -110,11 +110,16 @@ QStringList FileExtensionHelper::anyCaseNameFilters(const QStringList& filters)
 
 QUrl FileExtensionHelper::appendDefaultSuffix(const QUrl& filePathUrl, Extension extension)
 {
+    // A suffix counts only after its dot: a name that merely ends in the same letters ("motif")
+    // still gets one, or the file would be written without any.
     const QString text = filePathUrl.toString();
     for (const QString& suffix : suffixes(extension))
-        if (text.endsWith(suffix) || text.endsWith(suffix.toUpper()))
+        if (text.endsWith(QLatin1Char('.') + suffix, Qt::CaseInsensitive))
             return filePathUrl;
-    return QUrl(QStringLiteral("%1.%2").arg(text, defaultSuffix(extension)), QUrl::TolerantMode);
+    const QString fallback = defaultSuffix(extension);
+    if (fallback.isEmpty())
+        return filePathUrl;  // no single suffix to give: a lone dot would help nobody
+    return QUrl(QStringLiteral("%1.%2").arg(text, fallback), QUrl::TolerantMode);
 }
 
 bool FileExtensionHelper::hasExtension(Extension extension, const QFileInfo& file)

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QUuid>
 
 #include <mutex>
 #include <thread>
@@ -29,6 +30,16 @@ bool sameExistingFile(const QString& a, const QString& b)
 {
     const QString ca = QFileInfo(a).canonicalFilePath();
     return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
+}
+
+// Removes whatever a staged copy left at the path, file or folder.
+void removeStaged(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isDir() && !info.isSymLink())
+        QDir(path).removeRecursively();
+    else if (info.exists() || info.isSymLink())
+        QFile::remove(path);
 }
 
 bool deleteInsideDataFolder(const QString& relativeName, QString* fullPath)
@@ -100,20 +111,39 @@ ResultWrapper copy(const QString& source, const QString& destination, const Prog
     if (sameExistingFile(source, destination))
         return ResultWrapper::withResult(application::Result::SUCCESS);
     const QFileInfo destinationInfo(destination);
-    if (destinationInfo.exists() && destinationInfo.isDir() && !destinationInfo.isSymLink()) {
+    if (!destinationInfo.exists() && !destinationInfo.isSymLink())
+        return copyFile(source, destination, ExistingFileHandling::OVERWRITE, progress);
+
+    // What is there is replaced only by a whole copy: the copy is made beside it first, so a copy
+    // that fails or is cancelled leaves the old destination as it was.
+    const QString staged = destinationInfo.absolutePath() + QLatin1Char('/') + QLatin1Char('.') +
+                           destinationInfo.fileName() + QStringLiteral(".copy-") +
+                           QUuid::createUuid().toString(QUuid::Id128).left(12);
+    const ResultWrapper copied = copyFile(source, staged, ExistingFileHandling::FAIL, progress);
+    if (copied != application::Result::SUCCESS) {
+        removeStaged(staged);
+        return copied;
+    }
+    if (destinationInfo.isDir() && !destinationInfo.isSymLink()) {
         if (!deleteDirectory(destination)) {
             CORV_LOG(corv::log::Warning) << "Failed to delete directory " << local8(destination)
                                          << " for copying from " << local8(source);
+            removeStaged(staged);
             return ResultWrapper::failure(errorMessage(FileErrorKind::DELETE_DIRECTORY, destination));
         }
-    } else if (destinationInfo.exists() && destinationInfo.isFile()) {
-        if (!deleteFile(destination)) {
-            CORV_LOG(corv::log::Warning) << "Failed to delete file " << local8(destination) << " for copying from "
-                                         << local8(source);
-            return ResultWrapper::failure(errorMessage(FileErrorKind::DELETE_FILE, destination));
-        }
+    } else if (!deleteFile(destination)) {
+        CORV_LOG(corv::log::Warning) << "Failed to delete file " << local8(destination) << " for copying from "
+                                     << local8(source);
+        removeStaged(staged);
+        return ResultWrapper::failure(errorMessage(FileErrorKind::DELETE_FILE, destination));
     }
-    return copyFile(source, destination, ExistingFileHandling::OVERWRITE, progress);
+    if (!QDir().rename(staged, destination)) {
+        // The copy is whole and kept under its staged name: nothing of the source is lost.
+        CORV_LOG(corv::log::Error) << "FileService: the copy of " << local8(source) << " is kept as "
+                                   << local8(staged) << ": it could not be renamed to " << local8(destination);
+        return ResultWrapper::failure(errorMessage(FileErrorKind::COPY_FILE, source));
+    }
+    return copied;
 }
 
 bool copyDirectory(const QString& source, const QString& destination, ExistingFileHandling handling)

@@ -14,6 +14,9 @@
 
 #include <algorithm>
 #include <exception>
+#include <map>
+#include <set>
+#include <string>
 
 namespace fileService {
 namespace {
@@ -35,6 +38,51 @@ void reverse(Ring& ring)
 bool lowerEquals(const std::string& name, const char* wanted)
 {
     return QString::fromStdString(name).toLower() == QLatin1String(wanted);
+}
+
+
+constexpr std::size_t kShapefileFieldNameBytes = 10;
+
+// The longest start of a UTF-8 text that fits in the given bytes without cutting a character.
+std::string utf8Prefix(const std::string& text, std::size_t bytes)
+{
+    if (text.size() <= bytes)
+        return text;
+    std::size_t end = bytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    return text.substr(0, end);
+}
+
+// The field name every attribute of the group gets in a shapefile: names that fit stay, longer
+// ones are cut at a character boundary and, where the cut name is already taken, numbered, so
+// that no two attributes end in one field and no value is lost.
+std::map<std::string, std::string> shapefileFieldNames(const GeometryGroup& group)
+{
+    std::set<std::string> names;
+    for (const auto& geometry : group)
+        for (const auto& attribute : geometry.attributes)
+            names.insert(attribute.first);
+    std::set<std::string> taken;
+    for (const auto& name : names)
+        if (name.size() <= kShapefileFieldNameBytes)
+            taken.insert(name);
+    std::map<std::string, std::string> fields;
+    for (const auto& name : names) {
+        if (name.size() <= kShapefileFieldNameBytes) {
+            fields[name] = name;
+            continue;
+        }
+        std::string field = utf8Prefix(name, kShapefileFieldNameBytes);
+        for (int n = 1; taken.count(field) > 0; ++n) {
+            std::string number(1, '_');
+            number += std::to_string(n);
+            field = utf8Prefix(name, kShapefileFieldNameBytes - number.size()) + number;
+        }
+        taken.insert(field);
+        fields[name] = field;
+    }
+    return fields;
 }
 
 } // namespace
@@ -228,17 +276,11 @@ ResultWrapper writeShapefile(const QString& path, GeometryGroup group, Shapefile
     CORV_LOG(corv::log::Debug) << "FileService: Writing shapefile " << local8(path);
     checkNotInDataFolder(path);
     removeAttachmentAttributes(group);
+    const std::map<std::string, std::string> fields = shapefileFieldNames(group);
     for (auto& geometry : group) {
         std::map<std::string, AttributeValue> shortened;
-        std::vector<std::pair<std::string, AttributeValue>> longOnes;
-        for (auto& [name, value] : geometry.attributes) {
-            if (name.size() > 10)
-                longOnes.emplace_back(name.substr(0, 10), value);
-            else
-                shortened.emplace(name, value);
-        }
-        for (auto& [name, value] : longOnes)
-            shortened[name] = value;
+        for (auto& [name, value] : geometry.attributes)
+            shortened.emplace(fields.at(name), value);
         geometry.attributes = std::move(shortened);
     }
     const QString fileName = QFileInfo(path).fileName();

@@ -135,6 +135,27 @@ TEST_F(FileServiceTest, CopyWithAMissingSourceFailsAndKeepsTheDestination)
     EXPECT_EQ(readAll(dir + "/dest/keep.txt"), "keep");
 }
 
+TEST_F(FileServiceTest, CancelledCopyLeavesTheOldDestinationAsItWas)
+{
+    writeText(dir + "/big.bin", QByteArray(200000, 'n'));
+    const struct {
+        const char* destination;
+        const char* oldFile;  // what the destination holds before, read back after
+    } cases[] = {{"/dest.bin", "/dest.bin"}, {"/dest-folder", "/dest-folder/old.txt"}};
+    for (const auto& c : cases) {
+        writeText(dir + c.oldFile, "old");
+        int chunks = 0;
+        const ResultWrapper cancelled =
+            fileService::copy(dir + "/big.bin", dir + c.destination, [&](float) { return ++chunks < 2; });
+        EXPECT_EQ(cancelled, Result::CANCELLED) << c.destination;
+        EXPECT_EQ(readAll(dir + c.oldFile), "old") << c.destination;
+        // A copy that runs through replaces it, and nothing of the staging is left beside it.
+        EXPECT_EQ(fileService::copy(dir + "/big.bin", dir + c.destination, [](float) { return true; }), Result::SUCCESS);
+        EXPECT_EQ(readAll(dir + c.destination), QByteArray(200000, 'n')) << c.destination;
+        EXPECT_EQ(QDir(dir).entryList({"*.copy-*"}, QDir::AllEntries | QDir::Hidden).size(), 0);
+    }
+}
+
 TEST_F(FileServiceTest, CopyReplacesAFolderWithTheSource)
 {
     writeText(dir + "/src/a.txt", "a");

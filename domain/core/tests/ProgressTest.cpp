@@ -65,17 +65,24 @@ TEST(ProgressBackend, TextAndRemainingTime)
 {
     ProgressBackend bar;
     bar.setProgressMessage("Exporting");
-    EXPECT_EQ(bar.text(), "Exporting | 0% (about 0 sec(s) remaining)");
+    EXPECT_EQ(bar.text(), "Exporting | 0%");  // no estimate yet: no time is promised
     bar.setProgress(0.5f);  // before any start: no estimate, no NaN
     EXPECT_EQ(bar.remainingSeconds(), 0.0f);
     bar.startProgress(true, true);
     bar.setProgressMessage("");
     bar.setProgress(0.25f);  // within the first second the estimate is 0
     EXPECT_EQ(bar.remainingSeconds(), 0.0f);
-    EXPECT_EQ(bar.text(), " | 25% (about 0 sec(s) remaining)");
+    EXPECT_EQ(bar.text(), " | 25%");
     bar.setProgress(0.0f);  // a value of 0 never divides by zero
     EXPECT_EQ(bar.remainingSeconds(), 0.0f);
     EXPECT_FALSE(std::isnan(bar.remainingSeconds()));
+
+    // A given estimate is an estimate from the start: 100 s blended half and half with 0.
+    ProgressBackend estimated;
+    estimated.startProgress(true, true, true);
+    estimated.setTimeEstimation(100.0f);
+    estimated.setProgress(0.05f);
+    EXPECT_EQ(estimated.text(), " | 5% (about 50 sec(s) remaining)");
 }
 
 TEST(ProgressBackend, RemainingTimeFormulas)
@@ -111,7 +118,7 @@ TEST(ProgressBackend, CompleteShowsTheFullBarForOneSecond)
     EXPECT_TRUE(cleared.wait(2000));
     EXPECT_FALSE(bar.isVisible());
     EXPECT_EQ(bar.value(), 0.0f);
-    EXPECT_EQ(bar.text(), " | 0% (about 0 sec(s) remaining)");
+    EXPECT_EQ(bar.text(), " | 0%");
 }
 
 TEST(ProgressBackend, CancelAsksFirstUnlessTheCodeIsNone)

@@ -55,10 +55,23 @@ TEST(FileExtensionHelperTest, SuffixListsDefaultsAndFilters)
 
 TEST(FileExtensionHelperTest, DefaultSuffixIsAppendedOnlyWhenMissing)
 {
-    EXPECT_EQ(FileExtensionHelper::appendDefaultSuffix(QUrl("file:///a/b.TIFF"), E::TIF), QUrl("file:///a/b.TIFF"));
-    EXPECT_EQ(FileExtensionHelper::appendDefaultSuffix(QUrl("file:///a/motif"), E::TIF), QUrl("file:///a/motif"));
-    EXPECT_EQ(FileExtensionHelper::appendDefaultSuffix(QUrl("file:///a/map"), E::GEOJSON), QUrl("file:///a/map.geojson"));
-    EXPECT_EQ(FileExtensionHelper::appendDefaultSuffix(QUrl("file:///a/x"), E::TIF_AND_JPG), QUrl("file:///a/x."));
+    const struct {
+        const char* given;
+        E extension;
+        const char* expected;
+    } cases[] = {
+        {"file:///a/b.TIFF", E::TIF, "file:///a/b.TIFF"},
+        {"file:///a/b.Tif", E::TIF, "file:///a/b.Tif"},
+        // A name that only ends in the suffix's letters has no suffix yet.
+        {"file:///a/motif", E::TIF, "file:///a/motif.tif"},
+        {"file:///a/Eastkml", E::KML, "file:///a/Eastkml.kml"},
+        {"file:///a/map", E::GEOJSON, "file:///a/map.geojson"},
+        {"file:///a/map.json", E::GEOJSON, "file:///a/map.json"},
+        // No default suffix: the name stays as given, without a lone dot.
+        {"file:///a/x", E::TIF_AND_JPG, "file:///a/x"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FileExtensionHelper::appendDefaultSuffix(QUrl(c.given), c.extension), QUrl(c.expected)) << c.given;
 }
 
 TEST(LowDiskSpace, RequirementsOfTheFixedJobs)

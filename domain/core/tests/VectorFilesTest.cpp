@@ -115,14 +115,57 @@ TEST_F(VectorFilesTest, ShapefileLayersFieldsAndNamesCheckedWithOgrinfo)
     EXPECT_FALSE(summary.contains("attachment"));
     EXPECT_TRUE(summary.contains("WGS 84") || summary.contains("WGS_1984"));
     const QString features = run(ogrinfo, {"-ro", "-al", dir + "/areas/areas.shp"});
-    // Both long names share their first 10 bytes: the one later in name order wins.
-    EXPECT_TRUE(features.contains("averageYie (Real) = 2")) << features.toStdString();
+    // Both long names share their first 10 bytes: each keeps a field and its value.
+    EXPECT_TRUE(features.contains("averageYie (Real) = 7.5")) << features.toStdString();
+    EXPECT_TRUE(features.contains("averageY_1 (Real) = 2")) << features.toStdString();
     EXPECT_TRUE(features.contains("POLYGON ((11 48"));
 
     // Naming 3/4 takes the file name up to its first dot; a ".zip" path gives a zipped set.
     ASSERT_EQ(fileService::writeShapefile(dir + "/zone.map.zip", {field()}, 4), Result::SUCCESS);
     const QString zipped = run(ogrinfo, {"-ro", "-so", "/vsizip/" + dir + "/zone.map.zip"});
     EXPECT_TRUE(zipped.contains("zone (Polygon)")) << zipped.toStdString();
+}
+
+TEST_F(VectorFilesTest, LongAttributeNamesGetFieldsOfTheirOwn)
+{
+    // Names as the attributes carry them -> the fields a shapefile reads back with.
+    const struct {
+        std::vector<std::string> names;
+        std::vector<std::string> fields;
+    } cases[] = {
+        {{"rate"}, {"rate"}},
+        {{"averageYieldEstimate", "averageYieldZone"}, {"averageYie", "averageY_1"}},
+        // A short name keeps its own field; the long one that would cut to it is numbered.
+        {{"population", "populationDensity"}, {"population", "populati_1"}},
+        // A cut never splits a character: "ö" would straddle the tenth byte.
+        {{"Fl\u00e4chengr\u00f6\u00dfe"}, {"Fl\u00e4chengr"}},
+    };
+    for (const auto& c : cases) {
+        Geometry area = field();
+        area.attributes.clear();
+        double value = 1.0;
+        for (const auto& name : c.names)
+            area.attributes[name] = AttributeValue::fromNumber(value++);
+        const QString target = dir + "/names";
+        QDir(target).removeRecursively();
+        ASSERT_EQ(fileService::writeShapefile(target, {area}, 0), Result::SUCCESS);
+        GeometryGroup back;
+        ASSERT_EQ(fileService::readShapefile(target + "/boundaries.shp", back, true), Result::SUCCESS);
+        ASSERT_EQ(back.size(), 1u);
+        std::vector<std::string> fields;
+        for (const auto& [name, read] : back[0].attributes)
+            if (read.type == AttributeValue::NUMBER || read.type == AttributeValue::INTEGER)
+                fields.push_back(name);
+        std::vector<std::string> expected = c.fields;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(fields, expected) << c.names.front();
+        // Every value arrived: 1, 2, ... in the order of the attribute names.
+        for (std::size_t i = 0; i < c.names.size() && i < c.fields.size(); ++i) {
+            const AttributeValue& read = back[0].attributes[c.fields[i]];
+            EXPECT_DOUBLE_EQ(read.type == AttributeValue::INTEGER ? read.integer : read.number, double(i + 1))
+                << c.fields[i];
+        }
+    }
 }
 
 TEST_F(VectorFilesTest, ShapefilePathIsUsedAsGiven)

@@ -34,8 +34,10 @@ std::optional<TrimWindow> windowOf(const LatLngGroup& group, const geoimage::Geo
     TrimWindow window;
     window.row0 = std::max<std::int64_t>(extent.row0, 0);
     window.col0 = std::max<std::int64_t>(extent.col0, 0);
-    window.row1 = std::min<std::int64_t>(extent.row1, height - 1);
-    window.col1 = std::min<std::int64_t>(extent.col1, width - 1);
+    // The extent ends where its last vertex lies (a vertex on a pixel corner ends it before that
+    // pixel); a polygon reaching past the raster keeps the raster's last row and column.
+    window.row1 = std::min<std::int64_t>(extent.row1, height);
+    window.col1 = std::min<std::int64_t>(extent.col1, width);
     // Differences in a wider type: the empty box holds the extreme values.
     if (static_cast<long double>(window.row1) - window.row0 < 1 || static_cast<long double>(window.col1) - window.col0 < 1) {
         CORV_LOG(corv::log::Warning) << "Image not trimmed because there is no intersection!";

@@ -134,23 +134,33 @@ TEST_F(TileTrimmerTest, RefusesOtherKindsAndMissedRasters)
     EXPECT_EQ(trimmedImageTransform(source, outside).rows, 0);
 }
 
-TEST_F(TileTrimmerTest, WholeRasterPolygonLeavesOutTheLastRowAndColumn)
+TEST_F(TileTrimmerTest, PolygonPastTheRasterKeepsItsLastRowAndColumn)
 {
     const std::string source = path("rgb.tif");
     createRaster(source, 100, 80, 3, GDT_Byte, pattern);
-    const GeometryGroup<> all{rectangle(-5, -5, 120, 90)};
-    const std::string output = path("all.tif");
-    ASSERT_TRUE(trimImage(output, source, all, {}, false));
-    GdalDataset out(output);
-    ASSERT_NE(out.handle, nullptr);
-    EXPECT_EQ(out.rows(), 99);
-    EXPECT_EQ(out.cols(), 79);
-    EXPECT_EQ(out.bands(), 4);
-    EXPECT_EQ(out.value(1, 50, 40), pattern(1, 50, 40));
-    EXPECT_EQ(out.value(4, 50, 40), 255.0);
-    const auto transform = trimmedImageTransform(source, all);
-    EXPECT_EQ(transform.rows, 99);
-    EXPECT_EQ(transform.cols, 79);
+    // Past every edge, and past the bottom-right corner only.
+    const struct {
+        Geometry<> polygon;
+        int rows, cols, row0, col0;
+    } cases[] = {{rectangle(-5, -5, 120, 90), 100, 80, 0, 0}, {rectangle(60, 40, 120, 90), 40, 40, 60, 40}};
+    for (const auto& c : cases) {
+        const GeometryGroup<> group{c.polygon};
+        const std::string output = path("past.tif");
+        std::filesystem::remove(output);
+        ASSERT_TRUE(trimImage(output, source, group, {}, false));
+        GdalDataset out(output);
+        ASSERT_NE(out.handle, nullptr);
+        EXPECT_EQ(out.rows(), c.rows);
+        EXPECT_EQ(out.cols(), c.cols);
+        EXPECT_EQ(out.bands(), 4);
+        // The raster's last pixel is there, opaque, with its own value.
+        EXPECT_EQ(out.value(1, c.rows - 1, c.cols - 1), pattern(1, 99, 79));
+        EXPECT_EQ(out.value(4, c.rows - 1, c.cols - 1), 255.0);
+        const auto transform = trimmedImageTransform(source, group);
+        EXPECT_EQ(transform.rows, c.rows);
+        EXPECT_EQ(transform.cols, c.cols);
+        EXPECT_DOUBLE_EQ(transform.matrix()(0, 2), out.geoTransform()[0]);
+    }
 }
 
 TEST_F(TileTrimmerTest, RgbGetsAnAlphaBandAndHolesAreOutside)

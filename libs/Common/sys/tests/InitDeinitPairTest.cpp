@@ -36,9 +36,15 @@ TEST(InitDeinitPair, EmptyActionsAndUnbalancedRelease)
     InitDeinitPair pair(nullptr, nullptr);
     pair.acquire();
     pair.release();
+    int inits = 0;
     int deinits = 0;
-    InitDeinitPair counted(nullptr, [&] { ++deinits; });
+    InitDeinitPair counted([&] { ++inits; }, [&] { ++deinits; });
     counted.release();
-    EXPECT_EQ(counted.count, -1);
+    EXPECT_EQ(counted.count, 0);
     EXPECT_EQ(deinits, 0);
+    // The stray release must not leave the next user without the library.
+    counted.acquire();
+    EXPECT_EQ(inits, 1);
+    counted.release();
+    EXPECT_EQ(deinits, 1);
 }

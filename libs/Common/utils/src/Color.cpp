@@ -8,8 +8,10 @@ ColorBgr hsvToBgr(float h, float s, float v)
 {
     if (s == 0.0f) return {v, v, v};
     const float sector = h / 60.0f;
-    const int i = static_cast<int>(std::floor(sector));
-    const float f = sector - static_cast<float>(i);
+    const int whole = static_cast<int>(std::floor(sector));
+    const float f = sector - static_cast<float>(whole);
+    // The hue circle closes: 360 degrees is red again, as 0 is (and 420 is 60).
+    const int i = ((whole % 6) + 6) % 6;
     const float p = (1.0f - s) * v;
     const float q = (1.0f - f * s) * v;
     const float t = (1.0f - (1.0f - f) * s) * v;

@@ -18,7 +18,9 @@ int64_t parseTime(const std::string& text, const std::string& format, bool utc)
     in.imbue(std::locale::classic());
     in >> std::get_time(&tm, format.c_str());
     if (in.fail()) return -1;
-    tm.tm_isdst = 0;
+    // A local time is read with the zone's own daylight-saving rule, so that it prints back as
+    // it was written; read as standard time, a summer time came out an hour late.
+    tm.tm_isdst = utc ? 0 : -1;
     const std::time_t seconds = utc ? ::timegm(&tm) : std::mktime(&tm);
     return static_cast<int64_t>(seconds);
 }

@@ -26,16 +26,24 @@ TEST(TimeText, FormatIsLocaleIndependent)
     EXPECT_EQ(formatTime(0, "%Y-%m-%d", true), "1970-01-01");
 }
 
-TEST(TimeText, LocalTimesAreReadAsStandardTime)
+TEST(TimeText, LocalTimesFollowTheZonesDaylightSaving)
 {
     const char* previous = std::getenv("TZ");
     const std::string saved = previous ? previous : "";
     ::setenv("TZ", "Europe/Berlin", 1);
     ::tzset();
-    const int64_t summer = parseTime("2021:06:30 14:00:00", "%Y:%m:%d %T", false);
-    // Standard time is UTC+1: 13:00 UTC, one hour later than the daylight-aware 12:00 UTC.
-    EXPECT_EQ(summer, parseTime("2021:06:30 13:00:00", "%Y:%m:%d %T", true));
-    EXPECT_EQ(formatTime(summer, "%H:%M", false), "15:00");
+    const struct {
+        const char* local;
+        const char* utc;
+    } cases[] = {
+        {"2021:06:30 14:00:00", "2021:06:30 12:00:00"},  // summer: UTC+2
+        {"2021:01:15 14:00:00", "2021:01:15 13:00:00"},  // winter: UTC+1
+    };
+    for (const auto& c : cases) {
+        const int64_t local = parseTime(c.local, "%Y:%m:%d %T", false);
+        EXPECT_EQ(local, parseTime(c.utc, "%Y:%m:%d %T", true)) << c.local;
+        EXPECT_EQ(formatTime(local, "%Y:%m:%d %T", false), c.local);
+    }
     if (previous)
         ::setenv("TZ", saved.c_str(), 1);
     else

@@ -75,16 +75,17 @@ struct CopyControllerTest : ::testing::Test {
 
 } // namespace
 
-TEST_F(CopyControllerTest, CopyToAnnotationsIsDecidedWhenTheControllerIsMade)
+TEST_F(CopyControllerTest, CopyToAnnotationsFollowsTheProjectsImageLayers)
 {
     TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
     LayerItemsCopyController without;
     EXPECT_TRUE(without.backend());
     EXPECT_FALSE(without.copyToAnnotationsEnabled());
+    QSignalSpy opened(&without, &LayerItemsCopyController::copyToAnnotationsEnabledChanged);
+    // An image layer added while the controller lives opens the copy at once.
     imageLayer(*project, "ortho", QString::fromStdString(ortho.string()));
-    EXPECT_FALSE(without.copyToAnnotationsEnabled());  // fixed for the controller's life
-    without.updateCopyOptions();  // only the constructor asks; an explicit call sees the layer
     EXPECT_TRUE(without.copyToAnnotationsEnabled());
+    EXPECT_EQ(opened.size(), 1);
 
     LayerItemsCopyController with;
     EXPECT_TRUE(with.copyToAnnotationsEnabled());

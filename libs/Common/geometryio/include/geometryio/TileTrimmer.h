@@ -16,7 +16,8 @@ class GeoTiffReader;
 
 namespace corv::geometryio {
 
-// Pixel window of the polygons in a raster: first and last row and column, both inclusive.
+// Pixel window of the polygons in a raster: the first row and column, and the row and column
+// where the window ends (not part of it).
 struct TrimWindow {
     std::int64_t row0 = 0;
     std::int64_t col0 = 0;

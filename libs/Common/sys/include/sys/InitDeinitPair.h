@@ -7,7 +7,7 @@ namespace kwarel::sys {
 
 // Sets up a process-wide library for its first user and tears it down after its last one, any
 // number of times over. Not synchronised: users acquire and release from one thread at a time.
-// An unbalanced release takes the count below zero and runs nothing.
+// A release without a holder changes nothing: the next user still sets the library up.
 struct InitDeinitPair {
     InitDeinitPair(std::function<void()> initAction, std::function<void()> deinitAction)
         : init(std::move(initAction))
@@ -23,6 +23,8 @@ struct InitDeinitPair {
 
     void release()
     {
+        if (count <= 0)
+            return;
         if (count-- == 1 && deinit)
             deinit();
     }

@@ -34,6 +34,10 @@ LayerItemsCopyController::LayerItemsCopyController(QObject* parent)
         qWarning().noquote() << "project is not exist! cannot continue to update copy options.";
         return;
     }
+    // An orthomosaic added or removed while the list is shown opens or closes the copy.
+    if (ProjectStatistics* statistics = project->statistics())
+        connect(statistics, &ProjectStatistics::numAvailableImageLayersChanged, this,
+                &LayerItemsCopyController::updateCopyOptions);
     updateCopyOptions();
 }
 
