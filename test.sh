@@ -58,8 +58,9 @@ run_tests() {
 }
 run_tests "$(nproc)" -LE 'sanitize|fuzzbuild' "$@" || status=1
 # The sanitizers' and the fuzzers' own builds come last: compiling beside the window and timing
-# tests would take the cores those tests wait on.
-run_tests 2 -L 'sanitize|fuzzbuild' "$@" || status=1
+# tests would take the cores those tests wait on. Each takes four cores (its PROCESSORS), so on
+# eight cores or more the two build side by side.
+run_tests "$(nproc)" -L 'sanitize|fuzzbuild' "$@" || status=1
 if [ "${#RETRIED[@]}" -gt 0 ]; then
   printf 'Tests that passed only on their second try (%d):\n' "${#RETRIED[@]}"
   printf '  %s\n' "${RETRIED[@]}"
