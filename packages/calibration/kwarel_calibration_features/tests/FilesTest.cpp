@@ -58,17 +58,25 @@ struct Bytes {
     }
 };
 
-// Collects the calibration log's warnings while alive.
-class WarningSink : public LogSink {
+// Collects the calibration log's records of one level while alive.
+class LevelSink : public LogSink {
 public:
-    WarningSink() { logSource().addSink(this); }
-    ~WarningSink() override { logSource().removeSink(this); }
+    explicit LevelSink(std::uint8_t level) : level_(level) { logSource().addSink(this); }
+    ~LevelSink() override { logSource().removeSink(this); }
     void consume(const LogRecord& r) override
     {
-        if (r.level == LevelWarning)
+        if (r.level == level_)
             texts.push_back(r.text);
     }
     std::vector<std::string> texts;
+
+private:
+    std::uint8_t level_;
+};
+
+class WarningSink : public LevelSink {
+public:
+    WarningSink() : LevelSink(LevelWarning) {}
 };
 
 FeatureSet sampleSet(std::uint8_t type, const std::vector<std::uint64_t>& uids)
@@ -215,7 +223,10 @@ TEST(MatchSetTest, PairsResetsAndRemapping)
 
     // New image order 30, 20, 10: the pair (20 -> 10) is stored as (1, 0) of the old order and
     // (10 -> 20) as (0, 1); a swapped pair starts unmatched.
+    LevelSink info(LevelInfo);
     s.remapPairs({{2, 1}, {1, 2}, {0, 0}}, {30, 20, 10});
+    // Only the pair that starts empty is announced, by its image identifiers.
+    EXPECT_EQ(info.texts, (std::vector<std::string>{"Found new pair 30,30"}));
     ASSERT_EQ(s.pairs.size(), 3u);
     EXPECT_TRUE(s.matched[0]);
     ASSERT_EQ(s.matches[0].size(), 1u);

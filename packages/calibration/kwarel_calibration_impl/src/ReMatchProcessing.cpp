@@ -85,7 +85,7 @@ bool ReMatchProcessing::rematchCameraPositions(const FeatureSet& features) {
   if (needsMatching(matches)) {
     loggers_.log(20, "Need to rematch based on camera positions: " + count + " nr pairs");
     MatchProcessing matching(resources_.maxCPUs, resources_.useGPU, settings_.doMatchesCrossCheck, &features,
-                             &matches, &loggers_);
+                             &matches, imagePathOf(cameras_), &loggers_);
     matching.setCancelCallback(cancel_);
     if (!matching.runStep("Computing rematches", std::max<uint64_t>(resources_.maxCPUs, 1), progress_)) {
       check();  // a stopped matching is a cancel, not a failure

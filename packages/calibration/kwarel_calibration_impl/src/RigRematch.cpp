@@ -38,7 +38,7 @@ void ReMatchProcessing::rematchInit(const ProcessingResources& resources, bool c
   setPairs(matches, generator.pairs(), cameras.imageIds());
   if (!needsMatching(matches)) return;
   const std::vector<std::size_t> unmatched = matches.unmatchedPairs();
-  MatchProcessing matching(1, resources.useGPU, crossCheck, &features, &matches, &loggers);
+  MatchProcessing matching(1, resources.useGPU, crossCheck, &features, &matches, imagePathOf(cameras), &loggers);
   matching.setCancelCallback(cancel);
   const bool matched = matching.runStep("", std::max<uint64_t>(resources.maxCPUs, 1), [](int) {});
   if (!matched && cancel && cancel()) throw AbortProcessing();
@@ -63,7 +63,7 @@ void ReMatchProcessing::rematchRig(const ProcessingResources& resources, const P
   setPairs(matches, generator.pairs(), ids);
   if (relations != nullptr) relations->restrictToPairs(generator.pairs(), cameras.imagePaths());
   if (needsMatching(matches)) {
-    MatchProcessing matching(1, resources.useGPU, false, &features, &matches, &loggers);
+    MatchProcessing matching(1, resources.useGPU, false, &features, &matches, imagePathOf(cameras), &loggers);
     matching.setCancelCallback(cancel);
     if (!matching.runStep("Matching rig cameras", std::max<uint64_t>(resources.maxCPUs, 1), [](int) {})) {
       if (cancel && cancel()) throw AbortProcessing();

@@ -1,4 +1,5 @@
 #include "kwarel_calibration_impl/TrackFilters.h"
+#include "kwarel_calibration_impl/CallbackStream.h"
 
 #include <Eigen/Core>
 
@@ -208,74 +209,104 @@ void keepObservationsIn(PointTrackVector& tracks, Keep keep) {
 
 }  // namespace
 
+namespace {
+
+void logCalibratedCameras(const CameraImageVector& cameras, const LoggerCallbacks& logger) {
+  logger.log(20, logLine("Filter camera tracks: ", cameras.countCalibrated(), " of ", cameras.size(),
+                         " cameras calibrated"));
+}
+
+// Takes the calibration from the flagged images, then drops the observations in images without
+// one and the tracks left with fewer than two. Returns the number of cameras that lost it.
+std::size_t uncalibrateAndDropObservations(CameraImageVector& cameras, PointTrackVector& tracks,
+                                           const std::vector<bool>& uncalibrate, const LoggerCallbacks& logger) {
+  const std::size_t n = cameras.size();
+  std::size_t removed = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (!uncalibrate[i]) continue;
+    removed += cameras[i].calibrated ? 1 : 0;
+    cameras[i].calibrated = false;
+  }
+  logger.log(20, logLine("Filter camera tracks: ", removed, " calibrated cameras removed, ", cameras.countCalibrated(),
+                         " remaining"));
+  const std::size_t before = tracks.size();
+  keepObservationsIn(tracks, [&](std::size_t image) { return image < n && cameras[image].calibrated; });
+  logger.log(20, logLine("Filter camera tracks: ", static_cast<double>(before - tracks.size()), " tracks removed, ",
+                         tracks.size(), " remaining"));
+  return removed;
+}
+
+}  // namespace
+
 std::size_t filterCameraTracks(CameraImageVector& cameras, PointTrackVector& tracks, std::size_t minTracks,
                                bool allRigsStandard, const LoggerCallbacks& logger, const std::vector<bool>& mask,
                                std::vector<int32_t> counts) {
   const std::size_t n = cameras.size();
+  logCalibratedCameras(cameras, logger);
   if (counts.empty()) {
     counts.assign(n, 0);
     tracks.countObservationsPerImage(counts);
   }
   counts.resize(n, 0);
-  std::size_t dropped = 0;
+  // A secondary of a rig whose reference is calibrated goes with its reference when rigs are standard.
+  const auto judged = [&](const CameraImage& image) {
+    if (!allRigsStandard || !image.isRigSecondary()) return true;
+    const int64_t reference = image.rigReferenceImage;
+    if (reference < 0 || static_cast<std::size_t>(reference) >= n) return true;
+    const CameraImage& primary = cameras[static_cast<std::size_t>(reference)];
+    return !primary.calibrated || primary.status != Enabled;
+  };
+  // A selection of another size than the images selects them all.
+  const bool everyImage = mask.size() != n;
+  std::vector<bool> uncalibrate(n, false);
   for (std::size_t i = 0; i < n; ++i) {
-    if (!cameras[i].calibrated || (!mask.empty() && (i >= mask.size() || !mask[i]))) continue;
+    const CameraImage& image = cameras[i];
+    if (!image.calibrated || !judged(image) || !(everyImage || mask[i])) continue;
     if (static_cast<std::size_t>(std::max(counts[i], 0)) > minTracks) continue;
-    cameras[i].calibrated = false;
-    ++dropped;
-    logger.log(20, cameras[i].fileName() + " uncalibrated: only " + std::to_string(counts[i]) + " tracks");
+    uncalibrate[i] = true;
+    logger.log(20, image.fileName() + " uncalibrated: only " + std::to_string(counts[i]) + " tracks");
   }
-  if (allRigsStandard) {
-    for (std::size_t i = 0; i < n; ++i) {
-      const int64_t reference = cameras[i].rigReferenceImage;
-      if (!cameras[i].calibrated || !cameras[i].isRigSecondary() || reference < 0 ||
-          static_cast<std::size_t>(reference) >= n || cameras[static_cast<std::size_t>(reference)].calibrated)
-        continue;
-      cameras[i].calibrated = false;
-      ++dropped;
-      logger.log(20, cameras[i].fileName() + " uncalibrated: its rig reference is not calibrated");
-    }
+  // A rig secondary does not keep a calibration its reference no longer has.
+  for (std::size_t i = 0; i < n; ++i) {
+    const int64_t reference = cameras[i].rigReferenceImage;
+    if (!cameras[i].calibrated || !cameras[i].isRigSecondary() || reference < 0 ||
+        static_cast<std::size_t>(reference) >= n)
+      continue;
+    const auto r = static_cast<std::size_t>(reference);
+    if (!cameras[r].calibrated || uncalibrate[r]) uncalibrate[i] = true;
   }
-  const std::size_t before = tracks.size();
-  keepObservationsIn(tracks, [&](std::size_t image) { return image < n && cameras[image].calibrated; });
-  logger.log(20, "Filter camera tracks: " + std::to_string(dropped) + " cameras uncalibrated, " +
-                     std::to_string(before - tracks.size()) + " tracks removed from " + std::to_string(before));
-  return dropped;
+  return uncalibrateAndDropObservations(cameras, tracks, uncalibrate, logger);
 }
 
 std::size_t filterCameraTracksWithControls(CameraImageVector& cameras, PointTrackVector& tracks, std::size_t maxTracks,
                                            bool rigsTogether, const PointTrackControlVector& controls,
                                            std::size_t maxControls, const LoggerCallbacks& logger) {
   const std::size_t n = cameras.size();
+  logCalibratedCameras(cameras, logger);
   std::vector<int32_t> trackCounts(n, 0), controlCounts(n, 0);
   tracks.countObservationsPerImage(trackCounts);
   controls.countObservationsPerImage(controlCounts);
   trackCounts.resize(n, 0);
   controlCounts.resize(n, 0);
-  const auto weak = [](int32_t count, std::size_t limit) { return static_cast<std::size_t>(std::max(count, 0)) <= limit; };
-  std::vector<bool> disable(n, false);
-  for (std::size_t i = 0; i < n; ++i)
-    disable[i] = cameras[i].status == Enabled && weak(trackCounts[i], maxTracks) && weak(controlCounts[i], maxControls);
-  if (rigsTogether)
-    for (std::size_t i = 0; i < n; ++i) {
-      const int64_t reference = cameras[i].rigReferenceImage;
-      if (cameras[i].status == Enabled && cameras[i].isRigSecondary() && reference >= 0 &&
-          static_cast<std::size_t>(reference) < n && disable[static_cast<std::size_t>(reference)])
-        disable[i] = true;
-    }
-  std::size_t disabled = 0;
+  const auto weak = [&](std::size_t i) {
+    return static_cast<std::size_t>(std::max(trackCounts[i], 0)) <= maxTracks &&
+           static_cast<std::size_t>(std::max(controlCounts[i], 0)) <= maxControls;
+  };
+  std::vector<bool> uncalibrate(n, false);
   for (std::size_t i = 0; i < n; ++i) {
-    if (!disable[i]) continue;
-    cameras[i].status = Disabled;
-    ++disabled;
-    logger.log(20, cameras[i].fileName() + " disabled: only " + std::to_string(trackCounts[i]) + " tracks and " +
-                       std::to_string(controlCounts[i]) + " control points");
+    const CameraImage& image = cameras[i];
+    if (!rigsTogether || image.rigIndex == -1) {
+      uncalibrate[i] = weak(i);
+      continue;
+    }
+    // A rig capture goes as a whole, judged at its reference: only when every image of it is weak.
+    if (image.rigCameraIndex != -1) continue;
+    const std::vector<std::size_t> secondaries = cameras.rigSecondaryIndices(static_cast<int64_t>(i));
+    if (!weak(i) || !std::all_of(secondaries.begin(), secondaries.end(), weak)) continue;
+    uncalibrate[i] = true;
+    for (const std::size_t s : secondaries) uncalibrate[s] = true;
   }
-  const std::size_t before = tracks.size();
-  keepObservationsIn(tracks, [&](std::size_t image) { return image < n && !disable[image]; });
-  logger.log(20, "Filter camera tracks: " + std::to_string(disabled) + " cameras disabled, " +
-                     std::to_string(before - tracks.size()) + " tracks removed from " + std::to_string(before));
-  return disabled;
+  return uncalibrateAndDropObservations(cameras, tracks, uncalibrate, logger);
 }
 
 std::vector<int32_t> cleanUpClusterTracks(CameraImageVector& cameras, PointTrackVector& tracks,

@@ -177,6 +177,36 @@ TEST(MatchingStep, StandardMatchesEveryPairAndLeavesTheStoreEmpty) {
   EXPECT_EQ(scene.states.back(), LoggerCallbacks::ProgressStatus::Finished);
 }
 
+TEST(MatchingStep, DescriptorMatchingLogsEveryPairAndLeavesEmptyPairsToTheNextRun) {
+  Scene scene("worker");
+  // Image 2 has no keypoints, so its pairs find nothing; the pair (0, 5) names no image.
+  scene.features.keypoints()[2].clear();
+  scene.features.descriptors()[2] = DescMat(0, 0);
+  MatchSet matches;
+  matches.cameraUids = scene.cameras.imageIds();
+  for (const ImagePair& p : std::vector<ImagePair>{{0, 1}, {0, 2}, {1, 2}, {0, 5}}) matches.addPair(p);
+  const auto run = [&] {
+    MatchProcessing worker(2, false, true, &scene.features, &matches, imagePathOf(scene.cameras), scene.logger.get());
+    return worker.runStep("Computing matches", 2, [](int) {});
+  };
+  // An unusable pair is left alone, it does not fail the matching.
+  ASSERT_TRUE(run());
+  EXPECT_EQ(matches.matched, (std::vector<bool>{true, false, false, false}));
+  EXPECT_GT(matches.matches[0].size(), 50u);
+  const std::string first = std::to_string(scene.features.keypointCount(0));
+  const std::string second = std::to_string(scene.features.keypointCount(1));
+  EXPECT_TRUE(scene.logged("Matching: need to process 4 pairs out of 4"));
+  EXPECT_TRUE(scene.logged("Matching: ignoring invalid matching pair indices: 0 5"));
+  EXPECT_TRUE(scene.logged("Empty matches for match pair 1 Descriptor sizes: " + first + ", 0"));
+  EXPECT_TRUE(scene.logged("Empty matches for match pair 2 Descriptor sizes: " + second + ", 0"));
+  EXPECT_TRUE(scene.logged("Pair 0: <p0.jpg (70), p1.jpg (71)> features: (" + first + ", " + second +
+                           ") matches: " + std::to_string(matches.matches[0].size())));
+  EXPECT_NE(std::find(scene.debug.begin(), scene.debug.end(), "Matched pair indices(0,1), "), scene.debug.end());
+  // The next run takes up the pairs without matches again.
+  ASSERT_TRUE(run());
+  EXPECT_TRUE(scene.logged("Matching: need to process 3 pairs out of 4"));
+}
+
 TEST(MatchingStep, GeometricVerificationRelatesEveryPair) {
   Scene scene("verified");
   auto [matches, relations] = scene.run();
@@ -237,7 +267,8 @@ TEST(MatchingStep, EarlierMatchesFileIsReusedAndComputedImagesRematched) {
   other.settings.previousOriginalMatchesPath = scene.settings.matchesPath;
   other.cameras = scene.cameras;
   other.run();
-  EXPECT_TRUE(other.logged("No additional matching required."));
+  // The earlier run left the two pairs of image 1 without matches: only they are matched again.
+  EXPECT_TRUE(other.logged("Matching: need to process 2 pairs out of 3"));
 }
 
 TEST(MatchingStep, VerifiedRunWithAllMatchesKnownMapsProgressToSixty) {
@@ -277,16 +308,17 @@ TEST(MatchingStep, CancelAndFailure) {
     EXPECT_EQ(scene.states.back(), LoggerCallbacks::ProgressStatus::Aborted);
   }
   {
-    // Features for two of the three images: matching a pair with the third fails the step.
+    // Features for two of the three images: the pairs with the third are skipped, not a failure.
     Scene scene("fail");
+    scene.settings.matchingAlgo = 0;
     scene.features.descriptors().resize(2);
-    try {
-      scene.run();
-      ADD_FAILURE();
-    } catch (const FailedToCalibrateCameras& e) {
-      EXPECT_STREQ(e.what(), "Failed to calibrate cameras: Feature matching");
-    }
-    EXPECT_EQ(scene.states.back(), LoggerCallbacks::ProgressStatus::Failed);
+    const auto [matches, relations] = scene.run();
+    EXPECT_TRUE(scene.logged("Matching: ignoring invalid matching pair indices: 0 2"));
+    EXPECT_TRUE(scene.logged("Matching: ignoring invalid matching pair indices: 1 2"));
+    EXPECT_EQ(matches.matched, (std::vector<bool>{true, false, false}));
+    EXPECT_TRUE(matches.matches[1].empty());
+    EXPECT_TRUE(matches.matches[2].empty());
+    EXPECT_EQ(scene.states.back(), LoggerCallbacks::ProgressStatus::Finished);
   }
 }
 

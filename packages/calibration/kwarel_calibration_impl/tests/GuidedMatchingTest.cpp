@@ -217,6 +217,7 @@ TEST(ReMatchProcessing, FinalFilterDisablesImagesWithFewObservations) {
   } cases[] = {{false, {true, false, false, false}}, {true, {true, false, false, false}}};
   for (const auto& c : cases) {
     synthetic::Block block = synthetic::makeBlock(4, 1, 0);
+    for (CameraImage& image : block.cameras.images) image.calibrated = true;
     block.cameras[3].rigIndex = 0;
     block.cameras[3].rigCameraIndex = 0;
     block.cameras[3].rigReferenceImage = 2;
@@ -236,28 +237,48 @@ TEST(ReMatchProcessing, FinalFilterDisablesImagesWithFewObservations) {
     testlog::LogLines lines;
     const PointTrackControlVector controls;
     EXPECT_EQ(filterCameraTracksWithControls(block.cameras, tracks, 20, c.rigsTogether, controls, 4, lines.logger), 1u);
-    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(block.cameras[i].status != Enabled, c.disabled[i]) << i;
-    EXPECT_TRUE(testlog::LogLines::has(lines.info, "Filter camera tracks: 1 cameras disabled"));
+    // The cameras lose their calibration; their status stays, so a later step may add them again.
+    for (std::size_t i = 0; i < 4; ++i) {
+      EXPECT_EQ(!block.cameras[i].calibrated, c.disabled[i]) << i;
+      EXPECT_EQ(block.cameras[i].status, Enabled) << i;
+    }
+    EXPECT_EQ(lines.info, (std::vector<std::string>{"Filter camera tracks: 4 of 4 cameras calibrated",
+                                                    "Filter camera tracks: 1 calibrated cameras removed, 3 remaining",
+                                                    "Filter camera tracks: 0 tracks removed, 21 remaining"}));
     for (const PointTrack& track : tracks)
       for (const PointTrackObservation& o : track.observations) EXPECT_NE(o.imageIndex, 0);
   }
-  // A weak rig reference takes its secondary along when rigs go together.
-  synthetic::Block block = synthetic::makeBlock(3, 1, 0);
-  block.cameras[1].rigIndex = block.cameras[2].rigIndex = 0;
-  block.cameras[1].rigReferenceImage = block.cameras[2].rigReferenceImage = 1;
-  block.cameras[2].rigCameraIndex = 0;
-  PointTrackVector tracks(30);
-  for (PointTrack& track : tracks)
-    for (const int32_t image : {0, 2}) {
-      PointTrackObservation o;
-      o.imageIndex = image;
-      track.observations.push_back(o);
-    }
-  testlog::LogLines lines;
-  EXPECT_EQ(filterCameraTracksWithControls(block.cameras, tracks, 20, true, PointTrackControlVector(), 4, lines.logger),
-            2u);
-  EXPECT_NE(block.cameras[2].status, Enabled);
-  EXPECT_TRUE(tracks.empty());
+  // With rigs together a capture goes as a whole, only when its reference and every secondary are
+  // weak: a weak reference stays with a strong secondary. Image 0 is in every track; the rig
+  // capture is images 1 (reference) and 2.
+  const struct {
+    int secondaryTracks;
+    bool rigsTogether;
+    std::vector<bool> uncalibrated;
+  } rigCases[] = {{30, true, {false, false, false}},
+                  {30, false, {false, true, false}},
+                  {20, true, {false, true, true}}};
+  for (const auto& c : rigCases) {
+    synthetic::Block block = synthetic::makeBlock(3, 1, 0);
+    for (CameraImage& image : block.cameras.images) image.calibrated = true;
+    block.cameras[1].rigIndex = block.cameras[2].rigIndex = 0;
+    block.cameras[1].rigReferenceImage = block.cameras[2].rigReferenceImage = 1;
+    block.cameras[2].rigCameraIndex = 0;
+    PointTrackVector tracks(30);
+    for (int t = 0; t < 30; ++t)
+      for (const int32_t image : {0, 2}) {
+        if (image == 2 && t >= c.secondaryTracks) continue;
+        PointTrackObservation o;
+        o.imageIndex = image;
+        tracks[static_cast<std::size_t>(t)].observations.push_back(o);
+      }
+    testlog::LogLines lines;
+    filterCameraTracksWithControls(block.cameras, tracks, 20, c.rigsTogether, PointTrackControlVector(), 4,
+                                   lines.logger);
+    for (std::size_t i = 0; i < 3; ++i)
+      EXPECT_EQ(!block.cameras[i].calibrated, c.uncalibrated[i])
+          << c.secondaryTracks << " " << c.rigsTogether << " " << i;
+  }
 }
 
 namespace {
@@ -309,7 +330,7 @@ TEST(ReMatchProcessing, WholeRunMatchesTheCameraPositionsPairsAndKeepsEveryImage
   // No geotag: the block is brought into a local frame.
   EXPECT_TRUE(Lines::has(lines.info, "less that 3 geotagged images "));
   EXPECT_TRUE(Lines::has(lines.status, "Filter automatic tie points"));
-  EXPECT_TRUE(Lines::has(lines.info, "Filter camera tracks: 0 cameras disabled"));
+  EXPECT_TRUE(Lines::has(lines.info, "Filter camera tracks: 0 calibrated cameras removed"));
   EXPECT_TRUE(std::filesystem::exists(r.settings.matchesPath));
   EXPECT_GT(r.scene.tracks.size(), before);
   for (const CameraImage& image : r.scene.block.cameras.images) EXPECT_EQ(image.status, Enabled);

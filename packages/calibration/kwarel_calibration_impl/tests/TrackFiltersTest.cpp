@@ -154,7 +154,11 @@ TEST(TrackFilters, CamerasWithFewTracksLoseTheirCalibration) {
   Lines lines;
   EXPECT_EQ(filterCameraTracks(block.cameras, tracks, 20, true, lines.logger), 1u);
   EXPECT_FALSE(block.cameras[2].calibrated);
-  EXPECT_EQ(lines.info.front(), block.cameras[2].fileName() + " uncalibrated: only 2 tracks");
+  EXPECT_EQ(std::vector<std::string>(lines.info.begin(), lines.info.begin() + 4),
+            (std::vector<std::string>{"Filter camera tracks: 3 of 3 cameras calibrated",
+                                      block.cameras[2].fileName() + " uncalibrated: only 2 tracks",
+                                      "Filter camera tracks: 1 calibrated cameras removed, 2 remaining",
+                                      "Filter camera tracks: 1 tracks removed, 26 remaining"}));
   EXPECT_EQ(tracks.size(), 26u);  // the {1, 2} track is left with one observation and goes
   for (const PointTrack& track : tracks) EXPECT_FALSE(track.hasObservationInImage(2));
   // Length filter.

@@ -30,7 +30,10 @@ std::unique_ptr<IDescriptorMatcher> createDescriptorMatcher(bool floatDescriptor
 
 std::vector<DescriptorMatch> matchImagePair(IDescriptorMatcher& matcher, const FeatureSet& features, std::size_t a,
                                             std::size_t b) {
-  return matcher.match(features.descriptors()[a], features.descriptors()[b]);
+  // An image the feature set holds no descriptors for has nothing to match.
+  const auto& descriptors = features.descriptors();
+  if (a >= descriptors.size() || b >= descriptors.size()) return {};
+  return matcher.match(descriptors[a], descriptors[b]);
 }
 
 }  // namespace kwarel::calibration

@@ -38,23 +38,36 @@ bool usableImage(const CameraImageVector& cameras, int32_t index) {
          cameras[static_cast<std::size_t>(index)].isCalibratedAndEnabled();
 }
 
+// Which triangulation gathers the rays: it names the failed pixel-to-ray line and decides whether
+// negative weights take part and whether weights are reset.
+enum class Gathering { Linear, Robust, Weighted, WeightedWithReset };
+
 // The rays of the track's observations that take part, with their weights.
 template <class Track>
-void collectRays(Track& track, const CameraImageVector& cameras, const LoggerCallbacks& logger,
-                 bool skipNegative, bool skipLowWeights, std::vector<ImagePoint>& points, std::vector<double>& weights) {
+void collectRays(Track& track, const CameraImageVector& cameras, const LoggerCallbacks& logger, Gathering gathering,
+                 bool skipLowWeights, std::vector<ImagePoint>& points, std::vector<double>& weights) {
+  const bool reset = gathering == Gathering::WeightedWithReset;
+  // The robust triangulation has set every weight to 0 or 1 itself.
+  const bool skipNegative = gathering != Gathering::Robust;
   for (auto& o : access::observations(track)) {
-    if (!usableImage(cameras, o.imageIndex)) continue;
+    if (!usableImage(cameras, o.imageIndex)) {
+      if (reset) access::weight(o) = 0.0;
+      continue;
+    }
     if (skipNegative && access::weight(o) < 0.0) continue;
     if (skipLowWeights && access::weight(o) < 0.5) continue;
     const CameraImage& image = cameras[static_cast<std::size_t>(o.imageIndex)];
     if (isZeroVector(o.ray) && !image.camera->pixelToRay(o.pixel, o.ray)) {
       std::ostringstream text;
-      text << "compute3DPointLinear could not inverse trans " << o.pixel.x() << " " << o.pixel.y();
+      if (gathering == Gathering::Linear) text << "compute3DPointLinear ";
+      if (gathering == Gathering::Robust) text << "compute3DPointLinearRobust cam " << image.fileName() << " ";
+      text << "could not inverse trans " << o.pixel.x() << " " << o.pixel.y();
       logger.log(10, text.str());
       access::weight(o) = 0.0;
       o.ray.setZero();
       continue;
     }
+    if (reset) access::weight(o) = 1.0;
     ImagePoint point;
     point.pixel = o.pixel;
     point.bearing = o.ray.normalized();
@@ -76,7 +89,7 @@ bool robustPoint(Track& track, const CameraImageVector& cameras, const LoggerCal
   RayBuffers& buffers = rayBuffers();
   std::vector<ImagePoint>& points = buffers.points;
   std::vector<double>& weights = buffers.weights;
-  collectRays(track, cameras, logger, false, false, points, weights);
+  collectRays(track, cameras, logger, Gathering::Robust, false, points, weights);
   access::error(track) = -1.0;
   if (points.size() < 2) return false;
   track.position = triangulateBestPair(points);
@@ -97,23 +110,21 @@ bool linearPoint(Track& track, const CameraImageVector& cameras, const LoggerCal
   RayBuffers& buffers = rayBuffers();
   std::vector<ImagePoint>& points = buffers.points;
   std::vector<double>& weights = buffers.weights;
-  collectRays(track, cameras, logger, false, skipLowWeights, points, weights);
+  collectRays(track, cameras, logger, Gathering::Linear, skipLowWeights, points, weights);
+  access::error(track) = -1.0;
   if (points.size() < 2) return false;
   track.position = triangulateLinear(points);
-  access::error(track) = -1.0;
   return true;
 }
 
 template <class Track>
 bool weightedPoint(Track& track, const CameraImageVector& cameras, double targetCost, bool resetWeights,
                    bool skipLowWeights, const LoggerCallbacks& logger) {
-  if (resetWeights)
-    for (auto& o : access::observations(track))
-      if (access::weight(o) >= 0.0) access::weight(o) = 1.0;
   RayBuffers& buffers = rayBuffers();
   std::vector<ImagePoint>& points = buffers.points;
   std::vector<double>& weights = buffers.weights;
-  collectRays(track, cameras, logger, true, skipLowWeights, points, weights);
+  collectRays(track, cameras, logger, resetWeights ? Gathering::WeightedWithReset : Gathering::Weighted, skipLowWeights,
+              points, weights);
   if (points.size() < 2) return false;
   Eigen::Vector3d position = triangulateLinear(points);
   const auto [damping, cost, refined] = refinePointLevenbergMarquardt(position, points, weights, targetCost, 5.0);
@@ -361,9 +372,9 @@ std::vector<Eigen::Vector3d> triangulateTwoView(const Eigen::Matrix3d& rotation,
       points.push_back(a * 1e6);
       continue;
     }
+    // The point of the first ray closest to the second one.
     const double s = (ac * bb - ab * bc) / d;
-    const double u = (ab * ac - aa * bc) / d;
-    points.push_back(0.5 * (s * a + centre + u * b));
+    points.push_back(s * a);
   }
   return points;
 }

@@ -200,6 +200,13 @@ TEST(IncrementalCalibration, TwoViewTriangulationAndBaselineFilter) {
   const auto points = triangulateTwoView(Eigen::Matrix3d::Identity(), t, {{X.normalized(), (X + t).normalized()}});
   ASSERT_EQ(points.size(), 1u);
   EXPECT_TRUE(points[0].isApprox(X, 1e-9));
+  // Skew rays: the first ray along z, the second from (1, 0, 0) along (-1, 0.1, 1). The point lies
+  // on the first ray, where it comes closest to the second, at z = 1 / 1.01.
+  const auto skew = triangulateTwoView(Eigen::Matrix3d::Identity(), t, {{{0, 0, 1}, {-1, 0.1, 1}}});
+  ASSERT_EQ(skew.size(), 1u);
+  EXPECT_NEAR(skew[0].x(), 0.0, 1e-12);
+  EXPECT_NEAR(skew[0].y(), 0.0, 1e-12);
+  EXPECT_NEAR(skew[0].z(), 1.0 / 1.01, 1e-12);
 
   Strip strip(3);
   double median = -1;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "kwarel_calibration_processing/TrackOperations.h"
+#include "SceneFixtures.h"
 
 using namespace kwarel;
 using namespace kwarel::calibration;
@@ -41,4 +42,78 @@ TEST(TrackOperations, RemoveTracksByStoredError) {
   EXPECT_EQ(lines.size(), 1u);
   PointTrackVector none;
   EXPECT_DOUBLE_EQ(removeTracksByError(none, 1.0, logger), 0.0);
+}
+
+namespace {
+
+// Four cameras side by side; image 2 is not calibrated.
+CameraImageVector rowOfCameras() {
+  CameraImageVector cameras;
+  for (int k = 0; k < 4; ++k)
+    cameras.images.push_back(
+        calibration::testing::makeImage("row" + std::to_string(k) + ".jpg", 1, k, 0.0, 0.0));
+  cameras.images[2].calibrated = false;
+  return cameras;
+}
+
+PointTrack trackSeenBy(const CameraImageVector& cameras, const Eigen::Vector3d& X,
+                       const std::vector<std::pair<int32_t, double>>& imagesAndWeights) {
+  PointTrack track;
+  for (const auto& [image, weight] : imagesAndWeights) {
+    const CameraImage& camera = cameras[static_cast<std::size_t>(image)];
+    PointTrackObservation o = calibration::testing::observation(image, calibration::testing::project(camera, X));
+    o.reprojectionWeight = weight;
+    track.observations.push_back(o);
+  }
+  track.position = X + Eigen::Vector3d(0.5, -0.3, 1.0);
+  track.error = 5.0;
+  return track;
+}
+
+}  // namespace
+
+TEST(TrackOperations, LinearTriangulationUsesCalibratedImagesAndNoNegativeWeight) {
+  const CameraImageVector cameras = rowOfCameras();
+  const Eigen::Vector3d X = calibration::testing::visiblePoint(cameras);
+  const LoggerCallbacks quiet;
+  const struct {
+    const char* name;
+    std::vector<std::pair<int32_t, double>> observations;
+    bool triangulated;
+  } cases[] = {
+      {"two calibrated images", {{0, 1.0}, {1, 1.0}}, true},
+      {"one calibrated image and one without calibration", {{0, 1.0}, {2, 1.0}}, false},
+      {"a negative weight keeps its observation out", {{0, 1.0}, {1, -2.0}}, false},
+      {"a weight of zero still counts", {{0, 1.0}, {3, 0.0}}, true},
+  };
+  for (const auto& c : cases) {
+    PointTrack track = trackSeenBy(cameras, X, c.observations);
+    const Eigen::Vector3d before = track.position;
+    EXPECT_EQ(compute3DPointLinear(track, cameras, quiet), c.triangulated) << c.name;
+    // The error is unknown after the call, whether or not a point came out.
+    EXPECT_EQ(track.error, -1.0) << c.name;
+    if (c.triangulated)
+      EXPECT_LT((track.position - X).norm(), 1e-6) << c.name;
+    else
+      EXPECT_EQ(track.position, before) << c.name;
+  }
+}
+
+TEST(TrackOperations, WeightedRefinementWithResetWeighsTheObservationsItUses) {
+  const CameraImageVector cameras = rowOfCameras();
+  const Eigen::Vector3d X = calibration::testing::visiblePoint(cameras);
+  const LoggerCallbacks quiet;
+  // Used observations get 1, one in the image without calibration 0, a negative weight stays.
+  PointTrack track = trackSeenBy(cameras, X, {{0, 0.3}, {1, 1.0}, {2, 1.0}, {3, -1.0}});
+  ASSERT_TRUE(refine3DPointWithWeights(track, cameras, 0.01, true, false, quiet));
+  std::vector<double> weights;
+  for (const PointTrackObservation& o : track.observations) weights.push_back(o.reprojectionWeight);
+  EXPECT_EQ(weights, (std::vector<double>{1.0, 1.0, 0.0, -1.0}));
+  EXPECT_LT((track.position - X).norm(), 1e-3);
+  // Without reset the weights are only read.
+  PointTrack kept = trackSeenBy(cameras, X, {{0, 0.3}, {1, 1.0}, {2, 1.0}, {3, -1.0}});
+  ASSERT_TRUE(refine3DPointWithWeights(kept, cameras, 0.01, false, false, quiet));
+  weights.clear();
+  for (const PointTrackObservation& o : kept.observations) weights.push_back(o.reprojectionWeight);
+  EXPECT_EQ(weights, (std::vector<double>{0.3, 1.0, 1.0, -1.0}));
 }

@@ -2,6 +2,7 @@
 #include "kwarel_calibration_features/ViewQueries.h"
 
 #include "kwarel_calibration_imageprocessing/ThreadBudget.h"
+#include "kwarel_calibration_ioutils/CalibrationLog.h"
 #include "kwarel_calibration_ioutils/BinStreamer.h"
 
 #include <algorithm>
@@ -80,11 +81,13 @@ void MatchSet::remapPairs(const std::vector<ImagePair>& newPairs, const std::vec
             continue;
         const std::size_t p = positionOf(newUids[i]);
         const std::size_t q = positionOf(newUids[j]);
-        if (p == npos || q == npos)
+        const std::size_t old = p == npos || q == npos
+                                    ? npos
+                                    : findPair({static_cast<std::uint32_t>(p), static_cast<std::uint32_t>(q)});
+        if (old == npos) {
+            logInfo() << "Found new pair " << newUids[i] << "," << newUids[j];
             continue;
-        const std::size_t old = findPair({static_cast<std::uint32_t>(p), static_cast<std::uint32_t>(q)});
-        if (old == npos)
-            continue;
+        }
         flags[k] = matched[old];
         lists[k] = std::move(matches[old]);
     }

@@ -61,19 +61,21 @@ inline void removeShortTracks(PointTrackVector& tracks, const LoggerCallbacks& l
 // too. Logs "Remove tracks Rig <removed> removed from <total>" at info.
 void removeTracksRig(PointTrackVector& tracks, const CameraImageVector& cameras, const LoggerCallbacks& logger);
 
-// Takes the calibration from every calibrated image of the mask (empty: all) seen by at most
-// minTracks tracks, and with rig handling from rig secondaries whose reference lost its
-// calibration; then removes the observations in uncalibrated images and the tracks left with
+// Takes the calibration from every calibrated image of the mask (of another size than the images:
+// all) seen by at most minTracks tracks; with allRigsStandard a rig secondary whose reference is
+// calibrated is judged with it instead. Rig secondaries whose reference has no calibration left
+// lose theirs too. Then removes the observations in uncalibrated images and the tracks left with
 // fewer than two. counts gives the tracks per image (empty: counted here). Returns the number of
-// images uncalibrated.
+// cameras that lost their calibration.
 std::size_t filterCameraTracks(CameraImageVector& cameras, PointTrackVector& tracks, std::size_t minTracks,
                                bool allRigsStandard, const LoggerCallbacks& logger,
                                const std::vector<bool>& mask = {}, std::vector<int32_t> counts = {});
 
-// Disables every enabled image seen by at most maxTracks track observations and at most
-// maxControls control-point observations (with rigsTogether a disabled rig reference takes its
-// capture's secondaries along), then removes the observations in disabled images and the tracks
-// left with fewer than two. Returns the number of images disabled.
+// Takes the calibration from every image seen by at most maxTracks track observations and at most
+// maxControls control-point observations; with rigsTogether a rig capture goes only as a whole,
+// when its reference and every secondary are that weak. Then removes the observations in
+// uncalibrated images and the tracks left with fewer than two. Returns the number of cameras that
+// lost their calibration.
 std::size_t filterCameraTracksWithControls(CameraImageVector& cameras, PointTrackVector& tracks, std::size_t maxTracks,
                                            bool rigsTogether, const PointTrackControlVector& controls,
                                            std::size_t maxControls, const LoggerCallbacks& logger);

@@ -94,7 +94,8 @@ double logTrackReprojectionStatistics(const CameraImageVector& cameras, PointTra
 void removeTracksFeatureInside(PointTrackStructVector& records, const CameraImageVector& cameras,
                                const LoggerCallbacks& logger);
 
-// Midpoint triangulation of ray pairs of two cameras with X2 = R X1 + t, in the first frame.
+// Triangulation of ray pairs of two cameras with X2 = R X1 + t, in the first frame: the point of
+// the first ray closest to the second ray (parallel rays give a point far out on the first ray).
 std::vector<Eigen::Vector3d> triangulateTwoView(const Eigen::Matrix3d& rotation, const Eigen::Vector3d& translation,
                                                 const std::vector<std::pair<Eigen::Vector3d, Eigen::Vector3d>>& rays);
 
