@@ -84,7 +84,8 @@ void BM_MatchingWorkerAllPairs(benchmark::State& state) {
   std::size_t matches = 0;
   for (auto _ : state) {
     MatchSet set = unmatchedSet(*p);
-    MatchProcessing worker(kThreads, false, false, p->steps.features.get(), &set, &quiet);
+    MatchProcessing worker(kThreads, false, false, p->steps.features.get(), &set,
+                           imagePathOf(p->steps.photos.cameras), &quiet);
     worker.runStep("Computing matches", kThreads, [](int) {});
     matches = 0;
     for (const auto& list : set.matches) matches += list.size();
