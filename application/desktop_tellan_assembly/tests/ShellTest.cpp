@@ -887,6 +887,15 @@ void storeFixtureProject(Sandbox& sandbox, const std::filesystem::path& ortho, c
     ASSERT_EQ(sandbox.storedProjects(), 1);
 }
 
+// A project of a surface model with an operation layer of three zones over it.
+void storeOperationFixtureProject(Sandbox& sandbox, const std::filesystem::path& dsm)
+{
+    sandbox.extra.insert("TILLORA_PROBE_DSM", QString::fromStdString(dsm.string()));
+    const RunResult made = run(TILLORA_PROBE, {"--test::operation", "--test::outcome", "operationFixture"}, sandbox);
+    ASSERT_EQ(made.code, 0) << made.err.toStdString();
+    ASSERT_EQ(sandbox.storedProjects(), 1);
+}
+
 // A layer list that no longer reads and has no readable backup: the run says what is lost, and
 // the project that pointed at the lost layer records is repaired to open without them.
 TEST(Headless, UnrestorableLayerListIsToldAndItsProjectRepaired)
@@ -1184,10 +1193,9 @@ TEST(Window, StoredOperationLayerShowsItsZonesOnTheMap)
         GTEST_SKIP() << "no DISPLAY";
     TILLORA_REQUIRE_SHARED_DATA(dsm, "fieldimager_dsm/EX_DSM1.tif");
     Sandbox sandbox;
-    sandbox.extra.insert("TILLORA_PROBE_DSM", QString::fromStdString(dsm.string()));
-    const RunResult made = run(TILLORA_PROBE, {"--test::operation", "--test::outcome", "operationFixture"}, sandbox);
-    ASSERT_EQ(made.code, 0) << made.err.toStdString();
-    ASSERT_EQ(sandbox.storedProjects(), 1);
+    storeOperationFixtureProject(sandbox, dsm);
+    if (HasFatalFailure())
+        return;
 
     // The operation layer is selected and the left map draws its zones, lines and palette, with the
     // height legend clear of the palette also in a narrow window.
@@ -1966,9 +1974,9 @@ TEST(Window, OperationLayerMapToolsPixelValuesAndBrushPalette)
         GTEST_SKIP() << "no DISPLAY";
     TILLORA_REQUIRE_SHARED_DATA(dsm, "fieldimager_dsm/EX_DSM1.tif");
     Sandbox sandbox;
-    sandbox.extra.insert("TILLORA_PROBE_DSM", QString::fromStdString(dsm.string()));
-    const RunResult made = run(TILLORA_PROBE, {"--test::operation", "--test::outcome", "operationFixture"}, sandbox);
-    ASSERT_EQ(made.code, 0) << made.err.toStdString();
+    storeOperationFixtureProject(sandbox, dsm);
+    if (HasFatalFailure())
+        return;
     for (const char* size : {"1024x768", "1920x1080"}) {
         sandbox.extra.insert("TILLORA_PROBE_WINDOW_SIZE", size);
         const ExportWalk walk = walkExports(sandbox, QStringLiteral("operation_palette_%1").arg(size), "--test::operationPalette");
