@@ -54,6 +54,21 @@ Item {
         service: root.geoCodingService
     }
 
+    // The style's buttons are translucent: over a bright layer the map would show through them and
+    // wash out their labels. Each sits on an opaque plate of the window's background.
+    component MapToolButton: Button {
+        id: button
+        Rectangle {
+            z: -2
+            x: button.leftInset
+            y: button.topInset
+            width: button.width - button.leftInset - button.rightInset
+            height: button.height - button.topInset - button.bottomInset
+            radius: button.background && button.background.radius !== undefined ? button.background.radius : 0
+            color: Theme.backgroundColor
+        }
+    }
+
     // A tool's button with its choices after it, wrapped onto further lines where the map between
     // the sidebars is too narrow for them (they would lie under the right sidebar).
     component ToolRow: Flow {
@@ -63,7 +78,7 @@ Item {
         property bool toolEnabled: true
         width: root.width
         spacing: 4
-        Button {
+        MapToolButton {
             objectName: parent.tool + "Tool"
             text: parent.title
             enabled: parent.toolEnabled
@@ -72,7 +87,7 @@ Item {
         }
         Repeater {
             model: root.unfolded === parent.tool ? parent.choices : []
-            delegate: Button {
+            delegate: MapToolButton {
                 objectName: modelData.name !== undefined ? modelData.name : "toolChoice"
                 text: modelData.text
                 icon.source: modelData.icon !== undefined ? modelData.icon : ""
@@ -130,7 +145,7 @@ Item {
         // The place search: place names and typed coordinates.
         Row {
             spacing: 4
-            Button {
+            MapToolButton {
                 id: searchButton
                 objectName: "searchTool"
                 text: qsTr("Search")
@@ -182,7 +197,7 @@ Item {
     }
 
     // The basemap type: satellite pictures or the street map of the project's maps.
-    Button {
+    MapToolButton {
         id: mapTypeButton
         objectName: "mapTypeButton"
         readonly property var mapService: root.project ? root.project.mapService : null

@@ -887,6 +887,15 @@ void storeFixtureProject(Sandbox& sandbox, const std::filesystem::path& ortho, c
     ASSERT_EQ(sandbox.storedProjects(), 1);
 }
 
+// A project of a surface model with an operation layer of three zones over it.
+void storeOperationFixtureProject(Sandbox& sandbox, const std::filesystem::path& dsm)
+{
+    sandbox.extra.insert("TILLORA_PROBE_DSM", QString::fromStdString(dsm.string()));
+    const RunResult made = run(TILLORA_PROBE, {"--test::operation", "--test::outcome", "operationFixture"}, sandbox);
+    ASSERT_EQ(made.code, 0) << made.err.toStdString();
+    ASSERT_EQ(sandbox.storedProjects(), 1);
+}
+
 // A layer list that no longer reads and has no readable backup: the run says what is lost, and
 // the project that pointed at the lost layer records is repaired to open without them.
 TEST(Headless, UnrestorableLayerListIsToldAndItsProjectRepaired)
@@ -1184,10 +1193,9 @@ TEST(Window, StoredOperationLayerShowsItsZonesOnTheMap)
         GTEST_SKIP() << "no DISPLAY";
     TILLORA_REQUIRE_SHARED_DATA(dsm, "fieldimager_dsm/EX_DSM1.tif");
     Sandbox sandbox;
-    sandbox.extra.insert("TILLORA_PROBE_DSM", QString::fromStdString(dsm.string()));
-    const RunResult made = run(TILLORA_PROBE, {"--test::operation", "--test::outcome", "operationFixture"}, sandbox);
-    ASSERT_EQ(made.code, 0) << made.err.toStdString();
-    ASSERT_EQ(sandbox.storedProjects(), 1);
+    storeOperationFixtureProject(sandbox, dsm);
+    if (HasFatalFailure())
+        return;
 
     // The operation layer is selected and the left map draws its zones, lines and palette, with the
     // height legend clear of the palette also in a narrow window.
@@ -1954,6 +1962,55 @@ TEST(Window, LayerSettingsChangeTheIndexLayerOnTheMap)
     EXPECT_LE(std::abs(moved[1].toInt()), 1) << all;
     EXPECT_EQ(split[2], "shown") << all;
     EXPECT_EQ(moved[2], "shown") << all;
+}
+
+// An operation layer's map at both window sizes, driven by the mouse: the map's tool buttons read
+// the same whether the layer under them is shown or hidden; a right click and a Ctrl+click each
+// show the pixel value where they land; choosing the brush leaves the palette in place, clicks on
+// the palette's own surfaces over the zone grid paint nothing, and a click on the grid paints.
+TEST(Window, OperationLayerMapToolsPixelValuesAndBrushPalette)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    TILLORA_REQUIRE_SHARED_DATA(dsm, "fieldimager_dsm/EX_DSM1.tif");
+    Sandbox sandbox;
+    storeOperationFixtureProject(sandbox, dsm);
+    if (HasFatalFailure())
+        return;
+    for (const char* size : {"1024x768", "1920x1080"}) {
+        sandbox.extra.insert("TILLORA_PROBE_WINDOW_SIZE", size);
+        const ExportWalk walk = walkExports(sandbox, QStringLiteral("operation_palette_%1").arg(size), "--test::operationPalette");
+        const auto& steps = walk.steps;
+        const std::string& all = walk.all;
+        ASSERT_EQ(walk.walked.code, 0) << size << "\n" << all << "\n" << walk.walked.err.right(4000).toStdString();
+        EXPECT_EQ(steps.value("qmlWarnings"), QStringList({"0"})) << size << "\n" << all;
+        // The zones' rates (and the dashes of the empty squares), all inside the palette.
+        const QStringList rates = steps.value("ratesInPalette");
+        ASSERT_EQ(rates.size(), 2) << size << "\n" << all;
+        EXPECT_GE(rates[0].toInt(), 4) << size;
+        EXPECT_EQ(rates[1], "inside") << size << "\n" << all;
+        // Two sides of three buttons, unchanged within rounding by what lies under them.
+        const QStringList faces = steps.value("toolFaceChange");
+        ASSERT_EQ(faces.size(), 2) << size << "\n" << all;
+        EXPECT_EQ(faces[0], "6") << size;
+        EXPECT_LE(faces[1].toInt(), 3) << size << "\n" << all;
+        // Heights of the surface model, at two places.
+        const QStringList right = steps.value("rightClickValue");
+        const QStringList ctrl = steps.value("ctrlClickValue");
+        ASSERT_EQ(right.size(), 2) << size << "\n" << all;
+        ASSERT_EQ(ctrl.size(), 2) << size << "\n" << all;
+        for (const QStringList& value : {right, ctrl}) {
+            bool number = false;
+            const double height = value[0].toDouble(&number);
+            EXPECT_TRUE(number && height > 330.0 && height < 332.0) << size << " " << value[0].toStdString();
+        }
+        EXPECT_NE(right[1], ctrl[1]) << size;
+        EXPECT_EQ(steps.value("brushToolMoved"), QStringList({"0"})) << size << "\n" << all;
+        EXPECT_EQ(steps.value("paletteSpotsOverGrid"), QStringList({"1", "1"})) << size << "\n" << all;
+        EXPECT_EQ(steps.value("undoBeforeClicks"), QStringList({"inactive"})) << size << "\n" << all;
+        EXPECT_EQ(steps.value("undoAfterPaletteClicks"), QStringList({"inactive"})) << size << "\n" << all;
+        EXPECT_EQ(steps.value("undoAfterMapClick"), QStringList({"active"})) << size << "\n" << all;
+    }
 }
 
 namespace {

@@ -163,13 +163,33 @@ public:
                            QStringLiteral("the import page of the new project")),
                  d.pause(500)});
         importFolder();
-        d.stage(QStringLiteral("processing_options"),
-                // The dialog is a popup: its buttons are what shows of it in the window.
-                {d.waitFor([] { return JourneyDriver::showing(QStringLiteral("processingApplyButton")); },
-                           QStringLiteral("the processing options after the scan")),
-                 d.pause(300), d.clickWhenReady(QStringLiteral("processingApplyButton")),
-                 d.waitFor([] { return !JourneyDriver::showing(QStringLiteral("processingApplyButton")); },
-                           QStringLiteral("the options dialog to close"))});
+        // TILLORA_JOURNEY_MIN_GSD_CM=<n> sets the resolution slider to n cm per pixel: a click at
+        // its right end (full resolution), then its arrow keys, one step each; for timing the
+        // window against a headless run at about the same resolution. Otherwise the dialog is
+        // accepted as it opens.
+        const int minGsdCm = env("TILLORA_JOURNEY_MIN_GSD_CM").toInt();
+        QList<Step> options{d.waitFor([] { return JourneyDriver::showing(QStringLiteral("processingApplyButton")); },
+                                      QStringLiteral("the processing options after the scan")),
+                            d.pause(300)};
+        if (minGsdCm > 0)
+            options << [] {
+                QQuickItem* slider = JourneyDriver::visibleItem(QStringLiteral("resolutionSlider"));
+                return slider && JourneyDriver::click(slider, QPointF(slider->width() - 2, slider->height() / 2));
+            } << d.act([minGsdCm] {
+                for (int step = 0; step < 5; ++step)
+                    JourneyDriver::key(Qt::Key_Left);
+                for (int step = 0; step < 10 + minGsdCm; ++step)
+                    JourneyDriver::key(Qt::Key_Right);
+            }) << d.pause(300)
+                    << d.act([this] {
+                           m_driver->record(QStringLiteral("minGsd|") +
+                                            JourneyDriver::textOf(JourneyDriver::visibleItem(QStringLiteral("orthoMinGsdLabel"))));
+                       });
+        // The dialog is a popup: its buttons are what shows of it in the window.
+        options << d.clickWhenReady(QStringLiteral("processingApplyButton"))
+                << d.waitFor([] { return !JourneyDriver::showing(QStringLiteral("processingApplyButton")); },
+                             QStringLiteral("the options dialog to close"));
+        d.stage(QStringLiteral("processing_options"), options);
         d.stage(QStringLiteral("processing"),
                 {d.clickUntil(QStringLiteral("startProcessingButton"),
                               [] { return hasLayerRow(QStringLiteral("Processing…")); },
@@ -193,6 +213,12 @@ public:
                            QStringLiteral("the notice to close")),
                  d.pause(1500)},
                 900);
+        // TILLORA_JOURNEY_UNTIL=processing ends the walk with the processed project, for timing
+        // the window's processing against the headless run's.
+        if (env("TILLORA_JOURNEY_UNTIL") == QLatin1String("processing")) {
+            d.start();
+            return;
+        }
         d.stage(QStringLiteral("index_tgi"),
                 {d.clickWhenReady(QStringLiteral("indicesButton")),
                  d.waitFor([] { return JourneyDriver::showing(QStringLiteral("indexGeneratorPage")); },

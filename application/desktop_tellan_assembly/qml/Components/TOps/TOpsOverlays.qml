@@ -177,7 +177,7 @@ Item {
         narrow: root.width <= 1024
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 70
+        anchors.bottomMargin: 70 - palette.brushRowRoom
     }
     // The map reaches under the sidebars (the margins are a sidebar's width and 30 pixels, room
     // for its collapse button): the statistics stay right of the map, clear of the right sidebar,

@@ -17,7 +17,21 @@ Item {
     readonly property int action: toolbar ? toolbar.action : 0
 
     implicitWidth: panel.width + opacityColumn.width + 8
-    implicitHeight: Math.max(panel.height + (brushRow.visible ? brushRow.height + 6 : 0), opacityColumn.height)
+    // The brush size's row has its room below the panel whether it shows or not, so that choosing
+    // the brush moves none of the palette's buttons away from the pointer. The palette is placed
+    // lower by that room, the row taking the map's margin under the panel.
+    readonly property int brushRowRoom: brushRow.height + 6
+    implicitHeight: Math.max(panel.height + brushRowRoom, opacityColumn.height)
+
+    // Clicks and drags on the palette's own surfaces stay there: they never reach the zone grid
+    // underneath, where the brush and fill tools would paint.
+    component Backstop: MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.AllButtons
+        hoverEnabled: true
+        preventStealing: true
+        onWheel: (wheel) => { wheel.accepted = true }
+    }
 
     component ToolButtonBox: Rectangle {
         id: box
@@ -26,7 +40,7 @@ Item {
         property bool selected: false
         property bool active: true
         signal clicked()
-        width: Math.max(32, caption.implicitWidth + 12)
+        width: Math.max(root.narrow ? 28 : 32, caption.implicitWidth + 12)
         height: 32
         radius: Theme.smallRadius
         color: selected ? Theme.primaryColor : (area.containsMouse && active ? Theme.foregroundDarkerColor : "transparent")
@@ -51,12 +65,17 @@ Item {
 
     Rectangle {
         id: panel
+        objectName: "topsPalettePanel"
+        // Taller should the tools wrap onto a second line (narrow, longer translated labels), so
+        // that the zone rates stay inside it.
         width: root.narrow ? 300 : 400
-        height: 120
+        height: Math.max(120, paletteContent.implicitHeight + 16)
         radius: Theme.barRadius
         color: Theme.backgroundColor
+        Backstop {}
 
         Column {
+            id: paletteContent
             x: 8
             y: 8
             width: parent.width - 16
@@ -95,7 +114,7 @@ Item {
                 Rectangle {
                     id: colorsetButton
                     objectName: "topsColorsetButton"
-                    width: 32
+                    width: root.narrow ? 28 : 32
                     height: 32
                     radius: Theme.smallRadius
                     gradient: Gradient {
@@ -183,22 +202,43 @@ Item {
         }
     }
 
-    // The brush size while the brush is chosen.
-    Row {
+    // The brush size while the brush is chosen; narrow, only its slider, clear of the map's
+    // buttons in the corners below.
+    Rectangle {
         id: brushRow
         objectName: "topsBrushSize"
+        anchors.horizontalCenter: panel.horizontalCenter
         anchors.top: panel.bottom
         anchors.topMargin: 6
         visible: root.action === 1
-        spacing: 6
-        Text { text: qsTr("Brush size"); font: Theme.normal11; color: Theme.foregroundColor; anchors.verticalCenter: parent.verticalCenter }
-        Slider {
-            width: 200
-            from: 1
-            to: root.toolbar ? root.toolbar.maxBrushSize : 10
-            stepSize: 1
-            value: root.toolbar ? root.toolbar.brushSize : 1
-            onMoved: root.toolbar.brushSize = value
+        width: brushControls.implicitWidth + 16
+        height: brushControls.height + 4
+        radius: Theme.barRadius
+        color: Theme.backgroundColor
+        Backstop {}
+        Row {
+            id: brushControls
+            x: 8
+            y: 2
+            spacing: 6
+            Text {
+                visible: !root.narrow
+                text: qsTr("Brush size")
+                font: Theme.normal11
+                color: Theme.foregroundColor
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            Slider {
+                width: root.narrow ? 120 : 200
+                height: 32
+                ToolTip.visible: root.narrow && hovered
+                ToolTip.text: qsTr("Brush size")
+                from: 1
+                to: root.toolbar ? root.toolbar.maxBrushSize : 10
+                stepSize: 1
+                value: root.toolbar ? root.toolbar.brushSize : 1
+                onMoved: root.toolbar.brushSize = value
+            }
         }
     }
 

@@ -94,7 +94,7 @@ MapQuickItem {
                 text: "\u00D7"
                 font: Theme.bold13
                 color: Theme.foregroundColor
-                MouseArea { anchors.fill: parent; anchors.margins: -4; onClicked: marker.showLocator = false }
+                MouseArea { objectName: "markerClose"; anchors.fill: parent; anchors.margins: -4; onClicked: marker.showLocator = false }
             }
         }
         Rectangle {

@@ -1,0 +1,266 @@
+// A stored operation layer's map walked as a user does, with the mouse only: the window sized as
+// TILLORA_PROBE_WINDOW_SIZE asks, the map zoomed in with the wheel until the layer lies under the
+// map's tool buttons, the buttons' faces read with the layer shown and hidden, the pixel value
+// asked for by a right click and by a Ctrl+click, then the brush chosen on the editing palette
+// and clicks given to the palette's own surfaces where the zone grid lies under them, and one to
+// the grid beside the palette. Each step records what the window shows.
+#include "ProbeItems.h"
+#include "ProbeScripts.h"
+#include "ProbeWalk.h"
+
+#include <QImage>
+#include <QMouseEvent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <optional>
+
+namespace {
+
+class OperationPaletteWalk : public ProbeWalk {
+public:
+    OperationPaletteWalk()
+    {
+        failureShot = QStringLiteral("operation_palette_failed");
+        build();
+        startWalk();
+    }
+
+private:
+    // The map's tool buttons whose faces are read.
+    const QStringList tools{QStringLiteral("geometryTool"), QStringLiteral("searchTool"), QStringLiteral("mapTypeButton")};
+
+    void press(const QPointF& point, Qt::MouseButton button, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QQuickWindow* window = probeWindow();
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, point, window->mapToGlobal(point), button,
+                              type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton, modifiers);
+            QCoreApplication::sendEvent(window, &event);
+        }
+    }
+    QRectF sceneRect(QQuickItem* target) const { return target->mapRectToScene(QRectF(0, 0, target->width(), target->height())); }
+    // The layer's picture as drawn: the image inside the map item, through its placing transforms.
+    QRectF layerRect() const
+    {
+        QQuickItem* picture = item(QStringLiteral("selectedLayerImage"));
+        QList<QQuickItem*> pending = picture ? picture->childItems() : QList<QQuickItem*>();
+        while (!pending.isEmpty()) {
+            QQuickItem* each = pending.takeFirst();
+            if (QString::fromLatin1(each->metaObject()->className()).contains(QStringLiteral("Image")))
+                return each->mapRectToScene(QRectF(0, 0, each->width(), each->height()));
+            pending << each->childItems();
+        }
+        return {};
+    }
+    // The middle of the layer's part of the map between the sidebars, away from the palette.
+    QPointF layerMiddle() const
+    {
+        QQuickItem* left = item(QStringLiteral("searchTool"));
+        QQuickItem* toggle = item(QStringLiteral("topsStatisticsToggle"));
+        const double right = toggle ? sceneRect(toggle).right() : probeWindow()->width() * 0.75;
+        const QRectF map(QPointF(left ? sceneRect(left).right() : probeWindow()->width() * 0.25, probeWindow()->height() * 0.2),
+                         QPointF(right, probeWindow()->height() * 0.5));
+        const QRectF shared = map.intersected(layerRect());
+        return shared.isEmpty() ? map.center() : shared.center();
+    }
+    // The layer's picture covers every tool button.
+    bool layerUnderTools() const
+    {
+        const QRectF layer = layerRect();
+        return std::all_of(tools.begin(), tools.end(), [&](const QString& name) {
+            QQuickItem* tool = item(name);
+            return tool && layer.contains(sceneRect(tool));
+        });
+    }
+    // The colour of each tool button's face beside its label, left and right of it.
+    QList<QColor> toolFaces()
+    {
+        const QImage shot = probeWindow()->grabWindow();
+        QList<QColor> faces;
+        for (const QString& name : tools) {
+            QQuickItem* tool = item(name);
+            const double y = tool->height() / 2;
+            for (const double x : {tool->property("leftInset").toDouble() + 4, tool->width() - tool->property("rightInset").toDouble() - 4}) {
+                const QPointF at = tool->mapToScene(QPointF(x, y)) * probeWindow()->devicePixelRatio();
+                faces << shot.pixelColor(at.toPoint());
+            }
+        }
+        return faces;
+    }
+    // A point of the palette surface `name` (its bottom edge, or its left padding) over the zone
+    // grid, or none.
+    std::optional<QPointF> paletteSpotOverGrid(const QString& name, bool leftPadding) const
+    {
+        QQuickItem* surface = item(name);
+        QQuickItem* grid = item(QStringLiteral("topsMouseArea"));
+        if (!surface || !grid)
+            return std::nullopt;
+        QList<QPointF> spots;
+        if (leftPadding)
+            for (double y = 4; y < surface->height() - 4; y += 4)
+                spots << QPointF(3, y);
+        else
+            for (double x = 10; x < surface->width() - 10; x += 10)
+                spots << QPointF(x, surface->height() - 4);
+        for (const QPointF& spot : std::as_const(spots)) {
+            const QPointF scene = surface->mapToScene(spot);
+            if (grid->contains(grid->mapFromScene(scene)))
+                return scene;
+        }
+        return std::nullopt;
+    }
+    QString undoActive() const
+    {
+        QQuickItem* undo = item(QStringLiteral("topsUndo"));
+        return undo ? (undo->property("active").toBool() ? QStringLiteral("active") : QStringLiteral("inactive")) : QStringLiteral("none");
+    }
+    void record(const QString& key, const std::function<QString()>& value)
+    {
+        steps << [this, key, value] {
+            appendProbeRecord(key + QLatin1Char('|') + value());
+            return true;
+        };
+    }
+    // Waits for the marker at a new place and records its pixel value and coordinates.
+    void recordMarkerValue(const QString& key)
+    {
+        steps << [this, key] {
+            return until([this] {
+                return item(QStringLiteral("markerSingleValue")) != nullptr && text(QStringLiteral("markerCoordinate")) != lastCoordinate;
+            }, 100, QStringLiteral("no pixel value for ") + key);
+        };
+        pause(3);
+        steps << [this, key] {
+            lastCoordinate = text(QStringLiteral("markerCoordinate"));
+            appendProbeRecord(key + QLatin1Char('|') + text(QStringLiteral("markerSingleValue")) + QLatin1Char('|') + lastCoordinate);
+            return true;
+        };
+    }
+
+    void build()
+    {
+        waitForProjectView();
+        steps << [this] {
+            return until([this] { return item(QStringLiteral("topsBrushTool")) != nullptr; }, 300,
+                         QStringLiteral("no editing palette on the operation layer"));
+        };
+        // The window as large as the user makes it.
+        steps << [this] {
+            const QStringList size = env("TILLORA_PROBE_WINDOW_SIZE").split(QLatin1Char('x'));
+            if (size.size() == 2 && (probeWindow()->width() != size[0].toInt() || probeWindow()->height() != size[1].toInt()))
+                probeWindow()->resize(size[0].toInt(), size[1].toInt());
+            return true;
+        };
+        pause(15);
+        // The zone rates stay inside the palette.
+        record(QStringLiteral("ratesInPalette"), [this] {
+            QQuickItem* panel = item(QStringLiteral("topsPalettePanel"));
+            QList<QQuickItem*> rates;
+            collect(probeWindow()->contentItem(), QStringLiteral("topsZoneRate"), rates);
+            const bool inside = panel && !rates.isEmpty() && std::all_of(rates.begin(), rates.end(), [&](QQuickItem* rate) {
+                return sceneRect(panel).contains(sceneRect(rate));
+            });
+            return QString::number(rates.size()) + QLatin1Char('|') + (inside ? QStringLiteral("inside") : QStringLiteral("outside"));
+        });
+
+        // Zoomed in one wheel turn a tick until the layer lies under the tool buttons.
+        steps << [this] {
+            if (layerUnderTools())
+                return true;
+            const QPointF point = layerMiddle();
+            QWheelEvent wheel(point, probeWindow()->mapToGlobal(point), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(probeWindow(), &wheel);
+            return until([] { return false; }, 60, QStringLiteral("the layer never came under the map's tools"));
+        };
+        pause(20);
+        steps << [this] {
+            shownFaces = toolFaces();
+            grab(QStringLiteral("operation_palette_tools_over_layer"));
+            return click(QStringLiteral("layerShownSwitch"));
+        };
+        pause(20);
+        steps << [this] {
+            const QList<QColor> hiddenFaces = toolFaces();
+            grab(QStringLiteral("operation_palette_tools_layer_hidden"));
+            int largest = 0;
+            for (qsizetype i = 0; i < std::min(shownFaces.size(), hiddenFaces.size()); ++i)
+                largest = std::max({largest, std::abs(shownFaces[i].red() - hiddenFaces[i].red()),
+                                    std::abs(shownFaces[i].green() - hiddenFaces[i].green()),
+                                    std::abs(shownFaces[i].blue() - hiddenFaces[i].blue())});
+            appendProbeRecord(QStringLiteral("toolFaceChange|%1|%2").arg(hiddenFaces.size()).arg(largest));
+            QStringList names;
+            for (const QColor& face : shownFaces + hiddenFaces)
+                names << face.name();
+            appendProbeRecord(QStringLiteral("toolFaces|") + names.join(QLatin1Char(',')));
+            return click(QStringLiteral("layerShownSwitch"));
+        };
+        pause(20);
+
+        // The pixel value under a right click, then under a Ctrl+click a little lower.
+        steps << [this] {
+            press(layerMiddle(), Qt::RightButton);
+            return true;
+        };
+        recordMarkerValue(QStringLiteral("rightClickValue"));
+        steps << [this] {
+            press(layerMiddle() + QPointF(0, 60), Qt::LeftButton, Qt::ControlModifier);
+            return true;
+        };
+        recordMarkerValue(QStringLiteral("ctrlClickValue"));
+        steps << [this] { return click(QStringLiteral("markerClose")); };
+        pause(5);
+
+        // The brush chosen: the palette stays where it was.
+        steps << [this] {
+            brushBefore = at(item(QStringLiteral("topsBrushTool")));
+            return click(QStringLiteral("topsBrushTool"));
+        };
+        pause(10);
+        record(QStringLiteral("brushToolMoved"), [this] {
+            const QPointF now = at(item(QStringLiteral("topsBrushTool")));
+            return QString::number(qRound(std::hypot(now.x() - brushBefore.x(), now.y() - brushBefore.y())));
+        });
+        record(QStringLiteral("undoBeforeClicks"), [this] { return undoActive(); });
+        // Clicks on the palette's surfaces above the grid paint nothing.
+        steps << [this] {
+            const auto panel = paletteSpotOverGrid(QStringLiteral("topsPalettePanel"), false);
+            const auto brushRow = paletteSpotOverGrid(QStringLiteral("topsBrushSize"), true);
+            appendProbeRecord(QStringLiteral("paletteSpotsOverGrid|%1|%2").arg(panel.has_value()).arg(brushRow.has_value()));
+            for (const auto& spot : {panel, brushRow})
+                if (spot)
+                    press(*spot, Qt::LeftButton);
+            return true;
+        };
+        // The undo button follows the grid's edits a moment later.
+        pause(30);
+        record(QStringLiteral("undoAfterPaletteClicks"), [this] { return undoActive(); });
+        // A click on the grid itself paints.
+        steps << [this] {
+            press(layerMiddle(), Qt::LeftButton);
+            return true;
+        };
+        steps << [this] { return undoActive() == QStringLiteral("active") || ++waited > 50; };
+        steps << [this] {
+            appendProbeRecord(QStringLiteral("undoAfterMapClick|") + undoActive());
+            grab(QStringLiteral("operation_palette_painted"));
+            end(0);
+            return false;
+        };
+    }
+
+    QList<QColor> shownFaces;
+    QPointF brushBefore;
+    QString lastCoordinate;
+};
+
+const ProbeScriptRegistration operationPaletteWalk({"test::operationPalette",
+                                                    "read the map's tools, pixel values and the editing palette of an operation layer",
+                                                    [] { new OperationPaletteWalk(); }});
+
+} // namespace
