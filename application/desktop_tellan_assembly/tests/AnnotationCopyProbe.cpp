@@ -102,6 +102,10 @@ private:
         pause(5);
 
         rowMenu(QStringLiteral("duplicateAnnotation"));
+        steps << [this] {
+            grab(QStringLiteral("annotation_row_menu"));
+            return true;
+        };
         record(QStringLiteral("menu"), [this] {
             return QStringLiteral("%1|%2|%3|%4")
                 .arg(text(QStringLiteral("duplicateAnnotation")), text(QStringLiteral("convertAnnotationToBoundary")))

@@ -274,7 +274,7 @@ ProjectViewSidebarContent {
                             font: Theme.bold12
                             enabled: !root.busyEditing
                             onClicked: rowMenu.open()
-                            Menu {
+                            FittingMenu {
                                 id: rowMenu
                                 objectName: "boundaryRowMenu"
                                 MenuItem {
@@ -337,7 +337,7 @@ ProjectViewSidebarContent {
                 text: "\u22EE"
                 font: Theme.bold12
                 onClicked: boundariesCopyAllMenu.open()
-                Menu {
+                FittingMenu {
                     id: boundariesCopyAllMenu
                     MenuItem {
                         objectName: "convertAllBoundariesToAnnotations"
@@ -396,7 +396,7 @@ ProjectViewSidebarContent {
                 text: "\u22EE"
                 font: Theme.bold12
                 onClicked: obstaclesCopyAllMenu.open()
-                Menu {
+                FittingMenu {
                     id: obstaclesCopyAllMenu
                     MenuItem {
                         objectName: "convertAllObstaclesToAnnotations"

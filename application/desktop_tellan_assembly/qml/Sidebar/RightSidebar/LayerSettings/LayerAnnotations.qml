@@ -195,7 +195,7 @@ Column {
             text: qsTr("Copy all")
             font: Theme.normal11
             onClicked: copyAllMenu.open()
-            Menu {
+            FittingMenu {
                 id: copyAllMenu
                 objectName: "copyAllAnnotationsMenu"
                 MenuItem {
@@ -295,7 +295,7 @@ Column {
                     text: "\u22EE"
                     font: Theme.bold12
                     onClicked: rowMenu.open()
-                    Menu {
+                    FittingMenu {
                         id: rowMenu
                         objectName: "annotationRowMenu"
                         MenuItem {

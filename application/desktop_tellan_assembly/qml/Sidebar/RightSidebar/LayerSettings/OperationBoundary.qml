@@ -76,7 +76,7 @@ Column {
                 text: "\u22EE"
                 font: Theme.bold13
                 onClicked: allMenu.open()
-                Menu {
+                FittingMenu {
                     id: allMenu
                     objectName: kind.boundaries ? "operationBoundariesMenu" : "operationObstaclesMenu"
                     MenuItem {
@@ -150,7 +150,7 @@ Column {
                         text: "\u22EE"
                         font: Theme.bold12
                         onClicked: itemMenu.open()
-                        Menu {
+                        FittingMenu {
                             id: itemMenu
                             MenuItem {
                                 text: qsTr("Duplicate")
