@@ -36,13 +36,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Flight {
-    fs::path folder;
-    int utmEpsg = 32615;
-    double photoGsd = 0.01715;  // metres per photo pixel over the ground
-    double searchMetres = 40.0;
-    std::string extension = ".JPG";
-};
+using pipeline_test::Flight;
 
 // Copies of the photos in `into` whose GPS altitude climbs `drift` metres from the first capture to
 // the last, linearly with the capture time, as a compact camera's GPS does over a level flight.

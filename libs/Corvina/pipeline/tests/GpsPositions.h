@@ -1,7 +1,7 @@
 #pragma once
 
-// The GPS positions of real photos, projected by PROJ (through OGR) as the real-data tests compare
-// them with the maps made of the photos.
+// Real flights and the GPS positions of their photos, projected by PROJ (through OGR) as the
+// real-data tests compare them with the maps made of the photos.
 #include "testing/Command.h"
 
 #include <Eigen/Core>
@@ -15,6 +15,17 @@
 #include <vector>
 
 namespace pipeline_test {
+
+// A flight of real photos as the tests read it: the folder, the UTM zone of its GPS positions, the
+// photos' ground pixel size, the search radius around the GPS position that places a photo in an
+// orthomosaic (PhotoCentres.h) and the photos' file extension. The beach's by default.
+struct Flight {
+    std::filesystem::path folder;
+    int utmEpsg = 32615;
+    double photoGsd = 0.01715;  // metres per photo pixel over the ground
+    double searchMetres = 40.0;
+    std::string extension = ".JPG";
+};
 
 // Each photo's GPS position in the flight's UTM zone, by exiftool.
 inline std::map<std::string, Eigen::Vector2d> gpsPositions(const std::vector<std::string>& photos, int epsg)

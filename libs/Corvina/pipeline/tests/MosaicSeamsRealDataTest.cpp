@@ -24,20 +24,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Flight {
-    fs::path folder;
-    int utmEpsg = 32615;
-    double photoGsd = 0.01715;  // metres per photo pixel over the ground
-    double searchMetres = 40.0;
-    std::string extension = ".JPG";
-    double focalPixels = 2338.0;  // 40.1 m / 1.715 cm
-    // What each mosaic must stay within: the seam ratio and the pattern (percent).
+// A flight with its camera's focal length in pixels and what its mosaics must stay within: the
+// seam ratio and the pattern (percent).
+struct MeasuredFlight {
+    pipeline_test::Flight flight;
+    double focalPixels = 0.0;
     double seamRatio = 0.0;
     double pattern = 0.0;
 };
 
-void expectMosaicsWithoutPhotoMarks(const Flight& flight, const fs::path& work)
+void expectMosaicsWithoutPhotoMarks(const MeasuredFlight& measured, const fs::path& work)
 {
+    const pipeline_test::Flight& flight = measured.flight;
     const auto photos = tillora::testing::filesWithExtension(flight.folder, flight.extension);
     ASSERT_FALSE(photos.empty());
     const auto gps = pipeline_test::gpsPositions(photos, flight.utmEpsg);
@@ -65,7 +63,7 @@ void expectMosaicsWithoutPhotoMarks(const Flight& flight, const fs::path& work)
             if (const auto found = pipeline_test::photoInOrthomosaic(*ortho, photo, at->second, flight.photoGsd,
                                                                       flight.searchMetres)) {
                 placed.push_back(*found);
-                sites.push_back(pipeline_test::seamSite(*found, kind, flight.focalPixels));
+                sites.push_back(pipeline_test::seamSite(*found, kind, measured.focalPixels));
             }
         }
         ASSERT_GE(placed.size(), photos.size() / 2) << "photos placed in the orthomosaic";
@@ -76,8 +74,8 @@ void expectMosaicsWithoutPhotoMarks(const Flight& flight, const fs::path& work)
                     measures.withinStep, measures.seamRatio(), measures.seams, measures.pattern,
                     measures.framePattern);
         EXPECT_GE(measures.seams, placed.size());
-        EXPECT_LE(measures.seamRatio(), flight.seamRatio);
-        EXPECT_LE(measures.pattern, flight.pattern);
+        EXPECT_LE(measures.seamRatio(), measured.seamRatio);
+        EXPECT_LE(measures.pattern, measured.pattern);
         pipeline.reset();
         fs::remove_all(folder);
     }
@@ -91,10 +89,8 @@ TEST_F(MosaicSeamsRealData, BeachMosaicsShowNeitherSeamsNorPhotoPattern)
 {
     TILLORA_REQUIRE_SHARED_DATA(folder, "brighton_beach");
     if (!tillora::testing::hasCommand("exiftool")) GTEST_SKIP() << "exiftool not installed";
-    Flight flight{folder};
-    flight.seamRatio = 10.0;
-    flight.pattern = 100.0;
-    expectMosaicsWithoutPhotoMarks(flight, tempDir.path());
+    // 40.1 m over the beach at 1.715 cm per pixel.
+    expectMosaicsWithoutPhotoMarks({pipeline_test::Flight{folder}, 40.1 / 0.01715, 10.0, 100.0}, tempDir.path());
 }
 
 // The fixed-wing farm flight (167 photos of a NIR-converted compact camera, about 2.9 cm per photo
@@ -103,8 +99,6 @@ TEST_F(MosaicSeamsRealData, FarmMosaicsShowNeitherSeamsNorPhotoPattern)
 {
     TILLORA_REQUIRE_EXTRA_DATA(folder, "seneca");
     if (!tillora::testing::hasCommand("exiftool")) GTEST_SKIP() << "exiftool not installed";
-    Flight flight{folder, 32617, 0.029, 80.0, ".jpg", 66.0 / 0.029};
-    flight.seamRatio = 10.0;
-    flight.pattern = 100.0;
-    expectMosaicsWithoutPhotoMarks(flight, tempDir.path());
+    expectMosaicsWithoutPhotoMarks({pipeline_test::Flight{folder, 32617, 0.029, 80.0, ".jpg"}, 66.0 / 0.029, 10.0, 100.0},
+                                   tempDir.path());
 }
