@@ -89,8 +89,10 @@ TEST_F(MosaicSeamsRealData, BeachMosaicsShowNeitherSeamsNorPhotoPattern)
 {
     TILLORA_REQUIRE_SHARED_DATA(folder, "brighton_beach");
     if (!tillora::testing::hasCommand("exiftool")) GTEST_SKIP() << "exiftool not installed";
-    // 40.1 m over the beach at 1.715 cm per pixel.
-    expectMosaicsWithoutPhotoMarks({pipeline_test::Flight{folder}, 40.1 / 0.01715, 10.0, 100.0}, tempDir.path());
+    // 40.1 m over the beach at 1.715 cm per pixel. Its trees stand up from the ground, so the seams
+    // through them show steps that no colour balance takes out (ratio 1.8 to 2.5), and the park's
+    // paths and lawns weigh on the pattern (4.4 to 5.8 %).
+    expectMosaicsWithoutPhotoMarks({pipeline_test::Flight{folder}, 40.1 / 0.01715, 3.0, 7.0}, tempDir.path());
 }
 
 // The fixed-wing farm flight (167 photos of a NIR-converted compact camera, about 2.9 cm per photo
