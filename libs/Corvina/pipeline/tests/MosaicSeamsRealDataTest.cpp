@@ -101,6 +101,8 @@ TEST_F(MosaicSeamsRealData, FarmMosaicsShowNeitherSeamsNorPhotoPattern)
 {
     TILLORA_REQUIRE_EXTRA_DATA(folder, "seneca");
     if (!tillora::testing::hasCommand("exiftool")) GTEST_SKIP() << "exiftool not installed";
-    expectMosaicsWithoutPhotoMarks({pipeline_test::Flight{folder, 32617, 0.029, 80.0, ".jpg"}, 66.0 / 0.029, 10.0, 100.0},
+    // The colour balance leaves small steps along the seams (ratio 1.1 over the surface model, 1.4
+    // over the ground mesh) and the vignetting all the photos share (pattern 2.3 and 2.7 %).
+    expectMosaicsWithoutPhotoMarks({pipeline_test::Flight{folder, 32617, 0.029, 80.0, ".jpg"}, 66.0 / 0.029, 1.8, 3.5},
                                    tempDir.path());
 }
