@@ -7,6 +7,7 @@
 #include "pipeline/GraphBuilder.h"
 #include "pipeline/Pipeline.h"
 
+#include "GpsPositions.h"
 #include "PhotoCentres.h"
 #include "PipelineHarness.h"
 #include "testing/Command.h"
@@ -35,33 +36,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Flight {
-    fs::path folder;
-    int utmEpsg = 32615;
-    double photoGsd = 0.01715;  // metres per photo pixel over the ground
-    double searchMetres = 40.0;
-    std::string extension = ".JPG";
-};
-
-// Each photo's GPS position in the flight's UTM zone, by exiftool.
-std::map<std::string, Eigen::Vector2d> gpsPositions(const std::vector<std::string>& photos, int epsg)
-{
-    OGRSpatialReference wgs84, utm;
-    wgs84.importFromEPSG(4326);
-    utm.importFromEPSG(epsg);
-    wgs84.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
-    utm.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
-    std::unique_ptr<OGRCoordinateTransformation> toUtm(OGRCreateCoordinateTransformation(&wgs84, &utm));
-    std::map<std::string, Eigen::Vector2d> positions;
-    const fs::path folder = fs::path(photos.front()).parent_path();
-    std::istringstream lines(
-        tillora::testing::runCommand("exiftool -n -T -FileName -GPSLongitude -GPSLatitude '" + folder.string() + "'"));
-    std::string name;
-    double x = 0.0, y = 0.0;
-    while (lines >> name >> x >> y)
-        if (toUtm && toUtm->Transform(1, &x, &y)) positions[(folder / name).string()] = {x, y};
-    return positions;
-}
+using pipeline_test::Flight;
 
 // Copies of the photos in `into` whose GPS altitude climbs `drift` metres from the first capture to
 // the last, linearly with the capture time, as a compact camera's GPS does over a level flight.
@@ -160,7 +135,7 @@ void expectTheOriginalMap(const Flight& flight, const fs::path& work)
 {
     const auto photos = tillora::testing::filesWithExtension(flight.folder, flight.extension);
     ASSERT_FALSE(photos.empty());
-    const auto gps = gpsPositions(photos, flight.utmEpsg);
+    const auto gps = pipeline_test::gpsPositions(photos, flight.utmEpsg);
     ASSERT_EQ(gps.size(), photos.size());
     const auto drifted = withDriftingAltitude(photos, work / "drifted", 110.0);
     for (const auto workflow : {WorkflowType::Standard, WorkflowType::Accurate}) {

@@ -19,11 +19,20 @@
 
 namespace pipeline_test {
 
+// A photo as it lies in an orthomosaic: the homography from its pixels to the orthomosaic's pixels
+// and its size in pixels.
+struct PhotoInMosaic {
+    Eigen::Matrix3d toMosaic = Eigen::Matrix3d::Identity();
+    int width = 0;
+    int height = 0;
+};
+
+// Where the photo lies in the orthomosaic, found as above.
 // `photoGsd`: metres per photo pixel (the beach photos' 1.715 cm by default); the search window
 // reaches `searchMetres` around the GPS position.
-inline std::optional<Eigen::Vector2d> photoCentreInOrthomosaic(GDALDataset& ortho, const std::string& photo,
-                                                               const Eigen::Vector2d& gps, double photoGsd = 0.01715,
-                                                               double searchMetres = 40.0)
+inline std::optional<PhotoInMosaic> photoInOrthomosaic(GDALDataset& ortho, const std::string& photo,
+                                                       const Eigen::Vector2d& gps, double photoGsd = 0.01715,
+                                                       double searchMetres = 40.0)
 {
     double t[6];
     if (ortho.GetGeoTransform(t) != CE_None) return std::nullopt;
@@ -43,6 +52,9 @@ inline std::optional<Eigen::Vector2d> photoCentreInOrthomosaic(GDALDataset& orth
         return std::nullopt;
     cv::Mat image = cv::imread(photo, cv::IMREAD_GRAYSCALE);
     if (image.empty()) return std::nullopt;
+    PhotoInMosaic placed;
+    placed.width = image.cols;
+    placed.height = image.rows;
     const double scale = photoGsd / pixel / kReduce;
     cv::resize(image, image, cv::Size(), scale, scale, cv::INTER_AREA);
     const auto sift = cv::SIFT::create(4000);
@@ -63,9 +75,27 @@ inline std::optional<Eigen::Vector2d> photoCentreInOrthomosaic(GDALDataset& orth
     cv::Mat inliers;
     const cv::Mat H = cv::findHomography(from, to, cv::RANSAC, 3.0, inliers);
     if (H.empty() || cv::countNonZero(inliers) < 15) return std::nullopt;
-    std::vector<cv::Point2f> centre{cv::Point2f(image.cols / 2.0f, image.rows / 2.0f)}, mapped;
-    cv::perspectiveTransform(centre, mapped, H);
-    return Eigen::Vector2d(t[0] + (x0 + kReduce * mapped[0].x) * pixel, t[3] + (y0 + kReduce * mapped[0].y) * t[5]);
+    Eigen::Matrix3d reduced;
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) reduced(r, c) = H.at<double>(r, c);
+    const Eigen::Matrix3d toWindow = Eigen::Vector3d(scale, scale, 1.0).asDiagonal();
+    Eigen::Matrix3d fromWindow;
+    fromWindow << kReduce, 0, x0, 0, kReduce, y0, 0, 0, 1;
+    placed.toMosaic = fromWindow * reduced * toWindow;
+    return placed;
+}
+
+// The photo's centre in the orthomosaic's projected units; nothing when the window cannot place it.
+inline std::optional<Eigen::Vector2d> photoCentreInOrthomosaic(GDALDataset& ortho, const std::string& photo,
+                                                               const Eigen::Vector2d& gps, double photoGsd = 0.01715,
+                                                               double searchMetres = 40.0)
+{
+    const auto placed = photoInOrthomosaic(ortho, photo, gps, photoGsd, searchMetres);
+    if (!placed) return std::nullopt;
+    double t[6];
+    ortho.GetGeoTransform(t);
+    const Eigen::Vector3d centre = placed->toMosaic * Eigen::Vector3d(placed->width / 2.0, placed->height / 2.0, 1.0);
+    return Eigen::Vector2d(t[0] + centre.x() / centre.z() * t[1], t[3] + centre.y() / centre.z() * t[5]);
 }
 
 } // namespace pipeline_test
