@@ -443,7 +443,6 @@ void Project::setRightMapSelectedLayer(const QUuid& id)
     });
 }
 
-
 void Project::selectLayerOnMap(const QUuid& id, application::MapPosition map)
 {
     AbstractLayer* item = id.isNull() ? nullptr : layers->layerById(id);
@@ -821,6 +820,8 @@ void Project::storeLayer(QUuid itemId)
             emit onStoreBoundaryFailed(item->displayName());
             return;
         }
+        emit onLayerStored(itemId);
+        // The record carries the boundary's field size.
         if (result == application::SaveResult::SUCCEEDED)
             storeProject();
         return;
