@@ -36,6 +36,7 @@
 #include "targeted_operations/services/OperationModule.h"
 #include "services/ApplicationPageService.h"
 #include "services/ApplicationProjectsService.h"
+#include "shell/GraphicsDriverCheck.h"
 #include "shell/UIApplication.h"
 #include "srs/ProjEnvironment.h"
 #include "style/Fonts.h"
@@ -50,6 +51,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlEngineExtensionPlugin>
 #include <QQmlContext>
@@ -453,7 +455,11 @@ void ApplicationInitializationService::initUIApplication()
     if (m_application->qmlEngine()->rootObjects().isEmpty())
         qCritical().noquote() << kLog + QStringLiteral("the main window could not be loaded from ") + m_mainQmlUrl.toString();
     checkProjDatabase();
-    openStorageAndCheckLock();
+    QPointer<ApplicationInitializationService> self(this);
+    shell::askAboutOutdatedGraphicsDriver(common::utils::SystemInfo::graphicsCardInfo(), [self] {
+        if (self)
+            self->openStorageAndCheckLock();
+    });
 }
 
 void ApplicationInitializationService::loadFonts()
