@@ -455,6 +455,11 @@ void ApplicationInitializationService::initUIApplication()
     if (m_application->qmlEngine()->rootObjects().isEmpty())
         qCritical().noquote() << kLog + QStringLiteral("the main window could not be loaded from ") + m_mainQmlUrl.toString();
     checkProjDatabase();
+    // A crash report names the graphics adapter and the installation it came from.
+    if (m_crashReporter) {
+        m_crashReporter->setGraphicsCardTags();
+        m_crashReporter->setApplicationId(ApplicationSettings::instance()->getOrCreateApplicationId().toStdString());
+    }
     QPointer<ApplicationInitializationService> self(this);
     shell::askAboutOutdatedGraphicsDriver(common::utils::SystemInfo::graphicsCardInfo(), [self] {
         if (self)

@@ -44,6 +44,7 @@
 #include <cmath>
 #include <sstream>
 #include <functional>
+#include <signal.h>
 #include <sys/stat.h>
 #include <memory>
 
@@ -762,6 +763,38 @@ TEST(Headless, ArchiveWithoutAWindowToAskEndsWithMessage)
     EXPECT_TRUE(err.contains("Tillora: another instance of Tillora is running (it holds " + sandbox.lockFile()))
         << err.toStdString();
     EXPECT_EQ(first.release(), 0);
+}
+
+// A crash of the window's run writes a report that names the graphics adapter and the
+// installation's identifier, as the settings hold it.
+TEST(Headless, ACrashReportNamesTheGraphicsAdapterAndTheInstallation)
+{
+    application();
+    Sandbox sandbox;
+    QProcess process;
+    QProcessEnvironment env = sandbox.environment(false);
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    process.setProcessEnvironment(env);
+    process.start(TILLORA_PROGRAM, {});
+    ASSERT_TRUE(process.waitForStarted(10000));
+    // The lock is taken once the start-up checks are past.
+    QElapsedTimer timer;
+    timer.start();
+    while (!QFile::exists(sandbox.lockFile()) && timer.elapsed() < 120000 && process.state() == QProcess::Running)
+        process.waitForFinished(20);
+    ASSERT_TRUE(QFile::exists(sandbox.lockFile()));
+    const qint64 pid = process.processId();
+    ::kill(pid_t(pid), SIGSEGV);
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitStatus(), QProcess::CrashExit);
+    QFile report(sandbox.path(QStringLiteral("data/Kwarel/Tillora/CrashReports/crash-%1.txt").arg(pid)));
+    ASSERT_TRUE(report.open(QIODevice::ReadOnly)) << report.fileName().toStdString();
+    const QString text = QString::fromUtf8(report.readAll());
+    const QString id = QSettings(sandbox.settingsFile(), QSettings::IniFormat).value("Internal/ApplicationID").toString();
+    ASSERT_FALSE(id.isEmpty());
+    for (const QString& part : {QStringLiteral("gpu.vendor"), QStringLiteral("gpu.renderer"), QStringLiteral("gpu.opengl"),
+                                QStringLiteral("GPU"), id})
+        EXPECT_TRUE(text.contains(part)) << part.toStdString() << "\n" << text.toStdString();
 }
 
 // Settings (with the account's e-mail), logs and the store are the user's alone under a umask of
