@@ -306,8 +306,15 @@ TEST_F(ProjectEditingTest, SelectingAnotherLayerWhileAnnotatingWaitsForTheUsersA
         }
     }
 
-    // Clearing the selection leaves annotation mode: there is no layer to annotate.
+    // Leaving the comparison for annotation mode clears only the right map: the mode stays.
+    project->setProjectState(ProjectState::COMPARE);
+    project->setRightMapSelectedLayer(first->id());
+    ASSERT_EQ(project->rightMapSelectedLayer(), first);
     project->setProjectState(ProjectState::ANNOTATE);
+    EXPECT_EQ(project->projectState(), ProjectState::ANNOTATE);
+    EXPECT_EQ(project->rightMapSelectedLayer(), nullptr);
+
+    // Clearing the selection leaves annotation mode: there is no layer to annotate.
     project->setSelectedLayer({});
     EXPECT_EQ(project->projectState(), ProjectState::DEFAULT);
 }

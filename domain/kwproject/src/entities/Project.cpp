@@ -453,8 +453,9 @@ void Project::selectLayerOnMap(const QUuid& id, application::MapPosition map)
     }
     if (item != nullptr) {
         emit requestMapImageUpdate(map, item);
-    } else if (projectState() == application::ProjectState::ANNOTATE) {
-        // Annotations are drawn on a layer: without one there is nothing to annotate.
+    } else if (map == application::MapPosition::LEFT && projectState() == application::ProjectState::ANNOTATE) {
+        // Annotations are drawn on the main map's layer: without one there is nothing to annotate.
+        // The right map is cleared while leaving the comparison, also for annotation mode.
         setProjectState(application::ProjectState::DEFAULT);
     }
     if (map == application::MapPosition::RIGHT) {
