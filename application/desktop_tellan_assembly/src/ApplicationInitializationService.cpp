@@ -565,7 +565,7 @@ void ApplicationInitializationService::openProjectIfNeeded()
         return;
     // "X.KWZ" is as much an archive as "x.kwz" (file names from other systems keep their case).
     const bool archive = QFileInfo(path).suffix().compare(Product::instance()->projectsIOFileSuffix(), Qt::CaseInsensitive) == 0;
-    const bool asks = ProjectService::hasProjectFileSuffix(path) || archive;
+    const bool asks = ProjectService::isProjectFile(path) || archive;
     if (asks && !canShowQuestions()) {
         // Nobody could answer the import question: the run would wait for ever.
         const QString reason = QStringLiteral("cannot ask whether to import %1: the '%2' platform shows no window; "
@@ -577,7 +577,7 @@ void ApplicationInitializationService::openProjectIfNeeded()
         QTimer::singleShot(0, [] { QCoreApplication::exit(2); });
         return;
     }
-    if (ProjectService::hasProjectFileSuffix(path)) {
+    if (ProjectService::isProjectFile(path)) {
         // A legacy project folder: imported (after the copy-or-move question), migrated, opened;
         // not before the sign-in has reached the start page.
         const QString file = QFileInfo(path).absoluteFilePath();

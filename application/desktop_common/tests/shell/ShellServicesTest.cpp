@@ -191,9 +191,9 @@ TEST(ApplicationProjectsService, ProjectFilesAreKnownByTheProductsSuffix)
                                          {"archive.kwz", false},
                                          {"kwf", false},
                                          {"", false}})
-        EXPECT_EQ(ProjectService::hasProjectFileSuffix(path), expected) << path;
+        EXPECT_EQ(ProjectService::isProjectFile(path), expected) << path;
     Product::setInstance(nullptr);
-    EXPECT_FALSE(ProjectService::hasProjectFileSuffix("North field.kwf"));  // no product, no suffix
+    EXPECT_FALSE(ProjectService::isProjectFile("North field.kwf"));  // no product, no suffix
 }
 
 TEST(ApplicationProjectsService, DeletionWithLogsAsksForTheirFolderThenDeletes)
@@ -479,8 +479,8 @@ TEST(ApplicationProjectsService, DashboardRenameDescribeAndAskedDeletion)
     EXPECT_TRUE(projects.projectNameExists("NORTH FIELD"));
     EXPECT_FALSE(projects.projectNameExists("north field", id));  // the project itself does not count
     // The legacy import's check asks for the exact name.
-    EXPECT_TRUE(ProjectService::hasProjectNamed("North field"));
-    EXPECT_FALSE(ProjectService::hasProjectNamed("north field"));
+    EXPECT_TRUE(ProjectService::projectNameExists("North field"));
+    EXPECT_FALSE(ProjectService::projectNameExists("north field"));
     EXPECT_FALSE(projects.renameProject(QUuid::createUuid().toString(), "A", "B"));
     ASSERT_FALSE(shown.isEmpty());
     EXPECT_EQ(shown.last()->code, notification::Code::PROJECT_RENAME_FAILED);
