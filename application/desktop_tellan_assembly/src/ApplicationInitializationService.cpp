@@ -32,6 +32,7 @@
 #include "localization/TrHelpers.h"
 #include "login/CommandLineOptionsHelper.h"
 #include "login/LoginManager.h"
+#include "mixpanel/MixpanelService.h"
 #include "plant_counting/PlantCountingModule.h"
 #include "targeted_operations/services/OperationModule.h"
 #include "services/ApplicationPageService.h"
@@ -319,6 +320,7 @@ void ApplicationInitializationService::startHeadless()
     StorageProvider::setStorage(new json_storage::JsonStorage(1));
     createApplicationFacade();
     m_facade->init();
+    configureAnalytics();
     connect(m_facade.get(), &ApplicationFacade::storageOpened, this, &ApplicationInitializationService::runHeadlessOperation,
             Qt::SingleShotConnection);
     connect(m_facade.get(), &ApplicationFacade::startupFailed, this, &ApplicationInitializationService::failHeadless);
@@ -451,6 +453,7 @@ void ApplicationInitializationService::initUIApplication()
     connect(m_facade.get(), &ApplicationFacade::startupFailed, this, [](const QString& reason) {
         NotificationService::showNotificationWithArgument(notification::Code::STORAGE_MIGRATION_FAILED, reason);
     });
+    configureAnalytics();
     m_application->qmlEngine()->load(m_mainQmlUrl);
     if (m_application->qmlEngine()->rootObjects().isEmpty())
         qCritical().noquote() << kLog + QStringLiteral("the main window could not be loaded from ") + m_mainQmlUrl.toString();
@@ -465,6 +468,13 @@ void ApplicationInitializationService::initUIApplication()
         if (self)
             self->openStorageAndCheckLock();
     });
+}
+
+// Usage events go out through the facade's cloud client; those that cannot be sent wait in the
+// log folder (never in the folder the program was started from).
+void ApplicationInitializationService::configureAnalytics()
+{
+    MixpanelService::instance()->initialize(m_facade->apiProvider(), ApplicationPaths::logFolder());
 }
 
 void ApplicationInitializationService::loadFonts()

@@ -83,12 +83,16 @@ struct RunResult {
     }
 };
 
-// Runs the program to its end while the test's own event loop keeps serving.
-RunResult run(const QString& program, const QStringList& arguments, const Sandbox& sandbox, bool display = false)
+// Runs the program to its end while the test's own event loop keeps serving; it starts in the
+// given folder (the test's own when none is given).
+RunResult run(const QString& program, const QStringList& arguments, const Sandbox& sandbox, bool display = false,
+              const QString& workingDirectory = {})
 {
     application();
     QProcess process;
     process.setProcessEnvironment(sandbox.environment(display));
+    if (!workingDirectory.isEmpty())
+        process.setWorkingDirectory(workingDirectory);
     process.start(program, arguments);
     EXPECT_TRUE(process.waitForStarted(10000));
     QElapsedTimer timer;
@@ -795,6 +799,30 @@ TEST(Headless, ACrashReportNamesTheGraphicsAdapterAndTheInstallation)
     for (const QString& part : {QStringLiteral("gpu.vendor"), QStringLiteral("gpu.renderer"), QStringLiteral("gpu.opengl"),
                                 QStringLiteral("GPU"), id})
         EXPECT_TRUE(text.contains(part)) << part.toStdString() << "\n" << text.toStdString();
+}
+
+// Usage events that were not sent when the run ends wait in the log folder for the next run, and
+// nothing is written into the folder the program was started from.
+TEST(Headless, UnsentUsageEventsWaitInTheLogFolder)
+{
+    // Local use: no analytics host to send to, so every event of the run is still unsent at its end.
+    Sandbox sandbox;
+    const QString startedFrom = sandbox.path("started-from");
+    ASSERT_TRUE(QDir().mkpath(startedFrom));
+    const RunResult result = run(TILLORA_PROBE, {"--test::operation"}, sandbox, false, startedFrom);
+    ASSERT_EQ(result.code, 0) << result.err.toStdString();
+
+    EXPECT_EQ(QDir(startedFrom).entryList(QDir::Files | QDir::Hidden), QStringList());
+    const QDir logs(sandbox.path("data/Kwarel/Tillora/Log"));
+    QByteArray stored;
+    for (const QString& name : logs.entryList({"*mxp*.txt"}, QDir::Files)) {
+        QFile file(logs.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        stored += file.readAll();
+    }
+    // The run made its project and closed it.
+    EXPECT_TRUE(stored.contains("PROJECT_CREATED") && stored.contains("PROJECT_CLOSED"))
+        << logs.entryList(QDir::Files).join(' ').toStdString();
 }
 
 // Settings (with the account's e-mail), logs and the store are the user's alone under a umask of
