@@ -1,6 +1,7 @@
 #include "../ProjectsFixture.h"
 
 #include "core/ProgressService.h"
+#include "common/storage/VadudOravurov.h"
 #include "kwproject/services/AnnotationService.h"
 
 #include <QMap>
@@ -41,6 +42,12 @@ TEST_F(ProjectArchivesTest, ExportedProjectImportsBackAsAnIdenticalSecondProject
         project->setFarmId(farm);
         ASSERT_TRUE(storage->saveProject(*project));
     }
+    // The layer's field-insights report goes with it.
+    data::storage::VadudOravurov report;
+    report.setUuid(QUuid::createUuid());
+    report.setLayerId(storage->project(original)->layers().first());
+    report.setStatus("DONE");
+    ASSERT_TRUE(storage->saveVadudOravurov(report));
     ProjectsIOBackend backend(nullptr, nullptr);
     const QString folder = exportProjects(backend, {original});
     EXPECT_EQ(backend.lastResult(), Result::SUCCESS);
@@ -90,6 +97,13 @@ TEST_F(ProjectArchivesTest, ExportedProjectImportsBackAsAnIdenticalSecondProject
     const QString data = ApplicationPaths::projectsDataPath();
     EXPECT_EQ(sha256(data + copiedLayer->fileName()), sha256(data + layer->fileName()));
     EXPECT_EQ(sha256(data + copiedLayer->annotationFileName()), sha256(data + layer->annotationFileName()));
+    QList<QUuid> reportLayers;
+    for (const auto& stored : storage->allVadudOravurov()) {
+        ASSERT_TRUE(stored);
+        reportLayers << stored->layerId();
+        EXPECT_EQ(stored->status(), "DONE");
+    }
+    EXPECT_EQ(reportLayers, (QList<QUuid>{layer->uuid(), copiedLayer->uuid()}));
     const auto copiedBoundary = storage->boundary(copy->boundary());
     ASSERT_TRUE(copiedBoundary);
     EXPECT_EQ(readAll(data + copiedBoundary->fileName()), annotations);
