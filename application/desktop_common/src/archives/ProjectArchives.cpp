@@ -404,6 +404,10 @@ ImportResult importArchive(interfaces::storage::DataStorageInterface& storage, c
         if (value.isObject())
             if (auto border = copiedBoundary(value.toObject()))
                 borders.push_back(border);
+    // A derived layer names its source by the source's new id; a source outside the project is none.
+    for (const auto& layer : layers)
+        if (!layer->sourceLayerUuid().isNull())
+            layer->setSourceLayerUuid(newLayerIds.value(layer->sourceLayerUuid()));
     // Field-insights reports follow their layers to the new ids; one of a layer not imported stays out.
     std::vector<std::shared_ptr<VadudOravurov>> reports;
     for (const QJsonValue& value : document.value(QStringLiteral("vadudOravurov")).toArray()) {

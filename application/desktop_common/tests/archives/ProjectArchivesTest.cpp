@@ -112,6 +112,39 @@ TEST_F(ProjectArchivesTest, ExportedProjectImportsBackAsAnIdenticalSecondProject
     EXPECT_EQ(storage->projects().size(), 2u);
 }
 
+// A layer derived from another of the project names its source by the imported source's new id;
+// a source outside the project is none after the import.
+TEST_F(ProjectArchivesTest, DerivedLayersKeepTheirSourceAcrossAnArchive)
+{
+    const QUuid original = storeProject("Field B");
+    auto project = storage->project(original);
+    const QUuid source = project->layers().first();
+    auto derivedLayer = [&](const QUuid& from) {
+        data::storage::Layer layer;
+        layer.setUuid(QUuid::createUuid());
+        layer.setLayerType(static_cast<int>(application::LayerType::IMAGE));
+        layer.setFileName(fileService::layerFileName(application::LayerType::IMAGE, layer.uuid()));
+        layer.setSourceLayerUuid(from);
+        EXPECT_TRUE(storage->saveLayer(layer));
+        project->addLayer(layer.uuid());
+        return layer.uuid();
+    };
+    derivedLayer(source);
+    derivedLayer(QUuid::createUuid());
+    ASSERT_TRUE(storage->saveProject(*project));
+
+    ProjectsIOBackend backend(nullptr, nullptr);
+    const QString folder = exportProjects(backend, {original});
+    ASSERT_EQ(backend.lastResult(), Result::SUCCESS);
+    const QUuid imported = importOne(backend, folder + "Field B.kwz");
+    ASSERT_FALSE(imported.isNull());
+    const QList<QUuid> copies = storage->project(imported)->layers();
+    ASSERT_EQ(copies.size(), 3);
+    EXPECT_TRUE(storage->layer(copies[0])->sourceLayerUuid().isNull());
+    EXPECT_EQ(storage->layer(copies[1])->sourceLayerUuid(), copies[0]);
+    EXPECT_TRUE(storage->layer(copies[2])->sourceLayerUuid().isNull());
+}
+
 // Annotation file naming attachments by the given stored paths, one point feature.
 QByteArray annotationsWithAttachments(const QStringList& paths)
 {
