@@ -97,13 +97,15 @@ TEST_F(ProjectArchivesTest, ExportedProjectImportsBackAsAnIdenticalSecondProject
     const QString data = ApplicationPaths::projectsDataPath();
     EXPECT_EQ(sha256(data + copiedLayer->fileName()), sha256(data + layer->fileName()));
     EXPECT_EQ(sha256(data + copiedLayer->annotationFileName()), sha256(data + layer->annotationFileName()));
-    QList<QUuid> reportLayers;
-    for (const auto& stored : storage->allVadudOravurov()) {
+    QSet<QUuid> reportLayers;
+    const auto reports = storage->allVadudOravurov();
+    for (const auto& stored : reports) {
         ASSERT_TRUE(stored);
         reportLayers << stored->layerId();
         EXPECT_EQ(stored->status(), "DONE");
     }
-    EXPECT_EQ(reportLayers, (QList<QUuid>{layer->uuid(), copiedLayer->uuid()}));
+    EXPECT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reportLayers, (QSet<QUuid>{layer->uuid(), copiedLayer->uuid()}));
     const auto copiedBoundary = storage->boundary(copy->boundary());
     ASSERT_TRUE(copiedBoundary);
     EXPECT_EQ(readAll(data + copiedBoundary->fileName()), annotations);
