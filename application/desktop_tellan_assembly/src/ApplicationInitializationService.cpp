@@ -32,10 +32,12 @@
 #include "localization/TrHelpers.h"
 #include "login/CommandLineOptionsHelper.h"
 #include "login/LoginManager.h"
+#include "mixpanel/MixpanelService.h"
 #include "plant_counting/PlantCountingModule.h"
 #include "targeted_operations/services/OperationModule.h"
 #include "services/ApplicationPageService.h"
 #include "services/ApplicationProjectsService.h"
+#include "shell/GraphicsDriverCheck.h"
 #include "shell/UIApplication.h"
 #include "srs/ProjEnvironment.h"
 #include "style/Fonts.h"
@@ -50,6 +52,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlEngineExtensionPlugin>
 #include <QQmlContext>
@@ -317,6 +320,7 @@ void ApplicationInitializationService::startHeadless()
     StorageProvider::setStorage(new json_storage::JsonStorage(1));
     createApplicationFacade();
     m_facade->init();
+    configureAnalytics();
     connect(m_facade.get(), &ApplicationFacade::storageOpened, this, &ApplicationInitializationService::runHeadlessOperation,
             Qt::SingleShotConnection);
     connect(m_facade.get(), &ApplicationFacade::startupFailed, this, &ApplicationInitializationService::failHeadless);
@@ -449,11 +453,28 @@ void ApplicationInitializationService::initUIApplication()
     connect(m_facade.get(), &ApplicationFacade::startupFailed, this, [](const QString& reason) {
         NotificationService::showNotificationWithArgument(notification::Code::STORAGE_MIGRATION_FAILED, reason);
     });
+    configureAnalytics();
     m_application->qmlEngine()->load(m_mainQmlUrl);
     if (m_application->qmlEngine()->rootObjects().isEmpty())
         qCritical().noquote() << kLog + QStringLiteral("the main window could not be loaded from ") + m_mainQmlUrl.toString();
     checkProjDatabase();
-    openStorageAndCheckLock();
+    // A crash report names the graphics adapter and the installation it came from.
+    if (m_crashReporter) {
+        m_crashReporter->setGraphicsCardTags();
+        m_crashReporter->setApplicationId(ApplicationSettings::instance()->getOrCreateApplicationId().toStdString());
+    }
+    QPointer<ApplicationInitializationService> self(this);
+    shell::askAboutOutdatedGraphicsDriver(common::utils::SystemInfo::graphicsCardInfo(), [self] {
+        if (self)
+            self->openStorageAndCheckLock();
+    });
+}
+
+// Usage events go out through the facade's cloud client; those that cannot be sent wait in the
+// log folder (never in the folder the program was started from).
+void ApplicationInitializationService::configureAnalytics()
+{
+    MixpanelService::instance()->initialize(m_facade->apiProvider(), ApplicationPaths::logFolder());
 }
 
 void ApplicationInitializationService::loadFonts()
@@ -554,7 +575,7 @@ void ApplicationInitializationService::openProjectIfNeeded()
         return;
     // "X.KWZ" is as much an archive as "x.kwz" (file names from other systems keep their case).
     const bool archive = QFileInfo(path).suffix().compare(Product::instance()->projectsIOFileSuffix(), Qt::CaseInsensitive) == 0;
-    const bool asks = ProjectService::hasProjectFileSuffix(path) || archive;
+    const bool asks = ProjectService::isProjectFile(path) || archive;
     if (asks && !canShowQuestions()) {
         // Nobody could answer the import question: the run would wait for ever.
         const QString reason = QStringLiteral("cannot ask whether to import %1: the '%2' platform shows no window; "
@@ -566,7 +587,7 @@ void ApplicationInitializationService::openProjectIfNeeded()
         QTimer::singleShot(0, [] { QCoreApplication::exit(2); });
         return;
     }
-    if (ProjectService::hasProjectFileSuffix(path)) {
+    if (ProjectService::isProjectFile(path)) {
         // A legacy project folder: imported (after the copy-or-move question), migrated, opened;
         // not before the sign-in has reached the start page.
         const QString file = QFileInfo(path).absoluteFilePath();

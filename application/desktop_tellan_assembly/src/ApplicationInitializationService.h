@@ -60,6 +60,7 @@ private:
     void watchHeadlessSignIn();
     void initUIApplication();
     void createApplicationFacade();
+    void configureAnalytics();
     void loadFonts();
     void initQmlEngine();
     void checkProjDatabase();

@@ -44,6 +44,7 @@
 #include <cmath>
 #include <sstream>
 #include <functional>
+#include <signal.h>
 #include <sys/stat.h>
 #include <memory>
 
@@ -82,12 +83,16 @@ struct RunResult {
     }
 };
 
-// Runs the program to its end while the test's own event loop keeps serving.
-RunResult run(const QString& program, const QStringList& arguments, const Sandbox& sandbox, bool display = false)
+// Runs the program to its end while the test's own event loop keeps serving; it starts in the
+// given folder (the test's own when none is given).
+RunResult run(const QString& program, const QStringList& arguments, const Sandbox& sandbox, bool display = false,
+              const QString& workingDirectory = {})
 {
     application();
     QProcess process;
     process.setProcessEnvironment(sandbox.environment(display));
+    if (!workingDirectory.isEmpty())
+        process.setWorkingDirectory(workingDirectory);
     process.start(program, arguments);
     EXPECT_TRUE(process.waitForStarted(10000));
     QElapsedTimer timer;
@@ -762,6 +767,62 @@ TEST(Headless, ArchiveWithoutAWindowToAskEndsWithMessage)
     EXPECT_TRUE(err.contains("Tillora: another instance of Tillora is running (it holds " + sandbox.lockFile()))
         << err.toStdString();
     EXPECT_EQ(first.release(), 0);
+}
+
+// A crash of the window's run writes a report that names the graphics adapter and the
+// installation's identifier, as the settings hold it.
+TEST(Headless, ACrashReportNamesTheGraphicsAdapterAndTheInstallation)
+{
+    application();
+    Sandbox sandbox;
+    QProcess process;
+    QProcessEnvironment env = sandbox.environment(false);
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    process.setProcessEnvironment(env);
+    process.start(TILLORA_PROGRAM, {});
+    ASSERT_TRUE(process.waitForStarted(10000));
+    // The lock is taken once the start-up checks are past.
+    QElapsedTimer timer;
+    timer.start();
+    while (!QFile::exists(sandbox.lockFile()) && timer.elapsed() < 120000 && process.state() == QProcess::Running)
+        process.waitForFinished(20);
+    ASSERT_TRUE(QFile::exists(sandbox.lockFile()));
+    const qint64 pid = process.processId();
+    ::kill(pid_t(pid), SIGSEGV);
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitStatus(), QProcess::CrashExit);
+    QFile report(sandbox.path(QStringLiteral("data/Kwarel/Tillora/CrashReports/crash-%1.txt").arg(pid)));
+    ASSERT_TRUE(report.open(QIODevice::ReadOnly)) << report.fileName().toStdString();
+    const QString text = QString::fromUtf8(report.readAll());
+    const QString id = QSettings(sandbox.settingsFile(), QSettings::IniFormat).value("Internal/ApplicationID").toString();
+    ASSERT_FALSE(id.isEmpty());
+    for (const QString& part : {QStringLiteral("gpu.vendor"), QStringLiteral("gpu.renderer"), QStringLiteral("gpu.opengl"),
+                                QStringLiteral("GPU"), id})
+        EXPECT_TRUE(text.contains(part)) << part.toStdString() << "\n" << text.toStdString();
+}
+
+// Usage events that were not sent when the run ends wait in the log folder for the next run, and
+// nothing is written into the folder the program was started from.
+TEST(Headless, UnsentUsageEventsWaitInTheLogFolder)
+{
+    // Local use: no analytics host to send to, so every event of the run is still unsent at its end.
+    Sandbox sandbox;
+    const QString startedFrom = sandbox.path("started-from");
+    ASSERT_TRUE(QDir().mkpath(startedFrom));
+    const RunResult result = run(TILLORA_PROBE, {"--test::operation"}, sandbox, false, startedFrom);
+    ASSERT_EQ(result.code, 0) << result.err.toStdString();
+
+    EXPECT_EQ(QDir(startedFrom).entryList(QDir::Files | QDir::Hidden), QStringList());
+    const QDir logs(sandbox.path("data/Kwarel/Tillora/Log"));
+    QByteArray stored;
+    for (const QString& name : logs.entryList({"*mxp*.txt"}, QDir::Files)) {
+        QFile file(logs.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        stored += file.readAll();
+    }
+    // The run made its project and closed it.
+    EXPECT_TRUE(stored.contains("PROJECT_CREATED") && stored.contains("PROJECT_CLOSED"))
+        << logs.entryList(QDir::Files).join(' ').toStdString();
 }
 
 // Settings (with the account's e-mail), logs and the store are the user's alone under a umask of

@@ -9,11 +9,14 @@
 #include "kwproject/entities/ProjectData.h"
 #include "kwproject/helpers/ProjectGroups.h"
 #include "kwproject/models/BoundaryLayer.h"
+#include "kwproject/models/AnnotationItem.h"
 #include "kwproject/models/EditableGeometryItem.h"
+#include "kwproject/models/GeometryItem.h"
 #include "kwproject/models/ImageLayer.h"
 #include "kwproject/models/LayerItem.h"
 #include "kwproject/models/LayersListModel.h"
 #include "kwproject/services/AnnotationBackend.h"
+#include "kwproject/services/LayerItemsController.h"
 #include "kwproject/services/MeasurementBackend.h"
 #include "kwproject/services/project/LayerService.h"
 #include "testing/SharedData.h"
@@ -21,6 +24,8 @@
 #include "utils/Log.h"
 
 #include <QFile>
+#include <QSignalSpy>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -212,4 +217,104 @@ TEST_F(ProjectEditingTest, TheAssignmentNamesComeFromTheStoredGroups)
     EXPECT_EQ(project->assignmentName(int(ProjectGroupType::FARM)), "Hill Farm");
     EXPECT_EQ(project->assignmentName(int(ProjectGroupType::CLIENT)), QString());
     EXPECT_EQ(project->assignmentName(int(ProjectGroupType::NONE)), QString());
+}
+
+TEST_F(ProjectEditingTest, RenamingCleansTheNameAndRefusesAnUnchangedOne)
+{
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    const QUuid id = addOrthomosaic(ortho, "North Ortho")->id();
+    const struct {
+        const char* typed;
+        bool renamed;
+        const char* name;
+    } cases[] = {{"North  Ortho", false, "North Ortho"},   {"  North\tOrtho ", false, "North Ortho"},
+                 {"   ", false, "North Ortho"},            {"  South   field  ortho ", true, "South field ortho"},
+                 {"South field ortho", false, "South field ortho"}};
+    for (const auto& c : cases) {
+        QSignalSpy changed(project->projectData(), &ProjectData::layerChanged);
+        EXPECT_EQ(project->renameLayer(id, c.typed), c.renamed) << c.typed;
+        EXPECT_EQ(changed.count(), c.renamed ? 1 : 0) << c.typed;
+        EXPECT_EQ(project->layer(id)->displayName(), c.name) << c.typed;
+    }
+    EXPECT_FALSE(project->renameLayer(QUuid::createUuid(), "Other"));
+}
+
+// The dashboard's card reads the field size, the count of annotations and the date of the last
+// change from the stored record, without opening the project.
+TEST_F(ProjectEditingTest, TheStoredRecordFollowsTheFieldSizeAndTheAnnotations)
+{
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    ImageLayer* layer = addOrthomosaic(ortho, "Ortho");
+    auto* boundary = new BoundaryLayer(QUuid::createUuid());
+    project->addLayer(boundary);
+    const QUuid projectId(project->id());
+    ASSERT_TRUE(StorageProvider::storage()->project(projectId));
+    const QDateTime before = StorageProvider::storage()->project(projectId)->modificationDate();
+    QThread::msleep(5);
+
+    boundary->setFieldSize(12.5);
+    auto stored = StorageProvider::storage()->project(projectId);
+    ASSERT_TRUE(stored);
+    EXPECT_DOUBLE_EQ(stored->fieldSize(), 12.5);
+    EXPECT_GT(stored->modificationDate(), before);
+
+    ASSERT_NE(layer->layerItemsController(), nullptr);
+    ASSERT_NE(layer->layerItemsController()->loadItemsModel(), nullptr);
+    for (const char* name : {"Wet corner", "Weeds"}) {
+        auto* item = new AnnotationItem;
+        item->setDisplayName(name);
+        auto* shape = new GeometryItem(application::GeometryType::POINT);
+        shape->setGeoPolygonsSilently({QGeoPolygon({QGeoCoordinate(55.5, 9.5)})});
+        shape->setVisualType(geometry::VisualGeometryType::ANNOTATION);
+        item->setGeometry(shape);
+        layer->layerItemsController()->itemsModel()->addItem(item);
+    }
+    ASSERT_TRUE(layer->layerItemsController()->saveItems());
+    stored = StorageProvider::storage()->project(projectId);
+    EXPECT_EQ(stored->numberOfAnnotations(), 2);
+    EXPECT_DOUBLE_EQ(stored->fieldSize(), 12.5);
+}
+
+// An annotation being added belongs to the selected layer: another layer is selected only once
+// the user agreed to drop it.
+TEST_F(ProjectEditingTest, SelectingAnotherLayerWhileAnnotatingWaitsForTheUsersAnswer)
+{
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    ImageLayer* first = addOrthomosaic(ortho, "First");
+    ImageLayer* second = addOrthomosaic(ortho, "Second");
+    for (const notification::Option answer : {notification::NO, notification::YES}) {
+        project->setSelectedLayer(first->id());
+        ASSERT_EQ(project->selectedLayer(), first);
+        project->setProjectState(ProjectState::ANNOTATE);
+        AnnotationBackend* annotations = project->annotationBackend();
+        annotations->addAnnotationStart(application::GeometryType::POINT);
+        annotations->addAnnotation(QGeoCoordinate(55.5, 9.5));
+        ASSERT_TRUE(annotations->editingAnnotation()) << int(annotations->annotationState());
+
+        NotificationRecorder recorder;
+        project->setSelectedLayer(second->id());
+        ASSERT_EQ(recorder.published.size(), 1);
+        EXPECT_EQ(recorder.published.last()->type, notification::Type::QUESTION);
+        EXPECT_EQ(project->selectedLayer(), first) << "before the answer";
+        recorder.answer(answer);
+        EXPECT_EQ(project->selectedLayer(), answer == notification::YES ? second : first) << int(answer);
+        EXPECT_EQ(project->annotationBackend()->editingAnnotation(), answer != notification::YES) << int(answer);
+        if (answer != notification::YES) {
+            // Dropped by hand, so that the next round starts with nothing being edited.
+            project->annotationBackend()->askForCancel({});
+            recorder.answer(notification::YES);
+        }
+    }
+
+    // Leaving the comparison for annotation mode clears only the right map: the mode stays.
+    project->setProjectState(ProjectState::COMPARE);
+    project->setRightMapSelectedLayer(first->id());
+    ASSERT_EQ(project->rightMapSelectedLayer(), first);
+    project->setProjectState(ProjectState::ANNOTATE);
+    EXPECT_EQ(project->projectState(), ProjectState::ANNOTATE);
+    EXPECT_EQ(project->rightMapSelectedLayer(), nullptr);
+
+    // Clearing the selection leaves annotation mode: there is no layer to annotate.
+    project->setSelectedLayer({});
+    EXPECT_EQ(project->projectState(), ProjectState::DEFAULT);
 }

@@ -19,6 +19,7 @@
 #include "common/storage/Boundary.h"
 #include "common/storage/Layer.h"
 #include "common/storage/Project.h"
+#include "common/storage/VadudOravurov.h"
 
 #include "utils/Log.h"
 
@@ -27,7 +28,9 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QHash>
 
+#include <algorithm>
 #include <utility>
 
 namespace projectsIO {
@@ -36,6 +39,7 @@ using application::Result;
 using data::storage::Boundary;
 using data::storage::Layer;
 using data::storage::Project;
+using data::storage::VadudOravurov;
 using data::storage::uuidToString;
 
 namespace {
@@ -145,6 +149,16 @@ ProjectFileList listProjectFiles(interfaces::storage::DataStorageInterface& stor
         }
     }
     document.insert(QStringLiteral("layers"), layers);
+    // The field-insights report of each layer travels in the document (the first one stored).
+    QJsonArray reports;
+    const auto allReports = storage.allVadudOravurov();
+    for (const QUuid& id : project->layers()) {
+        const auto found = std::find_if(allReports.begin(), allReports.end(),
+                                        [&id](const auto& report) { return report && report->layerId() == id; });
+        if (found != allReports.end())
+            reports.append((*found)->toJson());
+    }
+    document.insert(QStringLiteral("vadudOravurov"), reports);
     if (const auto boundary = project->boundary().isNull() ? nullptr : storage.boundary(project->boundary())) {
         document.insert(QStringLiteral("boundaries"), boundary->toJson());
         files << boundary->fileName();
@@ -352,6 +366,7 @@ ImportResult importArchive(interfaces::storage::DataStorageInterface& storage, c
     // New records, new ids, new file names.
     QList<PlannedFile> plan;
     std::vector<std::shared_ptr<Layer>> layers;
+    QHash<QUuid, QUuid> newLayerIds;
     for (const QJsonValue& value : document.value(QStringLiteral("layers")).toArray()) {
         if (!value.isObject())
             continue;
@@ -361,6 +376,7 @@ ImportResult importArchive(interfaces::storage::DataStorageInterface& storage, c
         const QString oldId = uuidToString(layer->uuid());
         const QStringList oldFiles = layerFiles(*layer);
         const QUuid newId = QUuid::createUuid();
+        newLayerIds.insert(layer->uuid(), newId);
         layer->setUuid(newId);
         layer->setFileName(renamedFile(layer->fileName(), oldId, uuidToString(newId)));
         layer->setAnnotationFileName(renamedFile(layer->annotationFileName(), oldId, uuidToString(newId)));
@@ -388,6 +404,20 @@ ImportResult importArchive(interfaces::storage::DataStorageInterface& storage, c
         if (value.isObject())
             if (auto border = copiedBoundary(value.toObject()))
                 borders.push_back(border);
+    // A derived layer names its source by the source's new id; a source outside the project is none.
+    for (const auto& layer : layers)
+        if (!layer->sourceLayerUuid().isNull())
+            layer->setSourceLayerUuid(newLayerIds.value(layer->sourceLayerUuid()));
+    // Field-insights reports follow their layers to the new ids; one of a layer not imported stays out.
+    std::vector<std::shared_ptr<VadudOravurov>> reports;
+    for (const QJsonValue& value : document.value(QStringLiteral("vadudOravurov")).toArray()) {
+        const auto report = value.isObject() ? VadudOravurov::fromJson(value.toObject()) : nullptr;
+        if (!report || !newLayerIds.contains(report->layerId()))
+            continue;
+        report->setUuid(QUuid::createUuid());
+        report->setLayerId(newLayerIds.value(report->layerId()));
+        reports.push_back(report);
+    }
     plan.append({ApplicationPaths::projectSnapshotFileName(oldProjectId),
                  ApplicationPaths::projectSnapshotFileName(uuidToString(newProjectId))});
 
@@ -400,6 +430,8 @@ ImportResult importArchive(interfaces::storage::DataStorageInterface& storage, c
         withinBudget = withinBudget && budget.add(boundary->toJson());
     for (const auto& border : borders)
         withinBudget = withinBudget && budget.add(border->toJson());
+    for (const auto& report : reports)
+        withinBudget = withinBudget && budget.add(report->toJson());
     if (!withinBudget) {
         result.error = budget.refusal();
         return result;
@@ -474,6 +506,8 @@ ImportResult importArchive(interfaces::storage::DataStorageInterface& storage, c
         saved = storage.saveBoundary(*boundary) && saved;
     for (const auto& border : borders)
         saved = storage.saveBoundary(*border) && saved;
+    for (const auto& report : reports)
+        saved = storage.saveVadudOravurov(*report) && saved;
     project->setUuid(newProjectId);
     project->setName(result.projectName);
     project->clearLayers();
@@ -494,6 +528,8 @@ ImportResult importArchive(interfaces::storage::DataStorageInterface& storage, c
             storage.removeBoundary(boundary->uuid());
         for (const auto& border : borders)
             storage.removeBoundary(border->uuid());
+        for (const auto& report : reports)
+            storage.removeVadudOravurov(report->uuid());
         cleanUp();
         result.error = QStringLiteral("the project could not be stored");
         return result;

@@ -642,7 +642,7 @@ void ApplicationProjectsService::loadLegacyProject(const QString& filePath)
         return;
     }
     const QString name = uniqueProjectNameFor(QFileInfo(filePath).completeBaseName());
-    if (ProjectService::hasProjectNamed(name)) {
+    if (ProjectService::projectNameExists(name)) {
         NotificationService::showNotificationWithArgument(notification::Type::ERROR,
                                                           notification::Code::PROJECT_ALREADY_EXISTS_WILL_NOT_BE_IMPORTED, name);
         releaseLoadingLock();

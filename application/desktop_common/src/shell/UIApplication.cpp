@@ -1,6 +1,7 @@
 #include "shell/UIApplication.h"
 
 #include "mixpanel/MixpanelEventsHelper.h"
+#include "mixpanel/MixpanelService.h"
 
 #include "common/Product.h"
 #include "core/ApplicationPaths.h"
@@ -268,6 +269,9 @@ void UIApplication::quitApplication(int exitCode)
 {
     CORV_LOG(corv::log::Notice) << QString("Quitting application...").toStdString();
     reportSessionEnd();
+    MixpanelEventsHelper::logUnfinishedEvents();
+    // What was not sent goes to the offline store; the background service below waits for it.
+    MixpanelService::instance()->onCloseCleanup();
     auto* background = qtgenerics::services::BackgroundService::instance();
     if (!background->hasRunningWork()) {
         QTimer::singleShot(0, this, [exitCode] { QCoreApplication::exit(exitCode); });

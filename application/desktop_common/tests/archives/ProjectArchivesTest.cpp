@@ -1,6 +1,7 @@
 #include "../ProjectsFixture.h"
 
 #include "core/ProgressService.h"
+#include "common/storage/VadudOravurov.h"
 #include "kwproject/services/AnnotationService.h"
 
 #include <QMap>
@@ -41,6 +42,12 @@ TEST_F(ProjectArchivesTest, ExportedProjectImportsBackAsAnIdenticalSecondProject
         project->setFarmId(farm);
         ASSERT_TRUE(storage->saveProject(*project));
     }
+    // The layer's field-insights report goes with it.
+    data::storage::VadudOravurov report;
+    report.setUuid(QUuid::createUuid());
+    report.setLayerId(storage->project(original)->layers().first());
+    report.setStatus("DONE");
+    ASSERT_TRUE(storage->saveVadudOravurov(report));
     ProjectsIOBackend backend(nullptr, nullptr);
     const QString folder = exportProjects(backend, {original});
     EXPECT_EQ(backend.lastResult(), Result::SUCCESS);
@@ -90,12 +97,54 @@ TEST_F(ProjectArchivesTest, ExportedProjectImportsBackAsAnIdenticalSecondProject
     const QString data = ApplicationPaths::projectsDataPath();
     EXPECT_EQ(sha256(data + copiedLayer->fileName()), sha256(data + layer->fileName()));
     EXPECT_EQ(sha256(data + copiedLayer->annotationFileName()), sha256(data + layer->annotationFileName()));
+    QSet<QUuid> reportLayers;
+    const auto reports = storage->allVadudOravurov();
+    for (const auto& stored : reports) {
+        ASSERT_TRUE(stored);
+        reportLayers << stored->layerId();
+        EXPECT_EQ(stored->status(), "DONE");
+    }
+    EXPECT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reportLayers, (QSet<QUuid>{layer->uuid(), copiedLayer->uuid()}));
     const auto copiedBoundary = storage->boundary(copy->boundary());
     ASSERT_TRUE(copiedBoundary);
     EXPECT_EQ(readAll(data + copiedBoundary->fileName()), annotations);
     // The original is untouched.
     EXPECT_EQ(readAll(data + layer->fileName()), raster);
     EXPECT_EQ(storage->projects().size(), 2u);
+}
+
+// A layer derived from another of the project names its source by the imported source's new id;
+// a source outside the project is none after the import.
+TEST_F(ProjectArchivesTest, DerivedLayersKeepTheirSourceAcrossAnArchive)
+{
+    const QUuid original = storeProject("Field B");
+    auto project = storage->project(original);
+    const QUuid source = project->layers().first();
+    auto derivedLayer = [&](const QUuid& from) {
+        data::storage::Layer layer;
+        layer.setUuid(QUuid::createUuid());
+        layer.setLayerType(static_cast<int>(application::LayerType::IMAGE));
+        layer.setFileName(fileService::layerFileName(application::LayerType::IMAGE, layer.uuid()));
+        layer.setSourceLayerUuid(from);
+        EXPECT_TRUE(storage->saveLayer(layer));
+        project->addLayer(layer.uuid());
+        return layer.uuid();
+    };
+    derivedLayer(source);
+    derivedLayer(QUuid::createUuid());
+    ASSERT_TRUE(storage->saveProject(*project));
+
+    ProjectsIOBackend backend(nullptr, nullptr);
+    const QString folder = exportProjects(backend, {original});
+    ASSERT_EQ(backend.lastResult(), Result::SUCCESS);
+    const QUuid imported = importOne(backend, folder + "Field B.kwz");
+    ASSERT_FALSE(imported.isNull());
+    const QList<QUuid> copies = storage->project(imported)->layers();
+    ASSERT_EQ(copies.size(), 3);
+    EXPECT_TRUE(storage->layer(copies[0])->sourceLayerUuid().isNull());
+    EXPECT_EQ(storage->layer(copies[1])->sourceLayerUuid(), copies[0]);
+    EXPECT_TRUE(storage->layer(copies[2])->sourceLayerUuid().isNull());
 }
 
 // Annotation file naming attachments by the given stored paths, one point feature.

@@ -1,6 +1,7 @@
 #include "services/ApplicationPageService.h"
 #include "services/ApplicationProjectsService.h"
 #include "services/ApplicationSettingsService.h"
+#include "shell/GraphicsDriverCheck.h"
 #include "shell/UIApplication.h"
 #include "shell/WindowGeometryKeeper.h"
 
@@ -190,9 +191,9 @@ TEST(ApplicationProjectsService, ProjectFilesAreKnownByTheProductsSuffix)
                                          {"archive.kwz", false},
                                          {"kwf", false},
                                          {"", false}})
-        EXPECT_EQ(ProjectService::hasProjectFileSuffix(path), expected) << path;
+        EXPECT_EQ(ProjectService::isProjectFile(path), expected) << path;
     Product::setInstance(nullptr);
-    EXPECT_FALSE(ProjectService::hasProjectFileSuffix("North field.kwf"));  // no product, no suffix
+    EXPECT_FALSE(ProjectService::isProjectFile("North field.kwf"));  // no product, no suffix
 }
 
 TEST(ApplicationProjectsService, DeletionWithLogsAsksForTheirFolderThenDeletes)
@@ -478,8 +479,8 @@ TEST(ApplicationProjectsService, DashboardRenameDescribeAndAskedDeletion)
     EXPECT_TRUE(projects.projectNameExists("NORTH FIELD"));
     EXPECT_FALSE(projects.projectNameExists("north field", id));  // the project itself does not count
     // The legacy import's check asks for the exact name.
-    EXPECT_TRUE(ProjectService::hasProjectNamed("North field"));
-    EXPECT_FALSE(ProjectService::hasProjectNamed("north field"));
+    EXPECT_TRUE(ProjectService::projectNameExists("North field"));
+    EXPECT_FALSE(ProjectService::projectNameExists("north field"));
     EXPECT_FALSE(projects.renameProject(QUuid::createUuid().toString(), "A", "B"));
     ASSERT_FALSE(shown.isEmpty());
     EXPECT_EQ(shown.last()->code, notification::Code::PROJECT_RENAME_FAILED);
@@ -653,4 +654,45 @@ TEST(ApplicationProjectsService, NewProjectInAMissingStorageFolderSaysSo)
     EXPECT_TRUE(projects.lastError().contains("storage folder"));
     EXPECT_EQ(projects.currentProject(), nullptr);
     EXPECT_EQ(store.storage->projects().size(), 0u);
+}
+
+// A driver known to misbehave is named to the user, who goes on or closes the program; any other
+// driver goes on at once without a question.
+TEST(GraphicsDriverCheck, AnOutdatedDriverAsksBeforeGoingOn)
+{
+    Product::setInstance(std::make_unique<TestProduct>());
+    const struct {
+        common::utils::GraphicsCardInfo card;
+        bool asked;
+    } cases[] = {{{"Intel", "Intel(R) HD Graphics 630", "4.5.0 - Build 22.20.16.4749"}, true},
+                 {{"Intel", "Intel(R) HD Graphics 630", "4.5.0 - Build 31.0.101.2111"}, false},
+                 {{"Mesa", "llvmpipe (LLVM 15.0.7, 256 bits)", "4.5 (Core Profile) Mesa 23.2.1"}, false},
+                 {{}, false}};
+    for (const auto& c : cases) {
+        std::vector<NotificationDataPtr> published;
+        auto connection = QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
+                                           [&](NotificationDataPtr n) { published.push_back(n); });
+        int proceeded = 0;
+        EXPECT_EQ(shell::askAboutOutdatedGraphicsDriver(c.card, [&proceeded] { ++proceeded; }), c.asked)
+            << c.card.version.toStdString();
+        QObject::disconnect(connection);
+        if (!c.asked) {
+            EXPECT_EQ(proceeded, 1);
+            EXPECT_TRUE(published.empty());
+            continue;
+        }
+        EXPECT_EQ(proceeded, 0) << "before the answer";
+        ASSERT_EQ(published.size(), 1u);
+        const NotificationData& question = *published.front();
+        EXPECT_EQ(question.code, notification::Code::GRAPHICS_CONFIGURATION_NOT_SUPPORTED);
+        EXPECT_EQ(question.type, notification::Type::WARNING);
+        for (const char* part : {"Graphics card: Intel,", "Renderer: Intel(R) HD Graphics 630,",
+                                 "Driver version: 4.5.0 - Build 22.20.16.4749)", "Please close TilloraTest"})
+            EXPECT_TRUE(question.message.contains(QString::fromUtf8(part))) << question.message.toStdString();
+        ASSERT_TRUE(question.optionCallbacks.contains(notification::OK));
+        EXPECT_TRUE(question.optionCallbacks.contains(notification::CANCEL));
+        question.optionCallbacks.value(notification::OK)();
+        EXPECT_EQ(proceeded, 1);
+    }
+    Product::setInstance(nullptr);
 }

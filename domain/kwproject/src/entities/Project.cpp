@@ -37,8 +37,24 @@
 #include <QCoreApplication>
 #include <QQmlPropertyMap>
 #include <QThread>
+#include <functional>
 
 namespace {
+
+// Runs select now, or once the user agreed to drop the annotation being edited: that annotation
+// belongs to the selected layer.
+void afterEditingAnswered(AnnotationBackend* annotations, const std::function<void()>& select)
+{
+    if (annotations == nullptr || !annotations->editingAnnotation()) {
+        select();
+        return;
+    }
+    annotations->askForCancel([select](notification::Option answer) {
+        if (answer == notification::YES)
+            select();
+    });
+}
+
 bool isListed(application::LayerType type)
 {
     return type == application::LayerType::IMAGE || type == application::LayerType::TARGETED_OPERATION;
@@ -393,8 +409,13 @@ QObject* Project::busyStateController() const
 
 void Project::selectAndCenterLayer(const QUuid& id)
 {
-    selectLayerOnMap(id, application::MapPosition::LEFT);
-    centerLayer(id);
+    QPointer<Project> self(this);
+    afterEditingAnswered(annotations, [self, id] {
+        if (!self)
+            return;
+        self->selectLayerOnMap(id, application::MapPosition::LEFT);
+        self->centerLayer(id);
+    });
 }
 
 void Project::centerLayer(const QUuid& id)
@@ -406,12 +427,20 @@ void Project::centerLayer(const QUuid& id)
 
 void Project::setSelectedLayer(const QUuid& id)
 {
-    selectLayerOnMap(id, application::MapPosition::LEFT);
+    QPointer<Project> self(this);
+    afterEditingAnswered(annotations, [self, id] {
+        if (self)
+            self->selectLayerOnMap(id, application::MapPosition::LEFT);
+    });
 }
 
 void Project::setRightMapSelectedLayer(const QUuid& id)
 {
-    selectLayerOnMap(id, application::MapPosition::RIGHT);
+    QPointer<Project> self(this);
+    afterEditingAnswered(annotations, [self, id] {
+        if (self)
+            self->selectLayerOnMap(id, application::MapPosition::RIGHT);
+    });
 }
 
 void Project::selectLayerOnMap(const QUuid& id, application::MapPosition map)
@@ -424,6 +453,10 @@ void Project::selectLayerOnMap(const QUuid& id, application::MapPosition map)
     }
     if (item != nullptr) {
         emit requestMapImageUpdate(map, item);
+    } else if (map == application::MapPosition::LEFT && projectState() == application::ProjectState::ANNOTATE) {
+        // Annotations are drawn on the main map's layer: without one there is nothing to annotate.
+        // The right map is cleared while leaving the comparison, also for annotation mode.
+        setProjectState(application::ProjectState::DEFAULT);
     }
     if (map == application::MapPosition::RIGHT) {
         layers->setRightMapSelectedLayer(item);
@@ -648,16 +681,27 @@ void Project::setBoundaryLayer(BoundaryLayer* layer)
 
 bool Project::renameLayer(const QUuid& id, const QString& newName)
 {
-    const QString trimmed = newName.trimmed();
-    if (trimmed.isEmpty() || data->layer(id) == nullptr) {
+    const QString cleaned = newName.simplified();
+    const AbstractLayer* item = data->layer(id);
+    if (cleaned.isEmpty() || item == nullptr || item->displayName() == cleaned) {
         return false;
     }
-    data->renameLayer(id, trimmed);
+    data->renameLayer(id, cleaned);
     return true;
 }
 
 bool Project::storeProject()
 {
+    // Layers added while loading are already in the record.
+    if (loading)
+        return true;
+    data::storage::Project& record = data->record();
+    record.setModificationDate(QDateTime::currentDateTimeUtc());
+    // The dashboard's card shows these two without opening the project.
+    if (!boundary.isNull())
+        record.setFieldSize(boundary->fieldSize());
+    if (layers != nullptr)
+        record.setNumberOfAnnotations(layers->countLayerItems());
     auto storage = StorageProvider::storage();
     if (!storage || !storage->saveProject(data->record())) {
         CORV_LOG(corv::log::Error) << "Project: cannot store project " << id().toStdString();
@@ -772,15 +816,26 @@ void Project::storeLayer(QUuid itemId)
         return;
     }
     if (auto* asBoundary = qobject_cast<BoundaryLayer*>(item)) {
-        if (BoundaryService::saveBoundaryLayer(asBoundary) == application::SaveResult::FAILED) {
+        const application::SaveResult result = BoundaryService::saveBoundaryLayer(asBoundary);
+        if (result == application::SaveResult::FAILED) {
             emit onStoreBoundaryFailed(item->displayName());
             return;
         }
-    } else if (LayerService::instance().saveLayer(item) == application::SaveResult::FAILED) {
+        emit onLayerStored(itemId);
+        // The record carries the boundary's field size.
+        if (result == application::SaveResult::SUCCEEDED)
+            storeProject();
+        return;
+    }
+    const application::SaveResult result = LayerService::instance().saveLayer(item);
+    if (result == application::SaveResult::FAILED) {
         emit onStoreLayerFaield(item->displayName());
         return;
     }
     emit onLayerStored(itemId);
+    // The record carries the count of the layers' items.
+    if (result == application::SaveResult::SUCCEEDED)
+        storeProject();
 }
 
 MultiStateBackend* Project::activeMultiStateBackend() const { return qobject_cast<MultiStateBackend*>(activeTool.data()); }

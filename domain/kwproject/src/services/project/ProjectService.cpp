@@ -214,13 +214,13 @@ std::unique_ptr<Project> ProjectService::makeProjectFromRecord(const data::stora
     return project;
 }
 
-bool ProjectService::hasProjectFileSuffix(const QString& path)
+bool ProjectService::isProjectFile(const QString& path)
 {
     const Product* product = Product::instance();
     return product && QLatin1Char('.') + QFileInfo(path).suffix() == product->projectFileSuffix();
 }
 
-bool ProjectService::hasProjectNamed(const QString& name)
+bool ProjectService::projectNameExists(const QString& name)
 {
     auto storage = StorageProvider::storage();
     if (!storage || !storage->isOpen()) {

@@ -69,10 +69,10 @@ public:
     static bool boundaryHasUnavailableDataItems(const QString& boundaryId);
     static bool projectHasUnavailableDataItems(const QString& projectId);
     // A stored project has exactly this name (letter case counts).
-    static bool hasProjectNamed(const QString& name);
+    static bool projectNameExists(const QString& name);
     // The path ends in the product's project file suffix (letter case counts; the file need
     // not exist).
-    static bool hasProjectFileSuffix(const QString& path);
+    static bool isProjectFile(const QString& path);
     // Stored projects whose layer list is not empty; 0 without an open storage.
     static int numberOfProjectsWithLayers();
     // Deletes the project's data files (those no other project uses), its records, logs and
