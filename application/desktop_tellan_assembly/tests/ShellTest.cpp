@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHash>
 #include <QImage>
@@ -983,6 +984,134 @@ TEST(Window, LocalUseOpensTheDashboard)
     EXPECT_FALSE(text.contains("Duplicated command line option"));
     EXPECT_FALSE(text.contains("already having an option"));
     EXPECT_FALSE(text.contains("name clash"));
+}
+
+namespace {
+
+// A 1366 x 768 screen of its own with a window manager that frames and maximises windows, as a
+// laptop's desktop does; stopped with the object.
+struct FramedScreen {
+    QTemporaryDir dir;
+    QProcess xvfb;
+    QProcess manager;
+    QString display;
+    // Empty when the screen runs, else what did not start.
+    QString start()
+    {
+        const QString numberFile = dir.path() + "/display";
+        xvfb.start("bash", {"-c", "exec Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>'" + numberFile + "'"});
+        if (!xvfb.waitForStarted(10000))
+            return "Xvfb";
+        for (int i = 0; i < 400 && display.isEmpty() && xvfb.state() == QProcess::Running; ++i) {
+            QThread::msleep(50);
+            QFile file(numberFile);
+            if (file.open(QIODevice::ReadOnly))
+                display = ":" + QString::fromLatin1(file.readLine().trimmed());
+            if (display == ":")
+                display.clear();
+        }
+        if (display.isEmpty())
+            return "Xvfb's display: " + QString::fromLocal8Bit(xvfb.readAllStandardError().right(500));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", display);
+        env.insert("HOME", dir.path());
+        manager.setProcessEnvironment(env);
+        manager.start("openbox", {});
+        if (!manager.waitForStarted(10000))
+            return "openbox";
+        // The manager is running once it has named itself on the root window.
+        for (int i = 0; i < 300 && manager.state() == QProcess::Running; ++i) {
+            QProcess check;
+            check.setProcessEnvironment(env);
+            check.start("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"});
+            check.waitForFinished(5000);
+            if (check.readAllStandardOutput().contains("window id"))
+                return {};
+            QThread::msleep(100);
+        }
+        return "openbox on " + display + ": " + QString::fromLocal8Bit(manager.readAllStandardError().right(500));
+    }
+    // (top, height) of the program's largest mapped window; (-1, 0) when none is.
+    std::pair<int, int> largestWindow(const QString& title) const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", display);
+        QProcess search;
+        search.setProcessEnvironment(env);
+        search.start("xdotool", {"search", "--name", title});
+        search.waitForFinished(10000);
+        std::pair<int, int> best{-1, 0};
+        int bestArea = 0;
+        for (const QString& id : QString::fromLocal8Bit(search.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
+            QProcess info;
+            info.setProcessEnvironment(env);
+            info.start("xwininfo", {"-id", id.trimmed()});
+            info.waitForFinished(10000);
+            const QString text = QString::fromLocal8Bit(info.readAllStandardOutput());
+            if (!text.contains("IsViewable"))
+                continue;
+            auto value = [&](const char* key) {
+                const auto found = QRegularExpression(QString(key) + R"(:\s+(-?\d+))").match(text);
+                return found.hasMatch() ? found.captured(1).toInt() : 0;
+            };
+            const int width = value("Width"), height = value("Height");
+            if (width * height > bestArea) {
+                bestArea = width * height;
+                best = {value("Absolute upper-left Y"), height};
+            }
+        }
+        return best;
+    }
+    ~FramedScreen()
+    {
+        for (QProcess* process : {&manager, &xvfb}) {
+            process->terminate();
+            if (!process->waitForFinished(5000))
+                process->kill();
+        }
+    }
+};
+
+} // namespace
+
+// Maximised on a 768-pixel-high screen under a window manager, the framed window ends at the
+// screen's bottom edge, so the zoom buttons, the scale bar and SATELLITE at the map's foot stay
+// in sight.
+TEST(Window, MaximisedUnderAWindowManagerTheFramedWindowFitsA768PixelScreen)
+{
+    for (const char* tool : {"Xvfb", "openbox", "xwininfo", "xprop", "xdotool"})
+        if (QStandardPaths::findExecutable(tool).isEmpty())
+            GTEST_SKIP() << tool << " is not installed";
+    FramedScreen screen;
+    const QString failed = screen.start();
+    ASSERT_TRUE(failed.isEmpty()) << "no framed screen: " << failed.toStdString();
+    Sandbox sandbox;
+    QProcessEnvironment env = sandbox.environment(true);
+    env.insert("DISPLAY", screen.display);
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(TILLORA_PROGRAM, {});
+    ASSERT_TRUE(program.waitForStarted(10000));
+    const QByteArray dashboard = "ApplicationPageService: showing qrc:/Dashboard/Dashboard.qml";
+    QElapsedTimer timer;
+    timer.start();
+    while (!sandbox.logsSince().contains(dashboard) && timer.elapsed() < 60000 && program.state() == QProcess::Running)
+        program.waitForFinished(200);
+    EXPECT_TRUE(sandbox.logsSince().contains(dashboard));
+    // A framed window sits below its title bar; it settles once the manager has framed it.
+    std::pair<int, int> window{-1, 0};
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        window = screen.largestWindow("Tillora");
+        if (window.first > 0 && window.first + window.second <= 768)
+            break;
+        QThread::msleep(250);
+    }
+    program.terminate();
+    if (!program.waitForFinished(10000))
+        program.kill();
+    EXPECT_GT(window.first, 0) << "the window manager framed the window";
+    EXPECT_LE(window.first + window.second, 768) << "top " << window.first << ", height " << window.second;
+    EXPECT_GT(window.second, 700);
 }
 
 // The window's styles ask for "Roboto-<face>" families: after start-up loaded the shipped fonts
