@@ -3458,19 +3458,18 @@ TEST(Window, BoundariesDrawnReshapedRenamedImportedAndDeletedOnThePage)
     EXPECT_EQ(steps.value("holeOutlines"), QStringList({"1", "1"})) << all;  // outlined, and haloed while selected
     const QStringList importedKml = steps.value("importedKml");
     ASSERT_EQ(importedKml.size(), 2) << all;
-    // The KML placemark's name is its "Name", not the "name" or "title" that the program reads:
-    // the field takes the name of a drawn one.
+    // GDAL reads the KML placemark's name as "Name", which the reader takes as the field's title.
     const auto kmlRows = entries(importedKml[0]);
     ASSERT_EQ(kmlRows.size(), 4) << all;
-    ASSERT_TRUE(kmlRows.contains("Boundary")) << all;
-    EXPECT_NEAR(areaFromText(kmlRows.value("Boundary")), utmArea(kmlRing), utmArea(kmlRing) * 0.01) << all;
+    ASSERT_TRUE(kmlRows.contains("South field")) << all;
+    EXPECT_NEAR(areaFromText(kmlRows.value("South field")), utmArea(kmlRing), utmArea(kmlRing) * 0.01) << all;
 
     // Delete asks about that boundary and removes it alone.
     EXPECT_EQ(steps.value("deleteQuestion"), QStringList({"1"})) << all;
     const QStringList deleted = steps.value("deleted");
     ASSERT_EQ(deleted.size(), 2) << all;
     const auto left = entries(deleted[0]);
-    EXPECT_EQ(QSet<QString>(left.keyBegin(), left.keyEnd()), QSet<QString>({"Field", "Imported field", "Boundary"})) << all;
+    EXPECT_EQ(QSet<QString>(left.keyBegin(), left.keyEnd()), QSet<QString>({"Field", "Imported field", "South field"})) << all;
     EXPECT_EQ(entries(deleted[1]).size(), 1) << all;
 
     // The area annotation: one more annotation, a polygon (8) of the five clicked corners.
