@@ -2008,6 +2008,11 @@ TEST(Window, LayerSettingsChangeTheIndexLayerOnTheMap)
     EXPECT_EQ(steps.value("orthoRows"), QStringList({""})) << all;
     EXPECT_EQ(steps.value("indexLayer"), QStringList({"TGI"})) << all;
     EXPECT_EQ(steps.value("indexKind"), QStringList({"Vegetation index TGI"})) << all;
+    // Both legends draw their value labels no smaller than the theme's smallest text (10 px).
+    const QStringList labelPixels = steps.value("legendLabelPixels").value(0).split(',');
+    ASSERT_EQ(labelPixels.size(), 2) << all;
+    for (const QString& size : labelPixels)
+        EXPECT_GE(size.toInt(), 10) << all;
     EXPECT_EQ(steps.value("tabs"), QStringList({"Colours*,Annotations,Info"})) << all;
     EXPECT_FALSE(steps.value("scale").value(0).isEmpty()) << all;
     EXPECT_NE(steps.value("scale").value(0), "none") << all;

@@ -277,6 +277,9 @@ ProjectViewSidebarContent {
         }
         HistogramLegend {
             objectName: "indexPreviewLegend"
+            // Three values in the theme's light 12: the labels keep a legible size on a narrow legend.
+            numLegendValues: 3
+            legendFont: Theme.light12
             width: root.contentWidth
             height: 70
             visible: root.backend !== null && root.backend.previewedFormula
