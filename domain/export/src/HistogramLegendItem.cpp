@@ -7,6 +7,7 @@
 #include "kwproject/helpers/MeasurementSystemHelper.h"
 #include "qtgenerics/qthelpers/TextFitting.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -195,11 +196,14 @@ int HistogramLegendProperties::valueLabelPixelSize(double width) const
     if (n < 2)
         return -1;
     const double half = (width - 2.0 * padding) / double(n - 1) * 0.5;
+    // The fit starts from the font's own size: a label drawn at the line height would outgrow its
+    // box, which is one line of the font high, and lose its lower part.
     const QFontMetrics metrics(legendFont);
-    int pixelSize = metrics.height();
+    const int own = std::max(1, QFontInfo(legendFont).pixelSize());
+    int pixelSize = std::min(metrics.height(), own);
     for (const QString& text : texts) {
         QFont font = legendFont;
-        font.setPixelSize(std::max(1, metrics.height()));
+        font.setPixelSize(own);
         const int fitted = corv::qthelpers::fitPixelSize(text, half, font, kMinimumLabelPixels);
         if (fitted < 0)
             return -1;
