@@ -40,6 +40,10 @@ ApplicationWindow {
     minimumWidth: Math.min(900, availableWidth)
     minimumHeight: Math.min(765, availableHeight - frameMargins)
     onVisibilityChanged: updateFrameMargins()
+    // A window manager frames the window after it is shown; the frame is known once it has moved
+    // the window into it.
+    onYChanged: updateFrameMargins()
+    onHeightChanged: updateFrameMargins()
     visible: true
     opacity: 0
     title: AppManager.product ? AppManager.product.uiApplicationName : ""

@@ -105,6 +105,17 @@ private:
         };
         pause(10);
         record(QStringLiteral("indexKind"), [this] { return text(QStringLiteral("layerSettingsKind")); });
+        // The pixel size of the value labels of the map's legend and of the colours tab's.
+        record(QStringLiteral("legendLabelPixels"), [this] {
+            QStringList sizes;
+            for (const char* name : {"mapLegend", "layerSettingsLegend"}) {
+                int size = 0;
+                if (QQuickItem* legend = item(QString::fromLatin1(name)))
+                    QMetaObject::invokeMethod(legend, "valueLabelPixelSize", Q_RETURN_ARG(int, size));
+                sizes << QString::number(size);
+            }
+            return sizes.join(QLatin1Char(','));
+        });
         record(QStringLiteral("tabs"), [this] {
             QStringList shown;
             for (const char* name : {"layerSettingsTab_1", "layerSettingsTab_2", "layerSettingsTab_4"})

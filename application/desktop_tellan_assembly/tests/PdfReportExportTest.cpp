@@ -422,6 +422,38 @@ TEST_F(PdfReportExport, AnnotationPagesWithCloseUpsAndAttachment)
     }
 }
 
+// A count of three clicked trees is listed as three points.
+TEST_F(PdfReportExport, CountAnnotationListsItsNumberOfPoints)
+{
+    auto* model = qobject_cast<AnnotationModel*>(fixture->layer->layerItemsModel());
+    ASSERT_NE(model, nullptr);
+    const QList<QColor> palette = style::annotation::Annotation::colorList();
+    ASSERT_GE(palette.size(), 3);
+    const QGeoCoordinate centre = fixture->layer->bounds().center();
+    auto* shape = new GeometryItem(application::GeometryType::MULTIPOINT);
+    shape->setGeoPolygonsSilently({QGeoPolygon({centre}), QGeoPolygon({centre.atDistanceAndAzimuth(6, 90)}),
+                                   QGeoPolygon({centre.atDistanceAndAzimuth(6, 0)})});
+    shape->setVisualType(geometry::VisualGeometryType::ANNOTATION);
+    auto* trees = new AnnotationItem(fixture->layer);
+    trees->setGeometry(shape);
+    trees->setDisplayName(QStringLiteral("Trees"));
+    trees->setColor(palette[2]);
+    model->addItem(trees);
+
+    auto pdf = controller(application::exports::PaperSize::A4);
+    pdf->calculateAnnotationsByColor();
+    ASSERT_TRUE(pdf->hasAnnotationsWithColor(palette[2]));
+    pdf->setIncludeAnnotations(true, palette[2]);
+    const QString file = QString::fromStdString((out.path() / "count.pdf").string());
+    ASSERT_EQ(run(*pdf, file), Result::SUCCESS);
+    const auto info = pdftest::info(file);
+    ASSERT_TRUE(info);
+    QString all;
+    for (int page = 1; page <= info->pages; ++page)
+        all += pdftest::text(file, page);
+    EXPECT_TRUE(all.contains(QRegularExpression(QStringLiteral("Trees\\s+Points\\s+3\\b")))) << all.toStdString();
+}
+
 TEST(PdfReportTexts, CuttingNamesAndDescriptions)
 {
     using exportLayersPdf::AbstractAnnotationsPdfPages;

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHash>
 #include <QImage>
@@ -1055,6 +1056,134 @@ TEST(Window, LocalUseOpensTheDashboard)
     EXPECT_FALSE(text.contains("name clash"));
 }
 
+namespace {
+
+// A 1366 x 768 screen of its own with a window manager that frames and maximises windows, as a
+// laptop's desktop does; stopped with the object.
+struct FramedScreen {
+    QTemporaryDir dir;
+    QProcess xvfb;
+    QProcess manager;
+    QString display;
+    // Empty when the screen runs, else what did not start.
+    QString start()
+    {
+        const QString numberFile = dir.path() + "/display";
+        xvfb.start("bash", {"-c", "exec Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>'" + numberFile + "'"});
+        if (!xvfb.waitForStarted(10000))
+            return "Xvfb";
+        for (int i = 0; i < 400 && display.isEmpty() && xvfb.state() == QProcess::Running; ++i) {
+            QThread::msleep(50);
+            QFile file(numberFile);
+            if (file.open(QIODevice::ReadOnly))
+                display = ":" + QString::fromLatin1(file.readLine().trimmed());
+            if (display == ":")
+                display.clear();
+        }
+        if (display.isEmpty())
+            return "Xvfb's display: " + QString::fromLocal8Bit(xvfb.readAllStandardError().right(500));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", display);
+        env.insert("HOME", dir.path());
+        manager.setProcessEnvironment(env);
+        manager.start("openbox", {});
+        if (!manager.waitForStarted(10000))
+            return "openbox";
+        // The manager is running once it has named itself on the root window.
+        for (int i = 0; i < 300 && manager.state() == QProcess::Running; ++i) {
+            QProcess check;
+            check.setProcessEnvironment(env);
+            check.start("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"});
+            check.waitForFinished(5000);
+            if (check.readAllStandardOutput().contains("window id"))
+                return {};
+            QThread::msleep(100);
+        }
+        return "openbox on " + display + ": " + QString::fromLocal8Bit(manager.readAllStandardError().right(500));
+    }
+    // (top, height) of the program's largest mapped window; (-1, 0) when none is.
+    std::pair<int, int> largestWindow(const QString& title) const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", display);
+        QProcess search;
+        search.setProcessEnvironment(env);
+        search.start("xdotool", {"search", "--name", title});
+        search.waitForFinished(10000);
+        std::pair<int, int> best{-1, 0};
+        int bestArea = 0;
+        for (const QString& id : QString::fromLocal8Bit(search.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
+            QProcess info;
+            info.setProcessEnvironment(env);
+            info.start("xwininfo", {"-id", id.trimmed()});
+            info.waitForFinished(10000);
+            const QString text = QString::fromLocal8Bit(info.readAllStandardOutput());
+            if (!text.contains("IsViewable"))
+                continue;
+            auto value = [&](const char* key) {
+                const auto found = QRegularExpression(QString(key) + R"(:\s+(-?\d+))").match(text);
+                return found.hasMatch() ? found.captured(1).toInt() : 0;
+            };
+            const int width = value("Width"), height = value("Height");
+            if (width * height > bestArea) {
+                bestArea = width * height;
+                best = {value("Absolute upper-left Y"), height};
+            }
+        }
+        return best;
+    }
+    ~FramedScreen()
+    {
+        for (QProcess* process : {&manager, &xvfb}) {
+            process->terminate();
+            if (!process->waitForFinished(5000))
+                process->kill();
+        }
+    }
+};
+
+} // namespace
+
+// Maximised on a 768-pixel-high screen under a window manager, the framed window ends at the
+// screen's bottom edge, so the zoom buttons, the scale bar and SATELLITE at the map's foot stay
+// in sight.
+TEST(Window, MaximisedUnderAWindowManagerTheFramedWindowFitsA768PixelScreen)
+{
+    for (const char* tool : {"Xvfb", "openbox", "xwininfo", "xprop", "xdotool"})
+        if (QStandardPaths::findExecutable(tool).isEmpty())
+            GTEST_SKIP() << tool << " is not installed";
+    FramedScreen screen;
+    const QString failed = screen.start();
+    ASSERT_TRUE(failed.isEmpty()) << "no framed screen: " << failed.toStdString();
+    Sandbox sandbox;
+    QProcessEnvironment env = sandbox.environment(true);
+    env.insert("DISPLAY", screen.display);
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(TILLORA_PROGRAM, {});
+    ASSERT_TRUE(program.waitForStarted(10000));
+    const QByteArray dashboard = "ApplicationPageService: showing qrc:/Dashboard/Dashboard.qml";
+    QElapsedTimer timer;
+    timer.start();
+    while (!sandbox.logsSince().contains(dashboard) && timer.elapsed() < 60000 && program.state() == QProcess::Running)
+        program.waitForFinished(200);
+    EXPECT_TRUE(sandbox.logsSince().contains(dashboard));
+    // A framed window sits below its title bar; it settles once the manager has framed it.
+    std::pair<int, int> window{-1, 0};
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        window = screen.largestWindow("Tillora");
+        if (window.first > 0 && window.first + window.second <= 768)
+            break;
+        QThread::msleep(250);
+    }
+    program.terminate();
+    if (!program.waitForFinished(10000))
+        program.kill();
+    EXPECT_GT(window.first, 0) << "the window manager framed the window";
+    EXPECT_LE(window.first + window.second, 768) << "top " << window.first << ", height " << window.second;
+    EXPECT_GT(window.second, 700);
+}
+
 // The window's styles ask for "Roboto-<face>" families: after start-up loaded the shipped fonts
 // they resolve to the faces the font files declare.
 TEST(Window, StyleFontsResolveToTheShippedFaces)
@@ -1948,6 +2077,11 @@ TEST(Window, LayerSettingsChangeTheIndexLayerOnTheMap)
     EXPECT_EQ(steps.value("orthoRows"), QStringList({""})) << all;
     EXPECT_EQ(steps.value("indexLayer"), QStringList({"TGI"})) << all;
     EXPECT_EQ(steps.value("indexKind"), QStringList({"Vegetation index TGI"})) << all;
+    // Both legends draw their value labels no smaller than the theme's smallest text (10 px).
+    const QStringList labelPixels = steps.value("legendLabelPixels").value(0).split(',');
+    ASSERT_EQ(labelPixels.size(), 2) << all;
+    for (const QString& size : labelPixels)
+        EXPECT_GE(size.toInt(), 10) << all;
     EXPECT_EQ(steps.value("tabs"), QStringList({"Colours*,Annotations,Info"})) << all;
     EXPECT_FALSE(steps.value("scale").value(0).isEmpty()) << all;
     EXPECT_NE(steps.value("scale").value(0), "none") << all;
@@ -3479,19 +3613,18 @@ TEST(Window, BoundariesDrawnReshapedRenamedImportedAndDeletedOnThePage)
     EXPECT_EQ(steps.value("holeOutlines"), QStringList({"1", "1"})) << all;  // outlined, and haloed while selected
     const QStringList importedKml = steps.value("importedKml");
     ASSERT_EQ(importedKml.size(), 2) << all;
-    // The KML placemark's name is its "Name", not the "name" or "title" that the program reads:
-    // the field takes the name of a drawn one.
+    // GDAL reads the KML placemark's name as "Name", which the reader takes as the field's title.
     const auto kmlRows = entries(importedKml[0]);
     ASSERT_EQ(kmlRows.size(), 4) << all;
-    ASSERT_TRUE(kmlRows.contains("Boundary")) << all;
-    EXPECT_NEAR(areaFromText(kmlRows.value("Boundary")), utmArea(kmlRing), utmArea(kmlRing) * 0.01) << all;
+    ASSERT_TRUE(kmlRows.contains("South field")) << all;
+    EXPECT_NEAR(areaFromText(kmlRows.value("South field")), utmArea(kmlRing), utmArea(kmlRing) * 0.01) << all;
 
     // Delete asks about that boundary and removes it alone.
     EXPECT_EQ(steps.value("deleteQuestion"), QStringList({"1"})) << all;
     const QStringList deleted = steps.value("deleted");
     ASSERT_EQ(deleted.size(), 2) << all;
     const auto left = entries(deleted[0]);
-    EXPECT_EQ(QSet<QString>(left.keyBegin(), left.keyEnd()), QSet<QString>({"Field", "Imported field", "Boundary"})) << all;
+    EXPECT_EQ(QSet<QString>(left.keyBegin(), left.keyEnd()), QSet<QString>({"Field", "Imported field", "South field"})) << all;
     EXPECT_EQ(entries(deleted[1]).size(), 1) << all;
 
     // The area annotation: one more annotation, a polygon (8) of the five clicked corners.

@@ -110,4 +110,9 @@ core::geometry::GeometryGroup fromLibraryFeatures(const corv::geometry::Geometry
     return core::vectorcodec::fromLibrary(group);
 }
 
+corv::geometry::GeometryGroup<corv::coordinates::LatLng> toLibraryFeatures(const core::geometry::GeometryGroup& group)
+{
+    return core::vectorcodec::toLibrary(group);
+}
+
 } // namespace fileService

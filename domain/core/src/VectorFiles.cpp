@@ -7,6 +7,7 @@
 #include "common/helpers/CoordinatesHelpers.h"
 #include "utils/Log.h"
 
+#include <QColor>
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -215,11 +217,15 @@ ResultWrapper writeKml(const QString& path, GeometryGroup group)
         CORV_LOG(corv::log::Error) << "Cannot write kml file: " << local8(path) << " with reason: " << e.what();
         return ResultWrapper::failure(errorMessage(FileErrorKind::WRITE_FILE, path));
     }
-    removeKmlFolderTags(path);
+    finishKml(path);
     return ResultWrapper::withResult(application::Result::SUCCESS);
 }
 
-bool removeKmlFolderTags(const QString& path)
+namespace {
+
+// Rewrites a KML file in place through a DOM tree; a file that cannot be read, parsed or written
+// back is left as the codec wrote it.
+bool rewriteKml(const QString& path, const std::function<void(QDomDocument&)>& change)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -233,6 +239,23 @@ bool removeKmlFolderTags(const QString& path)
         return false;
     }
     file.close();
+    change(document);
+    // The rewritten document goes through a save file so a failed write keeps the codec's KML.
+    QByteArray bytes;
+    {
+        QTextStream stream(&bytes);
+        document.save(stream, 1, QDomNode::EncodingFromDocument);
+    }
+    if (!writeFileAtomically(path, bytes)) {
+        CORV_LOG(corv::log::Error) << "Cannot reopen kml file for removing tags: " << local8(path)
+                                   << " with reason: the file could not be written";
+        return false;
+    }
+    return true;
+}
+
+void liftPlacemarksOutOfFolders(QDomDocument& document)
+{
     const QDomNodeList found = document.documentElement().elementsByTagName(QStringLiteral("Folder"));
     QList<QDomElement> folders;
     for (int i = 0; i < found.size(); ++i)
@@ -246,18 +269,93 @@ bool removeKmlFolderTags(const QString& path)
             parent.insertBefore(child.cloneNode(true), folder);
         parent.removeChild(folder);
     }
-    // The rewritten document goes through a save file so a failed write keeps the codec's KML.
-    QByteArray bytes;
-    {
-        QTextStream stream(&bytes);
-        document.save(stream, 1, QDomNode::EncodingFromDocument);
+}
+
+// The text of the placemark's extended-data value of that name; null when it has none.
+QString placemarkValue(const QDomElement& placemark, const QString& name)
+{
+    const QDomNodeList values = placemark.elementsByTagName(QStringLiteral("SimpleData"));
+    for (int i = 0; i < values.size(); ++i) {
+        const QDomElement value = values.at(i).toElement();
+        if (value.attribute(QStringLiteral("name")) == name)
+            return value.text();
     }
-    if (!writeFileAtomically(path, bytes)) {
-        CORV_LOG(corv::log::Error) << "Cannot reopen kml file for removing tags: " << local8(path)
-                                   << " with reason: the file could not be written";
-        return false;
+    return {};
+}
+
+// KML writes colours as aabbggrr in hexadecimal.
+QString kmlColor(const QColor& color, int alpha)
+{
+    return QStringLiteral("%1%2%3%4")
+        .arg(alpha, 2, 16, QLatin1Char('0'))
+        .arg(color.blue(), 2, 16, QLatin1Char('0'))
+        .arg(color.green(), 2, 16, QLatin1Char('0'))
+        .arg(color.red(), 2, 16, QLatin1Char('0'));
+}
+
+QDomElement textElement(QDomDocument& document, const QString& tag, const QString& text)
+{
+    QDomElement element = document.createElement(tag);
+    element.appendChild(document.createTextNode(text));
+    return element;
+}
+
+// Every placemark that carries the item's "color" is drawn in that colour: its line and point
+// icon opaque, its area filled translucently when the item is filled ("fill" not 0) and left
+// open otherwise, as on the map.
+void styleColouredPlacemarks(QDomDocument& document)
+{
+    constexpr int kFillAlpha = 0x66;
+    const QDomNodeList placemarks = document.documentElement().elementsByTagName(QStringLiteral("Placemark"));
+    for (int i = 0; i < placemarks.size(); ++i) {
+        QDomElement placemark = placemarks.at(i).toElement();
+        const QColor color = QColor::fromString(placemarkValue(placemark, QStringLiteral("color")));
+        if (!color.isValid())
+            continue;
+        const QString fillText = placemarkValue(placemark, QStringLiteral("fill"));
+        bool numeric = false;
+        const double fill = fillText.toDouble(&numeric);
+        const bool filled = numeric && fill != 0.0;
+        QDomElement style = document.createElement(QStringLiteral("Style"));
+        QDomElement line = document.createElement(QStringLiteral("LineStyle"));
+        line.appendChild(textElement(document, QStringLiteral("color"), kmlColor(color, 0xff)));
+        line.appendChild(textElement(document, QStringLiteral("width"), QStringLiteral("2")));
+        QDomElement area = document.createElement(QStringLiteral("PolyStyle"));
+        area.appendChild(textElement(document, QStringLiteral("color"), kmlColor(color, kFillAlpha)));
+        area.appendChild(textElement(document, QStringLiteral("fill"), filled ? QStringLiteral("1") : QStringLiteral("0")));
+        QDomElement icon = document.createElement(QStringLiteral("IconStyle"));
+        icon.appendChild(textElement(document, QStringLiteral("color"), kmlColor(color, 0xff)));
+        style.appendChild(icon);
+        style.appendChild(line);
+        style.appendChild(area);
+        // The codec styles every line and area red when it is given no style; that one is replaced.
+        const QDomElement codecStyle = placemark.firstChildElement(QStringLiteral("Style"));
+        if (!codecStyle.isNull()) {
+            placemark.replaceChild(style, codecStyle);
+            continue;
+        }
+        // A style comes after the name and description and before the data and the geometry.
+        QDomElement before = placemark.firstChildElement();
+        while (!before.isNull() && (before.tagName() == QLatin1String("name") ||
+                                    before.tagName() == QLatin1String("description")))
+            before = before.nextSiblingElement();
+        if (before.isNull())
+            placemark.appendChild(style);
+        else
+            placemark.insertBefore(style, before);
     }
-    return true;
+}
+
+} // namespace
+
+bool removeKmlFolderTags(const QString& path) { return rewriteKml(path, liftPlacemarksOutOfFolders); }
+
+bool finishKml(const QString& path)
+{
+    return rewriteKml(path, [](QDomDocument& document) {
+        liftPlacemarksOutOfFolders(document);
+        styleColouredPlacemarks(document);
+    });
 }
 
 bool removeAttachmentAttributes(GeometryGroup& group)

@@ -249,6 +249,43 @@ TEST_F(VectorFilesTest, KmlPlacemarksLeaveTheLayerFolder)
     EXPECT_EQ(read.size(), 2u);
 }
 
+// A boundary drawn magenta must come out magenta: KML colours are aabbggrr, so #fb40f4 is
+// ..f440fb (GDAL alone styles every line red); an unfilled line keeps its area open, and a
+// feature without a colour keeps what GDAL gave it.
+TEST_F(VectorFilesTest, KmlPlacemarksAreDrawnInTheirItemsColour)
+{
+    Geometry boundary = field();
+    boundary.attributes["color"] = AttributeValue::fromText("#fb40f4");
+    boundary.attributes["fill"] = AttributeValue::fromNumber(1.0);
+    Geometry line;
+    line.kind = GeometryKind::LINE;
+    line.parts.resize(1);
+    line.parts[0].outer = {{48.0, 11.0}, {47.99, 11.01}};
+    line.attributes["name"] = AttributeValue::fromText("Track");
+    line.attributes["color"] = AttributeValue::fromText("#00a0ff");
+    line.attributes["fill"] = AttributeValue::fromNumber(0.0);
+    ASSERT_EQ(fileService::writeKml(dir + "/c.kml", {boundary, line, marker()}), Result::SUCCESS);
+
+    const QString kml = QString::fromUtf8(readAll(dir + "/c.kml"));
+    EXPECT_EQ(kml.count("<Style>"), 2);
+    EXPECT_FALSE(kml.contains("<color>ff0000ff</color>")) << kml.toStdString();
+    EXPECT_TRUE(kml.contains("<color>fff440fb</color>")) << kml.toStdString();
+    EXPECT_TRUE(kml.contains("<color>66f440fb</color>"));
+    EXPECT_TRUE(kml.contains("<color>ffffa000</color>"));
+    EXPECT_EQ(kml.count("<fill>1</fill>"), 1);
+    EXPECT_EQ(kml.count("<fill>0</fill>"), 1);
+    GeometryGroup read;
+    EXPECT_EQ(fileService::readShapefile(dir + "/c.kml", read, true), Result::SUCCESS);
+    EXPECT_EQ(read.size(), 3u);
+
+    const QString ogrinfo = QStandardPaths::findExecutable("ogrinfo");
+    if (ogrinfo.isEmpty())
+        GTEST_SKIP() << "ogrinfo (gdal-bin) is not installed";
+    const QString info = run(ogrinfo, {"-al", "-q", dir + "/c.kml"}).toLower();
+    EXPECT_TRUE(info.contains("pen(c:#fb40f4")) << info.toStdString();
+    EXPECT_TRUE(info.contains("pen(c:#00a0ff")) << info.toStdString();
+}
+
 TEST_F(VectorFilesTest, KmlFolderWithAnotherTitleKeepsItsName)
 {
     QFile file(dir + "/g.kml");

@@ -7,6 +7,7 @@
 #include "kwproject/helpers/MeasurementSystemHelper.h"
 #include "qtgenerics/qthelpers/TextFitting.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -188,6 +189,29 @@ QStringList HistogramLegendProperties::legendValueTexts() const
     return texts;
 }
 
+int HistogramLegendProperties::valueLabelPixelSize(double width) const
+{
+    const QStringList texts = legendValueTexts();
+    const int n = int(texts.size());
+    if (n < 2)
+        return -1;
+    const double half = (width - 2.0 * padding) / double(n - 1) * 0.5;
+    // The fit starts from the font's own size: a label drawn at the line height would outgrow its
+    // box, which is one line of the font high, and lose its lower part.
+    const QFontMetrics metrics(legendFont);
+    const int own = std::max(1, QFontInfo(legendFont).pixelSize());
+    int pixelSize = std::min(metrics.height(), own);
+    for (const QString& text : texts) {
+        QFont font = legendFont;
+        font.setPixelSize(own);
+        const int fitted = corv::qthelpers::fitPixelSize(text, half, font, kMinimumLabelPixels);
+        if (fitted < 0)
+            return -1;
+        pixelSize = std::min(pixelSize, fitted);
+    }
+    return pixelSize;
+}
+
 void HistogramLegendProperties::paintValueLabels(QPainter* painter, double width) const
 {
     const QStringList texts = legendValueTexts();
@@ -199,17 +223,7 @@ void HistogramLegendProperties::paintValueLabels(QPainter* painter, double width
     const double spacing = width / double(n - 1);
     const double half = spacing * 0.5;
     const QFontMetrics metrics(legendFont);
-    int pixelSize = metrics.height();
-    for (const QString& text : texts) {
-        QFont font = legendFont;
-        font.setPixelSize(std::max(1, metrics.height()));
-        const int fitted = corv::qthelpers::fitPixelSize(text, half, font, kMinimumLabelPixels);
-        if (fitted < 0) {
-            pixelSize = -1;
-            break;
-        }
-        pixelSize = std::min(pixelSize, fitted);
-    }
+    const int pixelSize = valueLabelPixelSize(width + 2.0 * padding);
     if (pixelSize < 0)
         return;
     QFont font = legendFont;

@@ -220,3 +220,23 @@ TEST(HistogramLegend, ItemRefreshesOnDataSignals)
     EXPECT_EQ(item.histogramLegendData(), nullptr);
     EXPECT_EQ(item.colorMapData(), nullptr);
 }
+
+// Labels are drawn no larger than the legend's font, so each stays inside its one-line box; on
+// a narrow legend they shrink to fit their share of the width, and give up below 4 pixels.
+TEST(HistogramLegend, ValueLabelsKeepTheFontsSizeOrShrinkToFit)
+{
+    tillora::testing::guiApplication();
+    auto data = makeData(ramp(64, 330.78, 331.484), 330.78, 331.484);
+    HistogramLegendProperties p = propertiesFor(*data);
+    p.legendFont.setPixelSize(13);
+    p.numLegendValues = 3;
+    p.padding = 8;
+    ASSERT_GT(QFontMetrics(p.legendFont).height(), 13);
+    EXPECT_EQ(p.valueLabelPixelSize(320), 13);
+    const int narrow = p.valueLabelPixelSize(130);
+    EXPECT_GE(narrow, 4);
+    EXPECT_LT(narrow, 13);
+    EXPECT_EQ(p.valueLabelPixelSize(20), -1);
+    p.numLegendValues = 0;
+    EXPECT_EQ(p.valueLabelPixelSize(320), -1);
+}

@@ -158,6 +158,39 @@ TEST_F(LayerItemsFilesTest, DanishFieldsKeepHolesAsBoundariesAndLoseThemAsObstac
     qDeleteAll(obstacles.first);
 }
 
+// An imported field is named from its file's name column, whatever its spelling; a file
+// without one (the Danish register names fields by number only) leaves the name to the layer.
+TEST_F(LayerItemsFilesTest, ImportedFieldsTakeTheirNamesFromANameColumn)
+{
+    const char* square = R"("geometry":{"type":"Polygon","coordinates":[[[9.5,55.5],[9.5,55.51],[9.51,55.51],[9.51,55.5],[9.5,55.5]]]})";
+    const struct {
+        const char* properties;
+        const char* name;
+    } cases[] = {
+        {R"({"name":"North field"})", "North field"},
+        {R"({"NAME":"Far meadow","area":4.2})", "Far meadow"},
+        {R"({"Name":"Rye"})", "Rye"},
+        {R"({"Title":"","name":"By the road"})", "By the road"},
+        {R"({"title":"Hill"})", "Hill"},
+        {R"({"Marknr":"1-0","IMK_areal":4.03})", ""},
+    };
+    for (const auto& c : cases) {
+        const QString file = q(tempDir.writeFile(
+            "named.geojson", std::string(R"({"type":"FeatureCollection","features":[{"type":"Feature","properties":)") +
+                                 c.properties + "," + square + "}]}"));
+        const auto imported = LayerItemsImportManager::importFile(file, nullptr, geometry::VisualGeometryType::BOUNDARY);
+        ASSERT_EQ(imported.first.size(), 1) << c.properties;
+        EXPECT_EQ(imported.first.front()->displayName(), QString::fromUtf8(c.name)) << c.properties;
+        qDeleteAll(imported.first);
+    }
+    TILLORA_REQUIRE_SHARED_DATA(fields, "fiboa_fields/dk_marker_2026/Marker_2026.shp");
+    const auto danish = LayerItemsImportManager::importFile(q(fields), nullptr, geometry::VisualGeometryType::BOUNDARY);
+    ASSERT_EQ(danish.first.size(), 100);
+    EXPECT_TRUE(std::all_of(danish.first.begin(), danish.first.end(),
+                            [](const LayerItem* item) { return item->displayName().isEmpty(); }));
+    qDeleteAll(danish.first);
+}
+
 TEST_F(LayerItemsFilesTest, ImportResultCodes)
 {
     const QString points = q(tempDir.writeFile(

@@ -15,6 +15,7 @@
 
 #include "LayerTestSupport.h"
 #include "testing/SharedData.h"
+#include "utils/Log.h"
 
 #include "kwimage/ImageManager.h"
 
@@ -28,6 +29,7 @@
 
 #include <array>
 #include <cmath>
+#include <sstream>
 
 using layer_testing::q;
 using application::ImageLayerType;
@@ -526,7 +528,18 @@ TEST_F(LayersTest, OrthomosaicLayerOffersCompositesOnceItsImageHasOverviews)
     QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::Warning);
     QSignalSpy ready(model, &FalseColorCompositeModel::compositeDataReady);
     EXPECT_FALSE(model->isReady());
-    EXPECT_TRUE(layer->falseColorComposite().empty());
+    {
+        // Map reads ask for the description before the analysis: no warning for each of them.
+        std::ostringstream log;
+        const int level = corv::utils::logLevel();
+        corv::utils::setLogLevel(4);
+        corv::utils::setLogConsoleStream(&log);
+        for (int read = 0; read < 3; ++read)
+            EXPECT_TRUE(layer->falseColorComposite().empty());
+        corv::utils::setLogConsoleStream(nullptr);
+        corv::utils::setLogLevel(level);
+        EXPECT_EQ(log.str().find("Unknown FalseColorCompositeType"), std::string::npos) << log.str();
+    }
     layer->geoTiffImage()->setHasOverviews(false); // ignored
     EXPECT_EQ(ready.count(), 0);
     layer->geoTiffImage()->setHasOverviews(true);

@@ -31,6 +31,9 @@ ResultWrapper writeKml(const QString& path, core::geometry::GeometryGroup group)
 ResultWrapper writeShapefile(const QString& path, core::geometry::GeometryGroup group, ShapefileLayerNaming naming,
                              const QString& layerName = {});
 bool removeKmlFolderTags(const QString& path);
+// The pass writeKml runs on the codec's file: placemarks leave the layer's folder, and every
+// placemark with a "color" gets a style in that colour. False when the file was left as it was.
+bool finishKml(const QString& path);
 bool removeAttachmentAttributes(core::geometry::GeometryGroup& group);
 void normalizeTitleAttribute(core::geometry::GeometryGroup& group);
 

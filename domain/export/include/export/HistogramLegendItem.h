@@ -58,6 +58,9 @@ public:
     void drawRateLine(QPainter* painter, double width, double value) const { paintIndicatorLine(painter, width, value); }
     // The label texts: fewer than 2 values give the two end values of the range, 0 gives none.
     QStringList legendValueTexts() const;
+    // The pixel size every value label is drawn at over a legend `width` wide (the padding
+    // included): the font's own, or smaller so that each text fits its share; -1 draws none.
+    int valueLabelPixelSize(double width) const;
 
 private:
     bool canPaint() const;
@@ -115,6 +118,8 @@ public:
 
     void paint(QPainter* painter) override;
     virtual void paintRateLines(QPainter* painter);
+    // The pixel size of the value labels at the item's width.
+    Q_INVOKABLE int valueLabelPixelSize() const { return props.valueLabelPixelSize(width()); }
 
 signals:
     void histogramLegendDataChanged();

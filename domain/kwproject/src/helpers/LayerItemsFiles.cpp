@@ -1,4 +1,6 @@
 #include "kwproject/helpers/LayerItemsFiles.h"
+#include "core/VectorFeatures.h"
+#include "core/VectorFiles.h"
 
 #include "common/helpers/GeometryHelpers.h"
 #include "kwproject/helpers/AnnotationFileHelpers.h"
@@ -65,25 +67,17 @@ IOErrorCodes readLayerItemsFile(const QString& path, Features& features, bool ke
         CORV_LOG(corv::log::Error) << "LayerItemsFileHelpers: Data file " << path.toStdString() << " unvailable.";
         return FAILED;
     }
-    Features read;
-    try {
-        read = corv::geometryio::readShapeFile(path.toStdString(), true);
-    } catch (const std::exception& error) {
-        CORV_LOG(corv::log::Error) << "LayerItemsFileHelpers: " << error.what();
+    // The file service's reader: WGS 84 coordinates, the program's ring orientation, a title from
+    // the file's name column in whatever spelling, holes dropped when they are not kept.
+    core::geometry::GeometryGroup group;
+    const ResultWrapper result = fileService::readShapefile(path, group, keepHoles);
+    if (result == application::Result::FAILED)
         return FAILED;
-    }
-    // Close open rings of polygons; drop holes when they are not kept.
-    bool readerRemovedHoles = false;
-    for (auto& feature : read) {
+    const bool readerRemovedHoles = result == application::Result::INCOMPLETE;
+    Features read = fileService::toLibraryFeatures(group);
+    for (auto& feature : read)
         if (corv::geometry::isPolygonKind(feature.kind))
             ::helpers::geometry::closeRings(feature);
-        for (auto& part : feature.parts) {
-            if (!keepHoles && !part.holes.empty()) {
-                part.holes.clear();
-                readerRemovedHoles = true;
-            }
-        }
-    }
 
     IOErrorCodes flags = NONE;
     if (removeFeatureIf) {

@@ -60,6 +60,8 @@
 #include <QThreadPool>
 #include <QTest>
 
+#include "kwproject/models/VisualGeometryTypeSettings.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -551,7 +553,9 @@ TEST_F(ExportControllersTest, EveryExportOfOneProjectCheckedAndCancelled)
     surface->setDisplayName("Field DSM");
     if (auto* colorMap = surface->colorMapData(); colorMap && std::isnan(colorMap->imageMinValue()))
         colorMap->updateImageBasedProperties({330.0, 332.0}, {330.0, 332.0}, 0.03128, 2193, 608);
-    addBoundary(*open->project, "North field", {{900, 200}, {900, 400}, {1100, 400}, {1100, 200}, {900, 200}});
+    // Coloured as the boundary page colours a boundary it makes.
+    addBoundary(*open->project, "North field", {{900, 200}, {900, 400}, {1100, 400}, {1100, 200}, {900, 200}})
+        ->setColor(VisualGeometryTypeSettings(geometry::VisualGeometryType::BOUNDARY).color);
     surface->ownLayerItemsController()->loadItemsModel();
     addPoint(*surface, "Benchmark", 1000, 300);
     for (ImageLayer* layer : {open->layer, surface})
@@ -598,6 +602,11 @@ TEST_F(ExportControllersTest, EveryExportOfOneProjectCheckedAndCancelled)
             EXPECT_NE(info.find("Feature Count: 1"), std::string::npos) << file.toStdString() << info.substr(0, 300);
             EXPECT_NE(info.find("WGS 84"), std::string::npos) << file.toStdString();
         }
+        // The boundary is drawn in its magenta, not in the red GDAL gives an unstyled placemark.
+        QString styles = QString::fromStdString(tillora::testing::runCommand("ogrinfo -al '" + (out + "/fields.kml").toStdString() + "'"));
+        styles = styles.toLower();
+        EXPECT_TRUE(styles.contains("pen(c:#fb40f4")) << styles.left(1500).toStdString();
+        EXPECT_FALSE(styles.contains("pen(c:#ff0000")) << styles.left(1500).toStdString();
         exportUI::controllers::ExportAnnotationsController annotations;
         annotations.setSelectedLayer(annotations.layers()->indexOfFirstCheckedItem());
         annotations.doExport(QUrl::fromLocalFile(out + "/notes"), GeometryFormat::GEOJSON);

@@ -277,6 +277,10 @@ ProjectViewSidebarContent {
         }
         HistogramLegend {
             objectName: "indexPreviewLegend"
+            // Three values in the theme's light 10, as the zone histogram has them: the labels keep a
+            // legible size on a narrow legend.
+            numLegendValues: 3
+            legendFont: Theme.light10
             width: root.contentWidth
             height: 70
             visible: root.backend !== null && root.backend.previewedFormula

@@ -41,6 +41,10 @@ Item {
     HistogramLegend {
         id: legend
         objectName: "mapLegend"
+        // Three values in the theme's light 10, as the zone histogram has them: the labels keep a
+        // legible size on a narrow legend.
+        numLegendValues: 3
+        legendFont: Theme.light10
         visible: root.legendWanted
         width: Math.min(320, Math.max(160, root.width - Math.max(root.leftInset, root.visibleFromX) - root.rightInset - 80))
         height: 76

@@ -88,6 +88,10 @@ Column {
     // The layer's histogram under the colour ramp, with the chosen range marked.
     HistogramLegend {
         objectName: "layerSettingsLegend"
+        // Three values in the theme's light 10, as the zone histogram has them: the labels keep a
+        // legible size on a narrow legend.
+        numLegendValues: 3
+        legendFont: Theme.light10
         width: parent.width
         height: 80
         histogramLegendData: root.mapLayer ? root.mapLayer.histogramLegendData : null
