@@ -2,6 +2,7 @@
 
 #include "cloud/api/CommonAPI.h"
 #include "cloud/entities/CloudReplyHandle.h"
+#include "cloud/helpers/CloudEndpoints.h"
 #include "cloud/interfaces/CloudAPIProviderInterface.h"
 #include "common/utils/SystemInfo.h"
 #include "localization/LocalizationService.h"
@@ -147,7 +148,8 @@ void MixpanelService::upload(const QJsonArray& payload, int state)
 {
     m_sendingState = state;
     auto api = m_provider ? m_provider->commonAPI() : nullptr;
-    if (!api) {
+    // Without a host the events stay stored, as when offline, and nothing is asked of the network.
+    if (!api || !cloud::helpers::analyticsHostConfigured()) {
         onSendFinished(cloud::GenericStatus::NETWORK_ERROR);
         return;
     }

@@ -91,6 +91,12 @@ QString latestProductReleaseUrl()
     return cloudHost() + QStringLiteral("/rest/releases/v4/product_release/%1/latest/")
                              .arg(product ? product->cloudProductKey() : QString());
 }
+bool analyticsHostConfigured()
+{
+    const bool ownHost = !deploymentSetting(QStringLiteral("AnalyticsProxyHost")).isEmpty();
+    return ownHost ? hostConfigured(QStringLiteral("AnalyticsProxyHost")) : cloudHostConfigured();
+}
+
 QString analyticsBulkUrl()
 {
     // The logging proxy sits on the cloud's web host unless a host of its own is configured.

@@ -43,6 +43,8 @@ QString hostSetting(const QString& key);
 bool hostConfigured(const QString& key);
 // The same for the account cloud's host (its development host while staging servers are set).
 bool cloudHostConfigured();
+// Whether usage events have a host to go to (their own, or the cloud's); asking logs nothing.
+bool analyticsHostConfigured();
 
 // HMAC-SHA256 (lowercase hex) of the values joined by U+001F.
 QString sign(const QStringList& values, const QByteArray& key);
