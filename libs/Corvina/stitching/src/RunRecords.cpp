@@ -12,13 +12,13 @@ namespace corv::stitching {
 ThreadSafeProgressHelper::ThreadSafeProgressHelper(ProgressFunction progress, std::uint64_t a, std::uint64_t b)
     : progress_(std::move(progress)), increment_(1.0f / static_cast<float>(a * b))
 {
-    threadSafeProgress_ = [this](float) {
+    keepAlive_ = [this](float) {
         std::lock_guard lock(mutex_);
         return progress_(accumulated_);
     };
 }
 
-bool ThreadSafeProgressHelper::step()
+bool ThreadSafeProgressHelper::advance()
 {
     std::lock_guard lock(mutex_);
     accumulated_ = std::min(1.0f, accumulated_ + increment_);

@@ -1,6 +1,7 @@
 #include "stitching/Tiler.h"
 
 #include "coordinates/GeoImageTransform.h"
+#include "utils/Log.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,11 +11,13 @@ namespace corv::stitching {
 
 Tiler::Tiler(std::int64_t rows, std::int64_t cols, std::int64_t maxTileRows, std::int64_t maxTileCols,
              const Eigen::Matrix3d& matrix, std::string crs)
-    : rows_(rows), cols_(cols), maxTileRows_(maxTileRows), maxTileCols_(maxTileCols), matrix_(matrix),
-      crs_(std::move(crs))
+    : rows_(rows), cols_(cols), maxTileRows_(maxTileRows != 0 ? maxTileRows : kDefaultTileSize),
+      maxTileCols_(maxTileCols != 0 ? maxTileCols : maxTileRows_), matrix_(matrix), crs_(std::move(crs))
 {
-    if (rows < 0 || cols < 0 || maxTileRows <= 0 || maxTileCols <= 0)
+    if (rows < 0 || cols < 0 || maxTileRows_ < 0 || maxTileCols_ < 0)
         throw std::invalid_argument("Tiler : invalid raster or tile size");
+    CORV_LOG(log::Notice) << "Creating tiler for original of " << cols_ << "x" << rows_ << " , max sizes of "
+                          << maxTileRows_ << ", " << maxTileCols_;
 }
 
 std::int64_t Tiler::tilesPerRow() const
@@ -45,6 +48,11 @@ std::pair<std::int64_t, std::int64_t> Tiler::tilePosition(std::uint64_t index) c
 {
     const auto info = tileInfo(index);
     return {info.colOffset / maxTileCols_ + 1, info.rowOffset / maxTileRows_ + 1};
+}
+
+std::uint64_t Tiler::tileIndexAt(std::int64_t row, std::int64_t col) const
+{
+    return static_cast<std::uint64_t>((row / maxTileRows_) * tilesPerRow() + col / maxTileCols_);
 }
 
 Eigen::Matrix3d Tiler::tileGeoTransform(std::uint64_t index, double scale) const

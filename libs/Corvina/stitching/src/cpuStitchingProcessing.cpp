@@ -89,7 +89,7 @@ std::string joinedFileNames(const geocamera::GeolocatedCamera& camera)
 template <class Tile>
 bool advanceTile(ThreadSafeProgressHelper& helper, Tile& tile)
 {
-    if (helper.step())
+    if (helper.advance())
         return true;
     tile.status = Status::Cancelled;
     return false;
@@ -136,7 +136,7 @@ struct MapTileTask {
         out = std::move(in);
         auto& helper = *sharedState->progressHelper;
         if (!out.hasGround()) {
-            helper.step();
+            helper.advance();
             return true;
         }
         const auto& tile = out.tileInfo;
@@ -164,7 +164,7 @@ struct MapTileTask {
             twoD = cameraFinder;
         CameraTileFootprints footprints;
         if (!mapTile<T>(*out.groundModel, axial, twoD, inputs, *out.blender, out.layerCameras, footprints,
-                        helper.threadSafeProgress())) {
+                        helper.keepAlive())) {
             out.status = Status::Cancelled;
             return false;
         }
@@ -278,7 +278,7 @@ struct SampleTileTask {
         out = std::move(in);
         auto& helper = *sharedState->progressHelper;
         if (out.layerCameras.empty() || out.footprints.empty() || !out.hasGround()) {
-            helper.step();
+            helper.advance();
             return true;
         }
         const auto& tile = out.tileInfo;
@@ -290,7 +290,7 @@ struct SampleTileTask {
         const RadiometryDebugParameters radiometryDebug{runContext->radiometryDebugPath,
                                                         runContext->radiometryDebugValue};
         sampleCameras(out, *sharedState->cameras, runContext->orthoGsd, radiometry, radiometryDebug,
-                      std::max<std::size_t>(1, runContext->threadCount / 2), helper.threadSafeProgress());
+                      std::max<std::size_t>(1, runContext->threadCount / 2), helper.keepAlive());
         return advanceTile(helper, out);
     }
 };
@@ -317,7 +317,7 @@ struct BlendTileTask {
         out = std::move(in);
         auto& helper = *sharedState->progressHelper;
         if (!out.hasGround() || out.layerCameras.empty() || out.footprints.empty() || out.image.bandCount() == 0) {
-            helper.step();
+            helper.advance();
             return true;
         }
         const auto& context = *runContext;
@@ -334,7 +334,7 @@ struct BlendTileTask {
         // a cancelled colour correction stops the tile before anything of it is written
         if (balanceAndBlendTile(out.image, out.layerCameras, out.layerImages, *sharedState->cameras,
                                 *colorBalanceModels, context.colorBalanceParameters, *out.blender,
-                                helper.threadSafeProgress(), context.threadCount, *out.groundModel, *faceMappings,
+                                helper.keepAlive(), context.threadCount, *out.groundModel, *faceMappings,
                                 *validPixelCount) != 0) {
             out.status = Status::Cancelled;
             return false;

@@ -20,7 +20,7 @@ TEST(ThreadSafeProgressHelper, ThreeTilesReachOneAndStayThere)
     ThreadSafeProgressHelper helper([&](float v) { reported.push_back(v); return true; }, 3, 4);
     EXPECT_FLOAT_EQ(helper.increment(), 1.0f / 12.0f);
     for (int i = 0; i < 15; ++i)
-        EXPECT_TRUE(helper.step());
+        EXPECT_TRUE(helper.advance());
     ASSERT_EQ(reported.size(), 15u);
     EXPECT_NEAR(reported[11], 1.0f, 1e-6f);
     EXPECT_EQ(reported[12], 1.0f);
@@ -32,8 +32,8 @@ TEST(ThreadSafeProgressHelper, StopAnswerAndForwarderPassTheCurrentValue)
 {
     std::vector<float> reported;
     ThreadSafeProgressHelper helper([&](float v) { reported.push_back(v); return false; }, 2, 4);
-    EXPECT_FALSE(helper.step());
-    EXPECT_FALSE(helper.threadSafeProgress()(0.9f));
+    EXPECT_FALSE(helper.advance());
+    EXPECT_FALSE(helper.keepAlive()(0.9f));
     EXPECT_EQ(reported, (std::vector<float>{0.125f, 0.125f}));
 }
 
@@ -55,7 +55,7 @@ TEST(ThreadSafeProgressHelper, ConcurrentStepsAreMonotoneAndNeverOverlap)
     for (int t = 0; t < 4; ++t)
         threads.emplace_back([&] {
             for (int i = 0; i < 100; ++i)
-                helper.step();
+                helper.advance();
         });
     for (auto& t : threads)
         t.join();

@@ -1,5 +1,7 @@
 #include "stitching/Tiler.h"
 
+#include "LogCapture.h"
+
 #include "testing/Command.h"
 #include "testing/TempDir.h"
 
@@ -54,9 +56,48 @@ TEST(Tiler, TileMatrixMovesOriginAndScalesPixelSize)
     EXPECT_DOUBLE_EQ(m(1, 1), -1.0);
 }
 
-TEST(Tiler, RefusesEmptyTileSize)
+TEST(Tiler, RefusesNegativeSizes)
 {
-    EXPECT_THROW(Tiler(10, 10, 0, 10, matrix(), ""), std::invalid_argument);
+    EXPECT_THROW(Tiler(10, 10, -1, 10, matrix(), ""), std::invalid_argument);
+    EXPECT_THROW(Tiler(-10, 10, 16, 16, matrix(), ""), std::invalid_argument);
+}
+
+// Missing tile limits take 4096 rows, and a missing width takes the height: square tiles.
+TEST(Tiler, MissingTileLimitsGiveSquareDefaultTiles)
+{
+    struct Case {
+        std::int64_t maxRows, maxCols, wantRows, wantCols;
+    };
+    for (const Case c : {Case{0, 0, 4096, 4096}, Case{2048, 0, 2048, 2048}, Case{0, 100, 4096, 100}}) {
+        LogCapture log(corv::log::Notice);
+        const Tiler tiler(10000, 9000, c.maxRows, c.maxCols, matrix(), "");
+        EXPECT_EQ(tiler.maxTileRows(), c.wantRows) << c.maxRows << "," << c.maxCols;
+        EXPECT_EQ(tiler.maxTileCols(), c.wantCols) << c.maxRows << "," << c.maxCols;
+        EXPECT_NE(log.text().find("Creating tiler for original of 9000x10000 , max sizes of " +
+                                  std::to_string(c.wantRows) + ", " + std::to_string(c.wantCols)),
+                  std::string::npos)
+            << log.text();
+    }
+}
+
+TEST(Tiler, TileIndexAtAndPositionsOfTheLastTiles)
+{
+    const Tiler tiler(10000, 9000, 4096, 4096, matrix(), "");
+    ASSERT_EQ(tiler.tileCount(), 9);
+    EXPECT_EQ(tiler.tileInfo(5), (Tiler::TileInfo{4096, 8192, 4096, 808}));
+    EXPECT_EQ(tiler.tilePosition(5), std::make_pair(std::int64_t{3}, std::int64_t{2}));
+    EXPECT_EQ(tiler.tileInfo(9), Tiler::TileInfo{});
+    EXPECT_EQ(tiler.tilePosition(9), std::make_pair(std::int64_t{1}, std::int64_t{1}));
+    struct Case {
+        std::int64_t row, col;
+        std::uint64_t tile;
+    };
+    for (const Case c : {Case{0, 0, 0}, Case{4096, 0, 3}, Case{4095, 4096, 1}, Case{9999, 8999, 8}})
+        EXPECT_EQ(tiler.tileIndexAt(c.row, c.col), c.tile) << c.row << "," << c.col;
+    for (std::uint64_t i = 0; i < 9; ++i) {
+        const auto info = tiler.tileInfo(i);
+        EXPECT_EQ(tiler.tileIndexAt(info.rowOffset + info.rows - 1, info.colOffset + info.cols - 1), i);
+    }
 }
 
 // Each tile's geo-transform is the one gdal_translate -srcwin gives the tile's window, and at

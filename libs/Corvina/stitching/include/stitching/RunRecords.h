@@ -22,18 +22,18 @@ public:
     ThreadSafeProgressHelper& operator=(const ThreadSafeProgressHelper&) = delete;
 
     // Adds one increment and reports it; false asks the run to stop.
-    bool step();
+    bool advance();
     float increment() const { return increment_; }
     float accumulated() const;
     // Stop check for parallel loops: reports the current value, ignoring its argument.
-    const ProgressFunction& threadSafeProgress() const { return threadSafeProgress_; }
+    const ProgressFunction& keepAlive() const { return keepAlive_; }
 
 private:
     ProgressFunction progress_;
     float increment_;
     float accumulated_ = 0.0f;
     mutable std::mutex mutex_;
-    ProgressFunction threadSafeProgress_;
+    ProgressFunction keepAlive_;
 };
 
 // Paths of the debug tile files of a run, one inner list per image index.

@@ -20,6 +20,9 @@ public:
         friend bool operator==(const TileInfo&, const TileInfo&) = default;
     };
 
+    // Tile height used when none is given; a missing tile width takes the tile height.
+    static constexpr std::int64_t kDefaultTileSize = 4096;
+
     // matrix: 3 x 3 pixel-to-unit matrix of the whole raster; crs: its reference system text.
     Tiler(std::int64_t rows, std::int64_t cols, std::int64_t maxTileRows, std::int64_t maxTileCols,
           const Eigen::Matrix3d& matrix, std::string crs);
@@ -36,6 +39,8 @@ public:
     TileInfo tileInfo(std::uint64_t index) const;
     // 1-based (column, row) of the tile in the tile grid.
     std::pair<std::int64_t, std::int64_t> tilePosition(std::uint64_t index) const;
+    // Index of the tile that holds raster pixel (row, col).
+    std::uint64_t tileIndexAt(std::int64_t row, std::int64_t col) const;
     const Eigen::Matrix3d& geoTransform() const { return matrix_; }
     const std::string& crs() const { return crs_; }
     // The raster's matrix moved to the tile's pixel offset, its linear part multiplied by scale.
