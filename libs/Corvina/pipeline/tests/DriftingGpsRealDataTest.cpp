@@ -7,6 +7,7 @@
 #include "pipeline/GraphBuilder.h"
 #include "pipeline/Pipeline.h"
 
+#include "BenchMemory.h"
 #include "PhotoCentres.h"
 #include "PipelineHarness.h"
 #include "testing/Command.h"
@@ -20,6 +21,7 @@
 #include <ogr_spatialref.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -118,6 +120,8 @@ MapOfRun runFlight(const fs::path& work, WorkflowType workflow, const std::vecto
 {
     MapOfRun map;
     fs::create_directories(work);
+    tillora::bench::resetPeakRss();
+    const auto started = std::chrono::steady_clock::now();
     std::ostringstream logged;
     utils::logToConsole();
     utils::setLogConsoleStream(&logged);
@@ -125,6 +129,9 @@ MapOfRun runFlight(const fs::path& work, WorkflowType workflow, const std::vecto
     std::atomic<bool> cancel{false};
     const auto result = pipeline_test::runLikeWorker(*pipeline, cancel);
     utils::setLogConsoleStream(nullptr);
+    std::printf("%s run of %s: %.0f s, peak memory %.1f GB\n", toString(workflow).c_str(), work.filename().c_str(),
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(),
+                tillora::bench::statusMiB("VmHWM:") / 1024.0);
     EXPECT_TRUE(result.error.empty()) << result.error;
     EXPECT_EQ(result.state, PipelineState::END);
     map.driftTakenOut = logged.str().find("GPS altitudes drift") != std::string::npos;
