@@ -574,3 +574,49 @@ TEST(DensificationHoles, GroundModelSamplesTheFittedGroundUnderTheCameras)
     EXPECT_TRUE(groundModelSamples(cameras, {points[0], points[1]}, 1.0).empty());
     EXPECT_THROW(groundModelSamples(cameras, points, -1.0), std::invalid_argument);
 }
+
+// A camera 10 m over flat ground tilted 70 degrees from nadir (f 500, 640 x 480): its far corners
+// look above the horizon, its near edge meets the ground 9.8 m ahead. The dense ground has a
+// 10 x 10 m hole 15-25 m ahead that only this camera sees. The ground model holds every metre node
+// the camera sees within 40 m (four heights) of the point below it, and fills the hole.
+TEST(DensificationHoles, GroundModelReachesUnderTheHorizonOfATiltedCamera)
+{
+    CameraMap cameras;
+    const Eigen::Quaterniond nadir(Eigen::AngleAxisd(M_PI, Eigen::Vector3d::UnitX()));
+    cameras[3] = pipeline_test::makeCamera("tilted.jpg");
+    cameras[3]->setPose(true, Eigen::Vector3d(0, 0, 10),
+                        Eigen::Quaterniond(Eigen::AngleAxisd(70.0 * M_PI / 180.0, Eigen::Vector3d::UnitX()) * nadir));
+    const auto& camera = *cameras[3];
+    ASSERT_NEAR((camera.orientation() * Eigen::Vector3d::UnitZ()).y(), std::sin(70.0 * M_PI / 180.0), 1e-9);
+    std::vector<Eigen::Vector3f> points;
+    for (int i = -80; i <= 80; ++i)
+        for (int j = -20; j <= 100; ++j) {
+            const float x = 0.5f * static_cast<float>(i), y = 0.5f * static_cast<float>(j);
+            if (std::abs(x) < 5.0f && y > 15.0f && y < 25.0f) continue;
+            points.emplace_back(x, y, 0.0f);
+        }
+    const auto sees = [&camera](const Eigen::Vector3d& X) {
+        return corv::geocamera::toCameraFrame(X, camera).z() > 0.0 && cameraSees(camera, X) &&
+               X.head<2>().norm() <= 40.0;
+    };
+    std::size_t seen = 0;
+    for (int x = -45; x <= 45; ++x)
+        for (int y = -45; y <= 45; ++y) seen += sees(Eigen::Vector3d(x, y, 0.0));
+    ASSERT_GT(seen, 500u);
+    const auto samples = groundModelSamples(cameras, points, 1.0);
+    EXPECT_EQ(samples.size(), seen);
+    for (const auto& s : samples) {
+        EXPECT_TRUE(sees(s.position)) << s.position.transpose();
+        EXPECT_NEAR(s.position.z(), 0.0, 1e-6);
+        EXPECT_EQ(s.cameraIds, std::vector<uint64_t>{3});
+    }
+    std::map<uint64_t, ImageProjection> footprints;
+    const std::size_t dense = points.size();
+    EXPECT_EQ(bridgeDenseHoles(samples, 0.5, 1, points, footprints), 81u);
+    for (std::size_t k = dense; k < points.size(); ++k) {
+        EXPECT_LT(std::abs(points[k].x()), 5.0f);
+        EXPECT_GT(points[k].y(), 15.0f);
+        EXPECT_LT(points[k].y(), 25.0f);
+    }
+    EXPECT_EQ(footprints[3].count, 81u);
+}

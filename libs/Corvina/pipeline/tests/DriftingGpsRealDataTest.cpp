@@ -7,6 +7,7 @@
 #include "pipeline/GraphBuilder.h"
 #include "pipeline/Pipeline.h"
 
+#include "BenchMemory.h"
 #include "GpsPositions.h"
 #include "PhotoCentres.h"
 #include "PipelineHarness.h"
@@ -14,6 +15,7 @@
 #include "testing/SharedData.h"
 #include "testing/TempDir.h"
 #include "utils/Log.h"
+#include "utils/Memory.h"
 
 #include <Eigen/Geometry>
 #include <gdal_priv.h>
@@ -21,6 +23,7 @@
 #include <ogr_spatialref.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -93,6 +96,11 @@ MapOfRun runFlight(const fs::path& work, WorkflowType workflow, const std::vecto
 {
     MapOfRun map;
     fs::create_directories(work);
+    // What the earlier runs freed goes back to the system first, so that the runs of a flight need
+    // no more memory than the largest of them.
+    utils::releaseFreeMemory();
+    tillora::bench::resetPeakRss();
+    const auto started = std::chrono::steady_clock::now();
     std::ostringstream logged;
     utils::logToConsole();
     utils::setLogConsoleStream(&logged);
@@ -100,6 +108,10 @@ MapOfRun runFlight(const fs::path& work, WorkflowType workflow, const std::vecto
     std::atomic<bool> cancel{false};
     const auto result = pipeline_test::runLikeWorker(*pipeline, cancel);
     utils::setLogConsoleStream(nullptr);
+    std::printf("%s run of %s: %.0f s, peak memory %.1f GB\n", toString(workflow).c_str(), work.filename().c_str(),
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(),
+                tillora::bench::statusMiB("VmHWM:") / 1024.0);
+    std::fflush(stdout);
     EXPECT_TRUE(result.error.empty()) << result.error;
     EXPECT_EQ(result.state, PipelineState::END);
     map.driftTakenOut = logged.str().find("GPS altitudes drift") != std::string::npos;
@@ -178,10 +190,12 @@ void expectTheOriginalMap(const Flight& flight, const fs::path& work)
         }
         const double rms = std::sqrt(squares / double(from.size()));
         const double scale = Eigen::umeyama(a, b, true).topLeftCorner<2, 2>().col(0).norm();
-        std::printf("%s: original %zu cameras (max tilt %.1f), %zu centres; drifted %zu cameras (max tilt %.1f), "
-                    "%zu centres; %zu of %zu compared, RMS %.2f m, scale %.4f\n",
-                    toString(workflow).c_str(), original.enabled, original.maxTilt, original.centres.size(),
-                    fromDrift.enabled, fromDrift.maxTilt, fromDrift.centres.size(), from.size(), both, rms, scale);
+        std::printf("%s: original %zu cameras (tilt median %.1f, max %.1f), %zu centres; drifted %zu cameras (tilt "
+                    "median %.1f, max %.1f), %zu centres; %zu of %zu compared, RMS %.2f m, scale %.4f\n",
+                    toString(workflow).c_str(), original.enabled, original.agreement.medianTiltDegrees,
+                    original.maxTilt, original.centres.size(), fromDrift.enabled,
+                    fromDrift.agreement.medianTiltDegrees, fromDrift.maxTilt, fromDrift.centres.size(), from.size(),
+                    both, rms, scale);
         EXPECT_LE(rms, 2.0);
         EXPECT_NEAR(scale, 1.0, 0.02);
         fs::remove_all(work / "original");

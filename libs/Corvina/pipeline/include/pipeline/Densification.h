@@ -99,7 +99,8 @@ std::size_t bridgeDenseHoles(const std::vector<SeedTrack>& tracks, double cellSi
 // The ground model of a run without a ground mesh: the robust ground plane of the dense cloud
 // (its points within 2 m of it), sampled on a grid of `spacing`
 // metres over the enabled cameras' image footprints on it, each sample listing the cameras that
-// see it. Fed to bridgeDenseHoles after the tie points, it fills what neither saw (water, the
+// see it. A camera tilted so far that a corner ray meets the plane more than four camera heights
+// from the point below it, or not at all, sees the plane inside its view pyramid within that reach. Fed to bridgeDenseHoles after the tie points, it fills what neither saw (water, the
 // far side of a forest) at ground height. Empty when no ground plane is found or it stands vertical.
 std::vector<SeedTrack> groundModelSamples(const CameraMap& cameras, const std::vector<Eigen::Vector3f>& points,
                                           double spacing);

@@ -23,6 +23,9 @@ constexpr double kBelowGround = 5.0;
 constexpr double kAboveCloud = 40.0;
 // How far from the ground plane a dense point still counts as ground, in metres.
 constexpr double kGroundBand = 2.0;
+// How far from the point below a camera the ground model reaches, in camera heights over the
+// plane: rays up to 76 degrees from the plane's normal, beyond which a view only grazes the ground.
+constexpr double kReach = 4.0;
 
 struct CellHash {
     std::size_t operator()(const std::pair<int64_t, int64_t>& c) const noexcept
@@ -106,34 +109,52 @@ std::vector<SeedTrack> groundModelSamples(const CameraMap& cameras, const std::v
     if (finite.size() < 3 || !flatearth::fitGroundPlane(finite, kGroundBand, ground) ||
         std::abs(ground.normal.z()) < 1e-6)
         return {};
-    const Eigen::Vector3d up = ground.normal;
-    const double offset = ground.distance;
+    // The side of the plane the cameras look down from.
+    const Eigen::Vector3d up = ground.normal.z() > 0.0 ? ground.normal : Eigen::Vector3d(-ground.normal);
+    const double offset = ground.normal.z() > 0.0 ? ground.distance : -ground.distance;
     const auto heightAt = [&](double x, double y) { return (offset - up.x() * x - up.y() * y) / up.z(); };
-    struct Quad {
+    // Where a camera sees the plane: the quadrilateral of its corner rays' hits, or, for a camera
+    // tilted so far that a corner ray meets the plane beyond its reach or not at all (it sees the
+    // horizon), the plane inside its view pyramid and within reach of the point below it.
+    struct View {
         uint64_t id;
         std::array<Eigen::Vector2d, 4> corners;
+        bool clipped = false;
+        Eigen::Matrix4d sides;
+        Eigen::Vector2d below;
+        double reach = 0.0;
     };
-    std::vector<Quad> quads;
+    std::vector<View> views;
     stitching::BoundingBox box;
     for (const auto& [id, camera] : cameras) {
         if (!camera || !camera->isEnabled()) continue;
+        const double height = up.dot(camera->position()) - offset;
+        if (!(height > 0.0)) continue;
+        View view{id, {}};
+        view.below = (camera->position() - height * up).head<2>();
+        view.reach = kReach * height;
         const double w = static_cast<double>(camera->cols()), h = static_cast<double>(camera->rows());
-        Quad quad{id, {}};
-        bool all = true;
         const std::array<Eigen::Vector2d, 4> pixels{Eigen::Vector2d(0, 0), Eigen::Vector2d(w, 0),
                                                     Eigen::Vector2d(w, h), Eigen::Vector2d(0, h)};
-        for (std::size_t k = 0; k < 4 && all; ++k) {
+        for (std::size_t k = 0; k < 4 && !view.clipped; ++k) {
             const surface::Ray ray = stitching::bandPixelRay(*camera, 0, pixels[k]);
             Eigen::Vector3d hit;
-            all = bundle::intersectRayWithPlane(up, offset, ray.origin, ray.direction, hit) && hit.allFinite();
-            if (all) quad.corners[k] = hit.head<2>();
+            view.clipped = !bundle::intersectRayWithPlane(up, offset, ray.origin, ray.direction, hit) ||
+                           !hit.allFinite() || (hit.head<2>() - view.below).norm() > view.reach;
+            if (!view.clipped) view.corners[k] = hit.head<2>();
         }
-        if (!all) continue;
-        for (const auto& c : quad.corners) box.grow(c);
-        quads.push_back(quad);
+        if (view.clipped) {
+            view.sides = camera->frustumPlanes();
+            if (!view.sides.allFinite()) continue;
+            box.grow(view.below - Eigen::Vector2d::Constant(view.reach));
+            box.grow(view.below + Eigen::Vector2d::Constant(view.reach));
+        } else {
+            for (const auto& c : view.corners) box.grow(c);
+        }
+        views.push_back(view);
     }
     std::vector<SeedTrack> samples;
-    if (quads.empty()) return samples;
+    if (views.empty()) return samples;
     // Inside a convex quadrilateral: on the same side of its four edges, whichever the winding.
     const auto inside = [](const std::array<Eigen::Vector2d, 4>& q, const Eigen::Vector2d& p) {
         int positive = 0, negative = 0;
@@ -150,10 +171,13 @@ std::vector<SeedTrack> groundModelSamples(const CameraMap& cameras, const std::v
         for (double x = x0; x <= box.max.x(); x += spacing) {
             const Eigen::Vector2d p(x, y);
             SeedTrack sample;
-            for (const auto& quad : quads)
-                if (inside(quad.corners, p)) sample.cameraIds.push_back(quad.id);
+            const Eigen::Vector4d onPlane(x, y, heightAt(x, y), 1.0);
+            for (const auto& view : views)
+                if (view.clipped ? (p - view.below).norm() <= view.reach && (view.sides * onPlane).minCoeff() >= 0.0
+                                 : inside(view.corners, p))
+                    sample.cameraIds.push_back(view.id);
             if (sample.cameraIds.empty()) continue;
-            sample.position = Eigen::Vector3d(x, y, heightAt(x, y));
+            sample.position = onPlane.head<3>();
             samples.push_back(std::move(sample));
         }
     return samples;
