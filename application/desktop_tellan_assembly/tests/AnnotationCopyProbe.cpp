@@ -45,23 +45,6 @@ private:
     {
         return QStringLiteral("%1|%2|%3").arg(std::max(0, annotationCount())).arg(itemsOfKind(2)).arg(itemsOfKind(4));
     }
-    void clickMap(double across, double down)
-    {
-        steps << [this, across, down] {
-            const QPointF point = at(item(QStringLiteral("projectMap")), across, down);
-            mouse(QEvent::MouseButtonPress, point, Qt::LeftButton);
-            mouse(QEvent::MouseButtonRelease, point, Qt::NoButton);
-            return true;
-        };
-        pause(6);
-    }
-    void record(const QString& key, const std::function<QString()>& what)
-    {
-        steps << [key, what] {
-            appendProbeRecord(key + QStringLiteral("|") + what());
-            return true;
-        };
-    }
     // The first row's menu, then one of its entries.
     void rowMenu(const QString& entry)
     {

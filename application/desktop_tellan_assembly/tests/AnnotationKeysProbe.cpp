@@ -29,22 +29,6 @@ private:
         QQuickItem* overlay = item(QStringLiteral("annotationEditOverlay"));
         return overlay ? int(overlay->property("selectedPath").toList().size()) : -1;
     }
-    // A point of the map as fractions of its width and height.
-    QPointF onMap(double across, double down) const
-    {
-        QQuickItem* map = item(QStringLiteral("projectMap"));
-        return at(map, across, down);
-    }
-    void clickMap(double across, double down)
-    {
-        steps << [this, across, down] {
-            const QPointF point = onMap(across, down);
-            mouse(QEvent::MouseButtonPress, point, Qt::LeftButton);
-            mouse(QEvent::MouseButtonRelease, point, Qt::NoButton);
-            return true;
-        };
-        pause(6);
-    }
     void typeText(const QString& value)
     {
         steps << [this, value] {
@@ -55,13 +39,6 @@ private:
             return true;
         };
         pause(2);
-    }
-    void record(const QString& key, const std::function<QString()>& what)
-    {
-        steps << [key, what] {
-            appendProbeRecord(key + QStringLiteral("|") + what());
-            return true;
-        };
     }
     const AnnotationItem* storedAnnotation() const
     {

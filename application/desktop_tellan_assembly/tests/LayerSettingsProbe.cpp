@@ -86,13 +86,6 @@ private:
         return QStringLiteral("%1 %2 %3|%4").arg(int(r / count)).arg(int(g / count)).arg(int(b / count))
             .arg(QString::number(double(grey) / count, 'f', 2));
     }
-    void record(const QString& key, const std::function<QString()>& value)
-    {
-        steps << [this, key, value] {
-            appendProbeRecord(key + QLatin1Char('|') + value());
-            return true;
-        };
-    }
 
     void build()
     {

@@ -119,13 +119,6 @@ private:
         QQuickItem* undo = item(QStringLiteral("topsUndo"));
         return undo ? (undo->property("active").toBool() ? QStringLiteral("active") : QStringLiteral("inactive")) : QStringLiteral("none");
     }
-    void record(const QString& key, const std::function<QString()>& value)
-    {
-        steps << [this, key, value] {
-            appendProbeRecord(key + QLatin1Char('|') + value());
-            return true;
-        };
-    }
     // Waits for the marker at a new place and records its pixel value and coordinates.
     void recordMarkerValue(const QString& key)
     {

@@ -135,6 +135,25 @@ protected:
     }
     // Lets the window settle for a number of ticks.
     void pause(int count) { steps << [this, count] { return ++waited > count; }; }
+    // A step that records "key|" and what `what` reads off the window then.
+    void record(const QString& key, const std::function<QString()>& what)
+    {
+        steps << [key, what] {
+            appendProbeRecord(key + QStringLiteral("|") + what());
+            return true;
+        };
+    }
+    // A click on the map at fractions of its width and height, then a short settling.
+    void clickMap(double across, double down)
+    {
+        steps << [this, across, down] {
+            const QPointF point = at(item(QStringLiteral("projectMap")), across, down);
+            mouse(QEvent::MouseButtonPress, point, Qt::LeftButton);
+            mouse(QEvent::MouseButtonRelease, point, Qt::NoButton);
+            return true;
+        };
+        pause(6);
+    }
     // Steps that wait for the tab of that name, click it and wait for an item it shows, each wait
     // for at most `limit` ticks.
     void openTab(const QString& tab, const QString& shown, int limit, const QString& what)
