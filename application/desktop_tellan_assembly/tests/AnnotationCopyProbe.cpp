@@ -68,15 +68,9 @@ private:
     void build()
     {
         waitForProjectView();
+        useAskedWindowSize();
         record(QStringLiteral("before"), [this] { return counts(); });
-        steps << [this] { return click(QStringLiteral("geometryTool")); };
-        pause(3);
-        steps << [this] { return click(QStringLiteral("areaChoice")); };
-        pause(5);
-        clickMap(0.40, 0.40);
-        clickMap(0.60, 0.40);
-        clickMap(0.60, 0.60);
-        clickMap(0.40, 0.60);
+        drawSquareArea();
         steps << [this] { return click(QStringLiteral("acceptButton")); };
         steps << [this] {
             return until([this] { return annotationCount() == 1 && item(QStringLiteral("annotationRowMenuButton")); }, 150,
@@ -94,6 +88,16 @@ private:
                 .arg(text(QStringLiteral("duplicateAnnotation")), text(QStringLiteral("convertAnnotationToBoundary")))
                 .arg(enabled(QStringLiteral("convertAnnotationToBoundary")) ? 1 : 0)
                 .arg(enabled(QStringLiteral("copyAnnotationToLayers")) ? 1 : 0);
+        });
+        // The open menu lies wholly inside the window, its longest entry not cut short.
+        record(QStringLiteral("menuInside"), [this] {
+            QQuickItem* entry = item(QStringLiteral("convertAnnotationToObstacle"));
+            if (!entry)
+                return QStringLiteral("none");
+            const QRectF box = entry->mapRectToScene(QRectF(0, 0, entry->width(), entry->height()));
+            const bool inside = box.left() >= 0 && box.right() <= probeWindow()->width() && box.bottom() <= probeWindow()->height();
+            const bool whole = entry->width() >= entry->implicitWidth() - 0.5;
+            return QStringLiteral("%1|%2").arg(inside ? "inside" : "outside", whole ? "whole" : "cut");
         });
         steps << [this] { return click(QStringLiteral("duplicateAnnotation")); };
         steps << [this] {

@@ -52,14 +52,7 @@ private:
     void build()
     {
         waitForProjectView();
-        steps << [this] { return click(QStringLiteral("geometryTool")); };
-        pause(3);
-        steps << [this] { return click(QStringLiteral("areaChoice")); };
-        pause(5);
-        clickMap(0.40, 0.40);
-        clickMap(0.60, 0.40);
-        clickMap(0.60, 0.60);
-        clickMap(0.40, 0.60);
+        drawSquareArea();
         record(QStringLiteral("drawn"), [this] { return QString::number(corners()); });
         for (const QString& undone : {QStringLiteral("undone"), QStringLiteral("undoneTwice")}) {
             steps << [this] {

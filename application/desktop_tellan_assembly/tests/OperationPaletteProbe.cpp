@@ -142,14 +142,7 @@ private:
             return until([this] { return item(QStringLiteral("topsBrushTool")) != nullptr; }, 300,
                          QStringLiteral("no editing palette on the operation layer"));
         };
-        // The window as large as the user makes it.
-        steps << [this] {
-            const QStringList size = env("TILLORA_PROBE_WINDOW_SIZE").split(QLatin1Char('x'));
-            if (size.size() == 2 && (probeWindow()->width() != size[0].toInt() || probeWindow()->height() != size[1].toInt()))
-                probeWindow()->resize(size[0].toInt(), size[1].toInt());
-            return true;
-        };
-        pause(15);
+        useAskedWindowSize();
         // The zone rates stay inside the palette.
         record(QStringLiteral("ratesInPalette"), [this] {
             QQuickItem* panel = item(QStringLiteral("topsPalettePanel"));

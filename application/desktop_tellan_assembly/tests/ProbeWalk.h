@@ -154,6 +154,31 @@ protected:
         };
         pause(6);
     }
+    // The window as large as the user makes it: TILLORA_PROBE_WINDOW_SIZE ("<width>x<height>"),
+    // when set; then the layout settles.
+    void useAskedWindowSize()
+    {
+        steps << [this] {
+            const QStringList size = env("TILLORA_PROBE_WINDOW_SIZE").split(QLatin1Char('x'));
+            if (size.size() == 2 && (probeWindow()->width() != size[0].toInt() || probeWindow()->height() != size[1].toInt()))
+                probeWindow()->resize(size[0].toInt(), size[1].toInt());
+            return true;
+        };
+        pause(15);
+    }
+    // An area drawn with the annotation tool as a user draws it: the tool, its area choice and
+    // four corners clicked around the middle of the map (not yet accepted).
+    void drawSquareArea()
+    {
+        steps << [this] { return click(QStringLiteral("geometryTool")); };
+        pause(3);
+        steps << [this] { return click(QStringLiteral("areaChoice")); };
+        pause(5);
+        clickMap(0.40, 0.40);
+        clickMap(0.60, 0.40);
+        clickMap(0.60, 0.60);
+        clickMap(0.40, 0.60);
+    }
     // Steps that wait for the tab of that name, click it and wait for an item it shows, each wait
     // for at most `limit` ticks.
     void openTab(const QString& tab, const QString& shown, int limit, const QString& what)

@@ -2324,33 +2324,38 @@ TEST(Window, AnnotationKeysUndoCornersMoveOnWithTabAndKeepWithEnter)
 // An annotation's copies from its menus in the real window, with clicks only: a drawn area is
 // duplicated on its layer and copied as a project boundary, and "Convert all to obstacles"
 // asks first and then makes an obstacle of each area; the annotations stay. With one image layer
-// there is no other layer to copy to, so that entry is off.
+// there is no other layer to copy to, so that entry is off. The open menu shows its entries whole
+// inside the window, at 1024 x 768 and 1920 x 1080.
 TEST(Window, AnnotationIsDuplicatedAndConvertedFromItsMenus)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         GTEST_SKIP() << "no DISPLAY";
     TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
-    Sandbox sandbox;
-    storeFixtureProject(sandbox, ortho);
-    if (HasFatalFailure())
-        return;
-    const ExportWalk walk = walkExports(sandbox, "annotation_copy", "--test::annotationCopy");
-    ASSERT_EQ(walk.walked.code, 0) << walk.all << "\n" << walk.walked.err.right(4000).toStdString();
-    // annotations | boundaries | obstacles
-    const QStringList before = walk.steps.value("before");
-    ASSERT_EQ(before.size(), 3) << walk.all;
-    const int boundaries = before[1].toInt();
-    const int obstacles = before[2].toInt();
-    EXPECT_EQ(before[0], "0") << walk.all;
-    EXPECT_EQ(walk.steps.value("menu"),
-              QStringList({"Duplicate on this layer", "Convert to boundary (makes copy)", "1", "0"})) << walk.all;
-    EXPECT_EQ(walk.steps.value("duplicated"),
-              QStringList({"2", QString::number(boundaries), QString::number(obstacles)})) << walk.all;
-    EXPECT_EQ(walk.steps.value("converted"),
-              QStringList({"2", QString::number(boundaries + 1), QString::number(obstacles)})) << walk.all;
-    EXPECT_EQ(walk.steps.value("allToObstacles"),
-              QStringList({"2", QString::number(boundaries + 1), QString::number(obstacles + 2)})) << walk.all;
-    EXPECT_EQ(walk.steps.value("qmlWarnings"), QStringList({"0"})) << walk.all;
+    for (const char* size : {"1024x768", "1920x1080"}) {
+        Sandbox sandbox;
+        storeFixtureProject(sandbox, ortho);
+        if (HasFatalFailure())
+            return;
+        sandbox.extra.insert("TILLORA_PROBE_WINDOW_SIZE", size);
+        const ExportWalk walk = walkExports(sandbox, QStringLiteral("annotation_copy_%1").arg(size), "--test::annotationCopy");
+        ASSERT_EQ(walk.walked.code, 0) << size << "\n" << walk.all << "\n" << walk.walked.err.right(4000).toStdString();
+        // annotations | boundaries | obstacles
+        const QStringList before = walk.steps.value("before");
+        ASSERT_EQ(before.size(), 3) << size << "\n" << walk.all;
+        const int boundaries = before[1].toInt();
+        const int obstacles = before[2].toInt();
+        EXPECT_EQ(before[0], "0") << size << "\n" << walk.all;
+        EXPECT_EQ(walk.steps.value("menu"),
+                  QStringList({"Duplicate on this layer", "Convert to boundary (makes copy)", "1", "0"})) << size << "\n" << walk.all;
+        EXPECT_EQ(walk.steps.value("menuInside"), QStringList({"inside", "whole"})) << size << "\n" << walk.all;
+        EXPECT_EQ(walk.steps.value("duplicated"),
+                  QStringList({"2", QString::number(boundaries), QString::number(obstacles)})) << size << "\n" << walk.all;
+        EXPECT_EQ(walk.steps.value("converted"),
+                  QStringList({"2", QString::number(boundaries + 1), QString::number(obstacles)})) << size << "\n" << walk.all;
+        EXPECT_EQ(walk.steps.value("allToObstacles"),
+                  QStringList({"2", QString::number(boundaries + 1), QString::number(obstacles + 2)})) << size << "\n" << walk.all;
+        EXPECT_EQ(walk.steps.value("qmlWarnings"), QStringList({"0"})) << size << "\n" << walk.all;
+    }
 }
 
 // German chosen in the dashboard's settings with clicks and keys turns the words the German
