@@ -4,5 +4,5 @@
 if(TARGET corvina_pipeline AND TARGET ioimage)
   tillora_add_benchmark(pipeline_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/pipeline_bench.cpp
     LIBS corvina_pipeline ioimage srs tillora_testing utils)
-  target_link_libraries(pipeline_bench PRIVATE -Wl,--push-state,--no-as-needed ${TCMALLOC_LINK_LIBRARIES} -Wl,--pop-state)
+  tillora_link_allocator(pipeline_bench)
 endif()

@@ -4,5 +4,5 @@
 if(TARGET corvina_pipeline AND TARGET ioimage)
   tillora_add_benchmark(pipeline_scale SOURCES ${CMAKE_CURRENT_LIST_DIR}/pipeline_scale.cpp
     LIBS corvina_pipeline imageio image ioimage srs tillora_testing utils OpenMP::OpenMP_CXX)
-  target_link_libraries(pipeline_scale PRIVATE -Wl,--push-state,--no-as-needed ${TCMALLOC_LINK_LIBRARIES} -Wl,--pop-state)
+  tillora_link_allocator(pipeline_scale)
 endif()

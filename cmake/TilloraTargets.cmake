@@ -42,3 +42,13 @@ function(tillora_add_benchmark name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
 endfunction()
+
+# tillora_link_allocator(<target>)
+# Links tcmalloc as the executable's allocator, as the desktop program has it: large image buffers
+# (a 36 MB photo) are reused instead of being mapped and faulted in afresh each time, and the memory
+# figures read its statistics. Nothing calls it by name, so it is kept in the link explicitly.
+# Programs that stand in for the desktop program (the journey, the pipeline benchmarks) link it too,
+# so their time and memory are the program's.
+function(tillora_link_allocator target)
+  target_link_libraries(${target} PRIVATE -Wl,--push-state,--no-as-needed ${TCMALLOC_LINK_LIBRARIES} -Wl,--pop-state)
+endfunction()

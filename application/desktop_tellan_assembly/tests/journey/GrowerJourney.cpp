@@ -186,9 +186,15 @@ public:
                                             JourneyDriver::textOf(JourneyDriver::visibleItem(QStringLiteral("orthoMinGsdLabel"))));
                        });
         // The dialog is a popup: its buttons are what shows of it in the window.
+        // The page takes clicks once the dialog is gone (its loader empty), not while the popup closes.
         options << d.clickWhenReady(QStringLiteral("processingApplyButton"))
-                << d.waitFor([] { return !JourneyDriver::showing(QStringLiteral("processingApplyButton")); },
-                             QStringLiteral("the options dialog to close"));
+                << d.waitFor(
+                       [] {
+                           const QQuickItem* loader = JourneyDriver::visibleItem(QStringLiteral("dialogLoader"));
+                           return !JourneyDriver::showing(QStringLiteral("processingApplyButton")) && loader
+                                  && !loader->property("item").value<QObject*>();
+                       },
+                       QStringLiteral("the options dialog to close"));
         d.stage(QStringLiteral("processing_options"), options);
         d.stage(QStringLiteral("processing"),
                 {d.clickUntil(QStringLiteral("startProcessingButton"),
