@@ -217,8 +217,12 @@ private:
         steps << [this] {
             const auto panel = paletteSpotOverGrid(QStringLiteral("topsPalettePanel"), false);
             const auto brushRow = paletteSpotOverGrid(QStringLiteral("topsBrushSize"), true);
-            appendProbeRecord(QStringLiteral("paletteSpotsOverGrid|%1|%2").arg(panel.has_value()).arg(brushRow.has_value()));
-            for (const auto& spot : {panel, brushRow})
+            const auto opacity = paletteSpotOverGrid(QStringLiteral("topsOpacityPlate"), true);
+            appendProbeRecord(QStringLiteral("paletteSpotsOverGrid|%1|%2|%3")
+                                  .arg(panel.has_value())
+                                  .arg(brushRow.has_value())
+                                  .arg(opacity.has_value()));
+            for (const auto& spot : {panel, brushRow, opacity})
                 if (spot)
                     press(*spot, Qt::LeftButton);
             return true;

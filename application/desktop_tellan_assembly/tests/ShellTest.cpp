@@ -2201,7 +2201,7 @@ TEST(Window, OperationLayerMapToolsPixelValuesAndBrushPalette)
         }
         EXPECT_NE(right[1], ctrl[1]) << size;
         EXPECT_EQ(steps.value("brushToolMoved"), QStringList({"0"})) << size << "\n" << all;
-        EXPECT_EQ(steps.value("paletteSpotsOverGrid"), QStringList({"1", "1"})) << size << "\n" << all;
+        EXPECT_EQ(steps.value("paletteSpotsOverGrid"), QStringList({"1", "1", "1"})) << size << "\n" << all;
         EXPECT_EQ(steps.value("undoBeforeClicks"), QStringList({"inactive"})) << size << "\n" << all;
         EXPECT_EQ(steps.value("undoAfterPaletteClicks"), QStringList({"inactive"})) << size << "\n" << all;
         EXPECT_EQ(steps.value("undoAfterMapClick"), QStringList({"active"})) << size << "\n" << all;

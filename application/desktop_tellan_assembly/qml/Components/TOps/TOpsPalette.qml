@@ -16,12 +16,12 @@ Item {
     readonly property var zones: toolbar ? toolbar.zoneDataModel : null
     readonly property int action: toolbar ? toolbar.action : 0
 
-    implicitWidth: panel.width + opacityColumn.width + 8
+    implicitWidth: panel.width + opacityPlate.width + 8
     // The brush size's row has its room below the panel whether it shows or not, so that choosing
     // the brush moves none of the palette's buttons away from the pointer. The palette is placed
     // lower by that room, the row taking the map's margin under the panel.
     readonly property int brushRowRoom: brushRow.height + 6
-    implicitHeight: Math.max(panel.height + brushRowRoom, opacityColumn.height)
+    implicitHeight: Math.max(panel.height + brushRowRoom, opacityPlate.height)
 
     // Clicks and drags on the palette's own surfaces stay there: they never reach the zone grid
     // underneath, where the brush and fill tools would paint.
@@ -242,24 +242,39 @@ Item {
         }
     }
 
-    // The overlay's opacity, upright beside the palette.
-    Column {
-        id: opacityColumn
-        objectName: "topsOpacity"
+    // The overlay's opacity, upright beside the palette, on a plate of its own: its labels stay
+    // legible over a bright map, and clicks on it never reach the grid.
+    Rectangle {
+        id: opacityPlate
+        objectName: "topsOpacityPlate"
         anchors.left: panel.right
         anchors.leftMargin: 8
-        spacing: 2
-        Text { text: "100%"; font: Theme.light10; color: Theme.foregroundColor }
-        Slider {
-            orientation: Qt.Vertical
-            height: 84
-            from: 0
-            to: 100
-            stepSize: 5
-            value: root.toolbar ? root.toolbar.opacity : 100
-            onMoved: root.toolbar.opacity = value
+        width: opacityColumn.implicitWidth + 12
+        height: opacityColumn.implicitHeight + 12
+        radius: Theme.barRadius
+        color: Theme.backgroundColor
+        Backstop {}
+        Column {
+            id: opacityColumn
+            objectName: "topsOpacity"
+            x: 6
+            y: 6
+            spacing: 2
+            Text { anchors.horizontalCenter: parent.horizontalCenter; text: "100%"; font: Theme.light10; color: Theme.foregroundColor }
+            Slider {
+                anchors.horizontalCenter: parent.horizontalCenter
+                orientation: Qt.Vertical
+                // No wider than its handle: the plate keeps clear of the map's zoom buttons.
+                width: 32
+                height: 84
+                from: 0
+                to: 100
+                stepSize: 5
+                value: root.toolbar ? root.toolbar.opacity : 100
+                onMoved: root.toolbar.opacity = value
+            }
+            Text { anchors.horizontalCenter: parent.horizontalCenter; text: "0%"; font: Theme.light10; color: Theme.foregroundColor }
         }
-        Text { text: "0%"; font: Theme.light10; color: Theme.foregroundColor }
     }
 
     // The colour sets, two columns, each as its gradient and name.

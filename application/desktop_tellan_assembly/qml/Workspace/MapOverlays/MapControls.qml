@@ -65,21 +65,32 @@ Item {
         backgroundColor: Theme.backgroundColor
         legendColor: Theme.foregroundColor
     }
-    // What the legend's values are: the index, or heights in the user's unit.
-    Text {
-        objectName: "mapLegendTitle"
-        visible: legend.visible
+    // What the legend's values are: the index, or heights in the user's unit; on the legend's
+    // plate colour, legible over any layer.
+    Rectangle {
+        objectName: "mapLegendTitlePlate"
+        visible: legend.visible && legendTitle.text !== ""
         anchors.left: legend.left
         anchors.bottom: legend.top
         anchors.bottomMargin: 2
-        text: !root.selectedLayer ? ""
-              : root.legendData && root.legendData.legendType === 1
-                ? qsTr("Height (%1)").arg(root.units ? root.units.legendUnitsText(root.legendData.legendType) : "m")
-              : root.selectedLayer.imageIndexName !== "" ? root.selectedLayer.imageIndexName : root.selectedLayer.displayName
-        font: Theme.bold11
-        color: Theme.foregroundColor
-        style: Text.Outline
-        styleColor: Theme.backgroundColor
+        width: Math.min(legend.width, legendTitle.implicitWidth + 12)
+        height: legendTitle.implicitHeight + 4
+        radius: Theme.barRadius
+        color: Theme.backgroundColor
+        Text {
+            id: legendTitle
+            objectName: "mapLegendTitle"
+            x: 6
+            width: parent.width - 12
+            anchors.verticalCenter: parent.verticalCenter
+            elide: Text.ElideRight
+            text: !root.selectedLayer ? ""
+                  : root.legendData && root.legendData.legendType === 1
+                    ? qsTr("Height (%1)").arg(root.units ? root.units.legendUnitsText(root.legendData.legendType) : "m")
+                  : root.selectedLayer.imageIndexName !== "" ? root.selectedLayer.imageIndexName : root.selectedLayer.displayName
+            font: Theme.bold11
+            color: Theme.foregroundColor
+        }
     }
 
     // The map scale: a bar as long as the label says, at the map's centre latitude.
