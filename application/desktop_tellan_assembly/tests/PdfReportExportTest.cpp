@@ -739,6 +739,7 @@ TEST_F(PdfReportExport, OperationLayerPagesWithPrescriptionTableAndZoneMap)
         shape->setGeoPolygonsSilently({QGeoPolygon({centre.atDistanceAndAzimuth(radius, 315), centre.atDistanceAndAzimuth(radius, 45),
                                                     centre.atDistanceAndAzimuth(radius, 135), centre.atDistanceAndAzimuth(radius, 225)})});
         shape->setVisualType(type);
+        shape->updateSizeInMetric();
         auto* item = new LayerItem;
         item->setGeometry(shape);
         item->setDisplayName(name);
@@ -761,6 +762,13 @@ TEST_F(PdfReportExport, OperationLayerPagesWithPrescriptionTableAndZoneMap)
     const QString rest = pdftest::text(file, 5) + pdftest::text(file, 6) + pdftest::text(file, 7);
     for (const char* text : {"Boundaries and obstacles", "with 1 boundary(s)", "Field edge", "Pond", "Boundary", "Obstacle"}) {
         EXPECT_TRUE(rest.contains(QString::fromLatin1(text))) << text << "\n" << rest.toStdString();
+    }
+    // The table's areas are the shapes' own: (15·√2)² and (3·√2)² m², within the map projection's scale.
+    for (const auto& [name, squareMetres] : {std::pair{"Field edge", 450.0}, std::pair{"Pond", 18.0}}) {
+        const QRegularExpressionMatch row =
+            QRegularExpression(QString::fromLatin1(name) + QStringLiteral("\\s+(?:Boundary|Obstacle)\\s+([0-9.,]+) m²")).match(rest);
+        ASSERT_TRUE(row.hasMatch()) << name << "\n" << rest.toStdString();
+        EXPECT_NEAR(QLocale().toDouble(row.captured(1)), squareMetres, 0.005 * squareMetres) << name << " " << row.captured(0).toStdString();
     }
     QString page;
     for (int p = 2; p <= info->pages; ++p) {
