@@ -44,7 +44,7 @@ CPUS=${CPUS:-8-14}
 KEEP=${KEEP:-0}
 MIN_GSD_CM=${MIN_GSD_CM:-2}
 
-for tool in /usr/bin/time gdalinfo Xvfb taskset; do
+for tool in /usr/bin/time gdalinfo Xvfb taskset bc pgrep; do
     command -v "$tool" >/dev/null || { echo "window_against_headless.sh: $tool is missing" >&2; exit 1; }
 done
 [ -x "$PROGRAM" ] || { echo "window_against_headless.sh: no program at $PROGRAM" >&2; exit 1; }

@@ -167,6 +167,9 @@ ApplicationInitializationService::~ApplicationInitializationService()
         m_facade->projects()->closeCurrentProject();
     if (m_application)
         m_application->setQmlEngine(nullptr);
+    // The analytics service outlives the facade: it must not keep the facade's cloud provider.
+    if (m_facade)
+        MixpanelService::instance()->initialize(nullptr, ApplicationPaths::logFolder());
     m_facade.reset();
     // Tasks still running on Qt's shared pool (the dashboard's checks for unavailable data read
     // the store), overview builds on the background service's pool and the map-image readers of

@@ -129,7 +129,8 @@ void ProgressBackend::updateValue(float x, bool increment)
             remaining = 0.0;
     }
     m_remainingSeconds = static_cast<float>(remaining);
-    m_hasEstimate = estimated;
+    // A full bar has no time left to promise.
+    m_hasEstimate = estimated && value < 1.0f;
     m_value = value;
     emit valueChanged();
     emit textChanged();
@@ -145,8 +146,6 @@ void ProgressBackend::startProgress(bool canCancelProgress, bool isProgressBarVi
     setCanCancel(canCancelProgress);
     m_elapsed.restart();
     m_usePrecalculatedTimeEstimation = usePrecalculatedTimeEstimation;
-    m_remainingSeconds = 0.0f;
-    m_hasEstimate = false;
 }
 
 void ProgressBackend::stopProgress()

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <exception>
 #include <functional>
+#include <cctype>
 #include <map>
 #include <set>
 #include <string>
@@ -58,30 +59,34 @@ std::string utf8Prefix(const std::string& text, std::size_t bytes)
 
 // The field name every attribute of the group gets in a shapefile: names that fit stay, longer
 // ones are cut at a character boundary and, where the cut name is already taken, numbered, so
-// that no two attributes end in one field and no value is lost.
+// that no two attributes end in one field and no value is lost. The driver tells field names
+// apart without regard to letter case, and so does this.
 std::map<std::string, std::string> shapefileFieldNames(const GeometryGroup& group)
 {
     std::set<std::string> names;
     for (const auto& geometry : group)
         for (const auto& attribute : geometry.attributes)
             names.insert(attribute.first);
+    const auto key = [](std::string name) {
+        for (char& c : name)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return name;
+    };
     std::set<std::string> taken;
-    for (const auto& name : names)
-        if (name.size() <= kShapefileFieldNameBytes)
-            taken.insert(name);
     std::map<std::string, std::string> fields;
-    for (const auto& name : names) {
-        if (name.size() <= kShapefileFieldNameBytes) {
+    for (const auto& name : names)
+        if (name.size() <= kShapefileFieldNameBytes && taken.insert(key(name)).second)
             fields[name] = name;
+    for (const auto& name : names) {
+        if (fields.count(name) > 0)
             continue;
-        }
         std::string field = utf8Prefix(name, kShapefileFieldNameBytes);
-        for (int n = 1; taken.count(field) > 0; ++n) {
+        for (int n = 1; taken.count(key(field)) > 0; ++n) {
             std::string number(1, '_');
             number += std::to_string(n);
             field = utf8Prefix(name, kShapefileFieldNameBytes - number.size()) + number;
         }
-        taken.insert(field);
+        taken.insert(key(field));
         fields[name] = field;
     }
     return fields;

@@ -137,6 +137,9 @@ TEST_F(VectorFilesTest, LongAttributeNamesGetFieldsOfTheirOwn)
         {{"averageYieldEstimate", "averageYieldZone"}, {"averageYie", "averageY_1"}},
         // A short name keeps its own field; the long one that would cut to it is numbered.
         {{"population", "populationDensity"}, {"population", "populati_1"}},
+        // Fields are told apart without regard to case: neither of these takes another's field.
+        {{"Population", "populationDensity"}, {"Population", "populati_1"}},
+        {{"Rate", "rate"}, {"Rate", "rate_1"}},
         // A cut never splits a character: "ö" would straddle the tenth byte.
         {{"Fl\u00e4chengr\u00f6\u00dfe"}, {"Fl\u00e4chengr"}},
     };

@@ -292,6 +292,13 @@ TEST_F(ProjectEditingTest, SelectingAnotherLayerWhileAnnotatingWaitsForTheUsersA
         ASSERT_TRUE(annotations->editingAnnotation()) << int(annotations->annotationState());
 
         NotificationRecorder recorder;
+        // The layer already selected, or a layer on the right map, leaves the annotation alone.
+        project->setSelectedLayer(first->id());
+        project->selectAndCenterLayer(first->id());
+        project->setRightMapSelectedLayer(second->id());
+        EXPECT_TRUE(recorder.published.isEmpty()) << int(answer);
+        EXPECT_TRUE(annotations->editingAnnotation()) << int(answer);
+        project->setRightMapSelectedLayer({});
         project->setSelectedLayer(second->id());
         ASSERT_EQ(recorder.published.size(), 1);
         EXPECT_EQ(recorder.published.last()->type, notification::Type::QUESTION);

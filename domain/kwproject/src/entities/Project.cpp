@@ -42,10 +42,10 @@
 namespace {
 
 // Runs select now, or once the user agreed to drop the annotation being edited: that annotation
-// belongs to the selected layer.
-void afterEditingAnswered(AnnotationBackend* annotations, const std::function<void()>& select)
+// belongs to the layer selected on the main (left) map, so only another layer there asks.
+void afterEditingAnswered(AnnotationBackend* annotations, bool leftLayerChanges, const std::function<void()>& select)
 {
-    if (annotations == nullptr || !annotations->editingAnnotation()) {
+    if (!leftLayerChanges || annotations == nullptr || !annotations->editingAnnotation()) {
         select();
         return;
     }
@@ -410,7 +410,7 @@ QObject* Project::busyStateController() const
 void Project::selectAndCenterLayer(const QUuid& id)
 {
     QPointer<Project> self(this);
-    afterEditingAnswered(annotations, [self, id] {
+    afterEditingAnswered(annotations, !isSelectedLayer(id), [self, id] {
         if (!self)
             return;
         self->selectLayerOnMap(id, application::MapPosition::LEFT);
@@ -428,7 +428,7 @@ void Project::centerLayer(const QUuid& id)
 void Project::setSelectedLayer(const QUuid& id)
 {
     QPointer<Project> self(this);
-    afterEditingAnswered(annotations, [self, id] {
+    afterEditingAnswered(annotations, !isSelectedLayer(id), [self, id] {
         if (self)
             self->selectLayerOnMap(id, application::MapPosition::LEFT);
     });
@@ -436,11 +436,13 @@ void Project::setSelectedLayer(const QUuid& id)
 
 void Project::setRightMapSelectedLayer(const QUuid& id)
 {
-    QPointer<Project> self(this);
-    afterEditingAnswered(annotations, [self, id] {
-        if (self)
-            self->selectLayerOnMap(id, application::MapPosition::RIGHT);
-    });
+    selectLayerOnMap(id, application::MapPosition::RIGHT);
+}
+
+bool Project::isSelectedLayer(const QUuid& id) const
+{
+    const AbstractLayer* selected = selectedLayer();
+    return selected != nullptr ? selected->id() == id : id.isNull();
 }
 
 void Project::selectLayerOnMap(const QUuid& id, application::MapPosition map)

@@ -83,7 +83,7 @@ TEST_F(DsmTileReading, TilesOfTheOutputGridComeFromTheSurfaceModel)
         GDALClose(ds);
     }
     const stitching::Tiler tiler(7, 5, 4, 4, Eigen::Matrix3d::Identity(), "");
-    auto reader = std::make_shared<DsmTileReader>(tiler, path, 4);
+    auto reader = std::make_shared<DsmTileReader>(tiler, path);
     stitching::MultiTileOcclusionChecker::Heights heights;
     ASSERT_TRUE(reader->load(1, 1, heights));  // the clipped bottom-right tile
     ASSERT_EQ(heights.rows(), 3);
@@ -101,7 +101,7 @@ TEST_F(DsmTileReading, TilesOfTheOutputGridComeFromTheSurfaceModel)
     ASSERT_TRUE(DsmTileReader::compositionLoader(reader)(0, 0, heights));
     EXPECT_EQ(heights(3, 3), 303.0f);
 
-    auto none = std::make_shared<DsmTileReader>(tiler, "", 4);
+    auto none = std::make_shared<DsmTileReader>(tiler, "");
     EXPECT_FALSE(none->load(0, 0, heights));
     EXPECT_FALSE(DsmTileReader::settingsLoader(none)(0, 0, block));
 }

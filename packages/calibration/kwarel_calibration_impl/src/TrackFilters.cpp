@@ -231,7 +231,7 @@ std::size_t uncalibrateAndDropObservations(CameraImageVector& cameras, PointTrac
                          " remaining"));
   const std::size_t before = tracks.size();
   keepObservationsIn(tracks, [&](std::size_t image) { return image < n && cameras[image].calibrated; });
-  logger.log(20, logLine("Filter camera tracks: ", static_cast<double>(before - tracks.size()), " tracks removed, ",
+  logger.log(20, logLine("Filter camera tracks: ", before - tracks.size(), " tracks removed, ",
                          tracks.size(), " remaining"));
   return removed;
 }
@@ -266,8 +266,9 @@ std::size_t filterCameraTracks(CameraImageVector& cameras, PointTrackVector& tra
     uncalibrate[i] = true;
     logger.log(20, image.fileName() + " uncalibrated: only " + std::to_string(counts[i]) + " tracks");
   }
-  // A rig secondary does not keep a calibration its reference no longer has.
-  for (std::size_t i = 0; i < n; ++i) {
+  // With rig handling, a rig secondary does not keep a calibration its reference no longer has;
+  // otherwise each image is judged by its own tracks.
+  for (std::size_t i = 0; allRigsStandard && i < n; ++i) {
     const int64_t reference = cameras[i].rigReferenceImage;
     if (!cameras[i].calibrated || !cameras[i].isRigSecondary() || reference < 0 ||
         static_cast<std::size_t>(reference) >= n)

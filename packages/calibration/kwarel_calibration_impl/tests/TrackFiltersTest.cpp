@@ -279,3 +279,25 @@ TEST(TrackFilters, ConsistentTracksRemoveCopiesAndKeepFarObservations) {
     EXPECT_EQ(results[1][t].observations[2].pixel, tracks[t].observations[2].pixel);
   }
 }
+
+// A rig secondary whose reference has too few tracks loses its calibration with the reference only
+// when the rigs are handled as rigs; otherwise its own tracks keep it.
+TEST(TrackFilters, RigSecondaryFollowsItsWeakReferenceOnlyWithRigHandling) {
+  for (const bool allRigsStandard : {true, false}) {
+    synthetic::Block block = calibratedBlock();
+    // Images 0 (reference) and 1 (secondary) are one capture of a two-camera rig; 2 stands alone.
+    for (std::size_t k = 0; k < 2; ++k) {
+      block.cameras[k].rigIndex = 0;
+      block.cameras[k].rigCameraIndex = k == 0 ? -1 : 0;
+      block.cameras[k].rigReferenceImage = 0;
+    }
+    PointTrackVector tracks;
+    for (int k = 0; k < 25; ++k) tracks.push_back(synthetic::trackOf(block, Eigen::Vector3d(8 + 0.2 * k, 1, 0), {1, 2}));
+    tracks.push_back(synthetic::trackOf(block, Eigen::Vector3d(14, 1, 0), {0, 1, 2}));
+    Lines lines;
+    filterCameraTracks(block.cameras, tracks, 20, allRigsStandard, lines.logger);
+    EXPECT_FALSE(block.cameras[0].calibrated) << allRigsStandard;
+    EXPECT_EQ(block.cameras[1].calibrated, !allRigsStandard) << allRigsStandard;
+    EXPECT_TRUE(block.cameras[2].calibrated) << allRigsStandard;
+  }
+}

@@ -167,30 +167,10 @@ bool refine3DPointWithWeights(ImageMarkSet& track, const CameraImageVector& came
 
 bool triangulateTrackWeighted(PointTrack& track, const CameraImageVector& cameras, double costThreshold,
                               bool resetWeights, bool skipLowWeights, const LoggerCallbacks& logger) {
-  std::vector<ImagePoint>& points = rayBuffers().points;
-  for (PointTrackObservation& o : track.observations) {
-    if (!usableImage(cameras, o.imageIndex)) {
-      if (resetWeights) o.reprojectionWeight = 0.0;
-      continue;
-    }
-    if ((skipLowWeights && o.reprojectionWeight < 0.5) || o.reprojectionWeight < 0.0) continue;
-    const CameraImage& image = cameras[static_cast<std::size_t>(o.imageIndex)];
-    if (isZeroVector(o.ray) && !image.camera->pixelToRay(o.pixel, o.ray)) {
-      std::ostringstream text;
-      text << "could not inverse trans " << o.pixel.x() << " " << o.pixel.y();
-      logger.log(10, text.str());
-      o.ray.setZero();
-      o.reprojectionWeight = 0.0;
-      continue;
-    }
-    if (resetWeights) o.reprojectionWeight = 1.0;
-    ImagePoint point;
-    point.pixel = o.pixel;
-    point.bearing = o.ray.normalized();
-    point.camera = borrowed(image);
-    point.scale = o.scale;
-    points.push_back(point);
-  }
+  RayBuffers& buffers = rayBuffers();
+  std::vector<ImagePoint>& points = buffers.points;
+  collectRays(track, cameras, logger, resetWeights ? Gathering::WeightedWithReset : Gathering::Weighted, skipLowWeights,
+              points, buffers.weights);
   if (points.size() < 2) return false;
   const auto [cost, refined] = refinePoint(points, track.position, costThreshold);
   track.position = refined;

@@ -225,6 +225,8 @@ private slots:
     void deleteAnnotationsAttachments(const QSet<QString>& filesForDeletion);
 
 private:
+    // Whether id names the layer selected on the main map (a null id: none is selected).
+    bool isSelectedLayer(const QUuid& id) const;
     void setBoundaryLayer(BoundaryLayer* layer);
     // Gives the boundary layer the reader of boundary files, unless it has one.
     void installBoundaryImporter();

@@ -55,11 +55,11 @@ std::string groupOrthomosaicPath(const std::string& base, std::uint64_t group, s
 class DsmTileReader {
 public:
     // An empty path gives a reader without a surface model: every load answers false.
-    DsmTileReader(const stitching::Tiler& tiler, const std::string& path, std::uint64_t tileSize);
+    DsmTileReader(const stitching::Tiler& tiler, const std::string& path);
     ~DsmTileReader();
 
-    // The heights of the grid tile holding pixel (row * tileSize, col * tileSize); false when there
-    // is no surface model or the read fails.
+    // The heights of the grid tile (row, col) of the tiler; false when there is no surface model,
+    // the tile lies outside the grid or the read fails.
     bool load(std::int64_t col, std::int64_t row, stitching::MultiTileOcclusionChecker::Heights& heights);
 
     // The settings' form (row, col, into a given array) and composition's form (col, row).
@@ -68,7 +68,6 @@ public:
 
 private:
     stitching::Tiler tiler_;
-    std::uint64_t tileSize_;
     std::mutex mutex_;
     std::unique_ptr<imageio::TiffReader> reader_;
 };

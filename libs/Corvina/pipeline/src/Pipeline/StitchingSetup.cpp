@@ -57,8 +57,7 @@ std::string groupOrthomosaicPath(const std::string& base, std::uint64_t group, s
     return stem.string() + "_" + std::to_string(group) + path.extension().string();
 }
 
-DsmTileReader::DsmTileReader(const stitching::Tiler& tiler, const std::string& path, std::uint64_t tileSize)
-    : tiler_(tiler), tileSize_(tileSize)
+DsmTileReader::DsmTileReader(const stitching::Tiler& tiler, const std::string& path) : tiler_(tiler)
 {
     if (!path.empty()) reader_ = std::make_unique<imageio::TiffReader>(path);
 }
@@ -68,13 +67,10 @@ DsmTileReader::~DsmTileReader() = default;
 bool DsmTileReader::load(std::int64_t col, std::int64_t row, stitching::MultiTileOcclusionChecker::Heights& heights)
 {
     if (!reader_) return false;
-    const auto t = static_cast<std::int64_t>(tileSize_);
-    const std::int64_t pixelRow = row * t;
-    const std::int64_t pixelCol = col * t;
+    const std::int64_t pixelRow = row * tiler_.maxTileRows();
+    const std::int64_t pixelCol = col * tiler_.maxTileCols();
     if (pixelRow < 0 || pixelCol < 0 || pixelRow >= tiler_.rows() || pixelCol >= tiler_.cols()) return false;
-    const auto index = static_cast<std::uint64_t>((pixelRow / tiler_.maxTileRows()) * tiler_.tilesPerRow() +
-                                                  pixelCol / tiler_.maxTileCols());
-    const auto tile = tiler_.tileInfo(index);
+    const auto tile = tiler_.tileInfo(tiler_.tileIndexAt(pixelRow, pixelCol));
     std::unique_ptr<image::ImageBase> read;
     {
         std::lock_guard lock(mutex_);
@@ -136,12 +132,12 @@ StitchingOutcome stitchGroups(const StitchingGroups& groups, Settings s, const S
                                      transform, run.frame.wkt);
         std::shared_ptr<DsmTileReader> reader;
         if (run.overSurfaceModel) {
-            reader = std::make_shared<DsmTileReader>(tiler, dsm, s.tileSize);
+            reader = std::make_shared<DsmTileReader>(tiler, dsm);
             s.dsmPath().clear();
             s.useDsm = true;
             parameters.colorBalance.verticalCenter = true;
         } else {
-            reader = std::make_shared<DsmTileReader>(tiler, std::string(), s.tileSize);
+            reader = std::make_shared<DsmTileReader>(tiler, std::string());
         }
         if (run.storeSettings) s = run.storeSettings(s);
         s.dsmTileLoader = DsmTileReader::settingsLoader(reader);

@@ -21,7 +21,6 @@ ProjectViewSidebarContent {
     readonly property var boundaryModel: project ? project.boundaryModel : null
     readonly property var selectedId: boundaryModel && boundaryModel.selectedItem ? boundaryModel.selectedItem.id : undefined
     readonly property bool busyEditing: !!backend && (backend.editingBoundaryGeometry || backend.editingBoundaryContent)
-    readonly property int listCount: boundaryList.count + obstacleList.count
     // geometry::VisualGeometryType of the two lists.
     readonly property int boundaryKind: 2
     readonly property int obstacleKind: 4
@@ -312,7 +311,7 @@ ProjectViewSidebarContent {
             width: parent.width
             padding: Theme.sidebarMenuSideMargin
             spacing: 4
-            visible: root.listCount > 0
+            visible: boundarySection.count > 0
             enabled: !root.busyEditing
             Button {
                 objectName: "duplicateAllBoundaries"
