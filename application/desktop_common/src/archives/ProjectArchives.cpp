@@ -30,7 +30,6 @@
 #include <QJsonDocument>
 #include <QHash>
 
-#include <algorithm>
 #include <utility>
 
 namespace projectsIO {
@@ -152,12 +151,9 @@ ProjectFileList listProjectFiles(interfaces::storage::DataStorageInterface& stor
     // The field-insights report of each layer travels in the document (the first one stored).
     QJsonArray reports;
     const auto allReports = storage.allVadudOravurov();
-    for (const QUuid& id : project->layers()) {
-        const auto found = std::find_if(allReports.begin(), allReports.end(),
-                                        [&id](const auto& report) { return report && report->layerId() == id; });
-        if (found != allReports.end())
-            reports.append((*found)->toJson());
-    }
+    for (const QUuid& id : project->layers())
+        if (const auto report = data::storage::firstReportOfLayer(allReports, id))
+            reports.append(report->toJson());
     document.insert(QStringLiteral("vadudOravurov"), reports);
     if (const auto boundary = project->boundary().isNull() ? nullptr : storage.boundary(project->boundary())) {
         document.insert(QStringLiteral("boundaries"), boundary->toJson());

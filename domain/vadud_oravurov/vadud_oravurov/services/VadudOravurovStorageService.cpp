@@ -18,10 +18,7 @@ std::string text(const QUuid& id)
 std::shared_ptr<data::storage::VadudOravurov> firstOfLayer(interfaces::storage::DataStorageInterface& storage,
                                                            const QUuid& layerId)
 {
-    for (const auto& report : storage.allVadudOravurov())
-        if (report && report->layerId() == layerId)
-            return report;
-    return nullptr;
+    return data::storage::firstReportOfLayer(storage.allVadudOravurov(), layerId);
 }
 
 } // namespace

@@ -116,15 +116,9 @@ ProjectFileList ProjectService::listProjectFiles(const QString& projectId, bool 
     }
     QJsonArray reports;
     const auto allReports = storage->allVadudOravurov();
-    for (const QJsonValue& entry : storedLayers) {
-        const QUuid layerId = QUuid::fromString(entry.toString());
-        for (const auto& report : allReports) {
-            if (report && report->layerId() == layerId) {
-                reports.append(report->toJson());
-                break;
-            }
-        }
-    }
+    for (const QJsonValue& entry : storedLayers)
+        if (const auto report = data::storage::firstReportOfLayer(allReports, QUuid::fromString(entry.toString())))
+            reports.append(report->toJson());
     QJsonObject boundaryJson;
     QJsonArray borders;
     if (helpers::project::fileKindSelected(mode, kinds, 2)) {

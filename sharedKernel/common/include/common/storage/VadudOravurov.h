@@ -8,6 +8,7 @@
 #include <QMap>
 
 #include <memory>
+#include <vector>
 
 namespace data::storage {
 
@@ -140,5 +141,10 @@ private:
     QUuid m_requestUser;
     QString m_status;
 };
+
+// The first of the reports that belongs to the layer (a layer keeps the first one stored); null
+// when none does.
+std::shared_ptr<VadudOravurov> firstReportOfLayer(const std::vector<std::shared_ptr<VadudOravurov>>& reports,
+                                                  const QUuid& layerId);
 
 } // namespace data::storage
