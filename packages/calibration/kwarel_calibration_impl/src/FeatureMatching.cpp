@@ -92,7 +92,7 @@ bool MatchProcessing::do_step(uint64_t index) {
   }
   const std::string pathX = imagePath_(x), pathY = imagePath_(y);
   const auto matcher = createDescriptorMatcher(features_->hasFloatDescriptors(), crossCheck_, useGpu_, *logger_);
-  std::vector<DescriptorMatch> found = matcher->match(descriptors[x], descriptors[y]);
+  std::vector<DescriptorMatch> found = matchImagePair(*matcher, *features_, x, y);
   const std::size_t keypointsX = features_->keypointCount(x), keypointsY = features_->keypointCount(y);
   if (found.empty()) {
     logger_->log(20, logLine("Empty matches for match pair ", k, " Descriptor sizes: ", keypointsX, ", ", keypointsY));
