@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <iostream>
+#include <mutex>
 #include <sstream>
 
 #include <unistd.h>
@@ -27,12 +28,20 @@ namespace {
 using testphotos::loadPhotos;
 using testphotos::Photos;
 
+// The steps log from their worker threads too: the sinks take one line at a time.
 struct Lines {
   std::vector<std::string> info, warning;
+  std::mutex mutex;
   std::unique_ptr<LoggerCallbacks> logger = std::make_unique<LoggerCallbacks>();
   Lines() {
-    logger->info = [this](const std::string& t) { info.push_back(t); };
-    logger->warning = [this](const std::string& t) { warning.push_back(t); };
+    logger->info = [this](const std::string& t) {
+      const std::lock_guard lock(mutex);
+      info.push_back(t);
+    };
+    logger->warning = [this](const std::string& t) {
+      const std::lock_guard lock(mutex);
+      warning.push_back(t);
+    };
   }
   bool has(const std::string& line) const { return std::find(info.begin(), info.end(), line) != info.end(); }
 };
