@@ -206,24 +206,31 @@ void ApplicationFacade::init()
     connect(m_pages.get(), &services::ApplicationPageService::pageChanged, m_dashboard->dashboardSidebarController(),
             &DashboardSidebarController::close);
     projectsIO::installUnavailableDataCheck();
-    // A store file that no longer reads is restored from its newest backup; the user hears of it
-    // (the store reads its files on whichever thread first asks).
+    // A store file that no longer reads is restored from the copy of its last write, else from its
+    // newest backup; the user hears which (the store reads its files on whichever thread first asks).
     // A headless run tells it on stderr too; one that found no readable backup says what it lost.
-    json_storage::JsonRepositoryBase::setRestoreObserver([](const QString& file, const QString& backup, const QString& corruptCopy) {
-        const QString name = QFileInfo(corruptCopy).fileName();
-        const QString what = backup.isEmpty()
-            ? QStringLiteral("%1 could not be read and no backup of it reads: its records are missing; the unreadable "
-                             "file is kept as %2").arg(QFileInfo(file).fileName(), corruptCopy)
-            : QStringLiteral("%1 could not be read and was restored from the backup %2: changes made after it are "
-                             "missing; the unreadable file is kept as %3").arg(QFileInfo(file).fileName(), backup, corruptCopy);
-        std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(what));
-        std::fflush(stderr);
-        const notification::Code code =
-            backup.isEmpty() ? notification::Code::STORAGE_NOT_RESTORED : notification::Code::STORAGE_RESTORED_FROM_BACKUP;
-        QMetaObject::invokeMethod(NotificationService::instance(), [name, code] {
-            NotificationService::publish(NotificationService::notificationWithArgument(notification::Type::WARNING, code, name));
-        }, Qt::QueuedConnection);
-    });
+    json_storage::JsonRepositoryBase::setRestoreObserver(
+        [](const QString& file, const QString& backup, const QString& corruptCopy, bool complete) {
+            const QString name = QFileInfo(corruptCopy).fileName();
+            const QString stored = QFileInfo(file).fileName();
+            const QString what = backup.isEmpty()
+                ? QStringLiteral("%1 could not be read and no backup of it reads: its records are missing; the "
+                                 "unreadable file is kept as %2").arg(stored, corruptCopy)
+                : complete ? QStringLiteral("%1 could not be read and was restored from the copy of its last write %2: "
+                                            "no saved change is missing; the unreadable file is kept as %3")
+                                 .arg(stored, backup, corruptCopy)
+                : QStringLiteral("%1 could not be read and was restored from the backup %2: changes made after it are "
+                                 "missing; the unreadable file is kept as %3").arg(stored, backup, corruptCopy);
+            std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(what));
+            std::fflush(stderr);
+            const notification::Code code = backup.isEmpty() ? notification::Code::STORAGE_NOT_RESTORED
+                                            : complete       ? notification::Code::STORAGE_RESTORED_FROM_LAST_WRITE
+                                                             : notification::Code::STORAGE_RESTORED_FROM_BACKUP;
+            QMetaObject::invokeMethod(NotificationService::instance(), [name, code] {
+                NotificationService::publish(
+                    NotificationService::notificationWithArgument(notification::Type::WARNING, code, name));
+            }, Qt::QueuedConnection);
+        });
     projectsIO::ProjectsIOControllerBase::setCurrentProjectProvider([this] {
         const auto project = m_projects ? m_projects->currentProject() : nullptr;
         return project ? QUuid(project->id()) : QUuid();

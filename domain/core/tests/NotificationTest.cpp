@@ -35,7 +35,7 @@ TEST(NotificationCatalogue, EveryCodeHasOneEntryAndTheEnumerationMatches)
         EXPECT_FALSE(entry.sentences.empty());
         EXPECT_TRUE(entry.options == notification::NONE || entry.customButtons.empty());
     }
-    EXPECT_EQ(static_cast<int>(Code::LAST_NOTIFICATON_CODE_MARKER), 205);
+    EXPECT_EQ(static_cast<int>(Code::LAST_NOTIFICATON_CODE_MARKER), 206);
     EXPECT_EQ(static_cast<int>(Code::EXPORT_FAILED), 11);
     EXPECT_EQ(static_cast<int>(Code::CONFIRM_EXIT_LABELING_TOOL), 199);
     // The dashboard's group codes are catalogue entries of the matching kind.

@@ -63,7 +63,7 @@ void JsonRepositoryBase::ensureLoaded()
             CORV_LOG(corv::log::Error) << "JsonRepository: no readable backup of " << m_filePath.toStdString()
                                        << ". Starting with empty storage.";
             if (const RestoreObserver observer = restoreObserver(); observer && !aside.isEmpty())
-                observer(m_filePath, QString(), aside);
+                observer(m_filePath, QString(), aside, false);
             m_loaded.store(true);
             return;
         }
@@ -97,11 +97,14 @@ QJsonArray JsonRepositoryBase::parseEntityFile(const QByteArray& content, QStrin
 bool JsonRepositoryBase::restoreNewestBackup(QJsonArray* entries, const QString& corruptCopy)
 {
     const QString folder = QFileInfo(m_filePath).absoluteDir().filePath(QStringLiteral("backups"));
-    const QFileInfoList backups = QDir(folder).entryInfoList({BackupManager::backupNameFilter(m_filePath)}, QDir::Files,
-                                                             QDir::Name | QDir::Reversed);
-    for (const QFileInfo& backup : backups) {
+    // The copy of the last write first: it holds every committed record; the rolling backups
+    // only what the file held at some start.
+    QFileInfoList candidates{QFileInfo(writtenCopyPath(m_filePath))};
+    candidates += QDir(folder).entryInfoList({BackupManager::backupNameFilter(m_filePath)}, QDir::Files,
+                                             QDir::Name | QDir::Reversed);
+    for (const QFileInfo& backup : std::as_const(candidates)) {
         QFile file(backup.absoluteFilePath());
-        if (!file.open(QIODevice::ReadOnly))
+        if (!backup.isFile() || !file.open(QIODevice::ReadOnly))
             continue;
         const QByteArray content = file.readAll();
         QString reason;
@@ -111,18 +114,26 @@ bool JsonRepositoryBase::restoreNewestBackup(QJsonArray* entries, const QString&
                                          << " does not read either: " << reason.toStdString();
             continue;
         }
-        if (!writeOnce(content))
+        if (!commitDocument(m_filePath, content))
             return false;
         *entries = restored;
-        CORV_LOG(corv::log::Warning) << "JsonRepository: restored " << m_filePath.toStdString() << " from the backup "
+        const bool complete = backup.absoluteFilePath() == QFileInfo(writtenCopyPath(m_filePath)).absoluteFilePath();
+        CORV_LOG(corv::log::Warning) << "JsonRepository: restored " << m_filePath.toStdString()
+                                     << (complete ? " from the copy of its last write " : " from the backup ")
                                      << backup.absoluteFilePath().toStdString() << "; the unreadable file is kept as "
                                      << corruptCopy.toStdString();
         const RestoreObserver observer = restoreObserver();
         if (observer)
-            observer(m_filePath, backup.absoluteFilePath(), corruptCopy);
+            observer(m_filePath, backup.absoluteFilePath(), corruptCopy, complete);
         return true;
     }
     return false;
+}
+
+QString JsonRepositoryBase::writtenCopyPath(const QString& filePath)
+{
+    const QFileInfo file(filePath);
+    return file.absoluteDir().filePath(QStringLiteral("backups/") + file.fileName() + QStringLiteral(".written"));
 }
 
 JsonRepositoryBase::RestoreObserver& JsonRepositoryBase::restoreObserver()
@@ -230,13 +241,26 @@ void JsonRepositoryBase::writeFile()
 
 bool JsonRepositoryBase::writeOnce(const QByteArray& document)
 {
+    if (!commitDocument(m_filePath, document))
+        return false;
+    ++m_writeCount;
+    // The copy that a damaged entity file is restored from, so that no committed record is lost
+    // with one file. A copy that cannot be written leaves the previous one, which still reads.
+    const QString copy = writtenCopyPath(m_filePath);
+    if (!BackupManager::instance().createBackupDirectory(QFileInfo(copy).absolutePath()) || !commitDocument(copy, document))
+        CORV_LOG(corv::log::Warning) << "JsonRepository: could not keep the copy " << copy.toStdString()
+                                     << " of the last write";
+    return true;
+}
+
+bool JsonRepositoryBase::commitDocument(const QString& path, const QByteArray& document)
+{
     QString lastError;
     for (int attempt = 1; attempt <= kCommitAttempts; ++attempt) {
         // A failed commit discards the temporary file, so every attempt writes it anew.
-        QSaveFile file(m_filePath);
+        QSaveFile file(path);
         if (!file.open(QIODevice::WriteOnly)) {
-            CORV_LOG(corv::log::Error) << "JsonRepository: Could not open QSaveFile for writing: "
-                                       << m_filePath.toStdString();
+            CORV_LOG(corv::log::Error) << "JsonRepository: Could not open QSaveFile for writing: " << path.toStdString();
             return false;
         }
         // The user's records are theirs alone, whatever the umask.
@@ -245,19 +269,17 @@ bool JsonRepositoryBase::writeOnce(const QByteArray& document)
         // refused, and would put a truncated file in place of the good one.
         if (file.write(document) != document.size() || !file.flush()) {
             CORV_LOG(corv::log::Critical) << "JsonRepository: FAILED to write all data to QSaveFile for: "
-                                          << m_filePath.toStdString();
+                                          << path.toStdString();
             file.cancelWriting();
             return false;
         }
-        if (file.commit()) {
-            ++m_writeCount;
+        if (file.commit())
             return true;
-        }
         lastError = file.errorString();
         QThread::msleep(static_cast<unsigned long>(kCommitRetryStepMs * attempt));
     }
     CORV_LOG(corv::log::Critical) << "JsonRepository: FAILED to commit new data after " << kCommitAttempts
-                                  << " retries for file: " << m_filePath.toStdString()
+                                  << " retries for file: " << path.toStdString()
                                   << ", error message: " << lastError.toStdString();
     return false;
 }

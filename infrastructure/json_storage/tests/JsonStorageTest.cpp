@@ -2,6 +2,7 @@
 #include "json_storage/JsonRepositoryBase.h"
 
 #include "common/Product.h"
+#include "common/storage/Project.h"
 #include "LogCapture.h"
 #include "testing/TempDir.h"
 
@@ -32,6 +33,13 @@ protected:
     QString folder(const std::string& name = "DB") const
     {
         return QString::fromStdString((tempDir / name).string()) + "/";
+    }
+    static std::unique_ptr<data::storage::Project> project(const QString& name)
+    {
+        auto p = std::make_unique<data::storage::Project>();
+        p->setUuid(QUuid::createUuid());
+        p->setName(name);
+        return p;
     }
     static std::unique_ptr<data::storage::Farm> farm(const QString& name)
     {
@@ -209,7 +217,8 @@ TEST_F(JsonStorageTest, RollingBackupIsMadeWhenAFileIsFirstRead)
     }
     JsonStorage storage(1);
     ASSERT_TRUE(storage.open(path));
-    EXPECT_FALSE(QFileInfo::exists(path + "backups"));
+    // Only the copy of the last write so far, no rolling backup.
+    EXPECT_EQ(QDir(path + "backups").entryList(QDir::Files), QStringList{"farms.json.written"});
     storage.farms();
     EXPECT_EQ(QDir(path + "backups").entryList({"farms_*.bak"}, QDir::Files).size(), 1);
     EXPECT_TRUE(QDir(path + "backups").entryList({"projects_*.bak"}, QDir::Files).isEmpty());
@@ -309,6 +318,8 @@ TEST_F(JsonStorageTest, UnreadableFileIsRestoredFromTheNewestReadableBackup)
     }
     const QStringList backups = QDir(path + "backups").entryList({"farms_*.bak"}, QDir::Files, QDir::Name);
     ASSERT_EQ(backups.size(), 1);
+    // Without the copy of the last write (an earlier version kept none), the rolling backups.
+    ASSERT_TRUE(QFile::remove(path + "backups/farms.json.written"));
     // A newer backup that is itself damaged, and the store file truncated mid-record.
     {
         QFile newer(path + "backups/farms_9999-12-31_23-59-59.bak");
@@ -322,7 +333,9 @@ TEST_F(JsonStorageTest, UnreadableFileIsRestoredFromTheNewestReadableBackup)
     }
     QStringList told;
     json_storage::JsonRepositoryBase::setRestoreObserver(
-        [&](const QString& file, const QString& backup, const QString& aside) { told << file << backup << aside; });
+        [&](const QString& file, const QString& backup, const QString& aside, bool complete) {
+            told << file << backup << aside << (complete ? "complete" : "partial");
+        });
     LogCapture log;
     {
         JsonStorage storage(1);
@@ -334,9 +347,10 @@ TEST_F(JsonStorageTest, UnreadableFileIsRestoredFromTheNewestReadableBackup)
         EXPECT_EQ(names, QStringList({"North", "South"}));
     }
     json_storage::JsonRepositoryBase::setRestoreObserver({});
-    ASSERT_EQ(told.size(), 3);
+    ASSERT_EQ(told.size(), 4);
     EXPECT_EQ(QFileInfo(told[0]).fileName(), "farms.json");
     EXPECT_EQ(QFileInfo(told[1]).fileName(), backups.first());
+    EXPECT_EQ(told[3], "partial");
     EXPECT_TRUE(QFileInfo(told[2]).fileName().startsWith("farms.json.corrupt-"));
     EXPECT_TRUE(QFileInfo(told[2]).isFile()) << "the unreadable file stays aside";
     EXPECT_TRUE(log.contains("does not read either"));
@@ -348,7 +362,7 @@ TEST_F(JsonStorageTest, UnreadableFileIsRestoredFromTheNewestReadableBackup)
         EXPECT_EQ(storage.farms().size(), 2u);
     }
     // No readable backup at all: empty, as before.
-    for (const QString& name : QDir(path + "backups").entryList({"farms_*.bak"}, QDir::Files))
+    for (const QString& name : QDir(path + "backups").entryList({"farms_*.bak", "farms.json.written"}, QDir::Files))
         QFile::remove(path + "backups/" + name);
     {
         QFile file(path + "farms.json");
@@ -357,17 +371,66 @@ TEST_F(JsonStorageTest, UnreadableFileIsRestoredFromTheNewestReadableBackup)
     }
     told.clear();
     json_storage::JsonRepositoryBase::setRestoreObserver(
-        [&](const QString& file, const QString& backup, const QString& aside) { told << file << backup << aside; });
+        [&](const QString& file, const QString& backup, const QString& aside, bool complete) {
+            told << file << backup << aside << (complete ? "complete" : "partial");
+        });
     JsonStorage storage(1);
     ASSERT_TRUE(storage.open(path));
     EXPECT_TRUE(storage.farms().empty());
     json_storage::JsonRepositoryBase::setRestoreObserver({});
     EXPECT_TRUE(log.contains("Starting with empty storage."));
     // The loss is told as well: no backup, and where the unreadable file went.
-    ASSERT_EQ(told.size(), 3);
+    ASSERT_EQ(told.size(), 4);
     EXPECT_EQ(QFileInfo(told[0]).fileName(), "farms.json");
     EXPECT_TRUE(told[1].isEmpty());
     EXPECT_TRUE(QFileInfo(told[2]).fileName().startsWith("farms.json.corrupt-"));
+}
+
+// A record committed after the last start survives damage to its file: every write keeps a copy
+// beside the rolling backups, and that copy, not the backup of the start, takes the file's place.
+TEST_F(JsonStorageTest, DamagedFileIsRestoredWithEveryCommittedRecord)
+{
+    const QString path = folder();
+    const auto older = project("Before the start");
+    {
+        JsonStorage storage(1);
+        ASSERT_TRUE(storage.open(path));
+        ASSERT_TRUE(storage.saveProject(*older));
+    }
+    const auto newer = project("Made since");
+    {
+        JsonStorage storage(1);
+        ASSERT_TRUE(storage.open(path));
+        ASSERT_EQ(storage.projects().size(), 1u);  // read: the rolling backup holds the older one only
+        ASSERT_TRUE(storage.saveProject(*newer));
+    }
+    for (const QByteArray& damage : {QByteArray("[{\"x\": \"cut"), QByteArray(), QByteArray("[1]")}) {
+        SCOPED_TRACE(damage.toStdString());
+        {
+            QFile file(path + "projects.json");
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(damage);
+        }
+        QStringList told;
+        json_storage::JsonRepositoryBase::setRestoreObserver(
+            [&](const QString& file, const QString& backup, const QString&, bool complete) {
+                told << QFileInfo(file).fileName() << QFileInfo(backup).fileName() << (complete ? "complete" : "partial");
+            });
+        {
+            JsonStorage storage(1);
+            ASSERT_TRUE(storage.open(path));
+            QStringList names;
+            for (const auto& p : storage.projects())
+                names << p->name();
+            names.sort();
+            EXPECT_EQ(names, QStringList({"Before the start", "Made since"}));
+        }
+        json_storage::JsonRepositoryBase::setRestoreObserver({});
+        EXPECT_EQ(told, QStringList({"projects.json", "projects.json.written", "complete"}));
+    }
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+    EXPECT_FALSE(QFileInfo(path + "backups/projects.json.written").permissions() & others)
+        << "the copy is the user's alone";
 }
 
 // The store's folder, its user folder, the entity files and the backups are the user's alone,

@@ -42,11 +42,16 @@ public:
     // Number of times the file was committed since construction.
     int writeCount() const { return m_writeCount.load(); }
 
-    // Told (on the loading thread) when an unreadable entity file was replaced by its newest
-    // readable backup: the entity file, the backup and where the unreadable file was kept; the
-    // backup is empty when none read and the repository starts empty.
-    using RestoreObserver = std::function<void(const QString& file, const QString& backup, const QString& corruptCopy)>;
+    // Told (on the loading thread) when an unreadable entity file was replaced by a readable copy:
+    // the entity file, the copy and where the unreadable file was kept. `complete` when the copy
+    // is the one kept at the file's last write (nothing is missing), false for a rolling backup
+    // (changes made after it are missing); the copy is empty when none read and the repository
+    // starts empty.
+    using RestoreObserver = std::function<void(const QString& file, const QString& backup, const QString& corruptCopy,
+                                               bool complete)>;
     static void setRestoreObserver(RestoreObserver observer);
+    // The copy of the entity file kept at each of its writes ("backups/<file name>.written").
+    static QString writtenCopyPath(const QString& filePath);
 
 protected:
     // Turns one decoded payload object into an entity held under its own uuid; false when the
@@ -57,6 +62,7 @@ protected:
 
     void readEntry(const QJsonValue& element);
     void writeFile();
+    // Commits the document as the entity file, then as its written copy.
     bool writeOnce(const QByteArray& document);
 
     const QString m_filePath;
@@ -73,8 +79,11 @@ private:
     QString moveAside(const QString& reason);
     // The elements of an entity file; `reason` says why the content is not one.
     static QJsonArray parseEntityFile(const QByteArray& content, QString* reason);
-    // Writes the newest backup that reads back as the entity file and gives its elements.
+    // Writes the copy kept at the last write, else the newest backup, that reads back as the
+    // entity file and gives its elements.
     bool restoreNewestBackup(QJsonArray* entries, const QString& corruptCopy);
+    // Atomically replaces `path` by the document, a few attempts; false when it could not.
+    static bool commitDocument(const QString& path, const QByteArray& document);
     static RestoreObserver& restoreObserver();
 
     // Writer state: `dirty` and `writer running` change together under this lock, so a change
