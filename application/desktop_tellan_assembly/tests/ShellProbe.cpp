@@ -20,6 +20,8 @@
 #include "kwproject/services/project/LayerService.h"
 #include "style/Fonts.h"
 
+#include "utils/Log.h"
+
 #include <algorithm>
 #include <csignal>
 
@@ -351,6 +353,9 @@ public:
                                       QCoreApplication::instance(), [](NotificationDataPtr notification) {
                                           if (!notification || notification->type != notification::Type::QUESTION)
                                               return;
+                                          // What the user would read, for the tests to check.
+                                          CORV_LOG(corv::log::Notice) << "probe: question: "
+                                                                    << notification->message.toStdString();
                                           const auto callback = notification->optionCallbacks.value(notification::YES);
                                           if (callback)
                                               QTimer::singleShot(0, QCoreApplication::instance(), callback);

@@ -28,6 +28,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTemporaryDir>
 #include <QHash>
 
 #include <utility>
@@ -332,6 +333,16 @@ QJsonObject readArchiveDocument(const QString& archivePath, const QString& unpac
     return document.object();
 }
 
+QString archivedProjectName(const QString& archivePath)
+{
+    const QTemporaryDir unpack(QDir::tempPath() + QStringLiteral("/archive-name-XXXXXX"));
+    if (!unpack.isValid())
+        return {};
+    const QJsonObject document = readArchiveDocument(archivePath, unpack.path());
+    const auto project = document.isEmpty() ? nullptr : Project::fromJson(document);
+    return project ? project->name() : QString();
+}
+
 ImportResult importArchive(interfaces::storage::DataStorageInterface& storage, const QString& archivePath,
                            const QString& unpackFolder, const QString& wantedName,
                            archiveService::OperationProgressInfo& progress)
@@ -513,11 +524,24 @@ ImportResult importArchive(interfaces::storage::DataStorageInterface& storage, c
     project->clearBorders();
     for (const auto& border : borders)
         project->addBorder(border->uuid());
-    for (application::ProjectGroupType kind : groupEntities::kKinds)
-        groupEntities::assign(*project, kind,
-                              groupEntities::find(storage, kind, document.value(assignmentKey(kind)).toString()));
+    // Assignments travel as names: a farm or client this store does not hold yet is made here, so
+    // that the project keeps it on another machine or after its group was deleted.
+    QList<std::pair<application::ProjectGroupType, QString>> madeGroups;
+    for (application::ProjectGroupType kind : groupEntities::kKinds) {
+        const QString groupName = document.value(assignmentKey(kind)).toString();
+        QUuid id;
+        if (!groupName.isEmpty()) {
+            id = groupEntities::find(storage, kind, groupName);
+            if (id.isNull() && !(id = groupEntities::getOrCreateGroupEntity(storage, kind, groupName)).isNull())
+                madeGroups.append({kind, groupName});
+            saved = saved && !id.isNull();
+        }
+        groupEntities::assign(*project, kind, id);
+    }
     saved = saved && storage.saveProject(*project);
     if (!saved) {
+        for (const auto& [kind, groupName] : madeGroups)
+            groupEntities::removeGroupEntity(storage, kind, groupName);
         for (const auto& layer : layers)
             storage.removeLayer(layer->uuid());
         if (boundary)

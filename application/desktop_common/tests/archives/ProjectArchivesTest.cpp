@@ -114,6 +114,44 @@ TEST_F(ProjectArchivesTest, ExportedProjectImportsBackAsAnIdenticalSecondProject
     EXPECT_EQ(storage->projects().size(), 2u);
 }
 
+// On a store that holds none of its groups (another machine, or the groups deleted since), the
+// imported project keeps its farm and client: they are made from the names the archive carries;
+// an archive's project is named by its document, whatever the archive's file is called.
+TEST_F(ProjectArchivesTest, FarmAndClientTravelToAStoreWithoutThem)
+{
+    using application::ProjectGroupType;
+    const QUuid original = storeProject("Field B");
+    {
+        auto project = storage->project(original);
+        project->setFarmId(groupEntities::getOrCreateGroupEntity(*storage, ProjectGroupType::FARM, "North"));
+        project->setClientId(groupEntities::getOrCreateGroupEntity(*storage, ProjectGroupType::CLIENT, "Acme & Sons"));
+        ASSERT_TRUE(storage->saveProject(*project));
+    }
+    ProjectsIOBackend backend(nullptr, nullptr);
+    const QString folder = exportProjects(backend, {original});
+    ASSERT_EQ(backend.lastResult(), Result::SUCCESS);
+    const QString archive = folder + "bb.kwz";
+    ASSERT_TRUE(QFile::rename(folder + "Field B.kwz", archive));
+    EXPECT_EQ(projectsIO::archivedProjectName(archive), "Field B");
+    EXPECT_EQ(projectsIO::archivedProjectName(folder + "none.kwz"), "");
+
+    ASSERT_TRUE(groupEntities::removeGroupEntity(*storage, ProjectGroupType::FARM, "North"));
+    ASSERT_TRUE(groupEntities::removeGroupEntity(*storage, ProjectGroupType::CLIENT, "Acme & Sons"));
+    const QUuid imported = importOne(backend, archive);
+    ASSERT_FALSE(imported.isNull());
+    const auto copy = storage->project(imported);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->name(), "Field B 2");
+    EXPECT_EQ(groupEntities::name(*storage, ProjectGroupType::FARM, copy->farmId()), "North");
+    EXPECT_EQ(groupEntities::name(*storage, ProjectGroupType::CLIENT, copy->clientId()), "Acme & Sons");
+    EXPECT_TRUE(copy->companyId().isNull());
+    // A second import finds the groups made by the first instead of making them again.
+    const QUuid again = importOne(backend, archive);
+    ASSERT_FALSE(again.isNull());
+    EXPECT_EQ(storage->project(again)->farmId(), copy->farmId());
+    EXPECT_EQ(groupEntities::groupEntityNames(*storage, ProjectGroupType::FARM), QStringList{"North"});
+}
+
 // A layer derived from another of the project names its source by the imported source's new id;
 // a source outside the project is none after the import.
 TEST_F(ProjectArchivesTest, DerivedLayersKeepTheirSourceAcrossAnArchive)
