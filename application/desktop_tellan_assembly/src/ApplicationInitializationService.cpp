@@ -23,7 +23,9 @@
 #include "core/LoggingService.h"
 #include "core/NotificationService.h"
 #include "core/StorageProvider.h"
+#include "desktop_common/archives/ProjectArchives.h"
 #include "didar_adar/DiruvoVodaModule.h"
+#include "didar_adar/onnx/MagicToolModelKey.h"
 #include "import/ImportModule.h"
 #include "kwmap/GpsPositioner.h"
 #include "kwsatellite/SatelliteModule.h"
@@ -283,6 +285,8 @@ void ApplicationInitializationService::registerDomainModules()
     m_modules.push_back(std::make_shared<basemap_layer::BasemapLayerModule>());
     m_modules.push_back(std::make_shared<application::imports::ImportModule>());
     m_modules.push_back(std::make_shared<didar_adar::DiruvoVodaModule>());
+    // The installation's deployment key of the enciphered networks; a key the user gave replaces it.
+    didar_adar::utils::readDeploymentModelKey();
     m_modules.push_back(std::make_shared<plant_counting::PlantCountingModule>());
     m_modules.push_back(std::make_shared<LoginDomainModule>());
     m_modules.push_back(std::make_shared<operation::OperationModule>());
@@ -617,8 +621,11 @@ void ApplicationInitializationService::confirmArchiveImport(const QString& path)
                 m_facade->projects()->loadDBProject(id.toString());
         });
     }
+    // The question names the project the archive holds; its file may be named anything.
+    const QString projectName = projectsIO::archivedProjectName(path);
     NotificationData question = NotificationService::notificationWithArgument(
-        notification::Type::QUESTION, notification::Code::CONFIRM_PROJECT_IMPORT, QFileInfo(path).completeBaseName());
+        notification::Type::QUESTION, notification::Code::CONFIRM_PROJECT_IMPORT,
+        projectName.isEmpty() ? QFileInfo(path).completeBaseName() : projectName);
     question.optionCallbacks[notification::YES] = [this, path] {
         QTimer::singleShot(100, this, [this, path] {
             if (m_facade)

@@ -929,8 +929,18 @@ void DidarAdarBackend::exitMode()
         open->goToNextProjectState();
 }
 
+bool DidarAdarBackend::hasWorkToDiscard() const
+{
+    return m_state != MagicToolState::LAYER_SELECTION || !m_labels.isEmpty();
+}
+
 bool DidarAdarBackend::exitCurrentState()
 {
+    // Nothing made yet: leaving loses nothing and asks nothing.
+    if (!hasWorkToDiscard()) {
+        exitMode();
+        return true;
+    }
     QPointer<DidarAdarBackend> self(this);
     askExitConfirmation([self](bool confirmed) {
         if (self && confirmed)
@@ -941,8 +951,24 @@ bool DidarAdarBackend::exitCurrentState()
 
 bool DidarAdarBackend::confirmDiscardOnClose(std::function<void(bool)> onDecision)
 {
+    if (!hasWorkToDiscard())
+        return false;
     askExitConfirmation(std::move(onDecision));
     return true;
+}
+
+bool DidarAdarBackend::giveModelKey(const QString& text)
+{
+    QString why;
+    const bool stored = utils::storeModelKey(text, &why);
+    m_modelKeyError = stored ? QString() : why;
+    if (stored) {
+        m_modelProblem = utils::magicToolModelProblem();
+        CORV_LOG(corv::log::Notice) << "Magic tool: a model key was given in the window";
+    }
+    emit modelProblemChanged();
+    emit canGoToNextStateChanged();
+    return stored;
 }
 
 // ---- opt-in ----

@@ -11,7 +11,9 @@
 #include "didar_adar/vadi_dura/VadiDuraDataGenerator.h"
 #include "didar_adar/onnx/FeatureComputation.h"
 #include "didar_adar/utils/LayerPreparation.h"
+#include "common/helpers/SettingsBase.h"
 #include "common/storage/Layer.h"
+#include "core/NotificationService.h"
 #include "kwarel_infer/ModelFile.h"
 #include "kwproject/models/LayersListModel.h"
 #include "testing/SharedData.h"
@@ -157,6 +159,57 @@ TEST_F(DidarAdarBackendTest, WithoutAModelKeyTheFirstStepSaysWhyAndStays)
     DidarAdarBackend backend(nullptr);
     EXPECT_EQ(backend.modelProblem(), QString());
     EXPECT_TRUE(backend.canGoToNextState());
+}
+
+// A key given in the first step opens the network there and then; text that is no key is refused
+// with the reason. Leaving before anything was made asks nothing; leaving later asks first.
+TEST_F(DidarAdarBackendTest, AKeyGivenInTheFirstStepAndLeavingWithoutWork)
+{
+    kwarel::infer::clearModelKey();
+    common::helpers::SettingsBase().remove("Segmentation", "ModelKey");
+    QList<NotificationDataPtr> questions;
+    QObject context;
+    QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged, &context,
+                     [&](NotificationDataPtr n) { if (n && n->type == notification::Type::QUESTION) questions << n; });
+    {
+        DidarAdarBackend backend(nullptr);
+        backend.selectSourceLayer(source->id());
+        backend.setBoundarySelected(boundary->id(), true);
+        ASSERT_FALSE(backend.modelProblem().isEmpty());
+        QSignalSpy problem(&backend, &DidarAdarBackend::modelProblemChanged);
+        EXPECT_FALSE(backend.giveModelKey("12 34"));
+        EXPECT_FALSE(backend.modelKeyError().isEmpty());
+        EXPECT_FALSE(backend.canGoToNextState());
+        EXPECT_TRUE(backend.giveModelKey(" 000102030405060708090a0b0c0d0e0f 101112131415161718191a1b1c1d1e1f "));
+        EXPECT_EQ(problem.size(), 2);
+        EXPECT_EQ(backend.modelProblem(), QString());
+        EXPECT_EQ(backend.modelKeyError(), QString());
+        EXPECT_TRUE(backend.canGoToNextState());
+
+        QSignalSpy exits(&backend, &DidarAdarBackend::aboutToExit);
+        EXPECT_FALSE(backend.hasWorkToDiscard());
+        EXPECT_FALSE(backend.confirmDiscardOnClose([](bool) {}));
+        EXPECT_TRUE(backend.exitCurrentState());
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(questions.isEmpty()) << "nothing made, nothing to discard";
+        EXPECT_EQ(exits.size(), 1);
+    }
+    {
+        DidarAdarBackend backend(nullptr);
+        backend.selectSourceLayer(source->id());
+        backend.setBoundarySelected(boundary->id(), true);
+        backend.goToNextState();
+        ASSERT_EQ(backend.state(), MagicToolState::GRID_SETUP);
+        EXPECT_TRUE(backend.hasWorkToDiscard());
+        QSignalSpy exits(&backend, &DidarAdarBackend::aboutToExit);
+        EXPECT_TRUE(backend.exitCurrentState());
+        QCoreApplication::processEvents();
+        ASSERT_EQ(questions.size(), 1);
+        EXPECT_EQ(questions.first()->code, notification::Code::CONFIRM_EXIT_LABELING_TOOL);
+        EXPECT_EQ(exits.size(), 0) << "waits for the answer";
+    }
+    common::helpers::SettingsBase().remove("Segmentation", "ModelKey");
+    kwarel::infer::setModelKey("000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f");
 }
 
 TEST_F(DidarAdarBackendTest, OverlayOpacityAndTheLeftClickPolarity)

@@ -507,3 +507,62 @@ TEST(ModelManager, MissingKeyIsSaidBeforeAnyWorkAndAKeyFileProvidesIt)
     didar_adar::DiruvoVodaModule::setCommandLineModelPath({});
     common::helpers::SettingsBase().remove("Segmentation", "ModelKey");
 }
+
+// The installation's deployment key (the first line of its file, read at start) opens the shipped
+// network with no key given; a key the user gives replaces it, and a file whose line is no key
+// gives none. The installation's own file holds the development key.
+TEST(ModelManager, TheDeploymentKeyOpensTheNetworkUntilTheUserGivesOne)
+{
+    ScopedModelKey restore;
+    common::helpers::SettingsBase().remove("Segmentation", "ModelKey");
+    tillora::testing::TempDir dir;
+    const auto write = [&](const char* name, const QByteArray& text) {
+        const QString path = QString::fromStdString((dir.path() / name).string());
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        return path;
+    };
+    const auto opens = [] {
+        try {
+            return didar_adar::utils::ONNXModelManager(didar_adar::utils::kCellFeaturesModelName).hasSession();
+        } catch (const std::exception&) {
+            return false;  // no key, or one that does not decipher it
+        }
+    };
+    struct Case {
+        const char* name;
+        QByteArray text;
+        bool kept;
+    };
+    for (const Case& c : {Case{"good", QByteArray(kDevelopmentKey.c_str()) + "\nwhat it is\n", true},
+                          Case{"short", "0011\n", false}, Case{"empty", "", false}}) {
+        SCOPED_TRACE(c.name);
+        kwarel::infer::clearModelKey();
+        EXPECT_EQ(didar_adar::utils::readDeploymentModelKey(write(c.name, c.text)), c.kept);
+        EXPECT_EQ(didar_adar::utils::magicToolModelProblem().isEmpty(), c.kept)
+            << didar_adar::utils::magicToolModelProblem().toStdString();
+        EXPECT_EQ(opens(), c.kept);
+    }
+    kwarel::infer::clearModelKey();
+    EXPECT_FALSE(didar_adar::utils::readDeploymentModelKey(QString::fromStdString((dir.path() / "gone").string())));
+    EXPECT_FALSE(didar_adar::utils::magicToolModelProblem().isEmpty());
+
+    // The user's key wins over the deployment key: a well-formed but wrong one no longer opens it.
+    ASSERT_TRUE(didar_adar::utils::readDeploymentModelKey(write("again", kDevelopmentKey.c_str())));
+    QString why;
+    EXPECT_FALSE(didar_adar::utils::storeModelKey("not a key", &why));
+    EXPECT_FALSE(why.isEmpty());
+    ASSERT_TRUE(didar_adar::utils::storeModelKey(QString(64, QLatin1Char('0')), &why));
+    didar_adar::utils::installConfiguredModelKey();
+    EXPECT_FALSE(opens()) << "the user's key replaces the deployment key";
+    ASSERT_TRUE(didar_adar::utils::storeModelKey(QString::fromStdString(kDevelopmentKey), &why));
+    EXPECT_TRUE(opens());
+    common::helpers::SettingsBase().remove("Segmentation", "ModelKey");
+    didar_adar::utils::readDeploymentModelKey(QString());
+
+    // What this repository installs beside the program.
+    QFile shipped(QStringLiteral(TILLORA_SOURCE_SHARE_DIR "/modelKey"));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    EXPECT_EQ(shipped.readLine().trimmed(), QByteArray(kDevelopmentKey.c_str()));
+}

@@ -115,8 +115,10 @@ class DidarAdarBackend : public MultiStateBackend {
     Q_PROPERTY(bool vadiDuraEnabled READ vadiDuraEnabled WRITE setVadiDuraEnabled NOTIFY vadiDuraEnabledChanged)
     Q_PROPERTY(bool vadiDuraAvailable READ vadiDuraAvailable CONSTANT)
     // Why the tool's network cannot be opened (no model key, a missing "onnxmodel" file), found
-    // when the tool starts; while it is not empty the first step does not go on.
-    Q_PROPERTY(QString modelProblem READ modelProblem CONSTANT)
+    // when the tool starts or a key is given; while it is not empty the first step does not go on.
+    Q_PROPERTY(QString modelProblem READ modelProblem NOTIFY modelProblemChanged)
+    // Why the last key given in the first step was refused; empty once one is taken.
+    Q_PROPERTY(QString modelKeyError READ modelKeyError NOTIFY modelProblemChanged)
     // The boundaries of the project offered in the first step and the ids chosen among them.
     Q_PROPERTY(QVariantList boundaryChoices READ boundaryChoices NOTIFY boundaryChoicesChanged)
 public:
@@ -172,6 +174,13 @@ public:
     void setVadiDuraEnabled(bool enabled);
     bool vadiDuraAvailable() const;
     QString modelProblem() const { return m_modelProblem; }
+    QString modelKeyError() const { return m_modelKeyError; }
+    // Stores the model key the user typed (64 hexadecimal digits), in place of the installation's,
+    // and looks again for what keeps the network from opening. False, with `modelKeyError` saying
+    // why, when the text is not a key.
+    Q_INVOKABLE bool giveModelKey(const QString& text);
+    // Whether leaving throws work away: the tool went past its first step or cells are marked.
+    bool hasWorkToDiscard() const;
     QVariantList boundaryChoices() const;
     // Whether leaving the clean-up step opens the consent dialog: contributing is on, the build is
     // a release, and the stored opt-in is older than the last version that needs a new one.
@@ -236,6 +245,7 @@ public slots:
     void removeTemporaryLayer();
 
 signals:
+    void modelProblemChanged();
     void gridRenderBackendChanged();
     void leftClickIsPositiveChanged();
     void toggleIsLeftChanged();
@@ -291,6 +301,7 @@ private:
     std::shared_ptr<corv::image::GridSetupHandler> m_gridSetupHandler;
     QString m_exportItemTitle;
     QString m_modelProblem;
+    QString m_modelKeyError;
     QString m_searchTerm;
     enums::MagicToolExportType m_exportType = enums::MagicToolExportType::AREA_ANNOTATION;
     bool m_onePolygonPerGridCellRequested = false;

@@ -62,6 +62,46 @@ ProjectViewSidebarContent {
             font: Theme.normal12
             color: Theme.errorColor
         }
+        // The model key, given here when the installation has none (or a wrong one); it is kept,
+        // enciphered, in place of the installation's.
+        RowLayout {
+            objectName: "didarAdarModelKeyRow"
+            Layout.fillWidth: true
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            visible: root.backend !== null && root.backend.modelProblem !== ""
+            spacing: 8
+            TextField {
+                id: modelKeyField
+                objectName: "didarAdarModelKeyField"
+                Layout.fillWidth: true
+                placeholderText: qsTr("Model key (64 hexadecimal digits)")
+                echoMode: TextInput.Password
+                maximumLength: 200
+                onAccepted: modelKeyButton.clicked()
+            }
+            Button {
+                id: modelKeyButton
+                objectName: "didarAdarModelKeyButton"
+                text: qsTr("Use key")
+                enabled: modelKeyField.text.trim() !== ""
+                onClicked: {
+                    if (root.backend && root.backend.giveModelKey(modelKeyField.text))
+                        modelKeyField.text = ""
+                }
+            }
+        }
+        Text {
+            objectName: "didarAdarModelKeyError"
+            Layout.fillWidth: true
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            visible: text !== "" && root.backend !== null && root.backend.modelProblem !== ""
+            wrapMode: Text.WordWrap
+            text: root.backend ? root.backend.modelKeyError : ""
+            font: Theme.light12
+            color: Theme.errorColor
+        }
         Loader {
             objectName: "didarAdarStep"
             Layout.fillWidth: true
