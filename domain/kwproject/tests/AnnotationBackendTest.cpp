@@ -144,6 +144,30 @@ TEST_F(AnnotationBackendTest, LastLabelIsProposedUniquePerGeometryType)
     EXPECT_EQ(map.mapCursor(), Qt::CrossCursor); // the line is still being drawn
 }
 
+// With no name given to its kind yet, a new annotation is named after its kind and numbered
+// ("Point", "Point 2"), never "" or " 2"; a name cleared by the user is not kept empty either.
+TEST_F(AnnotationBackendTest, NewAnnotationsAreNamedAfterTheirKindAndNeverStoredWithoutAName)
+{
+    QStringList proposed;
+    for (int i = 0; i < 3; ++i) {
+        backend->addAnnotationStart(GeometryType::POINT);
+        backend->addAnnotation(QGeoCoordinate(55.5 + 0.01 * i, 9.5));
+        ASSERT_NE(backend->editableAnnotation(), nullptr);
+        proposed << backend->editableAnnotation()->displayName();
+        if (i == 2)
+            backend->editableAnnotation()->setDisplayName("  ");
+        backend->editAnnotationFinish();
+    }
+    EXPECT_EQ(proposed, QStringList({"Point", "Point 2", "Point 3"}));
+    QStringList stored;
+    for (const auto* item : model->annotationItems())
+        stored << item->displayName();
+    stored.sort();
+    EXPECT_EQ(stored, QStringList({"Point", "Point 2", "Point 3"}));
+    EXPECT_EQ(AnnotationBackend::defaultAnnotationName(GeometryType::LINE), "Line");
+    EXPECT_EQ(AnnotationBackend::defaultAnnotationName(GeometryType::POLYGON), "Area");
+}
+
 TEST_F(AnnotationBackendTest, FinishingAnUnchangedEditWritesNothingAndAChangedOneReplacesTheItem)
 {
     const QUuid id = addPoint("Stone");

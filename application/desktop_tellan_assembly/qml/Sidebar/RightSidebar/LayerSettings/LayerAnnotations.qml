@@ -64,6 +64,15 @@ Column {
     spacing: 6
     topPadding: 8
 
+    // The buttons of an annotation's row take the width of their texts, not the style's 64 pixels
+    // each, so that the name keeps most of the row in the narrow sidebar.
+    component RowButton: Button {
+        flat: true
+        leftPadding: 6
+        rightPadding: 6
+        implicitWidth: implicitContentWidth + leftPadding + rightPadding
+    }
+
     // The copy controller follows the item list of the layer selected when it is made, and a
     // layer's list is made when its annotations are first shown: one controller per list.
     Instantiator {
@@ -269,7 +278,7 @@ Column {
                 root.backend.invokeCenterOnSelectedAnnotation()
             }
             contentItem: Row {
-                spacing: 8
+                spacing: 6
                 Rectangle {
                     width: 12
                     height: 12
@@ -287,11 +296,10 @@ Column {
                     font: Theme.normal12
                     color: Theme.foregroundColor
                 }
-                Button {
+                RowButton {
                     id: rowMenuButton
                     objectName: "annotationRowMenuButton"
                     anchors.verticalCenter: parent.verticalCenter
-                    flat: true
                     text: "\u22EE"
                     font: Theme.bold12
                     onClicked: rowMenu.open()
@@ -326,20 +334,18 @@ Column {
                         }
                     }
                 }
-                Button {
+                RowButton {
                     id: editButton
                     objectName: "editAnnotationButton"
                     anchors.verticalCenter: parent.verticalCenter
-                    flat: true
                     text: qsTr("Edit")
                     font: Theme.normal11
                     onClicked: root.startEditing(model.id)
                 }
-                Button {
+                RowButton {
                     id: deleteButton
                     objectName: "deleteAnnotationButton"
                     anchors.verticalCenter: parent.verticalCenter
-                    flat: true
                     text: ButtonTexts.deleteStr()
                     font: Theme.normal11
                     onClicked: if (root.backend) root.backend.removeAnnotation(model.id)
