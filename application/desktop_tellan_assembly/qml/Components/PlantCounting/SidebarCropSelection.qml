@@ -13,6 +13,27 @@ ColumnLayout {
     readonly property int maximumLength: 100
     spacing: 6
 
+    // A choice of a list as it is written: the button's shortcut marking would draw the "&" of
+    // "Nut & fruit orchards" as an underline.
+    component Choice: ItemDelegate {
+        id: choice
+        required property int index
+        required property string translated
+        property var box: null
+        objectName: "cropChoice_" + translated
+        width: box ? box.width : implicitWidth
+        highlighted: box !== null && box.highlightedIndex === index
+        contentItem: Text {
+            objectName: "cropChoiceText"
+            text: choice.translated
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            verticalAlignment: Text.AlignVCenter
+            font: Theme.normal12
+            color: Theme.foregroundColor
+        }
+    }
+
     Text {
         Layout.fillWidth: true
         wrapMode: Text.WordWrap
@@ -22,8 +43,10 @@ ColumnLayout {
     }
     Label { text: qsTr("Crop type") }
     ComboBox {
+        id: cropTypeCombo
         objectName: "cropTypeCombo"
         Layout.fillWidth: true
+        delegate: Choice { box: cropTypeCombo }
         model: root.crop ? root.crop.cropTypeModel : null
         textRole: "translated"
         valueRole: "english"
@@ -42,6 +65,7 @@ ColumnLayout {
         id: cropCombo
         objectName: "cropCombo"
         Layout.fillWidth: true
+        delegate: Choice { box: cropCombo }
         visible: root.crop !== null && root.crop.cropTypeIsValue
         model: root.crop ? root.crop.cropModel : null
         textRole: "translated"
@@ -65,6 +89,7 @@ ColumnLayout {
         id: stageCombo
         objectName: "growthStageCombo"
         Layout.fillWidth: true
+        delegate: Choice { box: stageCombo }
         visible: root.crop !== null && root.crop.showGrowthStageDropdown
         model: root.crop ? root.crop.growthStageModel : null
         textRole: "translated"

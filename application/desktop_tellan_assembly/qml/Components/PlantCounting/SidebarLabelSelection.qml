@@ -28,7 +28,17 @@ ColumnLayout {
     Text {
         Layout.fillWidth: true
         wrapMode: Text.WordWrap
-        text: qsTr("Mark some plants to count and some spots to ignore - the tool will complete the count for you")
+        objectName: "plantCountingIntroduction"
+        // No counting model or service comes with this program: the count is what is marked.
+        text: qsTr("Mark every plant to count and some spots to ignore. No counting model is available here, so the count is the plants you mark.")
+        font: Theme.light12
+        color: Theme.inactiveColor
+    }
+    Text {
+        objectName: "plantCountingCircleHint"
+        Layout.fillWidth: true
+        wrapMode: Text.WordWrap
+        text: qsTr("Click a plant to circle it at the size placed last, or drag from its centre to its edge to size the circle.")
         font: Theme.light12
         color: Theme.inactiveColor
     }
