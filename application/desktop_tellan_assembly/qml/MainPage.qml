@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
+// The program's own folder picker.
+import "Sidebar/RightSidebar/Export"
 import KwfWidgets
 import Theme
 import com.kwarel.ProjectsIO
@@ -129,14 +130,14 @@ Item {
     }
 
     // A project that failed beyond repair is deleted; first its logs go where the user says.
-    FolderDialog {
+    ExportFolderDialog {
         id: logFolderDialog
         objectName: "deleteLogsFolderDialog"
         property string projectId
         property string projectName
         title: qsTr("Export log files")
         currentFolder: AppManager.settings ? AppManager.settings.lastExportPath : ""
-        onAccepted: AppManager.projects.exportLogsAndDeleteProject(projectId, projectName, selectedFolder)
+        onChosen: function(folder) { AppManager.projects.exportLogsAndDeleteProject(projectId, projectName, folder) }
         onRejected: AppManager.projects.exportLogsAndDeleteProject(projectId, projectName, "")
     }
     Connections {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
+// The program's own folder picker.
+import "qrc:/Sidebar/RightSidebar/Export"
 import QtQuick.Layouts
 import com.kwarel.Dashboard
 import com.kwarel.Tellan
@@ -98,20 +99,21 @@ SidebarPage {
         projectsIOBackend: projectPage.appManager ? projectPage.appManager.projectsIOBackend : null
         busyStateController: projectPage.appManager ? projectPage.appManager.busyStateController : null
     }
-    FolderDialog {
+    ExportFolderDialog {
         id: folderDialog
+        objectName: "projectExportFolderDialog"
         property bool exportLogs: false
         title: exportLogs ? qsTr("Export log files") : qsTr("Export project")
         currentFolder: projectPage.appManager && projectPage.appManager.settings ? projectPage.appManager.settings.lastExportPath : ""
-        onAccepted: {
+        onChosen: function(folder) {
             if (!projectPage.item)
                 return
             if (projectPage.appManager && projectPage.appManager.settings)
-                projectPage.appManager.settings.lastExportPath = selectedFolder
+                projectPage.appManager.settings.lastExportPath = folder
             if (exportLogs)
-                projectPage.appManager.exportLogs(projectPage.item.id, projectPage.item.name, selectedFolder)
+                projectPage.appManager.exportLogs(projectPage.item.id, projectPage.item.name, folder)
             else
-                ioController.exportProject(projectPage.item.id, selectedFolder)
+                ioController.exportProject(projectPage.item.id, folder)
         }
     }
 

@@ -1,7 +1,8 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtQuick.Layouts
+// The program's own folder picker (an empty folder can be opened; a folder is chosen by going into it).
+import "qrc:/Sidebar/RightSidebar/Export"
 
 SidebarPage {
     id: storagePage
@@ -34,9 +35,11 @@ SidebarPage {
         text: qsTr("Changing your data storage folder will not move existing projects to the new location.")
         wrapMode: Text.WordWrap
     }
-    FolderDialog {
+    ExportFolderDialog {
         id: folderDialog
+        objectName: "storageFolderDialog"
+        title: qsTr("Select the data storage folder")
         currentFolder: storagePage.settings ? storagePage.settings.storageFolder : ""
-        onAccepted: storagePage.settings.setStorageFolder(selectedFolder)
+        onChosen: function(folder) { storagePage.settings.setStorageFolder(folder) }
     }
 }

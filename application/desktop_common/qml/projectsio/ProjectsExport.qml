@@ -1,7 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import QtQuick.Dialogs
+// The program's own folder picker.
+import "qrc:/Sidebar/RightSidebar/Export"
 import QtQuick.Layouts
 import com.kwarel.Tellan
 
@@ -71,14 +72,15 @@ Dialog {
         onRejected: dialog.close()
     }
 
-    FolderDialog {
+    ExportFolderDialog {
         id: folderDialog
+        objectName: "projectsExportFolderDialog"
         currentFolder: dialog.appManager && dialog.appManager.settings ? dialog.appManager.settings.lastExportPath : ""
-        onAccepted: {
+        onChosen: function(folder) {
             if (dialog.appManager && dialog.appManager.settings)
-                dialog.appManager.settings.lastExportPath = selectedFolder
+                dialog.appManager.settings.lastExportPath = folder
             dialog.dim = false
-            controller.exportProjects(selectedFolder)
+            controller.exportProjects(folder)
         }
     }
 }

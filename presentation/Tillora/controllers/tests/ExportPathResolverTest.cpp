@@ -2,6 +2,7 @@
 // existing file is chosen.
 #include "ExportPathResolver.h"
 
+#include "core/ApplicationSettings.h"
 #include "core/NotificationService.h"
 #include "core/NotificationTypes.h"
 #include "testing/QmlTestSupport.h"
@@ -129,4 +130,30 @@ TEST(ExportPathResolver, ExistingFileIsChosenOnlyAfterYes)
     }
     ASSERT_EQ(confirmed.size(), 2);
     EXPECT_EQ(confirmed.last().first().toUrl(), old);
+}
+
+// A dialog starts in the folder it is given (a URL or a plain path) while it exists; a gone
+// folder, a file or nothing gives the last chosen folder, else home: never the working folder.
+TEST(ExportPathResolver, StartFolder)
+{
+    const Folder f;
+    const ExportPathResolver paths;
+    const QString last = ApplicationSettings::instance()->lastExportPath();
+    ApplicationSettings::instance()->setLastExportPath({});
+    const struct {
+        QUrl wanted;
+        QString expected;
+    } cases[] = {
+        {QUrl::fromLocalFile(f.path + "/fields"), f.path + "/fields"},
+        {QUrl(f.path + "/fields/"), f.path + "/fields"},
+        {QUrl::fromLocalFile(f.path + "/gone"), QDir::homePath()},
+        {QUrl::fromLocalFile(f.path + "/old.pdf"), QDir::homePath()},
+        {QUrl(), QDir::homePath()},
+        {QUrl("fields"), QDir::homePath()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(paths.startFolder(c.wanted).toLocalFile(), c.expected) << c.wanted.toString().toStdString();
+    paths.rememberFolder(QUrl::fromLocalFile(f.path));
+    EXPECT_EQ(paths.startFolder(QUrl()).toLocalFile(), f.path);
+    ApplicationSettings::instance()->setLastExportPath(last);
 }

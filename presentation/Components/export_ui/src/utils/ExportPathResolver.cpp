@@ -103,6 +103,16 @@ QUrl ExportPathResolver::lastFolder() const
     return homeFolder();
 }
 
+QUrl ExportPathResolver::startFolder(const QUrl& wanted) const
+{
+    // A plain path given where a URL is expected arrives without a scheme.
+    const QString path = wanted.isLocalFile() ? wanted.toLocalFile()
+                         : wanted.scheme().isEmpty() ? wanted.path() : QString();
+    if (!path.isEmpty() && QDir::isAbsolutePath(path) && QFileInfo(path).isDir())
+        return QUrl::fromLocalFile(QDir::cleanPath(path));
+    return lastFolder();
+}
+
 void ExportPathResolver::rememberFolder(const QUrl& folder) const
 {
     const QString path = folder.toLocalFile();

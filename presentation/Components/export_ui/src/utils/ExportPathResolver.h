@@ -36,6 +36,9 @@ public:
     // Where the dialogs start: the folder an export dialog last chose while it still exists, else
     // the home folder.
     Q_INVOKABLE QUrl lastFolder() const;
+    // The folder a dialog asked to start in `wanted` (a file URL or a plain path) opens: that
+    // folder while it exists, else `lastFolder`; never the program's working folder.
+    Q_INVOKABLE QUrl startFolder(const QUrl& wanted) const;
     // Keeps `folder` as the one the next export dialog starts in.
     Q_INVOKABLE void rememberFolder(const QUrl& folder) const;
     // Makes the folder `name` in `folder` (an existing one is simply gone into) and answers it;

@@ -174,6 +174,10 @@ KwfDialog {
     focus: true
 
     onAboutToShow: {
+        // A folder that is gone, or none given: the last chosen one or the home folder.
+        const start = paths.startFolder(currentFolder)
+        if (start.toString() !== currentFolder.toString())
+            currentFolder = start
         pathField.text = paths.localPath(currentFolder)
         fileNameField.text = ""
         newFolderRow.visible = false
