@@ -165,6 +165,19 @@ private:
         openTab(QStringLiteral("layerSettingsTab_2"), QStringLiteral("showAnnotationsSwitch"), 100,
                 QStringLiteral("the Annotations tab and its switch"));
         readMap(QStringLiteral("added"));
+        // The Annotations tab's list: each row's name, and whether the row gives it room to show
+        // whole (1) or squeezes it away (0).
+        steps << [this] {
+            QList<QQuickItem*> rows;
+            collect(probeWindow()->contentItem(), QStringLiteral("annotationRowName"), rows);
+            QStringList names;
+            for (QQuickItem* row : std::as_const(rows))
+                names << row->property("text").toString() + QLatin1Char('=')
+                             + QString::number(int(row->isVisible() && row->width() >= row->implicitWidth()));
+            names.sort();
+            appendProbeRecord(QStringLiteral("annotationRows|") + names.join(QLatin1Char('|')));
+            return true;
+        };
 
         // Each click and what the map shows after it; the layer list's box hides and shows the
         // layer's annotations too.

@@ -577,9 +577,10 @@ TEST(Headless, PasswordFromAFileOrStandardInput)
     }
 }
 
-// An unreadable project list at start: the newest readable backup takes its place, the user is
-// told (a notification) and the unreadable file stays beside the store.
-TEST(Headless, UnreadableStoreFileIsRestoredFromItsBackup)
+// An unreadable project list at start: the copy kept at its last write takes its place, so the
+// project made after the start's backup stays (and the next one does not take its name), the user
+// is told what was restored (a notification and stderr), and the unreadable file stays beside the store.
+TEST(Headless, UnreadableStoreFileIsRestoredWithTheProjectMadeSince)
 {
     Sandbox sandbox;
     ASSERT_EQ(run(TILLORA_PROBE, {"--test::operation"}, sandbox).code, 0);
@@ -595,14 +596,15 @@ TEST(Headless, UnreadableStoreFileIsRestoredFromItsBackup)
     const RunResult result = run(TILLORA_PROBE, {"--test::operation"}, sandbox);
     EXPECT_EQ(result.code, 0) << result.err.toStdString();
     const QByteArray log = sandbox.logsSince(before);
-    EXPECT_TRUE(log.contains("(STORAGE_RESTORED_FROM_BACKUP)")) << log.toStdString();
-    EXPECT_TRUE(log.contains("from the backup "));
-    // The backup's project and the one this run made beside it (an empty list would hold one).
+    EXPECT_TRUE(log.contains("(STORAGE_RESTORED_FROM_LAST_WRITE)")) << log.toStdString();
+    EXPECT_TRUE(log.contains("from the copy of its last write "));
+    // Both earlier projects and the one this run made beside them.
     QStringList names = sandbox.storedProjectNames();
     names.sort();
-    EXPECT_EQ(names, QStringList({"Unnamed project 0", "Unnamed project 1"}));
+    EXPECT_EQ(names, QStringList({"Unnamed project 0", "Unnamed project 1", "Unnamed project 2"}));
     EXPECT_EQ(QDir(db).entryList({"projects.json.corrupt-*"}, QDir::Files).size(), 1);
-    EXPECT_TRUE(result.err.contains("Tillora: projects.json could not be read and was restored from the backup "))
+    EXPECT_TRUE(result.err.contains("Tillora: projects.json could not be read and was restored from the copy of its "
+                                    "last write "))
         << result.err.toStdString();
 }
 
@@ -1235,7 +1237,8 @@ TEST(Window, DashboardShowsStoredProjects)
     EXPECT_GT(distinctColours(shot), 20);
 }
 
-// An archive named on the command line is imported after the user agrees, and opens.
+// An archive named on the command line is imported after the user agrees, and opens; the
+// question names the project the archive holds, not the archive's file.
 TEST(Window, ArchiveOnTheCommandLineIsImportedAndOpened)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
@@ -1244,8 +1247,10 @@ TEST(Window, ArchiveOnTheCommandLineIsImportedAndOpened)
     sandbox.extra.insert("TILLORA_PROBE_ARCHIVES", sandbox.path("archives"));
     ASSERT_EQ(run(TILLORA_PROBE, {"--test::operation", "--test::outcome", "archive"}, sandbox).code, 0);
     QString archive;
-    for (const QFileInfo& folder : QDir(sandbox.path("archives")).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
-        archive = folder.absoluteFilePath() + "/Unnamed project 0.kwz";
+    for (const QFileInfo& folder : QDir(sandbox.path("archives")).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        archive = folder.absoluteFilePath() + "/bb.kwz";
+        ASSERT_TRUE(QFile::rename(folder.absoluteFilePath() + "/Unnamed project 0.kwz", archive));
+    }
     ASSERT_TRUE(QFileInfo(archive).isFile());
     const QImage shot = screenOfProgram(sandbox, {"--test::acceptQuestions", archive},
                                         "ApplicationPageService: showing qrc:/ProjectView.qml", "archive_opened", TILLORA_PROBE);
@@ -1254,6 +1259,8 @@ TEST(Window, ArchiveOnTheCommandLineIsImportedAndOpened)
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     const QByteArray text = log.readAll();
     EXPECT_TRUE(text.contains("Type: QUESTION, Code: R0020: (CONFIRM_PROJECT_IMPORT)"));
+    EXPECT_TRUE(text.contains("probe: question: Importing project 'Unnamed project 0'.")) << text.toStdString();
+    EXPECT_FALSE(text.contains("Importing project 'bb'."));
     // The original, its copy from the round trip and the copy imported now.
     QStringList names = sandbox.storedProjectNames();
     names.sort();
@@ -1556,13 +1563,23 @@ TEST(Window, WorkspaceStatesAndImportToProcessing)
         {"PLANT_COUNTING", "qrc:/Components/PlantCounting/Sidebar.qml", "", ""},
         {"BASEMAP_LAYER", "qrc:/Components/BasemapLayer/Sidebar.qml", "", ""},
     };
+    // Plant counting's crop types drawn as written ("&", plain text), and the label step saying
+    // that the count is the marks, with the hint of how a circle is placed.
+    EXPECT_EQ(steps.value("cropChoice"), QStringList({"Nut & fruit orchards", "0"})) << lines.join('\n').toStdString();
+    EXPECT_EQ(steps.value("plantCountingTexts"), QStringList({"0", "1", "1"})) << lines.join('\n').toStdString();
     // Plant counting's label step on the working layer: three circles of each kind placed.
     EXPECT_EQ(steps.value("plantCounting"), QStringList({"2", "3", "3"})) << lines.join('\n').toStdString();
     EXPECT_TRUE(QFile::exists(shots + "/plant_counting_labels.png"));
-    // Then by mouse on the label layer: a drag places one, a click waits for the second click that
-    // places another; the Shift key is held and let go.
+    // Then by mouse on the label layer: a drag places one of 8 pixels, a click places one of that
+    // size at once (nothing waits for a second click), a second click another; the Shift key is
+    // held and let go.
     EXPECT_EQ(steps.value("plantCountingKeys"), QStringList({"-1", "0"})) << lines.join('\n').toStdString();
-    EXPECT_EQ(steps.value("plantCountingMouse"), QStringList({"1", "3", "1", "1", "1"})) << lines.join('\n').toStdString();
+    EXPECT_EQ(steps.value("plantCountingMouse"), QStringList({"1", "0", "2", "1", "1", "1", "8"}))
+        << lines.join('\n').toStdString();
+    // The magic tool with a wrong key: blocked, "12 34" refused, the key typed in its field opens
+    // the network and Continue; closing it before anything was made asks nothing.
+    EXPECT_EQ(steps.value("magicToolKey"), QStringList({"1", "1", "1", "1"})) << lines.join('\n').toStdString();
+    EXPECT_EQ(steps.value("magicToolLeft"), QStringList({"0"})) << lines.join('\n').toStdString();
     // The magic tool's labelling step: three cells of each kind marked over the grid and the
     // predictions, its map overlay shown.
     const QStringList magic = steps.value("magicTool");
@@ -2419,6 +2436,8 @@ TEST(Window, AnnotationSwitchesHideAndShowTheMapsAnnotationsAndLabels)
     };
     for (const auto& each : cases)
         EXPECT_EQ(steps.value(each.key), each.expected) << each.key << "\n" << all;
+    // The Annotations tab lists both by name, each with room to show it whole.
+    EXPECT_EQ(steps.value("annotationRows"), QStringList({"North field=1", "Well=1"})) << all;
 
     // Split with the index layer made from it (selected, on the left): the orthomosaic on the
     // right map shows its annotations until its box in the layer list is clicked off.
@@ -2469,6 +2488,10 @@ TEST(Window, StorageFolderChangedAndBackKeepsAnnotationsCountsAndBoundary)
     const ExportWalk walk = walkExports(sandbox, "storage_folder", "--test::storageFolderRoundTrip");
     ASSERT_EQ(walk.walked.code, 0) << walk.all << "\n" << walk.walked.err.right(4000).toStdString();
     EXPECT_EQ(walk.steps.value("qmlWarnings"), QStringList({"0"})) << walk.all;
+    // The program's folder picker each time: it starts in the storage folder, and the empty
+    // folder is opened by going into it.
+    EXPECT_EQ(walk.steps.value("dialogStart_Fields"), QStringList({"storage"})) << walk.all;
+    EXPECT_EQ(walk.steps.value("dialogStart_Tillora"), QStringList({"storage"})) << walk.all;
     // annotations | areas | points (the well and the three counted trees) | boundary rows
     const QStringList expected{"Trees,Well,Wet corner", "1", "4", "1"};
     EXPECT_EQ(walk.steps.value("before"), expected) << walk.all;

@@ -113,10 +113,19 @@ private:
         return dialog;
     }
 
+    // The row of the folder `name` in the open dialog's list.
+    QQuickItem* listed(const QString& name) const
+    {
+        QList<QQuickItem*> found;
+        if (QQuickItem* dialog = folderDialog())
+            collect(dialog, QStringLiteral("pathDialogEntry_") + name, found);
+        return found.value(0);
+    }
+
     // The folder chosen in the storage folder page's dialog as a user does: the parent's path
-    // typed after Ctrl+L and Enter, the folder clicked in the dialog's list, then Open; done when
-    // the page shows the new path.
-    void chooseStorageFolder(const QString& folder)
+    // typed after Ctrl+L and Enter, the folder clicked in the dialog's list (which goes into it:
+    // an empty one too), then Open; done when the page shows the new path.
+    void chooseStorageFolder(const QString& folder, const QString& current)
     {
         const QString name = QFileInfo(folder).fileName();
         steps << [this] { return click(QStringLiteral("chooseStorageFolderRow")); };
@@ -124,6 +133,13 @@ private:
             return until([this] { return folderDialog() != nullptr; }, 150, QStringLiteral("the folder dialog never opened"));
         };
         pause(5);
+        // The dialog starts in the storage folder, not in the program's working folder.
+        steps << [this, name, current] {
+            appendProbeRecord(QStringLiteral("dialogStart_%1|%2").arg(name, text(QStringLiteral("pathDialogPath")) == QDir::cleanPath(current)
+                                                                                ? QStringLiteral("storage")
+                                                                                : text(QStringLiteral("pathDialogPath"))));
+            return true;
+        };
         steps << [this, folder] {
             key(Qt::Key_L, Qt::ControlModifier);
             QTest::qWait(300);
@@ -136,12 +152,12 @@ private:
             return true;
         };
         steps << [this, name] {
-            return until([this, name] { return showing(name, false, folderDialog()) != nullptr; }, 100,
+            return until([this, name] { return listed(name) != nullptr; }, 100,
                          QStringLiteral("the folder is not listed in the dialog"));
         };
         // A folder low in the list is scrolled to, as a user turns the wheel over the list.
         steps << [this, name] {
-            QQuickItem* entry = showing(name, false, folderDialog());
+            QQuickItem* entry = listed(name);
             QQuickItem* list = entry ? entry->parentItem() : nullptr;
             while (list && !list->inherits("QQuickListView"))
                 list = list->parentItem();
@@ -161,7 +177,12 @@ private:
         pause(5);
         steps << [this, name] {
             grab(QStringLiteral("storage_folder_listed_") + name);
-            return click(showing(name, false, folderDialog()), QStringLiteral("the folder in the dialog"));
+            return click(listed(name), QStringLiteral("the folder in the dialog"));
+        };
+        // Inside the folder (the path shows it), whose list may be empty.
+        steps << [this, folder] {
+            return until([this, folder] { return text(QStringLiteral("pathDialogPath")) == QDir::cleanPath(folder); }, 100,
+                         QStringLiteral("the dialog did not go into ") + folder);
         };
         pause(5);
         steps << [this, name] {
@@ -199,8 +220,8 @@ private:
                          QStringLiteral("no storage folder page"));
         };
         pause(5);
-        chooseStorageFolder(other);
-        chooseStorageFolder(first);
+        chooseStorageFolder(other, first);
+        chooseStorageFolder(first, other);
         steps << [this] {
             grab(QStringLiteral("storage_folder_changed_back"));
             end(0);

@@ -15,7 +15,10 @@
 #include "core/ApplicationPaths.h"
 #include "core/BusyStateController.h"
 #include "core/FileService.h"
+#include "core/NotificationService.h"
 #include "core/NotificationTypes.h"
+#include "common/helpers/SettingsBase.h"
+#include "common/utils/EncryptionUtils.h"
 #include "export/ExportEnums.h"
 #include "import/ProcessingPipeline.h"
 #include "kwarel_infer/ModelFile.h"
@@ -287,6 +290,7 @@ public:
     int index = 0;
     int ticks = 0;
     int waited = 0;
+    int questionsAsked = 0;
     std::shared_ptr<BusyStateHandle> blocking;
     // Five minutes; a real processing run may take an hour.
     const int tickLimit = qEnvironmentVariableIsSet("TILLORA_PROBE_REAL_PIPELINE") ? 36000 : 3000;
@@ -2072,6 +2076,33 @@ public:
             return until([this] { return plantCounting() && plantCounting()->currentState() == 1; }, 1200,
                          QStringLiteral("the plant counting working layer was never made"));
         };
+        // The crop types' list opened with a click: each choice drawn as plain text ("&" as it
+        // stands), and "Don't know" clicked in it.
+        steps << [this] {
+            QQuickItem* combo = item(QStringLiteral("cropTypeCombo"));
+            if (!combo || !mainWindow())
+                return until([] { return false; }, 50, QStringLiteral("no crop type list"));
+            QTest::mouseClick(mainWindow(), Qt::LeftButton, Qt::NoModifier,
+                              combo->mapToScene(QPointF(combo->width() / 2, combo->height() / 2)).toPoint());
+            return true;
+        };
+        steps << [this] {
+            QQuickWindow* window = mainWindow();
+            QQuickItem* top = window && window->contentItem()->parentItem() ? window->contentItem()->parentItem()
+                                                                            : window ? window->contentItem() : nullptr;
+            QQuickItem* nut = findItem(top, QStringLiteral("cropChoice_Nut & fruit orchards"));
+            QQuickItem* unknown = findItem(top, QStringLiteral("cropChoice_Don't know"));
+            if (!nut || !unknown || !nut->isVisible())
+                return until([] { return false; }, 100, QStringLiteral("the crop type list never opened"));
+            QQuickItem* text = findItem(nut, QStringLiteral("cropChoiceText"));
+            appendRecord(QStringLiteral("cropChoice|%1|%2")
+                             .arg(text ? text->property("text").toString() : QStringLiteral("none"))
+                             .arg(text ? text->property("textFormat").toInt() : -1));
+            grab(QStringLiteral("plant_counting_crop_types"));
+            QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                              unknown->mapToScene(QPointF(unknown->width() / 2, unknown->height() / 2)).toPoint());
+            return true;
+        };
         steps << [this] {
             auto* backend = plantCounting();
             // The page's crop choice, as the user makes it.
@@ -2102,8 +2133,21 @@ public:
             return true;
         };
         steps << [this] { return ++waited > 20; };
-        // The mouse on the label layer: a drag places a count circle of about 8 pixels, a click and a
-        // second click place another; the Shift key shows in the back end while held.
+        // What the label step promises: the count is the marks (no model completes it here), and
+        // how a circle is placed.
+        steps << [this] {
+            QQuickItem* intro = item(QStringLiteral("plantCountingIntroduction"));
+            QQuickItem* hint = item(QStringLiteral("plantCountingCircleHint"));
+            const QString said = intro ? intro->property("text").toString() : QString();
+            appendRecord(QStringLiteral("plantCountingTexts|%1|%2|%3")
+                             .arg(int(said.contains(QStringLiteral("complete the count"))))
+                             .arg(int(said.contains(QStringLiteral("the count is the plants you mark"))))
+                             .arg(int(hint && hint->isVisible())));
+            return true;
+        };
+        // The mouse on the label layer: a drag places a count circle of about 8 pixels, a click places
+        // one of that size at once, and a second click elsewhere another; the Shift key shows in the
+        // back end while held.
         steps << [this] {
             auto* backend = plantCounting();
             QQuickWindow* window = mainWindow();
@@ -2137,11 +2181,13 @@ public:
                 send(QEvent::MouseMove, from + (to - from) * (i / 4.0), Qt::NoButton, Qt::LeftButton);
             send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
             const int dragged = backend->positiveLabels();
-            // Click, move away without a button, click again.
+            // Click, move away without a button, click again: two circles, not one stretched between.
             const QPointF first = onScreen(0.4 * h + 0.5, 0.55 * w + 0.5), second = onScreen(0.4 * h + 0.5, 0.55 * w + 7.5);
             send(QEvent::MouseButtonPress, first, Qt::LeftButton, Qt::LeftButton);
             send(QEvent::MouseButtonRelease, first, Qt::LeftButton, Qt::NoButton);
             const QString waiting = labels->property("creationState").toString();
+            const int firstClicked = backend->positiveLabels();
+            const int clickRadius = labels->property("clickRadiusPixels").toInt();
             for (int i = 1; i <= 4; ++i)
                 send(QEvent::MouseMove, first + (second - first) * (i / 4.0), Qt::NoButton, Qt::NoButton);
             send(QEvent::MouseButtonPress, second, Qt::LeftButton, Qt::LeftButton);
@@ -2153,12 +2199,14 @@ public:
             QKeyEvent shiftUp(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier);
             QCoreApplication::sendEvent(window, &shiftUp);
             const bool released = !backend->property("shiftKeyIsHeld").toBool();
-            appendRecord(QStringLiteral("plantCountingMouse|%1|%2|%3|%4|%5")
+            appendRecord(QStringLiteral("plantCountingMouse|%1|%2|%3|%4|%5|%6|%7")
                              .arg(dragged - before)
                              .arg(waiting)
                              .arg(clicked - dragged)
                              .arg(int(held))
-                             .arg(int(released)));
+                             .arg(int(released))
+                             .arg(firstClicked - dragged)
+                             .arg(clickRadius));
             return true;
         };
         // Ctrl+Z takes the last circle back and Ctrl+Y puts it again, typed into the focused window.
@@ -2185,6 +2233,75 @@ public:
             grab(QStringLiteral("plant_counting_labels"));
             if (auto* backend = plantCounting())
                 backend->exitMode();
+            return true;
+        };
+        // The magic tool with a wrong key in the settings: its first step says so and offers the
+        // key field; text that is no key is refused, the right key typed there opens the network;
+        // then the sidebar's close button leaves at once, as nothing was made.
+        steps << [this] {
+            kwarel::infer::clearModelKey();
+            common::helpers::SettingsBase().setValue(QStringLiteral("Segmentation"), QStringLiteral("ModelKey"),
+                                                     EncryptionUtils::encrypt("not a key"));
+            if (Project* p = project()) {
+                p->setProjectState(ProjectState::DEFAULT);
+                p->setProjectState(ProjectState::MAGIC_TOOL);
+            }
+            return true;
+        };
+        steps << [this] {
+            return until([this] {
+                QQuickItem* field = item(QStringLiteral("didarAdarModelKeyField"));
+                return magicTool() != nullptr && field && field->isVisible();
+            }, 100, QStringLiteral("no model key field in the magic tool"));
+        };
+        const auto typeKey = [this](const QString& text) {
+            QQuickWindow* window = mainWindow();
+            QQuickItem* field = item(QStringLiteral("didarAdarModelKeyField"));
+            QQuickItem* button = item(QStringLiteral("didarAdarModelKeyButton"));
+            if (!window || !field || !button)
+                return;
+            QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                              field->mapToScene(QPointF(field->width() / 2, field->height() / 2)).toPoint());
+            QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+            for (const QChar character : text)
+                QTest::keyClick(window, character.toLatin1());
+            QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                              button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+        };
+        steps << [this, typeKey] {
+            QQuickItem* next = item(QStringLiteral("didarAdarNextButton"));
+            const bool blocked = !magicTool()->modelProblem().isEmpty() && next && !next->isEnabled();
+            typeKey(QStringLiteral("12 34"));
+            QQuickItem* error = item(QStringLiteral("didarAdarModelKeyError"));
+            const bool refused = error && error->isVisible() && !magicTool()->modelProblem().isEmpty();
+            typeKey(QStringLiteral("000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f"));
+            appendRecord(QStringLiteral("magicToolKey|%1|%2|%3|%4")
+                             .arg(int(blocked))
+                             .arg(int(refused))
+                             .arg(int(magicTool()->modelProblem().isEmpty()))
+                             .arg(int(next && next->isEnabled())));
+            grab(QStringLiteral("magic_tool_key_given"));
+            return true;
+        };
+        steps << [this] {
+            QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged, this,
+                             [this](NotificationDataPtr n) {
+                                 if (n && n->type == notification::Type::QUESTION)
+                                     ++questionsAsked;
+                             });
+            QQuickItem* back = findItem(item(QStringLiteral("leftSidebar")), QStringLiteral("sidebarBackButton"));
+            if (!back || !mainWindow())
+                return until([] { return false; }, 20, QStringLiteral("no close button on the magic tool"));
+            QTest::mouseClick(mainWindow(), Qt::LeftButton, Qt::NoModifier,
+                              back->mapToScene(QPointF(back->width() / 2, back->height() / 2)).toPoint());
+            return true;
+        };
+        steps << [this] {
+            return until([this] { return project() && project()->projectState() != ProjectState::MAGIC_TOOL; }, 100,
+                         QStringLiteral("the magic tool did not close"));
+        };
+        steps << [this] {
+            appendRecord(QStringLiteral("magicToolLeft|%1").arg(questionsAsked));
             return true;
         };
         // The magic tool on the project's layer and boundary: grid, trimmed layer with features,
