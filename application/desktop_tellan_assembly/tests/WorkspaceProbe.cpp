@@ -2300,8 +2300,12 @@ public:
             return until([this] { return project() && project()->projectState() != ProjectState::MAGIC_TOOL; }, 100,
                          QStringLiteral("the magic tool did not close"));
         };
+        // Without the key given there, the rest runs on the installation's deployment key alone,
+        // as on a fresh installation.
         steps << [this] {
             appendRecord(QStringLiteral("magicToolLeft|%1").arg(questionsAsked));
+            common::helpers::SettingsBase().remove(QStringLiteral("Segmentation"), QStringLiteral("ModelKey"));
+            kwarel::infer::clearModelKey();
             return true;
         };
         // The magic tool on the project's layer and boundary: grid, trimmed layer with features,
@@ -2706,8 +2710,6 @@ public:
 
 int main(int argc, char* argv[])
 {
-    // The magic tool's shipped stand-in network is enciphered with the development model key.
-    kwarel::infer::setModelKey("000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f");
     // Satellite orders are polled every half second instead of every 30 s.
     if (qEnvironmentVariableIsSet("TILLORA_PROBE_SATELLITE_POLL_MS"))
         kwsatellite::services::OrdersMonitor::setPollIntervalForTesting(qEnvironmentVariableIntValue("TILLORA_PROBE_SATELLITE_POLL_MS"));
