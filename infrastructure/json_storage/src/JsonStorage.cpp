@@ -152,26 +152,34 @@ void JsonStorage::backupForNewVersion()
 
 void JsonStorage::removeInterruptedWrites()
 {
-    const QDir folder(m_storagePath);
-    QStringList patterns;
-    for (const QString& name : fileNames())
-        patterns << name + QStringLiteral(".??????");
-    const QFileInfoList candidates = folder.entryInfoList(patterns, QDir::Files | QDir::Hidden | QDir::System);
-    for (const QFileInfo& candidate : candidates) {
-        const QString name = candidate.fileName();
-        const QString suffix = name.right(6);
-        const bool exact = fileNames().contains(name.left(name.size() - 7)) && name.at(name.size() - 7) == QLatin1Char('.') &&
-                           std::all_of(suffix.cbegin(), suffix.cend(), [](QChar c) {
-                               return c.unicode() < 128 && c.isLetterOrNumber();
-                           });
-        if (!exact || candidate.isSymLink() || !candidate.isFile())
-            continue;
-        if (QFile::remove(candidate.filePath()))
-            CORV_LOG(corv::log::Notice) << "JsonStorage: removed the leftover of an interrupted write: "
-                                        << candidate.filePath().toStdString();
-        else
-            CORV_LOG(corv::log::Warning) << "JsonStorage: could not remove the leftover of an interrupted write: "
-                                         << candidate.filePath().toStdString();
+    // The store files in the store's folder, and the copies of their last writes in "backups".
+    const std::pair<QString, QString> places[] = {{m_storagePath, QString()},
+                                                  {QDir(m_storagePath).filePath(QStringLiteral("backups")),
+                                                   QStringLiteral(".written")}};
+    for (const auto& [path, tail] : places) {
+        QStringList written;
+        for (const QString& name : fileNames())
+            written << name + tail;
+        QStringList patterns;
+        for (const QString& name : std::as_const(written))
+            patterns << name + QStringLiteral(".??????");
+        const QFileInfoList candidates = QDir(path).entryInfoList(patterns, QDir::Files | QDir::Hidden | QDir::System);
+        for (const QFileInfo& candidate : candidates) {
+            const QString name = candidate.fileName();
+            const QString suffix = name.right(6);
+            const bool exact = written.contains(name.left(name.size() - 7)) && name.at(name.size() - 7) == QLatin1Char('.') &&
+                               std::all_of(suffix.cbegin(), suffix.cend(), [](QChar c) {
+                                   return c.unicode() < 128 && c.isLetterOrNumber();
+                               });
+            if (!exact || candidate.isSymLink() || !candidate.isFile())
+                continue;
+            if (QFile::remove(candidate.filePath()))
+                CORV_LOG(corv::log::Notice) << "JsonStorage: removed the leftover of an interrupted write: "
+                                            << candidate.filePath().toStdString();
+            else
+                CORV_LOG(corv::log::Warning) << "JsonStorage: could not remove the leftover of an interrupted write: "
+                                             << candidate.filePath().toStdString();
+        }
     }
 }
 

@@ -276,10 +276,13 @@ TEST_F(JsonStorageTest, LeftoversOfInterruptedWritesAreRemovedAtOpen)
     // A kill between writing the new file and renaming it leaves "<name>.json.XXXXXX" behind.
     const QString db = folder();
     QDir().mkpath(db + "sub");
-    const QStringList leftovers{"farms.json.Ab12Cd", "projects.json.000000", "vadudOravurov.json.zZ9yY8"};
+    QDir().mkpath(db + "backups");
+    const QStringList leftovers{"farms.json.Ab12Cd", "projects.json.000000", "vadudOravurov.json.zZ9yY8",
+                                "backups/layers.json.written.Qw12Er"};
     const QStringList kept{"farms.json",           "farms.json.bak",      "farms.json.Ab12C",
                            "farms.json.Ab12Cde",   "other.json.Ab12Cd",   "farms.json.Ab-2Cd",
-                           "xfarms.json.Ab12Cd",   "sub/farms.json.Ab12Cd", "farms.json.Ab12Cd.keep"};
+                           "xfarms.json.Ab12Cd",   "sub/farms.json.Ab12Cd", "farms.json.Ab12Cd.keep",
+                           "backups/layers.json.written", "backups/farms.json.Ab12Cd", "farms.json.written.Ab12Cd"};
     for (const QString& name : leftovers + kept) {
         QFile f(db + name);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << name.toStdString();
@@ -295,7 +298,7 @@ TEST_F(JsonStorageTest, LeftoversOfInterruptedWritesAreRemovedAtOpen)
     for (const QString& name : kept)
         EXPECT_TRUE(QFileInfo::exists(db + name)) << name.toStdString();
     EXPECT_TRUE(QFileInfo(db + "layers.json.Lnk123").isSymLink());
-    EXPECT_EQ(log.count("JsonStorage: removed the leftover of an interrupted write: "), 3) << log.text();
+    EXPECT_EQ(log.count("JsonStorage: removed the leftover of an interrupted write: "), 4) << log.text();
     EXPECT_TRUE(log.contains("farms.json.Ab12Cd")) << log.text();
 }
 

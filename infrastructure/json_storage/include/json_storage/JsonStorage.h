@@ -71,7 +71,8 @@ public:
     // Once per application version: a copy of every existing entity file.
     void backupForNewVersion();
     // Removes "<store file>.XXXXXX" copies left by a write interrupted between writing the new
-    // file and renaming it into place (regular files of exactly that pattern in the store folder).
+    // file and renaming it into place (regular files of exactly that pattern in the store folder,
+    // and "<store file>.written.XXXXXX" in its backups folder).
     void removeInterruptedWrites();
     void backupFile(const QString& fileName, const QString& snapshotFolder);
 
