@@ -272,6 +272,12 @@ private:
         QQuickWindow* window = mainWindow();
         return window ? findItem(window->contentItem(), name) : nullptr;
     }
+    // A left click at the middle of the item, as the mouse gives it.
+    static void clickCentre(QQuickWindow* window, QQuickItem* target)
+    {
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                          target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
+    }
     // Waits until the condition holds, at most `limit` ticks.
     bool until(const std::function<bool()>& condition, int limit, const QString& what)
     {
@@ -2082,8 +2088,7 @@ public:
             QQuickItem* combo = item(QStringLiteral("cropTypeCombo"));
             if (!combo || !mainWindow())
                 return until([] { return false; }, 50, QStringLiteral("no crop type list"));
-            QTest::mouseClick(mainWindow(), Qt::LeftButton, Qt::NoModifier,
-                              combo->mapToScene(QPointF(combo->width() / 2, combo->height() / 2)).toPoint());
+            clickCentre(mainWindow(), combo);
             return true;
         };
         steps << [this] {
@@ -2099,8 +2104,7 @@ public:
                              .arg(text ? text->property("text").toString() : QStringLiteral("none"))
                              .arg(text ? text->property("textFormat").toInt() : -1));
             grab(QStringLiteral("plant_counting_crop_types"));
-            QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
-                              unknown->mapToScene(QPointF(unknown->width() / 2, unknown->height() / 2)).toPoint());
+            clickCentre(window, unknown);
             return true;
         };
         steps << [this] {
@@ -2260,13 +2264,11 @@ public:
             QQuickItem* button = item(QStringLiteral("didarAdarModelKeyButton"));
             if (!window || !field || !button)
                 return;
-            QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
-                              field->mapToScene(QPointF(field->width() / 2, field->height() / 2)).toPoint());
+            clickCentre(window, field);
             QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
             for (const QChar character : text)
                 QTest::keyClick(window, character.toLatin1());
-            QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
-                              button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+            clickCentre(window, button);
         };
         steps << [this, typeKey] {
             QQuickItem* next = item(QStringLiteral("didarAdarNextButton"));
@@ -2292,8 +2294,7 @@ public:
             QQuickItem* back = findItem(item(QStringLiteral("leftSidebar")), QStringLiteral("sidebarBackButton"));
             if (!back || !mainWindow())
                 return until([] { return false; }, 20, QStringLiteral("no close button on the magic tool"));
-            QTest::mouseClick(mainWindow(), Qt::LeftButton, Qt::NoModifier,
-                              back->mapToScene(QPointF(back->width() / 2, back->height() / 2)).toPoint());
+            clickCentre(mainWindow(), back);
             return true;
         };
         steps << [this] {
