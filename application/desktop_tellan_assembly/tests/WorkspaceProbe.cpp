@@ -2273,6 +2273,7 @@ public:
         steps << [this, typeKey] {
             QQuickItem* next = item(QStringLiteral("didarAdarNextButton"));
             const bool blocked = !magicTool()->modelProblem().isEmpty() && next && !next->isEnabled();
+            grab(QStringLiteral("magic_tool_key_asked"));
             typeKey(QStringLiteral("12 34"));
             QQuickItem* error = item(QStringLiteral("didarAdarModelKeyError"));
             const bool refused = error && error->isVisible() && !magicTool()->modelProblem().isEmpty();
