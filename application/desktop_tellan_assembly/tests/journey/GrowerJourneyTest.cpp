@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <limits>
 #include <map>
 
 namespace {
@@ -120,6 +121,23 @@ bool inRing(const QList<QPointF>& ring, QPointF p)
     return inside;
 }
 
+// Metres from a point (longitude, latitude) to the nearest edge of a ring, the degrees scaled at
+// the point.
+double edgeDistance(const QList<QPointF>& ring, QPointF p)
+{
+    const double my = M_PI / 180.0 * 6371008.8, mx = my * std::cos(p.y() * M_PI / 180.0);
+    double best = std::numeric_limits<double>::infinity();
+    for (qsizetype i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
+        const QPointF a((ring[j].x() - p.x()) * mx, (ring[j].y() - p.y()) * my);
+        const QPointF b((ring[i].x() - p.x()) * mx, (ring[i].y() - p.y()) * my);
+        const QPointF d = b - a;
+        const double l2 = QPointF::dotProduct(d, d);
+        const double t = l2 > 0 ? std::clamp(-QPointF::dotProduct(a, d) / l2, 0.0, 1.0) : 0.0;
+        best = std::min(best, std::hypot(a.x() + t * d.x(), a.y() + t * d.y()));
+    }
+    return best;
+}
+
 } // namespace
 
 TEST(GrowerJourney, FromPhotosToPrescriptionInTheWindow)
@@ -133,7 +151,8 @@ TEST(GrowerJourney, FromPhotosToPrescriptionInTheWindow)
     QCoreApplication app(argc, argv);
 
     Sandbox sandbox;
-    for (const char* folder : {"exports/taskdata", "exports/shapefile", "exports/report"})
+    for (const char* folder : {"exports/taskdata", "exports/shapefile", "exports/report", "exports/vari_taskdata",
+                               "exports/vari_shapefile", "exports/vari_eavision"})
         QDir(sandbox.dir.path()).mkpath(folder);
     const QString shots = QDir::currentPath() + "/screenshots/grower_journey";
     QDir(shots).removeRecursively();
@@ -389,7 +408,9 @@ TEST(GrowerJourney, FromPhotosToPrescriptionInTheWindow)
                 continue;
             const QPointF centre(west + (j + 0.5) * dLon, north - (i + 0.5) * dLat);
             ++treatedCells;
-            offField += !inRing(border, centre);
+            // The file's cells read as a grid of latitudes and longitudes between its corners lie
+            // up to about a metre from the writer's north-up metric cells (the meridians converge).
+            offField += !inRing(border, centre) && edgeDistance(border, centre) > 1.0;
             const double cellArea = (dLat * M_PI / 180 * 6371008.8) * (dLon * M_PI / 180 * 6371008.8 * std::cos(centre.y() * M_PI / 180));
             missionArea += cellArea;
             missionAmount += dosage.value(level) / 1000.0 * cellArea; // dosage in ml/m²
