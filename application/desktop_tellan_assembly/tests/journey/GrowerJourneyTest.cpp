@@ -310,6 +310,8 @@ TEST(GrowerJourney, FromPhotosToPrescriptionInTheWindow)
     // Counts read as English: the operation's boundaries page names its one boundary.
     EXPECT_TRUE(text.contains("with 1 boundary")) << text.toStdString();
     EXPECT_FALSE(text.contains("boundary(s)")) << text.toStdString();
+    // The map's acquisition time says that it covers the photos the map used.
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("photos\\s+used\\s+in\\s+the\\s+map")))) << text.toStdString();
     EXPECT_TRUE(text.contains(area.section(' ', 0, 0))) << area.toStdString() << "\n" << text.left(3000).toStdString();
     const QRegularExpressionMatch applied =
         QRegularExpression(QStringLiteral("Applied area\\s+([0-9.,]+) ha")).match(text);
