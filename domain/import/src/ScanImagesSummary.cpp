@@ -2,6 +2,7 @@
 
 #include "common/Product.h"
 #include "core/DateTimeHelpers.h"
+#include "core/DisplayTexts.h"
 #include "localization/TrHelpers.h"
 
 #include <QCoreApplication>
@@ -242,14 +243,18 @@ QString ScanImagesSummary::imageFileStatsForScannedImageType(ScannedImageType ty
         lines << tr("File type") + QStringLiteral(": ") + kind;
     lines << tr("Number of images") + QStringLiteral(": ") + QString::number(count);
     lines << tr("Storage size") + QStringLiteral(": ")
-                 + QLocale().formattedDataSize(bytes, 2, QLocale::DataSizeTraditionalFormat);
+                 + helpers::formatDataSize(bytes, 2);
     return lines.join(QLatin1Char('\n'));
 }
 
 QString ScanImagesSummary::imageAcquisitionString() const
 {
     QMutexLocker lock(&m_mutex);
-    return helpers::datetime::acquisitionTimeText(m_acquisitionStart, m_acquisitionDuration);
+    const QString time = helpers::datetime::acquisitionTimeText(m_acquisitionStart, m_acquisitionDuration);
+    if (m_acquisitionStart == 0 || m_acquisitionPhotos <= 0)
+        return time;
+    return QCoreApplication::translate("ScanImagesSummary", "%1, all %n photo(s) scanned", nullptr, m_acquisitionPhotos)
+        .arg(time);
 }
 
 bool ScanImagesSummary::hasMoreTifThanJpgImages() const
@@ -258,12 +263,13 @@ bool ScanImagesSummary::hasMoreTifThanJpgImages() const
     return m_tifImages.size() >= m_jpgImages.size();
 }
 
-void ScanImagesSummary::setAcquisitionTime(qint64 startSeconds, float durationSeconds)
+void ScanImagesSummary::setAcquisitionTime(qint64 startSeconds, float durationSeconds, int photos)
 {
     {
         QMutexLocker lock(&m_mutex);
         m_acquisitionStart = startSeconds;
         m_acquisitionDuration = durationSeconds;
+        m_acquisitionPhotos = photos;
     }
     emit summaryChanged();
 }

@@ -87,9 +87,10 @@ TEST(ScanImagesSummary, StatisticsTextPerKindAndAcquisitionText)
         ShowFileType show;
         QString text;
     };
-    const QString kb = QLocale().formattedDataSize(1024, 2, QLocale::DataSizeTraditionalFormat);
-    const QString four = QLocale().formattedDataSize(4096, 2, QLocale::DataSizeTraditionalFormat);
-    const QString five = QLocale().formattedDataSize(5120, 2, QLocale::DataSizeTraditionalFormat);
+    // Sizes in base 1024 say so with their units.
+    const QString kb = QStringLiteral("1.00 KiB");
+    const QString four = QStringLiteral("4.00 KiB");
+    const QString five = QStringLiteral("5.00 KiB");
     for (const Case& c : {Case{ScannedImageType::NONE, ShowFileType::SHOW, ""},
                           Case{ScannedImageType::TIF, ShowFileType::SHOW,
                                "File type: TIF\nNumber of images: 1\nStorage size: " + kb},
@@ -478,6 +479,9 @@ TEST_F(ScanBackend, RealBeachPhotosBecomeEighteenCapturesAtTheirExifPositions)
     EXPECT_EQ(report.validCaptureCount(), 18);
     EXPECT_TRUE(report.capturesWithoutGps.empty());
     EXPECT_EQ(backend.scanImagesSummary()->acquisitionDuration(), 124) << "16:31:59 to 16:34:03";
+    // The text says which photos it covers: all those scanned.
+    EXPECT_TRUE(backend.scanImagesSummary()->imageAcquisitionString().endsWith(", all 18 photo(s) scanned"))
+        << backend.scanImagesSummary()->imageAcquisitionString().toStdString();
     // the texts shown start at the first photo, not half a flight before it
     const ScanImagesSummary& summary = *backend.scanImagesSummary();
     EXPECT_EQ(helpers::datetime::acquisitionStartTime(summary.acquisitionStartSeconds(),

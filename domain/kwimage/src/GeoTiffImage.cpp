@@ -15,6 +15,9 @@ using corv::image::BandType;
 
 namespace {
 
+// Pixels of a single-band raster up to which its histogram reads every block (256 MB of floats).
+constexpr double kWholeHistogramPixels = 64.0e6;
+
 constexpr std::uint64_t mapTileSize = 512;
 
 // 0..255 for 8-bit RGB files; otherwise the span of the display bands' histograms.
@@ -71,7 +74,11 @@ bool GeoTiffImage::open(const QString& path)
         info.estimatedMemoryKiB = tiff.memoryKiB();
         info.metadata = tiff.metadata();
         if (info.pixelType == 2 && info.colorBandCount == 1) {
-            info.histogram = tiff.histogram(0, false, {});
+            // The colour range of an index or surface model comes from its histogram's tails: a
+            // raster small enough to read whole is counted whole, as its index preview is.
+            const double pixels = static_cast<double>(info.transform.rows) * static_cast<double>(info.transform.cols);
+            info.histogram = pixels <= kWholeHistogramPixels ? tiff.completeHistogram(0, false, {})
+                                                             : tiff.histogram(0, false, {});
             info.displayMinValue = static_cast<float>(info.histogram.min);
             info.displayMaxValue = static_cast<float>(info.histogram.max);
         } else {

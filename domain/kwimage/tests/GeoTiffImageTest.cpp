@@ -16,8 +16,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cpl_string.h>
+#include <gdal.h>
+#include <ogr_srs_api.h>
+
 #include <atomic>
 #include <thread>
+#include <vector>
 
 using application::Result;
 using display_testing::waitFor;
@@ -69,6 +74,50 @@ TEST(GeoTiffImage, DsmTakesItsRangeFromTheHistogram)
     EXPECT_NEAR(image.displayMinValue(), 330.902, 0.01);
     EXPECT_NEAR(image.displayMaxValue(), 331.187, 0.01);
     EXPECT_EQ(image.displayMinValue(), static_cast<float>(image.histogram().min));
+}
+
+// An index raster of 8 x 8 blocks whose low values lie in one block that the square-root sample
+// of blocks skips: its histogram counts every pixel, over gdalinfo's exact range, so the colour
+// range taken from its tails is the one the index preview shows.
+TEST(GeoTiffImage, SmallIndexRasterCountsEveryPixel)
+{
+    tillora::testing::TempDir dir;
+    const std::string path = (dir.path() / "index.tif").string();
+    GDALDriverH driver = GDALGetDriverByName("GTiff");
+    char** options = CSLSetNameValue(nullptr, "TILED", "YES");
+    options = CSLSetNameValue(options, "BLOCKXSIZE", "16");
+    options = CSLSetNameValue(options, "BLOCKYSIZE", "16");
+    GDALDatasetH out = GDALCreate(driver, path.c_str(), 128, 128, 1, GDT_Float32, options);
+    CSLDestroy(options);
+    ASSERT_NE(out, nullptr);
+    double transform[6] = {500000.0, 0.1, 0.0, 5500000.0, 0.0, -0.1};
+    GDALSetGeoTransform(out, transform);
+    OGRSpatialReferenceH utm = OSRNewSpatialReference(nullptr);
+    OSRImportFromEPSG(utm, 32632);
+    GDALSetSpatialRef(out, utm);
+    OSRDestroySpatialReference(utm);
+    std::vector<float> pixels(128 * 128);
+    for (int y = 0; y < 128; ++y)
+        for (int x = 0; x < 128; ++x)
+            pixels[static_cast<std::size_t>(y * 128 + x)] = x < 16 && y < 16 ? -0.8f : 0.1f + 0.002f * static_cast<float>((x + y) % 100);
+    // Block 0 is sampled; the low block is block 1 (columns 16 to 31 of the first block row).
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 32; ++x)
+            pixels[static_cast<std::size_t>(y * 128 + x)] = x < 16 ? 0.3f : -0.8f;
+    ASSERT_EQ(GDALRasterIO(GDALGetRasterBand(out, 1), GF_Write, 0, 0, 128, 128, pixels.data(), 128, 128, GDT_Float32, 0, 0),
+              CE_None);
+    GDALClose(out);
+    GeoTiffImage image;
+    ASSERT_TRUE(image.open(QString::fromStdString(path)));
+    ASSERT_TRUE(image.isSingleBandFloat());
+    const std::string mm = tillora::testing::runCommand("gdalinfo -mm '" + path + "' 2>&1");
+    EXPECT_NE(mm.find("Computed Min/Max=-0.800,0.300"), std::string::npos) << mm;
+    EXPECT_NEAR(image.histogram().min, -0.8, 1e-6);
+    EXPECT_NEAR(image.histogram().max, 0.3, 1e-6);
+    std::uint64_t counted = 0;
+    for (const auto count : image.histogram().buckets)
+        counted += count;
+    EXPECT_EQ(counted, 128u * 128u);
 }
 
 TEST(GeoTiffImage, OverviewsAreBuiltOnceForQueuedRequests)

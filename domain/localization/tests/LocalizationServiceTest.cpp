@@ -9,6 +9,7 @@
 #include "localization/TrHelpers.h"
 #include "utils/Log.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTime>
 
@@ -58,6 +59,31 @@ TEST_F(ServiceTest, CompiledInLanguagesSwitchAndSeparatorsFollow)
     service.setLanguage(Language::RO_RO, LocalizationService::NO_SAVE);  // already current
     EXPECT_EQ(changed.count(), 15);
     EXPECT_EQ(service.languageDisplayText(), QString::fromUtf8("Română"));
+}
+
+// English counts read as English: the compiled-in English translation gives the singular and
+// the plural where the source text writes "(s)".
+TEST_F(ServiceTest, EnglishTextsWithACountTakeTheirPluralForms)
+{
+    service.setLanguage(Language::EN_US, LocalizationService::NO_SAVE);
+    ASSERT_EQ(LocalizationService::language(), Language::EN_US);
+    const auto tr = [](const char* context, const char* text, int n) {
+        return QCoreApplication::translate(context, text, nullptr, n);
+    };
+    struct Case {
+        const char* context;
+        const char* source;
+        int n;
+        const char* expected;
+    };
+    for (const Case& c : {Case{"TOpsAnnotationsPdfPages", "with %n boundary(s)", 1, "with 1 boundary"},
+                          Case{"TOpsAnnotationsPdfPages", "with %n boundary(s)", 2, "with 2 boundaries"},
+                          Case{"TOpsAnnotationsPdfPages", "with %n boundary(s)", 0, "with 0 boundaries"},
+                          Case{"AnnotationsPdfPages", "with %n annotation(s)", 1, "with 1 annotation"},
+                          Case{"AnnotationsPdfPages", "with %n annotation(s)", 3, "with 3 annotations"},
+                          Case{"ScanImagesSummary", "%1, all %n photo(s) scanned", 18, "%1, all 18 photos scanned"},
+                          Case{"ScanImagesSummary", "%1, all %n photo(s) scanned", 1, "%1, the 1 photo scanned"}})
+        EXPECT_EQ(tr(c.context, c.source, c.n), QString::fromLatin1(c.expected)) << c.source << " " << c.n;
 }
 
 TEST_F(ServiceTest, CustomFolderTranslationAndFailedLoads)

@@ -1986,4 +1986,34 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>AnnotationsPdfPages</name>
+    <message numerus="yes">
+        <source>with %n annotation(s)</source>
+        <translation>
+            <numerusform>with %n annotation</numerusform>
+            <numerusform>with %n annotations</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TOpsAnnotationsPdfPages</name>
+    <message numerus="yes">
+        <source>with %n boundary(s)</source>
+        <translation>
+            <numerusform>with %n boundary</numerusform>
+            <numerusform>with %n boundaries</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ScanImagesSummary</name>
+    <message numerus="yes">
+        <source>%1, all %n photo(s) scanned</source>
+        <translation>
+            <numerusform>%1, the %n photo scanned</numerusform>
+            <numerusform>%1, all %n photos scanned</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

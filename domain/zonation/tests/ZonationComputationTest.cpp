@@ -421,10 +421,9 @@ TEST(ZonationComputationTest, NdviOfARealSatelliteSceneAgainstGdalAndNumpy)
 
 // From index pixels to the zone image in the quantile mode: cells that a trimmed boundary cuts
 // (fewer pixels), an obstacle's hole and NaN pixels inside cells take part as the cells they
-// are, and without smoothing every zone holds ceil(k / n) of the k zoned cells (the last the
-// rest). The default zone detail (3) smooths the zones afterwards, which draws cells of the
-// outer zones into the middle ones: the shares are then no longer equal.
-TEST(ZonationComputationTest, QuantileZonesOfTrimmedCellsHoldEqualCountsUntilSmoothed)
+// are, and every zone holds ceil(k / n) of the k zoned cells (the last the rest), at the finest
+// zone detail and at the default one (3), which smooths the values before they are split.
+TEST(ZonationComputationTest, QuantileZonesOfTrimmedCellsHoldEqualCountsAtAnyDetail)
 {
     struct Case {
         const char* name;
@@ -465,9 +464,10 @@ TEST(ZonationComputationTest, QuantileZonesOfTrimmedCellsHoldEqualCountsUntilSmo
         const std::size_t k = rates->cells.size();
         ASSERT_GT(k, 100u);
         const std::size_t each = (k + c.zones - 1) / c.zones;
-        // The zone image a user sees, without and with smoothing.
-        const auto counts = [&](std::uint32_t detail) {
-            const QImage image = zonation::renderZoneImage(map, grid.numberOfCells(), false, detail);
+        // The zone image a user sees.
+        const auto counts = [&](const zonation::ZoneMap& zones, const ZonationSettings& used) {
+            const QImage image =
+                zonation::renderZoneImage(zones, grid.numberOfCells(), false, zonation::zoneImageSmoothing(used));
             std::map<int, std::size_t> perZone;
             for (int r = 0; r < image.height(); ++r)
                 for (int col = 0; col < image.width(); ++col)
@@ -475,7 +475,7 @@ TEST(ZonationComputationTest, QuantileZonesOfTrimmedCellsHoldEqualCountsUntilSmo
                         ++perZone[v];
             return perZone;
         };
-        const auto fine = counts(0);
+        const auto fine = counts(map, settings);
         ASSERT_EQ(fine.size(), c.zones);
         for (std::uint32_t zone = 1; zone < c.zones; ++zone)
             EXPECT_EQ(fine.at(static_cast<int>(zone)), each) << "zone " << zone;
@@ -488,7 +488,10 @@ TEST(ZonationComputationTest, QuantileZonesOfTrimmedCellsHoldEqualCountsUntilSmo
         std::sort(values.begin(), values.end());
         for (std::uint32_t zone = 1; zone < c.zones; ++zone)
             EXPECT_EQ(settings.ranges[zone], values[zone * each]) << "bracket " << zone;
-        const auto smoothed = counts(3);
-        EXPECT_LT(smoothed.at(1), fine.at(1)) << "smoothing draws cells out of the lowest zone";
+        ZonationSettings coarser = settings;
+        coarser.ranges.clear();
+        coarser.mergeCells = 3;
+        const auto smoothedMap = zonation::buildZoneMap(rates.get(), coarser, false);
+        EXPECT_EQ(counts(smoothedMap, coarser), fine) << "smoothing keeps every zone's share";
     }
 }

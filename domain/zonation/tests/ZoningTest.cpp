@@ -6,8 +6,10 @@
 
 #include <opencv2/core.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <random>
 #include <vector>
 
@@ -126,6 +128,55 @@ TEST(ZoningTest, QuantilesGiveEqualCellCountsAndTheirBoundaries)
         for (std::size_t i = 0; i < c.expected.size(); ++i)
             EXPECT_EQ(zoneAt(map, static_cast<std::int64_t>(i)), c.expected[i]) << "cell " << i;
         EXPECT_EQ(s.ranges, c.ranges);
+    }
+}
+
+// Noisy values (as an index over a crop gives them) at a coarser zone detail: the values are
+// smoothed before the split, so the zones are patches and still hold equal cell counts, in the
+// zone map and in the zone image; the brackets are smoothed values.
+TEST(ZoningTest, QuantilesOfSmoothedValuesKeepEqualCounts)
+{
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> noise(-0.3, 0.3);
+    ZonationRates rates;
+    const int side = 24;
+    for (int r = 0; r < side; ++r)
+        for (int c = 0; c < side; ++c) {
+            const double x = 0.5 + 0.01 * c + noise(random);
+            rates.cells[{c, r}] = CellStats{x, x, x, 10};
+        }
+    rates.cells[{3, 3}].mean = 7.0; // out of the zoned range: empty, in no zone and no smoothing
+    // Neighbouring cells in different zones, over the zone image.
+    const auto seams = [&](const QImage& image) {
+        int n = 0;
+        for (int r = 0; r < side; ++r)
+            for (int c = 0; c + 1 < side; ++c)
+                n += grey(image, c, r) != grey(image, c + 1, r);
+        return n;
+    };
+    int fineSeams = 0;
+    for (std::uint32_t detail : {0u, 3u}) {
+        auto s = settingsOf(BinGenerationMode::QUANTILE, 4, -1.0f, 2.0f);
+        s.mergeCells = detail;
+        const ZoneMap map = zonation::buildZoneMap(&rates, s, false);
+        const QImage image = zonation::renderZoneImage(map, side, false, zonation::zoneImageSmoothing(s));
+        std::map<int, int> inMap, inImage;
+        for (const auto& [cell, zone] : map)
+            ++inMap[zone];
+        for (int r = 0; r < side; ++r)
+            for (int c = 0; c < side; ++c)
+                ++inImage[grey(image, c, r)];
+        const int k = side * side - 1;
+        const int each = (k + 3) / 4;
+        EXPECT_EQ(inMap, (std::map<int, int>{{1, each}, {2, each}, {3, each}, {4, k - 3 * each}, {251, 1}}))
+            << "detail " << detail;
+        EXPECT_EQ(inImage, inMap) << "detail " << detail;
+        ASSERT_EQ(s.ranges.size(), 5u);
+        EXPECT_TRUE(std::is_sorted(s.ranges.begin(), s.ranges.end()));
+        if (detail == 0)
+            fineSeams = seams(image);
+        else
+            EXPECT_LT(seams(image), fineSeams / 2) << "smoothed zones are patches";
     }
 }
 

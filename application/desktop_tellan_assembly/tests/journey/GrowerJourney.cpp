@@ -185,6 +185,13 @@ public:
                            m_driver->record(QStringLiteral("minGsd|") +
                                             JourneyDriver::textOf(JourneyDriver::visibleItem(QStringLiteral("orthoMinGsdLabel"))));
                        });
+        // What the scan summary beside the dialog says of the photos chosen.
+        options << d.act([this] {
+            const auto text = [](const char* name) {
+                return JourneyDriver::textOf(anywhere(QString::fromLatin1(name))).replace(QLatin1Char('\n'), QLatin1Char(';'));
+            };
+            m_driver->record(QStringLiteral("scanSummary|") + text("scanStatsText") + QLatin1Char('|') + text("scanAcquisitionText"));
+        });
         // The dialog is a popup: its buttons are what shows of it in the window.
         // The page takes clicks once the dialog is gone (its loader empty), not while the popup closes.
         options << d.clickWhenReady(QStringLiteral("processingApplyButton"))
@@ -225,20 +232,46 @@ public:
             d.start();
             return;
         }
-        d.stage(QStringLiteral("index_tgi"),
+        generateIndex(QStringLiteral("TGI"));
+        drawBoundary();
+        createOperation();
+        paintAndUndo();
+        exportPrescriptions();
+        exportReport();
+        // VARI zoned in four quantiles on a turned 3 m grid: its exports are checked for equal
+        // shares and for cells treated only on the field.
+        generateIndex(QStringLiteral("VARI"));
+        createQuantileOperation();
+        exportOperation(QStringLiteral("export_vari_taskdata"), 2, QStringLiteral("/vari_taskdata"), QStringLiteral("*.zip"),
+                        QStringLiteral("Field VARI"));
+        exportOperation(QStringLiteral("export_vari_shapefile"), 0, QStringLiteral("/vari_shapefile"), QStringLiteral("*.shp"),
+                        QStringLiteral("Field VARI"));
+        // The EAVision VRA mission: a drone's grid of 5 m cells.
+        exportOperation(QStringLiteral("export_vari_eavision"), 1, QStringLiteral("/vari_eavision"), QStringLiteral("*.json"),
+                        QStringLiteral("Field VARI"), 9);
+        closeAndReopen();
+        d.start();
+    }
+
+private:
+    // One index generated from the orthomosaic on the indices page: only its box ticked.
+    void generateIndex(const QString& index)
+    {
+        JourneyDriver& d = *m_driver;
+        const QString box = QStringLiteral("indexCheck_") + index;
+        d.stage(QStringLiteral("index_") + index.toLower(),
                 {d.clickWhenReady(QStringLiteral("indicesButton")),
                  d.waitFor([] { return JourneyDriver::showing(QStringLiteral("indexGeneratorPage")); },
                            QStringLiteral("the index generator page")),
                  d.pause(500),
-                 // Only TGI ticked: a click on every box whose tick differs.
-                 [] {
+                 // Only that index ticked: a click on every box whose tick differs.
+                 [box] {
                      QQuickItem* list = JourneyDriver::visibleItem(QStringLiteral("indexGeneratorIndices"));
                      if (!list)
                          return false;
                      std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
                          const QString name = item->objectName();
-                         if (name.startsWith(QLatin1String("indexCheck_"))
-                             && item->property("checked").toBool() != (name == QLatin1String("indexCheck_TGI")))
+                         if (name.startsWith(QLatin1String("indexCheck_")) && item->property("checked").toBool() != (name == box))
                              JourneyDriver::click(item);
                          const QList<QQuickItem*> children = item->childItems();
                          for (QQuickItem* child : children)
@@ -249,21 +282,12 @@ public:
                  },
                  d.pause(300),
                  d.clickWhenReady(QStringLiteral("generateIndicesButton")),
-                 d.waitFor([] { return hasLayerRow(QString(), QStringLiteral("TGI")); },
-                           QStringLiteral("the TGI layer")),
+                 d.waitFor([index] { return hasLayerRow(QString(), index); }, QStringLiteral("the %1 layer").arg(index)),
                  d.act([this] { m_driver->record(QStringLiteral("layers|") + layerRows().join(QLatin1Char(';'))); }),
                  d.pause(1000)},
                 300);
-        drawBoundary();
-        createOperation();
-        paintAndUndo();
-        exportPrescriptions();
-        exportReport();
-        closeAndReopen();
-        d.start();
     }
 
-private:
     // A field of six corners clicked on the map over the orthomosaic, finished with the tool
     // bar's accept button; the page then lists it with its area.
     void drawBoundary()
@@ -305,7 +329,7 @@ private:
     static bool choose(const QString& name, int row)
     {
         QQuickItem* box = JourneyDriver::visibleItem(name);
-        if (!box)
+        if (!box || row < 0)
             return false;
         if (box->property("popup").value<QObject*>() && box->property("popup").value<QObject*>()->property("visible").toBool())
             JourneyDriver::key(Qt::Key_Escape); // a list left open by a try that did not take
@@ -365,23 +389,23 @@ private:
             return true;
         };
     }
-    QString zoneRates() const
+    static QString zoneRates(int zoneCount)
     {
         QStringList rates;
-        for (int zone = 0; zone < 3; ++zone)
+        for (int zone = 0; zone < zoneCount; ++zone)
             rates << JourneyDriver::textOf(JourneyDriver::visibleItem(QStringLiteral("topsRateField_%1").arg(zone)));
         return rates.join(QLatin1Char(','));
     }
 
     // What the zone table shows: its headings, then per zone its area and coverage, then the
     // totals: "heading;heading...|area,coverage;...|total area,total amount".
-    static QString zoneTable()
+    static QString zoneTable(int zoneCount = 3)
     {
         const auto text = [](const QString& name) { return JourneyDriver::textOf(anywhere(name)); };
         QStringList headings{text(QStringLiteral("topsRateHeading")), text(QStringLiteral("topsAreaHeading")),
                              text(QStringLiteral("topsAmountHeading"))};
         QStringList zones;
-        for (int zone = 0; zone < 3; ++zone)
+        for (int zone = 0; zone < zoneCount; ++zone)
             zones << text(QStringLiteral("topsAreaCell_%1").arg(zone)) + QLatin1Char(',')
                          + text(QStringLiteral("topsCoverageCell_%1").arg(zone));
         return headings.join(QLatin1Char(';')) + QLatin1Char('|') + zones.join(QLatin1Char(';')) + QLatin1Char('|')
@@ -389,12 +413,12 @@ private:
     }
     // Waits until the zone table has shown the same figures for three seconds (its areas follow
     // the zone grid a second after the last change).
-    Step settledTable()
+    Step settledTable(int zoneCount = 3)
     {
         auto last = std::make_shared<QString>();
         auto since = std::make_shared<QElapsedTimer>();
-        return m_driver->waitFor([last, since] {
-            const QString now = zoneTable();
+        return m_driver->waitFor([last, since, zoneCount] {
+            const QString now = zoneTable(zoneCount);
             if (now != *last || !since->isValid()) {
                 *last = now;
                 since->start();
@@ -404,98 +428,163 @@ private:
         }, QStringLiteral("the zone table's figures to settle"));
     }
 
-    // A targeted operation by zonation of TGI over the drawn field: three quantile zones, unit
-    // WEIGHT, rates 100, 150 and 200 kg/ha typed in the zone table.
+    // What an operation of the journey is made of. The record keys of the first operation are
+    // plain ("unit"), those of a later one start with its prefix ("variUnit").
+    struct OperationPlan {
+        QString stage;
+        QString prefix;
+        QString baseLayer;   // empty: the layer the wizard offers
+        int unitRow = 0;
+        QString name;
+        QString cellSize;    // empty: the wizard's grid
+        QString rotation;
+        QStringList rates;   // one per zone
+        bool fineDetail = false;
+    };
+    static QString key(const OperationPlan& plan, const QString& name)
+    {
+        return plan.prefix.isEmpty() ? name : plan.prefix + name.left(1).toUpper() + name.mid(1);
+    }
+
+    // A targeted operation by zonation of TGI over the drawn field: three quantile zones at the
+    // finest zone detail, unit WEIGHT, rates 100, 150 and 200 kg/ha typed in the zone table.
     void createOperation()
     {
+        createOperation({QStringLiteral("operation"), QString(), QString(), 1, QStringLiteral("Field TGI"), QString(),
+                         QString(), {QStringLiteral("100"), QStringLiteral("150"), QStringLiteral("200")}, true});
+    }
+    // A targeted operation by zonation of VARI over the field on 3 m cells turned by 30 degrees:
+    // four quantile zones at the zone detail the wizard sets, unit VOLUME, rates 50, 80, 110 and
+    // 140 l/ha.
+    void createQuantileOperation()
+    {
+        createOperation({QStringLiteral("operation_vari"), QStringLiteral("vari"), QStringLiteral("VARI"), 0,
+                         QStringLiteral("Field VARI"), QStringLiteral("3"), QStringLiteral("30"),
+                         {QStringLiteral("50"), QStringLiteral("80"), QStringLiteral("110"), QStringLiteral("140")}, false});
+    }
+
+    void createOperation(const OperationPlan& plan)
+    {
         JourneyDriver& d = *m_driver;
-        d.stage(QStringLiteral("operation"),
-                {d.clickWhenReady(QStringLiteral("operationButton")),
-                 d.waitFor([] { return JourneyDriver::showing(QStringLiteral("fillingOption_2")); },
-                           QStringLiteral("the wizard's pre-fill choices")),
-                 d.pause(500), [] { return clickAcross(QStringLiteral("fillingOption_2"), 0.1); }, d.pause(500),
-                 nextWhen(QStringLiteral("fillingOption_2")),
-                 d.waitFor([] { return JourneyDriver::showing(QStringLiteral("sourceLayerCombo")); },
-                           QStringLiteral("the base layer step")),
-                 d.act([this] {
-                     m_driver->record(QStringLiteral("baseLayer|") + JourneyDriver::visibleItem(QStringLiteral("sourceLayerCombo"))
-                                                                        ->property("displayText").toString());
-                 }),
-                 d.pause(800), nextWhen(QStringLiteral("sourceLayerCombo")),
-                 d.waitFor([] { return JourneyDriver::showing(QStringLiteral("prescriptionUnitCombo")); },
-                           QStringLiteral("the unit step")),
-                 d.pause(500),
-                 retry([] { return choose(QStringLiteral("prescriptionUnitCombo"), 1); },
-                       [] {
+        const int zones = static_cast<int>(plan.rates.size());
+        const QString name = plan.name;
+        const QString lastRate = QStringLiteral("topsRateField_%1").arg(zones - 1);
+        QList<Step> steps{
+            d.clickWhenReady(QStringLiteral("operationButton")),
+            d.waitFor([] { return JourneyDriver::showing(QStringLiteral("fillingOption_2")); },
+                      QStringLiteral("the wizard's pre-fill choices")),
+            d.pause(500), [] { return clickAcross(QStringLiteral("fillingOption_2"), 0.1); }, d.pause(500),
+            nextWhen(QStringLiteral("fillingOption_2")),
+            d.waitFor([] { return JourneyDriver::showing(QStringLiteral("sourceLayerCombo")); },
+                      QStringLiteral("the base layer step"))};
+        if (!plan.baseLayer.isEmpty())
+            steps << d.pause(800)
+                  << retry([layer = plan.baseLayer] {
+                               return choose(QStringLiteral("sourceLayerCombo"), rowWithText(QStringLiteral("sourceLayerCombo"), layer));
+                           },
+                           [layer = plan.baseLayer] {
+                               QQuickItem* box = JourneyDriver::visibleItem(QStringLiteral("sourceLayerCombo"));
+                               return box && box->property("displayText").toString() == layer;
+                           },
+                           QStringLiteral("%1 chosen as the base layer").arg(plan.baseLayer));
+        steps << d.act([this, k = key(plan, QStringLiteral("baseLayer"))] {
+                     m_driver->record(k + QLatin1Char('|')
+                                      + JourneyDriver::visibleItem(QStringLiteral("sourceLayerCombo"))->property("displayText").toString());
+                 })
+              << d.pause(800) << nextWhen(QStringLiteral("sourceLayerCombo"))
+              << d.waitFor([] { return JourneyDriver::showing(QStringLiteral("prescriptionUnitCombo")); },
+                           QStringLiteral("the unit step"))
+              << d.pause(500)
+              << retry([row = plan.unitRow] { return choose(QStringLiteral("prescriptionUnitCombo"), row); },
+                       [row = plan.unitRow] {
                            QQuickItem* box = JourneyDriver::visibleItem(QStringLiteral("prescriptionUnitCombo"));
-                           return box && box->property("currentIndex").toInt() == 1;
+                           return box && box->property("currentIndex").toInt() == row;
                        },
-                       QStringLiteral("the weight unit chosen")),
-                 d.pause(500),
-                 // The page is disabled while the wizard computes the layer's figures; keys typed
-                 // then are lost, and a user types the name again.
-                 retry([] { return typeInto(QStringLiteral("operationLayerName"), QStringLiteral("Field TGI")); },
-                       [] {
-                           return JourneyDriver::textOf(JourneyDriver::visibleItem(QStringLiteral("operationLayerName")))
-                                  == QStringLiteral("Field TGI");
-                       },
-                       QStringLiteral("the operation's name typed")),
-                 d.pause(500),
-                 d.act([this] {
-                     m_driver->record(QStringLiteral("unit|") + JourneyDriver::visibleItem(QStringLiteral("prescriptionUnitCombo"))
-                                                                   ->property("displayText").toString());
-                 }),
-                 nextWhen(QStringLiteral("prescriptionUnitCombo")),
-                 d.waitFor([] { return JourneyDriver::showing(QStringLiteral("gridCellSizeValue")); },
-                           QStringLiteral("the grid step")),
-                 d.pause(800), nextWhen(QStringLiteral("gridCellSizeValue")), d.pause(800),
-                 // The histogram and exclusion steps, each with its calculation.
-                 nextWhen(QStringLiteral("createOperationNextButton")), d.pause(800),
-                 nextWhen(QStringLiteral("createOperationNextButton")),
-                 d.waitFor([] { return JourneyDriver::showing(QStringLiteral("numberOfZones")); },
-                           QStringLiteral("the zonation step")),
-                 d.pause(800),
-                 retry([] { return choose(QStringLiteral("numberOfZones"), 2); },
-                       [] {
+                       QStringLiteral("the unit chosen"))
+              << d.pause(500)
+              // The page is disabled while the wizard computes the layer's figures; keys typed
+              // then are lost, and a user types the name again.
+              << retry([name] { return typeInto(QStringLiteral("operationLayerName"), name); },
+                       [name] { return JourneyDriver::textOf(JourneyDriver::visibleItem(QStringLiteral("operationLayerName"))) == name; },
+                       QStringLiteral("the operation's name typed"))
+              << d.pause(500)
+              << d.act([this, k = key(plan, QStringLiteral("unit"))] {
+                     m_driver->record(k + QLatin1Char('|')
+                                      + JourneyDriver::visibleItem(QStringLiteral("prescriptionUnitCombo"))->property("displayText").toString());
+                 })
+              << nextWhen(QStringLiteral("prescriptionUnitCombo"))
+              << d.waitFor([] { return JourneyDriver::showing(QStringLiteral("gridCellSizeValue")); },
+                           QStringLiteral("the grid step"))
+              << d.pause(800);
+        if (!plan.cellSize.isEmpty()) {
+            // The grid's cell size and rotation typed into their boxes.
+            struct Typed {
+                QString box, value, shown;
+            };
+            for (const Typed& t : {Typed{QStringLiteral("gridCellSizeValue"), plan.cellSize, plan.cellSize + QStringLiteral(".00")},
+                                   Typed{QStringLiteral("gridRotationValue"), plan.rotation, plan.rotation + QStringLiteral(".0")}})
+                steps << retry([t] { return typeInto(t.box, t.value); },
+                               [t] { return JourneyDriver::textOf(JourneyDriver::visibleItem(t.box)) == t.shown; },
+                               QStringLiteral("%1 typed into %2").arg(t.value, t.box))
+                      << d.pause(800);
+            steps << d.pause(700) << d.act([this, k = key(plan, QStringLiteral("grid"))] {
+                m_driver->record(k + QLatin1Char('|') + JourneyDriver::textOf(JourneyDriver::visibleItem(QStringLiteral("gridCellSizeValue")))
+                                 + QLatin1Char(',') + JourneyDriver::textOf(JourneyDriver::visibleItem(QStringLiteral("gridRotationValue"))));
+            });
+        }
+        steps << nextWhen(QStringLiteral("gridCellSizeValue")) << d.pause(800)
+              // The histogram and exclusion steps, each with its calculation.
+              << nextWhen(QStringLiteral("createOperationNextButton")) << d.pause(800)
+              << nextWhen(QStringLiteral("createOperationNextButton"))
+              << d.waitFor([] { return JourneyDriver::showing(QStringLiteral("numberOfZones")); },
+                           QStringLiteral("the zonation step"))
+              << d.pause(800)
+              << retry([zones] { return choose(QStringLiteral("numberOfZones"), zones - 1); },
+                       [zones] {
                            QQuickItem* box = JourneyDriver::visibleItem(QStringLiteral("numberOfZones"));
-                           return box && box->property("currentIndex").toInt() == 2;
+                           return box && box->property("currentIndex").toInt() == zones - 1;
                        },
-                       QStringLiteral("three zones chosen")),
-                 d.waitFor([] { return JourneyDriver::showing(QStringLiteral("topsRateField_2")); },
-                           QStringLiteral("three zones in the zone table")),
-                 d.pause(1500),
-                 // Zones of equal cell counts: "Quantile" under "Zone distribution".
-                 [] {
+                       QStringLiteral("%1 zones chosen").arg(zones))
+              << d.waitFor([lastRate] { return JourneyDriver::showing(lastRate); },
+                           QStringLiteral("%1 zones in the zone table").arg(zones))
+              << d.pause(1500)
+              // Zones of equal cell counts: "Quantile" under "Zone distribution".
+              << [] {
                      QQuickItem* choices = anywhere(QStringLiteral("zoneDistribution"));
                      return choices && JourneyDriver::click(JourneyDriver::itemWithText(QStringLiteral("Quantile"), choices));
-                 },
-                 d.waitFor([] {
+                 }
+              << d.waitFor([] {
                      QQuickItem* choices = anywhere(QStringLiteral("zoneDistribution"));
                      QQuickItem* quantile = choices ? JourneyDriver::itemWithText(QStringLiteral("Quantile"), choices) : nullptr;
                      return quantile && quantile->property("checked").toBool();
-                 }, QStringLiteral("the quantile zones chosen")),
-                 d.pause(1000),
-                 // "Zone detail" at Fine: a click at the slider's left end. Coarser detail smooths
-                 // the zones, which moves cells of the outer zones into the middle ones.
-                 retry([] {
-                           QQuickItem* slider = JourneyDriver::visibleItem(QStringLiteral("zoneDetail"));
-                           const double left = slider ? slider->property("leftPadding").toDouble() : 0.0;
-                           return slider && JourneyDriver::click(slider, QPointF(left + 1.0, slider->height() / 2.0));
-                       },
-                       [] {
-                           QQuickItem* slider = JourneyDriver::visibleItem(QStringLiteral("zoneDetail"));
-                           return slider && slider->property("value").toDouble() == 0.0;
-                       },
-                       QStringLiteral("the zone detail at Fine")),
-                 d.pause(2000), [] { return typeInto(QStringLiteral("topsRateField_0"), QStringLiteral("100")); },
-                 d.pause(800), [] { return typeInto(QStringLiteral("topsRateField_1"), QStringLiteral("150")); },
-                 d.pause(800), [] { return typeInto(QStringLiteral("topsRateField_2"), QStringLiteral("200")); },
-                 d.pause(1500),
-                 d.act([this] { m_driver->record(QStringLiteral("typedRates|") + zoneRates()); }),
-                 settledTable(),
-                 d.act([this] { m_driver->record(QStringLiteral("zoneTable|") + zoneTable()); }),
-                 d.act([this] { m_driver->screenshot(QStringLiteral("zone_table")); }),
-                 d.waitFor([] {
+                 }, QStringLiteral("the quantile zones chosen"))
+              << d.pause(1000);
+        if (plan.fineDetail)
+            // "Zone detail" at Fine: a click at the slider's left end.
+            steps << retry([] {
+                               QQuickItem* slider = JourneyDriver::visibleItem(QStringLiteral("zoneDetail"));
+                               const double left = slider ? slider->property("leftPadding").toDouble() : 0.0;
+                               return slider && JourneyDriver::click(slider, QPointF(left + 1.0, slider->height() / 2.0));
+                           },
+                           [] {
+                               QQuickItem* slider = JourneyDriver::visibleItem(QStringLiteral("zoneDetail"));
+                               return slider && slider->property("value").toDouble() == 0.0;
+                           },
+                           QStringLiteral("the zone detail at Fine"));
+        steps << d.act([this, k = key(plan, QStringLiteral("zoneDetail"))] {
+            QQuickItem* slider = JourneyDriver::visibleItem(QStringLiteral("zoneDetail"));
+            m_driver->record(k + QLatin1Char('|') + (slider ? slider->property("value").toString() : QStringLiteral("missing")));
+        });
+        steps << d.pause(2000);
+        for (int zone = 0; zone < zones; ++zone)
+            steps << [zone, rate = plan.rates[zone]] { return typeInto(QStringLiteral("topsRateField_%1").arg(zone), rate); }
+                  << d.pause(800);
+        steps << d.pause(700)
+              << d.act([this, zones, k = key(plan, QStringLiteral("typedRates"))] { m_driver->record(k + QLatin1Char('|') + zoneRates(zones)); })
+              << settledTable(zones)
+              << d.act([this, zones, k = key(plan, QStringLiteral("zoneTable"))] { m_driver->record(k + QLatin1Char('|') + zoneTable(zones)); })
+              << d.act([this, shot = key(plan, QStringLiteral("zone_table"))] { m_driver->screenshot(shot); })
+              << d.waitFor([] {
                      // Scrolled into sight with the wheel, as a user reaches a button below the page.
                      QQuickItem* button = anywhere(QStringLiteral("zonationCreateLayer"));
                      if (!button)
@@ -511,12 +600,11 @@ private:
                      if (centre.y() > JourneyDriver::window()->height())
                          JourneyDriver::wheel(QPointF(centre.x(), JourneyDriver::window()->height() / 2.0), -120);
                      return false;
-                 }, QStringLiteral("the Create operation layer button, enabled and scrolled into sight")),
-                 d.waitFor([] { return hasLayerRow(QString(), QStringLiteral("Field TGI")); },
-                           QStringLiteral("the operation layer in the layer list")),
-                 d.pause(2000),
-                 d.act([this] { m_driver->record(QStringLiteral("layers|") + layerRows().join(QLatin1Char(';'))); })},
-                300);
+                 }, QStringLiteral("the Create operation layer button, enabled and scrolled into sight"))
+              << d.waitFor([name] { return hasLayerRow(QString(), name); }, QStringLiteral("the operation layer in the layer list"))
+              << d.pause(2000)
+              << d.act([this, k = key(plan, QStringLiteral("layers"))] { m_driver->record(k + QLatin1Char('|') + layerRows().join(QLatin1Char(';'))); });
+        d.stage(plan.stage, steps, 300);
     }
 
     // One cell painted with the brush as an empty cell, then the stroke undone with the palette's
@@ -648,48 +736,72 @@ private:
     // shapefile, each into a folder typed in the destination dialog.
     void exportPrescriptions()
     {
+        exportOperation(QStringLiteral("export_taskdata"), 2, QStringLiteral("/taskdata"), QStringLiteral("*.zip"));
+        exportOperation(QStringLiteral("export_shapefile"), 0, QStringLiteral("/shapefile"), QStringLiteral("*.shp"));
+    }
+    // One export of an operation layer (the one the page offers, or the named one chosen in its
+    // layer box) for a target of the page's list (12: the generic tractor or sprayer) in one of
+    // its formats, into a folder below the exports.
+    void exportOperation(const QString& stage, int format, const QString& subfolder, const QString& pattern,
+                         const QString& layer = {}, int target = 12)
+    {
         JourneyDriver& d = *m_driver;
-        const QString exports = env("TILLORA_JOURNEY_EXPORTS");
-        const auto exportAs = [&](const QString& stage, int format, const QString& folder, const QString& pattern) {
-            QList<Step> steps{
-                toExportMenu(),
-                d.pause(500),
-                d.clickWhenReady(QStringLiteral("exportMenuEntry"), QStringLiteral("Targeted operations")),
-                d.waitFor([] { return JourneyDriver::showing(QStringLiteral("exportOperationsPage")); },
-                          QStringLiteral("the operations export page")),
-                d.pause(800),
-                // The disclaimer, the first time.
-                d.act([] { JourneyDriver::clickName(QStringLiteral("exportTopsDisclaimerAccept")); }),
-                d.pause(500),
-                retry([] { return choose(QStringLiteral("exportOperationsTargetBox"), 12); },
-                      [] {
-                          QQuickItem* box = JourneyDriver::visibleItem(QStringLiteral("exportOperationsTargetBox"));
-                          return box && box->property("currentIndex").toInt() == 12;
-                      },
-                      QStringLiteral("the generic tractor or sprayer chosen")),
-                d.pause(500),
-                retry([format] { return choose(QStringLiteral("exportOperationsFormatBox"), format); },
-                      [format] {
-                          QQuickItem* box = JourneyDriver::visibleItem(QStringLiteral("exportOperationsFormatBox"));
-                          return box && box->property("currentIndex").toInt() == format;
-                      },
-                      QStringLiteral("the file format chosen")),
-                d.pause(500),
-                d.act([this, stage] {
-                    m_driver->record(stage + QStringLiteral("Page|")
-                                     + JourneyDriver::visibleTexts(JourneyDriver::visibleItem(QStringLiteral("exportOperationsPage"))));
-                }),
-                d.clickWhenReady(QStringLiteral("exportOperationsContinue")),
-                d.pause(800),
-                d.clickWhenReady(QStringLiteral("exportOperationsStart"))};
-            steps << typeDestination(d, folder);
-            steps << d.waitFor([folder, pattern] { return filesBelow(folder, pattern) && idle(); },
-                               QStringLiteral("the exported files in %1").arg(folder))
-                  << d.pause(1000);
-            d.stage(stage, steps, 120);
-        };
-        exportAs(QStringLiteral("export_taskdata"), 2, exports + QStringLiteral("/taskdata"), QStringLiteral("*.zip"));
-        exportAs(QStringLiteral("export_shapefile"), 0, exports + QStringLiteral("/shapefile"), QStringLiteral("*.shp"));
+        const QString folder = env("TILLORA_JOURNEY_EXPORTS") + subfolder;
+        QList<Step> steps{
+            toExportMenu(),
+            d.pause(500),
+            d.clickWhenReady(QStringLiteral("exportMenuEntry"), QStringLiteral("Targeted operations")),
+            d.waitFor([] { return JourneyDriver::showing(QStringLiteral("exportOperationsPage")); },
+                      QStringLiteral("the operations export page")),
+            d.pause(800),
+            // The disclaimer, the first time.
+            d.act([] { JourneyDriver::clickName(QStringLiteral("exportTopsDisclaimerAccept")); }),
+            d.pause(500)};
+        if (!layer.isEmpty())
+            steps << retry([layer] { return choose(QStringLiteral("exportOperationsLayerBox"), rowWithText(QStringLiteral("exportOperationsLayerBox"), layer)); },
+                           [layer] {
+                               QQuickItem* box = JourneyDriver::visibleItem(QStringLiteral("exportOperationsLayerBox"));
+                               return box && box->property("displayText").toString() == layer;
+                           },
+                           QStringLiteral("the layer %1 chosen").arg(layer))
+                  << d.pause(500);
+        steps << retry([target] { return choose(QStringLiteral("exportOperationsTargetBox"), target); },
+                       [target] {
+                           QQuickItem* box = JourneyDriver::visibleItem(QStringLiteral("exportOperationsTargetBox"));
+                           return box && box->property("currentIndex").toInt() == target;
+                       },
+                       QStringLiteral("the export target chosen"))
+              << d.pause(500)
+              << retry([format] { return choose(QStringLiteral("exportOperationsFormatBox"), format); },
+                       [format] {
+                           QQuickItem* box = JourneyDriver::visibleItem(QStringLiteral("exportOperationsFormatBox"));
+                           return box && box->property("currentIndex").toInt() == format;
+                       },
+                       QStringLiteral("the file format chosen"))
+              << d.pause(500)
+              << d.act([this, stage] {
+                     m_driver->record(stage + QStringLiteral("Page|")
+                                      + JourneyDriver::visibleTexts(JourneyDriver::visibleItem(QStringLiteral("exportOperationsPage"))));
+                 })
+              << d.clickWhenReady(QStringLiteral("exportOperationsContinue")) << d.pause(800)
+              << d.clickWhenReady(QStringLiteral("exportOperationsStart"));
+        steps << typeDestination(d, folder);
+        steps << d.waitFor([folder, pattern] { return filesBelow(folder, pattern) && idle(); },
+                           QStringLiteral("the exported files in %1").arg(folder))
+              << d.pause(1000);
+        d.stage(stage, steps, 120);
+    }
+    // The row of a drop-down whose text reads `text`; -1 when there is none.
+    static int rowWithText(const QString& name, const QString& text)
+    {
+        QQuickItem* box = JourneyDriver::visibleItem(name);
+        const int count = box ? box->property("count").toInt() : 0;
+        for (int row = 0; row < count; ++row) {
+            QString entry;
+            if (QMetaObject::invokeMethod(box, "textAt", Q_RETURN_ARG(QString, entry), Q_ARG(int, row)) && entry == text)
+                return row;
+        }
+        return -1;
     }
 
     // The PDF report of every layer, the operation layer among them, under a typed new name.

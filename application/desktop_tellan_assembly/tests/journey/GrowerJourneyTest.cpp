@@ -15,6 +15,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QHash>
+#include <QPointF>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -25,6 +26,8 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <limits>
+#include <map>
 
 namespace {
 
@@ -80,6 +83,61 @@ double shapefileAppliedArea(const QString& shapefile)
     return m.hasMatch() ? m.captured(1).toDouble() : std::nan("");
 }
 
+// Square metres per rate of the rate shapefile's features with a rate above 0, as SpatiaLite
+// through ogrinfo measures them on the WGS 84 ellipsoid.
+std::map<double, double> shapefileAreasByRate(const QString& shapefile)
+{
+    const std::string out = tillora::testing::runCommand(
+        "ogrinfo -ro -q -dialect SQLite -sql \"SELECT rate AS r, SUM(ST_Area(geometry, 1)) AS a FROM '"
+        + QFileInfo(shapefile).completeBaseName().toStdString() + "' WHERE rate > 0 GROUP BY rate\" " + quoted(shapefile)
+        + " 2>&1");
+    std::map<double, double> areas;
+    const QRegularExpression row(QStringLiteral("r \\(Real\\) = ([0-9.eE+-]+)\\s+a \\(Real\\) = ([0-9.eE+-]+)"));
+    for (auto it = row.globalMatch(QString::fromStdString(out)); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        areas[m.captured(1).toDouble()] = m.captured(2).toDouble();
+    }
+    return areas;
+}
+
+// What the isoxml reader (check.js) says of a TaskData archive; empty when it cannot run.
+QJsonObject readTaskData(const QString& taskdata)
+{
+    const std::string checker = tillora::testing::isoxmlCheckScript(TILLORA_ISOXML_DIR);
+    if (checker.empty())
+        return {};
+    const std::string report = tillora::testing::runCommand("node '" + checker + "' " + quoted(taskdata));
+    return QJsonDocument::fromJson(QByteArray::fromStdString(report)).object();
+}
+
+// Whether a point lies inside a ring of (x, y) points (even-odd rule).
+bool inRing(const QList<QPointF>& ring, QPointF p)
+{
+    bool inside = false;
+    for (qsizetype i = 0, j = ring.size() - 1; i < ring.size(); j = i++)
+        if ((ring[i].y() > p.y()) != (ring[j].y() > p.y())
+            && p.x() < (ring[j].x() - ring[i].x()) * (p.y() - ring[i].y()) / (ring[j].y() - ring[i].y()) + ring[i].x())
+            inside = !inside;
+    return inside;
+}
+
+// Metres from a point (longitude, latitude) to the nearest edge of a ring, the degrees scaled at
+// the point.
+double edgeDistance(const QList<QPointF>& ring, QPointF p)
+{
+    const double my = M_PI / 180.0 * 6371008.8, mx = my * std::cos(p.y() * M_PI / 180.0);
+    double best = std::numeric_limits<double>::infinity();
+    for (qsizetype i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
+        const QPointF a((ring[j].x() - p.x()) * mx, (ring[j].y() - p.y()) * my);
+        const QPointF b((ring[i].x() - p.x()) * mx, (ring[i].y() - p.y()) * my);
+        const QPointF d = b - a;
+        const double l2 = QPointF::dotProduct(d, d);
+        const double t = l2 > 0 ? std::clamp(-QPointF::dotProduct(a, d) / l2, 0.0, 1.0) : 0.0;
+        best = std::min(best, std::hypot(a.x() + t * d.x(), a.y() + t * d.y()));
+    }
+    return best;
+}
+
 } // namespace
 
 TEST(GrowerJourney, FromPhotosToPrescriptionInTheWindow)
@@ -93,7 +151,8 @@ TEST(GrowerJourney, FromPhotosToPrescriptionInTheWindow)
     QCoreApplication app(argc, argv);
 
     Sandbox sandbox;
-    for (const char* folder : {"exports/taskdata", "exports/shapefile", "exports/report"})
+    for (const char* folder : {"exports/taskdata", "exports/shapefile", "exports/report", "exports/vari_taskdata",
+                               "exports/vari_shapefile", "exports/vari_eavision"})
         QDir(sandbox.dir.path()).mkpath(folder);
     const QString shots = QDir::currentPath() + "/screenshots/grower_journey";
     QDir(shots).removeRecursively();
@@ -151,6 +210,13 @@ TEST(GrowerJourney, FromPhotosToPrescriptionInTheWindow)
     ASSERT_EQ(notice.size(), 1) << all;
     EXPECT_TRUE(QRegularExpression(">1[0-8] of 18 photos used(<|$)").match(notice[0]).hasMatch()) << notice[0].toStdString();
 
+    // The scan summary: the photos' storage size in base 1024 says so (64,898,696 bytes), and the
+    // acquisition time says it covers all the photos scanned.
+    const QStringList scan = lines.value("scanSummary").value(0).split('|');
+    ASSERT_EQ(scan.size(), 2) << all;
+    EXPECT_TRUE(scan[0].contains("Storage size: 61.89 MiB")) << scan[0].toStdString();
+    EXPECT_TRUE(scan[1].endsWith(", all 18 photos scanned")) << scan[1].toStdString();
+
     // The field drawn by six clicks: one boundary on the page, with its area.
     const QStringList boundaries = lines.value("boundaries");
     ASSERT_EQ(boundaries.size(), 1) << all;
@@ -188,13 +254,12 @@ TEST(GrowerJourney, FromPhotosToPrescriptionInTheWindow)
     const QString exports = sandbox.path("exports");
     const QString taskdata = fileBelow(exports + "/taskdata", "*.zip");
     ASSERT_FALSE(taskdata.isEmpty()) << "no TaskData archive";
-    const std::string checker = tillora::testing::isoxmlCheckScript(TILLORA_ISOXML_DIR);
-    if (checker.empty()) {
-        ADD_FAILURE() << "the npm isoxml reader could not be installed (node, npm, flock)";
+    const QJsonObject read = readTaskData(taskdata);
+    if (read.isEmpty()) {
+        ADD_FAILURE() << "the npm isoxml reader could not be installed (node, npm, flock), or it read nothing of "
+                      << taskdata.toStdString();
     } else {
-        const std::string report = tillora::testing::runCommand("node '" + checker + "' " + quoted(taskdata));
-        const QJsonObject read = QJsonDocument::fromJson(QByteArray::fromStdString(report)).object();
-        ASSERT_FALSE(read.isEmpty()) << report;
+        const std::string report = QJsonDocument(read).toJson(QJsonDocument::Compact).toStdString();
         EXPECT_TRUE(read["warnings"].toArray().isEmpty()) << report;
         EXPECT_TRUE(read["problems"].toArray().isEmpty()) << report;
         EXPECT_GT(read["gridCells"].toInt(), 0) << report;
@@ -205,6 +270,7 @@ TEST(GrowerJourney, FromPhotosToPrescriptionInTheWindow)
                     zoneRates << rate.toDouble();
         std::sort(zoneRates.begin(), zoneRates.end());
         EXPECT_EQ(zoneRates, (QList<double>{10000, 15000, 20000})) << report;
+        EXPECT_EQ(read["treated"].toObject()["outside"].toInt(), 0) << "treated cells centred off the field\n" << report;
     }
 
     // The rate shapefile, read by ogrinfo: the three rates are among its cells' values.
@@ -241,6 +307,11 @@ TEST(GrowerJourney, FromPhotosToPrescriptionInTheWindow)
     const QString text = QString::fromStdString(tillora::testing::runCommand("pdftotext -layout " + quoted(report) + " -"));
     for (const char* rate : {"100", "150", "200"})
         EXPECT_TRUE(text.contains(QString::fromLatin1(rate))) << rate << "\n" << text.left(3000).toStdString();
+    // Counts read as English: the operation's boundaries page names its one boundary.
+    EXPECT_TRUE(text.contains("with 1 boundary")) << text.toStdString();
+    EXPECT_FALSE(text.contains("boundary(s)")) << text.toStdString();
+    // The map's acquisition time says that it covers the photos the map used.
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("photos\\s+used\\s+in\\s+the\\s+map")))) << text.toStdString();
     EXPECT_TRUE(text.contains(area.section(' ', 0, 0))) << area.toStdString() << "\n" << text.left(3000).toStdString();
     const QRegularExpressionMatch applied =
         QRegularExpression(QStringLiteral("Applied area\\s+([0-9.,]+) ha")).match(text);
@@ -251,4 +322,104 @@ TEST(GrowerJourney, FromPhotosToPrescriptionInTheWindow)
     ASSERT_TRUE(total.hasMatch()) << text.toStdString();
     EXPECT_NEAR(leadingNumber(total.captured(1)), appliedHa, 0.0015) << text.toStdString();
     EXPECT_EQ(total.captured(3), table[2].section(',', 1, 1)) << text.toStdString();
+
+    // VARI in four quantile zones on 3 m cells turned by 30 degrees, at the default zone detail:
+    // each zone covers a quarter of the field in the rate shapefile (within 2 points), and the
+    // ISO 11783 grid treats no cell centred off the field.
+    EXPECT_EQ(lines.value("variGrid").value(0), "3.00,30.0") << all;
+    const QString variShapefile = fileBelow(exports + "/vari_shapefile", "*.shp");
+    ASSERT_FALSE(variShapefile.isEmpty()) << "no rate shapefile of the VARI operation";
+    const std::map<double, double> byRate = shapefileAreasByRate(variShapefile);
+    ASSERT_EQ(byRate.size(), 4u) << all;
+    double variArea = 0.0;
+    for (const auto& [rate, squareMetres] : byRate)
+        variArea += squareMetres;
+    const double expectedRates[] = {50.0, 80.0, 110.0, 140.0};
+    int zone = 0;
+    double variAmount = 0.0;
+    for (const auto& [rate, squareMetres] : byRate) {
+        EXPECT_NEAR(rate, expectedRates[zone++], 1e-6);
+        EXPECT_NEAR(100.0 * squareMetres / variArea, 25.0, 2.0) << "quantile share of " << rate << " l/ha: "
+                                                                << squareMetres << " of " << variArea << " m²";
+        variAmount += rate * squareMetres / 10000.0;
+        std::cout << "VARI shapefile: " << rate << " l/ha on " << squareMetres << " m² ("
+                  << 100.0 * squareMetres / variArea << " %)\n";
+    }
+    std::cout << "VARI zone table: " << lines.value("variZoneTable").value(0).toStdString() << "\n"
+              << "VARI shapefile: " << variArea << " m², " << variAmount << " l\n";
+    const QString variTaskdata = fileBelow(exports + "/vari_taskdata", "*.zip");
+    ASSERT_FALSE(variTaskdata.isEmpty()) << "no TaskData archive of the VARI operation";
+    const QJsonObject variRead = readTaskData(variTaskdata);
+    if (variRead.isEmpty()) {
+        ADD_FAILURE() << "the npm isoxml reader could not read " << variTaskdata.toStdString();
+    } else {
+        const std::string report = QJsonDocument(variRead).toJson(QJsonDocument::Compact).left(3000).toStdString();
+        EXPECT_TRUE(variRead["warnings"].toArray().isEmpty()) << report;
+        EXPECT_TRUE(variRead["problems"].toArray().isEmpty()) << report;
+        const QJsonObject treated = variRead["treated"].toObject();
+        EXPECT_GT(treated["cells"].toInt(), 0) << report;
+        EXPECT_EQ(treated["outside"].toInt(), 0) << "treated cells centred off the field\n" << report;
+        // The grid's ground and amount beside the shapefile's: cells centred on the field stand
+        // for it, give or take the cells its edge cuts.
+        QList<double> processValues;
+        for (const QJsonValue z : variRead["zones"].toArray())
+            for (const QJsonValue rate : z.toObject()["rates"].toArray())
+                if (rate.toDouble() > 0)
+                    processValues << rate.toDouble();
+        std::sort(processValues.begin(), processValues.end());
+        ASSERT_EQ(processValues.size(), 4) << report;
+        const double litresPerValue = 50.0 / processValues.first() / 10000.0; // l per (value x m²)
+        const double gridArea = treated["area"].toDouble();
+        const double gridAmount = treated["amount"].toDouble() * litresPerValue;
+        std::cout << "VARI ISO 11783 grid: " << treated["cells"].toInt() << " cells, " << gridArea << " m², " << gridAmount
+                  << " l\n";
+        EXPECT_NEAR(gridArea, variArea, 0.05 * variArea);
+        EXPECT_NEAR(gridAmount, variAmount, 0.05 * variAmount);
+    }
+
+    // The EAVision VRA mission of the same operation: its 5 m cells with a level are centred on
+    // the field its border names, and hold about the field's area and amount.
+    const QString eavision = fileBelow(exports + "/vari_eavision", "*.json");
+    ASSERT_FALSE(eavision.isEmpty()) << "no EAVision mission of the VARI operation";
+    QFile missionFile(eavision);
+    ASSERT_TRUE(missionFile.open(QIODevice::ReadOnly));
+    const QJsonObject mission = QJsonDocument::fromJson(missionFile.readAll()).object();
+    QList<QPointF> border;
+    const QString wkt = mission["borderWKT"].toString();
+    for (const QString& pair : wkt.mid(wkt.indexOf("((") + 2).section("))", 0, 0).split(',')) {
+        const QStringList xy = pair.simplified().split(' ');
+        if (xy.size() == 2)
+            border << QPointF(xy[0].toDouble(), xy[1].toDouble());
+    }
+    ASSERT_GE(border.size(), 4) << wkt.toStdString();
+    QHash<int, double> dosage;
+    for (const QJsonValue level : mission["dataTypeLevel"].toArray())
+        dosage[level.toObject()["level"].toInt()] = level.toObject()["dosage"].toDouble();
+    const int missionRows = mission["rows"].toInt(), missionColumns = mission["columns"].toInt();
+    const QJsonArray weights = mission["weightData"].toArray();
+    ASSERT_EQ(weights.size(), missionRows * missionColumns);
+    const double north = mission["originEndLat"].toDouble(), west = mission["originLng"].toDouble();
+    const double south = mission["originLat"].toDouble(), east = mission["originEndLng"].toDouble();
+    const double dLat = (north - south) / missionRows, dLon = (east - west) / missionColumns;
+    int treatedCells = 0, offField = 0;
+    double missionArea = 0.0, missionAmount = 0.0;
+    for (int i = 0; i < missionRows; ++i)
+        for (int j = 0; j < missionColumns; ++j) {
+            const int level = weights[i * missionColumns + j].toInt();
+            if (level <= 0 || dosage.value(level) <= 0)
+                continue;
+            const QPointF centre(west + (j + 0.5) * dLon, north - (i + 0.5) * dLat);
+            ++treatedCells;
+            // The file's cells read as a grid of latitudes and longitudes between its corners lie
+            // up to about a metre from the writer's north-up metric cells (the meridians converge).
+            offField += !inRing(border, centre) && edgeDistance(border, centre) > 1.0;
+            const double cellArea = (dLat * M_PI / 180 * 6371008.8) * (dLon * M_PI / 180 * 6371008.8 * std::cos(centre.y() * M_PI / 180));
+            missionArea += cellArea;
+            missionAmount += dosage.value(level) / 1000.0 * cellArea; // dosage in ml/m²
+        }
+    std::cout << "VARI EAVision grid: " << treatedCells << " cells, " << missionArea << " m², " << missionAmount << " l\n";
+    EXPECT_GT(treatedCells, 0);
+    EXPECT_EQ(offField, 0) << "EAVision cells centred off the field";
+    EXPECT_NEAR(missionArea, variArea, 0.1 * variArea);
+    EXPECT_NEAR(missionAmount, variAmount, 0.1 * variAmount);
 }

@@ -111,7 +111,11 @@ QString LayerPdfPages::acquisitionTimeText() const
         return QCoreApplication::translate("LayerPdfPages", "Information not available");
     }
     const GeoTiffImage::CaptureInfo capture = image->captureInfo();
-    return helpers::datetime::acquisitionTimeText(capture.time, capture.duration);
+    const QString time = helpers::datetime::acquisitionTimeText(capture.time, capture.duration);
+    if (capture.time == 0)
+        return time;
+    // The scan summary counts every photo chosen; the map's time is that of the photos it used.
+    return QCoreApplication::translate("LayerPdfPages", "%1, photos used in the map").arg(time);
 }
 
 QString LayerPdfPages::areaText() const

@@ -45,9 +45,11 @@ public:
     // File type (unless NOT_SHOW), number and storage size of the images of one kind, a line each.
     Q_INVOKABLE QString imageFileStatsForScannedImageType(scanImages::ScannedImageType type,
                                                           scanImages::ShowFileType showFileType) const;
+    // The capture time and duration of the photos it was worked out from, with their number: the
+    // scan covers every photo chosen, a map only the photos it used.
     QString imageAcquisitionString() const;
     Q_INVOKABLE bool hasMoreTifThanJpgImages() const;
-    void setAcquisitionTime(qint64 startSeconds, float durationSeconds);
+    void setAcquisitionTime(qint64 startSeconds, float durationSeconds, int photos = 0);
     qint64 acquisitionStartSeconds() const;
     int acquisitionDuration() const;
 
@@ -72,4 +74,5 @@ private:
     qint64 m_jpgBytes = 0;
     qint64 m_acquisitionStart = 0;
     float m_acquisitionDuration = 0.0f;
+    int m_acquisitionPhotos = 0;
 };

@@ -1,6 +1,7 @@
 #include "kwproject/helpers/QmlMisc.h"
 
 #include "core/DateTimeHelpers.h"
+#include "core/DisplayTexts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -147,7 +148,7 @@ bool QmlMisc::isClockwiseWindingOrder(const QList<QGeoCoordinate>& coordinates) 
 
 QString QmlMisc::formattedDataSize(qint64 sizeInBytes, int precision) const
 {
-    return QLocale().formattedDataSize(sizeInBytes, precision, QLocale::DataSizeTraditionalFormat);
+    return helpers::formatDataSize(sizeInBytes, precision);
 }
 
 QString QmlMisc::formattedCalendarMonthYear(const QString& month, const QString& year) const

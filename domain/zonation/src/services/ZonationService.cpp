@@ -209,10 +209,10 @@ void ZonationService::updateTopsZonation(const ZonationSettings& settings, const
     }
     if (&settings != &m_settings)
         m_settings = settings;
-    if (!preview.keepZoneMap)
+    if (!preview.keepZoneMap || zonation::zoneMapFollowsSmoothing(m_settings))
         m_zoneMap = zonation::buildZoneMap(rates.get(), m_settings, preview.cellsOnly);
-    const QImage image =
-        zonation::renderZoneImage(m_zoneMap, grid->numberOfCells(), preview.cellsOnly, m_settings.mergeCells);
+    const QImage image = zonation::renderZoneImage(m_zoneMap, grid->numberOfCells(), preview.cellsOnly,
+                                                   zonation::zoneImageSmoothing(m_settings));
     const bool report = !m_settings.ranges.empty() || preview.cellsOnly;
     // The operation runs later on the zone grid's queue: it gets copies, never this service.
     const Histogram histogram = m_settings.histogram;

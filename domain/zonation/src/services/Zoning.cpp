@@ -79,6 +79,40 @@ void zoneLinear(const corv::zonation::ZonationRates& rates, ZonationSettings& se
     settings.ranges.push_back(high);
 }
 
+// Each value replaced by the Gaussian-weighted mean of the values of the listed cells around it,
+// with the kernel the zone smoothing uses; cells not listed neither count nor change.
+void smoothValues(std::vector<std::pair<double, CellKey>>& cells, std::uint32_t radius)
+{
+    if (radius == 0 || cells.empty())
+        return;
+    std::int64_t left = cells.front().second.first, right = left;
+    std::int64_t top = cells.front().second.second, bottom = top;
+    for (const auto& [x, cell] : cells) {
+        left = std::min(left, cell.first);
+        right = std::max(right, cell.first);
+        top = std::min(top, cell.second);
+        bottom = std::max(bottom, cell.second);
+    }
+    const int width = static_cast<int>(right - left + 1);
+    const int height = static_cast<int>(bottom - top + 1);
+    cv::Mat values = cv::Mat::zeros(height, width, CV_64F);
+    cv::Mat present = cv::Mat::zeros(height, width, CV_64F);
+    for (const auto& [x, cell] : cells) {
+        values.at<double>(static_cast<int>(cell.second - top), static_cast<int>(cell.first - left)) = x;
+        present.at<double>(static_cast<int>(cell.second - top), static_cast<int>(cell.first - left)) = 1.0;
+    }
+    const int k = static_cast<int>(2 * radius + 1);
+    cv::Mat sums;
+    cv::Mat weights;
+    cv::GaussianBlur(values, sums, cv::Size(k, k), 0, 0, cv::BORDER_CONSTANT);
+    cv::GaussianBlur(present, weights, cv::Size(k, k), 0, 0, cv::BORDER_CONSTANT);
+    for (auto& [x, cell] : cells) {
+        const int r = static_cast<int>(cell.second - top);
+        const int c = static_cast<int>(cell.first - left);
+        x = sums.at<double>(r, c) / weights.at<double>(r, c);
+    }
+}
+
 void zoneQuantile(const corv::zonation::ZonationRates& rates, ZonationSettings& settings, ZoneMap& map)
 {
     if (settings.computeHistogram)
@@ -98,6 +132,9 @@ void zoneQuantile(const corv::zonation::ZonationRates& rates, ZonationSettings& 
         else
             inRange.emplace_back(x, cell);
     }
+    // Coarser detail smooths the values before they are split: smoothing the zones afterwards
+    // would draw the cells of the outer zones into the middle ones.
+    smoothValues(inRange, settings.mergeCells);
     // Sorted by value, ties by cell, so the same cells give the same zones on every run.
     std::sort(inRange.begin(), inRange.end());
     const std::size_t k = inRange.size();
@@ -150,6 +187,16 @@ double cellValue(const CellStats& stats, IndexCellMode mode)
         return stats.max;
     }
     return 0.0;
+}
+
+std::uint32_t zoneImageSmoothing(const ZonationSettings& settings)
+{
+    return settings.binGenerationMode == BinGenerationMode::QUANTILE ? 0 : settings.mergeCells;
+}
+
+bool zoneMapFollowsSmoothing(const ZonationSettings& settings)
+{
+    return settings.binGenerationMode == BinGenerationMode::QUANTILE;
 }
 
 ZoneMap buildZoneMap(const corv::zonation::ZonationRates* rates, ZonationSettings& settings, bool cellsOnly)

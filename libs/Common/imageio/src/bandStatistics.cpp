@@ -161,7 +161,7 @@ namespace {
 
 CountHistogram histogramImpl(TiffReader& reader, GDALDatasetH dataset, std::uint64_t band, bool clampOutOfRange,
                              const ProgressCallback& progress, std::optional<std::uint32_t> level, bool sampledRange,
-                             bool& complete)
+                             bool everyBlock, bool& complete)
 {
     complete = false;
     const int type = reader.pixelType();
@@ -210,7 +210,7 @@ CountHistogram histogramImpl(TiffReader& reader, GDALDatasetH dataset, std::uint
     const auto noData = usableNoData(bands.band, type);
     const SampleResult result = dispatch(type, [&](auto tag) {
         using T = decltype(tag);
-        return sampleBlocks<T>(bands.band, bands.alpha, noData, 0, progress, accumulate);
+        return sampleBlocks<T>(bands.band, bands.alpha, noData, everyBlock ? 1 : 0, progress, accumulate);
     });
     if (result == SampleResult::ReadFailed) {
         CORV_LOG(corv::log::Error) << "Cannot read the blocks of band " << band << " of " << reader.path();
@@ -233,8 +233,14 @@ CountHistogram TiffReader::histogram(std::uint64_t band, bool clampOutOfRange, c
     return cachedHistogram(band, clampOutOfRange, progress, overviewLevel, false);
 }
 
+CountHistogram TiffReader::completeHistogram(std::uint64_t band, bool clampOutOfRange, const ProgressCallback& progress)
+{
+    return cachedHistogram(band, clampOutOfRange, progress, std::nullopt, false, true);
+}
+
 CountHistogram TiffReader::cachedHistogram(std::uint64_t band, bool clampOutOfRange, const ProgressCallback& progress,
-                                           std::optional<std::uint32_t> overviewLevel, bool sampledRange)
+                                           std::optional<std::uint32_t> overviewLevel, bool sampledRange,
+                                           bool everyBlock)
 {
     auto& d = *impl_;
     if (!d.histogramCache) {
@@ -251,7 +257,8 @@ CountHistogram TiffReader::cachedHistogram(std::uint64_t band, bool clampOutOfRa
     if (!cached.buckets.empty())
         return cached;
     bool complete = false;
-    auto h = histogramImpl(*this, d.dataset, band, clampOutOfRange, progress, overviewLevel, sampledRange, complete);
+    auto h = histogramImpl(*this, d.dataset, band, clampOutOfRange, progress, overviewLevel, sampledRange, everyBlock,
+                           complete);
     if (complete && !h.buckets.empty())
         d.histogramCache->setHistogram(band, h);
     return h;

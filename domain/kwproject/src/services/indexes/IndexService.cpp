@@ -62,7 +62,7 @@ void retire(QObject* backend, const QFuture<T>& running)
 
 QString availableText(qint64 bytes)
 {
-    return QLocale().formattedDataSize(std::max<qint64>(0, bytes), 1, QLocale::DataSizeTraditionalFormat);
+    return helpers::formatDataSize(std::max<qint64>(0, bytes), 1);
 }
 
 } // namespace

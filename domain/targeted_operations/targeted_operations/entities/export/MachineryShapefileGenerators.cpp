@@ -212,6 +212,8 @@ bool AmazoneShapefileGenerator::collectSpots(WorkflowTask& task, std::vector<Geo
         return false;
     const int radius = sprayRadius(data->gridDefinition->cellSize());
     const int bytesPerPixel = std::max(1, image->depth() / 8);
+    // A cell centred outside the field or on an obstacle gets no spot.
+    const sprayarea::SprayGround ground(sprayAreas());
     float p = 0.0f;
     for (int i = 0; i < image->height(); ++i) {
         if (task.isCanceled())
@@ -223,9 +225,12 @@ bool AmazoneShapefileGenerator::collectSpots(WorkflowTask& task, std::vector<Geo
                 continue;
             const auto a = data->gridDefinition->pixelToGeoCoordinate(j, i);
             const auto b = data->gridDefinition->pixelToGeoCoordinate(j + 1, i + 1);
+            const corv::coordinates::LatLng centre{0.5 * (a.latitude + b.latitude), 0.5 * (a.longitude + b.longitude)};
+            if (!ground.contains(centre))
+                continue;
             Geometry spot;
             spot.kind = corv::geometry::POINT;
-            spot.point = {0.5 * (a.latitude + b.latitude), 0.5 * (a.longitude + b.longitude)};
+            spot.point = centre;
             spot.attributes["spray_r"] = AttributeValue::fromInteger(radius);
             spots.push_back(std::move(spot));
         }

@@ -6,6 +6,8 @@
 
 #include <QGeoRectangle>
 
+#include <boost/geometry/algorithms/covered_by.hpp>
+
 namespace tops::entities::sprayarea {
 namespace {
 
@@ -76,6 +78,25 @@ QList<Geometry> sprayAreas(const QList<Geometry>& boundaries, const QList<Geomet
     if (near.isEmpty())
         return {boundary};
     return {::core::helpers::subtractGeometries(boundary, near)};
+}
+
+SprayGround::SprayGround(const QList<Geometry>& areas)
+{
+    for (const Geometry& area : areas) {
+        corv::geometryio::BoostMultiPolygon polygons;
+        // An area that cannot be made valid holds no ground: nothing on it is treated.
+        if (::core::helpers::convertToBoostGeometry(area, polygons))
+            m_polygons.insert(m_polygons.end(), polygons.begin(), polygons.end());
+    }
+}
+
+bool SprayGround::contains(const corv::coordinates::LatLng& point) const
+{
+    const corv::geometryio::BoostPoint p(point.longitude, point.latitude);
+    for (const auto& polygon : m_polygons)
+        if (boost::geometry::covered_by(p, polygon))
+            return true;
+    return false;
 }
 
 void clipZonesTo(std::vector<ZoneGeometryRecord>& zones, const QList<Geometry>& areas)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometryio/BoostPolygons.h"
 #include "geometryio/Geometry.h"
 #include "targeted_operations/entities/export/ZoneGeometryExtractor.h"
 
@@ -28,6 +29,18 @@ Geometry boundaryArea(const QList<Geometry>& boundaries);
 QList<Geometry> obstaclesNear(const QList<Geometry>& obstacles, const Part& polygon);
 // The boundary area less the obstacles that touch it.
 QList<Geometry> sprayAreas(const QList<Geometry>& boundaries, const QList<Geometry>& obstacles);
+// The spray areas for point tests: a grid format gives a rate only to a cell whose centre lies on
+// this ground, inside a boundary and outside every obstacle; points on an edge count as inside.
+class SprayGround {
+public:
+    explicit SprayGround(const QList<Geometry>& areas);
+    bool contains(const corv::coordinates::LatLng& point) const;
+    bool isEmpty() const { return m_polygons.empty(); }
+
+private:
+    corv::geometryio::BoostMultiPolygon m_polygons;
+};
+
 // Every zone's geometry replaced by its part inside the areas (empty outside them).
 void clipZonesTo(std::vector<ZoneGeometryRecord>& zones, const QList<Geometry>& areas);
 

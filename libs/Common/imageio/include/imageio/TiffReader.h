@@ -54,6 +54,9 @@ public:
     CountHistogram histogram(std::uint64_t band, bool clampOutOfRange, const ProgressCallback& progress);
     CountHistogram histogram(std::uint64_t band, bool clampOutOfRange, const ProgressCallback& progress,
                              std::optional<std::uint32_t> overviewLevel);
+    // The histogram of every pixel over the band's exact range, cached like the sampled one: for
+    // rasters small enough to read whole, whose few blocks a sample would leave to chance.
+    CountHistogram completeHistogram(std::uint64_t band, bool clampOutOfRange, const ProgressCallback& progress);
     std::pair<double, double> minMax(std::uint64_t band, const ProgressCallback& progress);
     std::pair<double, double> sampledMinMax(std::uint64_t band, const ProgressCallback& progress);
     std::pair<double, double> bandMinMax(std::uint64_t band, const ProgressCallback& progress)
@@ -72,7 +75,8 @@ protected:
     struct Impl;
     std::unique_ptr<Impl> impl_;
     CountHistogram cachedHistogram(std::uint64_t band, bool clampOutOfRange, const ProgressCallback& progress,
-                                   std::optional<std::uint32_t> overviewLevel, bool sampledRange);
+                                   std::optional<std::uint32_t> overviewLevel, bool sampledRange,
+                                   bool everyBlock = false);
     std::unique_ptr<image::ImageBase> readImpl(std::int64_t top, std::int64_t left, std::int64_t height,
                                                std::int64_t width, double scale, bool packedRgba);
 };
