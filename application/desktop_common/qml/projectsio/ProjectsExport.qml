@@ -51,6 +51,14 @@ Dialog {
             checked: controller.excludeData
             onToggled: controller.excludeData = checked
         }
+        ProjectsLearnMoreLink { appManager: dialog.appManager }
+    }
+
+    // Enter acts as the dialog's main button.
+    Shortcut {
+        sequences: ["Return", "Enter"]
+        enabled: dialog.visible && dialog.enabled && exportButton.enabled
+        onActivated: exportButton.clicked()
     }
 
     footer: DialogButtonBox {
@@ -62,6 +70,7 @@ Dialog {
             DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
         }
         Button {
+            id: exportButton
             objectName: "exportButton"
             highlighted: true
             text: qsTr("Export project(s)", "", controller.projectsModel.numberOfCheckedItems)
@@ -73,6 +82,7 @@ Dialog {
 
     FolderDialog {
         id: folderDialog
+        objectName: "exportFolderDialog"
         currentFolder: dialog.appManager && dialog.appManager.settings ? dialog.appManager.settings.lastExportPath : ""
         onAccepted: {
             if (dialog.appManager && dialog.appManager.settings)
