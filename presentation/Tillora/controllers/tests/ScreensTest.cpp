@@ -634,6 +634,9 @@ Window {
     QObject* folderDialog = window->findChild<QObject*>("exportFolderDialog");
     ASSERT_TRUE(folderDialog);
     EXPECT_FALSE(folderDialog->property("visible").toBool());
+    // Shortcuts act in the active window.
+    window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     QTest::keyClick(window, Qt::Key_Return);
     EXPECT_TRUE(QTest::qWaitFor([&] { return folderDialog->property("visible").toBool(); }, 5000));
     QMetaObject::invokeMethod(folderDialog, "close");
