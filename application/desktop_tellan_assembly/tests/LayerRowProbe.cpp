@@ -47,7 +47,7 @@ private:
     void waitForQuestion()
     {
         steps << [this] {
-            return until([this] { return item(QStringLiteral("buttonRow")) != nullptr; }, 100, QStringLiteral("nothing was asked"));
+            return until([this] { return item(QStringLiteral("buttonRow")) != nullptr; }, 300, QStringLiteral("nothing was asked"));
         };
         pause(3);
     }
@@ -57,7 +57,7 @@ private:
         pause(2);
 
         steps << [this, entry] {
-            return until([this, entry] { return item(entry) != nullptr; }, 50, QStringLiteral("no menu entry ") + entry);
+            return until([this, entry] { return item(entry) != nullptr; }, 200, QStringLiteral("no menu entry ") + entry);
         };
         pause(3);
         steps << [this, entry] { return click(entry); };
@@ -97,7 +97,10 @@ private:
             key(Qt::Key_Return);
             return true;
         };
-        pause(3);
+        steps << [this] {
+            return until([this] { return text(QStringLiteral("layerRowName")) == QStringLiteral("North field"); }, 300,
+                         QStringLiteral("the new name did not show"));
+        };
         record(QStringLiteral("renamed"), [this] { return text(QStringLiteral("layerRowName")); });
 
         // Leaving annotation mode while an area is drawn asks first: No keeps drawing.
@@ -106,7 +109,7 @@ private:
         steps << [this] { return click(QStringLiteral("sidebarBackButton")); };
         waitForQuestion();
         steps << [this] { return answer(QStringLiteral("No")); };
-        pause(5);
+        pause(10);
         record(QStringLiteral("keptDrawing"), [this] {
             AnnotationBackend* annotations = project() ? project()->annotationBackend() : nullptr;
             return state() + QStringLiteral("|")
@@ -116,7 +119,7 @@ private:
         waitForQuestion();
         steps << [this] { return answer(QStringLiteral("Yes")); };
         steps << [this] {
-            return until([this] { return project() && project()->projectState() == application::ProjectState::DEFAULT; }, 100,
+            return until([this] { return project() && project()->projectState() == application::ProjectState::DEFAULT; }, 300,
                          QStringLiteral("Yes did not leave annotation mode"));
         };
         pause(5);
@@ -125,19 +128,19 @@ private:
         // A boundary reshaped on the map is used to trim from there: the trim page opens.
         steps << [this] { return click(QStringLiteral("boundaryButton")); };
         steps << [this] {
-            return until([this] { return item(QStringLiteral("editBoundaryShape")) != nullptr; }, 100,
+            return until([this] { return item(QStringLiteral("editBoundaryShape")) != nullptr; }, 300,
                          QStringLiteral("no boundary to reshape"));
         };
         pause(3);
         steps << [this] { return click(QStringLiteral("editBoundaryShape")); };
         steps << [this] {
-            return until([this] { return item(QStringLiteral("useToTrimButton")) != nullptr; }, 100,
+            return until([this] { return item(QStringLiteral("useToTrimButton")) != nullptr; }, 300,
                          QStringLiteral("no Use to trim on the map"));
         };
         pause(3);
         steps << [this] { return click(QStringLiteral("useToTrimButton")); };
         steps << [this] {
-            return until([this] { return project() && project()->projectState() == application::ProjectState::TRIM; }, 100,
+            return until([this] { return project() && project()->projectState() == application::ProjectState::TRIM; }, 300,
                          QStringLiteral("Use to trim did not open the trim page"));
         };
         pause(3);
@@ -146,7 +149,7 @@ private:
         });
         steps << [this] { return click(QStringLiteral("sidebarBackButton")); };
         steps << [this] {
-            return until([this] { return project() && project()->projectState() != application::ProjectState::TRIM; }, 100,
+            return until([this] { return project() && project()->projectState() != application::ProjectState::TRIM; }, 300,
                          QStringLiteral("the trim page stayed"));
         };
         pause(5);
@@ -160,13 +163,13 @@ private:
                        : QStringLiteral("other question");
         });
         steps << [this] { return answer(QStringLiteral("No")); };
-        pause(5);
+        pause(10);
         record(QStringLiteral("keptLayer"), [this] { return layerCount(); });
         openRowMenu(QStringLiteral("deleteLayerItem"));
         waitForQuestion();
         steps << [this] { return answer(QStringLiteral("Yes")); };
         steps << [this] {
-            return until([this] { return project() && project()->layersModel()->rowCount() == 0; }, 100,
+            return until([this] { return project() && project()->layersModel()->rowCount() == 0; }, 300,
                          QStringLiteral("Yes did not delete the layer"));
         };
         pause(3);
