@@ -35,14 +35,10 @@ private:
         return project() && project()->layersModel() ? QString::number(project()->layersModel()->rowCount())
                                                      : QStringLiteral("none");
     }
-    // The notification's option of that text, clicked.
-    bool answer(const QString& option)
+    // The notification's option of that text, clicked once it shows.
+    bool answerWhenShown(const QString& option)
     {
-        QQuickItem* row = item(QStringLiteral("buttonRow"));
-        for (QQuickItem* button : row ? row->childItems() : QList<QQuickItem*>())
-            if (button->isVisible() && button->property("text").toString().compare(option, Qt::CaseInsensitive) == 0)
-                return click(button, option);
-        return until([] { return false; }, 50, QStringLiteral("no option ") + option);
+        return until([this, option] { return answer(option); }, 100, QStringLiteral("no option ") + option);
     }
     void waitForQuestion()
     {
@@ -108,7 +104,7 @@ private:
         record(QStringLiteral("drawing"), [this] { return state(); });
         steps << [this] { return click(QStringLiteral("sidebarBackButton")); };
         waitForQuestion();
-        steps << [this] { return answer(QStringLiteral("No")); };
+        steps << [this] { return answerWhenShown(QStringLiteral("No")); };
         pause(10);
         record(QStringLiteral("keptDrawing"), [this] {
             AnnotationBackend* annotations = project() ? project()->annotationBackend() : nullptr;
@@ -117,7 +113,7 @@ private:
         });
         steps << [this] { return click(QStringLiteral("sidebarBackButton")); };
         waitForQuestion();
-        steps << [this] { return answer(QStringLiteral("Yes")); };
+        steps << [this] { return answerWhenShown(QStringLiteral("Yes")); };
         steps << [this] {
             return until([this] { return project() && project()->projectState() == application::ProjectState::DEFAULT; }, 300,
                          QStringLiteral("Yes did not leave annotation mode"));
@@ -162,12 +158,12 @@ private:
                        ? QStringLiteral("cannot be undone")
                        : QStringLiteral("other question");
         });
-        steps << [this] { return answer(QStringLiteral("No")); };
+        steps << [this] { return answerWhenShown(QStringLiteral("No")); };
         pause(10);
         record(QStringLiteral("keptLayer"), [this] { return layerCount(); });
         openRowMenu(QStringLiteral("deleteLayerItem"));
         waitForQuestion();
-        steps << [this] { return answer(QStringLiteral("Yes")); };
+        steps << [this] { return answerWhenShown(QStringLiteral("Yes")); };
         steps << [this] {
             return until([this] { return project() && project()->layersModel()->rowCount() == 0; }, 300,
                          QStringLiteral("Yes did not delete the layer"));
