@@ -56,6 +56,10 @@ private:
             return until([this, entry] { return item(entry) != nullptr; }, 200, QStringLiteral("no menu entry ") + entry);
         };
         pause(3);
+        steps << [this] {
+            grab(QStringLiteral("layer_row_menu"));
+            return true;
+        };
         steps << [this, entry] { return click(entry); };
         pause(3);
     }
@@ -134,6 +138,10 @@ private:
                          QStringLiteral("no Use to trim on the map"));
         };
         pause(3);
+        steps << [this] {
+            grab(QStringLiteral("layer_row_use_to_trim"));
+            return true;
+        };
         steps << [this] { return click(QStringLiteral("useToTrimButton")); };
         steps << [this] {
             return until([this] { return project() && project()->projectState() == application::ProjectState::TRIM; }, 300,
