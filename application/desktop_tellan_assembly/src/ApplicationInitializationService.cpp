@@ -27,6 +27,8 @@
 #include "didar_adar/DiruvoVodaModule.h"
 #include "didar_adar/onnx/MagicToolModelKey.h"
 #include "import/ImportModule.h"
+#include "cloud/helpers/CloudEndpoints.h"
+#include "kwmap/GeoCodingService.h"
 #include "kwmap/GpsPositioner.h"
 #include "kwsatellite/SatelliteModule.h"
 #include "ioimage/Library.h"
@@ -226,6 +228,7 @@ void ApplicationInitializationService::start()
     registerDomainModules();
     // After the command line: a settings suffix names another file.
     ApplicationSettings::instance()->makeSettingsFilePrivate();
+    configureServiceAddresses();
     if (m_application && m_application->isCommandLineMode()) {
         startHeadless();
     } else if (!m_windowUnavailableReason.isEmpty()) {
@@ -236,6 +239,17 @@ void ApplicationInitializationService::start()
         initUIApplication();
     }
     QThreadPool::globalInstance()->setMaxThreadCount(50);
+}
+
+void ApplicationInitializationService::configureServiceAddresses()
+{
+    // Place search: the deployment's geocoding address (an https origin with its path), kept for
+    // the whole run. Requests append the search text to it.
+    const QString geocodingKey = QStringLiteral("GeocodingBaseUrl");
+    if (cloud::helpers::hostConfigured(geocodingKey))
+        kwmap::services::GeoCodingService::setBaseUrl(cloud::helpers::hostSetting(geocodingKey) + QLatin1Char('/'));
+    else if (!cloud::helpers::deploymentSetting(geocodingKey).isEmpty())
+        cloud::helpers::hostSetting(geocodingKey); // logs why the address is ignored
 }
 
 void ApplicationInitializationService::configureGeoLibraries()

@@ -49,6 +49,7 @@ public:
     static bool canShowQuestions();
 
 private:
+    void configureServiceAddresses();
     void configureGeoLibraries();
     // The coordinate-system package looks in the PROJ data folder, then in its "grid-files".
     static void configureProjSearchPaths(const QString& projDataFolder);

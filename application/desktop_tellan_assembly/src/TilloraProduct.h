@@ -45,6 +45,7 @@ public:
     QUrl customCameraLearnMoreUrl() const override { return page("CustomCameraUrl"); }
     QUrl dewarpingLearnMoreUrl() const override { return page("DewarpingUrl"); }
     QUrl createTOPSLearnMoreUrl() const override { return page("TargetedOperationsUrl"); }
+    QUrl projectOperationsLearnMoreUrl() const override { return page("ProjectOperationsUrl"); }
     QUrl satelliteHDLearnMoreUrl() const override { return page("SatelliteHDLearnMoreUrl"); }
     QUrl satelliteImagesDemoLearnMoreUrl() const override { return page("SatelliteImagesDemoLearnMoreUrl"); }
     // The page for a new tasked image; "%1" in the setting becomes the interface language's code.

@@ -55,15 +55,6 @@ private:
         };
         pause(3);
     }
-    // The option of that text in the notification shown.
-    bool answer(const QString& option)
-    {
-        QQuickItem* row = item(QStringLiteral("buttonRow"));
-        for (QQuickItem* button : row ? row->childItems() : QList<QQuickItem*>())
-            if (button->isVisible() && button->property("text").toString().compare(option, Qt::CaseInsensitive) == 0)
-                return click(button, option);
-        return false;
-    }
 
     void build()
     {

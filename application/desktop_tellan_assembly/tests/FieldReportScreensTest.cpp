@@ -4,7 +4,7 @@
 #include "BasemapTestSupport.h"
 #include "VadudOravurovTestSupport.h"
 
-#include "BasemapMapRenderer.h"
+#include "basemap_layer/export/BasemapMapRenderer.h"
 #include "PdfReportGenerator.h"
 #include "basemap_layer/BasemapLayerBackend.h"
 #include "basemap_layer/BasemapLayerModule.h"

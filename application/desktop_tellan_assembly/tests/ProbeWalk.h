@@ -267,6 +267,15 @@ protected:
         mouse(QEvent::MouseButtonRelease, point, Qt::NoButton);
         return true;
     }
+    // Clicks the option of that text in the notification shown; false while there is none.
+    bool answer(const QString& option)
+    {
+        QQuickItem* row = item(QStringLiteral("buttonRow"));
+        for (QQuickItem* button : row ? row->childItems() : QList<QQuickItem*>())
+            if (button->isVisible() && button->property("text").toString().compare(option, Qt::CaseInsensitive) == 0)
+                return click(button, option);
+        return false;
+    }
     // Scrolls the page under the item with the mouse wheel until the item is inside the window;
     // one wheel turn a tick.
     bool reveal(const QString& name)

@@ -1,6 +1,12 @@
 // The QML module of the per-project tool services: usable as types, never created from QML.
 #include "TestApplication.h"
 
+#include "common/enums/ApplicationEnums.h"
+#include "kwproject/services/OverlayController.h"
+
+#include <QFile>
+#include <QMetaEnum>
+
 #include <QCoreApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -76,4 +82,19 @@ TEST(DesktopTellanAssemblyModule, TheLoginControllerIsATypeThatOnlyTheProgramMak
     std::unique_ptr<QObject> refused(declared.create());
     EXPECT_FALSE(refused);
     EXPECT_TRUE(declared.errorString().contains("Only creatable in c++")) << declared.errorString().toStdString();
+}
+
+// Every dialog the overlay controller can show is a file of the program.
+TEST(DesktopTellanAssemblyModule, EveryOverlayDialogIsAFileOfTheProgram)
+{
+    ensureApplication();
+    const QMetaEnum dialogs = QMetaEnum::fromType<application::OverlayControllerDialog>();
+    for (int i = 0; i < dialogs.keyCount(); ++i) {
+        const auto dialog = static_cast<application::OverlayControllerDialog>(dialogs.value(i));
+        if (dialog == application::OverlayControllerDialog::NONE)
+            continue;
+        const QString path = OverlayController::dialogFile(dialog);
+        ASSERT_TRUE(path.startsWith("qrc:/")) << dialogs.key(i);
+        EXPECT_TRUE(QFile::exists(path.mid(3))) << dialogs.key(i) << ": " << path.toStdString();
+    }
 }

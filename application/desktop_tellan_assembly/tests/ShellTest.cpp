@@ -5,6 +5,7 @@
 #include "testing/LoopbackSatelliteService.h"
 #include "testing/SharedData.h"
 #include "testing/Command.h"
+#include "testing/LoopbackHttpServer.h"
 #include "BasemapTestSupport.h"
 #include "ProgramSandbox.h"
 
@@ -2335,6 +2336,70 @@ TEST(Window, AnnotationKeysUndoCornersMoveOnWithTabAndKeepWithEnter)
     EXPECT_EQ(afterTab[1], "outlined") << walk.all;
     EXPECT_NE(afterTab[2], "annotationDescriptionField") << walk.all;
     EXPECT_EQ(walk.steps.value("kept"), QStringList({"Trees", "north"})) << walk.all;
+    EXPECT_EQ(walk.steps.value("qmlWarnings"), QStringList({"0"})) << walk.all;
+}
+
+// Place search in the real window with the geocoding address README gives
+// ([Deployment] GeocodingBaseUrl): the typed name goes to that service and its answer is listed.
+TEST(Window, PlaceSearchAsksTheConfiguredGeocodingService)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    tillora::testing::LoopbackHttpServer geocoding([](const tillora::testing::HttpRequest&) {
+        tillora::testing::HttpResponse response;
+        response.headers["Content-Type"] = "application/json";
+        response.body = R"({"type":"FeatureCollection","features":[{"type":"Feature","text":"Hamlet Green",
+            "place_name":"Hamlet Green, Lower Saxony, Germany","place_type":["municipality"],"center":[9.5,52.4],
+            "bbox":[9.49,52.39,9.51,52.41],"context":[{"id":"country.1","name":"Germany","country_code":"de"}]}]})";
+        return response;
+    });
+    Sandbox sandbox;
+    storeFixtureProject(sandbox, ortho);
+    if (HasFatalFailure())
+        return;
+    {
+        QSettings settings(sandbox.settingsFile(), QSettings::IniFormat);
+        settings.setValue("Deployment/GeocodingBaseUrl", QString::fromStdString(geocoding.baseUrl() + "/geocoding"));
+        settings.setValue("Deployment/MaptilerKey", "test-key");
+    }
+    const ExportWalk walk = walkExports(sandbox, "place_search", "--test::placeSearch");
+    ASSERT_EQ(walk.walked.code, 0) << walk.all << "\n" << walk.walked.err.right(4000).toStdString();
+    const QStringList results = walk.steps.value("results");
+    ASSERT_FALSE(results.isEmpty()) << walk.all;
+    EXPECT_TRUE(results[0].contains("Hamlet Green")) << walk.all;
+    const auto asked = geocoding.requests("GET", "/geocoding/");
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.back().target.rfind("/geocoding/Hamlet.json?", 0), 0u) << asked.back().target;
+}
+
+// A layer's row in the real window, with clicks and keys only: its menu renames the layer in place
+// (Escape keeps the old name) and deletes it after the question (No keeps it); the sidebar's Back
+// while an area is being drawn asks before the area is dropped (No keeps drawing); a boundary
+// reshaped on the map opens the trim page with "Use to trim".
+TEST(Window, LayerRowRenamesAndDeletesAndAnnotationBackAsksFirst)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    Sandbox sandbox;
+    storeFixtureProject(sandbox, ortho);
+    if (HasFatalFailure())
+        return;
+    const ExportWalk walk = walkExports(sandbox, "layer_row", "--test::layerRow");
+    ASSERT_EQ(walk.walked.code, 0) << walk.all << "\n" << walk.walked.err.right(4000).toStdString();
+    const QStringList before = walk.steps.value("before");
+    ASSERT_EQ(before.size(), 2) << walk.all;
+    ASSERT_EQ(before[1], "1") << walk.all; // the orthomosaic; the field's boundaries are no row
+    EXPECT_EQ(walk.steps.value("escaped"), QStringList({before[0], "DEFAULT"})) << walk.all;
+    EXPECT_EQ(walk.steps.value("renamed"), QStringList({"North field"})) << walk.all;
+    EXPECT_EQ(walk.steps.value("drawing"), QStringList({"ANNOTATE"})) << walk.all;
+    EXPECT_EQ(walk.steps.value("keptDrawing"), QStringList({"ANNOTATE", "editing"})) << walk.all;
+    EXPECT_EQ(walk.steps.value("leftDrawing"), QStringList({"DEFAULT"})) << walk.all;
+    EXPECT_EQ(walk.steps.value("trim"), QStringList({"TRIM", "page"})) << walk.all;
+    EXPECT_EQ(walk.steps.value("asked"), QStringList({"cannot be undone"})) << walk.all;
+    EXPECT_EQ(walk.steps.value("keptLayer"), QStringList({"1"})) << walk.all;
+    EXPECT_EQ(walk.steps.value("deleted"), QStringList({"0", "empty list"})) << walk.all;
     EXPECT_EQ(walk.steps.value("qmlWarnings"), QStringList({"0"})) << walk.all;
 }
 

@@ -96,9 +96,9 @@ bool writeKml(const std::string& path, const geometry::GeometryGroup& group)
 }
 
 bool writeShapeFile(const std::string& path, const geometry::GeometryGroup& group, const std::string& polygonLayerName,
-                    const std::string& pointLayerName)
+                    const std::string& pointLayerName, const std::vector<std::string>& fieldOrder)
 {
-    return corv::geometryio::writeShapeFile(path, toLibrary(group), polygonLayerName, pointLayerName);
+    return corv::geometryio::writeShapeFile(path, toLibrary(group), polygonLayerName, pointLayerName, fieldOrder);
 }
 
 } // namespace core::vectorcodec

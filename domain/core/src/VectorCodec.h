@@ -3,6 +3,7 @@
 #include "core/VectorGeometry.h"
 
 #include <string>
+#include <vector>
 
 // The small OGR layer the file service needs: reading any OGR vector file into features, and
 // writing ESRI shapefiles (one shapefile per layer; zipped when the path ends in .zip), GeoJSON
@@ -18,6 +19,6 @@ bool writeGeoJson(const std::string& path, const geometry::GeometryGroup& group,
 bool writeKml(const std::string& path, const geometry::GeometryGroup& group);
 // Empty names keep the defaults "boundaries" and "points".
 bool writeShapeFile(const std::string& path, const geometry::GeometryGroup& group, const std::string& polygonLayerName,
-                    const std::string& pointLayerName);
+                    const std::string& pointLayerName, const std::vector<std::string>& fieldOrder = {});
 
 } // namespace core::vectorcodec

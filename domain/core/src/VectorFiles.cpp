@@ -374,12 +374,16 @@ bool removeAttachmentAttributes(GeometryGroup& group)
 }
 
 ResultWrapper writeShapefile(const QString& path, GeometryGroup group, ShapefileLayerNaming naming,
-                             const QString& layerName)
+                             const QString& layerName, const std::vector<std::string>& fieldOrder)
 {
     CORV_LOG(corv::log::Debug) << "FileService: Writing shapefile " << local8(path);
     checkNotInDataFolder(path);
     removeAttachmentAttributes(group);
     const std::map<std::string, std::string> fields = shapefileFieldNames(group);
+    std::vector<std::string> fieldNames;
+    for (const std::string& name : fieldOrder)
+        if (const auto field = fields.find(name); field != fields.end())
+            fieldNames.push_back(field->second);
     for (auto& geometry : group) {
         std::map<std::string, AttributeValue> shortened;
         for (auto& [name, value] : geometry.attributes)
@@ -412,7 +416,7 @@ ResultWrapper writeShapefile(const QString& path, GeometryGroup group, Shapefile
         break;
     }
     try {
-        if (core::vectorcodec::writeShapeFile(path.toStdString(), group, polygonName, pointName))
+        if (core::vectorcodec::writeShapeFile(path.toStdString(), group, polygonName, pointName, fieldNames))
             return ResultWrapper::withResult(application::Result::SUCCESS);
     } catch (const std::exception& e) {
         CORV_LOG(corv::log::Error) << "Cannot write shape file: " << local8(path) << " with reason: " << e.what();

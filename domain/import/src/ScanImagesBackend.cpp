@@ -273,8 +273,9 @@ void ScanImagesBackend::applyDatasetReport(const import::ScanReport& report)
     m_report = report;
     m_circles->setDatasetReport(&*m_report);
     if (m_settings)
-        m_settings->setReflectanceTargetsUsed(report.radiometryPossible && report.reflectanceTargetDetection >= 1 &&
-                                              report.reflectanceTargetDetection <= 5);
+        m_settings->setReflectanceTargetsUsed(report.radiometryPossible &&
+                                              reflectanceTargetDetectionType(report.reflectanceTargetDetection) !=
+                                                  ReflectanceTargetDetectionType::NONE);
     if (!report.captures.empty()) {
         qint64 earliest = std::numeric_limits<qint64>::max();
         qint64 latest = std::numeric_limits<qint64>::min();
@@ -295,14 +296,12 @@ void ScanImagesBackend::applyDatasetReport(const import::ScanReport& report)
     emit reflectanceTargetDetectionDescriptionChanged();
     updateWarningsModel();
     updateErrorsModel();
-    static const char* detectionKeys[] = {"NONE", "ALL_CAMERAS", "SOME_BUT_NOT_ALL_CAMERAS",
-                                          "ALL_CAMERAS_BUT_MISSING_REFLECTANCE", "ALL_CAMERAS_BUT_SOME_INCOMPATIBLE",
-                                          "ALL_CAMERAS_BUT_SOME_BAD_EXPOSURE"};
-    const int detection = report.radiometryPossible && report.reflectanceTargetDetection >= 1 &&
-                                  report.reflectanceTargetDetection <= 5
-                              ? report.reflectanceTargetDetection
-                              : 0;
-    import::analytics::recordScan(report, *m_summary, QString::fromLatin1(detectionKeys[detection]),
+    const auto detection = report.radiometryPossible
+                               ? reflectanceTargetDetectionType(report.reflectanceTargetDetection)
+                               : ReflectanceTargetDetectionType::NONE;
+    import::analytics::recordScan(report, *m_summary,
+                                  QString::fromLatin1(QMetaEnum::fromType<ReflectanceTargetDetectionType>().valueToKey(
+                                      static_cast<int>(detection))),
                                   estimatedProcessingTime(), estimatedOutputSize());
     if (first && !Product::isDornal() && importedDataHasError() == false && m_showProcessingSettingsOnFirstReport)
         emit showProcessingSettings();
@@ -450,23 +449,32 @@ QString ScanImagesBackend::reflectanceTargetDetectionDescription() const
 {
     if (!m_report || !m_report->radiometryPossible || !m_settings || !m_settings->enableRadiometry())
         return {};
-    switch (m_report->reflectanceTargetDetection) {
-    case 1:
+    using Detection = ReflectanceTargetDetectionType;
+    switch (reflectanceTargetDetectionType(m_report->reflectanceTargetDetection)) {
+    case Detection::ALL_CAMERAS:
         return text("Reflectance targets found! Performing radiometric correction using reflectance target information.");
-    case 2:
+    case Detection::SOME_BUT_NOT_ALL_CAMERAS:
         return text("Some reflectance targets were not found. Performing radiometric correction without reflectance targets.");
-    case 3:
+    case Detection::ALL_CAMERAS_BUT_MISSING_REFLECTANCE:
         return text("Reflectance targets were found, however, the reflectance factor could not be determined for all bands. "
                     "Performing radiometric correction without reflectance targets.");
-    case 4:
+    case Detection::ALL_CAMERAS_BUT_SOME_INCOMPATIBLE:
         return text("Reflectance targets were found, however, some of the reflectance target images are missing information "
                     "for the radiometric correction. Performing radiometric correction without reflectance targets.");
-    case 5:
+    case Detection::ALL_CAMERAS_BUT_SOME_BAD_EXPOSURE:
         return text("Reflectance targets were found, however, some bands are not well exposed. Performing radiometric "
                     "correction without reflectance targets.");
-    default:
-        return text("Reflectance targets could not be found. Performing radiometric correction without targets.");
+    case Detection::NONE:
+        break;
     }
+    return text("Reflectance targets could not be found. Performing radiometric correction without targets.");
+}
+
+ScanImagesBackend::ReflectanceTargetDetectionType ScanImagesBackend::reflectanceTargetDetectionType(int value)
+{
+    if (value < 1 || value > 5)
+        return ReflectanceTargetDetectionType::NONE;
+    return static_cast<ReflectanceTargetDetectionType>(value);
 }
 
 namespace import {

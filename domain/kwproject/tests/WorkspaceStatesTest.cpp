@@ -14,6 +14,7 @@
 #include "kwproject/services/project/ProjectStateManager.h"
 
 #include "LayerTestSupport.h"
+#include "NotificationRecorder.h"
 #include "OrthomosaicLayer.h"
 #include "testing/SharedData.h"
 
@@ -261,6 +262,38 @@ TEST_F(WorkspaceStatesTest, AnnotateModeStartsAndEndsTheAnnotationBackEnd)
     EXPECT_EQ(annotations->annotationState(), application::AnnotationState::INVALID);
     EXPECT_EQ(annotations->addedGeometryType(), application::GeometryType::INVALID);
     EXPECT_EQ(project->mapService()->mapCursor(), Qt::ArrowCursor);
+}
+
+// Back from annotation mode asks before the annotation being drawn is dropped: NO keeps the mode
+// and the annotation, YES drops it and goes to the default map.
+TEST_F(WorkspaceStatesTest, LeavingAnnotateModeAsksBeforeTheEditedAnnotationIsDropped)
+{
+    AnnotationBackend* annotations = project->annotationBackend();
+    ASSERT_NE(annotations, nullptr);
+    project->setProjectState(ProjectState::ANNOTATE);
+    annotations->addAnnotationStart(application::GeometryType::POINT);
+    annotations->addAnnotation(QGeoCoordinate(48.1, 11.5));
+    ASSERT_NE(annotations->editableAnnotation(), nullptr);
+
+    NotificationRecorder notifications;
+    project->goToNextProjectState();
+    ASSERT_EQ(notifications.published.size(), 1);
+    EXPECT_EQ(project->projectState(), ProjectState::ANNOTATE);
+    notifications.answer(notification::NO);
+    EXPECT_EQ(project->projectState(), ProjectState::ANNOTATE);
+    EXPECT_NE(annotations->editableAnnotation(), nullptr);
+
+    project->goToNextProjectState();
+    ASSERT_EQ(notifications.published.size(), 2);
+    notifications.answer(notification::YES);
+    EXPECT_EQ(project->projectState(), ProjectState::DEFAULT);
+    EXPECT_EQ(annotations->editableAnnotation(), nullptr);
+
+    // Nothing being edited: nothing to ask, the mode ends at once.
+    project->setProjectState(ProjectState::ANNOTATE);
+    project->goToNextProjectState();
+    EXPECT_EQ(notifications.published.size(), 2);
+    EXPECT_EQ(project->projectState(), ProjectState::DEFAULT);
 }
 
 TEST(MapOverlayController, FollowsTheStateAndRemembersBoundariesOutsideLockedStates)

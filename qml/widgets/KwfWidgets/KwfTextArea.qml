@@ -1,4 +1,5 @@
 import QtQuick
+import Theme 1.0
 import KwfWidgets 1.0
 
 // A multi-line input whose text follows `textBinding` when one is set.
@@ -8,6 +9,10 @@ KwfTextAreaBase {
     property var textBinding: null
 
     leftPadding: 0
+    // A read-only state set on the area is the user's: undo, redo and the intent signals follow it.
+    onReadOnlyChanged: if (userReadOnly !== readOnly) userReadOnly = readOnly
+    // The placeholder shows only on an empty area that is not being typed in.
+    placeholderTextColor: text.length > 0 || activeFocus ? "transparent" : Theme.foregroundDarkerColor
     onTextBindingChanged: if (textBinding !== null) text = textBinding
     Component.onCompleted: if (textBinding !== null) text = textBinding
 }

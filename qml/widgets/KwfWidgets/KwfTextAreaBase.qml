@@ -55,9 +55,20 @@ TextArea {
         } else if (event.key === Qt.Key_Tab) {
             tabPressed()
             event.accepted = true
-        } else if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter) && !shift) {
-            enterPressed()
+        } else if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter) && !ctrl) {
+            // The line break goes in first, so a form that commits on Enter keeps it.
+            root.insert(root.cursorPosition, "\n")
+            event.accepted = true
+            if (!shift) {
+                enterPressedOrFocusLost()
+                enterPressed()
+            }
         }
+    }
+    // Escape belongs to the text while it is typed in, not to the window's shortcuts.
+    Keys.onShortcutOverride: (event) => {
+        if (event.key === Qt.Key_Escape && !readOnly)
+            event.accepted = true
     }
 
     NativeWidgets.KwfTextStateEditor {

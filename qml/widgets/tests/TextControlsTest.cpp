@@ -1,6 +1,9 @@
 // The text controls in a window, typed at as a user would: the four intent signals of the inputs,
 // a bound text that keeps following its source, and undo and redo of the multi-line input.
 
+#include <QColor>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -34,7 +37,7 @@ struct TextFixture {
                 property alias area: area
                 property string source: "from the model"
                 KwfTextField { id: field; width: 200; textBinding: source }
-                KwfTextArea { id: area; y: 100; width: 200; height: 100 }
+                KwfTextArea { id: area; y: 100; width: 200; height: 100; placeholderText: "Describe" }
                 KwfTextSelectable { y: 220; text: "read <b>only</b>" }
                 KwfLabelText { y: 260; labelText: "label" }
                 KwfLink { x: 250; text: "link" }
@@ -120,6 +123,56 @@ TEST(TextControls, AreaUndoesAndRedoesItsOwnHistory)
     EXPECT_EQ(f.area->property("text").toString(), "ab");
     QTest::keyClick(f.window.get(), Qt::Key_Escape);
     EXPECT_EQ(cancel.count(), 1);
+}
+
+// Enter in a text area puts in the line break, then commits (Shift+Enter only breaks the line);
+// Escape stays with the area (claimed before the window's shortcuts) while it is typed in; a read-only state set on the area is the user's;
+// the placeholder goes while there is text or focus.
+TEST(TextControls, AreaCommitsOnEnterAndKeepsEscape)
+{
+    TextFixture f;
+    ASSERT_TRUE(f.window) << f.errors.toStdString();
+    QSignalSpy enter(f.area, SIGNAL(enterPressed()));
+    QSignalSpy finished(f.area, SIGNAL(enterPressedOrFocusLost()));
+    QSignalSpy cancel(f.area, SIGNAL(cancelPressed()));
+    const auto placeholderShown = [&] {
+        return f.area->property("placeholderTextColor").value<QColor>().alpha() > 0;
+    };
+    EXPECT_TRUE(placeholderShown());
+    f.type(f.area, "a");
+    EXPECT_FALSE(placeholderShown());
+    QTest::keyClick(f.window.get(), Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(f.area->property("text").toString(), "a\n");
+    EXPECT_EQ(enter.count(), 0);
+    EXPECT_EQ(finished.count(), 0);
+    QTest::keyClick(f.window.get(), 'b');
+    QTest::keyClick(f.window.get(), Qt::Key_Return);
+    EXPECT_EQ(f.area->property("text").toString(), "a\nb\n");
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_EQ(enter.count(), 1);
+
+    // Whether the area claims Escape before the window's shortcuts see it.
+    const auto claimsEscape = [&] {
+        QKeyEvent override(QEvent::ShortcutOverride, Qt::Key_Escape, Qt::NoModifier);
+        override.ignore();
+        QCoreApplication::sendEvent(f.area, &override);
+        return override.isAccepted();
+    };
+    EXPECT_TRUE(claimsEscape());
+    QTest::keyClick(f.window.get(), Qt::Key_Escape);
+    EXPECT_EQ(cancel.count(), 1);
+
+    f.area->setProperty("readOnly", true);
+    EXPECT_TRUE(f.area->property("userReadOnly").toBool());
+    EXPECT_FALSE(claimsEscape());
+    QTest::keyClick(f.window.get(), Qt::Key_Escape);
+    EXPECT_EQ(cancel.count(), 1);
+    f.area->setProperty("readOnly", false);
+    EXPECT_FALSE(f.area->property("userReadOnly").toBool());
+
+    f.area->setProperty("text", QString());
+    f.field->forceActiveFocus();
+    EXPECT_TRUE(placeholderShown());
 }
 
 #include "ControlWindow.h"

@@ -52,6 +52,14 @@ Dialog {
             checked: controller.excludeData
             onToggled: controller.excludeData = checked
         }
+        ProjectsLearnMoreLink { appManager: dialog.appManager }
+    }
+
+    // Enter acts as the dialog's main button.
+    Shortcut {
+        sequences: ["Return", "Enter"]
+        enabled: dialog.visible && dialog.enabled && exportButton.enabled
+        onActivated: exportButton.clicked()
     }
 
     footer: DialogButtonBox {
@@ -63,6 +71,7 @@ Dialog {
             DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
         }
         Button {
+            id: exportButton
             objectName: "exportButton"
             highlighted: true
             text: qsTr("Export project(s)", "", controller.projectsModel.numberOfCheckedItems)
@@ -74,7 +83,7 @@ Dialog {
 
     ExportFolderDialog {
         id: folderDialog
-        objectName: "projectsExportFolderDialog"
+        objectName: "exportFolderDialog"
         currentFolder: dialog.appManager && dialog.appManager.settings ? dialog.appManager.settings.lastExportPath : ""
         onChosen: function(folder) {
             if (dialog.appManager && dialog.appManager.settings)

@@ -49,6 +49,14 @@ Dialog {
             text: controller.storageInfoText
             color: "#c07000"
         }
+        ProjectsLearnMoreLink { appManager: dialog.appManager }
+    }
+
+    // Enter acts as the dialog's main button.
+    Shortcut {
+        sequences: ["Return", "Enter"]
+        enabled: dialog.visible && dialog.enabled && importButton.enabled
+        onActivated: importButton.clicked()
     }
 
     footer: DialogButtonBox {
@@ -60,6 +68,7 @@ Dialog {
             DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
         }
         Button {
+            id: importButton
             objectName: "importButton"
             highlighted: true
             text: qsTr("Import project(s)", "", controller.projectsModel.numberOfCheckedItems)

@@ -16,7 +16,7 @@
 #include "kwproject/models/LayersListModel.h"
 #include "kwproject/services/project/ProjectService.h"
 #include "utils/Log.h"
-#include "BasemapMapRenderer.h"
+#include "basemap_layer/export/BasemapMapRenderer.h"
 #include "basemap_layer/models/BasemapLayer.h"
 
 namespace exportLayersPdf {

@@ -5,6 +5,8 @@ import com.kwarel.Common
 import com.kwarel.GeometryWidgets 1.0
 import com.kwarel.CommonUI
 import KwfWidgets
+import QtQuick.Controls
+import com.kwarel.Tellan 1.0
 import com.kwarel.Widgets 1.0 as NativeWidgets
 
 // The project's field boundaries and obstacles over a map (or those of another boundary list),
@@ -149,6 +151,32 @@ MapItemGroup {
             return
         backend.editGeometryFinish()
         backend.editBoundaryFinish()
+    }
+
+    // "Use to trim" while a boundary (not an obstacle) is drawn or reshaped: the edit is finished
+    // and the image layers are trimmed with the boundary, or the user hears that none overlaps it.
+    TrimChecker {
+        id: trimChecker
+        objectName: "mapTrimChecker"
+    }
+    function useToTrim() {
+        acceptShape()
+        const boundary = boundaryModel ? boundaryModel.selectedItem : null
+        if (trimChecker.isTrimPossible(boundary))
+            trimChecker.openTrimLayersSidebar()
+        else
+            trimChecker.notifyTrimIsNotPossible()
+    }
+    Button {
+        objectName: "useToTrimButton"
+        visible: !!root.editedGeometry && root.backend.trimEnabled
+                 && root.backend.selectedVisualType !== 4 && root.backend.selectedVisualType !== 5
+        z: 1
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 56
+        text: qsTr("Use to trim")
+        font: Theme.normal12
+        onClicked: root.useToTrim()
     }
 
     Loader {

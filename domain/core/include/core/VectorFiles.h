@@ -6,6 +6,9 @@
 #include <QJsonDocument>
 #include <QString>
 
+#include <string>
+#include <vector>
+
 // JSON documents and vector files (ESRI shapefile, GeoJSON, KML) of the file service. Inside the
 // program polygon outer rings are clockwise and holes counter-clockwise on a north-up map; the
 // writers turn that into each format's own convention. The writers work on their own copy.
@@ -27,9 +30,10 @@ ResultWrapper readShapefileMetadata(const QString& path, core::geometry::Geometr
 // targetWkt empty: WGS 84.
 ResultWrapper writeGeoJson(const QString& path, core::geometry::GeometryGroup group, const QString& targetWkt = {});
 ResultWrapper writeKml(const QString& path, core::geometry::GeometryGroup group);
-// The path is used as given (a ".zip" path gives a zipped set of shapefiles).
+// The path is used as given (a ".zip" path gives a zipped set of shapefiles). Attributes named in
+// fieldOrder become the first fields, in that order; the others follow by name.
 ResultWrapper writeShapefile(const QString& path, core::geometry::GeometryGroup group, ShapefileLayerNaming naming,
-                             const QString& layerName = {});
+                             const QString& layerName = {}, const std::vector<std::string>& fieldOrder = {});
 bool removeKmlFolderTags(const QString& path);
 // The pass writeKml runs on the codec's file: placemarks leave the layer's folder, and every
 // placemark with a "color" gets a style in that colour. False when the file was left as it was.

@@ -52,6 +52,18 @@ public:
     // The kinds of reflectance target, for the import pages.
     enum class ReflectanceTargetType : int { NONE = 0, CUSTOM = 1, ZUZIZUVO = 2, MICASENSE = 3 };
     Q_ENUM(ReflectanceTargetType)
+    // The outcome of the dataset's reflectance-target detection, as its report gives it.
+    enum class ReflectanceTargetDetectionType : int {
+        NONE = 0,
+        ALL_CAMERAS = 1,
+        SOME_BUT_NOT_ALL_CAMERAS = 2,
+        ALL_CAMERAS_BUT_MISSING_REFLECTANCE = 3,
+        ALL_CAMERAS_BUT_SOME_INCOMPATIBLE = 4,
+        ALL_CAMERAS_BUT_SOME_BAD_EXPOSURE = 5,
+    };
+    Q_ENUM(ReflectanceTargetDetectionType)
+    // A report's detection value; any value other than 1 to 5 reads as NONE.
+    static ReflectanceTargetDetectionType reflectanceTargetDetectionType(int value);
 
     struct ProcessingInput {
         std::unique_ptr<ProcessingSettings> processingSettings;

@@ -21,10 +21,10 @@ void ShapefileGenerator::setFeatureAttributes(Geometry& feature, int zoneValue)
     // Zones outside the rate list carry no rate of their own.
     const double rate = zoneValue >= 0 && zoneValue < static_cast<int>(rates.size()) ? rates[zoneValue] : 0.0;
     feature.attributes.clear();
-    feature.attributes["objecttype"] = AttributeValue("boundaries");
-    feature.attributes["region"] = AttributeValue(data->layer.name.toStdString());
-    feature.attributes["zone"] = AttributeValue::fromInteger(zoneValue);
-    feature.attributes[rateFieldName(rateUnitName()).toStdString()] = AttributeValue(rate);
+    setAttribute(feature, "objecttype", AttributeValue("boundaries"));
+    setAttribute(feature, "region", AttributeValue(data->layer.name.toStdString()));
+    setAttribute(feature, "zone", AttributeValue::fromInteger(zoneValue));
+    setAttribute(feature, rateFieldName(rateUnitName()).toStdString(), AttributeValue(rate));
 }
 
 } // namespace myjohndeere::services

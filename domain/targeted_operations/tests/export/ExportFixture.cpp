@@ -12,6 +12,7 @@
 #include <QFile>
 
 #include <array>
+#include <sstream>
 #include <cstdio>
 #include <mutex>
 
@@ -158,6 +159,22 @@ std::string runCommand(const std::string& command)
 }
 
 bool haveTool(const std::string& name) { return !runCommand("command -v " + name).empty(); }
+
+std::vector<std::string> ogrFieldNames(const QString& path)
+{
+    // ogrinfo's summary ends with one "name: Type (width.precision)" line per field.
+    std::vector<std::string> names;
+    std::istringstream lines(runCommand("ogrinfo -ro -al -so '" + path.toStdString() + "'"));
+    for (std::string line; std::getline(lines, line);) {
+        const auto colon = line.find(": ");
+        if (colon == std::string::npos || colon == 0 || line.find(' ') < colon || line.back() != ')')
+            continue;
+        const std::string type = line.substr(colon + 2, line.find(' ', colon + 2) - colon - 2);
+        if (type == "String" || type == "Integer" || type == "Integer64" || type == "Real")
+            names.push_back(line.substr(0, colon));
+    }
+    return names;
+}
 
 // The npm reader, installed into the build folder on first use.
 QString isoxmlChecker()

@@ -60,6 +60,9 @@ std::vector<VectorFeature> readVector(const QString& path, std::string* layerNam
 // Output of a command line (stdout and stderr), empty when it cannot be run.
 std::string runCommand(const std::string& command);
 bool haveTool(const std::string& name);
+// The field names of a vector file's layers in file order, as ogrinfo lists them; empty without
+// ogrinfo.
+std::vector<std::string> ogrFieldNames(const QString& path);
 // The npm isoxml reader (check.js, installed into the build folder on first use): run with node on
 // a TaskData ZIP it prints {warnings, problems, elements, gridCells}. Empty when node or npm is
 // not there.

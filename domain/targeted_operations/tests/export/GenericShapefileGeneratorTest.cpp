@@ -100,6 +100,9 @@ TEST(GenericShapefileGenerator, WritesZonesWithRatesAndTheBoundaryWithTheObstacl
         EXPECT_NE(info.find("rateInt: Integer"), std::string::npos) << info;
         EXPECT_NE(info.find("rate: Real"), std::string::npos) << info;
         EXPECT_NE(info.find("unit: String"), std::string::npos) << info;
+        // Terminals read the columns by position: they follow the order the attributes are set in.
+        EXPECT_EQ(tops_test::ogrFieldNames(dir.path() + "/Project A/Rx/Field 7_Rx.shp"),
+                  (std::vector<std::string>{"appName", "zone", "rate", "rateInt", "unit"}));
     }
 }
 

@@ -760,13 +760,22 @@ bool ShapeFileWriter::writeFeature(const LatLngGeometry& geometry, OGRLayer* lay
 
 bool ShapeFileWriter::write(const LatLngGroup& group)
 {
-    Schema schema;
+    std::map<std::string, geometry::AttributeType> types;
     for (const auto& geometry : group)
         for (const auto& [name, value] : geometry.attributes) {
             const auto type = value.type >= geometry::TEXT && value.type <= geometry::TEXT_LIST ? value.type
                                                                                                : geometry::TEXT;
-            schema[name] = type;
+            types[name] = type;
         }
+    Schema schema;
+    for (const std::string& name : fieldOrder_) {
+        const auto found = types.find(name);
+        if (found == types.end())
+            continue;
+        schema.emplace_back(*found);
+        types.erase(found);
+    }
+    schema.insert(schema.end(), types.begin(), types.end());
 
     for (const auto& geometry : group) {
         if (geometry.kind < geometry::POINT || geometry.kind > geometry::MULTIPOLYGON)
@@ -810,7 +819,7 @@ bool writeKml(const std::string& path, const LatLngGroup& group)
 }
 
 bool writeShapeFile(const std::string& path, const LatLngGroup& group, const std::string& polygonLayerName,
-                    const std::string& pointLayerName)
+                    const std::string& pointLayerName, const std::vector<std::string>& fieldOrder)
 {
     const bool archive = utils::isArchivePath(path);
     std::unique_ptr<kwarel::sys::file::UniqueTemporaryDir> temporary;
@@ -828,6 +837,7 @@ bool writeShapeFile(const std::string& path, const LatLngGroup& group, const std
         if (!pointLayerName.empty() && !utils::iequals(pointLayerName, writer.polygonLayerName()) &&
             !utils::iequals(pointLayerName, writer.lineLayerName()))
             writer.setPointLayerName(pointLayerName);
+        writer.setFieldOrder(fieldOrder);
         written = writer.write(group);
         writer.close();
     }

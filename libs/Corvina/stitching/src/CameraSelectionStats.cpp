@@ -11,10 +11,10 @@
 
 namespace corv::stitching {
 
-void logCameraSelectionStats(const std::vector<CameraSelectionCounts>& slots, std::int64_t rowOffset,
+void logCameraSelectionStats(const std::vector<CameraSelectionHistogram>& slots, std::int64_t rowOffset,
                              std::int64_t colOffset)
 {
-    const CameraSelectionCounts* first = nullptr;
+    const CameraSelectionHistogram* first = nullptr;
     for (const auto& slot : slots)
         if (!slot.bins.empty()) {
             first = &slot;
@@ -22,7 +22,7 @@ void logCameraSelectionStats(const std::vector<CameraSelectionCounts>& slots, st
         }
     if (first == nullptr)
         return;
-    CameraSelectionCounts total;
+    CameraSelectionHistogram total;
     total.bins.resize(first->bins.size());
     for (const auto& slot : slots) {
         if (slot.bins.empty())

@@ -73,7 +73,7 @@ void writeGpuRunVrts(const TileOutputFiles& files, const std::string& debugDirec
     writeDebugVrts(files.occlusion, debugDirectory, "gpu_occlusion");
 }
 
-void CameraSelectionCounts::record(std::size_t found, std::size_t selected, bool countPixel)
+void CameraSelectionHistogram::record(std::size_t found, std::size_t selected, bool countPixel)
 {
     if (countPixel) {
         ++processedPixels;

@@ -40,7 +40,7 @@ template <class T, class Ground>
 void mapTileRows(TileIndexQueue& queue, const Ground& ground, const AxialCameraFinder* axialFinder,
              const TwoDTreeCameraFinder* twoDFinder, const TileMappingInputs& inputs, Blender<T>& blender,
              std::vector<CameraIndexPlane>& planes, CameraTileFootprints& sharedFootprints,
-             CameraSelectionCounts* statistics)
+             CameraSelectionHistogram* statistics)
 {
     const int mode = inputs.fillOcclusionHoles ? mappingModeOf(static_cast<int>(blender.blenderType())) : 0;
     const std::size_t k = std::max<std::size_t>(blender.layerCount(), inputs.candidates.value);
@@ -50,7 +50,7 @@ void mapTileRows(TileIndexQueue& queue, const Ground& ground, const AxialCameraF
     FootprintMap footprints;
     CameraCandidates candidates;
     TwoDTreeCameraFinder::Search search;
-    CameraSelectionCounts histogram;
+    CameraSelectionHistogram histogram;
     if (statistics != nullptr) {
         histogram.bins.resize(std::max(cameraCount, k) + 1);
         candidates.reserve(cameraCount);

@@ -73,9 +73,9 @@ TEST(InvalidInputError, IsAStandardExceptionWithItsMessage)
     }
 }
 
-TEST(CameraSelectionCounts, CountsWithinItsBins)
+TEST(CameraSelectionHistogram, CountsWithinItsBins)
 {
-    CameraSelectionCounts histogram;
+    CameraSelectionHistogram histogram;
     histogram.bins.resize(3);
     histogram.record(2, 2, true);
     EXPECT_EQ(histogram.bins[2].foundPixels, 1u);

@@ -9,7 +9,14 @@
 #include "core/NotificationWindowBackend.h"
 #include "core/ProgressBackend.h"
 #include "core/StatusMessageService.h"
+#include "import/CaptureEventCircleRenderBackend.h"
+#include "import/ProcessImagesBackend.h"
+#include "import/ProcessImagesModel.h"
+#include "import/ProcessingService.h"
+#include "import/ProcessingSettings.h"
+#include "import/ScanImagesBackend.h"
 #include "import/ScanImagesSummary.h"
+#include "import/ScanImagesSummaryModel.h"
 #include "localization/CommonStrings.h"
 #include "localization/Language.h"
 #include "localization/LanguageModel.h"
@@ -239,6 +246,64 @@ Q_NAMESPACE
 QML_FOREIGN_NAMESPACE(StatusMessageNamespace)
 QML_NAMED_ELEMENT(StatusMessage)
 } // namespace StatusMessageNamespaceForeign
+
+// The classes of image import and processing: only the application creates them; QML reads their
+// properties and enumerations (ProcessingSettings.FAST, ScanImagesSummaryModel.TEXT, ...).
+struct ProcessingServiceForeign {
+    Q_GADGET
+    QML_FOREIGN(ProcessingService)
+    QML_NAMED_ELEMENT(ProcessingService)
+    QML_UNCREATABLE("Only the application creates ProcessingService objects")
+};
+
+struct ProcessingSettingsForeign {
+    Q_GADGET
+    QML_FOREIGN(ProcessingSettings)
+    QML_NAMED_ELEMENT(ProcessingSettings)
+    QML_UNCREATABLE("Only the application creates ProcessingSettings objects")
+};
+
+struct ScanImagesBackendForeign {
+    Q_GADGET
+    QML_FOREIGN(ScanImagesBackend)
+    QML_NAMED_ELEMENT(ScanImagesBackend)
+    QML_UNCREATABLE("Only the application creates ScanImagesBackend objects")
+};
+
+struct ScanImagesSummaryForeign {
+    Q_GADGET
+    QML_FOREIGN(ScanImagesSummary)
+    QML_NAMED_ELEMENT(ScanImagesSummary)
+    QML_UNCREATABLE("Only the application creates ScanImagesSummary objects")
+};
+
+struct ScanImagesSummaryModelForeign {
+    Q_GADGET
+    QML_FOREIGN(ScanImagesSummaryModel)
+    QML_NAMED_ELEMENT(ScanImagesSummaryModel)
+    QML_UNCREATABLE("Only the application creates ScanImagesSummaryModel objects")
+};
+
+struct ProcessImagesBackendForeign {
+    Q_GADGET
+    QML_FOREIGN(ProcessImagesBackend)
+    QML_NAMED_ELEMENT(ProcessImagesBackend)
+    QML_UNCREATABLE("Only the application creates ProcessImagesBackend objects")
+};
+
+struct ProcessImagesModelForeign {
+    Q_GADGET
+    QML_FOREIGN(ProcessImagesModel)
+    QML_NAMED_ELEMENT(ProcessImagesModel)
+    QML_UNCREATABLE("Only the application creates ProcessImagesModel objects")
+};
+
+struct CaptureEventCircleRenderBackendForeign {
+    Q_GADGET
+    QML_FOREIGN(CaptureEventCircleRenderBackend)
+    QML_NAMED_ELEMENT(CaptureEventCircleRenderBackend)
+    QML_UNCREATABLE("Only the application creates CaptureEventCircleRenderBackend objects")
+};
 
 // The kinds of scanned image files (ScanImages.ScannedImageType.TIF, ...).
 namespace ScanImagesNamespaceForeign {

@@ -1,5 +1,8 @@
 #include "core/BusyStateController.h"
 #include "core/NotificationTypes.h"
+#include "import/ProcessingSettings.h"
+#include "import/ScanImagesBackend.h"
+#include "import/ScanImagesSummaryModel.h"
 #include "localization/LocalizationService.h"
 
 #include "TestProduct.h"
@@ -16,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 Q_IMPORT_QML_PLUGIN(com_kwarel_CommonUIPlugin)
 
@@ -117,6 +122,54 @@ TEST(CommonUiModule, UncreatableAndAnonymousTypes)
 // QML asks the helper singleton how each visual role is drawn: the fill and hole kinds
 // (0 invisible, 1 coloured, 2 textured), their textures and whether the role comes from the
 // segmentation tool; a value outside the roles is coloured without holes.
+// The import classes' enumerations reach QML by name with their C++ values; the classes
+// themselves are made only by the application.
+TEST(CommonUiModule, ImportClassesAndTheirEnumerations)
+{
+    tillora::testing::guiApplication();
+    QQmlEngine engine;
+    QString errors;
+    auto object = tillora::testing::createQml(engine, R"(
+        import QtQml
+        import com.kwarel.CommonUI 1.0
+        QtObject {
+            property int accurate: ProcessingSettings.ACCURATE
+            property int unset: ProcessingSettings.UNSET
+            property int edit: ProcessingSettings.EDIT
+            property int dewarping: ScanImagesSummaryModel.DJI_MAVIC3_DEWARPING
+            property int badExposure: ScanImagesBackend.ALL_CAMERAS_BUT_SOME_BAD_EXPOSURE
+            property int micasense: ScanImagesBackend.MICASENSE
+            property int photoStreaming: ProcessImagesBackend.PHOTO_STREAMING
+            property int invalidLocation: CaptureEventCircleRenderBackend.INVALID_LOCATION
+        })", &errors);
+    ASSERT_TRUE(object) << errors.toStdString();
+    EXPECT_EQ(object->property("accurate").toInt(), static_cast<int>(ProcessingSettings::WorkFlowType::ACCURATE));
+    EXPECT_EQ(object->property("unset").toInt(), -1);
+    EXPECT_EQ(object->property("edit").toInt(), static_cast<int>(ProcessingSettings::Mode::EDIT));
+    EXPECT_EQ(object->property("dewarping").toInt(), ScanImagesSummaryModel::DJI_MAVIC3_DEWARPING);
+    EXPECT_EQ(object->property("badExposure").toInt(), 5);
+    EXPECT_EQ(object->property("micasense").toInt(), 3);
+    EXPECT_EQ(object->property("photoStreaming").toInt(), 1);
+    EXPECT_EQ(object->property("invalidLocation").toInt(), 2);
+
+    for (const char* type : {"ProcessingService", "ProcessingSettings", "ScanImagesBackend", "ScanImagesSummary",
+                             "ScanImagesSummaryModel", "ProcessImagesBackend", "ProcessImagesModel",
+                             "CaptureEventCircleRenderBackend"}) {
+        EXPECT_FALSE(tillora::testing::createQml(engine, QByteArray("import com.kwarel.CommonUI 1.0\n") + type + " {}",
+                                                 &errors))
+            << type;
+        EXPECT_TRUE(errors.contains(QStringLiteral("Only the application creates %1 objects").arg(type)))
+            << errors.toStdString();
+    }
+
+    // Detection values outside the table read as no targets found.
+    using Detection = ScanImagesBackend::ReflectanceTargetDetectionType;
+    for (const auto& [value, expected] : std::vector<std::pair<int, Detection>>{
+             {0, Detection::NONE}, {1, Detection::ALL_CAMERAS}, {5, Detection::ALL_CAMERAS_BUT_SOME_BAD_EXPOSURE},
+             {6, Detection::NONE}, {-1, Detection::NONE}})
+        EXPECT_EQ(ScanImagesBackend::reflectanceTargetDetectionType(value), expected) << value;
+}
+
 TEST(CommonUiModule, VisualGeometryTypeHelperDescribesEachRole)
 {
     tillora::testing::guiApplication();

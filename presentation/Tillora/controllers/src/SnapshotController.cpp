@@ -5,6 +5,7 @@
 #include "core/FileExtensionHelper.h"
 #include "core/FileService.h"
 #include "core/NotificationService.h"
+#include "basemap_layer/export/BasemapMapRenderer.h"
 #include "export/MapRenderer.h"
 #include "export/utils/ExportHelpers.h"
 #include "kwmap/MapService.h"
@@ -20,6 +21,8 @@
 #include "localization/CommonStrings.h"
 #include "mixpanel/MixpanelEventsHelper.h"
 #include "qtgenerics/helpers/ObjectsQueueAsyncHandler.h"
+#include "targeted_operations/entities/OperationLayer.h"
+#include "targeted_operations/export/TOpsMapRenderer.h"
 #include "utils/Log.h"
 
 #include <QCoreApplication>
@@ -503,14 +506,25 @@ void SnapshotController::doExportImpl(const QGeoRectangle& rectangle, AbstractLa
     exportWorkflow = std::make_unique<Workflow>(exportHelpers::exportWorkflowSettings());
     connect(exportWorkflow.get(), &Workflow::uiProcessFinished, this, &SnapshotController::onExportFinished);
 
-    // Every layer is drawn by the plain renderer for now.
-    auto renderer = std::make_shared<MapRenderer>(mapService);
+    auto renderer = rendererFor(layer, mapService);
     SnapshotGenerator* engine = generator.get();
     QPointer<AbstractLayer> guardedLayer(layer);
     exportWorkflow->addTask({1.0f, true, true}, [engine, rectangle, guardedLayer, settings, renderer](WorkflowTask& task) {
         engine->generate(task, rectangle, guardedLayer.data(), settings, renderer);
     });
     exportWorkflow->start();
+}
+
+std::shared_ptr<MapRenderer> SnapshotController::rendererFor(AbstractLayer* layer, MapService* mapService)
+{
+    // The layer's own renderer, as in its report pages: an operation layer's zones over its base,
+    // a basemap layer's border.
+    const MapRenderer plain(mapService);
+    if (auto* operation = qobject_cast<OperationLayer*>(layer))
+        return std::make_shared<TOpsMapRenderer>(plain, operation);
+    if (auto* basemap = qobject_cast<BasemapLayer*>(layer))
+        return std::make_shared<BasemapMapRenderer>(plain, basemap);
+    return std::make_shared<MapRenderer>(mapService);
 }
 
 void SnapshotController::onExportFinished()

@@ -139,8 +139,10 @@ class TestProductPages : public QObject {
     Q_PROPERTY(QUrl cameraParametersFileKnowledgeBaseUrl MEMBER cameraParametersUrl CONSTANT)
     Q_PROPERTY(QString logoPath MEMBER logoPath CONSTANT)
     Q_PROPERTY(QString uiApplicationName MEMBER uiApplicationName CONSTANT)
+    Q_PROPERTY(QUrl projectOperationsLearnMoreUrl MEMBER projectOperationsUrl CONSTANT)
 public:
     QString uiApplicationName{"Tillora"};
+    QUrl projectOperationsUrl{"https://help.example.org/projects"};
     QUrl knowledgeBaseUrl{"https://help.example.org/kb"};
     QUrl faqUrl;
     QUrl cameraParametersUrl{"https://help.example.org/camera-parameters"};
@@ -604,6 +606,8 @@ TEST_F(ScreensTest, PickListDragAndKeys)
 
 TEST_F(ScreensTest, ExportAndImportDialogs)
 {
+    TestProductPages pages;
+    app.product = &pages;
     const QByteArray qml = R"(
 import QtQuick
 import QtQuick.Window
@@ -622,6 +626,20 @@ Window {
     ASSERT_TRUE(listed.count() == 1 || listed.wait(10000));
     EXPECT_EQ(controller->projectsModel()->rowCount(), 4);
     shot("export-dialog");
+    // The help article's link under the list, and Enter as the main button: the folder dialog opens.
+    QQuickItem* link = findItem(window, "projectsLearnMoreLink");
+    ASSERT_TRUE(link);
+    EXPECT_TRUE(link->isVisible());
+    EXPECT_TRUE(link->property("text").toString().contains("https://help.example.org/projects"));
+    QObject* folderDialog = window->findChild<QObject*>("exportFolderDialog");
+    ASSERT_TRUE(folderDialog);
+    EXPECT_FALSE(folderDialog->property("visible").toBool());
+    // Shortcuts act in the active window.
+    window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return folderDialog->property("visible").toBool(); }, 5000));
+    QMetaObject::invokeMethod(folderDialog, "close");
     controller->setProjectGroup(int(ProjectGroupType::FARM));
     EXPECT_EQ(controller->groupEntries().first(), projectsIO::ProjectsIOModel::anyEntryText());
     EXPECT_EQ(controller->projectsModel()->rowCount(), 3);
@@ -662,6 +680,12 @@ Window {
     EXPECT_FALSE(importer->projectsModel()->data(importer->projectsModel()->index(0, 0),
                                                   projectsIO::ProjectsIOModel::Checked).toBool());
     shot("import-dialog");
+    // Nothing checked: Enter imports nothing.
+    QSignalSpy imported(&backend, &projectsIO::ProjectsIOBackend::importFinished);
+    QTest::keyClick(window, Qt::Key_Return);
+    QTest::qWait(200);
+    EXPECT_EQ(imported.count(), 0);
+    EXPECT_TRUE(findItem(window, "projectsLearnMoreLink")->isVisible());
 
     // The errors dialog with two failed files.
     const QByteArray errors = R"(
@@ -684,6 +708,7 @@ Window {
     ASSERT_TRUE(load(errors));
     shot("errors-dialog");
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join("\n").toStdString();
+    app.product = nullptr;
 }
 
 // True when the item or a visible item below it reads `text`.

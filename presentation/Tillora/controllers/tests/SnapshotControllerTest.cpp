@@ -18,13 +18,20 @@
 #include "kwproject/helpers/Workflow/Workflow.h"
 #include "kwproject/models/ImageLayer.h"
 #include "kwproject/services/MapOverlayController.h"
+#include "common/storage/Layer.h"
+#include "kwimage/GridDefinition.h"
+#include "targeted_operations/entities/OperationLayer.h"
+#include "targeted_operations/export/TOpsMapRenderer.h"
+#include "targeted_operations/services/ZoneGridFile.h"
 
 #include "testing/Command.h"
 #include "testing/QmlTestSupport.h"
 #include "testing/TempDir.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QQmlPropertyMap>
 #include <QSignalSpy>
 #include <QTest>
@@ -243,6 +250,64 @@ TEST_F(SnapshotControllerTest, ExportWritesTheImageWithTheSettingsTiles)
     ASSERT_EQ(opened.size(), 1); // the output folder shown
     EXPECT_TRUE(opened.first().toLocalFile().endsWith("field." +
                                                       FileExtensionHelper::defaultSuffix(FileExtensionHelper::Extension::JPG)));
+}
+
+// A snapshot of an operation layer shows its zones over the base layer, as its report pages do:
+// two zones in the red-green colour set, left half and right half of the grid.
+TEST_F(SnapshotControllerTest, OperationLayerSnapshotShowsTheZones)
+{
+    const QString base = ApplicationPaths::projectsDataPath() + QStringLiteral("snapshot_operation_base.tif");
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(ortho->string()), base));
+    QFile::setPermissions(base, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    data::storage::Layer record;
+    record.setUuid(QUuid::createUuid());
+    record.setDisplayName(QStringLiteral("Spray plan"));
+    record.setLayerType(static_cast<int>(application::LayerType::TARGETED_OPERATION));
+    record.setImageType(static_cast<int>(application::ImageLayerType::ORTHOMOSAIC));
+    record.setFileName(QStringLiteral("snapshot_operation_base.tif"));
+    record.targetedOperationsSettings().setPrescriptionRates({{0, 10.0}, {1, 20.0}});
+    record.targetedOperationsSettings().setGridColorset(static_cast<int>(application::ColorMode::RED_GREEN));
+    record.targetedOperationsSettings().gridSettings().setCellSize(2.0);
+    auto* operation = new OperationLayer(record, open->project->imageManager());
+    ASSERT_TRUE(open->project->imageManager()->addGeoTiffImage(operation->id(), base));
+    const auto grid = TOpsMapRenderer::gridDefinitionOf(operation);
+    ASSERT_TRUE(grid && grid->numberOfCells() > 0);
+    const int n = grid->numberOfCells();
+    QImage zones(n, n, QImage::Format_Grayscale8);
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c < n; ++c)
+            zones.scanLine(r)[c] = static_cast<uchar>(c < n / 2 ? 1 : 2);
+    ASSERT_TRUE(tops::services::zonegridfile::save(zones, zoneGridFilePath(operation)));
+    open->project->addLayer(operation);
+    open->project->setSelectedLayer(operation->id());
+    ASSERT_EQ(open->project->selectedLayer(), operation);
+
+    auto controller = makeController();
+    controller->setMenuWidth(300);
+    controller->setQuality(0);
+    controller->setImageFormat(ImageFormat::PNG);
+    const QString destination = QString::fromStdString((dir.path() / "zones").string());
+    controller->showTermsAndExport(QUrl::fromLocalFile(destination));
+    ASSERT_NE(controller->workflow(), nullptr);
+    QSignalSpy finished(controller->workflow(), &Workflow::uiProcessFinished);
+    ASSERT_TRUE(finished.wait(60000));
+    const QImage written(controller->outputPath());
+    ASSERT_FALSE(written.isNull()) << controller->outputPath().toStdString();
+
+    // The zone colours: pixels far more red than green and blue, and far more green than red.
+    int reddish = 0, greenish = 0, total = 0;
+    for (int y = 0; y < written.height(); y += 4)
+        for (int x = 0; x < written.width(); x += 4) {
+            const QColor c = written.pixelColor(x, y);
+            if (c.alpha() == 0)
+                continue;
+            ++total;
+            reddish += c.red() > c.green() + 60 && c.red() > c.blue() + 60;
+            greenish += c.green() > c.red() + 60 && c.green() > c.blue() + 30;
+        }
+    ASSERT_GT(total, 0);
+    EXPECT_GT(reddish, total / 20) << reddish << " of " << total;
+    EXPECT_GT(greenish, total / 20) << greenish << " of " << total;
 }
 
 TEST_F(SnapshotControllerTest, FailedAndCancelledExports)

@@ -4,6 +4,7 @@ import Theme
 import com.kwarel.Common
 import com.kwarel.CommonUI
 import "../../Workspace/Sidebar"
+import "../../Components/Common"
 import "../LayerKinds.js" as LayerKinds
 
 // The project's layers; a click selects a layer for the left map, and a layer with annotations
@@ -78,66 +79,134 @@ ProjectViewSidebarContent {
             }
             Keys.onUpPressed: moveSelection(false)
             Keys.onDownPressed: moveSelection(true)
-            delegate: ItemDelegate {
-                id: row
-                objectName: "layerRow"
+            delegate: Item {
+                id: rowHolder
                 width: ListView.view.width
                 height: Theme.sidebarMenuItemHeight
-                highlighted: root.project && root.project.selectedLayer && root.project.selectedLayer.id === model.id
-                enabled: model.dataItemAvailable
-                // A layer made from another (an index from its orthomosaic) sits under it, indented.
-                readonly property bool child: layerList.model ? layerList.model.isChild(index) : false
-                leftPadding: horizontalPadding + (child ? 16 : 0)
-                rightPadding: horizontalPadding + (annotationsToggle.visible ? annotationsToggle.width : 0)
-                // The number of the layer's annotations.
-                Repeater {
-                    id: annotationCount
-                    model: row.layerAnnotations
-                    delegate: Item {}
+                ItemDelegate {
+                    id: row
+                    objectName: "layerRow"
+                    anchors.fill: parent
+                    highlighted: root.project && root.project.selectedLayer && root.project.selectedLayer.id === model.id
+                    enabled: model.dataItemAvailable
+                    // A layer made from another (an index from its orthomosaic) sits under it, indented.
+                    readonly property bool child: layerList.model ? layerList.model.isChild(index) : false
+                    leftPadding: horizontalPadding + (child ? 16 : 0)
+                    readonly property real annotationsWidth: annotationsToggle.visible ? annotationsToggle.width : 0
+                    rightPadding: horizontalPadding + menuButton.width + 14 + annotationsWidth
+                    // The number of the layer's annotations.
+                    Repeater {
+                        id: annotationCount
+                        model: row.layerAnnotations
+                        delegate: Item {}
+                    }
+                    readonly property var layerAnnotations: model.annotationModel ? model.annotationModel : null
+                    CheckBox {
+                        id: annotationsToggle
+                        objectName: "layerAnnotationsToggle"
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: annotationCount.count > 0
+                        checked: model.annotationsVisible
+                        onToggled: {
+                            model.annotationsVisible = checked
+                            checked = Qt.binding(function() { return model.annotationsVisible })
+                        }
+                        ToolTip.visible: hovered
+                        ToolTip.text: ToggleSwitchLabels.showAnnotations()
+                    }
+                    // Rename and delete from the row's menu (right click); the name is edited in place.
+                    property bool renaming: false
+                    function commitRename() {
+                        if (!renaming)
+                            return
+                        renaming = false
+                        if (root.project && nameField.text.trim() !== "")
+                            root.project.renameLayer(model.id, nameField.text)
+                    }
+                    TextField {
+                        id: nameField
+                        objectName: "layerRowNameField"
+                        visible: row.renaming
+                        z: 1
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.leftMargin: row.leftPadding
+                        anchors.rightMargin: row.rightPadding
+                        anchors.verticalCenter: parent.verticalCenter
+                        font: Theme.normal13
+                        onAccepted: row.commitRename()
+                        onActiveFocusChanged: if (!activeFocus) row.commitRename()
+                        Keys.onEscapePressed: row.renaming = false
+                        Keys.onShortcutOverride: (event) => { if (event.key === Qt.Key_Escape) event.accepted = true }
+                    }
+                    contentItem: Column {
+                        spacing: 2
+                        opacity: row.renaming ? 0 : 1
+                        Text {
+                            objectName: "layerRowName"
+                            width: parent.width
+                            elide: Text.ElideRight
+                            text: model.displayName
+                            font: row.highlighted ? Theme.bold13 : Theme.normal13
+                            color: Theme.foregroundColor
+                        }
+                        Text {
+                            objectName: "layerRowSubtitle"
+                            width: parent.width
+                            elide: Text.ElideRight
+                            visible: text !== ""
+                            // The kind of layer, unless its name already says it.
+                            text: model.isProcessing ? qsTr("Processing…")
+                                  : LayerKinds.rowSubtitle(model.displayName, LayerKinds.kindText({
+                                        layerType: model.layerType, imageLayerType: model.imageLayerType,
+                                        imageIndexName: "", isSatelliteLayer: false, isBasemapLayer: false }))
+                            font: Theme.light11
+                            color: Theme.inactiveColor
+                        }
+                    }
+                    onClicked: {
+                        layerList.forceActiveFocus()
+                        if (root.project)
+                            root.project.setSelectedLayer(model.id)
+                    }
                 }
-                readonly property var layerAnnotations: model.annotationModel ? model.annotationModel : null
-                CheckBox {
-                    id: annotationsToggle
-                    objectName: "layerAnnotationsToggle"
+                // The row's menu lies over the row, beside the annotations box.
+                Button {
+                    id: menuButton
+                    objectName: "layerRowMenuButton"
+                    // Clear of the page's scroll bar along the right edge, which takes the clicks there.
                     anchors.right: parent.right
+                    anchors.rightMargin: row.annotationsWidth + 14
                     anchors.verticalCenter: parent.verticalCenter
-                    visible: annotationCount.count > 0
-                    checked: model.annotationsVisible
-                    onToggled: {
-                        model.annotationsVisible = checked
-                        checked = Qt.binding(function() { return model.annotationsVisible })
+                    // Narrow, so that it stays on the row's line.
+                    width: 28
+                    leftPadding: 0
+                    rightPadding: 0
+                    flat: true
+                    text: "\u22EE"
+                    font: Theme.bold12
+                    enabled: !root.busy && row.enabled
+                    onClicked: layerMenu.open()
+                    FittingMenu {
+                        id: layerMenu
+                        objectName: "layerRowMenu"
+                        MenuItem {
+                            objectName: "renameLayerItem"
+                            text: qsTr("Rename")
+                            onTriggered: {
+                                nameField.text = model.displayName
+                                row.renaming = true
+                                nameField.forceActiveFocus()
+                                nameField.selectAll()
+                            }
+                        }
+                        MenuItem {
+                            objectName: "deleteLayerItem"
+                            text: qsTr("Delete")
+                            onTriggered: if (root.project) root.project.askRemoveLayer(model.id)
+                        }
                     }
-                    ToolTip.visible: hovered
-                    ToolTip.text: ToggleSwitchLabels.showAnnotations()
-                }
-                contentItem: Column {
-                    spacing: 2
-                    Text {
-                        objectName: "layerRowName"
-                        width: parent.width
-                        elide: Text.ElideRight
-                        text: model.displayName
-                        font: row.highlighted ? Theme.bold13 : Theme.normal13
-                        color: Theme.foregroundColor
-                    }
-                    Text {
-                        objectName: "layerRowSubtitle"
-                        width: parent.width
-                        elide: Text.ElideRight
-                        visible: text !== ""
-                        // The kind of layer, unless its name already says it.
-                        text: model.isProcessing ? qsTr("Processing…")
-                              : LayerKinds.rowSubtitle(model.displayName, LayerKinds.kindText({
-                                    layerType: model.layerType, imageLayerType: model.imageLayerType,
-                                    imageIndexName: "", isSatelliteLayer: false, isBasemapLayer: false }))
-                        font: Theme.light11
-                        color: Theme.inactiveColor
-                    }
-                }
-                onClicked: {
-                    layerList.forceActiveFocus()
-                    if (root.project)
-                        root.project.setSelectedLayer(model.id)
                 }
             }
         }

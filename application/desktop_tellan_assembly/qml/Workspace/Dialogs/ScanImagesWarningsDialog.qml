@@ -16,10 +16,10 @@ KwfDialog {
     width: 520
 
     // The entry kind whose extra data is the serial number of a camera without its file.
-    readonly property int thermalFileMissing: 0
+    readonly property int thermalFileMissing: ScanImagesSummaryModel.SEQUOIA_THERM_DAT_MISSING
     // The entry kinds whose extra data is a help address (a serial number parses as a URL too).
-    readonly property int unsupportedCameras: 1
-    readonly property int dewarpingTurnedOn: 2
+    readonly property int unsupportedCameras: ScanImagesSummaryModel.UNSUPPORTED_CAMERAS
+    readonly property int dewarpingTurnedOn: ScanImagesSummaryModel.DJI_MAVIC3_DEWARPING
 
     readonly property var processingService: AppManager.currentProject && AppManager.currentProject.customProperties
                                              && AppManager.currentProject.customProperties.processing

@@ -9,7 +9,9 @@
 #include "kwproject/services/MapItemPicker.h"
 #include "kwproject/services/MapOverlayController.h"
 #include "kwproject/services/MeasurementBackend.h"
+#include "mixpanel/MixpanelEventsHelper.h"
 
+#include <QMetaEnum>
 #include <QQmlPropertyMap>
 
 using application::ProjectState;
@@ -189,6 +191,13 @@ void CompareState::enter()
         return;
     project->setMapDisplayMode(application::MapDisplayMode::DOUBLE);
     project->selectDefaultRightMapLayer();
+    // Each display mode used while comparing is listed once in the project's usage event.
+    connect(project, &Project::mapDisplayModeChanged, this, [](application::MapDisplayMode mode) {
+        MixpanelEventsHelper::setEventProperty(
+            application::mixpanel::MixpanelEventType::PROJECT_CLOSED, application::mixpanel::MixpanelProperty::COMPARISON,
+            QString::fromLatin1(QMetaEnum::fromType<application::MapDisplayMode>().valueToKey(static_cast<int>(mode))),
+            MixpanelEventsHelper::PropertyUpdateMode::AppendUnique);
+    });
 }
 
 // --- measuring ---
@@ -248,6 +257,19 @@ void AnnotationState::enter()
         return;
     project->annotationBackend()->setClickEnabled(true);
     project->annotationBackend()->enterAnnotateMode();
+}
+
+void AnnotationState::goToNextState()
+{
+    AnnotationBackend* backend = project ? project->annotationBackend() : nullptr;
+    if (!backend)
+        return;
+    // The answer may come after this state is gone.
+    QPointer<AnnotationState> self(this);
+    backend->askForCancel([self](notification::Option option) {
+        if (self && option == notification::YES)
+            self->ProjectState::goToNextState();
+    });
 }
 
 // --- image scan summary, export, trimming ---

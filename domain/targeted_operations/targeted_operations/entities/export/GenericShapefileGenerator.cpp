@@ -22,11 +22,12 @@ void GenericShapefileGenerator::generate(WorkflowTask& task)
 void GenericShapefileGenerator::setFeatureAttributes(Geometry& feature, int zoneValue)
 {
     const double rate = zoneValue >= 0 && zoneValue < static_cast<int>(rates.size()) ? rates[zoneValue] : 0.0;
-    feature.attributes["appName"] = corv::geometry::AttributeValue(data->projectName.toStdString());
-    feature.attributes["zone"] = corv::geometry::AttributeValue::fromInteger(zoneValue);
-    feature.attributes["rate"] = corv::geometry::AttributeValue(rate);
-    feature.attributes["rateInt"] = corv::geometry::AttributeValue::fromInteger(static_cast<std::int32_t>(std::round(rate)));
-    feature.attributes["unit"] = corv::geometry::AttributeValue(rateUnitName().toStdString());
+    using corv::geometry::AttributeValue;
+    setAttribute(feature, "appName", AttributeValue(data->projectName.toStdString()));
+    setAttribute(feature, "zone", AttributeValue::fromInteger(zoneValue));
+    setAttribute(feature, "rate", AttributeValue(rate));
+    setAttribute(feature, "rateInt", AttributeValue::fromInteger(static_cast<std::int32_t>(std::round(rate))));
+    setAttribute(feature, "unit", AttributeValue(rateUnitName().toStdString()));
 }
 
 bool GenericShapefileGenerator::writeRateShapefile(WorkflowTask& task, float start, float span)

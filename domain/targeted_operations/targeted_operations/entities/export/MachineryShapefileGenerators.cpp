@@ -259,9 +259,9 @@ void ABZInnovationGenerator::setFeatureAttributes(Geometry& feature, int zoneVal
 {
     if (zoneValue < 0 || zoneValue >= static_cast<int>(rates.size()))
         return;
-    feature.attributes["zone"] = AttributeValue::fromInteger(zoneValue);
-    feature.attributes["rate"] = AttributeValue(rates[static_cast<std::size_t>(zoneValue)]);
-    feature.attributes["unit"] = AttributeValue(rateUnitName().toStdString());
+    setAttribute(feature, "zone", AttributeValue::fromInteger(zoneValue));
+    setAttribute(feature, "rate", AttributeValue(rates[static_cast<std::size_t>(zoneValue)]));
+    setAttribute(feature, "unit", AttributeValue(rateUnitName().toStdString()));
 }
 
 } // namespace tops::entities

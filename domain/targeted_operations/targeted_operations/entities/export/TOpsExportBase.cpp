@@ -100,11 +100,19 @@ bool TOpsExportBase::writeFeatures(WorkflowTask& task, const QString& folder, co
     for (Geometry& feature : written)
         if (feature.kind == corv::geometry::NONE && naming != 6)
             feature.kind = corv::geometry::POLYGON;
-    if (fileService::writeShapefile(path, toFileGroup(written), naming, name) == application::Result::SUCCESS)
+    if (fileService::writeShapefile(path, toFileGroup(written), naming, name, attributeOrder) ==
+        application::Result::SUCCESS)
         return true;
     qCritical().noquote() << className + QStringLiteral(": Failed to write shape file ") + name;
     addWriteFailure(task, name);
     return false;
+}
+
+void TOpsExportBase::setAttribute(Geometry& feature, const std::string& name, corv::geometry::AttributeValue value)
+{
+    if (std::find(attributeOrder.begin(), attributeOrder.end(), name) == attributeOrder.end())
+        attributeOrder.push_back(name);
+    feature.attributes.insert_or_assign(name, std::move(value));
 }
 
 core::geometry::GeometryGroup TOpsExportBase::toFileGroup(const std::vector<Geometry>& features)

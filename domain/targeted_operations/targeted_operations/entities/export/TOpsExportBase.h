@@ -55,8 +55,12 @@ protected:
     static void report(WorkflowTask& task, float progress);
     // {folder}/{name}.shp through the file service (layer naming 5: polygon layer `name`, 6: point
     // layer `name`); a failure is logged with the class name and added to the task's messages.
+    // The fields are written in the order setAttribute first set them.
     bool writeFeatures(WorkflowTask& task, const QString& folder, const QString& name,
                        const std::vector<Geometry>& features, int naming, const QString& className);
+    // Sets (or replaces) a feature's attribute and keeps the order in which the attribute names
+    // were first set: a rate file's columns follow it, and terminals read them by position.
+    void setAttribute(Geometry& feature, const std::string& name, corv::geometry::AttributeValue value);
     // The features as the file service's vector writers take them.
     static core::geometry::GeometryGroup toFileGroup(const std::vector<Geometry>& features);
 
@@ -65,6 +69,7 @@ protected:
     std::vector<ZoneGeometryRecord> zones;
     ZoneGeometryRecord zeroRateZone{0};
     common::ExportPaths paths;
+    std::vector<std::string> attributeOrder;
 };
 
 } // namespace tops::entities

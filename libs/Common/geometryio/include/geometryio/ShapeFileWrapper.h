@@ -6,6 +6,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 class OGRCoordinateTransformation;
 class OGRSpatialReference;
@@ -79,7 +81,8 @@ private:
 // Writes groups as shapefiles (one per layer), GeoJSON or KML (one layer "layer").
 class ShapeFileWriter {
 public:
-    using Schema = std::map<std::string, geometry::AttributeType>;
+    // The fields of a layer in the order they are created.
+    using Schema = std::vector<std::pair<std::string, geometry::AttributeType>>;
 
     // Throws std::runtime_error on a missing driver, an unreadable target system, a
     // transformation that cannot be made or a data set that cannot be created. An empty target
@@ -94,6 +97,10 @@ public:
 
     // Closes the data set; the driver completes its output here. Idempotent.
     void close();
+
+    // Fields named here come first, in this order; the others follow by name. Terminals that read
+    // a prescription's columns by position depend on it.
+    void setFieldOrder(std::vector<std::string> names) { fieldOrder_ = std::move(names); }
 
     void setPolygonLayerName(const std::string& name) { polygonLayerName_ = name; }
     void setPointLayerName(const std::string& name) { pointLayerName_ = name; }
@@ -124,6 +131,7 @@ private:
     OGRLayer* lineLayer_ = nullptr;
     OGRLayer* polygonLayer_ = nullptr;
     OgrTransformationPtr transformation_;
+    std::vector<std::string> fieldOrder_;
 };
 
 // Reads any allowed vector file (archives through their GDAL prefix, falling back to the plain
@@ -134,9 +142,10 @@ LatLngGroup readShapeFileAttributes(const std::string& path);
 // True when every geometry was written. Throw only while the writer is set up.
 bool writeGeoJson(const std::string& path, const LatLngGroup& group, const std::string& targetWkt = {});
 bool writeKml(const std::string& path, const LatLngGroup& group);
-// A path naming an archive (zip) is written into a temporary folder and zipped into it.
+// A path naming an archive (zip) is written into a temporary folder and zipped into it. The fields
+// follow `fieldOrder` as ShapeFileWriter::setFieldOrder says.
 bool writeShapeFile(const std::string& path, const LatLngGroup& group, const std::string& polygonLayerName = {},
-                    const std::string& pointLayerName = {});
+                    const std::string& pointLayerName = {}, const std::vector<std::string>& fieldOrder = {});
 
 // Convenience names used across the program.
 inline LatLngGroup readVectorFile(const std::string& path, bool transformToWgs84 = true)

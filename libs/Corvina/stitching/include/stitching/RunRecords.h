@@ -49,7 +49,7 @@ struct TileOutputFiles {
 };
 
 // Per mapping worker: how many cameras the finder found and the blender used, per pixel count.
-struct CameraSelectionCounts {
+struct CameraSelectionHistogram {
     struct Bin {
         std::uint64_t foundPixels = 0;
         std::uint64_t selectedPixels = 0;

@@ -17,14 +17,14 @@ KwfDialog {
     height: Math.min(parent ? parent.height - 40 : 700, 760)
 
     // The dialog modes of the processing settings.
-    readonly property int modeNew: 0
-    readonly property int modeEdit: 1
+    readonly property int modeNew: ProcessingSettings.NEW
+    readonly property int modeEdit: ProcessingSettings.EDIT
     // The workflows and weather conditions as the controller takes them.
-    readonly property int workflowFast: 0
-    readonly property int workflowAccurate: 1
-    readonly property int weatherUnset: -1
-    readonly property int weatherOvercast: 1
-    readonly property int weatherSunny: 2
+    readonly property int workflowFast: ProcessingSettings.FAST
+    readonly property int workflowAccurate: ProcessingSettings.ACCURATE
+    readonly property int weatherUnset: ProcessingSettings.UNSET
+    readonly property int weatherOvercast: ProcessingSettings.OVERCAST
+    readonly property int weatherSunny: ProcessingSettings.SUNNY
 
     readonly property var processingService: AppManager.currentProject && AppManager.currentProject.customProperties
                                              && AppManager.currentProject.customProperties.processing

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Dialogs
 import Theme
+import KwfWidgets
 import com.kwarel.Common
 import com.kwarel.CommonUI
 import com.kwarel.Tellan 1.0
@@ -423,13 +424,12 @@ Column {
             font: Theme.normal12
             color: Theme.foregroundColor
         }
-        TextArea {
+        KwfTextArea {
             objectName: "annotationDescriptionField"
             width: parent.width
             height: Math.max(60, implicitHeight)
-            wrapMode: TextEdit.Wrap
             font: Theme.normal12
-            text: root.edited ? root.edited.description : ""
+            textBinding: root.edited ? root.edited.description : ""
             onTextChanged: if (root.edited && root.edited.description !== text) root.edited.description = text
             // Tab and Shift+Tab move on to the next or previous control instead of typing a tab;
             // Ctrl+Enter keeps the annotation (Enter alone starts a new line).

@@ -109,6 +109,8 @@ public:
     AnnotationState(Project* project, application::ProjectState previousState);
     ~AnnotationState() override;
     void enter() override;
+    // Asks before an annotation being edited is dropped; leaves only when the user agrees.
+    void goToNextState() override;
 };
 
 class ScanImageSummaryState : public ProjectState {

@@ -143,6 +143,8 @@ private:
                       const application::exports::SnapshotGenerator::GenerationSettings& settings, MapService* mapService);
     OutputInfo estimateJob();
     AbstractLayer* selectedLayer() const;
+    // The renderer that draws the layer as its report pages do.
+    static std::shared_ptr<MapRenderer> rendererFor(AbstractLayer* layer, MapService* mapService);
 
     std::unique_ptr<qtgenerics::helpers::ObjectsQueueAsyncHandler<bool, OutputInfo>> estimates;
     QPointer<MapService> service;

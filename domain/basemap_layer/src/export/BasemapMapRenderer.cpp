@@ -1,4 +1,4 @@
-#include "BasemapMapRenderer.h"
+#include "basemap_layer/export/BasemapMapRenderer.h"
 
 #include "basemap_layer/models/BasemapLayer.h"
 

@@ -1,0 +1,10 @@
+import QtQuick
+import com.kwarel.ProjectsIO as ProjectsIO
+
+// The project import dialog as the overlay controller shows it (PROJECTS_IO_IMPORT); the dialog
+// property "importSelection" lists the archives chosen before.
+ProjectsIO.ProjectsImport {
+    appManager: AppManager
+    importSelection: AppManager.overlayController && AppManager.overlayController.dialogProperties
+                     ? AppManager.overlayController.dialogProperties.importSelection : null
+}
