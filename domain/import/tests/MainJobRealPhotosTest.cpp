@@ -1,7 +1,8 @@
 // The main job in process on the real beach photos: the headless operation with the real pipeline
 // ends in an orthomosaic layer, and each photo's centre, found in it with OpenCV's SIFT and a
 // RANSAC homography, lies near the photo's GPS position (exiftool, projected to UTM 15N by PROJ)
-// moved along its viewing axis to the ground.
+// moved along its viewing axis to the ground; the same on the extra flights, and on the compact
+// camera's flight against another program's mosaic of its site.
 #include "import/CorvinaPipeline.h"
 #include "import/ImportModule.h"
 
@@ -26,6 +27,10 @@
 #include <Eigen/Geometry>
 #include <gdal_priv.h>
 #include <ogr_spatialref.h>
+#include <opencv2/calib3d.hpp>
+#include <opencv2/features2d.hpp>
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
 
 #include <gtest/gtest.h>
 
@@ -66,13 +71,21 @@ std::vector<Photo> photosWithGps(const QString& folder, int utmEpsg = 32615)
     return photos;
 }
 
+// The folder of the extra flights ($TILLORA_EXTRA_DATA/<name>); empty when there is none.
+QString extraFolder(const std::string& name)
+{
+    const auto folder = tillora::testing::extraData(name);
+    return folder ? QString::fromStdString(folder->string()) : QString();
+}
+
 // The headless main job with the real pipeline on the folder: it succeeds and its orthomosaic
 // layer opens; the run's warnings come back.
-void runMainJob(const QString& photos, std::unique_ptr<GDALDataset>& ortho, QStringList& warnings)
+void runMainJob(const QString& photos, std::unique_ptr<GDALDataset>& ortho, QStringList& warnings,
+                const QStringList& options = {})
 {
     import::setPipelineFactory(import::corvinaPipelineFactory());
     ImportModule module;
-    applyCommandLine(module, {"--import::process", "--processing::importFolderPath", photos});
+    applyCommandLine(module, QStringList{"--import::process", "--processing::importFolderPath", photos} + options);
     auto operation = module.commandLineOperations().first();
     auto project = Project::createEmptyProject(QUuid::createUuid(), QFileInfo(photos).fileName(), {});
     project->finishLoading(application::ProjectState::DEFAULT);
@@ -88,6 +101,84 @@ void runMainJob(const QString& photos, std::unique_ptr<GDALDataset>& ortho, QStr
     ASSERT_FALSE(orthoFile.isEmpty());
     ortho.reset(GDALDataset::Open(orthoFile.toUtf8().constData(), GDAL_OF_RASTER | GDAL_OF_READONLY));
     ASSERT_TRUE(ortho);
+}
+
+// The orthomosaic against another program's mosaic of the same site (an image without a
+// geotransform): SIFT on both, Lowe's ratio test, a RANSAC affine map from ours to the reference;
+// its singular values (largest first: equal for a map of the true shape), and the share of the
+// reference's content that ours covers through it.
+struct ShapeAgainstReference {
+    double largest = 0.0;
+    double smallest = 0.0;
+    int inliers = 0;
+    double covered = 0.0;
+};
+
+std::optional<ShapeAgainstReference> shapeAgainstReference(GDALDataset& ortho, const std::string& reference)
+{
+    const cv::Mat picture = cv::imread(reference, cv::IMREAD_UNCHANGED);
+    if (picture.empty() || picture.channels() < 3) return std::nullopt;
+    cv::Mat referenceGray, referenceMask;
+    cv::cvtColor(picture, referenceGray, picture.channels() == 4 ? cv::COLOR_BGRA2GRAY : cv::COLOR_BGR2GRAY);
+    if (picture.channels() == 4)
+        cv::extractChannel(picture, referenceMask, 3);
+    else
+        referenceMask = referenceGray > 0;
+    referenceMask = referenceMask > 0;
+    // Ours at one and a half times the reference's size.
+    const int width = ortho.GetRasterXSize(), height = ortho.GetRasterYSize();
+    const double factor = std::max(width, height) / (1.5 * std::max(picture.cols, picture.rows));
+    const int w = static_cast<int>(width / factor), h = static_cast<int>(height / factor);
+    std::vector<cv::Mat> bands;
+    for (int b = 1; b <= std::min(ortho.GetRasterCount(), 4); ++b) {
+        cv::Mat band(h, w, CV_8U);
+        GDALRasterIOExtraArg extra;
+        INIT_RASTERIO_EXTRA_ARG(extra);
+        extra.eResampleAlg = GRIORA_Average;
+        if (ortho.GetRasterBand(b)->RasterIO(GF_Read, 0, 0, width, height, band.data, w, h, GDT_Byte, 0, 0, &extra) !=
+            CE_None)
+            return std::nullopt;
+        bands.push_back(band);
+    }
+    if (bands.size() < 3) return std::nullopt;
+    cv::Mat ours, oursGray;
+    cv::merge(std::vector<cv::Mat>{bands[0], bands[1], bands[2]}, ours);
+    cv::cvtColor(ours, oursGray, cv::COLOR_RGB2GRAY);
+    const cv::Mat oursMask = bands.size() >= 4 ? cv::Mat(bands[3] > 0) : cv::Mat(oursGray.size(), CV_8U, cv::Scalar(255));
+    const auto clahe = cv::createCLAHE(2.0, cv::Size(8, 8));
+    clahe->apply(oursGray, oursGray);
+    clahe->apply(referenceGray, referenceGray);
+    const auto sift = cv::SIFT::create(40000);
+    std::vector<cv::KeyPoint> oursPoints, referencePoints;
+    cv::Mat oursDescriptors, referenceDescriptors;
+    sift->detectAndCompute(oursGray, oursMask, oursPoints, oursDescriptors);
+    sift->detectAndCompute(referenceGray, referenceMask, referencePoints, referenceDescriptors);
+    if (oursDescriptors.empty() || referenceDescriptors.empty()) return std::nullopt;
+    std::vector<std::vector<cv::DMatch>> matches;
+    cv::BFMatcher().knnMatch(oursDescriptors, referenceDescriptors, matches, 2);
+    std::vector<cv::Point2f> from, to;
+    for (const auto& pair : matches)
+        if (pair.size() == 2 && pair[0].distance < 0.8f * pair[1].distance) {
+            from.push_back(oursPoints[size_t(pair[0].queryIdx)].pt);
+            to.push_back(referencePoints[size_t(pair[0].trainIdx)].pt);
+        }
+    if (from.size() < 12) return std::nullopt;
+    cv::Mat inliers;
+    const cv::Mat affine = cv::estimateAffine2D(from, to, inliers, cv::RANSAC, 3.0, 20000, 0.999);
+    if (affine.empty()) return std::nullopt;
+    ShapeAgainstReference shape;
+    const cv::Mat linear = affine(cv::Rect(0, 0, 2, 2)).clone();
+    cv::Mat values;
+    cv::SVD::compute(linear, values, cv::SVD::NO_UV);
+    shape.largest = values.at<double>(0);
+    shape.smallest = values.at<double>(1);
+    shape.inliers = cv::countNonZero(inliers);
+    cv::Mat reached;
+    cv::warpAffine(oursMask, reached, affine, picture.size(), cv::INTER_NEAREST);
+    cv::Mat both;
+    cv::bitwise_and(reached > 0, referenceMask, both);
+    shape.covered = double(cv::countNonZero(both)) / std::max(1, cv::countNonZero(referenceMask));
+    return shape;
 }
 
 } // namespace
@@ -145,9 +236,8 @@ TEST(MainJobRealPhotos, PhotoCentresLieWhereTheirViewingAxesMeetTheBeach)
 // Reads $TILLORA_EXTRA_DATA/seneca.
 TEST(MainJobRealPhotos, FarmFlightLiesOnItsGpsAtScaleOne)
 {
-    const char* extra = std::getenv("TILLORA_EXTRA_DATA");
-    const QString photos = extra ? QDir(QString::fromLocal8Bit(extra)).filePath("seneca") : QString();
-    if (photos.isEmpty() || !QFileInfo(photos).isDir())
+    const QString photos = extraFolder("seneca");
+    if (photos.isEmpty())
         GTEST_SKIP() << "no $TILLORA_EXTRA_DATA/seneca";
     if (!tillora::testing::hasCommand("exiftool"))
         GTEST_SKIP() << "exiftool not installed";
@@ -191,4 +281,79 @@ TEST(MainJobRealPhotos, FarmFlightLiesOnItsGpsAtScaleOne)
                 kept.size());
     EXPECT_NEAR(scale, 1.0, 0.02);
     EXPECT_LE(median, 12.0);
+}
+
+// The consumer compact camera's flight (75 photos, Canon PowerShot SX260 HS, 4.5 mm, about 44 m
+// above the site, 1.5 cm per photo pixel; its GPS altitude climbs about 110 m over the flight and
+// slows down as it does). A map clearly out of shape, its photo centres (found with SIFT) off the
+// GPS positions' scale by 10 % or its shape against another program's mosaic of the site
+// (caliterra.png beside the photos' folder) 10 % off, ends with the cameras' disagreement with
+// their GPS positions. The camera's GPS positions themselves lag behind the photos along the track
+// (about 17 m RMS from where the reference mosaic shows them, beyond any similarity): a warning about
+// them stands even for a map of the true shape. Every photo left out has its reason, and the drift
+// taken out lets the fast workflow place most photos.
+// Reads $TILLORA_EXTRA_DATA/caliterra (the photos' folder) and caliterra.png in the folder holding it.
+void checkCompactCameraFlight(const QStringList& options, int leastPlaced)
+{
+    const QString photos = extraFolder("caliterra");
+    if (photos.isEmpty())
+        GTEST_SKIP() << "no $TILLORA_EXTRA_DATA/caliterra";
+    if (!tillora::testing::hasCommand("exiftool"))
+        GTEST_SKIP() << "exiftool not installed";
+    // The folder of photos, as the data set holds it, lies beside the reference mosaic.
+    const QString reference = QFileInfo(QFileInfo(photos).canonicalFilePath()).dir().filePath("caliterra.png");
+    std::unique_ptr<GDALDataset> ortho;
+    QStringList warnings;
+    ASSERT_NO_FATAL_FAILURE(runMainJob(photos, ortho, warnings, options));
+    const auto withGps = photosWithGps(photos, 32614);
+    ASSERT_GE(withGps.size(), 73u);
+    int leftOut = 0;
+    bool disagrees = false;
+    for (const QString& warning : warnings) {
+        disagrees = disagrees || warning.startsWith("Camera positions disagree with GPS");
+        const int at = warning.indexOf(" left out: ");
+        if (at < 0)
+            continue;
+        ++leftOut;
+        EXPECT_GT(warning.size(), at + 12) << "a reason: " << warning.toStdString();
+    }
+    EXPECT_GE(int(withGps.size()) - leftOut, leastPlaced) << warnings.join('\n').toStdString();
+
+    std::vector<Eigen::Vector2d> found, gps;
+    double squares = 0.0;
+    for (const Photo& photo : withGps) {
+        const auto centre = pipeline_test::photoCentreInOrthomosaic(*ortho, photo.path.toStdString(), photo.gps, 0.0151, 80.0);
+        if (!centre)
+            continue;
+        squares += (*centre - photo.gps).squaredNorm();
+        found.push_back(*centre);
+        gps.push_back(photo.gps);
+    }
+    const auto shape = shapeAgainstReference(*ortho, reference.toStdString());
+    ASSERT_TRUE(shape) << reference.toStdString();
+    double scale = 0.0, rms = 1e9;
+    if (found.size() >= 10) {
+        Eigen::Matrix2Xd from(2, Eigen::Index(found.size())), to(2, Eigen::Index(found.size()));
+        for (size_t k = 0; k < found.size(); ++k) {
+            from.col(Eigen::Index(k)) = found[k];
+            to.col(Eigen::Index(k)) = gps[k];
+        }
+        scale = Eigen::umeyama(from, to, true).topLeftCorner<2, 2>().col(0).norm();
+        rms = std::sqrt(squares / double(found.size()));
+    }
+    const double ratio = shape->largest / shape->smallest;
+    std::printf("compact camera flight: %d left out, %zu of %zu found, %.2f m RMS from GPS at scale %.4f; against the "
+                "reference singular values %.4f and %.4f (ratio %.4f, %d inliers), %.1f %% of it covered; %s\n",
+                leftOut, found.size(), withGps.size(), rms, scale, shape->largest, shape->smallest, ratio,
+                shape->inliers, 100.0 * shape->covered, disagrees ? "disagrees with GPS" : "agrees with GPS");
+    const bool outOfShape = found.size() < 10 || std::abs(scale - 1.0) > 0.1 || ratio > 1.1;
+    if (outOfShape)
+        EXPECT_TRUE(disagrees) << "a map out of shape passes the check";
+}
+
+TEST(MainJobRealPhotos, CompactCameraFlightIsCheckedAgainstItsShapeFast) { checkCompactCameraFlight({}, 60); }
+
+TEST(MainJobRealPhotos, CompactCameraFlightIsCheckedAgainstItsShapeAccurate)
+{
+    checkCompactCameraFlight({"--processing::workflowType", "accurate"}, 73);
 }

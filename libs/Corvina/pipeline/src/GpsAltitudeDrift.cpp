@@ -104,9 +104,67 @@ bool fitAboveTakeOff(const std::vector<AltitudeSample>& samples, const std::vect
     return true;
 }
 
-// height = a + c·x + d·y + b·s over one flight, s the capture time or the order along the path,
-// robustly (three rounds, residuals beyond three sigmas left out). The trend b·s is taken out when
-// it is significant and the flight moved more than the tolerance along it. Returns whether it was.
+// Least squares of h over the design's columns, robustly: three rounds, residuals beyond three
+// sigmas left out (weight 0). False when fewer than the minimum of samples stay.
+bool robustFit(const Eigen::MatrixXd& design, const Eigen::VectorXd& h, Eigen::VectorXd& weight,
+               Eigen::VectorXd& coefficients)
+{
+    const Eigen::Index n = design.rows();
+    weight = Eigen::VectorXd::Ones(n);
+    for (int round = 0; round < 3; ++round) {
+        const Eigen::MatrixXd weighted = weight.asDiagonal() * design;
+        coefficients = weighted.colPivHouseholderQr().solve(weight.asDiagonal() * h);
+        const Eigen::VectorXd residual = h - design * coefficients;
+        std::vector<double> magnitudes;
+        for (Eigen::Index k = 0; k < n; ++k) magnitudes.push_back(std::abs(residual(k)));
+        const double sigma = std::max(1.4826 * median(magnitudes), 0.1);
+        for (Eigen::Index k = 0; k < n; ++k) weight(k) = std::abs(residual(k)) <= 3.0 * sigma ? 1.0 : 0.0;
+        if (weight.sum() < static_cast<double>(kMinSamples)) return false;
+    }
+    return true;
+}
+
+// The part of the column that the others explain not, over the kept samples: the information the
+// column's coefficient is fitted from.
+Eigen::VectorXd independentPart(const Eigen::MatrixXd& others, const Eigen::VectorXd& column, const Eigen::VectorXd& weight)
+{
+    const Eigen::MatrixXd kept = weight.asDiagonal() * others;
+    const Eigen::VectorXd keptColumn = weight.asDiagonal() * column;
+    return keptColumn - kept * kept.colPivHouseholderQr().solve(keptColumn);
+}
+
+// Whether the coefficient of the design's last column stands the significance clear of zero, with
+// the residuals of the fit.
+bool significant(const Eigen::MatrixXd& design, const Eigen::VectorXd& h, const Eigen::VectorXd& weight,
+                 const Eigen::VectorXd& coefficients)
+{
+    const Eigen::Index last = design.cols() - 1;
+    const Eigen::VectorXd independent = independentPart(design.leftCols(last), design.col(last), weight);
+    const Eigen::VectorXd residual = weight.asDiagonal() * (h - design * coefficients);
+    const double rms =
+        std::sqrt(residual.squaredNorm() / std::max(1.0, weight.sum() - static_cast<double>(design.cols())));
+    const double standardError = std::max(rms, kMinResidualSigma) / std::max(independent.norm(), 1e-12);
+    return std::abs(coefficients(last)) > kMinSignificance * standardError;
+}
+
+// How far the trend departs from the straight line through its values at the flight's ends.
+double bowOf(const Eigen::VectorXd& s, const Eigen::VectorXd& trend)
+{
+    const Eigen::Index n = s.size();
+    if (n < 2 || s(n - 1) == s(0)) return 0.0;
+    double departure = 0.0;
+    for (Eigen::Index k = 0; k < n; ++k) {
+        const double along = (s(k) - s(0)) / (s(n - 1) - s(0));
+        departure = std::max(departure, std::abs(trend(k) - (trend(0) + along * (trend(n - 1) - trend(0)))));
+    }
+    return departure;
+}
+
+// height = a + c·x + d·y + b·s (+ e·s²) over one flight, s the capture time or the order along the
+// path, robustly. The trend b·s is taken out when it is significant and the flight moved more than
+// the tolerance along it; a GPS whose drift slows or speeds up during the flight leaves a bow that
+// the square term takes out too, when it is significant and bends the trend by more than the
+// tolerance. Returns whether a trend was taken out.
 bool fitTimeTrend(const std::vector<AltitudeSample>& samples, const std::vector<std::size_t>& flight, bool timed,
                   double limit, AltitudeDrift& result, double& squares)
 {
@@ -125,43 +183,51 @@ bool fitTimeTrend(const std::vector<AltitudeSample>& samples, const std::vector<
     const Eigen::Vector2d centre = position.rightCols<2>().colwise().mean();
     position.col(1).array() -= centre.x();
     position.col(2).array() -= centre.y();
-    const double spread = s.squaredNorm();
-    if (!(spread > 0.0)) return false;
+    if (!(s.squaredNorm() > 0.0)) return false;
 
     Eigen::MatrixXd design(n, 4);
     design << position, s;
-    Eigen::VectorXd weight = Eigen::VectorXd::Ones(n);
-    Eigen::Vector4d coefficients = Eigen::Vector4d::Zero();
-    double sigma = kMinResidualSigma;
-    for (int round = 0; round < 3; ++round) {
-        const Eigen::MatrixXd weighted = weight.asDiagonal() * design;
-        coefficients = weighted.colPivHouseholderQr().solve(weight.asDiagonal() * h);
-        const Eigen::VectorXd residual = h - design * coefficients;
-        std::vector<double> magnitudes;
-        for (Eigen::Index k = 0; k < n; ++k) magnitudes.push_back(std::abs(residual(k)));
-        sigma = std::max(1.4826 * median(magnitudes), 0.1);
-        for (Eigen::Index k = 0; k < n; ++k) weight(k) = std::abs(residual(k)) <= 3.0 * sigma ? 1.0 : 0.0;
-        if (weight.sum() < static_cast<double>(kMinSamples)) return false;
-    }
+    Eigen::VectorXd weight;
+    Eigen::VectorXd coefficients;
+    if (!robustFit(design, h, weight, coefficients)) return false;
     // The part of s that the (kept) positions do not explain carries the trend's information.
-    const Eigen::MatrixXd kept = weight.asDiagonal() * position;
+    const Eigen::VectorXd independent = independentPart(position, s, weight);
     const Eigen::VectorXd keptS = weight.asDiagonal() * s;
-    const Eigen::VectorXd independent = keptS - kept * kept.colPivHouseholderQr().solve(keptS);
     const double keptMean = keptS.sum() / weight.sum();
     const double keptSpread = (keptS.array() - keptMean * weight.array()).matrix().squaredNorm();
     if (!(independent.squaredNorm() > kMinIndependentTime * keptSpread)) return false;
+    Eigen::VectorXd trend = coefficients(3) * s;
+    const bool straight = significant(design, h, weight, coefficients) && std::abs(trend(n - 1) - trend(0)) > limit;
+
+    // The bow: its square term fitted beside the straight trend; a bow the straight fit leaves in its
+    // residuals can hide the trend itself.
+    Eigen::VectorXd square = s.array().square().matrix();
+    square.array() -= square.mean();
+    Eigen::MatrixXd bowed(n, 5);
+    bowed << design, square;
+    Eigen::VectorXd bowedWeight;
+    Eigen::VectorXd bowedCoefficients;
+    bool bent = false;
+    if (robustFit(bowed, h, bowedWeight, bowedCoefficients) && significant(bowed, h, bowedWeight, bowedCoefficients)) {
+        const Eigen::VectorXd curve = bowedCoefficients(3) * s + bowedCoefficients(4) * square;
+        if (bowOf(s, curve) > limit) {
+            bent = true;
+            trend = curve;
+            weight = bowedWeight;
+            design = bowed;
+            coefficients = bowedCoefficients;
+        }
+    }
+    if (!straight && !bent) return false;
     const Eigen::VectorXd residual = weight.asDiagonal() * (h - design * coefficients);
-    const double rms = std::sqrt(residual.squaredNorm() / std::max(1.0, weight.sum() - 4.0));
-    const double standardError = std::max(rms, kMinResidualSigma) / independent.norm();
-    const double slope = coefficients(3);
-    const double drift = slope * (s.maxCoeff() - s.minCoeff());
-    if (!(std::abs(slope) > kMinSignificance * standardError) || !(std::abs(drift) > limit)) return false;
     for (Eigen::Index k = 0; k < n; ++k) {
         const std::size_t i = flight[static_cast<std::size_t>(k)];
-        result.heights[i] = samples[i].height - slope * s(k);
+        result.heights[i] = samples[i].height - trend(k);
     }
     squares += residual.squaredNorm();
-    if (std::abs(drift) > std::abs(result.drift)) result.drift = drift;
+    const double along = trend.maxCoeff() - trend.minCoeff();
+    const double signedDrift = trend(n - 1) >= trend(0) ? along : -along;
+    if (std::abs(signedDrift) > std::abs(result.drift)) result.drift = signedDrift;
     return true;
 }
 

@@ -49,7 +49,9 @@ TEST(GpsAgreement, RunsBeyondTheGpsAccuracyOrTiltedAwayFromNadirDisagree)
     const Case cases[] = {
         {"a metre off, level", {0.6, 0.8, -2.0}, 3.0, 1.0, true},
         {"38 m off", {30.0, 23.4, 0.0}, 3.0, 1.0, false},
-        {"8 m off, but a GPS of 4 m", {0.0, 8.0, 0.0}, 3.0, 2.0 / std::sqrt(2.0) * 2.0, true},
+        {"7 m off, but a GPS of 4 m", {0.0, 7.0, 0.0}, 3.0, 2.0 / std::sqrt(2.0) * 2.0, true},
+        {"9 m off with a GPS of 4 m", {0.0, 9.0, 0.0}, 3.0, 2.0 / std::sqrt(2.0) * 2.0, false},
+        {"the whole block leaning 8 degrees one way", {0.0, 0.0, 0.0}, 8.0, 1.0, false},
         {"in place but looking 60 degrees aside", {0.0, 0.0, 0.0}, 60.0, 1.0, false},
         {"a drift of the altitude alone", {0.0, 0.0, 110.0}, 3.0, 1.0, true},
     };
@@ -64,8 +66,77 @@ TEST(GpsAgreement, RunsBeyondTheGpsAccuracyOrTiltedAwayFromNadirDisagree)
     }
     const auto off = pipeline::compareWithGps(grid(4, {30.0, 23.4, 0.0}, 60.0, 1.0));
     EXPECT_EQ(pipeline::describe(off),
-              "Camera positions disagree with GPS: 4 of 4 cameras placed, horizontal RMS 38.0 m (max 38.0 m, tolerance 5.0 m), "
-              "vertical RMS 0.0 m, 4 cameras tilted more than 25.0 degrees from nadir (median 60.0, max 60.0)");
+              "Camera positions disagree with GPS: 4 of 4 cameras placed, horizontal RMS 38.0 m (max 38.0 m, tolerance 5.0 m, "
+              "10.0 m for one camera), vertical RMS 0.0 m, 4 cameras tilted more than 25.0 degrees from nadir (median 60.0, "
+              "max 60.0), their mean axis 60.0 degrees from the vertical (at most 5.0)");
+}
+
+// A GPS of 5 m (7.1 m horizontally) lets the RMS reach 14.1 m and one camera 28.3 m: a single
+// camera 41 m away fails the run though the RMS stays small.
+TEST(GpsAgreement, OneCameraFarFromItsGpsDisagrees)
+{
+    auto g = grid(40, {0.0, 0.0, 0.0}, 3.0, 5.0);
+    EXPECT_TRUE(pipeline::compareWithGps(g).agrees());
+    g.nodes()[7].position += Eigen::Vector3d(41.3, 0.0, 0.0);
+    const auto a = pipeline::compareWithGps(g);
+    EXPECT_LT(a.rmsHorizontal, a.tolerance);
+    EXPECT_NEAR(a.maxTolerance, 4.0 * 5.0 * std::sqrt(2.0), 1e-9);
+    EXPECT_FALSE(a.agrees()) << pipeline::describe(a);
+}
+
+namespace {
+
+// Cameras over a 100 x 120 m grid 44 m above the ground plane z = 0, each at its GPS position,
+// turned to look at the point the map shows beneath it: the GPS position stretched by the factors
+// about the grid's centre, plus a sway of up to 2 m.
+graph::ImageGraph lookingAt(double stretchX, double stretchY)
+{
+    graph::ImageGraph g;
+    std::uint64_t id = 0;
+    for (int i = 0; i < 6; ++i)
+        for (int j = 0; j < 7; ++j) {
+            graph::NodePayload node;
+            node.id = id++;
+            node.enabled = true;
+            node.priorPosition = Eigen::Vector3d(20.0 * i - 50.0, 20.0 * j - 60.0, 44.0);
+            node.priorRotation = kNadir;
+            node.position = node.priorPosition;
+            node.gpsAccuracy = Eigen::Vector3d(5.0, 5.0, 10.0);
+            const Eigen::Vector3d sway(2.0 * std::sin(1.7 * static_cast<double>(node.id)),
+                                       2.0 * std::cos(2.3 * static_cast<double>(node.id)), 0.0);
+            const Eigen::Vector3d target(stretchX * node.priorPosition.x(), stretchY * node.priorPosition.y(), 0.0);
+            const Eigen::Vector3d view = (target + sway - node.position).normalized();
+            node.rotation = Eigen::Quaterniond::FromTwoVectors(-Eigen::Vector3d::UnitZ(), view) * kNadir;
+            g.addNode(std::move(node));
+        }
+    return g;
+}
+
+} // namespace
+
+// The image centres of a map stretched 30 % one way (or shrunk 18 % both ways) lie away from the
+// GPS positions in a pattern the cameras' sway cannot make.
+TEST(GpsAgreement, ImageCentresStretchedAgainstTheGpsDisagree)
+{
+    struct Case {
+        const char* name;
+        double x, y;
+        bool agrees;
+    };
+    const Case cases[] = {
+        {"true shape", 1.0, 1.0, true},
+        {"2 % larger", 1.02, 1.02, true},
+        {"stretched 30 % along x", 1.3, 1.0, false},
+        {"18 % larger", 1.18, 1.18, false},
+        {"squeezed 10 % along y", 1.0, 0.9, false},
+    };
+    for (const Case& c : cases) {
+        const auto a = pipeline::compareWithGps(lookingAt(c.x, c.y), Eigen::Vector3d::UnitZ(), 0.0);
+        EXPECT_NEAR(a.largestScale, std::max(c.x, c.y), 0.02) << c.name;
+        EXPECT_NEAR(a.smallestScale, std::min(c.x, c.y), 0.02) << c.name;
+        EXPECT_EQ(a.agrees(), c.agrees) << c.name << ": " << pipeline::describe(a);
+    }
+    EXPECT_EQ(pipeline::compareWithGps(lookingAt(1.3, 1.0)).largestScale, 0.0) << "no plane, no shape";
 }
 
 TEST(GpsAgreement, ObliqueFlightsAndDisabledCamerasAreNotJudgedByTilt)

@@ -117,6 +117,27 @@ TEST(GpsAltitudeDrift, TakesOutATrendOverTimeThatTheTrackDoesNotShow)
     }
 }
 
+// A drift that slows down during the flight (a consumer camera's GPS climbing 80 m in the first
+// half, 27 m in the second) is taken out as a bow, not left as ±7 m about a straight trend.
+TEST(GpsAltitudeDrift, TakesOutADriftThatSlowsDown)
+{
+    int i = 0;
+    const double duration = 7.0 * 39.0;
+    auto samples = gridFlight(4, 10, 0.0, [&](double x, double, double t) {
+        const double u = t / duration;
+        return 300.0 + 110.0 * u * (2.0 - u) + 0.05 * x + noise(i++);
+    });
+    const AltitudeDrift drift = fitAltitudeDrift(samples);
+    ASSERT_EQ(drift.model, Model::TimeTrend);
+    EXPECT_NEAR(drift.drift, 110.0, 5.0);
+    EXPECT_LT(drift.residualRms, 1.5);
+    // The slope of the track (0.05 m per metre along x) stays.
+    for (std::size_t k = 0; k < samples.size(); ++k)
+        EXPECT_NEAR(drift.heights[k] - 0.05 * samples[k].position.x(), drift.heights[0] - 0.05 * samples[0].position.x(),
+                    4.0)
+            << k;
+}
+
 // Two flights an hour apart (another take-off, another drift) are fitted one by one.
 TEST(GpsAltitudeDrift, FitsEachFlightOfTheFolderOnItsOwn)
 {

@@ -7,10 +7,23 @@
 
 #include <Eigen/Core>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
 namespace corv::pipeline {
+
+// Horizontal tolerance of the RMS: twice the median horizontal GPS accuracy of the cameras (the
+// accuracy is the horizontal error's RMS the GPS claims), at least 5 m; of a single camera: four
+// times it, at least 10 m.
+constexpr double kMinGpsTolerance = 5.0;
+constexpr double kMinCameraTolerance = 10.0;
+// A camera of a nadir flight tilted beyond this (degrees) from the vertical is implausible.
+constexpr double kMaxNadirTilt = 25.0;
+// The mean viewing direction of a nadir flight's cameras leaning beyond this (degrees).
+constexpr double kMaxBlockTilt = 5.0;
+// The image centres' scale may err this much in any direction beyond the fit's own uncertainty.
+constexpr double kMinScaleMargin = 0.05;
 
 struct GpsAgreement {
     std::uint64_t cameras = 0;     // enabled cameras compared
@@ -19,6 +32,7 @@ struct GpsAgreement {
     double maxHorizontal = 0.0;
     double rmsVertical = 0.0;
     double tolerance = 0.0;        // metres the horizontal RMS may reach
+    double maxTolerance = 0.0;     // metres one camera may lie from its GPS position
     std::uint64_t tiltedCameras = 0;  // enabled cameras looking more than `kMaxNadirTilt` from straight down
     double maxTiltDegrees = 0.0;
     double medianTiltDegrees = 0.0;
@@ -26,20 +40,35 @@ struct GpsAgreement {
     // nadir flight the photo's centre in the map; 0 without a ground plane.
     double rmsGroundCentre = 0.0;
     bool nadirFlight = false;      // most cameras were created looking straight down
+    // How far the cameras' mean viewing direction leans from the vertical (nadir flights): single
+    // cameras sway, a block whose axes all lean one way lies tilted.
+    double blockTiltDegrees = 0.0;
+    // The image centres on the ground as an affine map of the GPS positions (nadir flights with a
+    // ground plane): its singular values, largest first, are the map's scale along its most
+    // stretched and its most squeezed direction (1 and 1 for a map at its true shape); the margin
+    // is how far from 1 either may lie, given the fit's own uncertainty. 0 when not measured.
+    double largestScale = 0.0;
+    double smallestScale = 0.0;
+    double scaleMargin = 0.0;
 
-    bool agrees() const { return cameras == 0 || (rmsHorizontal <= tolerance && tiltedCameras == 0); }
+    bool shapeAgrees() const
+    {
+        return largestScale == 0.0 ||
+               (std::abs(largestScale - 1.0) <= scaleMargin && std::abs(smallestScale - 1.0) <= scaleMargin);
+    }
+    bool agrees() const
+    {
+        return cameras == 0 || (rmsHorizontal <= tolerance && maxHorizontal <= maxTolerance && tiltedCameras == 0 &&
+                                blockTiltDegrees <= kMaxBlockTilt && shapeAgrees());
+    }
 };
-
-// Horizontal tolerance: three times the median horizontal GPS accuracy of the cameras, at least 5 m.
-constexpr double kMinGpsTolerance = 5.0;
-// A camera of a nadir flight tilted beyond this (degrees) from the vertical is implausible.
-constexpr double kMaxNadirTilt = 25.0;
 
 // Compares the enabled nodes' positions and viewing directions with their priors (local metric
 // frame, z up). The tilt check applies to nadir flights only: those whose median prior tilt is
 // below 10 degrees.
 // With a ground plane (points x with normal . x = distance; a zero normal for none) the axes'
-// ground points are compared too.
+// ground points are compared too: their RMS offset, and their shape as an affine map of the GPS
+// positions.
 GpsAgreement compareWithGps(const graph::ImageGraph& graph, const Eigen::Vector3d& groundNormal = Eigen::Vector3d::Zero(),
                             double groundDistance = 0.0);
 

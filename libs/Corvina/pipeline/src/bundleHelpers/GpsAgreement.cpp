@@ -1,5 +1,7 @@
 #include "pipeline/GpsAgreement.h"
 
+#include <Eigen/Dense>
+
 #include <algorithm>
 #include <cmath>
 #include <iomanip>
@@ -26,6 +28,36 @@ double median(std::vector<double> values)
     return *middle;
 }
 
+// The affine map taking the GPS positions onto the image centres on the ground (least squares): its
+// singular values, and the margin within which they may differ from 1: the minimum, or three
+// standard errors of the fit along the GPS positions' narrowest direction.
+void fitGroundShape(const std::vector<Eigen::Vector2d>& gps, const std::vector<Eigen::Vector2d>& ground, GpsAgreement& a)
+{
+    const auto n = static_cast<Eigen::Index>(gps.size());
+    if (n < 6) return;
+    Eigen::Vector2d gpsMean = Eigen::Vector2d::Zero(), groundMean = Eigen::Vector2d::Zero();
+    for (Eigen::Index k = 0; k < n; ++k) {
+        gpsMean += gps[static_cast<std::size_t>(k)];
+        groundMean += ground[static_cast<std::size_t>(k)];
+    }
+    gpsMean /= static_cast<double>(n);
+    groundMean /= static_cast<double>(n);
+    Eigen::Matrix2Xd from(2, n), to(2, n);
+    for (Eigen::Index k = 0; k < n; ++k) {
+        from.col(k) = gps[static_cast<std::size_t>(k)] - gpsMean;
+        to.col(k) = ground[static_cast<std::size_t>(k)] - groundMean;
+    }
+    const Eigen::Matrix2d spread = from * from.transpose();
+    const Eigen::SelfAdjointEigenSolver<Eigen::Matrix2d> axes(spread);
+    if (!(axes.eigenvalues().minCoeff() > 1e-6 * std::max(1.0, axes.eigenvalues().maxCoeff()))) return;
+    const Eigen::Matrix2d map = (to * from.transpose()) * spread.inverse();
+    const double residual = (to - map * from).squaredNorm() / std::max(1.0, 2.0 * static_cast<double>(n - 3));
+    const Eigen::JacobiSVD<Eigen::Matrix2d> svd(map);
+    a.largestScale = svd.singularValues()(0);
+    a.smallestScale = svd.singularValues()(1);
+    a.scaleMargin = std::max(kMinScaleMargin, 3.0 * std::sqrt(residual / axes.eigenvalues().minCoeff()));
+}
+
 } // namespace
 
 GpsAgreement compareWithGps(const graph::ImageGraph& graph, const Eigen::Vector3d& groundNormal, double groundDistance)
@@ -34,6 +66,8 @@ GpsAgreement compareWithGps(const graph::ImageGraph& graph, const Eigen::Vector3
     double sumH = 0.0, sumV = 0.0, sumGround = 0.0;
     std::uint64_t grounded = 0;
     std::vector<double> accuracies, priorTilts, tilts;
+    std::vector<Eigen::Vector2d> gpsOfGrounded, groundCentres;
+    Eigen::Vector3d viewSum = Eigen::Vector3d::Zero();
     a.nodes = graph.nodeCount();
     for (const auto& node : graph.nodes()) {
         if (!node.enabled) continue;
@@ -53,23 +87,32 @@ GpsAgreement compareWithGps(const graph::ImageGraph& graph, const Eigen::Vector3
                 const Eigen::Vector3d ground = node.position + t * view;
                 sumGround += (ground - node.priorPosition).head<2>().squaredNorm();
                 ++grounded;
+                gpsOfGrounded.push_back(node.priorPosition.head<2>());
+                groundCentres.push_back(ground.head<2>());
             }
         }
         tilts.push_back(tiltDegrees(node.rotation));
+        viewSum += view.normalized();
     }
     if (a.cameras == 0) return a;
     const auto n = static_cast<double>(a.cameras);
     a.rmsHorizontal = std::sqrt(sumH / n);
     a.rmsVertical = std::sqrt(sumV / n);
-    a.tolerance = std::max(kMinGpsTolerance, 3.0 * median(accuracies));
+    const double accuracy = median(accuracies);
+    a.tolerance = std::max(kMinGpsTolerance, 2.0 * accuracy);
+    a.maxTolerance = std::max(kMinCameraTolerance, 4.0 * accuracy);
     a.nadirFlight = median(priorTilts) < 10.0;
     a.medianTiltDegrees = median(tilts);
     if (grounded > 0) a.rmsGroundCentre = std::sqrt(sumGround / static_cast<double>(grounded));
-    if (a.nadirFlight)
+    if (a.nadirFlight) {
         for (const double tilt : tilts) {
             a.maxTiltDegrees = std::max(a.maxTiltDegrees, tilt);
             if (tilt > kMaxNadirTilt) ++a.tiltedCameras;
         }
+        if (viewSum.norm() > 0.0)
+            a.blockTiltDegrees = std::acos(std::clamp(-viewSum.z() / viewSum.norm(), -1.0, 1.0)) * kDegrees;
+        fitGroundShape(gpsOfGrounded, groundCentres, a);
+    }
     return a;
 }
 
@@ -78,11 +121,16 @@ std::string describe(const GpsAgreement& a)
     std::ostringstream out;
     out << std::fixed << std::setprecision(1) << "Camera positions " << (a.agrees() ? "agree" : "disagree")
         << " with GPS: " << a.cameras << " of " << a.nodes << " cameras placed, horizontal RMS " << a.rmsHorizontal << " m (max "
-        << a.maxHorizontal << " m, tolerance " << a.tolerance << " m), vertical RMS " << a.rmsVertical << " m";
+        << a.maxHorizontal << " m, tolerance " << a.tolerance << " m, " << a.maxTolerance << " m for one camera), vertical RMS "
+        << a.rmsVertical << " m";
     if (a.rmsGroundCentre > 0.0) out << ", image centres on the ground RMS " << a.rmsGroundCentre << " m";
     if (a.nadirFlight)
         out << ", " << a.tiltedCameras << " cameras tilted more than " << kMaxNadirTilt << " degrees from nadir (median "
-            << a.medianTiltDegrees << ", max " << a.maxTiltDegrees << ")";
+            << a.medianTiltDegrees << ", max " << a.maxTiltDegrees << "), their mean axis " << a.blockTiltDegrees
+            << " degrees from the vertical (at most " << kMaxBlockTilt << ")";
+    if (a.largestScale > 0.0)
+        out << std::setprecision(3) << ", image centres at scale " << a.largestScale << " and " << a.smallestScale
+            << " of the GPS positions (1 within " << a.scaleMargin << ")";
     return out.str();
 }
 
