@@ -5168,7 +5168,7 @@ Please refer to the Knowledge Base for the format of the file.</source>
     </message>
     <message>
         <source>Standard</source>
-        <translation>Стандартные</translation>
+        <translation>Стандарт</translation>
     </message>
     <message>
         <source>Customize PDF report</source>
