@@ -8368,7 +8368,7 @@ Il formato del file è descritto nella knowledge base.</translation>
     <message numerus="yes">
         <source>%1 of %n project(s) selected. Storage space required: ~%3</source>
         <translation>
-            <numerusform>%1 di %n progetto selezionati. Spazio necessario: ~%3</numerusform>
+            <numerusform>%1 di %n progetto selezionato. Spazio necessario: ~%3</numerusform>
             <numerusform>%1 di %n progetti selezionati. Spazio necessario: ~%3</numerusform>
         </translation>
     </message>
