@@ -8068,7 +8068,7 @@ A fájl formátumát a tudásbázis ismerteti.</translation>
     </message>
     <message>
         <source>%1 is a folder: type a file name.</source>
-        <translation>A(z) %1 mappa: adjon meg fájlnevet.</translation>
+        <translation>%1 egy mappa: adjon meg fájlnevet.</translation>
     </message>
     <message>
         <source>A file name cannot start with a dot.</source>
@@ -8084,7 +8084,7 @@ A fájl formátumát a tudásbázis ismerteti.</translation>
     </message>
     <message>
         <source>%1 is a file.</source>
-        <translation>A(z) %1 fájl.</translation>
+        <translation>%1 egy fájl.</translation>
     </message>
     <message>
         <source>The folder %1 could not be created.</source>
