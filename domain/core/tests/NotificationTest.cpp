@@ -124,7 +124,7 @@ TEST(NotificationComposition, SentencesJoinByLanguage)
     {
         core_testing::LanguageScope japanese(localization::Language::JA_JP);
         EXPECT_EQ(NotificationService::composeNotification(Type::ERROR, Code::LOGIN_FAILED_NETWORK_PROBLEM, 0).message,
-                  "Could not log in.There was a network issue.");
+                  QString::fromUtf8("ログインできませんでした。ネットワークの問題が発生しました。"));
     }
     // The compiled-in German translation.
     core_testing::LanguageScope german(localization::Language::DE_DE);

@@ -34,7 +34,7 @@ TEST(DurationText, SecondsMinutesAndFullHours)
     for (const Row& row : rows)
         EXPECT_EQ(dt::durationText(row.seconds), row.text) << row.seconds;
     core_testing::LanguageScope japanese(localization::Language::JA_JP); // words joined without a space
-    EXPECT_EQ(dt::durationText(3660.0f), "1 hour(s)1 min(s)");
+    EXPECT_EQ(dt::durationText(3660.0f), QString::fromUtf8("1 時間1 分"));
 }
 
 TEST(AcquisitionTime, StartEndAndTexts)

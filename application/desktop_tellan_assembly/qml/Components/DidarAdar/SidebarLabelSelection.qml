@@ -56,7 +56,7 @@ ColumnLayout {
     }
     RowLayout {
         visible: root.wip
-        Button { text: "Random labels"; onClicked: root.backend.placeRandomLabels() }
+        Button { text: qsTr("Random labels"); onClicked: root.backend.placeRandomLabels() }
         Button { text: "Features"; onClicked: root.backend.visualizeFeatures() }
         Button { text: "Model input"; onClicked: root.backend.visualizeModelInput() }
     }

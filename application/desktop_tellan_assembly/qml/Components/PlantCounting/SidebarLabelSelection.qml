@@ -45,7 +45,7 @@ ColumnLayout {
     RowLayout {
         visible: root.wip
         Button {
-            text: qsTrId("Random labels")
+            text: qsTr("Random labels")
             onClicked: root.backend.placeRandomLabelsWip()
         }
         Text {

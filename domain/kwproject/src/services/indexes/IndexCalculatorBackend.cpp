@@ -83,11 +83,6 @@ using corv::image::BandType;
 constexpr const char* kLog = "IndexCalculator: ";
 constexpr int kNameRole = Qt::UserRole + 1;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("IndexCalculatorBackend", text);
-}
-
 QString layerTypeKey(application::LayerType type)
 {
     const char* key = QMetaEnum::fromType<application::LayerType>().valueToKey(static_cast<int>(type));
@@ -106,27 +101,27 @@ QString errorText(int code, const QString& current)
     case 0:
         return {};
     case 1:
-        return tr("Invalid character");
+        return IndexCalculatorBackend::tr("Invalid character");
     case 2:
-        return tr("Invalid formula");
+        return IndexCalculatorBackend::tr("Invalid formula");
     case 6:
-        return tr("Missing brackets");
+        return IndexCalculatorBackend::tr("Missing brackets");
     case 7:
     case 8:
-        return tr("Incorrect brackets");
+        return IndexCalculatorBackend::tr("Incorrect brackets");
     case 9:
-        return tr("Incorrect argument count");
+        return IndexCalculatorBackend::tr("Incorrect argument count");
     case 11:
-        return tr("Unexpected symbol");
+        return IndexCalculatorBackend::tr("Unexpected symbol");
     case 13:
-        return tr("Variable not available");
+        return IndexCalculatorBackend::tr("Variable not available");
     case 3:
     case 4:
     case 5:
     case 10:
     case 12:
     case 14:
-        return tr("Syntax error");
+        return IndexCalculatorBackend::tr("Syntax error");
     default:
         return current;
     }
