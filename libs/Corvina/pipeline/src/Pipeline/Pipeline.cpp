@@ -364,8 +364,6 @@ Pipeline::ExecuteStatus Pipeline::bundleAdjustment()
 
 void Pipeline::logTooFewCaptures(std::uint64_t captures)
 {
-    // Fewer captures give the ground plane and the map's frame nothing to rest on.
-    constexpr std::uint64_t kMinCapturesForMap = 3;
     // The last error is what the user reads: with a handful of captures, what to do about it.
     if (captures < kMinCapturesForMap)
         CORV_LOG(corv::log::Error) << captures << (captures == 1 ? " capture is" : " captures are")
