@@ -83,6 +83,11 @@ Pipeline::Pipeline(const Settings& settings, const config::Config& configuration
     }
 
     features::FeatureExtractionParameters features;
+    // Photos of forest or of an even crop keep many of their strongest features on leaves that
+    // look alike everywhere: with 3500 the beach's line along the forest gave 50 to 80 matches a
+    // pair and left its corner photo unplaced (and two more with one neighbour missing); with 7000
+    // it gives 200 to 500.
+    features.targetCount = 7000;
     configuration_.getIfPresent(kSection, "num_features", features.targetCount);
     configuration_.getIfPresent(kSection, "features_maximum_downsized_width", features.maxDownsizedWidth);
     const auto databases = utils::cameraDatabasePaths(userCameraDatabase);
