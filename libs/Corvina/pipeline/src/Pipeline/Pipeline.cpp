@@ -84,10 +84,10 @@ Pipeline::Pipeline(const Settings& settings, const config::Config& configuration
 
     features::FeatureExtractionParameters features;
     // Photos of forest or of an even crop keep many of their strongest features on leaves that
-    // look alike everywhere: with 3500 the beach's line along the forest gave 50 to 80 matches a
-    // pair and left its corner photo unplaced (and two more with one neighbour missing); with 7000
-    // it gives 200 to 500.
-    features.targetCount = 7000;
+    // look alike everywhere: with 3500 the beach's line along the forest matched on 50 to 80
+    // features a pair and left its corner photo unplaced (two more with one neighbour missing).
+    // 5000 places them all for about 4 % more time on a flight of 167 photos (7000: a third more).
+    features.targetCount = 5000;
     configuration_.getIfPresent(kSection, "num_features", features.targetCount);
     configuration_.getIfPresent(kSection, "features_maximum_downsized_width", features.maxDownsizedWidth);
     const auto databases = utils::cameraDatabasePaths(userCameraDatabase);
