@@ -116,10 +116,8 @@ TEST(KilledRun, NextStartLeavesNoBrokenProjectAndNoUnreferencedFile)
         QFile log(sandbox.logFile());
         ASSERT_TRUE(log.open(QIODevice::ReadOnly));
         EXPECT_TRUE(log.readAll().contains("did not end; removing what it left"));
-        // And a full run afterwards still makes one complete project (2: made, with the one beach
-        // photo the Fast workflow cannot place named as left out).
-        const int code = runProgram(sandbox, command);
-        ASSERT_TRUE(code == 0 || code == 2) << code;
+        // And a full run afterwards still makes one complete project of every beach photo.
+        ASSERT_EQ(runProgram(sandbox, command), 0);
         const StoreState done = inspect(sandbox);
         EXPECT_EQ(done.projects, 1);
         EXPECT_TRUE(done.broken.isEmpty() && done.unreferenced.isEmpty()) << done.broken.join('\n').toStdString()

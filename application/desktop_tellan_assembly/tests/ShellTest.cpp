@@ -207,7 +207,8 @@ TEST(Headless, PhotosLeftOutAreNamedWithTheCountUsed)
     // Every photo not used has its line; the count closes the report.
     EXPECT_EQ(lines.last(), QStringLiteral("Tillora: %1 of 18 photos used").arg(18 - leftOut.size()))
         << lines.join('\n').toStdString();
-    EXPECT_LE(leftOut.size(), 5) << lines.join('\n').toStdString();
+    // Each damaged photo costs only itself.
+    EXPECT_EQ(leftOut.size(), 2) << lines.join('\n').toStdString();
 }
 
 TEST(Headless, ImportOfARealMixedFolderStopsAtOnce)

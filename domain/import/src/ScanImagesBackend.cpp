@@ -7,6 +7,7 @@
 #include "import/DatasetChecks.h"
 #include "EnumKey.h"
 #include "import/ProcessingAnalytics.h"
+#include "pipeline/Pipeline.h"
 #include "qtgenerics/services/BackgroundService.h"
 
 #include <QCoreApplication>
@@ -68,6 +69,55 @@ QString unsupportedCamerasText(const import::ScanReport& report)
         blocks.append(block + QStringLiteral("</ul>"));
     }
     return blocks.join(QStringLiteral("<br/>"));
+}
+
+// The folders of the scanned images, each once.
+QStringList imageFolders(const import::ScanReport& report)
+{
+    QStringList folders;
+    for (const auto& capture : report.captures)
+        for (const QString& path : capture.imagePaths) {
+            const QString folder = QFileInfo(path).absolutePath();
+            if (!folders.contains(folder))
+                folders.append(folder);
+        }
+    return folders;
+}
+
+// No image has a position. A ground-control list beside them is not what places them: say what does.
+QString noGpsText(const import::ScanReport& report)
+{
+    const QString none = text("No GPS information found in your images.");
+    const QStringList folders = imageFolders(report);
+    const bool groundControlList = std::any_of(folders.begin(), folders.end(), [](const QString& folder) {
+        return QFileInfo::exists(folder + QStringLiteral("/gcp_list.txt"));
+    });
+    if (!groundControlList)
+        return none;
+    return none + QLatin1Char(' ') +
+           text("The ground-control list gcp_list.txt is not read: %1 places each image at the GPS position (and with "
+                "the camera angles) recorded in the image itself. Write each image's position into its EXIF GPS tags "
+                "(for example with exiftool) and import the images again.")
+               .arg(productName());
+}
+
+// Fewer positioned captures than a map needs: how many there are, and what a map is made of.
+QString tooFewPositionedText(const import::ScanReport& report, int positioned)
+{
+    std::size_t images = 1;
+    for (const auto& capture : report.captures)
+        images = std::max<std::size_t>(images, capture.imagePaths.size());
+    const int needed = int(corv::pipeline::kMinCapturesForMap);
+    if (images == 1)
+        return (positioned == 1 ? text("Only one image has a GPS position")
+                                : text("Only %1 images have a GPS position").arg(positioned)) +
+               text(": a map is made of at least %1 overlapping images of one flight.").arg(needed);
+    return (positioned == 1 ? text("Only one capture event has a GPS position")
+                            : text("Only %1 capture events have a GPS position").arg(positioned)) +
+           text(" (a capture event is the %1 images of the bands taken at once): a map is made of at least %2 "
+                "overlapping capture events of one flight.")
+               .arg(images)
+               .arg(needed);
 }
 
 } // namespace
@@ -425,11 +475,9 @@ void ScanImagesBackend::updateErrorsModel()
         const int positioned = import::checks::positionedCaptureCount(report);
         const double spread = import::checks::captureSpreadMeters(report);
         if (report.capturesWithoutGps.size() == report.captures.size())
-            m_errorsModel->addEntry(text("No GPS information found in your images."), ScanImagesSummaryModel::TEXT);
-        else if (positioned == 1)
-            m_errorsModel->addEntry(text("Only one image has a GPS position: a map is made of at least two overlapping "
-                                         "images of one flight."),
-                                    ScanImagesSummaryModel::TEXT);
+            m_errorsModel->addEntry(noGpsText(report), ScanImagesSummaryModel::TEXT);
+        else if (positioned > 0 && positioned < int(corv::pipeline::kMinCapturesForMap))
+            m_errorsModel->addEntry(tooFewPositionedText(report, positioned), ScanImagesSummaryModel::TEXT);
         else if (spread > import::checks::kMaxCaptureSpreadMeters)
             m_errorsModel->addEntry(text("The images lie up to %1 km apart: a map is made of the overlapping images of "
                                          "one area. Import the images of each area on their own.")

@@ -135,12 +135,18 @@ TEST_F(HeadlessImport, EveryStopEndsTheOperationWithOneLineReason)
     const QString jpegs = root.filePath("jpegs");
     touch(jpegs + "/a.JPG");
     touch(jpegs + "/sub/b.jpg");
+    touch(jpegs + "/c.JPG");
     const QString mixed = root.filePath("mixed");
     touch(mixed + "/a.tif");
     touch(mixed + "/b.jpg");
     const QString empty = root.filePath("empty");
     QDir().mkpath(empty);
     touch(empty + "/notes.txt");
+    // Photos without positions beside a ground-control list.
+    const QString surveyed = root.filePath("surveyed");
+    touch(surveyed + "/a.JPG");
+    touch(surveyed + "/b.JPG");
+    touch(surveyed + "/gcp_list.txt");
 
     const auto withReport = [](import::ScanReport report) {
         return [report](ScriptedPipeline& p) { p.report = report; };
@@ -151,7 +157,7 @@ TEST_F(HeadlessImport, EveryStopEndsTheOperationWithOneLineReason)
     onePositioned.captures[1].latitude = onePositioned.captures[1].longitude = qQNaN();
     onePositioned.capturesWithoutGps = {1};
     // Minneapolis and Mexico City.
-    import::ScanReport farApart = usableReport({jpegs + "/a.JPG", jpegs + "/sub/b.jpg"});
+    import::ScanReport farApart = usableReport({jpegs + "/a.JPG", jpegs + "/sub/b.jpg", jpegs + "/c.JPG"});
     farApart.captures[1].latitude = 19.43;
     farApart.captures[1].longitude = -99.13;
     farApart.captures[0].latitude = 44.98;
@@ -160,6 +166,12 @@ TEST_F(HeadlessImport, EveryStopEndsTheOperationWithOneLineReason)
     for (auto& capture : noGps.captures)
         capture.latitude = capture.longitude = qQNaN();
     noGps.capturesWithoutGps = {0, 1};
+    import::ScanReport surveyedNoGps = noGps;
+    surveyedNoGps.captures[0].imagePaths = {surveyed + "/a.JPG"};
+    surveyedNoGps.captures[1].imagePaths = {surveyed + "/b.JPG"};
+    surveyedNoGps.processedFiles = {surveyed + "/a.JPG", surveyed + "/b.JPG"};
+    // Two positioned photos: one fewer than a map is made of.
+    import::ScanReport twoPositioned = usableReport({jpegs + "/a.JPG", jpegs + "/sub/b.jpg"});
     struct Case {
         QString folder;
         std::function<void(ScriptedPipeline&)> setUp;
@@ -170,20 +182,25 @@ TEST_F(HeadlessImport, EveryStopEndsTheOperationWithOneLineReason)
         {mixed, withReport(noCameras), "scan failed: the folder mixes TIFF and JPEG images (1 TIFF, 1 JPEG)"},
         {jpegs, {}, "scan failed: the processing pipeline could not be created"},
         // Nothing the scan could read: the count, without a reason it does not know.
-        {jpegs, withReport(noCameras), "scan failed: none of the 2 files could be read as a photo"},
+        {jpegs, withReport(noCameras), "scan failed: none of the 3 files could be read as a photo"},
         {jpegs, withReport(noGps), "scan failed: No GPS information found in your images."},
-        {jpegs, withReport(onePositioned), "scan failed: Only one image has a GPS position"},
-        {jpegs, withReport(farApart), "scan failed: The images lie up to 2892 km apart"},
+        {surveyed, withReport(surveyedNoGps),
+         "scan failed: No GPS information found in your images. The ground-control list gcp_list.txt is not read: "},
+        {jpegs, withReport(onePositioned),
+         "scan failed: Only one image has a GPS position: a map is made of at least 3 overlapping images of one flight."},
+        {jpegs, withReport(twoPositioned),
+         "scan failed: Only 2 images have a GPS position: a map is made of at least 3 overlapping images of one flight."},
+        {jpegs, withReport(farApart), "scan failed: The images lie up to 2899 km apart"},
         {jpegs,
          [&](ScriptedPipeline& p) {
-             p.report = usableReport({jpegs + "/a.JPG", jpegs + "/sub/b.jpg"});
+             p.report = usableReport({jpegs + "/a.JPG", jpegs + "/sub/b.jpg", jpegs + "/c.JPG"});
              p.script = {{1, {}}, {10, {}}};
          },
          "processing ended with FAILED_PROCESSING: in SETUP without a logged cause"},
         // The run's last logged error is its reason.
         {jpegs,
          [&](ScriptedPipeline& p) {
-             p.report = usableReport({jpegs + "/a.JPG", jpegs + "/sub/b.jpg"});
+             p.report = usableReport({jpegs + "/a.JPG", jpegs + "/sub/b.jpg", jpegs + "/c.JPG"});
              p.script = {{1, {}},
                          {8, {}},
                          {10, [](ScriptedPipeline&) {
@@ -212,15 +229,16 @@ TEST_F(HeadlessImport, SuccessfulRunLeavesAnOrthomosaicAndASurfaceModelWithOverv
     const QString jpegs = root.filePath("flight");
     touch(jpegs + "/a.JPG");
     touch(jpegs + "/b.JPG");
+    touch(jpegs + "/c.JPG");
     std::shared_ptr<ScriptedPipeline::Record> record;
     auto [project, operation] = run(jpegs, [&](ScriptedPipeline& p) {
         record = p.shared();
-        p.report = usableReport({jpegs + "/a.JPG", jpegs + "/b.JPG"});
+        p.report = usableReport({jpegs + "/a.JPG", jpegs + "/b.JPG", jpegs + "/c.JPG"});
         p.script = {{1, {}}, {2, {}}, {4, {}}, stitchRgb(640, 480, 158.5f), {9, {}}};
     });
     ASSERT_TRUE(operation->hasEnded());
     EXPECT_TRUE(operation->succeeded()) << operation->failureReason().toStdString();
-    EXPECT_EQ(record->addedPaths.size(), 2);
+    EXPECT_EQ(record->addedPaths.size(), 3);
     EXPECT_EQ(record->settings.workflow, 0);
     ASSERT_EQ(imageLayers(*project).size(), 2);
     int orthomosaics = 0, surfaceModels = 0;
@@ -249,10 +267,11 @@ TEST_F(HeadlessImport, FailedLayerMakingRemovesEveryOutputOfTheRun)
     const QString jpegs = root.filePath("flight");
     touch(jpegs + "/a.JPG");
     touch(jpegs + "/b.JPG");
+    touch(jpegs + "/c.JPG");
     const QStringList before = QDir(ApplicationPaths::projectsDataPath()).entryList(QDir::Files);
     QStringList written;
     auto [project, operation] = run(jpegs, [&](ScriptedPipeline& p) {
-        p.report = usableReport({jpegs + "/a.JPG", jpegs + "/b.JPG"});
+        p.report = usableReport({jpegs + "/a.JPG", jpegs + "/b.JPG", jpegs + "/c.JPG"});
         p.script = {{1, {}},
                     {8, [&written](ScriptedPipeline& pipeline) {
                          const auto& settings = pipeline.record().settings;
@@ -285,8 +304,9 @@ TEST_F(HeadlessImport, RgbAndMultispectralOrthomosaicsAreNamedAndLinked)
     const QString flight = root.filePath("flight");
     touch(flight + "/a.TIF");
     touch(flight + "/b.TIF");
+    touch(flight + "/c.TIF");
     auto [project, operation] = run(flight, [&](ScriptedPipeline& p) {
-        p.report = usableReport({flight + "/a.TIF", flight + "/b.TIF"});
+        p.report = usableReport({flight + "/a.TIF", flight + "/b.TIF", flight + "/c.TIF"});
         p.script = {{1, {}},
                     {8, [](ScriptedPipeline& pipeline) {
                          const auto& settings = pipeline.record().settings;
@@ -334,9 +354,10 @@ TEST_F(HeadlessImport, ProcessReportReachesTheProcessingEvent)
     const QString flight = root.filePath("flight");
     touch(flight + "/a.JPG");
     touch(flight + "/b.JPG");
+    touch(flight + "/c.JPG");
     QSignalSpy sent(MixpanelService::instance(), &MixpanelService::eventReceived);
     auto [project, operation] = run(flight, [&](ScriptedPipeline& p) {
-        p.report = usableReport({flight + "/a.JPG", flight + "/b.JPG"});
+        p.report = usableReport({flight + "/a.JPG", flight + "/b.JPG", flight + "/c.JPG"});
         p.run.corrections = {"Sunlight sensor", "Reflectance target"};
         p.run.discardedImages = 2;
         p.run.thermalCalibrationFileUsed = true;
@@ -381,25 +402,27 @@ TEST_F(HeadlessImport, PhotosLeftOutAreToldWithTheCountUsed)
 {
     QTemporaryDir root;
     ASSERT_TRUE(root.isValid());
-    const QString flight = root.filePath("flight");
-    for (const char* name : {"a.JPG", "b.JPG", "c.JPG"})
-        touch(flight + "/" + name);
     struct Case {
         const char* name;
+        QStringList files;
         QStringList used;
         QStringList warnings;
         QStringList notes;
     };
     const Case cases[] = {
-        {"all used", {"a.JPG", "b.JPG", "c.JPG"}, {}, {"3 of 3 photos used"}},
+        {"all used", {"a.JPG", "b.JPG", "c.JPG"}, {"a.JPG", "b.JPG", "c.JPG"}, {}, {"3 of 3 photos used"}},
         {"one set aside by the run, one never read",
-         {"a.JPG"},
-         {"b.JPG left out: it has no usable GPS position", "c.JPG left out: it could not be read as a photo"},
-         {"1 of 3 photos used"}},
+         {"a.JPG", "b.JPG", "c.JPG", "d.JPG"},
+         {"a.JPG", "c.JPG"},
+         {"b.JPG left out: it has no usable GPS position", "d.JPG left out: it could not be read as a photo"},
+         {"2 of 4 photos used"}},
     };
     for (const Case& c : cases) {
+        const QString flight = root.filePath(QString::number(c.files.size()));
+        for (const QString& name : c.files)
+            touch(flight + "/" + name);
         auto [project, operation] = run(flight, [&](ScriptedPipeline& p) {
-            p.report = usableReport({flight + "/a.JPG", flight + "/b.JPG"});
+            p.report = usableReport({flight + "/a.JPG", flight + "/b.JPG", flight + "/c.JPG"});
             for (const QString& name : c.used)
                 p.run.usedImages << flight + "/" + name;
             p.run.leftOutReasons.insert(flight + "/b.JPG", "it has no usable GPS position");
@@ -432,13 +455,14 @@ TEST_F(HeadlessImport, DornalFailureEndsWithoutAQuestion)
     const QString flight = root.filePath("flight");
     touch(flight + "/a.JPG");
     touch(flight + "/b.JPG");
+    touch(flight + "/c.JPG");
     int questions = 0;
     const auto connection = QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
                                              [&](NotificationDataPtr notice) {
                                                  questions += notice->code == notification::Code::PROCESSING_FILES_FAILED_EXPORT_LOGS;
                                              });
     auto [project, operation] = run(flight, [&](ScriptedPipeline& p) {
-        p.report = usableReport({flight + "/a.JPG", flight + "/b.JPG"});
+        p.report = usableReport({flight + "/a.JPG", flight + "/b.JPG", flight + "/c.JPG"});
         p.script = {{1, {}}, {-1, [](ScriptedPipeline&) { throw std::runtime_error("out of memory"); }}};
     });
     QObject::disconnect(connection);
@@ -474,16 +498,16 @@ TEST_F(HeadlessImport, BrokenJpegsStopTheRealScanWithOneLine)
     EXPECT_TRUE(imageLayers(*project).isEmpty());
 }
 
-// The two captures of a five-band camera run through the real pipeline: too few for a map, and
-// the one line says so with what is needed instead of the failed adjustment alone.
-TEST_F(HeadlessImport, TwoCapturesAreTooFewAndTheLineSaysWhatIsNeeded)
+// The two captures of a five-band camera are too few for a map: the real scan says so, in the
+// words of its report, and no run starts.
+TEST_F(HeadlessImport, TwoCapturesAreTooFewAndTheScanSaysWhatIsNeeded)
 {
     TILLORA_REQUIRE_SHARED_DATA(folder, "micasense_rededge");
     auto [project, operation] = runReal(QString::fromStdString(folder.string()));
     ASSERT_TRUE(operation->hasEnded());
     EXPECT_FALSE(operation->succeeded());
-    EXPECT_TRUE(operation->failureReason().endsWith(
-        ": 2 captures are too few to make a map: at least 3 overlapping captures are needed"))
-        << operation->failureReason().toStdString();
+    EXPECT_EQ(operation->failureReason(),
+              "scan failed: Only 2 capture events have a GPS position (a capture event is the 5 images of the bands "
+              "taken at once): a map is made of at least 3 overlapping capture events of one flight.");
     EXPECT_TRUE(imageLayers(*project).isEmpty());
 }

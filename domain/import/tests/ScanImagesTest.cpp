@@ -143,6 +143,7 @@ TEST_F(ScanBackend, FirstReportPresetsTheSettingsAndOffersThem)
     QTemporaryDir root;
     touch(root.filePath("a.tif"));
     touch(root.filePath("b.tif"));
+    touch(root.filePath("c.tif"));
     auto record = useScriptedPipeline([&](ScriptedPipeline& p) {
         p.report.cameras.push_back({true, "MicaSense", "RedEdge", "", "5.4", "1280x960", "v2.1.2"});
         import::ScanReport::Capture capture;
@@ -152,10 +153,13 @@ TEST_F(ScanBackend, FirstReportPresetsTheSettingsAndOffersThem)
         capture.imagePaths = {root.filePath("a.tif")};
         capture.valid = true;
         p.report.captures.push_back(capture);
+        capture.captureTime = "2019:05:01 10:01:00";
+        capture.imagePaths = {root.filePath("c.tif")};
+        p.report.captures.push_back(capture);
         capture.captureTime = "2019:05:01 10:02:04";
         capture.imagePaths = {root.filePath("b.tif")};
         p.report.captures.push_back(capture);
-        p.report.processedFiles = {root.filePath("a.tif"), root.filePath("b.tif")};
+        p.report.processedFiles = {root.filePath("a.tif"), root.filePath("b.tif"), root.filePath("c.tif")};
         p.report.radiometryPossible = true;
         p.report.rigRelativesAvailable = true;
         p.report.gpuAllowed = false;
@@ -169,7 +173,7 @@ TEST_F(ScanBackend, FirstReportPresetsTheSettingsAndOffersThem)
     // The scan's event is sent with its report; the run's event waits for the processing.
     EXPECT_FALSE(MixpanelEventsHelper::isPending(application::mixpanel::MixpanelEventType::IMPORTED_IMAGES_SCANNED));
     EXPECT_TRUE(MixpanelEventsHelper::isPending(application::mixpanel::MixpanelEventType::PROCESSING_FINISHED));
-    EXPECT_EQ(record->addedPaths.size(), 2);
+    EXPECT_EQ(record->addedPaths.size(), 3);
     EXPECT_EQ(offered.count(), 1);
     EXPECT_FALSE(backend.importedDataHasError());
     EXPECT_TRUE(backend.processingSettings()->enableRadiometry());
@@ -180,7 +184,7 @@ TEST_F(ScanBackend, FirstReportPresetsTheSettingsAndOffersThem)
     auto input = backend.takeProcessingInput();
     EXPECT_TRUE(input.pipeline);
     EXPECT_TRUE(input.processingSettings);
-    EXPECT_EQ(input.images.size(), 2);
+    EXPECT_EQ(input.images.size(), 3);
     EXPECT_FALSE(backend.processingSettings());
 }
 

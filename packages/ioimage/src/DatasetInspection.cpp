@@ -8,8 +8,11 @@
 #include <cpl_string.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 
 namespace kwarel::ioimage {
 namespace {
@@ -72,12 +75,36 @@ std::optional<uint32_t> micrometresToNanometres(const char* text)
 
 } // namespace
 
+namespace {
+
+// Why GDAL could not open the file, as the file system and its first bytes tell it.
+std::string unopenedReason(const std::string& path)
+{
+    std::error_code error;
+    const auto status = std::filesystem::status(std::filesystem::u8path(path), error);
+    if (error || !std::filesystem::exists(status)) return "the file does not exist";
+    if (std::filesystem::is_directory(status)) return "it is a folder";
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return std::strerror(errno);
+    unsigned char head[4] = {};
+    const size_t got = std::fread(head, 1, sizeof(head), file);
+    std::fclose(file);
+    if (got == 0) return "the file is empty";
+    return "its content is in none of the image formats that can be read";
+}
+
+} // namespace
+
 ImageFile openImageFile(const std::string& path)
 {
     CPLErrorReset();
     auto dataset = gdal::openDataset(path, gdal::ReadOnly);
-    if (!dataset)
-        throw FileAccessError("Unable to open image '" + path + "' for reading: " + CPLGetLastErrorMsg());
+    if (!dataset) {
+        // GDAL names no cause when no driver knows the content: the file itself tells it.
+        std::string reason = CPLGetLastErrorMsg();
+        if (reason.empty()) reason = unopenedReason(path);
+        throw FileAccessError("Unable to open image '" + path + "' for reading: " + reason);
+    }
     return ImageFile(std::move(dataset));
 }
 

@@ -5,6 +5,7 @@
 #include "ioimage/readers/ImageReaderDriver.h"
 
 #include "testing/Command.h"
+#include "testing/DamagedPhotos.h"
 #include "testing/SharedData.h"
 #include "testing/TempDir.h"
 
@@ -21,26 +22,6 @@ namespace {
 void writeBytes(const std::filesystem::path& path, const std::string& bytes)
 {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-// The photo with its frame header claiming another size (the first baseline or progressive SOF).
-std::string withClaimedSize(std::string bytes, int width, int height)
-{
-    // Walks the segments: the Exif thumbnail inside APP1 has a frame header of its own.
-    for (size_t at = 2; at + 9 < bytes.size();) {
-        const auto marker = static_cast<unsigned char>(bytes[at + 1]);
-        if (static_cast<unsigned char>(bytes[at]) != 0xFF) break;
-        if (marker == 0xC0 || marker == 0xC2) {
-            bytes[at + 5] = static_cast<char>(height >> 8);
-            bytes[at + 6] = static_cast<char>(height & 0xFF);
-            bytes[at + 7] = static_cast<char>(width >> 8);
-            bytes[at + 8] = static_cast<char>(width & 0xFF);
-            return bytes;
-        }
-        at += 2 + ((static_cast<unsigned char>(bytes[at + 2]) << 8) | static_cast<unsigned char>(bytes[at + 3]));
-    }
-    ADD_FAILURE() << "no frame header";
-    return bytes;
 }
 
 // True when djpeg warns about the file or fails on it.
@@ -126,7 +107,7 @@ TEST_F(DamagedPhotosTest, ClaimedSizeBeyondTheFileIsRefused)
                           Case{60000, 60000, ".dat"}}) {
         const auto path = tempDir / ("big_" + std::to_string(c.width) + c.extension);
         SCOPED_TRACE(path.filename().string());
-        writeBytes(path, withClaimedSize(original, c.width, c.height));
+        writeBytes(path, tillora::testing::withClaimedJpegSize(original, c.width, c.height));
         const std::string refusal = refusalOf(path);
         EXPECT_NE(refusal.find("too large"), std::string::npos) << refusal;
         EXPECT_NE(refusal.find(path.string()), std::string::npos) << refusal;
@@ -134,7 +115,7 @@ TEST_F(DamagedPhotosTest, ClaimedSizeBeyondTheFileIsRefused)
     // A photo of ordinary size in a small file (a plain picture compresses well) still decodes.
     TILLORA_REQUIRE_SHARED_DATA(tiny, "webodm_fixtures/tiny_drone_image.jpg");
     const auto small = tempDir / "small.jpg";
-    writeBytes(small, withClaimedSize(tillora::testing::readFile(tiny), 48, 36));
+    writeBytes(small, tillora::testing::withClaimedJpegSize(tillora::testing::readFile(tiny), 48, 36));
     EXPECT_TRUE(refusalOf(small).empty());
 }
 
@@ -153,6 +134,29 @@ TEST_F(DamagedPhotosTest, NoReaderNamesTheFileAndTheCause)
         } catch (const FormatNotSupported& error) {
             EXPECT_EQ(std::string(error.what()),
                       "ImageReader: Could not find suitable reader for \"" + c.path.string() + "\": " + c.cause);
+        }
+    }
+}
+
+// A file GDAL cannot open says why, where GDAL itself names no cause.
+TEST_F(DamagedPhotosTest, UnopenedFileSaysWhy)
+{
+    const auto empty = tempDir.writeFile("empty.JPG", "");
+    const auto text = tempDir.writeFile("notes.JPG", "not an image at all");
+    const auto folder = tempDir / "folder.JPG";
+    std::filesystem::create_directory(folder);
+    struct Case {
+        std::filesystem::path path;
+        const char* reason;
+    };
+    for (const Case& c : {Case{tempDir / "missing.JPG", "the file does not exist"}, Case{folder, "it is a folder"},
+                          Case{empty, "the file is empty"},
+                          Case{text, "its content is in none of the image formats that can be read"}}) {
+        try {
+            openImageFile(c.path.string());
+            ADD_FAILURE() << c.path;
+        } catch (const FileAccessError& error) {
+            EXPECT_EQ(std::string(error.what()), "Unable to open image '" + c.path.string() + "' for reading: " + c.reason);
         }
     }
 }

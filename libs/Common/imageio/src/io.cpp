@@ -65,31 +65,65 @@ bool isTiffPath(const std::string& path)
     return utils::iequals(ext, "tif") || utils::iequals(ext, "tiff");
 }
 
-cv::Mat readImageFileAsMat(const std::string& path, int flags)
+namespace {
+
+// The decoded picture, or empty with the reason why not.
+cv::Mat decodeImageFile(const std::string& path, int flags, std::string& why)
 {
     std::ifstream in(path, std::ios::binary);
-    if (!in)
+    if (!in) {
+        why = "the file could not be opened";
         return {};
+    }
     in.seekg(0, std::ios::end);
     const auto size = static_cast<std::streamoff>(in.tellg());
-    if (size <= 0)
-        return {}; // OpenCV refuses an empty buffer with an exception
+    if (size <= 0) {
+        why = "the file is empty"; // OpenCV refuses an empty buffer with an exception
+        return {};
+    }
     in.seekg(0, std::ios::beg);
     std::vector<uchar> bytes(static_cast<std::size_t>(size));
     in.read(reinterpret_cast<char*>(bytes.data()), size);
-    if (!in)
+    if (!in) {
+        why = "the file could not be read to its end";
         return {};
+    }
     if (!kwarel::ioimage::jpegStreamComplete(bytes.data(), bytes.size())) {
         // OpenCV decodes such a file with a warning and grey rows where the data ends.
-        CORV_LOG(corv::log::Error) << "Refusing " << path
-                                   << ": the JPEG is cut short (Premature end of JPEG file)";
+        why = "the JPEG is cut short (Premature end of JPEG file)";
         return {};
     }
+    cv::Mat decoded;
     try {
-        return cv::imdecode(bytes, flags);
-    } catch (const cv::Exception&) {
+        decoded = cv::imdecode(bytes, flags);
+    } catch (const cv::Exception& e) {
+        why = std::string("its pixels could not be decoded: ") + e.what();
         return {};
     }
+    if (decoded.empty())
+        why = "its pixels could not be decoded";
+    return decoded;
+}
+
+} // namespace
+
+cv::Mat readImageFileAsMat(const std::string& path, int flags)
+{
+    std::string why;
+    cv::Mat decoded = decodeImageFile(path, flags, why);
+    if (decoded.empty())
+        CORV_LOG(corv::log::Error) << "Refusing " << path << ": " << why;
+    return decoded;
+}
+
+std::string imageReadFailure(const std::string& path)
+{
+    if (isTiffPath(path))
+        return readTiff(path, false) ? std::string() : "it could not be read as a TIFF";
+    std::string why;
+    if (decodeImageFile(path, cv::IMREAD_UNCHANGED, why).empty())
+        return why;
+    return {};
 }
 
 bool writeMatToFile(const std::string& path, const cv::Mat& matrix)

@@ -4,6 +4,7 @@
 
 #include "cameralens/conversion.h"
 #include "image/Rotations.h"
+#include "imageio/Io.h"
 #include "pipeline/FeatureMatcher.h"
 #include "pipeline/IndexDomain.h"
 #include "pipeline/NeighbourSearch.h"
@@ -32,16 +33,24 @@ struct GraphBuilderImpl::LoadCaptureResult {
     std::vector<std::unique_ptr<geocamera::GeolocatedCamera>> cameras;  // null where loading failed
 };
 
+// A capture whose images could not be loaded: its files and why.
+struct UnloadedCapture {
+    std::vector<std::string> files;
+    std::string reason;
+};
+
 struct GraphBuilderImpl::FeatureExtractionResult {
     std::vector<std::vector<std::uint64_t>> candidates;  // earlier nodes to match, per entry of nodes
     std::vector<std::uint64_t> nodes;                    // nodes of the loaded captures, chunk order
     std::vector<std::unique_ptr<geocamera::GeolocatedCamera>> cameras;
+    std::vector<UnloadedCapture> unloaded;
 };
 
 struct GraphBuilderImpl::BuildEdgesResult {
     std::vector<std::uint64_t> nodes;
     std::vector<std::vector<EdgeCandidate>> edges;
     std::vector<std::unique_ptr<geocamera::GeolocatedCamera>> cameras;
+    std::vector<UnloadedCapture> unloaded;
 };
 
 namespace {
@@ -77,6 +86,15 @@ std::string joinedPaths(const std::vector<std::string>& paths, const char* separ
     for (const auto& path : paths)
         out += (out.empty() ? "" : separator) + path;
     return out;
+}
+
+// Why a capture did not load: the first of its images that does not read, and why.
+std::string unloadedReason(const GraphBuilderImpl::Capture& capture)
+{
+    for (const auto& path : capture.imagePaths())
+        if (const std::string why = imageio::imageReadFailure(path); !why.empty())
+            return "it could not be read: " + why;
+    return "its camera could not be set up from its images";
 }
 
 graph::EdgePayload measurementOf(EdgeCandidate& candidate)
@@ -348,6 +366,7 @@ struct GraphBuilderImpl::BuilderPipeline {
                 owner.processedCaptures += loadedCount;
             });
             result.cameras = std::move(input.cameras);
+            result.unloaded = std::move(input.unloaded);
             const auto candidates = std::move(input.candidates);
             result.nodes = std::move(input.nodes);
             const std::size_t n = candidates.size();
@@ -401,6 +420,12 @@ void GraphBuilderImpl::processChunk(const ChunkCallback& callback, bool filterNa
 
     BuildEdgesResult result;
     while (built.pop(result)) {
+        // A capture that could not be loaded is left out of the map with its reason; its node stays
+        // disabled, without a camera.
+        for (const auto& unloaded : result.unloaded) {
+            CORV_LOG(corv::log::Warning) << "Leaving out " << joinedPaths(unloaded.files, ", ") << ": " << unloaded.reason;
+            leaveOut(model_.leftOutImages, unloaded.files, unloaded.reason);
+        }
         ProcessChunkStatus status = ProcessChunkStatus::ChunkAdded;
         if (result.nodes.empty()) {
             CORV_LOG(corv::log::Error) << "Aligning of images for chunk failed";
@@ -541,8 +566,10 @@ GraphBuilderImpl::FeatureExtractionResult GraphBuilderImpl::registerChunkNodes(
     FeatureExtractionResult result;
     for (std::size_t i = 0; i < captures.size(); ++i) {
         const auto& camera = cameras[i];
-        if (!camera)
+        if (!camera) {
+            result.unloaded.push_back({captures[i].imagePaths(), unloadedReason(captures[i])});
             continue;
+        }
         const std::uint64_t t = checkedAt(nodeIndexByCapture_, captures[i].index);
         auto& node = model_.graph.node(t);
         node.principalPoint = {static_cast<float>(camera->cols() * 0.5), static_cast<float>(camera->rows() * 0.5)};

@@ -118,6 +118,11 @@ TEST(OutputFramingPoses, NodeStateCopiedIntoTheCaptures)
     EXPECT_EQ(cameras.at(0)->position(), Eigen::Vector3d(0, 2, 3));
     EXPECT_TRUE(cameras.at(1)->orientation().isApprox(graph.node(1).rotation));
     EXPECT_FALSE(cameras.at(1)->isEnabled());
+    // The node of a capture that could not be loaded has no camera: passed over, not a failed lookup.
+    auto& unloaded = graph.addNode();
+    unloaded.id = 2;
+    EXPECT_NO_THROW(updateCapturesFromGraph(graph, cameras));
+    EXPECT_EQ(cameras.size(), 2u);
 }
 
 TEST(OutputFramingPoses, LocalFrameMovedIntoProjectedUnits)

@@ -2,6 +2,7 @@
 // orthomosaic and the surface model read back through GDAL (GeoTIFF, WGS 84 / UTM 15N, north up,
 // 8-bit colour; Float32 heights with no-data -10000 around 158.5 m), the orthomosaic covering
 // every photo's GPS position (exiftool, cs2cs-equivalent OGR transform).
+#include "pipeline/DatasetReport.h"
 #include "pipeline/GraphBuilder.h"
 #include "pipeline/Pipeline.h"
 
@@ -10,6 +11,7 @@
 #include "PipelineHarness.h"
 #include "testing/Utm15N.h"
 #include "testing/Command.h"
+#include "testing/DamagedPhotos.h"
 #include "testing/SharedData.h"
 #include "testing/TempDir.h"
 #include "utils/Config.h"
@@ -27,6 +29,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -258,19 +262,17 @@ TEST_F(PipelineRealData, StandardRunOnAllPhotosWritesOrthomosaicAndSurfaceModel)
     EXPECT_TRUE(bundleProgress);
     EXPECT_TRUE(graphDone);
     EXPECT_TRUE(stitchDone);
-    // The mesh's quality assessment keeps the nadir photos. The first flight line has few matches
-    // (13 to 32 inliers a photo against about 200 on the others), and its first photo, matched on
-    // one usable edge only, may fall below the 20 inliers a camera needs.
+    // The mesh's quality assessment keeps every photo, the first flight line's shore photos (land
+    // on a quarter of the width) too.
     const auto report = pipeline->processReport();
     ASSERT_EQ(report.bundleReport.nodes.size(), 18u);
-    std::size_t enabled = 0;
     for (std::size_t i = 0; i < report.bundleReport.nodes.size(); ++i) {
         const auto& quality = report.bundleReport.nodes[i];
         EXPECT_LT(quality.nadirAngle, 5.0) << i;
-        if (quality.enabled) ++enabled;
-        else EXPECT_LT(quality.inliers, 20u) << i;
+        EXPECT_TRUE(quality.enabled) << i << ": " << quality.inliers << " inliers";
     }
-    EXPECT_GE(enabled, 17u);
+    EXPECT_EQ(report.usedImages.size(), 18u);
+    EXPECT_TRUE(report.leftOutImages.empty());
     // The debug graph before and after the adjustment: 18 photos as points, their pairs as lines.
     for (const char* name : {"graph.init.geo.json", "graph.adj.geo.json"}) {
         std::unique_ptr<GDALDataset> graph(
@@ -295,7 +297,7 @@ TEST_F(PipelineRealData, StandardRunOnAllPhotosWritesOrthomosaicAndSurfaceModel)
         ASSERT_NE(at, photos.end());
         if (camera->isEnabled()) rotations[std::size_t(at - photos.begin())] = camera->orientation();
     }
-    EXPECT_GE(rotations.size(), 17u);
+    EXPECT_EQ(rotations.size(), 18u);
     double worst = 0.0;
     for (const auto& [i, a] : rotations)
         for (const auto& [j, b] : rotations) {
@@ -344,6 +346,82 @@ TEST_F(PipelineRealData, StandardRunOnAllPhotosWritesOrthomosaicAndSurfaceModel)
     }
     if (!centres.empty()) {
         EXPECT_LT(std::sqrt(squares / double(centres.size())), 1.5);
+    }
+}
+
+// A damaged photo among the beach's photos, copied into a folder of the test's own, costs only
+// itself: the run places every other photo and names the damaged ones with their reasons.
+TEST_F(PipelineRealData, DamagedPhotosCostOnlyThemselves)
+{
+    TILLORA_REQUIRE_SHARED_DATA(folder, "brighton_beach");
+    if (!tillora::testing::hasCommand("exiftool")) GTEST_SKIP() << "exiftool not installed";
+    using Damage = std::function<void(const std::filesystem::path&)>;
+    const Damage cutToHalf = [](const std::filesystem::path& photo) {
+        std::filesystem::resize_file(photo, std::filesystem::file_size(photo) / 2);
+    };
+    const Damage latitude1000 = [](const std::filesystem::path& photo) {
+        tillora::testing::runCommand("exiftool -q -overwrite_original -GPSLatitude=1000 '" + photo.string() + "'");
+    };
+    const auto claimedSize = [](int side) -> Damage {
+        return [side](const std::filesystem::path& photo) {
+            const std::string bytes = tillora::testing::withClaimedJpegSize(tillora::testing::readFile(photo), side, side);
+            std::ofstream(photo, std::ios::binary | std::ios::trunc) << bytes;
+        };
+    };
+    struct Damaged {
+        const char* photo;
+        Damage damage;
+        const char* reason;  // part of its reason
+    };
+    struct Case {
+        const char* name;
+        std::vector<Damaged> damaged;
+    };
+    const Case cases[] = {
+        {"cut", {{"DJI_0027", cutToHalf, "is cut short"}}},
+        {"latitude", {{"DJI_0030", latitude1000, "it has no usable GPS position"}}},
+        {"cut_and_latitude",
+         {{"DJI_0027", cutToHalf, "is cut short"}, {"DJI_0030", latitude1000, "it has no usable GPS position"}}},
+        {"claims_65500", {{"DJI_0027", claimedSize(65500), "the file is damaged: its header gives 65500 x 65500"}}},
+        {"claims_16", {{"DJI_0027", claimedSize(16), "the file is damaged: its header gives 16 x 16"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto copies = tempDir / c.name;
+        std::filesystem::create_directories(copies);
+        std::vector<std::string> photos;
+        for (const auto& photo : allPhotos(folder)) {
+            const auto copy = copies / std::filesystem::path(photo).filename();
+            std::filesystem::copy_file(photo, copy);
+            photos.push_back(copy.string());
+        }
+        std::set<std::string> damaged;
+        for (const auto& d : c.damaged) {
+            const auto path = copies / (std::string(d.photo) + ".JPG");
+            d.damage(path);
+            damaged.insert(path.string());
+        }
+        const auto result = run(photos, WorkflowType::CalibrationOnly);
+        EXPECT_TRUE(result.error.empty()) << result.error;
+        EXPECT_EQ(result.state, PipelineState::END);
+        const auto& model = pipeline->graphBuilder().model();
+        std::set<std::string> placed;
+        for (const auto& [index, camera] : model.geolocatedCameras)
+            if (camera && camera->isEnabled()) placed.insert(camera->fileNames().begin(), camera->fileNames().end());
+        for (const auto& photo : photos)
+            EXPECT_EQ(placed.count(photo), damaged.count(photo) ? 0u : 1u) << photo;
+        // Set aside by the run, or refused by the scan before it.
+        std::map<std::string, std::string> reasons(model.leftOutImages.begin(), model.leftOutImages.end());
+        for (const auto& failure : pipeline->datasetReport().importFailures)
+            for (const auto& file : failure.files) reasons.emplace(file.path, failure.details);
+        for (const auto& d : c.damaged) {
+            const auto found = reasons.find((copies / (std::string(d.photo) + ".JPG")).string());
+            ASSERT_NE(found, reasons.end()) << d.photo;
+            EXPECT_NE(found->second.find(d.reason), std::string::npos) << found->second;
+        }
+        EXPECT_EQ(reasons.size(), c.damaged.size());
+        pipeline.reset();
+        std::filesystem::remove_all(copies);
     }
 }
 

@@ -907,7 +907,7 @@ TEST_F(WorkspaceToolScreensTest, ScanSummaryAndWarningsDialogShowWhatTheScanFoun
     Product::setInstance(std::make_unique<HelpProduct>());
     const QString flight = QString::fromStdString(work.path().string()) + "/flight";
     ASSERT_TRUE(QDir().mkpath(flight));
-    const QStringList photos{flight + "/IMG_0001.TIF", flight + "/IMG_0002.TIF"};
+    const QStringList photos{flight + "/IMG_0001.TIF", flight + "/IMG_0002.TIF", flight + "/IMG_0003.TIF"};
     const QString thermal = QString::fromStdString(work.path().string()) + "/sequoia_therm.dat";
     for (const QString& path : photos + QStringList{thermal}) {
         QFile file(path);

@@ -28,6 +28,9 @@ bool isTiffPath(const std::string& path);
 // Empty when the file cannot be read or decoded, or is a JPEG cut short (logged as an error:
 // a photo with a grey lower part is no photo).
 cv::Mat readImageFileAsMat(const std::string& path, int flags);
+// Why readImage gives nothing for the file ("the JPEG is cut short ...", "its pixels could not be
+// decoded ..."); empty when it reads. Decodes the file once more: for the failure's report.
+std::string imageReadFailure(const std::string& path);
 
 bool writeMatToFile(const std::string& path, const cv::Mat& matrix);
 // Channel i of the matrix becomes band i; 3 and 4 channels are typed Blue, Green, Red (, Alpha).

@@ -246,6 +246,9 @@ std::vector<std::size_t> removeGarbageBands(std::vector<image::BandInfo>& bands)
 void discardCaptures(CaptureQueue& captures, const std::function<bool(const GraphBuilderImpl::Capture&)>& keep,
                      const std::string& reason, LeftOutImages* leftOut = nullptr, const std::string& userReason = {});
 void filterCapturesWithInvalidGps(CaptureQueue& captures, LeftOutImages* leftOut = nullptr);
+// Drops the captures with an image whose header gives a pixel count more than four times off the
+// size most images of its camera (maker, model and place in the capture) have: a damaged file.
+void filterCapturesWithDamagedImageSize(CaptureQueue& captures, LeftOutImages* leftOut = nullptr);
 // In rigs whose all-DJI captures show different angles with nadir, drops those steeper than the limit.
 void filterDjiCapturesWithLargeNadirAngle(CaptureQueue& captures, double largestAngleDegrees,
                                           LeftOutImages* leftOut = nullptr);

@@ -36,7 +36,8 @@ void commitReferenceCounters(ImageGraph& graph);
 void disableNodesWithImages(ImageGraph& graph, const CameraMap& cameras, const std::vector<std::string>& files,
                             int level, const std::string& reason);
 
-// Copies every node's enabled flag and pose into its capture.
+// Copies every node's enabled flag and pose into its capture; a node without one (its capture
+// could not be loaded) is passed over.
 void updateCapturesFromGraph(const ImageGraph& graph, CameraMap& cameras);
 
 // Moves nodes, mesh and plane from the local metric frame (origin in metres) into units of the

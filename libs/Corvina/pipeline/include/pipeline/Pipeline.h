@@ -43,6 +43,9 @@ namespace corv::pipeline {
 class GraphBuilder;
 struct DatasetReport;
 
+// Fewer overlapping captures give the ground plane and the map's frame nothing to rest on.
+constexpr std::uint64_t kMinCapturesForMap = 3;
+
 enum class PipelineState : int {
     START = 0,
     SETUP = 1,

@@ -102,8 +102,10 @@ void updateCapturesFromGraph(const ImageGraph& graph, CameraMap& cameras)
 {
     for (const auto& node : graph.nodes())
     {
-        auto& camera = checkedAt(cameras, node.id);
-        if (!camera) continue;
+        // The node of a capture that could not be loaded has no camera.
+        const auto found = cameras.find(node.id);
+        if (found == cameras.end() || !found->second) continue;
+        auto& camera = found->second;
         camera->setPose(node.enabled, node.position, node.rotation);
         if (!node.enabled) camera->disable();
     }

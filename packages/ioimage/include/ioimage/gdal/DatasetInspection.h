@@ -39,7 +39,8 @@ private:
     gdal::DatasetHandle dataset_;
 };
 
-// Throws FileAccessError "Unable to open image '<path>' for reading: <GDAL's message>".
+// Throws FileAccessError "Unable to open image '<path>' for reading: <GDAL's message>", or, when
+// GDAL gives none, what the file is (missing, a folder, unreadable, empty, of no known format).
 ImageFile openImageFile(const std::string& path);
 std::vector<BasicImageProperties> pages(const std::string& path);
 std::vector<BandInfo> bandInfos(const std::string& path);
