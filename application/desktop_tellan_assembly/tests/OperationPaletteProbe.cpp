@@ -239,13 +239,52 @@ private:
         steps << [this] {
             appendProbeRecord(QStringLiteral("undoAfterMapClick|") + undoActive());
             grab(QStringLiteral("operation_palette_painted"));
+            return true;
+        };
+        pause(10);
+
+        // The project renamed through its name dialog: the operation's cells stay on the map, in
+        // the colours they had.
+        steps << [this] {
+            cellSpot = layerMiddle();
+            cellsBefore = colourAt(cellSpot);
+            return click(QStringLiteral("editProjectButton"));
+        };
+        steps << [this] {
+            return until([this] { return item(QStringLiteral("projectNameField")) != nullptr; }, 100,
+                         QStringLiteral("no name dialog"));
+        };
+        pause(5);
+        steps << [this] { return type(QStringLiteral("projectNameField"), QStringLiteral("Renamed field")); };
+        steps << [this] {
+            return until([this] { return item(QStringLiteral("projectNameField")) == nullptr; }, 100,
+                         QStringLiteral("the name dialog stayed open"));
+        };
+        pause(20);
+        record(QStringLiteral("renamedKeepsCells"), [this] {
+            QList<QQuickItem*> zones;
+            collect(probeWindow()->contentItem(), QStringLiteral("topsZoneColours"), zones);
+            const QColor now = colourAt(cellSpot);
+            const int change = std::max({std::abs(now.red() - cellsBefore.red()), std::abs(now.green() - cellsBefore.green()),
+                                         std::abs(now.blue() - cellsBefore.blue())});
+            grab(QStringLiteral("operation_palette_renamed"));
+            return text(QStringLiteral("projectTitle")) + QLatin1Char('|') + QString::number(zones.size()) + QLatin1Char('|')
+                   + QString::number(change);
+        });
+        steps << [this] {
             end(0);
             return false;
         };
     }
+    QColor colourAt(const QPointF& point) const
+    {
+        return probeWindow()->grabWindow().pixelColor((point * probeWindow()->devicePixelRatio()).toPoint());
+    }
 
     QList<QColor> shownFaces;
     QPointF brushBefore;
+    QPointF cellSpot;
+    QColor cellsBefore;
     QString lastCoordinate;
 };
 
