@@ -30,7 +30,7 @@ TOperationToolbarService::TOperationToolbarService(OperationLayer* layer,
     m_brushSize = 5;
     emit brushSizeChanged();
     if (m_layer)
-        setOpacity(static_cast<int>(m_layer->zonesOpacity() * 100.0));
+        setOpacity(static_cast<int>(std::lround(m_layer->zonesOpacity() * 100.0)));
 
     connect(this, &TOperationToolbarService::actionChanged, this, &TOperationToolbarService::onActionChanged);
     if (m_annotationBackend) {
@@ -50,6 +50,10 @@ TOperationToolbarService::TOperationToolbarService(OperationLayer* layer,
         if (m_layer)
             m_layer->setZonesOpacity(m_opacity * 0.01);
     });
+    // The layer settings' opacity slider sets the layer's: the palette shows the same.
+    if (m_layer)
+        connect(m_layer, &OperationLayer::zonesOpacityChanged, this,
+                [this] { setOpacity(static_cast<int>(std::lround(m_layer->zonesOpacity() * 100.0))); });
     if (m_manager && m_manager->history())
         connect(m_manager->history(), &ZonesGridImageHistory::numberOfOperationsChanged, this,
                 &TOperationToolbarService::undoPossibleChanged, Qt::QueuedConnection);

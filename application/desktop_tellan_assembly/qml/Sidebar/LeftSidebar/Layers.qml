@@ -108,7 +108,9 @@ ProjectViewSidebarContent {
                         checked = Qt.binding(function() { return model.annotationsVisible })
                     }
                     ToolTip.visible: hovered
-                    ToolTip.text: ToggleSwitchLabels.showAnnotations()
+                    // An operation layer's items are its field boundaries and obstacles.
+                    ToolTip.text: model.layerType === ApplicationEnum.LayerType.TARGETED_OPERATION
+                                  ? qsTr("Show boundaries and obstacles") : ToggleSwitchLabels.showAnnotations()
                 }
                 contentItem: Column {
                     spacing: 2
