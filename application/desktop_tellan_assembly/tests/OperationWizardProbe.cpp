@@ -27,6 +27,7 @@
 #include <QWheelEvent>
 #include <QtTest/QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -197,6 +198,7 @@ private:
     void build()
     {
         waitForProjectView();
+        useAskedWindowSize();
         // A TGI layer from the orthomosaic, through the index generator.
         generateIndexLayer(QStringLiteral("TGI"));
 
@@ -325,11 +327,43 @@ private:
         recordStep(QStringLiteral("zonation"));
         steps << [this] {
             appendProbeRecord(QStringLiteral("panel|") + (item(QStringLiteral("zonationCreateLayer")) ? QStringLiteral("shown") : QStringLiteral("hidden")));
+            // The zonation's end of the panel and its range slider, as the step first shows them.
+            QQuickItem* create = item(QStringLiteral("zonationCreateLayer"));
+            const QRectF window(0, 0, probeWindow()->width(), probeWindow()->height());
+            QQuickItem* range = item(QStringLiteral("zonationHistogramRange"));
+            QQuickItem* low = item(QStringLiteral("firstHandle"));
+            QQuickItem* high = item(QStringLiteral("secondHandle"));
+            const auto share = [range](QQuickItem* handle) {
+                const QPointF centre = handle->mapToItem(range, QPointF(handle->width() / 2, 0));
+                return QString::number(qRound(100.0 * centre.x() / std::max(1.0, range->width())));
+            };
+            appendProbeRecord(QStringLiteral("zonationPanel|%1|%2|%3")
+                                  .arg(create && window.contains(create->mapRectToScene(QRectF(0, 0, create->width(), create->height())))
+                                           ? QStringLiteral("in sight") : QStringLiteral("below the window"),
+                                       range && low ? share(low) : QStringLiteral("none"),
+                                       range && high ? share(high) : QStringLiteral("none")));
+            grab(QStringLiteral("wizard_zonation_panel"));
+            QQuickItem* brush = item(QStringLiteral("topsBrushTool"));
+            brushAtZonation = brush ? at(brush) : QPointF(-1, -1);
             return choose(QStringLiteral("numberOfZones"), 2);
         };
+        // While the new zones are prepared ("Preparing grid…" on the progress strip under the
+        // page), the editing palette stays where it was.
         steps << [this] {
-            return until([this] { return zones() && zones()->prescriptionRatesCount() == 3 && item(QStringLiteral("topsRateField_2")); },
-                         300, QStringLiteral("three zones never came"));
+            return until([this] {
+                QQuickItem* brush = item(QStringLiteral("topsBrushTool"));
+                if (brush && item(QStringLiteral("progressStrip"))) {
+                    ++busySamples;
+                    const QPointF now = at(brush);
+                    brushMovedWhileBusy = std::max(brushMovedWhileBusy, std::hypot(now.x() - brushAtZonation.x(),
+                                                                                   now.y() - brushAtZonation.y()));
+                }
+                return zones() && zones()->prescriptionRatesCount() == 3 && item(QStringLiteral("topsRateField_2"));
+            }, 300, QStringLiteral("three zones never came"));
+        };
+        steps << [this] {
+            appendProbeRecord(QStringLiteral("paletteWhilePreparing|%1|%2").arg(qRound(brushMovedWhileBusy)).arg(busySamples > 0));
+            return true;
         };
         typeRate(0, 100.0);
         typeRate(1, 150.0);
@@ -397,6 +431,9 @@ private:
     }
 
     int attempts = 0;
+    QPointF brushAtZonation;
+    double brushMovedWhileBusy = 0;
+    int busySamples = 0;
 };
 
 const ProbeScriptRegistration zonationWalk({"test::operationWizard",
