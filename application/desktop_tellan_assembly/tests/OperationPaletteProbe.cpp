@@ -8,6 +8,8 @@
 #include "ProbeScripts.h"
 #include "ProbeWalk.h"
 
+#include "core/ProgressService.h"
+
 #include <QImage>
 #include <QMouseEvent>
 #include <QQuickItem>
@@ -200,6 +202,33 @@ private:
         };
         recordMarkerValue(QStringLiteral("ctrlClickValue"));
         steps << [this] { return click(QStringLiteral("markerClose")); };
+        pause(5);
+
+        // The progress strip under the page, as a zonation's "Preparing grid…" shows it: the
+        // palette keeps its place in the window.
+        steps << [this] {
+            brushBefore = at(item(QStringLiteral("topsBrushTool")));
+            ProgressService::instance()->setProgressMessage(QStringLiteral("Preparing grid\u2026"));
+            ProgressService::instance()->startProgress(2u);
+            return true;
+        };
+        steps << [this] {
+            return until([this] { return item(QStringLiteral("progressStrip")) != nullptr; }, 50, QStringLiteral("no progress strip"));
+        };
+        pause(5);
+        record(QStringLiteral("paletteWhileProgress"), [this] {
+            const QPointF now = at(item(QStringLiteral("topsBrushTool")));
+            // The palette's surfaces (the brush size's row shows only with the brush) above it.
+            QQuickItem* strip = item(QStringLiteral("progressStrip"));
+            QQuickItem* panel = item(QStringLiteral("topsPalettePanel"));
+            QQuickItem* plate = item(QStringLiteral("topsOpacityPlate"));
+            const bool clear = strip && panel && plate && !sceneRect(strip).intersects(sceneRect(panel))
+                               && !sceneRect(strip).intersects(sceneRect(plate));
+            grab(QStringLiteral("operation_palette_progress"));
+            ProgressService::instance()->stopProgress();
+            return QString::number(qRound(std::hypot(now.x() - brushBefore.x(), now.y() - brushBefore.y()))) + QLatin1Char('|')
+                   + (clear ? QStringLiteral("clear") : QStringLiteral("covered"));
+        });
         pause(5);
 
         // The brush chosen: the palette stays where it was.

@@ -343,27 +343,11 @@ private:
                                        range && low ? share(low) : QStringLiteral("none"),
                                        range && high ? share(high) : QStringLiteral("none")));
             grab(QStringLiteral("wizard_zonation_panel"));
-            QQuickItem* brush = item(QStringLiteral("topsBrushTool"));
-            brushAtZonation = brush ? at(brush) : QPointF(-1, -1);
             return choose(QStringLiteral("numberOfZones"), 2);
         };
-        // While the new zones are prepared ("Preparing grid…" on the progress strip under the
-        // page), the editing palette stays where it was.
         steps << [this] {
-            return until([this] {
-                QQuickItem* brush = item(QStringLiteral("topsBrushTool"));
-                if (brush && item(QStringLiteral("progressStrip"))) {
-                    ++busySamples;
-                    const QPointF now = at(brush);
-                    brushMovedWhileBusy = std::max(brushMovedWhileBusy, std::hypot(now.x() - brushAtZonation.x(),
-                                                                                   now.y() - brushAtZonation.y()));
-                }
-                return zones() && zones()->prescriptionRatesCount() == 3 && item(QStringLiteral("topsRateField_2"));
-            }, 300, QStringLiteral("three zones never came"));
-        };
-        steps << [this] {
-            appendProbeRecord(QStringLiteral("paletteWhilePreparing|%1|%2").arg(qRound(brushMovedWhileBusy)).arg(busySamples > 0));
-            return true;
+            return until([this] { return zones() && zones()->prescriptionRatesCount() == 3 && item(QStringLiteral("topsRateField_2")); },
+                         300, QStringLiteral("three zones never came"));
         };
         typeRate(0, 100.0);
         typeRate(1, 150.0);
@@ -431,9 +415,6 @@ private:
     }
 
     int attempts = 0;
-    QPointF brushAtZonation;
-    double brushMovedWhileBusy = 0;
-    int busySamples = 0;
 };
 
 const ProbeScriptRegistration zonationWalk({"test::operationWizard",

@@ -2167,7 +2167,8 @@ TEST(Window, LayerSettingsChangeTheIndexLayerOnTheMap)
 
 // An operation layer's map at both window sizes, driven by the mouse: the map's tool buttons read
 // the same whether the layer under them is shown or hidden; a right click and a Ctrl+click each
-// show the pixel value where they land; choosing the brush leaves the palette in place, clicks on
+// show the pixel value where they land; the progress strip showing under the page and choosing
+// the brush leave the palette in place, clicks on
 // the palette's own surfaces over the zone grid paint nothing, and a click on the grid paints; a
 // rename of the project in its name dialog leaves the zone colours on the map.
 TEST(Window, OperationLayerMapToolsPixelValuesAndBrushPalette)
@@ -2207,6 +2208,7 @@ TEST(Window, OperationLayerMapToolsPixelValuesAndBrushPalette)
             EXPECT_TRUE(number && height > 330.0 && height < 332.0) << size << " " << value[0].toStdString();
         }
         EXPECT_NE(right[1], ctrl[1]) << size;
+        EXPECT_EQ(steps.value("paletteWhileProgress"), QStringList({"0", "clear"})) << size << "\n" << all;
         EXPECT_EQ(steps.value("brushToolMoved"), QStringList({"0"})) << size << "\n" << all;
         EXPECT_EQ(steps.value("paletteSpotsOverGrid"), QStringList({"1", "1", "1"})) << size << "\n" << all;
         EXPECT_EQ(steps.value("undoBeforeClicks"), QStringList({"inactive"})) << size << "\n" << all;
@@ -2531,9 +2533,8 @@ TEST(Window, StorageFolderChangedAndBackKeepsAnnotationsCountsAndBoundary)
 // from the orthomosaic, then zonation of it over the field with three zones in kg/ha. Every step
 // shows "Step n of 7" and a next button enabled exactly when the step is complete; the grid step
 // has its sliders, switches and reset; the zonation panel shows only on the zonation step, in a
-// window of 1024 x 768 with its range over the whole histogram and its create button in sight, and
-// the editing palette stays in place while the zones are prepared again; the stored layer has the
-// three zones with the typed rates, and a rate typed afterwards is stored.
+// window of 1024 x 768 with its range over the whole histogram and its create button in sight; the
+// stored layer has the three zones with the typed rates, and a rate typed afterwards is stored.
 TEST(Window, OperationByZonationOfAnIndexLayerThroughTheWizard)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
@@ -2606,7 +2607,6 @@ TEST(Window, OperationByZonationOfAnIndexLayerThroughTheWizard)
     EXPECT_EQ(zonationPanel[0], "in sight") << all;
     EXPECT_LT(zonationPanel[1].toInt(), 10) << all;
     EXPECT_GT(zonationPanel[2].toInt(), 90) << all;
-    EXPECT_EQ(steps.value("paletteWhilePreparing").value(0), "0") << all;
 
     EXPECT_EQ(steps.value("typedRates"), QStringList({"100", "150", "200"})) << all;
     // Stored per square metre: 100 kg/ha is 0.01 kg/m2 (recorded times 10000).
