@@ -3,28 +3,17 @@
 #include <QQuickItem>
 #include <QString>
 
-// The first visible item of that object name below `item` (itself included).
-inline QQuickItem* findVisibleItem(QQuickItem* item, const QString& name)
+// The first item of that object name in the tree below `item` (the item itself included); with
+// `visibleOnly`, the first shown one (hidden items and what they hold are passed over).
+inline QQuickItem* findItem(QQuickItem* item, const QString& name, bool visibleOnly = false)
 {
-    if (!item || !item->isVisible())
+    if (!item || (visibleOnly && !item->isVisible()))
         return nullptr;
     if (item->objectName() == name)
         return item;
     const QList<QQuickItem*> children = item->childItems();
     for (QQuickItem* child : children)
-        if (QQuickItem* found = findVisibleItem(child, name))
-            return found;
-    return nullptr;
-}
-
-// The first item of that object name in the tree below `item` (the item itself included).
-inline QQuickItem* findItem(QQuickItem* item, const QString& name)
-{
-    if (!item || item->objectName() == name)
-        return item;
-    const QList<QQuickItem*> children = item->childItems();
-    for (QQuickItem* child : children)
-        if (QQuickItem* found = findItem(child, name))
+        if (QQuickItem* found = findItem(child, name, visibleOnly))
             return found;
     return nullptr;
 }
