@@ -30,7 +30,7 @@ TOperationToolbarService::TOperationToolbarService(OperationLayer* layer,
     m_brushSize = 5;
     emit brushSizeChanged();
     if (m_layer)
-        setOpacity(static_cast<int>(std::lround(m_layer->zonesOpacity() * 100.0)));
+        setOpacity(static_cast<int>(m_layer->zonesOpacity() * 100.0));
 
     connect(this, &TOperationToolbarService::actionChanged, this, &TOperationToolbarService::onActionChanged);
     if (m_annotationBackend) {
@@ -50,7 +50,8 @@ TOperationToolbarService::TOperationToolbarService(OperationLayer* layer,
         if (m_layer)
             m_layer->setZonesOpacity(m_opacity * 0.01);
     });
-    // The layer settings' opacity slider sets the layer's: the palette shows the same.
+    // The layer settings' opacity slider sets the layer's: the palette shows the same, rounded so
+    // that the percentage the palette itself stored comes back unchanged (29 % is 0.29).
     if (m_layer)
         connect(m_layer, &OperationLayer::zonesOpacityChanged, this,
                 [this] { setOpacity(static_cast<int>(std::lround(m_layer->zonesOpacity() * 100.0))); });
