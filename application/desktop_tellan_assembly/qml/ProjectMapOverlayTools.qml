@@ -71,8 +71,9 @@ Item {
 
     // A tool's button with its choices after it. Where the map between the sidebars is too narrow
     // for the row (a window of 1024 pixels), the choices that have an icon show only the icon, their
-    // text as a tooltip, so that the row stays one line; what still does not fit wraps onto further
-    // lines rather than lie under the right sidebar.
+    // text as a tooltip, and the others are no wider than their text, so that the row stays one
+    // line; what still does not fit wraps onto further lines rather than lie under the right
+    // sidebar.
     component ToolRow: Flow {
         id: toolRow
         property string tool
@@ -113,9 +114,12 @@ Item {
                 text: modelData.text
                 icon.source: modelData.icon !== undefined ? modelData.icon : ""
                 display: iconOnly ? AbstractButton.IconOnly : AbstractButton.TextBesideIcon
-                // No wider than the icon and a little room: the style's least button width
-                // would take back what the text gave.
-                Binding on implicitWidth { when: iconOnly; value: implicitContentWidth + 16 }
+                // No wider than the icon or text and a little room: the style's least button
+                // width would take back what the narrow row gave.
+                Binding on implicitWidth {
+                    when: toolRow.compact
+                    value: implicitContentWidth + (iconOnly ? 16 : leftPadding + rightPadding)
+                }
                 ToolTip.visible: iconOnly && hovered
                 ToolTip.text: modelData.text
                 onClicked: root.send(modelData.id)

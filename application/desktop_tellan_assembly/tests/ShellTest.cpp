@@ -3949,7 +3949,9 @@ TEST(Window, ExportPageLeavesTheMapAndItsToolsInPlace)
         EXPECT_GE(choices[0].toInt(), 3) << walk.all;
         EXPECT_LE(choices[1].toInt(), rect(choices[3]).left()) << walk.all;
         EXPECT_LT(choices[2].toInt(), rect(walk.steps.value("default").value(1)).bottom()) << walk.all;
-        // The boundary tool's button and its four choices on one line, clear of the right sidebar.
+        // The annotation tool's and the boundary tool's buttons with their choices each on one
+        // line, clear of the right sidebar.
+        EXPECT_EQ(walk.steps.value("annotationRows"), QStringList({"1"})) << size << "\n" << walk.all;
         const QStringList boundaryRows = walk.steps.value("boundaryRows");
         ASSERT_EQ(boundaryRows.size(), 3) << walk.all;
         EXPECT_EQ(boundaryRows[0], "1") << size << "\n" << walk.all;
