@@ -81,7 +81,7 @@ Item {
         function onUsageTermsRequested() { usageTerms.open() }
     }
 
-    // Says where an archive export went, for a few seconds above the progress strip.
+    // Says where an export put its files, for a few seconds above the progress strip.
     Rectangle {
         id: exportDone
         objectName: "exportDoneBanner"
@@ -120,13 +120,20 @@ Item {
             onTriggered: exportDone.visible = false
         }
     }
+    function showExportDone(text) {
+        exportDone.text = text
+        exportDone.visible = true
+        exportDoneTimer.restart()
+    }
     Connections {
         target: AppManager.projectsIOBackend
         function onExportSucceeded(folder, projects) {
-            exportDone.text = qsTr("%n project(s) exported to %1", "", projects).arg(folder)
-            exportDone.visible = true
-            exportDoneTimer.restart()
+            root.showExportDone(qsTr("%n project(s) exported to %1", "", projects).arg(folder))
         }
+    }
+    Connections {
+        target: AppManager.notificationWindowBackend
+        function onNoticeShown(text) { root.showExportDone(text) }
     }
 
     // A project that failed beyond repair is deleted; first its logs go where the user says.
@@ -151,6 +158,7 @@ Item {
 
     MainStatusBar {
         id: progressStrip
+        objectName: "progressStrip"
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -34,16 +35,20 @@ QQuickItem* findItem(QQuickItem* item, const QString& name)
     return nullptr;
 }
 
-// A window holding one export dialog of the pages (`dialogType`), `extra` naming where it starts
-// ("currentFolder: startFolder" for `folder`; without it the dialog starts by itself); every chosen
-// URL is appended to the window's `picked` list (`handler` says how the dialog hands it over).
+// A window holding one export dialog of the pages (`dialogType`) with the properties `extra`; a
+// `folder` is made the folder an export chose last, where the dialog starts (the one before comes
+// back at the end); every chosen URL is appended to the window's `picked` list (`handler` says how
+// the dialog hands it over).
 struct DialogWindow {
     DialogWindow(const QString& dialogType, const QString& extra, const QString& folder,
                  const QString& handler = QStringLiteral("onChosen: function(url) { picked = picked.concat([url.toString()]) }"),
                  const QString& imports = {})
     {
+        if (!folder.isEmpty()) {
+            lastBefore = ApplicationSettings::instance()->lastExportPath();
+            ApplicationSettings::instance()->setLastExportPath(folder);
+        }
         engine.addImportPath(QStringLiteral("qrc:/"));
-        engine.rootContext()->setContextProperty("startFolder", QUrl::fromLocalFile(folder));
         QQmlComponent host(&engine);
         host.setData(("import QtQuick\nimport QtQuick.Window\nimport com.kwarel.CommonUI\n"
                       "import \"qrc:/Sidebar/RightSidebar/Export\"\n" + imports +
@@ -58,6 +63,11 @@ struct DialogWindow {
         window = qobject_cast<QQuickWindow*>(object.get());
         if (window)
             activate();
+    }
+    ~DialogWindow()
+    {
+        if (lastBefore)
+            ApplicationSettings::instance()->setLastExportPath(*lastBefore);
     }
     QObject* dialog() const { return object->property("dialog").value<QObject*>(); }
     QStringList chosen() const { return object->property("picked").toStringList(); }
@@ -114,6 +124,7 @@ struct DialogWindow {
             QTest::keyClick(window, c.toLatin1());
         QTest::qWait(20);
     }
+    std::optional<QString> lastBefore;
     QQmlEngine engine;
     std::unique_ptr<QObject> object;
     QQuickWindow* window = nullptr;
@@ -136,7 +147,7 @@ TEST(ExportDialogs, TypedFileNameIsChosenAndAnExistingOneOnlyAfterYes)
     tillora::testing::TempDir temp;
     const QString folder = QString::fromStdString(temp.path().string());
     writeFile(folder + "/old.pdf");
-    DialogWindow w("ExportFileDialog", "currentFolder: startFolder; kind: FileExtensionHelper.PDF; kindName: \"PDF files\"", folder);
+    DialogWindow w("ExportFileDialog", "kind: FileExtensionHelper.PDF; kindName: \"PDF files\"", folder);
     ASSERT_TRUE(w.window) << w.errors.toStdString();
 
     // A new name typed into the name field: the default suffix is added.
@@ -199,7 +210,7 @@ TEST(ExportDialogs, FolderTypedAfterCtrlLOpensAtOnce)
     tillora::testing::TempDir temp;
     const QString folder = QString::fromStdString(temp.path().string());
     ASSERT_TRUE(QDir().mkpath(folder + "/fields/north"));
-    DialogWindow w("ExportFolderDialog", "currentFolder: startFolder", folder);
+    DialogWindow w("ExportFolderDialog", "", folder);
     ASSERT_TRUE(w.window) << w.errors.toStdString();
 
     w.open();
@@ -217,10 +228,12 @@ TEST(ExportDialogs, FolderTypedAfterCtrlLOpensAtOnce)
     ASSERT_TRUE(w.click("pathDialogAccept"));
     EXPECT_EQ(w.chosen(), QStringList({QUrl::fromLocalFile(folder + "/fields/north").toString()}));
 
-    // A relative path typed and entered goes there; Escape closes without a choice.
+    // Opened again, it starts in the folder it chose; a relative path typed and entered goes
+    // there; Escape closes without a choice.
     w.open();
+    EXPECT_EQ(w.dialog()->property("currentFolder").toUrl(), QUrl::fromLocalFile(folder + "/fields/north"));
     w.keys(QKeySequence(QStringLiteral("Ctrl+L")));
-    w.type("fields");
+    w.type("..");
     w.key(Qt::Key_Return);
     EXPECT_EQ(w.dialog()->property("currentFolder").toUrl(), QUrl::fromLocalFile(folder + "/fields"));
     w.key(Qt::Key_Escape);
@@ -236,7 +249,7 @@ TEST(ExportDialogs, SaveDialogTakesAFolderTypedWithoutEnter)
     const QString folder = QString::fromStdString(temp.path().string());
     ASSERT_TRUE(QDir().mkpath(folder + "/reports"));
     writeFile(folder + "/reports/last week.pdf");
-    DialogWindow w("ExportFileDialog", "currentFolder: startFolder; kind: FileExtensionHelper.PDF; kindName: \"PDF files\"", folder);
+    DialogWindow w("ExportFileDialog", "kind: FileExtensionHelper.PDF; kindName: \"PDF files\"", folder);
     ASSERT_TRUE(w.window) << w.errors.toStdString();
 
     // The folder typed after Ctrl+L, then a click into the name field and the name: Save writes
@@ -315,6 +328,53 @@ TEST(ExportDialogs, NewFolderIsMadeAndTheNextDialogStartsInTheLastFolderChosen)
     next.type("report");
     ASSERT_TRUE(next.click("pathDialogAccept"));
     EXPECT_EQ(next.chosen(), QStringList({QUrl::fromLocalFile(folder + "/season 2026/report.pdf").toString()}));
+}
+
+// Every export dialog opens in the folder an export chose last, also one that was open before
+// that choice; the folder of photos chosen to import (which may be read-only) is not taken for it.
+TEST(ExportDialogs, EachOpensInTheLastExportFolderNeverInThePhotosFolder)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    tillora::testing::TempDir temp;
+    const QString root = QString::fromStdString(temp.path().string());
+    for (const char* sub : {"/exports/first", "/exports/second", "/flight"})
+        ASSERT_TRUE(QDir().mkpath(root + sub));
+    writeFile(root + "/flight/DJI_0001.JPG");
+
+    DialogWindow pdf("ExportFileDialog", "kind: FileExtensionHelper.PDF; kindName: \"PDF files\"", root + "/exports/first");
+    ASSERT_TRUE(pdf.window) << pdf.errors.toStdString();
+    pdf.open();
+    EXPECT_EQ(pdf.dialog()->property("currentFolder").toUrl(), QUrl::fromLocalFile(root + "/exports/first"));
+    ASSERT_TRUE(pdf.click("pathDialogCancel"));
+
+    // Another export's folder dialog chooses the second folder.
+    DialogWindow layers("ExportFolderDialog", "", QString());
+    ASSERT_TRUE(layers.window) << layers.errors.toStdString();
+    layers.open();
+    layers.keys(QKeySequence(QStringLiteral("Ctrl+L")));
+    layers.type(root + "/exports/second");
+    ASSERT_TRUE(layers.click("pathDialogAccept"));
+    EXPECT_EQ(layers.chosen(), QStringList({QUrl::fromLocalFile(root + "/exports/second").toString()}));
+
+    // The photos' folder chosen on the import page.
+    const QString handler = "onImportAccepted: function(mode, urls) { picked = picked.concat([urls[0].toString()]) }";
+    DialogWindow photos("ImportImagesFileDialog", "importMode: ApplicationEnum.ImportImagesMode.FOLDER; nameFilters: [\"JPEG images (*.jpg)\"]",
+                        QString(), handler, "import com.kwarel.Common\nimport \"qrc:/Workspace/Dialogs\"\n");
+    ASSERT_TRUE(photos.window) << photos.errors.toStdString();
+    QMetaObject::invokeMethod(photos.dialog(), "open");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return photos.item("pathDialogAccept") && photos.item("pathDialogAccept")->isVisible(); }, 3000));
+    photos.keys(QKeySequence(QStringLiteral("Ctrl+L")));
+    photos.keys(QKeySequence(QStringLiteral("Ctrl+A")));
+    photos.type(root + "/flight");
+    ASSERT_TRUE(photos.click("pathDialogAccept"));
+    EXPECT_EQ(photos.chosen(), QStringList({QUrl::fromLocalFile(root + "/flight").toString()}));
+
+    // The save dialog, made before both choices, opens in the second export folder.
+    pdf.open();
+    EXPECT_EQ(pdf.dialog()->property("currentFolder").toUrl(), QUrl::fromLocalFile(root + "/exports/second"));
+    EXPECT_EQ(pdf.item("pathDialogPath")->property("text").toString(), root + "/exports/second");
+    EXPECT_EQ(ApplicationSettings::instance()->lastExportPath(), root + "/exports/second");
 }
 
 // The import page's dialog: "Images" opens several photos at once and starts on the kind the

@@ -8,6 +8,8 @@
 #include "ProbeScripts.h"
 #include "ProbeWalk.h"
 
+#include "core/ProgressService.h"
+
 #include <QImage>
 #include <QMouseEvent>
 #include <QQuickItem>
@@ -202,6 +204,33 @@ private:
         steps << [this] { return click(QStringLiteral("markerClose")); };
         pause(5);
 
+        // The progress strip under the page, as a zonation's "Preparing grid…" shows it: the
+        // palette keeps its place in the window.
+        steps << [this] {
+            brushBefore = at(item(QStringLiteral("topsBrushTool")));
+            ProgressService::instance()->setProgressMessage(QStringLiteral("Preparing grid\u2026"));
+            ProgressService::instance()->startProgress(2u);
+            return true;
+        };
+        steps << [this] {
+            return until([this] { return item(QStringLiteral("progressStrip")) != nullptr; }, 50, QStringLiteral("no progress strip"));
+        };
+        pause(5);
+        record(QStringLiteral("paletteWhileProgress"), [this] {
+            const QPointF now = at(item(QStringLiteral("topsBrushTool")));
+            // The palette's surfaces (the brush size's row shows only with the brush) above it.
+            QQuickItem* strip = item(QStringLiteral("progressStrip"));
+            QQuickItem* panel = item(QStringLiteral("topsPalettePanel"));
+            QQuickItem* plate = item(QStringLiteral("topsOpacityPlate"));
+            const bool clear = strip && panel && plate && !sceneRect(strip).intersects(sceneRect(panel))
+                               && !sceneRect(strip).intersects(sceneRect(plate));
+            grab(QStringLiteral("operation_palette_progress"));
+            ProgressService::instance()->stopProgress();
+            return QString::number(qRound(std::hypot(now.x() - brushBefore.x(), now.y() - brushBefore.y()))) + QLatin1Char('|')
+                   + (clear ? QStringLiteral("clear") : QStringLiteral("covered"));
+        });
+        pause(5);
+
         // The brush chosen: the palette stays where it was.
         steps << [this] {
             brushBefore = at(item(QStringLiteral("topsBrushTool")));
@@ -239,13 +268,52 @@ private:
         steps << [this] {
             appendProbeRecord(QStringLiteral("undoAfterMapClick|") + undoActive());
             grab(QStringLiteral("operation_palette_painted"));
+            return true;
+        };
+        pause(10);
+
+        // The project renamed through its name dialog: the operation's cells stay on the map, in
+        // the colours they had.
+        steps << [this] {
+            cellSpot = layerMiddle();
+            cellsBefore = colourAt(cellSpot);
+            return click(QStringLiteral("editProjectButton"));
+        };
+        steps << [this] {
+            return until([this] { return item(QStringLiteral("projectNameField")) != nullptr; }, 100,
+                         QStringLiteral("no name dialog"));
+        };
+        pause(5);
+        steps << [this] { return type(QStringLiteral("projectNameField"), QStringLiteral("Renamed field")); };
+        steps << [this] {
+            return until([this] { return item(QStringLiteral("projectNameField")) == nullptr; }, 100,
+                         QStringLiteral("the name dialog stayed open"));
+        };
+        pause(20);
+        record(QStringLiteral("renamedKeepsCells"), [this] {
+            QList<QQuickItem*> zones;
+            collect(probeWindow()->contentItem(), QStringLiteral("topsZoneColours"), zones);
+            const QColor now = colourAt(cellSpot);
+            const int change = std::max({std::abs(now.red() - cellsBefore.red()), std::abs(now.green() - cellsBefore.green()),
+                                         std::abs(now.blue() - cellsBefore.blue())});
+            grab(QStringLiteral("operation_palette_renamed"));
+            return text(QStringLiteral("projectTitle")) + QLatin1Char('|') + QString::number(zones.size()) + QLatin1Char('|')
+                   + QString::number(change);
+        });
+        steps << [this] {
             end(0);
             return false;
         };
     }
+    QColor colourAt(const QPointF& point) const
+    {
+        return probeWindow()->grabWindow().pixelColor((point * probeWindow()->devicePixelRatio()).toPoint());
+    }
 
     QList<QColor> shownFaces;
     QPointF brushBefore;
+    QPointF cellSpot;
+    QColor cellsBefore;
     QString lastCoordinate;
 };
 

@@ -27,6 +27,7 @@
 #include <QWheelEvent>
 #include <QtTest/QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -197,6 +198,7 @@ private:
     void build()
     {
         waitForProjectView();
+        useAskedWindowSize();
         // A TGI layer from the orthomosaic, through the index generator.
         generateIndexLayer(QStringLiteral("TGI"));
 
@@ -325,6 +327,22 @@ private:
         recordStep(QStringLiteral("zonation"));
         steps << [this] {
             appendProbeRecord(QStringLiteral("panel|") + (item(QStringLiteral("zonationCreateLayer")) ? QStringLiteral("shown") : QStringLiteral("hidden")));
+            // The zonation's end of the panel and its range slider, as the step first shows them.
+            QQuickItem* create = item(QStringLiteral("zonationCreateLayer"));
+            const QRectF window(0, 0, probeWindow()->width(), probeWindow()->height());
+            QQuickItem* range = item(QStringLiteral("zonationHistogramRange"));
+            QQuickItem* low = item(QStringLiteral("firstHandle"));
+            QQuickItem* high = item(QStringLiteral("secondHandle"));
+            const auto share = [range](QQuickItem* handle) {
+                const QPointF centre = handle->mapToItem(range, QPointF(handle->width() / 2, 0));
+                return QString::number(qRound(100.0 * centre.x() / std::max(1.0, range->width())));
+            };
+            appendProbeRecord(QStringLiteral("zonationPanel|%1|%2|%3")
+                                  .arg(create && window.contains(create->mapRectToScene(QRectF(0, 0, create->width(), create->height())))
+                                           ? QStringLiteral("in sight") : QStringLiteral("below the window"),
+                                       range && low ? share(low) : QStringLiteral("none"),
+                                       range && high ? share(high) : QStringLiteral("none")));
+            grab(QStringLiteral("wizard_zonation_panel"));
             return choose(QStringLiteral("numberOfZones"), 2);
         };
         steps << [this] {

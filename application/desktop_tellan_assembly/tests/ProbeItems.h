@@ -3,14 +3,17 @@
 #include <QQuickItem>
 #include <QString>
 
-// The first item of that object name in the tree below `item` (the item itself included).
-inline QQuickItem* findItem(QQuickItem* item, const QString& name)
+// The first item of that object name in the tree below `item` (the item itself included); with
+// `visibleOnly`, the first shown one (hidden items and what they hold are passed over).
+inline QQuickItem* findItem(QQuickItem* item, const QString& name, bool visibleOnly = false)
 {
-    if (!item || item->objectName() == name)
+    if (!item || (visibleOnly && !item->isVisible()))
+        return nullptr;
+    if (item->objectName() == name)
         return item;
     const QList<QQuickItem*> children = item->childItems();
     for (QQuickItem* child : children)
-        if (QQuickItem* found = findItem(child, name))
+        if (QQuickItem* found = findItem(child, name, visibleOnly))
             return found;
     return nullptr;
 }

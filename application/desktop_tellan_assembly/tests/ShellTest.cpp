@@ -1882,6 +1882,12 @@ TEST(Window, IndicesFromTheSidebarsAgreeWithGdalCalc)
     EXPECT_EQ(invalid[0], "red,green,blue") << all;
     EXPECT_FALSE(invalid[1].isEmpty()) << all;
     EXPECT_EQ(invalid[3], "0") << "preview allowed for a wrong formula";
+    // A wrong formula longer than the panel: its echo fits the panel, the caret under the
+    // character the message names.
+    const QStringList longInvalid = steps.value("longInvalid");
+    ASSERT_EQ(longInvalid.size(), 3) << all;
+    EXPECT_GT(longInvalid[0].toInt(), 90) << all;
+    EXPECT_EQ(longInvalid.mid(1), QStringList({"1", "1"})) << all;
 
     // The preview on the map with its legend; saving makes the layer selected afterwards.
     const QStringList preview = steps.value("preview");
@@ -2180,8 +2186,10 @@ TEST(Window, LayerSettingsChangeTheIndexLayerOnTheMap)
 
 // An operation layer's map at both window sizes, driven by the mouse: the map's tool buttons read
 // the same whether the layer under them is shown or hidden; a right click and a Ctrl+click each
-// show the pixel value where they land; choosing the brush leaves the palette in place, clicks on
-// the palette's own surfaces over the zone grid paint nothing, and a click on the grid paints.
+// show the pixel value where they land; the progress strip showing under the page and choosing
+// the brush leave the palette in place, clicks on
+// the palette's own surfaces over the zone grid paint nothing, and a click on the grid paints; a
+// rename of the project in its name dialog leaves the zone colours on the map.
 TEST(Window, OperationLayerMapToolsPixelValuesAndBrushPalette)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
@@ -2219,12 +2227,49 @@ TEST(Window, OperationLayerMapToolsPixelValuesAndBrushPalette)
             EXPECT_TRUE(number && height > 330.0 && height < 332.0) << size << " " << value[0].toStdString();
         }
         EXPECT_NE(right[1], ctrl[1]) << size;
+        EXPECT_EQ(steps.value("paletteWhileProgress"), QStringList({"0", "clear"})) << size << "\n" << all;
         EXPECT_EQ(steps.value("brushToolMoved"), QStringList({"0"})) << size << "\n" << all;
         EXPECT_EQ(steps.value("paletteSpotsOverGrid"), QStringList({"1", "1", "1"})) << size << "\n" << all;
         EXPECT_EQ(steps.value("undoBeforeClicks"), QStringList({"inactive"})) << size << "\n" << all;
         EXPECT_EQ(steps.value("undoAfterPaletteClicks"), QStringList({"inactive"})) << size << "\n" << all;
         EXPECT_EQ(steps.value("undoAfterMapClick"), QStringList({"active"})) << size << "\n" << all;
+        // Renamed, the project keeps its zone colours on the map where they were.
+        const QStringList renamed = steps.value("renamedKeepsCells");
+        ASSERT_EQ(renamed.size(), 3) << size << "\n" << all;
+        EXPECT_EQ(renamed[0], "Renamed field") << size;
+        EXPECT_EQ(renamed[1], "1") << size << "\n" << all;
+        EXPECT_LE(renamed[2].toInt(), 3) << size << "\n" << all;
     }
+}
+
+// An operation layer's opacity slider in its layer settings, dragged as a user does, sets how
+// opaque its zone cells are drawn (the editing palette's opacity follows) and leaves the base
+// layer's picture under them opaque; the next start shows the layer as it was left.
+TEST(Window, OperationLayerOpacityIsItsCellsAndIsKept)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    TILLORA_REQUIRE_SHARED_DATA(dsm, "fieldimager_dsm/EX_DSM1.tif");
+    Sandbox sandbox;
+    storeOperationFixtureProject(sandbox, dsm);
+    if (HasFatalFailure())
+        return;
+    sandbox.extra.insert("TILLORA_PROBE_WINDOW_SIZE", "1920x1080");
+    const ExportWalk walk = walkExports(sandbox, "operation_opacity", "--test::operationOpacity");
+    ASSERT_EQ(walk.walked.code, 0) << walk.all << "\n" << walk.walked.err.right(4000).toStdString();
+    EXPECT_EQ(walk.steps.value("qmlWarnings"), QStringList({"0"})) << walk.all;
+    const QStringList dragged = walk.steps.value("opacityDragged");
+    ASSERT_EQ(dragged.size(), 4) << walk.all;
+    const int percent = dragged[0].section(' ', 0, 0).toInt();
+    EXPECT_TRUE(percent >= 20 && percent <= 40) << walk.all;
+    EXPECT_EQ(dragged[1], QString::number(percent / 100.0, 'f', 2)) << "the cells take the slider's opacity\n" << walk.all;
+    EXPECT_EQ(dragged[2], "1.00") << "the base layer stays opaque\n" << walk.all;
+    EXPECT_EQ(dragged[3], QString::number(percent, 'f', 2)) << "the palette shows the same\n" << walk.all;
+
+    sandbox.extra.insert("TILLORA_PROBE_READ_ONLY", "1");
+    const ExportWalk again = walkExports(sandbox, "operation_opacity_restarted", "--test::operationOpacity");
+    ASSERT_EQ(again.walked.code, 0) << again.all << "\n" << again.walked.err.right(4000).toStdString();
+    EXPECT_EQ(again.steps.value("opacityShown"), dragged) << again.all;
 }
 
 namespace {
@@ -2576,7 +2621,8 @@ TEST(Window, StorageFolderChangedAndBackKeepsAnnotationsCountsAndBoundary)
 // The targeted-operation wizard in the real window, by clicks and keys: a TGI layer generated
 // from the orthomosaic, then zonation of it over the field with three zones in kg/ha. Every step
 // shows "Step n of 7" and a next button enabled exactly when the step is complete; the grid step
-// has its sliders, switches and reset; the zonation panel shows only on the zonation step; the
+// has its sliders, switches and reset; the zonation panel shows only on the zonation step, in a
+// window of 1024 x 768 with its range over the whole histogram and its create button in sight; the
 // stored layer has the three zones with the typed rates, and a rate typed afterwards is stored.
 TEST(Window, OperationByZonationOfAnIndexLayerThroughTheWizard)
 {
@@ -2593,6 +2639,7 @@ TEST(Window, OperationByZonationOfAnIndexLayerThroughTheWizard)
     const QString record = sandbox.path("wizard.txt");
     sandbox.extra.insert("TILLORA_PROBE_RECORD", record);
     sandbox.extra.insert("TILLORA_SCREENSHOT_DIR", shots);
+    sandbox.extra.insert("TILLORA_PROBE_WINDOW_SIZE", "1024x768");
     // The walk generates an index and runs three zonations: longer than run() waits.
     QProcess program;
     program.setProcessEnvironment(sandbox.environment(true));
@@ -2643,6 +2690,12 @@ TEST(Window, OperationByZonationOfAnIndexLayerThroughTheWizard)
     EXPECT_EQ(steps.value("boundariesShownAgain"), QStringList({"1"})) << all;
     EXPECT_EQ(steps.value("gridReset"), QStringList({"1.00", "0", "0"})) << all;
     EXPECT_EQ(steps.value("panel"), QStringList({"shown"})) << all;
+    // The default range is the whole histogram: its two handles at the slider's two ends.
+    const QStringList zonationPanel = steps.value("zonationPanel");
+    ASSERT_EQ(zonationPanel.size(), 3) << all;
+    EXPECT_EQ(zonationPanel[0], "in sight") << all;
+    EXPECT_LT(zonationPanel[1].toInt(), 10) << all;
+    EXPECT_GT(zonationPanel[2].toInt(), 90) << all;
 
     EXPECT_EQ(steps.value("typedRates"), QStringList({"100", "150", "200"})) << all;
     // Stored per square metre: 100 kg/ha is 0.01 kg/m2 (recorded times 10000).
@@ -3436,7 +3489,7 @@ TEST(Window, SegmentationToolOutlinesAnAnnotationOnTheOrthophoto)
 // ExportDialogsProbe.inc): the PDF report of every layer, the operation layer with a field
 // boundary among them, saved under a typed new name; saved again under that name after the
 // overwrite question was answered Yes; the operation layer as TaskData into a folder typed after
-// Ctrl+L and opened without Enter.
+// Ctrl+L and opened without Enter. Each finished export says where its files are.
 TEST(Window, ExportDialogsTakeTypedNamesAndFolders)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
@@ -3457,11 +3510,15 @@ TEST(Window, ExportDialogsTakeTypedNamesAndFolders)
     ASSERT_EQ(walk.walked.code, 0) << all << walk.walked.err.toStdString();
     EXPECT_EQ(steps.value("qmlWarnings"), QStringList({"0"})) << all;
 
+    // The tick box of the operation layer's row says it shows its boundaries and obstacles.
+    EXPECT_EQ(steps.value("operationRowTip"), QStringList({"Show boundaries and obstacles", "1"})) << all;
     // A new name: the folder typed and entered, the name typed; Save enabled, the report written
     // with the default suffix added.
     const QString pdfFolder = walk.exports + "/pdf";
     EXPECT_EQ(steps.value("newReportDialog"), QStringList({pdfFolder, "field report", "1"})) << all;
     EXPECT_EQ(steps.value("newReport").value(1), "field report.pdf") << all;
+    // Each finished export tells the user where its files are.
+    EXPECT_EQ(steps.value("newReportNotice"), QStringList({"Export finished: the files are in " + pdfFolder})) << all;
     EXPECT_GT(steps.value("newReportSize").value(0).toLongLong(), 1000) << all;
     // The same name: asked first, then written over (the probe had cut the file to 10 bytes).
     EXPECT_FALSE(steps.value("overwriteQuestion").value(0).isEmpty()) << all;
@@ -3479,6 +3536,7 @@ TEST(Window, ExportDialogsTakeTypedNamesAndFolders)
     const QString zip = iso[1].split(',').filter(".zip").value(0);
     ASSERT_FALSE(zip.isEmpty()) << all;
     EXPECT_TRUE(zip.startsWith("typed/")) << all;
+    EXPECT_EQ(steps.value("isoNotice"), QStringList({"Export finished: the files are in " + walk.exports + "/iso/typed"})) << all;
     const std::string listing = tillora::testing::runCommand("unzip -l '" + (walk.exports + "/iso/" + zip).toStdString() + "'");
     EXPECT_NE(listing.find("TASKDATA.XML"), std::string::npos) << listing;
 }
@@ -3980,6 +4038,13 @@ TEST(Window, ExportPageLeavesTheMapAndItsToolsInPlace)
         EXPECT_GE(choices[0].toInt(), 3) << walk.all;
         EXPECT_LE(choices[1].toInt(), rect(choices[3]).left()) << walk.all;
         EXPECT_LT(choices[2].toInt(), rect(walk.steps.value("default").value(1)).bottom()) << walk.all;
+        // The annotation tool's and the boundary tool's buttons with their choices each on one
+        // line, clear of the right sidebar.
+        EXPECT_EQ(walk.steps.value("annotationRows"), QStringList({"1"})) << size << "\n" << walk.all;
+        const QStringList boundaryRows = walk.steps.value("boundaryRows");
+        ASSERT_EQ(boundaryRows.size(), 3) << walk.all;
+        EXPECT_EQ(boundaryRows[0], "1") << size << "\n" << walk.all;
+        EXPECT_LE(boundaryRows[1].toInt(), rect(boundaryRows[2]).left()) << walk.all;
         EXPECT_EQ(walk.steps.value("warnings"), QStringList({"0"})) << walk.all;
     }
 }

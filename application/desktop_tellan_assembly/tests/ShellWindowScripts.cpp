@@ -20,6 +20,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSet>
 #include <QTimer>
 #include <QtTest/QTest>
 
@@ -537,6 +538,24 @@ void buildRenameScript(Script& script)
     script.finish();
 }
 
+// The lines the unfolded map tool's button and choices take (their distinct tops).
+int toolRows()
+{
+    QSet<int> tops;
+    std::function<void(QQuickItem*)> visit = [&](QQuickItem* at) {
+        if (!at->isVisible())
+            return;
+        const QString name = at->objectName();
+        if (name == QLatin1String("geometryTool") || name == QLatin1String("toolChoice") || name.endsWith(QLatin1String("Choice")))
+            tops.insert(qRound(at->mapToScene(QPointF(0, 0)).y()));
+        for (QQuickItem* child : at->childItems())
+            visit(child);
+    };
+    if (QQuickItem* tools = visibleItem(QStringLiteral("mapTools")))
+        visit(tools);
+    return int(tops.size());
+}
+
 // The export page beside the map: where the map, the map tools, the right sidebar and the basemap
 // button are, before and after the page opens and after a tool is unfolded, with screenshots.
 void buildExportLayoutScript(Script& script)
@@ -587,8 +606,29 @@ void buildExportLayoutScript(Script& script)
         return QStringLiteral("annotationChoices|%1|%2|%3|%4").arg(count).arg(right).arg(bottom)
             .arg(rectOf(visibleItem(QStringLiteral("rightSidebar"))));
     });
+    script.record([] { return QStringLiteral("annotationRows|%1").arg(toolRows()); });
     script.clickOn(QStringLiteral("geometryTool"));
     script.pause(3);
+    // The boundary tool unfolded in the boundary state: its button and four choices on one line.
+    script.clickOn(QStringLiteral("boundaryButton"));
+    script.waitFor([] { return openProject() && openProject()->property("projectState").toInt() == 11; }, 100,
+                   QStringLiteral("no boundary state"));
+    script.pause(5);
+    script.clickOn(QStringLiteral("geometryTool"));
+    script.pause(5);
+    script.grab(QStringLiteral("layout_boundary_tool"));
+    script.record([] {
+        QQuickItem* last = visibleItem(QStringLiteral("samObstacleChoice"));
+        const QRectF r = last ? last->mapRectToScene(QRectF(0, 0, last->width(), last->height())) : QRectF();
+        return QStringLiteral("boundaryRows|%1|%2|%3").arg(toolRows()).arg(qRound(r.right()))
+            .arg(rectOf(visibleItem(QStringLiteral("rightSidebar"))));
+    });
+    script.clickOn(QStringLiteral("geometryTool"));
+    script.pause(3);
+    script.press(Qt::Key_Escape);
+    script.waitFor([] { return openProject() && openProject()->property("projectState").toInt() == 0; }, 100,
+                   QStringLiteral("the boundary state stayed"));
+    script.pause(5);
     script.clickOn(QStringLiteral("exportButton"));
     script.waitFor([] { return visibleItem(QStringLiteral("rightSidebar")) && openProject()
                                && openProject()->property("projectState").toInt() == 9; }, 100, QStringLiteral("no export page"));

@@ -59,6 +59,7 @@
 #include <QMetaEnum>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlProperty>
 #include <QQmlPropertyMap>
 #include <QGeoCoordinate>
 #include <QGeoPolygon>
@@ -509,6 +510,30 @@ public:
                              .arg(preview && preview->isEnabled())
                              .arg(calculator->property("formula").toString()));
             grab(QStringLiteral("index_calculator_invalid"));
+            // A formula longer than the panel is wide, typed with the keys, wrong near its end.
+            if (!clickItem(QStringLiteral("indexFormulaArea")))
+                return true;
+            QTest::keyClick(mainWindow(), Qt::Key_A, Qt::ControlModifier);
+            typeKeys(QStringLiteral("(green - red) / (green + red) * (green - red) / (green + red) * (green - red) / (green + red) * )"));
+            return true;
+        };
+        steps << [this] { return ++waited > 5; };
+        steps << [this] {
+            // The echo under the message: "<the caret's character is the one the message names>|
+            // <the echo fits the panel>".
+            QObject* calculator = backend("indexCalculatorBackend");
+            QQuickItem* marker = item(QStringLiteral("indexFormulaMarker"));
+            const QString formula = calculator->property("formula").toString();
+            const int position = calculator->property("formulaErrorPosition").toInt();
+            const QStringList lines = marker && marker->isVisible() ? marker->property("text").toString().split(QLatin1Char('\n'))
+                                                                    : QStringList();
+            const int caret = lines.size() == 2 ? lines[1].indexOf(QLatin1Char('^')) : -1;
+            appendRecord(QStringLiteral("longInvalid|%1|%2|%3")
+                             .arg(formula.size())
+                             .arg(caret >= 0 && position >= 0 && caret < lines[0].size() && position < formula.size()
+                                  && lines[0].at(caret) == formula.at(position))
+                             .arg(marker && marker->property("implicitWidth").toDouble() <= marker->width() + 0.5));
+            grab(QStringLiteral("index_calculator_long_invalid"));
             item(QStringLiteral("indexFormulaArea"))->setProperty("text", env("TILLORA_PROBE_FORMULA"));
             QQuickItem* name = item(QStringLiteral("indexNameField"));
             name->setProperty("text", env("TILLORA_PROBE_FORMULA_NAME"));
@@ -1102,6 +1127,10 @@ public:
         steps << [this, key, folder] {
             appendRecord(QStringLiteral("%1|%2|%3|%4").arg(key, stateKey(project()->projectState()), filesBelow(folder))
                              .arg(opened.size()));
+            // What the window says of the finished export.
+            QQuickItem* notice = item(QStringLiteral("exportDoneText"));
+            appendRecord(key + QStringLiteral("Notice|")
+                         + (notice && notice->isVisible() ? notice->property("text").toString() : QStringLiteral("none")));
             return true;
         };
     }

@@ -160,6 +160,12 @@ NotificationDataPtr NotificationService::publish(const NotificationData& notific
 
 void NotificationService::clear() { emit instance()->notificationChanged({}); }
 
+void NotificationService::showNotice(const QString& text)
+{
+    CORV_LOG(corv::log::Info) << "Notice: " << text.toStdString();
+    emit instance()->noticeShown(text);
+}
+
 void NotificationService::withdraw(const NotificationDataPtr& notification)
 {
     if (notification)

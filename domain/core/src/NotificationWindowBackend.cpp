@@ -22,6 +22,8 @@ NotificationWindowBackend::NotificationWindowBackend(QObject* parent) : QObject(
             &NotificationWindowBackend::onNotificationDataChanged);
     connect(NotificationService::instance(), &NotificationService::notificationWithdrawn, this,
             &NotificationWindowBackend::onNotificationWithdrawn);
+    connect(NotificationService::instance(), &NotificationService::noticeShown, this,
+            &NotificationWindowBackend::noticeShown);
 }
 
 NotificationWindowBackend::NotificationWindowBackend(LocalizationService* localizationService, QObject* parent)

@@ -38,6 +38,8 @@ SidebarPage {
     ExportFolderDialog {
         id: folderDialog
         objectName: "storageFolderDialog"
+        // It opens in the storage folder, and the folder chosen is no export's destination.
+        remembersFolder: false
         title: qsTr("Select the data storage folder")
         currentFolder: storagePage.settings ? storagePage.settings.storageFolder : ""
         onChosen: function(folder) { storagePage.settings.setStorageFolder(folder) }

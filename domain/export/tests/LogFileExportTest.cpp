@@ -78,6 +78,9 @@ TEST(LogFileExport, ExportIntoTheProjectFolderThenOpensItOrTellsItFailed)
     QList<notification::Code> codes;
     const auto connection = QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
                                              [&codes](NotificationDataPtr n) { codes << n->code; });
+    QStringList notices;
+    const auto noticed = QObject::connect(NotificationService::instance(), &NotificationService::noticeShown,
+                                          [&notices](const QString& text) { notices << text; });
     dir.writeFile("AppData/Log/applicationLog.log", "app");
     dir.writeFile("AppData/Log/p42.log", "project");
     BusyStateController busy(0);
@@ -94,6 +97,8 @@ TEST(LogFileExport, ExportIntoTheProjectFolderThenOpensItOrTellsItFailed)
     EXPECT_FALSE(busy.isBusy());
     EXPECT_TRUE(blocked.contains(true)) << "blocked while copying";
     EXPECT_TRUE(codes.isEmpty());
+    // The user is told that the export finished and where the files are.
+    EXPECT_EQ(notices, QStringList({"Export finished: the files are in " + QDir::cleanPath(q(dir / "out/Farm"))}));
 
     // A file where the folder should be.
     dir.writeFile("blocker", "x");
@@ -102,7 +107,9 @@ TEST(LogFileExport, ExportIntoTheProjectFolderThenOpensItOrTellsItFailed)
     EXPECT_EQ(codes, QList<notification::Code>({notification::Code::EXPORT_FAILED}));
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(opened.size(), 1);
+    EXPECT_EQ(notices.size(), 1) << "no notice of a failed export";
 
+    QObject::disconnect(noticed);
     QObject::disconnect(connection);
     fileService::setUrlOpener({});
     ApplicationPaths::setPlatformDataLocationProvider(nullptr);

@@ -65,6 +65,18 @@ TEST_F(ToolbarTest, StartsFromTheStoredSettings)
     EXPECT_DOUBLE_EQ(layer->zonesOpacity(), 0.6);
 }
 
+// The layer's opacity set elsewhere (its layer settings) is the palette's too; a percentage the
+// palette set comes back unchanged.
+TEST_F(ToolbarTest, FollowsTheLayersZonesOpacity)
+{
+    layer->setZonesOpacity(0.45);
+    EXPECT_EQ(toolbar->opacity(), 45);
+    toolbar->setOpacity(29);
+    EXPECT_DOUBLE_EQ(layer->zonesOpacity(), 0.29);
+    EXPECT_EQ(toolbar->opacity(), 29);
+    EXPECT_DOUBLE_EQ(layer->record().targetedOperationsSettings().zonesOpacity(), 0.29);
+}
+
 TEST_F(ToolbarTest, BrushAndFillPaintTheCurrentZone)
 {
     layer->zoneDataModel()->setSelectedIndex(1); // zone value 2

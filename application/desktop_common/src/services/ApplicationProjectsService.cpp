@@ -461,10 +461,11 @@ bool ApplicationProjectsService::renameProject(const QString& projectId, const Q
     auto project = storage && storage->isOpen() ? storage->project(QUuid(projectId)) : nullptr;
     if (!project || trimmed.isEmpty())
         return false;
-    // The open project holds its own record: it takes the name and stores itself.
+    // The open project holds its own record: it takes the name and stores itself. It stays the
+    // current project, announced once: announcing it anew would give it new services (a zone grid
+    // never loaded) in place of those showing its layers.
     if (const auto open = currentProject(); open && QUuid(open->id()) == project->uuid()) {
         open->setName(trimmed);
-        emit currentProjectChanged();
         emit projectsChanged();
         return true;
     }

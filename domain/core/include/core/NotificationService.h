@@ -31,6 +31,9 @@ public:
     static void clear();
     // Takes back one published record, shown or waiting; the others are untouched.
     static void withdraw(const NotificationDataPtr& notification);
+    // A passing notice that asks for nothing (where an export put its files): the window shows
+    // it for a moment without stopping the user, beside any record.
+    static void showNotice(const QString& text);
 
     // Compose with the text as argument and publish (ERROR when no type is given).
     static void showNotificationWithArgument(notification::Code code, const QString& text);
@@ -43,6 +46,7 @@ public:
 signals:
     void notificationChanged(NotificationDataPtr notification);
     void notificationWithdrawn(NotificationDataPtr notification);
+    void noticeShown(QString text);
 
 private:
     NotificationService();

@@ -78,7 +78,7 @@ void exportLogs(const QString& projectId, const QString& projectName, const QUrl
         [projectId, folder, logFolder, applicationLog] { return copyLogFiles(projectId, folder, logFolder, applicationLog); },
         [folder, busy, onFinished = std::move(onFinished)](int failed) {
             if (failed == 0) {
-                fileService::openInFileBrowser(folder);
+                exportHelpers::showExportedFiles(folder);
             } else {
                 NotificationService::instance()->notify(notification::Type::ERROR, notification::Code::LOG_FILES_GATHER_ERROR,
                                                         failed);

@@ -10,6 +10,7 @@
 #include "core/ProgressUpdater.h"
 #include "export/ExportEnums.h"
 #include "export/project/ProjectFolderExport.h"
+#include "export/utils/ExportHelpers.h"
 #include "kwproject/services/project/ProjectService.h"
 #include "mixpanel/MixpanelEventsHelper.h"
 #include "qtgenerics/services/BackgroundService.h"
@@ -48,7 +49,7 @@ void startCopy(QObject* context, const ProjectFileList& list, const QString& des
         [destination, busy, onFinished](application::Result result) {
             switch (result) {
             case application::Result::SUCCESS:
-                fileService::openInFileBrowser(destination);
+                exportHelpers::showExportedFiles(destination);
                 break;
             case application::Result::CANCELLED:
                 CORV_LOG(corv::log::Notice) << "Project export cancelled";

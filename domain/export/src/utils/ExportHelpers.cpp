@@ -99,11 +99,20 @@ ImageLayer* toImageLayer(QObject* layer)
     return image;
 }
 
+void showExportedFiles(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString folder = QDir::toNativeSeparators(QDir::cleanPath(info.isDir() ? info.absoluteFilePath() : info.absolutePath()));
+    NotificationService::showNotice(
+        QCoreApplication::translate("exportHelpers", "Export finished: the files are in %1").arg(folder));
+    fileService::openInFileBrowser(path);
+}
+
 void finishExportWorkflow(const WorkflowReport& report, const QString& openPath)
 {
     switch (report.result()) {
     case application::Result::SUCCESS:
-        fileService::openInFileBrowser(openPath);
+        showExportedFiles(openPath);
         if (const auto project = ProjectService::instance()->currentProject())
             project->goToNextProjectState();
         break;

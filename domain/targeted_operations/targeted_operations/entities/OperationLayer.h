@@ -33,6 +33,8 @@ class OperationLayer : public ImageLayer {
     Q_PROPERTY(tops::entities::ZoneDataModel* zoneDataModel READ zoneDataModel NOTIFY zoneDataModelChanged)
     Q_PROPERTY(double flightHeight READ flightHeight WRITE setFlightHeight NOTIFY flightParametersChanged)
     Q_PROPERTY(double sprayWidth READ sprayWidth WRITE setSprayWidth NOTIFY flightParametersChanged)
+    // How opaque the zone cells are drawn over the base layer (0 to 1), stored with the layer.
+    Q_PROPERTY(double zonesOpacity READ zonesOpacity WRITE setZonesOpacity NOTIFY zonesOpacityChanged)
     Q_PROPERTY(BaseLayerHandler* baseLayerHandler READ baseLayerHandler CONSTANT)
 public:
     using ZoneGeometries = QList<QPair<GeometryItem*, int>>;

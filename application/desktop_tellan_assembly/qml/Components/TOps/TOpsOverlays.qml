@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import Theme
 import com.kwarel.Common
 import com.kwarel.Tellan 1.0
@@ -169,6 +170,15 @@ Item {
     // Where the palette covers the map, so that the map's own controls can keep clear of it.
     readonly property rect paletteArea: palette.visible ? Qt.rect(palette.x, palette.y, palette.width, palette.height)
                                                         : Qt.rect(0, 0, 0, 0)
+    // How far the window reaches below the map: the progress strip's height while it shows under
+    // the page (a zonation's "Preparing grid…"), which it takes off the map. Read again whenever
+    // the map's or the window's height changes.
+    readonly property real belowMap: {
+        root.height
+        Window.height
+        return Window.window ? Math.max(0, Window.height - root.mapToItem(null, 0, root.height).y) : 0
+    }
+    // The palette keeps its place in the window while the strip shows, clear above it.
     TOpsPalette {
         id: palette
         objectName: "topsEditingPalette"
@@ -177,7 +187,7 @@ Item {
         narrow: root.width <= 1024
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 70 - palette.brushRowRoom
+        anchors.bottomMargin: 70 - palette.brushRowRoom - root.belowMap
     }
     // The map reaches under the sidebars (the margins are a sidebar's width and 30 pixels, room
     // for its collapse button): the statistics stay right of the map, clear of the right sidebar,

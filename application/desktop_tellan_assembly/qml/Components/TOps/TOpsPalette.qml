@@ -262,6 +262,7 @@ Item {
             spacing: 2
             Text { anchors.horizontalCenter: parent.horizontalCenter; text: "100%"; font: Theme.light10; color: Theme.foregroundColor }
             Slider {
+                objectName: "topsOpacitySlider"
                 anchors.horizontalCenter: parent.horizontalCenter
                 orientation: Qt.Vertical
                 // No wider than its handle: the plate keeps clear of the map's zoom buttons.

@@ -234,6 +234,7 @@ ProjectViewSidebarContent {
                     color: Theme.errorColor
                 }
                 Text {
+                    id: formulaMarker
                     objectName: "indexFormulaMarker"
                     width: root.contentWidth
                     visible: indexFormulaErrorVisible()
@@ -241,13 +242,31 @@ ProjectViewSidebarContent {
                         return root.backend !== null && root.backend.formulaError !== "" && root.backend.formulaErrorPosition >= 0
                                && formulaArea.text !== "" && formulaArea.text.indexOf("\n") < 0
                     }
-                    // The formula with a caret under the character the message means.
-                    text: visible ? formulaArea.text + "\n" + " ".repeat(root.backend.formulaErrorPosition) + "^" : ""
+                    // The formula with a caret under the character the message means. A formula
+                    // wider than the panel shows the part around that character, "…" where it
+                    // is cut, so that the caret is always seen.
+                    readonly property int columns: Math.max(9, Math.floor(width / Math.max(1, markerMetrics.advanceWidth("m"))))
+                    function echo(formula, position) {
+                        const room = formula.length + 1  // the caret may stand after the last character
+                        if (room <= columns)
+                            return formula + "\n" + " ".repeat(position) + "^"
+                        const start = Math.max(0, Math.min(position - Math.floor(columns / 2), room - columns))
+                        let shown = formula.substr(start, columns)
+                        if (start > 0)
+                            shown = "\u2026" + shown.substr(1)
+                        if (start + columns < formula.length)
+                            shown = shown.substr(0, columns - 1) + "\u2026"
+                        return shown + "\n" + " ".repeat(position - start) + "^"
+                    }
+                    text: visible ? echo(formulaArea.text, root.backend.formulaErrorPosition) : ""
                     font.family: "monospace"
                     font.pixelSize: 12
                     color: Theme.errorColor
                     wrapMode: Text.NoWrap
-                    elide: Text.ElideRight
+                    FontMetrics {
+                        id: markerMetrics
+                        font: formulaMarker.font
+                    }
                 }
             }
         }

@@ -113,7 +113,9 @@ ProjectViewSidebarContent {
                             checked = Qt.binding(function() { return model.annotationsVisible })
                         }
                         ToolTip.visible: hovered
-                        ToolTip.text: ToggleSwitchLabels.showAnnotations()
+                        // An operation layer's items are its field boundaries and obstacles.
+                        ToolTip.text: model.layerType === ApplicationEnum.LayerType.TARGETED_OPERATION
+                                      ? qsTr("Show boundaries and obstacles") : ToggleSwitchLabels.showAnnotations()
                     }
                     // Rename and delete from the row's menu (right click); the name is edited in place.
                     property bool renaming: false

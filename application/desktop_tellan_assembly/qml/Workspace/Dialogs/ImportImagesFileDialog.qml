@@ -6,7 +6,8 @@ import "../../Sidebar/RightSidebar/Export"
 
 // The dialog of the import page: several images, one folder or one GeoTIFF. Images and folders
 // are chosen in the program's own path dialog (Ctrl+L types a path; a typed folder can be opened
-// at once); the GeoTIFF in the platform's file dialog.
+// at once); the GeoTIFF in the platform's file dialog. The photos' folder never becomes the folder
+// the export dialogs start in.
 Item {
     id: root
 
@@ -31,6 +32,7 @@ Item {
         objectName: "importImagesDialog"
         title: qsTr("Select images")
         selectFiles: true
+        remembersFolder: false
         fileFilters: FileExtensionHelper.anyCaseNameFilters(root.nameFilters)
         onAccepted: {
             root.lastUrl = selectedFiles.length > 0 ? selectedFiles[0] : ""
@@ -41,6 +43,7 @@ Item {
         id: folderDialog
         objectName: "importFolderDialog"
         title: qsTr("Select a folder of images")
+        remembersFolder: false
         onChosen: function(folder) {
             root.lastUrl = folder
             root.importAccepted(ApplicationEnum.ImportImagesMode.FOLDER, [folder])

@@ -31,7 +31,7 @@ KwfDialog {
     function save() {
         if (!project || !projects || nameError !== "")
             return
-        // Taken before the rename, which announces the project anew.
+        // Taken before the rename: the bindings to the project follow its name at once.
         const id = project.id
         const name = trimmedName
         const description = descriptionField.text

@@ -19,12 +19,19 @@ Item {
     property int scrollbarEnabled: ScrollBar.AlwaysOff
 
     default property alias content: holder.data
+    // An item kept under the scrolled content, always in sight (a page's closing buttons).
+    property Item footer: null
 
     enabled: !(AppManager.busyStateController && AppManager.busyStateController.isBusy)
 
+    onFooterChanged: if (footer) footer.parent = footerHolder
+
     ScrollView {
         id: scroll
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: footerHolder.top
         clip: true
         contentWidth: availableWidth
         contentHeight: holder.childrenRect.height
@@ -35,5 +42,12 @@ Item {
             width: scroll.availableWidth
             height: childrenRect.height
         }
+    }
+    Item {
+        id: footerHolder
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: root.footer && root.footer.visible ? root.footer.height : 0
     }
 }

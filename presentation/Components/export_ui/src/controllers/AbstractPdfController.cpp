@@ -354,7 +354,7 @@ void AbstractPdfController::handleResult(QFutureWatcher<ExportResult>* watcher, 
     default:
         break;
     }
-    fileService::openUrlInFileBrowser(folder);
+    exportHelpers::showExportedFiles(folder.toLocalFile());
     if (const auto project = ProjectService::instance()->currentProject()) {
         project->goToNextProjectState();
     }

@@ -237,7 +237,7 @@ void CsvController::onExportFinished()
                 if (auto* image = exportHelpers::toImageLayer(layer))
                     image->cancelStatistics();
     } else if (result == application::Result::SUCCESS) {
-        fileService::openInFileBrowser(exportFolder);
+        exportHelpers::showExportedFiles(exportFolder);
         if (const auto project = ProjectService::instance()->currentProject())
             project->goToNextProjectState();
     }

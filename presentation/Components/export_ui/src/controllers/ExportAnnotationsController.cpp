@@ -6,6 +6,7 @@
 #include "core/NotificationService.h"
 #include "core/VectorFeatures.h"
 #include "core/VectorFiles.h"
+#include "export/utils/ExportHelpers.h"
 #include "kwmap/MapService.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/helpers/AnnotationHelper.h"
@@ -197,7 +198,7 @@ void ExportAnnotationsController::doExport(const QUrl& destinationPath, Geometry
         NotificationService::publish(failed);
         return;
     }
-    fileService::openInFileBrowser(exportUI::utils::directoryOfFile(path));
+    exportHelpers::showExportedFiles(exportUI::utils::directoryOfFile(path));
     project->goToNextProjectState();
 }
 

@@ -155,7 +155,7 @@ void ExportBoundariesController::doExport(const QUrl& destinationPath, GeometryF
             NotificationService::instance()->notify(notification::Type::ERROR, notification::Code::EXPORT_INCOMPLETE);
         return;
     }
-    fileService::openInFileBrowser(exportUI::utils::directoryOfFile(path));
+    exportHelpers::showExportedFiles(exportUI::utils::directoryOfFile(path));
     project->goToNextProjectState();
 }
 

@@ -491,7 +491,7 @@ void ExportTrimbleController::onGenerationFinished(bool result, const QString& o
     }
     // A run cancelled before its grid leaves no file: there is nothing to show then.
     if (QFileInfo::exists(outputFile))
-        fileService::openInFileBrowser(QFileInfo(outputFile).absolutePath());
+        exportHelpers::showExportedFiles(QFileInfo(outputFile).absolutePath());
     if (const auto project = ProjectService::instance()->currentProject())
         project->goToNextProjectState();
     sendExportAnalytics(application::Result::SUCCESS);

@@ -12,7 +12,9 @@ import com.kwarel.ExportUI
 // a folder to open as for the folder a file is saved in. A typed or picked file name (new or
 // existing) is the chosen file once the name's folder exists; an existing file is chosen only
 // after the overwrite question was answered YES. "New folder" makes a folder in the current one
-// and goes into it. The dialog starts in the folder an export dialog chose last. With
+// and goes into it. Each time it opens the dialog starts in the folder an export dialog chose
+// last, and what it chooses is the next export's folder; a dialog that picks what to import (photos
+// in a folder that may be read-only) sets `remembersFolder` false and keeps its own folder. With
 // `selectFiles` it opens existing files instead, several at once (Ctrl and Shift clicks, Ctrl+A),
 // of the kind chosen among `fileFilters`.
 KwfDialog {
@@ -24,6 +26,7 @@ KwfDialog {
     property int kind: FileExtensionHelper.INVALID
     property string kindName: ""
     property url currentFolder: paths.lastFolder()
+    property bool remembersFolder: true
     // The name filter ("PDF files (*.pdf)") and the suffix that a name without one gets.
     readonly property var nameFilters: kind === FileExtensionHelper.INVALID ? []
                                        : [kindName + FileExtensionHelper.fileDialogNameFilter(kind)]
@@ -75,7 +78,8 @@ KwfDialog {
             accepted()
         } else if (selectFolder) {
             selectedFolder = candidate
-            paths.rememberFolder(candidate)
+            if (remembersFolder)
+                paths.rememberFolder(candidate)
             close()
             accepted()
         } else {
@@ -174,8 +178,9 @@ KwfDialog {
     focus: true
 
     onAboutToShow: {
-        // A folder that is gone, or none given: the last chosen one or the home folder.
-        const start = paths.startFolder(currentFolder)
+        // An export opens in the last export folder; otherwise a folder that is gone, or none given,
+        // gives way to the last chosen one or the home folder.
+        const start = remembersFolder ? paths.lastFolder() : paths.startFolder(currentFolder)
         if (start.toString() !== currentFolder.toString())
             currentFolder = start
         pathField.text = paths.localPath(currentFolder)
@@ -205,7 +210,8 @@ KwfDialog {
         id: paths
         onConfirmed: function(file) {
             root.selectedFile = file
-            paths.rememberFolder(paths.parentFolder(file))
+            if (root.remembersFolder)
+                paths.rememberFolder(paths.parentFolder(file))
             root.close()
             root.accepted()
         }

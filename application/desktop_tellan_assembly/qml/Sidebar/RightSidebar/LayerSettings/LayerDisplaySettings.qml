@@ -3,13 +3,15 @@ import QtQuick.Controls
 import Theme
 
 // How the map shows a layer: shown or hidden, its opacity, and for a multi-band image the band
-// composite it is drawn in.
+// composite it is drawn in. The opacity of an operation layer is that of its zone cells (stored
+// with the layer, the editing palette's too); the base layer under them stays as it is.
 Column {
     id: root
 
     property var mapLayer: null
     readonly property var imageData: mapLayer && mapLayer.mapImageData ? mapLayer.mapImageData : null
     readonly property var composites: mapLayer && mapLayer.falseColorCompositeModel ? mapLayer.falseColorCompositeModel : null
+    readonly property bool zonesLayer: mapLayer !== null && mapLayer !== undefined && mapLayer.zonesOpacity !== undefined
 
     spacing: 6
 
@@ -39,8 +41,14 @@ Column {
             to: 100
             stepSize: 5
             enabled: root.imageData !== null && root.imageData.shownByUser
-            value: root.imageData ? Math.round(root.imageData.opacity * 100) : 100
-            onMoved: if (root.imageData) root.imageData.opacity = value / 100
+            value: root.zonesLayer ? Math.round(root.mapLayer.zonesOpacity * 100)
+                   : root.imageData ? Math.round(root.imageData.opacity * 100) : 100
+            onMoved: {
+                if (root.zonesLayer)
+                    root.mapLayer.zonesOpacity = value / 100
+                else if (root.imageData)
+                    root.imageData.opacity = value / 100
+            }
         }
         Text {
             id: opacityText

@@ -176,41 +176,41 @@ ProjectViewSidebarContent {
                 }
             }
         }
+    }
 
-        // One button a row, as wide as the panel, so that neither text is cut.
-        ColumnLayout {
-            Layout.fillWidth: true
-            Layout.leftMargin: 16
-            Layout.rightMargin: 16
-            Layout.topMargin: 8
-            Layout.bottomMargin: 16
-            visible: !!root.zonation
-            spacing: 8
-            Button {
-                id: reset
-                objectName: "zonationResetAll"
-                Layout.fillWidth: true
-                text: "\u21BA " + qsTr("Reset all")
-                enabled: root.zonation ? !root.zonation.isDefault : false
-                ToolTip.visible: hovered
-                ToolTip.text: qsTr("Reset to default values")
-                onClicked: {
-                    if (root.operation) {
-                        root.operation.finishEditing()
-                        if (root.operation.toolbarService)
-                            root.operation.toolbarService.clearAll()
-                    }
-                    root.zonation.resetToDefault()
+    // One button a row, as wide as the panel, so that neither text is cut; under the scrolled
+    // settings, in sight also where the window is too low for all of them.
+    footer: Column {
+        x: 16
+        width: root.width - 32
+        topPadding: 8
+        bottomPadding: 16
+        visible: !!root.zonation
+        spacing: 8
+        Button {
+            id: reset
+            objectName: "zonationResetAll"
+            width: parent.width
+            text: "\u21BA " + qsTr("Reset all")
+            enabled: root.zonation ? !root.zonation.isDefault : false
+            ToolTip.visible: hovered
+            ToolTip.text: qsTr("Reset to default values")
+            onClicked: {
+                if (root.operation) {
+                    root.operation.finishEditing()
+                    if (root.operation.toolbarService)
+                        root.operation.toolbarService.clearAll()
                 }
+                root.zonation.resetToDefault()
             }
-            Button {
-                objectName: "zonationCreateLayer"
-                Layout.fillWidth: true
-                text: qsTr("Create operation layer")
-                highlighted: true
-                enabled: root.zonation ? root.zonation.canCreateLayer : false
-                onClicked: if (root.zonation.creationBackend) root.zonation.creationBackend.goToNextState()
-            }
+        }
+        Button {
+            objectName: "zonationCreateLayer"
+            width: parent.width
+            text: qsTr("Create operation layer")
+            highlighted: true
+            enabled: root.zonation ? root.zonation.canCreateLayer : false
+            onClicked: if (root.zonation.creationBackend) root.zonation.creationBackend.goToNextState()
         }
     }
 }

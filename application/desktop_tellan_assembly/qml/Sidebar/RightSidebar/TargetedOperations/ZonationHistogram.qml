@@ -41,6 +41,19 @@ ColumnLayout {
         return helper ? helper.legendValueFromMeasurementUnits(value, colorMapData ? legendType : 0) : value
     }
 
+    // The slider clamps its handles into the range it has when they are set: once the image's
+    // range is known (or changes), range and handles are bound anew, so that the handles stand
+    // at the user's values inside the new range, not at the old range's end.
+    function bindRange() {
+        range.from = Qt.binding(function() { return root.toDisplay(root.imageMin) })
+        range.to = Qt.binding(function() { return root.toDisplay(root.imageMax) })
+        range.first.value = Qt.binding(function() { return root.colorMapData ? root.toDisplay(root.colorMapData.userSetMinValue) : range.from })
+        range.second.value = Qt.binding(function() { return root.colorMapData ? root.toDisplay(root.colorMapData.userSetMaxValue) : range.to })
+    }
+    onImageMinChanged: bindRange()
+    onImageMaxChanged: bindRange()
+    Component.onCompleted: bindRange()
+
     spacing: 0
 
     HistogramLegendItemWithRates {
@@ -67,11 +80,7 @@ ColumnLayout {
         Layout.leftMargin: -root.itemMargin + Theme.sidebarItemMargin
         Layout.rightMargin: -root.itemMargin + Theme.sidebarItemMargin
         enabled: root.sliderEnabled && root.colorMapData !== null
-        from: root.toDisplay(root.imageMin)
-        to: root.toDisplay(root.imageMax)
         stepSize: 0.001
-        first.value: root.colorMapData ? root.toDisplay(root.colorMapData.userSetMinValue) : from
-        second.value: root.colorMapData ? root.toDisplay(root.colorMapData.userSetMaxValue) : to
         first.onMoved: {
             root.colorMapData.userSetMinValue = root.fromDisplay(first.value)
             root.userMinValueChanged(root.colorMapData.userSetMinValue)
