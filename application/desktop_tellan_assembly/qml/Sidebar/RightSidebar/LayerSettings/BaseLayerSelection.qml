@@ -47,7 +47,10 @@ Column {
             if (root.handler.isSwitchBaseLayerNeeded(index) && root.layerSettings)
                 root.layerSettings.setPreferVisualTabOnNextTopsSelection(true)
             root.baseList.selectedIndex = index
-            root.handler.changeBaseLayer(index)
+            // A new base selects its layer for a moment, which takes this page away: the change
+            // starts once the selector has finished with the key or click.
+            const handler = root.handler
+            Qt.callLater(function() { handler.changeBaseLayer(index) })
         }
     }
     Text {
