@@ -2441,6 +2441,15 @@ TEST(Window, OperationLayerTakesAnotherBaseLayerAndLosesIt)
         << walk.all;
     EXPECT_EQ(walk.steps.value("removedStored"), QStringList({"3"})) << walk.all;
     EXPECT_EQ(walk.steps.value("qmlWarnings"), QStringList({"0"})) << walk.all;
+
+    // The store holds the layer without a base image, over the file of the last base it had.
+    QJsonObject stored;
+    for (const QJsonObject& layer : sandbox.storedRecords("layers.json"))
+        if (layer.value("displayName").toString() == "Prescription")
+            stored = layer;
+    ASSERT_FALSE(stored.isEmpty()) << walk.all;
+    EXPECT_EQ(stored.value("imageType").toInt(), 3);
+    EXPECT_EQ(stored.value("fileName").toString(), newer);
 }
 
 // An annotation's copies from its menus in the real window, with clicks only: a drawn area is
