@@ -149,6 +149,25 @@ QString addFixtureSurfaceModel(Project* project)
     return {};
 }
 
+// An orthomosaic layer of that name over a copy (in the projects data folder) of the GeoTIFF named
+// by TILLORA_PROBE_ORTHO, its image opened; null with `error` said when that fails.
+std::unique_ptr<ImageLayer> makeFixtureOrthomosaic(Project* project, const QString& name, QString& error)
+{
+    auto& layers = LayerService::instance();
+    std::unique_ptr<ImageLayer> layer(layers.createOrthomosaicLayer(name, project->imageManager(), {}, {}));
+    const QString path = ApplicationPaths::projectsDataPath() + layer->fileName();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (!QFile::copy(QString::fromLocal8Bit(qgetenv("TILLORA_PROBE_ORTHO")), path)) {
+        error = QStringLiteral("cannot copy the GeoTIFF to ") + path;
+        return nullptr;
+    }
+    if (layers.loadLayerImage(layer.get(), path, project->imageManager()) != application::LayerServiceErrorCode::NONE) {
+        error = QStringLiteral("cannot open the GeoTIFF layer");
+        return nullptr;
+    }
+    return layer;
+}
+
 // Gives the new project an orthomosaic layer of the GeoTIFF named by TILLORA_PROBE_ORTHO (copied
 // into the projects data folder) and the boundaries of the vector file named by
 // TILLORA_PROBE_BOUNDARY; both are stored as the project stores every added layer.
@@ -159,17 +178,13 @@ QString addFixtureLayers(QObject* context)
     auto* project = qobject_cast<Project*>(context);
     if (!project)
         return QStringLiteral("no open project");
-    auto& layers = LayerService::instance();
     const int count = std::max(1, qEnvironmentVariableIntValue("TILLORA_PROBE_LAYERS"));
     for (int i = 0; i < count; ++i) {
         const QString name = i == 0 ? QStringLiteral("Orthomosaic") : QStringLiteral("Orthomosaic %1").arg(i + 1);
-        std::unique_ptr<ImageLayer> layer(layers.createOrthomosaicLayer(name, project->imageManager(), {}, {}));
-        const QString path = ApplicationPaths::projectsDataPath() + layer->fileName();
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        if (!QFile::copy(QString::fromLocal8Bit(qgetenv("TILLORA_PROBE_ORTHO")), path))
-            return QStringLiteral("cannot copy the GeoTIFF to ") + path;
-        if (layers.loadLayerImage(layer.get(), path, project->imageManager()) != application::LayerServiceErrorCode::NONE)
-            return QStringLiteral("cannot open the GeoTIFF layer");
+        QString error;
+        std::unique_ptr<ImageLayer> layer = makeFixtureOrthomosaic(project, name, error);
+        if (!layer)
+            return error;
         // The first layer's annotations, read from TILLORA_PROBE_ANNOTATIONS and stored as the
         // program stores them.
         if (const QString annotations = QString::fromLocal8Bit(qgetenv("TILLORA_PROBE_ANNOTATIONS"));
@@ -198,7 +213,8 @@ QString addFixtureLayers(QObject* context)
 
 // Gives the new project an operation layer over the surface model named by TILLORA_PROBE_DSM
 // (copied into the projects data folder) with 1 m cells and three zones in bands across the
-// middle of the grid, stored with its zone grid file as a restored layer would be.
+// middle of the grid, stored with its zone grid file as a restored layer would be. Its base, the
+// copied surface model, is no layer of the project.
 QString addOperationFixtureLayer(QObject* context)
 {
     auto* project = qobject_cast<Project*>(context);
@@ -233,6 +249,14 @@ QString addOperationFixtureLayer(QObject* context)
     if (!layer)
         return QStringLiteral("cannot make the operation layer");
     project->addLayer(layer);
+    // With TILLORA_PROBE_ORTHO also an orthomosaic "Newer flight", another base to draw it over.
+    if (!qEnvironmentVariableIsEmpty("TILLORA_PROBE_ORTHO")) {
+        QString error;
+        std::unique_ptr<ImageLayer> ortho = makeFixtureOrthomosaic(project, QStringLiteral("Newer flight"), error);
+        if (!ortho)
+            return error;
+        project->addLayer(ortho.release());
+    }
     return {};
 }
 

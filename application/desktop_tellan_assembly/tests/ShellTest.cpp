@@ -2449,6 +2449,55 @@ TEST(Window, LayerRowRenamesAndDeletesAndAnnotationBackAsksFirst)
     EXPECT_EQ(walk.steps.value("qmlWarnings"), QStringList({"0"})) << walk.all;
 }
 
+// An operation layer's base layer in the real window, with clicks and keys only: the surface model
+// it was made over is no layer of the project, so its settings offer "Current base layer" with the
+// warning; the project's newer orthomosaic chosen instead becomes the image the layer is drawn over
+// (its file registered under the layer, its type taken, the layer selected again); "No base layer"
+// then takes the image off the map and stores the layer without one. The zone grid keeps its
+// georeference throughout.
+TEST(Window, OperationLayerTakesAnotherBaseLayerAndLosesIt)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    TILLORA_REQUIRE_SHARED_DATA(dsm, "fieldimager_dsm/EX_DSM1.tif");
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    Sandbox sandbox;
+    sandbox.extra.insert("TILLORA_PROBE_ORTHO", QString::fromStdString(ortho.string()));
+    storeOperationFixtureProject(sandbox, dsm);
+    if (HasFatalFailure())
+        return;
+    const ExportWalk walk = walkExports(sandbox, "base_layer", "--test::baseLayer");
+    ASSERT_EQ(walk.walked.code, 0) << walk.all << "\n" << walk.walked.err.right(4000).toStdString();
+    // "No base layer", "Current base layer" and the one orthomosaic.
+    EXPECT_EQ(walk.steps.value("opened"), QStringList({"Current base layer", "3", "not in project"})) << walk.all;
+    const QStringList opened = walk.steps.value("openedHeld");
+    ASSERT_EQ(opened.size(), 5) << walk.all;
+    EXPECT_EQ(opened[0], "surface.tif") << walk.all;
+    EXPECT_EQ(opened[1], "2") << walk.all; // DSM
+    const QString newer = walk.steps.value("newerFlight").value(0);
+    ASSERT_TRUE(newer.endsWith(".tif")) << walk.all;
+    ASSERT_NE(newer, "surface.tif") << walk.all;
+
+    // The base is no longer foreign: its row is gone and so is the warning.
+    EXPECT_EQ(walk.steps.value("switched"), QStringList({"Newer flight", "2", "no warning"})) << walk.all;
+    EXPECT_EQ(walk.steps.value("switchedHeld"), QStringList({newer, "0", "drawn", "selected", "grid georeference"})) << walk.all;
+
+    EXPECT_EQ(walk.steps.value("removed"), QStringList({"No base layer", "2", "no warning"})) << walk.all;
+    EXPECT_EQ(walk.steps.value("removedHeld"), QStringList({"no image", "3", "hidden", "selected", "grid georeference"}))
+        << walk.all;
+    EXPECT_EQ(walk.steps.value("removedStored"), QStringList({"3"})) << walk.all;
+    EXPECT_EQ(walk.steps.value("qmlWarnings"), QStringList({"0"})) << walk.all;
+
+    // The store holds the layer without a base image, over the file of the last base it had.
+    QJsonObject stored;
+    for (const QJsonObject& layer : sandbox.storedRecords("layers.json"))
+        if (layer.value("displayName").toString() == "Prescription")
+            stored = layer;
+    ASSERT_FALSE(stored.isEmpty()) << walk.all;
+    EXPECT_EQ(stored.value("imageType").toInt(), 3);
+    EXPECT_EQ(stored.value("fileName").toString(), newer);
+}
+
 // An annotation's copies from its menus in the real window, with clicks only: a drawn area is
 // duplicated on its layer and copied as a project boundary, and "Convert all to obstacles"
 // asks first and then makes an obstacle of each area; the annotations stay. With one image layer

@@ -88,6 +88,12 @@ TEST_F(BaseLayerHandlerTest, ForeignBaseShowsTheCurrentBaseRow)
     EXPECT_EQ(list->rowCount(), 3); // no base, current base, the surface model
     EXPECT_EQ(list->data(list->index(0), BaseLayerListModel::displayNameRole).toString(), "No base layer");
     EXPECT_EQ(list->data(list->index(1), BaseLayerListModel::displayNameRole).toString(), "Current base layer");
+    // What a view reads as "displayName": the fixed texts and the layer's name alike.
+    const int named = list->roleNames().key("displayName", -1);
+    ASSERT_NE(named, -1);
+    EXPECT_EQ(list->data(list->index(0), named).toString(), "No base layer");
+    EXPECT_EQ(list->data(list->index(1), named).toString(), "Current base layer");
+    EXPECT_EQ(list->data(list->index(2), named).toString(), dsmLayer->displayName());
     EXPECT_EQ(list->selectedIndex(), 1);
     EXPECT_EQ(list->layerAt(2), dsmLayer);
     EXPECT_FALSE(handler->isSwitchBaseLayerNeeded(1));

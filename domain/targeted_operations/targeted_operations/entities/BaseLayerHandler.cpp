@@ -55,7 +55,9 @@ QVariant BaseLayerListModel::data(const QModelIndex& index, int role) const
 {
     const int row = index.row();
     if (row == 0 || (row == 1 && m_currentRowVisible)) {
-        if (role != Qt::DisplayRole && role != displayNameRole)
+        // The role a view reads by the name "displayName" is the source's (the layer list's is not
+        // 259), so the fixed rows answer that one too.
+        if (role != Qt::DisplayRole && role != displayNameRole && roleNames().value(role) != QByteArrayLiteral("displayName"))
             return {};
         return row == 0 ? tr("No base layer") : tr("Current base layer");
     }

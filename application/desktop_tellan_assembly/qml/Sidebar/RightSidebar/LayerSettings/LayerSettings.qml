@@ -8,7 +8,8 @@ import "../../LayerKinds.js" as LayerKinds
 import com.kwarel.CommonUI
 
 // The selected layer's settings: its name and kind, how the map shows it (shown or hidden,
-// opacity, band composite), and the tabs the layer offers: colours, annotations and information.
+// opacity, band composite), and the tabs the layer offers: colours, annotations and information,
+// or an operation layer's base layer and boundaries.
 ProjectViewSidebarContent {
     id: root
     objectName: "layerSettingsPage"
@@ -27,25 +28,29 @@ ProjectViewSidebarContent {
     readonly property int tabVisual: 1
     readonly property int tabAnnotate: 2
     readonly property int tabInfo: 4
+    readonly property int tabOperation: 8
     readonly property int tabTopsBoundary: 16
     readonly property bool isOperationLayer: selectedLayer !== null && selectedLayer !== undefined
                                              && selectedLayer.layerType === ApplicationEnum.LayerType.TARGETED_OPERATION
     // The tabs an image layer offers, as the controller offers them: colours for index and surface
     // model layers, annotations and information for every image layer.
-    readonly property var offeredTabs: isOperationLayer ? [tabTopsBoundary]
+    readonly property var offeredTabs: isOperationLayer ? [tabOperation, tabTopsBoundary]
                                        : !isImageLayer ? []
                                        : imageType === ApplicationEnum.ImageLayerType.INDEX
                                          || imageType === ApplicationEnum.ImageLayerType.DSM ? [tabVisual, tabAnnotate, tabInfo]
                                        : imageType === ApplicationEnum.ImageLayerType.ORTHOMOSAIC ? [tabAnnotate, tabInfo]
                                        : []
-    // The controller's open tab; a layer with a single tab here shows that one.
+    // The controller's open tab; a layer with a single tab here shows that one, and an operation
+    // layer shows its first tab for one it does not offer here (its colours, asked for after a new
+    // base was chosen).
     readonly property int selectedTab: {
         const chosen = layerSettings ? layerSettings.selectedTab : tabNone
-        return offeredTabs.indexOf(chosen) < 0 && offeredTabs.length === 1 ? offeredTabs[0] : chosen
+        return offeredTabs.indexOf(chosen) < 0 && (offeredTabs.length === 1 || isOperationLayer) ? offeredTabs[0] : chosen
     }
 
     function tabTitle(tab) {
         return tab === tabVisual ? qsTr("Colours") : tab === tabAnnotate ? qsTr("Annotations")
+             : tab === tabOperation ? qsTr("Base layer")
              : tab === tabTopsBoundary ? SpatialEntityTexts.boundaries() : qsTr("Info")
     }
 
@@ -118,6 +123,7 @@ ProjectViewSidebarContent {
             sourceComponent: root.selectedTab === root.tabVisual ? colorsTab
                            : root.selectedTab === root.tabAnnotate ? annotationsTab
                            : root.selectedTab === root.tabInfo ? infoTab
+                           : root.selectedTab === root.tabOperation ? baseLayerTab
                            : root.selectedTab === root.tabTopsBoundary ? operationBoundaryTab : null
         }
 
@@ -137,6 +143,10 @@ ProjectViewSidebarContent {
     Component {
         id: annotationsTab
         LayerAnnotations { project: root.project; mapLayer: root.selectedLayer }
+    }
+    Component {
+        id: baseLayerTab
+        BaseLayerSelection { mapLayer: root.selectedLayer; layerSettings: root.layerSettings }
     }
     Component {
         id: operationBoundaryTab
