@@ -18,13 +18,14 @@ JOBS=${TILLORA_SANITIZE_JOBS:-$(nproc)}
 
 # The libraries of the programs below and what they link; nothing else of the tree is configured.
 DIRS="libs/Common/utils;libs/Common/sys;libs/Common/image;libs/Common/coordinates;libs/Common/imageio"
-DIRS+=";libs/Common/geometryio;libs/Corvina/fitting;libs/Corvina/flatearth;packages/ioimage;packages/srs"
-DIRS+=";sharedKernel/common;infrastructure/json_storage;domain/localization;domain/core"
+DIRS+=";libs/Common/geometryio;libs/Common/qtgenerics;libs/Corvina/fitting;libs/Corvina/flatearth"
+DIRS+=";packages/ioimage;packages/srs;sharedKernel/common;sharedKernel/cloud;infrastructure/json_storage"
+DIRS+=";domain/localization;domain/core"
 DIRS+=";packages/calibration/kwarel_calibration_types;packages/calibration/kwarel_calibration_ioutils"
 DIRS+=";packages/calibration/kwarel_calibration_imageprocessing;packages/calibration/kwarel_calibration_features"
 DIRS+=";packages/calibration/kwarel_calibration_optimization;packages/calibration/kwarel_calibration_bundle"
 DIRS+=";packages/cameracreation;packages/densify;packages/dsm;packages/radiometry;libs/Corvina/geocamera"
-DIRS+=";libs/Corvina/graph;libs/Corvina/cameralens;libs/Corvina/bundle;libs/Corvina/corvvulkan"
+DIRS+=";libs/Corvina/features;libs/Corvina/graph;libs/Corvina/cameralens;libs/Corvina/bundle;libs/Corvina/corvvulkan"
 DIRS+=";libs/Corvina/stitching;libs/Brisca/agIndex;gpu_compute"
 # Each program with the tests it leaves out (a gtest filter): those that need a GPU or process the
 # shared data's whole flights, which the plain build runs and which would take many minutes here.
@@ -51,6 +52,9 @@ if [ ! -f "$BUILD/build.ninja" ]; then
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined,float-cast-overflow" \
     -DTILLORA_SANITIZED=ON -DTILLORA_SKIP_DELIVERABLES=ON -DTILLORA_ONLY_DIRS="$DIRS" >"$BUILD.configure.log" 2>&1 ||
     { cat "$BUILD.configure.log"; exit 1; }
+elif [ "$(sed -n 's/^TILLORA_ONLY_DIRS:STRING=//p' "$BUILD/CMakeCache.txt")" != "$DIRS" ]; then
+  # The folders above changed since this build folder was made.
+  cmake -DTILLORA_ONLY_DIRS="$DIRS" "$BUILD" >"$BUILD.configure.log" 2>&1 || { cat "$BUILD.configure.log"; exit 1; }
 fi
 start=$SECONDS
 targets=()
