@@ -69,6 +69,8 @@ export QT_QPA_PLATFORM=offscreen OMP_WAIT_POLICY=passive
 
 failed=()
 runs=()
+# The gtest filters hold "*": words, never file names.
+set -f
 for entry in "${PROGRAMS[@]}"; do
   read -r program leftOut <<<"$entry"
   runs+=("$program --gtest_brief=1${leftOut:+ --gtest_filter=$leftOut}")
