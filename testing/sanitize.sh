@@ -44,7 +44,11 @@ export CCACHE_BASEDIR=$SOURCE CCACHE_NOHASHDIR=true CCACHE_COMPILERCHECK=content
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 
 # gcc leaves float-to-integer overflow out of "undefined": named here, as the fuzz build has it.
+# Under AddressSanitizer Eigen would align its heap blocks by hand, while the system's Ceres, built
+# without, frees and allocates Eigen matrices with plain malloc: both must take malloc's blocks
+# (16-byte aligned, which Eigen needs without AVX) or a matrix made in one is freed wrongly in the other.
 SANITIZE="-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer"
+SANITIZE+=" -DEIGEN_MALLOC_ALREADY_ALIGNED=1"
 if [ ! -f "$BUILD/build.ninja" ]; then
   CC=gcc CXX=g++ cmake -S "$SOURCE" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" \
@@ -52,9 +56,11 @@ if [ ! -f "$BUILD/build.ninja" ]; then
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined,float-cast-overflow" \
     -DTILLORA_SANITIZED=ON -DTILLORA_SKIP_DELIVERABLES=ON -DTILLORA_ONLY_DIRS="$DIRS" >"$BUILD.configure.log" 2>&1 ||
     { cat "$BUILD.configure.log"; exit 1; }
-elif [ "$(sed -n 's/^TILLORA_ONLY_DIRS:STRING=//p' "$BUILD/CMakeCache.txt")" != "$DIRS" ]; then
-  # The folders above changed since this build folder was made.
-  cmake -DTILLORA_ONLY_DIRS="$DIRS" "$BUILD" >"$BUILD.configure.log" 2>&1 || { cat "$BUILD.configure.log"; exit 1; }
+elif [ "$(sed -n 's/^TILLORA_ONLY_DIRS:STRING=//p' "$BUILD/CMakeCache.txt")" != "$DIRS" ] ||
+  [ "$(sed -n 's/^CMAKE_CXX_FLAGS:STRING=//p' "$BUILD/CMakeCache.txt")" != "$SANITIZE" ]; then
+  # The folders or flags above changed since this build folder was made.
+  cmake -DTILLORA_ONLY_DIRS="$DIRS" -DCMAKE_C_FLAGS="$SANITIZE" -DCMAKE_CXX_FLAGS="$SANITIZE" "$BUILD" \
+    >"$BUILD.configure.log" 2>&1 || { cat "$BUILD.configure.log"; exit 1; }
 fi
 start=$SECONDS
 targets=()
