@@ -8,11 +8,13 @@
 # build-fuzz/fuzz-artifacts/<target>/. Seeds: fuzz/corpus/<target>/ and small real files of the
 # shared data folder, read in place. Exits non-zero when any target found a crash, a leak, a
 # timeout, an out-of-memory input or a sanitizer report. With --build-only the targets are built
-# and nothing runs (the test "fuzz.build", label fuzzbuild, does that so the build cannot break).
+# and nothing runs. The test "fuzz.build_and_run" (label fuzzbuild) builds them and runs each
+# briefly, so that neither the build nor a reader can break unseen.
 #
 # Environment: TILLORA_FUZZ_BUILD_DIR (build folder), TILLORA_FUZZ_JOBS (build jobs, 4),
 # TILLORA_SHARED_DATA (shared data folder), TILLORA_FUZZ_TIMEOUT (seconds per input, 25),
-# TILLORA_FUZZ_NO_BUILD=1 (run the targets as built, e.g. several instances side by side).
+# TILLORA_FUZZ_NO_BUILD=1 (run the targets as built, e.g. several instances side by side),
+# TILLORA_FUZZ_PARALLEL (targets run side by side, 1).
 set -uo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -75,39 +77,54 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$ROOT/fuzz/lsan.supp:print_suppressions=0}
 export QT_QPA_PLATFORM=offscreen
 
-failed=0
-summary=()
-for t in "${TARGETS[@]}"; do
-  exe=$BUILD/fuzz/fuzz_$t
-  if [ ! -x "$exe" ]; then
-    summary+=("$(printf '%-22s not built' "$t")")
-    failed=1
-    continue
-  fi
-  corpus=$BUILD/fuzz-corpus/$t
-  artifacts=$BUILD/fuzz-artifacts/$t
-  log=$BUILD/fuzz-logs/$t.log
+# One target's run; its summary line goes to $BUILD/fuzz-logs/<target>.summary, its exit status
+# says whether it found anything.
+run_target() {
+  local t=$1 exe=$BUILD/fuzz/fuzz_$1
+  local corpus=$BUILD/fuzz-corpus/$t artifacts=$BUILD/fuzz-artifacts/$t log=$BUILD/fuzz-logs/$t.log
+  local summary=$BUILD/fuzz-logs/$t.summary
   mkdir -p "$corpus" "$artifacts" "$(dirname "$log")"
-  seeds=("$ROOT/fuzz/corpus/$t")
+  if [ ! -x "$exe" ]; then
+    printf '%-22s not built\n' "$t" >"$summary"
+    return 1
+  fi
+  local seeds=("$ROOT/fuzz/corpus/$t") extra
   extra=$(seeds_of "$t")
   [ -n "$extra" ] && [ -d "$extra" ] && seeds+=("$extra")
-  stamp=$BUILD/fuzz-logs/$t.start
+  local stamp=$BUILD/fuzz-logs/$t.start
   touch "$stamp"
-  echo "== $t: ${DURATION}s"
   "$exe" -max_total_time="$DURATION" -rss_limit_mb=2048 -timeout="$PER_INPUT_TIMEOUT" -max_len="$(max_len_of "$t")" \
     -artifact_prefix="$artifacts/" -print_final_stats=1 "$corpus" "${seeds[@]}" >"$log" 2>&1
-  rc=$?
+  local rc=$? runs found entries bytes status=ok
   runs=$(grep -ao 'stat::number_of_executed_units: *[0-9]*' "$log" | tail -n 1 | grep -o '[0-9]*$')
   found=$(find "$artifacts" -type f -newer "$stamp" | wc -l)
   entries=$(find "$corpus" -type f | wc -l)
   bytes=$(du -sb "$corpus" | cut -f1)
-  status=ok
   if [ $rc -ne 0 ] || [ "$found" -ne 0 ] || grep -aqE 'ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer)|runtime error:' "$log"; then
     status="FAILED (exit $rc, $found artifact(s), see $log)"
-    failed=1
+    grep -aE -A30 'ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer)|runtime error:' "$log" | head -n 60 >&2
   fi
-  summary+=("$(printf '%-22s %12s runs  corpus %5s entries %9s bytes  %s' "$t" "${runs:-?}" "$entries" "$bytes" "$status")")
+  printf '%-22s %12s runs  corpus %5s entries %9s bytes  %s\n' "$t" "${runs:-?}" "$entries" "$bytes" "$status" >"$summary"
+  [ "$status" = ok ]
+}
+
+# TILLORA_FUZZ_PARALLEL targets run side by side (one core each).
+PARALLEL=${TILLORA_FUZZ_PARALLEL:-1}
+start=$SECONDS
+echo "== ${#TARGETS[@]} target(s), ${DURATION}s each, $PARALLEL at a time"
+pids=()
+names=()
+failed=0
+for t in "${TARGETS[@]}"; do
+  while [ "$(jobs -rp | wc -l)" -ge "$PARALLEL" ]; do wait -n || true; done
+  run_target "$t" &
+  pids+=($!)
+  names+=("$t")
+done
+for i in "${!pids[@]}"; do
+  wait "${pids[$i]}" || failed=1
 done
 echo
-printf '%s\n' "${summary[@]}"
+for t in "${names[@]}"; do cat "$BUILD/fuzz-logs/$t.summary"; done
+echo "fuzzing: $((SECONDS - start)) s"
 exit $failed

@@ -2,9 +2,11 @@
 # testing/sanitize.sh SOURCE_DIR BUILD_DIR
 #
 # Builds the test programs of the readers of outside bytes (photo metadata, GeoTIFF and EXIF, the
-# calibration work files) and of the JSON store with AddressSanitizer and UndefinedBehaviorSanitizer
-# (gcc) in BUILD_DIR, a build folder of their own, and runs them, and replays the kept fuzzing
-# inputs of those readers (fuzz/corpus/) through them: any sanitizer report fails.
+# calibration work files, vector files, archives, file URIs, the camera database, index formulas),
+# of the JSON store and of the engine's numeric parts (surface model, stitching, the two bundle
+# adjustments) with AddressSanitizer and UndefinedBehaviorSanitizer (gcc) in BUILD_DIR, a build
+# folder of their own, and runs them, and replays the kept fuzzing inputs of every reader
+# (fuzz/corpus/) through it: any sanitizer report fails.
 # ccache keeps a second run short. Run by the test "sanitize.readers_and_store" (label sanitize).
 #
 # Environment: TILLORA_SANITIZE_JOBS (build jobs; the number of cores by default).
@@ -16,18 +18,37 @@ JOBS=${TILLORA_SANITIZE_JOBS:-$(nproc)}
 
 # The libraries of the programs below and what they link; nothing else of the tree is configured.
 DIRS="libs/Common/utils;libs/Common/sys;libs/Common/image;libs/Common/coordinates;libs/Common/imageio"
-DIRS+=";libs/Corvina/fitting;libs/Corvina/flatearth;packages/ioimage;sharedKernel/common"
-DIRS+=";infrastructure/json_storage;packages/calibration/kwarel_calibration_types"
-DIRS+=";packages/calibration/kwarel_calibration_ioutils"
-PROGRAMS=(ioimage_tests imageio_tests json_storage_tests kwarel_calibration_ioutils_tests)
-REPLAYS=(ioimage_metadata metadata_values aux_json json_store calibration_workfiles)
+DIRS+=";libs/Common/geometryio;libs/Common/qtgenerics;libs/Corvina/fitting;libs/Corvina/flatearth"
+DIRS+=";packages/ioimage;packages/srs;sharedKernel/common;sharedKernel/cloud;infrastructure/json_storage"
+DIRS+=";domain/localization;domain/core"
+DIRS+=";packages/calibration/kwarel_calibration_types;packages/calibration/kwarel_calibration_ioutils"
+DIRS+=";packages/calibration/kwarel_calibration_imageprocessing;packages/calibration/kwarel_calibration_features"
+DIRS+=";packages/calibration/kwarel_calibration_optimization;packages/calibration/kwarel_calibration_bundle"
+DIRS+=";packages/cameracreation;packages/densify;packages/dsm;packages/radiometry;libs/Corvina/geocamera"
+DIRS+=";libs/Corvina/features;libs/Corvina/graph;libs/Corvina/cameralens;libs/Corvina/bundle;libs/Corvina/corvvulkan"
+DIRS+=";libs/Corvina/stitching;libs/Brisca/agIndex;gpu_compute"
+# Each program with the tests it leaves out (a gtest filter): those that need a GPU or process the
+# shared data's whole flights, which the plain build runs and which would take many minutes here.
+PROGRAMS=(
+  ioimage_tests imageio_tests json_storage_tests kwarel_calibration_ioutils_tests
+  sys_tests domain_core_tests cameracreation_tests agIndexFormula_tests
+  "kwarel_calibration_features_tests -Real*:Pinned*"
+  dsm_utils_tests dsm_tests corvina_bundle_tests kwarel_calibration_bundle_tests
+  "stitching_tests -Gpu*:Real*"
+)
+REPLAYS=(ioimage_metadata metadata_values aux_json json_store calibration_workfiles workfile fileuri
+  camera_database archive vector_files formula)
 
 export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/ccache}
 export CCACHE_BASEDIR=$SOURCE CCACHE_NOHASHDIR=true CCACHE_COMPILERCHECK=content
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 
 # gcc leaves float-to-integer overflow out of "undefined": named here, as the fuzz build has it.
+# Under AddressSanitizer Eigen would align its heap blocks by hand, while the system's Ceres, built
+# without, frees and allocates Eigen matrices with plain malloc: both must take malloc's blocks
+# (16-byte aligned, which Eigen needs without AVX) or a matrix made in one is freed wrongly in the other.
 SANITIZE="-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer"
+SANITIZE+=" -DEIGEN_MALLOC_ALREADY_ALIGNED=1"
 if [ ! -f "$BUILD/build.ninja" ]; then
   CC=gcc CXX=g++ cmake -S "$SOURCE" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" \
@@ -35,9 +56,16 @@ if [ ! -f "$BUILD/build.ninja" ]; then
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined,float-cast-overflow" \
     -DTILLORA_SANITIZED=ON -DTILLORA_SKIP_DELIVERABLES=ON -DTILLORA_ONLY_DIRS="$DIRS" >"$BUILD.configure.log" 2>&1 ||
     { cat "$BUILD.configure.log"; exit 1; }
+elif [ "$(sed -n 's/^TILLORA_ONLY_DIRS:STRING=//p' "$BUILD/CMakeCache.txt")" != "$DIRS" ] ||
+  [ "$(sed -n 's/^CMAKE_CXX_FLAGS:STRING=//p' "$BUILD/CMakeCache.txt")" != "$SANITIZE" ]; then
+  # The folders or flags above changed since this build folder was made.
+  cmake -DTILLORA_ONLY_DIRS="$DIRS" -DCMAKE_C_FLAGS="$SANITIZE" -DCMAKE_CXX_FLAGS="$SANITIZE" "$BUILD" \
+    >"$BUILD.configure.log" 2>&1 || { cat "$BUILD.configure.log"; exit 1; }
 fi
 start=$SECONDS
-nice cmake --build "$BUILD" -j "$JOBS" --target "${PROGRAMS[@]}" "${REPLAYS[@]/#/fuzz_replay_}"
+targets=()
+for entry in "${PROGRAMS[@]}"; do targets+=("${entry%% *}"); done
+nice cmake --build "$BUILD" -j "$JOBS" --target "${targets[@]}" "${REPLAYS[@]/#/fuzz_replay_}"
 echo "sanitized build: $((SECONDS - start)) s"
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1}
@@ -47,7 +75,12 @@ export QT_QPA_PLATFORM=offscreen OMP_WAIT_POLICY=passive
 
 failed=()
 runs=()
-for program in "${PROGRAMS[@]}"; do runs+=("$program --gtest_brief=1"); done
+# The gtest filters hold "*": words, never file names.
+set -f
+for entry in "${PROGRAMS[@]}"; do
+  read -r program leftOut <<<"$entry"
+  runs+=("$program --gtest_brief=1${leftOut:+ --gtest_filter=$leftOut}")
+done
 for target in "${REPLAYS[@]}"; do runs+=("fuzz_replay_$target $SOURCE/fuzz/corpus/$target"); done
 for run in "${runs[@]}"; do
   read -r program arguments <<<"$run"

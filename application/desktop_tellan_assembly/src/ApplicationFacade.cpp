@@ -158,6 +158,9 @@ std::vector<std::shared_ptr<common::interfaces::migration::MigratorImplInterface
 
 ApplicationFacade::~ApplicationFacade()
 {
+    // The upload managers end in their threads while what they use is still here.
+    qtgenerics::services::BackgroundService::instance()->endObjectThread(m_vadiDuraManager);
+    qtgenerics::services::BackgroundService::instance()->endObjectThread(m_duzuzUvoManager);
     projectsIO::removeUnavailableDataCheck();
     projectsIO::ProjectsIOControllerBase::setCurrentProjectProvider({});
     projectsIO::ProjectsIOControllerBase::setUsageTermsPresenter({});

@@ -338,6 +338,7 @@ void ApplicationInitializationService::startHeadless()
     if (!ApplicationPaths::createProjectFolders())
         qWarning().noquote() << kLog + QStringLiteral("the application folders below %1 cannot be made")
                                            .arg(ApplicationPaths::projectLocation());
+    ApplicationPaths::removeAbandonedSystemTempFolders();
     StorageProvider::setStorage(new json_storage::JsonStorage(1));
     createApplicationFacade();
     m_facade->init();
@@ -561,6 +562,7 @@ void ApplicationInitializationService::checkApplicationLock()
     if (lock->tryLock()) {
         if (!ApplicationPaths::createProjectFolders())
             NotificationService::instance()->notify(notification::Type::ERROR, notification::Code::FAILED_TO_CREATE_APPLICATION_PATHS);
+        ApplicationPaths::removeAbandonedSystemTempFolders();
         m_facade->loginController()->start();
         return;
     }

@@ -5,7 +5,6 @@
 
 #include "cloud/helpers/SslHelper.h"
 #include "core/LoggingService.h"
-#include "geogestures/GeoGestures.h"
 #include "kwarcuda/kwarcuda.h"
 #include "utils/Log.h"
 #include "login/CommandLineOptionsHelper.h"
@@ -49,9 +48,9 @@ int runTillora(int argc, char* argv[])
     // First of all, so that little runs twice when the program starts again.
     corv::pipeline::restartWithPassiveWaitUnlessChosen(argv);
     qputenv("QT_BEARER_POLL_TIMEOUT", "-1");
-    // The version line also names the map gesture library the program found beside itself.
+    // The program's name and version, nothing else: the line a user quotes in a report.
     if (asksForVersion(argc, argv)) {
-        std::printf("Tillora %s (%s)\n", TILLORA_VERSION, geogestures::libraryName());
+        std::printf("Tillora %s\n", TILLORA_VERSION);
         return 0;
     }
     // Without any display Qt would abort: headless operations run offscreen; a window run then

@@ -14,10 +14,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QDateTime>
 
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -51,6 +54,78 @@ QString underRoot(const QString& name)
 }
 
 bool removeRecursively(const QString& path) { return QDir(path).removeRecursively(); }
+
+// The features' folders in the system's temporary folder all lie in one folder of the run,
+// "<product>-run-XXXXXX", that holds a lock file of the running process: a run that ends removes
+// its folder, and the next start removes the folders of runs that were killed (their lock's
+// process is gone), whatever other users or sandboxes share the temporary folder.
+constexpr const char* kPathsLog = "ApplicationPaths: ";
+const QString kRunLock = QStringLiteral("run.lock");
+// A run folder without its lock file is only taken for abandoned once it is this old: the lock is
+// written just after the folder is made.
+constexpr qint64 kUnlockedGraceSeconds = 60;
+
+QString productPrefix() { return productName().toLower(); }
+
+QString runFolderPrefix() { return productPrefix() + QStringLiteral("-run-"); }
+
+// An exclusive lock of the operating system on the file at path (made when absent unless told),
+// which ends with its holder however that ends; the open descriptor, or -1 with errno set.
+int lockExclusively(const QString& path, bool create = true)
+{
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_RDWR | (create ? O_CREAT : 0) | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0)
+        return -1;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+        return -1;
+    }
+    return fd;
+}
+
+// The run's folder with its lock, made on first use and removed when the program ends.
+struct RunFolder {
+    QTemporaryDir folder;
+    int lock = -1;
+
+    RunFolder() : folder(QDir::tempPath() + QLatin1Char('/') + runFolderPrefix() + QStringLiteral("XXXXXX"))
+    {
+        if (!folder.isValid()) {
+            CORV_LOG(corv::log::Warning) << kPathsLog << "no run folder in " << QDir::tempPath().toStdString() << ": "
+                                         << folder.errorString().toStdString();
+            return;
+        }
+        // Locked under another name first: a lock file under its own name is always held.
+        const QString taking = folder.filePath(kRunLock + QStringLiteral(".new"));
+        lock = lockExclusively(taking);
+        if (lock >= 0 && !QFile::rename(taking, folder.filePath(kRunLock))) {
+            ::close(lock);
+            lock = -1;
+        }
+        if (lock < 0)
+            CORV_LOG(corv::log::Warning) << kPathsLog << "the run folder's lock could not be taken: "
+                                         << folder.path().toStdString();
+    }
+    ~RunFolder()
+    {
+        if (lock >= 0)
+            ::close(lock);
+    }
+    RunFolder(const RunFolder&) = delete;
+    RunFolder& operator=(const RunFolder&) = delete;
+};
+
+std::atomic<bool> g_runFolderMade{false};
+
+RunFolder& runFolder()
+{
+    static RunFolder run;
+    g_runFolderMade = true;
+    return run;
+}
 
 } // namespace
 
@@ -169,7 +244,49 @@ QString ApplicationPaths::projectExportPath(const QString& folder)
 
 QString ApplicationPaths::projectLogFolder(const QString& folder) { return helpers::withTrailingSlash(folder) + QStringLiteral("Log/"); }
 
-QString ApplicationPaths::systemTempPath() { return QDir::tempPath() + QLatin1Char('/') + productName().toLower(); }
+QString ApplicationPaths::systemTempPath()
+{
+    RunFolder& run = runFolder();
+    // Without its lock the folder would look abandoned to the next start: the features' folders
+    // then lie in the system temp folder itself.
+    const QString parent = run.folder.isValid() && run.lock >= 0 ? run.folder.path() : QDir::tempPath();
+    return parent + QLatin1Char('/') + productPrefix();
+}
+
+QStringList ApplicationPaths::removeAbandonedSystemTempFolders()
+{
+    QStringList removed;
+    // This run's own folder is skipped (and not made for it).
+    const QString own = g_runFolderMade && runFolder().folder.isValid() ? runFolder().folder.path() : QString();
+    const QDir temp(QDir::tempPath());
+    const auto now = QDateTime::currentDateTimeUtc();
+    for (const QFileInfo& entry :
+         temp.entryInfoList({runFolderPrefix() + QLatin1Char('*')}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        // Another user's folders are theirs to remove; a link is never followed.
+        if (entry.absoluteFilePath() == own || entry.isSymLink() || entry.ownerId() != ::getuid())
+            continue;
+        const QString lockPath = QDir(entry.absoluteFilePath()).filePath(kRunLock);
+        if (!QFileInfo::exists(lockPath)) {
+            if (entry.lastModified().toUTC().secsTo(now) < kUnlockedGraceSeconds)
+                continue;
+        } else {
+            // Free only when the process that held it is gone.
+            const int lock = lockExclusively(lockPath, false);
+            if (lock < 0)
+                continue;
+            ::close(lock);
+        }
+        if (QDir(entry.absoluteFilePath()).removeRecursively())
+            removed << entry.absoluteFilePath();
+        else
+            CORV_LOG(corv::log::Warning) << kPathsLog << "the folder of a killed run could not be removed: "
+                                         << entry.absoluteFilePath().toStdString();
+    }
+    if (!removed.isEmpty())
+        CORV_LOG(corv::log::Notice) << kPathsLog << "removed " << removed.size()
+                                    << " temporary folder(s) of runs that were killed";
+    return removed;
+}
 
 QString ApplicationPaths::fontsPath()
 {
@@ -261,21 +378,13 @@ bool ApplicationInstanceLock::tryLock()
     m_heldElsewhere = false;
     m_error.clear();
     QDir().mkpath(QFileInfo(m_path).absolutePath());
-    const QByteArray native = QFile::encodeName(m_path);
-    const int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    const int fd = lockExclusively(m_path);
     if (fd < 0) {
-        m_error = QString::fromLocal8Bit(std::strerror(errno));
-        CORV_LOG(corv::log::Error) << "Application: Unable to open application lock file " << m_path.toStdString()
-                                   << ": " << m_error.toStdString();
-        return false;
-    }
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
-        ::close(fd);
         m_heldElsewhere = error == EWOULDBLOCK;
         m_error = QString::fromLocal8Bit(std::strerror(error));
-        CORV_LOG(corv::log::Error) << "Application: Unable to obtain lock on application lock file "
-                                   << m_path.toStdString();
+        CORV_LOG(corv::log::Error) << "Application: Unable to " << (m_heldElsewhere ? "obtain lock on" : "open")
+                                   << " application lock file " << m_path.toStdString() << ": " << m_error.toStdString();
         return false;
     }
     // The holder's process id, for people who look; the lock does not depend on it, so a disk too

@@ -10,13 +10,19 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QUuid>
 
+#include <algorithm>
+#include <iterator>
 #include <mutex>
 #include <thread>
 
 namespace fileService {
 namespace {
+
+// The programs Qt hands a file URL to on Linux desktops.
+[[maybe_unused]] constexpr const char* kFolderLaunchers[] = {"xdg-open", "kfmclient", "gnome-open"};
 
 std::mutex g_openerMutex;
 UrlOpener g_opener;
@@ -292,10 +298,23 @@ void openInFileBrowser(const QString& path)
         std::lock_guard<std::mutex> lock(g_openerMutex);
         opener = g_opener;
     }
-    if (opener)
+    if (opener) {
         opener(url);
-    else
-        QDesktopServices::openUrl(url);
+        return;
+    }
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    // Qt hands a file URL to xdg-open or the desktop's own opener; where there is none it could
+    // only warn that it found no launcher: the folder is named in the log instead.
+    const bool launcher = std::any_of(std::begin(kFolderLaunchers), std::end(kFolderLaunchers), [](const char* name) {
+        return !QStandardPaths::findExecutable(QString::fromLatin1(name)).isEmpty();
+    });
+    if (!launcher) {
+        CORV_LOG(corv::log::Notice) << "No program to show folders is installed (xdg-open); the result is in "
+                                    << local8(path);
+        return;
+    }
+#endif
+    QDesktopServices::openUrl(url);
 }
 
 void openUrlInFileBrowser(const QUrl& url) { openInFileBrowser(url.toLocalFile()); }

@@ -5,12 +5,19 @@
 
 #include "testing/TempDir.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
 
 namespace {
 
@@ -61,8 +68,111 @@ TEST_F(ApplicationPathsTest, LayoutBelowTheTwoRoots)
     EXPECT_EQ(ApplicationPaths::projectDataPath("/a"), "/a/Data/");
     EXPECT_EQ(ApplicationPaths::projectExportPath("/a/"), "/a/Export/");
     EXPECT_EQ(ApplicationPaths::projectLogFolder("/a"), "/a/Log/");
-    EXPECT_EQ(ApplicationPaths::systemTempPath(), QDir::tempPath() + "/tilloratest");
-    EXPECT_FALSE(ApplicationPaths::systemTempPath().endsWith('/'));
+    // The features' temporary folders lie in this run's own folder of the system temp folder.
+    const QString inRun = ApplicationPaths::systemTempPath();
+    EXPECT_TRUE(inRun.endsWith("/tilloratest")) << inRun.toStdString();
+    EXPECT_TRUE(QFileInfo(inRun).absolutePath().startsWith(QDir::tempPath() + "/tilloratest-run-")) << inRun.toStdString();
+    EXPECT_TRUE(QFileInfo(QFileInfo(inRun).absolutePath()).isDir());
+    EXPECT_EQ(ApplicationPaths::systemTempPath(), inRun);
+}
+
+// Run by the test below in a program of its own: makes a feature's folder in the system temp
+// folder given, as the satellite page does, then ends as told.
+TEST(SystemTempFoldersChild, MakesAFeatureFolderAndEndsAsTold)
+{
+    const QByteArray folder = qgetenv("TILLORA_TEST_SYSTEM_TEMP");
+    const QByteArray ending = qgetenv("TILLORA_TEST_ENDING");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "run by SystemTempFolders.KilledRunsGoAndLiveOnesStay";
+    qputenv("TMPDIR", folder);
+    QTemporaryDir feature(ApplicationPaths::systemTempPath() + "-satellite-XXXXXX");
+    ASSERT_TRUE(feature.isValid());
+    feature.setAutoRemove(false);
+    std::printf("made %s\n", qPrintable(feature.path()));
+    std::fflush(stdout);
+    if (ending == "kill")
+        ::raise(SIGKILL);
+    // Otherwise it lives until its standard input closes, then ends as a program does.
+    while (std::fgetc(stdin) != EOF) {
+    }
+}
+
+namespace {
+
+// A program of this test binary that makes its folder in `temp`; started and waited for until the
+// folder is made.
+struct Child {
+    QProcess process;
+    QString folder;
+
+    Child(const QString& temp, const QString& ending)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("TILLORA_TEST_SYSTEM_TEMP", temp);
+        environment.insert("TILLORA_TEST_ENDING", ending);
+        process.setProcessEnvironment(environment);
+        process.start(QCoreApplication::applicationFilePath(),
+                      {"--gtest_filter=SystemTempFoldersChild.MakesAFeatureFolderAndEndsAsTold"});
+        QByteArray out;
+        const auto made = [&out] {
+            const qsizetype at = out.indexOf("made ");
+            return at >= 0 && out.indexOf('\n', at) > at;
+        };
+        while (!made() && process.waitForReadyRead(60000))
+            out += process.readAllStandardOutput();
+        if (made()) {
+            const qsizetype at = out.indexOf("made ") + 5;
+            folder = QString::fromLocal8Bit(out.mid(at, out.indexOf('\n', at) - at));
+        }
+    }
+    ~Child()
+    {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished(60000);
+        }
+    }
+    // The run folder that holds the feature's folder.
+    QString runFolder() const { return QFileInfo(folder).absolutePath(); }
+};
+
+} // namespace
+
+// A run that was killed leaves its folder in the system temp folder: the next start removes it,
+// and only it: a running instance's, another product's and one just being made stay; a run that
+// ends removes its own.
+TEST(SystemTempFolders, KilledRunsGoAndLiveOnesStay)
+{
+    // This process's own run folder stays where the other tests find it.
+    ASSERT_FALSE(ApplicationPaths::systemTempPath().isEmpty());
+    tillora::testing::TempDir scratch;
+    const QString temp = q(scratch.path());
+    Child killed(temp, "kill");
+    ASSERT_FALSE(killed.folder.isEmpty());
+    ASSERT_TRUE(killed.process.waitForFinished(60000));
+    EXPECT_EQ(killed.process.exitStatus(), QProcess::CrashExit);
+    ASSERT_TRUE(QFileInfo(killed.folder).isDir()) << "the kill left the folder";
+    Child live(temp, "live");
+    ASSERT_FALSE(live.folder.isEmpty());
+    const QString foreign = temp + "/otherproduct-run-abcdef";
+    const QString beingMade = temp + "/tilloratest-run-ghijkl";
+    ASSERT_TRUE(QDir().mkpath(foreign));
+    ASSERT_TRUE(QDir().mkpath(beingMade));
+
+    const QByteArray before = qgetenv("TMPDIR");
+    qputenv("TMPDIR", temp.toLocal8Bit());
+    const QStringList removed = ApplicationPaths::removeAbandonedSystemTempFolders();
+    qputenv("TMPDIR", before);
+    EXPECT_EQ(removed, QStringList{killed.runFolder()});
+    EXPECT_FALSE(QFileInfo::exists(killed.runFolder()));
+    EXPECT_TRUE(QFileInfo(live.folder).isDir());
+    EXPECT_TRUE(QFileInfo(foreign).isDir());
+    EXPECT_TRUE(QFileInfo(beingMade).isDir()) << "a folder without its lock yet is young, not abandoned";
+
+    live.process.closeWriteChannel();
+    ASSERT_TRUE(live.process.waitForFinished(60000));
+    EXPECT_EQ(live.process.exitCode(), 0) << live.process.readAllStandardError().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(live.runFolder())) << "a run that ends takes its folder with it";
 }
 
 TEST_F(ApplicationPathsTest, CustomRootIsCleanedAndMadeAbsolute)

@@ -336,6 +336,29 @@ TEST_F(FileServiceTest, OpenInFileBrowserGoesThroughTheSeam)
     EXPECT_EQ(opened[1], QUrl::fromLocalFile(dir + "/f.txt"));
 }
 
+// Without any program that shows folders the desktop hand-over is not tried (Qt would only warn
+// that it found no launcher): the log names the folder instead.
+TEST_F(FileServiceTest, OpenInFileBrowserWithoutALauncherNamesTheFolder)
+{
+    static QStringList qtWarnings;
+    qtWarnings.clear();
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", dir.toLocal8Bit());
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type != QtDebugMsg && type != QtInfoMsg)
+            qtWarnings << text;
+    });
+    {
+        core_testing::LogCapture log;
+        fileService::openInFileBrowser(dir);
+        EXPECT_EQ(log.count("No program to show folders is installed"), 1) << log.text().toStdString();
+        EXPECT_EQ(log.count(dir), 1) << log.text().toStdString();
+    }
+    qInstallMessageHandler(previous);
+    qputenv("PATH", path);
+    EXPECT_TRUE(qtWarnings.isEmpty()) << qtWarnings.join('\n').toStdString();
+}
+
 TEST_F(FileServiceTest, PathAndUrlHelpers)
 {
     EXPECT_TRUE(fileService::isFileUrl("file:///a"));

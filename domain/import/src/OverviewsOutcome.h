@@ -2,6 +2,8 @@
 
 #include "common/enums/ApplicationEnums.h"
 
+#include <QString>
+
 namespace import {
 
 // What an overviews generation's result means for the run or import that waits on it: only a
@@ -19,5 +21,12 @@ Outcome overviewsOutcome(application::Result result)
         return Outcome::FAILED_OVERVIEWS_GENERATION;
     }
 }
+
+// Why the overviews of the layer file `fileName` were not made, as far as the run can tell: the
+// room left on its disk (bytesAvailable, negative when unknown) says whether a full disk stopped
+// them.
+QString overviewsFailureReason(const QString& fileName, qint64 bytesAvailable);
+// The same for the file at `path`, with its disk's free space as the system reports it now.
+QString overviewsFailureReason(const QString& path);
 
 } // namespace import

@@ -567,12 +567,16 @@ void ProcessImagesBackend::generateOverviews()
 {
     ImageLayer* target = overviewsTarget();
     if (!target) {
+        if (m_failureReason.isEmpty())
+            m_failureReason = QStringLiteral("the run made no layer to build overviews for");
         processingFinished(InternalResult::FAILED_OVERVIEWS_GENERATION);
         return;
     }
     qInfo().noquote() << kLog + QStringLiteral("Generating overviews for layer %1...").arg(target->displayName());
     const auto image = m_imageManager ? m_imageManager->geoTiffImage(target->id()) : nullptr;
     if (!image) {
+        if (m_failureReason.isEmpty())
+            m_failureReason = QStringLiteral("the image of %1 could not be opened to build its overviews").arg(target->fileName());
         processingFinished(InternalResult::FAILED_OVERVIEWS_GENERATION);
         return;
     }
@@ -582,8 +586,9 @@ void ProcessImagesBackend::generateOverviews()
     timer->start();
     QPointer<ProcessImagesBackend> guard(this);
     m_overviewsImage = image;
+    const QString file = ApplicationPaths::projectsDataPath() + target->fileName();
     image->generateOverviews({1, 0.1f},
-                             [guard, timer](application::Result result) {
+                             [guard, timer, file](application::Result result) {
                                  if (!guard)
                                      return;
                                  qInfo().noquote() << kLog + QStringLiteral("Overviews generation finished with result = ") +
@@ -592,7 +597,7 @@ void ProcessImagesBackend::generateOverviews()
                                  if (result == application::Result::SUCCESS)
                                      guard->generateElevationOverviews();
                                  else
-                                     guard->processingFinished(import::overviewsOutcome<InternalResult>(result));
+                                     guard->overviewsFailed(result, file);
                              },
                              true);
     import::killIfRequestedAt(QStringLiteral("OVERVIEWS"));
@@ -610,15 +615,28 @@ void ProcessImagesBackend::generateElevationOverviews()
     qInfo().noquote() << kLog + QStringLiteral("Generating overviews for layer %1...").arg(m_elevationModelLayer->displayName());
     QPointer<ProcessImagesBackend> guard(this);
     m_overviewsImage = image;
+    const QString file = ApplicationPaths::projectsDataPath() + m_elevationModelLayer->fileName();
     image->generateOverviews({1, 0.1f},
-                             [guard](application::Result result) {
+                             [guard, file](application::Result result) {
                                  if (!guard)
                                      return;
                                  qInfo().noquote() << kLog + QStringLiteral("Surface model overviews finished with result = ") +
                                                           keyOf(result);
-                                 guard->processingFinished(import::overviewsOutcome<InternalResult>(result));
+                                 if (result == application::Result::SUCCESS)
+                                     guard->processingFinished(InternalResult::SUCCESS);
+                                 else
+                                     guard->overviewsFailed(result, file);
                              },
                              true);
+}
+
+// An overviews generation that did not finish ends the run, saying why when it failed.
+void ProcessImagesBackend::overviewsFailed(application::Result result, const QString& file)
+{
+    const InternalResult outcome = import::overviewsOutcome<InternalResult>(result);
+    if (outcome == InternalResult::FAILED_OVERVIEWS_GENERATION && m_failureReason.isEmpty())
+        m_failureReason = import::overviewsFailureReason(file);
+    processingFinished(outcome);
 }
 
 ProcessImagesBackend::Result ProcessImagesBackend::resultFor(InternalResult result)

@@ -5,6 +5,9 @@
 #include "import/ImportGeoTiffBackend.h"
 #include "import/ProcessImagesBackend.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
 
 TEST(OverviewsOutcome, OnlyAFinishedGenerationSucceedsTheRunAndTheImport)
@@ -30,4 +33,18 @@ TEST(OverviewsOutcome, OnlyAFinishedGenerationSucceedsTheRunAndTheImport)
     // What the run's caller is told of an unfinished generation: a failure that keeps nothing.
     EXPECT_EQ(ProcessImagesBackend::resultFor(import::overviewsOutcome<Run>(Result::INCOMPLETE)),
               ProcessImagesBackend::Result::FAILED_DO_NOTHING);
+}
+
+// A failed generation is told with the file and the room left on its disk: a full disk by name.
+TEST(OverviewsOutcome, FailureReasonNamesTheFileAndAFullDisk)
+{
+    EXPECT_EQ(import::overviewsFailureReason("ortho.tif", 0), "the overviews of ortho.tif could not be written: the disk that holds it is full");
+    EXPECT_EQ(import::overviewsFailureReason("ortho.tif", 3LL * 1024 * 1024 * 1024),
+              "the overviews of ortho.tif could not be written (3072 MB free on the disk that holds it)");
+    EXPECT_EQ(import::overviewsFailureReason("ortho.tif", -1), "the overviews of ortho.tif could not be written");
+    // A real file: its own name and some room on the test's disk.
+    const QString reason = import::overviewsFailureReason(QCoreApplication::applicationFilePath());
+    EXPECT_TRUE(reason.startsWith("the overviews of " + QFileInfo(QCoreApplication::applicationFilePath()).fileName()))
+        << reason.toStdString();
+    EXPECT_TRUE(reason.contains("MB free") || reason.contains("is full")) << reason.toStdString();
 }

@@ -8,6 +8,7 @@
 #include "testing/SharedData.h"
 #include "testing/TempDir.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QLocale>
 #include <QSignalSpy>
@@ -261,6 +262,29 @@ TEST(GeoTiffImage, MapReadMatchesGdal)
                 ++far;
         }
     EXPECT_EQ(far, 0);
+}
+
+// An image that read map pictures ends its reader's thread itself as it goes: no warning of a
+// thread left running by a destroyed owner.
+TEST(GeoTiffImage, ReaderThreadEndsWithTheImageWithoutWarning)
+{
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtWarningMsg && text.contains("BackgroundService"))
+            warnings << text;
+    });
+    {
+        GeoTiffImage image;
+        ASSERT_TRUE(image.open(QString::fromStdString(ortho.string())));
+        QSignalSpy done(&image, &GeoTiffImage::readImageDone);
+        image.requestReadImage(requestFor(image, 20));
+        ASSERT_TRUE(waitFor([&] { return done.count() == 1; }));
+    }
+    QCoreApplication::processEvents();
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
 }
 
 TEST(GeoTiffImage, DsmThroughAColourMap)

@@ -392,6 +392,9 @@ TEST(ShaderEffectPixels, IndexColouringTerrainAndRainbow)
                     property real colorMapImageMinValue: 0
                     property real colorMapImageMaxValue: 1
                     property vector4d colorMapOutOfBoundsColor: Qt.vector4d(-1, 0, 0, 0)
+                    property real widthInMeters: 10
+                    property real heightInMeters: 10
+                    property real altitudeScale: 1
                     fragmentShader: "qrc:/shaders/indexFragmentShader.frag"
                 }
             })",

@@ -1,10 +1,13 @@
 // The baked shaders under ":/shaders/" checked with Qt's own shader tool: every variant is there
 // and the uniform members sit at the offsets the materials and ShaderEffect items write.
 
+#include <QDirIterator>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include "testing/Command.h"
@@ -151,4 +154,68 @@ TEST(ShaderLayout, CircleShadersShareOneVector)
     inputs.sort();
     // _qt_order is the depth input of the batchable variant.
     EXPECT_EQ(inputs, (QStringList{"_qt_order@7", "aCenter@0", "aColor@2", "aCornerId@3", "aRadius@1"}));
+}
+
+namespace {
+
+// The text of the object that starts at `open` (its "{"), up to its matching "}".
+QString objectText(const QString& text, qsizetype open)
+{
+    int depth = 0;
+    for (qsizetype i = open; i < text.size(); ++i) {
+        if (text[i] == '{')
+            ++depth;
+        else if (text[i] == '}' && --depth == 0)
+            return text.mid(open, i - open + 1);
+    }
+    return text.mid(open);
+}
+
+} // namespace
+
+// Every ShaderEffect of the program's QML names a shader that is there and gives each member of
+// its uniform block a property of the member's name: a member without one is a warning at every
+// frame ("ShaderEffect has no property"), a missing shader draws nothing.
+TEST(ShaderLayout, EveryShaderEffectNamesABakedShaderAndGivesItsUniforms)
+{
+    if (!tillora::testing::hasCommand("/usr/lib/qt6/bin/qsb"))
+        GTEST_SKIP() << "qsb is not available";
+    const QRegularExpression reference(R"re(fragmentShader:\s*"qrc(:/shaders/[^"]+)")re");
+    const QRegularExpression property(R"re(property\s+[\w.]+\s+(\w+))re");
+    int effects = 0;
+    for (const char* folder : {"application", "presentation", "qml", "domain"}) {
+        QDirIterator files(QString::fromUtf8(TILLORA_SOURCE_ROOT "/") + folder, {"*.qml"}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString path = files.next();
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+            const QString text = QString::fromUtf8(file.readAll());
+            for (auto match = reference.globalMatch(text); match.hasNext();) {
+                const QRegularExpressionMatch found = match.next();
+                const QString resource = found.captured(1);
+                SCOPED_TRACE(path.toStdString() + ": " + resource.toStdString());
+                ++effects;
+                ASSERT_TRUE(QFile::exists(resource));
+                // The effect's own object: the nearest "ShaderEffect {" before the reference, or the
+                // whole file when the file's root is the effect.
+                const qsizetype start = text.lastIndexOf(QStringLiteral("ShaderEffect {"), found.capturedStart());
+                const QString effect = start >= 0 ? objectText(text, text.indexOf('{', start)) : text;
+                QSet<QString> given;
+                for (auto names = property.globalMatch(effect); names.hasNext();)
+                    given.insert(names.next().captured(1));
+                std::string dump;
+                const QJsonObject info = reflection(resource, &dump);
+                ASSERT_FALSE(info.isEmpty());
+                for (const auto& block : info.value("uniformBlocks").toArray())
+                    for (const auto& member : block.toObject().value("members").toArray()) {
+                        const QString name = member.toObject().value("name").toString();
+                        if (!name.startsWith("qt_")) {
+                            EXPECT_TRUE(given.contains(name)) << "no property " << name.toStdString();
+                        }
+                    }
+            }
+        }
+    }
+    EXPECT_GE(effects, 5);
 }

@@ -37,6 +37,7 @@ struct ProjectsIOBackend::ImportOutcome {
     QList<ImportedProject> imported;
     QStringList failed;
     QStringList messages;
+    QStringList failureReasons;
     bool cancelled = false;
 };
 
@@ -307,6 +308,7 @@ void ProjectsIOBackend::startImport(const QVariantList& entries, bool single)
     }
     m_importedProjects.clear();
     m_failedImports.clear();
+    m_importFailureReasons.clear();
     const auto cancelled = m_cancelled;
     QPointer<ProjectsIOBackend> self(this);
     const auto progress = progressFromWorker();
@@ -320,8 +322,11 @@ void ProjectsIOBackend::startImport(const QVariantList& entries, bool single)
             QTemporaryDir operationFolder(ApplicationPaths::systemTempPath() + QStringLiteral("-import-XXXXXX"));
             if (!storage || !operationFolder.isValid()) {
                 CORV_LOG(corv::log::Error) << "ProjectsIOBackend: Temporary directory is invalid";
-                for (const QVariant& entry : entries)
+                for (const QVariant& entry : entries) {
                     outcome.failed << entry.toHash().value(QStringLiteral("projectPath")).toString();
+                    outcome.failureReasons << (storage ? QStringLiteral("no temporary folder could be made to unpack it")
+                                                       : QStringLiteral("the project store is not open"));
+                }
                 return outcome;
             }
             CORV_LOG(corv::log::Debug) << "ProjectsIOBackend: Using temporary folder: "
@@ -348,9 +353,10 @@ void ProjectsIOBackend::startImport(const QVariantList& entries, bool single)
                 // A fresh folder per archive: archives sharing a base name never meet.
                 QTemporaryDir unpackFolder(operationFolder.path() + QStringLiteral("/archive-XXXXXX"));
                 if (!unpackFolder.isValid()) {
-                    CORV_LOG(corv::log::Info) << "ProjectsIOBackend: Could not create temporary folder for importing "
-                                              << archive.toStdString();
+                    CORV_LOG(corv::log::Warning) << "ProjectsIOBackend: Could not create temporary folder for importing "
+                                                 << archive.toStdString();
                     outcome.failed << archive;
+                    outcome.failureReasons << QStringLiteral("no temporary folder could be made to unpack it");
                     continue;
                 }
                 const QString wanted = single ? QString() : hash.value(QStringLiteral("projectName")).toString();
@@ -364,10 +370,11 @@ void ProjectsIOBackend::startImport(const QVariantList& entries, bool single)
                     outcome.cancelled = true;
                     break;
                 } else {
-                    CORV_LOG(corv::log::Info) << "ProjectsIOBackend: " << result.error.toStdString() << " "
-                                              << archive.toStdString();
+                    CORV_LOG(corv::log::Warning) << "ProjectsIOBackend: " << result.error.toStdString() << " "
+                                                 << archive.toStdString();
                     outcome.messages << result.error;
                     outcome.failed << archive;
+                    outcome.failureReasons << result.error;
                 }
             }
             return outcome;
@@ -377,6 +384,7 @@ void ProjectsIOBackend::startImport(const QVariantList& entries, bool single)
                 return;
             self->m_importedProjects = outcome.imported;
             self->m_failedImports = outcome.failed;
+            self->m_importFailureReasons = outcome.failureReasons;
             if (outcome.cancelled)
                 self->m_cancelled->store(true);
             self->migrateImportedProject(0, single);
@@ -419,6 +427,7 @@ void ProjectsIOBackend::onProjectMigrated(int index, bool single, bool ok)
                                  << failed.id.toString().toStdString();
     removeImportedProject(failed);
     m_failedImports << failed.archivePath;
+    m_importFailureReasons << QStringLiteral("the project could not be brought to this version's form");
     migrateImportedProject(index, single);
 }
 
@@ -453,7 +462,17 @@ void ProjectsIOBackend::finishImport(bool single)
             for (const ImportedProject& project : std::as_const(m_importedProjects))
                 removeProject(*storage, project.id);
         m_importedProjects.clear();
-        NotificationService::instance()->notify(notification::Type::ERROR, notification::Code::FAILED_PROJECTS_IMPORT);
+        // The message says why, archive by archive.
+        NotificationData failed =
+            NotificationService::composeNotification(notification::Type::ERROR, notification::Code::FAILED_PROJECTS_IMPORT, 0);
+        QStringList reasons;
+        for (qsizetype i = 0; i < m_failedImports.size() && i < m_importFailureReasons.size(); ++i)
+            reasons << (m_failedImports.size() == 1 ? m_importFailureReasons[i]
+                                                    : QFileInfo(m_failedImports[i]).fileName() + QStringLiteral(": ") +
+                                                          m_importFailureReasons[i]);
+        if (!reasons.isEmpty())
+            failed.message += QStringLiteral(": ") + NotificationService::escapedArgument(reasons.join(QStringLiteral("; ")));
+        NotificationService::publish(failed);
     } else if (result == Result::INCOMPLETE) {
         showListingErrors(m_failedImports);
     }

@@ -72,7 +72,7 @@ void appendRow(QString& out, const QString& names, const QString& description, i
 
 QString commandLineHelpText(const QString& program, const QString& description, const QList<CommandLineHelpEntry>& entries,
                             const QString& positionalSyntax, const QString& positionalDescription,
-                            const QList<QPair<int, QString>>& exitCodes)
+                            const QList<QPair<QString, QString>>& exitCodes)
 {
     int nameColumn = positionalSyntax.size();
     for (const CommandLineHelpEntry& entry : entries)
@@ -114,7 +114,7 @@ QString commandLineHelpText(const QString& program, const QString& description, 
     if (!exitCodes.isEmpty()) {
         out += QStringLiteral("\nExit codes:\n");
         for (const auto& [code, meaning] : exitCodes)
-            appendRow(out, QString::number(code), meaning, nameColumn);
+            appendRow(out, code, meaning, nameColumn);
     }
     return out;
 }

@@ -64,16 +64,19 @@ const char kPositionalSyntax[] = "[project-file]";
 const char kPositionalDescription[] = "Open the project of the supplied .kwf project file.";
 
 // As the headless operations and the start without a window end the program.
-QList<QPair<int, QString>> exitCodes()
+QList<QPair<QString, QString>> exitCodes()
 {
     return {
-        {0, QStringLiteral("Done: a headless operation succeeded (its facts, such as \"N of M photos used\", on "
+        {QStringLiteral("0"), QStringLiteral("Done: a headless operation succeeded (its facts, such as \"N of M photos used\", on "
                            "stderr), or the window was closed.")},
-        {1, QStringLiteral("Failed: one line on stderr says why; a failed run leaves no project behind.")},
-        {2, QStringLiteral("Either a headless operation made its result but it must be checked, with a warning line "
+        {QStringLiteral("1"), QStringLiteral("Failed: one line on stderr says why; a failed run leaves no project behind.")},
+        {QStringLiteral("2"), QStringLiteral("Either a headless operation made its result but it must be checked, with a warning line "
                            "on stderr each (photos left out, cameras away from their GPS positions); or a window was "
                            "asked for where none can be shown (no display, or a project file or archive to import "
                            "under a platform without windows).")},
+        {QStringLiteral("128 + N"),
+         QStringLiteral("Ended by the signal N (143 for SIGTERM; SIGINT and SIGHUP alike): the store's writes in progress "
+                        "were finished first; a second request ends the run at once.")},
     };
 }
 } // namespace

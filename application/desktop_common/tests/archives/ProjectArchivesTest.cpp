@@ -1,10 +1,12 @@
 #include "../ProjectsFixture.h"
 
+#include "core/NotificationService.h"
 #include "core/ProgressService.h"
 #include "common/storage/VadudOravurov.h"
 #include "kwproject/services/AnnotationService.h"
 
 #include <QMap>
+#include <QRegularExpression>
 
 TEST(ProjectArchiveNames, ExportFolderAndFileNames)
 {
@@ -339,16 +341,23 @@ TEST_F(ProjectArchivesTest, HostileArchivesAreRefusedAndNothingLeavesTheFolders)
         {"documentNamingOutside", {QJsonArray{"P.kwf", outsideKwf}, QJsonArray{"Data/../../escaped.tif", "x"}}, false},
         {"notJson", QJsonArray{QJsonArray{"P.kwf", "not json"}}, false},
     };
+    QStringList messages;
+    QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged, &backend,
+                     [&messages](const NotificationDataPtr& shown) { messages << shown->message; });
     for (const Case& c : cases) {
         const QString archive = root + "/hostile/" + c.name + ".kwz";
         QDir().mkpath(root + "/hostile");
         pythonZip(archive, c.entries);
         const size_t before = storage->projects().size();
+        messages.clear();
         const QUuid id = importOne(backend, archive);
         EXPECT_EQ(!id.isNull(), c.imports) << c.name;
         EXPECT_EQ(storage->projects().size(), before + (c.imports ? 1 : 0)) << c.name;
         if (!c.imports) {
             EXPECT_EQ(backend.lastResult(), Result::FAILED) << c.name;
+            // The refusal says why, not only that it failed.
+            const QStringList refusals = messages.filter(QRegularExpression("^R0174: Project import failed: .{10,}"));
+            EXPECT_EQ(refusals.size(), 1) << c.name << ": " << messages.join(" | ").toStdString();
         }
     }
     // Nothing outside the projects and temporary folders; the stored project's files unchanged.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -46,8 +47,12 @@ public:
     static QString applicationLogFilePath() { return applicationLogPath(); }
     static QString databaseDataFolder(const QString& userId) { return userDataPath(userId); }
     static QString fontsFolder() { return fontsPath(); }
-    // Name prefix (no trailing "/") of the features' temporary folders in the system temp folder.
+    // Name prefix (no trailing "/") of the features' temporary folders: inside this run's own
+    // folder of the system temp folder, which goes when the program ends.
     static QString systemTempPath();
+    // Removes this user's run folders of the system temp folder whose process is gone (a run that
+    // was killed); the folders removed.
+    static QStringList removeAbandonedSystemTempFolders();
     static QString fontsPath();
     static QString cameraParametersFile();
     // Makes Data, Log, Temp, Temp/Storage and Temp/Cache and then cleans Temp. False at the first

@@ -162,6 +162,8 @@ application::Measurement LayerAsyncStatistics::computeLayerStatistics(
     result.mean = statistics.mean;
     result.stddev = statistics.stdDev;
     result.area = static_cast<double>(statistics.count) * pixelSize * pixelSize;
+    result.min = statistics.min;
+    result.max = statistics.max;
     return result;
 }
 

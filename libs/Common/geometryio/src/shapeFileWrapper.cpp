@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <functional>
 #include <mutex>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
@@ -196,6 +197,32 @@ void readAttributesInto(const OGRFeature& feature, const OGRFeatureDefn& definit
             break;
         }
     }
+}
+
+// The name a shapefile stores for a field: at most ten bytes (cut at a character's start), told
+// apart from the names taken before it without regard to case as GDAL would ("creation_1"), so
+// that the driver neither renames it on its own nor loses its values.
+std::string shapefileFieldName(const std::string& name, std::set<std::string>& taken)
+{
+    constexpr std::size_t kMaxBytes = 10;
+    const auto lowered = [](std::string text) {
+        std::transform(text.begin(), text.end(), text.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        return text;
+    };
+    const auto cut = [&name](std::size_t bytes) {
+        std::size_t end = std::min(bytes, name.size());
+        while (end > 0 && end < name.size() && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80)
+            --end;
+        return name.substr(0, end);
+    };
+    std::string candidate = cut(kMaxBytes);
+    for (int n = 1; taken.count(lowered(candidate)) && n < 100; ++n) {
+        const std::string suffix = "_" + std::to_string(n);
+        candidate = cut(kMaxBytes - suffix.size()) + suffix;
+    }
+    taken.insert(lowered(candidate));
+    return candidate;
 }
 
 } // namespace
@@ -541,6 +568,9 @@ OGRLayer* ShapeFileWriter::createLayer(const Schema& schema, const std::string& 
         CORV_LOG(corv::log::Error) << "Cannot create layer " << name;
         return nullptr;
     }
+    std::map<std::string, int>& indexes = fieldIndexes_[layer];
+    indexes.clear();
+    std::set<std::string> taken;
     for (const auto& [fieldName, type] : schema) {
         OGRFieldType fieldType = OFTString;
         switch (type) {
@@ -561,11 +591,13 @@ OGRLayer* ShapeFileWriter::createLayer(const Schema& schema, const std::string& 
             CORV_LOG(corv::log::Warning) << "StringList not valid on shapefile";
             continue;
         }
-        OGRFieldDefn field(fieldName.c_str(), fieldType);
+        const std::string stored = format_ == ESRI_SHAPEFILE ? shapefileFieldName(fieldName, taken) : fieldName;
+        OGRFieldDefn field(stored.c_str(), fieldType);
         if (layer->CreateField(&field, TRUE) != OGRERR_NONE) {
             CORV_LOG(corv::log::Error) << "Cannot create field [" << fieldName << "]";
             return nullptr;
         }
+        indexes[fieldName] = layer->GetLayerDefn()->GetFieldCount() - 1;
     }
     return layer;
 }
@@ -726,10 +758,13 @@ bool ShapeFileWriter::writeFeature(const LatLngGeometry& geometry, OGRLayer* lay
     if (!layer || !ogrGeometry)
         return false;
     FeaturePtr feature{OGRFeature::CreateFeature(layer->GetLayerDefn())};
+    const auto indexes = fieldIndexes_.find(layer);
     for (const auto& [name, value] : geometry.attributes) {
-        const int index = feature->GetFieldIndex(name.c_str());
-        if (index < 0)
+        const auto found = indexes == fieldIndexes_.end() ? std::map<std::string, int>::const_iterator{}
+                                                          : indexes->second.find(name);
+        if (indexes == fieldIndexes_.end() || found == indexes->second.end())
             continue;
+        const int index = found->second;
         switch (value.type) {
         case geometry::NUMBER:
             feature->SetField(index, value.number);

@@ -3,6 +3,8 @@
 #include "testing/SharedData.h"
 #include "testing/TempDir.h"
 
+#include <cpl_error.h>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -121,6 +123,38 @@ TEST_F(ShapeFileWrapperTest, ShapefileFolderGetsOneFilePerLayerWithEveryField)
     const std::string points = run("ogrinfo -al " + folder + "/points.shp");
     EXPECT_THAT(points, HasSubstr("POINT (13.25 52.5)"));
     EXPECT_THAT(points, HasSubstr("name (String) = well"));
+}
+
+// A shapefile stores field names of at most ten bytes: longer names are cut as GDAL would cut
+// them, told apart when two meet, and keep their values; GDAL has nothing to rename or warn about.
+TEST_F(ShapeFileWrapperTest, LongFieldNamesAreCutAndKeepTheirValues)
+{
+    static std::vector<std::string> warnings;
+    warnings.clear();
+    CPLPushErrorHandler([](CPLErr level, CPLErrorNum, const char* message) {
+        if (level >= CE_Warning)
+            warnings.emplace_back(message);
+    });
+    GeometryGroup<> group;
+    auto square = polygon({{52.0, 13.0}, {52.0, 13.01}, {52.01, 13.01}, {52.01, 13.0}});
+    square.attributes.emplace("creationDate", AttributeValue("2024-05-03"));
+    square.attributes.emplace("creationDateOfTheSource", AttributeValue("2024-04-01"));
+    square.attributes.emplace("name", AttributeValue("North"));
+    group.push_back(square);
+    const std::string folder = path("long");
+    const bool written = writeShapeFile(folder, group);
+    CPLPopErrorHandler();
+    ASSERT_TRUE(written);
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
+    const auto back = readShapeFile(folder + "/boundaries.shp", true);
+    ASSERT_EQ(back.size(), 1u);
+    const AttributeMap& attributes = back[0].attributes;
+    ASSERT_EQ(attributes.size(), 3u);
+    ASSERT_TRUE(attributes.count("creationDa"));
+    EXPECT_EQ(attributes.at("creationDa").text, "2024-05-03");
+    ASSERT_TRUE(attributes.count("creation_1"));
+    EXPECT_EQ(attributes.at("creation_1").text, "2024-04-01");
+    EXPECT_EQ(attributes.at("name").text, "North");
 }
 
 TEST_F(ShapeFileWrapperTest, GeoJsonHoldsEverythingInOneLayer)

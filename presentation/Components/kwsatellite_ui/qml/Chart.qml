@@ -126,7 +126,9 @@ Item {
                 objectName: "ndviLine"
                 anchors.fill: parent
                 layer.enabled: true
-                layer.samples: 8
+                // Four samples: the least that every GL 3 and GLES 3 device offers (eight is refused
+                // by many, which then draw without and warn).
+                layer.samples: 4
                 layer.smooth: true
                 ShapePath {
                     strokeWidth: 2

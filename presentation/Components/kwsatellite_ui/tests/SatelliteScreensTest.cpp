@@ -259,6 +259,19 @@ TEST_F(SatelliteScreensTest, StandardDaysAreChartedSelectedAndPurchased)
                       acquisition("5e000000-0000-4000-8000-000000000003", "sentinel", "2024-05-09", 8, 0.31) + "]");
     boundaries()->addItem(squareBoundary(700.0, "North field"));
     boundaries()->addItem(squareBoundary(600.0, "Home field"));
+    // The chart's smoothed line asks the scene graph only for a sample count every device has.
+    static QtMessageHandler previous = nullptr;
+    static QStringList sampleWarnings;
+    sampleWarnings.clear();
+    previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (message.contains("sample count"))
+            sampleWarnings << message;
+        if (previous)
+            previous(type, context, message);
+    });
+    struct Restore {
+        ~Restore() { qInstallMessageHandler(previous); }
+    } restore;
     openWindow();
     ASSERT_FALSE(HasFatalFailure());
 
@@ -302,6 +315,8 @@ TEST_F(SatelliteScreensTest, StandardDaysAreChartedSelectedAndPurchased)
     const QString path = chart->property("linePath").toString();
     EXPECT_TRUE(path.startsWith("M ")) << path.toStdString();
     EXPECT_EQ(path.count('L'), 1) << path.toStdString();
+    QTest::qWait(200); // a few frames of the drawn line
+    EXPECT_TRUE(sampleWarnings.isEmpty()) << sampleWarnings.join('\n').toStdString();
 
     // The lowest-cloud day is shown on the map: its preview tiles and caption.
     ASSERT_TRUE(waitFor([&] { return item("rgbPreviewToggle") != nullptr; }, 30000)) << "no RGB tile";

@@ -429,6 +429,39 @@ TEST_F(ExportControllersTest, TrimbleControllerOffersItemsOnTheSurfaceModelAndEx
     EXPECT_EQ(open->project->selectedLayer()->id(), selectedBefore);
 }
 
+// Of several benchmark points on the surface model none starts chosen: the user picks one, and
+// that one alone is checked.
+TEST_F(ExportControllersTest, TrimbleBenchmarksOfSeveralStartUnchosen)
+{
+    if (!tillora::testing::hasCommand("cs2cs"))
+        GTEST_SKIP() << "cs2cs missing";
+    surface->setDisplayName("Field DSM");
+    if (auto* colorMap = surface->colorMapData(); colorMap && std::isnan(colorMap->imageMinValue()))
+        colorMap->updateImageBasedProperties({330.0, 332.0}, {330.0, 332.0}, 0.03128, 2193, 608);
+    addBoundary(*open->project, "Inside", {{900, 200}, {900, 400}, {1100, 400}, {1100, 200}, {900, 200}});
+    surface->ownLayerItemsController()->loadItemsModel();
+    addPoint(*surface, "North benchmark", 1000, 300);
+    addPoint(*surface, "South benchmark", 1050, 350);
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQml\nimport com.kwarel.Tellan\nExportTrimbleController {}", QUrl("qrc:/trimble.qml"));
+    std::unique_ptr<QObject> object(component.create());
+    ASSERT_NE(object, nullptr) << component.errorString().toStdString();
+    auto* controller = qobject_cast<tellan::controllers::ExportTrimbleController*>(object.get());
+    ASSERT_NE(controller, nullptr);
+    CheckableItemModel* layers = controller->layerSelector()->layersCheckableModel();
+    QSignalSpy annotations(controller, &tellan::controllers::ExportTrimbleController::checkableAnnotationsChanged);
+    layers->uncheckAll();
+    layers->setItemExclusivelyChecked(0);
+    controller->layerSelector()->setSelectedLayerIndex(0);
+    ASSERT_TRUE(annotations.count() > 0 || annotations.wait(30000));
+    CheckableItemModel* benchmarks = controller->annotationModel();
+    ASSERT_EQ(benchmarks->rowCount(), 2);
+    EXPECT_EQ(benchmarks->numberOfCheckedItems(), 0);
+    benchmarks->setItemExclusivelyChecked(1);
+    EXPECT_EQ(benchmarks->numberOfCheckedItems(), 1);
+}
+
 TEST_F(ExportControllersTest, BoundariesExportRegularAndJohnDeereReadBackByOgr)
 {
     if (!tillora::testing::hasCommand("cs2cs") || !tillora::testing::hasCommand("ogrinfo"))
@@ -739,6 +772,13 @@ TEST_F(ExportControllersTest, CsvStatisticsOfTheSurfaceModelAgainstGdal)
     const auto meanAt = info.find("Mean=");
     ASSERT_NE(meanAt, std::string::npos);
     const double gdalMean = std::stod(info.substr(meanAt + 5));
+    // The range of every pixel (gdalinfo reads them all), not of the blocks a histogram samples.
+    const auto minimumAt = info.find("STATISTICS_MINIMUM=");
+    const auto maximumAt = info.find("STATISTICS_MAXIMUM=");
+    ASSERT_NE(minimumAt, std::string::npos);
+    ASSERT_NE(maximumAt, std::string::npos);
+    const double gdalMinimum = std::stod(info.substr(minimumAt + 19));
+    const double gdalMaximum = std::stod(info.substr(maximumAt + 19));
 
     for (const QString separator : {QStringLiteral("."), QStringLiteral(",")}) {
         const QString target = out + "/csv" + (separator == "." ? "point" : "comma");
@@ -771,6 +811,9 @@ TEST_F(ExportControllersTest, CsvStatisticsOfTheSurfaceModelAgainstGdal)
         QString mean = fields[10];
         EXPECT_TRUE(mean.contains(separator)) << mean.toStdString();
         EXPECT_NEAR(mean.replace(',', '.').toDouble(), gdalMean, 0.01) << row.toStdString();
+        // Columns 5 and 6: the minimum and maximum, written with three decimals.
+        EXPECT_NEAR(QString(fields[4]).replace(',', '.').toDouble(), gdalMinimum, 0.0006) << row.toStdString();
+        EXPECT_NEAR(QString(fields[5]).replace(',', '.').toDouble(), gdalMaximum, 0.0006) << row.toStdString();
         const QStringList notes = QString::fromStdString(tillora::testing::readFile(
                                                              (target + "/Farm/Field DSM-annotation-statistics.csv").toStdString()))
                                       .split('\n', Qt::SkipEmptyParts);

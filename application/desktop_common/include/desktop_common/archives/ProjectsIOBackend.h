@@ -93,6 +93,8 @@ private:
     QString m_exportFolder;
     QList<ImportedProject> m_importedProjects;
     QStringList m_failedImports;
+    // Why each failed archive was refused, in the order of m_failedImports.
+    QStringList m_importFailureReasons;
     std::shared_ptr<std::atomic_bool> m_cancelled = std::make_shared<std::atomic_bool>(false);
     bool m_running = false;
     QMetaObject::Connection m_progressCancel;

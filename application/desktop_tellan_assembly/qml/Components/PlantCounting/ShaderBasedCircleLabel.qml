@@ -16,6 +16,6 @@ Item {
         property real u_radiusInPixels: root.radiusInPixels
         property color u_color: root.color
         property real u_edgeSmoothingInPixels: root.edgeSmoothingInPixels
-        fragmentShader: "qrc:/shaders/PlantCountingCircleLabel.frag.qsb"
+        fragmentShader: "qrc:/shaders/PlantCountingCircleLabel.frag"
     }
 }

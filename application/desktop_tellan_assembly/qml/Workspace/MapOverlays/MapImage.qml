@@ -51,6 +51,10 @@ MapQuickItem {
             property real colorMapImageMaxValue: root.coloured ? root.colorMapData.imageMaxValue : 1
             // The colour table already spreads the picture's range: no out-of-range colour.
             property vector4d colorMapOutOfBoundsColor: Qt.vector4d(-1, 0, 0, 0)
+            // The ground size and height span of the picture, as the shader declares them.
+            property real widthInMeters: root.coloured ? root.colorMapData.turboColorModeData.widthInMeters : 0
+            property real heightInMeters: root.coloured ? root.colorMapData.turboColorModeData.heightInMeters : 0
+            property real altitudeScale: root.coloured ? root.colorMapData.turboColorModeData.altitudeScale : 0
             fragmentShader: "qrc:/shaders/indexFragmentShader.frag"
         }
     }

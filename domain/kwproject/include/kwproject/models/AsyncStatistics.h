@@ -18,6 +18,9 @@ struct Measurement {
     std::optional<double> mean;
     std::optional<double> stddev;
     std::optional<double> area;
+    // The smallest and largest value counted, known where every pixel was read.
+    std::optional<double> min;
+    std::optional<double> max;
 };
 } // namespace application
 

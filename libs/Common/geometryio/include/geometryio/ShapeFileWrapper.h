@@ -130,6 +130,8 @@ private:
     OGRLayer* multiPointLayer_ = nullptr;
     OGRLayer* lineLayer_ = nullptr;
     OGRLayer* polygonLayer_ = nullptr;
+    // Each layer's field index by attribute name: a shapefile stores a name of at most ten bytes.
+    std::map<const OGRLayer*, std::map<std::string, int>> fieldIndexes_;
     OgrTransformationPtr transformation_;
     std::vector<std::string> fieldOrder_;
 };

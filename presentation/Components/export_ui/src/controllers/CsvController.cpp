@@ -55,7 +55,13 @@ exportCsv::LayerRow layerRow(const ImageLayer& layer)
     row.dsm = layer.imageLayerType() == application::ImageLayerType::DSM;
     row.area = areaOf(layer.layerAsyncStatistics());
     row.areaVisible = areaOf(layer.layerAsyncStatisticsVisible());
-    if (const HistogramLegendData* legend = layer.histogramLegendData(); legend && legend->hasHistogram()) {
+    // The range of every pixel, as the layer's statistics read them; the legend's histogram spans
+    // only the blocks it sampled, so it stands in only while those are unknown.
+    const AbstractAsyncStatistics* whole = layer.layerAsyncStatistics();
+    if (whole && whole->result().min && whole->result().max) {
+        row.min = whole->result().min;
+        row.max = whole->result().max;
+    } else if (const HistogramLegendData* legend = layer.histogramLegendData(); legend && legend->hasHistogram()) {
         row.min = legend->histogram().min;
         row.max = legend->histogram().max;
     }

@@ -359,9 +359,12 @@ void ExportTrimbleController::updateAnnotationModel(const ImageLayer* layer)
 void ExportTrimbleController::updateCheckableAnnotations(QList<AnnotationItem*> candidates)
 {
     candidates = sortByDisplayNameWithParent(candidates);
+    // A single candidate is the benchmark already; of several none is taken for the user, who
+    // picks one (checking all would leave Export disabled with nothing that says why).
+    const bool chosen = candidates.size() == 1;
     QList<CheckableItem> entries;
     for (AnnotationItem* item : candidates)
-        entries << CheckableItem(displayNameWithParent(item), true, QVariant::fromValue(QPointer<AnnotationItem>(item)), true);
+        entries << CheckableItem(displayNameWithParent(item), chosen, QVariant::fromValue(QPointer<AnnotationItem>(item)), true);
     auto* model = new CheckableItemModel();
     model->setItems(entries);
     delete annotations;
