@@ -60,6 +60,9 @@ Item {
         modal: true
         title: qsTr("Satellite imagery usage terms")
         standardButtons: Dialog.Ok | Dialog.Cancel
+        // As wide as its text: a title longer than the text (as in German) would otherwise size the
+        // dialog from its own width.
+        implicitWidth: 420 + leftPadding + rightPadding
         Label {
             width: 420
             wrapMode: Text.WordWrap

@@ -42,6 +42,12 @@ Q_IMPORT_QML_PLUGIN(com_kwarel_DashboardPlugin)
 Q_IMPORT_QML_PLUGIN(com_kwarel_TellanPlugin)
 Q_IMPORT_QML_PLUGIN(com_kwarel_ProjectsIOPlugin)
 Q_IMPORT_QML_PLUGIN(ThemePlugin)
+// The program's folder picker, opened by the dashboard's pages and the archive dialogs, and its controls.
+Q_IMPORT_QML_PLUGIN(com_kwarel_ExportUIPlugin)
+Q_IMPORT_QML_PLUGIN(com_kwarel_CommonUIPlugin)
+Q_IMPORT_QML_PLUGIN(KwfWidgetsPlugin)
+Q_IMPORT_QML_PLUGIN(com_kwarel_StylePlugin)
+Q_IMPORT_QML_PLUGIN(com_kwarel_CommonPlugin)
 
 using application::ProjectGroupType;
 
@@ -249,6 +255,7 @@ protected:
         app.busyStateController = &busy;
         dashboard.initializeBackend();
         fileService::setUrlOpener([](const QUrl&) { return true; });
+        engine.addImportPath(QStringLiteral(":/")); // where the widget modules keep their files, as in the program
         QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& list) {
             for (const QQmlError& error : list)
                 // The shared images come with the program's resources, not with these modules.

@@ -680,11 +680,9 @@ TEST_F(WorkspaceToolScreensTest, MagicToolAndPlantCountingSidebars)
         MapOverlayController* overlay = project->mapOverlayController();
         ASSERT_NE(overlay, nullptr);
         overlay->setAnnotationsVisible(false);
-        // The back arrow asks first; the confirmed answer ends the tool.
+        // On the first step, with nothing marked, the back arrow ends the tool without a question:
+        // there is no work to lose.
         controller->exitMode();
-        spin(50);
-        EXPECT_FALSE(controller->exitHandled()) << "the mode stays while the question is open";
-        magic.didarAdarBackend()->exitMode();
         ASSERT_TRUE(waitFor([&] { return controller->exitHandled(); }, 10000));
         EXPECT_TRUE(overlay->annotationsVisible()) << "the overlay came back when the tool ended";
     }
