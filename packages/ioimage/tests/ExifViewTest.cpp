@@ -336,7 +336,7 @@ TEST(ExifView, Exiv2NotesGoToTheLog)
     const std::string stderrText = testing::internal::GetCapturedStderr();
     corv::utils::setLogConsoleStream(nullptr);
     corv::utils::setLogLevel(level);
-    kwarel::ioimage::setExiv2LogHandler({});
+    Exiv2::LogMsg::setHandler(Exiv2::LogMsg::defaultHandler);
     EXPECT_EQ(stderrText.find("unexpected next pointer"), std::string::npos) << stderrText;
     EXPECT_NE(log.str().find("Exiv2: Directory Image3 has an unexpected next pointer; ignored."), std::string::npos)
         << log.str();
