@@ -255,6 +255,7 @@ void ApplicationInitializationService::configureServiceAddresses()
 void ApplicationInitializationService::configureGeoLibraries()
 {
     kwarel::ioimage::initialize();
+    kwarel::ioimage::logExiv2Messages();
     const QString gdalData = gdalDataFolder();
     if (!gdalData.isEmpty())
         CPLSetConfigOption("GDAL_DATA", gdalData.toUtf8().constData());

@@ -10,6 +10,7 @@
 #include "testing/SharedData.h"
 
 #include "geometryio/ShapeFileWrapper.h"
+#include "utils/Log.h"
 
 #include <QAbstractItemModelTester>
 #include <QProcess>
@@ -17,6 +18,7 @@
 #include <QThread>
 
 #include <cmath>
+#include <sstream>
 
 using namespace helpers::layerItems;
 using layer_testing::q;
@@ -269,6 +271,38 @@ TEST_F(LayerItemsFilesTest, SavingKeepsThePreviousFileUntilTheRecordIsStored)
     ASSERT_NE(again.itemsModel(), nullptr);
     ASSERT_EQ(again.itemsModel()->rowCount(), 2);
     EXPECT_EQ(again.itemsModel()->selectedItem()->displayName(), "Field 2");
+}
+
+// Extreme points and attachments are lists of texts, which a shapefile cannot hold: a saved
+// shapefile leaves them out without a warning per layer, and keeps every other attribute.
+TEST_F(LayerItemsFilesTest, ShapefilesLeaveTheTextListsOutQuietly)
+{
+    std::unique_ptr<LayerItem> item(polygonItem("North field"));
+    auto feature = item->toFeature(true);
+    feature.attributes["highestPoint"] = corv::geometry::AttributeValue(std::vector<std::string>{"55.51", "9.5"});
+    feature.attributes["attachmentPath"] = corv::geometry::AttributeValue(std::vector<std::string>{"photo.jpg"});
+    const QString path = data + "fields.shp";
+
+    std::ostringstream log;
+    corv::utils::logToConsole();
+    corv::utils::setLogConsoleStream(&log);
+    const bool written = writeLayerItemsFile({feature, feature}, path);
+    corv::utils::setLogConsoleStream(nullptr);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(log.str().find("StringList not valid on shapefile"), std::string::npos) << log.str();
+
+    const auto read = corv::geometryio::readShapeFileAttributes(path.toStdString());
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(read[0].attributes.count("highestPoint") + read[0].attributes.count("highestPoi"), 0u);
+    EXPECT_EQ(read[0].attributes.count("attachment"), 0u);
+    ASSERT_EQ(read[0].attributes.count("name"), 1u);
+    EXPECT_EQ(read[0].attributes.at("name").text, "North field");
+
+    // GeoJSON holds lists: there they stay.
+    ASSERT_TRUE(writeLayerItemsFile({feature}, data + "fields.geojson"));
+    const auto json = corv::geometryio::readShapeFileAttributes((data + "fields.geojson").toStdString());
+    ASSERT_EQ(json.size(), 1u);
+    EXPECT_EQ(json[0].attributes.at("highestPoint").type, corv::geometry::TEXT_LIST);
 }
 
 TEST_F(LayerItemsFilesTest, RefusedRecordKeepsTheItemsOfTheStoredOne)

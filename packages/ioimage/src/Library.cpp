@@ -6,8 +6,10 @@
 #include "XmpRegistry.h"
 
 #include "utils/CountedInitializer.h"
+#include "utils/Log.h"
 
 #include <mutex>
+#include <string_view>
 
 #include <pthread.h>
 
@@ -68,6 +70,18 @@ void setExiv2LogHandler(std::function<void(int, const std::string&)> handler)
     exiv2Handler() = std::move(handler);
     Exiv2::LogMsg::setHandler([](int level, const char* message) {
         if (exiv2Handler()) exiv2Handler()(level, message ? message : "");
+    });
+}
+
+void logExiv2Messages()
+{
+    setExiv2LogHandler([](int level, const std::string& message) {
+        std::string_view text = message;
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
+        const auto severity = level >= Exiv2::LogMsg::error ? corv::log::Warning
+                              : level == Exiv2::LogMsg::warn ? corv::log::Info
+                                                             : corv::log::Debug;
+        CORV_LOG(severity) << "Exiv2: " << text;
     });
 }
 

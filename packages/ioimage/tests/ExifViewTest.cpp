@@ -1,5 +1,7 @@
 #include "testing/Command.h"
 #include "ioimage/Errors.h"
+#include "utils/Log.h"
+#include "ioimage/Library.h"
 #include "ioimage/metadata/ExifView.h"
 
 #include "testing/SharedData.h"
@@ -13,6 +15,7 @@
 #include <thread>
 #include <filesystem>
 #include <optional>
+#include <sstream>
 
 using namespace kwarel::ioimage;
 using namespace kwarel::ioimage::metadata;
@@ -316,4 +319,25 @@ TEST_F(ExifWriteTest, FilesOfUnknownTypeFailCleanly)
     const auto text = tempDir.writeFile("notes.tif", "not an image at all, just some text");
     EXPECT_THROW(readMetadata(text.string()), FileAccessError);
     EXPECT_THROW(writeMetadata(emptyMetadata(), text.string()), ExifWritingException);
+}
+
+// A GeoTIFF with four overviews has five directories, one more than Exiv2's tree names: its note
+// on that file goes to the program's log, not to stderr, and the reading succeeds.
+TEST(ExifView, Exiv2NotesGoToTheLog)
+{
+    TILLORA_REQUIRE_SHARED_DATA(satellite, "satellite/L7_ETMs.tif");
+    kwarel::ioimage::logExiv2Messages();
+    std::ostringstream log;
+    const int level = corv::utils::logLevel();
+    corv::utils::setLogLevel(corv::log::Info);
+    corv::utils::setLogConsoleStream(&log);
+    testing::internal::CaptureStderr();
+    EXPECT_NO_THROW(metadata::readMetadata(satellite.string()));
+    const std::string stderrText = testing::internal::GetCapturedStderr();
+    corv::utils::setLogConsoleStream(nullptr);
+    corv::utils::setLogLevel(level);
+    Exiv2::LogMsg::setHandler(Exiv2::LogMsg::defaultHandler);
+    EXPECT_EQ(stderrText.find("unexpected next pointer"), std::string::npos) << stderrText;
+    EXPECT_NE(log.str().find("Exiv2: Directory Image3 has an unexpected next pointer; ignored."), std::string::npos)
+        << log.str();
 }

@@ -31,6 +31,16 @@ QString lowerSuffix(const QString& path)
 {
     return QFileInfo(path).suffix().toLower();
 }
+
+// A shapefile has no column for a list of texts: the lists an item carries (its extreme points,
+// its attachments) are left out of a shapefile; they are rebuilt or kept elsewhere.
+Features withoutTextLists(Features features)
+{
+    for (auto& feature : features)
+        std::erase_if(feature.attributes,
+                      [](const auto& attribute) { return attribute.second.type == corv::geometry::TEXT_LIST; });
+    return features;
+}
 } // namespace
 
 bool writeLayerItemsFile(const Features& features, const QString& path)
@@ -51,7 +61,7 @@ bool writeLayerItemsFile(const Features& features, const QString& path)
             return false;
         }
         const std::string layerName = QFileInfo(path).completeBaseName().toStdString();
-        if (corv::geometryio::writeShapeFile(target, features, layerName))
+        if (corv::geometryio::writeShapeFile(target, withoutTextLists(features), layerName))
             return true;
     } catch (const std::exception& error) {
         CORV_LOG(corv::log::Error) << "LayerItemsFileHelpers: " << error.what();
