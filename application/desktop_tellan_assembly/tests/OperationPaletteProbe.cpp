@@ -233,6 +233,10 @@ private:
         };
         recordMarkerValue(QStringLiteral("rightClickValue"));
         steps << [this] {
+            grab(QStringLiteral("operation_palette_zone_marker"));
+            return true;
+        };
+        steps << [this] {
             lastClick = layerMiddle() + QPointF(0, 60);
             lastCell = cellUnder(lastClick);
             press(lastClick, Qt::LeftButton, Qt::ControlModifier);
