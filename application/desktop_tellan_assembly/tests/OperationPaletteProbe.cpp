@@ -121,18 +121,52 @@ private:
         QQuickItem* undo = item(QStringLiteral("topsUndo"));
         return undo ? (undo->property("active").toBool() ? QStringLiteral("active") : QStringLiteral("inactive")) : QStringLiteral("none");
     }
-    // Waits for the marker at a new place and records its pixel value and coordinates.
+    // The zone grid's cell under a point of the window, counted as the grid's own mouse area
+    // counts them (cell (0, 0) at the grid's corner); (-1, -1) without a grid.
+    QPoint cellUnder(const QPointF& scene) const
+    {
+        QQuickItem* zones = item(QStringLiteral("topsZoneColours"));
+        const QSizeF cell = zones ? zones->property("cellSizeInPixels").toSizeF() : QSizeF();
+        if (!zones || cell.width() <= 0 || cell.height() <= 0)
+            return {-1, -1};
+        const QPointF local = zones->mapFromScene(scene);
+        return {int(std::floor(local.x() / cell.width())), int(std::floor(local.y() / cell.height()))};
+    }
+    // The middle of a cell of the zone grid in the window, or none.
+    std::optional<QPointF> cellMiddle(const QPoint& cell) const
+    {
+        QQuickItem* zones = item(QStringLiteral("topsZoneColours"));
+        const QSizeF size = zones ? zones->property("cellSizeInPixels").toSizeF() : QSizeF();
+        if (!zones || size.width() <= 0 || size.height() <= 0)
+            return std::nullopt;
+        return zones->mapToScene(QPointF((cell.x() + 0.5) * size.width(), (cell.y() + 0.5) * size.height()));
+    }
+    // The part of the map between the map's tools and the zone table, above the palette.
+    QRectF openMap() const
+    {
+        QQuickItem* left = item(QStringLiteral("searchTool"));
+        QQuickItem* toggle = item(QStringLiteral("topsStatisticsToggle"));
+        const double right = toggle ? sceneRect(toggle).right() : probeWindow()->width() * 0.75;
+        return QRectF(QPointF(left ? sceneRect(left).right() + 20 : probeWindow()->width() * 0.25, probeWindow()->height() * 0.15),
+                      QPointF(right - 20, probeWindow()->height() * 0.55));
+    }
+    // Waits for the marker at a new place and records what it gives there: the pixel value, the
+    // coordinates, the zone and its rate, and the grid cell that was under the click.
     void recordMarkerValue(const QString& key)
     {
         steps << [this, key] {
             return until([this] {
-                return item(QStringLiteral("markerSingleValue")) != nullptr && text(QStringLiteral("markerCoordinate")) != lastCoordinate;
+                return (item(QStringLiteral("markerSingleValue")) != nullptr || item(QStringLiteral("markerZone")) != nullptr)
+                       && text(QStringLiteral("markerCoordinate")) != lastCoordinate;
             }, 100, QStringLiteral("no pixel value for ") + key);
         };
         pause(3);
         steps << [this, key] {
             lastCoordinate = text(QStringLiteral("markerCoordinate"));
-            appendProbeRecord(key + QLatin1Char('|') + text(QStringLiteral("markerSingleValue")) + QLatin1Char('|') + lastCoordinate);
+            const QPoint cell = lastCell;
+            appendProbeRecord(QStringList{key, text(QStringLiteral("markerSingleValue")), lastCoordinate, text(QStringLiteral("markerZone")),
+                                          text(QStringLiteral("markerZoneRate")), QString::number(cell.x()), QString::number(cell.y())}
+                                  .join(QLatin1Char('|')));
             return true;
         };
     }
@@ -192,15 +226,57 @@ private:
 
         // The pixel value under a right click, then under a Ctrl+click a little lower.
         steps << [this] {
-            press(layerMiddle(), Qt::RightButton);
+            lastClick = layerMiddle();
+            lastCell = cellUnder(lastClick);
+            press(lastClick, Qt::RightButton);
             return true;
         };
         recordMarkerValue(QStringLiteral("rightClickValue"));
         steps << [this] {
-            press(layerMiddle() + QPointF(0, 60), Qt::LeftButton, Qt::ControlModifier);
+            grab(QStringLiteral("operation_palette_zone_marker"));
+            return true;
+        };
+        steps << [this] {
+            lastClick = layerMiddle() + QPointF(0, 60);
+            lastCell = cellUnder(lastClick);
+            press(lastClick, Qt::LeftButton, Qt::ControlModifier);
             return true;
         };
         recordMarkerValue(QStringLiteral("ctrlClickValue"));
+        // Right clicks in the middle of chosen cells of each zone and of one outside them, those
+        // that lie on the open map.
+        for (const QPoint cell : {QPoint(30, 12), QPoint(30, 37), QPoint(30, 60), QPoint(10, 37), QPoint(34, 24), QPoint(34, 25)}) {
+            steps << [this, cell] {
+                const std::optional<QPointF> middle = cellMiddle(cell);
+                if (!middle || !openMap().contains(*middle))
+                    return true;
+                lastClick = *middle;
+                lastCell = cellUnder(lastClick);
+                press(lastClick, Qt::RightButton);
+                skipNext = false;
+                return true;
+            };
+            steps << [this, cell] {
+                if (skipNext)
+                    return true;
+                return until([this] {
+                    return item(QStringLiteral("markerZone")) != nullptr && text(QStringLiteral("markerCoordinate")) != lastCoordinate;
+                }, 100, QStringLiteral("no zone for a cell"));
+            };
+            pause(3);
+            steps << [this] {
+                if (!skipNext) {
+                    lastCoordinate = text(QStringLiteral("markerCoordinate"));
+                    const QPoint under = lastCell;
+                    appendProbeRecord(QStringList{QStringLiteral("cellZone"), text(QStringLiteral("markerZone")),
+                                                  text(QStringLiteral("markerZoneRate")), QString::number(under.x()),
+                                                  QString::number(under.y())}
+                                          .join(QLatin1Char('|')));
+                }
+                skipNext = true;
+                return true;
+            };
+        }
         steps << [this] { return click(QStringLiteral("markerClose")); };
         pause(5);
 
@@ -315,6 +391,11 @@ private:
     QPointF cellSpot;
     QColor cellsBefore;
     QString lastCoordinate;
+    QPointF lastClick;
+    // The cell under the last click when it was given (the map then moves to show the marker).
+    QPoint lastCell{-1, -1};
+    // The next cell's steps are passed over (its middle is not on the open map).
+    bool skipNext = true;
 };
 
 const ProbeScriptRegistration operationPaletteWalk({"test::operationPalette",

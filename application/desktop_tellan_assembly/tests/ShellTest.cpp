@@ -2190,6 +2190,30 @@ TEST(Window, LayerSettingsChangeTheIndexLayerOnTheMap)
 // the brush leave the palette in place, clicks on
 // the palette's own surfaces over the zone grid paint nothing, and a click on the grid paints; a
 // rename of the project in its name dialog leaves the zone colours on the map.
+// What the location marker gives on a cell of the operation fixture's zone grid: the zone of the
+// cell as the fixture wrote it (columns 20 to 39 of rows 2 to 24, 25 to 49 and 50 to 69 are
+// zones 1, 2 and 3 at 10,000, 20,000 and 30,000 L/ha), else that the cell is not treated. Once
+// the walk has painted with the brush (the second window size) only the zone and its rate are
+// checked together.
+static void expectMarkerGivesFixtureZone(const QString& zone, const QString& rate, int column, int row, bool asWritten,
+                                         const char* size, const std::string& all)
+{
+    int expected = column >= 20 && column < 40 && row >= 2 && row < 70 ? (row < 25 ? 1 : row < 50 ? 2 : 3) : 0;
+    if (!asWritten) {
+        expected = zone.startsWith("Zone ") ? zone.mid(5).toInt() : 0;
+        EXPECT_TRUE((expected >= 1 && expected <= 3) || zone == "Not treated" || zone == "Empty cell") << size << " " << zone.toStdString();
+    }
+    if (expected == 0) {
+        EXPECT_EQ(zone, "Not treated") << size << " cell " << column << "," << row << "\n" << all;
+        return;
+    }
+    EXPECT_EQ(zone, QStringLiteral("Zone %1").arg(expected)) << size << " cell " << column << "," << row << "\n" << all;
+    // 0.001 m3 per m2 a zone: 10,000 L/ha each.
+    QString digits = rate;
+    digits.remove(',');
+    EXPECT_EQ(digits, QStringLiteral("Rate %1.00 L/ha").arg(10000 * expected)) << size << " cell " << column << "," << row;
+}
+
 TEST(Window, OperationLayerMapToolsPixelValuesAndBrushPalette)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
@@ -2199,6 +2223,7 @@ TEST(Window, OperationLayerMapToolsPixelValuesAndBrushPalette)
     storeOperationFixtureProject(sandbox, dsm);
     if (HasFatalFailure())
         return;
+    bool first = true;
     for (const char* size : {"1024x768", "1920x1080"}) {
         sandbox.extra.insert("TILLORA_PROBE_WINDOW_SIZE", size);
         const ExportWalk walk = walkExports(sandbox, QStringLiteral("operation_palette_%1").arg(size), "--test::operationPalette");
@@ -2216,17 +2241,28 @@ TEST(Window, OperationLayerMapToolsPixelValuesAndBrushPalette)
         ASSERT_EQ(faces.size(), 2) << size << "\n" << all;
         EXPECT_EQ(faces[0], "6") << size;
         EXPECT_LE(faces[1].toInt(), 3) << size << "\n" << all;
-        // Heights of the surface model, at two places.
+        // On the operation layer a right click and a Ctrl+click give the zone of the grid cell
+        // under them and its rate, not the surface model's height there, at two places.
         const QStringList right = steps.value("rightClickValue");
         const QStringList ctrl = steps.value("ctrlClickValue");
-        ASSERT_EQ(right.size(), 2) << size << "\n" << all;
-        ASSERT_EQ(ctrl.size(), 2) << size << "\n" << all;
+        ASSERT_EQ(right.size(), 6) << size << "\n" << all;
+        ASSERT_EQ(ctrl.size(), 6) << size << "\n" << all;
         for (const QStringList& value : {right, ctrl}) {
-            bool number = false;
-            const double height = value[0].toDouble(&number);
-            EXPECT_TRUE(number && height > 330.0 && height < 332.0) << size << " " << value[0].toStdString();
+            EXPECT_EQ(value[0], "none") << size << "\n" << all;
+            expectMarkerGivesFixtureZone(value[2], value[3], value[4].toInt(), value[5].toInt(), first, size, all);
         }
         EXPECT_NE(right[1], ctrl[1]) << size;
+        // Cells chosen in each zone and beside them, each as the fixture's grid holds it.
+        QList<QStringList> cells;
+        for (const QString& line : QString::fromStdString(all).split('\n'))
+            if (line.startsWith("cellZone|"))
+                cells << line.split('|').mid(1);
+        EXPECT_GE(cells.size(), 1) << size << "\n" << all;
+        for (const QStringList& cell : cells) {
+            ASSERT_EQ(cell.size(), 4) << size << "\n" << all;
+            expectMarkerGivesFixtureZone(cell[0], cell[1], cell[2].toInt(), cell[3].toInt(), first, size, all);
+        }
+        first = false;
         EXPECT_EQ(steps.value("paletteWhileProgress"), QStringList({"0", "clear"})) << size << "\n" << all;
         EXPECT_EQ(steps.value("brushToolMoved"), QStringList({"0"})) << size << "\n" << all;
         EXPECT_EQ(steps.value("paletteSpotsOverGrid"), QStringList({"1", "1", "1"})) << size << "\n" << all;

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGeoCoordinate>
 #include <QImageReader>
 #include <QSignalSpy>
 
@@ -159,6 +160,39 @@ TEST_F(ZonesGridImageManagerTest, RemovingAZoneMovesHigherZonesDown)
     const int expected[] = {1, 251, 2, 250, 251, 0};
     for (int x = 0; x < 6; ++x)
         EXPECT_EQ(pixel(*image, x, 0), expected[x]) << x;
+}
+
+// The zone under a map coordinate is that of the grid cell holding it, on a plain and on a
+// rotated grid; off the grid, and for no coordinate, there is none.
+TEST_F(ZonesGridImageManagerTest, ZoneAtACoordinateIsItsCellsValue)
+{
+    for (const double rotation : {0.0, 0.52}) {
+        auto rotated = std::make_shared<corv::image::GridDefinition>(rasterTransform(20), 2.0);
+        rotated->setRotationInRad(rotation);
+        grid = rotated;
+        auto manager = makeManager();
+        applyAndWait(
+            *manager,
+            [](QImage& image) {
+                image.fill(0);
+                image.scanLine(7)[5] = 3;
+                image.scanLine(7)[6] = 250;
+                image.scanLine(12)[5] = 1;
+            },
+            ZonesGridImageManager::OperationOnly);
+        const auto at = [&](double x, double y) {
+            const corv::coordinates::LatLng place = grid->pixelToGeoCoordinate(x, y);
+            return manager->zoneAt(QGeoCoordinate(place.latitude, place.longitude));
+        };
+        struct Case {
+            double x, y;
+            int zone;
+        };
+        for (const Case& each : {Case{5.5, 7.5, 3}, Case{5.1, 7.9, 3}, Case{6.5, 7.5, 250}, Case{5.5, 12.5, 1}, Case{5.5, 8.5, 0},
+                                 Case{-0.5, 3.5, -1}, Case{20.5, 3.5, -1}, Case{3.5, 25.0, -1}})
+            EXPECT_EQ(at(each.x, each.y), each.zone) << rotation << " " << each.x << "," << each.y;
+        EXPECT_EQ(manager->zoneAt(QGeoCoordinate()), -1) << rotation;
+    }
 }
 
 TEST_F(ZonesGridImageManagerTest, BoundariesObstaclesAndSprayAreasArePainted)

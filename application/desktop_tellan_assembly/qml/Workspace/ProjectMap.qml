@@ -105,6 +105,12 @@ Item {
 
             MapMouseLocationIndicator {
                 controller: marker
+                readonly property var operations: root.project && root.project.customProperties
+                                                  ? root.project.customProperties.tOperationService : null
+                operationBackend: !operations || !root.selectedLayer
+                                  || root.selectedLayer.layerType !== ApplicationEnum.LayerType.TARGETED_OPERATION ? null
+                                  : root.mapPosition === ApplicationEnum.MapPosition.LEFT ? operations.backend
+                                                                                          : operations.comparisonModeBackend
                 overlayController: root.overlayController
                 mapService: root.project ? root.project.mapService : null
             }

@@ -13,8 +13,11 @@
 #include "core/NotificationService.h"
 
 #include <QDebug>
+#include <QGeoCoordinate>
 #include <QFileInfo>
 #include <QMutexLocker>
+
+#include <cmath>
 
 namespace tops::services {
 
@@ -370,6 +373,23 @@ std::shared_ptr<QImage> ZonesGridImageManager::zoneGridImage() const
 {
     QMutexLocker locker(&m_mutex);
     return m_currentImage;
+}
+
+int ZonesGridImageManager::zoneAt(const QGeoCoordinate& coordinate) const
+{
+    const std::shared_ptr<QImage> image = zoneGridImage();
+    if (!image || image->isNull() || !m_gridDefinition || !m_gridDefinition->isValid() || !coordinate.isValid())
+        return -1;
+    if (image->format() != QImage::Format_Grayscale8 && image->format() != QImage::Format_Indexed8)
+        return -1;
+    const auto [gx, gy] = m_gridDefinition->geoCoordinateToPixel({coordinate.latitude(), coordinate.longitude()});
+    if (!std::isfinite(gx) || !std::isfinite(gy))
+        return -1;
+    const double column = std::floor(gx);
+    const double row = std::floor(gy);
+    if (column < 0 || row < 0 || column >= image->width() || row >= image->height())
+        return -1;
+    return image->constScanLine(int(row))[int(column)];
 }
 
 bool ZonesGridImageManager::isApplying() const

@@ -87,6 +87,9 @@ public:
     std::shared_ptr<corv::image::ShaderTextureImageSource> colorMapSource() const { return m_colorMapSource; }
     // The current zone grid image (never changed in place); safe from any thread.
     std::shared_ptr<QImage> zoneGridImage() const;
+    // The value of the grid cell under a map coordinate (1 to 7 its zone, the zone list row + 1;
+    // the other values of tops::common::ZoneAreas); -1 off the grid or without a grid.
+    Q_INVOKABLE int zoneAt(const QGeoCoordinate& coordinate) const;
     ZonesGridImageHistory* history() const { return m_history; }
     GeometriesUpdateHandler* geometriesUpdateHandler() const { return m_geometriesUpdateHandler; }
     OperationLayer* layer() const;

@@ -19,6 +19,16 @@ MapQuickItem {
     // The project's map service, which moves the map so that a new bubble is seen whole.
     property var mapService: null
     readonly property var marker: controller
+    // On an operation layer: its map's operation back end; the bubble then gives the zone of the
+    // grid cell under the marker and the zone's rate instead of the base image's value.
+    property var operationBackend: null
+    readonly property var zoneGrid: operationBackend ? operationBackend.zonesGridImageManager : null
+    readonly property var zoneModel: operationBackend && operationBackend.toolbarService
+                                     ? operationBackend.toolbarService.zoneDataModel : null
+    readonly property int cellValue: zoneGrid && marker && marker.coordinate.isValid ? zoneGrid.zoneAt(marker.coordinate) : -1
+    readonly property bool overZoneGrid: indicator.zoneModel ? indicator.cellValue >= 0 : false
+    readonly property bool inZone: indicator.overZoneGrid && indicator.cellValue >= 1
+                                   && indicator.cellValue <= indicator.zoneModel.maximalNumberOfZones
 
     // With the controller's leave, the map moves until the marker and its bubble are in view.
     function keepInView() {
@@ -63,15 +73,37 @@ MapQuickItem {
                     color: Theme.foregroundColor
                 }
                 Text {
-                    visible: marker.valueType !== MapMouse.SpectralBandsType.None
+                    objectName: "markerZone"
+                    visible: indicator.overZoneGrid
+                    text: indicator.inZone ? qsTr("Zone %1").arg(indicator.cellValue)
+                                           : indicator.cellValue === 251 ? qsTr("Empty cell") : qsTr("Not treated")
+                    font: Theme.bold11
+                    color: Theme.foregroundColor
+                }
+                Text {
+                    objectName: "markerZoneRate"
+                    visible: indicator.inZone
+                    // The zone list's rate (role "rate"), in the unit per area of its table.
+                    readonly property var rate: indicator.inZone
+                                                ? indicator.zoneModel.data(indicator.zoneModel.index(indicator.cellValue - 1, 0), Qt.UserRole + 2)
+                                                : undefined
+                    readonly property int unit: indicator.zoneModel ? indicator.zoneModel.prescriptionUnit : 0
+                    text: rate === undefined || rate === null ? ""
+                          : qsTr("Rate %1 %2").arg(Number(MeasurementTOpsHelper.ratePerArea(unit, rate)).toLocaleString(Qt.locale(), "f", 2))
+                                              .arg(MeasurementTOpsHelper.prescriptionUnitPerAreaTextBehindValue(unit))
+                    font: Theme.normal11
+                    color: Theme.foregroundColor
+                }
+                Text {
+                    visible: marker.valueType !== MapMouse.SpectralBandsType.None && !indicator.overZoneGrid
                     text: qsTr("Pixel value")
                     font: Theme.light10
                     color: Theme.inactiveColor
                 }
                 Text {
                     objectName: "markerSingleValue"
-                    visible: marker.valueType === MapMouse.SpectralBandsType.DSM
-                             || marker.valueType === MapMouse.SpectralBandsType.INDEX
+                    visible: (marker.valueType === MapMouse.SpectralBandsType.DSM
+                              || marker.valueType === MapMouse.SpectralBandsType.INDEX) && !indicator.overZoneGrid
                     // Heights in the user's unit; index values as the legend writes them.
                     readonly property var units: AppManager.measurementSystemHelper
                     text: !units ? Number(marker.firstVariantValue).toFixed(5)
@@ -83,7 +115,7 @@ MapQuickItem {
                 }
                 VariantValueTable {
                     objectName: "markerBandTable"
-                    visible: marker.valueType === MapMouse.SpectralBandsType.MULTIBANDS
+                    visible: marker.valueType === MapMouse.SpectralBandsType.MULTIBANDS && !indicator.overZoneGrid
                     rows: marker.spectralBandsData
                 }
             }
