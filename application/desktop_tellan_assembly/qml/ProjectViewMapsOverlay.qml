@@ -115,8 +115,11 @@ MapItemGroup {
     }
 
     // The zones, grid lines and editing palette of an operation layer shown on this map.
-    // The part of the map's bottom that an overlay's own controls take (the operation layer's palette).
-    readonly property rect bottomControlsArea: tops.paletteArea
+    // The part of the map's bottom that an overlay's own controls take: the state overlay's (the
+    // satellite panel) where it publishes one, else the operation layer's palette.
+    readonly property rect bottomControlsArea: stateOverlay.item && stateOverlay.item.bottomControlsArea !== undefined
+                                               && stateOverlay.item.bottomControlsArea.width > 0
+                                               ? stateOverlay.item.bottomControlsArea : tops.paletteArea
     TOps.TOpsOverlays {
         id: tops
         map: root.map
