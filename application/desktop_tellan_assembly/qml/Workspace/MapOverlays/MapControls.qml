@@ -59,9 +59,11 @@ Item {
         height: 76
         x: root.legendAtLeft ? root.leftInset + 10
                              : Math.max(root.visibleFromX + 10, root.width - root.rightInset - width - (root.navigationVisible ? 66 : 10))
+        // Above the reserved area where it meets it (beside the scale bar's own place there), else
+        // above the scale bar.
+        readonly property real clearance: root.bottomClearance(x, width)
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: Math.max(root.bottomClearance(x, width),
-                                       scaleBar.visible ? scaleBar.anchors.bottomMargin + scaleBar.height + 8 : 0)
+        anchors.bottomMargin: clearance > 12 ? clearance : scaleBar.visible ? scaleBar.height + 20 : 12
         // Bound only while shown: a hidden legend follows no colour-map changes.
         histogramLegendData: visible ? root.legendData : null
         colorMapData: visible ? root.colorMap : null
