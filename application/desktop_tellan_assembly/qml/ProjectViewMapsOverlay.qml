@@ -91,7 +91,11 @@ MapItemGroup {
                 item.map = root.map
             if (item.hasOwnProperty("project"))
                 item.project = root.project
+            const loaded = item
+            root.stateControlsArea = loaded.bottomControlsArea !== undefined
+                                     ? Qt.binding(function() { return loaded.bottomControlsArea }) : Qt.rect(0, 0, 0, 0)
         }
+        onItemChanged: if (!item) root.stateControlsArea = Qt.rect(0, 0, 0, 0)
     }
 
     // The segmentation tool on the main map: the shape outlined by clicks, its prompts and tool bar.
@@ -115,8 +119,10 @@ MapItemGroup {
     }
 
     // The zones, grid lines and editing palette of an operation layer shown on this map.
-    // The part of the map's bottom that an overlay's own controls take (the operation layer's palette).
-    readonly property rect bottomControlsArea: tops.paletteArea
+    // The part of the map's bottom that an overlay's own controls take: the state overlay's (the
+    // satellite panel) where it publishes one, else the operation layer's palette.
+    property rect stateControlsArea: Qt.rect(0, 0, 0, 0)
+    readonly property rect bottomControlsArea: stateControlsArea.width > 0 ? stateControlsArea : tops.paletteArea
     TOps.TOpsOverlays {
         id: tops
         map: root.map

@@ -3450,6 +3450,10 @@ TEST(Window, SatelliteImageryBoughtFromThePanel)
     EXPECT_GE(imported[0].toInt(), 1);
     EXPECT_EQ(service.requestsTo("POST", "/api/v1/order-items/" + hd1 + "/downloaded/").size(), 1u);
 
+    // In windows 1366 and 1024 wide neither the zoom buttons nor the scale bar meet "Create layers".
+    EXPECT_EQ(steps.value("satelliteMapControls1366"), QStringList({"1366x768", "1", "0"})) << all;
+    EXPECT_EQ(steps.value("satelliteMapControls1024"), QStringList({"1024x768", "1", "0"})) << all;
+
     // The large boundary: its status message in the drawing, then back in the panel.
     const QStringList drawn = steps.value("satelliteDrawn");
     ASSERT_EQ(drawn.size(), 3) << all;

@@ -809,6 +809,33 @@ public:
             grab(QStringLiteral("satellite_standard"));
             return true;
         };
+        // In windows 1366 and 1024 wide the map's zoom buttons and scale bar stay clear of the
+        // panel's "Create layers": how many of the two meet it at each size.
+        for (const QSize size : {QSize(1366, 768), QSize(1024, 768)}) {
+            steps << [this, size] {
+                if (QQuickWindow* window = mainWindow())
+                    window->resize(size);
+                return true;
+            };
+            steps << [this] { return ++waited > 10; };
+            steps << [this, size] {
+                const auto onScene = [](QQuickItem* at) { return QRectF(at->mapToScene(QPointF(0, 0)), at->size()); };
+                QQuickItem* create = item(QStringLiteral("createLayersButton"));
+                int meeting = 0;
+                for (const char* name : {"mapNavigation", "mapScaleBar"})
+                    if (QQuickItem* control = item(QString::fromLatin1(name)); control && create)
+                        meeting += onScene(control).intersects(onScene(create)) ? 1 : 0;
+                QQuickWindow* window = mainWindow();
+                appendRecord(QStringLiteral("satelliteMapControls%1|%2x%3|%4|%5")
+                                 .arg(size.width())
+                                 .arg(window ? window->width() : 0)
+                                 .arg(window ? window->height() : 0)
+                                 .arg(create ? 1 : 0)
+                                 .arg(meeting));
+                grab(QStringLiteral("satellite_standard_%1").arg(size.width()));
+                return true;
+            };
+        }
         steps << [this] { return pressOrFail(QStringLiteral("createLayersButton"), QStringLiteral("Create layers could not be pressed")); };
         steps << [this] { return until([this] { return shown(QStringLiteral("dataPurchaseDialog")) != nullptr; }, 100, QStringLiteral("no purchase dialog")); };
         steps << [this] { return ++waited > 5; };

@@ -42,10 +42,12 @@ GivenPhotos givenPhotos(const QList<QUrl>& files, const ScanReport& scan)
     for (const ScanReport::Issue& issue : scan.importFailures)
         for (const ScanReport::IssueImage& image : issue.images) {
             const QString& file = image.path;
-            // The engine's details name the file: the line names it once.
+            // The engine's details name the file: the line names it once (no empty quotes left).
             QString details = issue.details;
-            details.remove(QLatin1Char('\'') + file + QLatin1Char('\'')).remove(file);
-            details = details.simplified();
+            details.remove(QLatin1Char('\'') + file + QLatin1Char('\''))
+                .remove(QLatin1Char('"') + file + QLatin1Char('"'))
+                .remove(file);
+            details = details.simplified().replace(QStringLiteral(" :"), QStringLiteral(":"));
             const QString reason = failureText(issue.kind) + (details.isEmpty() ? QString() : QStringLiteral(" (") + details + QLatin1Char(')'));
             given.reasons.insert(absolute(file), reason);
         }

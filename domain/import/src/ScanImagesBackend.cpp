@@ -84,9 +84,32 @@ QStringList imageFolders(const import::ScanReport& report)
     return folders;
 }
 
-// No image has a position. A ground-control list beside them is not what places them: say what does.
+// The images whose recorded position no place on Earth has, each with what is wrong with it.
+QStringList impossiblePositions(const import::ScanReport& report)
+{
+    QStringList found;
+    for (const auto& warning : report.importWarnings) {
+        if (!warning.details.startsWith(QLatin1String("Impossible GPS")))
+            continue;
+        QString why = warning.details.section(QLatin1Char(';'), 0, 0);
+        for (const auto& image : warning.images)
+            found.append(QStringLiteral("%1 (%2)").arg(QFileInfo(image.path).fileName(), why));
+    }
+    return found;
+}
+
+// No image has a position. Positions that were recorded but are impossible are named with their
+// images; a ground-control list beside them is not what places them: say what does.
 QString noGpsText(const import::ScanReport& report)
 {
+    const QStringList impossible = impossiblePositions(report);
+    if (!impossible.isEmpty()) {
+        constexpr int kNamed = 5;
+        QString named = QStringList(impossible.mid(0, kNamed)).join(QStringLiteral(", "));
+        if (impossible.size() > kNamed)
+            named += text(" and %n more", int(impossible.size() - kNamed));
+        return text("The GPS positions recorded in your images are invalid: %1.").arg(named);
+    }
     const QString none = text("No GPS information found in your images.");
     const QStringList folders = imageFolders(report);
     const bool groundControlList = std::any_of(folders.begin(), folders.end(), [](const QString& folder) {

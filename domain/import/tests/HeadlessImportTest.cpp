@@ -166,6 +166,13 @@ TEST_F(HeadlessImport, EveryStopEndsTheOperationWithOneLineReason)
     for (auto& capture : noGps.captures)
         capture.latitude = capture.longitude = qQNaN();
     noGps.capturesWithoutGps = {0, 1};
+    // Positions recorded but impossible (latitude 1000): named with their images.
+    import::ScanReport impossibleGps = noGps;
+    for (const char* name : {"/a.JPG", "/sub/b.jpg"})
+        impossibleGps.importWarnings.push_back(
+            {3,
+             {{jpegs + name}},
+             "Impossible GPS latitude 1000 (must be in range [-90, 90]); the image has no position"});
     import::ScanReport surveyedNoGps = noGps;
     surveyedNoGps.captures[0].imagePaths = {surveyed + "/a.JPG"};
     surveyedNoGps.captures[1].imagePaths = {surveyed + "/b.JPG"};
@@ -184,6 +191,9 @@ TEST_F(HeadlessImport, EveryStopEndsTheOperationWithOneLineReason)
         // Nothing the scan could read: the count, without a reason it does not know.
         {jpegs, withReport(noCameras), "scan failed: none of the 3 files could be read as a photo"},
         {jpegs, withReport(noGps), "scan failed: No GPS information found in your images."},
+        {jpegs, withReport(impossibleGps),
+         "scan failed: The GPS positions recorded in your images are invalid: a.JPG (Impossible GPS latitude 1000 (must "
+         "be in range [-90, 90])), b.jpg (Impossible GPS latitude 1000 (must be in range [-90, 90]))."},
         {surveyed, withReport(surveyedNoGps),
          "scan failed: No GPS information found in your images. The ground-control list gcp_list.txt is not read: "},
         {jpegs, withReport(onePositioned),

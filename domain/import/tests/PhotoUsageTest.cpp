@@ -61,6 +61,35 @@ TEST(PhotoUsage, EveryPhotoLeftOutHasALineWithItsReason)
                              }));
 }
 
+// However the engine quotes the file in its details, the line names it once and keeps the rest
+// (a header claiming 1e9 x 1e9 pixels: the size beyond what can be read).
+TEST(PhotoUsage, TheFileNamedInTheDetailsLeavesNoEmptyQuotes)
+{
+    struct Case {
+        const char* details;
+        const char* reason;
+    };
+    for (const Case& c : {
+             Case{"Cannot read image \"/f/b.tif\": too large (1000000000 x 1000000000 pixels need 953674316406 MiB, "
+                  "8243 MiB of memory available)",
+                  "the file could not be read (Cannot read image: too large (1000000000 x 1000000000 pixels need "
+                  "953674316406 MiB, 8243 MiB of memory available))"},
+             Case{"Cannot access file '/f/b.tif'", "the file could not be read (Cannot access file)"},
+             Case{"", "the file could not be read"},
+         }) {
+        import::ScanReport scan = scanOf({"/f/a.tif"});
+        import::ScanReport::Issue refused;
+        refused.kind = 0;
+        refused.images = {{"/f/b.tif"}};
+        refused.details = c.details;
+        scan.importFailures.push_back(refused);
+        import::RunReport run;
+        run.usedImages = {"/f/a.tif"};
+        const auto usage = import::photoUsage(import::givenPhotos(urls({"/f/a.tif", "/f/b.tif"}), scan), run);
+        EXPECT_EQ(usage.leftOut, QStringList({QStringLiteral("/f/b.tif left out: ") + c.reason})) << c.details;
+    }
+}
+
 TEST(PhotoUsage, AllUsedGivesNoLineAndAFileNotReadGivesItsOwn)
 {
     const QStringList all = {"/f/a.jpg", "/f/b.jpg"};

@@ -67,7 +67,10 @@ MapItemGroup {
         map: root.map
         satelliteModel: root.satelliteModel
     }
+    // The part of the map's bottom that the panel takes (the panel fills this overlay).
+    readonly property rect bottomControlsArea: panel.controlsArea
     BottomPanel {
+        id: panel
         objectName: "satelliteBottomPanel"
         anchors.fill: parent
     }

@@ -99,10 +99,16 @@ Item {
                 }
             }
 
-            RowLayout {
-                spacing: root.small ? 1 : 4
+            // Side by side where both texts fit, else one above the other: never cut.
+            GridLayout {
+                id: boundaryButtons
+                readonly property int gap: root.small ? 1 : 4
+                columns: createButton.implicitWidth + importButton.implicitWidth + gap <= width ? 2 : 1
+                columnSpacing: gap
+                rowSpacing: 4
                 Layout.fillWidth: true
                 KwfButtonWithImageText {
+                    id: createButton
                     objectName: "createBoundaryButton"
                     text: ButtonTexts.createNew()
                     imageSource: "qrc:/images/add_box-outline-16.svg"
@@ -121,6 +127,7 @@ Item {
                     onClicked: if (root.controller) root.controller.createNewBoundary()
                 }
                 KwfButtonWithImageText {
+                    id: importButton
                     objectName: "importBoundaryButton"
                     text: ButtonTexts.importShape()
                     imageSource: "qrc:/images/import-16.svg"

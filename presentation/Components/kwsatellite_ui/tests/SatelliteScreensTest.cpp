@@ -24,6 +24,8 @@
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <functional>
+
 Q_IMPORT_QML_PLUGIN(com_kwarel_KwSatellitePlugin)
 Q_IMPORT_QML_PLUGIN(ThemePlugin)
 Q_IMPORT_QML_PLUGIN(com_kwarel_StylePlugin)
@@ -555,6 +557,55 @@ TEST_F(SatelliteScreensTest, WithoutBoundariesTheSelectorSaysSoAndThePreviewTile
     EXPECT_GE(item("satelliteRightTools")->width(), 165.0);
     EXPECT_GE(item("satelliteChartSlot")->width(), 570.0);
     shot("panel_1000_wide");
+}
+
+// In windows 1366 and 1024 wide the panel cuts none of its texts, its paging buttons stand apart,
+// and the rectangle it publishes for the map's own controls holds "Create layers", the credits
+// and the resolution toggle.
+TEST_F(SatelliteScreensTest, NarrowWindowsCutNoTextAndPublishWhatThePanelTakes)
+{
+    if (!servePreviews())
+        GTEST_SKIP() << "shared data or GDAL's tools missing";
+    service.reply("POST", "/api/v1/previews/", 200,
+                  "[" + acquisition("5e000000-0000-4000-8000-000000000001", "sentinel", "2024-05-03", 4, 0.5) + "]");
+    boundaries()->addItem(squareBoundary(700.0, "North field"));
+    openWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    QMetaObject::invokeMethod(item("boundarySelector"), "activated", Q_ARG(int, 0));
+    ASSERT_TRUE(waitFor([&] { return controller->satelliteData() && controller->satelliteData()->rowCount() > 0; }, 30000));
+    ASSERT_TRUE(waitFor([&] { return !controller->satelliteData()->searchInProgress(); }, 30000));
+    const auto sceneRect = [](QQuickItem* it) { return QRectF(it->mapToScene(QPointF(0, 0)), it->size()); };
+    for (const QSize size : {QSize(1366, 768), QSize(1024, 768)}) {
+        SCOPED_TRACE(size.width());
+        window->resize(size);
+        QTest::qWait(400);
+        QStringList cut;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* it) {
+            if (!it->isVisible())
+                return;
+            if (it->inherits("QQuickText") && it->property("truncated").toBool())
+                cut << it->property("text").toString();
+            for (QQuickItem* child : it->childItems())
+                walk(child);
+        };
+        walk(panel);
+        EXPECT_TRUE(cut.isEmpty()) << cut.join(" | ").toStdString();
+        QQuickItem* left = item("moveLeftButton");
+        QQuickItem* right = item("moveRightButton");
+        ASSERT_TRUE(left && right);
+        EXPECT_FALSE(sceneRect(left).intersects(sceneRect(right)));
+        if (QQuickItem* months = item("monthSelector")) {
+            EXPECT_FALSE(sceneRect(left).intersects(sceneRect(months)));
+            EXPECT_FALSE(sceneRect(right).intersects(sceneRect(months)));
+        }
+        const QRectF taken = panel->property("controlsArea").toRectF();
+        for (const char* name : {"createLayersButton", "satelliteCredits", "satelliteResolutionToggle"}) {
+            QQuickItem* part = item(name);
+            ASSERT_TRUE(part) << name;
+            EXPECT_TRUE(taken.contains(QRectF(part->mapToItem(panel, QPointF(0, 0)), part->size()))) << name;
+        }
+        shot(QStringLiteral("panel_%1x%2").arg(size.width()).arg(size.height()));
+    }
 }
 
 #include "SatelliteScreensTest.moc"

@@ -21,9 +21,18 @@ Item {
     property bool navigationVisible: true
     // The legend sits at the left edge instead of the right (the left one of two maps).
     property bool legendAtLeft: false
-    // A part of the map another overlay's controls take (the operation layer's palette): the legend
-    // goes above it where the two would meet, as they do in a narrow window.
+    // A part of the map another overlay's controls take (the operation layer's palette, the
+    // satellite panel): the legend, the scale bar and the zoom buttons go above it where they would
+    // meet it, as they do in a narrow window.
     property rect reservedArea: Qt.rect(0, 0, 0, 0)
+
+    // The distance from the map's bottom at which an item spanning [left, left + width) stands:
+    // above the reserved area where it meets it, else a margin above the bottom edge.
+    function bottomClearance(left, width) {
+        const meets = reservedArea.width > 0 && reservedArea.height > 0 && left < reservedArea.x + reservedArea.width
+                      && left + width > reservedArea.x
+        return meets ? Math.max(12, height - reservedArea.y + 8) : 12
+    }
 
     readonly property var units: AppManager.measurementSystemHelper
     readonly property var positioner: typeof GpsPositioner !== "undefined" ? GpsPositioner : null
@@ -50,11 +59,11 @@ Item {
         height: 76
         x: root.legendAtLeft ? root.leftInset + 10
                              : Math.max(root.visibleFromX + 10, root.width - root.rightInset - width - (root.navigationVisible ? 66 : 10))
-        readonly property bool meetsReservedArea: root.reservedArea.width > 0 && x < root.reservedArea.x + root.reservedArea.width
-                                                  && x + width > root.reservedArea.x
+        // Above the reserved area where it meets it (beside the scale bar's own place there), else
+        // above the scale bar.
+        readonly property real clearance: root.bottomClearance(x, width)
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: meetsReservedArea ? root.height - root.reservedArea.y + 8
-                                                : scaleBar.visible ? scaleBar.height + 20 : 12
+        anchors.bottomMargin: clearance > 12 ? clearance : scaleBar.visible ? scaleBar.height + 20 : 12
         // Bound only while shown: a hidden legend follows no colour-map changes.
         histogramLegendData: visible ? root.legendData : null
         colorMapData: visible ? root.colorMap : null
@@ -102,7 +111,8 @@ Item {
         height: 22
         x: root.width - root.rightInset - width - 66
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 12
+        // Its plate reaches 4 px beyond the bar.
+        anchors.bottomMargin: root.bottomClearance(x - 4, width + 8)
         Rectangle {
             anchors.fill: parent
             anchors.margins: -4
@@ -134,7 +144,7 @@ Item {
         visible: root.navigationVisible && root.map !== null
         x: root.width - root.rightInset - width - 10
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 12
+        anchors.bottomMargin: root.bottomClearance(x, width)
         spacing: 10
 
         // Centres the map on this computer's position, while the platform gives one.
