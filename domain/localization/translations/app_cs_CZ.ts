@@ -43,6 +43,29 @@
     </message>
 </context>
 <context>
+    <name>AnnotationBackend</name>
+    <message>
+        <source>Point</source>
+        <translation>Bod</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Body</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Čára</translation>
+    </message>
+    <message>
+        <source>Areas</source>
+        <translation>Plochy</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Plocha</translation>
+    </message>
+</context>
+<context>
     <name>AnnotationsPdfPages</name>
     <message>
         <source>Annotations</source>
@@ -136,6 +159,17 @@
     </message>
 </context>
 <context>
+    <name>BaseLayerSelection</name>
+    <message>
+        <source>Base layer</source>
+        <translation>Základní vrstva</translation>
+    </message>
+    <message>
+        <source>Base layer not in project. Changing the base layer back will not be possible.</source>
+        <translation>Podkladová vrstva není v projektu. Vrátit se k této podkladové vrstvě nebude možné.</translation>
+    </message>
+</context>
+<context>
     <name>BasemapPage</name>
     <message>
         <source>Basemap</source>
@@ -179,6 +213,13 @@
     <message>
         <source>Buffer to %1</source>
         <translation>Obalová zóna %1</translation>
+    </message>
+</context>
+<context>
+    <name>BoundariesMapOverlay</name>
+    <message>
+        <source>Use to trim</source>
+        <translation>Použít k oříznutí</translation>
     </message>
 </context>
 <context>
@@ -2146,6 +2187,10 @@ Formát souboru je popsán ve znalostní bázi.</translation>
         <source>Information not available</source>
         <translation>Informace nejsou k dispozici</translation>
     </message>
+    <message>
+        <source>%1, photos used in the map</source>
+        <translation>%1, fotografie použité v mapě</translation>
+    </message>
 </context>
 <context>
     <name>LayerSettings</name>
@@ -2172,6 +2217,10 @@ Formát souboru je popsán ve znalostní bázi.</translation>
     <message>
         <source>Targeted operation</source>
         <translation>Cílený zásah</translation>
+    </message>
+    <message>
+        <source>Base layer</source>
+        <translation>Základní vrstva</translation>
     </message>
 </context>
 <context>
@@ -2242,6 +2291,18 @@ Formát souboru je popsán ve znalostní bázi.</translation>
     <message>
         <source>Plant counting tool</source>
         <translation>Nástroj počítání rostlin</translation>
+    </message>
+    <message>
+        <source>Show boundaries and obstacles</source>
+        <translation>Zobrazit hranice a překážky</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Přejmenovat</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Smazat</translation>
     </message>
 </context>
 <context>
@@ -2396,6 +2457,22 @@ Formát souboru je popsán ve znalostní bázi.</translation>
     <message>
         <source>Pixel value</source>
         <translation>Hodnota pixelu</translation>
+    </message>
+    <message>
+        <source>Zone %1</source>
+        <translation>Zóna %1</translation>
+    </message>
+    <message>
+        <source>Empty cell</source>
+        <translation>Prázdná buňka</translation>
+    </message>
+    <message>
+        <source>Not treated</source>
+        <translation>Neošetřeno</translation>
+    </message>
+    <message>
+        <source>Rate %1 %2</source>
+        <translation>Dávka %1 %2</translation>
     </message>
 </context>
 <context>
@@ -3866,6 +3943,14 @@ Formát souboru je popsán ve znalostní bázi.</translation>
         <source>The project&apos;s layers were made. Check the result:&lt;br&gt;%1</source>
         <translation>Vrstvy projektu byly vytvořeny. Zkontrolujte výsledek:&lt;br&gt;%1</translation>
     </message>
+    <message>
+        <source>Data restored</source>
+        <translation>Data obnovena</translation>
+    </message>
+    <message>
+        <source>A storage file could not be read and has been restored from the copy kept at its last write; no saved change is missing. The unreadable file has been kept as &apos;%1&apos;.</source>
+        <translation>Soubor úložiště se nepodařilo přečíst a byl obnoven z kopie uložené při jeho posledním zápisu; žádná uložená změna nechybí. Nečitelný soubor byl ponechán jako &apos;%1&apos;.</translation>
+    </message>
 </context>
 <context>
     <name>NotificationWindow</name>
@@ -4526,6 +4611,13 @@ Formát souboru je popsán ve znalostní bázi.</translation>
     </message>
 </context>
 <context>
+    <name>ProjectsLearnMoreLink</name>
+    <message>
+        <source>Learn more</source>
+        <translation>Další informace</translation>
+    </message>
+</context>
+<context>
     <name>ProjectsList</name>
     <message>
         <source>Select projects</source>
@@ -5086,6 +5178,14 @@ Formát souboru je popsán ve znalostní bázi.</translation>
         <source>Storage size</source>
         <translation>Velikost dat</translation>
     </message>
+    <message numerus="yes">
+        <source>%1, all %n photo(s) scanned</source>
+        <translation>
+            <numerusform>%1, naskenována %n fotografie</numerusform>
+            <numerusform>%1, naskenovány všechny %n fotografie</numerusform>
+            <numerusform>%1, naskenováno všech %n fotografií</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ScanImagesWarningsDialog</name>
@@ -5549,6 +5649,14 @@ Formát souboru je popsán ve znalostní bázi.</translation>
         <source>Start counting</source>
         <translation>Spustit počítání</translation>
     </message>
+    <message>
+        <source>Model key (64 hexadecimal digits)</source>
+        <translation>Klíč modelu (64 šestnáctkových číslic)</translation>
+    </message>
+    <message>
+        <source>Use key</source>
+        <translation>Použít klíč</translation>
+    </message>
 </context>
 <context>
     <name>SidebarCleanUp</name>
@@ -5674,10 +5782,6 @@ Formát souboru je popsán ve znalostní bázi.</translation>
         <translation>Obnovit označené buňky</translation>
     </message>
     <message>
-        <source>Mark some plants to count and some spots to ignore - the tool will complete the count for you</source>
-        <translation>Označte několik rostlin k počítání a několik míst k ignorování – nástroj počítání dokončí za vás</translation>
-    </message>
-    <message>
         <source>Mark examples</source>
         <translation>Označit příklady</translation>
     </message>
@@ -5720,6 +5824,14 @@ Formát souboru je popsán ve znalostní bázi.</translation>
     <message>
         <source>Random labels</source>
         <translation>Náhodné štítky</translation>
+    </message>
+    <message>
+        <source>Mark every plant to count and some spots to ignore. No counting model is available here, so the count is the plants you mark.</source>
+        <translation>Označte každou rostlinu, kterou chcete spočítat, a několik míst, která se mají ignorovat. Model pro počítání zde není k dispozici, takže výsledkem jsou rostliny, které označíte.</translation>
+    </message>
+    <message>
+        <source>Click a plant to circle it at the size placed last, or drag from its centre to its edge to size the circle.</source>
+        <translation>Kliknutím na rostlinu ji zakroužkujete naposledy použitou velikostí, nebo táhněte od jejího středu k okraji a velikost kruhu určete sami.</translation>
     </message>
 </context>
 <context>
@@ -5939,6 +6051,10 @@ Formát souboru je popsán ve znalostní bázi.</translation>
     <message>
         <source>Changing your data storage folder will not move existing projects to the new location.</source>
         <translation>Změna složky úložiště dat nepřesune existující projekty na nové místo.</translation>
+    </message>
+    <message>
+        <source>Select the data storage folder</source>
+        <translation>Vyberte složku pro ukládání dat</translation>
     </message>
 </context>
 <context>
@@ -7066,16 +7182,20 @@ Formát souboru je popsán ve znalostní bázi.</translation>
         <translation>Nástroj Magic nelze spustit: soubor modelu zadaný pomocí --onnxmodel nelze přečíst (%1).</translation>
     </message>
     <message>
-        <source>Start Tillora once with --modelKeyFile &lt;file&gt;, the file&apos;s first line holding the 64 hexadecimal digits of the model key; the key is then kept, enciphered, in the settings.</source>
-        <translation>Spusťte Tillora jednou s --modelKeyFile &lt;soubor&gt;, jehož první řádek obsahuje 64 šestnáctkových číslic klíče modelu; klíč se pak uchová šifrovaný v nastavení.</translation>
-    </message>
-    <message>
         <source>The Magic tool cannot start: its network is enciphered and no model key is configured.</source>
         <translation>Nástroj Magic nelze spustit: jeho síť je šifrovaná a není nakonfigurován žádný klíč modelu.</translation>
     </message>
     <message>
         <source>The Magic tool cannot start: the configured model key is not 64 hexadecimal digits.</source>
         <translation>Nástroj Magic nelze spustit: nakonfigurovaný klíč modelu nemá 64 šestnáctkových číslic.</translation>
+    </message>
+    <message>
+        <source>A model key is 64 hexadecimal digits (0-9, a-f).</source>
+        <translation>Klíč modelu má 64 šestnáctkových číslic (0-9, a-f).</translation>
+    </message>
+    <message>
+        <source>Give the 64 hexadecimal digits of the model key below, or start Tillora once with --modelKeyFile &lt;file&gt;, the file&apos;s first line holding them; the key is then kept, enciphered, in the settings.</source>
+        <translation>Zadejte níže 64 šestnáctkových číslic klíče modelu, nebo jednou spusťte Tillora s --modelKeyFile &lt;file&gt;, jehož první řádek je obsahuje; klíč se pak uchová zašifrovaný v nastavení.</translation>
     </message>
 </context>
 <context>
@@ -7926,6 +8046,13 @@ Formát souboru je popsán ve znalostní bázi.</translation>
     <message>
         <source>Line</source>
         <translation>Čára</translation>
+    </message>
+</context>
+<context>
+    <name>exportHelpers</name>
+    <message>
+        <source>Export finished: the files are in %1</source>
+        <translation>Export dokončen: soubory jsou v %1</translation>
     </message>
 </context>
 <context>

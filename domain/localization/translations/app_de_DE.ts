@@ -43,6 +43,29 @@
     </message>
 </context>
 <context>
+    <name>AnnotationBackend</name>
+    <message>
+        <source>Point</source>
+        <translation>Punkt</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>Areas</source>
+        <translation>Flächen</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Fläche</translation>
+    </message>
+</context>
+<context>
     <name>AnnotationsPdfPages</name>
     <message>
         <source>Annotations</source>
@@ -136,6 +159,17 @@
     </message>
 </context>
 <context>
+    <name>BaseLayerSelection</name>
+    <message>
+        <source>Base layer</source>
+        <translation>Basisebene</translation>
+    </message>
+    <message>
+        <source>Base layer not in project. Changing the base layer back will not be possible.</source>
+        <translation>Die Basisebene ist nicht im Projekt. Ein Zurückwechseln zu dieser Basisebene ist nicht möglich.</translation>
+    </message>
+</context>
+<context>
     <name>BasemapPage</name>
     <message>
         <source>Basemap</source>
@@ -179,6 +213,13 @@
     <message>
         <source>Buffer to %1</source>
         <translation>Puffer auf %1</translation>
+    </message>
+</context>
+<context>
+    <name>BoundariesMapOverlay</name>
+    <message>
+        <source>Use to trim</source>
+        <translation>Zum Zuschneiden verwenden</translation>
     </message>
 </context>
 <context>
@@ -2142,6 +2183,10 @@ Das Dateiformat ist in der Wissensdatenbank beschrieben.</translation>
         <source>Information not available</source>
         <translation>Informationen nicht verfügbar</translation>
     </message>
+    <message>
+        <source>%1, photos used in the map</source>
+        <translation>%1, in der Karte verwendete Fotos</translation>
+    </message>
 </context>
 <context>
     <name>LayerSettings</name>
@@ -2168,6 +2213,10 @@ Das Dateiformat ist in der Wissensdatenbank beschrieben.</translation>
     <message>
         <source>Targeted operation</source>
         <translation>Gezielte Maßnahme</translation>
+    </message>
+    <message>
+        <source>Base layer</source>
+        <translation>Basisebene</translation>
     </message>
 </context>
 <context>
@@ -2238,6 +2287,18 @@ Das Dateiformat ist in der Wissensdatenbank beschrieben.</translation>
     <message>
         <source>Plant counting tool</source>
         <translation>Pflanzenzählwerkzeug</translation>
+    </message>
+    <message>
+        <source>Show boundaries and obstacles</source>
+        <translation>Grenzen und Hindernisse anzeigen</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>
@@ -2391,6 +2452,22 @@ Das Dateiformat ist in der Wissensdatenbank beschrieben.</translation>
     <message>
         <source>Pixel value</source>
         <translation>Pixelwert</translation>
+    </message>
+    <message>
+        <source>Zone %1</source>
+        <translation>Zone %1</translation>
+    </message>
+    <message>
+        <source>Empty cell</source>
+        <translation>Leere Zelle</translation>
+    </message>
+    <message>
+        <source>Not treated</source>
+        <translation>Nicht behandelt</translation>
+    </message>
+    <message>
+        <source>Rate %1 %2</source>
+        <translation>Ausbringmenge %1 %2</translation>
     </message>
 </context>
 <context>
@@ -3853,6 +3930,14 @@ Das Dateiformat ist in der Wissensdatenbank beschrieben.</translation>
         <source>The project&apos;s layers were made. Check the result:&lt;br&gt;%1</source>
         <translation>Die Ebenen des Projekts wurden erstellt. Prüfen Sie das Ergebnis:&lt;br&gt;%1</translation>
     </message>
+    <message>
+        <source>Data restored</source>
+        <translation>Daten wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>A storage file could not be read and has been restored from the copy kept at its last write; no saved change is missing. The unreadable file has been kept as &apos;%1&apos;.</source>
+        <translation>Eine Speicherdatei konnte nicht gelesen werden und wurde aus der bei ihrem letzten Schreiben aufbewahrten Kopie wiederhergestellt; keine gespeicherte Änderung fehlt. Die unlesbare Datei wurde als &apos;%1&apos; aufbewahrt.</translation>
+    </message>
 </context>
 <context>
     <name>NotificationWindow</name>
@@ -4511,6 +4596,13 @@ Das Dateiformat ist in der Wissensdatenbank beschrieben.</translation>
     </message>
 </context>
 <context>
+    <name>ProjectsLearnMoreLink</name>
+    <message>
+        <source>Learn more</source>
+        <translation>Mehr erfahren</translation>
+    </message>
+</context>
+<context>
     <name>ProjectsList</name>
     <message>
         <source>Select projects</source>
@@ -5071,6 +5163,13 @@ Das Dateiformat ist in der Wissensdatenbank beschrieben.</translation>
         <source>Storage size</source>
         <translation>Speichergröße</translation>
     </message>
+    <message numerus="yes">
+        <source>%1, all %n photo(s) scanned</source>
+        <translation>
+            <numerusform>%1, alle %n Foto gescannt</numerusform>
+            <numerusform>%1, alle %n Fotos gescannt</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ScanImagesWarningsDialog</name>
@@ -5534,6 +5633,14 @@ Das Dateiformat ist in der Wissensdatenbank beschrieben.</translation>
         <source>Start counting</source>
         <translation>Zählung starten</translation>
     </message>
+    <message>
+        <source>Model key (64 hexadecimal digits)</source>
+        <translation>Modellschlüssel (64 Hexadezimalziffern)</translation>
+    </message>
+    <message>
+        <source>Use key</source>
+        <translation>Schlüssel verwenden</translation>
+    </message>
 </context>
 <context>
     <name>SidebarCleanUp</name>
@@ -5659,10 +5766,6 @@ Das Dateiformat ist in der Wissensdatenbank beschrieben.</translation>
         <translation>Markierte Zellen zurücksetzen</translation>
     </message>
     <message>
-        <source>Mark some plants to count and some spots to ignore - the tool will complete the count for you</source>
-        <translation>Markieren Sie einige zu zählende Pflanzen und einige zu ignorierende Stellen – das Werkzeug vervollständigt die Zählung für Sie</translation>
-    </message>
-    <message>
         <source>Mark examples</source>
         <translation>Beispiele markieren</translation>
     </message>
@@ -5705,6 +5808,14 @@ Das Dateiformat ist in der Wissensdatenbank beschrieben.</translation>
     <message>
         <source>Random labels</source>
         <translation>Zufällige Markierungen</translation>
+    </message>
+    <message>
+        <source>Mark every plant to count and some spots to ignore. No counting model is available here, so the count is the plants you mark.</source>
+        <translation>Markieren Sie jede zu zählende Pflanze und einige zu ignorierende Stellen. Hier ist kein Zählmodell verfügbar, daher ist die Zählung die Zahl der von Ihnen markierten Pflanzen.</translation>
+    </message>
+    <message>
+        <source>Click a plant to circle it at the size placed last, or drag from its centre to its edge to size the circle.</source>
+        <translation>Klicken Sie auf eine Pflanze, um sie mit der zuletzt gesetzten Größe einzukreisen, oder ziehen Sie von ihrer Mitte zu ihrem Rand, um die Kreisgröße festzulegen.</translation>
     </message>
 </context>
 <context>
@@ -5924,6 +6035,10 @@ Das Dateiformat ist in der Wissensdatenbank beschrieben.</translation>
     <message>
         <source>Changing your data storage folder will not move existing projects to the new location.</source>
         <translation>Wenn Sie Ihren Datenspeicherordner ändern, werden vorhandene Projekte nicht an den neuen Ort verschoben.</translation>
+    </message>
+    <message>
+        <source>Select the data storage folder</source>
+        <translation>Datenspeicherordner auswählen</translation>
     </message>
 </context>
 <context>
@@ -7050,16 +7165,20 @@ Das Dateiformat ist in der Wissensdatenbank beschrieben.</translation>
         <translation>Das Magic-Werkzeug kann nicht starten: Die mit --onnxmodel angegebene Modelldatei kann nicht gelesen werden (%1).</translation>
     </message>
     <message>
-        <source>Start Tillora once with --modelKeyFile &lt;file&gt;, the file&apos;s first line holding the 64 hexadecimal digits of the model key; the key is then kept, enciphered, in the settings.</source>
-        <translation>Starten Sie Tillora einmal mit --modelKeyFile &lt;Datei&gt;, deren erste Zeile die 64 Hexadezimalziffern des Modellschlüssels enthält; der Schlüssel wird dann verschlüsselt in den Einstellungen aufbewahrt.</translation>
-    </message>
-    <message>
         <source>The Magic tool cannot start: its network is enciphered and no model key is configured.</source>
         <translation>Das Magic-Werkzeug kann nicht starten: Sein Netz ist verschlüsselt und es ist kein Modellschlüssel konfiguriert.</translation>
     </message>
     <message>
         <source>The Magic tool cannot start: the configured model key is not 64 hexadecimal digits.</source>
         <translation>Das Magic-Werkzeug kann nicht starten: Der konfigurierte Modellschlüssel besteht nicht aus 64 Hexadezimalziffern.</translation>
+    </message>
+    <message>
+        <source>A model key is 64 hexadecimal digits (0-9, a-f).</source>
+        <translation>Ein Modellschlüssel besteht aus 64 Hexadezimalziffern (0-9, a-f).</translation>
+    </message>
+    <message>
+        <source>Give the 64 hexadecimal digits of the model key below, or start Tillora once with --modelKeyFile &lt;file&gt;, the file&apos;s first line holding them; the key is then kept, enciphered, in the settings.</source>
+        <translation>Geben Sie unten die 64 Hexadezimalziffern des Modellschlüssels ein oder starten Sie Tillora einmal mit --modelKeyFile &lt;file&gt;, wobei die erste Zeile der Datei sie enthält; der Schlüssel wird dann verschlüsselt in den Einstellungen aufbewahrt.</translation>
     </message>
 </context>
 <context>
@@ -7910,6 +8029,13 @@ Das Dateiformat ist in der Wissensdatenbank beschrieben.</translation>
     <message>
         <source>Line</source>
         <translation>Linie</translation>
+    </message>
+</context>
+<context>
+    <name>exportHelpers</name>
+    <message>
+        <source>Export finished: the files are in %1</source>
+        <translation>Export abgeschlossen: Die Dateien liegen in %1</translation>
     </message>
 </context>
 <context>

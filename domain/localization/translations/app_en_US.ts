@@ -43,6 +43,29 @@
     </message>
 </context>
 <context>
+    <name>AnnotationBackend</name>
+    <message>
+        <source>Point</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Areas</source>
+        <translation>Areas</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Area</translation>
+    </message>
+</context>
+<context>
     <name>AnnotationsPdfPages</name>
     <message>
         <source>Annotations</source>
@@ -136,6 +159,17 @@
     </message>
 </context>
 <context>
+    <name>BaseLayerSelection</name>
+    <message>
+        <source>Base layer</source>
+        <translation>Base layer</translation>
+    </message>
+    <message>
+        <source>Base layer not in project. Changing the base layer back will not be possible.</source>
+        <translation>Base layer not in project. Changing the base layer back will not be possible.</translation>
+    </message>
+</context>
+<context>
     <name>BasemapPage</name>
     <message>
         <source>Basemap</source>
@@ -179,6 +213,13 @@
     <message>
         <source>Buffer to %1</source>
         <translation>Buffer to %1</translation>
+    </message>
+</context>
+<context>
+    <name>BoundariesMapOverlay</name>
+    <message>
+        <source>Use to trim</source>
+        <translation>Use to trim</translation>
     </message>
 </context>
 <context>
@@ -2142,6 +2183,10 @@ Please refer to the Knowledge Base for the format of the file.</translation>
         <source>Information not available</source>
         <translation>Information not available</translation>
     </message>
+    <message>
+        <source>%1, photos used in the map</source>
+        <translation>%1, photos used in the map</translation>
+    </message>
 </context>
 <context>
     <name>LayerSettings</name>
@@ -2168,6 +2213,10 @@ Please refer to the Knowledge Base for the format of the file.</translation>
     <message>
         <source>Targeted operation</source>
         <translation>Targeted operation</translation>
+    </message>
+    <message>
+        <source>Base layer</source>
+        <translation>Base layer</translation>
     </message>
 </context>
 <context>
@@ -2238,6 +2287,18 @@ Please refer to the Knowledge Base for the format of the file.</translation>
     <message>
         <source>Plant counting tool</source>
         <translation>Plant counting tool</translation>
+    </message>
+    <message>
+        <source>Show boundaries and obstacles</source>
+        <translation>Show boundaries and obstacles</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
     </message>
 </context>
 <context>
@@ -2391,6 +2452,22 @@ Please refer to the Knowledge Base for the format of the file.</translation>
     <message>
         <source>Pixel value</source>
         <translation>Pixel value</translation>
+    </message>
+    <message>
+        <source>Zone %1</source>
+        <translation>Zone %1</translation>
+    </message>
+    <message>
+        <source>Empty cell</source>
+        <translation>Empty cell</translation>
+    </message>
+    <message>
+        <source>Not treated</source>
+        <translation>Not treated</translation>
+    </message>
+    <message>
+        <source>Rate %1 %2</source>
+        <translation>Rate %1 %2</translation>
     </message>
 </context>
 <context>
@@ -3853,6 +3930,14 @@ Please refer to the Knowledge Base for the format of the file.</translation>
         <source>The project&apos;s layers were made. Check the result:&lt;br&gt;%1</source>
         <translation>The project&apos;s layers were made. Check the result:&lt;br&gt;%1</translation>
     </message>
+    <message>
+        <source>Data restored</source>
+        <translation>Data restored</translation>
+    </message>
+    <message>
+        <source>A storage file could not be read and has been restored from the copy kept at its last write; no saved change is missing. The unreadable file has been kept as &apos;%1&apos;.</source>
+        <translation>A storage file could not be read and has been restored from the copy kept at its last write; no saved change is missing. The unreadable file has been kept as &apos;%1&apos;.</translation>
+    </message>
 </context>
 <context>
     <name>NotificationWindow</name>
@@ -4511,6 +4596,13 @@ Please refer to the Knowledge Base for the format of the file.</translation>
     </message>
 </context>
 <context>
+    <name>ProjectsLearnMoreLink</name>
+    <message>
+        <source>Learn more</source>
+        <translation>Learn more</translation>
+    </message>
+</context>
+<context>
     <name>ProjectsList</name>
     <message>
         <source>Select projects</source>
@@ -5071,6 +5163,13 @@ Please refer to the Knowledge Base for the format of the file.</translation>
         <source>Storage size</source>
         <translation>Storage size</translation>
     </message>
+    <message numerus="yes">
+        <source>%1, all %n photo(s) scanned</source>
+        <translation>
+            <numerusform>%1, the %n photo scanned</numerusform>
+            <numerusform>%1, all %n photos scanned</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ScanImagesWarningsDialog</name>
@@ -5534,6 +5633,14 @@ Please refer to the Knowledge Base for the format of the file.</translation>
         <source>Start counting</source>
         <translation>Start counting</translation>
     </message>
+    <message>
+        <source>Model key (64 hexadecimal digits)</source>
+        <translation>Model key (64 hexadecimal digits)</translation>
+    </message>
+    <message>
+        <source>Use key</source>
+        <translation>Use key</translation>
+    </message>
 </context>
 <context>
     <name>SidebarCleanUp</name>
@@ -5659,10 +5766,6 @@ Please refer to the Knowledge Base for the format of the file.</translation>
         <translation>Reset marked cells</translation>
     </message>
     <message>
-        <source>Mark some plants to count and some spots to ignore - the tool will complete the count for you</source>
-        <translation>Mark some plants to count and some spots to ignore - the tool will complete the count for you</translation>
-    </message>
-    <message>
         <source>Mark examples</source>
         <translation>Mark examples</translation>
     </message>
@@ -5705,6 +5808,14 @@ Please refer to the Knowledge Base for the format of the file.</translation>
     <message>
         <source>Random labels</source>
         <translation>Random labels</translation>
+    </message>
+    <message>
+        <source>Mark every plant to count and some spots to ignore. No counting model is available here, so the count is the plants you mark.</source>
+        <translation>Mark every plant to count and some spots to ignore. No counting model is available here, so the count is the plants you mark.</translation>
+    </message>
+    <message>
+        <source>Click a plant to circle it at the size placed last, or drag from its centre to its edge to size the circle.</source>
+        <translation>Click a plant to circle it at the size placed last, or drag from its centre to its edge to size the circle.</translation>
     </message>
 </context>
 <context>
@@ -5924,6 +6035,10 @@ Please refer to the Knowledge Base for the format of the file.</translation>
     <message>
         <source>Changing your data storage folder will not move existing projects to the new location.</source>
         <translation>Changing your data storage folder will not move existing projects to the new location.</translation>
+    </message>
+    <message>
+        <source>Select the data storage folder</source>
+        <translation>Select the data storage folder</translation>
     </message>
 </context>
 <context>
@@ -7050,16 +7165,20 @@ Please refer to the Knowledge Base for the format of the file.</translation>
         <translation>The Magic tool cannot start: the model file given with --onnxmodel cannot be read (%1).</translation>
     </message>
     <message>
-        <source>Start Tillora once with --modelKeyFile &lt;file&gt;, the file&apos;s first line holding the 64 hexadecimal digits of the model key; the key is then kept, enciphered, in the settings.</source>
-        <translation>Start Tillora once with --modelKeyFile &lt;file&gt;, the file&apos;s first line holding the 64 hexadecimal digits of the model key; the key is then kept, enciphered, in the settings.</translation>
-    </message>
-    <message>
         <source>The Magic tool cannot start: its network is enciphered and no model key is configured.</source>
         <translation>The Magic tool cannot start: its network is enciphered and no model key is configured.</translation>
     </message>
     <message>
         <source>The Magic tool cannot start: the configured model key is not 64 hexadecimal digits.</source>
         <translation>The Magic tool cannot start: the configured model key is not 64 hexadecimal digits.</translation>
+    </message>
+    <message>
+        <source>A model key is 64 hexadecimal digits (0-9, a-f).</source>
+        <translation>A model key is 64 hexadecimal digits (0-9, a-f).</translation>
+    </message>
+    <message>
+        <source>Give the 64 hexadecimal digits of the model key below, or start Tillora once with --modelKeyFile &lt;file&gt;, the file&apos;s first line holding them; the key is then kept, enciphered, in the settings.</source>
+        <translation>Give the 64 hexadecimal digits of the model key below, or start Tillora once with --modelKeyFile &lt;file&gt;, the file&apos;s first line holding them; the key is then kept, enciphered, in the settings.</translation>
     </message>
 </context>
 <context>
@@ -7913,6 +8032,13 @@ Please refer to the Knowledge Base for the format of the file.</translation>
     </message>
 </context>
 <context>
+    <name>exportHelpers</name>
+    <message>
+        <source>Export finished: the files are in %1</source>
+        <translation>Export finished: the files are in %1</translation>
+    </message>
+</context>
+<context>
     <name>exportLayersPdf</name>
     <message>
         <source>Attachment to %1</source>
@@ -8731,36 +8857,6 @@ Please refer to the Knowledge Base for the format of the file.</translation>
     <message>
         <source>Generating report…</source>
         <translation>Generating report…</translation>
-    </message>
-</context>
-<context>
-    <name>AnnotationsPdfPages</name>
-    <message numerus="yes">
-        <source>with %n annotation(s)</source>
-        <translation>
-            <numerusform>with %n annotation</numerusform>
-            <numerusform>with %n annotations</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>TOpsAnnotationsPdfPages</name>
-    <message numerus="yes">
-        <source>with %n boundary(s)</source>
-        <translation>
-            <numerusform>with %n boundary</numerusform>
-            <numerusform>with %n boundaries</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>ScanImagesSummary</name>
-    <message numerus="yes">
-        <source>%1, all %n photo(s) scanned</source>
-        <translation>
-            <numerusform>%1, the %n photo scanned</numerusform>
-            <numerusform>%1, all %n photos scanned</numerusform>
-        </translation>
     </message>
 </context>
 </TS>

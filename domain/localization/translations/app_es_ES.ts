@@ -43,6 +43,29 @@
     </message>
 </context>
 <context>
+    <name>AnnotationBackend</name>
+    <message>
+        <source>Point</source>
+        <translation>Punto</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Areas</source>
+        <translation>Áreas</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Área</translation>
+    </message>
+</context>
+<context>
     <name>AnnotationsPdfPages</name>
     <message>
         <source>Annotations</source>
@@ -136,6 +159,17 @@
     </message>
 </context>
 <context>
+    <name>BaseLayerSelection</name>
+    <message>
+        <source>Base layer</source>
+        <translation>Capa base</translation>
+    </message>
+    <message>
+        <source>Base layer not in project. Changing the base layer back will not be possible.</source>
+        <translation>La capa base no está en el proyecto. No será posible volver a esta capa base.</translation>
+    </message>
+</context>
+<context>
     <name>BasemapPage</name>
     <message>
         <source>Basemap</source>
@@ -179,6 +213,13 @@
     <message>
         <source>Buffer to %1</source>
         <translation>Margen de %1</translation>
+    </message>
+</context>
+<context>
+    <name>BoundariesMapOverlay</name>
+    <message>
+        <source>Use to trim</source>
+        <translation>Usar para recortar</translation>
     </message>
 </context>
 <context>
@@ -2142,6 +2183,10 @@ Consulte la base de conocimientos para el formato del archivo.</translation>
         <source>Information not available</source>
         <translation>Información no disponible</translation>
     </message>
+    <message>
+        <source>%1, photos used in the map</source>
+        <translation>%1, fotos usadas en el mapa</translation>
+    </message>
 </context>
 <context>
     <name>LayerSettings</name>
@@ -2168,6 +2213,10 @@ Consulte la base de conocimientos para el formato del archivo.</translation>
     <message>
         <source>Targeted operation</source>
         <translation>Operación dirigida</translation>
+    </message>
+    <message>
+        <source>Base layer</source>
+        <translation>Capa base</translation>
     </message>
 </context>
 <context>
@@ -2238,6 +2287,18 @@ Consulte la base de conocimientos para el formato del archivo.</translation>
     <message>
         <source>Plant counting tool</source>
         <translation>Herramienta de conteo de plantas</translation>
+    </message>
+    <message>
+        <source>Show boundaries and obstacles</source>
+        <translation>Mostrar límites y obstáculos</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Cambiar nombre</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
     </message>
 </context>
 <context>
@@ -2391,6 +2452,22 @@ Consulte la base de conocimientos para el formato del archivo.</translation>
     <message>
         <source>Pixel value</source>
         <translation>Valor del píxel</translation>
+    </message>
+    <message>
+        <source>Zone %1</source>
+        <translation>Zona %1</translation>
+    </message>
+    <message>
+        <source>Empty cell</source>
+        <translation>Celda vacía</translation>
+    </message>
+    <message>
+        <source>Not treated</source>
+        <translation>Sin tratar</translation>
+    </message>
+    <message>
+        <source>Rate %1 %2</source>
+        <translation>Dosis %1 %2</translation>
     </message>
 </context>
 <context>
@@ -3853,6 +3930,14 @@ Consulte la base de conocimientos para el formato del archivo.</translation>
         <source>The project&apos;s layers were made. Check the result:&lt;br&gt;%1</source>
         <translation>Se crearon las capas del proyecto. Revise el resultado:&lt;br&gt;%1</translation>
     </message>
+    <message>
+        <source>Data restored</source>
+        <translation>Datos restaurados</translation>
+    </message>
+    <message>
+        <source>A storage file could not be read and has been restored from the copy kept at its last write; no saved change is missing. The unreadable file has been kept as &apos;%1&apos;.</source>
+        <translation>No se pudo leer un archivo de almacenamiento y se ha restaurado desde la copia guardada en su última escritura; no falta ningún cambio guardado. El archivo ilegible se ha conservado como &apos;%1&apos;.</translation>
+    </message>
 </context>
 <context>
     <name>NotificationWindow</name>
@@ -4511,6 +4596,13 @@ Consulte la base de conocimientos para el formato del archivo.</translation>
     </message>
 </context>
 <context>
+    <name>ProjectsLearnMoreLink</name>
+    <message>
+        <source>Learn more</source>
+        <translation>Más información</translation>
+    </message>
+</context>
+<context>
     <name>ProjectsList</name>
     <message>
         <source>Select projects</source>
@@ -5071,6 +5163,13 @@ Consulte la base de conocimientos para el formato del archivo.</translation>
         <source>Storage size</source>
         <translation>Tamaño de almacenamiento</translation>
     </message>
+    <message numerus="yes">
+        <source>%1, all %n photo(s) scanned</source>
+        <translation>
+            <numerusform>%1, %n foto escaneada</numerusform>
+            <numerusform>%1, las %n fotos escaneadas</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ScanImagesWarningsDialog</name>
@@ -5534,6 +5633,14 @@ Consulte la base de conocimientos para el formato del archivo.</translation>
         <source>Start counting</source>
         <translation>Iniciar conteo</translation>
     </message>
+    <message>
+        <source>Model key (64 hexadecimal digits)</source>
+        <translation>Clave del modelo (64 dígitos hexadecimales)</translation>
+    </message>
+    <message>
+        <source>Use key</source>
+        <translation>Usar clave</translation>
+    </message>
 </context>
 <context>
     <name>SidebarCleanUp</name>
@@ -5659,10 +5766,6 @@ Consulte la base de conocimientos para el formato del archivo.</translation>
         <translation>Restablecer las celdas marcadas</translation>
     </message>
     <message>
-        <source>Mark some plants to count and some spots to ignore - the tool will complete the count for you</source>
-        <translation>Marque algunas plantas para contar y algunos puntos para ignorar: la herramienta completará el conteo por usted</translation>
-    </message>
-    <message>
         <source>Mark examples</source>
         <translation>Marcar ejemplos</translation>
     </message>
@@ -5705,6 +5808,14 @@ Consulte la base de conocimientos para el formato del archivo.</translation>
     <message>
         <source>Random labels</source>
         <translation>Etiquetas aleatorias</translation>
+    </message>
+    <message>
+        <source>Mark every plant to count and some spots to ignore. No counting model is available here, so the count is the plants you mark.</source>
+        <translation>Marque cada planta que desea contar y algunos puntos que desea ignorar. Aquí no hay ningún modelo de conteo disponible, así que el conteo son las plantas que marque.</translation>
+    </message>
+    <message>
+        <source>Click a plant to circle it at the size placed last, or drag from its centre to its edge to size the circle.</source>
+        <translation>Haga clic en una planta para rodearla con el tamaño usado la última vez, o arrastre desde su centro hasta su borde para ajustar el círculo.</translation>
     </message>
 </context>
 <context>
@@ -5924,6 +6035,10 @@ Consulte la base de conocimientos para el formato del archivo.</translation>
     <message>
         <source>Changing your data storage folder will not move existing projects to the new location.</source>
         <translation>Cambiar la carpeta de almacenamiento de datos no moverá los proyectos existentes a la nueva ubicación.</translation>
+    </message>
+    <message>
+        <source>Select the data storage folder</source>
+        <translation>Seleccione la carpeta de almacenamiento de datos</translation>
     </message>
 </context>
 <context>
@@ -7050,16 +7165,20 @@ Consulte la base de conocimientos para el formato del archivo.</translation>
         <translation>La herramienta Magic no puede iniciarse: no se puede leer el archivo de modelo indicado con --onnxmodel (%1).</translation>
     </message>
     <message>
-        <source>Start Tillora once with --modelKeyFile &lt;file&gt;, the file&apos;s first line holding the 64 hexadecimal digits of the model key; the key is then kept, enciphered, in the settings.</source>
-        <translation>Inicie Tillora una vez con --modelKeyFile &lt;archivo&gt;, cuya primera línea contenga los 64 dígitos hexadecimales de la clave del modelo; la clave se guarda luego, cifrada, en la configuración.</translation>
-    </message>
-    <message>
         <source>The Magic tool cannot start: its network is enciphered and no model key is configured.</source>
         <translation>La herramienta Magic no puede iniciarse: su red está cifrada y no hay ninguna clave de modelo configurada.</translation>
     </message>
     <message>
         <source>The Magic tool cannot start: the configured model key is not 64 hexadecimal digits.</source>
         <translation>La herramienta Magic no puede iniciarse: la clave de modelo configurada no tiene 64 dígitos hexadecimales.</translation>
+    </message>
+    <message>
+        <source>A model key is 64 hexadecimal digits (0-9, a-f).</source>
+        <translation>Una clave de modelo tiene 64 dígitos hexadecimales (0-9, a-f).</translation>
+    </message>
+    <message>
+        <source>Give the 64 hexadecimal digits of the model key below, or start Tillora once with --modelKeyFile &lt;file&gt;, the file&apos;s first line holding them; the key is then kept, enciphered, in the settings.</source>
+        <translation>Introduzca abajo los 64 dígitos hexadecimales de la clave del modelo, o inicie Tillora una vez con --modelKeyFile &lt;file&gt;, cuya primera línea los contenga; la clave se guarda entonces cifrada en la configuración.</translation>
     </message>
 </context>
 <context>
@@ -7910,6 +8029,13 @@ Consulte la base de conocimientos para el formato del archivo.</translation>
     <message>
         <source>Line</source>
         <translation>Línea</translation>
+    </message>
+</context>
+<context>
+    <name>exportHelpers</name>
+    <message>
+        <source>Export finished: the files are in %1</source>
+        <translation>Exportación terminada: los archivos están en %1</translation>
     </message>
 </context>
 <context>

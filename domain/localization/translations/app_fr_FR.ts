@@ -43,6 +43,29 @@
     </message>
 </context>
 <context>
+    <name>AnnotationBackend</name>
+    <message>
+        <source>Point</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Areas</source>
+        <translation>Zones</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Surface</translation>
+    </message>
+</context>
+<context>
     <name>AnnotationsPdfPages</name>
     <message>
         <source>Annotations</source>
@@ -136,6 +159,17 @@
     </message>
 </context>
 <context>
+    <name>BaseLayerSelection</name>
+    <message>
+        <source>Base layer</source>
+        <translation>Couche de base</translation>
+    </message>
+    <message>
+        <source>Base layer not in project. Changing the base layer back will not be possible.</source>
+        <translation>La couche de base n&apos;est pas dans le projet. Il ne sera pas possible de revenir à cette couche de base.</translation>
+    </message>
+</context>
+<context>
     <name>BasemapPage</name>
     <message>
         <source>Basemap</source>
@@ -179,6 +213,13 @@
     <message>
         <source>Buffer to %1</source>
         <translation>Tampon de %1</translation>
+    </message>
+</context>
+<context>
+    <name>BoundariesMapOverlay</name>
+    <message>
+        <source>Use to trim</source>
+        <translation>Utiliser pour découper</translation>
     </message>
 </context>
 <context>
@@ -2142,6 +2183,10 @@ Le format du fichier est décrit dans la base de connaissances.</translation>
         <source>Information not available</source>
         <translation>Informations non disponibles</translation>
     </message>
+    <message>
+        <source>%1, photos used in the map</source>
+        <translation>%1, photos utilisées dans la carte</translation>
+    </message>
 </context>
 <context>
     <name>LayerSettings</name>
@@ -2168,6 +2213,10 @@ Le format du fichier est décrit dans la base de connaissances.</translation>
     <message>
         <source>Targeted operation</source>
         <translation>Opération ciblée</translation>
+    </message>
+    <message>
+        <source>Base layer</source>
+        <translation>Couche de base</translation>
     </message>
 </context>
 <context>
@@ -2238,6 +2287,18 @@ Le format du fichier est décrit dans la base de connaissances.</translation>
     <message>
         <source>Plant counting tool</source>
         <translation>Outil de comptage de plantes</translation>
+    </message>
+    <message>
+        <source>Show boundaries and obstacles</source>
+        <translation>Afficher les limites et les obstacles</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
     </message>
 </context>
 <context>
@@ -2391,6 +2452,22 @@ Le format du fichier est décrit dans la base de connaissances.</translation>
     <message>
         <source>Pixel value</source>
         <translation>Valeur du pixel</translation>
+    </message>
+    <message>
+        <source>Zone %1</source>
+        <translation>Zone %1</translation>
+    </message>
+    <message>
+        <source>Empty cell</source>
+        <translation>Cellule vide</translation>
+    </message>
+    <message>
+        <source>Not treated</source>
+        <translation>Non traité</translation>
+    </message>
+    <message>
+        <source>Rate %1 %2</source>
+        <translation>Dose %1 %2</translation>
     </message>
 </context>
 <context>
@@ -3853,6 +3930,14 @@ Le format du fichier est décrit dans la base de connaissances.</translation>
         <source>The project&apos;s layers were made. Check the result:&lt;br&gt;%1</source>
         <translation>Les couches du projet ont été créées. Vérifiez le résultat :&lt;br&gt;%1</translation>
     </message>
+    <message>
+        <source>Data restored</source>
+        <translation>Données restaurées</translation>
+    </message>
+    <message>
+        <source>A storage file could not be read and has been restored from the copy kept at its last write; no saved change is missing. The unreadable file has been kept as &apos;%1&apos;.</source>
+        <translation>Un fichier de stockage n&apos;a pas pu être lu et a été restauré à partir de la copie conservée lors de sa dernière écriture ; aucune modification enregistrée ne manque. Le fichier illisible a été conservé sous &apos;%1&apos;.</translation>
+    </message>
 </context>
 <context>
     <name>NotificationWindow</name>
@@ -4511,6 +4596,13 @@ Le format du fichier est décrit dans la base de connaissances.</translation>
     </message>
 </context>
 <context>
+    <name>ProjectsLearnMoreLink</name>
+    <message>
+        <source>Learn more</source>
+        <translation>En savoir plus</translation>
+    </message>
+</context>
+<context>
     <name>ProjectsList</name>
     <message>
         <source>Select projects</source>
@@ -5071,6 +5163,13 @@ Le format du fichier est décrit dans la base de connaissances.</translation>
         <source>Storage size</source>
         <translation>Taille de stockage</translation>
     </message>
+    <message numerus="yes">
+        <source>%1, all %n photo(s) scanned</source>
+        <translation>
+            <numerusform>%1, %n photo analysée</numerusform>
+            <numerusform>%1, les %n photos analysées</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ScanImagesWarningsDialog</name>
@@ -5534,6 +5633,14 @@ Le format du fichier est décrit dans la base de connaissances.</translation>
         <source>Start counting</source>
         <translation>Lancer le comptage</translation>
     </message>
+    <message>
+        <source>Model key (64 hexadecimal digits)</source>
+        <translation>Clé du modèle (64 chiffres hexadécimaux)</translation>
+    </message>
+    <message>
+        <source>Use key</source>
+        <translation>Utiliser la clé</translation>
+    </message>
 </context>
 <context>
     <name>SidebarCleanUp</name>
@@ -5659,10 +5766,6 @@ Le format du fichier est décrit dans la base de connaissances.</translation>
         <translation>Réinitialiser les cellules marquées</translation>
     </message>
     <message>
-        <source>Mark some plants to count and some spots to ignore - the tool will complete the count for you</source>
-        <translation>Marquez quelques plantes à compter et quelques endroits à ignorer : l&apos;outil complétera le comptage pour vous</translation>
-    </message>
-    <message>
         <source>Mark examples</source>
         <translation>Marquer des exemples</translation>
     </message>
@@ -5705,6 +5808,14 @@ Le format du fichier est décrit dans la base de connaissances.</translation>
     <message>
         <source>Random labels</source>
         <translation>Étiquettes aléatoires</translation>
+    </message>
+    <message>
+        <source>Mark every plant to count and some spots to ignore. No counting model is available here, so the count is the plants you mark.</source>
+        <translation>Marquez chaque plante à compter et quelques endroits à ignorer. Aucun modèle de comptage n&apos;est disponible ici : le comptage correspond aux plantes que vous marquez.</translation>
+    </message>
+    <message>
+        <source>Click a plant to circle it at the size placed last, or drag from its centre to its edge to size the circle.</source>
+        <translation>Cliquez sur une plante pour l&apos;entourer à la taille utilisée en dernier, ou faites glisser de son centre à son bord pour dimensionner le cercle.</translation>
     </message>
 </context>
 <context>
@@ -5924,6 +6035,10 @@ Le format du fichier est décrit dans la base de connaissances.</translation>
     <message>
         <source>Changing your data storage folder will not move existing projects to the new location.</source>
         <translation>Changer de dossier de stockage des données ne déplacera pas les projets existants vers le nouvel emplacement.</translation>
+    </message>
+    <message>
+        <source>Select the data storage folder</source>
+        <translation>Sélectionner le dossier de stockage des données</translation>
     </message>
 </context>
 <context>
@@ -7050,16 +7165,20 @@ Le format du fichier est décrit dans la base de connaissances.</translation>
         <translation>L&apos;outil Magic ne peut pas démarrer : le fichier de modèle indiqué avec --onnxmodel ne peut pas être lu (%1).</translation>
     </message>
     <message>
-        <source>Start Tillora once with --modelKeyFile &lt;file&gt;, the file&apos;s first line holding the 64 hexadecimal digits of the model key; the key is then kept, enciphered, in the settings.</source>
-        <translation>Lancez Tillora une fois avec --modelKeyFile &lt;fichier&gt;, dont la première ligne contient les 64 chiffres hexadécimaux de la clé du modèle ; la clé est ensuite conservée, chiffrée, dans les paramètres.</translation>
-    </message>
-    <message>
         <source>The Magic tool cannot start: its network is enciphered and no model key is configured.</source>
         <translation>L&apos;outil Magic ne peut pas démarrer : son réseau est chiffré et aucune clé de modèle n&apos;est configurée.</translation>
     </message>
     <message>
         <source>The Magic tool cannot start: the configured model key is not 64 hexadecimal digits.</source>
         <translation>L&apos;outil Magic ne peut pas démarrer : la clé de modèle configurée ne compte pas 64 chiffres hexadécimaux.</translation>
+    </message>
+    <message>
+        <source>A model key is 64 hexadecimal digits (0-9, a-f).</source>
+        <translation>Une clé de modèle comporte 64 chiffres hexadécimaux (0-9, a-f).</translation>
+    </message>
+    <message>
+        <source>Give the 64 hexadecimal digits of the model key below, or start Tillora once with --modelKeyFile &lt;file&gt;, the file&apos;s first line holding them; the key is then kept, enciphered, in the settings.</source>
+        <translation>Saisissez ci-dessous les 64 chiffres hexadécimaux de la clé du modèle, ou lancez Tillora une fois avec --modelKeyFile &lt;file&gt;, dont la première ligne les contient ; la clé est ensuite conservée, chiffrée, dans les paramètres.</translation>
     </message>
 </context>
 <context>
@@ -7910,6 +8029,13 @@ Le format du fichier est décrit dans la base de connaissances.</translation>
     <message>
         <source>Line</source>
         <translation>Ligne</translation>
+    </message>
+</context>
+<context>
+    <name>exportHelpers</name>
+    <message>
+        <source>Export finished: the files are in %1</source>
+        <translation>Export terminé : les fichiers sont dans %1</translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,29 @@
     </message>
 </context>
 <context>
+    <name>AnnotationBackend</name>
+    <message>
+        <source>Point</source>
+        <translation>Pont</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Pontok</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Vonal</translation>
+    </message>
+    <message>
+        <source>Areas</source>
+        <translation>Területek</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Terület</translation>
+    </message>
+</context>
+<context>
     <name>AnnotationsPdfPages</name>
     <message>
         <source>Annotations</source>
@@ -136,6 +159,17 @@
     </message>
 </context>
 <context>
+    <name>BaseLayerSelection</name>
+    <message>
+        <source>Base layer</source>
+        <translation>Alapréteg</translation>
+    </message>
+    <message>
+        <source>Base layer not in project. Changing the base layer back will not be possible.</source>
+        <translation>Az alapréteg nincs a projektben. Erre az alaprétegre nem lehet majd visszaváltani.</translation>
+    </message>
+</context>
+<context>
     <name>BasemapPage</name>
     <message>
         <source>Basemap</source>
@@ -179,6 +213,13 @@
     <message>
         <source>Buffer to %1</source>
         <translation>Puffer: %1</translation>
+    </message>
+</context>
+<context>
+    <name>BoundariesMapOverlay</name>
+    <message>
+        <source>Use to trim</source>
+        <translation>Használat vágáshoz</translation>
     </message>
 </context>
 <context>
@@ -2138,6 +2179,10 @@ A fájl formátumát a tudásbázis ismerteti.</translation>
         <source>Information not available</source>
         <translation>Az információ nem érhető el</translation>
     </message>
+    <message>
+        <source>%1, photos used in the map</source>
+        <translation>%1, a térképhez felhasznált fényképek</translation>
+    </message>
 </context>
 <context>
     <name>LayerSettings</name>
@@ -2164,6 +2209,10 @@ A fájl formátumát a tudásbázis ismerteti.</translation>
     <message>
         <source>Targeted operation</source>
         <translation>Célzott művelet</translation>
+    </message>
+    <message>
+        <source>Base layer</source>
+        <translation>Alapréteg</translation>
     </message>
 </context>
 <context>
@@ -2234,6 +2283,18 @@ A fájl formátumát a tudásbázis ismerteti.</translation>
     <message>
         <source>Plant counting tool</source>
         <translation>Növényszámláló eszköz</translation>
+    </message>
+    <message>
+        <source>Show boundaries and obstacles</source>
+        <translation>Határok és akadályok megjelenítése</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Átnevezés</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Törlés</translation>
     </message>
 </context>
 <context>
@@ -2386,6 +2447,22 @@ A fájl formátumát a tudásbázis ismerteti.</translation>
     <message>
         <source>Pixel value</source>
         <translation>Pixelérték</translation>
+    </message>
+    <message>
+        <source>Zone %1</source>
+        <translation>%1. zóna</translation>
+    </message>
+    <message>
+        <source>Empty cell</source>
+        <translation>Üres cella</translation>
+    </message>
+    <message>
+        <source>Not treated</source>
+        <translation>Nem kezelt</translation>
+    </message>
+    <message>
+        <source>Rate %1 %2</source>
+        <translation>Kijuttatott mennyiség %1 %2</translation>
     </message>
 </context>
 <context>
@@ -3840,6 +3917,14 @@ A fájl formátumát a tudásbázis ismerteti.</translation>
         <source>The project&apos;s layers were made. Check the result:&lt;br&gt;%1</source>
         <translation>A projekt rétegei elkészültek. Ellenőrizze az eredményt:&lt;br&gt;%1</translation>
     </message>
+    <message>
+        <source>Data restored</source>
+        <translation>Adatok visszaállítva</translation>
+    </message>
+    <message>
+        <source>A storage file could not be read and has been restored from the copy kept at its last write; no saved change is missing. The unreadable file has been kept as &apos;%1&apos;.</source>
+        <translation>Egy tárolófájl nem volt olvasható, ezért a legutóbbi íráskor megőrzött másolatából lett visszaállítva; egyetlen mentett módosítás sem hiányzik. Az olvashatatlan fájl &apos;%1&apos; néven megmaradt.</translation>
+    </message>
 </context>
 <context>
     <name>NotificationWindow</name>
@@ -4496,6 +4581,13 @@ A fájl formátumát a tudásbázis ismerteti.</translation>
     </message>
 </context>
 <context>
+    <name>ProjectsLearnMoreLink</name>
+    <message>
+        <source>Learn more</source>
+        <translation>További információ</translation>
+    </message>
+</context>
+<context>
     <name>ProjectsList</name>
     <message>
         <source>Select projects</source>
@@ -5056,6 +5148,12 @@ A fájl formátumát a tudásbázis ismerteti.</translation>
         <source>Storage size</source>
         <translation>Tárhelyméret</translation>
     </message>
+    <message numerus="yes">
+        <source>%1, all %n photo(s) scanned</source>
+        <translation>
+            <numerusform>%1, mind a(z) %n fénykép beolvasva</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ScanImagesWarningsDialog</name>
@@ -5519,6 +5617,14 @@ A fájl formátumát a tudásbázis ismerteti.</translation>
         <source>Start counting</source>
         <translation>Számlálás indítása</translation>
     </message>
+    <message>
+        <source>Model key (64 hexadecimal digits)</source>
+        <translation>Modellkulcs (64 hexadecimális számjegy)</translation>
+    </message>
+    <message>
+        <source>Use key</source>
+        <translation>Kulcs használata</translation>
+    </message>
 </context>
 <context>
     <name>SidebarCleanUp</name>
@@ -5644,10 +5750,6 @@ A fájl formátumát a tudásbázis ismerteti.</translation>
         <translation>Megjelölt cellák visszaállítása</translation>
     </message>
     <message>
-        <source>Mark some plants to count and some spots to ignore - the tool will complete the count for you</source>
-        <translation>Jelöljön meg néhány számlálandó növényt és néhány kihagyandó helyet – az eszköz elvégzi a számlálást Ön helyett</translation>
-    </message>
-    <message>
         <source>Mark examples</source>
         <translation>Példák megjelölése</translation>
     </message>
@@ -5690,6 +5792,14 @@ A fájl formátumát a tudásbázis ismerteti.</translation>
     <message>
         <source>Random labels</source>
         <translation>Véletlenszerű címkék</translation>
+    </message>
+    <message>
+        <source>Mark every plant to count and some spots to ignore. No counting model is available here, so the count is the plants you mark.</source>
+        <translation>Jelöljön meg minden megszámolandó növényt és néhány kihagyandó helyet. Itt nem érhető el számláló modell, így az eredmény az Ön által megjelölt növények száma.</translation>
+    </message>
+    <message>
+        <source>Click a plant to circle it at the size placed last, or drag from its centre to its edge to size the circle.</source>
+        <translation>Kattintson egy növényre, hogy a legutóbb használt méretű körrel jelölje meg, vagy húzzon a közepétől a széléig a kör méretének megadásához.</translation>
     </message>
 </context>
 <context>
@@ -5909,6 +6019,10 @@ A fájl formátumát a tudásbázis ismerteti.</translation>
     <message>
         <source>Changing your data storage folder will not move existing projects to the new location.</source>
         <translation>Az adattárolási mappa módosítása nem helyezi át a meglévő projekteket az új helyre.</translation>
+    </message>
+    <message>
+        <source>Select the data storage folder</source>
+        <translation>Válassza ki az adattároló mappát</translation>
     </message>
 </context>
 <context>
@@ -7034,16 +7148,20 @@ A fájl formátumát a tudásbázis ismerteti.</translation>
         <translation>A Magic eszköz nem indul: a --onnxmodel kapcsolóval megadott modellfájl nem olvasható (%1).</translation>
     </message>
     <message>
-        <source>Start Tillora once with --modelKeyFile &lt;file&gt;, the file&apos;s first line holding the 64 hexadecimal digits of the model key; the key is then kept, enciphered, in the settings.</source>
-        <translation>Indítsa el egyszer a Tillorát a --modelKeyFile &lt;fájl&gt; kapcsolóval; a fájl első sora a modellkulcs 64 hexadecimális számjegyét tartalmazza. A kulcsot ezután titkosítva őrizzük a beállításokban.</translation>
-    </message>
-    <message>
         <source>The Magic tool cannot start: its network is enciphered and no model key is configured.</source>
         <translation>A Magic eszköz nem indul: a hálózata titkosított, és nincs modellkulcs beállítva.</translation>
     </message>
     <message>
         <source>The Magic tool cannot start: the configured model key is not 64 hexadecimal digits.</source>
         <translation>A Magic eszköz nem indul: a beállított modellkulcs nem 64 hexadecimális számjegyből áll.</translation>
+    </message>
+    <message>
+        <source>A model key is 64 hexadecimal digits (0-9, a-f).</source>
+        <translation>A modellkulcs 64 hexadecimális számjegyből áll (0-9, a-f).</translation>
+    </message>
+    <message>
+        <source>Give the 64 hexadecimal digits of the model key below, or start Tillora once with --modelKeyFile &lt;file&gt;, the file&apos;s first line holding them; the key is then kept, enciphered, in the settings.</source>
+        <translation>Adja meg alább a modellkulcs 64 hexadecimális számjegyét, vagy indítsa el egyszer a Tillorát a --modelKeyFile &lt;file&gt; kapcsolóval, amelynek első sora tartalmazza őket; a kulcs ezután titkosítva megmarad a beállításokban.</translation>
     </message>
 </context>
 <context>
@@ -7894,6 +8012,13 @@ A fájl formátumát a tudásbázis ismerteti.</translation>
     <message>
         <source>Line</source>
         <translation>Vonal</translation>
+    </message>
+</context>
+<context>
+    <name>exportHelpers</name>
+    <message>
+        <source>Export finished: the files are in %1</source>
+        <translation>Az exportálás befejeződött: a fájlok itt vannak: %1</translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,29 @@
     </message>
 </context>
 <context>
+    <name>AnnotationBackend</name>
+    <message>
+        <source>Point</source>
+        <translation>Punto</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punti</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linea</translation>
+    </message>
+    <message>
+        <source>Areas</source>
+        <translation>Aree</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Area</translation>
+    </message>
+</context>
+<context>
     <name>AnnotationsPdfPages</name>
     <message>
         <source>Annotations</source>
@@ -136,6 +159,17 @@
     </message>
 </context>
 <context>
+    <name>BaseLayerSelection</name>
+    <message>
+        <source>Base layer</source>
+        <translation>Livello di base</translation>
+    </message>
+    <message>
+        <source>Base layer not in project. Changing the base layer back will not be possible.</source>
+        <translation>Il livello di base non è nel progetto. Non sarà possibile tornare a questo livello di base.</translation>
+    </message>
+</context>
+<context>
     <name>BasemapPage</name>
     <message>
         <source>Basemap</source>
@@ -179,6 +213,13 @@
     <message>
         <source>Buffer to %1</source>
         <translation>Buffer a %1</translation>
+    </message>
+</context>
+<context>
+    <name>BoundariesMapOverlay</name>
+    <message>
+        <source>Use to trim</source>
+        <translation>Usa per ritagliare</translation>
     </message>
 </context>
 <context>
@@ -2142,6 +2183,10 @@ Il formato del file è descritto nella knowledge base.</translation>
         <source>Information not available</source>
         <translation>Informazioni non disponibili</translation>
     </message>
+    <message>
+        <source>%1, photos used in the map</source>
+        <translation>%1, foto usate nella mappa</translation>
+    </message>
 </context>
 <context>
     <name>LayerSettings</name>
@@ -2168,6 +2213,10 @@ Il formato del file è descritto nella knowledge base.</translation>
     <message>
         <source>Targeted operation</source>
         <translation>Intervento mirato</translation>
+    </message>
+    <message>
+        <source>Base layer</source>
+        <translation>Livello di base</translation>
     </message>
 </context>
 <context>
@@ -2238,6 +2287,18 @@ Il formato del file è descritto nella knowledge base.</translation>
     <message>
         <source>Plant counting tool</source>
         <translation>Strumento di conteggio piante</translation>
+    </message>
+    <message>
+        <source>Show boundaries and obstacles</source>
+        <translation>Mostra confini e ostacoli</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rinomina</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
     </message>
 </context>
 <context>
@@ -2391,6 +2452,22 @@ Il formato del file è descritto nella knowledge base.</translation>
     <message>
         <source>Pixel value</source>
         <translation>Valore del pixel</translation>
+    </message>
+    <message>
+        <source>Zone %1</source>
+        <translation>Zona %1</translation>
+    </message>
+    <message>
+        <source>Empty cell</source>
+        <translation>Cella vuota</translation>
+    </message>
+    <message>
+        <source>Not treated</source>
+        <translation>Non trattato</translation>
+    </message>
+    <message>
+        <source>Rate %1 %2</source>
+        <translation>Dose %1 %2</translation>
     </message>
 </context>
 <context>
@@ -3853,6 +3930,14 @@ Il formato del file è descritto nella knowledge base.</translation>
         <source>The project&apos;s layers were made. Check the result:&lt;br&gt;%1</source>
         <translation>I livelli del progetto sono stati creati. Controlla il risultato:&lt;br&gt;%1</translation>
     </message>
+    <message>
+        <source>Data restored</source>
+        <translation>Dati ripristinati</translation>
+    </message>
+    <message>
+        <source>A storage file could not be read and has been restored from the copy kept at its last write; no saved change is missing. The unreadable file has been kept as &apos;%1&apos;.</source>
+        <translation>Un file di archiviazione non è stato letto ed è stato ripristinato dalla copia conservata alla sua ultima scrittura; non manca nessuna modifica salvata. Il file illeggibile è stato conservato come &apos;%1&apos;.</translation>
+    </message>
 </context>
 <context>
     <name>NotificationWindow</name>
@@ -4511,6 +4596,13 @@ Il formato del file è descritto nella knowledge base.</translation>
     </message>
 </context>
 <context>
+    <name>ProjectsLearnMoreLink</name>
+    <message>
+        <source>Learn more</source>
+        <translation>Scopri di più</translation>
+    </message>
+</context>
+<context>
     <name>ProjectsList</name>
     <message>
         <source>Select projects</source>
@@ -5071,6 +5163,13 @@ Il formato del file è descritto nella knowledge base.</translation>
         <source>Storage size</source>
         <translation>Spazio occupato</translation>
     </message>
+    <message numerus="yes">
+        <source>%1, all %n photo(s) scanned</source>
+        <translation>
+            <numerusform>%1, %n foto analizzata</numerusform>
+            <numerusform>%1, tutte le %n foto analizzate</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ScanImagesWarningsDialog</name>
@@ -5534,6 +5633,14 @@ Il formato del file è descritto nella knowledge base.</translation>
         <source>Start counting</source>
         <translation>Avvia conteggio</translation>
     </message>
+    <message>
+        <source>Model key (64 hexadecimal digits)</source>
+        <translation>Chiave del modello (64 cifre esadecimali)</translation>
+    </message>
+    <message>
+        <source>Use key</source>
+        <translation>Usa chiave</translation>
+    </message>
 </context>
 <context>
     <name>SidebarCleanUp</name>
@@ -5659,10 +5766,6 @@ Il formato del file è descritto nella knowledge base.</translation>
         <translation>Reimposta le celle segnate</translation>
     </message>
     <message>
-        <source>Mark some plants to count and some spots to ignore - the tool will complete the count for you</source>
-        <translation>Segna alcune piante da contare e alcuni punti da ignorare: lo strumento completerà il conteggio per te</translation>
-    </message>
-    <message>
         <source>Mark examples</source>
         <translation>Segna esempi</translation>
     </message>
@@ -5705,6 +5808,14 @@ Il formato del file è descritto nella knowledge base.</translation>
     <message>
         <source>Random labels</source>
         <translation>Etichette casuali</translation>
+    </message>
+    <message>
+        <source>Mark every plant to count and some spots to ignore. No counting model is available here, so the count is the plants you mark.</source>
+        <translation>Segna ogni pianta da contare e alcuni punti da ignorare. Qui non è disponibile alcun modello di conteggio, quindi il conteggio corrisponde alle piante che segni.</translation>
+    </message>
+    <message>
+        <source>Click a plant to circle it at the size placed last, or drag from its centre to its edge to size the circle.</source>
+        <translation>Fai clic su una pianta per cerchiarla con l&apos;ultima dimensione usata, oppure trascina dal suo centro al bordo per dimensionare il cerchio.</translation>
     </message>
 </context>
 <context>
@@ -5924,6 +6035,10 @@ Il formato del file è descritto nella knowledge base.</translation>
     <message>
         <source>Changing your data storage folder will not move existing projects to the new location.</source>
         <translation>Cambiare la cartella di archiviazione dati non sposta i progetti esistenti nella nuova posizione.</translation>
+    </message>
+    <message>
+        <source>Select the data storage folder</source>
+        <translation>Seleziona la cartella di archiviazione dei dati</translation>
     </message>
 </context>
 <context>
@@ -7050,16 +7165,20 @@ Il formato del file è descritto nella knowledge base.</translation>
         <translation>Lo strumento Magic non può avviarsi: impossibile leggere il file del modello indicato con --onnxmodel (%1).</translation>
     </message>
     <message>
-        <source>Start Tillora once with --modelKeyFile &lt;file&gt;, the file&apos;s first line holding the 64 hexadecimal digits of the model key; the key is then kept, enciphered, in the settings.</source>
-        <translation>Avvia Tillora una volta con --modelKeyFile &lt;file&gt;, la cui prima riga contiene le 64 cifre esadecimali della chiave del modello; la chiave viene poi conservata, cifrata, nelle impostazioni.</translation>
-    </message>
-    <message>
         <source>The Magic tool cannot start: its network is enciphered and no model key is configured.</source>
         <translation>Lo strumento Magic non può avviarsi: la sua rete è cifrata e non è configurata alcuna chiave del modello.</translation>
     </message>
     <message>
         <source>The Magic tool cannot start: the configured model key is not 64 hexadecimal digits.</source>
         <translation>Lo strumento Magic non può avviarsi: la chiave del modello configurata non è di 64 cifre esadecimali.</translation>
+    </message>
+    <message>
+        <source>A model key is 64 hexadecimal digits (0-9, a-f).</source>
+        <translation>Una chiave del modello è composta da 64 cifre esadecimali (0-9, a-f).</translation>
+    </message>
+    <message>
+        <source>Give the 64 hexadecimal digits of the model key below, or start Tillora once with --modelKeyFile &lt;file&gt;, the file&apos;s first line holding them; the key is then kept, enciphered, in the settings.</source>
+        <translation>Inserisci qui sotto le 64 cifre esadecimali della chiave del modello, oppure avvia Tillora una volta con --modelKeyFile &lt;file&gt;, la cui prima riga le contiene; la chiave viene poi conservata, cifrata, nelle impostazioni.</translation>
     </message>
 </context>
 <context>
@@ -7910,6 +8029,13 @@ Il formato del file è descritto nella knowledge base.</translation>
     <message>
         <source>Line</source>
         <translation>Linea</translation>
+    </message>
+</context>
+<context>
+    <name>exportHelpers</name>
+    <message>
+        <source>Export finished: the files are in %1</source>
+        <translation>Esportazione completata: i file sono in %1</translation>
     </message>
 </context>
 <context>

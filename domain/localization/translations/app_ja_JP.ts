@@ -43,6 +43,29 @@
     </message>
 </context>
 <context>
+    <name>AnnotationBackend</name>
+    <message>
+        <source>Point</source>
+        <translation>点</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>点</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>線</translation>
+    </message>
+    <message>
+        <source>Areas</source>
+        <translation>エリア</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>面積</translation>
+    </message>
+</context>
+<context>
     <name>AnnotationsPdfPages</name>
     <message>
         <source>Annotations</source>
@@ -136,6 +159,17 @@
     </message>
 </context>
 <context>
+    <name>BaseLayerSelection</name>
+    <message>
+        <source>Base layer</source>
+        <translation>ベースレイヤー</translation>
+    </message>
+    <message>
+        <source>Base layer not in project. Changing the base layer back will not be possible.</source>
+        <translation>ベースレイヤーがプロジェクトにありません。このベースレイヤーに戻すことはできなくなります。</translation>
+    </message>
+</context>
+<context>
     <name>BasemapPage</name>
     <message>
         <source>Basemap</source>
@@ -179,6 +213,13 @@
     <message>
         <source>Buffer to %1</source>
         <translation>%1 のバッファー</translation>
+    </message>
+</context>
+<context>
+    <name>BoundariesMapOverlay</name>
+    <message>
+        <source>Use to trim</source>
+        <translation>トリミングに使用</translation>
     </message>
 </context>
 <context>
@@ -2138,6 +2179,10 @@ Please refer to the Knowledge Base for the format of the file.</source>
         <source>Information not available</source>
         <translation>情報がありません</translation>
     </message>
+    <message>
+        <source>%1, photos used in the map</source>
+        <translation>%1、マップに使用した写真</translation>
+    </message>
 </context>
 <context>
     <name>LayerSettings</name>
@@ -2164,6 +2209,10 @@ Please refer to the Knowledge Base for the format of the file.</source>
     <message>
         <source>Targeted operation</source>
         <translation>ターゲット作業</translation>
+    </message>
+    <message>
+        <source>Base layer</source>
+        <translation>ベースレイヤー</translation>
     </message>
 </context>
 <context>
@@ -2234,6 +2283,18 @@ Please refer to the Knowledge Base for the format of the file.</source>
     <message>
         <source>Plant counting tool</source>
         <translation>植物カウントツール</translation>
+    </message>
+    <message>
+        <source>Show boundaries and obstacles</source>
+        <translation>境界と障害物を表示</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>名前を変更</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
     </message>
 </context>
 <context>
@@ -2386,6 +2447,22 @@ Please refer to the Knowledge Base for the format of the file.</source>
     <message>
         <source>Pixel value</source>
         <translation>ピクセル値</translation>
+    </message>
+    <message>
+        <source>Zone %1</source>
+        <translation>ゾーン %1</translation>
+    </message>
+    <message>
+        <source>Empty cell</source>
+        <translation>空のセル</translation>
+    </message>
+    <message>
+        <source>Not treated</source>
+        <translation>散布なし</translation>
+    </message>
+    <message>
+        <source>Rate %1 %2</source>
+        <translation>散布量 %1 %2</translation>
     </message>
 </context>
 <context>
@@ -3840,6 +3917,14 @@ Please refer to the Knowledge Base for the format of the file.</source>
         <source>The project&apos;s layers were made. Check the result:&lt;br&gt;%1</source>
         <translation>プロジェクトのレイヤーを作成しました。結果を確認してください：&lt;br&gt;%1</translation>
     </message>
+    <message>
+        <source>Data restored</source>
+        <translation>データを復元しました</translation>
+    </message>
+    <message>
+        <source>A storage file could not be read and has been restored from the copy kept at its last write; no saved change is missing. The unreadable file has been kept as &apos;%1&apos;.</source>
+        <translation>保存ファイルを読み込めなかったため、最後の書き込み時に保存したコピーから復元しました。保存済みの変更は失われていません。読み込めなかったファイルは &apos;%1&apos; として保管されています。</translation>
+    </message>
 </context>
 <context>
     <name>NotificationWindow</name>
@@ -4496,6 +4581,13 @@ Please refer to the Knowledge Base for the format of the file.</source>
     </message>
 </context>
 <context>
+    <name>ProjectsLearnMoreLink</name>
+    <message>
+        <source>Learn more</source>
+        <translation>詳細を見る</translation>
+    </message>
+</context>
+<context>
     <name>ProjectsList</name>
     <message>
         <source>Select projects</source>
@@ -5056,6 +5148,12 @@ Please refer to the Knowledge Base for the format of the file.</source>
         <source>Storage size</source>
         <translation>保存サイズ</translation>
     </message>
+    <message numerus="yes">
+        <source>%1, all %n photo(s) scanned</source>
+        <translation>
+            <numerusform>%1、全 %n 枚の写真をスキャン済み</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ScanImagesWarningsDialog</name>
@@ -5519,6 +5617,14 @@ Please refer to the Knowledge Base for the format of the file.</source>
         <source>Start counting</source>
         <translation>カウントを開始</translation>
     </message>
+    <message>
+        <source>Model key (64 hexadecimal digits)</source>
+        <translation>モデルキー（16進数64桁）</translation>
+    </message>
+    <message>
+        <source>Use key</source>
+        <translation>キーを使用</translation>
+    </message>
 </context>
 <context>
     <name>SidebarCleanUp</name>
@@ -5644,10 +5750,6 @@ Please refer to the Knowledge Base for the format of the file.</source>
         <translation>マークしたセルをリセット</translation>
     </message>
     <message>
-        <source>Mark some plants to count and some spots to ignore - the tool will complete the count for you</source>
-        <translation>数える植物と無視する場所をいくつかマークしてください。残りはツールがカウントします</translation>
-    </message>
-    <message>
         <source>Mark examples</source>
         <translation>例をマーク</translation>
     </message>
@@ -5690,6 +5792,14 @@ Please refer to the Knowledge Base for the format of the file.</source>
     <message>
         <source>Random labels</source>
         <translation>ランダムラベル</translation>
+    </message>
+    <message>
+        <source>Mark every plant to count and some spots to ignore. No counting model is available here, so the count is the plants you mark.</source>
+        <translation>数える株をすべてマークし、無視する場所もいくつかマークしてください。ここではカウントモデルを利用できないため、カウントはマークした株の数になります。</translation>
+    </message>
+    <message>
+        <source>Click a plant to circle it at the size placed last, or drag from its centre to its edge to size the circle.</source>
+        <translation>株をクリックすると前回の大きさの円で囲みます。株の中心から端までドラッグすると円の大きさを決められます。</translation>
     </message>
 </context>
 <context>
@@ -5909,6 +6019,10 @@ Please refer to the Knowledge Base for the format of the file.</source>
     <message>
         <source>Changing your data storage folder will not move existing projects to the new location.</source>
         <translation>データ保存フォルダーを変更しても、既存のプロジェクトは新しい場所に移動されません。</translation>
+    </message>
+    <message>
+        <source>Select the data storage folder</source>
+        <translation>データ保存フォルダーを選択</translation>
     </message>
 </context>
 <context>
@@ -7034,16 +7148,20 @@ Please refer to the Knowledge Base for the format of the file.</source>
         <translation>Magic ツールを起動できません：--onnxmodel で指定したモデルファイルを読み込めません (%1)。</translation>
     </message>
     <message>
-        <source>Start Tillora once with --modelKeyFile &lt;file&gt;, the file&apos;s first line holding the 64 hexadecimal digits of the model key; the key is then kept, enciphered, in the settings.</source>
-        <translation>Tillora を一度 --modelKeyFile &lt;ファイル&gt; 付きで起動してください。ファイルの 1 行目にはモデルキーの 16 進数 64 桁を記載します。キーはその後、暗号化されて設定に保存されます。</translation>
-    </message>
-    <message>
         <source>The Magic tool cannot start: its network is enciphered and no model key is configured.</source>
         <translation>Magic ツールを起動できません：ネットワークが暗号化されていますが、モデルキーが設定されていません。</translation>
     </message>
     <message>
         <source>The Magic tool cannot start: the configured model key is not 64 hexadecimal digits.</source>
         <translation>Magic ツールを起動できません：設定されたモデルキーが 16 進数 64 桁ではありません。</translation>
+    </message>
+    <message>
+        <source>A model key is 64 hexadecimal digits (0-9, a-f).</source>
+        <translation>モデルキーは16進数64桁（0-9、a-f）です。</translation>
+    </message>
+    <message>
+        <source>Give the 64 hexadecimal digits of the model key below, or start Tillora once with --modelKeyFile &lt;file&gt;, the file&apos;s first line holding them; the key is then kept, enciphered, in the settings.</source>
+        <translation>下にモデルキーの16進数64桁を入力するか、1行目にそれを記したファイルを指定して Tillora を一度 --modelKeyFile &lt;file&gt; 付きで起動してください。キーはその後、暗号化されて設定に保存されます。</translation>
     </message>
 </context>
 <context>
@@ -7894,6 +8012,13 @@ Please refer to the Knowledge Base for the format of the file.</source>
     <message>
         <source>Line</source>
         <translation>線</translation>
+    </message>
+</context>
+<context>
+    <name>exportHelpers</name>
+    <message>
+        <source>Export finished: the files are in %1</source>
+        <translation>エクスポートが完了しました：ファイルは %1 にあります</translation>
     </message>
 </context>
 <context>

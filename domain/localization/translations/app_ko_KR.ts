@@ -43,6 +43,29 @@
     </message>
 </context>
 <context>
+    <name>AnnotationBackend</name>
+    <message>
+        <source>Point</source>
+        <translation>점</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>점</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>선</translation>
+    </message>
+    <message>
+        <source>Areas</source>
+        <translation>영역</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>면적</translation>
+    </message>
+</context>
+<context>
     <name>AnnotationsPdfPages</name>
     <message>
         <source>Annotations</source>
@@ -136,6 +159,17 @@
     </message>
 </context>
 <context>
+    <name>BaseLayerSelection</name>
+    <message>
+        <source>Base layer</source>
+        <translation>기본 레이어</translation>
+    </message>
+    <message>
+        <source>Base layer not in project. Changing the base layer back will not be possible.</source>
+        <translation>기본 레이어가 프로젝트에 없습니다. 이 기본 레이어로 다시 바꿀 수 없습니다.</translation>
+    </message>
+</context>
+<context>
     <name>BasemapPage</name>
     <message>
         <source>Basemap</source>
@@ -179,6 +213,13 @@
     <message>
         <source>Buffer to %1</source>
         <translation>%1 버퍼</translation>
+    </message>
+</context>
+<context>
+    <name>BoundariesMapOverlay</name>
+    <message>
+        <source>Use to trim</source>
+        <translation>자르기에 사용</translation>
     </message>
 </context>
 <context>
@@ -2138,6 +2179,10 @@ Please refer to the Knowledge Base for the format of the file.</source>
         <source>Information not available</source>
         <translation>정보를 사용할 수 없습니다</translation>
     </message>
+    <message>
+        <source>%1, photos used in the map</source>
+        <translation>%1, 지도에 사용된 사진</translation>
+    </message>
 </context>
 <context>
     <name>LayerSettings</name>
@@ -2164,6 +2209,10 @@ Please refer to the Knowledge Base for the format of the file.</source>
     <message>
         <source>Targeted operation</source>
         <translation>표적 작업</translation>
+    </message>
+    <message>
+        <source>Base layer</source>
+        <translation>기본 레이어</translation>
     </message>
 </context>
 <context>
@@ -2234,6 +2283,18 @@ Please refer to the Knowledge Base for the format of the file.</source>
     <message>
         <source>Plant counting tool</source>
         <translation>식물 개수 세기 도구</translation>
+    </message>
+    <message>
+        <source>Show boundaries and obstacles</source>
+        <translation>경계와 장애물 표시</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>이름 바꾸기</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
     </message>
 </context>
 <context>
@@ -2386,6 +2447,22 @@ Please refer to the Knowledge Base for the format of the file.</source>
     <message>
         <source>Pixel value</source>
         <translation>픽셀 값</translation>
+    </message>
+    <message>
+        <source>Zone %1</source>
+        <translation>구역 %1</translation>
+    </message>
+    <message>
+        <source>Empty cell</source>
+        <translation>빈 셀</translation>
+    </message>
+    <message>
+        <source>Not treated</source>
+        <translation>처리 안 함</translation>
+    </message>
+    <message>
+        <source>Rate %1 %2</source>
+        <translation>살포량 %1 %2</translation>
     </message>
 </context>
 <context>
@@ -3840,6 +3917,14 @@ Please refer to the Knowledge Base for the format of the file.</source>
         <source>The project&apos;s layers were made. Check the result:&lt;br&gt;%1</source>
         <translation>프로젝트 레이어가 만들어졌습니다. 결과를 확인하세요:&lt;br&gt;%1</translation>
     </message>
+    <message>
+        <source>Data restored</source>
+        <translation>데이터 복원됨</translation>
+    </message>
+    <message>
+        <source>A storage file could not be read and has been restored from the copy kept at its last write; no saved change is missing. The unreadable file has been kept as &apos;%1&apos;.</source>
+        <translation>저장 파일을 읽을 수 없어 마지막 쓰기 때 보관한 사본에서 복원했습니다. 저장된 변경 사항은 빠짐없이 남아 있습니다. 읽을 수 없는 파일은 &apos;%1&apos;(으)로 보관되었습니다.</translation>
+    </message>
 </context>
 <context>
     <name>NotificationWindow</name>
@@ -4496,6 +4581,13 @@ Please refer to the Knowledge Base for the format of the file.</source>
     </message>
 </context>
 <context>
+    <name>ProjectsLearnMoreLink</name>
+    <message>
+        <source>Learn more</source>
+        <translation>자세히 알아보기</translation>
+    </message>
+</context>
+<context>
     <name>ProjectsList</name>
     <message>
         <source>Select projects</source>
@@ -5056,6 +5148,12 @@ Please refer to the Knowledge Base for the format of the file.</source>
         <source>Storage size</source>
         <translation>저장 크기</translation>
     </message>
+    <message numerus="yes">
+        <source>%1, all %n photo(s) scanned</source>
+        <translation>
+            <numerusform>%1, 사진 %n장 모두 스캔됨</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ScanImagesWarningsDialog</name>
@@ -5519,6 +5617,14 @@ Please refer to the Knowledge Base for the format of the file.</source>
         <source>Start counting</source>
         <translation>개수 세기 시작</translation>
     </message>
+    <message>
+        <source>Model key (64 hexadecimal digits)</source>
+        <translation>모델 키(16진수 64자리)</translation>
+    </message>
+    <message>
+        <source>Use key</source>
+        <translation>키 사용</translation>
+    </message>
 </context>
 <context>
     <name>SidebarCleanUp</name>
@@ -5644,10 +5750,6 @@ Please refer to the Knowledge Base for the format of the file.</source>
         <translation>표시한 셀 재설정</translation>
     </message>
     <message>
-        <source>Mark some plants to count and some spots to ignore - the tool will complete the count for you</source>
-        <translation>셀 식물과 무시할 지점을 몇 개씩 표시하세요. 나머지는 도구가 셉니다</translation>
-    </message>
-    <message>
         <source>Mark examples</source>
         <translation>예시 표시</translation>
     </message>
@@ -5690,6 +5792,14 @@ Please refer to the Knowledge Base for the format of the file.</source>
     <message>
         <source>Random labels</source>
         <translation>무작위 라벨</translation>
+    </message>
+    <message>
+        <source>Mark every plant to count and some spots to ignore. No counting model is available here, so the count is the plants you mark.</source>
+        <translation>셀 식물을 모두 표시하고 무시할 곳도 몇 군데 표시하세요. 여기서는 계수 모델을 사용할 수 없으므로 표시한 식물 수가 계수 결과입니다.</translation>
+    </message>
+    <message>
+        <source>Click a plant to circle it at the size placed last, or drag from its centre to its edge to size the circle.</source>
+        <translation>식물을 클릭하면 마지막으로 사용한 크기의 원으로 표시되고, 중심에서 가장자리까지 끌면 원의 크기를 정할 수 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -5909,6 +6019,10 @@ Please refer to the Knowledge Base for the format of the file.</source>
     <message>
         <source>Changing your data storage folder will not move existing projects to the new location.</source>
         <translation>데이터 저장 폴더를 변경해도 기존 프로젝트는 새 위치로 이동되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Select the data storage folder</source>
+        <translation>데이터 저장 폴더 선택</translation>
     </message>
 </context>
 <context>
@@ -7034,16 +7148,20 @@ Please refer to the Knowledge Base for the format of the file.</source>
         <translation>Magic 도구를 시작할 수 없습니다. --onnxmodel로 지정한 모델 파일을 읽을 수 없습니다(%1).</translation>
     </message>
     <message>
-        <source>Start Tillora once with --modelKeyFile &lt;file&gt;, the file&apos;s first line holding the 64 hexadecimal digits of the model key; the key is then kept, enciphered, in the settings.</source>
-        <translation>Tillora를 --modelKeyFile &lt;파일&gt;로 한 번 실행하세요. 파일의 첫 줄에는 모델 키의 16진수 64자리가 있어야 합니다. 그 후 키는 암호화되어 설정에 보관됩니다.</translation>
-    </message>
-    <message>
         <source>The Magic tool cannot start: its network is enciphered and no model key is configured.</source>
         <translation>Magic 도구를 시작할 수 없습니다. 네트워크가 암호화되어 있는데 모델 키가 구성되지 않았습니다.</translation>
     </message>
     <message>
         <source>The Magic tool cannot start: the configured model key is not 64 hexadecimal digits.</source>
         <translation>Magic 도구를 시작할 수 없습니다. 구성된 모델 키가 16진수 64자리가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>A model key is 64 hexadecimal digits (0-9, a-f).</source>
+        <translation>모델 키는 16진수 64자리(0-9, a-f)입니다.</translation>
+    </message>
+    <message>
+        <source>Give the 64 hexadecimal digits of the model key below, or start Tillora once with --modelKeyFile &lt;file&gt;, the file&apos;s first line holding them; the key is then kept, enciphered, in the settings.</source>
+        <translation>아래에 모델 키의 16진수 64자리를 입력하거나, 첫 줄에 키를 적은 파일로 Tillora를 한 번 --modelKeyFile &lt;file&gt; 옵션과 함께 시작하세요. 그러면 키가 암호화되어 설정에 보관됩니다.</translation>
     </message>
 </context>
 <context>
@@ -7894,6 +8012,13 @@ Please refer to the Knowledge Base for the format of the file.</source>
     <message>
         <source>Line</source>
         <translation>선</translation>
+    </message>
+</context>
+<context>
+    <name>exportHelpers</name>
+    <message>
+        <source>Export finished: the files are in %1</source>
+        <translation>내보내기 완료: 파일 위치는 %1입니다</translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,29 @@
     </message>
 </context>
 <context>
+    <name>AnnotationBackend</name>
+    <message>
+        <source>Point</source>
+        <translation>Punkt</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkty</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linia</translation>
+    </message>
+    <message>
+        <source>Areas</source>
+        <translation>Obszary</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Powierzchnia</translation>
+    </message>
+</context>
+<context>
     <name>AnnotationsPdfPages</name>
     <message>
         <source>Annotations</source>
@@ -136,6 +159,17 @@
     </message>
 </context>
 <context>
+    <name>BaseLayerSelection</name>
+    <message>
+        <source>Base layer</source>
+        <translation>Warstwa bazowa</translation>
+    </message>
+    <message>
+        <source>Base layer not in project. Changing the base layer back will not be possible.</source>
+        <translation>Warstwy bazowej nie ma w projekcie. Powrót do tej warstwy bazowej nie będzie możliwy.</translation>
+    </message>
+</context>
+<context>
     <name>BasemapPage</name>
     <message>
         <source>Basemap</source>
@@ -179,6 +213,13 @@
     <message>
         <source>Buffer to %1</source>
         <translation>Bufor %1</translation>
+    </message>
+</context>
+<context>
+    <name>BoundariesMapOverlay</name>
+    <message>
+        <source>Use to trim</source>
+        <translation>Użyj do przycięcia</translation>
     </message>
 </context>
 <context>
@@ -2146,6 +2187,10 @@ Format pliku opisano w bazie wiedzy.</translation>
         <source>Information not available</source>
         <translation>Informacje niedostępne</translation>
     </message>
+    <message>
+        <source>%1, photos used in the map</source>
+        <translation>%1, zdjęcia użyte w mapie</translation>
+    </message>
 </context>
 <context>
     <name>LayerSettings</name>
@@ -2172,6 +2217,10 @@ Format pliku opisano w bazie wiedzy.</translation>
     <message>
         <source>Targeted operation</source>
         <translation>Zabieg celowany</translation>
+    </message>
+    <message>
+        <source>Base layer</source>
+        <translation>Warstwa bazowa</translation>
     </message>
 </context>
 <context>
@@ -2242,6 +2291,18 @@ Format pliku opisano w bazie wiedzy.</translation>
     <message>
         <source>Plant counting tool</source>
         <translation>Narzędzie liczenia roślin</translation>
+    </message>
+    <message>
+        <source>Show boundaries and obstacles</source>
+        <translation>Pokaż granice i przeszkody</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Zmień nazwę</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
     </message>
 </context>
 <context>
@@ -2396,6 +2457,22 @@ Format pliku opisano w bazie wiedzy.</translation>
     <message>
         <source>Pixel value</source>
         <translation>Wartość piksela</translation>
+    </message>
+    <message>
+        <source>Zone %1</source>
+        <translation>Strefa %1</translation>
+    </message>
+    <message>
+        <source>Empty cell</source>
+        <translation>Pusta komórka</translation>
+    </message>
+    <message>
+        <source>Not treated</source>
+        <translation>Nie opryskiwane</translation>
+    </message>
+    <message>
+        <source>Rate %1 %2</source>
+        <translation>Dawka %1 %2</translation>
     </message>
 </context>
 <context>
@@ -3866,6 +3943,14 @@ Format pliku opisano w bazie wiedzy.</translation>
         <source>The project&apos;s layers were made. Check the result:&lt;br&gt;%1</source>
         <translation>Utworzono warstwy projektu. Sprawdź wynik:&lt;br&gt;%1</translation>
     </message>
+    <message>
+        <source>Data restored</source>
+        <translation>Dane przywrócone</translation>
+    </message>
+    <message>
+        <source>A storage file could not be read and has been restored from the copy kept at its last write; no saved change is missing. The unreadable file has been kept as &apos;%1&apos;.</source>
+        <translation>Nie udało się odczytać pliku magazynu; przywrócono go z kopii zachowanej przy ostatnim zapisie. Nie brakuje żadnej zapisanej zmiany. Nieczytelny plik zachowano jako &apos;%1&apos;.</translation>
+    </message>
 </context>
 <context>
     <name>NotificationWindow</name>
@@ -4526,6 +4611,13 @@ Format pliku opisano w bazie wiedzy.</translation>
     </message>
 </context>
 <context>
+    <name>ProjectsLearnMoreLink</name>
+    <message>
+        <source>Learn more</source>
+        <translation>Dowiedz się więcej</translation>
+    </message>
+</context>
+<context>
     <name>ProjectsList</name>
     <message>
         <source>Select projects</source>
@@ -5086,6 +5178,14 @@ Format pliku opisano w bazie wiedzy.</translation>
         <source>Storage size</source>
         <translation>Rozmiar danych</translation>
     </message>
+    <message numerus="yes">
+        <source>%1, all %n photo(s) scanned</source>
+        <translation>
+            <numerusform>%1, zeskanowano %n zdjęcie</numerusform>
+            <numerusform>%1, zeskanowano wszystkie %n zdjęcia</numerusform>
+            <numerusform>%1, zeskanowano wszystkie %n zdjęć</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ScanImagesWarningsDialog</name>
@@ -5549,6 +5649,14 @@ Format pliku opisano w bazie wiedzy.</translation>
         <source>Start counting</source>
         <translation>Rozpocznij liczenie</translation>
     </message>
+    <message>
+        <source>Model key (64 hexadecimal digits)</source>
+        <translation>Klucz modelu (64 cyfry szesnastkowe)</translation>
+    </message>
+    <message>
+        <source>Use key</source>
+        <translation>Użyj klucza</translation>
+    </message>
 </context>
 <context>
     <name>SidebarCleanUp</name>
@@ -5674,10 +5782,6 @@ Format pliku opisano w bazie wiedzy.</translation>
         <translation>Resetuj zaznaczone komórki</translation>
     </message>
     <message>
-        <source>Mark some plants to count and some spots to ignore - the tool will complete the count for you</source>
-        <translation>Zaznacz kilka roślin do policzenia i kilka miejsc do pominięcia — narzędzie dokończy liczenie za Ciebie</translation>
-    </message>
-    <message>
         <source>Mark examples</source>
         <translation>Zaznacz przykłady</translation>
     </message>
@@ -5720,6 +5824,14 @@ Format pliku opisano w bazie wiedzy.</translation>
     <message>
         <source>Random labels</source>
         <translation>Losowe etykiety</translation>
+    </message>
+    <message>
+        <source>Mark every plant to count and some spots to ignore. No counting model is available here, so the count is the plants you mark.</source>
+        <translation>Zaznacz każdą roślinę do policzenia i kilka miejsc do pominięcia. Model liczenia nie jest tu dostępny, więc wynik to zaznaczone przez Ciebie rośliny.</translation>
+    </message>
+    <message>
+        <source>Click a plant to circle it at the size placed last, or drag from its centre to its edge to size the circle.</source>
+        <translation>Kliknij roślinę, aby otoczyć ją okręgiem o ostatnio użytym rozmiarze, lub przeciągnij od jej środka do krawędzi, aby ustalić rozmiar okręgu.</translation>
     </message>
 </context>
 <context>
@@ -5939,6 +6051,10 @@ Format pliku opisano w bazie wiedzy.</translation>
     <message>
         <source>Changing your data storage folder will not move existing projects to the new location.</source>
         <translation>Zmiana folderu danych nie przeniesie istniejących projektów do nowej lokalizacji.</translation>
+    </message>
+    <message>
+        <source>Select the data storage folder</source>
+        <translation>Wybierz folder przechowywania danych</translation>
     </message>
 </context>
 <context>
@@ -7066,16 +7182,20 @@ Format pliku opisano w bazie wiedzy.</translation>
         <translation>Narzędzie Magic nie może się uruchomić: nie można odczytać pliku modelu podanego w --onnxmodel (%1).</translation>
     </message>
     <message>
-        <source>Start Tillora once with --modelKeyFile &lt;file&gt;, the file&apos;s first line holding the 64 hexadecimal digits of the model key; the key is then kept, enciphered, in the settings.</source>
-        <translation>Uruchom Tillora raz z --modelKeyFile &lt;plik&gt;, którego pierwszy wiersz zawiera 64 cyfry szesnastkowe klucza modelu; klucz zostanie zapisany w ustawieniach w postaci zaszyfrowanej.</translation>
-    </message>
-    <message>
         <source>The Magic tool cannot start: its network is enciphered and no model key is configured.</source>
         <translation>Narzędzie Magic nie może się uruchomić: jego sieć jest zaszyfrowana, a nie skonfigurowano klucza modelu.</translation>
     </message>
     <message>
         <source>The Magic tool cannot start: the configured model key is not 64 hexadecimal digits.</source>
         <translation>Narzędzie Magic nie może się uruchomić: skonfigurowany klucz modelu nie ma 64 cyfr szesnastkowych.</translation>
+    </message>
+    <message>
+        <source>A model key is 64 hexadecimal digits (0-9, a-f).</source>
+        <translation>Klucz modelu to 64 cyfry szesnastkowe (0-9, a-f).</translation>
+    </message>
+    <message>
+        <source>Give the 64 hexadecimal digits of the model key below, or start Tillora once with --modelKeyFile &lt;file&gt;, the file&apos;s first line holding them; the key is then kept, enciphered, in the settings.</source>
+        <translation>Podaj poniżej 64 cyfry szesnastkowe klucza modelu albo uruchom raz Tillora z opcją --modelKeyFile &lt;file&gt;, której pierwszy wiersz je zawiera; klucz zostanie wtedy zachowany w ustawieniach w postaci zaszyfrowanej.</translation>
     </message>
 </context>
 <context>
@@ -7926,6 +8046,13 @@ Format pliku opisano w bazie wiedzy.</translation>
     <message>
         <source>Line</source>
         <translation>Linia</translation>
+    </message>
+</context>
+<context>
+    <name>exportHelpers</name>
+    <message>
+        <source>Export finished: the files are in %1</source>
+        <translation>Eksport zakończony: pliki są w %1</translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,29 @@
     </message>
 </context>
 <context>
+    <name>AnnotationBackend</name>
+    <message>
+        <source>Point</source>
+        <translation>Ponto</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Pontos</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linha</translation>
+    </message>
+    <message>
+        <source>Areas</source>
+        <translation>Áreas</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Área</translation>
+    </message>
+</context>
+<context>
     <name>AnnotationsPdfPages</name>
     <message>
         <source>Annotations</source>
@@ -136,6 +159,17 @@
     </message>
 </context>
 <context>
+    <name>BaseLayerSelection</name>
+    <message>
+        <source>Base layer</source>
+        <translation>Camada base</translation>
+    </message>
+    <message>
+        <source>Base layer not in project. Changing the base layer back will not be possible.</source>
+        <translation>A camada base não está no projeto. Não será possível voltar a esta camada base.</translation>
+    </message>
+</context>
+<context>
     <name>BasemapPage</name>
     <message>
         <source>Basemap</source>
@@ -179,6 +213,13 @@
     <message>
         <source>Buffer to %1</source>
         <translation>Margem de %1</translation>
+    </message>
+</context>
+<context>
+    <name>BoundariesMapOverlay</name>
+    <message>
+        <source>Use to trim</source>
+        <translation>Usar para recortar</translation>
     </message>
 </context>
 <context>
@@ -2142,6 +2183,10 @@ Consulte a base de conhecimento para o formato do arquivo.</translation>
         <source>Information not available</source>
         <translation>Informação indisponível</translation>
     </message>
+    <message>
+        <source>%1, photos used in the map</source>
+        <translation>%1, fotos usadas no mapa</translation>
+    </message>
 </context>
 <context>
     <name>LayerSettings</name>
@@ -2168,6 +2213,10 @@ Consulte a base de conhecimento para o formato do arquivo.</translation>
     <message>
         <source>Targeted operation</source>
         <translation>Operação direcionada</translation>
+    </message>
+    <message>
+        <source>Base layer</source>
+        <translation>Camada base</translation>
     </message>
 </context>
 <context>
@@ -2238,6 +2287,18 @@ Consulte a base de conhecimento para o formato do arquivo.</translation>
     <message>
         <source>Plant counting tool</source>
         <translation>Ferramenta de contagem de plantas</translation>
+    </message>
+    <message>
+        <source>Show boundaries and obstacles</source>
+        <translation>Mostrar limites e obstáculos</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renomear</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
     </message>
 </context>
 <context>
@@ -2391,6 +2452,22 @@ Consulte a base de conhecimento para o formato do arquivo.</translation>
     <message>
         <source>Pixel value</source>
         <translation>Valor do pixel</translation>
+    </message>
+    <message>
+        <source>Zone %1</source>
+        <translation>Zona %1</translation>
+    </message>
+    <message>
+        <source>Empty cell</source>
+        <translation>Célula vazia</translation>
+    </message>
+    <message>
+        <source>Not treated</source>
+        <translation>Não tratado</translation>
+    </message>
+    <message>
+        <source>Rate %1 %2</source>
+        <translation>Dose %1 %2</translation>
     </message>
 </context>
 <context>
@@ -3853,6 +3930,14 @@ Consulte a base de conhecimento para o formato do arquivo.</translation>
         <source>The project&apos;s layers were made. Check the result:&lt;br&gt;%1</source>
         <translation>As camadas do projeto foram criadas. Confira o resultado:&lt;br&gt;%1</translation>
     </message>
+    <message>
+        <source>Data restored</source>
+        <translation>Dados restaurados</translation>
+    </message>
+    <message>
+        <source>A storage file could not be read and has been restored from the copy kept at its last write; no saved change is missing. The unreadable file has been kept as &apos;%1&apos;.</source>
+        <translation>Um arquivo de armazenamento não pôde ser lido e foi restaurado a partir da cópia mantida em sua última gravação; nenhuma alteração salva está faltando. O arquivo ilegível foi mantido como &apos;%1&apos;.</translation>
+    </message>
 </context>
 <context>
     <name>NotificationWindow</name>
@@ -4511,6 +4596,13 @@ Consulte a base de conhecimento para o formato do arquivo.</translation>
     </message>
 </context>
 <context>
+    <name>ProjectsLearnMoreLink</name>
+    <message>
+        <source>Learn more</source>
+        <translation>Saiba mais</translation>
+    </message>
+</context>
+<context>
     <name>ProjectsList</name>
     <message>
         <source>Select projects</source>
@@ -5071,6 +5163,13 @@ Consulte a base de conhecimento para o formato do arquivo.</translation>
         <source>Storage size</source>
         <translation>Tamanho em disco</translation>
     </message>
+    <message numerus="yes">
+        <source>%1, all %n photo(s) scanned</source>
+        <translation>
+            <numerusform>%1, %n foto verificada</numerusform>
+            <numerusform>%1, todas as %n fotos verificadas</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ScanImagesWarningsDialog</name>
@@ -5534,6 +5633,14 @@ Consulte a base de conhecimento para o formato do arquivo.</translation>
         <source>Start counting</source>
         <translation>Iniciar contagem</translation>
     </message>
+    <message>
+        <source>Model key (64 hexadecimal digits)</source>
+        <translation>Chave do modelo (64 dígitos hexadecimais)</translation>
+    </message>
+    <message>
+        <source>Use key</source>
+        <translation>Usar chave</translation>
+    </message>
 </context>
 <context>
     <name>SidebarCleanUp</name>
@@ -5659,10 +5766,6 @@ Consulte a base de conhecimento para o formato do arquivo.</translation>
         <translation>Redefinir células marcadas</translation>
     </message>
     <message>
-        <source>Mark some plants to count and some spots to ignore - the tool will complete the count for you</source>
-        <translation>Marque algumas plantas para contar e alguns pontos para ignorar; a ferramenta completará a contagem para você</translation>
-    </message>
-    <message>
         <source>Mark examples</source>
         <translation>Marcar exemplos</translation>
     </message>
@@ -5705,6 +5808,14 @@ Consulte a base de conhecimento para o formato do arquivo.</translation>
     <message>
         <source>Random labels</source>
         <translation>Rótulos aleatórios</translation>
+    </message>
+    <message>
+        <source>Mark every plant to count and some spots to ignore. No counting model is available here, so the count is the plants you mark.</source>
+        <translation>Marque cada planta a contar e alguns pontos a ignorar. Nenhum modelo de contagem está disponível aqui, então a contagem são as plantas que você marcar.</translation>
+    </message>
+    <message>
+        <source>Click a plant to circle it at the size placed last, or drag from its centre to its edge to size the circle.</source>
+        <translation>Clique em uma planta para circulá-la no tamanho usado por último, ou arraste do centro até a borda para definir o tamanho do círculo.</translation>
     </message>
 </context>
 <context>
@@ -5924,6 +6035,10 @@ Consulte a base de conhecimento para o formato do arquivo.</translation>
     <message>
         <source>Changing your data storage folder will not move existing projects to the new location.</source>
         <translation>Alterar a pasta de armazenamento de dados não move os projetos existentes para o novo local.</translation>
+    </message>
+    <message>
+        <source>Select the data storage folder</source>
+        <translation>Selecione a pasta de armazenamento de dados</translation>
     </message>
 </context>
 <context>
@@ -7050,16 +7165,20 @@ Consulte a base de conhecimento para o formato do arquivo.</translation>
         <translation>A ferramenta Magic não pode iniciar: não é possível ler o arquivo de modelo indicado com --onnxmodel (%1).</translation>
     </message>
     <message>
-        <source>Start Tillora once with --modelKeyFile &lt;file&gt;, the file&apos;s first line holding the 64 hexadecimal digits of the model key; the key is then kept, enciphered, in the settings.</source>
-        <translation>Inicie o Tillora uma vez com --modelKeyFile &lt;arquivo&gt;, cuja primeira linha contenha os 64 dígitos hexadecimais da chave do modelo; a chave fica então guardada, criptografada, nas configurações.</translation>
-    </message>
-    <message>
         <source>The Magic tool cannot start: its network is enciphered and no model key is configured.</source>
         <translation>A ferramenta Magic não pode iniciar: sua rede está criptografada e nenhuma chave de modelo está configurada.</translation>
     </message>
     <message>
         <source>The Magic tool cannot start: the configured model key is not 64 hexadecimal digits.</source>
         <translation>A ferramenta Magic não pode iniciar: a chave de modelo configurada não tem 64 dígitos hexadecimais.</translation>
+    </message>
+    <message>
+        <source>A model key is 64 hexadecimal digits (0-9, a-f).</source>
+        <translation>Uma chave de modelo tem 64 dígitos hexadecimais (0-9, a-f).</translation>
+    </message>
+    <message>
+        <source>Give the 64 hexadecimal digits of the model key below, or start Tillora once with --modelKeyFile &lt;file&gt;, the file&apos;s first line holding them; the key is then kept, enciphered, in the settings.</source>
+        <translation>Informe abaixo os 64 dígitos hexadecimais da chave do modelo, ou inicie o Tillora uma vez com --modelKeyFile &lt;file&gt;, cuja primeira linha os contenha; a chave fica então guardada, cifrada, nas configurações.</translation>
     </message>
 </context>
 <context>
@@ -7910,6 +8029,13 @@ Consulte a base de conhecimento para o formato do arquivo.</translation>
     <message>
         <source>Line</source>
         <translation>Linha</translation>
+    </message>
+</context>
+<context>
+    <name>exportHelpers</name>
+    <message>
+        <source>Export finished: the files are in %1</source>
+        <translation>Exportação concluída: os arquivos estão em %1</translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,29 @@
     </message>
 </context>
 <context>
+    <name>AnnotationBackend</name>
+    <message>
+        <source>Point</source>
+        <translation>Punct</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Puncte</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>Areas</source>
+        <translation>Suprafețe</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Suprafață</translation>
+    </message>
+</context>
+<context>
     <name>AnnotationsPdfPages</name>
     <message>
         <source>Annotations</source>
@@ -136,6 +159,17 @@
     </message>
 </context>
 <context>
+    <name>BaseLayerSelection</name>
+    <message>
+        <source>Base layer</source>
+        <translation>Strat de bază</translation>
+    </message>
+    <message>
+        <source>Base layer not in project. Changing the base layer back will not be possible.</source>
+        <translation>Stratul de bază nu este în proiect. Revenirea la acest strat de bază nu va fi posibilă.</translation>
+    </message>
+</context>
+<context>
     <name>BasemapPage</name>
     <message>
         <source>Basemap</source>
@@ -179,6 +213,13 @@
     <message>
         <source>Buffer to %1</source>
         <translation>Zonă tampon de %1</translation>
+    </message>
+</context>
+<context>
+    <name>BoundariesMapOverlay</name>
+    <message>
+        <source>Use to trim</source>
+        <translation>Folosește pentru decupare</translation>
     </message>
 </context>
 <context>
@@ -2146,6 +2187,10 @@ Formatul fișierului este descris în baza de cunoștințe.</translation>
         <source>Information not available</source>
         <translation>Informații indisponibile</translation>
     </message>
+    <message>
+        <source>%1, photos used in the map</source>
+        <translation>%1, fotografiile folosite în hartă</translation>
+    </message>
 </context>
 <context>
     <name>LayerSettings</name>
@@ -2172,6 +2217,10 @@ Formatul fișierului este descris în baza de cunoștințe.</translation>
     <message>
         <source>Targeted operation</source>
         <translation>Lucrare țintită</translation>
+    </message>
+    <message>
+        <source>Base layer</source>
+        <translation>Strat de bază</translation>
     </message>
 </context>
 <context>
@@ -2242,6 +2291,18 @@ Formatul fișierului este descris în baza de cunoștințe.</translation>
     <message>
         <source>Plant counting tool</source>
         <translation>Instrument de numărare a plantelor</translation>
+    </message>
+    <message>
+        <source>Show boundaries and obstacles</source>
+        <translation>Afișează limitele și obstacolele</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Redenumiți</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Ștergeți</translation>
     </message>
 </context>
 <context>
@@ -2396,6 +2457,22 @@ Formatul fișierului este descris în baza de cunoștințe.</translation>
     <message>
         <source>Pixel value</source>
         <translation>Valoarea pixelului</translation>
+    </message>
+    <message>
+        <source>Zone %1</source>
+        <translation>Zona %1</translation>
+    </message>
+    <message>
+        <source>Empty cell</source>
+        <translation>Celulă goală</translation>
+    </message>
+    <message>
+        <source>Not treated</source>
+        <translation>Netratat</translation>
+    </message>
+    <message>
+        <source>Rate %1 %2</source>
+        <translation>Doză %1 %2</translation>
     </message>
 </context>
 <context>
@@ -3866,6 +3943,14 @@ Formatul fișierului este descris în baza de cunoștințe.</translation>
         <source>The project&apos;s layers were made. Check the result:&lt;br&gt;%1</source>
         <translation>Straturile proiectului au fost create. Verificați rezultatul:&lt;br&gt;%1</translation>
     </message>
+    <message>
+        <source>Data restored</source>
+        <translation>Date restaurate</translation>
+    </message>
+    <message>
+        <source>A storage file could not be read and has been restored from the copy kept at its last write; no saved change is missing. The unreadable file has been kept as &apos;%1&apos;.</source>
+        <translation>Un fișier de stocare nu a putut fi citit și a fost restaurat din copia păstrată la ultima sa scriere; nu lipsește nicio modificare salvată. Fișierul ilizibil a fost păstrat ca &apos;%1&apos;.</translation>
+    </message>
 </context>
 <context>
     <name>NotificationWindow</name>
@@ -4526,6 +4611,13 @@ Formatul fișierului este descris în baza de cunoștințe.</translation>
     </message>
 </context>
 <context>
+    <name>ProjectsLearnMoreLink</name>
+    <message>
+        <source>Learn more</source>
+        <translation>Aflați mai multe</translation>
+    </message>
+</context>
+<context>
     <name>ProjectsList</name>
     <message>
         <source>Select projects</source>
@@ -5086,6 +5178,14 @@ Formatul fișierului este descris în baza de cunoștințe.</translation>
         <source>Storage size</source>
         <translation>Dimensiune de stocare</translation>
     </message>
+    <message numerus="yes">
+        <source>%1, all %n photo(s) scanned</source>
+        <translation>
+            <numerusform>%1, %n fotografie scanată</numerusform>
+            <numerusform>%1, toate cele %n fotografii scanate</numerusform>
+            <numerusform>%1, toate cele %n de fotografii scanate</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ScanImagesWarningsDialog</name>
@@ -5549,6 +5649,14 @@ Formatul fișierului este descris în baza de cunoștințe.</translation>
         <source>Start counting</source>
         <translation>Porniți numărarea</translation>
     </message>
+    <message>
+        <source>Model key (64 hexadecimal digits)</source>
+        <translation>Cheia modelului (64 de cifre hexazecimale)</translation>
+    </message>
+    <message>
+        <source>Use key</source>
+        <translation>Folosește cheia</translation>
+    </message>
 </context>
 <context>
     <name>SidebarCleanUp</name>
@@ -5674,10 +5782,6 @@ Formatul fișierului este descris în baza de cunoștințe.</translation>
         <translation>Resetați celulele marcate</translation>
     </message>
     <message>
-        <source>Mark some plants to count and some spots to ignore - the tool will complete the count for you</source>
-        <translation>Marcați câteva plante de numărat și câteva locuri de ignorat – instrumentul va completa numărarea pentru dvs.</translation>
-    </message>
-    <message>
         <source>Mark examples</source>
         <translation>Marcați exemple</translation>
     </message>
@@ -5720,6 +5824,14 @@ Formatul fișierului este descris în baza de cunoștințe.</translation>
     <message>
         <source>Random labels</source>
         <translation>Etichete aleatorii</translation>
+    </message>
+    <message>
+        <source>Mark every plant to count and some spots to ignore. No counting model is available here, so the count is the plants you mark.</source>
+        <translation>Marcați fiecare plantă de numărat și câteva locuri de ignorat. Aici nu este disponibil niciun model de numărare, așa că numărătoarea este formată din plantele pe care le marcați.</translation>
+    </message>
+    <message>
+        <source>Click a plant to circle it at the size placed last, or drag from its centre to its edge to size the circle.</source>
+        <translation>Faceți clic pe o plantă pentru a o încercui la dimensiunea folosită ultima dată sau trageți de la centrul ei spre margine pentru a dimensiona cercul.</translation>
     </message>
 </context>
 <context>
@@ -5939,6 +6051,10 @@ Formatul fișierului este descris în baza de cunoștințe.</translation>
     <message>
         <source>Changing your data storage folder will not move existing projects to the new location.</source>
         <translation>Schimbarea dosarului de stocare a datelor nu mută proiectele existente în noua locație.</translation>
+    </message>
+    <message>
+        <source>Select the data storage folder</source>
+        <translation>Selectați folderul de stocare a datelor</translation>
     </message>
 </context>
 <context>
@@ -7066,16 +7182,20 @@ Formatul fișierului este descris în baza de cunoștințe.</translation>
         <translation>Instrumentul Magic nu poate porni: fișierul de model indicat cu --onnxmodel nu poate fi citit (%1).</translation>
     </message>
     <message>
-        <source>Start Tillora once with --modelKeyFile &lt;file&gt;, the file&apos;s first line holding the 64 hexadecimal digits of the model key; the key is then kept, enciphered, in the settings.</source>
-        <translation>Porniți Tillora o dată cu --modelKeyFile &lt;fișier&gt;, al cărui prim rând conține cele 64 de cifre hexazecimale ale cheii modelului; cheia este apoi păstrată, criptată, în setări.</translation>
-    </message>
-    <message>
         <source>The Magic tool cannot start: its network is enciphered and no model key is configured.</source>
         <translation>Instrumentul Magic nu poate porni: rețeaua sa este criptată și nu este configurată nicio cheie de model.</translation>
     </message>
     <message>
         <source>The Magic tool cannot start: the configured model key is not 64 hexadecimal digits.</source>
         <translation>Instrumentul Magic nu poate porni: cheia de model configurată nu are 64 de cifre hexazecimale.</translation>
+    </message>
+    <message>
+        <source>A model key is 64 hexadecimal digits (0-9, a-f).</source>
+        <translation>O cheie de model are 64 de cifre hexazecimale (0-9, a-f).</translation>
+    </message>
+    <message>
+        <source>Give the 64 hexadecimal digits of the model key below, or start Tillora once with --modelKeyFile &lt;file&gt;, the file&apos;s first line holding them; the key is then kept, enciphered, in the settings.</source>
+        <translation>Introduceți mai jos cele 64 de cifre hexazecimale ale cheii modelului sau porniți Tillora o dată cu --modelKeyFile &lt;file&gt;, a cărui primă linie le conține; cheia este apoi păstrată, criptată, în setări.</translation>
     </message>
 </context>
 <context>
@@ -7926,6 +8046,13 @@ Formatul fișierului este descris în baza de cunoștințe.</translation>
     <message>
         <source>Line</source>
         <translation>Linie</translation>
+    </message>
+</context>
+<context>
+    <name>exportHelpers</name>
+    <message>
+        <source>Export finished: the files are in %1</source>
+        <translation>Export încheiat: fișierele sunt în %1</translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,29 @@
     </message>
 </context>
 <context>
+    <name>AnnotationBackend</name>
+    <message>
+        <source>Point</source>
+        <translation>Точка</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Точки</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Линия</translation>
+    </message>
+    <message>
+        <source>Areas</source>
+        <translation>Участки</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Площадь</translation>
+    </message>
+</context>
+<context>
     <name>AnnotationsPdfPages</name>
     <message>
         <source>Annotations</source>
@@ -136,6 +159,17 @@
     </message>
 </context>
 <context>
+    <name>BaseLayerSelection</name>
+    <message>
+        <source>Base layer</source>
+        <translation>Базовый слой</translation>
+    </message>
+    <message>
+        <source>Base layer not in project. Changing the base layer back will not be possible.</source>
+        <translation>Базового слоя нет в проекте. Вернуть этот базовый слой будет невозможно.</translation>
+    </message>
+</context>
+<context>
     <name>BasemapPage</name>
     <message>
         <source>Basemap</source>
@@ -179,6 +213,13 @@
     <message>
         <source>Buffer to %1</source>
         <translation>Буфер до %1</translation>
+    </message>
+</context>
+<context>
+    <name>BoundariesMapOverlay</name>
+    <message>
+        <source>Use to trim</source>
+        <translation>Использовать для обрезки</translation>
     </message>
 </context>
 <context>
@@ -2146,6 +2187,10 @@ Please refer to the Knowledge Base for the format of the file.</source>
         <source>Information not available</source>
         <translation>Сведения недоступны</translation>
     </message>
+    <message>
+        <source>%1, photos used in the map</source>
+        <translation>%1, снимки, использованные в карте</translation>
+    </message>
 </context>
 <context>
     <name>LayerSettings</name>
@@ -2172,6 +2217,10 @@ Please refer to the Knowledge Base for the format of the file.</source>
     <message>
         <source>Targeted operation</source>
         <translation>Адресная обработка</translation>
+    </message>
+    <message>
+        <source>Base layer</source>
+        <translation>Базовый слой</translation>
     </message>
 </context>
 <context>
@@ -2242,6 +2291,18 @@ Please refer to the Knowledge Base for the format of the file.</source>
     <message>
         <source>Plant counting tool</source>
         <translation>Инструмент подсчёта растений</translation>
+    </message>
+    <message>
+        <source>Show boundaries and obstacles</source>
+        <translation>Показать границы и препятствия</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Переименовать</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
     </message>
 </context>
 <context>
@@ -2396,6 +2457,22 @@ Please refer to the Knowledge Base for the format of the file.</source>
     <message>
         <source>Pixel value</source>
         <translation>Значение пикселя</translation>
+    </message>
+    <message>
+        <source>Zone %1</source>
+        <translation>Зона %1</translation>
+    </message>
+    <message>
+        <source>Empty cell</source>
+        <translation>Пустая ячейка</translation>
+    </message>
+    <message>
+        <source>Not treated</source>
+        <translation>Не обрабатывается</translation>
+    </message>
+    <message>
+        <source>Rate %1 %2</source>
+        <translation>Норма %1 %2</translation>
     </message>
 </context>
 <context>
@@ -3866,6 +3943,14 @@ Please refer to the Knowledge Base for the format of the file.</source>
         <source>The project&apos;s layers were made. Check the result:&lt;br&gt;%1</source>
         <translation>Слои проекта созданы. Проверьте результат:&lt;br&gt;%1</translation>
     </message>
+    <message>
+        <source>Data restored</source>
+        <translation>Данные восстановлены</translation>
+    </message>
+    <message>
+        <source>A storage file could not be read and has been restored from the copy kept at its last write; no saved change is missing. The unreadable file has been kept as &apos;%1&apos;.</source>
+        <translation>Не удалось прочитать файл хранилища; он восстановлен из копии, сохранённой при последней записи. Ни одно сохранённое изменение не потеряно. Нечитаемый файл сохранён как &apos;%1&apos;.</translation>
+    </message>
 </context>
 <context>
     <name>NotificationWindow</name>
@@ -4526,6 +4611,13 @@ Please refer to the Knowledge Base for the format of the file.</source>
     </message>
 </context>
 <context>
+    <name>ProjectsLearnMoreLink</name>
+    <message>
+        <source>Learn more</source>
+        <translation>Подробнее</translation>
+    </message>
+</context>
+<context>
     <name>ProjectsList</name>
     <message>
         <source>Select projects</source>
@@ -5086,6 +5178,14 @@ Please refer to the Knowledge Base for the format of the file.</source>
         <source>Storage size</source>
         <translation>Объём данных</translation>
     </message>
+    <message numerus="yes">
+        <source>%1, all %n photo(s) scanned</source>
+        <translation>
+            <numerusform>%1, просканированы все снимки: %n</numerusform>
+            <numerusform>%1, просканированы все снимки: %n</numerusform>
+            <numerusform>%1, просканированы все снимки: %n</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ScanImagesWarningsDialog</name>
@@ -5549,6 +5649,14 @@ Please refer to the Knowledge Base for the format of the file.</source>
         <source>Start counting</source>
         <translation>Начать подсчёт</translation>
     </message>
+    <message>
+        <source>Model key (64 hexadecimal digits)</source>
+        <translation>Ключ модели (64 шестнадцатеричные цифры)</translation>
+    </message>
+    <message>
+        <source>Use key</source>
+        <translation>Использовать ключ</translation>
+    </message>
 </context>
 <context>
     <name>SidebarCleanUp</name>
@@ -5674,10 +5782,6 @@ Please refer to the Knowledge Base for the format of the file.</source>
         <translation>Сбросить отмеченные ячейки</translation>
     </message>
     <message>
-        <source>Mark some plants to count and some spots to ignore - the tool will complete the count for you</source>
-        <translation>Отметьте несколько растений для подсчёта и несколько мест, которые нужно игнорировать, — инструмент завершит подсчёт за вас</translation>
-    </message>
-    <message>
         <source>Mark examples</source>
         <translation>Отметить примеры</translation>
     </message>
@@ -5720,6 +5824,14 @@ Please refer to the Knowledge Base for the format of the file.</source>
     <message>
         <source>Random labels</source>
         <translation>Случайные метки</translation>
+    </message>
+    <message>
+        <source>Mark every plant to count and some spots to ignore. No counting model is available here, so the count is the plants you mark.</source>
+        <translation>Отметьте каждое растение для подсчёта и несколько мест, которые нужно пропустить. Модель подсчёта здесь недоступна, поэтому результат — это отмеченные вами растения.</translation>
+    </message>
+    <message>
+        <source>Click a plant to circle it at the size placed last, or drag from its centre to its edge to size the circle.</source>
+        <translation>Щёлкните растение, чтобы обвести его кругом последнего размера, или потяните от его центра к краю, чтобы задать размер круга.</translation>
     </message>
 </context>
 <context>
@@ -5939,6 +6051,10 @@ Please refer to the Knowledge Base for the format of the file.</source>
     <message>
         <source>Changing your data storage folder will not move existing projects to the new location.</source>
         <translation>Смена папки хранения данных не перенесёт существующие проекты в новое место.</translation>
+    </message>
+    <message>
+        <source>Select the data storage folder</source>
+        <translation>Выберите папку хранения данных</translation>
     </message>
 </context>
 <context>
@@ -7066,16 +7182,20 @@ Please refer to the Knowledge Base for the format of the file.</source>
         <translation>Инструмент Magic не может запуститься: не удаётся прочитать файл модели, заданный параметром --onnxmodel (%1).</translation>
     </message>
     <message>
-        <source>Start Tillora once with --modelKeyFile &lt;file&gt;, the file&apos;s first line holding the 64 hexadecimal digits of the model key; the key is then kept, enciphered, in the settings.</source>
-        <translation>Запустите Tillora один раз с --modelKeyFile &lt;файл&gt;, первая строка которого содержит 64 шестнадцатеричные цифры ключа модели; затем ключ хранится в настройках в зашифрованном виде.</translation>
-    </message>
-    <message>
         <source>The Magic tool cannot start: its network is enciphered and no model key is configured.</source>
         <translation>Инструмент Magic не может запуститься: его сеть зашифрована, а ключ модели не настроен.</translation>
     </message>
     <message>
         <source>The Magic tool cannot start: the configured model key is not 64 hexadecimal digits.</source>
         <translation>Инструмент Magic не может запуститься: настроенный ключ модели не состоит из 64 шестнадцатеричных цифр.</translation>
+    </message>
+    <message>
+        <source>A model key is 64 hexadecimal digits (0-9, a-f).</source>
+        <translation>Ключ модели состоит из 64 шестнадцатеричных цифр (0-9, a-f).</translation>
+    </message>
+    <message>
+        <source>Give the 64 hexadecimal digits of the model key below, or start Tillora once with --modelKeyFile &lt;file&gt;, the file&apos;s first line holding them; the key is then kept, enciphered, in the settings.</source>
+        <translation>Введите ниже 64 шестнадцатеричные цифры ключа модели или запустите Tillora один раз с --modelKeyFile &lt;file&gt;, в первой строке которого они записаны; после этого ключ хранится в настройках в зашифрованном виде.</translation>
     </message>
 </context>
 <context>
@@ -7926,6 +8046,13 @@ Please refer to the Knowledge Base for the format of the file.</source>
     <message>
         <source>Line</source>
         <translation>Линия</translation>
+    </message>
+</context>
+<context>
+    <name>exportHelpers</name>
+    <message>
+        <source>Export finished: the files are in %1</source>
+        <translation>Экспорт завершён: файлы находятся в %1</translation>
     </message>
 </context>
 <context>

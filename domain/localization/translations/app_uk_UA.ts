@@ -43,6 +43,29 @@
     </message>
 </context>
 <context>
+    <name>AnnotationBackend</name>
+    <message>
+        <source>Point</source>
+        <translation>Точка</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Точки</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Лінія</translation>
+    </message>
+    <message>
+        <source>Areas</source>
+        <translation>Ділянки</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Площа</translation>
+    </message>
+</context>
+<context>
     <name>AnnotationsPdfPages</name>
     <message>
         <source>Annotations</source>
@@ -136,6 +159,17 @@
     </message>
 </context>
 <context>
+    <name>BaseLayerSelection</name>
+    <message>
+        <source>Base layer</source>
+        <translation>Базовий шар</translation>
+    </message>
+    <message>
+        <source>Base layer not in project. Changing the base layer back will not be possible.</source>
+        <translation>Базового шару немає в проєкті. Повернути цей базовий шар буде неможливо.</translation>
+    </message>
+</context>
+<context>
     <name>BasemapPage</name>
     <message>
         <source>Basemap</source>
@@ -179,6 +213,13 @@
     <message>
         <source>Buffer to %1</source>
         <translation>Буфер до %1</translation>
+    </message>
+</context>
+<context>
+    <name>BoundariesMapOverlay</name>
+    <message>
+        <source>Use to trim</source>
+        <translation>Використати для обрізання</translation>
     </message>
 </context>
 <context>
@@ -2146,6 +2187,10 @@ Please refer to the Knowledge Base for the format of the file.</source>
         <source>Information not available</source>
         <translation>Відомості недоступні</translation>
     </message>
+    <message>
+        <source>%1, photos used in the map</source>
+        <translation>%1, знімки, використані в карті</translation>
+    </message>
 </context>
 <context>
     <name>LayerSettings</name>
@@ -2172,6 +2217,10 @@ Please refer to the Knowledge Base for the format of the file.</source>
     <message>
         <source>Targeted operation</source>
         <translation>Адресна обробка</translation>
+    </message>
+    <message>
+        <source>Base layer</source>
+        <translation>Базовий шар</translation>
     </message>
 </context>
 <context>
@@ -2242,6 +2291,18 @@ Please refer to the Knowledge Base for the format of the file.</source>
     <message>
         <source>Plant counting tool</source>
         <translation>Інструмент підрахунку рослин</translation>
+    </message>
+    <message>
+        <source>Show boundaries and obstacles</source>
+        <translation>Показати межі та перешкоди</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Перейменувати</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Видалити</translation>
     </message>
 </context>
 <context>
@@ -2396,6 +2457,22 @@ Please refer to the Knowledge Base for the format of the file.</source>
     <message>
         <source>Pixel value</source>
         <translation>Значення пікселя</translation>
+    </message>
+    <message>
+        <source>Zone %1</source>
+        <translation>Зона %1</translation>
+    </message>
+    <message>
+        <source>Empty cell</source>
+        <translation>Порожня клітинка</translation>
+    </message>
+    <message>
+        <source>Not treated</source>
+        <translation>Не обробляється</translation>
+    </message>
+    <message>
+        <source>Rate %1 %2</source>
+        <translation>Норма %1 %2</translation>
     </message>
 </context>
 <context>
@@ -3866,6 +3943,14 @@ Please refer to the Knowledge Base for the format of the file.</source>
         <source>The project&apos;s layers were made. Check the result:&lt;br&gt;%1</source>
         <translation>Шари проєкту створено. Перевірте результат:&lt;br&gt;%1</translation>
     </message>
+    <message>
+        <source>Data restored</source>
+        <translation>Дані відновлено</translation>
+    </message>
+    <message>
+        <source>A storage file could not be read and has been restored from the copy kept at its last write; no saved change is missing. The unreadable file has been kept as &apos;%1&apos;.</source>
+        <translation>Не вдалося прочитати файл сховища; його відновлено з копії, збереженої під час останнього запису. Жодна збережена зміна не втрачена. Непрочитаний файл збережено як &apos;%1&apos;.</translation>
+    </message>
 </context>
 <context>
     <name>NotificationWindow</name>
@@ -4526,6 +4611,13 @@ Please refer to the Knowledge Base for the format of the file.</source>
     </message>
 </context>
 <context>
+    <name>ProjectsLearnMoreLink</name>
+    <message>
+        <source>Learn more</source>
+        <translation>Докладніше</translation>
+    </message>
+</context>
+<context>
     <name>ProjectsList</name>
     <message>
         <source>Select projects</source>
@@ -5086,6 +5178,14 @@ Please refer to the Knowledge Base for the format of the file.</source>
         <source>Storage size</source>
         <translation>Обсяг даних</translation>
     </message>
+    <message numerus="yes">
+        <source>%1, all %n photo(s) scanned</source>
+        <translation>
+            <numerusform>%1, проскановано всі знімки: %n</numerusform>
+            <numerusform>%1, проскановано всі знімки: %n</numerusform>
+            <numerusform>%1, проскановано всі знімки: %n</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ScanImagesWarningsDialog</name>
@@ -5549,6 +5649,14 @@ Please refer to the Knowledge Base for the format of the file.</source>
         <source>Start counting</source>
         <translation>Почати підрахунок</translation>
     </message>
+    <message>
+        <source>Model key (64 hexadecimal digits)</source>
+        <translation>Ключ моделі (64 шістнадцяткові цифри)</translation>
+    </message>
+    <message>
+        <source>Use key</source>
+        <translation>Використати ключ</translation>
+    </message>
 </context>
 <context>
     <name>SidebarCleanUp</name>
@@ -5674,10 +5782,6 @@ Please refer to the Knowledge Base for the format of the file.</source>
         <translation>Скинути позначені комірки</translation>
     </message>
     <message>
-        <source>Mark some plants to count and some spots to ignore - the tool will complete the count for you</source>
-        <translation>Позначте кілька рослин для підрахунку й кілька місць, які слід ігнорувати, — інструмент завершить підрахунок за вас</translation>
-    </message>
-    <message>
         <source>Mark examples</source>
         <translation>Позначити приклади</translation>
     </message>
@@ -5720,6 +5824,14 @@ Please refer to the Knowledge Base for the format of the file.</source>
     <message>
         <source>Random labels</source>
         <translation>Випадкові мітки</translation>
+    </message>
+    <message>
+        <source>Mark every plant to count and some spots to ignore. No counting model is available here, so the count is the plants you mark.</source>
+        <translation>Позначте кожну рослину для підрахунку та кілька місць, які слід пропустити. Модель підрахунку тут недоступна, тож результат — це позначені вами рослини.</translation>
+    </message>
+    <message>
+        <source>Click a plant to circle it at the size placed last, or drag from its centre to its edge to size the circle.</source>
+        <translation>Клацніть рослину, щоб обвести її колом останнього розміру, або потягніть від її центру до краю, щоб задати розмір кола.</translation>
     </message>
 </context>
 <context>
@@ -5939,6 +6051,10 @@ Please refer to the Knowledge Base for the format of the file.</source>
     <message>
         <source>Changing your data storage folder will not move existing projects to the new location.</source>
         <translation>Зміна теки зберігання даних не перенесе наявні проєкти в нове місце.</translation>
+    </message>
+    <message>
+        <source>Select the data storage folder</source>
+        <translation>Виберіть теку зберігання даних</translation>
     </message>
 </context>
 <context>
@@ -7066,16 +7182,20 @@ Please refer to the Knowledge Base for the format of the file.</source>
         <translation>Інструмент Magic не може запуститися: не вдається прочитати файл моделі, заданий параметром --onnxmodel (%1).</translation>
     </message>
     <message>
-        <source>Start Tillora once with --modelKeyFile &lt;file&gt;, the file&apos;s first line holding the 64 hexadecimal digits of the model key; the key is then kept, enciphered, in the settings.</source>
-        <translation>Запустіть Tillora один раз із --modelKeyFile &lt;файл&gt;, перший рядок якого містить 64 шістнадцяткові цифри ключа моделі; потім ключ зберігається в налаштуваннях у зашифрованому вигляді.</translation>
-    </message>
-    <message>
         <source>The Magic tool cannot start: its network is enciphered and no model key is configured.</source>
         <translation>Інструмент Magic не може запуститися: його мережу зашифровано, а ключ моделі не налаштовано.</translation>
     </message>
     <message>
         <source>The Magic tool cannot start: the configured model key is not 64 hexadecimal digits.</source>
         <translation>Інструмент Magic не може запуститися: налаштований ключ моделі не складається з 64 шістнадцяткових цифр.</translation>
+    </message>
+    <message>
+        <source>A model key is 64 hexadecimal digits (0-9, a-f).</source>
+        <translation>Ключ моделі складається з 64 шістнадцяткових цифр (0-9, a-f).</translation>
+    </message>
+    <message>
+        <source>Give the 64 hexadecimal digits of the model key below, or start Tillora once with --modelKeyFile &lt;file&gt;, the file&apos;s first line holding them; the key is then kept, enciphered, in the settings.</source>
+        <translation>Введіть нижче 64 шістнадцяткові цифри ключа моделі або запустіть Tillora один раз із --modelKeyFile &lt;file&gt;, у першому рядку якого вони записані; після цього ключ зберігається в налаштуваннях у зашифрованому вигляді.</translation>
     </message>
 </context>
 <context>
@@ -7926,6 +8046,13 @@ Please refer to the Knowledge Base for the format of the file.</source>
     <message>
         <source>Line</source>
         <translation>Лінія</translation>
+    </message>
+</context>
+<context>
+    <name>exportHelpers</name>
+    <message>
+        <source>Export finished: the files are in %1</source>
+        <translation>Експорт завершено: файли знаходяться в %1</translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,29 @@
     </message>
 </context>
 <context>
+    <name>AnnotationBackend</name>
+    <message>
+        <source>Point</source>
+        <translation>点</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>点</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>线</translation>
+    </message>
+    <message>
+        <source>Areas</source>
+        <translation>区域</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>面积</translation>
+    </message>
+</context>
+<context>
     <name>AnnotationsPdfPages</name>
     <message>
         <source>Annotations</source>
@@ -136,6 +159,17 @@
     </message>
 </context>
 <context>
+    <name>BaseLayerSelection</name>
+    <message>
+        <source>Base layer</source>
+        <translation>基础图层</translation>
+    </message>
+    <message>
+        <source>Base layer not in project. Changing the base layer back will not be possible.</source>
+        <translation>底图层不在项目中。将无法改回此底图层。</translation>
+    </message>
+</context>
+<context>
     <name>BasemapPage</name>
     <message>
         <source>Basemap</source>
@@ -179,6 +213,13 @@
     <message>
         <source>Buffer to %1</source>
         <translation>缓冲至 %1</translation>
+    </message>
+</context>
+<context>
+    <name>BoundariesMapOverlay</name>
+    <message>
+        <source>Use to trim</source>
+        <translation>用于裁剪</translation>
     </message>
 </context>
 <context>
@@ -2138,6 +2179,10 @@ Please refer to the Knowledge Base for the format of the file.</source>
         <source>Information not available</source>
         <translation>信息不可用</translation>
     </message>
+    <message>
+        <source>%1, photos used in the map</source>
+        <translation>%1，地图中使用的照片</translation>
+    </message>
 </context>
 <context>
     <name>LayerSettings</name>
@@ -2164,6 +2209,10 @@ Please refer to the Knowledge Base for the format of the file.</source>
     <message>
         <source>Targeted operation</source>
         <translation>精准作业</translation>
+    </message>
+    <message>
+        <source>Base layer</source>
+        <translation>基础图层</translation>
     </message>
 </context>
 <context>
@@ -2234,6 +2283,18 @@ Please refer to the Knowledge Base for the format of the file.</source>
     <message>
         <source>Plant counting tool</source>
         <translation>植株计数工具</translation>
+    </message>
+    <message>
+        <source>Show boundaries and obstacles</source>
+        <translation>显示边界和障碍物</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
     </message>
 </context>
 <context>
@@ -2386,6 +2447,22 @@ Please refer to the Knowledge Base for the format of the file.</source>
     <message>
         <source>Pixel value</source>
         <translation>像素值</translation>
+    </message>
+    <message>
+        <source>Zone %1</source>
+        <translation>分区 %1</translation>
+    </message>
+    <message>
+        <source>Empty cell</source>
+        <translation>空单元格</translation>
+    </message>
+    <message>
+        <source>Not treated</source>
+        <translation>不作业</translation>
+    </message>
+    <message>
+        <source>Rate %1 %2</source>
+        <translation>施用量 %1 %2</translation>
     </message>
 </context>
 <context>
@@ -3840,6 +3917,14 @@ Please refer to the Knowledge Base for the format of the file.</source>
         <source>The project&apos;s layers were made. Check the result:&lt;br&gt;%1</source>
         <translation>项目图层已生成。请检查结果：&lt;br&gt;%1</translation>
     </message>
+    <message>
+        <source>Data restored</source>
+        <translation>数据已恢复</translation>
+    </message>
+    <message>
+        <source>A storage file could not be read and has been restored from the copy kept at its last write; no saved change is missing. The unreadable file has been kept as &apos;%1&apos;.</source>
+        <translation>无法读取某个存储文件，已从其最后一次写入时保留的副本恢复；没有丢失任何已保存的更改。无法读取的文件已保留为 &apos;%1&apos;。</translation>
+    </message>
 </context>
 <context>
     <name>NotificationWindow</name>
@@ -4496,6 +4581,13 @@ Please refer to the Knowledge Base for the format of the file.</source>
     </message>
 </context>
 <context>
+    <name>ProjectsLearnMoreLink</name>
+    <message>
+        <source>Learn more</source>
+        <translation>了解更多</translation>
+    </message>
+</context>
+<context>
     <name>ProjectsList</name>
     <message>
         <source>Select projects</source>
@@ -5056,6 +5148,12 @@ Please refer to the Knowledge Base for the format of the file.</source>
         <source>Storage size</source>
         <translation>存储大小</translation>
     </message>
+    <message numerus="yes">
+        <source>%1, all %n photo(s) scanned</source>
+        <translation>
+            <numerusform>%1，已扫描全部 %n 张照片</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ScanImagesWarningsDialog</name>
@@ -5519,6 +5617,14 @@ Please refer to the Knowledge Base for the format of the file.</source>
         <source>Start counting</source>
         <translation>开始计数</translation>
     </message>
+    <message>
+        <source>Model key (64 hexadecimal digits)</source>
+        <translation>模型密钥（64 位十六进制数字）</translation>
+    </message>
+    <message>
+        <source>Use key</source>
+        <translation>使用密钥</translation>
+    </message>
 </context>
 <context>
     <name>SidebarCleanUp</name>
@@ -5644,10 +5750,6 @@ Please refer to the Knowledge Base for the format of the file.</source>
         <translation>重置已标记的单元</translation>
     </message>
     <message>
-        <source>Mark some plants to count and some spots to ignore - the tool will complete the count for you</source>
-        <translation>标记一些要计数的植株和一些要忽略的位置，工具会为您完成计数</translation>
-    </message>
-    <message>
         <source>Mark examples</source>
         <translation>标记示例</translation>
     </message>
@@ -5690,6 +5792,14 @@ Please refer to the Knowledge Base for the format of the file.</source>
     <message>
         <source>Random labels</source>
         <translation>随机标签</translation>
+    </message>
+    <message>
+        <source>Mark every plant to count and some spots to ignore. No counting model is available here, so the count is the plants you mark.</source>
+        <translation>请标记每一株要计数的植株以及一些要忽略的位置。此处没有可用的计数模型，因此计数即为您标记的植株。</translation>
+    </message>
+    <message>
+        <source>Click a plant to circle it at the size placed last, or drag from its centre to its edge to size the circle.</source>
+        <translation>单击植株即以上次使用的大小圈出它，或从其中心拖到边缘来确定圆的大小。</translation>
     </message>
 </context>
 <context>
@@ -5909,6 +6019,10 @@ Please refer to the Knowledge Base for the format of the file.</source>
     <message>
         <source>Changing your data storage folder will not move existing projects to the new location.</source>
         <translation>更改数据存储文件夹不会将现有项目移动到新位置。</translation>
+    </message>
+    <message>
+        <source>Select the data storage folder</source>
+        <translation>选择数据存储文件夹</translation>
     </message>
 </context>
 <context>
@@ -7034,16 +7148,20 @@ Please refer to the Knowledge Base for the format of the file.</source>
         <translation>Magic 工具无法启动：无法读取通过 --onnxmodel 指定的模型文件 (%1)。</translation>
     </message>
     <message>
-        <source>Start Tillora once with --modelKeyFile &lt;file&gt;, the file&apos;s first line holding the 64 hexadecimal digits of the model key; the key is then kept, enciphered, in the settings.</source>
-        <translation>请使用 --modelKeyFile &lt;文件&gt; 启动一次 Tillora，该文件第一行为模型密钥的 64 位十六进制数字；之后密钥会加密保存在设置中。</translation>
-    </message>
-    <message>
         <source>The Magic tool cannot start: its network is enciphered and no model key is configured.</source>
         <translation>Magic 工具无法启动：其网络已加密，但未配置模型密钥。</translation>
     </message>
     <message>
         <source>The Magic tool cannot start: the configured model key is not 64 hexadecimal digits.</source>
         <translation>Magic 工具无法启动：配置的模型密钥不是 64 位十六进制数字。</translation>
+    </message>
+    <message>
+        <source>A model key is 64 hexadecimal digits (0-9, a-f).</source>
+        <translation>模型密钥为 64 位十六进制数字（0-9、a-f）。</translation>
+    </message>
+    <message>
+        <source>Give the 64 hexadecimal digits of the model key below, or start Tillora once with --modelKeyFile &lt;file&gt;, the file&apos;s first line holding them; the key is then kept, enciphered, in the settings.</source>
+        <translation>请在下方输入模型密钥的 64 位十六进制数字，或使用 --modelKeyFile &lt;file&gt; 启动一次 Tillora（文件第一行写有密钥）；之后密钥将加密保存在设置中。</translation>
     </message>
 </context>
 <context>
@@ -7894,6 +8012,13 @@ Please refer to the Knowledge Base for the format of the file.</source>
     <message>
         <source>Line</source>
         <translation>线</translation>
+    </message>
+</context>
+<context>
+    <name>exportHelpers</name>
+    <message>
+        <source>Export finished: the files are in %1</source>
+        <translation>导出完成：文件位于 %1</translation>
     </message>
 </context>
 <context>
