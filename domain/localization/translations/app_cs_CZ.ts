@@ -95,6 +95,14 @@
         <source>Area annotations</source>
         <translation>Plošné anotace</translation>
     </message>
+    <message numerus="yes">
+        <source>with %n annotation(s)</source>
+        <translation>
+            <numerusform>s %n anotací</numerusform>
+            <numerusform>s %n anotacemi</numerusform>
+            <numerusform>s %n anotacemi</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AnnotationsSelection</name>
@@ -6055,6 +6063,17 @@ Formát souboru je popsán ve znalostní bázi.</translation>
     <message>
         <source>Select the data storage folder</source>
         <translation>Vyberte složku pro ukládání dat</translation>
+    </message>
+</context>
+<context>
+    <name>TOpsAnnotationsPdfPages</name>
+    <message numerus="yes">
+        <source>with %n boundary(s)</source>
+        <translation>
+            <numerusform>s %n hranicí</numerusform>
+            <numerusform>s %n hranicemi</numerusform>
+            <numerusform>s %n hranicemi</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -95,6 +95,13 @@
         <source>Area annotations</source>
         <translation>Flächenanmerkungen</translation>
     </message>
+    <message numerus="yes">
+        <source>with %n annotation(s)</source>
+        <translation>
+            <numerusform>mit %n Anmerkung</numerusform>
+            <numerusform>mit %n Anmerkungen</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AnnotationsSelection</name>
@@ -6039,6 +6046,16 @@ Das Dateiformat ist in der Wissensdatenbank beschrieben.</translation>
     <message>
         <source>Select the data storage folder</source>
         <translation>Datenspeicherordner auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>TOpsAnnotationsPdfPages</name>
+    <message numerus="yes">
+        <source>with %n boundary(s)</source>
+        <translation>
+            <numerusform>mit %n Grenze</numerusform>
+            <numerusform>mit %n Grenzen</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -95,6 +95,13 @@
         <source>Area annotations</source>
         <translation>Area annotations</translation>
     </message>
+    <message numerus="yes">
+        <source>with %n annotation(s)</source>
+        <translation>
+            <numerusform>with %n annotation</numerusform>
+            <numerusform>with %n annotations</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AnnotationsSelection</name>
@@ -6039,6 +6046,16 @@ Please refer to the Knowledge Base for the format of the file.</translation>
     <message>
         <source>Select the data storage folder</source>
         <translation>Select the data storage folder</translation>
+    </message>
+</context>
+<context>
+    <name>TOpsAnnotationsPdfPages</name>
+    <message numerus="yes">
+        <source>with %n boundary(s)</source>
+        <translation>
+            <numerusform>with %n boundary</numerusform>
+            <numerusform>with %n boundaries</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -95,6 +95,13 @@
         <source>Area annotations</source>
         <translation>Anotaciones de área</translation>
     </message>
+    <message numerus="yes">
+        <source>with %n annotation(s)</source>
+        <translation>
+            <numerusform>con %n anotación</numerusform>
+            <numerusform>con %n anotaciones</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AnnotationsSelection</name>
@@ -6039,6 +6046,16 @@ Consulte la base de conocimientos para el formato del archivo.</translation>
     <message>
         <source>Select the data storage folder</source>
         <translation>Seleccione la carpeta de almacenamiento de datos</translation>
+    </message>
+</context>
+<context>
+    <name>TOpsAnnotationsPdfPages</name>
+    <message numerus="yes">
+        <source>with %n boundary(s)</source>
+        <translation>
+            <numerusform>con %n límite</numerusform>
+            <numerusform>con %n límites</numerusform>
+        </translation>
     </message>
 </context>
 <context>

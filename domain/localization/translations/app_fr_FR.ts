@@ -95,6 +95,13 @@
         <source>Area annotations</source>
         <translation>Annotations de surface</translation>
     </message>
+    <message numerus="yes">
+        <source>with %n annotation(s)</source>
+        <translation>
+            <numerusform>avec %n annotation</numerusform>
+            <numerusform>avec %n annotations</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AnnotationsSelection</name>
@@ -6039,6 +6046,16 @@ Le format du fichier est décrit dans la base de connaissances.</translation>
     <message>
         <source>Select the data storage folder</source>
         <translation>Sélectionner le dossier de stockage des données</translation>
+    </message>
+</context>
+<context>
+    <name>TOpsAnnotationsPdfPages</name>
+    <message numerus="yes">
+        <source>with %n boundary(s)</source>
+        <translation>
+            <numerusform>avec %n limite</numerusform>
+            <numerusform>avec %n limites</numerusform>
+        </translation>
     </message>
 </context>
 <context>

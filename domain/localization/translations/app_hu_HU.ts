@@ -95,6 +95,12 @@
         <source>Area annotations</source>
         <translation>Területi annotációk</translation>
     </message>
+    <message numerus="yes">
+        <source>with %n annotation(s)</source>
+        <translation>
+            <numerusform>%n annotációval</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AnnotationsSelection</name>
@@ -6023,6 +6029,15 @@ A fájl formátumát a tudásbázis ismerteti.</translation>
     <message>
         <source>Select the data storage folder</source>
         <translation>Válassza ki az adattároló mappát</translation>
+    </message>
+</context>
+<context>
+    <name>TOpsAnnotationsPdfPages</name>
+    <message numerus="yes">
+        <source>with %n boundary(s)</source>
+        <translation>
+            <numerusform>%n határral</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -95,6 +95,13 @@
         <source>Area annotations</source>
         <translation>Annotazioni di area</translation>
     </message>
+    <message numerus="yes">
+        <source>with %n annotation(s)</source>
+        <translation>
+            <numerusform>con %n annotazione</numerusform>
+            <numerusform>con %n annotazioni</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AnnotationsSelection</name>
@@ -6039,6 +6046,16 @@ Il formato del file è descritto nella knowledge base.</translation>
     <message>
         <source>Select the data storage folder</source>
         <translation>Seleziona la cartella di archiviazione dei dati</translation>
+    </message>
+</context>
+<context>
+    <name>TOpsAnnotationsPdfPages</name>
+    <message numerus="yes">
+        <source>with %n boundary(s)</source>
+        <translation>
+            <numerusform>con %n confine</numerusform>
+            <numerusform>con %n confini</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -95,6 +95,12 @@
         <source>Area annotations</source>
         <translation>面注釈</translation>
     </message>
+    <message numerus="yes">
+        <source>with %n annotation(s)</source>
+        <translation>
+            <numerusform>注釈 %n 件</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AnnotationsSelection</name>
@@ -6023,6 +6029,15 @@ Please refer to the Knowledge Base for the format of the file.</source>
     <message>
         <source>Select the data storage folder</source>
         <translation>データ保存フォルダーを選択</translation>
+    </message>
+</context>
+<context>
+    <name>TOpsAnnotationsPdfPages</name>
+    <message numerus="yes">
+        <source>with %n boundary(s)</source>
+        <translation>
+            <numerusform>境界 %n 件</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -95,6 +95,12 @@
         <source>Area annotations</source>
         <translation>면 주석</translation>
     </message>
+    <message numerus="yes">
+        <source>with %n annotation(s)</source>
+        <translation>
+            <numerusform>주석 %n개</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AnnotationsSelection</name>
@@ -6023,6 +6029,15 @@ Please refer to the Knowledge Base for the format of the file.</source>
     <message>
         <source>Select the data storage folder</source>
         <translation>데이터 저장 폴더 선택</translation>
+    </message>
+</context>
+<context>
+    <name>TOpsAnnotationsPdfPages</name>
+    <message numerus="yes">
+        <source>with %n boundary(s)</source>
+        <translation>
+            <numerusform>경계 %n개</numerusform>
+        </translation>
     </message>
 </context>
 <context>

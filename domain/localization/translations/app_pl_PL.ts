@@ -95,6 +95,14 @@
         <source>Area annotations</source>
         <translation>Adnotacje obszarowe</translation>
     </message>
+    <message numerus="yes">
+        <source>with %n annotation(s)</source>
+        <translation>
+            <numerusform>z %n adnotacją</numerusform>
+            <numerusform>z %n adnotacjami</numerusform>
+            <numerusform>z %n adnotacjami</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AnnotationsSelection</name>
@@ -6055,6 +6063,17 @@ Format pliku opisano w bazie wiedzy.</translation>
     <message>
         <source>Select the data storage folder</source>
         <translation>Wybierz folder przechowywania danych</translation>
+    </message>
+</context>
+<context>
+    <name>TOpsAnnotationsPdfPages</name>
+    <message numerus="yes">
+        <source>with %n boundary(s)</source>
+        <translation>
+            <numerusform>z %n granicą</numerusform>
+            <numerusform>z %n granicami</numerusform>
+            <numerusform>z %n granicami</numerusform>
+        </translation>
     </message>
 </context>
 <context>

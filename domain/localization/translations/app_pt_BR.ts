@@ -95,6 +95,13 @@
         <source>Area annotations</source>
         <translation>Anotações de área</translation>
     </message>
+    <message numerus="yes">
+        <source>with %n annotation(s)</source>
+        <translation>
+            <numerusform>com %n anotação</numerusform>
+            <numerusform>com %n anotações</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AnnotationsSelection</name>
@@ -6039,6 +6046,16 @@ Consulte a base de conhecimento para o formato do arquivo.</translation>
     <message>
         <source>Select the data storage folder</source>
         <translation>Selecione a pasta de armazenamento de dados</translation>
+    </message>
+</context>
+<context>
+    <name>TOpsAnnotationsPdfPages</name>
+    <message numerus="yes">
+        <source>with %n boundary(s)</source>
+        <translation>
+            <numerusform>com %n limite</numerusform>
+            <numerusform>com %n limites</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -95,6 +95,14 @@
         <source>Area annotations</source>
         <translation>Adnotări de suprafață</translation>
     </message>
+    <message numerus="yes">
+        <source>with %n annotation(s)</source>
+        <translation>
+            <numerusform>cu %n adnotare</numerusform>
+            <numerusform>cu %n adnotări</numerusform>
+            <numerusform>cu %n de adnotări</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AnnotationsSelection</name>
@@ -6055,6 +6063,17 @@ Formatul fișierului este descris în baza de cunoștințe.</translation>
     <message>
         <source>Select the data storage folder</source>
         <translation>Selectați folderul de stocare a datelor</translation>
+    </message>
+</context>
+<context>
+    <name>TOpsAnnotationsPdfPages</name>
+    <message numerus="yes">
+        <source>with %n boundary(s)</source>
+        <translation>
+            <numerusform>cu %n limită</numerusform>
+            <numerusform>cu %n limite</numerusform>
+            <numerusform>cu %n de limite</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -95,6 +95,14 @@
         <source>Area annotations</source>
         <translation>Площадные аннотации</translation>
     </message>
+    <message numerus="yes">
+        <source>with %n annotation(s)</source>
+        <translation>
+            <numerusform>с %n аннотацией</numerusform>
+            <numerusform>с %n аннотациями</numerusform>
+            <numerusform>с %n аннотациями</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AnnotationsSelection</name>
@@ -6055,6 +6063,17 @@ Please refer to the Knowledge Base for the format of the file.</source>
     <message>
         <source>Select the data storage folder</source>
         <translation>Выберите папку хранения данных</translation>
+    </message>
+</context>
+<context>
+    <name>TOpsAnnotationsPdfPages</name>
+    <message numerus="yes">
+        <source>with %n boundary(s)</source>
+        <translation>
+            <numerusform>с %n границей</numerusform>
+            <numerusform>с %n границами</numerusform>
+            <numerusform>с %n границами</numerusform>
+        </translation>
     </message>
 </context>
 <context>

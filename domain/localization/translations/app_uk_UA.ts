@@ -95,6 +95,14 @@
         <source>Area annotations</source>
         <translation>Площинні анотації</translation>
     </message>
+    <message numerus="yes">
+        <source>with %n annotation(s)</source>
+        <translation>
+            <numerusform>з %n анотацією</numerusform>
+            <numerusform>з %n анотаціями</numerusform>
+            <numerusform>з %n анотаціями</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AnnotationsSelection</name>
@@ -6055,6 +6063,17 @@ Please refer to the Knowledge Base for the format of the file.</source>
     <message>
         <source>Select the data storage folder</source>
         <translation>Виберіть теку зберігання даних</translation>
+    </message>
+</context>
+<context>
+    <name>TOpsAnnotationsPdfPages</name>
+    <message numerus="yes">
+        <source>with %n boundary(s)</source>
+        <translation>
+            <numerusform>з %n межею</numerusform>
+            <numerusform>з %n межами</numerusform>
+            <numerusform>з %n межами</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -95,6 +95,12 @@
         <source>Area annotations</source>
         <translation>面标注</translation>
     </message>
+    <message numerus="yes">
+        <source>with %n annotation(s)</source>
+        <translation>
+            <numerusform>含 %n 条标注</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AnnotationsSelection</name>
@@ -6023,6 +6029,15 @@ Please refer to the Knowledge Base for the format of the file.</source>
     <message>
         <source>Select the data storage folder</source>
         <translation>选择数据存储文件夹</translation>
+    </message>
+</context>
+<context>
+    <name>TOpsAnnotationsPdfPages</name>
+    <message numerus="yes">
+        <source>with %n boundary(s)</source>
+        <translation>
+            <numerusform>含 %n 条边界</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -116,8 +116,9 @@ std::shared_ptr<AnnotationsBaseData> AnnotationsPdfPages::createData(const Annot
         });
     }
     data->title = data->layerName;
-    data->subtitle = QCoreApplication::translate("AnnotationsPdfPages", "with %n annotation(s)", nullptr,
-                                                 static_cast<int>(data->items.size()));
+    // The count is a plain int before the call: lupdate does not read a cast as its argument.
+    const int annotationCount = static_cast<int>(data->items.size());
+    data->subtitle = QCoreApplication::translate("AnnotationsPdfPages", "with %n annotation(s)", nullptr, annotationCount);
     data->statisticsTable = QSharedPointer<ReportTableModel>::create(QString());
     if (data->totalArea > 0) {
         data->statisticsTable->addRow({QCoreApplication::translate("AnnotationsPdfPages", "All area annotations"),

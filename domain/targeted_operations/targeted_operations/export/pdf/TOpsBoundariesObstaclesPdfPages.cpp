@@ -63,8 +63,10 @@ std::shared_ptr<AnnotationsBaseData> TOpsBoundariesObstaclesPdfPages::createData
     if (auto* model = layer ? qobject_cast<AnnotationModel*>(layer->layerItemsModel()) : nullptr) {
         const QList<LayerItem*> boundaries = itemsOfType(model, geometry::VisualGeometryType::BOUNDARY_TOPS);
         data->items = boundaries + itemsOfType(model, geometry::VisualGeometryType::OBSTACLE_TOPS);
+        // The count is a plain int before the call: lupdate does not read a cast as its argument.
+        const int boundaryCount = static_cast<int>(boundaries.size());
         data->subtitle = QCoreApplication::translate("TOpsAnnotationsPdfPages", "with %n boundary(s)", nullptr,
-                                                     static_cast<int>(boundaries.size()));
+                                                     boundaryCount);
     }
     data->statisticsTable = QSharedPointer<ReportTableModel>::create(QString());
     data->extent = extent;
