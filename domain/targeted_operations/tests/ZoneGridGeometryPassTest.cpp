@@ -80,6 +80,28 @@ TEST(ZoneGridGeometryPassTest, OutlineCellsFollowEverySegment)
     EXPECT_EQ(polygonOutlineCells({{2.7, 5.1}}), std::vector<QPoint>{QPoint(2, 5)});
 }
 
+// Each edge is walked by the vector library's cell walk: a segment through grid corners steps
+// diagonally there instead of adding a cell beside the corner, and the chain of a plain edge is
+// the one that walk gives.
+TEST(ZoneGridGeometryPassTest, OutlineEdgesFollowTheSharedCellWalk)
+{
+    struct Case {
+        QPointF a, b;
+        std::vector<QPoint> firstCells;
+    };
+    const Case cases[] = {
+        {{0.5, 0.5}, {2.5, 2.5}, {{0, 0}, {1, 1}, {2, 2}}},
+        {{0.5, 0.5}, {1.6, 1.4}, {{0, 0}, {1, 0}, {1, 1}}},
+        {{3.5, 0.5}, {0.5, 3.5}, {{3, 0}, {2, 1}, {1, 2}, {0, 3}}},
+    };
+    for (const Case& c : cases) {
+        const auto cells = polygonOutlineCells({c.a, c.b});
+        ASSERT_GE(cells.size(), c.firstCells.size());
+        EXPECT_EQ(std::vector<QPoint>(cells.begin(), cells.begin() + std::ptrdiff_t(c.firstCells.size())), c.firstCells)
+            << c.a.x() << "," << c.a.y() << " -> " << c.b.x() << "," << c.b.y();
+    }
+}
+
 // gdal_rasterize of the same polygon on the same grid: by cell centres and with all touched cells.
 std::optional<std::vector<uchar>> gdalRasterize(const QString& geojson, int n, bool allTouched, const QString& out,
                                                QStringList extent = {}, QStringList where = {})

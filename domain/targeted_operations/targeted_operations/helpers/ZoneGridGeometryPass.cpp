@@ -2,11 +2,12 @@
 
 #include "targeted_operations/TOpsCommon.h"
 
+#include "spatial/Vectorize.h"
+
 #include <opencv2/imgproc.hpp>
 
 #include <cmath>
 #include <cstring>
-#include <limits>
 
 namespace tops::helpers {
 namespace {
@@ -15,36 +16,6 @@ void appendCell(std::vector<QPoint>& cells, QPoint cell)
 {
     if (cells.empty() || cells.back() != cell)
         cells.push_back(cell);
-}
-
-// Every cell the segment a -> b passes through, a's cell first.
-void segmentCells(QPointF a, QPointF b, std::vector<QPoint>& cells)
-{
-    int x = static_cast<int>(std::floor(a.x()));
-    int y = static_cast<int>(std::floor(a.y()));
-    const int xEnd = static_cast<int>(std::floor(b.x()));
-    const int yEnd = static_cast<int>(std::floor(b.y()));
-    appendCell(cells, {x, y});
-    const double dx = b.x() - a.x();
-    const double dy = b.y() - a.y();
-    const int stepX = dx > 0 ? 1 : -1;
-    const int stepY = dy > 0 ? 1 : -1;
-    const double inf = std::numeric_limits<double>::infinity();
-    const double tDeltaX = dx != 0 ? std::abs(1.0 / dx) : inf;
-    const double tDeltaY = dy != 0 ? std::abs(1.0 / dy) : inf;
-    double tMaxX = dx > 0 ? (x + 1 - a.x()) / dx : dx < 0 ? (a.x() - x) / -dx : inf;
-    double tMaxY = dy > 0 ? (y + 1 - a.y()) / dy : dy < 0 ? (a.y() - y) / -dy : inf;
-    const int steps = std::abs(xEnd - x) + std::abs(yEnd - y);
-    for (int i = 0; i < steps; ++i) {
-        if (tMaxX < tMaxY) {
-            x += stepX;
-            tMaxX += tDeltaX;
-        } else {
-            y += stepY;
-            tMaxY += tDeltaY;
-        }
-        appendCell(cells, {x, y});
-    }
 }
 
 std::vector<cv::Point> toCv(const std::vector<QPoint>& cells)
@@ -106,8 +77,12 @@ std::vector<QPoint> polygonOutlineCells(const std::vector<QPointF>& points)
         cells.emplace_back(static_cast<int>(std::floor(points[0].x())), static_cast<int>(std::floor(points[0].y())));
         return cells;
     }
-    for (std::size_t i = 0; i < points.size(); ++i)
-        segmentCells(points[i], points[(i + 1) % points.size()], cells);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const QPointF& a = points[i];
+        const QPointF& b = points[(i + 1) % points.size()];
+        for (const cv::Point& cell : ::helpers::geometry::segmentCells({a.x(), a.y()}, {b.x(), b.y()}))
+            appendCell(cells, {cell.x, cell.y});
+    }
     if (cells.size() > 1 && cells.front() == cells.back())
         cells.pop_back();
     return cells;
