@@ -1,5 +1,7 @@
 #include "dashboard/GroupEntities.h"
 
+#include "kwproject/helpers/ProjectGroups.h"
+
 #include "json_storage/DataStorageInterface.h"
 
 #include "common/storage/Boundary.h"
@@ -59,41 +61,22 @@ QList<std::pair<QUuid, QString>> list(Storage& storage, ProjectGroupType kind)
 
 QStringList groupEntityNames(Storage& storage, ProjectGroupType kind)
 {
-    QStringList result;
-    for (const auto& [id, name] : list(storage, kind))
-        result << name;
-    return result;
+    return helpers::projectGroups::projectGroupNames(storage, kind);
 }
 
 QString name(Storage& storage, ProjectGroupType kind, const QUuid& id)
 {
-    if (id.isNull())
-        return {};
-    for (const auto& [valueId, valueName] : list(storage, kind))
-        if (valueId == id)
-            return valueName;
-    return {};
+    return helpers::projectGroups::projectGroupItemName(storage, kind, id);
 }
 
 QUuid find(Storage& storage, ProjectGroupType kind, const QString& name)
 {
-    for (const auto& [id, valueName] : list(storage, kind))
-        if (valueName == name)
-            return id;
-    return {};
+    return helpers::projectGroups::projectGroupIdByName(storage, kind, name);
 }
 
 QUuid getOrCreateGroupEntity(Storage& storage, ProjectGroupType kind, const QString& name)
 {
-    if (!isGroupKind(kind))
-        return {};
-    if (const QUuid id = find(storage, kind, name); !id.isNull())
-        return id;
-    return withKind(storage, kind, [&](const auto&, auto&& save, auto&&, auto record) {
-        record.setUuid(QUuid::createUuid());
-        record.setName(name);
-        return save(record) ? record.uuid() : QUuid();
-    });
+    return helpers::projectGroups::findOrCreateProjectGroup(storage, kind, name);
 }
 
 bool rename(Storage& storage, ProjectGroupType kind, const QString& oldName, const QString& newName)
@@ -113,10 +96,7 @@ bool rename(Storage& storage, ProjectGroupType kind, const QString& oldName, con
 
 bool removeGroupEntity(Storage& storage, ProjectGroupType kind, const QString& name)
 {
-    const QUuid id = find(storage, kind, name);
-    if (id.isNull())
-        return false;
-    return withKind(storage, kind, [&](const auto&, auto&&, auto&& removeRecord, auto&&) { return bool(removeRecord(id)); });
+    return helpers::projectGroups::deleteProjectGroup(storage, kind, name);
 }
 
 QUuid assigned(const Project& project, ProjectGroupType kind)

@@ -72,3 +72,24 @@ TEST_F(ProjectGroupsTest, OutsideKindsAndMissingStorageAnswerEmpty)
     EXPECT_TRUE(findOrCreateProjectGroup(ProjectGroupType::FARM, "X").isNull());
     EXPECT_TRUE(projectGroupNames(ProjectGroupType::FARM).isEmpty());
 }
+
+// A storage that cannot save (here: never opened) yields no id, so no project can be given a
+// group that is not stored; the storage passed in is the one used, whatever the process holds.
+TEST_F(ProjectGroupsTest, AGroupThatCannotBeSavedHasNoIdAndTheGivenStorageIsUsed)
+{
+    json_storage::JsonStorage closed(1);
+    EXPECT_TRUE(findOrCreateProjectGroup(closed, ProjectGroupType::FARM, "North").isNull());
+    EXPECT_TRUE(projectGroupNames(closed, ProjectGroupType::FARM).isEmpty());
+
+    QTemporaryDir other;
+    ASSERT_TRUE(other.isValid());
+    json_storage::JsonStorage second(1);
+    ASSERT_TRUE(second.open(other.path() + "/"));
+    const QUuid id = findOrCreateProjectGroup(second, ProjectGroupType::CLIENT, "Co-op");
+    ASSERT_FALSE(id.isNull());
+    EXPECT_EQ(projectGroupItemName(second, ProjectGroupType::CLIENT, id), "Co-op");
+    EXPECT_EQ(projectGroupIdByName(second, ProjectGroupType::CLIENT, "Co-op"), id);
+    EXPECT_TRUE(projectGroupNames(ProjectGroupType::CLIENT).isEmpty()); // the process's storage is untouched
+    EXPECT_TRUE(deleteProjectGroup(second, ProjectGroupType::CLIENT, "Co-op"));
+    EXPECT_TRUE(projectGroupNames(second, ProjectGroupType::CLIENT).isEmpty());
+}

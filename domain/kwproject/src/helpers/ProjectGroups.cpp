@@ -82,67 +82,48 @@ std::shared_ptr<data::storage::GroupEntity> firstNamed(const GroupAccess& group,
     return nullptr;
 }
 
-QString nameOf(ProjectGroupType kind, const QUuid& id)
-{
-    const auto group = accessFor(kind);
-    const auto storage = StorageProvider::storage();
-    if (!group || !storage || id.isNull()) {
-        return {};
-    }
-    const auto entity = group->find(*storage, id);
-    return entity ? entity->name() : QString();
-}
-
 } // namespace
 
 namespace helpers::projectGroups {
 
-QString projectGroupName(const data::storage::Project& project, ProjectGroupType kind)
+QString projectGroupItemName(Storage& storage, ProjectGroupType kind, const QUuid& groupId)
 {
     const auto group = accessFor(kind);
-    return group ? nameOf(kind, group->reference(project)) : QString();
-}
-
-QString projectGroupItemName(ProjectGroupType kind, const QVariant& groupId)
-{
-    return nameOf(kind, groupId.toUuid());
-}
-
-QUuid projectGroupIdByName(ProjectGroupType kind, const QString& name)
-{
-    const auto group = accessFor(kind);
-    const auto storage = StorageProvider::storage();
-    if (!group || !storage) {
+    if (!group || groupId.isNull()) {
         return {};
     }
-    const auto entity = firstNamed(*group, *storage, name);
+    const auto entity = group->find(storage, groupId);
+    return entity ? entity->name() : QString();
+}
+
+QUuid projectGroupIdByName(Storage& storage, ProjectGroupType kind, const QString& name)
+{
+    const auto group = accessFor(kind);
+    const auto entity = group ? firstNamed(*group, storage, name) : nullptr;
     return entity ? entity->uuid() : QUuid();
 }
 
-QUuid findOrCreateProjectGroup(ProjectGroupType kind, const QString& name)
+QUuid findOrCreateProjectGroup(Storage& storage, ProjectGroupType kind, const QString& name)
 {
     const auto group = accessFor(kind);
-    const auto storage = StorageProvider::storage();
-    if (!group || !storage) {
+    if (!group) {
         return {};
     }
-    if (const auto entity = firstNamed(*group, *storage, name)) {
+    if (const auto entity = firstNamed(*group, storage, name)) {
         return entity->uuid();
     }
     const QUuid id = QUuid::createUuid();
-    group->save(*storage, id, name);
-    return id;
+    return group->save(storage, id, name) ? id : QUuid();
 }
 
-QStringList projectGroupNames(ProjectGroupType kind)
+QStringList projectGroupNames(Storage& storage, ProjectGroupType kind)
 {
     const auto group = accessFor(kind);
-    const auto storage = StorageProvider::storage();
     QStringList names;
-    if (!group || !storage) {
+    if (!group) {
         return names;
     }
-    for (const auto& entity : group->list(*storage)) {
+    for (const auto& entity : group->list(storage)) {
         if (entity) {
             names.append(entity->name());
         }
@@ -150,15 +131,48 @@ QStringList projectGroupNames(ProjectGroupType kind)
     return names;
 }
 
-bool deleteProjectGroup(ProjectGroupType kind, const QString& name)
+bool deleteProjectGroup(Storage& storage, ProjectGroupType kind, const QString& name)
+{
+    const auto group = accessFor(kind);
+    const auto entity = group ? firstNamed(*group, storage, name) : nullptr;
+    return entity && group->remove(storage, entity->uuid());
+}
+
+QString projectGroupName(const data::storage::Project& project, ProjectGroupType kind)
 {
     const auto group = accessFor(kind);
     const auto storage = StorageProvider::storage();
-    if (!group || !storage) {
-        return false;
-    }
-    const auto entity = firstNamed(*group, *storage, name);
-    return entity && group->remove(*storage, entity->uuid());
+    return group && storage ? projectGroupItemName(*storage, kind, group->reference(project)) : QString();
+}
+
+QString projectGroupItemName(ProjectGroupType kind, const QVariant& groupId)
+{
+    const auto storage = StorageProvider::storage();
+    return storage ? projectGroupItemName(*storage, kind, groupId.toUuid()) : QString();
+}
+
+QUuid projectGroupIdByName(ProjectGroupType kind, const QString& name)
+{
+    const auto storage = StorageProvider::storage();
+    return storage ? projectGroupIdByName(*storage, kind, name) : QUuid();
+}
+
+QUuid findOrCreateProjectGroup(ProjectGroupType kind, const QString& name)
+{
+    const auto storage = StorageProvider::storage();
+    return storage ? findOrCreateProjectGroup(*storage, kind, name) : QUuid();
+}
+
+QStringList projectGroupNames(ProjectGroupType kind)
+{
+    const auto storage = StorageProvider::storage();
+    return storage ? projectGroupNames(*storage, kind) : QStringList();
+}
+
+bool deleteProjectGroup(ProjectGroupType kind, const QString& name)
+{
+    const auto storage = StorageProvider::storage();
+    return storage && deleteProjectGroup(*storage, kind, name);
 }
 
 } // namespace helpers::projectGroups
