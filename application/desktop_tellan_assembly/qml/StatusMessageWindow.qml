@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.impl
 import Theme
+import com.kwarel.CommonUI
 
 // The status message of the workspace over the map: a bar and an icon in the colour of the
 // message's kind (information, warning, error), the title above the message.
@@ -9,11 +10,16 @@ Rectangle {
     objectName: "statusMessageWindow"
 
     readonly property var backend: AppManager.statusMessageWindowBackend
-    // 0 information, 1 warning, 2 error; anything else reads as information.
-    readonly property int kind: backend && (backend.type === 1 || backend.type === 2) ? backend.type : 0
-    readonly property color kindColor: kind === 2 ? Theme.errorColor : kind === 1 ? Theme.warningColor : Theme.infoColor
-    readonly property string kindIcon: kind === 2 ? "qrc:/images/error.svg"
-                                     : kind === 1 ? "qrc:/images/warning.svg" : "qrc:/images/info-16.svg"
+    // Warning and error have their own colour and icon; information and any other type read as
+    // information.
+    readonly property int kind: backend && (backend.type === StatusMessage.Type.WARNING
+                                            || backend.type === StatusMessage.Type.ERROR) ? backend.type
+                                                                                         : StatusMessage.Type.INFO
+    readonly property color kindColor: kind === StatusMessage.Type.ERROR ? Theme.errorColor
+                                     : kind === StatusMessage.Type.WARNING ? Theme.warningColor : Theme.infoColor
+    readonly property string kindIcon: kind === StatusMessage.Type.ERROR ? "qrc:/images/error.svg"
+                                     : kind === StatusMessage.Type.WARNING ? "qrc:/images/warning.svg"
+                                                                           : "qrc:/images/info-16.svg"
 
     width: Math.min(titleText.implicitWidth + icon.width + 100 + 10, 450)
     height: titleText.height + messageText.height + 35

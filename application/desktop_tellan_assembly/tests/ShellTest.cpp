@@ -3456,9 +3456,10 @@ TEST(Window, SatelliteImageryBoughtFromThePanel)
 
     // The large boundary: its status message in the drawing, then back in the panel.
     const QStringList drawn = steps.value("satelliteDrawn");
-    ASSERT_EQ(drawn.size(), 3) << all;
+    ASSERT_EQ(drawn.size(), 4) << all;
     EXPECT_EQ(drawn[0], "BOUNDARY");
     EXPECT_FALSE(drawn[1].isEmpty() && drawn[2].isEmpty()) << all;
+    EXPECT_EQ(drawn[3], "qrc:/images/warning.svg") << all; // a warning, drawn as one
     EXPECT_EQ(steps.value("satelliteAfterDrawing"), QStringList({"SATELLITE_IMPORT"})) << all;
 
     // The preview's corners on the screen against cs2cs of the displayed file's corners.

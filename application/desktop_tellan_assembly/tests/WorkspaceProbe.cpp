@@ -990,8 +990,11 @@ public:
         steps << [this] { return ++waited > 5; };
         steps << [this] {
             QObject* backend = AppStatusBackend();
-            appendRecord(QStringLiteral("satelliteDrawn|%1|%2|%3").arg(stateKey(project()->projectState()), backend ? backend->property("title").toString().simplified() : QString(),
-                                                                   backend ? backend->property("message").toString().simplified() : QString()));
+            // The panel over the map, as drawn: its icon says the kind of message.
+            QQuickItem* icon = item(QStringLiteral("statusMessageIcon"));
+            appendRecord(QStringLiteral("satelliteDrawn|%1|%2|%3|%4").arg(stateKey(project()->projectState()), backend ? backend->property("title").toString().simplified() : QString(),
+                                                                      backend ? backend->property("message").toString().simplified() : QString(),
+                                                                      icon && icon->isVisible() ? icon->property("source").toUrl().toString() : QString()));
             grab(QStringLiteral("satellite_boundary_too_large"));
             emit project()->boundaryBackend()->editingFinished();
             return true;
