@@ -5,12 +5,6 @@
 namespace kwarel::cameracreation {
 namespace {
 
-template <typename T>
-bool positiveFinite(T value)
-{
-    return std::isfinite(value) && value > std::numeric_limits<T>::epsilon();
-}
-
 template <typename F>
 auto absorbExifErrors(F read) -> decltype(read())
 {
@@ -22,9 +16,6 @@ auto absorbExifErrors(F read) -> decltype(read())
 }
 
 } // namespace
-
-bool isPositiveFinite(float value) { return positiveFinite(value); }
-bool isPositiveFinite(double value) { return positiveFinite(value); }
 
 std::optional<int> readOptionalKey(const std::string& key, const ioimage::metadata::ExifView& view, int*)
 {
@@ -42,11 +33,11 @@ std::optional<std::string> readOptionalKey(const std::string& key, const ioimage
     return absorbExifErrors([&] { return view.getOptionalString(key); });
 }
 
-std::string missingValueMessage(const ExifKey& exifKey)
+std::string joinExifKeys(const ExifKey& exifKey)
 {
     std::string joined;
     for (size_t i = 0; i < exifKey.keys.size(); ++i) joined += (i ? ", " : "") + exifKey.keys[i];
-    return "Exif key(s) \"" + joined + "\" not found or have invalid value and no value was provided.";
+    return joined;
 }
 
 } // namespace kwarel::cameracreation

@@ -37,10 +37,10 @@ bool allPositive(const Double3& v)
     return allFinite(v) && v[0] > kEpsilon && v[1] > kEpsilon && v[2] > kEpsilon;
 }
 
-int originOf(const std::optional<ValueWithOrigin<std::string>>& id, bool isGeneric)
+int originOf(const std::optional<std::pair<std::string, bool>>& id, bool isGeneric)
 {
     if (!id) return CrsMissing;
-    if (id->origin == ValueOrigin::Metadata) return CrsFromMetadata;
+    if (!id->second) return CrsFromMetadata;
     return isGeneric ? CrsFromGenericRecord : CrsFromCameraRecord;
 }
 
@@ -124,15 +124,15 @@ std::optional<Location> readOptionalGeographicLocation(const GeographicGeolocati
     const double lonAccuracy = toValue<float>(config.gpsLongitudeAccuracy, view, positive);
     const double altAccuracy = toValue<float>(config.gpsAltitudeAccuracy, view, positive);
 
-    const auto horizontal = toOptionalValueWithOrigin<std::string>(
+    const auto horizontal = resolveOptionalValue<std::string>(
         config.horizontalCrsId, view, [&warnings](const std::string& crs) { return isValidGpsCrs(warnings, crs); });
-    const auto vertical = toOptionalValueWithOrigin<std::string>(
+    const auto vertical = resolveOptionalValue<std::string>(
         config.verticalCrsId, view, [&warnings](const std::string& crs) { return isValidVerticalGpsCrs(warnings, crs); });
 
-    std::string verticalText = vertical ? vertical->value : std::string();
-    if (fromLegacyDatabase && vertical && vertical->origin == ValueOrigin::Configuration)
+    std::string verticalText = vertical ? vertical->first : std::string();
+    if (fromLegacyDatabase && vertical && vertical->second)
         verticalText = kLegacyVerticalCrs;
-    const std::string definition = crsDefinition(horizontal ? horizontal->value : std::string(), verticalText);
+    const std::string definition = crsDefinition(horizontal ? horizontal->first : std::string(), verticalText);
 
     Location location;
     try {

@@ -188,9 +188,8 @@ SensorParametersAndModelSource sensorParametersAndModelSource(
                 if (relative.rigCameraIndex != *rigIndex) continue;
                 out.rigRelativePosition =
                     ValueAndTolerance{relative.rigRelativePosition, relative.rigRelativePositionTolerance};
-                const auto rotation = toOptionalValueOrDefault<Double3>(relative.rigRelativeRotation, view, finite);
-                if (!rotation) throw ioimage::ExifError(missingValueMessage(relative.rigRelativeRotation.exifKey));
-                out.rigRelativeRotation = toRadians(*rotation, relative.rigRelativeRotationTolerance);
+                const Double3 rotation = toValue<Double3>(relative.rigRelativeRotation, view, finite);
+                out.rigRelativeRotation = toRadians(rotation, relative.rigRelativeRotationTolerance);
                 break;
             }
         } else if (!rig->rigRelatives.empty()) {

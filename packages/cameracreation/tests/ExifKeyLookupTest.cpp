@@ -1,4 +1,5 @@
 #include "cameracreation/ExifKeyLookup.h"
+#include "cameracreation/SensorModel.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ TEST(ExifKeyLookup, FirstPresentAcceptedKeyWins)
     // An unreadable value ends the lookup although a later key holds a good number.
     EXPECT_FALSE(toOptionalValue<double>({{"Xmp.Camera.Bad", "Xmp.Camera.FocalLength"}}, v));
     // A rejected value lets the next key be tried.
-    const Validator<double> positive = [](const double& d) { return isPositiveFinite(d); };
+    const Validator<double> positive = [](const double& d) { return isStrictlyPositive(d); };
     EXPECT_EQ(toOptionalValue<double>({{"Xmp.Camera.Zero", "Xmp.Camera.FocalLength"}}, v, positive), 8.8);
     EXPECT_THROW(toOptionalValue<double>({{"", "Exif.Image.Make"}}, v), std::runtime_error);
     EXPECT_EQ(toOptionalValue<double>({{"Xmp.Camera.FocalLength", ""}}, v), 8.8);
@@ -39,23 +40,24 @@ TEST(ExifKeyLookup, FallbacksLimitsAndOrigins)
 {
     auto v = view("<Camera:Zero>0.0</Camera:Zero><Camera:Half>0.5</Camera:Half><Camera:NaN>nan</Camera:NaN>"
                   "<Camera:List>1, 5</Camera:List><Camera:Three>1, 2, 3</Camera:Three><Camera:Minus>-1</Camera:Minus>");
-    const Validator<float> positive = [](const float& f) { return isPositiveFinite(f); };
+    const Validator<float> positive = [](const float& f) { return isStrictlyPositive(f); };
     EXPECT_FLOAT_EQ(toValue<float>({{{"Xmp.Camera.Zero"}}, 8.8f, std::nullopt}, v, positive), 8.8f);
     EXPECT_DOUBLE_EQ(toValue<double>({{{"Xmp.Camera.Half"}}, std::nullopt, ExifValueLimit<double>{1.0, 4.5}}, v), 4.5);
 
     ExifKeyAndOrValue<std::vector<double>> list{{{"Xmp.Camera.List"}}, std::nullopt,
                                                 ExifValueLimit<std::vector<double>>{{2, 2}, {3, 3}}};
-    const auto limited = toOptionalValueWithOrigin<std::vector<double>>(list, v);
+    const auto limited = resolveOptionalValue<std::vector<double>>(list, v);
     ASSERT_TRUE(limited);
-    EXPECT_EQ(limited->value, (std::vector<double>{3, 5}));
-    EXPECT_EQ(limited->origin, ValueOrigin::Configuration);
+    EXPECT_EQ(limited->first, (std::vector<double>{3, 5}));
+    EXPECT_TRUE(limited->second);
     list.exifValueLimit = ExifValueLimit<std::vector<double>>{{2, 2, 2}, {3, 3, 3}};
-    EXPECT_THROW(toOptionalValueWithOrigin<std::vector<double>>(list, v), std::invalid_argument);
+    EXPECT_THROW(resolveOptionalValue<std::vector<double>>(list, v), std::invalid_argument);
 
     ExifKeyAndOrValue<double> fallbackBelowLimit{{}, 0.1, ExifValueLimit<double>{1.0, 4.5}};
-    const auto fallback = toValueWithOrigin<double>(fallbackBelowLimit, v);
-    EXPECT_DOUBLE_EQ(fallback.value, 0.1);
-    EXPECT_EQ(fallback.origin, ValueOrigin::Configuration);
+    const auto fallback = resolveOptionalValue<double>(fallbackBelowLimit, v);
+    ASSERT_TRUE(fallback);
+    EXPECT_DOUBLE_EQ(fallback->first, 0.1);
+    EXPECT_TRUE(fallback->second);
 
     EXPECT_FALSE((toOptionalValue<std::array<double, 2>>({{"Xmp.Camera.Three"}}, v)));
     EXPECT_EQ(toOptionalValue<uint64_t>({{"Xmp.Camera.Minus"}}, v), 18446744073709551615ull);
@@ -67,13 +69,13 @@ TEST(ExifKeyLookup, FallbacksLimitsAndOrigins)
     }
 }
 
-TEST(ExifKeyLookup, PositiveFinite)
+TEST(ExifKeyLookup, StrictlyPositive)
 {
-    EXPECT_FALSE(isPositiveFinite(0.0f));
-    EXPECT_FALSE(isPositiveFinite(1e-8f));
-    EXPECT_FALSE(isPositiveFinite(INFINITY));
-    EXPECT_FALSE(isPositiveFinite(NAN));
-    EXPECT_TRUE(isPositiveFinite(1e-6f));
+    EXPECT_FALSE(isStrictlyPositive(0.0f));
+    EXPECT_FALSE(isStrictlyPositive(1e-8f));
+    EXPECT_FALSE(isStrictlyPositive(INFINITY));
+    EXPECT_FALSE(isStrictlyPositive(NAN));
+    EXPECT_TRUE(isStrictlyPositive(1e-6f));
 }
 
 TEST(ExifKeyLookup, OptionalSingleKeyReads)
@@ -83,4 +85,21 @@ TEST(ExifKeyLookup, OptionalSingleKeyReads)
     EXPECT_FALSE(readOptionalKey<int>("Xmp.Camera.Text", v));  // not a number: no value
     EXPECT_FALSE(readOptionalKey<double>("Xmp.Camera.Missing", v));
     EXPECT_FALSE(v.getOptionalInt("NoPrefix"));
+}
+
+TEST(ExifKeyLookup, FixedValueAndNullKeyRules)
+{
+    auto v = view("<Camera:Three>1, 2, 3</Camera:Three><Camera:F>4.5</Camera:F>");
+    // An absent key is skipped, an empty name stops the search although a later key has a value.
+    EXPECT_THROW(toOptionalValue<double>({{"Xmp.Camera.Missing", "", "Xmp.Camera.F"}}, v), std::runtime_error);
+    // A wrong-length list ends the search quietly; the fixed value then stands.
+    const ExifKeyAndOrValue<std::array<double, 2>> pair{{{"Xmp.Camera.Three", "Xmp.Camera.F"}},
+                                                       std::array<double, 2>{7, 8}, std::nullopt};
+    EXPECT_EQ((toValue<std::array<double, 2>>(pair, v)), (std::array<double, 2>{7, 8}));
+    // The predicate never applies to the fixed value.
+    const Validator<float> positive = [](const float& f) { return isStrictlyPositive(f); };
+    EXPECT_FLOAT_EQ(toValue<float>({{}, 0.0f, std::nullopt}, v, positive), 0.0f);
+    const auto fixed = resolveOptionalValue<float>({{}, 0.0f, std::nullopt}, v, positive);
+    ASSERT_TRUE(fixed);
+    EXPECT_TRUE(fixed->second);
 }

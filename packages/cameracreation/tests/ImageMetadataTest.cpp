@@ -4,7 +4,6 @@
 #include "cameracreation/CaptureTime.h"
 #include "cameracreation/Geolocation.h"
 #include "cameracreation/ImageBands.h"
-#include "cameracreation/ValueResolution.h"
 #include "MetadataFixtures.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,9 @@
 
 #include <utils/Log.h>
 
+#include <cstdint>
+#include <ios>
+
 namespace corv::vulkan {
 
 Frame::Frame(VulkanBase& context, const AttachmentList& mappingAttachments, const AttachmentList& samplingAttachments,
@@ -57,9 +60,12 @@ void Frame::logAttachments() const
     for (uint32_t t = 0; t <= static_cast<uint32_t>(AttachmentType::CompositeImage); ++t) {
         const auto type = static_cast<AttachmentType>(t);
         for (uint64_t j = 0; j < m_attachments.countOf(type); ++j)
+            // The handle's hexadecimal digits follow the line's own "0X": the stream's pointer form
+            // would add a second prefix.
             CORV_LOG(corv::log::Debug) << attachmentTypeName(type) << "[" << j << "], index in attachment list: "
-                                       << m_attachments.attachmentIndex(type, j) << ", handle: 0X"
-                                       << static_cast<const void*>(static_cast<VkImage>(image(type, j).handle()));
+                                       << m_attachments.attachmentIndex(type, j) << ", handle: 0X" << std::hex
+                                       << reinterpret_cast<std::uintptr_t>(static_cast<VkImage>(image(type, j).handle()))
+                                       << std::dec;
         }
 }
 

@@ -3,6 +3,9 @@
 #include "corvvulkan/Frame.h"
 
 #include <gtest/gtest.h>
+#include <utils/Log.h>
+
+#include <sstream>
 
 using namespace corv::vulkan;
 using T = AttachmentType;
@@ -58,4 +61,26 @@ TEST(Frame, SharedKindsOneImageSetAndLayeredViews)
     const Frame noLayers(*context, mapping, sampling, blending, *mp, *sp, *bp, 32, 0);
     EXPECT_TRUE(noLayers.mappingFramebuffer());
     EXPECT_THROW(noLayers.samplingFramebuffer(0), std::out_of_range);
+}
+
+TEST(Frame, DebugLinesNameEachAttachmentAndItsHandle)
+{
+    CORVVULKAN_REQUIRE_CONTEXT(context);
+    const auto store = vk::AttachmentStoreOp::eStore;
+    const AttachmentList mapping({nearestMapAttachments(2, store), distanceToCameraAttachments(store)});
+    const AttachmentList none;
+    const auto mp = passFor(*context, mapping), np = passFor(*context, none);
+    std::ostringstream console;
+    const int level = corv::utils::logLevel();
+    corv::utils::setLogLevel(static_cast<int>(corv::log::Debug));
+    corv::utils::setLogConsoleStream(&console);
+    const Frame frame(*context, mapping, none, none, *mp, *np, *np, 16, 0);
+    corv::utils::flushLog();
+    corv::utils::setLogConsoleStream(nullptr);
+    corv::utils::setLogLevel(level);
+    std::ostringstream digits;
+    digits << std::hex << reinterpret_cast<std::uintptr_t>(static_cast<VkImage>(frame.nearestMap(1).handle()));
+    const std::string text = console.str();
+    EXPECT_NE(text.find("NearestMap[1], index in attachment list: 1, handle: 0X" + digits.str()), std::string::npos) << text;
+    EXPECT_EQ(text.find("0X0x"), std::string::npos) << text;
 }

@@ -381,7 +381,7 @@ bool FeatureExtractor::do_step(uint64_t index) {
     throw AbortProcessing();
   }
   logger.reportStatus(LoggerCallbacks::ProgressStatus::Failed);
-  throw FailedToCalibrateCameras("Failed to calibrate cameras: " + phase);
+  throw FailedToCalibrateCameras(phase);
 }
 
 namespace modules {

@@ -20,8 +20,9 @@ namespace kwarel::calibration {
 
 namespace fs = std::filesystem;
 
-bool allInternalsNone(const std::map<uint64_t, int32_t>& internals) {
-  return std::all_of(internals.begin(), internals.end(), [](const auto& entry) { return entry.second == 0; });
+bool allInternalsNone(const std::map<uint64_t, OptimIntType>& internals) {
+  return std::all_of(internals.begin(), internals.end(),
+                     [](const auto& entry) { return entry.second == OptimIntType::None; });
 }
 
 std::vector<DescriptorMatch> matchDescriptors(const DescMat& first, const DescMat& second, bool crossCheck) {

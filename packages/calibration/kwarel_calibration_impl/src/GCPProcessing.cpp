@@ -380,10 +380,9 @@ bool GCPProcessing::transformGeoReference(Scene scene, ProcType type, std::mt199
     filterItpsAsTracks(scene.itps, [&](PointTrackVector& tracks) {
       removeTracksVarianceBaseline(scene.cameras, tracks, quiet, 1.0, nullptr);
     });
-    std::vector<std::size_t> enabled;
-    for (std::size_t i = 0; i < scene.cameras.size(); ++i)
-      if (scene.cameras[i].status == Enabled) enabled.push_back(i);
-    extendItpTracks(scene.cameras, enabled, segmentGraphs_, scene.itps, memoryLimitMiB_, threads_, pixelRanges_,
+    // Only calibrated cameras have a pose to project the tie points into.
+    const std::vector<std::size_t> calibrated = scene.cameras.calibratedIndices();
+    extendItpTracks(scene.cameras, calibrated, segmentGraphs_, scene.itps, memoryLimitMiB_, threads_, pixelRanges_,
                     logger_);
     if (!runGeoBundle(scene, type, biasKind, bundleProgress(task))) return false;
     if (!scene.itps.empty()) {

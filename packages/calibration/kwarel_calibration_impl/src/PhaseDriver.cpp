@@ -45,7 +45,7 @@ class Stopwatch {
 [[noreturn]] void failRun(const LoggerCallbacks& logger, const std::string& message, const std::string& step) {
   logger.reportStatus(LoggerCallbacks::ProgressStatus::Failed);
   logger.log(40, message);
-  throw FailedToCalibrateCameras("Failed to calibrate cameras: " + step);
+  throw FailedToCalibrateCameras(step);
 }
 
 void abortIfCancelled(const LoggerCallbacks& logger, const InitialProcessingCallbacks& callbacks) {
@@ -274,9 +274,7 @@ InitialProcessingResult runInitialProcessing(const InitialProcessingSettings& se
   if (tracks.empty()) failRun(L, "Calibration failed, no calibrated tracks.", "Calibration");
 
   CovarianceDataContainer covariance;
-  const bool fixed = settings.externalsOptimType == 0 &&
-                     std::all_of(settings.internalsOptimType.begin(), settings.internalsOptimType.end(),
-                                 [](const auto& e) { return e.second == OptimIntType::None; });
+  const bool fixed = settings.externalsOptimType == 0 && allInternalsNone(settings.internalsOptimType);
   if (settings.doUncertainties && !fixed) {
     range(97, 100);
     covariance = filterTracksAndComputeUncertainties(makeUncertaintyOptions(settings), corrections, sensors, cameras,

@@ -40,7 +40,7 @@ void throwCancelledOrFailed(const LoggerCallbacks& logger, const InitialProcessi
     throw AbortProcessing();
   }
   logger.reportStatus(LoggerCallbacks::ProgressStatus::Failed);
-  throw FailedToCalibrateCameras("Failed to calibrate cameras: Calibration");
+  throw FailedToCalibrateCameras("Calibration");
 }
 
 void writeCalibratedCamerasAndTracks(const CameraImageVector& cameras, const PointTrackVector& tracks,
@@ -193,7 +193,7 @@ PointTrackVector calibrateScene(const InitialProcessingSettings& settings, Senso
   }
   logger.reportStatus(LoggerCallbacks::ProgressStatus::Failed);
   logger.log(40, "Scene calibration failed, no calibrated cameras.");
-  throw FailedToCalibrateCameras("Failed to calibrate cameras: No calibrated cameras");
+  throw FailedToCalibrateCameras("No calibrated cameras");
 }
 
 }  // namespace kwarel::calibration

@@ -44,23 +44,6 @@ std::vector<double> ellipseSizes(const CameraImageVector& cameras, const Items& 
 
 }  // namespace
 
-void eraseFlaggedTracks(const std::vector<bool>& flagged, PointTrackVector& tracks) {
-  std::size_t kept = 0;
-  for (std::size_t i = 0; i < tracks.size(); ++i) {
-    if (i < flagged.size() && flagged[i]) continue;
-    if (kept != i) tracks[kept] = std::move(tracks[i]);
-    ++kept;
-  }
-  tracks.erase(tracks.begin() + static_cast<std::ptrdiff_t>(kept), tracks.end());
-}
-
-double upperMedian(std::vector<double> values) {
-  if (values.empty()) throw std::logic_error("empty container");
-  const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
-  std::nth_element(values.begin(), middle, values.end());
-  return *middle;
-}
-
 double removeErrorEllipse(PointTrackVector& tracks, const CameraImageVector& cameras, double factor,
                           const LoggerCallbacks& logger) {
   if (tracks.empty()) return 0.0;

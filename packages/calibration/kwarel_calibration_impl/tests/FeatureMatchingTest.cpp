@@ -324,8 +324,9 @@ TEST(MatchingStep, CancelAndFailure) {
 
 TEST(MatchingStep, SmallHelpers) {
   EXPECT_TRUE(allInternalsNone({}));
-  EXPECT_TRUE(allInternalsNone({{1, 0}, {5, 0}}));
-  EXPECT_FALSE(allInternalsNone({{1, 0}, {5, 2}}));
+  EXPECT_TRUE(allInternalsNone({{1, OptimIntType::None}, {5, OptimIntType::None}}));
+  EXPECT_FALSE(allInternalsNone({{1, OptimIntType::None}, {5, OptimIntType::All}}));
+  EXPECT_STREQ(FailedToCalibrateCameras("Feature matching").what(), "Failed to calibrate cameras: Feature matching");
   std::vector<int> seen;
   const auto part = subProgress([&seen](int v) { seen.push_back(v); }, 60, 100);
   part(0);

@@ -139,6 +139,28 @@ TEST(TrackFilters, VarianceAgainstCameraSpacing) {
   EXPECT_EQ(removed.info, std::vector<std::string>{"Remove tracks variance 24 removed from 32"});
 }
 
+TEST(TrackFilters, BaselineCountsEveryObservationOfAnImageOutsideARig) {
+  synthetic::Block block = calibratedBlock();
+  // Two marks in image 0 and one in image 1: outside a rig both marks of image 0 are cameras of
+  // the spread, which then centres at a third of the way from image 0 to image 1.
+  PointTrackVector tracks{synthetic::trackOf(block, Eigen::Vector3d(8, 1, 0), {0, 0, 1})};
+  Eigen::Vector3d sigma;
+  double variance = 0;
+  ASSERT_TRUE(trackUncertainty(block.cameras, tracks[0], sigma, variance));
+  const Eigen::Vector3d p0 = block.cameras[0].camera->externals().position();
+  const Eigen::Vector3d p1 = block.cameras[1].camera->externals().position();
+  const Eigen::Vector3d mean = (2 * p0 + p1) / 3;
+  const Eigen::Vector3d spread = (2 * (p0 - mean).cwiseAbs2() + (p1 - mean).cwiseAbs2()) / 3;
+  double median = -1;
+  Lines lines;
+  EXPECT_EQ(removeTracksVarianceBaseline(block.cameras, tracks, lines.logger, 1e30, &median), 0.0);
+  EXPECT_NEAR(median, spread.norm() / sigma.squaredNorm(), 1e-9 * median);
+  // Folding the two marks into one camera would give the spread of a two-camera centre instead.
+  const Eigen::Vector3d half = (p0 - p1).cwiseAbs2() / 4;
+  EXPECT_GT(std::abs(median - half.norm() / sigma.squaredNorm()), 1e-3 * median);
+  EXPECT_EQ(lines.info, std::vector<std::string>{"Remove tracks baseline 1 -> 1"});
+}
+
 TEST(TrackFilters, CamerasWithFewTracksLoseTheirCalibration) {
   synthetic::Block block = calibratedBlock();
   PointTrackVector tracks;

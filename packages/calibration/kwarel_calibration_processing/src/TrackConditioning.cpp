@@ -9,6 +9,7 @@
 #include <mutex>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <unordered_set>
 
 #include <Eigen/LU>
@@ -32,6 +33,23 @@ std::string disabledLine(const char* name, std::size_t count, std::size_t total)
 }
 
 }  // namespace
+
+void eraseFlaggedTracks(const std::vector<bool>& flagged, PointTrackVector& tracks) {
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < tracks.size(); ++i) {
+    if (i < flagged.size() && flagged[i]) continue;
+    if (kept != i) tracks[kept] = std::move(tracks[i]);
+    ++kept;
+  }
+  tracks.erase(tracks.begin() + static_cast<std::ptrdiff_t>(kept), tracks.end());
+}
+
+double upperMedian(std::vector<double> values) {
+  if (values.empty()) throw std::logic_error("empty container");
+  const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+  std::nth_element(values.begin(), middle, values.end());
+  return *middle;
+}
 
 bool trackUncertainty(const CameraImageVector& cameras, const PointTrack& track, Eigen::Vector3d& sigma,
                       double& variance) {
@@ -236,22 +254,24 @@ double removeTracksVarianceBaseline(const CameraImageVector& cameras, PointTrack
                                     const LoggerCallbacks& logger, double ratio, double* medianBaseline) {
   if (tracks.empty()) return 0.0;
   const std::size_t before = tracks.size();
-  std::vector<char> remove(before, 0);
+  std::vector<bool> remove(before, false);
   std::vector<double> baselines;
   for (std::size_t i = 0; i < before; ++i) {
     const PointTrack& track = tracks[i];
     Eigen::Vector3d sigma;
     double variance = 0;
     if (!trackUncertainty(cameras, track, sigma, variance)) {
-      remove[i] = 1;
+      remove[i] = true;
       continue;
     }
+    // One camera per rig capture; an image outside any rig shares a capture with nothing, not even
+    // with itself, so each of its observations counts.
     std::vector<std::size_t> taken;
     for (const PointTrackObservation& o : track.observations) {
       if (o.imageIndex < 0 || static_cast<std::size_t>(o.imageIndex) >= cameras.size()) continue;
       const auto image = static_cast<std::size_t>(o.imageIndex);
       bool same = false;
-      for (const std::size_t t : taken) same = same || t == image || cameras.sameRigCapture(t, image);
+      for (const std::size_t t : taken) same = same || cameras.sameRigCapture(t, image);
       if (!same) taken.push_back(image);
     }
     Eigen::Vector3d mean = Eigen::Vector3d::Zero();
@@ -264,18 +284,12 @@ double removeTracksVarianceBaseline(const CameraImageVector& cameras, PointTrack
     const double B = var.norm();
     const double U = sigma.squaredNorm();
     if (U >= ratio * B) {
-      remove[i] = 1;
+      remove[i] = true;
     } else if (medianBaseline != nullptr && std::isfinite(B / U)) {
       baselines.push_back(B / U);
     }
   }
-  std::size_t next = 0;
-  for (std::size_t i = 0; i < before; ++i)
-    if (!remove[i]) {
-      if (next != i) tracks[next] = std::move(tracks[i]);
-      ++next;
-    }
-  tracks.resize(next);
+  eraseFlaggedTracks(remove, tracks);
   logger.log(20, "Remove tracks baseline " + std::to_string(before) + " -> " + std::to_string(tracks.size()));
   if (medianBaseline != nullptr) {
     if (baselines.empty()) {
@@ -285,9 +299,7 @@ double removeTracksVarianceBaseline(const CameraImageVector& cameras, PointTrack
       line << "rel baseline [";
       for (const double b : baselines) line << " " << b;
       line << " ]";
-      std::vector<double> sorted = baselines;
-      std::nth_element(sorted.begin(), sorted.begin() + static_cast<long>(sorted.size() / 2), sorted.end());
-      *medianBaseline = sorted[sorted.size() / 2];
+      *medianBaseline = upperMedian(baselines);
       line << " median " << *medianBaseline;
       logger.log(10, line.str());
     }

@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace kwarel::cameracreation {
@@ -35,23 +36,12 @@ struct ExifKeyAndOrValue {
     std::optional<ExifValueLimit<T>> exifValueLimit;
 };
 
-enum class ValueOrigin : int32_t { Metadata = 0, Configuration = 1 };
-
-template <typename T>
-struct ValueWithOrigin {
-    T value;
-    ValueOrigin origin;
-};
-
 template <typename T>
 using Validator = std::function<bool(const T&)>;
 
 struct PerspectiveDistortionConfig {
     double radialK1 = 0, radialK2 = 0, radialK3 = 0, tangentialT1 = 0, tangentialT2 = 0;
 };
-
-bool isPositiveFinite(float value);
-bool isPositiveFinite(double value);
 
 std::optional<int> readOptionalKey(const std::string& key, const ioimage::metadata::ExifView& view, int*);
 std::optional<double> readOptionalKey(const std::string& key, const ioimage::metadata::ExifView& view, double*);
@@ -158,44 +148,43 @@ std::optional<T> toOptionalValue(const ExifKey& exifKey, const ioimage::metadata
     return std::nullopt;
 }
 
+// The key names joined with ", ".
+std::string joinExifKeys(const ExifKey& exifKey);
+
+// The value of a key list with its limit, else the fixed value; the flag tells that the value came
+// from the configuration (the fixed value, or a metadata value of which the limit replaced a part).
 template <typename T>
-std::optional<ValueWithOrigin<T>> toOptionalValueWithOrigin(const ExifKeyAndOrValue<T>& description,
-                                                            const ioimage::metadata::ExifView& view,
-                                                            const Validator<T>& validator = {})
+std::optional<std::pair<T, bool>> resolveOptionalValue(const ExifKeyAndOrValue<T>& description,
+                                                       const ioimage::metadata::ExifView& view,
+                                                       const Validator<T>& validator = {})
 {
     if (!description.exifKey.keys.empty()) {
         if (auto value = toOptionalValue<T>(description.exifKey, view, validator)) {
             bool replaced = false;
             if (description.exifValueLimit) replaced = detail::applyLimit(*value, *description.exifValueLimit);
-            return ValueWithOrigin<T>{std::move(*value), replaced ? ValueOrigin::Configuration : ValueOrigin::Metadata};
+            return std::make_pair(std::move(*value), replaced);
         }
     }
-    if (description.value) return ValueWithOrigin<T>{*description.value, ValueOrigin::Configuration};
+    if (description.value) return std::make_pair(*description.value, true);
     return std::nullopt;
 }
 
-std::string missingValueMessage(const ExifKey& exifKey);
-
-template <typename T>
-ValueWithOrigin<T> toValueWithOrigin(const ExifKeyAndOrValue<T>& description, const ioimage::metadata::ExifView& view,
-                                     const Validator<T>& validator = {})
-{
-    if (auto value = toOptionalValueWithOrigin<T>(description, view, validator)) return std::move(*value);
-    throw ioimage::ExifError(missingValueMessage(description.exifKey));
-}
-
+// As resolveOptionalValue, throwing ExifError when neither a key nor the fixed value gives one.
 template <typename T>
 T toValue(const ExifKeyAndOrValue<T>& description, const ioimage::metadata::ExifView& view,
           const Validator<T>& validator = {})
 {
-    return toValueWithOrigin<T>(description, view, validator).value;
+    if (auto value = resolveOptionalValue<T>(description, view, validator)) return std::move(value->first);
+    throw ioimage::ExifError("Exif key(s) \"" + joinExifKeys(description.exifKey) +
+                             "\" not found or have invalid value and no value was provided.");
 }
 
+// The value of resolveOptionalValue without its origin.
 template <typename T>
 std::optional<T> toOptionalValueOrDefault(const ExifKeyAndOrValue<T>& description,
                                           const ioimage::metadata::ExifView& view, const Validator<T>& validator = {})
 {
-    if (auto value = toOptionalValueWithOrigin<T>(description, view, validator)) return std::move(value->value);
+    if (auto value = resolveOptionalValue<T>(description, view, validator)) return std::move(value->first);
     return std::nullopt;
 }
 

@@ -25,7 +25,7 @@
 namespace kwarel::calibration {
 
 // True when no sensor frees any internal parameter (an empty map included).
-bool allInternalsNone(const std::map<uint64_t, int32_t>& internals);
+bool allInternalsNone(const std::map<uint64_t, OptimIntType>& internals);
 
 // Descriptor matches of two images: nearest neighbours under the distance-ratio test, optionally
 // kept only when each is the other's nearest. Serves the matching step and the block matching.

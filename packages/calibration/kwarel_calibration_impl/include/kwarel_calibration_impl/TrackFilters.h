@@ -11,19 +11,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "kwarel_calibration_processing/TrackConditioning.h"
 #include "kwarel_calibration_types/CameraImage.h"
 #include "kwarel_calibration_types/ControlPointTypes.h"
 #include "kwarel_calibration_types/LoggerCallbacks.h"
 #include "kwarel_calibration_types/TrackFiles.h"
 
 namespace kwarel::calibration {
-
-// Erases the tracks whose flag is set, keeping the order of the others.
-void eraseFlaggedTracks(const std::vector<bool>& flagged, PointTrackVector& tracks);
-
-// Median of the values: the element at n / 2 in ascending order (the upper middle one for an
-// even count). Throws std::logic_error "empty container" for an empty list.
-double upperMedian(std::vector<double> values);
 
 // Removes the tracks whose error-ellipse size |sigma| exceeds factor times the median over the
 // tracks with a computable uncertainty (others count as 0 and stay). Without any computable

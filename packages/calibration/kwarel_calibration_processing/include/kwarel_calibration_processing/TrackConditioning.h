@@ -16,6 +16,13 @@ namespace kwarel::calibration {
 
 class CameraImageVector;
 
+// Erases the tracks whose flag is set, keeping the order of the others.
+void eraseFlaggedTracks(const std::vector<bool>& flagged, PointTrackVector& tracks);
+
+// Median of the values: the element at n / 2 in ascending order (the upper middle one for an
+// even count). Throws std::logic_error "empty container" for an empty list.
+double upperMedian(std::vector<double> values);
+
 // Per-axis standard deviation of the track's point from the reprojection Jacobians of its
 // usable observations (in enabled, calibrated images with a ray or a pixel that gives one).
 // False with fewer than two usable observations or a singular normal matrix.
@@ -45,7 +52,8 @@ std::vector<uint64_t> imagesWithObservations(uint64_t threads, const std::vector
                                              const LoggerCallbacks& logger);
 
 // Removes the tracks whose squared point deviation reaches ratio times the spread of the centres
-// of the distinct cameras seeing them (and those without an uncertainty); returns the fraction
+// of the cameras seeing them (one per rig capture; an image outside any rig counts once per
+// observation) (and those without an uncertainty); returns the fraction
 // removed. With medianBaseline, it receives the median spread / deviation over the kept tracks.
 double removeTracksVarianceBaseline(const CameraImageVector& cameras, PointTrackVector& tracks,
                                     const LoggerCallbacks& logger, double ratio, double* medianBaseline);

@@ -53,9 +53,11 @@ class AbortProcessing : public std::exception {
   std::optional<std::string> texts_[3];
 };
 
+// A calibration phase that failed; the text names the phase after a fixed prefix.
 class FailedToCalibrateCameras : public std::runtime_error {
  public:
-  explicit FailedToCalibrateCameras(const std::string& text) : std::runtime_error(text) {}
+  explicit FailedToCalibrateCameras(const std::string& phase)
+      : std::runtime_error("Failed to calibrate cameras: " + phase) {}
 };
 
 }  // namespace kwarel::calibration
