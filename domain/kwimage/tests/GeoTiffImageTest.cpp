@@ -225,7 +225,7 @@ MapImageReadRequest requestFor(GeoTiffImage& image, double zoom)
 {
     const auto& t = image.geoImageTransform();
     MapImageReadRequest request;
-    request.region = image.requestForZoomLevel(t.pixelToLatLng(0, 0), t.pixelToLatLng(t.rows, t.cols), zoom);
+    request.window = image.readInfo(t.pixelToLatLng(0, 0), t.pixelToLatLng(t.rows, t.cols), zoom);
     request.imageId = QUuid::createUuid();
     request.displayMin = image.displayMinValue();
     request.displayMax = image.displayMaxValue();
@@ -241,15 +241,15 @@ TEST(GeoTiffImage, MapReadMatchesGdal)
     ASSERT_TRUE(image.open(QString::fromStdString(ortho.string())));
     QSignalSpy done(&image, &GeoTiffImage::readImageDone);
     const auto request = requestFor(image, 22);
-    ASSERT_EQ(request.region.status, 1);
+    ASSERT_EQ(request.window.status, 1);
     image.requestReadImage(request);
     ASSERT_TRUE(waitFor([&] { return done.count() == 1; }));
     const auto result = done.at(0).at(0).value<readImage::Result>();
     ASSERT_EQ(result.error, readImage::Error::NONE);
     EXPECT_EQ(result.imageId, request.imageId);
     ASSERT_EQ(result.image.format(), QImage::Format_RGBA8888);
-    const auto& r = request.region;
-    const auto reference = display_testing::gdalWindow(ortho, 1, r.col, r.row, r.cols, r.rows,
+    const auto& r = request.window;
+    const auto reference = display_testing::gdalWindow(ortho, 1, r.left, r.top, r.width, r.height,
                                                        result.image.width(), result.image.height());
     if (!reference)
         GTEST_SKIP() << "python-gdal not available";
@@ -305,8 +305,8 @@ TEST(GeoTiffImage, DsmThroughAColourMap)
     ASSERT_TRUE(waitFor([&] { return done.count() == 1; }));
     const auto result = done.at(0).at(0).value<readImage::Result>();
     ASSERT_EQ(result.error, readImage::Error::NONE);
-    const auto& r = request.region;
-    const auto reference = display_testing::gdalWindow(dsm, 1, r.col, r.row, r.cols, r.rows, result.image.width(),
+    const auto& r = request.window;
+    const auto reference = display_testing::gdalWindow(dsm, 1, r.left, r.top, r.width, r.height, result.image.width(),
                                                        result.image.height());
     if (!reference)
         GTEST_SKIP() << "python-gdal not available";
@@ -394,7 +394,7 @@ TEST(ReadImageWorker, NewerRequestsDropQueuedOnes)
     auto dropped = requestFor(image, 20);
     auto last = requestFor(image, 20);
     auto empty = requestFor(image, 20);
-    empty.region.status = 4;
+    empty.window.status = 4;
     {
         auto block = fileaccess::lockForWriting(path); // holds the first read
         worker->enqueueRequest(first);
