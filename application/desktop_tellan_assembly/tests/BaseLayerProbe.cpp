@@ -69,6 +69,15 @@ private:
                + QStringLiteral("|")
                + (item(QStringLiteral("baseLayerNotInProjectText")) ? QStringLiteral("not in project") : QStringLiteral("no warning"));
     }
+    // The image settings of the layer settings page: the switch that shows the image, the band
+    // composites, and the opacity (of the zones).
+    QString imageSettings() const
+    {
+        return QStringList({item(QStringLiteral("layerShownSwitch")) ? QStringLiteral("show switch") : QStringLiteral("no show switch"),
+                            item(QStringLiteral("layerCompositeSettings")) ? QStringLiteral("composites") : QStringLiteral("no composites"),
+                            item(QStringLiteral("layerOpacitySlider")) ? QStringLiteral("opacity") : QStringLiteral("no opacity")})
+            .join(QLatin1Char('|'));
+    }
     // The operation layer's image file, its image type, whether the map shows its image, whether
     // it is the selected layer and whether its zone grid kept its georeference.
     QString held() const
@@ -115,6 +124,7 @@ private:
         pause(5);
         record(QStringLiteral("opened"), [this] { return shown(); });
         record(QStringLiteral("openedHeld"), [this] { return held(); });
+        record(QStringLiteral("openedImageSettings"), [this] { return imageSettings(); });
         record(QStringLiteral("newerFlight"), [this] {
             ImageLayer* ortho = newerFlight();
             return ortho ? imageFileOf(ortho->id()) : QStringLiteral("no orthomosaic");
@@ -140,6 +150,7 @@ private:
         pause(5);
         record(QStringLiteral("switched"), [this] { return shown(); });
         record(QStringLiteral("switchedHeld"), [this] { return held(); });
+        record(QStringLiteral("switchedImageSettings"), [this] { return imageSettings(); });
         steps << [this] {
             grab(QStringLiteral("base_layer_switched"));
             return true;
@@ -153,6 +164,7 @@ private:
         pause(5);
         record(QStringLiteral("removed"), [this] { return shown(); });
         record(QStringLiteral("removedHeld"), [this] { return held(); });
+        record(QStringLiteral("removedImageSettings"), [this] { return imageSettings(); });
         record(QStringLiteral("removedStored"), [this] {
             OperationLayer* layer = operation();
             return layer ? QString::number(layer->record().imageType()) : QStringLiteral("no operation layer");

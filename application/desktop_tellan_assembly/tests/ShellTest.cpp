@@ -2523,6 +2523,10 @@ TEST(Window, OperationLayerTakesAnotherBaseLayerAndLosesIt)
         << walk.all;
     EXPECT_EQ(walk.steps.value("removedStored"), QStringList({"3"})) << walk.all;
     EXPECT_EQ(walk.steps.value("qmlWarnings"), QStringList({"0"})) << walk.all;
+    // The image settings show while there is a base image; without one only the zones' opacity stays.
+    EXPECT_EQ(walk.steps.value("openedImageSettings").value(0), "show switch") << walk.all;
+    EXPECT_EQ(walk.steps.value("switchedImageSettings").value(0), "show switch") << walk.all;
+    EXPECT_EQ(walk.steps.value("removedImageSettings"), QStringList({"no show switch", "no composites", "opacity"})) << walk.all;
 
     // The store holds the layer without a base image, over the file of the last base it had.
     QJsonObject stored;
