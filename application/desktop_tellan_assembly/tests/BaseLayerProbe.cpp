@@ -45,22 +45,6 @@ private:
         const auto image = images ? images->geoTiffImage(id) : nullptr;
         return image ? QFileInfo(image->sourcePath()).fileName() : QStringLiteral("no image");
     }
-    // The layer list's row that shows that name.
-    QQuickItem* rowNamed(const QString& name) const
-    {
-        QQuickWindow* window = probeWindow();
-        if (!window)
-            return nullptr;
-        QList<QQuickItem*> rows;
-        collect(window->contentItem(), QStringLiteral("layerRow"), rows);
-        for (QQuickItem* row : std::as_const(rows)) {
-            QList<QQuickItem*> names;
-            collect(row, QStringLiteral("layerRowName"), names);
-            if (!names.isEmpty() && names.first()->property("text").toString() == name)
-                return row;
-        }
-        return nullptr;
-    }
     QString shown() const
     {
         QQuickItem* box = item(QStringLiteral("baseLayerBox"));
@@ -116,10 +100,10 @@ private:
         waitForProjectView();
         useAskedWindowSize();
         steps << [this] {
-            return until([this] { return rowNamed(QStringLiteral("Prescription")) != nullptr; }, 300,
+            return until([this] { return layerRowNamed(QStringLiteral("Prescription")) != nullptr; }, 300,
                          QStringLiteral("no row of the operation layer"));
         };
-        steps << [this] { return click(rowNamed(QStringLiteral("Prescription")), QStringLiteral("the operation layer's row")); };
+        steps << [this] { return click(layerRowNamed(QStringLiteral("Prescription")), QStringLiteral("the operation layer's row")); };
         openTab(QStringLiteral("layerSettingsTab_8"), QStringLiteral("baseLayerBox"), 300, QStringLiteral("the base layer tab"));
         pause(5);
         record(QStringLiteral("opened"), [this] { return shown(); });

@@ -2538,6 +2538,44 @@ TEST(Window, OperationLayerTakesAnotherBaseLayerAndLosesIt)
     EXPECT_EQ(stored.value("fileName").toString(), newer);
 }
 
+// A layer of bought satellite imagery, in the real window with clicks only: its information tab
+// names the satellite and the processing and credits the provider; commercial imagery also offers
+// its usage terms, which its button opens. Free imagery has no such button.
+TEST(Window, SatelliteLayerNamesItsImageryAndOffersItsTerms)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    const int year = QDate::currentDate().year();
+    const struct {
+        const char* provider;
+        QString attribution;
+        QStringList button;
+        QStringList terms;
+    } cases[] = {
+        {"MAXAR", QStringLiteral("Satellite imagery © %1 Vantor").arg(year), {"Satellite imagery usage terms"}, {"shown"}},
+        {"SENTINEL", QStringLiteral("Contains modified Copernicus Sentinel data (%1) processed by Sentinel Hub").arg(year),
+         {"no button"}, {}},
+    };
+    for (const auto& c : cases) {
+        Sandbox sandbox;
+        sandbox.extra.insert("TILLORA_PROBE_SATELLITE", c.provider);
+        storeFixtureProject(sandbox, ortho);
+        if (HasFatalFailure())
+            return;
+        const ExportWalk walk = walkExports(sandbox, QStringLiteral("satellite_layer_%1").arg(c.provider), "--test::satelliteLayer");
+        ASSERT_EQ(walk.walked.code, 0) << c.provider << "\n" << walk.all << "\n" << walk.walked.err.right(4000).toStdString();
+        const QStringList values = walk.steps.value("values");
+        EXPECT_TRUE(values.contains("WorldView-3")) << c.provider << "\n" << walk.all;
+        EXPECT_TRUE(values.contains("Pan-sharpened, orthorectified")) << c.provider << "\n" << walk.all;
+        // The year is the one the imagery came into the project (the fixture file has no acquisition time).
+        EXPECT_EQ(walk.steps.value("attribution").join('|'), c.attribution) << c.provider << "\n" << walk.all;
+        EXPECT_EQ(walk.steps.value("termsButton"), c.button) << c.provider << "\n" << walk.all;
+        EXPECT_EQ(walk.steps.value("terms"), c.terms) << c.provider << "\n" << walk.all;
+        EXPECT_EQ(walk.steps.value("qmlWarnings"), QStringList({"0"})) << c.provider << "\n" << walk.all;
+    }
+}
+
 // An annotation's copies from its menus in the real window, with clicks only: a drawn area is
 // duplicated on its layer and copied as a project boundary, and "Convert all to obstacles"
 // asks first and then makes an obstacle of each area; the annotations stay. With one image layer
