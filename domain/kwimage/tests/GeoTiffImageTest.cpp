@@ -264,6 +264,45 @@ TEST(GeoTiffImage, MapReadMatchesGdal)
     EXPECT_EQ(far, 0);
 }
 
+// The read window of the whole raster at a fine zoom covers every pixel at full resolution; a
+// window of a quarter lies inside it; a negative zoom and a rectangle off the raster are refused
+// with their statuses; a window is compared by containment only.
+TEST(GeoTiffImage, ReadInfoWindowsAndStatuses)
+{
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    GeoTiffImage image;
+    ASSERT_TRUE(image.open(QString::fromStdString(ortho.string())));
+    const auto& t = image.geoImageTransform();
+    const ReadInfo whole = image.readInfo(t.pixelToLatLng(0, 0), t.pixelToLatLng(t.rows, t.cols), 24);
+    ASSERT_EQ(whole.status, 1);
+    EXPECT_EQ(whole.top, 0);
+    EXPECT_EQ(whole.left, 0);
+    EXPECT_EQ(whole.height, t.rows);
+    EXPECT_EQ(whole.width, t.cols);
+    EXPECT_DOUBLE_EQ(whole.scale, 1.0);
+    EXPECT_NEAR(whole.resolution, t.pixelSizeInMeters(), 1e-9);
+
+    const ReadInfo quarter = image.readInfo(t.pixelToLatLng(t.rows / 4.0, t.cols / 4.0),
+                                            t.pixelToLatLng(t.rows / 2.0, t.cols / 2.0), 24);
+    ASSERT_EQ(quarter.status, 1);
+    EXPECT_TRUE(whole.contains(quarter));
+    EXPECT_FALSE(quarter.contains(whole));
+    ReadInfo shifted = quarter;
+    shifted.left = whole.left + whole.width - quarter.width + 1;
+    EXPECT_FALSE(whole.contains(shifted));
+
+    EXPECT_EQ(image.readInfo(t.pixelToLatLng(0, 0), t.pixelToLatLng(t.rows, t.cols), -1).status, 2);
+    const auto far = t.pixelToLatLng(-10.0 * t.rows, -10.0 * t.cols);
+    const auto farther = t.pixelToLatLng(-9.0 * t.rows, -9.0 * t.cols);
+    EXPECT_EQ(image.readInfo(far, farther, 20).status, 3);
+
+    // The record travels to the reader unchanged.
+    const auto request = whole.toReadRequest();
+    EXPECT_EQ(request.row, whole.top);
+    EXPECT_EQ(request.cols, whole.width);
+    EXPECT_EQ(ReadInfo::from(request).resolution, whole.resolution);
+}
+
 // An image that read map pictures ends its reader's thread itself as it goes: no warning of a
 // thread left running by a destroyed owner.
 TEST(GeoTiffImage, ReaderThreadEndsWithTheImageWithoutWarning)
