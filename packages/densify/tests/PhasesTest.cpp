@@ -129,7 +129,6 @@ TEST(SeedBuckets, ByteCountHolds) {
   EXPECT_EQ(b.memoryUsage(), arrays);
   // Ten camera indices fit inline; a list of capacity 16 adds its 32 bytes.
   for (uint16_t c = 0; c < 10; ++c) b.camIdLists[0].push_back(c);
-  EXPECT_EQ(b.camIdLists[0].capacity(), 10u);
   EXPECT_EQ(b.memoryUsage(), arrays);
   b.camIdLists[0].reserve(16);
   ASSERT_EQ(b.camIdLists[0].capacity(), 16u);
@@ -225,7 +224,7 @@ TEST(SelectCandidatePatches, TakesUsefulSeedsAndKeepsOverlappingOnes) {
   s.maxProcessingPatchCount = 5;
   selectCandidatePatches(2, s, state, many);
   EXPECT_EQ(state.candidates.size(), 5);
-  EXPECT_EQ(many.size(), 5u);
+  EXPECT_EQ(many.seedCount(), 5u);
 }
 
 TEST(FilterPatches, BetterCandidatesClaimCellsFirst) {

@@ -36,7 +36,8 @@ struct SeedCell {
   int16_t y = 0;
 };
 
-using SeedCameraList = boost::container::small_vector<uint16_t, 10>;
+// The inline room is rounded to the list's alignment: 12 keeps at least 10 cameras inline.
+using SeedCameraList = boost::container::small_vector<uint16_t, 12>;
 using SeedCellList = boost::container::small_vector<SeedCell, 10>;
 using PatchCellList = boost::container::small_vector<ProjectionEntry, 10>;
 
@@ -77,9 +78,6 @@ struct CellGrid {
     }
   }
 };
-
-// Camera lists of a seed keep up to this many entries inside the list object.
-inline constexpr std::size_t kInlineSeedCameras = 10;
 
 // Seeds of one key (camera count), as parallel arrays: entry i of each array belongs to seed i.
 struct SeedBucket {
@@ -124,9 +122,11 @@ uint64_t seedArrayBytes(const std::vector<T>& a) {
 }
 template <typename T, std::size_t N>
 uint64_t seedArrayBytes(const std::vector<boost::container::small_vector<T, N>>& a) {
-  uint64_t bytes = a.capacity() * sizeof(boost::container::small_vector<T, N>);
+  using List = boost::container::small_vector<T, N>;
+  static const std::size_t inlineRoom = List().capacity();
+  uint64_t bytes = a.capacity() * sizeof(List);
   for (const auto& list : a)
-    if (list.capacity() > kInlineSeedCameras) bytes += list.capacity() * sizeof(T);
+    if (list.capacity() > inlineRoom) bytes += list.capacity() * sizeof(T);
   return bytes;
 }
 
