@@ -53,7 +53,7 @@ private:
             steps << [this] { return reveal(QStringLiteral("layerSatelliteUsageTerms")); };
             steps << [this] { return click(QStringLiteral("layerSatelliteUsageTerms")); };
             steps << [this] {
-                return until([this] { return item(QStringLiteral("usageTermsDialog")) != nullptr; }, 200,
+                return until([this] { return item(QStringLiteral("usageTermsText")) != nullptr; }, 200,
                              QStringLiteral("the usage terms did not open"));
             };
             record(QStringLiteral("terms"), [] { return QStringLiteral("shown"); });
