@@ -114,7 +114,7 @@ void BlockScale(benchmark::State& state) {
     initializeSceneExpansion(8, p.cluster.minSharedPointCount, exp, p.init, p.opt, p.score, b.cameras, b.imageSet,
                              b.luts, seeds, offsets, seen, graph, buffers, buckets);
     neighbours = graph.neighbours.size();
-    accepted = buckets.size();
+    accepted = buckets.seedCount();
     StoreStream store = std::make_unique<std::stringstream>();
     ExpansionResult r = expandScene(8, p.exp, p.init, p.opt, p.score, b.cameras, b.luts, graph, b.imageSet, buffers,
                                     buckets, store, nullptr, {}, {});

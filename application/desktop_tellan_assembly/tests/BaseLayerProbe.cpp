@@ -45,22 +45,6 @@ private:
         const auto image = images ? images->geoTiffImage(id) : nullptr;
         return image ? QFileInfo(image->sourcePath()).fileName() : QStringLiteral("no image");
     }
-    // The layer list's row that shows that name.
-    QQuickItem* rowNamed(const QString& name) const
-    {
-        QQuickWindow* window = probeWindow();
-        if (!window)
-            return nullptr;
-        QList<QQuickItem*> rows;
-        collect(window->contentItem(), QStringLiteral("layerRow"), rows);
-        for (QQuickItem* row : std::as_const(rows)) {
-            QList<QQuickItem*> names;
-            collect(row, QStringLiteral("layerRowName"), names);
-            if (!names.isEmpty() && names.first()->property("text").toString() == name)
-                return row;
-        }
-        return nullptr;
-    }
     QString shown() const
     {
         QQuickItem* box = item(QStringLiteral("baseLayerBox"));
@@ -68,6 +52,15 @@ private:
                     : QStringLiteral("no selector|0"))
                + QStringLiteral("|")
                + (item(QStringLiteral("baseLayerNotInProjectText")) ? QStringLiteral("not in project") : QStringLiteral("no warning"));
+    }
+    // The image settings of the layer settings page: the switch that shows the image, the band
+    // composites, and the opacity (of the zones).
+    QString imageSettings() const
+    {
+        return QStringList({item(QStringLiteral("layerShownSwitch")) ? QStringLiteral("show switch") : QStringLiteral("no show switch"),
+                            item(QStringLiteral("layerCompositeSettings")) ? QStringLiteral("composites") : QStringLiteral("no composites"),
+                            item(QStringLiteral("layerOpacitySlider")) ? QStringLiteral("opacity") : QStringLiteral("no opacity")})
+            .join(QLatin1Char('|'));
     }
     // The operation layer's image file, its image type, whether the map shows its image, whether
     // it is the selected layer and whether its zone grid kept its georeference.
@@ -107,14 +100,15 @@ private:
         waitForProjectView();
         useAskedWindowSize();
         steps << [this] {
-            return until([this] { return rowNamed(QStringLiteral("Prescription")) != nullptr; }, 300,
+            return until([this] { return layerRowNamed(QStringLiteral("Prescription")) != nullptr; }, 300,
                          QStringLiteral("no row of the operation layer"));
         };
-        steps << [this] { return click(rowNamed(QStringLiteral("Prescription")), QStringLiteral("the operation layer's row")); };
+        steps << [this] { return click(layerRowNamed(QStringLiteral("Prescription")), QStringLiteral("the operation layer's row")); };
         openTab(QStringLiteral("layerSettingsTab_8"), QStringLiteral("baseLayerBox"), 300, QStringLiteral("the base layer tab"));
         pause(5);
         record(QStringLiteral("opened"), [this] { return shown(); });
         record(QStringLiteral("openedHeld"), [this] { return held(); });
+        record(QStringLiteral("openedImageSettings"), [this] { return imageSettings(); });
         record(QStringLiteral("newerFlight"), [this] {
             ImageLayer* ortho = newerFlight();
             return ortho ? imageFileOf(ortho->id()) : QStringLiteral("no orthomosaic");
@@ -140,6 +134,7 @@ private:
         pause(5);
         record(QStringLiteral("switched"), [this] { return shown(); });
         record(QStringLiteral("switchedHeld"), [this] { return held(); });
+        record(QStringLiteral("switchedImageSettings"), [this] { return imageSettings(); });
         steps << [this] {
             grab(QStringLiteral("base_layer_switched"));
             return true;
@@ -153,6 +148,7 @@ private:
         pause(5);
         record(QStringLiteral("removed"), [this] { return shown(); });
         record(QStringLiteral("removedHeld"), [this] { return held(); });
+        record(QStringLiteral("removedImageSettings"), [this] { return imageSettings(); });
         record(QStringLiteral("removedStored"), [this] {
             OperationLayer* layer = operation();
             return layer ? QString::number(layer->record().imageType()) : QStringLiteral("no operation layer");

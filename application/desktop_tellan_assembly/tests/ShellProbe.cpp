@@ -185,6 +185,15 @@ QString addFixtureLayers(QObject* context)
         std::unique_ptr<ImageLayer> layer = makeFixtureOrthomosaic(project, name, error);
         if (!layer)
             return error;
+        // With TILLORA_PROBE_SATELLITE (a provider name) the first layer is stored as bought
+        // satellite imagery of that provider, so the next run rebuilds it as a satellite layer.
+        if (const QString provider = QString::fromLocal8Bit(qgetenv("TILLORA_PROBE_SATELLITE")); i == 0 && !provider.isEmpty()) {
+            layer->setCreationType(application::LayerCreationType::SATELLITE);
+            auto& options = layer->record().satelliteOptions();
+            options.setSatellitePlusInstrumentName(QStringLiteral("WorldView-3"));
+            options.setSatelliteProcessingInfo(QStringLiteral("Pan-sharpened, orthorectified"));
+            options.setSatelliteProviderType(provider == QLatin1String("MAXAR") ? 1 : 0);
+        }
         // The first layer's annotations, read from TILLORA_PROBE_ANNOTATIONS and stored as the
         // program stores them.
         if (const QString annotations = QString::fromLocal8Bit(qgetenv("TILLORA_PROBE_ANNOTATIONS"));

@@ -2523,6 +2523,10 @@ TEST(Window, OperationLayerTakesAnotherBaseLayerAndLosesIt)
         << walk.all;
     EXPECT_EQ(walk.steps.value("removedStored"), QStringList({"3"})) << walk.all;
     EXPECT_EQ(walk.steps.value("qmlWarnings"), QStringList({"0"})) << walk.all;
+    // The image settings show while there is a base image; without one only the zones' opacity stays.
+    EXPECT_EQ(walk.steps.value("openedImageSettings").value(0), "show switch") << walk.all;
+    EXPECT_EQ(walk.steps.value("switchedImageSettings").value(0), "show switch") << walk.all;
+    EXPECT_EQ(walk.steps.value("removedImageSettings"), QStringList({"no show switch", "no composites", "opacity"})) << walk.all;
 
     // The store holds the layer without a base image, over the file of the last base it had.
     QJsonObject stored;
@@ -2532,6 +2536,44 @@ TEST(Window, OperationLayerTakesAnotherBaseLayerAndLosesIt)
     ASSERT_FALSE(stored.isEmpty()) << walk.all;
     EXPECT_EQ(stored.value("imageType").toInt(), 3);
     EXPECT_EQ(stored.value("fileName").toString(), newer);
+}
+
+// A layer of bought satellite imagery, in the real window with clicks only: its information tab
+// names the satellite and the processing and credits the provider; commercial imagery also offers
+// its usage terms, which its button opens. Free imagery has no such button.
+TEST(Window, SatelliteLayerNamesItsImageryAndOffersItsTerms)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    const int year = QDate::currentDate().year();
+    const struct {
+        const char* provider;
+        QString attribution;
+        QStringList button;
+        QStringList terms;
+    } cases[] = {
+        {"MAXAR", QStringLiteral("Satellite imagery © %1 Vantor").arg(year), {"Satellite imagery usage terms"}, {"shown"}},
+        {"SENTINEL", QStringLiteral("Contains modified Copernicus Sentinel data (%1) processed by Sentinel Hub").arg(year),
+         {"no button"}, {}},
+    };
+    for (const auto& c : cases) {
+        Sandbox sandbox;
+        sandbox.extra.insert("TILLORA_PROBE_SATELLITE", c.provider);
+        storeFixtureProject(sandbox, ortho);
+        if (HasFatalFailure())
+            return;
+        const ExportWalk walk = walkExports(sandbox, QStringLiteral("satellite_layer_%1").arg(c.provider), "--test::satelliteLayer");
+        ASSERT_EQ(walk.walked.code, 0) << c.provider << "\n" << walk.all << "\n" << walk.walked.err.right(4000).toStdString();
+        const QStringList values = walk.steps.value("values");
+        EXPECT_TRUE(values.contains("WorldView-3")) << c.provider << "\n" << walk.all;
+        EXPECT_TRUE(values.contains("Pan-sharpened, orthorectified")) << c.provider << "\n" << walk.all;
+        // The year is the one the imagery came into the project (the fixture file has no acquisition time).
+        EXPECT_EQ(walk.steps.value("attribution").join('|'), c.attribution) << c.provider << "\n" << walk.all;
+        EXPECT_EQ(walk.steps.value("termsButton"), c.button) << c.provider << "\n" << walk.all;
+        EXPECT_EQ(walk.steps.value("terms"), c.terms) << c.provider << "\n" << walk.all;
+        EXPECT_EQ(walk.steps.value("qmlWarnings"), QStringList({"0"})) << c.provider << "\n" << walk.all;
+    }
 }
 
 // An annotation's copies from its menus in the real window, with clicks only: a drawn area is

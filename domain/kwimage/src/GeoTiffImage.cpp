@@ -120,14 +120,13 @@ bool GeoTiffImage::canComputeIndex(std::int32_t kind) const
     return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
 }
 
-corv::imageio::ReadRequest GeoTiffImage::requestForZoomLevel(const corv::coordinates::LatLng& topLeft,
-                                                             const corv::coordinates::LatLng& bottomRight,
-                                                             double zoomLevel)
+ReadInfo GeoTiffImage::readInfo(const corv::coordinates::LatLng& topLeft, const corv::coordinates::LatLng& bottomRight,
+                                double zoomLevel)
 {
     const std::lock_guard lock(m_mutex);
     if (!m_reader)
         return {};
-    return m_reader->requestForZoomLevel(topLeft, bottomRight, zoomLevel, mapTileSize);
+    return ReadInfo::from(m_reader->requestForZoomLevel(topLeft, bottomRight, zoomLevel, mapTileSize));
 }
 
 void GeoTiffImage::requestReadImage(const MapImageReadRequest& request)

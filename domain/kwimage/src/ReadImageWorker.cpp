@@ -62,7 +62,7 @@ void ReadImageWorker::processNextReadImageRequest()
     }
     readImage::Result result;
     result.imageId = request.imageId;
-    if (request.region.status != 1) {
+    if (request.window.status != 1) {
         result.error = readImage::Error::DISCARDED;
     } else {
         result = read(request);
@@ -84,8 +84,8 @@ readImage::Result ReadImageWorker::read(const MapImageReadRequest& request)
             if (!m_regionReader)
                 m_regionReader = std::make_unique<corv::imageio::GeoTiffRegionReader>(m_sourcePath);
             packed = isPackedRgba(m_regionReader->reader());
-            geolocated = packed ? m_regionReader->readInterleavedRgba(request.region)
-                                : m_regionReader->read(request.region);
+            const corv::imageio::ReadRequest window = request.window.toReadRequest();
+            geolocated = packed ? m_regionReader->readInterleavedRgba(window) : m_regionReader->read(window);
         }
         if (!geolocated || !geolocated->image()) {
             CORV_LOG(corv::log::Error) << "Read Image: Could not load geolocated image " << id.toStdString();

@@ -225,7 +225,7 @@ MapImageReadRequest requestFor(GeoTiffImage& image, double zoom)
 {
     const auto& t = image.geoImageTransform();
     MapImageReadRequest request;
-    request.region = image.requestForZoomLevel(t.pixelToLatLng(0, 0), t.pixelToLatLng(t.rows, t.cols), zoom);
+    request.window = image.readInfo(t.pixelToLatLng(0, 0), t.pixelToLatLng(t.rows, t.cols), zoom);
     request.imageId = QUuid::createUuid();
     request.displayMin = image.displayMinValue();
     request.displayMax = image.displayMaxValue();
@@ -241,15 +241,15 @@ TEST(GeoTiffImage, MapReadMatchesGdal)
     ASSERT_TRUE(image.open(QString::fromStdString(ortho.string())));
     QSignalSpy done(&image, &GeoTiffImage::readImageDone);
     const auto request = requestFor(image, 22);
-    ASSERT_EQ(request.region.status, 1);
+    ASSERT_EQ(request.window.status, 1);
     image.requestReadImage(request);
     ASSERT_TRUE(waitFor([&] { return done.count() == 1; }));
     const auto result = done.at(0).at(0).value<readImage::Result>();
     ASSERT_EQ(result.error, readImage::Error::NONE);
     EXPECT_EQ(result.imageId, request.imageId);
     ASSERT_EQ(result.image.format(), QImage::Format_RGBA8888);
-    const auto& r = request.region;
-    const auto reference = display_testing::gdalWindow(ortho, 1, r.col, r.row, r.cols, r.rows,
+    const auto& r = request.window;
+    const auto reference = display_testing::gdalWindow(ortho, 1, r.left, r.top, r.width, r.height,
                                                        result.image.width(), result.image.height());
     if (!reference)
         GTEST_SKIP() << "python-gdal not available";
@@ -262,6 +262,45 @@ TEST(GeoTiffImage, MapReadMatchesGdal)
                 ++far;
         }
     EXPECT_EQ(far, 0);
+}
+
+// The read window of the whole raster at a fine zoom covers every pixel at full resolution; a
+// window of a quarter lies inside it; a negative zoom and a rectangle off the raster are refused
+// with their statuses; a window is compared by containment only.
+TEST(GeoTiffImage, ReadInfoWindowsAndStatuses)
+{
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    GeoTiffImage image;
+    ASSERT_TRUE(image.open(QString::fromStdString(ortho.string())));
+    const auto& t = image.geoImageTransform();
+    const ReadInfo whole = image.readInfo(t.pixelToLatLng(0, 0), t.pixelToLatLng(t.rows, t.cols), 24);
+    ASSERT_EQ(whole.status, 1);
+    EXPECT_EQ(whole.top, 0);
+    EXPECT_EQ(whole.left, 0);
+    EXPECT_EQ(whole.height, t.rows);
+    EXPECT_EQ(whole.width, t.cols);
+    EXPECT_DOUBLE_EQ(whole.scale, 1.0);
+    EXPECT_NEAR(whole.resolution, t.pixelSizeInMeters(), 1e-9);
+
+    const ReadInfo quarter = image.readInfo(t.pixelToLatLng(t.rows / 4.0, t.cols / 4.0),
+                                            t.pixelToLatLng(t.rows / 2.0, t.cols / 2.0), 24);
+    ASSERT_EQ(quarter.status, 1);
+    EXPECT_TRUE(whole.contains(quarter));
+    EXPECT_FALSE(quarter.contains(whole));
+    ReadInfo shifted = quarter;
+    shifted.left = whole.left + whole.width - quarter.width + 1;
+    EXPECT_FALSE(whole.contains(shifted));
+
+    EXPECT_EQ(image.readInfo(t.pixelToLatLng(0, 0), t.pixelToLatLng(t.rows, t.cols), -1).status, 2);
+    const auto far = t.pixelToLatLng(-10.0 * t.rows, -10.0 * t.cols);
+    const auto farther = t.pixelToLatLng(-9.0 * t.rows, -9.0 * t.cols);
+    EXPECT_EQ(image.readInfo(far, farther, 20).status, 3);
+
+    // The record travels to the reader unchanged.
+    const auto request = whole.toReadRequest();
+    EXPECT_EQ(request.row, whole.top);
+    EXPECT_EQ(request.cols, whole.width);
+    EXPECT_EQ(ReadInfo::from(request).resolution, whole.resolution);
 }
 
 // An image that read map pictures ends its reader's thread itself as it goes: no warning of a
@@ -305,8 +344,8 @@ TEST(GeoTiffImage, DsmThroughAColourMap)
     ASSERT_TRUE(waitFor([&] { return done.count() == 1; }));
     const auto result = done.at(0).at(0).value<readImage::Result>();
     ASSERT_EQ(result.error, readImage::Error::NONE);
-    const auto& r = request.region;
-    const auto reference = display_testing::gdalWindow(dsm, 1, r.col, r.row, r.cols, r.rows, result.image.width(),
+    const auto& r = request.window;
+    const auto reference = display_testing::gdalWindow(dsm, 1, r.left, r.top, r.width, r.height, result.image.width(),
                                                        result.image.height());
     if (!reference)
         GTEST_SKIP() << "python-gdal not available";
@@ -394,7 +433,7 @@ TEST(ReadImageWorker, NewerRequestsDropQueuedOnes)
     auto dropped = requestFor(image, 20);
     auto last = requestFor(image, 20);
     auto empty = requestFor(image, 20);
-    empty.region.status = 4;
+    empty.window.status = 4;
     {
         auto block = fileaccess::lockForWriting(path); // holds the first read
         worker->enqueueRequest(first);

@@ -32,13 +32,13 @@ std::uint64_t overviewLevel(double scale)
     return level;
 }
 
-corv::imageio::ReadRequest windowOf(GeoTiffImage& image, const QGeoShape& region, double zoomLevel, double fraction)
+ReadInfo windowOf(GeoTiffImage& image, const QGeoShape& region, double zoomLevel, double fraction)
 {
     const auto box = helpers::coordinates::boundingBox(region);
     const double dLat = box.top - box.bottom;
     const double dLon = box.right - box.left;
-    return image.requestForZoomLevel({box.top + fraction * dLat, box.left - fraction * dLon},
-                                     {box.bottom - fraction * dLat, box.right + fraction * dLon}, zoomLevel);
+    return image.readInfo({box.top + fraction * dLat, box.left - fraction * dLon},
+                          {box.bottom - fraction * dLat, box.right + fraction * dLon}, zoomLevel);
 }
 
 } // namespace
@@ -83,8 +83,8 @@ bool DynamicMapImageRequester::checkUpdateMapImage(const std::shared_ptr<GeoTiff
     }
     if (id != currentImageId || !image)
         return true;
-    const corv::imageio::ReadRequest next = windowOf(*image, mapVisibleRegion, zoomLevel, 0.0);
-    const corv::imageio::ReadRequest& last = lastWindow;
+    const ReadInfo next = windowOf(*image, mapVisibleRegion, zoomLevel, 0.0);
+    const ReadInfo& last = lastWindow;
     if (last.status != 1 || nearlyZero(last.scale))
         return true;
     if (overviewLevel(next.scale) != overviewLevel(last.scale))
@@ -153,7 +153,7 @@ void DynamicMapImageRequester::updateMapImage(const std::shared_ptr<GeoTiffImage
                                               const ColorMapSettings& colorMapSettings)
 {
     setStatus(readImage::RequestStatus::START);
-    const corv::imageio::ReadRequest window = windowOf(*image, mapVisibleRegion, zoomLevel, 0.2);
+    const ReadInfo window = windowOf(*image, mapVisibleRegion, zoomLevel, 0.2);
     if (window.status == 0 || window.status == 2) {
         CORV_LOG(corv::log::Error) << "Dynamic MapImage Request: Cannot create read info for image "
                                    << data::storage::uuidToString(id).toStdString();
@@ -167,7 +167,7 @@ void DynamicMapImageRequester::updateMapImage(const std::shared_ptr<GeoTiffImage
     lastWindow = windowOf(*image, mapVisibleRegion, zoomLevel, 0.1);
 
     MapImageReadRequest request;
-    request.region = window;
+    request.window = window;
     request.imageId = id;
     request.colorMode = colorMapSettings.mode;
     request.equalizationMode = colorMapSettings.equalizationMode;
@@ -192,7 +192,7 @@ void DynamicMapImageRequester::updateMapImage(const std::shared_ptr<GeoTiffImage
 void DynamicMapImageRequester::processReadImage(readImage::Result readImageResult, QGeoShape mapVisibleRegion)
 {
     if (readImageResult.error == readImage::Error::FAILED)
-        lastWindow = corv::imageio::ReadRequest{0, 0, 0, 0, 0.0, 0.0, 0};
+        lastWindow = ReadInfo{};
     setStatus(readImage::RequestStatus::DONE);
     emit updateMapImageDone(readImageResult, mapVisibleRegion);
 }
@@ -230,7 +230,7 @@ void DynamicMapImageRequester::read(const application::Uuid& imageId, const QGeo
 {
     const auto box = helpers::coordinates::boundingBox(region);
     MapImageReadRequest request;
-    request.region = m_image->requestForZoomLevel({box.top, box.left}, {box.bottom, box.right}, zoomLevel);
+    request.window = m_image->readInfo({box.top, box.left}, {box.bottom, box.right}, zoomLevel);
     request.imageId = imageId;
     request.falseColorComposite = m_composite;
     request.displayMin = m_image->displayMinValue();

@@ -2149,6 +2149,18 @@ Formát souboru je popsán ve znalostní bázi.</translation>
         <source>Processing options</source>
         <translation>Možnosti zpracování</translation>
     </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satelit</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Zpracování</translation>
+    </message>
+    <message>
+        <source>Satellite imagery usage terms</source>
+        <translation>Podmínky použití satelitních snímků</translation>
+    </message>
 </context>
 <context>
     <name>LayerKinds</name>

@@ -2144,6 +2144,18 @@ Das Dateiformat ist in der Wissensdatenbank beschrieben.</translation>
         <source>Processing options</source>
         <translation>Verarbeitungsoptionen</translation>
     </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satellit</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Verarbeitung</translation>
+    </message>
+    <message>
+        <source>Satellite imagery usage terms</source>
+        <translation>Nutzungsbedingungen für Satellitenbilder</translation>
+    </message>
 </context>
 <context>
     <name>LayerKinds</name>

@@ -2144,6 +2144,18 @@ Please refer to the Knowledge Base for the format of the file.</translation>
         <source>Processing options</source>
         <translation>Processing options</translation>
     </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satellite</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Processing</translation>
+    </message>
+    <message>
+        <source>Satellite imagery usage terms</source>
+        <translation>Satellite imagery usage terms</translation>
+    </message>
 </context>
 <context>
     <name>LayerKinds</name>

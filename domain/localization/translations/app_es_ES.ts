@@ -2144,6 +2144,18 @@ Consulte la base de conocimientos para el formato del archivo.</translation>
         <source>Processing options</source>
         <translation>Opciones de procesamiento</translation>
     </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satélite</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Procesamiento</translation>
+    </message>
+    <message>
+        <source>Satellite imagery usage terms</source>
+        <translation>Condiciones de uso de las imágenes de satélite</translation>
+    </message>
 </context>
 <context>
     <name>LayerKinds</name>

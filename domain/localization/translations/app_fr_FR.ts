@@ -2144,6 +2144,18 @@ Le format du fichier est décrit dans la base de connaissances.</translation>
         <source>Processing options</source>
         <translation>Options de traitement</translation>
     </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satellite</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Traitement</translation>
+    </message>
+    <message>
+        <source>Satellite imagery usage terms</source>
+        <translation>Conditions d&apos;utilisation des images satellite</translation>
+    </message>
 </context>
 <context>
     <name>LayerKinds</name>

@@ -2139,6 +2139,18 @@ A fájl formátumát a tudásbázis ismerteti.</translation>
         <source>Processing options</source>
         <translation>Feldolgozási beállítások</translation>
     </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Műhold</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Feldolgozás</translation>
+    </message>
+    <message>
+        <source>Satellite imagery usage terms</source>
+        <translation>A műholdképek felhasználási feltételei</translation>
+    </message>
 </context>
 <context>
     <name>LayerKinds</name>

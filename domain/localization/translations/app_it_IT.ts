@@ -2144,6 +2144,18 @@ Il formato del file è descritto nella knowledge base.</translation>
         <source>Processing options</source>
         <translation>Opzioni di elaborazione</translation>
     </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satellite</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Elaborazione</translation>
+    </message>
+    <message>
+        <source>Satellite imagery usage terms</source>
+        <translation>Condizioni d&apos;uso delle immagini satellitari</translation>
+    </message>
 </context>
 <context>
     <name>LayerKinds</name>

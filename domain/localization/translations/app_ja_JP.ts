@@ -2139,6 +2139,18 @@ Please refer to the Knowledge Base for the format of the file.</source>
         <source>Processing options</source>
         <translation>処理オプション</translation>
     </message>
+    <message>
+        <source>Satellite</source>
+        <translation>衛星</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>処理</translation>
+    </message>
+    <message>
+        <source>Satellite imagery usage terms</source>
+        <translation>衛星画像の利用条件</translation>
+    </message>
 </context>
 <context>
     <name>LayerKinds</name>

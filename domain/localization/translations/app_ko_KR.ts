@@ -2139,6 +2139,18 @@ Please refer to the Knowledge Base for the format of the file.</source>
         <source>Processing options</source>
         <translation>처리 옵션</translation>
     </message>
+    <message>
+        <source>Satellite</source>
+        <translation>위성</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>처리</translation>
+    </message>
+    <message>
+        <source>Satellite imagery usage terms</source>
+        <translation>위성 영상 이용 조건</translation>
+    </message>
 </context>
 <context>
     <name>LayerKinds</name>

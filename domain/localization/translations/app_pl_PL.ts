@@ -2149,6 +2149,18 @@ Format pliku opisano w bazie wiedzy.</translation>
         <source>Processing options</source>
         <translation>Opcje przetwarzania</translation>
     </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satelita</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Przetwarzanie</translation>
+    </message>
+    <message>
+        <source>Satellite imagery usage terms</source>
+        <translation>Warunki korzystania ze zdjęć satelitarnych</translation>
+    </message>
 </context>
 <context>
     <name>LayerKinds</name>

@@ -2144,6 +2144,18 @@ Consulte a base de conhecimento para o formato do arquivo.</translation>
         <source>Processing options</source>
         <translation>Opções de processamento</translation>
     </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satélite</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Processamento</translation>
+    </message>
+    <message>
+        <source>Satellite imagery usage terms</source>
+        <translation>Termos de uso das imagens de satélite</translation>
+    </message>
 </context>
 <context>
     <name>LayerKinds</name>

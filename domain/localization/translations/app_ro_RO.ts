@@ -2149,6 +2149,18 @@ Formatul fișierului este descris în baza de cunoștințe.</translation>
         <source>Processing options</source>
         <translation>Opțiuni de procesare</translation>
     </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satelit</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Procesare</translation>
+    </message>
+    <message>
+        <source>Satellite imagery usage terms</source>
+        <translation>Condiții de utilizare a imaginilor satelitare</translation>
+    </message>
 </context>
 <context>
     <name>LayerKinds</name>

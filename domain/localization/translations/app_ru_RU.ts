@@ -2149,6 +2149,18 @@ Please refer to the Knowledge Base for the format of the file.</source>
         <source>Processing options</source>
         <translation>Параметры обработки</translation>
     </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Спутник</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Обработка</translation>
+    </message>
+    <message>
+        <source>Satellite imagery usage terms</source>
+        <translation>Условия использования спутниковых снимков</translation>
+    </message>
 </context>
 <context>
     <name>LayerKinds</name>

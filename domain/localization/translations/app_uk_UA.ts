@@ -2149,6 +2149,18 @@ Please refer to the Knowledge Base for the format of the file.</source>
         <source>Processing options</source>
         <translation>Параметри обробки</translation>
     </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Супутник</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Обробка</translation>
+    </message>
+    <message>
+        <source>Satellite imagery usage terms</source>
+        <translation>Умови використання супутникових знімків</translation>
+    </message>
 </context>
 <context>
     <name>LayerKinds</name>

@@ -2139,6 +2139,18 @@ Please refer to the Knowledge Base for the format of the file.</source>
         <source>Processing options</source>
         <translation>处理选项</translation>
     </message>
+    <message>
+        <source>Satellite</source>
+        <translation>卫星</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>处理</translation>
+    </message>
+    <message>
+        <source>Satellite imagery usage terms</source>
+        <translation>卫星影像使用条款</translation>
+    </message>
 </context>
 <context>
     <name>LayerKinds</name>

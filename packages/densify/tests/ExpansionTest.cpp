@@ -157,13 +157,13 @@ TEST(ExpandScene, IterationLimitZeroWritesTheFirstPointsOnly) {
   const SyntheticBlock block({{Eigen::Vector3d(0, 0, 0), Eigen::Vector3d(0, 0, 1)}}, 2, 3);
   PreparedCluster cluster;
   prepareCluster(block, cluster, 150, kThreads);
-  const std::size_t seeds = cluster.queue.size();
+  const std::size_t seeds = cluster.queue.seedCount();
   ASSERT_GT(seeds, 0u);
   cluster.settings.exp.maxExpansionIterations = 0;
   const RunOutcome r = runExpansion(block, cluster, kThreads);
   EXPECT_GT(r.positions.size(), 0u);
   EXPECT_LE(r.positions.size(), seeds);
-  EXPECT_LT(cluster.queue.size(), seeds);  // no neighbour was queued
+  EXPECT_LT(cluster.queue.seedCount(), seeds);  // no neighbour was queued
   EXPECT_EQ(r.progressSum, 0.0);
   EXPECT_EQ(r.log.find("makeNeighborCandidatePatches"), std::string::npos);
 }

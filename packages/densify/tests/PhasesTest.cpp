@@ -25,15 +25,15 @@ void addSeed(SeedBucket& b, Float3 position, uint16_t reference, SeedCell refCel
              std::vector<std::pair<uint16_t, SeedCell>> views) {
   b.positions.push_back(position);
   b.normals.push_back({0, 0, 1});
-  b.cameras.emplace_back();
-  b.cameraCells.emplace_back();
+  b.camIdLists.emplace_back();
+  b.camValueLists.emplace_back();
   for (const auto& [c, cell] : views) {
-    b.cameras.back().push_back(c);
-    b.cameraCells.back().push_back(cell);
+    b.camIdLists.back().push_back(c);
+    b.camValueLists.back().push_back(cell);
   }
-  b.referenceCameras.push_back(reference);
-  b.levels.push_back(0);
-  b.referenceCells.push_back(refCell);
+  b.refCamIdHints.push_back(reference);
+  b.refLevelIdHints.push_back(0);
+  b.cells.push_back(refCell);
 }
 
 // Candidates on the ground at the given points, each seen from `reference` with the views that
@@ -81,21 +81,6 @@ TEST(ExpansionRecords, StampsBucketsAndMemory) {
   EXPECT_EQ(g.at(3, 2), 0x00);
   EXPECT_EQ(g.at(4, 4), 0x80);
 
-  SeedQueue q(3, 9);
-  EXPECT_EQ(q.buckets.size(), 7u);
-  EXPECT_EQ(&q.bucket(1), &q.buckets[0]);
-  EXPECT_EQ(&q.bucket(20), &q.buckets[6]);
-  q.reserveViewCount(5);
-  EXPECT_EQ(q.buckets.size(), 7u);
-  q.reserveViewCount(11);
-  EXPECT_EQ(q.buckets.size(), 9u);
-
-  // A list within its inline storage adds nothing of its own.
-  SeedBucket b;
-  addSeed(b, {0, 0, 0}, 0, {0, 0}, {{1, {0, 0}}, {2, {0, 0}}});
-  const uint64_t small = b.memoryBytes();
-  for (uint16_t c = 3; c < 40; ++c) b.cameras[0].push_back(c);
-  EXPECT_GT(b.memoryBytes(), small);
   // Inline room of the small vectors: 10 seed cameras and cells, 10 patch cells, 30 views.
   EXPECT_GE(SeedCameraList().capacity(), 10u);
   EXPECT_GE(SeedCellList().capacity(), 10u);
@@ -104,13 +89,110 @@ TEST(ExpansionRecords, StampsBucketsAndMemory) {
   EXPECT_GE(ViewLevelList().capacity(), 30u);
 }
 
+TEST(SeedBuckets, KeysClampAndGrowOnlyUpwards) {
+  SeedBuckets eight(3, 10);
+  ASSERT_EQ(eight.buckets.size(), 8u);
+  EXPECT_EQ(&eight.bucketFor(2), &eight.buckets[0]);
+  EXPECT_EQ(&eight.bucketFor(3), &eight.buckets[0]);
+  EXPECT_EQ(&eight.bucketFor(7), &eight.buckets[4]);
+  EXPECT_EQ(&eight.bucketFor(25), &eight.buckets[7]);
+  struct Case {
+    int32_t key;
+    std::size_t buckets;
+  } cases[] = {{2, 8}, {10, 8}, {5, 8}, {12, 10}};
+  for (const Case& c : cases) {
+    SeedBuckets b(3, 10);
+    b.growTo(c.key);
+    EXPECT_EQ(b.buckets.size(), c.buckets) << c.key;
+  }
+
+  SeedBuckets none(3, 2);
+  EXPECT_TRUE(none.buckets.empty());
+  EXPECT_EQ(none.seedCount(), 0u);
+  none.growTo(5);
+  ASSERT_EQ(none.buckets.size(), 3u);  // keys 3, 4 and 5
+  for (const SeedBucket& b : none.buckets) EXPECT_TRUE(b.empty());
+  EXPECT_THROW(SeedBuckets(3, 1), std::length_error);
+
+  addSeed(eight.bucketFor(4), {0, 0, 0}, 0, {0, 0}, {{1, {0, 0}}});
+  addSeed(eight.bucketFor(9), {1, 0, 0}, 0, {0, 0}, {});
+  EXPECT_EQ(eight.seedCount(), 2u);
+}
+
+TEST(SeedBuckets, ByteCountHolds) {
+  SeedBucket b;
+  addSeed(b, {0, 0, 0}, 0, {0, 0}, {});
+  const uint64_t arrays = b.positions.capacity() * 12 + b.normals.capacity() * 12 +
+                          b.camIdLists.capacity() * sizeof(SeedCameraList) +
+                          b.camValueLists.capacity() * sizeof(SeedCellList) + b.refCamIdHints.capacity() * 2 +
+                          b.refLevelIdHints.capacity() + b.cells.capacity() * 4;
+  EXPECT_EQ(b.memoryUsage(), arrays);
+  // Ten camera indices fit inline; a list of capacity 16 adds its 32 bytes.
+  for (uint16_t c = 0; c < 10; ++c) b.camIdLists[0].push_back(c);
+  EXPECT_EQ(b.memoryUsage(), arrays);
+  b.camIdLists[0].reserve(16);
+  ASSERT_EQ(b.camIdLists[0].capacity(), 16u);
+  EXPECT_EQ(b.memoryUsage(), arrays + 32);
+
+  SeedBuckets buckets(3, 4);
+  buckets.bucketFor(3) = b;
+  EXPECT_EQ(buckets.memoryUsage(), buckets.bucketFor(3).memoryUsage() + buckets.bucketFor(4).memoryUsage());
+}
+
+TEST(ThreadSeedBuckets, ResetKeepsCapacitiesAndReserveSpreadsTheShare) {
+  ThreadSeedBuckets t(3, 10);
+  EXPECT_EQ(t.bucketCount(), 10u);
+  EXPECT_EQ(t.bucketIndex(1), 0u);
+  EXPECT_EQ(t.bucketIndex(5), 2u);
+  EXPECT_EQ(t.bucketIndex(40), 9u);
+  t.positions[9].push_back({1, 2, 3});
+  t.camIdLists[9].emplace_back(20, uint16_t{7});  // on the heap
+  t.reserve(100);                                  // 2 * 100 / 10 = 20 entries a bucket
+  for (const auto& inner : t.refLevelIdHints) EXPECT_GE(inner.capacity(), 20u);
+  const std::size_t kept = t.normals[7].capacity();
+
+  t.reset(3, 8);
+  EXPECT_EQ(t.firstCount, 3);
+  EXPECT_EQ(t.bucketCount(), 8u);
+  t.forEachMember([](const auto& member) {
+    EXPECT_EQ(member.size(), 8u);
+    for (const auto& inner : member) EXPECT_TRUE(inner.empty());
+  });
+  EXPECT_EQ(t.normals[7].capacity(), kept);
+  EXPECT_EQ(t.bucketIndex(25), 7u);
+
+  ThreadSeedBuckets small(3, 8);
+  small.reserve(3);  // 6 / 8 = 0: nothing asked
+  EXPECT_EQ(small.positions[0].capacity(), 0u);
+  small.reserve(100);
+  small.forEachMember([](const auto& member) {
+    for (const auto& inner : member) EXPECT_GE(inner.capacity(), 25u);
+  });
+
+  // A copy holds its own entries; popBack drops the last seed from all seven members.
+  small.positions[2].push_back({1, 1, 1});
+  small.normals[2].push_back({0, 0, 1});
+  small.camIdLists[2].emplace_back();
+  small.camValueLists[2].emplace_back();
+  small.refCamIdHints[2].push_back(4);
+  small.refLevelIdHints[2].push_back(1);
+  small.cells[2].push_back({2, 3});
+  ThreadSeedBuckets copy = small;
+  small.popBack(2);
+  EXPECT_EQ(small.seedCount(2), 0u);
+  EXPECT_TRUE(small.cells[2].empty());
+  ASSERT_EQ(copy.seedCount(2), 1u);
+  EXPECT_EQ(copy.refCamIdHints[2][0], 4);
+  EXPECT_GT(copy.memoryUsage(), 0u);
+}
+
 TEST(SelectCandidatePatches, TakesUsefulSeedsAndKeepsOverlappingOnes) {
   State state;
   makeGrids(state, 3, 4, 40, 40);
   ExpansionSettings s;
   s.minFilledCells = 1;
   s.minProcessingPatchCount = 100;
-  SeedQueue q(3, 4);
+  SeedBuckets q(3, 4);
   SeedBucket& top = q.buckets[1];
   // Position 0: cells already filled (dropped); 1 and 2 cover the same cells (2 is met first).
   state.cellGrids[0].at(1, 1) = 0x00;
@@ -136,13 +218,13 @@ TEST(SelectCandidatePatches, TakesUsefulSeedsAndKeepsOverlappingOnes) {
   EXPECT_EQ(state.candidates.size(), 1);
 
   // At most maxProcessingPatchCount seeds are taken; the others stay.
-  SeedQueue many(3, 3);
+  SeedBuckets many(3, 3);
   for (int i = 0; i < 10; ++i)
     addSeed(many.buckets[0], {float(i), 0, 0}, 0, {int16_t(i), 0}, {{1, {int16_t(i), 0}}});
   s.maxProcessingPatchCount = 5;
   selectCandidatePatches(2, s, state, many);
   EXPECT_EQ(state.candidates.size(), 5);
-  EXPECT_EQ(many.size(), 5u);
+  EXPECT_EQ(many.seedCount(), 5u);
 }
 
 TEST(FilterPatches, BetterCandidatesClaimCellsFirst) {
@@ -171,21 +253,21 @@ TEST(MakeNeighborCandidatePatches, SeedsLieOnTheParentPlane) {
   makeGrids(state, block.cameras.size(), 4, SyntheticBlock::kWidth, SyntheticBlock::kHeight);
   layoutCandidates(block, state, {Vec3f(10, 5, 0), Vec3f(30, 12, 0)}, 7);
   ExpansionSettings s;
-  SeedQueue q(3, 9);
+  SeedBuckets q(3, 9);
   EXPECT_EQ(makeNeighborCandidatePatches(2, s, 1, block.cameras, block.luts, state, 0, q), 0);
   const int G = makeNeighborCandidatePatches(2, s, 1, block.cameras, block.luts, state, 2, q);
   EXPECT_EQ(G, 8);
-  EXPECT_EQ(q.size(), 8u);
+  EXPECT_EQ(q.seedCount(), 8u);
   for (const SeedBucket& b : q.buckets) {
     for (std::size_t i = 0; i < b.size(); ++i) {
       EXPECT_NEAR(b.positions[i][2], 0.0f, 1e-3f);
-      EXPECT_EQ(b.referenceCameras[i], 7);
-      EXPECT_EQ(b.cameras[i].size(), b.cameraCells[i].size());
+      EXPECT_EQ(b.refCamIdHints[i], 7);
+      EXPECT_EQ(b.camIdLists[i].size(), b.camValueLists[i].size());
     }
   }
   // Neighbours of filled cells make no seeds.
   for (CellGrid& g : state.cellGrids) std::fill(g.cells.begin(), g.cells.end(), 0);
-  SeedQueue none(3, 9);
+  SeedBuckets none(3, 9);
   EXPECT_EQ(makeNeighborCandidatePatches(2, s, 1, block.cameras, block.luts, state, 2, none), 0);
   // A missing ray table is a caller's error.
   EXPECT_THROW(makeNeighborCandidatePatches(2, s, 1, block.cameras, CameraLuts{}, state, 2, none), std::out_of_range);
@@ -318,7 +400,7 @@ TEST(ExpandScene, EmptyQueueAndMissingStore) {
   const SyntheticBlock& block = flatBlock();
   State state;
   makeGrids(state, block.cameras.size(), 4, SyntheticBlock::kWidth, SyntheticBlock::kHeight);
-  SeedQueue queue(3, 9);
+  SeedBuckets queue(3, 9);
   Parameters p;
   CameraNeighbours neighbours;
   StoreStream missing;
@@ -366,7 +448,7 @@ TEST(ExpandScene, AnIterationWithoutCandidatesHasRateZero) {
   State state;
   makeGrids(state, block.cameras.size(), 4, SyntheticBlock::kWidth, SyntheticBlock::kHeight);
   // Two seeds no camera sees: camera selection drops each, so nothing grows.
-  SeedQueue queue(3, 3);
+  SeedBuckets queue(3, 3);
   addSeed(queue.buckets[0], {500, 500, 0}, 0, {1, 1}, {{1, {1, 1}}, {2, {1, 1}}});
   addSeed(queue.buckets[0], {600, 500, 0}, 0, {2, 2}, {{1, {2, 2}}, {2, {2, 2}}});
   Parameters p;
@@ -376,6 +458,6 @@ TEST(ExpandScene, AnIterationWithoutCandidatesHasRateZero) {
   StoreStream store = std::make_unique<std::stringstream>();
   ExpansionResult r = expandScene(2, p.exp, p.init, p.opt, p.score, block.cameras, block.luts, neighbours,
                                   block.imageSet, state, queue, store, nullptr, {}, {});
-  EXPECT_EQ(queue.size(), 1u);  // the run stopped after the first iteration
+  EXPECT_EQ(queue.seedCount(), 1u);  // the run stopped after the first iteration
   EXPECT_EQ(r.pointProvider.totalPoints(), 0u);
 }

@@ -617,22 +617,22 @@ TEST(SeedInitialization, AcceptedSeedPatchesAreFiledByTheirFullCameraCount) {
   appendSeedPatches(4, cameras, patches, buckets);
 
   ASSERT_EQ(buckets.buckets.size(), 9u);  // keys 3 to 11
-  EXPECT_EQ(buckets.size(), 3u);
-  const SeedBucket& three = buckets.bucket(3);
+  EXPECT_EQ(buckets.seedCount(), 3u);
+  const SeedBucket& three = buckets.bucketFor(3);
   ASSERT_EQ(three.size(), 2u);
-  EXPECT_EQ(std::vector<uint16_t>(three.cameras[0].begin(), three.cameras[0].end()),
+  EXPECT_EQ(std::vector<uint16_t>(three.camIdLists[0].begin(), three.camIdLists[0].end()),
             (std::vector<uint16_t>{1, 2}));
-  EXPECT_EQ(std::vector<uint16_t>(three.cameras[1].begin(), three.cameras[1].end()), (std::vector<uint16_t>{2}));
-  ASSERT_EQ(three.cameraCells[1].size(), 1u);
-  EXPECT_EQ(three.cameraCells[1][0].x, 5);  // pixel 20 over cells of 4 pixels
-  EXPECT_EQ(three.cameraCells[1][0].y, 1);  // pixel 7
-  EXPECT_EQ(three.referenceCameras[1], 0);
-  EXPECT_EQ(three.levels[1], 1);
-  const SeedBucket& eleven = buckets.bucket(11);
+  EXPECT_EQ(std::vector<uint16_t>(three.camIdLists[1].begin(), three.camIdLists[1].end()), (std::vector<uint16_t>{2}));
+  ASSERT_EQ(three.camValueLists[1].size(), 1u);
+  EXPECT_EQ(three.camValueLists[1][0].x, 5);  // pixel 20 over cells of 4 pixels
+  EXPECT_EQ(three.camValueLists[1][0].y, 1);  // pixel 7
+  EXPECT_EQ(three.refCamIdHints[1], 0);
+  EXPECT_EQ(three.refLevelIdHints[1], 1);
+  const SeedBucket& eleven = buckets.bucketFor(11);
   ASSERT_EQ(eleven.size(), 1u);
-  EXPECT_EQ(eleven.cameras[0].size(), 5u);  // camera 1 does not see x = 4
-  EXPECT_EQ(eleven.referenceCameras[0], 2);
-  EXPECT_EQ(eleven.referenceCells[0].x, 10);
+  EXPECT_EQ(eleven.camIdLists[0].size(), 5u);  // camera 1 does not see x = 4
+  EXPECT_EQ(eleven.refCamIdHints[0], 2);
+  EXPECT_EQ(eleven.cells[0].x, 10);
 
   SeedBuckets untouched(3, 9);
   appendSeedPatches(4, cameras, AcceptedSeedPatches{}, untouched);

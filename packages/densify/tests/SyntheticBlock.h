@@ -138,7 +138,7 @@ struct PreparedCluster {
   Parameters settings;
   CameraNeighbours neighbours;
   ExpansionState<patchscores::ReferenceTextures> state;
-  SeedQueue queue;
+  SeedBuckets queue;
   int acceptedSeeds = 0;
 };
 
@@ -206,7 +206,7 @@ inline void prepareCluster(const SyntheticBlock& block, PreparedCluster& out, in
   for (std::size_t c = 0; c < N; ++c) {
     out.state.cellGrids.push_back(CellGrid::make(cellPixels, block.cameras.width(c), block.cameras.height(c)));
   }
-  out.queue = SeedQueue(s.init.minProjectionsCount, s.init.maxProjectionsCount);
+  out.queue = SeedBuckets(s.init.minProjectionsCount, s.init.maxProjectionsCount);
   for (int t = 0; t < K; ++t) {
     const int p = cp.acceptedIndices[t];
     const Vec3f X(cp.positions[3 * p], cp.positions[3 * p + 1], cp.positions[3 * p + 2]);
@@ -215,21 +215,21 @@ inline void prepareCluster(const SyntheticBlock& block, PreparedCluster& out, in
       block.cameras.projectUnbounded(c, X, px);
       return SeedCell{static_cast<int16_t>(px.x() / cellPixels), static_cast<int16_t>(px.y() / cellPixels)};
     };
-    SeedBucket& b = out.queue.bucket(cp.cameraCounts[p] + 1);
+    SeedBucket& b = out.queue.bucketFor(cp.cameraCounts[p] + 1);
     b.positions.push_back({X.x(), X.y(), X.z()});
     b.normals.push_back({cp.normals[3 * p], cp.normals[3 * p + 1], cp.normals[3 * p + 2]});
-    b.cameras.emplace_back();
-    b.cameraCells.emplace_back();
+    b.camIdLists.emplace_back();
+    b.camValueLists.emplace_back();
     for (int k = 0; k < cp.cameraCounts[p]; ++k) {
       const uint16_t c = cp.cameraIndices[cp.cameraOffsets[p] + k];
       const SeedCell cell = cellOf(c);
       if (!out.state.cellGrids[c].inside(cell.x, cell.y)) continue;
-      b.cameras.back().push_back(c);
-      b.cameraCells.back().push_back(cell);
+      b.camIdLists.back().push_back(c);
+      b.camValueLists.back().push_back(cell);
     }
-    b.referenceCameras.push_back(cp.referenceCameras[p]);
-    b.levels.push_back(cp.levels[p]);
-    b.referenceCells.push_back(cellOf(cp.referenceCameras[p]));
+    b.refCamIdHints.push_back(cp.referenceCameras[p]);
+    b.refLevelIdHints.push_back(cp.levels[p]);
+    b.cells.push_back(cellOf(cp.referenceCameras[p]));
   }
 }
 

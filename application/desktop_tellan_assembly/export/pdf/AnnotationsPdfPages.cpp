@@ -9,7 +9,7 @@
 #include "kwproject/helpers/MeasurementSystemHelper.h"
 #include "kwproject/helpers/NaturalSort.h"
 #include "kwproject/models/AbstractLayer.h"
-#include "kwproject/models/AnnotationColorIndex.h"
+#include "kwproject/models/AnnotationColorFilter.h"
 #include "kwproject/models/AnnotationItem.h"
 #include "kwproject/models/AnnotationModel.h"
 #include "kwproject/models/GeometryItem.h"

@@ -73,8 +73,8 @@ public:
     bool isOpened() const { return m_opened; }
 
     // The window of the geographic box at a web-map zoom level, read from the matching overview.
-    corv::imageio::ReadRequest requestForZoomLevel(const corv::coordinates::LatLng& topLeft,
-                                                   const corv::coordinates::LatLng& bottomRight, double zoomLevel);
+    ReadInfo readInfo(const corv::coordinates::LatLng& topLeft, const corv::coordinates::LatLng& bottomRight,
+                      double zoomLevel);
     void requestReadImage(const MapImageReadRequest& request);
 
     void generateOverviews(const helpers::progress::Config& config, std::function<void(application::Result)> done,

@@ -33,9 +33,39 @@ struct Result {
 
 Q_DECLARE_METATYPE(readImage::Result)
 
+// The pixel window of a raster that covers a geographic rectangle at a map zoom level: top row,
+// left column, height and width at full resolution, the downsampling scale (1 = full resolution),
+// the ground resolution in metres per read pixel and a status (0 nothing computed yet, 1 valid,
+// 2 invalid zoom level, 3 rectangle degenerate or outside the raster, 4 smaller than one output
+// pixel).
+struct ReadInfo {
+    std::int64_t top = 0;
+    std::int64_t left = 0;
+    std::int64_t height = 0;
+    std::int64_t width = 0;
+    double scale = 0.0;
+    double resolution = 0.0;
+    std::int32_t status = 0;
+
+    // The other window lies inside this one.
+    bool contains(const ReadInfo& other) const
+    {
+        return other.top >= top && other.left >= left && top + height >= other.top + other.height &&
+               left + width >= other.left + other.width;
+    }
+    static ReadInfo from(const corv::imageio::ReadRequest& r)
+    {
+        return {r.row, r.col, r.rows, r.cols, r.scale, r.groundResolution, r.status};
+    }
+    corv::imageio::ReadRequest toReadRequest() const
+    {
+        return {top, left, height, width, scale, resolution, status};
+    }
+};
+
 // One read of the visible window of a GeoTIFF at the map's resolution.
 struct MapImageReadRequest {
-    corv::imageio::ReadRequest region;
+    ReadInfo window;
     application::Uuid imageId;
     application::ColorMode colorMode = application::ColorMode::INVALID;
     application::ColorMapEqualizationMode equalizationMode = application::ColorMapEqualizationMode::INVALID;

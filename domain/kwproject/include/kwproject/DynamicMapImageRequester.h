@@ -40,7 +40,7 @@ public:
 
     readImage::RequestStatus requestStatus() const { return status; }
     QString requestStatusText() const;
-    const corv::imageio::ReadRequest& lastReadWindow() const { return lastWindow; }
+    const ReadInfo& lastReadWindow() const { return lastWindow; }
 
     // The simple form.
     void setFalseColorComposite(corv::falseColorComposite::FalseColorCompositeData composite);
@@ -71,7 +71,7 @@ private:
     application::Uuid currentImageId;
     QMetaObject::Connection readConnection;
     QGeoShape visibleRegion;
-    corv::imageio::ReadRequest lastWindow;
+    ReadInfo lastWindow;
     readImage::RequestStatus status = readImage::RequestStatus::START;
     QSet<application::Uuid> notifiedImageIds;
 

@@ -782,6 +782,10 @@ ImageInformation Project::gatherImageInformationForLayer(const QUuid& id) const
         image->imageLayerType() == application::ImageLayerType::INDEX && info.bandNameList.size() == 1 &&
         info.bandNameList.first().contains(QStringLiteral("Gray"), Qt::CaseInsensitive))
         info.bandNames = QStringLiteral("Index (Gray)");
+    // Bought imagery whose file carries no acquisition time is credited with the year it came into
+    // the project, as the rendered maps credit it.
+    if (image && image->isSatelliteLayer() && info.acquisitionYear <= 0)
+        info.acquisitionYear = image->metadata().creationDate.toLocalTime().date().year();
     return info;
 }
 

@@ -154,5 +154,5 @@ void AnnotationModel::install()
 
 void AnnotationModel::updateAnnotationsByColor()
 {
-    colorIndex = std::make_shared<AnnotationColorIndex>(annotationItems());
+    colorFilter = std::make_shared<AnnotationColorFilter>(annotationItems());
 }

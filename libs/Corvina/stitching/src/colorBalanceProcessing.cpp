@@ -24,11 +24,11 @@ std::size_t ColorBalanceParameters::samplingStride(std::uint64_t pixelCount, dou
 {
     // a GSD that is not a positive number has no spacing to aim at: the coarsest stride
     const double desired = std::ceil(2.5 / gsd);
-    const std::uint64_t wanted = gsd > 0.0 && desired < static_cast<double>(maxSampleStride)
+    const std::uint64_t wanted = gsd > 0.0 && desired < static_cast<double>(maxSamplingStride)
                                      ? static_cast<std::uint64_t>(desired)
-                                     : maxSampleStride;
-    std::uint64_t stride = std::max<std::uint64_t>(std::min<std::uint64_t>(wanted, maxSampleStride),
-                                                   minSampleStride);
+                                     : maxSamplingStride;
+    std::uint64_t stride = std::max<std::uint64_t>(std::min<std::uint64_t>(wanted, maxSamplingStride),
+                                                   minSamplingStride);
     std::uint64_t points = pixelCount / (stride * stride);
     CORV_LOG(log::Info) << "Desired sampling frequency (pixels): " << stride;
     CORV_LOG(log::Info) << "Number of points needed: " << points;
@@ -37,8 +37,8 @@ std::size_t ColorBalanceParameters::samplingStride(std::uint64_t pixelCount, dou
         stride = std::max<std::uint64_t>(stride, 1);
         points = minSamplePoints;
     }
-    if (sampleGridStride != 0) {
-        stride = sampleGridStride;
+    if (sample_grid_stride != 0) {
+        stride = sample_grid_stride;
         points = pixelCount / (stride * stride);
     }
     CORV_LOG(log::Info) << "Actual sampling frequency (pixels): " << stride;
@@ -49,9 +49,9 @@ std::size_t ColorBalanceParameters::samplingStride(std::uint64_t pixelCount, dou
 float ColorBalanceParameters::kernelRadius(double sampleSpacing, double imageGsd) const
 {
     auto r = static_cast<float>(sampleSpacing * 0.5 * 0.75 / imageGsd);
-    r = std::max(static_cast<float>(samplingValueA), std::min(r, static_cast<float>(samplingValueB)));
-    if (samplingKernelRadius > 0.0)
-        r = static_cast<float>(samplingKernelRadius);
+    r = std::max(minKernelRadius, std::min(r, maxKernelRadius));
+    if (sampling_kernel_radius > 0.0f)
+        r = sampling_kernel_radius;
     CORV_LOG(log::Info) << "Using sample kernel radius: " << r;
     return r;
 }
@@ -205,7 +205,7 @@ Status processColorBalance(const CameraMap& cameras, std::size_t bandCount, std:
                            double& medianImageGsd)
 {
     const auto panBands = panSharpener.bandsToSample(bands);
-    if (!parameters.enable && !parameters.auxiliarySwitch && panBands.empty())
+    if (!parameters.enable && !parameters.computeMapping && panBands.empty())
         return Status::Success;
     // the samples name their capture in 32 bits: a wider key would be cut and then not found
     if (!cameras.empty() && cameras.rbegin()->first > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()))
@@ -227,7 +227,7 @@ Status processColorBalance(const CameraMap& cameras, std::size_t bandCount, std:
     colorbalance::TileSamples samples;
     samples.samplingStride = parameters.samplingStride(pixelCount, gsd);
     CORV_LOG(log::Info) << "Number of nearest observations for color balancing set to "
-                        << parameters.numNearestObservations << " observations";
+                        << parameters.num_nearest_observations << " observations";
     utils::logMemoryStatistics(log::Debug);
 
     CameraTileFootprints footprints;
@@ -285,7 +285,7 @@ Status processColorBalance(const CameraMap& cameras, std::size_t bandCount, std:
         return Status::Cancelled;
     utils::logMemoryStatistics(log::Debug);
     if (deghost) // the points' own observations carry no band values yet: this changes nothing so far
-        colorbalance::excludeOutlierObservations(samples, parameters.numNearestObservations, maxThreads);
+        colorbalance::excludeOutlierObservations(samples, parameters.num_nearest_observations, maxThreads);
     if (!samples.accumulateBandStatistics(bandCount, statisticsProgress))
         return Status::Cancelled;
 
@@ -323,9 +323,9 @@ Status processColorBalance(const CameraMap& cameras, std::size_t bandCount, std:
     utils::logMemoryStatistics(log::Debug);
     if (corrections.empty())
         return Status::Cancelled;
-    if (!parameters.sampleImagePath.empty()) {
+    if (!parameters.sample_image_path.empty()) {
         image::Image<T> average;
-        colorbalance::writeSampleImages(samples, tiler, bands, parameters.sampleImagePath, average);
+        colorbalance::writeSampleImages(samples, tiler, bands, parameters.sample_image_path, average);
     }
     return Status::Success;
 }

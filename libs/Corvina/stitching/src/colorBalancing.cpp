@@ -36,9 +36,9 @@ double observationWeight(const Eigen::Vector3d& direction, const Eigen::Vector2d
 
 SampleCollector::SampleCollector(TileSamples& result_, const CameraMap& cameras_,
                                  const ColorBalanceParameters& parameters)
-    : result(result_), cameras(cameras_), verticalCenter(parameters.verticalCenter),
-      maxObservations(parameters.maxObservations), maxObservationsGiven(parameters.maxObservationsGiven),
-      numNearestObservations(parameters.numNearestObservations)
+    : result(result_), cameras(cameras_), verticalCenter(parameters.vertical_center),
+      maxObservations(parameters.max_observations), maxObservationsGiven(parameters.maxObservationsGiven),
+      numNearestObservations(parameters.num_nearest_observations)
 {
 }
 
@@ -231,7 +231,7 @@ void findCandidates(AxialQuery& query, const ColorBalanceParameters& parameters,
                     CameraCandidates& candidates)
 {
     const auto& finder = query.finder;
-    const std::size_t request = stitching::candidateCameraCount(parameters.maxObservations,
+    const std::size_t request = stitching::candidateCameraCount(parameters.max_observations,
                                                                 parameters.maxObservationsGiven, true,
                                                                 finder.flatFacade());
     finder.find(point, request, candidates);
@@ -240,7 +240,7 @@ void findCandidates(AxialQuery& query, const ColorBalanceParameters& parameters,
 void findCandidates(TwoDTreeQuery& query, const ColorBalanceParameters& parameters, const Eigen::Vector3d& point,
                     CameraCandidates& candidates)
 {
-    query.finder.nearestCameras(point.head<2>(), parameters.maxObservations, query.search, candidates);
+    query.finder.nearestCameras(point.head<2>(), parameters.max_observations, query.search, candidates);
 }
 
 } // namespace

@@ -61,10 +61,10 @@ int runComposition(image::Image<T>& output, const CompositionRequest& request,
     double medianGsd = std::numeric_limits<double>::quiet_NaN();
 
     if (request.useGpu != GpuUsage::No) {
-        colorBalance.auxiliarySwitch = true;
+        colorBalance.computeMapping = true;
         if (blender.blenderType == static_cast<int>(BlenderType::Nadirs) ||
             blender.blenderType == static_cast<int>(BlenderType::NadirsRobust))
-            colorBalance.numNearestObservations = static_cast<std::uint64_t>(std::max(blender.numImages, 0));
+            colorBalance.num_nearest_observations = static_cast<std::uint64_t>(std::max(blender.numImages, 0));
     }
 
     Status balance = Status::Success;
@@ -153,9 +153,9 @@ int composeTyped(image::Image<T>& output, CompositionRequest& request,
     }
     std::vector<TwoDTreeCameraFinder::GroundPoint> positions;
     if constexpr (std::is_same_v<Ground, MeshGroundModel>)
-        positions = cameraFinderPositions(request.cameras, request.colorBalance.verticalCenter, groundSource);
+        positions = cameraFinderPositions(request.cameras, request.colorBalance.vertical_center, groundSource);
     else
-        positions = cameraFinderPositions(request.cameras, request.colorBalance.verticalCenter);
+        positions = cameraFinderPositions(request.cameras, request.colorBalance.vertical_center);
     const TwoDTreeCameraFinder finder(positions);
     if (request.blenderParams.blenderType == static_cast<int>(BlenderType::Window))
         fitWindowToSpacing(request.blenderParams, meanCameraSpacing(request.cameras, positions, finder),
@@ -227,9 +227,9 @@ int composeImage(ComposeImageRequest request, StitchingReport& report, Radiometr
 {
     CompositionRequest& run = request.run;
     if (run.oblique != ObliqueMode::Vertical) {
-        if (run.colorBalance.verticalCenter)
+        if (run.colorBalance.vertical_center)
             CORV_LOG(log::Info) << "Changing to center projection for oblique algorithm";
-        run.colorBalance.verticalCenter = false;
+        run.colorBalance.vertical_center = false;
     }
     utils::ScopedStopwatch stopwatch("Compose Image");
     if (!(request.bboxMin.x() < request.bboxMax.x()) || !(request.bboxMin.y() < request.bboxMax.y())) {

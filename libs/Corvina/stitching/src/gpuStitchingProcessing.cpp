@@ -289,7 +289,7 @@ GpuPipelineRun gpuProcessingRun(MultiTileOcclusionChecker::DsmLoader dsmLoader, 
         request.colorBalance = gpuColorBalance(inputs.corrections);
         request.tileCameras = &inputs.tileCameras;
         // the vertical point of a camera lies straight below it: its own centre, as without a list
-        request.verticalCentre = composition.colorBalance.verticalCenter;
+        request.verticalCentre = composition.colorBalance.vertical_center;
         request.oblique = inputs.axialFinder;
         request.blender = composition.blenderParams;
         request.progress = composition.progress;
@@ -297,7 +297,7 @@ GpuPipelineRun gpuProcessingRun(MultiTileOcclusionChecker::DsmLoader dsmLoader, 
         request.fillOcclusionHoles = composition.fillOcclusionHoles;
         request.outputPath = composition.orthoPath;
         request.elevationPath = composition.elevationPath;
-        request.debugTilesPath = composition.colorBalance.debugTilesPath;
+        request.debugTilesPath = composition.colorBalance.debug_tiles_path;
         request.tileCallback = composition.tileCallback;
         request.failureLogLevel = composition.useGpu == GpuUsage::Yes ? log::Error : log::Warning;
         request.options = composition.gpu;

@@ -49,7 +49,7 @@ void readStitchingConfig(const config::Config& config, Settings& settings,
         settings.blendingAlgorithm = BlendingAlgorithm::Deghost;
     readValue(config, "stitching", "max_size_mpx", settings.maxSizeMpx);
     readValue(config, "stitching", "min_gsd", settings.minGsd);
-    readValue(config, "stitching", "vertical_center", colorBalance.verticalCenter);
+    readValue(config, "stitching", "vertical_center", colorBalance.vertical_center);
     static const std::pair<const char*, GpuUsage> gpuWords[] = {
         {"yes", GpuUsage::Yes}, {"no", GpuUsage::No}, {"auto", GpuUsage::Auto}};
     readWord(config, "stitching", "use_gpu", gpuWords, settings.useGpu);
@@ -72,24 +72,22 @@ void readStitchingConfig(const config::Config& config, Settings& settings,
 
     if (!config.get<bool>("color_balance", "enable", true))
         colorBalance.enable = false;
-    unsigned long value = colorBalance.numNearestObservations;
+    unsigned long value = colorBalance.num_nearest_observations;
     readValue(config, "color_balance", "num_nearest_observations", value);
-    colorBalance.numNearestObservations = value;
-    readValue(config, "color_balance", "debug_tiles_path", colorBalance.debugTilesPath);
-    readValue(config, "color_balance", "sample_image_path", colorBalance.sampleImagePath);
-    readValue(config, "color_balance", "sample_vertical_point", colorBalance.sampleVerticalPoint);
-    value = colorBalance.sampleGridStride;
+    colorBalance.num_nearest_observations = value;
+    readValue(config, "color_balance", "debug_tiles_path", colorBalance.debug_tiles_path);
+    readValue(config, "color_balance", "sample_image_path", colorBalance.sample_image_path);
+    readValue(config, "color_balance", "sample_vertical_point", colorBalance.sample_vertical_point);
+    value = colorBalance.sample_grid_stride;
     readValue(config, "color_balance", "sample_grid_stride", value);
-    colorBalance.sampleGridStride = value;
-    float radius = static_cast<float>(colorBalance.samplingKernelRadius);
-    readValue(config, "color_balance", "sampling_kernel_radius", radius);
-    colorBalance.samplingKernelRadius = radius;
+    colorBalance.sample_grid_stride = value;
+    readValue(config, "color_balance", "sampling_kernel_radius", colorBalance.sampling_kernel_radius);
     const bool observationsGiven = config.hasKey("color_balance", "max_observations");
     const int observations = config.get<int>("color_balance", "max_observations",
-                                             static_cast<int>(colorBalance.maxObservations));
+                                             static_cast<int>(colorBalance.max_observations));
     colorBalance.maxObservationsGiven = observationsGiven;
     if (observationsGiven)
-        colorBalance.maxObservations = static_cast<std::uint32_t>(std::max(observations, 0));
+        colorBalance.max_observations = static_cast<std::uint32_t>(std::max(observations, 0));
     readValue(config, "color_balance", "robust", colorBalance.robust);
 
     readValue(config, "blender", "window_amount", blender.windowAmount);

@@ -142,9 +142,9 @@ TEST(ColorSamples, AxialCandidatesObservationLimitsAndUnknownCameras)
 {
     SampleScene scene;
     const stitching::AxialCameraFinder finder(stitching::buildCameraFinderRecords(scene.cameras), false);
-    scene.parameters.maxObservations = 2;
+    scene.parameters.max_observations = 2;
     scene.parameters.maxObservationsGiven = true;
-    scene.parameters.numNearestObservations = 1;
+    scene.parameters.num_nearest_observations = 1;
     TileSamples samples;
     samples.samplingStride = 10;
     std::vector<std::size_t> tileCameras;

@@ -58,7 +58,7 @@ struct Composition {
         request.orthoGsd = 1.0;
         request.elevationGsd = 2.0;
         request.threads = 2;
-        request.colorBalance.verticalCenter = true;
+        request.colorBalance.vertical_center = true;
         output.resize(1, 0, 0, false);
         output.band(0).type = image::BandType::Gray;
     }
@@ -253,7 +253,7 @@ TEST_F(CompositionRun, AWindowBlenderRunKeepsItsFittedWindow)
 TEST_F(CompositionRun, ADsmRunNeedsTheVerticalCentre)
 {
     Composition run;
-    run.request.colorBalance.verticalCenter = false;
+    run.request.colorBalance.vertical_center = false;
     run.request.orthoPath = (tempDir / "ortho.tif").string();
     try {
         run.dsmRun();
@@ -270,7 +270,7 @@ TEST_F(CompositionRun, ObliqueRunsTakeTheAxialFinder)
         Composition run;
         run.request.useGpu = GpuUsage::No;
         run.request.oblique = mode;
-        run.request.colorBalance.verticalCenter = false; // not needed on the axial path
+        run.request.colorBalance.vertical_center = false; // not needed on the axial path
         run.request.blenderParams.blenderType = static_cast<int>(BlenderType::Window);
         run.request.blenderParams.windowType = static_cast<int>(WindowType::Ratio);
         run.request.blenderParams.windowAmount = 0.5;
@@ -326,7 +326,7 @@ struct WholeComposition {
         request.run.cameras = {{1, owned[0].get()}, {2, owned[1].get()}};
         request.run.threads = 2;
         request.run.elevationGsd = 2.0;
-        request.run.colorBalance.verticalCenter = true;
+        request.run.colorBalance.vertical_center = true;
         request.run.useGpu = GpuUsage::No;
         request.bboxMin = {kX0, kY0 - 160};
         request.bboxMax = {kX0 + 260, kY0};

@@ -39,7 +39,7 @@ TEST(StitchingSettings, AnEmptyConfigurationKeepsThePresets)
     EXPECT_EQ(records.settings.blendingAlgorithm, BlendingAlgorithm::Fast);
     EXPECT_EQ(records.settings.useGpu, GpuUsage::Auto);
     EXPECT_TRUE(records.colorBalance.enable);
-    EXPECT_EQ(records.colorBalance.numNearestObservations, 2u);
+    EXPECT_EQ(records.colorBalance.num_nearest_observations, 2u);
     // the two optional values become empty when their keys are absent
     EXPECT_FALSE(records.colorBalance.maxObservationsGiven);
     EXPECT_FALSE(records.mapping.numNearestImageCandidates.set);
@@ -60,15 +60,15 @@ TEST(StitchingSettings, KeysOverrideTheirMembers)
     EXPECT_EQ(records.settings.tilesDir, "/t");
     EXPECT_EQ(records.settings.maxSizeMpx, 12.5);
     EXPECT_EQ(records.settings.minGsd, 0.02);
-    EXPECT_TRUE(records.colorBalance.verticalCenter);
+    EXPECT_TRUE(records.colorBalance.vertical_center);
     EXPECT_EQ(records.settings.useGpu, GpuUsage::No);
     EXPECT_FALSE(records.settings.enableOcclusion);
     EXPECT_EQ(records.settings.oblique, ObliqueMode::Facade);
     EXPECT_EQ(records.settings.gpu.minFreeGpuMemoryMb, 512u);
-    EXPECT_EQ(records.colorBalance.numNearestObservations, 5u);
-    EXPECT_EQ(records.colorBalance.sampleGridStride, 9u);
+    EXPECT_EQ(records.colorBalance.num_nearest_observations, 5u);
+    EXPECT_EQ(records.colorBalance.sample_grid_stride, 9u);
     EXPECT_TRUE(records.colorBalance.maxObservationsGiven);
-    EXPECT_EQ(records.colorBalance.maxObservations, 11u);
+    EXPECT_EQ(records.colorBalance.max_observations, 11u);
     EXPECT_FALSE(records.colorBalance.robust);
     EXPECT_EQ(records.blender.blenderType, 3);
     EXPECT_EQ(records.blender.windowType, 2);

@@ -232,27 +232,27 @@ void appendSeedPatches(int cellPixels, const CameraSet& cameras, const AcceptedS
   int32_t largest = 0;
   for (std::size_t i = 0; i < patches.size(); ++i)
     largest = std::max(largest, patches.cameraOffsets[i + 1] - patches.cameraOffsets[i]);
-  buckets.reserveViewCount(largest + 1);
+  buckets.growTo(largest + 1);
   for (std::size_t i = 0; i < patches.size(); ++i) {
     const int32_t first = patches.cameraOffsets[i], count = patches.cameraOffsets[i + 1] - first;
     const Vec3f X(patches.positions[3 * i], patches.positions[3 * i + 1], patches.positions[3 * i + 2]);
     SeedCell referenceCell;
     if (!cellOf(patches.referenceCameras[i], X, referenceCell)) continue;
-    SeedBucket& b = buckets.bucket(count + 1);
+    SeedBucket& b = buckets.bucketFor(count + 1);
     b.positions.push_back({X.x(), X.y(), X.z()});
     b.normals.push_back({patches.normals[3 * i], patches.normals[3 * i + 1], patches.normals[3 * i + 2]});
-    b.cameras.emplace_back();
-    b.cameraCells.emplace_back();
+    b.camIdLists.emplace_back();
+    b.camValueLists.emplace_back();
     for (int32_t q = 0; q < count; ++q) {
       const uint16_t c = patches.cameraIds[first + q];
       SeedCell cell;
       if (!cellOf(c, X, cell)) continue;
-      b.cameras.back().push_back(c);
-      b.cameraCells.back().push_back(cell);
+      b.camIdLists.back().push_back(c);
+      b.camValueLists.back().push_back(cell);
     }
-    b.referenceCameras.push_back(patches.referenceCameras[i]);
-    b.levels.push_back(patches.referenceLevels[i]);
-    b.referenceCells.push_back(referenceCell);
+    b.refCamIdHints.push_back(patches.referenceCameras[i]);
+    b.refLevelIdHints.push_back(patches.referenceLevels[i]);
+    b.cells.push_back(referenceCell);
   }
 }
 
@@ -368,7 +368,7 @@ void processCluster(int threads, const std::filesystem::path& workspace, const P
     StoreStream store = std::make_unique<std::fstream>(
         path, std::ios::in | std::ios::out | std::ios::binary | std::ios::trunc);
     if (!store || store->fail() || store->bad()) throw IOError(path);
-    model::LoggedStep step(log, model::LogLevel::Info, "expanding from " + std::to_string(buckets.size()) + " seeds...");
+    model::LoggedStep step(log, model::LogLevel::Info, "expanding from " + std::to_string(buckets.seedCount()) + " seeds...");
     const model::TaskReporter reporter(children[2], log, cancel, progress);
     try {
       ExpansionResult result =

@@ -21,7 +21,7 @@ using ExpansionSettings = ExpansionParameters;
 // covered is dropped, one that overlaps the seeds taken in this selection stays queued.
 template <typename Reference>
 void selectCandidatePatches(int threads, ExpansionSettings settings, ExpansionState<Reference>& state,
-                            SeedQueue& queue) {
+                            SeedBuckets& queue) {
   CandidatePatches& cp = state.candidates;
   cp.positions.clear(), cp.normals.clear(), cp.seedCameras.clear(), cp.seedReferenceCameras.clear();
   cp.seedLevels.clear();
@@ -29,7 +29,7 @@ void selectCandidatePatches(int threads, ExpansionSettings settings, ExpansionSt
   cp.positions.reserve(3 * settings.maxProcessingPatchCount);
   cp.normals.reserve(3 * settings.maxProcessingPatchCount);
   for (CellGrid& g : state.cellGrids) g.advanceStamp(threads);
-  const uint64_t Q = queue.size();
+  const uint64_t Q = queue.seedCount();
   const uint64_t planned = static_cast<uint64_t>((1.0 - settings.selectionPercentile) * static_cast<double>(Q));
   const uint64_t Z = std::max(planned, settings.minProcessingPatchCount);
   const int m = static_cast<int>(queue.buckets.size()) - 1;
@@ -65,8 +65,9 @@ void selectCandidatePatches(int threads, ExpansionSettings settings, ExpansionSt
         empty += (*byte >> 7) & 1;
         stamped += ((*byte & 0x7F) == state.cellGrids[camera].stamp) ? 1 : 0;
       };
-      count(bucket.referenceCameras[q], bucket.referenceCells[q]);
-      for (std::size_t k = 0; k < bucket.cameras[q].size(); ++k) count(bucket.cameras[q][k], bucket.cameraCells[q][k]);
+      count(bucket.refCamIdHints[q], bucket.cells[q]);
+      for (std::size_t k = 0; k < bucket.camIdLists[q].size(); ++k)
+        count(bucket.camIdLists[q][k], bucket.camValueLists[q][k]);
       const bool useful = empty >= settings.minFilledCells;
       if (useful && stamped <= settings.maxSelectionOverlap) {
         auto stamp = [&](uint16_t camera, SeedCell cell) {
@@ -75,9 +76,9 @@ void selectCandidatePatches(int threads, ExpansionSettings settings, ExpansionSt
           uint8_t& byte = g.at(cell.x, cell.y);
           byte = static_cast<uint8_t>((byte & 0x80) | g.stamp);
         };
-        stamp(bucket.referenceCameras[q], bucket.referenceCells[q]);
-        for (std::size_t k = 0; k < bucket.cameras[q].size(); ++k)
-          stamp(bucket.cameras[q][k], bucket.cameraCells[q][k]);
+        stamp(bucket.refCamIdHints[q], bucket.cells[q]);
+        for (std::size_t k = 0; k < bucket.camIdLists[q].size(); ++k)
+          stamp(bucket.camIdLists[q][k], bucket.camValueLists[q][k]);
       }
       if (!useful || stamped <= settings.maxSelectionOverlap) {
         bucket.swapSeeds(q, B - 1 - removed);
@@ -93,11 +94,11 @@ void selectCandidatePatches(int threads, ExpansionSettings settings, ExpansionSt
         cp.positions.push_back(bucket.positions[q][a]);
       }
       for (int a = 0; a < 3; ++a) cp.normals.push_back(bucket.normals[q][a]);
-      cp.seedCameras.push_back(bucket.referenceCameras[q]);
-      cp.seedCameras.insert(cp.seedCameras.end(), bucket.cameras[q].begin(), bucket.cameras[q].end());
+      cp.seedCameras.push_back(bucket.refCamIdHints[q]);
+      cp.seedCameras.insert(cp.seedCameras.end(), bucket.camIdLists[q].begin(), bucket.camIdLists[q].end());
       cp.seedCameraOffsets.push_back(static_cast<int32_t>(cp.seedCameras.size()));
-      cp.seedReferenceCameras.push_back(bucket.referenceCameras[q]);
-      cp.seedLevels.push_back(bucket.levels[q]);
+      cp.seedReferenceCameras.push_back(bucket.refCamIdHints[q]);
+      cp.seedLevels.push_back(bucket.refLevelIdHints[q]);
     }
     bucket.resize(B - removed);
     if (taken == settings.maxProcessingPatchCount) break;
@@ -177,14 +178,14 @@ int filterPatches(int threads, int minFilledCells, const CameraSet& cameras, Exp
 template <typename CameraSet, typename Reference>
 int makeNeighborCandidatePatches(int threads, ExpansionSettings settings, uint8_t imageLevel,
                                  const CameraSet& cameras, const CameraLuts& luts, ExpansionState<Reference>& state,
-                                 int K, SeedQueue& queue) {
+                                 int K, SeedBuckets& queue) {
   if (K == 0) return 0;
   const int workers = resolveThreadCount(threads);
   CandidatePatches& cp = state.candidates;
   const int cellPixels = settings.cellSize << imageLevel;
   int largest = 0;
   for (int t = 0; t < K; ++t) largest = std::max(largest, cp.cameraCounts[cp.acceptedIndices[t]]);
-  queue.reserveViewCount(largest + 1);
+  queue.growTo(largest + 1);
   const std::size_t bucketCount = queue.buckets.size();
   std::vector<int64_t> made;
   std::vector<std::vector<std::size_t>> starts;  // [thread][bucket]
@@ -197,14 +198,12 @@ int makeNeighborCandidatePatches(int threads, ExpansionSettings settings, uint8_
     const int tid = omp_get_thread_num();
 #pragma omp single
     {
-      if (cp.threadSeeds.size() < static_cast<std::size_t>(T)) cp.threadSeeds.resize(T);
+      cp.threadSeeds.resize(static_cast<std::size_t>(T), ThreadSeedBuckets(queue.firstCount, bucketCount));
       made.assign(T, 0);
       starts.assign(T, std::vector<std::size_t>(bucketCount, 0));
     }
-    SeedScratch& scratch = cp.threadSeeds[tid];
-    scratch.minViewCount = queue.minViewCount;
-    scratch.buckets.resize(bucketCount);
-    for (SeedBucket& b : scratch.buckets) b.clear();
+    ThreadSeedBuckets& scratch = cp.threadSeeds[tid];
+    scratch.reset(queue.firstCount, bucketCount);
     // One contiguous range per thread, in thread order: the queue gets the seeds in patch order
     // whatever the team size, so the run does not depend on the worker count.
 #pragma omp for schedule(static)
@@ -219,7 +218,7 @@ int makeNeighborCandidatePatches(int threads, ExpansionSettings settings, uint8_
         const int viewCount = cp.cameraCounts[p] + 1;
         const int cx = static_cast<int>(px.x() / cp_), cy = static_cast<int>(px.y() / cp_);
         const int colsR = cameras.width(r) / cellPixels, rowsR = cameras.height(r) / cellPixels;
-        SeedBucket& bucket = scratch.bucket(viewCount);
+        const std::size_t b = scratch.bucketIndex(viewCount);
         for (const auto& [dx, dy] : settings.neighborOffsets) {
           const float x = std::floor((static_cast<float>(cx + dx) + 0.5f) * cp_);
           const float y = std::floor((static_cast<float>(cy + dy) + 0.5f) * cp_);
@@ -231,13 +230,13 @@ int makeNeighborCandidatePatches(int threads, ExpansionSettings settings, uint8_
           const Vec3f X = o + tt * d;
           const int gx = static_cast<int>(x / cp_), gy = static_cast<int>(y / cp_);
           if (!(gy >= 0 && gy < rowsR && gx >= 0 && gx < colsR)) continue;
-          bucket.positions.push_back({X.x(), X.y(), X.z()});
-          bucket.normals.push_back({n.x(), n.y(), n.z()});
-          bucket.cameras.emplace_back();
-          bucket.cameraCells.emplace_back();
-          bucket.referenceCameras.push_back(r);
-          bucket.levels.push_back(cp.levels[p]);
-          bucket.referenceCells.push_back({static_cast<int16_t>(gx), static_cast<int16_t>(gy)});
+          scratch.positions[b].push_back({X.x(), X.y(), X.z()});
+          scratch.normals[b].push_back({n.x(), n.y(), n.z()});
+          SeedCameraList& camIds = scratch.camIdLists[b].emplace_back();
+          SeedCellList& camValues = scratch.camValueLists[b].emplace_back();
+          scratch.refCamIdHints[b].push_back(r);
+          scratch.refLevelIdHints[b].push_back(cp.levels[p]);
+          scratch.cells[b].push_back({static_cast<int16_t>(gx), static_cast<int16_t>(gy)});
           int empty = (state.cellGrids[r].at(gx, gy) >> 7) & 1;
           for (int k = 0; k < cp.cameraCounts[p]; ++k) {
             const uint16_t v = cp.cameraIndices[cp.cameraOffsets[p] + k];
@@ -245,13 +244,13 @@ int makeNeighborCandidatePatches(int threads, ExpansionSettings settings, uint8_
             if (!cameras.projectUnbounded(v, X, vp)) continue;
             const int vx = static_cast<int>(vp.x() / cp_), vy = static_cast<int>(vp.y() / cp_);
             if (vy >= 0 && vy < cameras.height(v) / cellPixels && vx >= 0 && vx < cameras.width(v) / cellPixels) {
-              bucket.cameras.back().push_back(v);
-              bucket.cameraCells.back().push_back({static_cast<int16_t>(vx), static_cast<int16_t>(vy)});
+              camIds.push_back(v);
+              camValues.push_back({static_cast<int16_t>(vx), static_cast<int16_t>(vy)});
               empty += (state.cellGrids[v].at(vx, vy) >> 7) & 1;
             }
           }
           if (empty < settings.minFilledCells) {
-            bucket.popBack();
+            scratch.popBack(b);
           } else {
             ++made[tid];
           }
@@ -265,14 +264,23 @@ int makeNeighborCandidatePatches(int threads, ExpansionSettings settings, uint8_
         std::size_t at = queue.buckets[k].size();
         for (int u = 0; u < T; ++u) {
           starts[u][k] = at;
-          at += cp.threadSeeds[u].buckets[k].size();
+          at += cp.threadSeeds[u].seedCount(k);
         }
         queue.buckets[k].resize(at);
       }
     }
     for (std::size_t k = 0; k < bucketCount; ++k) {
-      const SeedBucket& mine = scratch.buckets[k];
-      for (std::size_t s = 0; s < mine.size(); ++s) queue.buckets[k].copySeed(mine, s, starts[tid][k] + s);
+      SeedBucket& to = queue.buckets[k];
+      const std::size_t at = starts[tid][k];
+      for (std::size_t s = 0; s < scratch.seedCount(k); ++s) {
+        to.positions[at + s] = scratch.positions[k][s];
+        to.normals[at + s] = scratch.normals[k][s];
+        to.camIdLists[at + s] = scratch.camIdLists[k][s];
+        to.camValueLists[at + s] = scratch.camValueLists[k][s];
+        to.refCamIdHints[at + s] = scratch.refCamIdHints[k][s];
+        to.refLevelIdHints[at + s] = scratch.refLevelIdHints[k][s];
+        to.cells[at + s] = scratch.cells[k][s];
+      }
     }
   }
   errors.rethrow();

@@ -12,6 +12,7 @@
 #include <future>
 #include <iosfwd>
 #include <memory>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -35,6 +36,7 @@ struct SeedCell {
   int16_t y = 0;
 };
 
+// The inline room is rounded to the list's alignment: 12 keeps at least 10 cameras inline.
 using SeedCameraList = boost::container::small_vector<uint16_t, 12>;
 using SeedCellList = boost::container::small_vector<SeedCell, 10>;
 using PatchCellList = boost::container::small_vector<ProjectionEntry, 10>;
@@ -77,25 +79,25 @@ struct CellGrid {
   }
 };
 
-// Seeds of one view count, as parallel arrays.
+// Seeds of one key (camera count), as parallel arrays: entry i of each array belongs to seed i.
 struct SeedBucket {
   std::vector<Float3> positions;
   std::vector<Float3> normals;
-  std::vector<SeedCameraList> cameras;
-  std::vector<SeedCellList> cameraCells;
-  std::vector<uint16_t> referenceCameras;
-  std::vector<uint8_t> levels;
-  std::vector<SeedCell> referenceCells;
+  std::vector<SeedCameraList> camIdLists;
+  std::vector<SeedCellList> camValueLists;  // per camera of camIdLists: its cell (column, row)
+  std::vector<uint16_t> refCamIdHints;
+  std::vector<uint8_t> refLevelIdHints;
+  std::vector<SeedCell> cells;  // the cell in the reference camera
 
   std::size_t size() const { return positions.size(); }
   bool empty() const { return positions.empty(); }
   template <typename F>
   void forEachArray(F&& f) {
-    f(positions), f(normals), f(cameras), f(cameraCells), f(referenceCameras), f(levels), f(referenceCells);
+    f(positions), f(normals), f(camIdLists), f(camValueLists), f(refCamIdHints), f(refLevelIdHints), f(cells);
   }
   template <typename F>
   void forEachArray(F&& f) const {
-    f(positions), f(normals), f(cameras), f(cameraCells), f(referenceCameras), f(levels), f(referenceCells);
+    f(positions), f(normals), f(camIdLists), f(camValueLists), f(refCamIdHints), f(refLevelIdHints), f(cells);
   }
   void resize(std::size_t n) {
     forEachArray([n](auto& a) { a.resize(n); });
@@ -109,70 +111,133 @@ struct SeedBucket {
   void popBack() {
     forEachArray([](auto& a) { a.pop_back(); });
   }
-  // Copies seed i of `from` over seed j of this bucket.
-  void copySeed(const SeedBucket& from, std::size_t i, std::size_t j) {
-    positions[j] = from.positions[i];
-    normals[j] = from.normals[i];
-    cameras[j] = from.cameras[i];
-    cameraCells[j] = from.cameraCells[i];
-    referenceCameras[j] = from.referenceCameras[i];
-    levels[j] = from.levels[i];
-    referenceCells[j] = from.referenceCells[i];
+  uint64_t memoryUsage() const;
+};
+
+// Bytes held by an array of entries (its capacity) and, for an array of camera lists, the heap
+// storage of the lists that outgrew their inline room.
+template <typename T>
+uint64_t seedArrayBytes(const std::vector<T>& a) {
+  return a.capacity() * sizeof(T);
+}
+template <typename T, std::size_t N>
+uint64_t seedArrayBytes(const std::vector<boost::container::small_vector<T, N>>& a) {
+  using List = boost::container::small_vector<T, N>;
+  static const std::size_t inlineRoom = List().capacity();
+  uint64_t bytes = a.capacity() * sizeof(List);
+  for (const auto& list : a)
+    if (list.capacity() > inlineRoom) bytes += list.capacity() * sizeof(T);
+  return bytes;
+}
+
+inline uint64_t SeedBucket::memoryUsage() const {
+  uint64_t bytes = 0;
+  forEachArray([&](const auto& a) { bytes += seedArrayBytes(a); });
+  return bytes;
+}
+
+// The seeds of one cluster, one bucket per key: the buckets cover the keys firstCount,
+// firstCount + 1, ...; a key below the first belongs to the first bucket, one beyond the last to
+// the last.
+struct SeedBuckets {
+  int32_t firstCount = 0;
+  std::vector<SeedBucket> buckets;
+
+  SeedBuckets() = default;
+  // Keys firstKey to lastKey; lastKey = firstKey - 1 gives no bucket.
+  SeedBuckets(int32_t firstKey, int32_t lastKey) : firstCount(firstKey) {
+    const int64_t count = static_cast<int64_t>(lastKey) - firstKey + 1;
+    if (count < 0) throw std::length_error("seed buckets: last key below the first key");
+    buckets.resize(static_cast<std::size_t>(count));
   }
-  uint64_t memoryBytes() const {
-    uint64_t bytes = positions.capacity() * sizeof(Float3) + normals.capacity() * sizeof(Float3) +
-                     cameras.capacity() * sizeof(SeedCameraList) + cameraCells.capacity() * sizeof(SeedCellList) +
-                     referenceCameras.capacity() * 2 + levels.capacity() + referenceCells.capacity() * sizeof(SeedCell);
-    // Inline storage is part of the element; a list counts on its own only once it is large.
-    for (const auto& c : cameras)
-      if (c.capacity() >= 10) bytes += c.capacity() * sizeof(uint16_t);
-    for (const auto& c : cameraCells)
-      if (c.capacity() >= 10) bytes += c.capacity() * sizeof(SeedCell);
+
+  // Appends empty buckets until the key has its own; never removes one.
+  void growTo(int32_t key) {
+    if (key < firstCount) return;
+    const auto needed = static_cast<std::size_t>(static_cast<int64_t>(key) - firstCount + 1);
+    if (needed > buckets.size()) buckets.resize(needed);
+  }
+  std::size_t bucketIndex(int32_t key) const {
+    if (key < firstCount) return 0;
+    return std::min(static_cast<std::size_t>(static_cast<int64_t>(key) - firstCount), buckets.size() - 1);
+  }
+  SeedBucket& bucketFor(int32_t key) { return buckets[bucketIndex(key)]; }
+  const SeedBucket& bucketFor(int32_t key) const { return buckets[bucketIndex(key)]; }
+  std::size_t seedCount() const {
+    std::size_t n = 0;
+    for (const auto& b : buckets) n += b.positions.size();
+    return n;
+  }
+  uint64_t memoryUsage() const {
+    uint64_t n = 0;
+    for (const auto& b : buckets) n += b.memoryUsage();
+    return n;
+  }
+};
+
+// The seeds that one worker thread makes in an expansion pass: the seven arrays of a bucket,
+// member first and bucket second (positions[bucket] holds that bucket's positions, and so on).
+struct ThreadSeedBuckets {
+  int32_t firstCount = 0;
+  std::vector<std::vector<Float3>> positions;
+  std::vector<std::vector<Float3>> normals;
+  std::vector<std::vector<SeedCameraList>> camIdLists;
+  std::vector<std::vector<SeedCellList>> camValueLists;
+  std::vector<std::vector<uint16_t>> refCamIdHints;
+  std::vector<std::vector<uint8_t>> refLevelIdHints;
+  std::vector<std::vector<SeedCell>> cells;
+
+  ThreadSeedBuckets(int32_t first, std::size_t bucketCount) { reset(first, bucketCount); }
+
+  template <typename F>
+  void forEachMember(F&& f) {
+    f(positions), f(normals), f(camIdLists), f(camValueLists), f(refCamIdHints), f(refLevelIdHints), f(cells);
+  }
+  template <typename F>
+  void forEachMember(F&& f) const {
+    f(positions), f(normals), f(camIdLists), f(camValueLists), f(refCamIdHints), f(refLevelIdHints), f(cells);
+  }
+  std::size_t bucketCount() const { return positions.size(); }
+  // Exactly bucketCount empty buckets; the inner arrays keep their capacities (the camera lists
+  // they held are destroyed, which frees their heap storage).
+  void reset(int32_t first, std::size_t bucketCount) {
+    firstCount = first;
+    forEachMember([bucketCount](auto& member) {
+      member.resize(bucketCount);
+      for (auto& inner : member) inner.clear();
+    });
+  }
+  std::size_t bucketIndex(int32_t key) const {
+    if (key < firstCount) return 0;
+    return std::min(static_cast<std::size_t>(static_cast<int64_t>(key) - firstCount), bucketCount() - 1);
+  }
+  // Room for twice the even share of `share` seeds in every bucket.
+  void reserve(std::size_t share) {
+    const std::size_t n = bucketCount();
+    if (n == 0) return;
+    const std::size_t each = 2 * share / n;
+    forEachMember([each](auto& member) {
+      for (auto& inner : member) inner.reserve(each);
+    });
+  }
+  std::size_t seedCount(std::size_t bucket) const { return positions[bucket].size(); }
+  // Drops the last seed of the bucket from all seven members.
+  void popBack(std::size_t bucket) {
+    forEachMember([bucket](auto& member) { member[bucket].pop_back(); });
+  }
+  uint64_t memoryUsage() const {
+    uint64_t bytes = 0;
+    forEachMember([&](const auto& member) {
+      for (const auto& inner : member) bytes += seedArrayBytes(inner);
+    });
     return bytes;
   }
 };
 
-// Buckets of seeds by view count: bucket k holds the seeds of view count minViewCount + k.
-struct SeedBuckets {
-  int32_t minViewCount = 0;
-  std::vector<SeedBucket> buckets;
-
-  SeedBuckets() = default;
-  SeedBuckets(int32_t minViews, int32_t maxViews)
-      : minViewCount(minViews), buckets(static_cast<std::size_t>(std::max(1, maxViews - minViews + 1))) {}
-
-  std::size_t size() const {
-    std::size_t n = 0;
-    for (const auto& b : buckets) n += b.size();
-    return n;
-  }
-  bool empty() const { return size() == 0; }
-  uint64_t memoryBytes() const {
-    uint64_t n = buckets.capacity() * sizeof(SeedBucket);
-    for (const auto& b : buckets) n += b.memoryBytes();
-    return n;
-  }
-  std::size_t bucketIndex(int32_t viewCount) const {
-    if (viewCount <= minViewCount) return 0;
-    return std::min(static_cast<std::size_t>(viewCount - minViewCount), buckets.size() - 1);
-  }
-  SeedBucket& bucket(int32_t viewCount) { return buckets[bucketIndex(viewCount)]; }
-  const SeedBucket& bucket(int32_t viewCount) const { return buckets[bucketIndex(viewCount)]; }
-  void reserveViewCount(int32_t viewCount) {
-    const int64_t needed = static_cast<int64_t>(viewCount) - minViewCount + 1;
-    if (needed > static_cast<int64_t>(buckets.size())) buckets.resize(static_cast<std::size_t>(needed));
-  }
-};
-
-using SeedQueue = SeedBuckets;
-// Per-thread seeds made by one neighbour generation, merged into the queue afterwards.
-using SeedScratch = SeedBuckets;
-
-
 // The candidate patches of one iteration, as parallel arrays; positions and normals hold three
 // floats per candidate.
 struct CandidatePatches {
-  std::vector<SeedScratch> threadSeeds;
+  std::vector<ThreadSeedBuckets> threadSeeds;
   std::vector<uint8_t> poppedSeedFlags;
   std::vector<PatchCellList> patchCells;
   std::vector<float> positions;
@@ -197,7 +262,7 @@ struct CandidatePatches {
 
   uint64_t memoryBytes() const {
     uint64_t n = 0;
-    for (const auto& s : threadSeeds) n += s.memoryBytes();
+    for (const auto& s : threadSeeds) n += s.memoryUsage();
     n += poppedSeedFlags.capacity() + patchCells.capacity() * sizeof(PatchCellList);
     for (const auto& c : patchCells)
       if (c.capacity() >= 10) n += c.capacity() * sizeof(ProjectionEntry);

@@ -93,7 +93,7 @@ DefaultState::~DefaultState()
     if (!project)
         return;
     if (AbstractLayer* selected = project->selectedLayer())
-        project->setRememberedLayerId(selected->id());
+        project->rememberLayerId(selected->id());
     if (AnnotationBackend* annotations = project->annotationBackend())
         annotations->setClickEnabled(false);
     if (MapOverlayController* overlay = project->mapOverlayController())
@@ -109,7 +109,7 @@ void DefaultState::enter()
     // map the layer shown before comes back unless they selected another.
     if ((previous == application::ProjectState::SATELLITE_IMPORT || previous == application::ProjectState::BASEMAP_LAYER)
         && !project->selectedLayer() && !Product::isDornal())
-        project->selectRememberedLayer();
+        project->restoreRememberedLayer();
     if (AnnotationBackend* annotations = project->annotationBackend())
         annotations->setClickEnabled(true);
     if (MapOverlayController* overlay = project->mapOverlayController())
@@ -292,7 +292,7 @@ ExportState::ExportState(Project* owner, application::ProjectState previousState
 void ExportState::goToNextState()
 {
     if (project && !Product::isDornal())
-        project->selectRememberedLayer();
+        project->restoreRememberedLayer();
     request(application::ProjectState::DEFAULT);
 }
 

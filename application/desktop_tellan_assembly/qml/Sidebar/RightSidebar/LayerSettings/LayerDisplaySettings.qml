@@ -4,7 +4,8 @@ import Theme
 
 // How the map shows a layer: shown or hidden, its opacity, and for a multi-band image the band
 // composite it is drawn in. The opacity of an operation layer is that of its zone cells (stored
-// with the layer, the editing palette's too); the base layer under them stays as it is.
+// with the layer, the editing palette's too); the base layer under them stays as it is. An
+// operation layer without a base layer has no image to show or to draw in other bands.
 Column {
     id: root
 
@@ -12,11 +13,14 @@ Column {
     readonly property var imageData: mapLayer && mapLayer.mapImageData ? mapLayer.mapImageData : null
     readonly property var composites: mapLayer && mapLayer.falseColorCompositeModel ? mapLayer.falseColorCompositeModel : null
     readonly property bool zonesLayer: mapLayer !== null && mapLayer !== undefined && mapLayer.zonesOpacity !== undefined
+    readonly property var baseLayerHandler: zonesLayer && mapLayer.baseLayerHandler ? mapLayer.baseLayerHandler : null
+    readonly property bool hasImage: !zonesLayer || (baseLayerHandler !== null && baseLayerHandler.hasBaseLayer)
 
     spacing: 6
 
     Switch {
         objectName: "layerShownSwitch"
+        visible: root.hasImage
         leftPadding: 0
         text: qsTr("Show on map")
         font: Theme.normal12
@@ -65,9 +69,10 @@ Column {
     // The band composites of an orthomosaic (natural colours first, then the false-colour ones its
     // bands allow).
     Column {
+        objectName: "layerCompositeSettings"
         width: parent.width
         spacing: 4
-        visible: compositeBox.count > 1
+        visible: root.hasImage && compositeBox.count > 1
         Text {
             text: qsTr("Band composite")
             font: Theme.normal12

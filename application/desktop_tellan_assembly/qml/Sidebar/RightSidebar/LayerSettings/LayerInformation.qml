@@ -2,11 +2,13 @@ import QtQuick
 import QtQuick.Controls
 import Theme
 import com.kwarel.Common
+import com.kwarel.CommonUI
 import "../../LayerKinds.js" as LayerKinds
 
 // What the selected layer is made of: kind, size, bands, ground sampling distance, coordinate
 // system, file, and the index formula or the processing options of the run that made it; and
-// the mean, spread and area of its values.
+// the mean, spread and area of its values. A satellite layer also names its satellite and its
+// processing, credits its imagery provider and, for commercial imagery, offers the usage terms.
 Column {
     id: root
 
@@ -14,6 +16,12 @@ Column {
     property var mapLayer: null
     readonly property var info: project && mapLayer ? project.gatherImageInformationForLayer(mapLayer.id) : null
     readonly property var units: AppManager.measurementSystemHelper
+    readonly property bool satelliteLayer: mapLayer !== null && mapLayer !== undefined && mapLayer.isSatelliteLayer === true
+                                           && mapLayer.satelliteProviderType !== undefined
+    readonly property string attribution: satelliteLayer
+                                          ? SatelliteLabels.satelliteCopyRightText(mapLayer.satelliteProviderType,
+                                                                                   info && info.acquisitionYear > 0 ? String(info.acquisitionYear) : "")
+                                          : ""
 
     function sizeText(bytes) {
         if (!(bytes > 0))
@@ -29,6 +37,10 @@ Column {
         list.push([qsTr("Kind"), LayerKinds.kindText(mapLayer)])
         if (mapLayer.imageIndexFormula !== "")
             list.push([qsTr("Formula"), mapLayer.imageIndexFormula])
+        if (satelliteLayer && mapLayer.satelliteType !== "")
+            list.push([qsTr("Satellite"), mapLayer.satelliteType])
+        if (satelliteLayer && mapLayer.satelliteProcessingInfo !== "")
+            list.push([qsTr("Processing"), mapLayer.satelliteProcessingInfo])
         if (info) {
             if (info.dimensions.width > 0)
                 list.push([qsTr("Size"), units ? units.pixelsSizeToString(info.dimensions)
@@ -74,6 +86,23 @@ Column {
                 color: Theme.foregroundColor
             }
         }
+    }
+
+    Text {
+        objectName: "layerSatelliteAttribution"
+        width: root.width
+        visible: text !== ""
+        wrapMode: Text.WordWrap
+        text: root.attribution
+        font: Theme.light11
+        color: Theme.inactiveColor
+    }
+    Button {
+        objectName: "layerSatelliteUsageTerms"
+        visible: root.satelliteLayer && root.mapLayer.satelliteProviderType === SatelliteEnums.ProviderType.MAXAR
+        text: qsTr("Satellite imagery usage terms")
+        font: Theme.normal11
+        onClicked: AppManager.overlayController.showDialog(ApplicationEnum.OverlayControllerDialog.SATELLITE_TERMS, {})
     }
 
     StatisticsSummary {

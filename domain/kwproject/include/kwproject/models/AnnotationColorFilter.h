@@ -10,9 +10,9 @@ class AnnotationItem;
 // The annotations grouped by the colours of the annotation palette: for each palette colour, the
 // items of that colour in item order, keyed by the colour's name ("#rrggbb"). Items of colours
 // outside the palette are in no group. Describes the items it was made from and is not updated.
-class AnnotationColorIndex {
+class AnnotationColorFilter {
 public:
-    explicit AnnotationColorIndex(const QList<AnnotationItem*>& items);
+    explicit AnnotationColorFilter(const QList<AnnotationItem*>& items);
 
     // The items of one colour (compared by value); empty for a colour with none or outside the palette.
     QList<AnnotationItem*> itemsOfColor(const QColor& color) const;

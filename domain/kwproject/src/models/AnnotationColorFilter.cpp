@@ -1,4 +1,4 @@
-#include "kwproject/models/AnnotationColorIndex.h"
+#include "kwproject/models/AnnotationColorFilter.h"
 
 #include "kwproject/helpers/MeasurementSystemHelper.h"
 #include "kwproject/models/AnnotationItem.h"
@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-AnnotationColorIndex::AnnotationColorIndex(const QList<AnnotationItem*>& items) : items(items)
+AnnotationColorFilter::AnnotationColorFilter(const QList<AnnotationItem*>& items) : items(items)
 {
     for (const QColor& color : style::annotation::Annotation::colorList()) {
         QList<AnnotationItem*> ofColor;
@@ -18,12 +18,12 @@ AnnotationColorIndex::AnnotationColorIndex(const QList<AnnotationItem*>& items) 
     }
 }
 
-QList<AnnotationItem*> AnnotationColorIndex::itemsOfColor(const QColor& color) const
+QList<AnnotationItem*> AnnotationColorFilter::itemsOfColor(const QColor& color) const
 {
     return color.isValid() ? byColor.value(color.name()) : QList<AnnotationItem*>();
 }
 
-QList<QColor> AnnotationColorIndex::usedColors() const
+QList<QColor> AnnotationColorFilter::usedColors() const
 {
     QList<QColor> used;
     for (const QColor& color : style::annotation::Annotation::colorList())
@@ -32,7 +32,7 @@ QList<QColor> AnnotationColorIndex::usedColors() const
     return used;
 }
 
-QList<AnnotationItem*> AnnotationColorIndex::itemsWithColors(const QList<QColor>& colors) const
+QList<AnnotationItem*> AnnotationColorFilter::itemsWithColors(const QList<QColor>& colors) const
 {
     QList<AnnotationItem*> result;
     for (const QColor& color : colors)
@@ -40,7 +40,7 @@ QList<AnnotationItem*> AnnotationColorIndex::itemsWithColors(const QList<QColor>
     return result;
 }
 
-double AnnotationColorIndex::itemArea(const AnnotationItem* item)
+double AnnotationColorFilter::itemArea(const AnnotationItem* item)
 {
     const GeometryItem* geometry = item ? item->geometry() : nullptr;
     if (!geometry)
@@ -51,7 +51,7 @@ double AnnotationColorIndex::itemArea(const AnnotationItem* item)
                : 0.0;
 }
 
-double AnnotationColorIndex::roundedArea(double squareMeters)
+double AnnotationColorFilter::roundedArea(double squareMeters)
 {
     const auto unit = MeasurementSystemHelper::areaUnitFor(squareMeters);
     const double inUnit = MeasurementSystemHelper::toAreaUnit(squareMeters, unit);
@@ -60,7 +60,7 @@ double AnnotationColorIndex::roundedArea(double squareMeters)
     return std::round(inUnit * 1000.0) / 1000.0 * (squareMeters / inUnit);
 }
 
-double AnnotationColorIndex::measureWithColor(const QColor& color, bool round) const
+double AnnotationColorFilter::measureWithColor(const QColor& color, bool round) const
 {
     double sum = 0.0;
     for (const AnnotationItem* item : items)
@@ -69,7 +69,7 @@ double AnnotationColorIndex::measureWithColor(const QColor& color, bool round) c
     return sum;
 }
 
-double AnnotationColorIndex::measureWithColors(const QList<QColor>& colors, bool round) const
+double AnnotationColorFilter::measureWithColors(const QList<QColor>& colors, bool round) const
 {
     double total = 0.0;
     for (const QColor& color : colors) {
