@@ -219,6 +219,51 @@ std::unordered_map<std::uint64_t, std::uint64_t> numberBandConfigurations(const 
     return numbers;
 }
 
+namespace {
+
+std::string bandText(const image::BandInfo& band)
+{
+    std::string text = image::bandTypeName(band.type);
+    if (text.empty())
+        text = band.name.empty() ? std::string("unnamed") : band.name;
+    if (band.centralWavelength > 0)
+        text += " " + std::to_string(band.centralWavelength) + " nm";
+    return text;
+}
+
+// Why a capture of a rare band configuration is left out: the bands of the flight's usual capture
+// event it lacks (a band whose file did not read leaves its capture event without it), else that
+// its camera or bands differ.
+std::string mismatchReason(const rig::Rig* own, const rig::Rig* usual)
+{
+    const std::string differ = "its camera or bands differ from those of most of the flight";
+    if (!own || !usual)
+        return differ;
+    const auto holds = [](const rig::Rig& rig, const image::BandInfo& band) {
+        for (const auto& camera : rig.cameras())
+            for (const auto& own : camera.bands)
+                if (rig::sameBandKey(own, band))
+                    return true;
+        return false;
+    };
+    // Only a part of the usual bands lacks some: other bands are another camera.
+    for (const auto& camera : own->cameras())
+        for (const auto& band : camera.bands)
+            if (!holds(*usual, band))
+                return differ;
+    std::vector<std::string> missing;
+    for (const auto& camera : usual->cameras())
+        for (const auto& band : camera.bands)
+            if (!holds(*own, band))
+                missing.push_back(bandText(band));
+    if (missing.empty())
+        return differ;
+    return "its capture event has no " + joined(missing, ", ") + (missing.size() == 1 ? " band" : " bands") +
+           ", which the flight's other capture events have";
+}
+
+} // namespace
+
 void removeMismatchingCaptures(CaptureQueue& captures, geocamera::RigManager& rigManager, CaptureStatistics& statistics,
                                const CorrectionTypes& correctionTypes, LeftOutImages* leftOut)
 {
@@ -229,8 +274,16 @@ void removeMismatchingCaptures(CaptureQueue& captures, geocamera::RigManager& ri
     if (groups.size() < 2)
         return;
     std::size_t largest = 0;
+    std::uint64_t usualRig = 0;
     for (const auto& [number, positions] : groups)
-        largest = std::max(largest, positions.size());
+        if (positions.size() > largest) {
+            largest = positions.size();
+            usualRig = captures[*positions.begin()].rigId;
+        }
+    const auto rigOf = [&rigManager](std::uint64_t id) -> const rig::Rig* {
+        const auto found = rigManager.rigs().find(id);
+        return found == rigManager.rigs().end() ? nullptr : &found->second;
+    };
     const auto least = static_cast<std::size_t>(static_cast<double>(largest) * 0.1);
     std::set<std::size_t> surviving;
     std::set<std::uint64_t> survivingConfigurations;
@@ -251,7 +304,7 @@ void removeMismatchingCaptures(CaptureQueue& captures, geocamera::RigManager& ri
         }
         removed.push_back(i);
         if (leftOut)
-            leaveOut(*leftOut, captures[i].imagePaths(), "its camera or bands differ from those of most of the flight");
+            leaveOut(*leftOut, captures[i].imagePaths(), mismatchReason(rigOf(captures[i].rigId), rigOf(usualRig)));
     }
     captures = std::move(kept);
     CORV_LOG(corv::log::Warning) << "Removed the following mismatching captures: [" << joined(removed, ", ") << "]";

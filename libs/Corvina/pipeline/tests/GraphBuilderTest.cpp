@@ -333,6 +333,40 @@ TEST(CaptureFilters, RareBandConfigurationsAreRemoved)
     EXPECT_EQ(manager.rigs().count(rgb), 1u);
 }
 
+// A capture event left out for its rare configuration is told what it lacks: a four-band camera's
+// event whose near-infrared file did not read has three bands; one of another camera altogether
+// differs.
+TEST(CaptureFilters, RareConfigurationsSayWhichBandsTheyLack)
+{
+    corv::geocamera::RigManager manager;
+    const BandInfo green(BandType::Green, 550, 40), red(BandType::Red, 660, 40), edge(BandType::RedEdge, 735, 10),
+        nir(BandType::Nir, 790, 40);
+    const std::vector<Eigen::Matrix3d> four(4, Eigen::Matrix3d::Identity()), three(3, Eigen::Matrix3d::Identity());
+    const auto whole = *manager.addRig({cameraWithBands({green}), cameraWithBands({red}), cameraWithBands({edge}),
+                                        cameraWithBands({nir})},
+                                       four, 0);
+    const auto lacking = *manager.addRig({cameraWithBands({green}), cameraWithBands({red}), cameraWithBands({edge})},
+                                         three, 0);
+    const auto other = *manager.addRig({cameraWithBands({BandInfo(BandType::Red), BandInfo(BandType::Green),
+                                                         BandInfo(BandType::Blue)})},
+                                       {Eigen::Matrix3d::Identity()}, 0);
+    CaptureQueue captures;
+    for (int i = 0; i < 22; ++i) {
+        captures.push_back(captureAt(i, 46.8, -91.9));
+        captures.back().rigId = i == 20 ? lacking : i == 21 ? other : whole;
+    }
+    CaptureStatistics statistics;
+    LeftOutImages leftOut;
+    removeMismatchingCaptures(captures, manager, statistics, {}, &leftOut);
+    EXPECT_EQ(captures.size(), 20u);
+    EXPECT_EQ(leftOut, (LeftOutImages{
+                           {"/photos/IMG_20.JPG",
+                            "its capture event has no " + corv::image::bandTypeName(BandType::Nir) +
+                                " 790 nm band, which the flight's other capture events have"},
+                           {"/photos/IMG_21.JPG", "its camera or bands differ from those of most of the flight"},
+                       }));
+}
+
 TEST(CaptureFilters, BandConfigurationsNumberEqualRigsAlike)
 {
     corv::geocamera::RigManager manager;
