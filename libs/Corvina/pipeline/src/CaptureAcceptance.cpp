@@ -232,12 +232,12 @@ std::string bandText(const image::BandInfo& band)
 }
 
 // Why a capture of a rare band configuration is left out: the bands of the flight's usual capture
-// event it lacks (a band whose file did not read leaves its capture event without it), else that
-// its camera or bands differ.
-std::string mismatchReason(const rig::Rig* own, const rig::Rig* usual)
+// event that its event (the captures taken at its instant, `event`) lacks, as when a band's file
+// did not read; else that its camera or bands differ.
+std::string mismatchReason(const std::vector<const rig::Rig*>& event, const rig::Rig* usual)
 {
     const std::string differ = "its camera or bands differ from those of most of the flight";
-    if (!own || !usual)
+    if (event.empty() || !usual)
         return differ;
     const auto holds = [](const rig::Rig& rig, const image::BandInfo& band) {
         for (const auto& camera : rig.cameras())
@@ -246,15 +246,22 @@ std::string mismatchReason(const rig::Rig* own, const rig::Rig* usual)
                     return true;
         return false;
     };
+    const auto eventHolds = [&](const image::BandInfo& band) {
+        return std::any_of(event.begin(), event.end(), [&](const rig::Rig* r) { return r && holds(*r, band); });
+    };
     // Only a part of the usual bands lacks some: other bands are another camera.
-    for (const auto& camera : own->cameras())
-        for (const auto& band : camera.bands)
-            if (!holds(*usual, band))
-                return differ;
+    for (const rig::Rig* r : event) {
+        if (!r)
+            return differ;
+        for (const auto& camera : r->cameras())
+            for (const auto& band : camera.bands)
+                if (!holds(*usual, band))
+                    return differ;
+    }
     std::vector<std::string> missing;
     for (const auto& camera : usual->cameras())
         for (const auto& band : camera.bands)
-            if (!holds(*own, band))
+            if (!eventHolds(band))
                 missing.push_back(bandText(band));
     if (missing.empty())
         return differ;
@@ -295,17 +302,25 @@ void removeMismatchingCaptures(CaptureQueue& captures, geocamera::RigManager& ri
     }
     if (surviving.size() == captures.size())
         return;
-    CaptureQueue kept;
     std::vector<std::size_t> removed;
-    for (std::size_t i = 0; i < captures.size(); ++i) {
-        if (surviving.count(i)) {
-            kept.push_back(std::move(captures[i]));
-            continue;
+    for (std::size_t i = 0; i < captures.size(); ++i)
+        if (!surviving.count(i))
+            removed.push_back(i);
+    if (leftOut)
+        for (const std::size_t i : removed) {
+            // A capture event whose band did not read may have come apart into captures of its
+            // other bands, all taken at its instant.
+            std::vector<const rig::Rig*> event;
+            const auto& time = captures[i].capture.time;
+            for (const std::size_t j : removed)
+                if (j == i || (time && captures[j].capture.time && captures[j].capture.time->seconds == time->seconds))
+                    event.push_back(rigOf(captures[j].rigId));
+            leaveOut(*leftOut, captures[i].imagePaths(), mismatchReason(event, rigOf(usualRig)));
         }
-        removed.push_back(i);
-        if (leftOut)
-            leaveOut(*leftOut, captures[i].imagePaths(), mismatchReason(rigOf(captures[i].rigId), rigOf(usualRig)));
-    }
+    CaptureQueue kept;
+    for (std::size_t i = 0; i < captures.size(); ++i)
+        if (surviving.count(i))
+            kept.push_back(std::move(captures[i]));
     captures = std::move(kept);
     CORV_LOG(corv::log::Warning) << "Removed the following mismatching captures: [" << joined(removed, ", ") << "]";
     pruneCaptureStatistics(captures, statistics);
