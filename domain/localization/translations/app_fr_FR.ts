@@ -2089,18 +2089,6 @@ Le format du fichier est décrit dans la base de connaissances.</translation>
 <context>
     <name>LayerInformation</name>
     <message>
-        <source>%1 GB</source>
-        <translation>%1 Go</translation>
-    </message>
-    <message>
-        <source>%1 MB</source>
-        <translation>%1 Mo</translation>
-    </message>
-    <message>
-        <source>%1 kB</source>
-        <translation>%1 ko</translation>
-    </message>
-    <message>
         <source>Kind</source>
         <translation>Nature</translation>
     </message>
@@ -2143,6 +2131,18 @@ Le format du fichier est décrit dans la base de connaissances.</translation>
     <message>
         <source>Processing options</source>
         <translation>Options de traitement</translation>
+    </message>
+    <message>
+        <source>%1 GiB</source>
+        <translation>%1 Gio</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 Mio</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 Kio</translation>
     </message>
 </context>
 <context>
@@ -4650,8 +4650,8 @@ Le format du fichier est décrit dans la base de connaissances.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <source>less than %1 GB</source>
-        <translation>moins de %1 Go</translation>
+        <source>less than %1 GiB</source>
+        <translation>moins de %1 Gio</translation>
     </message>
 </context>
 <context>
