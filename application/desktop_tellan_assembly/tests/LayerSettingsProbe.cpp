@@ -218,6 +218,17 @@ private:
                          QStringLiteral("no information rows"));
         };
         record(QStringLiteral("info"), [this] { return texts(QStringLiteral("layerInfoValue")).section(QLatin1Char(','), 0, 0); });
+        record(QStringLiteral("infoFileSize"), [this] {
+            QList<QQuickItem*> rows;
+            if (QQuickWindow* window = probeWindow())
+                collect(window->contentItem(), QStringLiteral("layerInfoRow"), rows);
+            for (QQuickItem* row : std::as_const(rows)) {
+                const QList<QQuickItem*> parts = row->childItems();
+                if (parts.size() >= 2 && parts[0]->property("text").toString() == QStringLiteral("File size"))
+                    return parts[1]->property("text").toString();
+            }
+            return QStringLiteral("no file size");
+        });
         // The index's statistics under the information: the shown mean and spread, the shown
         // area, and the values the layer computed.
         steps << [this] {

@@ -211,6 +211,67 @@ TEST(Headless, PhotosLeftOutAreNamedWithTheCountUsed)
     EXPECT_EQ(leftOut.size(), 2) << lines.join('\n').toStdString();
 }
 
+// The four-band flight with one near-infrared band cut short, once after its header (its pixels end
+// early) and once inside it (its directory is lost): the run leaves out that capture event alone,
+// and each of its bands says which file did not read and why, in libtiff's words as gdalinfo
+// prints them first; the event's other bands say what their event lacks.
+TEST(Headless, MultispectralBandCutShortIsNamedWithItsReason)
+{
+    TILLORA_REQUIRE_EXTRA_DATA(flight, "odm_data_garfield_msp");
+    const QDir source(QString::fromStdString((flight / "msp").string()));
+    const QStringList bands = source.entryList({"*.TIF"}, QDir::Files, QDir::Name);
+    ASSERT_EQ(bands.size(), 112);
+    const QString event = "IMG_161122_163338_0011_";
+    struct Case {
+        const char* name;
+        qint64 size;    // of the cut band; 0: half of it
+        QString others; // the reason of the event's other bands; empty: the cut band's own
+    };
+    const Case cases[] = {
+        {"pixels end early", 0, ""},
+        {"directory lost", 100, "its capture event has no NIR 790 nm band, which the flight's other capture events have"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir photos;
+        ASSERT_TRUE(photos.isValid());
+        for (const QString& name : bands)
+            ASSERT_TRUE(QFile::copy(source.filePath(name), photos.filePath(name)));
+        const QString cut = photos.filePath(event + "NIR.TIF");
+        {
+            QFile file(cut);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(file.resize(c.size > 0 ? c.size : file.size() / 2));
+        }
+        const QString gdal =
+            QString::fromStdString(tillora::testing::runCommand("gdalinfo -checksum '" + cut.toStdString() + "' 2>&1"));
+        const QStringList errors = gdal.split('\n', Qt::SkipEmptyParts).filter("ERROR 1: ");
+        ASSERT_FALSE(errors.isEmpty()) << gdal.toStdString();
+        QString libtiff = errors.first();
+        libtiff.remove(0, QStringLiteral("ERROR 1: ").size());
+        // Pixels that end early are found by the run, a lost directory by the scan (with GDAL's last line).
+        const QString nir = c.size == 0 ? "its band " + cut + " is unreadable: its pixels could not be read: " + libtiff
+                                        : "it could not be read as a photo (Unable to open image for reading: " +
+                                              errors.last().section(": ", 2) + ")";
+        const QString others = c.others.isEmpty() ? nir : c.others;
+        Sandbox sandbox;
+        const RunResult result =
+            run(TILLORA_PROGRAM, {"--import::process", "--processing::importFolderPath", photos.path()}, sandbox);
+        EXPECT_EQ(result.code, 2) << result.err.toStdString();
+        const QStringList lines = result.reasonLines();
+        const QString all = lines.join('\n');
+        for (const char* band : {"GRE", "NIR", "RED", "REG"}) {
+            const QString path = photos.filePath(event + band + ".TIF");
+            EXPECT_TRUE(lines.contains("Tillora: warning: " + path + " left out: " + (QString(band) == "NIR" ? nir : others)))
+                << band << "\n" << all.toStdString();
+        }
+        EXPECT_FALSE(result.err.contains("Could not compute ortho GSD")) << result.err.toStdString();
+        // The rest of the flight makes the map.
+        EXPECT_GE(result.reasonLines().filter(" left out: ").size(), 4) << all.toStdString();
+        EXPECT_LE(result.reasonLines().filter(" left out: ").size(), 12) << all.toStdString();
+    }
+}
+
 TEST(Headless, ImportOfARealMixedFolderStopsAtOnce)
 {
     TILLORA_REQUIRE_SHARED_DATA(fixtures, "webodm_fixtures");
@@ -1628,7 +1689,7 @@ TEST(Window, WorkspaceStatesAndImportToProcessing)
     EXPECT_EQ(steps.value("dialog")[3], "0");
     // Apply holds the keys as the dialog opens; the estimates are shown under the resolution.
     EXPECT_EQ(steps.value("dialog")[4], "1") << "Apply has the focus";
-    EXPECT_TRUE(steps.value("dialog")[5].startsWith("less than ") && steps.value("dialog")[5].endsWith(" GB"))
+    EXPECT_TRUE(steps.value("dialog")[5].startsWith("less than ") && steps.value("dialog")[5].endsWith(" GiB"))
         << steps.value("dialog")[5].toStdString();
     EXPECT_TRUE(steps.value("dialog")[6].startsWith("about ")) << steps.value("dialog")[6].toStdString();
     // Start processing shows what the scan warned about first (the scripted scan has one capture
@@ -2140,6 +2201,9 @@ TEST(Window, LayerSettingsChangeTheIndexLayerOnTheMap)
     ASSERT_EQ(steps.value("located").size(), 1) << all;
     EXPECT_LT(steps.value("located")[0].toDouble(), 1.0) << all;
     EXPECT_FALSE(steps.value("info").value(0).isEmpty()) << all;
+    // The file's size in the binary units its base 1024 calls for.
+    EXPECT_TRUE(QRegularExpression("^[0-9]+(\\.[0-9])? (KiB|MiB|GiB)$").match(steps.value("infoFileSize").value(0)).hasMatch())
+        << all;
     // Under the information the index's mean with its standard deviation and the area its values
     // cover, as the layer computed them.
     const QStringList statistics = steps.value("statistics");

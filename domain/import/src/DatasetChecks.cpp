@@ -136,7 +136,7 @@ double estimatedProcessingTime(const ProcessingTimeEstimateInput& input, const M
 QString sizeEstimateText(double bytes)
 {
     const double gib = std::ceil(bytes * 10.0 * 9.313225746154785e-10) / 10.0;
-    return QObject::tr("less than %1 GB").arg(QLocale().toString(gib, 'f', 1));
+    return QObject::tr("less than %1 GiB").arg(QLocale().toString(gib, 'f', 1));
 }
 
 MachineFacts MachineFacts::current()

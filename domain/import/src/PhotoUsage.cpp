@@ -47,7 +47,10 @@ GivenPhotos givenPhotos(const QList<QUrl>& files, const ScanReport& scan)
             details.remove(QLatin1Char('\'') + file + QLatin1Char('\''))
                 .remove(QLatin1Char('"') + file + QLatin1Char('"'))
                 .remove(file);
-            details = details.simplified().replace(QStringLiteral(" :"), QStringLiteral(":"));
+            // "reading: '<file>': why" leaves "reading: : why": one colon stays.
+            details = details.simplified()
+                          .replace(QStringLiteral(": :"), QStringLiteral(":"))
+                          .replace(QStringLiteral(" :"), QStringLiteral(":"));
             const QString reason = failureText(issue.kind) + (details.isEmpty() ? QString() : QStringLiteral(" (") + details + QLatin1Char(')'));
             given.reasons.insert(absolute(file), reason);
         }

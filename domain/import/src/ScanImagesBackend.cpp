@@ -6,6 +6,7 @@
 #include "core/ProgressUpdater.h"
 #include "import/DatasetChecks.h"
 #include "EnumKey.h"
+#include "import/PhotoUsage.h"
 #include "import/ProcessingAnalytics.h"
 #include "pipeline/Pipeline.h"
 #include "qtgenerics/services/BackgroundService.h"
@@ -459,9 +460,15 @@ void ScanImagesBackend::updateWarningsModel()
         }
         const QSet<QString> unprocessed = m_summary->unprocessedFiles(report);
         if (!unprocessed.isEmpty() && unprocessed.size() < m_summary->imageCount()) {
+            // Each file with the reason it was not read, in the order of their names.
+            const import::GivenPhotos given = import::givenPhotos(m_summary->files(), report);
+            QStringList sorted(unprocessed.begin(), unprocessed.end());
+            sorted.sort();
             QString files;
-            for (const QString& file : unprocessed)
-                files += file + QLatin1Char('\n');
+            for (const QString& file : std::as_const(sorted)) {
+                const QString why = given.reasons.value(QFileInfo(file).absoluteFilePath());
+                files += (why.isEmpty() ? file : file + QStringLiteral(": ") + why) + QLatin1Char('\n');
+            }
             m_warningsModel->addEntry(text("Some files in your dataset could not be processed."), ScanImagesSummaryModel::TEXT,
                                       files);
         }

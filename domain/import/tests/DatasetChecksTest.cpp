@@ -68,6 +68,6 @@ TEST(DatasetChecks, EstimatesAndSizeText)
     flight.accurate = true;
     EXPECT_NEAR(estimatedProcessingTime(flight, small), fast * 10.0, 1e-6);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    EXPECT_EQ(sizeEstimateText(1073741824.0), "less than 1.0 GB");
-    EXPECT_EQ(sizeEstimateText(1073741825.0), "less than 1.1 GB");
+    EXPECT_EQ(sizeEstimateText(1073741824.0), "less than 1.0 GiB");
+    EXPECT_EQ(sizeEstimateText(1073741825.0), "less than 1.1 GiB");
 }

@@ -6,6 +6,7 @@
 
 #include "import/ProcessingAnalytics.h"
 #include "mixpanel/MixpanelEventsHelper.h"
+#include "testing/Command.h"
 
 #include <QDir>
 #include <QMetaEnum>
@@ -638,6 +639,41 @@ TEST_F(ScanBackend, RedEdgeCapturesShowTheirRigBandsAndCorrection)
         << summary.toStdString();
     EXPECT_TRUE(summary.endsWith("Radiometric correction: sun sensor with the sun's angle (pose from the IMU)"))
         << summary.toStdString();
+}
+
+// A band of the five-band camera cut in half (its directory, at the file's end, is lost): the scan's
+// warning names the file and gives libtiff's reason, as gdalinfo prints it last.
+TEST_F(ScanBackend, UnreadBandIsListedWithLibtiffsReason)
+{
+    TILLORA_REQUIRE_SHARED_DATA(rededge, "micasense_rededge");
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    for (const QString& name : QDir(QString::fromStdString(rededge.string())).entryList({"*.tif"}, QDir::Files))
+        ASSERT_TRUE(QFile::copy(QString::fromStdString(rededge.string()) + "/" + name, root.filePath(name)));
+    const QString cut = root.filePath("IMG_0001_3.tif");
+    {
+        QFile file(cut);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.resize(file.size() / 2));
+    }
+    const QString gdal = QString::fromStdString(tillora::testing::runCommand("gdalinfo '" + cut.toStdString() + "' 2>&1"));
+    const QStringList errors = gdal.split('\n', Qt::SkipEmptyParts).filter("ERROR 1: ");
+    ASSERT_FALSE(errors.isEmpty()) << gdal.toStdString();
+    QString libtiff = errors.last();
+    libtiff.remove("ERROR 1: " + cut + ": ");
+    ASSERT_TRUE(libtiff.startsWith("TIFFReadDirectory:")) << gdal.toStdString();
+
+    import::setPipelineFactory(import::corvinaPipelineFactory());
+    ScanImagesBackend backend({}, nullptr, true);
+    QSignalSpy completed(&backend, &ScanImagesBackend::scanningImagesCompleted);
+    backend.addFilesOrFolder({QUrl::fromLocalFile(root.path())});
+    ASSERT_TRUE(completed.wait(120000));
+    ASSERT_TRUE(backend.warningsModel());
+    QString listed;
+    for (const auto& entry : backend.warningsModel()->entries())
+        if (entry.summary == "Some files in your dataset could not be processed.")
+            listed = entry.description;
+    EXPECT_EQ(listed, cut + ": it could not be read as a photo (Unable to open image for reading: " + libtiff + ")\n");
 }
 
 // The import pages read the reflectance target kinds by key.

@@ -2089,18 +2089,6 @@ Das Dateiformat ist in der Wissensdatenbank beschrieben.</translation>
 <context>
     <name>LayerInformation</name>
     <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
-    </message>
-    <message>
-        <source>%1 MB</source>
-        <translation>%1 MB</translation>
-    </message>
-    <message>
-        <source>%1 kB</source>
-        <translation>%1 kB</translation>
-    </message>
-    <message>
         <source>Kind</source>
         <translation>Art</translation>
     </message>
@@ -2155,6 +2143,18 @@ Das Dateiformat ist in der Wissensdatenbank beschrieben.</translation>
     <message>
         <source>Satellite imagery usage terms</source>
         <translation>Nutzungsbedingungen für Satellitenbilder</translation>
+    </message>
+    <message>
+        <source>%1 GiB</source>
+        <translation>%1 GiB</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
     </message>
 </context>
 <context>
@@ -4662,8 +4662,8 @@ Das Dateiformat ist in der Wissensdatenbank beschrieben.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <source>less than %1 GB</source>
-        <translation>weniger als %1 GB</translation>
+        <source>less than %1 GiB</source>
+        <translation>weniger als %1 GiB</translation>
     </message>
 </context>
 <context>

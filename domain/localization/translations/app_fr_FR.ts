@@ -2089,18 +2089,6 @@ Le format du fichier est décrit dans la base de connaissances.</translation>
 <context>
     <name>LayerInformation</name>
     <message>
-        <source>%1 GB</source>
-        <translation>%1 Go</translation>
-    </message>
-    <message>
-        <source>%1 MB</source>
-        <translation>%1 Mo</translation>
-    </message>
-    <message>
-        <source>%1 kB</source>
-        <translation>%1 ko</translation>
-    </message>
-    <message>
         <source>Kind</source>
         <translation>Nature</translation>
     </message>
@@ -2155,6 +2143,18 @@ Le format du fichier est décrit dans la base de connaissances.</translation>
     <message>
         <source>Satellite imagery usage terms</source>
         <translation>Conditions d&apos;utilisation des images satellite</translation>
+    </message>
+    <message>
+        <source>%1 GiB</source>
+        <translation>%1 Gio</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 Mio</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 Kio</translation>
     </message>
 </context>
 <context>
@@ -4662,8 +4662,8 @@ Le format du fichier est décrit dans la base de connaissances.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <source>less than %1 GB</source>
-        <translation>moins de %1 Go</translation>
+        <source>less than %1 GiB</source>
+        <translation>moins de %1 Gio</translation>
     </message>
 </context>
 <context>

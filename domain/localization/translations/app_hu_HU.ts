@@ -2084,18 +2084,6 @@ A fájl formátumát a tudásbázis ismerteti.</translation>
 <context>
     <name>LayerInformation</name>
     <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
-    </message>
-    <message>
-        <source>%1 MB</source>
-        <translation>%1 MB</translation>
-    </message>
-    <message>
-        <source>%1 kB</source>
-        <translation>%1 kB</translation>
-    </message>
-    <message>
         <source>Kind</source>
         <translation>Fajta</translation>
     </message>
@@ -2150,6 +2138,18 @@ A fájl formátumát a tudásbázis ismerteti.</translation>
     <message>
         <source>Satellite imagery usage terms</source>
         <translation>A műholdképek felhasználási feltételei</translation>
+    </message>
+    <message>
+        <source>%1 GiB</source>
+        <translation>%1 GiB</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
     </message>
 </context>
 <context>
@@ -4646,8 +4646,8 @@ A fájl formátumát a tudásbázis ismerteti.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <source>less than %1 GB</source>
-        <translation>kevesebb mint %1 GB</translation>
+        <source>less than %1 GiB</source>
+        <translation>kevesebb mint %1 GiB</translation>
     </message>
 </context>
 <context>

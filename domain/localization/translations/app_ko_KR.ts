@@ -2084,18 +2084,6 @@ Please refer to the Knowledge Base for the format of the file.</source>
 <context>
     <name>LayerInformation</name>
     <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
-    </message>
-    <message>
-        <source>%1 MB</source>
-        <translation>%1 MB</translation>
-    </message>
-    <message>
-        <source>%1 kB</source>
-        <translation>%1 kB</translation>
-    </message>
-    <message>
         <source>Kind</source>
         <translation>종류</translation>
     </message>
@@ -2150,6 +2138,18 @@ Please refer to the Knowledge Base for the format of the file.</source>
     <message>
         <source>Satellite imagery usage terms</source>
         <translation>위성 영상 이용 조건</translation>
+    </message>
+    <message>
+        <source>%1 GiB</source>
+        <translation>%1 GiB</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
     </message>
 </context>
 <context>
@@ -4646,8 +4646,8 @@ Please refer to the Knowledge Base for the format of the file.</source>
 <context>
     <name>QObject</name>
     <message>
-        <source>less than %1 GB</source>
-        <translation>%1 GB 미만</translation>
+        <source>less than %1 GiB</source>
+        <translation>%1 GiB 미만</translation>
     </message>
 </context>
 <context>

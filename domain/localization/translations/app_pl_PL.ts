@@ -2094,18 +2094,6 @@ Format pliku opisano w bazie wiedzy.</translation>
 <context>
     <name>LayerInformation</name>
     <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
-    </message>
-    <message>
-        <source>%1 MB</source>
-        <translation>%1 MB</translation>
-    </message>
-    <message>
-        <source>%1 kB</source>
-        <translation>%1 kB</translation>
-    </message>
-    <message>
         <source>Kind</source>
         <translation>Rodzaj</translation>
     </message>
@@ -2160,6 +2148,18 @@ Format pliku opisano w bazie wiedzy.</translation>
     <message>
         <source>Satellite imagery usage terms</source>
         <translation>Warunki korzystania ze zdjęć satelitarnych</translation>
+    </message>
+    <message>
+        <source>%1 GiB</source>
+        <translation>%1 GiB</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
     </message>
 </context>
 <context>
@@ -4678,8 +4678,8 @@ Format pliku opisano w bazie wiedzy.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <source>less than %1 GB</source>
-        <translation>mniej niż %1 GB</translation>
+        <source>less than %1 GiB</source>
+        <translation>mniej niż %1 GiB</translation>
     </message>
 </context>
 <context>

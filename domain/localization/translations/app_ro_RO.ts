@@ -2094,18 +2094,6 @@ Formatul fișierului este descris în baza de cunoștințe.</translation>
 <context>
     <name>LayerInformation</name>
     <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
-    </message>
-    <message>
-        <source>%1 MB</source>
-        <translation>%1 MB</translation>
-    </message>
-    <message>
-        <source>%1 kB</source>
-        <translation>%1 kB</translation>
-    </message>
-    <message>
         <source>Kind</source>
         <translation>Fel</translation>
     </message>
@@ -2160,6 +2148,18 @@ Formatul fișierului este descris în baza de cunoștințe.</translation>
     <message>
         <source>Satellite imagery usage terms</source>
         <translation>Condiții de utilizare a imaginilor satelitare</translation>
+    </message>
+    <message>
+        <source>%1 GiB</source>
+        <translation>%1 GiB</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
     </message>
 </context>
 <context>
@@ -4678,8 +4678,8 @@ Formatul fișierului este descris în baza de cunoștințe.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <source>less than %1 GB</source>
-        <translation>mai puțin de %1 GB</translation>
+        <source>less than %1 GiB</source>
+        <translation>mai puțin de %1 GiB</translation>
     </message>
 </context>
 <context>

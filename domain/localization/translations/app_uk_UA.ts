@@ -2094,18 +2094,6 @@ Please refer to the Knowledge Base for the format of the file.</source>
 <context>
     <name>LayerInformation</name>
     <message>
-        <source>%1 GB</source>
-        <translation>%1 ГБ</translation>
-    </message>
-    <message>
-        <source>%1 MB</source>
-        <translation>%1 МБ</translation>
-    </message>
-    <message>
-        <source>%1 kB</source>
-        <translation>%1 КБ</translation>
-    </message>
-    <message>
         <source>Kind</source>
         <translation>Вид</translation>
     </message>
@@ -2160,6 +2148,18 @@ Please refer to the Knowledge Base for the format of the file.</source>
     <message>
         <source>Satellite imagery usage terms</source>
         <translation>Умови використання супутникових знімків</translation>
+    </message>
+    <message>
+        <source>%1 GiB</source>
+        <translation>%1 GiB</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
     </message>
 </context>
 <context>
@@ -4678,8 +4678,8 @@ Please refer to the Knowledge Base for the format of the file.</source>
 <context>
     <name>QObject</name>
     <message>
-        <source>less than %1 GB</source>
-        <translation>менше %1 ГБ</translation>
+        <source>less than %1 GiB</source>
+        <translation>менше %1 GiB</translation>
     </message>
 </context>
 <context>

@@ -46,7 +46,7 @@ struct MachineFacts {
 double estimatedOutputSize(const OutputSizeEstimateInput& input);
 // Seconds the run will take on the machine.
 double estimatedProcessingTime(const ProcessingTimeEstimateInput& input, const MachineFacts& machine = MachineFacts::current());
-// "less than %1 GB" with the size in GiB rounded up to one decimal.
+// "less than %1 GiB" with the size in GiB (base 1024, as the unit says) rounded up to one decimal.
 QString sizeEstimateText(double bytes);
 
 } // namespace import::checks

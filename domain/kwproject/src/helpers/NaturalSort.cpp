@@ -47,11 +47,16 @@ QList<NamedItemBase*> sortByDisplayName(QList<NamedItemBase*> items)
 
 QString displayNameWithParent(const AnnotationItem* item)
 {
+    return item == nullptr ? QString() : displayNameWithParent(item, item->displayName());
+}
+
+QString displayNameWithParent(const AnnotationItem* item, const QString& name)
+{
     if (item == nullptr)
         return {};
     if (const auto* layer = qobject_cast<const NamedItemBase*>(item->imageLayer()))
-        return item->displayName() + trHelpers::spaceTr() + QLatin1Char('(') + layer->displayName() + QLatin1Char(')');
-    return item->displayName();
+        return name + trHelpers::spaceTr() + QLatin1Char('(') + layer->displayName() + QLatin1Char(')');
+    return name;
 }
 
 bool lessByDisplayNameWithParent(const AnnotationItem* left, const AnnotationItem* right)

@@ -374,7 +374,8 @@ std::unique_ptr<image::ImageBase> TiffReader::readImpl(std::int64_t top, std::in
                 if (GDALRasterIO(GDALGetRasterBand(d.dataset, i + 1), GF_Read, static_cast<int>(left),
                                  static_cast<int>(top), static_cast<int>(width), static_cast<int>(height), data,
                                  static_cast<int>(cols), static_cast<int>(rows), fileType, 0, 0) != CE_None) {
-                    CORV_LOG(corv::log::Error) << "Error while trying to read layer " << i;
+                    CORV_LOG(corv::log::Error) << "Error while trying to read layer " << i << " of " << d.path << ": "
+                                               << CPLGetLastErrorMsg();
                     return nullptr;
                 }
             }

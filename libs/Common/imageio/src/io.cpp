@@ -119,7 +119,7 @@ cv::Mat readImageFileAsMat(const std::string& path, int flags)
 std::string imageReadFailure(const std::string& path)
 {
     if (isTiffPath(path))
-        return readTiff(path, false) ? std::string() : "it could not be read as a TIFF";
+        return tiffReadFailure(path);
     std::string why;
     if (decodeImageFile(path, cv::IMREAD_UNCHANGED, why).empty())
         return why;

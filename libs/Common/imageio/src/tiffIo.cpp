@@ -246,6 +246,49 @@ std::unique_ptr<image::ImageBase> readTiff(const std::string& path, bool verbose
     }
 }
 
+namespace {
+
+// Keeps the first error GDAL reports on this thread while it lives, and keeps it off stderr: the
+// first is libtiff's own ("Read error at scanline ...; got 3698 bytes, expected 7680"), the later
+// ones only repeat that a block could not be read.
+class FirstGdalError {
+public:
+    FirstGdalError()
+    {
+        CPLPushErrorHandlerEx(&FirstGdalError::handle, this);
+        CPLErrorReset();
+    }
+    ~FirstGdalError() { CPLPopErrorHandler(); }
+    FirstGdalError(const FirstGdalError&) = delete;
+    FirstGdalError& operator=(const FirstGdalError&) = delete;
+    const std::string& message() const { return first_; }
+
+private:
+    static void CPL_STDCALL handle(CPLErr level, CPLErrorNum, const char* message)
+    {
+        auto* self = static_cast<FirstGdalError*>(CPLGetErrorHandlerUserData());
+        if (self && level >= CE_Failure && self->first_.empty() && message)
+            self->first_ = message;
+    }
+    std::string first_;
+};
+
+} // namespace
+
+std::string tiffReadFailure(const std::string& path)
+{
+    FirstGdalError error;
+    try {
+        TiffReader reader(path, false);
+        if (reader.read())
+            return {};
+    } catch (const std::exception& e) {
+        return error.message().empty() ? std::string(e.what()) : "it could not be opened as a TIFF: " + error.message();
+    }
+    return error.message().empty() ? std::string("its pixels could not be read")
+                                   : "its pixels could not be read: " + error.message();
+}
+
 bool writeGeoTiff(const image::ImageBase& image, const std::string& path, const std::string& crs,
                   const Eigen::Matrix3d& matrix, bool bigTiff, TiffCompression compression)
 {

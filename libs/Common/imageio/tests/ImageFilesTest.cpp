@@ -193,6 +193,70 @@ TEST(ImageFilesReal, TruncatedJpegIsRefused)
     EXPECT_TRUE(kwarel::ioimage::jpegStreamComplete(png, sizeof png));
 }
 
+namespace {
+
+// The first error line GDAL's own gdalinfo prints for the file when it reads every pixel, without
+// its "ERROR 1: " prefix.
+std::string firstGdalinfoError(const std::string& path)
+{
+    const std::string out = imageio_test::run("gdalinfo -checksum '" + path + "' 2>&1");
+    const std::string prefix = "ERROR 1: ";
+    const auto at = out.find(prefix);
+    if (at == std::string::npos)
+        return {};
+    const auto end = out.find('\n', at);
+    return out.substr(at + prefix.size(), end == std::string::npos ? std::string::npos : end - at - prefix.size());
+}
+
+void writeHead(const std::string& source, const std::string& destination, double share)
+{
+    std::ifstream in(source, std::ios::binary);
+    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::ofstream out(destination, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(share * static_cast<double>(bytes.size())));
+}
+
+} // namespace
+
+// A TIFF band cut short says why it does not read, in libtiff's words as gdalinfo prints them: a
+// band whose directory came last (as the five-band camera writes it) cannot be opened, one whose
+// directory comes first (as GDAL writes it) opens and its pixels end early.
+TEST_F(ImageFilesTest, TiffCutShortSaysWhyInLibtiffsWords)
+{
+    TILLORA_REQUIRE_SHARED_DATA(band, "micasense_rededge/IMG_0001_5.tif");
+    imageio_test::RasterSpec spec;
+    spec.rows = 200;
+    spec.cols = 200;
+    spec.gdalType = GDT_UInt16;
+    imageio_test::writeRaster(path("strips.tif"), spec, gradient);
+    struct Case {
+        std::string source;
+        double share;
+        std::string prefix; // empty: the file reads
+    };
+    const Case cases[] = {
+        {band.string(), 1.0, ""},
+        {band.string(), 0.5, "it could not be opened as a TIFF: "},
+        {path("strips.tif"), 1.0, ""},
+        {path("strips.tif"), 0.5, "its pixels could not be read: "},
+        {path("strips.tif"), 0.02, "its pixels could not be read: "},
+    };
+    int k = 0;
+    for (const Case& c : cases) {
+        const std::string cut = path("cut" + std::to_string(k++) + ".tif");
+        writeHead(c.source, cut, c.share);
+        const std::string why = imageio::imageReadFailure(cut);
+        if (c.prefix.empty()) {
+            EXPECT_EQ(why, "") << cut;
+            continue;
+        }
+        const std::string gdal = firstGdalinfoError(cut);
+        ASSERT_FALSE(gdal.empty()) << cut;
+        EXPECT_EQ(why, c.prefix + gdal) << cut;
+        EXPECT_FALSE(imageio::readImage(cut)) << cut;
+    }
+}
+
 TEST(ImageFilesReal, MultispectralTiffHasItsBandFromXmp)
 {
     TILLORA_REQUIRE_SHARED_DATA(file, "micasense_rededge/IMG_0001_5.tif");

@@ -219,6 +219,58 @@ std::unordered_map<std::uint64_t, std::uint64_t> numberBandConfigurations(const 
     return numbers;
 }
 
+namespace {
+
+std::string bandText(const image::BandInfo& band)
+{
+    std::string text = image::bandTypeName(band.type);
+    if (text.empty())
+        text = band.name.empty() ? std::string("unnamed") : band.name;
+    if (band.centralWavelength > 0)
+        text += " " + std::to_string(band.centralWavelength) + " nm";
+    return text;
+}
+
+// Why a capture of a rare band configuration is left out: the bands of the flight's usual capture
+// event that its event (the captures taken at its instant, `event`) lacks, as when a band's file
+// did not read; else that its camera or bands differ.
+std::string mismatchReason(const std::vector<const rig::Rig*>& event, const rig::Rig* usual)
+{
+    const std::string differ = "its camera or bands differ from those of most of the flight";
+    if (event.empty() || !usual)
+        return differ;
+    const auto holds = [](const rig::Rig& rig, const image::BandInfo& band) {
+        for (const auto& camera : rig.cameras())
+            for (const auto& own : camera.bands)
+                if (rig::sameBandKey(own, band))
+                    return true;
+        return false;
+    };
+    const auto eventHolds = [&](const image::BandInfo& band) {
+        return std::any_of(event.begin(), event.end(), [&](const rig::Rig* r) { return r && holds(*r, band); });
+    };
+    // Only a part of the usual bands lacks some: other bands are another camera.
+    for (const rig::Rig* r : event) {
+        if (!r)
+            return differ;
+        for (const auto& camera : r->cameras())
+            for (const auto& band : camera.bands)
+                if (!holds(*usual, band))
+                    return differ;
+    }
+    std::vector<std::string> missing;
+    for (const auto& camera : usual->cameras())
+        for (const auto& band : camera.bands)
+            if (!eventHolds(band))
+                missing.push_back(bandText(band));
+    if (missing.empty())
+        return differ;
+    return "its capture event has no " + joined(missing, ", ") + (missing.size() == 1 ? " band" : " bands") +
+           ", which the flight's other capture events have";
+}
+
+} // namespace
+
 void removeMismatchingCaptures(CaptureQueue& captures, geocamera::RigManager& rigManager, CaptureStatistics& statistics,
                                const CorrectionTypes& correctionTypes, LeftOutImages* leftOut)
 {
@@ -229,8 +281,16 @@ void removeMismatchingCaptures(CaptureQueue& captures, geocamera::RigManager& ri
     if (groups.size() < 2)
         return;
     std::size_t largest = 0;
+    std::uint64_t usualRig = 0;
     for (const auto& [number, positions] : groups)
-        largest = std::max(largest, positions.size());
+        if (positions.size() > largest) {
+            largest = positions.size();
+            usualRig = captures[*positions.begin()].rigId;
+        }
+    const auto rigOf = [&rigManager](std::uint64_t id) -> const rig::Rig* {
+        const auto found = rigManager.rigs().find(id);
+        return found == rigManager.rigs().end() ? nullptr : &found->second;
+    };
     const auto least = static_cast<std::size_t>(static_cast<double>(largest) * 0.1);
     std::set<std::size_t> surviving;
     std::set<std::uint64_t> survivingConfigurations;
@@ -242,17 +302,25 @@ void removeMismatchingCaptures(CaptureQueue& captures, geocamera::RigManager& ri
     }
     if (surviving.size() == captures.size())
         return;
-    CaptureQueue kept;
     std::vector<std::size_t> removed;
-    for (std::size_t i = 0; i < captures.size(); ++i) {
-        if (surviving.count(i)) {
-            kept.push_back(std::move(captures[i]));
-            continue;
+    for (std::size_t i = 0; i < captures.size(); ++i)
+        if (!surviving.count(i))
+            removed.push_back(i);
+    if (leftOut)
+        for (const std::size_t i : removed) {
+            // A capture event whose band did not read may have come apart into captures of its
+            // other bands, all taken at its instant.
+            std::vector<const rig::Rig*> event;
+            const auto& time = captures[i].capture.time;
+            for (const std::size_t j : removed)
+                if (j == i || (time && captures[j].capture.time && captures[j].capture.time->seconds == time->seconds))
+                    event.push_back(rigOf(captures[j].rigId));
+            leaveOut(*leftOut, captures[i].imagePaths(), mismatchReason(event, rigOf(usualRig)));
         }
-        removed.push_back(i);
-        if (leftOut)
-            leaveOut(*leftOut, captures[i].imagePaths(), "its camera or bands differ from those of most of the flight");
-    }
+    CaptureQueue kept;
+    for (std::size_t i = 0; i < captures.size(); ++i)
+        if (surviving.count(i))
+            kept.push_back(std::move(captures[i]));
     captures = std::move(kept);
     CORV_LOG(corv::log::Warning) << "Removed the following mismatching captures: [" << joined(removed, ", ") << "]";
     pruneCaptureStatistics(captures, statistics);

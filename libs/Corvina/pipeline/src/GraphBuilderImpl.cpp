@@ -88,12 +88,14 @@ std::string joinedPaths(const std::vector<std::string>& paths, const char* separ
     return out;
 }
 
-// Why a capture did not load: the first of its images that does not read, and why.
+// Why a capture did not load: the first of its images that does not read, and why. Of the bands
+// of a capture event the file is named, as the user cannot tell which band it is otherwise.
 std::string unloadedReason(const GraphBuilderImpl::Capture& capture)
 {
-    for (const auto& path : capture.imagePaths())
+    const auto& paths = capture.imagePaths();
+    for (const auto& path : paths)
         if (const std::string why = imageio::imageReadFailure(path); !why.empty())
-            return "it could not be read: " + why;
+            return paths.size() > 1 ? "its band " + path + " is unreadable: " + why : "it could not be read: " + why;
     return "its camera could not be set up from its images";
 }
 

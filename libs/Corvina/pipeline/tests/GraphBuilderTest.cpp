@@ -333,6 +333,49 @@ TEST(CaptureFilters, RareBandConfigurationsAreRemoved)
     EXPECT_EQ(manager.rigs().count(rgb), 1u);
 }
 
+// A capture event left out for its rare configuration is told what it lacks: a four-band camera's
+// event whose near-infrared file did not read has three bands, or came apart into captures of one
+// band each at its instant; one of another camera altogether differs.
+TEST(CaptureFilters, RareConfigurationsSayWhichBandsTheyLack)
+{
+    corv::geocamera::RigManager manager;
+    const BandInfo green(BandType::Green, 550, 40), red(BandType::Red, 660, 40), edge(BandType::RedEdge, 735, 10),
+        nir(BandType::Nir, 790, 40);
+    const std::vector<Eigen::Matrix3d> four(4, Eigen::Matrix3d::Identity()), three(3, Eigen::Matrix3d::Identity());
+    const auto whole = *manager.addRig({cameraWithBands({green}), cameraWithBands({red}), cameraWithBands({edge}),
+                                        cameraWithBands({nir})},
+                                       four, 0);
+    const auto lacking = *manager.addRig({cameraWithBands({green}), cameraWithBands({red}), cameraWithBands({edge})},
+                                         three, 0);
+    const auto other = *manager.addRig({cameraWithBands({BandInfo(BandType::Red), BandInfo(BandType::Green),
+                                                         BandInfo(BandType::Blue)})},
+                                       {Eigen::Matrix3d::Identity()}, 0);
+    // An event come apart into captures of one band each, taken at one instant.
+    const auto greenAlone = *manager.addRig({cameraWithBands({green})}, {Eigen::Matrix3d::Identity()}, 0);
+    const auto redAlone = *manager.addRig({cameraWithBands({red})}, {Eigen::Matrix3d::Identity()}, 0);
+    CaptureQueue captures;
+    for (int i = 0; i < 24; ++i) {
+        captures.push_back(captureAt(i, 46.8, -91.9));
+        captures.back().rigId = i == 20 ? lacking : i == 21 ? other : i == 22 ? greenAlone : i == 23 ? redAlone : whole;
+        captures.back().capture.time = kwarel::cameracreation::CaptureTime{i >= 22 ? 500.0 : 100.0 + i};
+    }
+    CaptureStatistics statistics;
+    LeftOutImages leftOut;
+    removeMismatchingCaptures(captures, manager, statistics, {}, &leftOut);
+    EXPECT_EQ(captures.size(), 20u);
+    const std::string apart = "its capture event has no " + corv::image::bandTypeName(BandType::RedEdge) + " 735 nm, " +
+                              corv::image::bandTypeName(BandType::Nir) +
+                              " 790 nm bands, which the flight's other capture events have";
+    EXPECT_EQ(leftOut, (LeftOutImages{
+                           {"/photos/IMG_20.JPG",
+                            "its capture event has no " + corv::image::bandTypeName(BandType::Nir) +
+                                " 790 nm band, which the flight's other capture events have"},
+                           {"/photos/IMG_21.JPG", "its camera or bands differ from those of most of the flight"},
+                           {"/photos/IMG_22.JPG", apart},
+                           {"/photos/IMG_23.JPG", apart},
+                       }));
+}
+
 TEST(CaptureFilters, BandConfigurationsNumberEqualRigsAlike)
 {
     corv::geocamera::RigManager manager;

@@ -429,37 +429,91 @@ TEST_F(ExportControllersTest, TrimbleControllerOffersItemsOnTheSurfaceModelAndEx
     EXPECT_EQ(open->project->selectedLayer()->id(), selectedBefore);
 }
 
+namespace {
+
+// The fixture's surface model named, with its value range, and one boundary on its data.
+void prepareTrimbleSurface(ImageLayer& surface, Project& project)
+{
+    surface.setDisplayName("Field DSM");
+    if (auto* colorMap = surface.colorMapData(); colorMap && std::isnan(colorMap->imageMinValue()))
+        colorMap->updateImageBasedProperties({330.0, 332.0}, {330.0, 332.0}, 0.03128, 2193, 608);
+    addBoundary(project, "Inside", {{900, 200}, {900, 400}, {1100, 400}, {1100, 200}, {900, 200}});
+    surface.ownLayerItemsController()->loadItemsModel();
+}
+
+// The Trimble screen with the first surface model chosen and its benchmark list made; null, with a
+// failure added, when it does not come so far.
+std::unique_ptr<QObject> openTrimbleScreen(QQmlEngine& engine)
+{
+    QQmlComponent component(&engine);
+    component.setData("import QtQml\nimport com.kwarel.Tellan\nExportTrimbleController {}", QUrl("qrc:/trimble.qml"));
+    std::unique_ptr<QObject> object(component.create());
+    auto* controller = qobject_cast<tellan::controllers::ExportTrimbleController*>(object.get());
+    if (!controller) {
+        ADD_FAILURE() << component.errorString().toStdString();
+        return nullptr;
+    }
+    CheckableItemModel* layers = controller->layerSelector()->layersCheckableModel();
+    QSignalSpy annotations(controller, &tellan::controllers::ExportTrimbleController::checkableAnnotationsChanged);
+    layers->uncheckAll();
+    layers->setItemExclusivelyChecked(0);
+    controller->layerSelector()->setSelectedLayerIndex(0);
+    if (annotations.count() == 0 && !annotations.wait(30000)) {
+        ADD_FAILURE() << "the benchmark list was never made";
+        return nullptr;
+    }
+    return object;
+}
+
+} // namespace
+
 // Of several benchmark points on the surface model none starts chosen: the user picks one, and
 // that one alone is checked.
 TEST_F(ExportControllersTest, TrimbleBenchmarksOfSeveralStartUnchosen)
 {
     if (!tillora::testing::hasCommand("cs2cs"))
         GTEST_SKIP() << "cs2cs missing";
-    surface->setDisplayName("Field DSM");
-    if (auto* colorMap = surface->colorMapData(); colorMap && std::isnan(colorMap->imageMinValue()))
-        colorMap->updateImageBasedProperties({330.0, 332.0}, {330.0, 332.0}, 0.03128, 2193, 608);
-    addBoundary(*open->project, "Inside", {{900, 200}, {900, 400}, {1100, 400}, {1100, 200}, {900, 200}});
-    surface->ownLayerItemsController()->loadItemsModel();
+    prepareTrimbleSurface(*surface, *open->project);
     addPoint(*surface, "North benchmark", 1000, 300);
     addPoint(*surface, "South benchmark", 1050, 350);
     QQmlEngine engine;
-    QQmlComponent component(&engine);
-    component.setData("import QtQml\nimport com.kwarel.Tellan\nExportTrimbleController {}", QUrl("qrc:/trimble.qml"));
-    std::unique_ptr<QObject> object(component.create());
-    ASSERT_NE(object, nullptr) << component.errorString().toStdString();
+    const std::unique_ptr<QObject> object = openTrimbleScreen(engine);
     auto* controller = qobject_cast<tellan::controllers::ExportTrimbleController*>(object.get());
     ASSERT_NE(controller, nullptr);
-    CheckableItemModel* layers = controller->layerSelector()->layersCheckableModel();
-    QSignalSpy annotations(controller, &tellan::controllers::ExportTrimbleController::checkableAnnotationsChanged);
-    layers->uncheckAll();
-    layers->setItemExclusivelyChecked(0);
-    controller->layerSelector()->setSelectedLayerIndex(0);
-    ASSERT_TRUE(annotations.count() > 0 || annotations.wait(30000));
     CheckableItemModel* benchmarks = controller->annotationModel();
     ASSERT_EQ(benchmarks->rowCount(), 2);
     EXPECT_EQ(benchmarks->numberOfCheckedItems(), 0);
     benchmarks->setItemExclusivelyChecked(1);
     EXPECT_EQ(benchmarks->numberOfCheckedItems(), 1);
+}
+
+// Points stored without a name (as earlier versions kept them) are listed under their kind's name,
+// numbered among the layer's other names as new ones are; what is stored keeps its own name.
+TEST_F(ExportControllersTest, TrimbleBenchmarksStoredWithoutANameAreListedUnderTheirKind)
+{
+    if (!tillora::testing::hasCommand("cs2cs"))
+        GTEST_SKIP() << "cs2cs missing";
+    prepareTrimbleSurface(*surface, *open->project);
+    AnnotationItem* unnamed = addPoint(*surface, "", 1000, 300);
+    addPoint(*surface, "Point", 1050, 350);
+    AnnotationItem* blank = addPoint(*surface, "  ", 1020, 320);
+    addPoint(*surface, "Gate", 1010, 310);
+    QQmlEngine engine;
+    const std::unique_ptr<QObject> object = openTrimbleScreen(engine);
+    auto* controller = qobject_cast<tellan::controllers::ExportTrimbleController*>(object.get());
+    ASSERT_NE(controller, nullptr);
+    QStringList names;
+    QList<QObject*> objects;
+    for (const CheckableItem& entry : controller->annotationModel()->items()) {
+        names << entry.name;
+        objects << entry.itemReference.value<QPointer<AnnotationItem>>().data();
+    }
+    EXPECT_EQ(names, QStringList({"Gate (Field DSM)", "Point (Field DSM)", "Point 2 (Field DSM)", "Point 3 (Field DSM)"}));
+    ASSERT_EQ(objects.size(), 4);
+    EXPECT_EQ(objects[2], unnamed);
+    EXPECT_EQ(objects[3], blank);
+    EXPECT_EQ(unnamed->displayName(), "");
+    EXPECT_EQ(blank->displayName(), "  ");
 }
 
 TEST_F(ExportControllersTest, BoundariesExportRegularAndJohnDeereReadBackByOgr)

@@ -17,5 +17,7 @@ QList<NamedItemBase*> sortByDisplayName(QList<NamedItemBase*> items);
 class AnnotationItem;
 // The annotation's name, then its layer's name in parentheses when it belongs to an image layer.
 QString displayNameWithParent(const AnnotationItem* item);
+// The same with the name given in place of the annotation's own.
+QString displayNameWithParent(const AnnotationItem* item, const QString& name);
 bool lessByDisplayNameWithParent(const AnnotationItem* left, const AnnotationItem* right);
 QList<AnnotationItem*> sortByDisplayNameWithParent(QList<AnnotationItem*> items);

@@ -84,6 +84,10 @@ inline bool upscaleGeoTiffByFactor(const std::string& destination, const std::st
 }
 // Whole-image reads and writes; exceptions are logged and answered with nothing or false.
 std::unique_ptr<image::ImageBase> readTiff(const std::string& path, bool verbose);
+// Why readTiff gives nothing for the file, as GDAL and libtiff tell it ("its pixels could not be
+// read: TIFFReadEncodedStrip:Read error at scanline ..."); empty when it reads. Their messages stay
+// off stderr: they are in the answer.
+std::string tiffReadFailure(const std::string& path);
 bool writeGeoTiff(const image::ImageBase& image, const std::string& path, const std::string& crs,
                   const Eigen::Matrix3d& matrix, bool bigTiff, TiffCompression compression);
 bool writeTiff(const image::ImageBase& image, const std::string& path, bool bigTiff);

@@ -1,5 +1,6 @@
 #include "tellan/controllers/export/ExportTrimbleController.h"
 
+#include "core/DisplayTexts.h"
 #include "core/FileExtensionHelper.h"
 #include "core/FileService.h"
 #include "core/NotificationService.h"
@@ -25,6 +26,7 @@
 #include "kwproject/models/LayerItemsModel.h"
 #include "kwproject/models/LayersListModel.h"
 #include "kwproject/models/VisualGeometryTypes.h"
+#include "kwproject/services/AnnotationBackend.h"
 #include "kwproject/services/project/ProjectService.h"
 #include "mixpanel/MixpanelEventsHelper.h"
 #include "tellan/controllers/BoundariesObstaclesController.h"
@@ -89,6 +91,27 @@ QSet<QUuid> findIntersectingAnnotations(const exportTrimble::Footprint& footprin
                                         const QHash<QUuid, corv::geometryio::BoostPoint>& points)
 {
     return idsInsideFootprint(footprint, points, exportTrimble::pointInsideFootprint);
+}
+
+// The names the screen shows for a layer's annotations: their own, and for those stored without a
+// name (as earlier versions kept them) their kind's, numbered among the layer's other names as a
+// new annotation's would be ("Point", "Point 2"). The stored names stay as they are.
+void nameUnnamedAnnotations(const AnnotationModel& model, QHash<QUuid, QString>& shown)
+{
+    QSet<QString> names;
+    for (const LayerItem* item : model.layerItems())
+        if (item && !item->displayName().trimmed().isEmpty())
+            names.insert(item->displayName());
+    for (const LayerItem* item : model.layerItems()) {
+        if (!item)
+            continue;
+        QString name = item->displayName();
+        if (name.trimmed().isEmpty()) {
+            name = helpers::uniqueName(names, AnnotationBackend::defaultAnnotationName(item->type()), false);
+            names.insert(name);
+        }
+        shown.insert(item->id(), name);
+    }
 }
 
 } // namespace
@@ -333,6 +356,7 @@ void ExportTrimbleController::updateAnnotationModel(const ImageLayer* layer)
     }
     const QSet<QUuid> accepted = intersectingAnnotations.value(layer->id());
     QList<AnnotationItem*> candidates;
+    QHash<QUuid, QString> names;
     // The map overlay draws the qualifying points; the project owns the list from now on.
     auto* combinedAnnotationModel = new AnnotationCombinedModel();
     LayersListModel* layers = project->layersModel();
@@ -341,8 +365,10 @@ void ExportTrimbleController::updateAnnotationModel(const ImageLayer* layer)
         auto* model = candidate && candidate->layerType() == application::LayerType::IMAGE
                           ? qobject_cast<AnnotationModel*>(candidate->annotationModel())
                           : nullptr;
-        if (model)
+        if (model) {
             combinedAnnotationModel->addModel(model);
+            nameUnnamedAnnotations(*model, names);
+        }
         for (int i = 0; model && i < model->rowCount(); ++i)
             if (auto* annotation = qobject_cast<AnnotationItem*>(model->itemAt(i)); annotation && accepted.contains(annotation->id()))
                 candidates << annotation;
@@ -353,18 +379,23 @@ void ExportTrimbleController::updateAnnotationModel(const ImageLayer* layer)
     pointFilterModel->addFilter([accepted](LayerItem* item) { return item && accepted.contains(item->id()); });
     project->removeCustomProperty(kAnnotationsProperty);
     project->setCustomProperty(kAnnotationsProperty, QVariant::fromValue(static_cast<QObject*>(pointFilterModel)));
-    updateCheckableAnnotations(candidates);
+    updateCheckableAnnotations(candidates, names);
 }
 
-void ExportTrimbleController::updateCheckableAnnotations(QList<AnnotationItem*> candidates)
+void ExportTrimbleController::updateCheckableAnnotations(const QList<AnnotationItem*>& candidates,
+                                                         const QHash<QUuid, QString>& names)
 {
-    candidates = sortByDisplayNameWithParent(candidates);
+    QList<std::pair<QString, AnnotationItem*>> rows;
+    for (AnnotationItem* item : candidates)
+        rows.append({displayNameWithParent(item, names.value(item->id(), item->displayName())), item});
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const auto& a, const auto& b) { return helpers::naturalLessThan(a.first, b.first); });
     // A single candidate is the benchmark already; of several none is taken for the user, who
     // picks one (checking all would leave Export disabled with nothing that says why).
-    const bool chosen = candidates.size() == 1;
+    const bool chosen = rows.size() == 1;
     QList<CheckableItem> entries;
-    for (AnnotationItem* item : candidates)
-        entries << CheckableItem(displayNameWithParent(item), chosen, QVariant::fromValue(QPointer<AnnotationItem>(item)), true);
+    for (const auto& [text, item] : rows)
+        entries << CheckableItem(text, chosen, QVariant::fromValue(QPointer<AnnotationItem>(item)), true);
     auto* model = new CheckableItemModel();
     model->setItems(entries);
     delete annotations;

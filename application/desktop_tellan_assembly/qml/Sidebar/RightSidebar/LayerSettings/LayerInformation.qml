@@ -26,9 +26,10 @@ Column {
     function sizeText(bytes) {
         if (!(bytes > 0))
             return ""
-        return bytes >= 1073741824 ? qsTr("%1 GB").arg((bytes / 1073741824).toLocaleString(Qt.locale(), 'f', 1))
-             : bytes >= 1048576 ? qsTr("%1 MB").arg((bytes / 1048576).toLocaleString(Qt.locale(), 'f', 1))
-             : qsTr("%1 kB").arg(Math.max(1, Math.round(bytes / 1024)))
+        // Base 1024, so the units are the binary ones, as everywhere else in the program.
+        return bytes >= 1073741824 ? qsTr("%1 GiB").arg((bytes / 1073741824).toLocaleString(Qt.locale(), 'f', 1))
+             : bytes >= 1048576 ? qsTr("%1 MiB").arg((bytes / 1048576).toLocaleString(Qt.locale(), 'f', 1))
+             : qsTr("%1 KiB").arg(Math.max(1, Math.round(bytes / 1024)))
     }
     readonly property var rows: {
         const list = []

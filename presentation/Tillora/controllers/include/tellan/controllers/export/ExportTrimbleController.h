@@ -80,7 +80,8 @@ private:
     void onIntersectionWorkflowFinished(const WorkflowReport& report, const QUuid& layerId, QPointer<QObject> layer);
     void updateBoundaryModel(const ImageLayer* layer);
     void updateAnnotationModel(const ImageLayer* layer);
-    void updateCheckableAnnotations(QList<AnnotationItem*> candidates);
+    // The candidates as checkable rows under the names shown for them (by id), sorted by name.
+    void updateCheckableAnnotations(const QList<AnnotationItem*>& candidates, const QHash<QUuid, QString>& names);
     void onAnnotationItemCheckedChanged(const QVariant& sourceObject, bool checked);
     bool saveBenchmark();
     bool saveBoundary();
