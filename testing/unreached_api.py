@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Lists what the window never reaches.
 
-  unreached_api.py BUILD_DIR [--source DIR] [--coverage GCOVR_JSON] [--symbols]
+  unreached_api.py BUILD_DIR [--source DIR] [--symbols] [--coverage GCOVR_JSON] [--json]
 
 Part 1: every Q_INVOKABLE, slot, Q_PROPERTY and signal declared by one of our classes that QML can
 see (a QML-registered type, or a type such a class hands out through a property) and that no QML or
@@ -95,6 +95,7 @@ DECLARED = re.compile(r"(\w+)\s*\(")
 
 
 def class_body(text, start):
+    """The text between the brace at `start` and the brace that closes it."""
     depth, i = 0, start
     while i < len(text):
         if text[i] == "{":
@@ -120,7 +121,6 @@ def parse_header_class(text, match):
         for key in ("READ", "WRITE", "NOTIFY", "MEMBER"):
             if key in words and words.index(key) + 1 < len(words):
                 prop[key.lower()] = words[words.index(key) + 1]
-        names = [w for w in words if w.isupper() is False and IDENT.fullmatch(w.strip("*&"))]
         head = decl.split(" READ")[0].split(" MEMBER")[0].split()
         prop["name"] = head[-1].strip("*&") if head else ""
         prop["type"] = " ".join(head[:-1])
@@ -339,7 +339,7 @@ def part_one(classes, known, tokens, index, root):
                     n, "signal" if n == member.get("notify") else kind, header, short)})
                 tests = sorted({t for n in set(names) for t in index.test_uses(n)})
                 rows.append({"class": qname, "header": header, "kind": kind, "name": member["name"],
-                             "cpp": cpp, "tests": tests})
+                             "read": member.get("read"), "cpp": cpp, "tests": tests})
     return rows
 
 
@@ -418,11 +418,31 @@ def part_two(build, root):
     return sorted(result, key=lambda r: (r["source"], r["function"]))
 
 
+def coverage_counts(path):
+    """Function name (without its arguments) -> the most calls any of its copies counted."""
+    with open(path) as f:
+        report = json.load(f)
+    counts = {}
+    for entry in report.get("files", []):
+        for function in entry.get("functions", []):
+            name = re.sub(r"\(.*", "", function.get("demangled_name") or function.get("name", ""))
+            counts[name] = max(counts.get(name, 0), function.get("execution_count", 0))
+    return counts
+
+
+def ran(counts, names):
+    found = [counts[n] for n in names if n in counts]
+    if not found:
+        return "not compiled in"
+    return "ran" if max(found) > 0 else "never ran"
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("build")
     parser.add_argument("--source", default=os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
     parser.add_argument("--symbols", action="store_true")
+    parser.add_argument("--coverage", metavar="GCOVR_JSON", help="gcovr --json output of a coverage run")
     parser.add_argument("--json", action="store_true", help="machine-readable output")
     args = parser.parse_args()
     root = os.path.abspath(args.source)
@@ -434,6 +454,13 @@ def main():
     index = CppIndex(root)
     rows = part_one(classes, known, tokens, index, root)
     only_tests = part_two(args.build, root) if args.symbols else []
+    if args.coverage:
+        counts = coverage_counts(args.coverage)
+        for r in rows:
+            names = [r["class"] + "::" + n for n in {r["name"], r.get("read") or r["name"]}]
+            r["coverage"] = ran(counts, names)
+        for r in only_tests:
+            r["coverage"] = ran(counts, [re.sub(r"\(.*", "", r["function"])])
     if args.json:
         json.dump({"members": rows, "test_only_functions": only_tests}, sys.stdout, indent=1)
         return
@@ -442,11 +469,11 @@ def main():
     for r in rows:
         where = ("C++: " + ", ".join(r["cpp"][:3])) if r["cpp"] else (
             "tests only" if r["tests"] else "nowhere")
-        print(f"{r['class']}\t{r['kind']}\t{r['name']}\t{where}")
+        print(f"{r['class']}\t{r['kind']}\t{r['name']}\t{where}\t{r.get('coverage', '')}".rstrip())
     if args.symbols:
         print(f"# {len(only_tests)} program functions that only tests or benchmarks reference")
         for r in only_tests:
-            print(f"{r['function']}\t{r['source'] or r['object']}")
+            print(f"{r['function']}\t{r['source'] or r['object']}\t{r.get('coverage', '')}".rstrip())
 
 
 if __name__ == "__main__":
