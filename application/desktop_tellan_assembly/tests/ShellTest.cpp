@@ -3725,6 +3725,18 @@ TEST(Window, ExportDialogsTakeTypedNamesAndFolders)
     const std::string info = tillora::testing::runCommand("pdfinfo '" + (pdfFolder + "/field report.pdf").toStdString() + "'");
     EXPECT_NE(info.find("Pages:"), std::string::npos) << info;
 
+    // A cell size typed outside what an ISOXML grid takes is brought to the nearer end: half the
+    // operation's cell size at the small end, 100 m at the large one; the field shows what is kept.
+    for (const char* key : {"isoCellSize0", "isoCellSize1", "isoCellSize2"}) {
+        const QStringList cell = steps.value(key);
+        ASSERT_EQ(cell.size(), 5) << key << "\n" << all;
+        const double kept = cell[2].toDouble(), low = cell[3].toDouble(), high = cell[4].toDouble();
+        EXPECT_GT(low, 0.0) << key;
+        EXPECT_EQ(high, 100.0) << key;
+        EXPECT_NEAR(kept, cell[0] == "500" ? high : low, 1e-4) << key << " typed " << cell[0].toStdString();
+        EXPECT_NEAR(QString(cell[1]).replace(',', '.').toDouble(), kept, 0.006) << key << " shows " << cell[1].toStdString();
+    }
+
     // The typed folder opens at once; the TaskData archive lands there.
     EXPECT_EQ(steps.value("isoDialog"), QStringList({walk.exports + "/iso/typed", "1"})) << all;
     const QStringList iso = steps.value("iso");

@@ -153,11 +153,6 @@ QString MapSettings::basemapMissingReason(application::MapType type) const
         .arg(what, key);
 }
 
-QString MapSettings::geocodingBaseUrl() const
-{
-    return value(QStringLiteral("Deployment"), QStringLiteral("GeocodingBaseUrl"), QString()).toString();
-}
-
 QString MapSettings::getCustomBasemapUrlError(const QString& url) const
 {
     QString text = url;

@@ -107,7 +107,6 @@ TEST(MapSettings, BasemapParametersHaveNoBuiltInServices)
     EXPECT_TRUE(p.value("street_url").toString().isEmpty());
     EXPECT_EQ(p.value("cache_directory").toString(), s->cacheDirectory());
     EXPECT_EQ(p.value("maximum_zoom_level").toFloat(), 22.0f);
-    EXPECT_TRUE(s->geocodingBaseUrl().isEmpty());
     s->setValue("Deployment", "SatelliteTileUrl", "https://tiles.example/{z}/{x}/{y}.jpg?key={key}");
     EXPECT_EQ(s->basemapParameters().value("satellite_url").toString(), "https://tiles.example/{z}/{x}/{y}.jpg?key={key}");
     s->remove("Deployment", "SatelliteTileUrl");

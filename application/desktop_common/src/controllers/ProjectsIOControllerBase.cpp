@@ -186,12 +186,6 @@ void ProjectsIOControllerBase::importProjectsSelection(const QList<QUrl>& urls)
     listProjectsForImport(urls);
 }
 
-void ProjectsIOControllerBase::cancelListing()
-{
-    if (m_listingCancelled)
-        m_listingCancelled->store(true);
-}
-
 void ProjectsIOControllerBase::projectsModelRefresh(
     std::function<ProjectsIOModel::Listing(const ProjectsIOModel::Progress&)> body)
 {

@@ -725,7 +725,6 @@ void ApplicationProjectsService::onLegacyImportFinished(int status, const QStrin
         CORV_LOG(corv::log::Warning) << "Migration has been canceled!";
         break;
     }
-    emit legacyImportFinished(status, status == int(Status::Success) ? projectId : QString());
 }
 
 } // namespace application::services

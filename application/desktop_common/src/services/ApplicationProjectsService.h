@@ -105,8 +105,6 @@ public:
 signals:
     void currentProjectChanged();
     void projectsChanged();
-    // A legacy import ended (status of the project import service; 0 success) with the new id.
-    void legacyImportFinished(int status, const QString& projectId);
     void triggerQuitApplication();
     // The open project asked to be deleted with its logs saved first: the window asks where.
     void logExportFolderRequested(const QString& projectId, const QString& name);

@@ -48,8 +48,6 @@ public:
     // URL templates of the standard map types ("satellite_url", "street_url"). Service addresses
     // are deployment settings, empty by default: an empty template sends no request.
     Q_INVOKABLE QVariantMap basemapParameters() const;
-    // The geocoding service's base URL, a deployment setting ("Deployment"/"GeocodingBaseUrl").
-    QString geocodingBaseUrl() const;
 
     // Why the map views show no basemap of that type: empty when its tiles have an address (the
     // type's tile URL template, or a valid custom basemap), else the message that names the

@@ -46,10 +46,7 @@ MapView::MapView(QQuickItem* parent)
     setFlag(ItemHasContents, true);
     setClip(true);
     setAcceptedMouseButtons(Qt::AllButtons);
-    connect(m_fetcher, &TileFetcher::tileReady, this, [this](TileKey) {
-        update();
-        emit tilesUpdated();
-    });
+    connect(m_fetcher, &TileFetcher::tileReady, this, [this](TileKey) { update(); });
     connect(m_engine, &MapEngine::prefetchRequested, this, &MapView::requestVisibleTiles);
     applyParameters();
 }

@@ -83,7 +83,6 @@ public:
     static void setUsageTermsPresenter(UsageTermsPresenter presenter);
     // True when a layer of the stored project comes from commercial (MAXAR) satellite imagery.
     static bool holdsCommercialSatelliteImagery(const QUuid& projectId);
-    Q_INVOKABLE void cancelListing();
 
 signals:
     void projectsModelChanged();

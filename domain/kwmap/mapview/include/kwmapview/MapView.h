@@ -117,7 +117,6 @@ signals:
     void mapReadyChanged(bool mapReady);
     void activeMapTypeChanged();
     void pluginParametersChanged();
-    void tilesUpdated();
 
 protected:
     QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) override;

@@ -310,14 +310,25 @@ ProjectViewSidebarContent {
                     color: Theme.foregroundColor
                 }
                 KwfTextField {
+                    // An ISOXML grid takes cells from half the operation's cell size up to the
+                    // format's largest; a size outside is brought to the nearer end.
+                    readonly property bool bounded: controller.state === TOpsEnums.ExportPageState.ISOXML_SETUP
+                                                    && controller.isoxmlMinCellSize > 0
                     objectName: "exportOperationsCellSize"
                     width: root.contentWidth
                     validator: DoubleValidator { bottom: 0 }
                     textBinding: controller.cellSize > 0 ? Number(controller.cellSize).toLocaleString(Qt.locale(), "f", 2) : ""
                     onEnterPressedOrFocusLost: {
-                        const size = Number.fromLocaleString(Qt.locale(), text)
-                        if (!isNaN(size))
-                            controller.cellSize = size
+                        let size = NaN
+                        try { size = Number.fromLocaleString(Qt.locale(), text) } catch (error) {}
+                        if (isNaN(size) || size <= 0) {
+                            text = textBinding
+                            return
+                        }
+                        if (bounded)
+                            size = Math.min(controller.isoxmlMaxCellSize, Math.max(controller.isoxmlMinCellSize, size))
+                        controller.cellSize = size
+                        text = textBinding
                     }
                 }
             }
