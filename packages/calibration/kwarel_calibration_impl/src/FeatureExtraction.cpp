@@ -176,12 +176,18 @@ std::pair<uint32_t, uint32_t> computeFeatureTileSize(const ImageSizeMap& sizes, 
 std::pair<uint64_t, uint64_t> computeFeatureWorkerCounts(double budgetMB, std::optional<uint64_t> threadLimit,
                                                          std::optional<uint64_t> threadCount, int64_t tileWidth,
                                                          int64_t tileHeight, std::optional<uint64_t> hardware) {
-  const uint64_t cap = threadLimit ? std::min<uint64_t>(*threadLimit, 4) : 4;
+  // Much of a photo's extraction (its decoding, the detector's passes over one tile) runs on one
+  // thread, so the cores are kept busy by photos side by side: one for every two hardware threads
+  // (at least 4), as many as the memory budget holds. Their own loops share twice the hardware
+  // threads, so that one waiting for its file leaves no core idle.
+  const uint64_t hw = hardware.value_or(hardwareThreads());
+  const uint64_t side = std::max<uint64_t>(4, hw / 2);
+  const uint64_t cap = threadLimit ? std::min(*threadLimit, side) : side;
   const double perWorker = static_cast<double>(tileWidth) * static_cast<double>(tileHeight) / 1000000.0 * 55.0 + 200.0;
   const double k = std::max(0.0, budgetMB * 0.8 / perWorker);
   uint64_t workers = std::min(static_cast<uint64_t>(k), cap);
   if (workers == 0) workers = 1;
-  uint64_t threads = threadCount ? *threadCount : hardware.value_or(hardwareThreads()) * workers / 2;
+  uint64_t threads = threadCount ? *threadCount : std::min(hw * workers / 2, 2 * hw);
   if (threadLimit) threads = std::min(threads, *threadLimit);
   return {workers, std::max<uint64_t>(threads, 1)};
 }
