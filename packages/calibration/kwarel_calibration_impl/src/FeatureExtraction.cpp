@@ -19,6 +19,7 @@
 #include "ioimage/readers/ImageReaderDriver.h"
 #include "kwarel_calibration_impl/CallbackStream.h"
 #include "kwarel_calibration_ioutils/ResourceProbes.h"
+#include "utils/Memory.h"
 
 namespace kwarel::calibration {
 
@@ -433,6 +434,9 @@ FeatureExtractionResult extractFeatures(const InitialProcessingSettings& setting
       failStep(logger, callbacks, "Feature extraction");
     processed = extractor.processedImages();
     CallbackStream(logger.info) << "Computed keypoints for " << processed.size() << " images.";
+    // The photos extracted side by side took most of a gigabyte each; what the allocator keeps
+    // of it would otherwise stay with the process for the rest of the run.
+    corv::utils::releaseFreeMemory();
   }
 
   if (depthInputs) {
