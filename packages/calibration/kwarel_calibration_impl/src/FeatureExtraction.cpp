@@ -179,14 +179,17 @@ std::pair<uint64_t, uint64_t> computeFeatureWorkerCounts(double budgetMB, std::o
                                                          int64_t tileHeight, std::optional<uint64_t> hardware) {
   // Much of a photo's extraction (its decoding, the detector's passes over one tile) runs on one
   // thread, so the cores are kept busy by photos side by side: one for every two hardware threads
-  // (at least 4), as many as the memory budget holds. Their own loops share twice the hardware
-  // threads, so that one waiting for its file leaves no core idle.
+  // (at least 4). Up to 4 of them may take 80 % of the memory budget; more only as many as half of
+  // it holds, so that a machine others share keeps room while they run (a photo of 12 megapixels
+  // takes about 0.8 GB). Their own loops share twice the hardware threads, so that one waiting for
+  // its file leaves no core idle.
   const uint64_t hw = hardware.value_or(hardwareThreads());
   const uint64_t side = std::max<uint64_t>(4, hw / 2);
   const uint64_t cap = threadLimit ? std::min(*threadLimit, side) : side;
   const double perWorker = static_cast<double>(tileWidth) * static_cast<double>(tileHeight) / 1000000.0 * 55.0 + 200.0;
-  const double k = std::max(0.0, budgetMB * 0.8 / perWorker);
-  uint64_t workers = std::min(static_cast<uint64_t>(k), cap);
+  const auto fitting = [&](double share) { return static_cast<uint64_t>(std::max(0.0, budgetMB * share / perWorker)); };
+  const uint64_t held = std::max(std::min<uint64_t>(fitting(0.8), 4), fitting(0.5));
+  uint64_t workers = std::min(held, cap);
   if (workers == 0) workers = 1;
   uint64_t threads = threadCount ? *threadCount : std::min(hw * workers / 2, 2 * hw);
   if (threadLimit) threads = std::min(threads, *threadLimit);

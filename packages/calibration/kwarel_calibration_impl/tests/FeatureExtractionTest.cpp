@@ -68,6 +68,8 @@ TEST(FeatureTiles, WorkerAndThreadCounts) {
       {100000, {}, {}, 4000, 3000, 16, {8, 32}},    // one photo for every two hardware threads
       {100000, {}, {}, 4000, 3000, 15, {7, 30}},
       {5000, {}, {}, 4000, 3000, 16, {4, 32}},      // 4000 / 860 -> 4 workers
+      {6349, {}, {}, 4000, 3000, 16, {4, 32}},      // 80 %: 5 photos, half of it: 3 -> the four of before
+      {12000, {}, {}, 4000, 3000, 16, {6, 32}},     // more than 4 only as many as half the budget holds
       {100000, 6, {}, 4000, 3000, 16, {6, 6}},      // maxCPUs 6: six photos on one thread each
       {2580, 2, {}, 4000, 3000, 8, {2, 2}},         // budget for 3 workers, limit 2
       {100000, 1, {}, 4000, 3000, 16, {1, 1}},      // maxCPUs 1
