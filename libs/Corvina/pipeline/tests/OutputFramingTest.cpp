@@ -194,6 +194,56 @@ TEST_F(OutputFraming, FrameFromDenseFootprints)
     EXPECT_TRUE(ground.maxCorner.isApprox(Eigen::Vector2d(15 + 25.6, 2 + 19.2), 1e-6)) << ground.maxCorner;
 }
 
+// A stray point far from the ground (two nearly parallel rays) must not stretch the raster over
+// land no photo shows: the extent stays within the cameras' image corners on the ground under each
+// of them, a level plane at the height of the points it sees.
+TEST_F(OutputFraming, ExtentBoundedByTheCamerasFootprints)
+{
+    GraphModel model;
+    model.center = Eigen::Vector3d(576000, 5188000, 150);
+    for (uint64_t i = 0; i < 2; ++i)
+    {
+        auto camera = pipeline_test::makeCamera("c.jpg", 480, 640, 500);
+        camera->setPose(true, Eigen::Vector3d(5.0 + 10.0 * i, 2.0, 40.0),
+                        Eigen::Quaterniond(Eigen::AngleAxisd(M_PI, Eigen::Vector3d::UnitX())));
+        model.geolocatedCameras.emplace(i, std::move(camera));
+    }
+    corv::stitching::Settings settings;
+    const struct Case {
+        const char* name;
+        Eigen::Vector3f farPoint;  // grows camera 0's dense box
+        double groundHeight;       // the mean height of both cameras' points
+        Eigen::Vector2d min, max;
+    } cases[] = {
+        // 40 m above the ground: 25.6 m by 19.2 m either side of each centre.
+        {"inside the footprints", {2, 3, 0}, 0.0, {0, -5}, {20, 10}},
+        {"far north-east", {300, 250, -5}, 0.0, {0, -5}, {15 + 25.6, 2 + 19.2}},
+        {"far south-west", {-400, -300, 9}, 0.0, {5 - 25.6, 2 - 19.2}, {20, 10}},
+        // 20 m above the ground the footprints are half as wide.
+        {"higher ground", {300, 250, 20}, 20.0, {0, -5}, {15 + 12.8, 2 + 9.6}},
+    };
+    for (const Case& c : cases)
+    {
+        std::map<uint64_t, ImageProjection> footprints;
+        const double z = c.groundHeight;
+        footprints[0] = {Eigen::Vector3f(0, 0, -1), Eigen::Vector3f(10, 10, 1), Eigen::Vector3d(5, 2, z), 10};
+        footprints[1] = {Eigen::Vector3f(5, -5, -1), Eigen::Vector3f(20, 5, 1), Eigen::Vector3d(15, 2, z), 10};
+        footprints[0].min = footprints[0].min.cwiseMin(c.farPoint);
+        footprints[0].max = footprints[0].max.cwiseMax(c.farPoint);
+        const GeotiffGenerationSettings frame = makeGeotiffGenerationSettings(model, footprints, settings);
+        EXPECT_TRUE(frame.minCorner.isApprox(c.min, 1e-6)) << c.name << ": " << frame.minCorner.transpose();
+        EXPECT_TRUE(frame.maxCorner.isApprox(c.max, 1e-6)) << c.name << ": " << frame.maxCorner.transpose();
+        EXPECT_EQ(frame.cols, std::llround((c.max.x() - c.min.x()) / frame.gsd)) << c.name;
+        EXPECT_EQ(frame.rows, std::llround((c.max.y() - c.min.y()) / frame.gsd)) << c.name;
+    }
+    // A camera without dense points is placed on the ground plane; without one it bounds nothing.
+    std::map<uint64_t, ImageProjection> onlySecond;
+    onlySecond[1] = {Eigen::Vector3f(-500, -5, -1), Eigen::Vector3f(20, 5, 1), Eigen::Vector3d(15, 2, 0), 10};
+    EXPECT_NEAR(makeGeotiffGenerationSettings(model, onlySecond, settings).minCorner.x(), 15 - 25.6, 1e-6);
+    model.groundPlane = {Eigen::Vector3d(0, 0, 2), -80.0};  // z = -40, the normal not of unit length
+    EXPECT_NEAR(makeGeotiffGenerationSettings(model, onlySecond, settings).minCorner.x(), 5 - 51.2, 1e-6);
+}
+
 TEST(OutputFramingReferences, CountersBecomeTheirReferences)
 {
     ImageGraph graph;

@@ -104,11 +104,15 @@ std::vector<CameraFootprintQuad> imageFootprintsOnMesh(const CameraMap& cameras,
     return footprints;
 }
 
-BoundingBox footprintBoundingBox(const CameraMap& cameras, const GroundPlane& plane)
+BoundingBox footprintBoundingBox(const CameraMap& cameras,
+                                 const std::function<std::optional<GroundPlane>(std::uint64_t)>& planeOf)
 {
     BoundingBox box;
     for (const auto& [id, camera] : cameras) {
         if (camera == nullptr || !camera->isEnabled())
+            continue;
+        const std::optional<GroundPlane> plane = planeOf(id);
+        if (!plane)
             continue;
         const Eigen::Vector3d& origin = camera->position();
         const auto rays = cornerRays(*camera);
@@ -116,12 +120,12 @@ BoundingBox footprintBoundingBox(const CameraMap& cameras, const GroundPlane& pl
         bool all = true;
         for (std::size_t k = 0; k < rays.size() && all; ++k) {
             const Eigen::Vector3d& v = rays[k];
-            const double s = plane.normal.dot(v);
+            const double s = plane->normal.dot(v);
             if (std::abs(s) < 1e-5) {
                 all = false;
                 break;
             }
-            const double t = (plane.offset - plane.normal.dot(origin)) / s;
+            const double t = (plane->offset - plane->normal.dot(origin)) / s;
             if (!(t > 0.001)) {
                 all = false;
                 break;
@@ -133,6 +137,11 @@ BoundingBox footprintBoundingBox(const CameraMap& cameras, const GroundPlane& pl
                 box.grow(hit);
     }
     return box;
+}
+
+BoundingBox footprintBoundingBox(const CameraMap& cameras, const GroundPlane& plane)
+{
+    return footprintBoundingBox(cameras, [&plane](std::uint64_t) { return std::optional<GroundPlane>(plane); });
 }
 
 surface::Ray bandPixelRay(const geocamera::GeolocatedCamera& camera, std::size_t band, const Eigen::Vector2d& pixel)

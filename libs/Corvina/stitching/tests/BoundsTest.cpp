@@ -131,6 +131,30 @@ TEST(CameraBounds, FootprintsOnThePlane)
     EXPECT_TRUE(footprintBoundingBox({{1, down.get()}}, GroundPlane{Eigen::Vector3d::UnitX(), 0.0}).empty());
 }
 
+TEST(BoundingBoxes, IntersectionHoldsWhatBothHold)
+{
+    const struct {
+        BoundingBox a, b;
+        bool empty;
+        Eigen::Vector2d min, max;
+    } cases[] = {
+        {box(0, 0, 10, 10), box(5, -5, 20, 8), false, {5, 0}, {10, 8}},
+        {box(0, 0, 10, 10), box(2, 3, 4, 5), false, {2, 3}, {4, 5}},
+        {box(0, 0, 10, 10), box(10, 10, 12, 12), false, {10, 10}, {10, 10}},  // a corner in common
+        {box(0, 0, 10, 10), box(11, 0, 12, 10), true, {}, {}},
+        {box(0, 0, 10, 10), BoundingBox{}, true, {}, {}},
+    };
+    for (const auto& c : cases) {
+        for (const auto& both : {c.a.intersection(c.b), c.b.intersection(c.a)}) {
+            EXPECT_EQ(both.empty(), c.empty) << c.b.min.transpose() << " " << c.b.max.transpose();
+            if (c.empty)
+                continue;
+            EXPECT_EQ(both.min, c.min);
+            EXPECT_EQ(both.max, c.max);
+        }
+    }
+}
+
 TEST(MedianGsd, UpperMiddleOfTheImagesThatHaveTheBand)
 {
     EXPECT_EQ(medianGsd({{1, {3}}, {2, {1}}, {3, {2}}, {4, {4}}}, 0), 3);

@@ -19,6 +19,7 @@
 #include "ioimage/readers/ImageReaderDriver.h"
 #include "kwarel_calibration_impl/CallbackStream.h"
 #include "kwarel_calibration_ioutils/ResourceProbes.h"
+#include "utils/Memory.h"
 
 namespace kwarel::calibration {
 
@@ -176,12 +177,21 @@ std::pair<uint32_t, uint32_t> computeFeatureTileSize(const ImageSizeMap& sizes, 
 std::pair<uint64_t, uint64_t> computeFeatureWorkerCounts(double budgetMB, std::optional<uint64_t> threadLimit,
                                                          std::optional<uint64_t> threadCount, int64_t tileWidth,
                                                          int64_t tileHeight, std::optional<uint64_t> hardware) {
-  const uint64_t cap = threadLimit ? std::min<uint64_t>(*threadLimit, 4) : 4;
+  // Much of a photo's extraction (its decoding, the detector's passes over one tile) runs on one
+  // thread, so the cores are kept busy by photos side by side: one for every two hardware threads
+  // (at least 4). Up to 4 of them may take 80 % of the memory budget; more only as many as half of
+  // it holds, so that a machine others share keeps room while they run (a photo of 12 megapixels
+  // takes about 0.8 GB). Their own loops share twice the hardware threads, so that one waiting for
+  // its file leaves no core idle.
+  const uint64_t hw = hardware.value_or(hardwareThreads());
+  const uint64_t side = std::max<uint64_t>(4, hw / 2);
+  const uint64_t cap = threadLimit ? std::min(*threadLimit, side) : side;
   const double perWorker = static_cast<double>(tileWidth) * static_cast<double>(tileHeight) / 1000000.0 * 55.0 + 200.0;
-  const double k = std::max(0.0, budgetMB * 0.8 / perWorker);
-  uint64_t workers = std::min(static_cast<uint64_t>(k), cap);
+  const auto fitting = [&](double share) { return static_cast<uint64_t>(std::max(0.0, budgetMB * share / perWorker)); };
+  const uint64_t held = std::max(std::min<uint64_t>(fitting(0.8), 4), fitting(0.5));
+  uint64_t workers = std::min(held, cap);
   if (workers == 0) workers = 1;
-  uint64_t threads = threadCount ? *threadCount : hardware.value_or(hardwareThreads()) * workers / 2;
+  uint64_t threads = threadCount ? *threadCount : std::min(hw * workers / 2, 2 * hw);
   if (threadLimit) threads = std::min(threads, *threadLimit);
   return {workers, std::max<uint64_t>(threads, 1)};
 }
@@ -427,6 +437,9 @@ FeatureExtractionResult extractFeatures(const InitialProcessingSettings& setting
       failStep(logger, callbacks, "Feature extraction");
     processed = extractor.processedImages();
     CallbackStream(logger.info) << "Computed keypoints for " << processed.size() << " images.";
+    // The photos extracted side by side took most of a gigabyte each; what the allocator keeps
+    // of it would otherwise stay with the process for the rest of the run.
+    corv::utils::releaseFreeMemory();
   }
 
   if (depthInputs) {

@@ -8,10 +8,31 @@
 #include "utils/Log.h"
 
 #include <iomanip>
+#include <optional>
 #include <unordered_set>
 
 namespace corv::pipeline {
 
+namespace {
+
+// The union of the enabled cameras' image corners on the ground: a camera with dense points on a
+// level plane at their mean height, one without on the ground plane (when there is one).
+stitching::BoundingBox groundFootprints(const stitching::CameraMap& cameras,
+                                        const std::map<uint64_t, ImageProjection>& footprints,
+                                        const surface::Plane& groundPlane)
+{
+    const bool hasPlane = groundPlane.normal.norm() > 0.0;
+    return stitching::footprintBoundingBox(cameras, [&](uint64_t id) -> std::optional<stitching::GroundPlane> {
+        const auto found = footprints.find(id);
+        if (found != footprints.end() && found->second.count > 0 && found->second.mean.allFinite())
+            return stitching::GroundPlane{Eigen::Vector3d::UnitZ(), found->second.mean.z()};
+        if (!hasPlane) return std::nullopt;
+        const double norm = groundPlane.normal.norm();
+        return stitching::GroundPlane{groundPlane.normal / norm, groundPlane.distance / norm};
+    });
+}
+
+} // namespace
 
 GeotiffGenerationSettings makeGeotiffGenerationSettings(const GraphModel& model,
                                                         const std::map<uint64_t, ImageProjection>& footprints,
@@ -38,6 +59,18 @@ GeotiffGenerationSettings makeGeotiffGenerationSettings(const GraphModel& model,
             points[id] = footprint.mean.cast<float>().cast<double>();
         }
         gsds = stitching::computeImageGsds(cameras, points, Eigen::Vector2d(0.001, 0.001), 1.0);
+        // A few stray points far from what the photos show would stretch the raster over empty
+        // ground: the extent stays within the cameras' footprints.
+        const stitching::BoundingBox seen = groundFootprints(cameras, footprints, model.groundPlane);
+        const stitching::BoundingBox bounded = box.intersection(seen);
+        if (!seen.empty() && !bounded.empty() && (bounded.min != box.min || bounded.max != box.max))
+        {
+            CORV_LOG(log::Info) << std::fixed << std::setprecision(1) << "Dense points span "
+                                << (box.max - box.min).transpose() << " m, the cameras' footprints "
+                                << (seen.max - seen.min).transpose() << " m: the extent is bounded to "
+                                << (bounded.max - bounded.min).transpose() << " m";
+            box = bounded;
+        }
     }
     if (footprints.empty() || gsds.empty())
     {

@@ -7,6 +7,8 @@
 #include <Eigen/Core>
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <limits>
 #include <vector>
 
@@ -23,6 +25,14 @@ struct BoundingBox {
         max = max.cwiseMax(point);
     }
     bool empty() const { return !(min.x() <= max.x() && min.y() <= max.y()); }
+    // The part of this box that `other` holds too; empty when they do not overlap.
+    BoundingBox intersection(const BoundingBox& other) const
+    {
+        BoundingBox both;
+        both.min = min.cwiseMax(other.min);
+        both.max = max.cwiseMin(other.max);
+        return both;
+    }
 };
 
 // The points p with normal . p = offset (unit normal).
@@ -52,6 +62,10 @@ BoundingBox cameraBoundingBox(const std::vector<Eigen::Vector3d>& points, const 
 // Box of the enabled cameras' image corners on the plane; a camera with a corner ray parallel to
 // the plane or not reaching it in front of the camera adds nothing.
 BoundingBox footprintBoundingBox(const CameraMap& cameras, const GroundPlane& plane);
+// The same with each camera's corners on the plane `planeOf` gives for its identifier; a camera
+// it gives no plane for adds nothing.
+BoundingBox footprintBoundingBox(const CameraMap& cameras,
+                                 const std::function<std::optional<GroundPlane>(std::uint64_t)>& planeOf);
 
 // Where the corner rays of each enabled camera meet the mesh, corners (0, 0), (W, 0), (W, H),
 // (0, H); a camera with a corner missing the mesh gets no footprint (logged as a warning).
