@@ -17,6 +17,7 @@
 #include "utils/Config.h"
 #include "utils/Log.h"
 
+#include <Eigen/Dense>
 #include <gdal_priv.h>
 #include <opencv2/calib3d.hpp>
 #include <opencv2/features2d.hpp>
@@ -226,6 +227,65 @@ TEST_F(PipelineRealData, AccurateRunOnNinePhotosWritesOrthomosaicAndSurfaceModel
     // Every nadir point is mapped, the first flight line's forest (DJI_0019-0021) included, which
     // dense matching leaves nearly empty and the tie points bridge.
     for (const auto& photo : photos) EXPECT_GT(alphaAt(pipeline->outputPaths()[0], utmOf(photo)), 0) << photo;
+}
+
+// The accurate surface model of all 18 photos against COLMAP's sparse points (ColmapBrightonBeach.h):
+// COLMAP's heights, registered to the GPS by a similarity, are its own focal length's depth scale
+// (its ground 46 m under the cameras flown 40 m up), so the surface model is compared through the
+// height map fitted between them, refitted without the points more than 0.5 m off. Every point lies
+// on the model; the fitted scale keeps the relief (the beach falls 4 m to the water: a flat model
+// would give a scale near 0); the points lie within 0.15 m (median) and 0.3 m (90 %) of it.
+TEST_F(PipelineRealData, AccurateSurfaceModelFollowsColmapPoints)
+{
+    TILLORA_REQUIRE_SHARED_DATA(folder, "brighton_beach");
+    if (!tillora::testing::hasCommand("exiftool")) GTEST_SKIP() << "exiftool not installed";
+    const auto photos = allPhotos(folder);
+    ASSERT_EQ(photos.size(), 18u);
+    const auto result = run(photos, WorkflowType::Accurate);
+    EXPECT_TRUE(result.error.empty()) << result.error;
+    ASSERT_EQ(result.state, PipelineState::END);
+    const auto dsm = openRaster((tempDir / "dsm.tif").string());
+    ASSERT_TRUE(dsm.dataset);
+    auto* band = dsm.dataset->GetRasterBand(1);
+    std::vector<Eigen::Vector2d> pairs; // (COLMAP height, surface model height)
+    for (const auto& p : pipeline_test::kColmapPoints) {
+        const double x = 576600.0 + p.x(), y = 5188100.0 + p.y();
+        const int col = static_cast<int>(std::floor((x - dsm.transform[0]) / dsm.transform[1]));
+        const int row = static_cast<int>(std::floor((y - dsm.transform[3]) / dsm.transform[5]));
+        if (col < 0 || row < 0 || col >= dsm.dataset->GetRasterXSize() || row >= dsm.dataset->GetRasterYSize())
+            continue;
+        float h = 0.0f;
+        ASSERT_EQ(band->RasterIO(GF_Read, col, row, 1, 1, &h, 1, 1, GDT_Float32, 0, 0), CE_None);
+        if (h > -9999.0f && std::isfinite(h)) pairs.emplace_back(p.z(), h);
+    }
+    EXPECT_EQ(pairs.size(), pipeline_test::kColmapPoints.size());
+    ASSERT_GT(pairs.size(), 100u);
+    const auto fit = [](const std::vector<Eigen::Vector2d>& kept) {
+        Eigen::MatrixXd a(kept.size(), 2);
+        Eigen::VectorXd b(kept.size());
+        for (std::size_t k = 0; k < kept.size(); ++k) {
+            a(k, 0) = kept[k].x();
+            a(k, 1) = 1.0;
+            b(k) = kept[k].y();
+        }
+        return Eigen::Vector2d(a.colPivHouseholderQr().solve(b));
+    };
+    const auto residual = [](const Eigen::Vector2d& m, const Eigen::Vector2d& p) {
+        return std::abs(p.y() - (m.x() * p.x() + m.y()));
+    };
+    Eigen::Vector2d model = fit(pairs);
+    std::vector<Eigen::Vector2d> kept;
+    for (const auto& p : pairs)
+        if (residual(model, p) <= 0.5) kept.push_back(p);
+    ASSERT_GT(kept.size(), pairs.size() * 9 / 10);
+    model = fit(kept);
+    std::vector<double> residuals;
+    for (const auto& p : pairs) residuals.push_back(residual(model, p));
+    std::sort(residuals.begin(), residuals.end());
+    EXPECT_GT(model.x(), 0.7);
+    EXPECT_LT(model.x(), 0.95);
+    EXPECT_LT(residuals[residuals.size() / 2], 0.15);
+    EXPECT_LT(residuals[residuals.size() * 9 / 10], 0.3);
 }
 
 // The default workflow on all 18 photos: graph, plane and mesh bundle adjustment, then the
