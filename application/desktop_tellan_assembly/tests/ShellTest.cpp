@@ -2310,6 +2310,190 @@ TEST(Window, OperationLayerOpacityIsItsCellsAndIsKept)
 
 namespace {
 
+// The largest difference of two colours over red, green and blue.
+int colourGap(QRgb a, QRgb b)
+{
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+}
+
+// `top` drawn at that opacity over `under`.
+QRgb drawnOver(QRgb top, QRgb under, double opacity)
+{
+    const auto mix = [opacity](int a, int b) { return int(std::lround(opacity * a + (1.0 - opacity) * b)); };
+    return qRgb(mix(qRed(top), qRed(under)), mix(qGreen(top), qGreen(under)), mix(qBlue(top), qBlue(under)));
+}
+
+// The middle of the map part a walk recorded ("mapArea|x|y|w|h"), clear of the map's own controls
+// along its edges (tool buttons, legend, layer name, scale): the given share of its width and height.
+QRect middleOfMap(const QStringList& area, double share)
+{
+    if (area.size() != 4)
+        return {};
+    const QRect whole(area[0].toInt(), area[1].toInt(), area[2].toInt(), area[3].toInt());
+    const int dx = int(whole.width() * (1.0 - share) / 2.0);
+    const int dy = int(whole.height() * (1.0 - share) / 2.0);
+    return whole.adjusted(dx, dy, -dx, -dy);
+}
+
+// The colour that most pixels of the rectangle have.
+QRgb commonestColour(const QImage& image, const QRect& rect)
+{
+    QHash<QRgb, int> counts;
+    for (int y = rect.top(); y <= rect.bottom(); y += 2)
+        for (int x = rect.left(); x <= rect.right(); x += 2)
+            ++counts[image.pixel(x, y) | 0xff000000u];
+    QRgb best = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            best = it.key();
+        }
+    return best;
+}
+
+} // namespace
+
+// An operation layer ticked in the layer list while the surface model it was made from is the
+// selected layer: the map draws its zone cells over the surface model's picture, blended with
+// it at the layer's zone opacity (half), where the fixture's zones lie (the western three fifths
+// of the picture); unticked, the map shows the surface model alone.
+TEST(Window, TickedOperationLayerDrawsItsZonesOverTheSelectedLayer)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    TILLORA_REQUIRE_SHARED_DATA(dsm, "fieldimager_dsm/EX_DSM1.tif");
+    Sandbox sandbox;
+    sandbox.extra.insert("TILLORA_PROBE_SURFACE_LAYER", "1");
+    storeOperationFixtureProject(sandbox, dsm);
+    if (HasFatalFailure())
+        return;
+    sandbox.extra.insert("TILLORA_PROBE_WINDOW_SIZE", "1920x1080");
+    const ExportWalk walk = walkExports(sandbox, "operation_shown_under", "--test::operationShownUnder");
+    ASSERT_EQ(walk.walked.code, 0) << walk.all << "\n" << walk.walked.err.right(4000).toStdString();
+    EXPECT_EQ(walk.steps.value("qmlWarnings"), QStringList({"0"})) << walk.all;
+    EXPECT_EQ(walk.steps.value("untickedZones"), QStringList({"0"})) << walk.all;
+    EXPECT_EQ(walk.steps.value("tickedZones"), QStringList({"1", "Surface"})) << walk.all;
+
+    const QImage unticked = QImage(walk.shots + "/zonesUnticked.png").convertToFormat(QImage::Format_RGB32);
+    const QImage ticked = QImage(walk.shots + "/zonesTicked.png").convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(unticked.isNull()) << walk.shots.toStdString();
+    ASSERT_EQ(unticked.size(), ticked.size());
+    const QRect middle = middleOfMap(walk.steps.value("mapArea"), 0.8);
+    ASSERT_FALSE(middle.isEmpty()) << walk.all;
+    const QRgb background = commonestColour(unticked, middle);
+    // The surface model's pixels, and those of them that the zones changed.
+    int surface = 0;
+    int changed = 0;
+    int left = middle.right();
+    int right = middle.left();
+    for (int y = middle.top(); y <= middle.bottom(); ++y)
+        for (int x = middle.left(); x <= middle.right(); ++x)
+            if (colourGap(unticked.pixel(x, y), background) > 20) {
+                ++surface;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    ASSERT_GT(surface, 5000) << "no surface model on the map";
+    // Per column of the picture: the share of its pixels the zones changed, west to east.
+    const int width = right - left + 1;
+    std::vector<int> columnSurface(std::size_t(width), 0);
+    std::vector<int> columnChanged(std::size_t(width), 0);
+    QHash<QRgb, int> zoneColours;
+    for (int y = middle.top(); y <= middle.bottom(); ++y)
+        for (int x = left; x <= right; ++x) {
+            const QRgb before = unticked.pixel(x, y);
+            if (colourGap(before, background) <= 20)
+                continue;
+            ++columnSurface[std::size_t(x - left)];
+            const QRgb after = ticked.pixel(x, y);
+            if (colourGap(before, after) <= 12)
+                continue;
+            ++changed;
+            ++columnChanged[std::size_t(x - left)];
+            // At half opacity the zone's own colour is twice the drawn one less the picture's.
+            const auto own = [](int drawn, int under) { return std::clamp(2 * drawn - under, 0, 255) / 32; };
+            ++zoneColours[qRgb(own(qRed(after), qRed(before)), own(qGreen(after), qGreen(before)), own(qBlue(after), qBlue(before)))];
+        }
+    const auto share = [&](double from, double to) {
+        int all = 0;
+        int hit = 0;
+        for (int i = int(from * width); i < int(to * width); ++i) {
+            all += columnSurface[std::size_t(i)];
+            hit += columnChanged[std::size_t(i)];
+        }
+        return all > 0 ? double(hit) / all : 0.0;
+    };
+    const double west = share(0.05, 0.5);
+    const double east = share(0.7, 0.95);
+    EXPECT_GT(west, 0.8) << "zones drawn over the western part of the surface model: " << west;
+    EXPECT_LT(east, 0.05) << "nothing drawn over its eastern part: " << east;
+    // The changed pixels are the surface model's seen through a few zone colours.
+    QList<int> counts = zoneColours.values();
+    std::sort(counts.begin(), counts.end(), std::greater<int>());
+    int inThree = 0;
+    for (int i = 0; i < std::min<qsizetype>(3, counts.size()); ++i)
+        inThree += counts[i];
+    EXPECT_GT(changed, 0);
+    EXPECT_GT(double(inThree) / std::max(1, changed), 0.8) << zoneColours.size() << " colours";
+}
+
+// An index layer made from the orthomosaic, at 45 % opacity from its layer settings' slider:
+// the map shows the orthomosaic through it, each pixel the index's drawn at 45 % over the
+// orthomosaic's; with the orthomosaic unticked in the layer list, over the map's background.
+TEST(Window, IndexLayerAtPartOpacityShowsTheOrthomosaicUnderIt)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    Sandbox sandbox;
+    storeFixtureProject(sandbox, ortho);
+    if (HasFatalFailure())
+        return;
+    sandbox.extra.insert("TILLORA_PROBE_WINDOW_SIZE", "1920x1080");
+    const ExportWalk walk = walkExports(sandbox, "index_over_orthomosaic", "--test::indexOverOrthomosaic");
+    ASSERT_EQ(walk.walked.code, 0) << walk.all << "\n" << walk.walked.err.right(4000).toStdString();
+    EXPECT_EQ(walk.steps.value("qmlWarnings"), QStringList({"0"})) << walk.all;
+    EXPECT_EQ(walk.steps.value("indexLayer"), QStringList({"TGI"})) << walk.all;
+    ASSERT_EQ(walk.steps.value("opacity"), QStringList({"45 %"})) << walk.all;
+
+    const auto shot = [&](const char* name) {
+        return QImage(walk.shots + "/" + name + ".png").convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage orthomosaic = shot("ortho");
+    const QImage index = shot("index");
+    const QImage over = shot("indexOver");
+    const QImage alone = shot("indexAlone");
+    for (const QImage* image : {&orthomosaic, &index, &over, &alone})
+        ASSERT_EQ(image->size(), orthomosaic.size()) << walk.shots.toStdString();
+    const QRect middle = middleOfMap(walk.steps.value("mapArea"), 0.7);
+    ASSERT_FALSE(middle.isEmpty()) << walk.all;
+    const QRgb background = commonestColour(alone, middleOfMap(walk.steps.value("mapArea"), 0.95));
+    // Pixels where the orthomosaic, the index and the background all differ, so that each way of
+    // drawing gives another colour.
+    int pixels = 0;
+    int overOrthomosaic = 0;
+    int overBackground = 0;
+    int aloneOverBackground = 0;
+    for (int y = middle.top(); y <= middle.bottom(); ++y)
+        for (int x = middle.left(); x <= middle.right(); ++x) {
+            const QRgb o = orthomosaic.pixel(x, y);
+            const QRgb i = index.pixel(x, y);
+            if (colourGap(o, background) <= 40 || colourGap(i, background) <= 20 || colourGap(o, i) <= 40)
+                continue;
+            ++pixels;
+            overOrthomosaic += colourGap(over.pixel(x, y), drawnOver(i, o, 0.45)) <= 8;
+            overBackground += colourGap(over.pixel(x, y), drawnOver(i, background, 0.45)) <= 8;
+            aloneOverBackground += colourGap(alone.pixel(x, y), drawnOver(i, background, 0.45)) <= 8;
+        }
+    ASSERT_GT(pixels, 5000) << "too few pixels to tell the drawings apart";
+    EXPECT_GT(double(overOrthomosaic) / pixels, 0.9) << overOrthomosaic << " of " << pixels;
+    EXPECT_LT(double(overBackground) / pixels, 0.1) << overBackground << " of " << pixels;
+    EXPECT_GT(double(aloneOverBackground) / pixels, 0.9) << aloneOverBackground << " of " << pixels;
+}
+
+namespace {
+
 // The number of a measurement the map writes ("Length: 1,234.5 m", "Area: 0.456 ha") in metres
 // or square metres; NaN for any other text.
 double measuredValue(const QString& text)
