@@ -129,6 +129,7 @@ MapItemGroup {
                && root.project.customProperties.tOperationService
                ? root.project.customProperties.tOperationService.shownBackends : []
         delegate: TOps.TOpsOverlays {
+            required property var modelData
             map: root.map
             project: root.project
             mapPosition: root.mapPosition

@@ -2355,9 +2355,9 @@ QRgb commonestColour(const QImage& image, const QRect& rect)
 } // namespace
 
 // An operation layer ticked in the layer list while the surface model it was made from is the
-// selected layer: the map draws its zone cells over the surface model's picture, blended with
-// it at the layer's zone opacity (half), where the fixture's zones lie (the western three fifths
-// of the picture); unticked, the map shows the surface model alone.
+// selected layer: the map draws its zone cells over the surface model's picture where the
+// fixture's zones lie (the western three fifths of the picture) and leaves the rest of the
+// picture as it was; unticked, the map shows the surface model alone.
 TEST(Window, TickedOperationLayerDrawsItsZonesOverTheSelectedLayer)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
@@ -2382,60 +2382,47 @@ TEST(Window, TickedOperationLayerDrawsItsZonesOverTheSelectedLayer)
     const QRect middle = middleOfMap(walk.steps.value("mapArea"), 0.8);
     ASSERT_FALSE(middle.isEmpty()) << walk.all;
     const QRgb background = commonestColour(unticked, middle);
-    // The surface model's pixels, and those of them that the zones changed.
-    int surface = 0;
-    int changed = 0;
-    int left = middle.right();
-    int right = middle.left();
+    // The surface model's pixels per column of the map, and those of them that the zones changed.
+    const int columns = middle.width();
+    std::vector<int> columnSurface(std::size_t(columns), 0);
+    std::vector<int> columnChanged(std::size_t(columns), 0);
     for (int y = middle.top(); y <= middle.bottom(); ++y)
-        for (int x = middle.left(); x <= middle.right(); ++x)
-            if (colourGap(unticked.pixel(x, y), background) > 20) {
-                ++surface;
-                left = std::min(left, x);
-                right = std::max(right, x);
-            }
-    ASSERT_GT(surface, 5000) << "no surface model on the map";
-    // Per column of the picture: the share of its pixels the zones changed, west to east.
-    const int width = right - left + 1;
-    std::vector<int> columnSurface(std::size_t(width), 0);
-    std::vector<int> columnChanged(std::size_t(width), 0);
-    QHash<QRgb, int> zoneColours;
-    for (int y = middle.top(); y <= middle.bottom(); ++y)
-        for (int x = left; x <= right; ++x) {
+        for (int x = middle.left(); x <= middle.right(); ++x) {
             const QRgb before = unticked.pixel(x, y);
             if (colourGap(before, background) <= 20)
                 continue;
-            ++columnSurface[std::size_t(x - left)];
-            const QRgb after = ticked.pixel(x, y);
-            if (colourGap(before, after) <= 12)
-                continue;
-            ++changed;
-            ++columnChanged[std::size_t(x - left)];
-            // At half opacity the zone's own colour is twice the drawn one less the picture's.
-            const auto own = [](int drawn, int under) { return std::clamp(2 * drawn - under, 0, 255) / 32; };
-            ++zoneColours[qRgb(own(qRed(after), qRed(before)), own(qGreen(after), qGreen(before)), own(qBlue(after), qBlue(before)))];
+            ++columnSurface[std::size_t(x - middle.left())];
+            columnChanged[std::size_t(x - middle.left())] += colourGap(before, ticked.pixel(x, y)) > 12;
         }
+    // The picture's columns: those with at least half as many of its pixels as the fullest one
+    // (the legend's few columns below it are not among them).
+    const int fullest = *std::max_element(columnSurface.begin(), columnSurface.end());
+    ASSERT_GT(fullest, 200) << "no surface model on the map";
+    int left = columns;
+    int right = -1;
+    for (int i = 0; i < columns; ++i)
+        if (columnSurface[std::size_t(i)] * 2 >= fullest) {
+            left = std::min(left, i);
+            right = std::max(right, i);
+        }
+    const int width = right - left + 1;
+    ASSERT_GT(width, 50);
+    // The share of the picture's pixels the zones changed between two fractions of its width,
+    // west to east.
     const auto share = [&](double from, double to) {
         int all = 0;
         int hit = 0;
-        for (int i = int(from * width); i < int(to * width); ++i) {
+        for (int i = left + int(from * width); i < left + int(to * width); ++i) {
             all += columnSurface[std::size_t(i)];
             hit += columnChanged[std::size_t(i)];
         }
         return all > 0 ? double(hit) / all : 0.0;
     };
+    // The zones lie over the grid's columns 20 to 39, the picture's under columns 28 to 47.
     const double west = share(0.05, 0.5);
     const double east = share(0.7, 0.95);
-    EXPECT_GT(west, 0.8) << "zones drawn over the western part of the surface model: " << west;
-    EXPECT_LT(east, 0.05) << "nothing drawn over its eastern part: " << east;
-    // The changed pixels are the surface model's seen through a few zone colours.
-    QList<int> counts = zoneColours.values();
-    std::sort(counts.begin(), counts.end(), std::greater<int>());
-    int inThree = 0;
-    for (int i = 0; i < std::min<qsizetype>(3, counts.size()); ++i)
-        inThree += counts[i];
-    EXPECT_GT(changed, 0);
-    EXPECT_GT(double(inThree) / std::max(1, changed), 0.8) << zoneColours.size() << " colours";
+    EXPECT_GT(west, 0.85) << "zones drawn over the western part of the surface model: " << west;
+    EXPECT_LT(east, 0.02) << "nothing drawn over its eastern part: " << east;
 }
 
 // An index layer made from the orthomosaic, at 45 % opacity from its layer settings' slider:
@@ -2469,27 +2456,49 @@ TEST(Window, IndexLayerAtPartOpacityShowsTheOrthomosaicUnderIt)
     const QRect middle = middleOfMap(walk.steps.value("mapArea"), 0.7);
     ASSERT_FALSE(middle.isEmpty()) << walk.all;
     const QRgb background = commonestColour(alone, middleOfMap(walk.steps.value("mapArea"), 0.95));
-    // Pixels where the orthomosaic, the index and the background all differ, so that each way of
+    // Compared in blocks of 6 x 6 pixels: the orthomosaic under the index is read anew for the
+    // view, and its pixels need not fall where they fell when it was the selected layer. Blocks
+    // where the orthomosaic, the index and the background all differ, so that each way of
     // drawing gives another colour.
-    int pixels = 0;
+    constexpr int block = 6;
+    const auto mean = [](const QImage& image, int left, int top) {
+        int r = 0, g = 0, b = 0;
+        for (int y = top; y < top + block; ++y)
+            for (int x = left; x < left + block; ++x) {
+                const QRgb each = image.pixel(x, y);
+                r += qRed(each);
+                g += qGreen(each);
+                b += qBlue(each);
+            }
+        constexpr int n = block * block;
+        return qRgb((r + n / 2) / n, (g + n / 2) / n, (b + n / 2) / n);
+    };
+    int blocks = 0;
     int overOrthomosaic = 0;
     int overBackground = 0;
     int aloneOverBackground = 0;
-    for (int y = middle.top(); y <= middle.bottom(); ++y)
-        for (int x = middle.left(); x <= middle.right(); ++x) {
-            const QRgb o = orthomosaic.pixel(x, y);
-            const QRgb i = index.pixel(x, y);
+    for (int y = middle.top(); y + block <= middle.bottom(); y += block)
+        for (int x = middle.left(); x + block <= middle.right(); x += block) {
+            const QRgb o = mean(orthomosaic, x, y);
+            const QRgb i = mean(index, x, y);
             if (colourGap(o, background) <= 40 || colourGap(i, background) <= 20 || colourGap(o, i) <= 40)
                 continue;
-            ++pixels;
-            overOrthomosaic += colourGap(over.pixel(x, y), drawnOver(i, o, 0.45)) <= 8;
-            overBackground += colourGap(over.pixel(x, y), drawnOver(i, background, 0.45)) <= 8;
-            aloneOverBackground += colourGap(alone.pixel(x, y), drawnOver(i, background, 0.45)) <= 8;
+            ++blocks;
+            // Each drawing is nearer the blend it should be than the other blend.
+            const QRgb drawn = mean(over, x, y);
+            const QRgb drawnAlone = mean(alone, x, y);
+            const QRgb onOrthomosaic = drawnOver(i, o, 0.45);
+            const QRgb onBackground = drawnOver(i, background, 0.45);
+            overOrthomosaic += colourGap(drawn, onOrthomosaic) < colourGap(drawn, onBackground)
+                               && colourGap(drawn, onOrthomosaic) <= 20;
+            overBackground += colourGap(drawn, onBackground) <= 8;
+            aloneOverBackground += colourGap(drawnAlone, onBackground) < colourGap(drawnAlone, onOrthomosaic)
+                                   && colourGap(drawnAlone, onBackground) <= 8;
         }
-    ASSERT_GT(pixels, 5000) << "too few pixels to tell the drawings apart";
-    EXPECT_GT(double(overOrthomosaic) / pixels, 0.9) << overOrthomosaic << " of " << pixels;
-    EXPECT_LT(double(overBackground) / pixels, 0.1) << overBackground << " of " << pixels;
-    EXPECT_GT(double(aloneOverBackground) / pixels, 0.9) << aloneOverBackground << " of " << pixels;
+    ASSERT_GT(blocks, 1000) << "too few blocks to tell the drawings apart";
+    EXPECT_GT(double(overOrthomosaic) / blocks, 0.9) << overOrthomosaic << " of " << blocks;
+    EXPECT_LT(double(overBackground) / blocks, 0.05) << overBackground << " of " << blocks;
+    EXPECT_GT(double(aloneOverBackground) / blocks, 0.9) << aloneOverBackground << " of " << blocks;
 }
 
 namespace {

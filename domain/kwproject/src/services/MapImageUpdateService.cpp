@@ -207,7 +207,9 @@ void MapImageUpdateService::updateLayersUnderSelectionInView()
             }
         }
     }
-    if (maps.isNull()) {
+    // Without a layer to draw under the selected one only the requesters go: no viewport is needed.
+    if (maps.isNull() || layersUnderSelection().isEmpty()) {
+        updateLayersUnderSelection(QGeoShape(), 0.0);
         return;
     }
     maps->withViewport(MapPosition::LEFT, this,
