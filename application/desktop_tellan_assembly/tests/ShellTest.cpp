@@ -2368,61 +2368,68 @@ TEST(Window, TickedOperationLayerDrawsItsZonesOverTheSelectedLayer)
     storeOperationFixtureProject(sandbox, dsm);
     if (HasFatalFailure())
         return;
-    sandbox.extra.insert("TILLORA_PROBE_WINDOW_SIZE", "1920x1080");
-    const ExportWalk walk = walkExports(sandbox, "operation_shown_under", "--test::operationShownUnder");
-    ASSERT_EQ(walk.walked.code, 0) << walk.all << "\n" << walk.walked.err.right(4000).toStdString();
-    EXPECT_EQ(walk.steps.value("qmlWarnings"), QStringList({"0"})) << walk.all;
-    EXPECT_EQ(walk.steps.value("untickedZones"), QStringList({"0"})) << walk.all;
-    EXPECT_EQ(walk.steps.value("tickedZones"), QStringList({"1", "Surface"})) << walk.all;
+    for (const char* size : {"1024x768", "1920x1080"}) {
+        SCOPED_TRACE(size);
+        sandbox.extra.insert("TILLORA_PROBE_WINDOW_SIZE", size);
+        const ExportWalk walk = walkExports(sandbox, QStringLiteral("operation_shown_under_%1").arg(size), "--test::operationShownUnder");
+        ASSERT_EQ(walk.walked.code, 0) << walk.all << "\n" << walk.walked.err.right(4000).toStdString();
+        EXPECT_EQ(walk.steps.value("qmlWarnings"), QStringList({"0"})) << walk.all;
+        EXPECT_EQ(walk.steps.value("untickedZones"), QStringList({"0"})) << walk.all;
+        EXPECT_EQ(walk.steps.value("tickedZones"), QStringList({"1", "Surface"})) << walk.all;
+        // In the small window the map shows a part of the picture only, under the sidebars: its
+        // pixels are measured in the large one.
+        if (QByteArray(size) != "1920x1080")
+            continue;
 
-    const QImage unticked = QImage(walk.shots + "/zonesUnticked.png").convertToFormat(QImage::Format_RGB32);
-    const QImage ticked = QImage(walk.shots + "/zonesTicked.png").convertToFormat(QImage::Format_RGB32);
-    ASSERT_FALSE(unticked.isNull()) << walk.shots.toStdString();
-    ASSERT_EQ(unticked.size(), ticked.size());
-    const QRect middle = middleOfMap(walk.steps.value("mapArea"), 0.8);
-    ASSERT_FALSE(middle.isEmpty()) << walk.all;
-    const QRgb background = commonestColour(unticked, middle);
-    // The surface model's pixels per column of the map, and those of them that the zones changed.
-    const int columns = middle.width();
-    std::vector<int> columnSurface(std::size_t(columns), 0);
-    std::vector<int> columnChanged(std::size_t(columns), 0);
-    for (int y = middle.top(); y <= middle.bottom(); ++y)
-        for (int x = middle.left(); x <= middle.right(); ++x) {
-            const QRgb before = unticked.pixel(x, y);
-            if (colourGap(before, background) <= 20)
-                continue;
-            ++columnSurface[std::size_t(x - middle.left())];
-            columnChanged[std::size_t(x - middle.left())] += colourGap(before, ticked.pixel(x, y)) > 12;
-        }
-    // The picture's columns: those with at least half as many of its pixels as the fullest one
-    // (the legend's few columns below it are not among them).
-    const int fullest = *std::max_element(columnSurface.begin(), columnSurface.end());
-    ASSERT_GT(fullest, 200) << "no surface model on the map";
-    int left = columns;
-    int right = -1;
-    for (int i = 0; i < columns; ++i)
-        if (columnSurface[std::size_t(i)] * 2 >= fullest) {
-            left = std::min(left, i);
-            right = std::max(right, i);
-        }
-    const int width = right - left + 1;
-    ASSERT_GT(width, 50);
-    // The share of the picture's pixels the zones changed between two fractions of its width,
-    // west to east.
-    const auto share = [&](double from, double to) {
-        int all = 0;
-        int hit = 0;
-        for (int i = left + int(from * width); i < left + int(to * width); ++i) {
-            all += columnSurface[std::size_t(i)];
-            hit += columnChanged[std::size_t(i)];
-        }
-        return all > 0 ? double(hit) / all : 0.0;
-    };
-    // The zones lie over the grid's columns 20 to 39, the picture's under columns 28 to 47.
-    const double west = share(0.05, 0.5);
-    const double east = share(0.7, 0.95);
-    EXPECT_GT(west, 0.85) << "zones drawn over the western part of the surface model: " << west;
-    EXPECT_LT(east, 0.02) << "nothing drawn over its eastern part: " << east;
+        const QImage unticked = QImage(walk.shots + "/zonesUnticked.png").convertToFormat(QImage::Format_RGB32);
+        const QImage ticked = QImage(walk.shots + "/zonesTicked.png").convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(unticked.isNull()) << walk.shots.toStdString();
+        ASSERT_EQ(unticked.size(), ticked.size());
+        const QRect middle = middleOfMap(walk.steps.value("mapArea"), 0.8);
+        ASSERT_FALSE(middle.isEmpty()) << walk.all;
+        const QRgb background = commonestColour(unticked, middle);
+        // The surface model's pixels per column of the map, and those of them that the zones changed.
+        const int columns = middle.width();
+        std::vector<int> columnSurface(std::size_t(columns), 0);
+        std::vector<int> columnChanged(std::size_t(columns), 0);
+        for (int y = middle.top(); y <= middle.bottom(); ++y)
+            for (int x = middle.left(); x <= middle.right(); ++x) {
+                const QRgb before = unticked.pixel(x, y);
+                if (colourGap(before, background) <= 20)
+                    continue;
+                ++columnSurface[std::size_t(x - middle.left())];
+                columnChanged[std::size_t(x - middle.left())] += colourGap(before, ticked.pixel(x, y)) > 12;
+            }
+        // The picture's columns: those with at least half as many of its pixels as the fullest one
+        // (the legend's few columns below it are not among them).
+        const int fullest = *std::max_element(columnSurface.begin(), columnSurface.end());
+        ASSERT_GT(fullest, 200) << "no surface model on the map";
+        int left = columns;
+        int right = -1;
+        for (int i = 0; i < columns; ++i)
+            if (columnSurface[std::size_t(i)] * 2 >= fullest) {
+                left = std::min(left, i);
+                right = std::max(right, i);
+            }
+        const int width = right - left + 1;
+        ASSERT_GT(width, 50);
+        // The share of the picture's pixels the zones changed between two fractions of its width,
+        // west to east.
+        const auto share = [&](double from, double to) {
+            int all = 0;
+            int hit = 0;
+            for (int i = left + int(from * width); i < left + int(to * width); ++i) {
+                all += columnSurface[std::size_t(i)];
+                hit += columnChanged[std::size_t(i)];
+            }
+            return all > 0 ? double(hit) / all : 0.0;
+        };
+        // The zones lie over the grid's columns 20 to 39, the picture's under columns 28 to 47.
+        const double west = share(0.05, 0.5);
+        const double east = share(0.7, 0.95);
+        EXPECT_GT(west, 0.85) << "zones drawn over the western part of the surface model: " << west;
+        EXPECT_LT(east, 0.02) << "nothing drawn over its eastern part: " << east;
+    }
 }
 
 // An index layer made from the orthomosaic, at 45 % opacity from its layer settings' slider:
