@@ -45,22 +45,6 @@ private:
         const auto image = images ? images->geoTiffImage(id) : nullptr;
         return image ? QFileInfo(image->sourcePath()).fileName() : QStringLiteral("no image");
     }
-    // The layer list's row that shows that name.
-    QQuickItem* rowNamed(const QString& name) const
-    {
-        QQuickWindow* window = probeWindow();
-        if (!window)
-            return nullptr;
-        QList<QQuickItem*> rows;
-        collect(window->contentItem(), QStringLiteral("layerRow"), rows);
-        for (QQuickItem* row : std::as_const(rows)) {
-            QList<QQuickItem*> names;
-            collect(row, QStringLiteral("layerRowName"), names);
-            if (!names.isEmpty() && names.first()->property("text").toString() == name)
-                return row;
-        }
-        return nullptr;
-    }
     QString shown() const
     {
         QQuickItem* box = item(QStringLiteral("baseLayerBox"));

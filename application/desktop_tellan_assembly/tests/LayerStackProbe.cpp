@@ -18,22 +18,6 @@ namespace {
 
 class LayerStackWalk : public ProbeWalk {
 protected:
-    // The layer list's row that shows that name.
-    QQuickItem* rowNamed(const QString& name) const
-    {
-        QQuickWindow* window = probeWindow();
-        if (!window)
-            return nullptr;
-        QList<QQuickItem*> rows;
-        collect(window->contentItem(), QStringLiteral("layerRow"), rows);
-        for (QQuickItem* row : std::as_const(rows)) {
-            QList<QQuickItem*> names;
-            collect(row, QStringLiteral("layerRowName"), names);
-            if (!names.isEmpty() && names.first()->property("text").toString() == name)
-                return row;
-        }
-        return nullptr;
-    }
     QQuickItem* shownToggleOf(const QString& layer) const
     {
         QList<QQuickItem*> boxes;

@@ -218,6 +218,22 @@ protected:
         for (QQuickItem* child : children)
             collect(child, name, found);
     }
+    // The layer list's row that shows that name.
+    QQuickItem* rowNamed(const QString& name) const
+    {
+        QQuickWindow* window = probeWindow();
+        if (!window)
+            return nullptr;
+        QList<QQuickItem*> rows;
+        collect(window->contentItem(), QStringLiteral("layerRow"), rows);
+        for (QQuickItem* row : std::as_const(rows)) {
+            QList<QQuickItem*> names;
+            collect(row, QStringLiteral("layerRowName"), names);
+            if (!names.isEmpty() && names.first()->property("text").toString() == name)
+                return row;
+        }
+        return nullptr;
+    }
     QString text(const QString& name) const
     {
         QQuickItem* found = item(name);
