@@ -215,6 +215,15 @@ TEST_F(OperationServiceTest, ShownLayersThatAreNotSelectedGetShowOnlyBackEnds)
     project->setRightMapSelectedLayer(first->id());
     EXPECT_TRUE(shownLayers().isEmpty());
     EXPECT_GE(shownChanged.count(), 5);
+    // The operation wizard draws its own over the map: no other layer's zones meanwhile.
+    project->setRightMapSelectedLayer({});
+    EXPECT_EQ(shownLayers(), QList<OperationLayer*>({first}));
+    TOperationService::setCreationBackendFactory([](const std::shared_ptr<Project>&) { return new QObject; });
+    project->setProjectState(application::ProjectState::TARGETED_OPERATION);
+    EXPECT_TRUE(shownLayers().isEmpty());
+    project->setProjectState(application::ProjectState::DEFAULT);
+    EXPECT_EQ(shownLayers(), QList<OperationLayer*>({first}));
+    TOperationService::setCreationBackendFactory({});
 }
 
 TEST_F(OperationServiceTest, DroppingTheSharedLeftBackEndClearsTheRightToo)

@@ -87,7 +87,9 @@ void TOperationService::updateShownBackends()
     LayersListModel* layers = project ? project->layersModel() : nullptr;
     QList<QPointer<TOperationBackend>> next;
     bool changed = false;
-    if (layers) {
+    // Not while the operation wizard draws the new layer's grid and zones over the map.
+    const bool inWizard = project && project->projectState() == application::ProjectState::TARGETED_OPERATION;
+    if (layers && !inWizard) {
         // From the list's last row up: the map draws the later ones over the earlier ones.
         for (int row = layers->rowCount() - 1; row >= 0; --row) {
             AbstractLayer* layer = layers->itemAt(row);
@@ -153,6 +155,7 @@ void TOperationService::handBackendToCreation()
 
 void TOperationService::onProjectStateChanged(application::ProjectState, application::ProjectState newState)
 {
+    scheduleShownBackends();
     QObject* previous = m_createOperationBackend;
     m_createOperationBackend = nullptr;
     if (newState == application::ProjectState::TARGETED_OPERATION) {

@@ -22,7 +22,8 @@ class TOperationBackend;
 // (`comparisonModeBackend`, the same object when both maps show one layer) and the creation back
 // end while the project is in the targeted-operation state. The other operation layers of the
 // layer list that are shown on the map get a show-only back end each (`shownBackends`, from the
-// list's last row up), which the main map draws over the layers' pictures.
+// list's last row up), which the main map draws over the layers' pictures; none while the
+// operation wizard draws a new layer's grid.
 class TOperationService : public QObject {
     Q_OBJECT
     QML_ELEMENT
