@@ -223,7 +223,7 @@ QString addFixtureLayers(QObject* context)
 // Gives the new project an operation layer over the surface model named by TILLORA_PROBE_DSM
 // (copied into the projects data folder) with 1 m cells and three zones in bands across the
 // middle of the grid, stored with its zone grid file as a restored layer would be. Its base, the
-// copied surface model, is no layer of the project.
+// copied surface model, is no layer of the project (unless asked for, see below).
 QString addOperationFixtureLayer(QObject* context)
 {
     auto* project = qobject_cast<Project*>(context);
@@ -258,6 +258,10 @@ QString addOperationFixtureLayer(QObject* context)
     if (!layer)
         return QStringLiteral("cannot make the operation layer");
     project->addLayer(layer);
+    // With TILLORA_PROBE_SURFACE_LAYER also the surface model itself as a layer "Surface".
+    if (!qEnvironmentVariableIsEmpty("TILLORA_PROBE_SURFACE_LAYER"))
+        if (const QString error = addFixtureSurfaceModel(project); !error.isEmpty())
+            return error;
     // With TILLORA_PROBE_ORTHO also an orthomosaic "Newer flight", another base to draw it over.
     if (!qEnvironmentVariableIsEmpty("TILLORA_PROBE_ORTHO")) {
         QString error;

@@ -2324,6 +2324,10 @@ Formát souboru je popsán ve znalostní bázi.</translation>
         <source>Delete</source>
         <translation>Smazat</translation>
     </message>
+    <message>
+        <source>Show on map</source>
+        <translation>Zobrazit na mapě</translation>
+    </message>
 </context>
 <context>
     <name>LearnMoreLink</name>

@@ -2319,6 +2319,10 @@ Das Dateiformat ist in der Wissensdatenbank beschrieben.</translation>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
+    <message>
+        <source>Show on map</source>
+        <translation>Auf Karte anzeigen</translation>
+    </message>
 </context>
 <context>
     <name>LearnMoreLink</name>

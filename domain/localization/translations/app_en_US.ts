@@ -2319,6 +2319,10 @@ Please refer to the Knowledge Base for the format of the file.</translation>
         <source>Delete</source>
         <translation>Delete</translation>
     </message>
+    <message>
+        <source>Show on map</source>
+        <translation>Show on map</translation>
+    </message>
 </context>
 <context>
     <name>LearnMoreLink</name>

@@ -2319,6 +2319,10 @@ Consulte la base de conocimientos para el formato del archivo.</translation>
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
+    <message>
+        <source>Show on map</source>
+        <translation>Mostrar en el mapa</translation>
+    </message>
 </context>
 <context>
     <name>LearnMoreLink</name>

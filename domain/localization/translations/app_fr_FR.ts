@@ -2319,6 +2319,10 @@ Le format du fichier est décrit dans la base de connaissances.</translation>
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
+    <message>
+        <source>Show on map</source>
+        <translation>Afficher sur la carte</translation>
+    </message>
 </context>
 <context>
     <name>LearnMoreLink</name>

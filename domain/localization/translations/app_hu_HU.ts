@@ -2314,6 +2314,10 @@ A fájl formátumát a tudásbázis ismerteti.</translation>
         <source>Delete</source>
         <translation>Törlés</translation>
     </message>
+    <message>
+        <source>Show on map</source>
+        <translation>Megjelenítés a térképen</translation>
+    </message>
 </context>
 <context>
     <name>LearnMoreLink</name>

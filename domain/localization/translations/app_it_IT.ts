@@ -2319,6 +2319,10 @@ Il formato del file è descritto nella knowledge base.</translation>
         <source>Delete</source>
         <translation>Elimina</translation>
     </message>
+    <message>
+        <source>Show on map</source>
+        <translation>Mostra sulla mappa</translation>
+    </message>
 </context>
 <context>
     <name>LearnMoreLink</name>

@@ -2314,6 +2314,10 @@ Please refer to the Knowledge Base for the format of the file.</source>
         <source>Delete</source>
         <translation>削除</translation>
     </message>
+    <message>
+        <source>Show on map</source>
+        <translation>地図に表示</translation>
+    </message>
 </context>
 <context>
     <name>LearnMoreLink</name>

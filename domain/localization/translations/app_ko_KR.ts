@@ -2314,6 +2314,10 @@ Please refer to the Knowledge Base for the format of the file.</source>
         <source>Delete</source>
         <translation>삭제</translation>
     </message>
+    <message>
+        <source>Show on map</source>
+        <translation>지도에 표시</translation>
+    </message>
 </context>
 <context>
     <name>LearnMoreLink</name>

@@ -2324,6 +2324,10 @@ Format pliku opisano w bazie wiedzy.</translation>
         <source>Delete</source>
         <translation>Usuń</translation>
     </message>
+    <message>
+        <source>Show on map</source>
+        <translation>Pokaż na mapie</translation>
+    </message>
 </context>
 <context>
     <name>LearnMoreLink</name>

@@ -2319,6 +2319,10 @@ Consulte a base de conhecimento para o formato do arquivo.</translation>
         <source>Delete</source>
         <translation>Excluir</translation>
     </message>
+    <message>
+        <source>Show on map</source>
+        <translation>Mostrar no mapa</translation>
+    </message>
 </context>
 <context>
     <name>LearnMoreLink</name>

@@ -2324,6 +2324,10 @@ Formatul fișierului este descris în baza de cunoștințe.</translation>
         <source>Delete</source>
         <translation>Ștergeți</translation>
     </message>
+    <message>
+        <source>Show on map</source>
+        <translation>Afișați pe hartă</translation>
+    </message>
 </context>
 <context>
     <name>LearnMoreLink</name>

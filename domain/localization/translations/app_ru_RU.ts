@@ -2324,6 +2324,10 @@ Please refer to the Knowledge Base for the format of the file.</source>
         <source>Delete</source>
         <translation>Удалить</translation>
     </message>
+    <message>
+        <source>Show on map</source>
+        <translation>Показать на карте</translation>
+    </message>
 </context>
 <context>
     <name>LearnMoreLink</name>

@@ -2324,6 +2324,10 @@ Please refer to the Knowledge Base for the format of the file.</source>
         <source>Delete</source>
         <translation>Видалити</translation>
     </message>
+    <message>
+        <source>Show on map</source>
+        <translation>Показати на карті</translation>
+    </message>
 </context>
 <context>
     <name>LearnMoreLink</name>

@@ -2314,6 +2314,10 @@ Please refer to the Knowledge Base for the format of the file.</source>
         <source>Delete</source>
         <translation>删除</translation>
     </message>
+    <message>
+        <source>Show on map</source>
+        <translation>在地图上显示</translation>
+    </message>
 </context>
 <context>
     <name>LearnMoreLink</name>

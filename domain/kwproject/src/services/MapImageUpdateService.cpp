@@ -10,6 +10,7 @@
 #include "kwproject/models/AbstractLayer.h"
 #include "kwproject/models/BoundaryLayer.h"
 #include "kwproject/models/ImageLayer.h"
+#include "kwproject/models/LayersListModel.h"
 #include "kwproject/services/project/ProjectService.h"
 #include "utils/Log.h"
 
@@ -71,6 +72,17 @@ MapImageUpdateService::MapImageUpdateService(QObject* parent)
         connect(project.get(), &Project::requestMapImageUpdate, this,
                 &MapImageUpdateService::updateMapImageToFitCurrentlyVisibleMapRegion);
         connect(project.get(), &Project::setSelectedLayersFinished, this, &MapImageUpdateService::clearOverviews);
+        // The layer that was selected stays on the map under the new one, and a new layer shows at once.
+        connect(project.get(), &Project::selectedLayerChanged, this,
+                &MapImageUpdateService::updateLayersUnderSelectionInView);
+        if (LayersListModel* layers = project->layersModel()) {
+            connect(layers, &QAbstractItemModel::rowsInserted, this,
+                    &MapImageUpdateService::updateLayersUnderSelectionInView);
+            connect(layers, &QAbstractItemModel::rowsRemoved, this,
+                    &MapImageUpdateService::updateLayersUnderSelectionInView);
+            connect(layers, &QAbstractItemModel::modelReset, this,
+                    &MapImageUpdateService::updateLayersUnderSelectionInView);
+        }
     }
     connect(this, &MapImageUpdateService::mapServiceChanged, this, [this] {
         if (maps.isNull()) {
@@ -126,6 +138,86 @@ void MapImageUpdateService::onMapViewChanged(MapPosition map, const QGeoShape& v
     if (layer != nullptr && !layer->processing()) {
         updateMapImage(map, layer->id(), visibleRegion, zoomLevel);
     }
+    if (map == MapPosition::LEFT) {
+        updateLayersUnderSelection(visibleRegion, zoomLevel);
+    }
+}
+
+QList<AbstractLayerWithImage*> MapImageUpdateService::layersUnderSelection() const
+{
+    QList<AbstractLayerWithImage*> shown;
+    const auto project = ProjectService::instance()->currentProject();
+    LayersListModel* layers = project ? project->layersModel() : nullptr;
+    if (layers == nullptr) {
+        return shown;
+    }
+    for (int row = 0; row < layers->rowCount(); ++row) {
+        AbstractLayer* layer = layers->itemAt(row);
+        auto* withImage = qobject_cast<AbstractLayerWithImage*>(layer);
+        if (withImage == nullptr || layer == layers->selectedLayer() || layer == layers->rightMapSelectedLayer()
+            || layer->processing() || !layer->dataItemAvailable() || withImage->mapImageData() == nullptr
+            || !withImage->mapImageData()->shownByUser()) {
+            continue;
+        }
+        if (auto* image = qobject_cast<ImageLayer*>(layer);
+            image != nullptr && image->imageLayerType() == application::ImageLayerType::EMPTY) {
+            continue;
+        }
+        shown.append(withImage);
+    }
+    return shown;
+}
+
+void MapImageUpdateService::updateLayersUnderSelection(const QGeoShape& visibleRegion, double zoomLevel)
+{
+    const QList<AbstractLayerWithImage*> shown = layersUnderSelection();
+    QSet<QUuid> kept;
+    for (AbstractLayerWithImage* layer : shown) {
+        const QUuid id = layer->id();
+        kept.insert(id);
+        DynamicMapImageRequester*& requester = underSelection[id];
+        if (requester == nullptr) {
+            requester = new DynamicMapImageRequester(this);
+            connect(requester, &DynamicMapImageRequester::updateMapImageDone, this,
+                    &MapImageUpdateService::processMapImageUpdate);
+        }
+        readLayer(requester, layer, visibleRegion, zoomLevel);
+    }
+    for (auto it = underSelection.begin(); it != underSelection.end();) {
+        if (kept.contains(it.key())) {
+            ++it;
+            continue;
+        }
+        it.value()->disconnect(this);
+        it.value()->deleteLater();
+        it = underSelection.erase(it);
+    }
+}
+
+void MapImageUpdateService::updateLayersUnderSelectionInView()
+{
+    // Every layer's switch is followed, also of the layers hidden now.
+    const auto project = ProjectService::instance()->currentProject();
+    if (LayersListModel* layers = project ? project->layersModel() : nullptr) {
+        for (int row = 0; row < layers->rowCount(); ++row) {
+            auto* layer = qobject_cast<AbstractLayerWithImage*>(layers->itemAt(row));
+            if (layer != nullptr && layer->mapImageData() != nullptr) {
+                connect(layer->mapImageData(), &MapImageData::shownByUserChanged, this,
+                        &MapImageUpdateService::updateLayersUnderSelectionInView, Qt::UniqueConnection);
+            }
+        }
+    }
+    // Without a layer to draw under the selected one only the requesters go: no viewport is needed.
+    if (maps.isNull() || layersUnderSelection().isEmpty()) {
+        updateLayersUnderSelection(QGeoShape(), 0.0);
+        return;
+    }
+    maps->withViewport(MapPosition::LEFT, this,
+                       [this](const QGeoShape& region, QSize, const QGeoCoordinate&, double zoom) {
+                           if (region.isValid() && !region.isEmpty()) {
+                               updateLayersUnderSelection(region, zoom);
+                           }
+                       });
 }
 
 bool MapImageUpdateService::updateMapImage(MapPosition map, const QUuid& layerId, const QGeoShape& visibleRegion,
@@ -140,6 +232,17 @@ bool MapImageUpdateService::updateMapImage(MapPosition map, const QUuid& layerId
         CORV_LOG(corv::log::Error) << "updateMapImage: Cannot find layer with id" << plain(layerId);
         return false;
     }
+    return readLayer(requesterOf(map), layer, visibleRegion, zoomLevel);
+}
+
+bool MapImageUpdateService::readLayer(DynamicMapImageRequester* requester, AbstractLayer* layer,
+                                      const QGeoShape& visibleRegion, double zoomLevel)
+{
+    const auto project = ProjectService::instance()->currentProject();
+    if (!project) {
+        return false;
+    }
+    const QUuid layerId = layer->id();
     auto* withImage = qobject_cast<AbstractLayerWithImage*>(layer);
     if (withImage == nullptr) {
         return false;
@@ -154,7 +257,6 @@ bool MapImageUpdateService::updateMapImage(MapPosition map, const QUuid& layerId
         CORV_LOG(corv::log::Error) << "updateMapImage: Cannot find geoTiffImage with id" << plain(layerId);
         return false;
     }
-    DynamicMapImageRequester* requester = requesterOf(map);
     if (requester->checkUpdateMapImage(raster, layerId, visibleRegion, zoomLevel)) {
         return requester->requestUpdateMapImage(raster, layerId, visibleRegion, zoomLevel, false, movedProgress(),
                                                 compositeOf(layer), false, colorMapOf(layer));

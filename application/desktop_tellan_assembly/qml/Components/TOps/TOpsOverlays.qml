@@ -6,17 +6,20 @@ import com.kwarel.Tellan 1.0
 
 // The zone overlay of one map view while it shows an operation layer: the visible part of the zone
 // grid in the zone colours and the lines of its non-empty cells, placed by the grid renderer around
-// the map centre. Empty while the map shows no operation layer.
+// the map centre. Empty while the map shows no operation layer. Given a show-only back end, the
+// same zones and lines of an operation layer that the map shows without its being selected.
 Item {
     id: root
-    objectName: "topsOverlays"
+    objectName: shownBackend ? "shownLayerZonesOverlay" : "topsOverlays"
 
     property var map: null
     property var project: null
     property int mapPosition: ApplicationEnum.MapPosition.LEFT
+    // A show-only back end (the service's shownBackends); null: the back end of the map's selected layer.
+    property var shownBackend: null
 
     readonly property var service: project && project.customProperties ? project.customProperties.tOperationService : null
-    readonly property var backend: service ? (mapPosition === ApplicationEnum.MapPosition.LEFT ? service.backend
+    readonly property var backend: shownBackend ? shownBackend : service ? (mapPosition === ApplicationEnum.MapPosition.LEFT ? service.backend
                                                                                               : service.comparisonModeBackend)
                                            : null
     readonly property var manager: backend ? backend.zonesGridImageManager : null
@@ -46,7 +49,7 @@ Item {
         // nearest sampling, never cached: the same URL can carry a new image.
         Image {
             id: zones
-            objectName: "topsVisibleZones"
+            objectName: root.shownBackend ? "shownLayerVisibleZones" : "topsVisibleZones"
             visible: false
             smooth: false
             cache: false
@@ -63,7 +66,7 @@ Item {
         }
 
         ShaderBasedColoredGridImage {
-            objectName: "topsZoneColours"
+            objectName: root.shownBackend ? "shownLayerZones" : "topsZoneColours"
             z: Theme.mapTopsColoredGridZIndex
             grayscaleGridImage: zones
             colorMap: colours
@@ -71,7 +74,8 @@ Item {
             numberOfVisibleGridCells: root.grid ? root.grid.numberOfVisibleGridCells : Qt.size(0, 0)
             cellSizeInPixels: root.grid ? root.grid.cellSizeInPixels : Qt.size(1, 1)
             transformationMatrix: root.grid ? root.grid.transformationMatrix : Qt.matrix4x4()
-            overlayOpacity: root.toolbar && root.shown ? root.toolbar.opacity * 0.01 : (root.toolbar ? 0 : 1)
+            overlayOpacity: root.shownBackend ? (root.shownBackend.operationLayer ? root.shownBackend.operationLayer.zonesOpacity : 1)
+                          : root.toolbar && root.shown ? root.toolbar.opacity * 0.01 : (root.toolbar ? 0 : 1)
         }
 
         // The brush and fill tools work on the cells under the pointer, over the whole grid.
@@ -80,7 +84,7 @@ Item {
             transform: Matrix4x4 { matrix: root.grid ? root.grid.transformationMatrix : Qt.matrix4x4() }
             TopsMouseArea {
                 id: cellArea
-                objectName: "topsMouseArea"
+                objectName: root.shownBackend ? "" : "topsMouseArea"
                 visible: root.toolbar !== null && root.toolbar.action !== 0
                 enabled: visible
                 width: root.grid ? root.grid.cellSizeInPixels.width * (root.grid.numberOfGridCells.width + 1) : 0
@@ -92,7 +96,7 @@ Item {
             }
             // The brush's outline around the hovered cell while the brush is chosen.
             ShaderEffect {
-                objectName: "topsBrushOutline"
+                objectName: root.shownBackend ? "" : "topsBrushOutline"
                 opacity: 0.4
                 readonly property size cell: root.grid ? root.grid.cellSizeInPixels : Qt.size(1, 1)
                 readonly property size cells: root.grid ? root.grid.numberOfGridCells : Qt.size(0, 0)
@@ -120,7 +124,7 @@ Item {
 
         // The lines of the non-empty cells, in the same place as the colours.
         Item {
-            objectName: "topsGridLines"
+            objectName: root.shownBackend ? "shownLayerGridLines" : "topsGridLines"
             z: Theme.mapTopsGridZIndex
             visible: root.manager !== null && (root.creation === null || root.creation.gridVisible) && root.shown
                      && zones.status === Image.Ready
@@ -181,7 +185,7 @@ Item {
     // The palette keeps its place in the window while the strip shows, clear above it.
     TOpsPalette {
         id: palette
-        objectName: "topsEditingPalette"
+        objectName: root.shownBackend ? "" : "topsEditingPalette"
         visible: root.editingShown
         toolbar: root.toolbar
         narrow: root.width <= 1024
@@ -203,7 +207,7 @@ Item {
                                               < summary.wideWidth
     Column {
         id: statisticsBox
-        objectName: "topsStatisticsBox"
+        objectName: root.shownBackend ? "" : "topsStatisticsBox"
         visible: root.editingShown
         anchors.top: parent.top
         anchors.topMargin: 12
@@ -223,7 +227,7 @@ Item {
                 color: Theme.foregroundColor
             }
             MouseArea {
-                objectName: "topsStatisticsToggle"
+                objectName: root.shownBackend ? "" : "topsStatisticsToggle"
                 anchors.fill: parent
                 onClicked: root.backend.statisticsActive = !root.backend.statisticsActive
             }

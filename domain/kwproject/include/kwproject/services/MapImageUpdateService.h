@@ -7,6 +7,7 @@
 
 #include <QGeoCoordinate>
 #include <QGeoShape>
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QUuid>
@@ -19,6 +20,8 @@ class DynamicMapImageRequester;
 // Keeps the pictures of the selected layers in step with the workspace's two map views: on every
 // pan, zoom or resize it asks for a new read of the visible part of the layer's raster, or re-places
 // the picture it has; finished reads go to the layer's MapImageData and to the image provider.
+// On the main map the other layers shown on the map (drawn under the selected one) are kept in
+// step too, each through a requester of its own.
 // Works on the project that is current at each step; without one it does nothing.
 class MapImageUpdateService : public QObject {
     Q_OBJECT
@@ -45,6 +48,9 @@ public:
     // current picture re-placed. False when the layer or its raster is missing.
     bool updateMapImage(application::MapPosition map, const QUuid& layerId, const QGeoShape& visibleRegion,
                         double zoomLevel);
+    // The layers besides the selected one that the main map shows: those of the layer list shown on
+    // the map, neither selected on a map nor processing, with an image to read.
+    QList<AbstractLayerWithImage*> layersUnderSelection() const;
 
 signals:
     void busyStateControllerChanged();
@@ -62,6 +68,13 @@ private slots:
 
 private:
     void onMapViewChanged(application::MapPosition map, const QGeoShape& visibleRegion, double zoomLevel);
+    bool readLayer(DynamicMapImageRequester* requester, AbstractLayer* layer, const QGeoShape& visibleRegion,
+                   double zoomLevel);
+    // Reads (or re-places) the pictures of layersUnderSelection for the main map's region; the
+    // requesters of layers no longer among them go.
+    void updateLayersUnderSelection(const QGeoShape& visibleRegion, double zoomLevel);
+    // The same for the main map's current viewport (a layer shown or hidden, a layer added).
+    void updateLayersUnderSelectionInView();
     void refitMapImage(AbstractLayerWithImage* layer, const QGeoShape& visibleRegion);
     DynamicMapImageRequester* requesterOf(application::MapPosition map) const;
 
@@ -69,4 +82,5 @@ private:
     QPointer<BusyStateController> busy;
     DynamicMapImageRequester* left = nullptr;
     DynamicMapImageRequester* right = nullptr;
+    QHash<QUuid, DynamicMapImageRequester*> underSelection;
 };
