@@ -359,14 +359,14 @@ void BM_MapImageGdalTranslate(benchmark::State& state)
     const QGeoRectangle view = viewAt(zoom);
     const double dLat = view.height() * 0.2;
     const double dLon = view.width() * 0.2;
-    const auto window = image->requestForZoomLevel(
+    const auto window = image->readInfo(
         {view.topLeft().latitude() + dLat, view.topLeft().longitude() - dLon},
         {view.bottomRight().latitude() - dLat, view.bottomRight().longitude() + dLon}, zoom);
-    const auto width = static_cast<long>(std::max<double>(1, window.cols / window.scale));
-    const auto height = static_cast<long>(std::max<double>(1, window.rows / window.scale));
+    const auto width = static_cast<long>(std::max<double>(1, window.width / window.scale));
+    const auto height = static_cast<long>(std::max<double>(1, window.height / window.scale));
     std::ostringstream command;
-    command << "gdal_translate -q -srcwin " << window.col << ' ' << window.row << ' ' << window.cols << ' '
-            << window.rows << " -outsize " << width << ' ' << height << " '"
+    command << "gdal_translate -q -srcwin " << window.left << ' ' << window.top << ' ' << window.width << ' '
+            << window.height << " -outsize " << width << ' ' << height << " '"
             << image->sourcePath().toStdString() << "' '" << work("window.tif") << "'";
     for (auto _ : state)
         if (run(command.str()) != 0) {
