@@ -8,6 +8,11 @@
 #include "kwarel_calibration_optimization/OptimiseRigidTransformScaleOrient.h"
 #include "kwarel_calibration_types/CameraImage.h"
 
+#include <Eigen/Dense>
+#include <Eigen/Geometry>
+
+#include <algorithm>
+
 namespace kwarel::calibration {
 
 namespace {
@@ -225,6 +230,96 @@ bool computeGeoreferenceTransform(const CameraImageVector& cameras, const PointT
       }
     info(logger, "Georeferenced with scale/orient");
   }
+  return true;
+}
+
+namespace {
+
+double medianOf(std::vector<double> values) {
+  if (values.empty()) return 0.0;
+  const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+  std::nth_element(values.begin(), middle, values.end());
+  return *middle;
+}
+
+double horizontalOf(const Eigen::Vector3d& perAxis) { return std::sqrt(0.5 * perAxis.head<2>().squaredNorm()); }
+
+}  // namespace
+
+std::optional<GeotagsAgainstPhotos> compareGeotagsWithBlock(const CameraImageVector& cameras,
+                                                            const std::vector<bool>& inBlock) {
+  std::vector<Eigen::Vector3d> geotags, centres;
+  std::vector<double> claimed[3];
+  for (std::size_t i = 0; i < cameras.size(); ++i) {
+    const CameraImage& image = cameras[i];
+    if ((!inBlock.empty() && (i >= inBlock.size() || !inBlock[i])) || image.isRigSecondary() ||
+        !isUsableGeotag(image))
+      continue;
+    geotags.push_back(image.geolocation);
+    centres.push_back(image.camera->externals().position());
+    for (int k = 0; k < 3; ++k) claimed[k].push_back(image.geolocationAccuracy[k]);
+  }
+  const std::size_t n = geotags.size();
+  if (n < kMinGeotagsToJudge) return std::nullopt;
+  Eigen::Matrix3Xd from(3, static_cast<Eigen::Index>(n)), to(3, static_cast<Eigen::Index>(n));
+  for (std::size_t k = 0; k < n; ++k) {
+    from.col(static_cast<Eigen::Index>(k)) = centres[k];
+    to.col(static_cast<Eigen::Index>(k)) = geotags[k];
+  }
+  const Eigen::Matrix4d similarity = Eigen::umeyama(from, to, true);
+  if (!similarity.allFinite()) return std::nullopt;
+  Eigen::Vector2d geotagMean = Eigen::Vector2d::Zero(), blockMean = Eigen::Vector2d::Zero();
+  std::vector<Eigen::Vector3d> carried(n);
+  Eigen::Vector3d squares = Eigen::Vector3d::Zero();
+  for (std::size_t k = 0; k < n; ++k) {
+    carried[k] = similarity.topLeftCorner<3, 3>() * centres[k] + similarity.topRightCorner<3, 1>();
+    squares += (carried[k] - geotags[k]).cwiseAbs2();
+    geotagMean += geotags[k].head<2>();
+    blockMean += carried[k].head<2>();
+  }
+  geotagMean /= static_cast<double>(n);
+  blockMean /= static_cast<double>(n);
+  Eigen::Matrix2d spread = Eigen::Matrix2d::Zero(), cross = Eigen::Matrix2d::Zero();
+  for (std::size_t k = 0; k < n; ++k) {
+    const Eigen::Vector2d g = geotags[k].head<2>() - geotagMean, b = carried[k].head<2>() - blockMean;
+    spread += g * g.transpose();
+    cross += b * g.transpose();
+  }
+  const Eigen::SelfAdjointEigenSolver<Eigen::Matrix2d> axes(spread);
+  if (!(axes.eigenvalues().minCoeff() > 1e-6 * std::max(1.0, axes.eigenvalues().maxCoeff()))) return std::nullopt;
+  GeotagsAgainstPhotos found;
+  found.images = n;
+  // Three coordinates a geotag, seven parameters for the similarity.
+  const double observations = 3.0 * static_cast<double>(n);
+  found.accuracy = (squares * (3.0 / (observations - 7.0))).cwiseSqrt();
+  for (int k = 0; k < 3; ++k) found.claimed[k] = medianOf(claimed[k]);
+  found.shape = cross * spread.inverse();
+  return found;
+}
+
+bool takeGeotagAccuracyFromBlock(CameraImageVector& cameras, const std::vector<bool>& inBlock,
+                                 const LoggerCallbacks& logger) {
+  const std::optional<GeotagsAgainstPhotos> found = compareGeotagsWithBlock(cameras, inBlock);
+  if (!found) return false;
+  const double horizontal = horizontalOf(found->accuracy), claimed = horizontalOf(found->claimed);
+  const Eigen::JacobiSVD<Eigen::Matrix2d> svd(found->shape);
+  std::ostringstream line;
+  line << "Geotags against the block of " << found->images << " images adjusted on its tie points: RMS "
+       << horizontal << " m horizontally per axis and " << found->accuracy.z() << " m vertically beyond a similarity ("
+       << claimed << " and " << found->claimed.z() << " m claimed), their shape against the photos' "
+       << svd.singularValues()(0) << " by " << svd.singularValues()(1);
+  if (!(horizontal > kGeotagsWorseThanClaimed * claimed)) {
+    logger.log(20, line.str());
+    return false;
+  }
+  const Eigen::Vector3d accuracy(horizontal, horizontal, found->accuracy.z());
+  for (std::size_t i = 0; i < cameras.size(); ++i) {
+    CameraImage& image = cameras[i];
+    if ((!inBlock.empty() && (i >= inBlock.size() || !inBlock[i])) || !image.hasGeolocation()) continue;
+    image.geolocationAccuracy = image.geolocationAccuracy.cwiseMax(accuracy);
+  }
+  line << "; the geotags are worse than they claim and take the accuracy the photos show";
+  logger.log(30, line.str());
   return true;
 }
 
