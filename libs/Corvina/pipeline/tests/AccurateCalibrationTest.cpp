@@ -372,7 +372,7 @@ TEST_F(AccurateCalibration, ThePhotosFindingOnTheGpsComesBack)
         ASSERT_EQ(fromPhotos.has_value(), c.found) << c.name;
         if (!fromPhotos) continue;
         EXPECT_EQ(fromPhotos->cameras, 61u);
-        EXPECT_NEAR(fromPhotos->horizontalRms, std::sqrt((169.0 + 121.0) / 2.0), 1e-9);
+        EXPECT_NEAR(fromPhotos->horizontalRms, std::sqrt((196.0 + 81.0) / 2.0), 1e-9);
         EXPECT_NEAR(fromPhotos->claimedRms, 5.0, 1e-9);  // the default sent without an accuracy
         EXPECT_EQ(fromPhotos->shape(0, 1), 0.1);
     }

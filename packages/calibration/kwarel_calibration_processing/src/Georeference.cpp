@@ -259,39 +259,45 @@ std::optional<GeotagsAgainstPhotos> compareGeotagsWithBlock(const CameraImageVec
     centres.push_back(image.camera->externals().position());
     for (int k = 0; k < 3; ++k) claimed[k].push_back(image.geolocationAccuracy[k]);
   }
-  const std::size_t n = geotags.size();
-  if (n < kMinGeotagsToJudge) return std::nullopt;
-  Eigen::Matrix3Xd from(3, static_cast<Eigen::Index>(n)), to(3, static_cast<Eigen::Index>(n));
-  for (std::size_t k = 0; k < n; ++k) {
-    from.col(static_cast<Eigen::Index>(k)) = centres[k];
-    to.col(static_cast<Eigen::Index>(k)) = geotags[k];
+  const auto n = static_cast<Eigen::Index>(geotags.size());
+  if (geotags.size() < kMinGeotagsToJudge) return std::nullopt;
+  // Horizontally a similarity of the plane (a turn about the vertical, a scale, a shift), the
+  // heights at the same scale with their own shift: a free tilt would let a flat block lean to
+  // mimic geotags stretched one way.
+  Eigen::Matrix2Xd from(2, n), to(2, n);
+  for (Eigen::Index k = 0; k < n; ++k) {
+    from.col(k) = centres[static_cast<std::size_t>(k)].head<2>();
+    to.col(k) = geotags[static_cast<std::size_t>(k)].head<2>();
   }
-  const Eigen::Matrix4d similarity = Eigen::umeyama(from, to, true);
-  if (!similarity.allFinite()) return std::nullopt;
-  Eigen::Vector2d geotagMean = Eigen::Vector2d::Zero(), blockMean = Eigen::Vector2d::Zero();
-  std::vector<Eigen::Vector3d> carried(n);
-  Eigen::Vector3d squares = Eigen::Vector3d::Zero();
-  for (std::size_t k = 0; k < n; ++k) {
-    carried[k] = similarity.topLeftCorner<3, 3>() * centres[k] + similarity.topRightCorner<3, 1>();
-    squares += (carried[k] - geotags[k]).cwiseAbs2();
-    geotagMean += geotags[k].head<2>();
-    blockMean += carried[k].head<2>();
-  }
-  geotagMean /= static_cast<double>(n);
-  blockMean /= static_cast<double>(n);
-  Eigen::Matrix2d spread = Eigen::Matrix2d::Zero(), cross = Eigen::Matrix2d::Zero();
-  for (std::size_t k = 0; k < n; ++k) {
-    const Eigen::Vector2d g = geotags[k].head<2>() - geotagMean, b = carried[k].head<2>() - blockMean;
-    spread += g * g.transpose();
-    cross += b * g.transpose();
-  }
+  const Eigen::Vector2d geotagMean = to.rowwise().mean();
+  Eigen::Matrix2d spread = Eigen::Matrix2d::Zero();
+  for (Eigen::Index k = 0; k < n; ++k) spread += (to.col(k) - geotagMean) * (to.col(k) - geotagMean).transpose();
   const Eigen::SelfAdjointEigenSolver<Eigen::Matrix2d> axes(spread);
   if (!(axes.eigenvalues().minCoeff() > 1e-6 * std::max(1.0, axes.eigenvalues().maxCoeff()))) return std::nullopt;
+  const Eigen::Matrix3d similarity = Eigen::umeyama(from, to, true);
+  if (!similarity.allFinite()) return std::nullopt;
+  const Eigen::Matrix2d turn = similarity.topLeftCorner<2, 2>();
+  const double scale = std::sqrt(std::abs(turn.determinant()));
+  const Eigen::Matrix2Xd carried = (turn * from).colwise() + similarity.topRightCorner<2, 1>();
+  double shift = 0.0;
+  for (Eigen::Index k = 0; k < n; ++k)
+    shift += (geotags[static_cast<std::size_t>(k)].z() - scale * centres[static_cast<std::size_t>(k)].z()) /
+             static_cast<double>(n);
+  Eigen::Vector3d squares = Eigen::Vector3d::Zero();
+  Eigen::Matrix2d cross = Eigen::Matrix2d::Zero();
+  const Eigen::Vector2d blockMean = carried.rowwise().mean();
+  for (Eigen::Index k = 0; k < n; ++k) {
+    const Eigen::Vector3d& geotag = geotags[static_cast<std::size_t>(k)];
+    squares.head<2>() += (carried.col(k) - geotag.head<2>()).cwiseAbs2();
+    squares.z() += std::pow(scale * centres[static_cast<std::size_t>(k)].z() + shift - geotag.z(), 2);
+    cross += (carried.col(k) - blockMean) * (to.col(k) - geotagMean).transpose();
+  }
   GeotagsAgainstPhotos found;
-  found.images = n;
-  // Three coordinates a geotag, seven parameters for the similarity.
-  const double observations = 3.0 * static_cast<double>(n);
-  found.accuracy = (squares * (3.0 / (observations - 7.0))).cwiseSqrt();
+  found.images = geotags.size();
+  // Four parameters fitted to the horizontal coordinates, one to the heights.
+  const double count = static_cast<double>(n);
+  found.accuracy.head<2>() = (squares.head<2>() * (2.0 / (2.0 * count - 4.0))).cwiseSqrt();
+  found.accuracy.z() = std::sqrt(squares.z() / (count - 1.0));
   for (int k = 0; k < 3; ++k) found.claimed[k] = medianOf(claimed[k]);
   found.shape = cross * spread.inverse();
   return found;
@@ -312,7 +318,11 @@ bool takeGeotagAccuracyFromBlock(CameraImageVector& cameras, const std::vector<b
     logger.log(20, line.str());
     return false;
   }
-  const Eigen::Vector3d accuracy(horizontal, horizontal, found->accuracy.z());
+  // Errors that follow the track (a lag, a stretched axis) are shared by neighbouring photos:
+  // weighed as independent fixes they would still bend the block. Together they weigh as one
+  // fix of the accuracy found, for where the block lies, how it is turned and scaled.
+  const double shared = std::sqrt(static_cast<double>(found->images));
+  const Eigen::Vector3d accuracy = shared * Eigen::Vector3d(horizontal, horizontal, found->accuracy.z());
   for (std::size_t i = 0; i < cameras.size(); ++i) {
     CameraImage& image = cameras[i];
     if ((!inBlock.empty() && (i >= inBlock.size() || !inBlock[i])) || !image.hasGeolocation()) continue;

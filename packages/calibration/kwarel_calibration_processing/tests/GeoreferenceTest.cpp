@@ -134,9 +134,12 @@ TEST(Georeference, OneControlPointAnchorsTheConstraintFit) {
 
 namespace {
 
+// The level frame of a receiver: turned about the vertical, moved, at another scale.
+const RigidTransform kLevel(Rotation(0.0, 0.0, 0.7), Eigen::Vector3d(500, 4000, 30), 2.5);
+
 // A flight of six lines of ten photos, 20 m apart along and 30 m across the lines, 45 m up; its
-// geotags are the photo centres in another frame (turned, moved, scaled), each axis through
-// `bend` and with the errors given, the claimed accuracy 5 m horizontally and 10 m vertically.
+// geotags are the photo centres in a receiver's frame, each axis through `bend` and with the
+// errors given, the claimed accuracy 5 m horizontally and 10 m vertically.
 struct Flight {
   explicit Flight(const Eigen::Matrix3d& bend, double noise = 0.0) {
     std::mt19937 random(7);
@@ -145,7 +148,7 @@ struct Flight {
       for (int k = 0; k < 10; ++k) {
         const std::size_t i = cameras.size();
         cameras.images.push_back(makeImage("f" + std::to_string(i), 1, 20.0 * k, 30.0 * line, 45.0));
-        Eigen::Vector3d geo = kTruth.apply(bend * cameras[i].camera->externals().position());
+        Eigen::Vector3d geo = kLevel.apply(bend * cameras[i].camera->externals().position());
         geo += Eigen::Vector3d(error(random), error(random), error(random));
         cameras[i].setGeolocation(geo.x(), geo.y(), geo.z());
         cameras[i].geolocationAccuracy = Eigen::Vector3d(5.0, 5.0, 10.0);
@@ -192,7 +195,7 @@ TEST(GeotagsAgainstBlock, AStretchedTrackIsWorseThanItClaims) {
   const auto found = compareGeotagsWithBlock(flight.cameras, {});
   ASSERT_TRUE(found);
   EXPECT_GT(found->accuracy.head<2>().norm(), 10.0);
-  EXPECT_LT(found->accuracy.z(), 1e-6);
+  EXPECT_LT(found->accuracy.z(), 1e-6);  // the block does not lean to mimic the stretch
   // The geotags' shape carried into the block: the stretch undone, up to the similarity's scale.
   const Eigen::JacobiSVD<Eigen::Matrix2d> svd(found->shape);
   EXPECT_NEAR(svd.singularValues()(0) / svd.singularValues()(1), 1.3, 0.01);
@@ -200,7 +203,8 @@ TEST(GeotagsAgainstBlock, AStretchedTrackIsWorseThanItClaims) {
   ASSERT_TRUE(takeGeotagAccuracyFromBlock(flight.cameras, {}, log.callbacks()));
   ASSERT_EQ(log.warnings.size(), 1u);
   EXPECT_NE(log.warnings[0].find("worse than they claim"), std::string::npos) << log.warnings[0];
-  const double horizontal = std::sqrt(0.5 * found->accuracy.head<2>().squaredNorm());
+  // Sixty geotags sharing their errors weigh as one fix of what the block shows.
+  const double horizontal = std::sqrt(0.5 * found->accuracy.head<2>().squaredNorm()) * std::sqrt(60.0);
   for (const CameraImage& image : flight.cameras.images) {
     EXPECT_NEAR(image.geolocationAccuracy.x(), horizontal, 1e-9);
     EXPECT_NEAR(image.geolocationAccuracy.y(), horizontal, 1e-9);

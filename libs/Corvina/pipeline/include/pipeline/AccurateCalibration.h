@@ -64,8 +64,9 @@ bool runAccurateCalibration(std::map<uint64_t, rig::Rig>& rigs, CameraMap& camer
                             std::optional<GpsFromPhotos>* fromPhotos = nullptr);
 
 // The package's comparison of the geotags with the calibrated block, in the terms of the GPS
-// check, when the geotags carried a worse accuracy than the median sent (per axis, sentRms):
-// the photos found them worse than they claimed. Empty otherwise.
+// check (how far they lie from it beyond a similarity, their shape against it), when the
+// geotags carried a worse accuracy than the median sent (per axis, sentRms): the photos found
+// them worse than they claimed. Empty otherwise.
 std::optional<GpsFromPhotos> gpsFromPhotos(const calibpkg::GeotagsAgainstPhotos& found, double sentRms);
 
 namespace calibration {

@@ -397,7 +397,7 @@ std::optional<GpsFromPhotos> gpsFromPhotos(const calibpkg::GeotagsAgainstPhotos&
     if (!(carried > 1.01 * sentRms)) return std::nullopt;
     GpsFromPhotos out;
     out.cameras = found.images;
-    out.horizontalRms = carried;
+    out.horizontalRms = std::sqrt(0.5 * found.accuracy.head<2>().squaredNorm());
     out.claimedRms = sentRms;
     out.shape = found.shape;
     return out;

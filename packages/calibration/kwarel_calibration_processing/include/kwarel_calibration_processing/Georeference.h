@@ -59,16 +59,18 @@ constexpr std::size_t kMinGeotagsToJudge = 8;
 constexpr double kGeotagsWorseThanClaimed = 1.5;
 
 // The usable geotags of the block's primary images (inBlock by image index; empty for all)
-// against the block: the least-squares similarity carrying the camera centres onto them, and the
-// residuals' RMS per axis (corrected for the seven parameters fitted). Empty with fewer than
-// kMinGeotagsToJudge geotags or when they span no area.
+// against the block: the least-squares similarity carrying the camera centres onto them (of the
+// horizontal plane, the heights at its scale with their own shift), and the residuals' RMS per
+// axis (corrected for the parameters fitted). Empty with fewer than kMinGeotagsToJudge geotags or
+// when they span no area.
 std::optional<GeotagsAgainstPhotos> compareGeotagsWithBlock(const CameraImageVector& cameras,
                                                             const std::vector<bool>& inBlock);
 
 // For a block adjusted on its tie points alone: when its geotags are worse than they claim,
-// each geotag of the block takes the accuracy the block shows (never below the claimed one), so
-// that the bundles that follow keep the shape the photos give and take from the geotags what
-// they hold: where the block lies, its orientation and scale. The finding is logged. True when
+// each geotag of the block takes the accuracy the block shows, times the square root of their
+// number (never below the claimed one): their errors follow the track, so together they weigh
+// as one fix of that accuracy. The bundles that follow keep the shape the photos give and take
+// from the geotags what they hold: where the block lies, its orientation and scale. The finding is logged. True when
 // the accuracies changed.
 bool takeGeotagAccuracyFromBlock(CameraImageVector& cameras, const std::vector<bool>& inBlock,
                                  const LoggerCallbacks& logger);
