@@ -114,10 +114,16 @@ struct ShapeAgainstReference {
     double covered = 0.0;
 };
 
-std::optional<ShapeAgainstReference> shapeAgainstReference(GDALDataset& ortho, const std::string& reference)
+// A reference whose picture is stretched along its rows (rowStretch ground pixels' worth of
+// rows for each of its columns) is first brought back to square pixels.
+std::optional<ShapeAgainstReference> shapeAgainstReference(GDALDataset& ortho, const std::string& reference,
+                                                           double rowStretch = 1.0)
 {
-    const cv::Mat picture = cv::imread(reference, cv::IMREAD_UNCHANGED);
+    cv::Mat picture = cv::imread(reference, cv::IMREAD_UNCHANGED);
     if (picture.empty() || picture.channels() < 3) return std::nullopt;
+    if (rowStretch != 1.0)
+        cv::resize(picture, picture, cv::Size(picture.cols, static_cast<int>(std::lround(picture.rows / rowStretch))),
+                   0.0, 0.0, cv::INTER_AREA);
     cv::Mat referenceGray, referenceMask;
     cv::cvtColor(picture, referenceGray, picture.channels() == 4 ? cv::COLOR_BGRA2GRAY : cv::COLOR_BGR2GRAY);
     if (picture.channels() == 4)
@@ -329,7 +335,11 @@ void checkCompactCameraFlight(const QStringList& options, int leastPlaced)
         found.push_back(*centre);
         gps.push_back(photo.gps);
     }
-    const auto shape = shapeAgainstReference(*ortho, reference.toStdString());
+    // caliterra.png is stretched 1.265 times along its vertical axis: every photo's footprint in it
+    // is (SIFT homographies of the 75 photos, median; the stretch points along the picture's
+    // vertical within 2 degrees whatever the photo's heading), where in a map of square pixels the
+    // footprints keep the photos' shape within the cameras' tilt (3 %, in every direction).
+    const auto shape = shapeAgainstReference(*ortho, reference.toStdString(), 1.265);
     ASSERT_TRUE(shape) << reference.toStdString();
     double scale = 0.0, rms = 1e9;
     if (found.size() >= 10) {

@@ -318,11 +318,9 @@ bool takeGeotagAccuracyFromBlock(CameraImageVector& cameras, const std::vector<b
     logger.log(20, line.str());
     return false;
   }
-  // Errors that follow the track (a lag, a stretched axis) are shared by neighbouring photos:
-  // weighed as independent fixes they would still bend the block. Together they weigh as one
-  // fix of the accuracy found, for where the block lies, how it is turned and scaled.
-  const double shared = std::sqrt(static_cast<double>(found->images));
-  const Eigen::Vector3d accuracy = shared * Eigen::Vector3d(horizontal, horizontal, found->accuracy.z());
+  // Weighed as one fix for the whole block the geotags no longer hold its scale (a caliterra run
+  // grew 40 %); at the accuracy found they still place, turn and scale it.
+  const Eigen::Vector3d accuracy(horizontal, horizontal, found->accuracy.z());
   for (std::size_t i = 0; i < cameras.size(); ++i) {
     CameraImage& image = cameras[i];
     if ((!inBlock.empty() && (i >= inBlock.size() || !inBlock[i])) || !image.hasGeolocation()) continue;

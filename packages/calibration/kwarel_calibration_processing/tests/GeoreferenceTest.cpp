@@ -203,8 +203,7 @@ TEST(GeotagsAgainstBlock, AStretchedTrackIsWorseThanItClaims) {
   ASSERT_TRUE(takeGeotagAccuracyFromBlock(flight.cameras, {}, log.callbacks()));
   ASSERT_EQ(log.warnings.size(), 1u);
   EXPECT_NE(log.warnings[0].find("worse than they claim"), std::string::npos) << log.warnings[0];
-  // Sixty geotags sharing their errors weigh as one fix of what the block shows.
-  const double horizontal = std::sqrt(0.5 * found->accuracy.head<2>().squaredNorm()) * std::sqrt(60.0);
+  const double horizontal = std::sqrt(0.5 * found->accuracy.head<2>().squaredNorm());
   for (const CameraImage& image : flight.cameras.images) {
     EXPECT_NEAR(image.geolocationAccuracy.x(), horizontal, 1e-9);
     EXPECT_NEAR(image.geolocationAccuracy.y(), horizontal, 1e-9);

@@ -67,10 +67,9 @@ std::optional<GeotagsAgainstPhotos> compareGeotagsWithBlock(const CameraImageVec
                                                             const std::vector<bool>& inBlock);
 
 // For a block adjusted on its tie points alone: when its geotags are worse than they claim,
-// each geotag of the block takes the accuracy the block shows, times the square root of their
-// number (never below the claimed one): their errors follow the track, so together they weigh
-// as one fix of that accuracy. The bundles that follow keep the shape the photos give and take
-// from the geotags what they hold: where the block lies, its orientation and scale. The finding is logged. True when
+// each geotag of the block takes the accuracy the block shows (never below the claimed one), so
+// that the bundles that follow bend the block far less to the geotags' shape and take from them
+// what they hold: where the block lies, its orientation and scale. The finding is logged. True when
 // the accuracies changed.
 bool takeGeotagAccuracyFromBlock(CameraImageVector& cameras, const std::vector<bool>& inBlock,
                                  const LoggerCallbacks& logger);
