@@ -114,10 +114,16 @@ struct ShapeAgainstReference {
     double covered = 0.0;
 };
 
-std::optional<ShapeAgainstReference> shapeAgainstReference(GDALDataset& ortho, const std::string& reference)
+// A reference whose picture is stretched along its rows (rowStretch ground pixels' worth of
+// rows for each of its columns) is first brought back to square pixels.
+std::optional<ShapeAgainstReference> shapeAgainstReference(GDALDataset& ortho, const std::string& reference,
+                                                           double rowStretch = 1.0)
 {
-    const cv::Mat picture = cv::imread(reference, cv::IMREAD_UNCHANGED);
+    cv::Mat picture = cv::imread(reference, cv::IMREAD_UNCHANGED);
     if (picture.empty() || picture.channels() < 3) return std::nullopt;
+    if (rowStretch != 1.0)
+        cv::resize(picture, picture, cv::Size(picture.cols, static_cast<int>(std::lround(picture.rows / rowStretch))),
+                   0.0, 0.0, cv::INTER_AREA);
     cv::Mat referenceGray, referenceMask;
     cv::cvtColor(picture, referenceGray, picture.channels() == 4 ? cv::COLOR_BGRA2GRAY : cv::COLOR_BGR2GRAY);
     if (picture.channels() == 4)
@@ -287,14 +293,22 @@ TEST(MainJobRealPhotos, FarmFlightLiesOnItsGpsAtScaleOne)
 // above the site, 1.5 cm per photo pixel; its GPS altitude climbs about 110 m over the flight and
 // slows down as it does). A map clearly out of shape, its photo centres (found with SIFT) off the
 // GPS positions' scale by 10 % or its shape against another program's mosaic of the site
-// (caliterra.png beside the photos' folder) 10 % off, ends with the cameras' disagreement with
-// their GPS positions. The camera's GPS positions themselves lag behind the photos along the track
-// (about 17 m RMS from where the reference mosaic shows them, beyond any similarity): a warning about
-// them stands even for a map of the true shape. Every photo left out has its reason, and the drift
+// (caliterra.png beside the photos' folder, brought back to square pixels) 10 % off, ends with the
+// cameras' disagreement with their GPS positions. The camera's GPS positions themselves lie about
+// 17 m RMS from where the reference mosaic shows them, beyond any similarity: a warning about them
+// stands even for a map of the true shape. Every photo left out has its reason, and the drift
 // taken out lets the fast workflow place most photos.
 // Reads $TILLORA_EXTRA_DATA/caliterra (the photos' folder) and caliterra.png in the folder holding it.
-void checkCompactCameraFlight(const QStringList& options, int leastPlaced)
+struct CompactCameraFigures {
+    int leastPlaced;      // photos placed
+    double ratio;         // at most, the singular values' ratio against the reference
+    double covered;       // at least, the share of the reference covered
+    bool gpsFoundWorse;   // the run tells the GPS is worse than it claims
+};
+
+void checkCompactCameraFlight(const QStringList& options, const CompactCameraFigures& reached)
 {
+    const int leastPlaced = reached.leastPlaced;
     const QString photos = extraFolder("caliterra");
     if (photos.isEmpty())
         GTEST_SKIP() << "no $TILLORA_EXTRA_DATA/caliterra";
@@ -308,9 +322,10 @@ void checkCompactCameraFlight(const QStringList& options, int leastPlaced)
     const auto withGps = photosWithGps(photos, 32614);
     ASSERT_GE(withGps.size(), 73u);
     int leftOut = 0;
-    bool disagrees = false;
+    bool disagrees = false, gpsFoundWorse = false;
     for (const QString& warning : warnings) {
         disagrees = disagrees || warning.startsWith("Camera positions disagree with GPS");
+        gpsFoundWorse = gpsFoundWorse || warning.contains("The GPS is worse than it claims");
         const int at = warning.indexOf(" left out: ");
         if (at < 0)
             continue;
@@ -329,7 +344,11 @@ void checkCompactCameraFlight(const QStringList& options, int leastPlaced)
         found.push_back(*centre);
         gps.push_back(photo.gps);
     }
-    const auto shape = shapeAgainstReference(*ortho, reference.toStdString());
+    // caliterra.png is stretched 1.265 times along its vertical axis: every photo's footprint in it
+    // is (SIFT homographies of the 75 photos, median; the stretch points along the picture's
+    // vertical within 2 degrees whatever the photo's heading), where in a map of square pixels the
+    // footprints keep the photos' shape within the cameras' tilt (3 %, in every direction).
+    const auto shape = shapeAgainstReference(*ortho, reference.toStdString(), 1.265);
     ASSERT_TRUE(shape) << reference.toStdString();
     double scale = 0.0, rms = 1e9;
     if (found.size() >= 10) {
@@ -349,11 +368,24 @@ void checkCompactCameraFlight(const QStringList& options, int leastPlaced)
     const bool outOfShape = found.size() < 10 || std::abs(scale - 1.0) > 0.1 || ratio > 1.1;
     if (outOfShape)
         EXPECT_TRUE(disagrees) << "a map out of shape passes the check";
+    // What the workflows reach against the reference: its shape within a few per cent, most of
+    // its content.
+    EXPECT_LE(ratio, reached.ratio);
+    EXPECT_GE(shape->covered, reached.covered);
+    if (reached.gpsFoundWorse)
+        EXPECT_TRUE(gpsFoundWorse) << "the photos' finding on the GPS reaches the run's warnings:\n"
+                                   << warnings.join('\n').toStdString();
 }
 
-TEST(MainJobRealPhotos, CompactCameraFlightIsCheckedAgainstItsShapeFast) { checkCompactCameraFlight({}, 60); }
+TEST(MainJobRealPhotos, CompactCameraFlightIsCheckedAgainstItsShapeFast)
+{
+    checkCompactCameraFlight({}, {66, 1.07, 0.58, false});
+}
 
+// The accurate calibration's block on its tie points alone shows the GPS about 11 m RMS off per
+// axis beyond a similarity, and its track 1.6 times longer one way than the other against the
+// photos: the run says so.
 TEST(MainJobRealPhotos, CompactCameraFlightIsCheckedAgainstItsShapeAccurate)
 {
-    checkCompactCameraFlight({"--processing::workflowType", "accurate"}, 73);
+    checkCompactCameraFlight({"--processing::workflowType", "accurate"}, {75, 1.05, 0.56, true});
 }

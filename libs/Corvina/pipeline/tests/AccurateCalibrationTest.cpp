@@ -332,6 +332,52 @@ TEST_F(AccurateCalibration, OutputIsAppliedToPosesInternalsAndTracks)
     EXPECT_EQ(block.rigs.at(1).cameras()[0].internals.focalLength, 520.0);
 }
 
+// The package's comparison of the geotags with the block comes back for the GPS check when it
+// carried the geotags at a worse accuracy than they were sent with (the photos found them worse);
+// geotags kept at their claim, or a run without the comparison, leave nothing.
+TEST_F(AccurateCalibration, ThePhotosFindingOnTheGpsComesBack)
+{
+    struct Case {
+        const char* name;
+        std::optional<Eigen::Vector3d> carried;
+        bool found;
+    };
+    const Case cases[] = {
+        {"raised to what the photos show", Eigen::Vector3d(13.0, 11.0, 10.0), true},
+        {"kept at the claim", Eigen::Vector3d(5.0, 5.0, 10.0), false},
+        {"no comparison", std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        Block block;
+        FakePackage package;
+        const auto carried = c.carried;
+        package.answer = [carried](const calibpkg::ProgressCallback&, const Cancel&) {
+            calibpkg::ReconstructedScene out;
+            out.cameras = {calibrated("/photos/IMG_2.JPG", 520.0, {1, 2, 3}, {0.1, -0.05, 1.0})};
+            if (carried) {
+                calibpkg::GeotagsAgainstPhotos found;
+                found.images = 61;
+                found.accuracy = Eigen::Vector3d(14.0, 9.0, 3.0);
+                found.claimed = *carried;
+                found.shape << 0.8, 0.1, 0.0, 1.05;
+                out.geotagsAgainstPhotos = found;
+            }
+            return out;
+        };
+        std::optional<GpsFromPhotos> fromPhotos = GpsFromPhotos{};
+        ASSERT_TRUE(runAccurateCalibration(block.rigs, block.cameras, block.tracks, block.information,
+                                           results() + "/" + c.name, block.choices, kAlwaysGoOn, package.function(),
+                                           &fromPhotos))
+            << c.name;
+        ASSERT_EQ(fromPhotos.has_value(), c.found) << c.name;
+        if (!fromPhotos) continue;
+        EXPECT_EQ(fromPhotos->cameras, 61u);
+        EXPECT_NEAR(fromPhotos->horizontalRms, std::sqrt((196.0 + 81.0) / 2.0), 1e-9);
+        EXPECT_NEAR(fromPhotos->claimedRms, 5.0, 1e-9);  // the default sent without an accuracy
+        EXPECT_EQ(fromPhotos->shape(0, 1), 0.1);
+    }
+}
+
 // The calibration pairs each photo with its neighbours in the capture order, so the order must be
 // the flight's: captures carry the time their photos were taken, not an identifier's hash.
 TEST_F(AccurateCalibration, CapturesAreOrderedByTheTimeTheirPhotosWereTaken)

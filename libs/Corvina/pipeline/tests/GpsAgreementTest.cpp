@@ -171,3 +171,77 @@ TEST(GpsAgreement, ImageCentresOnTheGroundPlane)
     EXPECT_NE(pipeline::describe(a).find("image centres on the ground RMS 21.2 m"), std::string::npos);
     EXPECT_EQ(pipeline::compareWithGps(grid(6, {0.0, 0.0, 0.0}, 10.0, 1.0)).rmsGroundCentre, 0.0) << "no plane";
 }
+
+namespace {
+
+// A flight over a 100 x 120 m grid whose GPS track is 30 % longer along x than the flight: the
+// cameras stand where the photos place them (`photoShape`) or on their GPS positions, looking
+// straight down at the ground plane z = 0 from 44 m.
+graph::ImageGraph stretchedTrack(bool photoShape)
+{
+    graph::ImageGraph g;
+    std::uint64_t id = 0;
+    for (int i = 0; i < 6; ++i)
+        for (int j = 0; j < 7; ++j) {
+            graph::NodePayload node;
+            node.id = id++;
+            node.enabled = true;
+            const Eigen::Vector3d flown(20.0 * i - 50.0, 20.0 * j - 60.0, 44.0);
+            node.priorPosition = Eigen::Vector3d(1.3 * flown.x(), flown.y(), flown.z());
+            node.priorRotation = kNadir;
+            node.position = photoShape ? flown : node.priorPosition;
+            node.rotation = kNadir;
+            g.addNode(std::move(node));
+        }
+    return g;
+}
+
+// What the photos found of that track: the GPS positions carried onto the flight, and their
+// spread beyond a similarity.
+pipeline::GpsFromPhotos stretchFound(double horizontalRms)
+{
+    pipeline::GpsFromPhotos found;
+    found.cameras = 42;
+    found.horizontalRms = horizontalRms;
+    found.claimedRms = 5.0;
+    found.shape = Eigen::Vector2d(1.0 / 1.3, 1.0).asDiagonal();
+    return found;
+}
+
+} // namespace
+
+// A map of the photos' shape disagrees with a GPS track of another shape until the photos' finding
+// is known; then it agrees and says how bad the GPS is, while a map bent to the GPS's shape
+// against the photos still disagrees, and so does a camera beyond what the GPS errs.
+TEST(GpsAgreement, AGpsThePhotosFoundWorseThanClaimedJudgesTheMapByThePhotos)
+{
+    const Eigen::Vector3d up = Eigen::Vector3d::UnitZ();
+    const auto alone = pipeline::compareWithGps(stretchedTrack(true), up, 0.0);
+    EXPECT_FALSE(alone.gpsWorseThanClaimed());
+    EXPECT_FALSE(alone.agrees()) << pipeline::describe(alone);
+    EXPECT_NEAR(alone.smallestScale, 1.0 / 1.3, 0.01);
+
+    const auto found = pipeline::compareWithGps(stretchedTrack(true), up, 0.0, stretchFound(8.0));
+    EXPECT_TRUE(found.gpsWorseThanClaimed());
+    EXPECT_NEAR(found.largestScale, 1.0, 1e-6);
+    EXPECT_NEAR(found.smallestScale, 1.0, 1e-6);
+    EXPECT_NEAR(found.tolerance, 2.0 * 8.0 * std::sqrt(2.0), 1e-9);
+    EXPECT_TRUE(found.agrees()) << pipeline::describe(found);
+    const std::string told = pipeline::describe(found);
+    EXPECT_EQ(told.rfind("Camera positions agree with GPS", 0), 0u) << told;
+    EXPECT_NE(told.find("The GPS is worse than it claims: the photos alone place its positions 8.0 m RMS off per axis"),
+              std::string::npos)
+        << told;
+    EXPECT_NE(told.find("where the photos place the cameras"), std::string::npos) << told;
+
+    const auto bent = pipeline::compareWithGps(stretchedTrack(false), up, 0.0, stretchFound(8.0));
+    EXPECT_NEAR(bent.largestScale, 1.3, 0.01);
+    EXPECT_FALSE(bent.agrees()) << pipeline::describe(bent);
+
+    // A GPS found 6 m off per axis lets the RMS reach 17 m, but no camera 41 m beyond it.
+    auto far = stretchedTrack(true);
+    far.nodes()[20].position += Eigen::Vector3d(41.0, 0.0, 0.0);
+    const auto beyond = pipeline::compareWithGps(far, Eigen::Vector3d::Zero(), 0.0, stretchFound(6.0));
+    EXPECT_LT(beyond.rmsHorizontal, beyond.tolerance);
+    EXPECT_FALSE(beyond.agrees()) << pipeline::describe(beyond);
+}

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "kwarel_calibration_impl/CallbackStream.h"
+#include "kwarel_calibration_processing/Georeference.h"
 
 namespace kwarel::calibration {
 
@@ -161,6 +162,7 @@ ReconstructedScene convertOutput(const InitialProcessingResult& result, const Lo
     scene.cameras.push_back(cameras.cameraParameters(i));
   }
   scene.cameras.shrink_to_fit();
+  scene.geotagsAgainstPhotos = compareGeotagsWithBlock(cameras, {});
   logger.log(10, "Cameras converted.");
 
   std::size_t observationsLeftOut = 0;

@@ -20,6 +20,7 @@
 #include "kwarel_calibration_impl/TrackFilters.h"
 #include "kwarel_calibration_impl/TrackTriangulation.h"
 #include "kwarel_calibration_ioutils/Timing.h"
+#include "kwarel_calibration_processing/Georeference.h"
 #include "kwarel_calibration_processing/PlanarSupport.h"
 #include "kwarel_calibration_processing/RelationGraph.h"
 #include "kwarel_calibration_processing/SceneOperations.h"
@@ -717,6 +718,9 @@ CalibrateProcessingHomography::BlockStatus CalibrateProcessingHomography::calibr
       return Retry;
     }
     if (s == StopBundle) return Stop;
+    // The block now stands on its tie points alone: where its geotags err beyond their claim, the
+    // bundles with them that follow must not bend it to their shape.
+    takeGeotagAccuracyFromBlock(cameras, blockBits_, logger);
     addTracksForRigsAndOptimiseRigRelatives(blockTracks);
     reportProgress(p0 + 40 * z);
     s = fullBundleOfNewBlock(blockTracks);

@@ -8,6 +8,11 @@
 #include "kwarel_calibration_optimization/OptimiseRigidTransformScaleOrient.h"
 #include "kwarel_calibration_types/CameraImage.h"
 
+#include <Eigen/Dense>
+#include <Eigen/Geometry>
+
+#include <algorithm>
+
 namespace kwarel::calibration {
 
 namespace {
@@ -225,6 +230,104 @@ bool computeGeoreferenceTransform(const CameraImageVector& cameras, const PointT
       }
     info(logger, "Georeferenced with scale/orient");
   }
+  return true;
+}
+
+namespace {
+
+double medianOf(std::vector<double> values) {
+  if (values.empty()) return 0.0;
+  const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+  std::nth_element(values.begin(), middle, values.end());
+  return *middle;
+}
+
+double horizontalOf(const Eigen::Vector3d& perAxis) { return std::sqrt(0.5 * perAxis.head<2>().squaredNorm()); }
+
+}  // namespace
+
+std::optional<GeotagsAgainstPhotos> compareGeotagsWithBlock(const CameraImageVector& cameras,
+                                                            const std::vector<bool>& inBlock) {
+  std::vector<Eigen::Vector3d> geotags, centres;
+  std::vector<double> claimed[3];
+  for (std::size_t i = 0; i < cameras.size(); ++i) {
+    const CameraImage& image = cameras[i];
+    if ((!inBlock.empty() && (i >= inBlock.size() || !inBlock[i])) || image.isRigSecondary() ||
+        !isUsableGeotag(image))
+      continue;
+    geotags.push_back(image.geolocation);
+    centres.push_back(image.camera->externals().position());
+    for (int k = 0; k < 3; ++k) claimed[k].push_back(image.geolocationAccuracy[k]);
+  }
+  const auto n = static_cast<Eigen::Index>(geotags.size());
+  if (geotags.size() < kMinGeotagsToJudge) return std::nullopt;
+  // Horizontally a similarity of the plane (a turn about the vertical, a scale, a shift), the
+  // heights at the same scale with their own shift: a free tilt would let a flat block lean to
+  // mimic geotags stretched one way.
+  Eigen::Matrix2Xd from(2, n), to(2, n);
+  for (Eigen::Index k = 0; k < n; ++k) {
+    from.col(k) = centres[static_cast<std::size_t>(k)].head<2>();
+    to.col(k) = geotags[static_cast<std::size_t>(k)].head<2>();
+  }
+  const Eigen::Vector2d geotagMean = to.rowwise().mean();
+  Eigen::Matrix2d spread = Eigen::Matrix2d::Zero();
+  for (Eigen::Index k = 0; k < n; ++k) spread += (to.col(k) - geotagMean) * (to.col(k) - geotagMean).transpose();
+  const Eigen::SelfAdjointEigenSolver<Eigen::Matrix2d> axes(spread);
+  if (!(axes.eigenvalues().minCoeff() > 1e-6 * std::max(1.0, axes.eigenvalues().maxCoeff()))) return std::nullopt;
+  const Eigen::Matrix3d similarity = Eigen::umeyama(from, to, true);
+  if (!similarity.allFinite()) return std::nullopt;
+  const Eigen::Matrix2d turn = similarity.topLeftCorner<2, 2>();
+  const double scale = std::sqrt(std::abs(turn.determinant()));
+  const Eigen::Matrix2Xd carried = (turn * from).colwise() + similarity.topRightCorner<2, 1>();
+  double shift = 0.0;
+  for (Eigen::Index k = 0; k < n; ++k)
+    shift += (geotags[static_cast<std::size_t>(k)].z() - scale * centres[static_cast<std::size_t>(k)].z()) /
+             static_cast<double>(n);
+  Eigen::Vector3d squares = Eigen::Vector3d::Zero();
+  Eigen::Matrix2d cross = Eigen::Matrix2d::Zero();
+  const Eigen::Vector2d blockMean = carried.rowwise().mean();
+  for (Eigen::Index k = 0; k < n; ++k) {
+    const Eigen::Vector3d& geotag = geotags[static_cast<std::size_t>(k)];
+    squares.head<2>() += (carried.col(k) - geotag.head<2>()).cwiseAbs2();
+    squares.z() += std::pow(scale * centres[static_cast<std::size_t>(k)].z() + shift - geotag.z(), 2);
+    cross += (carried.col(k) - blockMean) * (to.col(k) - geotagMean).transpose();
+  }
+  GeotagsAgainstPhotos found;
+  found.images = geotags.size();
+  // Four parameters fitted to the horizontal coordinates, one to the heights.
+  const double count = static_cast<double>(n);
+  found.accuracy.head<2>() = (squares.head<2>() * (2.0 / (2.0 * count - 4.0))).cwiseSqrt();
+  found.accuracy.z() = std::sqrt(squares.z() / (count - 1.0));
+  for (int k = 0; k < 3; ++k) found.claimed[k] = medianOf(claimed[k]);
+  found.shape = cross * spread.inverse();
+  return found;
+}
+
+bool takeGeotagAccuracyFromBlock(CameraImageVector& cameras, const std::vector<bool>& inBlock,
+                                 const LoggerCallbacks& logger) {
+  const std::optional<GeotagsAgainstPhotos> found = compareGeotagsWithBlock(cameras, inBlock);
+  if (!found) return false;
+  const double horizontal = horizontalOf(found->accuracy), claimed = horizontalOf(found->claimed);
+  const Eigen::JacobiSVD<Eigen::Matrix2d> svd(found->shape);
+  std::ostringstream line;
+  line << "Geotags against the block of " << found->images << " images adjusted on its tie points: RMS "
+       << horizontal << " m horizontally per axis and " << found->accuracy.z() << " m vertically beyond a similarity ("
+       << claimed << " and " << found->claimed.z() << " m claimed), their shape against the photos' "
+       << svd.singularValues()(0) << " by " << svd.singularValues()(1);
+  if (!(horizontal > kGeotagsWorseThanClaimed * claimed)) {
+    logger.log(20, line.str());
+    return false;
+  }
+  // Weighed as one fix for the whole block the geotags no longer hold its scale (a caliterra run
+  // grew 40 %); at the accuracy found they still place, turn and scale it.
+  const Eigen::Vector3d accuracy(horizontal, horizontal, found->accuracy.z());
+  for (std::size_t i = 0; i < cameras.size(); ++i) {
+    CameraImage& image = cameras[i];
+    if ((!inBlock.empty() && (i >= inBlock.size() || !inBlock[i])) || !image.hasGeolocation()) continue;
+    image.geolocationAccuracy = image.geolocationAccuracy.cwiseMax(accuracy);
+  }
+  line << "; the geotags are worse than they claim and take the accuracy the photos show";
+  logger.log(30, line.str());
   return true;
 }
 

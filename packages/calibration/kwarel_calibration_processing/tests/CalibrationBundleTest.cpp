@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <numeric>
 #include <random>
 
 #include "SceneFixtures.h"
 #include "kwarel_calibration_processing/CalibrateProcessingCommon.h"
 #include "kwarel_calibration_processing/CalibrationBundle.h"
+#include "kwarel_calibration_processing/Georeference.h"
 #include "kwarel_calibration_processing/SceneOperations.h"
 #include "kwarel_calibration_processing/TrackConditioning.h"
 
@@ -454,4 +458,87 @@ TEST(CalibrationBundle, CommonRunKeepsTheCandidateRaysWithTheAdjustedInternals) 
         ASSERT_LT((o.ray - expected).norm(), 1e-12) << "image " << o.imageIndex;
       }
   }
+}
+
+namespace {
+
+// A block of 4 x 4 cameras, 3 apart, over a field of points 20 below, with exact observations;
+// its geotags are the camera centres stretched 30 % along x about the block's centre, claiming 5 cm.
+struct StretchedGeotags {
+  StretchedGeotags() {
+    for (int i = 0; i < 4; ++i)
+      for (int j = 0; j < 4; ++j)
+        block.cameras.images.push_back(makeImage("g" + std::to_string(i) + std::to_string(j), 1, 3.0 * i, 3.0 * j, 0.0));
+    block.sensors.push_back(block.cameras[0].camera->internalsHandle());
+    std::mt19937 generator(3);
+    std::uniform_real_distribution<double> across(-3.0, 12.0), depth(19.0, 21.0);
+    for (int t = 0; block.tracks.size() < 400; ++t) {
+      PointTrack track;
+      track.id = t;
+      track.useInBundle = true;
+      track.position = Eigen::Vector3d(across(generator), across(generator), depth(generator));
+      for (std::size_t i = 0; i < block.cameras.size(); ++i) {
+        Eigen::Vector2d pixel;
+        if (!projectIfVisible(*block.cameras[i].camera, track.position, pixel)) continue;
+        PointTrackObservation o = observation(static_cast<int32_t>(i), pixel);
+        block.cameras[i].camera->pixelToRay(pixel, o.ray);
+        track.observations.push_back(o);
+      }
+      if (track.observations.size() >= 2) block.tracks.push_back(track);
+    }
+    truth = block.positions();
+    for (std::size_t i = 0; i < block.cameras.size(); ++i) {
+      block.cameras[i].setGeolocation(1.3 * (truth[i].x() - 4.5) + 4.5, truth[i].y(), truth[i].z());
+      block.cameras[i].geolocationAccuracy = Eigen::Vector3d::Constant(0.05);
+    }
+  }
+
+  // The geo bundle over all cameras; the ratio of the block's spread along x to that along y
+  // against the truth's (1 for the photos' shape, 1.3 for the geotags').
+  double adjustedShape() {
+    auto bundle = block.geo();
+    bundle->setGeoWeight({1000.0, 0.0, 0.0});  // as the planar calibration weighs its geotags
+    ICalibrationBundle::AdjustmentControl control;
+    control.internalsOptimization = block.internals;
+    std::vector<uint64_t> all(block.cameras.size());
+    std::iota(all.begin(), all.end(), 0);
+    EXPECT_TRUE(bundle->run({all, true}, control, {}));
+    const auto spread = [](const std::vector<Eigen::Vector3d>& points, int axis) {
+      double mean = 0.0, squares = 0.0;
+      for (const auto& p : points) mean += p[axis] / static_cast<double>(points.size());
+      for (const auto& p : points) squares += (p[axis] - mean) * (p[axis] - mean);
+      return std::sqrt(squares);
+    };
+    const auto adjusted = block.positions();
+    return (spread(adjusted, 0) / spread(adjusted, 1)) / (spread(truth, 0) / spread(truth, 1));
+  }
+
+  Block block;
+  std::vector<Eigen::Vector3d> truth;
+};
+
+}  // namespace
+
+// Geotags of another shape than the photos, trusted at their claim, bend the block to theirs;
+// once the block on its tie points alone has shown them worse than they claim, the bundle keeps
+// nearly the photos' shape and takes from the geotags where the block lies.
+TEST(CalibrationBundle, GeotagsFoundWorseThanClaimedNoLongerBendTheBlock) {
+  StretchedGeotags trusted;
+  const double bent = trusted.adjustedShape();
+  EXPECT_GT(bent, 1.1);
+
+  StretchedGeotags judged;
+  Log log;
+  ASSERT_TRUE(takeGeotagAccuracyFromBlock(judged.block.cameras, {}, log.callbacks()));
+  EXPECT_GT(judged.block.cameras[0].geolocationAccuracy.x(), 0.5);
+  const double kept = judged.adjustedShape();
+  // At least three quarters of the bend gone.
+  EXPECT_LT(kept - 1.0, 0.25 * (bent - 1.0));
+  EXPECT_GT(kept, 0.99);
+  std::printf("block shape against the photos': %.4f trusting the geotags, %.4f judging them\n", bent, kept);
+  // Still placed on the geotags: the block's centre stays on theirs.
+  Eigen::Vector3d centre = Eigen::Vector3d::Zero();
+  for (const auto& p : judged.block.positions()) centre += p / 16.0;
+  EXPECT_NEAR(centre.x(), 4.5, 1.0);
+  EXPECT_NEAR(centre.y(), 4.5, 1.0);
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <Eigen/Dense>
+
+#include <cmath>
 #include <random>
 
 #include "SceneFixtures.h"
@@ -127,4 +130,105 @@ TEST(Georeference, OneControlPointAnchorsTheConstraintFit) {
   EXPECT_FALSE(computeGeoreferenceTransform(block.cameras, empty, {}, {}, block.generator, found, weights,
                                             none.callbacks()));
   EXPECT_TRUE(none.has("Not enough GCPs present to transform (0)."));
+}
+
+namespace {
+
+// The level frame of a receiver: turned about the vertical, moved, at another scale.
+const RigidTransform kLevel(Rotation(0.0, 0.0, 0.7), Eigen::Vector3d(500, 4000, 30), 2.5);
+
+// A flight of six lines of ten photos, 20 m apart along and 30 m across the lines, 45 m up; its
+// geotags are the photo centres in a receiver's frame, each axis through `bend` and with the
+// errors given, the claimed accuracy 5 m horizontally and 10 m vertically.
+struct Flight {
+  explicit Flight(const Eigen::Matrix3d& bend, double noise = 0.0) {
+    std::mt19937 random(7);
+    std::normal_distribution<double> error(0.0, noise);
+    for (int line = 0; line < 6; ++line)
+      for (int k = 0; k < 10; ++k) {
+        const std::size_t i = cameras.size();
+        cameras.images.push_back(makeImage("f" + std::to_string(i), 1, 20.0 * k, 30.0 * line, 45.0));
+        Eigen::Vector3d geo = kLevel.apply(bend * cameras[i].camera->externals().position());
+        geo += Eigen::Vector3d(error(random), error(random), error(random));
+        cameras[i].setGeolocation(geo.x(), geo.y(), geo.z());
+        cameras[i].geolocationAccuracy = Eigen::Vector3d(5.0, 5.0, 10.0);
+      }
+  }
+  CameraImageVector cameras;
+};
+
+struct Messages {
+  LoggerCallbacks callbacks() {
+    LoggerCallbacks c;
+    c.info = [this](const std::string& t) { info.push_back(t); };
+    c.warning = [this](const std::string& t) { warnings.push_back(t); };
+    return c;
+  }
+  std::vector<std::string> info, warnings;
+};
+
+}  // namespace
+
+TEST(GeotagsAgainstBlock, GeotagsOfThePhotosShapeLeaveOnlyTheirErrors) {
+  const Flight flight(Eigen::Matrix3d::Identity(), 2.0);
+  const auto found = compareGeotagsWithBlock(flight.cameras, {});
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->images, 60u);
+  // The similarity takes out the frame; the 2 m errors stay.
+  for (int k = 0; k < 3; ++k) EXPECT_NEAR(found->accuracy[k], 2.0, 0.5) << k;
+  EXPECT_EQ(found->claimed, Eigen::Vector3d(5.0, 5.0, 10.0));
+  EXPECT_TRUE(found->shape.isApprox(Eigen::Matrix2d::Identity(), 0.02)) << found->shape;
+  // Geotags within their claim keep it.
+  CameraImageVector cameras = flight.cameras;
+  Messages log;
+  EXPECT_FALSE(takeGeotagAccuracyFromBlock(cameras, {}, log.callbacks()));
+  EXPECT_EQ(cameras[0].geolocationAccuracy, Eigen::Vector3d(5.0, 5.0, 10.0));
+  ASSERT_EQ(log.info.size(), 1u);
+  EXPECT_TRUE(log.warnings.empty());
+}
+
+TEST(GeotagsAgainstBlock, AStretchedTrackIsWorseThanItClaims) {
+  // The track 30 % longer along the lines than the photos show: about 17 m RMS beyond any
+  // similarity at the ends of the lines.
+  const Eigen::Matrix3d stretch = Eigen::Vector3d(1.3, 1.0, 1.0).asDiagonal();
+  Flight flight(stretch);
+  const auto found = compareGeotagsWithBlock(flight.cameras, {});
+  ASSERT_TRUE(found);
+  EXPECT_GT(found->accuracy.head<2>().norm(), 10.0);
+  EXPECT_LT(found->accuracy.z(), 1e-6);  // the block does not lean to mimic the stretch
+  // The geotags' shape carried into the block: the stretch undone, up to the similarity's scale.
+  const Eigen::JacobiSVD<Eigen::Matrix2d> svd(found->shape);
+  EXPECT_NEAR(svd.singularValues()(0) / svd.singularValues()(1), 1.3, 0.01);
+  Messages log;
+  ASSERT_TRUE(takeGeotagAccuracyFromBlock(flight.cameras, {}, log.callbacks()));
+  ASSERT_EQ(log.warnings.size(), 1u);
+  EXPECT_NE(log.warnings[0].find("worse than they claim"), std::string::npos) << log.warnings[0];
+  const double horizontal = std::sqrt(0.5 * found->accuracy.head<2>().squaredNorm());
+  for (const CameraImage& image : flight.cameras.images) {
+    EXPECT_NEAR(image.geolocationAccuracy.x(), horizontal, 1e-9);
+    EXPECT_NEAR(image.geolocationAccuracy.y(), horizontal, 1e-9);
+    EXPECT_EQ(image.geolocationAccuracy.z(), 10.0);  // never below the claim
+  }
+}
+
+TEST(GeotagsAgainstBlock, OnlyTheBlocksGeotagsAreJudged) {
+  const Eigen::Matrix3d stretch = Eigen::Vector3d(1.3, 1.0, 1.0).asDiagonal();
+  Flight flight(stretch);
+  // Too few in the block to judge; images of no geotag or not calibrated do not count.
+  std::vector<bool> block(flight.cameras.size(), false);
+  for (std::size_t i = 0; i + 1 < kMinGeotagsToJudge; ++i) block[i] = true;
+  EXPECT_FALSE(compareGeotagsWithBlock(flight.cameras, block));
+  block[kMinGeotagsToJudge - 1] = true;
+  flight.cameras[kMinGeotagsToJudge - 1].calibrated = false;
+  EXPECT_FALSE(compareGeotagsWithBlock(flight.cameras, block));
+  // Geotags on one line span no area.
+  flight.cameras[kMinGeotagsToJudge - 1].calibrated = true;
+  const auto line = compareGeotagsWithBlock(flight.cameras, block);
+  EXPECT_FALSE(line);
+  // A block of four lines is judged, and only its images take the accuracy.
+  for (std::size_t i = 10; i < 40; ++i) block[i] = true;
+  Messages log;
+  ASSERT_TRUE(takeGeotagAccuracyFromBlock(flight.cameras, block, log.callbacks()));
+  EXPECT_GT(flight.cameras[0].geolocationAccuracy.x(), 5.0);
+  EXPECT_EQ(flight.cameras[50].geolocationAccuracy.x(), 5.0);
 }

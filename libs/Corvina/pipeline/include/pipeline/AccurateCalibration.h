@@ -3,6 +3,7 @@
 // The accurate calibration step: the captures handed to the calibration package, its calibrated
 // poses, camera internals and tie-point tracks written back into the cameras and rigs.
 #include "pipeline/Densification.h"
+#include "pipeline/GpsAgreement.h"
 
 #include "cameracreation/CaptureRecords.h"
 #include "geocamera/GeolocatedCamera.h"
@@ -54,10 +55,19 @@ using TrackList = std::vector<calibpkg::ReconstructedScene::Track>;
 // was applied: false after a package error, a cancellation or a failure while applying (then
 // logged; changes made before the failure stay). Checks before the package runs throw. The
 // package works in the results folder when it is empty, else in a new empty sub-folder of it.
+// When the photos found the GPS worse than it claims, fromPhotos (if given) receives what they
+// found; otherwise it is reset.
 bool runAccurateCalibration(std::map<uint64_t, rig::Rig>& rigs, CameraMap& cameras, TrackList& tracks,
                             const CalibrationImageInformation& imageInformation, const std::string& resultsFolder,
                             const CalibrationChoices& choices, const std::function<bool(float)>& progress,
-                            const calibpkg::CalibrateFunction& calibrate = &calibpkg::calibrate);
+                            const calibpkg::CalibrateFunction& calibrate = &calibpkg::calibrate,
+                            std::optional<GpsFromPhotos>* fromPhotos = nullptr);
+
+// The package's comparison of the geotags with the calibrated block, in the terms of the GPS
+// check (how far they lie from it beyond a similarity, their shape against it), when the
+// geotags carried a worse accuracy than the median sent (per axis, sentRms): the photos found
+// them worse than they claimed. Empty otherwise.
+std::optional<GpsFromPhotos> gpsFromPhotos(const calibpkg::GeotagsAgainstPhotos& found, double sentRms);
 
 namespace calibration {
 

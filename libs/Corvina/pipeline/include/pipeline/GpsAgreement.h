@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace corv::pipeline {
@@ -24,6 +25,17 @@ constexpr double kMaxNadirTilt = 25.0;
 constexpr double kMaxBlockTilt = 5.0;
 // The image centres' scale may err this much in any direction beyond the fit's own uncertainty.
 constexpr double kMinScaleMargin = 0.05;
+
+// What the photos showed of the GPS positions when they found them worse than claimed: the
+// block adjusted on its tie points alone, carried onto the GPS positions by a similarity, leaves
+// them this far off, and their horizontal shape against it (the linear map taking the GPS
+// positions about their mean onto the block's; the identity for GPS of the photos' shape).
+struct GpsFromPhotos {
+    std::uint64_t cameras = 0;
+    double horizontalRms = 0.0;  // metres, per axis
+    double claimedRms = 0.0;     // metres, per axis: the median accuracy the GPS claimed
+    Eigen::Matrix2d shape = Eigen::Matrix2d::Identity();
+};
 
 struct GpsAgreement {
     std::uint64_t cameras = 0;     // enabled cameras compared
@@ -50,6 +62,12 @@ struct GpsAgreement {
     double largestScale = 0.0;
     double smallestScale = 0.0;
     double scaleMargin = 0.0;
+    // Set when the photos found the GPS worse than it claims: the tolerances then follow what
+    // they found, and the shape is measured against the photos' block instead of the GPS
+    // positions.
+    std::optional<GpsFromPhotos> fromPhotos;
+
+    bool gpsWorseThanClaimed() const { return fromPhotos.has_value(); }
 
     bool shapeAgrees() const
     {
@@ -69,10 +87,14 @@ struct GpsAgreement {
 // With a ground plane (points x with normal . x = distance; a zero normal for none) the axes'
 // ground points are compared too: their RMS offset, and their shape as an affine map of the GPS
 // positions.
+// When the photos found the GPS worse than claimed, the tolerances rest on what they found (a
+// camera may then lie as far from its GPS position as the GPS errs), and the ground points'
+// shape is that of the GPS positions carried by `fromPhotos->shape`.
 GpsAgreement compareWithGps(const graph::ImageGraph& graph, const Eigen::Vector3d& groundNormal = Eigen::Vector3d::Zero(),
-                            double groundDistance = 0.0);
+                            double groundDistance = 0.0, const std::optional<GpsFromPhotos>& fromPhotos = std::nullopt);
 
-// "Camera positions agree with GPS: ..." or "Camera positions disagree with GPS: ..." in one line.
+// "Camera positions agree with GPS: ..." or "Camera positions disagree with GPS: ..." in one line;
+// after it, what the photos found of a GPS worse than it claims.
 std::string describe(const GpsAgreement& agreement);
 
 } // namespace corv::pipeline

@@ -18,6 +18,9 @@ struct PositionBox {
     Eigen::Vector2d max{-std::numeric_limits<double>::max(), -std::numeric_limits<double>::max()};
 };
 
+// The ground under a nadir flight tilts no more than this from the horizontal (radians: 30 degrees).
+constexpr double kMaxGroundPlaneTilt = 0.523599;
+
 // Estimates the plane from the first e edges. False, the plane unchanged (the default plane when
 // its normal was not of unit length), when the fit fails or turns more than 30 degrees away from
 // the current normal; an accepted normal is tilted back to at most 30 degrees from the vertical.

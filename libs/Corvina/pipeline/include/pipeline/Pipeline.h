@@ -23,6 +23,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -205,6 +206,8 @@ private:
     GeolocatedImageCallback geolocatedImageCallback_;
     PipelineState previousState_ = PipelineState::ERROR;
     ProcessReport processReport_;
+    // What the accurate calibration's photos found of a GPS worse than it claims.
+    std::optional<GpsFromPhotos> gpsFromPhotos_;
     bool useReflectanceTargets_ = false;
     bool independentRigAlignmentNeeded_ = false;
     StepWeights stepWeights_;

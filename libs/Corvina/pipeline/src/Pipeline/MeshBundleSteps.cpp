@@ -317,10 +317,20 @@ void Pipeline::updateGroundPlaneFully(const std::set<std::uint64_t>& chunk, std:
     for (const std::uint64_t node : chunk) graphBuilder_->updateNodeHomography(node, plane);
     // The plane is refitted under the cameras; their poses stay as they are.
     const SavedPoses saved(graph, i);
+    const surface::Plane estimated = plane;
     auto result = bundle::optimizeGroundPlane(graph, i, e, plane, false, {}, {});
     std::vector<bool> outliers = std::move(result.disconnected);
     saved.restore(graph, outliers);
     normalizeNormal(plane);
+    // A few cameras on GPS positions that err can turn the refitted plane steeply (the first
+    // chunk of a compact camera's flight: 74 degrees); the ground under a nadir flight is not.
+    if (!(std::abs(plane.normal.z()) >= std::cos(kMaxGroundPlaneTilt))) {
+        CORV_LOG(corv::log::Notice) << "Ground plane refitted under " << i << " images tilts "
+                                    << std::acos(std::clamp(std::abs(plane.normal.z()), 0.0, 1.0)) * 180.0 / M_PI
+                                    << " degrees; the estimate stays";
+        plane = estimated;
+        normalizeNormal(plane);
+    }
     model.groundPlane = plane;
     // The graph holds nodes for images still being loaded: only the first i are projected.
     outliers.resize(std::max<std::uint64_t>(i, model.nodeCount()), true);

@@ -470,10 +470,12 @@ void Pipeline::checkGpsAgreement()
     // The accurate calibration places no ground plane: its tie points give one.
     const surface::Plane plane =
         model.groundPlane.normal.norm() > 0.0 ? model.groundPlane : tiePointPlane(pointCloudData_->tracks);
-    processReport_.gpsAgreement = compareWithGps(model.graph, plane.normal, plane.distance);
+    processReport_.gpsAgreement = compareWithGps(model.graph, plane.normal, plane.distance, gpsFromPhotos_);
     const auto& agreement = processReport_.gpsAgreement;
-    if (agreement.agrees())
+    if (agreement.agrees() && !agreement.gpsWorseThanClaimed())
         CORV_LOG(corv::log::Notice) << describe(agreement);
+    else if (agreement.agrees())
+        CORV_LOG(corv::log::Warning) << describe(agreement);
     else
         CORV_LOG(corv::log::Warning) << describe(agreement) << ". The map may lie away from where the photos were taken.";
 }
@@ -642,7 +644,7 @@ bool Pipeline::calibrateCameras(const ProgressCallback& progress)
     }
     const auto tilesFolder = configuration_.getString(kSection, "tiles_dir", settings().tilesDir);
     return runAccurateCalibration(model.rigs(), model.geolocatedCameras, pointCloudData_->tracks, information,
-                                  tilesFolder, choices, progress, &kwarel::calibration::calibrate);
+                                  tilesFolder, choices, progress, &kwarel::calibration::calibrate, &gpsFromPhotos_);
 }
 
 

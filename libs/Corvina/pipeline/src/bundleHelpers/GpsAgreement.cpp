@@ -60,9 +60,11 @@ void fitGroundShape(const std::vector<Eigen::Vector2d>& gps, const std::vector<E
 
 } // namespace
 
-GpsAgreement compareWithGps(const graph::ImageGraph& graph, const Eigen::Vector3d& groundNormal, double groundDistance)
+GpsAgreement compareWithGps(const graph::ImageGraph& graph, const Eigen::Vector3d& groundNormal, double groundDistance,
+                            const std::optional<GpsFromPhotos>& fromPhotos)
 {
     GpsAgreement a;
+    a.fromPhotos = fromPhotos;
     double sumH = 0.0, sumV = 0.0, sumGround = 0.0;
     std::uint64_t grounded = 0;
     std::vector<double> accuracies, priorTilts, tilts;
@@ -98,7 +100,9 @@ GpsAgreement compareWithGps(const graph::ImageGraph& graph, const Eigen::Vector3
     const auto n = static_cast<double>(a.cameras);
     a.rmsHorizontal = std::sqrt(sumH / n);
     a.rmsVertical = std::sqrt(sumV / n);
-    const double accuracy = median(accuracies);
+    // The accuracies are horizontal RMS errors; the photos' finding is one per axis.
+    const double accuracy =
+        std::max(median(accuracies), fromPhotos ? std::sqrt(2.0) * fromPhotos->horizontalRms : 0.0);
     a.tolerance = std::max(kMinGpsTolerance, 2.0 * accuracy);
     a.maxTolerance = std::max(kMinCameraTolerance, 4.0 * accuracy);
     a.nadirFlight = median(priorTilts) < 10.0;
@@ -111,6 +115,9 @@ GpsAgreement compareWithGps(const graph::ImageGraph& graph, const Eigen::Vector3
         }
         if (viewSum.norm() > 0.0)
             a.blockTiltDegrees = std::acos(std::clamp(-viewSum.z() / viewSum.norm(), -1.0, 1.0)) * kDegrees;
+        // Against a GPS of another shape than the photos, where the photos place the cameras.
+        if (fromPhotos)
+            for (auto& gps : gpsOfGrounded) gps = fromPhotos->shape * gps;
         fitGroundShape(gpsOfGrounded, groundCentres, a);
     }
     return a;
@@ -130,7 +137,16 @@ std::string describe(const GpsAgreement& a)
             << " degrees from the vertical (at most " << kMaxBlockTilt << ")";
     if (a.largestScale > 0.0)
         out << std::setprecision(3) << ", image centres at scale " << a.largestScale << " and " << a.smallestScale
-            << " of the GPS positions (1 within " << a.scaleMargin << ")";
+            << " of " << (a.fromPhotos ? "where the photos place the cameras" : "the GPS positions") << " (1 within "
+            << a.scaleMargin << ")";
+    if (a.fromPhotos) {
+        const Eigen::JacobiSVD<Eigen::Matrix2d> svd(a.fromPhotos->shape);
+        out << std::setprecision(1) << ". The GPS is worse than it claims: the photos alone place its positions "
+            << a.fromPhotos->horizontalRms << " m RMS off per axis beyond a common offset, rotation and scale ("
+            << a.fromPhotos->claimedRms << " m claimed), their block at scale " << std::setprecision(3)
+            << svd.singularValues()(0) << " and " << svd.singularValues()(1)
+            << " of the GPS track; the map keeps the photos' shape and the GPS only places, turns and scales it";
+    }
     return out.str();
 }
 

@@ -390,13 +390,32 @@ void applyImages(std::map<uint64_t, rig::Rig>& rigs, CameraMap& cameras,
 } // namespace
 } // namespace calibration
 
+std::optional<GpsFromPhotos> gpsFromPhotos(const calibpkg::GeotagsAgainstPhotos& found, double sentRms)
+{
+    const double carried = std::sqrt(0.5 * found.claimed.head<2>().squaredNorm());
+    // The package raises an accuracy only by a clear margin.
+    if (!(carried > 1.01 * sentRms)) return std::nullopt;
+    GpsFromPhotos out;
+    out.cameras = found.images;
+    out.horizontalRms = std::sqrt(0.5 * found.accuracy.head<2>().squaredNorm());
+    out.claimedRms = sentRms;
+    out.shape = found.shape;
+    return out;
+}
+
 bool runAccurateCalibration(std::map<uint64_t, rig::Rig>& rigs, CameraMap& cameras, TrackList& tracks,
                             const CalibrationImageInformation& imageInformation, const std::string& resultsFolder,
                             const CalibrationChoices& choices, const std::function<bool(float)>& progress,
-                            const calibpkg::CalibrateFunction& calibrate)
+                            const calibpkg::CalibrateFunction& calibrate, std::optional<GpsFromPhotos>* fromPhotos)
 {
+    if (fromPhotos) fromPhotos->reset();
     using namespace calibration;
     Captures captures = buildCaptures(cameras, imageInformation);
+    std::vector<double> sent;
+    for (const auto& capture : captures.captures)
+        if (capture.position) sent.push_back(std::sqrt(0.5 * capture.position->uncertainties.head<2>().squaredNorm()));
+    std::nth_element(sent.begin(), sent.begin() + static_cast<std::ptrdiff_t>(sent.size() / 2), sent.end());
+    const double sentRms = sent.empty() ? 0.0 : sent[sent.size() / 2];
     ProgressWrapper wrapper(progress);
     calibpkg::CalibrationSettings settings =
         baseSettings(featuresImageScale(captures.allAtMost2Mpx, captures.allAtLeast40Mpx));
@@ -429,6 +448,8 @@ bool runAccurateCalibration(std::map<uint64_t, rig::Rig>& rigs, CameraMap& camer
         convertTrackIndices(converted, output->cameras, captures.nodeOfImage);
         tracks = std::move(converted);
         applyImages(rigs, cameras, output->cameras, captures.nodeOfImage, settings);
+        if (fromPhotos && output->geotagsAgainstPhotos)
+            *fromPhotos = gpsFromPhotos(*output->geotagsAgainstPhotos, sentRms);
         return true;
     }
     catch (const std::exception& e)

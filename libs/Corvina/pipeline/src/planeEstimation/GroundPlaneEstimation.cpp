@@ -14,7 +14,6 @@ namespace {
 
 constexpr double kInlierFactor = 0.02;
 constexpr double kMaxChange = 0.5235987755982988;  // 30 degrees from the current normal
-constexpr double kTiltLimit = 0.523599;            // from the vertical
 constexpr size_t kKeypointsPerEdge = 10;
 
 // Rotation matrix of a quaternion by the unit-quaternion formula, without normalising it.
@@ -103,7 +102,7 @@ bool estimateGroundPlane(const graph::ImageGraph& graph, uint64_t e, surface::Pl
                               << estimate.distance;
         return false;
     }
-    Eigen::Vector3d normal = limitTilt(estimate.normal.normalized(), kTiltLimit);
+    Eigen::Vector3d normal = limitTilt(estimate.normal.normalized(), kMaxGroundPlaneTilt);
     if (normal.norm() > 0) normal.normalize();
     plane = surface::Plane{normal, estimate.distance};
     CORV_LOG(log::Info) << "Estimated ground plane has normal " << plane.normal << " and distance " << plane.distance;

@@ -6,10 +6,13 @@
 
 #include <Eigen/Core>
 
+#include <cstddef>
+#include <optional>
 #include <random>
 #include <vector>
 
 #include "kwarel_calibration_types/Constraints.h"
+#include "kwarel_calibration_types/GeotagsAgainstPhotos.h"
 #include "kwarel_calibration_types/LoggerCallbacks.h"
 #include "kwarel_calibration_types/RigidTransform.h"
 #include "kwarel_calibration_types/TrackFiles.h"
@@ -48,5 +51,27 @@ bool computeGeoreferenceTransform(const CameraImageVector& cameras, const PointT
                                   const ScaleConstraintVector& scales, const OrientationConstraintVector& orientations,
                                   std::mt19937& generator, RigidTransform& transform,
                                   std::vector<double>& orientationWeights, const LoggerCallbacks& logger);
+
+// Fewest geotags a block must have for its photos to judge them.
+constexpr std::size_t kMinGeotagsToJudge = 8;
+// Geotags whose horizontal residuals against the block exceed their claimed accuracy this many
+// times are worse than they claim.
+constexpr double kGeotagsWorseThanClaimed = 1.5;
+
+// The usable geotags of the block's primary images (inBlock by image index; empty for all)
+// against the block: the least-squares similarity carrying the camera centres onto them (of the
+// horizontal plane, the heights at its scale with their own shift), and the residuals' RMS per
+// axis (corrected for the parameters fitted). Empty with fewer than kMinGeotagsToJudge geotags or
+// when they span no area.
+std::optional<GeotagsAgainstPhotos> compareGeotagsWithBlock(const CameraImageVector& cameras,
+                                                            const std::vector<bool>& inBlock);
+
+// For a block adjusted on its tie points alone: when its geotags are worse than they claim,
+// each geotag of the block takes the accuracy the block shows (never below the claimed one), so
+// that the bundles that follow bend the block far less to the geotags' shape and take from them
+// what they hold: where the block lies, its orientation and scale. The finding is logged. True when
+// the accuracies changed.
+bool takeGeotagAccuracyFromBlock(CameraImageVector& cameras, const std::vector<bool>& inBlock,
+                                 const LoggerCallbacks& logger);
 
 }  // namespace kwarel::calibration

@@ -20,6 +20,7 @@
 
 #include "kwarel_calibration_types/CalibrationRecords.h"
 #include "kwarel_calibration_types/CameraParameter.h"
+#include "kwarel_calibration_types/GeotagsAgainstPhotos.h"
 
 namespace kwarel::calibration {
 
@@ -104,6 +105,9 @@ struct ReconstructedScene {
   std::map<std::string, ControlPoint> controlPoints;  // by label
   GlobalBias globalBias = kIdentityGlobalBias;
   Uncertainties uncertainties;  // empty unless the run computed global uncertainties
+  // The geotags against the calibrated block, with the accuracies they carried in the run (raised
+  // where the photos showed them worse than claimed); empty with too few geotags.
+  std::optional<GeotagsAgainstPhotos> geotagsAgainstPhotos;
 };
 
 // Alternative 0 success, 1 failure, 2 cancellation. The paths are set once the run's settings
