@@ -120,7 +120,7 @@ void createCloudOptimizedCopy(const std::string& source, const std::string& dest
         const FirstGdalError error;
         DatasetHandle output(GDALCreateCopy(driver, destination.c_str(), input.get(), TRUE, list.get(),
                                             progressAdapter, const_cast<ProgressCallback*>(&progress)));
-        if (output && error.message().empty()) return;
+        if (output) return;
         failure = error.message();
     }
     throw FileAccessError("Unable to create image " + destination + (failure.empty() ? "" : ": " + failure));

@@ -173,7 +173,9 @@ bool buildOverviews(DatasetOverviews& record, const ProgressCallback& progress, 
         failure = error.message();
         stopped = error.interrupted() && failure.empty();
     }
-    if (err == CE_None && failure.empty()) {
+    if (err == CE_None) {
+        if (!failure.empty())
+            CORV_LOG(corv::log::Warning) << "Overviews for " << record.path << " were built with an error: " << failure;
         if (releaseOverviewsLock(record.path, token))
             return true;
         removeOverviews(record);
