@@ -138,6 +138,16 @@ def check_report(code, stderr, photos):
         fail("exit code %d with the lines %s" % (code, lines))
 
 
+def check_no_gdal_lines(stderr):
+    """GDAL's own "ERROR 1: ..." and "Warning 1: ..." lines never reach stderr: a condition the
+    user must know of is said in the program's words ("Tillora: ...")."""
+    gdal = [line for line in stderr.splitlines()
+            if line.split(" ", 1)[0] in ("ERROR", "Warning") and line.split(" ", 2)[1:2]
+            and line.split(" ", 2)[1].rstrip(":").isdigit() and line.split(" ", 2)[1].endswith(":")]
+    if gdal:
+        fail("GDAL's own lines on stderr: %s" % gdal[:5])
+
+
 def main():
     args = [a for a in sys.argv[1:] if a != "--existing"]
     existing = "--existing" in sys.argv[1:]
@@ -179,6 +189,7 @@ def main():
         run = subprocess.run([program, "--import::process", "--processing::importFolderPath", run_photos], env=env,
                              capture_output=True, text=True)
         check_report(run.returncode, run.stderr, 18)
+        check_no_gdal_lines(run.stderr)
 
     layers = stored_layers(home)
     kinds = sorted(r["imageType"] for r in layers if r["imageType"] in (0, 2))

@@ -1,5 +1,6 @@
 // The pipeline's reads, timer and encoder requests on the shared orthophoto: settled views finer
 // than the overview are encoded once, everything else changes nothing.
+#include "QtMessageCapture.h"
 #include "SamProjectFixture.h"
 
 #include "imageio/RegionReader.h"
@@ -179,4 +180,19 @@ TEST_F(PipelineTest, DestroyedWhileItsInitialisationRunsEndsAtOnce) {
   pipeline.reset();
   ASSERT_TRUE(waitUntil([&] { return worker.isNull(); }, 20000));
   EXPECT_LT(clock.elapsed(), 5000);
+}
+
+// Its encoder's thread is ended by the pipeline itself as it goes: the encoder is deleted in its
+// thread, the thread finishes, and nothing is left running for the destroyed pipeline to warn of.
+TEST_F(PipelineTest, DestroyedPipelineEndsItsEncodersThreadWithoutWarning) {
+  qtgenerics::testing::QtMessageCapture messages;
+  auto pipeline = std::make_shared<SAMPipeline>(data.toStdString());
+  QPointer<QObject> worker(pipeline->encoderObject());
+  QPointer<QThread> thread(worker->thread());
+  ASSERT_TRUE(waitUntil([&] { return !thread.isNull() && thread->isRunning(); }, 5000));
+  pipeline.reset();
+  ASSERT_TRUE(waitUntil([&] { return worker.isNull(); }, 20000));
+  EXPECT_TRUE(waitUntil([&] { return thread.isNull() || thread->isFinished(); }, 5000));
+  EXPECT_EQ(messages.count(QtWarningMsg, QStringLiteral("still running while context object is destroyed")), 0)
+      << messages.messages(QtWarningMsg).join('\n').toStdString();
 }

@@ -114,9 +114,16 @@ void createCloudOptimizedCopy(const std::string& source, const std::string& dest
     CreationOptions withBigTiff = options;
     withBigTiff.try_emplace("BIGTIFF", "IF_SAFER");
     const StringList list = toStringList(withBigTiff);
-    DatasetHandle output(GDALCreateCopy(driver, destination.c_str(), input.get(), TRUE, list.get(), progressAdapter,
-                                        const_cast<ProgressCallback*>(&progress)));
-    if (!output) throw FileAccessError("Unable to create image " + destination);
+    // A stop asked through the progress callback needs no reason; a failure gives GDAL's.
+    std::string failure;
+    {
+        const FirstGdalError error;
+        DatasetHandle output(GDALCreateCopy(driver, destination.c_str(), input.get(), TRUE, list.get(),
+                                            progressAdapter, const_cast<ProgressCallback*>(&progress)));
+        if (output) return;
+        failure = error.message();
+    }
+    throw FileAccessError("Unable to create image " + destination + (failure.empty() ? "" : ": " + failure));
 }
 
 std::vector<BandInfo> bandInfos(GDALDatasetH dataset)

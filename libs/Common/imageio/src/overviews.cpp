@@ -160,17 +160,32 @@ bool buildOverviews(DatasetOverviews& record, const ProgressCallback& progress, 
         line();
     }
     ProgressCallback callback = progress;
-    const CPLErr err = GDALBuildOverviews(target, method.c_str(), static_cast<int>(factors.size()), factors.data(), 0,
-                                          nullptr, gdalProgressAdapter, &callback);
-    if (ovr)
-        GDALClose(ovr);
+    // A stop asked through the progress callback is no error; a failure is logged with its reason.
+    std::string failure;
+    bool stopped = false;
+    CPLErr err = CE_None;
+    {
+        const kwarel::ioimage::gdal::FirstGdalError error;
+        err = GDALBuildOverviews(target, method.c_str(), static_cast<int>(factors.size()), factors.data(), 0, nullptr,
+                                 gdalProgressAdapter, &callback);
+        if (ovr)
+            GDALClose(ovr);
+        failure = error.message();
+        stopped = error.interrupted() && failure.empty();
+    }
     if (err == CE_None) {
+        if (!failure.empty())
+            CORV_LOG(corv::log::Warning) << "Overviews for " << record.path << " were built with an error: " << failure;
         if (releaseOverviewsLock(record.path, token))
             return true;
         removeOverviews(record);
         return false;
     }
-    CORV_LOG(corv::log::Error) << "Couldn't create overviews for " << record.path;
+    if (stopped)
+        CORV_LOG(corv::log::Info) << "Overviews for " << record.path << " stopped before they were complete";
+    else
+        CORV_LOG(corv::log::Error) << "Couldn't create overviews for " << record.path
+                                   << (failure.empty() ? std::string() : ": " + failure);
     removeOverviews(record);
     return false;
 }

@@ -246,38 +246,9 @@ std::unique_ptr<image::ImageBase> readTiff(const std::string& path, bool verbose
     }
 }
 
-namespace {
-
-// Keeps the first error GDAL reports on this thread while it lives, and keeps it off stderr: the
-// first is libtiff's own ("Read error at scanline ...; got 3698 bytes, expected 7680"), the later
-// ones only repeat that a block could not be read.
-class FirstGdalError {
-public:
-    FirstGdalError()
-    {
-        CPLPushErrorHandlerEx(&FirstGdalError::handle, this);
-        CPLErrorReset();
-    }
-    ~FirstGdalError() { CPLPopErrorHandler(); }
-    FirstGdalError(const FirstGdalError&) = delete;
-    FirstGdalError& operator=(const FirstGdalError&) = delete;
-    const std::string& message() const { return first_; }
-
-private:
-    static void CPL_STDCALL handle(CPLErr level, CPLErrorNum, const char* message)
-    {
-        auto* self = static_cast<FirstGdalError*>(CPLGetErrorHandlerUserData());
-        if (self && level >= CE_Failure && self->first_.empty() && message)
-            self->first_ = message;
-    }
-    std::string first_;
-};
-
-} // namespace
-
 std::string tiffReadFailure(const std::string& path)
 {
-    FirstGdalError error;
+    const kwarel::ioimage::gdal::FirstGdalError error;
     try {
         TiffReader reader(path, false);
         if (reader.read())

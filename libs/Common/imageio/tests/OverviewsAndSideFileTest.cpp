@@ -82,7 +82,12 @@ TEST_F(OverviewsTest, CancelledBuildRemovesLevelsAndKeepsTheMarker)
     spec.cols = 600;
     writeRaster(path("r.tif"), spec, imageio_test::gradient);
     imageio::GeoTiffReader reader(path("r.tif"));
+    // The stop is asked for: GDAL's "ERROR 9: User terminated" is no failure and stays off stderr.
+    ::testing::internal::CaptureStderr();
     EXPECT_FALSE(reader.buildOverviews([](float) { return false; }, false));
+    const std::string stderrText = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(stderrText.find("ERROR"), std::string::npos) << stderrText;
+    EXPECT_EQ(stderrText.find("User terminated"), std::string::npos) << stderrText;
     EXPECT_TRUE(std::filesystem::exists(path("r.tif.ovr.lock")));
     EXPECT_FALSE(std::filesystem::exists(path("r.tif.ovr")));
     EXPECT_FALSE(reader.hasOverviews());
