@@ -3,12 +3,12 @@
 
   unreached_api.py BUILD_DIR [--source DIR] [--symbols] [--coverage GCOVR_JSON] [--json]
 
-Part 1: every Q_INVOKABLE, slot, Q_PROPERTY and signal declared by one of our classes that QML can
+The QML face: every Q_INVOKABLE, slot, Q_PROPERTY and signal declared by one of our classes that QML can
 see (a QML-registered type, or a type such a class hands out through a property) and that no QML or
 JavaScript file of the program names. For each it says where non-test C++ uses it (a connect, a
 call, a property read by name) and whether only tests do.
 
-Part 2 (--symbols): the non-test functions of the application-side libraries that only tests and
+Functions only tests reach (--symbols): the non-test functions of the application-side libraries that only tests and
 benchmarks reference, from the relocations of the build's object files (a call inlined inside its
 own file leaves no relocation, so such a function is checked by name in its own sources too).
 
