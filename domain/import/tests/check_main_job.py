@@ -69,6 +69,19 @@ def find_file(home, name):
     return None
 
 
+def find_photos(photos):
+    """A folder as given, or a data-set name looked up where the test programs look
+    (testing/SharedData): in $TILLORA_SHARED_DATA, beside the checkout, one level further up, or
+    the machine's folder. Returns the name unchanged when it is nowhere."""
+    if os.path.isdir(photos):
+        return photos
+    source = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..")
+    roots = [os.environ.get("TILLORA_SHARED_DATA") or ""]
+    roots += [os.path.normpath(os.path.join(source, *up, "shared", "data")) for up in ([".."], ["..", ".."])]
+    roots.append("/work/shared/data")
+    return next((os.path.join(r, photos) for r in roots if r and os.path.isdir(os.path.join(r, photos))), photos)
+
+
 def gdalinfo(path, *extra):
     out = subprocess.run(["gdalinfo", "-json", *extra, path], capture_output=True, text=True, check=True).stdout
     return json.loads(out)
@@ -160,15 +173,7 @@ def main():
         print(__doc__)
         return 2
     program, photos, work = args
-    if not os.path.isdir(photos):
-        # A data-set name: looked up where the test programs look (testing/SharedData): in
-        # $TILLORA_SHARED_DATA, beside the checkout, one level further up, or the machine's folder.
-        source = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..")
-        roots = [os.environ.get("TILLORA_SHARED_DATA") or ""]
-        roots += [os.path.normpath(os.path.join(source, *up, "shared", "data")) for up in ([".."], ["..", ".."])]
-        roots.append("/work/shared/data")
-        photos = next((os.path.join(r, photos) for r in roots if r and os.path.isdir(os.path.join(r, photos))),
-                      photos)
+    photos = find_photos(photos)
     if not os.path.isdir(photos) or not all(shutil.which(t) for t in ("gdalinfo", "exiftool", "cs2cs")):
         print("SKIPPED: photos or gdalinfo/exiftool/cs2cs missing")
         return SKIP
