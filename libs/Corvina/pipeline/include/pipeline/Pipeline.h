@@ -187,6 +187,8 @@ private:
     void recordImageUse(const GraphModel& model);
     // After a failure with fewer captures than a map needs, the error that tells the user so.
     static void logTooFewCaptures(std::uint64_t captures);
+    // After a failure in which enough captures came in but none was placed, the error that says so.
+    static void logNoCapturePlaced(std::uint64_t captures, std::uint64_t placed);
     // The folder of the run's debug files: the orthomosaic's folder.
     std::string debugPath(const std::string& name) const;
 

@@ -377,6 +377,13 @@ void Pipeline::logTooFewCaptures(std::uint64_t captures)
                                    << " overlapping captures are needed";
 }
 
+void Pipeline::logNoCapturePlaced(std::uint64_t captures, std::uint64_t placed)
+{
+    if (captures >= kMinCapturesForMap && placed == 0)
+        CORV_LOG(corv::log::Error) << "none of the " << captures
+                                   << " captures could be placed among the others: too few features matched between them";
+}
+
 void Pipeline::recordImageUse(const GraphModel& model)
 {
     processReport_.usedImages.clear();
@@ -543,6 +550,9 @@ Pipeline::ExecuteStatus Pipeline::stitch()
     if (geo.gsd == 0.0) {
         CORV_LOG(corv::log::Error) << "Could not compute ortho GSD";
         logTooFewCaptures(model.geolocatedCameras.size());
+        const auto& nodes = model.graph.nodes();
+        logNoCapturePlaced(model.geolocatedCameras.size(),
+                           std::count_if(nodes.begin(), nodes.end(), [](const auto& node) { return node.enabled; }));
         return FAILED;
     }
     StitchingRun run;

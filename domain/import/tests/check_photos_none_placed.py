@@ -1,0 +1,71 @@
+#!/usr/bin/env python3
+"""Enough photos for a map, none of which can be placed among the others, through the built
+program's headless import: copies of three beach photos from three corners of the flight (50-70 m
+apart, exiftool's reading of their GPS), too far apart to share the features that would tie them.
+The run ends with exit 1 and one line that says so in the user's words:
+"processing ended with FAILED_PROCESSING: in STITCH: none of the 3 captures could be placed among
+the others: too few features matched between them".
+
+Usage: check_photos_none_placed.py PROGRAM PHOTO_FOLDER WORK_FOLDER
+Exit 0 passed, 1 failed, 77 skipped (no program, photos or exiftool).
+"""
+import json
+import math
+import os
+import shutil
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from check_main_job import SKIP, fail, find_photos  # noqa: E402
+
+PHOTOS = ("DJI_0018.JPG", "DJI_0024.JPG", "DJI_0030.JPG")
+REASON = ("Tillora: import::process: processing ended with FAILED_PROCESSING: in STITCH: none of the 3 captures "
+          "could be placed among the others: too few features matched between them")
+
+
+def ground_distances(folder):
+    """The photos' pairwise distances in metres from exiftool's GPS reading (local flat earth)."""
+    out = subprocess.run(["exiftool", "-n", "-json", "-GPSLatitude", "-GPSLongitude"] +
+                         [os.path.join(folder, name) for name in PHOTOS], capture_output=True, text=True,
+                         check=True).stdout
+    points = [(p["GPSLatitude"], p["GPSLongitude"]) for p in json.loads(out)]
+    lat0, lon0 = points[0]
+    metres = [((lat - lat0) * 111000.0, (lon - lon0) * 111000.0 * math.cos(math.radians(lat0))) for lat, lon in points]
+    return [math.dist(metres[i], metres[j]) for i in range(len(metres)) for j in range(i + 1, len(metres))]
+
+
+def main():
+    if len(sys.argv) != 4:
+        print(__doc__)
+        return 2
+    program, photos, work = sys.argv[1:]
+    photos = find_photos(photos)
+    if not all(os.path.isfile(os.path.join(photos, name)) for name in PHOTOS) or not shutil.which("exiftool"):
+        print("SKIPPED: photos or exiftool missing")
+        return SKIP
+    if not os.access(program, os.X_OK):
+        print("SKIPPED: the program is not built: " + program)
+        return SKIP
+    distances = ground_distances(photos)
+    if min(distances) < 45:
+        fail("the photos lie closer than 45 m: %s" % distances)
+    folder = os.path.join(work, "photos")
+    home = os.path.join(work, "home")
+    for path in (folder, home):
+        shutil.rmtree(path, ignore_errors=True)
+        os.makedirs(path)
+    for name in PHOTOS:
+        shutil.copy2(os.path.join(photos, name), folder)
+    env = dict(os.environ, HOME=home, QT_QPA_PLATFORM="offscreen")
+    result = subprocess.run([program, "--import::process", "--processing::importFolderPath", folder], env=env,
+                            capture_output=True, text=True, timeout=1200)
+    lines = [line for line in result.stderr.splitlines() if line.startswith("Tillora: ")]
+    if result.returncode != 1 or lines != [REASON]:
+        fail("exit %d, %s" % (result.returncode, lines))
+    print("passed: %s" % lines[0])
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
