@@ -21,7 +21,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from check_main_job import SKIP, check_report, fail, find_photos  # noqa: E402
+from check_main_job import SKIP, check_report, fail, find_photos, run_headless, tillora_lines  # noqa: E402
 
 PHOTOS = ("DJI_0030.JPG", "DJI_0031.JPG", "DJI_0032.JPG")
 NO_GPS = "Tillora: import::process: scan failed: No GPS information found in your images."
@@ -45,18 +45,6 @@ def positions(folder):
 def same_place(a, b):
     """Within 1e-7 degrees (about a centimetre): EXIF keeps positions as rationals."""
     return None not in a + b and all(abs(x - y) < 1e-7 for x, y in zip(a, b))
-
-
-def run(program, folder, home):
-    shutil.rmtree(home, ignore_errors=True)
-    os.makedirs(home)
-    env = dict(os.environ, HOME=home, QT_QPA_PLATFORM="offscreen")
-    return subprocess.run([program, "--import::process", "--processing::importFolderPath", folder], env=env,
-                          capture_output=True, text=True, timeout=1200)
-
-
-def tillora_lines(stderr):
-    return [line for line in stderr.splitlines() if line.startswith("Tillora: ")]
 
 
 def main():
@@ -87,7 +75,7 @@ def main():
     home = os.path.join(work, "home")
 
     # Nothing beside the photos: the reason alone.
-    result = run(program, folder, home)
+    result = run_headless(program, folder, home)
     if result.returncode != 1 or tillora_lines(result.stderr) != [NO_GPS]:
         fail("without a list: exit %d, %s" % (result.returncode, tillora_lines(result.stderr)))
 
@@ -95,7 +83,7 @@ def main():
     gcp_list = os.path.join(folder, "gcp_list.txt")
     with open(gcp_list, "w", encoding="utf-8") as handle:
         handle.write(GCP_LIST)
-    result = run(program, folder, home)
+    result = run_headless(program, folder, home)
     if result.returncode != 1 or tillora_lines(result.stderr) != [NO_GPS + LIST_NOT_READ]:
         fail("with a list: exit %d, %s" % (result.returncode, tillora_lines(result.stderr)))
     with open(gcp_list, encoding="utf-8") as handle:
@@ -109,7 +97,7 @@ def main():
     restored = positions(folder)
     if not all(same_place(restored[name], original[name]) for name in PHOTOS):
         fail("exiftool did not write the positions back: %s" % restored)
-    result = run(program, folder, home)
+    result = run_headless(program, folder, home)
     if any("scan failed" in line for line in tillora_lines(result.stderr)):
         fail("with the positions written back: %s" % tillora_lines(result.stderr))
     check_report(result.returncode, result.stderr, len(PHOTOS))

@@ -134,10 +134,24 @@ def extent(info):
     return t[0], t[3] + h * t[5], t[0] + w * t[1], t[3]  # west, south, east, north
 
 
+def run_headless(program, folder, home):
+    """README's headless import of `folder` with a fresh scratch `home`; the finished process."""
+    shutil.rmtree(home, ignore_errors=True)
+    os.makedirs(home)
+    env = dict(os.environ, HOME=home, QT_QPA_PLATFORM="offscreen")
+    return subprocess.run([program, "--import::process", "--processing::importFolderPath", folder], env=env,
+                          capture_output=True, text=True)
+
+
+def tillora_lines(stderr):
+    """The lines the program says to its user on stderr."""
+    return [line for line in stderr.splitlines() if line.startswith("Tillora: ")]
+
+
 def check_report(code, stderr, photos):
     """Exit 0 with every photo used, or 2 with a line for each photo left out (and at most two of
     the 18 so); "N of M photos used" is the last line either way."""
-    lines = [line for line in stderr.splitlines() if line.startswith("Tillora: ")]
+    lines = tillora_lines(stderr)
     if code not in (0, 2) or not lines:
         fail("exit code %d: %s" % (code, stderr.strip().splitlines()[-1:] or ""))
     last = lines[-1][len("Tillora: "):].split()
@@ -188,11 +202,7 @@ def main():
         if not os.access(program, os.X_OK):
             print("SKIPPED: the program is not built: " + program)
             return SKIP
-        shutil.rmtree(home, ignore_errors=True)
-        os.makedirs(home)
-        env = dict(os.environ, HOME=home, QT_QPA_PLATFORM="offscreen")
-        run = subprocess.run([program, "--import::process", "--processing::importFolderPath", run_photos], env=env,
-                             capture_output=True, text=True)
+        run = run_headless(program, run_photos, home)
         check_report(run.returncode, run.stderr, 18)
         check_no_gdal_lines(run.stderr)
 

@@ -17,7 +17,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from check_main_job import SKIP, fail, find_photos  # noqa: E402
+from check_main_job import SKIP, fail, find_photos, run_headless, tillora_lines  # noqa: E402
 
 PHOTOS = ("DJI_0018.JPG", "DJI_0024.JPG", "DJI_0030.JPG")
 REASON = ("Tillora: import::process: processing ended with FAILED_PROCESSING: in STITCH: none of the 3 captures "
@@ -51,16 +51,12 @@ def main():
     if min(distances) < 45:
         fail("the photos lie closer than 45 m: %s" % distances)
     folder = os.path.join(work, "photos")
-    home = os.path.join(work, "home")
-    for path in (folder, home):
-        shutil.rmtree(path, ignore_errors=True)
-        os.makedirs(path)
+    shutil.rmtree(folder, ignore_errors=True)
+    os.makedirs(folder)
     for name in PHOTOS:
         shutil.copy2(os.path.join(photos, name), folder)
-    env = dict(os.environ, HOME=home, QT_QPA_PLATFORM="offscreen")
-    result = subprocess.run([program, "--import::process", "--processing::importFolderPath", folder], env=env,
-                            capture_output=True, text=True, timeout=1200)
-    lines = [line for line in result.stderr.splitlines() if line.startswith("Tillora: ")]
+    result = run_headless(program, folder, os.path.join(work, "home"))
+    lines = tillora_lines(result.stderr)
     if result.returncode != 1 or lines != [REASON]:
         fail("exit %d, %s" % (result.returncode, lines))
     print("passed: %s" % lines[0])
