@@ -16,12 +16,12 @@ Exit 0 passed, 1 failed, 77 skipped (no program, photos or exiftool).
 """
 import json
 import os
-import shutil
 import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from check_main_job import SKIP, check_report, fail, find_photos, run_headless, tillora_lines  # noqa: E402
+from check_main_job import (check_report, copy_photos, fail, named_photos_arguments, run_headless,  # noqa: E402
+                            tillora_lines)
 
 PHOTOS = ("DJI_0030.JPG", "DJI_0031.JPG", "DJI_0032.JPG")
 NO_GPS = "Tillora: import::process: scan failed: No GPS information found in your images."
@@ -48,23 +48,10 @@ def same_place(a, b):
 
 
 def main():
-    if len(sys.argv) != 4:
-        print(__doc__)
-        return 2
-    program, photos, work = sys.argv[1:]
-    photos = find_photos(photos)
-    if not all(os.path.isfile(os.path.join(photos, name)) for name in PHOTOS) or not shutil.which("exiftool"):
-        print("SKIPPED: photos or exiftool missing")
-        return SKIP
-    if not os.access(program, os.X_OK):
-        print("SKIPPED: the program is not built: " + program)
-        return SKIP
+    program, photos, work = named_photos_arguments(__doc__, PHOTOS)
 
     folder = os.path.join(work, "photos")
-    shutil.rmtree(folder, ignore_errors=True)
-    os.makedirs(folder)
-    for name in PHOTOS:
-        shutil.copy2(os.path.join(photos, name), folder)
+    copy_photos(photos, PHOTOS, folder)
     original = positions(photos)
     if any(None in original[name] for name in PHOTOS):
         fail("the source photos carry no GPS position: %s" % original)
@@ -79,7 +66,7 @@ def main():
     if result.returncode != 1 or tillora_lines(result.stderr) != [NO_GPS]:
         fail("without a list: exit %d, %s" % (result.returncode, tillora_lines(result.stderr)))
 
-    # A ground-control list beside them: what is read instead, and how to give it.
+    # A ground-control list beside them: that it is not read, what places the photos, how to give it.
     gcp_list = os.path.join(folder, "gcp_list.txt")
     with open(gcp_list, "w", encoding="utf-8") as handle:
         handle.write(GCP_LIST)

@@ -134,6 +134,32 @@ def extent(info):
     return t[0], t[3] + h * t[5], t[0] + w * t[1], t[3]  # west, south, east, north
 
 
+def named_photos_arguments(doc, names):
+    """PROGRAM PHOTO_FOLDER WORK_FOLDER from the command line, for a check on the photos `names` of
+    that folder (a data-set name is looked up as find_photos does). Exits 2 with `doc` on other
+    arguments and SKIP when a photo, exiftool or the built program is missing."""
+    if len(sys.argv) != 4:
+        print(doc)
+        sys.exit(2)
+    program, photos, work = sys.argv[1:]
+    photos = find_photos(photos)
+    if not all(os.path.isfile(os.path.join(photos, name)) for name in names) or not shutil.which("exiftool"):
+        print("SKIPPED: photos or exiftool missing")
+        sys.exit(SKIP)
+    if not os.access(program, os.X_OK):
+        print("SKIPPED: the program is not built: " + program)
+        sys.exit(SKIP)
+    return program, photos, work
+
+
+def copy_photos(photos, names, folder):
+    """Fresh copies of the photos `names` in `folder`."""
+    shutil.rmtree(folder, ignore_errors=True)
+    os.makedirs(folder)
+    for name in names:
+        shutil.copy2(os.path.join(photos, name), folder)
+
+
 def run_headless(program, folder, home):
     """README's headless import of `folder` with a fresh scratch `home`; the finished process."""
     shutil.rmtree(home, ignore_errors=True)

@@ -12,12 +12,11 @@ Exit 0 passed, 1 failed, 77 skipped (no program, photos or exiftool).
 import json
 import math
 import os
-import shutil
 import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from check_main_job import SKIP, fail, find_photos, run_headless, tillora_lines  # noqa: E402
+from check_main_job import copy_photos, fail, named_photos_arguments, run_headless, tillora_lines  # noqa: E402
 
 PHOTOS = ("DJI_0018.JPG", "DJI_0024.JPG", "DJI_0030.JPG")
 REASON = ("Tillora: import::process: processing ended with FAILED_PROCESSING: in STITCH: none of the 3 captures "
@@ -36,25 +35,12 @@ def ground_distances(folder):
 
 
 def main():
-    if len(sys.argv) != 4:
-        print(__doc__)
-        return 2
-    program, photos, work = sys.argv[1:]
-    photos = find_photos(photos)
-    if not all(os.path.isfile(os.path.join(photos, name)) for name in PHOTOS) or not shutil.which("exiftool"):
-        print("SKIPPED: photos or exiftool missing")
-        return SKIP
-    if not os.access(program, os.X_OK):
-        print("SKIPPED: the program is not built: " + program)
-        return SKIP
+    program, photos, work = named_photos_arguments(__doc__, PHOTOS)
     distances = ground_distances(photos)
     if min(distances) < 45:
         fail("the photos lie closer than 45 m: %s" % distances)
     folder = os.path.join(work, "photos")
-    shutil.rmtree(folder, ignore_errors=True)
-    os.makedirs(folder)
-    for name in PHOTOS:
-        shutil.copy2(os.path.join(photos, name), folder)
+    copy_photos(photos, PHOTOS, folder)
     result = run_headless(program, folder, os.path.join(work, "home"))
     lines = tillora_lines(result.stderr)
     if result.returncode != 1 or lines != [REASON]:
