@@ -103,6 +103,21 @@ void runMainJob(const QString& photos, std::unique_ptr<GDALDataset>& ortho, QStr
     ASSERT_TRUE(ortho);
 }
 
+// SIFT matches of the first image's keypoints in the second that pass Lowe's ratio test (0.8),
+// as point pairs.
+void ratioTestMatches(const std::vector<cv::KeyPoint>& firstPoints, const cv::Mat& first,
+                      const std::vector<cv::KeyPoint>& secondPoints, const cv::Mat& second,
+                      std::vector<cv::Point2f>& from, std::vector<cv::Point2f>& to)
+{
+    std::vector<std::vector<cv::DMatch>> matches;
+    cv::BFMatcher().knnMatch(first, second, matches, 2);
+    for (const auto& pair : matches)
+        if (pair.size() == 2 && pair[0].distance < 0.8f * pair[1].distance) {
+            from.push_back(firstPoints[size_t(pair[0].queryIdx)].pt);
+            to.push_back(secondPoints[size_t(pair[0].trainIdx)].pt);
+        }
+}
+
 // The orthomosaic against another program's mosaic of the same site (an image without a
 // geotransform): SIFT on both, Lowe's ratio test, a RANSAC affine map from ours to the reference;
 // its singular values (largest first: equal for a map of the true shape), and the share of the
@@ -160,14 +175,8 @@ std::optional<ShapeAgainstReference> shapeAgainstReference(GDALDataset& ortho, c
     sift->detectAndCompute(oursGray, oursMask, oursPoints, oursDescriptors);
     sift->detectAndCompute(referenceGray, referenceMask, referencePoints, referenceDescriptors);
     if (oursDescriptors.empty() || referenceDescriptors.empty()) return std::nullopt;
-    std::vector<std::vector<cv::DMatch>> matches;
-    cv::BFMatcher().knnMatch(oursDescriptors, referenceDescriptors, matches, 2);
     std::vector<cv::Point2f> from, to;
-    for (const auto& pair : matches)
-        if (pair.size() == 2 && pair[0].distance < 0.8f * pair[1].distance) {
-            from.push_back(oursPoints[size_t(pair[0].queryIdx)].pt);
-            to.push_back(referencePoints[size_t(pair[0].trainIdx)].pt);
-        }
+    ratioTestMatches(oursPoints, oursDescriptors, referencePoints, referenceDescriptors, from, to);
     if (from.size() < 12) return std::nullopt;
     cv::Mat inliers;
     const cv::Mat affine = cv::estimateAffine2D(from, to, inliers, cv::RANSAC, 3.0, 20000, 0.999);
@@ -214,14 +223,8 @@ int bestNeighbourInliers(const Photo& photo, const std::vector<Photo>& photos, s
         std::vector<cv::KeyPoint> otherPoints;
         cv::Mat otherDescriptors;
         if (!featuresOf(other->path, otherPoints, otherDescriptors)) continue;
-        std::vector<std::vector<cv::DMatch>> matches;
-        cv::BFMatcher().knnMatch(descriptors, otherDescriptors, matches, 2);
         std::vector<cv::Point2f> from, to;
-        for (const auto& pair : matches)
-            if (pair.size() == 2 && pair[0].distance < 0.8f * pair[1].distance) {
-                from.push_back(points[size_t(pair[0].queryIdx)].pt);
-                to.push_back(otherPoints[size_t(pair[0].trainIdx)].pt);
-            }
+        ratioTestMatches(points, descriptors, otherPoints, otherDescriptors, from, to);
         if (from.size() < 8) continue;
         cv::Mat inliers;
         if (cv::findHomography(from, to, cv::RANSAC, 3.0, inliers).empty()) continue;
