@@ -424,6 +424,8 @@ void disableObliqueCameras(ImageGraph& graph, const Eigen::Vector3d& normal)
 
 Pipeline::ExecuteStatus Pipeline::accurateCalibration()
 {
+    // The calibration's own graph holds no matches to tell a reason from.
+    placementFailures_.clear();
     graphBuilder_->buildNodesOnly(settings().oblique == stitching::ObliqueMode::Vertical);
     auto& model = graphBuilder_->model();
     if (model.geolocatedCameras.empty()) {
