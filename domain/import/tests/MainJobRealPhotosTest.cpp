@@ -103,6 +103,21 @@ void runMainJob(const QString& photos, std::unique_ptr<GDALDataset>& ortho, QStr
     ASSERT_TRUE(ortho);
 }
 
+// SIFT matches of the first image's keypoints in the second that pass Lowe's ratio test (0.8),
+// as point pairs.
+void ratioTestMatches(const std::vector<cv::KeyPoint>& firstPoints, const cv::Mat& first,
+                      const std::vector<cv::KeyPoint>& secondPoints, const cv::Mat& second,
+                      std::vector<cv::Point2f>& from, std::vector<cv::Point2f>& to)
+{
+    std::vector<std::vector<cv::DMatch>> matches;
+    cv::BFMatcher().knnMatch(first, second, matches, 2);
+    for (const auto& pair : matches)
+        if (pair.size() == 2 && pair[0].distance < 0.8f * pair[1].distance) {
+            from.push_back(firstPoints[size_t(pair[0].queryIdx)].pt);
+            to.push_back(secondPoints[size_t(pair[0].trainIdx)].pt);
+        }
+}
+
 // The orthomosaic against another program's mosaic of the same site (an image without a
 // geotransform): SIFT on both, Lowe's ratio test, a RANSAC affine map from ours to the reference;
 // its singular values (largest first: equal for a map of the true shape), and the share of the
@@ -160,14 +175,8 @@ std::optional<ShapeAgainstReference> shapeAgainstReference(GDALDataset& ortho, c
     sift->detectAndCompute(oursGray, oursMask, oursPoints, oursDescriptors);
     sift->detectAndCompute(referenceGray, referenceMask, referencePoints, referenceDescriptors);
     if (oursDescriptors.empty() || referenceDescriptors.empty()) return std::nullopt;
-    std::vector<std::vector<cv::DMatch>> matches;
-    cv::BFMatcher().knnMatch(oursDescriptors, referenceDescriptors, matches, 2);
     std::vector<cv::Point2f> from, to;
-    for (const auto& pair : matches)
-        if (pair.size() == 2 && pair[0].distance < 0.8f * pair[1].distance) {
-            from.push_back(oursPoints[size_t(pair[0].queryIdx)].pt);
-            to.push_back(referencePoints[size_t(pair[0].trainIdx)].pt);
-        }
+    ratioTestMatches(oursPoints, oursDescriptors, referencePoints, referenceDescriptors, from, to);
     if (from.size() < 12) return std::nullopt;
     cv::Mat inliers;
     const cv::Mat affine = cv::estimateAffine2D(from, to, inliers, cv::RANSAC, 3.0, 20000, 0.999);
@@ -185,6 +194,43 @@ std::optional<ShapeAgainstReference> shapeAgainstReference(GDALDataset& ortho, c
     cv::bitwise_and(reached > 0, referenceMask, both);
     shape.covered = double(cv::countNonZero(both)) / std::max(1, cv::countNonZero(referenceMask));
     return shape;
+}
+
+// The most homography inliers the photo shares with one of its nearest photos by GPS (OpenCV's
+// SIFT at 1000 pixels wide, Lowe's ratio test, RANSAC at 3 pixels): whether its features match
+// its neighbours, told by a matcher that is not ours.
+int bestNeighbourInliers(const Photo& photo, const std::vector<Photo>& photos, std::size_t neighbours = 4)
+{
+    const auto featuresOf = [](const QString& path, std::vector<cv::KeyPoint>& points, cv::Mat& descriptors) {
+        cv::Mat image = cv::imread(path.toStdString(), cv::IMREAD_GRAYSCALE);
+        if (image.empty()) return false;
+        cv::resize(image, image, cv::Size(1000, image.rows * 1000 / image.cols), 0.0, 0.0, cv::INTER_AREA);
+        cv::SIFT::create(4000)->detectAndCompute(image, cv::noArray(), points, descriptors);
+        return !descriptors.empty();
+    };
+    std::vector<const Photo*> nearest;
+    for (const Photo& other : photos)
+        if (other.path != photo.path) nearest.push_back(&other);
+    std::sort(nearest.begin(), nearest.end(), [&](const Photo* a, const Photo* b) {
+        return (a->gps - photo.gps).squaredNorm() < (b->gps - photo.gps).squaredNorm();
+    });
+    nearest.resize(std::min(nearest.size(), neighbours));
+    std::vector<cv::KeyPoint> points;
+    cv::Mat descriptors;
+    if (!featuresOf(photo.path, points, descriptors)) return 0;
+    int best = 0;
+    for (const Photo* other : nearest) {
+        std::vector<cv::KeyPoint> otherPoints;
+        cv::Mat otherDescriptors;
+        if (!featuresOf(other->path, otherPoints, otherDescriptors)) continue;
+        std::vector<cv::Point2f> from, to;
+        ratioTestMatches(points, descriptors, otherPoints, otherDescriptors, from, to);
+        if (from.size() < 8) continue;
+        cv::Mat inliers;
+        if (cv::findHomography(from, to, cv::RANSAC, 3.0, inliers).empty()) continue;
+        best = std::max(best, cv::countNonZero(inliers));
+    }
+    return best;
 }
 
 } // namespace
@@ -331,6 +377,17 @@ void checkCompactCameraFlight(const QStringList& options, const CompactCameraFig
             continue;
         ++leftOut;
         EXPECT_GT(warning.size(), at + 12) << "a reason: " << warning.toStdString();
+        // A photo whose features match its neighbours is not said to have too few matched, and
+        // one said to have matched them does.
+        const QString path = warning.left(at), reason = warning.mid(at + 11);
+        const auto photo = std::find_if(withGps.begin(), withGps.end(), [&](const Photo& p) {
+            return QFileInfo(p.path).fileName() == QFileInfo(path).fileName();
+        });
+        if (photo == withGps.end()) continue;
+        if (reason.endsWith("too few features matched its neighbours"))
+            EXPECT_LT(bestNeighbourInliers(*photo, withGps), 100) << warning.toStdString();
+        else if (reason.contains("its features matched its neighbours"))
+            EXPECT_GE(bestNeighbourInliers(*photo, withGps), 20) << warning.toStdString();
     }
     EXPECT_GE(int(withGps.size()) - leftOut, leastPlaced) << warnings.join('\n').toStdString();
 

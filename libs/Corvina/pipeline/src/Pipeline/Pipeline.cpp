@@ -7,6 +7,8 @@
 #include "pipeline/DatasetReport.h"
 #include "pipeline/GraphBuilderImpl.h"
 #include "pipeline/OutputFraming.h"
+#include "pipeline/MeshBundleSteps.h"
+#include "pipeline/PlacementFailure.h"
 #include "pipeline/GraphBuilder.h"
 #include "bundle/PercentageCallbackBundle.h"
 #include "flatearth/GroundPlane.h"
@@ -359,6 +361,11 @@ Pipeline::ExecuteStatus Pipeline::bundleAdjustment()
     updateCapturesFromGraph(model.graph, model.geolocatedCameras);
     processReport_.featureCounts = graphBuilder_->featureCountStatistics();
     processReport_.geolocationAccuracy = graphBuilder_->geolocationAccuracyStatistics();
+    // Told while the edges still hold their matches.
+    const auto quality = cameraQualitySettings(configuration_);
+    placementFailures_.clear();
+    for (const auto& node : model.graph.nodes())
+        if (!node.enabled) placementFailures_.emplace(node.id, placementFailureReason(model.graph, node.id, quality));
     utils::flushLog();
     for (auto& node : model.graph.nodes()) node.features.clear();
     for (auto& edge : model.graph.edges()) {
@@ -393,6 +400,8 @@ void Pipeline::recordImageUse(const GraphModel& model)
         if (camera->isEnabled())
             processReport_.usedImages.insert(processReport_.usedImages.end(), camera->fileNames().begin(),
                                              camera->fileNames().end());
+        else if (const auto told = placementFailures_.find(index); told != placementFailures_.end())
+            leaveOut(processReport_.leftOutImages, camera->fileNames(), told->second);
         else
             leaveOut(processReport_.leftOutImages, camera->fileNames(),
                      "it could not be placed among the other photos: too few features matched its neighbours");
@@ -422,6 +431,8 @@ void disableObliqueCameras(ImageGraph& graph, const Eigen::Vector3d& normal)
 
 Pipeline::ExecuteStatus Pipeline::accurateCalibration()
 {
+    // The calibration's own graph holds no matches to tell a reason from.
+    placementFailures_.clear();
     graphBuilder_->buildNodesOnly(settings().oblique == stitching::ObliqueMode::Vertical);
     auto& model = graphBuilder_->model();
     if (model.geolocatedCameras.empty()) {
