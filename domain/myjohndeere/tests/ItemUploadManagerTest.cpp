@@ -1,5 +1,6 @@
 #include "MyJohnDeereTestSupport.h"
 
+#include "GeoTiffFixtures.h"
 #include "ProjectFixture.h"
 #include "testing/SharedData.h"
 
@@ -19,8 +20,6 @@
 #include <QSignalSpy>
 
 #include <gdal.h>
-#include <ogr_srs_api.h>
-#include <cpl_conv.h>
 
 #include <vector>
 
@@ -192,18 +191,9 @@ namespace {
 bool writeRaster(const std::string& path, int bands, GDALDataType type, bool alpha)
 {
     GDALAllRegister();
-    GDALDatasetH out = GDALCreate(GDALGetDriverByName("GTiff"), path.c_str(), 64, 48, bands, type, nullptr);
+    GDALDatasetH out = fixtures::createGeoTiff(QString::fromStdString(path), 64, 48, bands, type);
     if (!out)
         return false;
-    double gt[6] = {500000, 0.1, 0, 6000000, 0, -0.1};
-    GDALSetGeoTransform(out, gt);
-    OGRSpatialReferenceH srs = OSRNewSpatialReference(nullptr);
-    OSRImportFromEPSG(srs, 32632);
-    char* wkt = nullptr;
-    OSRExportToWkt(srs, &wkt);
-    GDALSetProjection(out, wkt);
-    CPLFree(wkt);
-    OSRDestroySpatialReference(srs);
     for (int b = 1; b <= bands; ++b) {
         GDALRasterBandH band = GDALGetRasterBand(out, b);
         GDALFillRaster(band, 10.0 * b, 0);
