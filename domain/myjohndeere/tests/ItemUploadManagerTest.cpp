@@ -1,8 +1,10 @@
 #include "MyJohnDeereTestSupport.h"
 
+#include "GeoTiffFixtures.h"
 #include "ProjectFixture.h"
 #include "testing/SharedData.h"
 
+#include "kwimage/GeoTiffImage.h"
 #include "kwimage/ImageManager.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/models/GeometryItem.h"
@@ -177,9 +179,70 @@ TEST(MapLayerFiles, DownscaleFactorsArePowersOfTwoAndRetriesShrink)
                           Case{30000, 3, 1, 4}, Case{10000, 4, 1, 1},
                           // within the margin a retry still shrinks the file
                           Case{6000, 3, 2, 2}, Case{6000, 3, 16, 16}})
-        EXPECT_EQ(ItemUploadManager::findOptimalRatio(c.side, c.side, c.bytes, c.rescaling), c.factor)
+        EXPECT_EQ(ItemUploadManager::ratioForEstimate(double(c.side) * double(c.side) * c.bytes, c.rescaling), c.factor)
             << c.side << " " << c.bytes << " " << c.rescaling;
     EXPECT_EQ(ItemUploadManager::toTifPath("/t/mjd-x/img_abc.png"), "/t/mjd-x/img_abc.tif");
+}
+
+namespace {
+
+// A small projected GeoTIFF of the given bands and sample type; the last band is marked alpha
+// when asked.
+bool writeRaster(const std::string& path, int bands, GDALDataType type, bool alpha)
+{
+    GDALAllRegister();
+    GDALDatasetH out = fixtures::createGeoTiff(QString::fromStdString(path), 64, 48, bands, type);
+    if (!out)
+        return false;
+    for (int b = 1; b <= bands; ++b) {
+        GDALRasterBandH band = GDALGetRasterBand(out, b);
+        GDALFillRaster(band, 10.0 * b, 0);
+        if (bands >= 3 && b <= 3)
+            GDALSetRasterColorInterpretation(band, GDALColorInterp(GCI_RedBand + b - 1));
+        if (alpha && b == bands)
+            GDALSetRasterColorInterpretation(band, GCI_AlphaBand);
+    }
+    GDALClose(out);
+    return true;
+}
+
+} // namespace
+
+// The estimate reads the opened raster's bands and sample type: an orthomosaic goes as RGB, or
+// RGBA when it has alpha or float samples; any other layer as its bands are stored.
+TEST(MapLayerFiles, BytesPerPixelOfTheOpenedRaster)
+{
+    struct Case {
+        const char* name;
+        int bands;
+        GDALDataType type;
+        bool alpha;
+        int orthomosaicBytes;
+        int layerBytes;
+    };
+    tillora::testing::TempDir dir;
+    for (const Case& c : {Case{"rgb", 3, GDT_Byte, false, 3, 3}, Case{"rgba", 4, GDT_Byte, true, 4, 4},
+                          Case{"ndvi", 1, GDT_Float32, false, 4, 4}, Case{"two", 2, GDT_UInt16, false, 3, 4},
+                          Case{"grey", 1, GDT_Byte, false, 3, 1}}) {
+        const std::string path = (dir / (std::string(c.name) + ".tif")).string();
+        ASSERT_TRUE(writeRaster(path, c.bands, c.type, c.alpha)) << c.name;
+        const auto image = ItemUploadManager::openGeoTiffImage(QString::fromStdString(path));
+        ASSERT_TRUE(image) << c.name;
+        EXPECT_EQ(ItemUploadManager::bytesPerPixel(*image, true), c.orthomosaicBytes) << c.name;
+        EXPECT_EQ(ItemUploadManager::bytesPerPixel(*image, false), c.layerBytes) << c.name;
+        // 64 x 48 pixels fit the limit at every attempt's factor
+        EXPECT_EQ(ItemUploadManager::findOptimalRatio(image, true, 1), 1.0) << c.name;
+        EXPECT_EQ(ItemUploadManager::findOptimalRatio(image, false, 4), 4.0) << c.name;
+    }
+}
+
+TEST(MapLayerFiles, NoRasterGivesFactorOneAndSaysWhy)
+{
+    cloudtest::LogCapture log;
+    EXPECT_FALSE(ItemUploadManager::openGeoTiffImage("/no/such/img_x.tif"));
+    EXPECT_TRUE(log.contains("Trying to add GeoTiffImage with an invalid file /no/such/img_x.tif")) << log.text();
+    EXPECT_EQ(ItemUploadManager::findOptimalRatio(nullptr, true, 8), 1.0);
+    EXPECT_TRUE(log.contains("Could not find GeoTiffImage! Cannot continue to find optimal ratio.")) << log.text();
 }
 
 // The orthophoto as a map layer: the extent sent equals gdalwarp's corners of the same copy and

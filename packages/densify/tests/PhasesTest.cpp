@@ -273,6 +273,46 @@ TEST(MakeNeighborCandidatePatches, SeedsLieOnTheParentPlane) {
   EXPECT_THROW(makeNeighborCandidatePatches(2, s, 1, block.cameras, CameraLuts{}, state, 2, none), std::out_of_range);
 }
 
+// Candidates in static chunks of 32 go to the threads in turn; the queue still gets the same
+// seeds in the same order for any team size (a merge in thread order would interleave them).
+TEST(MakeNeighborCandidatePatches, TheQueueDoesNotDependOnTheThreadCount) {
+  const SyntheticBlock& block = flatBlock();
+  std::vector<Vec3f> points;
+  for (int i = 0; i < 13; ++i)
+    for (int j = 0; j < 11; ++j) points.emplace_back(8.0f + 1.9f * static_cast<float>(i), 4.0f + 0.97f * static_cast<float>(j), 0.0f);
+  ExpansionSettings s;
+  std::vector<SeedBuckets> queues;
+  std::vector<int> counts;
+  for (int threads : {1, 2, 3, 7}) {
+    State state;
+    makeGrids(state, block.cameras.size(), 4, SyntheticBlock::kWidth, SyntheticBlock::kHeight);
+    layoutCandidates(block, state, points, 7);
+    SeedBuckets q(3, 9);
+    addSeed(q.buckets[0], {1, 2, 0}, 7, {0, 0}, {});  // older seeds stay in front
+    counts.push_back(makeNeighborCandidatePatches(threads, s, 1, block.cameras, block.luts, state,
+                                                  static_cast<int>(points.size()), q));
+    queues.push_back(std::move(q));
+  }
+  ASSERT_GT(counts[0], 4 * 32);  // more seeds than one chunk's candidates could make
+  for (std::size_t r = 1; r < queues.size(); ++r) {
+    EXPECT_EQ(counts[r], counts[0]);
+    ASSERT_EQ(queues[r].buckets.size(), queues[0].buckets.size());
+    for (std::size_t k = 0; k < queues[0].buckets.size(); ++k) {
+      const SeedBucket& a = queues[0].buckets[k];
+      const SeedBucket& b = queues[r].buckets[k];
+      ASSERT_EQ(a.size(), b.size()) << "bucket " << k;
+      for (std::size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(a.positions[i], b.positions[i]) << "bucket " << k << " seed " << i;
+        EXPECT_EQ(a.cells[i].x, b.cells[i].x);
+        EXPECT_EQ(a.cells[i].y, b.cells[i].y);
+        EXPECT_TRUE(std::equal(a.camIdLists[i].begin(), a.camIdLists[i].end(), b.camIdLists[i].begin(),
+                               b.camIdLists[i].end()));
+      }
+    }
+    EXPECT_EQ(queues[r].buckets[0].positions[0], (Float3{1, 2, 0}));
+  }
+}
+
 TEST(CandidateEvaluation, LevelsThresholdsAndEdgeCases) {
   struct LevelCase {
     int levels, patchLevel;

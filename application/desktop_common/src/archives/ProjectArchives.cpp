@@ -13,6 +13,7 @@
 #include "json_storage/DataStorageInterface.h"
 #include "kwproject/helpers/AnnotationHelper.h"
 #include "kwproject/services/AnnotationService.h"
+#include "kwproject/services/project/ProjectImportService.h"
 
 #include "common/CommandLineOperation.h"
 #include "common/Product.h"
@@ -343,220 +344,217 @@ QString archivedProjectName(const QString& archivePath)
     return project ? project->name() : QString();
 }
 
+namespace {
+
+// What the store and the data folder hold before an import, so that a failed one can take back
+// exactly what it added.
+struct StoreContents {
+    QSet<QUuid> layers, boundaries, reports, groups;
+    QSet<QString> dataFiles;
+
+    static QSet<QUuid> groupIds(interfaces::storage::DataStorageInterface& storage)
+    {
+        QSet<QUuid> ids;
+        auto add = [&ids](const auto& records) {
+            for (const auto& record : records)
+                if (record)
+                    ids.insert(record->uuid());
+        };
+        add(storage.farms());
+        add(storage.clients());
+        add(storage.companies());
+        add(storage.cropTypes());
+        add(storage.cropVarieties());
+        return ids;
+    }
+
+    static StoreContents read(interfaces::storage::DataStorageInterface& storage)
+    {
+        StoreContents contents;
+        for (const auto& layer : storage.layers())
+            if (layer)
+                contents.layers.insert(layer->uuid());
+        for (const auto& boundary : storage.boundaries())
+            if (boundary)
+                contents.boundaries.insert(boundary->uuid());
+        for (const auto& report : storage.allVadudOravurov())
+            if (report)
+                contents.reports.insert(report->uuid());
+        contents.groups = groupIds(storage);
+        const QString dataPath = ApplicationPaths::projectsDataPath();
+        fileService::forEachFile(dataPath, {}, [&](const QFileInfo& info) {
+            contents.dataFiles.insert(info.absoluteFilePath());
+        }, true);
+        return contents;
+    }
+};
+
+// Removes what the import added since `before`: the project, records, groups and data files.
+void takeBack(interfaces::storage::DataStorageInterface& storage, const StoreContents& before, const QUuid& projectId)
+{
+    if (storage.project(projectId))
+        storage.removeProject(projectId);
+    const StoreContents now = StoreContents::read(storage);
+    for (const QUuid& id : now.layers - before.layers)
+        storage.removeLayer(id);
+    for (const QUuid& id : now.boundaries - before.boundaries)
+        storage.removeBoundary(id);
+    for (const QUuid& id : now.reports - before.reports)
+        storage.removeVadudOravurov(id);
+    for (const QUuid& id : now.groups - before.groups) {
+        storage.removeFarm(id);
+        storage.removeClient(id);
+        storage.removeCompany(id);
+        storage.removeCropType(id);
+        storage.removeCropVariety(id);
+    }
+    for (const QString& path : now.dataFiles - before.dataFiles)
+        QFile::remove(path);
+    const QString snapshot = QFileInfo(ApplicationPaths::projectsDataPath() +
+                                       ApplicationPaths::projectSnapshotFileName(uuidToString(projectId)))
+                                 .absoluteFilePath();
+    if (!before.dataFiles.contains(snapshot))
+        QFile::remove(snapshot);
+}
+
+// The data file names a document's records give, for the check that they stay in the data folder.
+QStringList namedDataFiles(const QJsonObject& document)
+{
+    QStringList names;
+    for (const QJsonValue& value : document.value(QStringLiteral("layers")).toArray())
+        if (const auto layer = value.isObject() ? Layer::fromJson(value.toObject()) : nullptr)
+            names << layerFiles(*layer) << layer->targetedOperationsSettings().zonesGridFileName();
+    QJsonArray boundaries = document.value(QStringLiteral("borders")).toArray();
+    if (document.value(QStringLiteral("boundaries")).isObject())
+        boundaries.append(document.value(QStringLiteral("boundaries")));
+    for (const QJsonValue& value : std::as_const(boundaries))
+        if (const auto boundary = value.isObject() ? Boundary::fromJson(value.toObject()) : nullptr)
+            names << boundary->fileName();
+    names.removeAll(QString());
+    return names;
+}
+
+} // namespace
+
 ImportResult importArchive(interfaces::storage::DataStorageInterface& storage, const QString& archivePath,
                            const QString& unpackFolder, const QString& wantedName,
                            archiveService::OperationProgressInfo& progress)
 {
     ImportResult result;
+    const QString archive = archiveService::printableName(archivePath).c_str();
+    auto fail = [&](const QString& why, const char* logText) {
+        result.error = why;
+        CORV_LOG(corv::log::Info) << logText << archive.toStdString();
+        return result;
+    };
     const QJsonObject document = readArchiveDocument(archivePath, unpackFolder, &result.error);
-    if (document.isEmpty())
-        return result;
+    if (document.isEmpty()) {
+        const bool faulty = result.error.startsWith(QStringLiteral("faulty")) || result.error.startsWith(QStringLiteral("no kwf"));
+        return fail(result.error, faulty ? (result.error.startsWith(QStringLiteral("no kwf")) ? "no kwf file in archive "
+                                                                                             : "faulty kwf file in archive ")
+                                         : "error importing ");
+    }
     const auto project = Project::fromJson(document);
-    if (!project) {
-        result.error = QStringLiteral("faulty kwf file in archive");
-        return result;
+    if (!project)
+        return fail(QStringLiteral("faulty kwf file in archive"), "faulty kwf file in archive ");
+    if (project->version() > static_cast<int>(application::ProjectVersion::CURRENT))
+        return fail(QStringLiteral("the project was written by a newer version"), "error importing ");
+
+    // Bounded by what the records will take in the store, before anything is stored.
+    StoredSizeBudget budget;
+    bool withinBudget = budget.add(project->toJson());
+    for (const char* key : {"layers", "borders", "vadudOravurov"})
+        for (const QJsonValue& value : document.value(QLatin1String(key)).toArray())
+            withinBudget = withinBudget && (!value.isObject() || budget.add(value.toObject()));
+    if (document.value(QStringLiteral("boundaries")).isObject())
+        withinBudget = withinBudget && budget.add(document.value(QStringLiteral("boundaries")).toObject());
+    if (!withinBudget)
+        return fail(budget.refusal(), "error importing ");
+    // Every file a record names stays inside the data folder, or nothing is imported.
+    const QString dataPath = ApplicationPaths::projectsDataPath();
+    for (const QString& name : namedDataFiles(document)) {
+        if (!fileService::isSafeRelativePath(dataPath, name)) {
+            CORV_LOG(corv::log::Warning) << "refusing data file " << archiveService::printableName(name) << " of " << archive.toStdString();
+            return fail(QStringLiteral("a data file outside the projects data folder"), "error importing ");
+        }
     }
-    if (project->version() > static_cast<int>(application::ProjectVersion::CURRENT)) {
-        result.error = QStringLiteral("the project was written by a newer version");
-        return result;
-    }
+
     QSet<QString> storedNames;
     for (const auto& stored : storage.projects())
         if (stored)
             storedNames.insert(stored->name());
     result.projectName = makeUniqueProjectName(storedNames, wantedName.isEmpty() ? project->name() : wantedName);
-
-    const QString oldProjectId = uuidToString(project->uuid());
     const QUuid newProjectId = QUuid::createUuid();
-    const bool excludeData = document.value(QStringLiteral("excludeData")).toBool();
 
-    // New records, new ids, new file names.
-    QList<PlannedFile> plan;
-    std::vector<std::shared_ptr<Layer>> layers;
-    QHash<QUuid, QUuid> newLayerIds;
-    for (const QJsonValue& value : document.value(QStringLiteral("layers")).toArray()) {
-        if (!value.isObject())
-            continue;
-        const auto layer = Layer::fromJson(value.toObject());
-        if (!layer)
-            continue;
-        const QString oldId = uuidToString(layer->uuid());
-        const QStringList oldFiles = layerFiles(*layer);
-        const QUuid newId = QUuid::createUuid();
-        newLayerIds.insert(layer->uuid(), newId);
-        layer->setUuid(newId);
-        layer->setFileName(renamedFile(layer->fileName(), oldId, uuidToString(newId)));
-        layer->setAnnotationFileName(renamedFile(layer->annotationFileName(), oldId, uuidToString(newId)));
-        planRenamedFiles(plan, oldFiles, layerFiles(*layer));
-        layers.push_back(layer);
-    }
-    auto copiedBoundary = [&](const QJsonObject& object) -> std::shared_ptr<Boundary> {
-        const auto boundary = Boundary::fromJson(object);
-        if (!boundary)
-            return nullptr;
-        const QString oldFile = boundary->fileName();
-        const QString oldId = uuidToString(boundary->uuid());
-        const QUuid newId = QUuid::createUuid();
-        boundary->setUuid(newId);
-        boundary->setFileName(renamedFile(oldFile, oldId, uuidToString(newId)));
-        if (!oldFile.isEmpty())
-            plan.append({oldFile, boundary->fileName()});
-        return boundary;
-    };
-    std::shared_ptr<Boundary> boundary;
-    if (document.value(QStringLiteral("boundaries")).isObject())
-        boundary = copiedBoundary(document.value(QStringLiteral("boundaries")).toObject());
-    std::vector<std::shared_ptr<Boundary>> borders;
-    for (const QJsonValue& value : document.value(QStringLiteral("borders")).toArray())
-        if (value.isObject())
-            if (auto border = copiedBoundary(value.toObject()))
-                borders.push_back(border);
-    // A derived layer names its source by the source's new id; a source outside the project is none.
-    for (const auto& layer : layers)
-        if (!layer->sourceLayerUuid().isNull())
-            layer->setSourceLayerUuid(newLayerIds.value(layer->sourceLayerUuid()));
-    // Field-insights reports follow their layers to the new ids; one of a layer not imported stays out.
-    std::vector<std::shared_ptr<VadudOravurov>> reports;
-    for (const QJsonValue& value : document.value(QStringLiteral("vadudOravurov")).toArray()) {
-        const auto report = value.isObject() ? VadudOravurov::fromJson(value.toObject()) : nullptr;
-        if (!report || !newLayerIds.contains(report->layerId()))
-            continue;
-        report->setUuid(QUuid::createUuid());
-        report->setLayerId(newLayerIds.value(report->layerId()));
-        reports.push_back(report);
-    }
-    plan.append({ApplicationPaths::projectSnapshotFileName(oldProjectId),
-                 ApplicationPaths::projectSnapshotFileName(uuidToString(newProjectId))});
-
-    // Bounded by what the records will take in the store, before anything is stored.
-    StoredSizeBudget budget;
-    bool withinBudget = budget.add(project->toJson());
-    for (const auto& layer : layers)
-        withinBudget = withinBudget && budget.add(layer->toJson());
-    if (boundary)
-        withinBudget = withinBudget && budget.add(boundary->toJson());
-    for (const auto& border : borders)
-        withinBudget = withinBudget && budget.add(border->toJson());
-    for (const auto& report : reports)
-        withinBudget = withinBudget && budget.add(report->toJson());
-    if (!withinBudget) {
-        result.error = budget.refusal();
+    // Everything but the rasters is unpacked beside the document; the rasters come straight from
+    // their entries to their places in the data folder.
+    const QString folder = QDir::cleanPath(unpackFolder);
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System))
+        QFile::remove(folder + QLatin1Char('/') + name);  // the document read above comes again
+    const Result unpacked = archiveService::extractFiles(folder, archivePath, progress, QStringLiteral(".tif"), {}, false);
+    if (unpacked == Result::CANCELLED) {
+        result.status = Result::CANCELLED;
+        result.error = QStringLiteral("import canceled during unzip");
         return result;
     }
+    if (unpacked != Result::SUCCESS)
+        return fail(QStringLiteral("error unzipping"), "error unzipping ");
+    // The thumbnail goes beside the document, where the import takes the project's picture from.
+    const QString unpackedData = ApplicationPaths::projectDataPath(folder);
+    const QStringList snapshots = QDir(unpackedData).entryList({QLatin1Char('*') + ApplicationPaths::snapshotFileName()},
+                                                               QDir::Files | QDir::NoSymLinks, QDir::Name);
+    if (snapshots.isEmpty() ||
+        !ProjectImportService::copyWithoutOverwriting(unpackedData + snapshots.first(),
+                                                      folder + QLatin1Char('/') + ApplicationPaths::snapshotFileName()))
+        CORV_LOG(corv::log::Info) << "no snapshot found for " << archive.toStdString();
 
-    // Data files: exact entries, destinations inside the data folder, nothing overwritten.
-    const QString dataPath = ApplicationPaths::projectsDataPath();
-    QStringList written;
-    auto cleanUp = [&] {
-        QStringList undeleted;
-        deleteDataFiles(written, undeleted);
-    };
-    // Unpacks one entry to a new file of the data folder; on failure everything written goes.
-    auto extract = [&](const QString& entry, const QString& relativeDestination) {
-        const QString destination = dataPath + relativeDestination;
-        fileService::makePath(QFileInfo(destination).absolutePath());
-        written << relativeDestination;
-        const Result extracted = archiveService::extractEntry(archivePath, entry, destination, progress);
-        if (extracted == Result::SUCCESS)
+    // Each data file is taken from its exact entry "Data/<path>"; an entry the archive lacks (the
+    // file was gone on the exporting machine) is no error, an existing destination is.
+    const archiveService::ArchiveListing listing = archiveService::listFiles(archivePath);
+    const QString unpackPrefix = folder + QLatin1Char('/');
+    bool copyCancelled = false;
+    ProjectImportService* running = nullptr;
+    const ProjectImportService::CopyFunction copyFromArchive = [&](const QString& source, const QString& destination) {
+        QString entry = source;
+        entry.replace(folder, QString());
+        entry.remove(0, 1);
+        if (!source.startsWith(unpackPrefix) || !listing.files.contains(entry))
             return true;
-        cleanUp();
-        result.status = extracted;
-        result.error = extracted == Result::CANCELLED ? QStringLiteral("import canceled during unzip")
-                                                      : QStringLiteral("error unzipping");
-        return false;
+        if (QFileInfo::exists(destination)) {
+            CORV_LOG(corv::log::Warning) << "a data file exists already: " << destination.toStdString();
+            return false;
+        }
+        const Result extracted = archiveService::extractEntry(archivePath, entry, destination, progress);
+        if (extracted == Result::CANCELLED && running) {
+            copyCancelled = true;
+            running->cancel();
+        }
+        return extracted == Result::SUCCESS;
     };
-    if (!excludeData) {
-        const archiveService::ArchiveListing listing = archiveService::listFiles(archivePath);
-        for (const PlannedFile& file : std::as_const(plan)) {
-            if (!fileService::isSafeRelativePath(dataPath, file.entryPath) ||
-                !fileService::isSafeRelativePath(dataPath, file.newPath)) {
-                CORV_LOG(corv::log::Warning) << "ProjectsIOBackend: refusing data file "
-                                             << archiveService::printableName(file.entryPath) << " of "
-                                             << archiveService::printableName(archivePath);
-                cleanUp();
-                result.error = QStringLiteral("a data file outside the projects data folder");
-                return result;
-            }
-            const QString entry = kDataPrefix + file.entryPath;
-            if (!listing.files.contains(entry))
-                continue; // not exported (it was gone on the exporting machine)
-            const QString destination = dataPath + file.newPath;
-            if (QFileInfo::exists(destination)) {
-                cleanUp();
-                result.error = QStringLiteral("a data file exists already: ") + file.newPath;
-                return result;
-            }
-            if (!extract(entry, file.newPath))
-                return result;
-        }
-        // Attachments, named by the annotation files just unpacked, keep their names (each is
-        // unique to its file); one already here is the same file and is left as it is.
-        for (const auto& layer : layers) {
-            if (!written.contains(layer->annotationFileName()))
-                continue;
-            for (const QString& attachment : annotationAttachments(layer->annotationFileName())) {
-                const QString entry = kDataPrefix + attachment;
-                const QString destination = dataPath + attachment;
-                if (!listing.files.contains(entry) || QFileInfo::exists(destination))
-                    continue;
-                if (!extract(entry, attachment))
-                    return result;
-            }
-        }
-    }
-
-    // The records, the project last.
-    bool saved = true;
-    for (const auto& layer : layers)
-        saved = storage.saveLayer(*layer) && saved;
-    if (boundary)
-        saved = storage.saveBoundary(*boundary) && saved;
-    for (const auto& border : borders)
-        saved = storage.saveBoundary(*border) && saved;
-    for (const auto& report : reports)
-        saved = storage.saveVadudOravurov(*report) && saved;
-    project->setUuid(newProjectId);
-    project->setName(result.projectName);
-    project->clearLayers();
-    for (const auto& layer : layers)
-        project->addLayer(layer->uuid());
-    project->setBoundary(boundary ? boundary->uuid() : QUuid());
-    project->clearBorders();
-    for (const auto& border : borders)
-        project->addBorder(border->uuid());
-    // Assignments travel as names: a farm or client this store does not hold yet is made here, so
-    // that the project keeps it on another machine or after its group was deleted.
-    QList<std::pair<application::ProjectGroupType, QString>> madeGroups;
-    for (application::ProjectGroupType kind : groupEntities::kKinds) {
-        const QString groupName = document.value(assignmentKey(kind)).toString();
-        QUuid id;
-        if (!groupName.isEmpty()) {
-            id = groupEntities::find(storage, kind, groupName);
-            if (id.isNull() && !(id = groupEntities::getOrCreateGroupEntity(storage, kind, groupName)).isNull())
-                madeGroups.append({kind, groupName});
-            saved = saved && !id.isNull();
-        }
-        groupEntities::assign(*project, kind, id);
-    }
-    saved = saved && storage.saveProject(*project);
-    if (!saved) {
-        for (const auto& [kind, groupName] : madeGroups)
-            groupEntities::removeGroupEntity(storage, kind, groupName);
-        for (const auto& layer : layers)
-            storage.removeLayer(layer->uuid());
-        if (boundary)
-            storage.removeBoundary(boundary->uuid());
-        for (const auto& border : borders)
-            storage.removeBoundary(border->uuid());
-        for (const auto& report : reports)
-            storage.removeVadudOravurov(report->uuid());
-        cleanUp();
-        result.error = QStringLiteral("the project could not be stored");
+    const StoreContents before = StoreContents::read(storage);
+    ProjectImportService service(ApplicationPaths::projectLocation(), result.projectName, uuidToString(newProjectId),
+                                 ProjectImportService::ImportMode::Import, copyFromArchive);
+    running = &service;
+    // The one document at the archive's root, as the check above read it.
+    const QStringList documents =
+        QDir(folder).entryList({QLatin1Char('*') + projectFileSuffix()}, QDir::Files | QDir::NoSymLinks, QDir::Name);
+    if (documents.size() != 1)
+        return fail(QStringLiteral("no kwf file in archive"), "no kwf file in archive ");
+    const auto status = service.importLocalProject(folder + QLatin1Char('/') + documents.first(), false);
+    if (status == ProjectImportService::ProjectImportStatus::Success && ProjectImportService::migrateLegacyAnnotationFiles() &&
+        storage.project(newProjectId)) {
+        result.projectId = newProjectId;
+        result.status = Result::SUCCESS;
         return result;
     }
-    result.projectId = newProjectId;
-    result.status = Result::SUCCESS;
-    return result;
+    // A failed import takes back what it stored and copied.
+    takeBack(storage, before, newProjectId);
+    if (copyCancelled || status == ProjectImportService::ProjectImportStatus::Canceled) {
+        result.status = Result::CANCELLED;
+        result.error = QStringLiteral("import canceled during unzip");
+        return result;
+    }
+    return fail(QStringLiteral("the project could not be stored"), "error importing ");
 }
 
 void installUnavailableDataCheck()

@@ -20,6 +20,7 @@
 #include <QFutureWatcher>
 #include <QMetaEnum>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtConcurrent>
 
@@ -321,7 +322,7 @@ void ProjectsIOBackend::startImport(const QVariantList& entries, bool single)
             // with everything unpacked in it when the task ends.
             QTemporaryDir operationFolder(ApplicationPaths::systemTempPath() + QStringLiteral("-import-XXXXXX"));
             if (!storage || !operationFolder.isValid()) {
-                CORV_LOG(corv::log::Error) << "ProjectsIOBackend: Temporary directory is invalid";
+                CORV_LOG(corv::log::Error) << "Temporary directory is invalid";
                 for (const QVariant& entry : entries) {
                     outcome.failed << entry.toHash().value(QStringLiteral("projectPath")).toString();
                     outcome.failureReasons << (storage ? QStringLiteral("no temporary folder could be made to unpack it")
@@ -329,8 +330,9 @@ void ProjectsIOBackend::startImport(const QVariantList& entries, bool single)
                 }
                 return outcome;
             }
-            CORV_LOG(corv::log::Debug) << "ProjectsIOBackend: Using temporary folder: "
-                                       << operationFolder.path().toStdString();
+            const QString operationPath = operationFolder.path() + QLatin1Char('/');
+            CORV_LOG(corv::log::Debug) << (single ? "Using temp folder: " : "Using temporary folder: ")
+                                       << operationPath.toStdString();
             qint64 total = 0;
             for (const QVariant& entry : entries) {
                 const QVariantHash hash = entry.toHash();
@@ -350,17 +352,21 @@ void ProjectsIOBackend::startImport(const QVariantList& entries, bool single)
                     outcome.cancelled = true;
                     break;
                 }
-                // A fresh folder per archive: archives sharing a base name never meet.
-                QTemporaryDir unpackFolder(operationFolder.path() + QStringLiteral("/archive-XXXXXX"));
-                if (!unpackFolder.isValid()) {
-                    CORV_LOG(corv::log::Warning) << "ProjectsIOBackend: Could not create temporary folder for importing "
-                                                 << archive.toStdString();
+                // The archive's base name (up to its first dot) in the operation's folder; it is
+                // removed again after the archive, so archives sharing a base name never meet.
+                const QString baseName = QFileInfo(archive).fileName().section(QLatin1Char('.'), 0, 0);
+                const QString unpackFolder = QFileInfo(archive).isFile() && !baseName.isEmpty()
+                                                 ? operationPath + baseName
+                                                 : operationFolder.path();
+                const auto removeUnpacked = qScopeGuard([&unpackFolder] { QDir(unpackFolder).removeRecursively(); });
+                if (!QDir(unpackFolder).removeRecursively() || !fileService::makePath(unpackFolder)) {
+                    CORV_LOG(corv::log::Info) << "Could not create temporary folder for importing " << archive.toStdString();
                     outcome.failed << archive;
                     outcome.failureReasons << QStringLiteral("no temporary folder could be made to unpack it");
                     continue;
                 }
                 const QString wanted = single ? QString() : hash.value(QStringLiteral("projectName")).toString();
-                const ImportResult result = importArchive(*storage, archive, unpackFolder.path(), wanted, info);
+                const ImportResult result = importArchive(*storage, archive, unpackFolder, wanted, info);
                 if (result.status == Result::SUCCESS) {
                     outcome.imported << ImportedProject{result.projectId, result.projectName,
                                                         !single && hash.value(QStringLiteral("excludeData")).toBool(),
@@ -370,8 +376,6 @@ void ProjectsIOBackend::startImport(const QVariantList& entries, bool single)
                     outcome.cancelled = true;
                     break;
                 } else {
-                    CORV_LOG(corv::log::Warning) << "ProjectsIOBackend: " << result.error.toStdString() << " "
-                                                 << archive.toStdString();
                     outcome.messages << result.error;
                     outcome.failed << archive;
                     outcome.failureReasons << result.error;

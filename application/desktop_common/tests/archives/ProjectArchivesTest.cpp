@@ -5,8 +5,32 @@
 #include "common/storage/VadudOravurov.h"
 #include "kwproject/services/AnnotationService.h"
 
+#include "utils/Log.h"
+
 #include <QMap>
 #include <QRegularExpression>
+
+#include <sstream>
+
+namespace {
+
+// An annotation file's features as the import stores them: every feature has its attachment
+// list, empty when it has none; a file without that list compares equal to its import.
+QJsonArray annotationFeatures(const QString& path)
+{
+    QJsonArray features = QJsonDocument::fromJson(readAll(path)).object().value("features").toArray();
+    for (qsizetype i = 0; i < features.size(); ++i) {
+        QJsonObject feature = features[i].toObject();
+        QJsonObject properties = feature.value("properties").toObject();
+        if (properties.value("attachmentPath").toArray().isEmpty())
+            properties.remove("attachmentPath");
+        feature.insert("properties", properties);
+        features[i] = feature;
+    }
+    return features;
+}
+
+} // namespace
 
 TEST(ProjectArchiveNames, ExportFolderAndFileNames)
 {
@@ -98,7 +122,8 @@ TEST_F(ProjectArchivesTest, ExportedProjectImportsBackAsAnIdenticalSecondProject
     EXPECT_NE(copiedLayer->fileName(), layer->fileName());
     const QString data = ApplicationPaths::projectsDataPath();
     EXPECT_EQ(sha256(data + copiedLayer->fileName()), sha256(data + layer->fileName()));
-    EXPECT_EQ(sha256(data + copiedLayer->annotationFileName()), sha256(data + layer->annotationFileName()));
+    EXPECT_NE(copiedLayer->annotationFileName(), layer->annotationFileName());
+    EXPECT_EQ(annotationFeatures(data + copiedLayer->annotationFileName()), annotationFeatures(data + layer->annotationFileName()));
     QSet<QUuid> reportLayers;
     const auto reports = storage->allVadudOravurov();
     for (const auto& stored : reports) {
@@ -231,12 +256,19 @@ TEST_F(ProjectArchivesTest, AnnotationAttachmentsTravelWithTheProjectAndOnlySafe
     EXPECT_TRUE(projectsIO::listProjectFiles(*storage, original, true).hasMissingFiles); // a picture is gone
     const QUuid imported = importOne(backend, archive);
     ASSERT_FALSE(imported.isNull());
-    EXPECT_EQ(readAll(data + photo), photoBytes);
-    EXPECT_EQ(readAll(data + note), noteBytes);
     const auto copiedLayer = storage->layer(storage->project(imported)->layers().first());
-    EXPECT_EQ(AnnotationService::instance()->listAttachments(data + copiedLayer->annotationFileName(), nullptr, 0)
-                  .attachments.size(),
-              2); // the two files; the unsafe names stay as they were and resolve to nothing
+    // The two files, under new names of the import's own; the unsafe names resolve to nothing.
+    const auto attachments =
+        AnnotationService::instance()->listAttachments(data + copiedLayer->annotationFileName(), nullptr, 0).attachments;
+    ASSERT_EQ(attachments.size(), 2);
+    QList<QByteArray> copiedBytes;
+    for (const auto& attachment : attachments) {
+        EXPECT_TRUE(fileService::isSingleSafeComponent(attachment.second)) << attachment.second.toStdString();
+        EXPECT_NE(attachment.second, photo);
+        EXPECT_NE(attachment.second, note);
+        copiedBytes << readAll(data + attachment.second);
+    }
+    EXPECT_EQ(copiedBytes, (QList<QByteArray>{photoBytes, noteBytes}));
 
     // An attachment already here is left as it is; an archive naming one outside writes nothing there.
     writeBytes(data + note, "kept");
@@ -372,6 +404,53 @@ TEST_F(ProjectArchivesTest, HostileArchivesAreRefusedAndNothingLeavesTheFolders)
     EXPECT_EQ(readAll(data + storage->layer(kept->layers().first())->fileName()), "kept");
     for (const QString& file : filesBelow(data))
         EXPECT_FALSE(QFileInfo(data + file).isSymLink()) << file.toStdString();
+}
+
+// The project's picture comes along as the new project's own; the raster is taken from its entry
+// to its place (nothing of it is left in the temporary folders); the log says what happened to
+// each archive, and an archive without a picture still imports.
+TEST_F(ProjectArchivesTest, PictureAndRasterTravelAndTheLogNamesEachArchive)
+{
+    const QString data = ApplicationPaths::projectsDataPath();
+    const QUuid original = storeProject("Pictured", "raster of the field");
+    const QByteArray picture = "\x89PNG picture of the field";
+    writeBytes(data + ApplicationPaths::projectSnapshotFileName(uuidToString(original)), picture);
+    const QUuid bare = storeProject("Bare", "bare raster");
+    ProjectsIOBackend backend(nullptr, nullptr);
+    const QString folder = exportProjects(backend, {original, bare});
+    ASSERT_EQ(backend.lastResult(), Result::SUCCESS);
+
+    std::ostringstream logged;
+    const int level = corv::utils::logLevel();
+    corv::utils::setLogLevel(int(corv::log::Debug));
+    corv::utils::logToConsole();
+    corv::utils::setLogConsoleStream(&logged);
+    const QUuid imported = importOne(backend, folder + "Pictured.kwz");
+    const QUuid importedBare = importOne(backend, folder + "Bare.kwz");
+    pythonZip(root + "/empty.kwz", QJsonArray{QJsonArray{"Data/a.txt", "x"}});
+    EXPECT_TRUE(importOne(backend, root + "/empty.kwz").isNull());
+    pythonZip(root + "/faulty.kwz", QJsonArray{QJsonArray{"P.kwf", "not json"}});
+    EXPECT_TRUE(importOne(backend, root + "/faulty.kwz").isNull());
+    corv::utils::setLogConsoleStream(nullptr);
+    corv::utils::setLogLevel(level);
+    const std::string log = logged.str();
+
+    ASSERT_FALSE(imported.isNull());
+    ASSERT_FALSE(importedBare.isNull());
+    EXPECT_EQ(readAll(data + ApplicationPaths::projectSnapshotFileName(uuidToString(imported))), picture);
+    EXPECT_FALSE(QFileInfo::exists(data + ApplicationPaths::projectSnapshotFileName(uuidToString(importedBare))));
+    const auto layer = storage->layer(storage->project(imported)->layers().first());
+    EXPECT_EQ(readAll(data + layer->fileName()), "raster of the field");
+    EXPECT_NE(log.find("Using temp folder: "), std::string::npos) << log;
+    EXPECT_NE(log.find("no snapshot found for " + (folder + "Bare.kwz").toStdString()), std::string::npos) << log;
+    EXPECT_EQ(log.find("no snapshot found for " + (folder + "Pictured.kwz").toStdString()), std::string::npos) << log;
+    EXPECT_NE(log.find("no kwf file in archive " + (root + "/empty.kwz").toStdString()), std::string::npos) << log;
+    EXPECT_NE(log.find("faulty kwf file in archive " + (root + "/faulty.kwz").toStdString()), std::string::npos) << log;
+    // Nothing unpacked is left behind: the operation's folder goes with its contents.
+    const QStringList leftovers = QDir(QFileInfo(ApplicationPaths::systemTempPath()).absolutePath())
+                                      .entryList({QFileInfo(ApplicationPaths::systemTempPath()).fileName() + "-import-*"},
+                                                 QDir::Dirs | QDir::Hidden);
+    EXPECT_TRUE(leftovers.isEmpty()) << leftovers.join(", ").toStdString();
 }
 
 TEST_F(ProjectArchivesTest, ArchivesSharingABaseNameImportTheirOwnDocuments)

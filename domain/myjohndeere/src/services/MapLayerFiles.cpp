@@ -8,6 +8,7 @@
 #include "imageio/RgbConverter.h"
 #include "imageio/TiffIo.h"
 #include "imageio/TiffReader.h"
+#include "kwimage/GeoTiffImage.h"
 #include "kwimage/ImageConverter.h"
 #include "kwproject/helpers/AnnotationHelper.h"
 #include "kwproject/helpers/Workflow/Workflow.h"
@@ -17,6 +18,7 @@
 #include "myjohndeere/helpers/JsonGenerator.h"
 #include "utils/Log.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -36,20 +38,6 @@ namespace {
 const char* kLog = "JohnDeere ItemUploadManager: ";
 
 const ImageLayer* imageLayerOf(const UploadLayer& entry) { return qobject_cast<const ImageLayer*>(entry.layer()); }
-
-// Bytes per pixel of the written copy: RGB or RGBA for an orthomosaic, the bands as stored else.
-int bytesPerPixel(const corv::imageio::GeoTiffReader& reader, bool orthomosaic)
-{
-    const auto& bands = reader.bandInfos();
-    const int pixelType = reader.pixelType();
-    if (orthomosaic) {
-        const bool alpha = std::any_of(bands.begin(), bands.end(),
-                                       [](const corv::image::BandInfo& b) { return int(b.type) == 13; });
-        return pixelType == 2 || alpha ? 4 : 3;
-    }
-    const int sample = pixelType == 0 ? 1 : pixelType == 1 ? 2 : 4;
-    return int(bands.size()) * sample;
-}
 
 struct Extent {
     bool valid = false;
@@ -99,9 +87,42 @@ QDateTime ItemUploadManager::layerCreationDate(const UploadLayer& entry)
     return layer ? layer->metadata().creationDate : QDateTime();
 }
 
-double ItemUploadManager::findOptimalRatio(std::int64_t width, std::int64_t height, int bytesPerPixel, double rescaling)
+std::shared_ptr<GeoTiffImage> ItemUploadManager::openGeoTiffImage(const QString& path)
 {
-    const double estimate = double(width) * double(height) * bytesPerPixel;
+    auto image = std::make_shared<GeoTiffImage>();
+    if (auto* app = QCoreApplication::instance(); app && image->thread() != app->thread())
+        image->moveToThread(app->thread());
+    if (!image->open(path)) {
+        CORV_LOG(corv::log::Error) << kLog << "Trying to add GeoTiffImage with an invalid file " << path.toStdString();
+        return {};
+    }
+    return image;
+}
+
+int ItemUploadManager::bytesPerPixel(const GeoTiffImage& image, bool orthomosaic)
+{
+    const auto& bands = image.bandInfos();
+    const int pixelType = image.pixelType();
+    if (orthomosaic) {
+        const bool alpha = std::any_of(bands.begin(), bands.end(),
+                                       [](const corv::image::BandInfo& b) { return int(b.type) == 13; });
+        return pixelType == 2 || alpha ? 4 : 3;
+    }
+    const int sample = pixelType == 0 ? 1 : pixelType == 1 ? 2 : 4;
+    return int(bands.size()) * sample;
+}
+
+double ItemUploadManager::findOptimalRatio(const std::shared_ptr<GeoTiffImage>& image, bool orthomosaic, double rescaling)
+{
+    if (!image) {
+        CORV_LOG(corv::log::Error) << kLog << "Could not find GeoTiffImage! Cannot continue to find optimal ratio.";
+        return 1;
+    }
+    return ratioForEstimate(double(image->width()) * double(image->height()) * bytesPerPixel(*image, orthomosaic), rescaling);
+}
+
+double ItemUploadManager::ratioForEstimate(double estimate, double rescaling)
+{
     if (estimate / 1.1 <= double(kSizeLimit))
         return std::max(1.0, rescaling);  // from the second attempt on the file must shrink
     const double scaleToApply = std::sqrt(double(kSizeLimit) / (estimate * 0.25));
@@ -124,14 +145,7 @@ double ItemUploadManager::preScaledRatio(const std::shared_ptr<UploadLayer>& ent
         CORV_LOG(corv::log::Warning) << kLog << "Cannot find UploadLayer to get pre-scaled ratio of selected layer.";
         return 0;
     }
-    try {
-        corv::imageio::GeoTiffReader reader(sourceTiffPath(*entry).toStdString());
-        return 100.0 / findOptimalRatio(reader.width(), reader.height(), bytesPerPixel(reader, isOrthomosaicLayer(entry->layer())), 1);
-    } catch (const std::exception&) {
-        CORV_LOG(corv::log::Error) << kLog << "Trying to add GeoTiffImage with an invalid file "
-                                   << sourceTiffPath(*entry).toStdString();
-        return 100;
-    }
+    return 100.0 / findOptimalRatio(openGeoTiffImage(sourceTiffPath(*entry)), isOrthomosaicLayer(entry->layer()), 1);
 }
 
 void ItemUploadManager::copyTiffFileToTempFolderTask(WorkflowTask& task)
@@ -159,14 +173,14 @@ void ItemUploadManager::copyTiffFileToTempFolderTask(WorkflowTask& task)
     const QString destination = toTifPath(entry->tempFilePath());
     const bool orthomosaic = isOrthomosaicLayer(layer);
     const auto composite = layer->falseColorComposite();
+    // An unreadable source gives the estimate 1; the writer then reports the failure.
+    const std::shared_ptr<GeoTiffImage> image = openGeoTiffImage(source);
     try {
         corv::imageio::GeoTiffReader reader(source.toStdString());
-        const int bytes = bytesPerPixel(reader, orthomosaic);
-        const corv::imageio::MinMaxValue range{layer->colorMapData() ? layer->colorMapData()->imageMinValue() : 0.0,
-                                               layer->colorMapData() ? layer->colorMapData()->imageMaxValue() : 255.0};
+        const corv::imageio::MinMaxValue range{image ? image->displayMinValue() : 0.0, image ? image->displayMaxValue() : 255.0};
         for (double rescaling = 1; rescaling < 20; rescaling *= 2) {
             QFile::remove(destination);
-            const double factor = findOptimalRatio(reader.width(), reader.height(), bytes, rescaling);
+            const double factor = findOptimalRatio(image, orthomosaic, rescaling);
             CORV_LOG(corv::log::Notice) << kLog << "Attempt to generate an output file with the scale " << factor;
             const bool written =
                 orthomosaic ? corv::imageio::convertToRGBAU8(destination.toStdString(), reader, range, composite,
@@ -270,6 +284,11 @@ void ItemUploadManager::convertMapLayerFileResourceTask(WorkflowTask& task)
         return;
     }
     const QString working = toTifPath(entry->tempFilePath());
+    if (!openGeoTiffImage(working)) {
+        CORV_LOG(corv::log::Error) << kLog << "failed to get GeoTiffImage for file " << working.toStdString();
+        task.finish(false);
+        return;
+    }
     const ImageLayer* layer = imageLayerOf(*entry);
     const bool orthomosaic = isOrthomosaicLayer(layer);
     QString rendered = working;

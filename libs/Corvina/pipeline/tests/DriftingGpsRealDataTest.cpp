@@ -31,6 +31,7 @@
 #include <map>
 #include <memory>
 #include <sstream>
+#include <thread>
 
 using namespace corv;
 using namespace corv::pipeline;
@@ -92,7 +93,7 @@ struct MapOfRun {
 };
 
 MapOfRun runFlight(const fs::path& work, WorkflowType workflow, const std::vector<std::string>& photos,
-                   const std::map<std::string, Eigen::Vector2d>& gps, const Flight& flight)
+                   const std::map<std::string, Eigen::Vector2d>& gps, const Flight& flight, unsigned threads = 4)
 {
     MapOfRun map;
     fs::create_directories(work);
@@ -104,7 +105,7 @@ MapOfRun runFlight(const fs::path& work, WorkflowType workflow, const std::vecto
     std::ostringstream logged;
     utils::logToConsole();
     utils::setLogConsoleStream(&logged);
-    auto pipeline = pipeline_test::makeFolderPipeline(work, workflow, photos);
+    auto pipeline = pipeline_test::makeFolderPipeline(work, workflow, photos, false, threads);
     std::atomic<bool> cancel{false};
     const auto result = pipeline_test::runLikeWorker(*pipeline, cancel);
     utils::setLogConsoleStream(nullptr);
@@ -221,4 +222,43 @@ TEST_F(DriftingGpsRealData, FarmFlightGivesTheMapOfItsOriginalPhotos)
     TILLORA_REQUIRE_EXTRA_DATA(folder, "seneca");
     if (!tillora::testing::hasCommand("exiftool")) GTEST_SKIP() << "exiftool not installed";
     expectTheOriginalMap(Flight{folder, 32617, 0.029, 80.0, ".jpg"}, tempDir.path());
+}
+
+// The farm flight's even crop holds many look-alike features; with every processor thread, as
+// the program runs, the default feature count places every photo in a map to the scale of the
+// photos' GPS positions: the photo centres found in the orthomosaic fit them by a similarity of
+// scale 1 (5 %). Reads $TILLORA_EXTRA_DATA/seneca.
+TEST_F(DriftingGpsRealData, FarmFlightKeepsTheScaleOfItsGps)
+{
+    TILLORA_REQUIRE_EXTRA_DATA(folder, "seneca");
+    if (!tillora::testing::hasCommand("exiftool")) GTEST_SKIP() << "exiftool not installed";
+    const Flight flight{folder, 32617, 0.029, 80.0, ".jpg"};
+    const auto photos = tillora::testing::filesWithExtension(flight.folder, flight.extension);
+    ASSERT_FALSE(photos.empty());
+    const auto gps = pipeline_test::gpsPositions(photos, flight.utmEpsg);
+    // Every processor thread, as the program runs it.
+    const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+    const auto run = runFlight(tempDir.path() / "standard", WorkflowType::Standard, photos, gps, flight, threads);
+    EXPECT_EQ(run.enabled, photos.size());
+    std::vector<Eigen::Vector2d> found, expected;
+    for (const auto& [name, centre] : run.centres)
+        if (const auto at = gps.find((flight.folder / name).string()); at != gps.end()) {
+            found.push_back(centre);
+            expected.push_back(at->second);
+        }
+    ASSERT_GE(found.size(), photos.size() / 3);
+    Eigen::Matrix2Xd a(2, Eigen::Index(found.size())), b(2, Eigen::Index(found.size()));
+    for (std::size_t k = 0; k < found.size(); ++k) {
+        a.col(Eigen::Index(k)) = found[k];
+        b.col(Eigen::Index(k)) = expected[k];
+    }
+    const Eigen::Matrix3d similarity = Eigen::umeyama(a, b, true);
+    const double scale = similarity.topLeftCorner<2, 2>().col(0).norm();
+    double squares = 0.0;
+    for (std::size_t k = 0; k < found.size(); ++k)
+        squares += (similarity.topLeftCorner<2, 2>() * found[k] + similarity.topRightCorner<2, 1>() - expected[k]).squaredNorm();
+    const double residual = std::sqrt(squares / double(found.size()));
+    std::printf("farm flight: %zu cameras, %zu centres found, scale against GPS %.4f, residual %.1f m\n", run.enabled,
+                found.size(), scale, residual);
+    EXPECT_NEAR(scale, 1.0, 0.05);
 }

@@ -14,11 +14,12 @@
 namespace pipeline_test {
 
 // A pipeline of the workflow over the photos as a real-data test runs it: outputs and tiles in
-// the given folder, four threads, no GPU; with `debugGraph` the graph's debug files are written.
+// the given folder, four threads unless told, no GPU; with `debugGraph` the graph's debug files
+// are written.
 inline std::unique_ptr<corv::pipeline::Pipeline> makeFolderPipeline(const std::filesystem::path& folder,
                                                                     corv::pipeline::WorkflowType workflow,
                                                                     const std::vector<std::string>& photos,
-                                                                    bool debugGraph = false)
+                                                                    bool debugGraph = false, unsigned threads = 4)
 {
     corv::pipeline::Settings s;
     s.workflow = workflow;
@@ -28,7 +29,7 @@ inline std::unique_ptr<corv::pipeline::Pipeline> makeFolderPipeline(const std::f
     std::filesystem::create_directories(s.tilesDir);
     s.useGpu = corv::stitching::GpuUsage::No;
     corv::config::Config config;
-    config.set("pipeline", "max_threads", "4");
+    config.set("pipeline", "max_threads", std::to_string(threads));
     config.set("pipeline", "tiles_dir", s.tilesDir);
     if (debugGraph) config.set("pipeline", "debug_graph", "1");
     auto pipeline = std::make_unique<corv::pipeline::Pipeline>(s, config, kwarel::sys::file::Path());

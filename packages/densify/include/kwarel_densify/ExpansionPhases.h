@@ -188,7 +188,14 @@ int makeNeighborCandidatePatches(int threads, ExpansionSettings settings, uint8_
   queue.growTo(largest + 1);
   const std::size_t bucketCount = queue.buckets.size();
   std::vector<int64_t> made;
-  std::vector<std::vector<std::size_t>> starts;  // [thread][bucket]
+  // Static chunks of kChunk candidates go to the threads in turn; each chunk counts its seeds per
+  // bucket, and the merge lays the chunks out in candidate order, so the queue gets the same
+  // seeds in the same order whatever the team size.
+  constexpr int kChunk = 32;
+  const int chunks = (K + kChunk - 1) / kChunk;
+  std::vector<std::size_t> chunkSeeds(static_cast<std::size_t>(chunks) * bucketCount, 0);  // [chunk][bucket]
+  std::vector<std::size_t> chunkFrom(chunkSeeds.size(), 0);  // first seed in the thread's scratch
+  std::vector<std::size_t> chunkTo(chunkSeeds.size(), 0);    // first position in the queue's bucket
   ParallelErrors errors;
   const float tiny = std::ldexp(1.0f, -23);
   const float cp_ = static_cast<float>(cellPixels);
@@ -200,13 +207,10 @@ int makeNeighborCandidatePatches(int threads, ExpansionSettings settings, uint8_
     {
       cp.threadSeeds.resize(static_cast<std::size_t>(T), ThreadSeedBuckets(queue.firstCount, bucketCount));
       made.assign(T, 0);
-      starts.assign(T, std::vector<std::size_t>(bucketCount, 0));
     }
     ThreadSeedBuckets& scratch = cp.threadSeeds[tid];
     scratch.reset(queue.firstCount, bucketCount);
-    // One contiguous range per thread, in thread order: the queue gets the seeds in patch order
-    // whatever the team size, so the run does not depend on the worker count.
-#pragma omp for schedule(static)
+#pragma omp for schedule(static, kChunk)
     for (int t = 0; t < K; ++t) {
       errors.run([&] {
         const int p = cp.acceptedIndices[t];
@@ -253,6 +257,7 @@ int makeNeighborCandidatePatches(int threads, ExpansionSettings settings, uint8_
             scratch.popBack(b);
           } else {
             ++made[tid];
+            ++chunkSeeds[static_cast<std::size_t>(t / kChunk) * bucketCount + b];
           }
         }
       });
@@ -260,26 +265,35 @@ int makeNeighborCandidatePatches(int threads, ExpansionSettings settings, uint8_
 #pragma omp barrier
 #pragma omp single
     {
+      // Chunk j was made by thread j % T, after that thread's earlier chunks.
+      std::vector<std::size_t> taken(static_cast<std::size_t>(T) * bucketCount, 0);
       for (std::size_t k = 0; k < bucketCount; ++k) {
         std::size_t at = queue.buckets[k].size();
-        for (int u = 0; u < T; ++u) {
-          starts[u][k] = at;
-          at += cp.threadSeeds[u].seedCount(k);
+        for (int j = 0; j < chunks; ++j) {
+          const std::size_t slot = static_cast<std::size_t>(j) * bucketCount + k;
+          std::size_t& from = taken[static_cast<std::size_t>(j % T) * bucketCount + k];
+          chunkFrom[slot] = from;
+          chunkTo[slot] = at;
+          from += chunkSeeds[slot];
+          at += chunkSeeds[slot];
         }
         queue.buckets[k].resize(at);
       }
     }
-    for (std::size_t k = 0; k < bucketCount; ++k) {
-      SeedBucket& to = queue.buckets[k];
-      const std::size_t at = starts[tid][k];
-      for (std::size_t s = 0; s < scratch.seedCount(k); ++s) {
-        to.positions[at + s] = scratch.positions[k][s];
-        to.normals[at + s] = scratch.normals[k][s];
-        to.camIdLists[at + s] = scratch.camIdLists[k][s];
-        to.camValueLists[at + s] = scratch.camValueLists[k][s];
-        to.refCamIdHints[at + s] = scratch.refCamIdHints[k][s];
-        to.refLevelIdHints[at + s] = scratch.refLevelIdHints[k][s];
-        to.cells[at + s] = scratch.cells[k][s];
+    for (int j = tid; j < chunks; j += T) {
+      for (std::size_t k = 0; k < bucketCount; ++k) {
+        const std::size_t slot = static_cast<std::size_t>(j) * bucketCount + k;
+        SeedBucket& to = queue.buckets[k];
+        const std::size_t at = chunkTo[slot], from = chunkFrom[slot];
+        for (std::size_t s = 0; s < chunkSeeds[slot]; ++s) {
+          to.positions[at + s] = scratch.positions[k][from + s];
+          to.normals[at + s] = scratch.normals[k][from + s];
+          to.camIdLists[at + s] = scratch.camIdLists[k][from + s];
+          to.camValueLists[at + s] = scratch.camValueLists[k][from + s];
+          to.refCamIdHints[at + s] = scratch.refCamIdHints[k][from + s];
+          to.refLevelIdHints[at + s] = scratch.refLevelIdHints[k][from + s];
+          to.cells[at + s] = scratch.cells[k][from + s];
+        }
       }
     }
   }

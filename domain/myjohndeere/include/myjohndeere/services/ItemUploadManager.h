@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class GeoTiffImage;
 class Workflow;
 class WorkflowTask;
 
@@ -49,8 +50,15 @@ public:
 
     // A map layer goes as a PNG of a WGS 84 copy of its GeoTIFF of at most this many bytes.
     static constexpr qint64 kSizeLimit = 100LL * 1024 * 1024;
-    // Downscale factor (a power of two) for one attempt, predicted from size and pixel format.
-    static double findOptimalRatio(std::int64_t width, std::int64_t height, int bytesPerPixel, double rescaling);
+    // Downscale factor (a power of two) for one attempt, predicted from the opened raster's size
+    // and pixel format; 1 (logged) without an image.
+    static double findOptimalRatio(const std::shared_ptr<GeoTiffImage>& image, bool orthomosaic, double rescaling);
+    // The same prediction from an estimated byte size of the written copy.
+    static double ratioForEstimate(double estimatedBytes, double rescaling);
+    // Bytes per pixel of the written copy: RGB or RGBA for an orthomosaic, the bands as stored else.
+    static int bytesPerPixel(const GeoTiffImage& image, bool orthomosaic);
+    // The raster opened for the GUI thread; empty (logged) when the file cannot be opened.
+    static std::shared_ptr<GeoTiffImage> openGeoTiffImage(const QString& path);
     // Percentage of the full size at which the layer would be sent (100: not downscaled); 0
     // without an entry.
     double preScaledRatio(const std::shared_ptr<entities::UploadLayer>& entry) const;

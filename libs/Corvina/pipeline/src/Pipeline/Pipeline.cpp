@@ -88,8 +88,11 @@ Pipeline::Pipeline(const Settings& settings, const config::Config& configuration
     features::FeatureExtractionParameters features;
     // Photos of forest or of an even crop keep many of their strongest features on leaves that
     // look alike everywhere: with 3500 the beach's line along the forest matched on 50 to 80
-    // features a pair and left its corner photo unplaced (two more with one neighbour missing).
-    // 5000 places them all for about 4 % more time on a flight of 167 photos (7000: a third more).
+    // features a pair and left its corner photo unplaced (two more with one neighbour missing),
+    // and the program's orthomosaic of a farm flight of 167 photos over an even crop, every photo
+    // placed, came out a tenth too small against the photos' GPS (their centres found in it 60 m
+    // RMS from the GPS after the best similarity; 5000: scale 1.01, 19 m). 5000 costs about 4 %
+    // more time on that flight (7000: a third more).
     features.targetCount = 5000;
     configuration_.getIfPresent(kSection, "num_features", features.targetCount);
     configuration_.getIfPresent(kSection, "features_maximum_downsized_width", features.maxDownsizedWidth);
