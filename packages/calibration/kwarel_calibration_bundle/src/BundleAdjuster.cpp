@@ -96,9 +96,12 @@ void BundleAdjusterCeresImpl::setProviders(IProjectionInfoProvider* projectionIn
 optimization::EMProblem& BundleAdjusterCeresImpl::problem() {
   if (!problem_) {
     // The cache's callback lets Ceres write each point it evaluates into the parameter blocks;
-    // the image residuals of rig members read their reference's blocks beside their
-    // parameters, so a problem with rigs (or without image residuals) goes without it.
-    const bool cached = rigs_ == nullptr && !bearingVectors_;
+    // the image residuals of a camera tied to a rig read their reference's blocks beside their
+    // parameters, so a problem with such a camera (or without image residuals) goes without it.
+    const bool tied = rigs_ != nullptr && std::any_of(entries_.begin(), entries_.end(), [this](const auto& entry) {
+                        return !rigs_->isFree(entry.first);
+                      });
+    const bool cached = !tied && !bearingVectors_;
     problem_ = std::make_unique<optimization::EMProblem>(cached ? &evaluationCache_ : nullptr);
   }
   return *problem_;

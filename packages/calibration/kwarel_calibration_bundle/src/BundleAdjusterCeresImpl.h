@@ -50,6 +50,7 @@ class BundleAdjusterCeresImpl {
   // Made at first use, after setProviders.
   optimization::EMProblem& problem();
   CameraEntryMap& entries() { return entries_; }
+  const ProjectionEvaluationCache& evaluationCache() const { return evaluationCache_; }
   TrackMap& tracks() { return tracks_; }
 
  private:

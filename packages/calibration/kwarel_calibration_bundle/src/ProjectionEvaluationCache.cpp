@@ -75,13 +75,19 @@ void ProjectionEvaluationCache::PrepareForEvaluation(bool evaluateJacobians, boo
 
 std::optional<bool> ProjectionEvaluationCache::lookup(std::size_t slot, double const* const* parameters,
                                                       double* residuals, double** jacobians) const {
-  if (!filled_ || slot >= costs_.size() || (jacobians != nullptr) != withJacobians_) return std::nullopt;
+  if (!filled_ || slot >= costs_.size() || (jacobians != nullptr) != withJacobians_) {
+    misses_.fetch_add(1, std::memory_order_relaxed);
+    return std::nullopt;
+  }
   const Layout& layout = layouts_[slot];
   const std::size_t blocks = blockCount(slot);
   std::size_t input = layout.inputs;
   for (std::size_t b = 0; b < blocks; ++b) {
     const auto size = static_cast<std::size_t>(blockSizes_[layout.blocks + b]);
-    if (std::memcmp(parameters[b], inputs_.data() + input, size * sizeof(double)) != 0) return std::nullopt;
+    if (std::memcmp(parameters[b], inputs_.data() + input, size * sizeof(double)) != 0) {
+      misses_.fetch_add(1, std::memory_order_relaxed);
+      return std::nullopt;
+    }
     input += size;
   }
   std::copy_n(residuals_.data() + kResiduals * slot, kResiduals, residuals);

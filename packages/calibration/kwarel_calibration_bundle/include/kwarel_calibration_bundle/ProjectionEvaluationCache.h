@@ -38,6 +38,8 @@ class ProjectionEvaluationCache : public ceres::EvaluationCallback {
   std::size_t size() const { return costs_.size(); }
   // Lookups served from a slot since construction (read after a solve).
   std::uint64_t hits() const { return hits_.load(std::memory_order_relaxed); }
+  // Lookups that found the slot filled for other values or another kind of request.
+  std::uint64_t misses() const { return misses_.load(std::memory_order_relaxed); }
 
  private:
   struct Layout {
@@ -58,6 +60,7 @@ class ProjectionEvaluationCache : public ceres::EvaluationCallback {
   bool filled_ = false;
   bool withJacobians_ = false;
   mutable std::atomic<std::uint64_t> hits_{0};
+  mutable std::atomic<std::uint64_t> misses_{0};
 };
 
 }  // namespace kwarel::calibration::bundle
