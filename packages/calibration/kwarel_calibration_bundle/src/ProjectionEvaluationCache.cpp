@@ -11,7 +11,7 @@ namespace kwarel::calibration::bundle {
 
 namespace {
 constexpr std::size_t kResiduals = 2;
-}
+}  // namespace
 
 std::size_t ProjectionEvaluationCache::add(const CostFunctionMotionStructure* cost,
                                            const std::vector<double*>& parameters) {
@@ -44,7 +44,7 @@ void ProjectionEvaluationCache::PrepareForEvaluation(bool evaluateJacobians, boo
   const auto n = static_cast<std::int64_t>(costs_.size());
   // An exception may not leave the parallel region: the first one is rethrown after it.
   std::exception_ptr failure;
-#pragma omp parallel for schedule(static)
+#pragma omp parallel for schedule(static) if (n >= static_cast<std::int64_t>(parallelBlocks_))
   for (std::int64_t i = 0; i < n; ++i) {
     try {
       const auto slot = static_cast<std::size_t>(i);

@@ -74,11 +74,11 @@ struct ProjectionBlock {
   ceres::Problem problem;
 };
 
-// Solved with the cache on all threads, the block ends where the one-by-one evaluation takes it,
+// Solved with the cache filled on all threads, the block ends where the one-by-one evaluation takes it,
 // to the last bit, iteration for iteration; and the cache did serve the solver.
 TEST(ProjectionEvaluationCache, SolveEndsBitForBitWhereTheBlockByBlockSolveEnds) {
   ProjectionBlock plain(nullptr);
-  ProjectionEvaluationCache cache;
+  ProjectionEvaluationCache cache(0);  // on all threads even for this small block
   ProjectionBlock cached(&cache);
   ASSERT_EQ(cache.size(), plain.costs.size());
   const ceres::Solver::Summary a = plain.solve();

@@ -22,6 +22,10 @@ class CostFunctionMotionStructure;
 
 class ProjectionEvaluationCache : public ceres::EvaluationCallback {
  public:
+  // Below this many blocks waking the thread team costs about what the evaluation does.
+  static constexpr std::size_t kParallelBlocks = 4096;
+  explicit ProjectionEvaluationCache(std::size_t parallelBlocks = kParallelBlocks) : parallelBlocks_(parallelBlocks) {}
+
   // Registers a residual block by its cost function and its parameter blocks in problem order;
   // returns the block's slot.
   std::size_t add(const CostFunctionMotionStructure* cost, const std::vector<double*>& parameters);
@@ -57,6 +61,7 @@ class ProjectionEvaluationCache : public ceres::EvaluationCallback {
   std::vector<double> residuals_;    // two per slot
   std::vector<double> jacobians_;    // 2 × block size per block, row-major, in block order
   std::vector<char> outcomes_;       // the cost function's return value per slot
+  std::size_t parallelBlocks_;
   bool filled_ = false;
   bool withJacobians_ = false;
   mutable std::atomic<std::uint64_t> hits_{0};
