@@ -7,6 +7,8 @@
 #include <benchmark/benchmark.h>
 
 #include <ceres/covariance.h>
+#include <ceres/crs_matrix.h>
+#include <ceres/problem.h>
 
 #include <sys/resource.h>
 
@@ -17,6 +19,9 @@
 #include "BundleTestScenes.h"
 #include "ColmapModel.h"
 #include "kwarel_calibration_bundle/BundleAdjuster.h"
+#include "kwarel_calibration_bundle/CostFunctions.h"
+#include "kwarel_calibration_bundle/ProjectionEvaluationCache.h"
+#include "kwarel_calibration_ioutils/ResourceProbes.h"
 #include "testing/Command.h"
 #include "testing/TempDir.h"
 
@@ -167,6 +172,45 @@ void BM_CeresCovariance(benchmark::State& state) {
   }
 }
 
+// One evaluation of every image residual and its Jacobian, as the solver asks for it at each
+// accepted step: block by block on one thread, or filled ahead by the evaluation cache on the
+// given number of threads and then handed out block by block.
+void BM_ImageResidualEvaluation(benchmark::State& state) {
+  const fixtures::Scene& s = scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  const int threads = static_cast<int>(state.range(2));
+  const bool cached = state.range(3) != 0;
+  const OmpThreadCountScope threadScope(threads);
+  ProjectionEvaluationCache cache;
+  ceres::Problem::Options options;
+  options.evaluation_callback = cached ? &cache : nullptr;
+  ceres::Problem problem(options);
+  CameraEntryMap entries;
+  std::vector<std::vector<double>> poses(s.cameras.size(), std::vector<double>(6)), points;
+  points.reserve(s.tracks.size());
+  std::size_t k = 0;
+  for (const auto& [id, camera] : s.cameras) {
+    BundleCameraEntry& entry = entries.emplace(id, BundleCameraEntry(camera)).first->second;
+    camera.externals().getParameters(poses[k].data(), OptimExtType::PositionAndOrientation);
+    entry.externalsBlock = poses[k++].data();
+  }
+  for (const auto& [trackId, track] : s.tracks) {
+    points.emplace_back(track.point.data(), track.point.data() + 3);
+    for (const auto& [cameraId, o] : track.observations) {
+      const BundleCameraEntry& entry = entries.at(cameraId);
+      auto* cost = new CostFunctionMotionStructure(entry, {o.x, o.y}, static_cast<float>(o.sigmaX),
+                                                   OptimExtType::PositionAndOrientation, OptimIntType::None, 0,
+                                                   nullptr, nullptr);
+      const std::vector<double*> blocks{entry.externalsBlock, points.back().data()};
+      problem.AddResidualBlock(cost, nullptr, blocks);
+      if (cached) cost->useCache(&cache, cache.add(cost, blocks));
+    }
+  }
+  std::vector<double> residuals;
+  ceres::CRSMatrix jacobian;
+  for (auto _ : state) benchmark::DoNotOptimize(problem.Evaluate({}, nullptr, &residuals, nullptr, &jacobian));
+  state.counters["residual_blocks"] = static_cast<double>(problem.NumResidualBlocks());
+}
+
 void sizes(benchmark::internal::Benchmark* b, bool threadsAndGps) {
   for (const auto& [cameras, points] : {std::pair{18, 5000}, std::pair{200, 50000}, std::pair{1000, 200000}}) {
     if (threadsAndGps) {
@@ -184,6 +228,15 @@ void sizes(benchmark::internal::Benchmark* b, bool threadsAndGps) {
 }  // namespace
 
 BENCHMARK(BM_Bundle)->Apply([](auto* b) { sizes(b, true); })->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ImageResidualEvaluation)
+    ->Apply([](auto* b) {
+      for (const auto& [cameras, points] : {std::pair{200, 50000}, std::pair{1000, 200000}}) {
+        b->Args({cameras, points, 1, 0});
+        for (const int threads : {1, 8}) b->Args({cameras, points, threads, 1});
+      }
+    })
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_Colmap)->Apply([](auto* b) { sizes(b, false); })->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_Uncertainties)->Apply([](auto* b) { sizes(b, false); })->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CeresCovariance)

@@ -93,6 +93,20 @@ void BundleAdjusterCeresImpl::setProviders(IProjectionInfoProvider* projectionIn
   bias_ = bias;
 }
 
+optimization::EMProblem& BundleAdjusterCeresImpl::problem() {
+  if (!problem_) {
+    // The cache's callback lets Ceres write each point it evaluates into the parameter blocks;
+    // the image residuals of a camera tied to a rig read their reference's blocks beside their
+    // parameters, so a problem with such a camera (or without image residuals) goes without it.
+    const bool tied = rigs_ != nullptr && std::any_of(entries_.begin(), entries_.end(), [this](const auto& entry) {
+                        return !rigs_->isFree(entry.first);
+                      });
+    const bool cached = !tied && !bearingVectors_;
+    problem_ = std::make_unique<optimization::EMProblem>(cached ? &evaluationCache_ : nullptr);
+  }
+  return *problem_;
+}
+
 void BundleAdjusterCeresImpl::setCallbacks(ProgressFunction progress, LoggerCallbacks logger) {
   progress_ = std::move(progress);
   logger_ = std::move(logger);
@@ -117,6 +131,7 @@ std::uint64_t BundleAdjusterCeresImpl::buildModels(double gcpValue, double scale
   } else {
     for (auto& [g, model] : projection::createProjectionErrorModels(externalsType_, internalsTypes_, adjustStructure_,
                                                                      &entries_, &tracks_, rigs_, provider)) {
+      if (problem().evaluationCallback() != nullptr) model->setEvaluationCache(&evaluationCache_);
       model->setName("proj-" + provider.groupName(g));
       model->distribution().noise.minVariance = settings_.minNoiseDeterminant;
       models_[static_cast<int>(g)] = model;
@@ -175,11 +190,11 @@ std::uint64_t BundleAdjusterCeresImpl::buildModels(double gcpValue, double scale
   }
 
   for (auto& [g, model] : models_) {
-    const int added = model->addToProblem(g, problem_, *ordering_);
+    const int added = model->addToProblem(g, problem(), *ordering_);
     if (added != 0 && em) {
-      problem_.setErrorDistribution(g, model->errorDistribution(), false);
-      if (auto* callback = model->expectationCallback()) problem_.setExpectationCallback(g, callback);
-      problem_.setGroupName(g, model->name());
+      problem().setErrorDistribution(g, model->errorDistribution(), false);
+      if (auto* callback = model->expectationCallback()) problem().setExpectationCallback(g, callback);
+      problem().setGroupName(g, model->name());
     }
   }
 
@@ -203,7 +218,7 @@ std::uint64_t BundleAdjusterCeresImpl::buildModels(double gcpValue, double scale
 
   double gpsFactor = 1.0;
   if (em && !noReweighting_ && gps && gps->residualCount() > 0 &&
-      hasWrongMeasurement(models_, gpsGroup, 100.0, problem_, logger_)) {
+      hasWrongMeasurement(models_, gpsGroup, 100.0, problem(), logger_)) {
     gpsFactor = 0.01;
     char factor[64];
     std::snprintf(factor, sizeof factor, "%f", gpsFactor);
@@ -211,7 +226,7 @@ std::uint64_t BundleAdjusterCeresImpl::buildModels(double gcpValue, double scale
   }
   double imuFactor = 1.0;
   if (em && !noReweighting_ && imu && imu->residualCount() > 0 &&
-      hasWrongMeasurement(models_, imuGroup, 0.6168502750680849, problem_, logger_)) {
+      hasWrongMeasurement(models_, imuGroup, 0.6168502750680849, problem(), logger_)) {
     imuFactor = 1e-6;
     char factor[64];
     std::snprintf(factor, sizeof factor, "%f", imuFactor);
@@ -226,10 +241,10 @@ std::uint64_t BundleAdjusterCeresImpl::buildModels(double gcpValue, double scale
 
   int priors = 0;
   if (sensorPriors_ != nullptr)
-    priors += addSensorPriors(*sensorPriors_, internalsTypes_, entries_, grouping_, problem_, *ordering_,
+    priors += addSensorPriors(*sensorPriors_, internalsTypes_, entries_, grouping_, problem(), *ordering_,
                               weights_.sensorPrior);
-  if (bias_ != nullptr) priors += addLeverArmPrior(*bias_, entries_, leverArm_, problem_, *ordering_, 1.0);
-  if (rigs_ != nullptr) priors += addRigRelativePriors(*rigs_, entries_, problem_, *ordering_, weights_.rigPrior);
+  if (bias_ != nullptr) priors += addLeverArmPrior(*bias_, entries_, leverArm_, problem(), *ordering_, 1.0);
+  if (rigs_ != nullptr) priors += addRigRelativePriors(*rigs_, entries_, problem(), *ordering_, weights_.rigPrior);
 
   std::ostringstream text;
   text << "[BundleAdjuster][collectParameters]\t# structure=" << structure << "\n";
@@ -259,7 +274,7 @@ void BundleAdjusterCeresImpl::addScaleGauge(std::uint64_t fixedCameraObservation
   if (free.size() < 2) return;
   const std::string pair = std::to_string(free[0]) + " and " + std::to_string(free[1]);
   if (addScaleFixConstraint(free[0], free[1], externalsType_, static_cast<std::uint32_t>(counts_.total()), entries_,
-                            problem_, *ordering_))
+                            problem(), *ordering_))
     log(10, std::string(kBuild) + "setting scale gauge with cameras " + pair);
   else
     log(10, std::string(kBuild) + "no scale gauge: cameras " + pair + " share one position");
@@ -269,12 +284,12 @@ void BundleAdjusterCeresImpl::addScaleGauge(std::uint64_t fixedCameraObservation
 // update runs only when there is a GPS bias or lever-arm block to read.
 void BundleAdjusterCeresImpl::setupCallbacks() {
   auto cameraUpdate = std::make_shared<CameraUpdateCallBack>(entries_, internalsTypes_, externalsType_, rigs_);
-  problem_.addMinimizationCallback(cameraUpdate.get());
+  problem().addMinimizationCallback(cameraUpdate.get());
   updateCallbacks_.push_back(cameraUpdate);
   if (bias_ != nullptr) {
     auto biasUpdate =
         std::make_shared<GPS::BiasUpdateCallBack>(bias_, entries_, &translationBias_, &leverArm_, &rotationBias_);
-    if (translationBias_.size() > 0 || leverArm_.size() > 0) problem_.addMinimizationCallback(biasUpdate.get());
+    if (translationBias_.size() > 0 || leverArm_.size() > 0) problem().addMinimizationCallback(biasUpdate.get());
     updateCallbacks_.push_back(biasUpdate);
   }
 }
@@ -291,7 +306,7 @@ BundleResult BundleAdjusterCeresImpl::minimize(int threads) {
     log(30, "[BundleAdjuster][minimize]\tNo projections errors! Aborting.");
     return result;
   }
-  applyBiasParameterMasks(bias_, entries_, translationBias_, leverArm_, rotationBias_, problem_.ceresProblem());
+  applyBiasParameterMasks(bias_, entries_, translationBias_, leverArm_, rotationBias_, problem().ceresProblem());
 
   setupCallbacks();
 
@@ -301,13 +316,13 @@ BundleResult BundleAdjusterCeresImpl::minimize(int threads) {
   stopping.setRelativeDecreaseThreshold(settings_.relativeDecreaseThreshold);
 
   optimization::EMSolver solver;
-  ordering_ = orderByFirstUse(problem_.ceresProblem(), *ordering_);
+  ordering_ = orderByFirstUse(problem().ceresProblem(), *ordering_);
   solver.options = makeSolverOptions(settings_, threads, parameterCount_, ordering_, &stopping, progress_,
                                      [this](const std::string& text) { log(20, text); });
   optimization::EMSolver::EMSummary summary;
   summary.parameterCount = parameterCount_;
   summary.residualCount = projections;
-  solver.solve(problem_, summary);
+  solver.solve(problem(), summary);
 
   if (!summary.solverSummaries.empty()) {
     double preprocessor = 0, jacobian = 0, residual = 0, linear = 0, postprocessor = 0;

@@ -7,6 +7,7 @@
 #include "kwarel_calibration_bundle/BundleAdjuster.h"
 #include "kwarel_calibration_bundle/Callbacks.h"
 #include "kwarel_calibration_bundle/ErrorModel.h"
+#include "kwarel_calibration_bundle/ProjectionEvaluationCache.h"
 #include "kwarel_calibration_bundle/bundleCollectionHelpers.h"
 #include "kwarel_calibration_optimization/EMProblem.h"
 
@@ -46,8 +47,10 @@ class BundleAdjusterCeresImpl {
   const std::map<int, std::shared_ptr<common::ErrorModel>>& models() const { return models_; }
   std::uint32_t parameterCount() const { return parameterCount_; }
   const ModelWeights& weights() const { return weights_; }
-  optimization::EMProblem& problem() { return problem_; }
+  // Made at first use, after setProviders.
+  optimization::EMProblem& problem();
   CameraEntryMap& entries() { return entries_; }
+  const ProjectionEvaluationCache& evaluationCache() const { return evaluationCache_; }
   TrackMap& tracks() { return tracks_; }
 
  private:
@@ -85,8 +88,9 @@ class BundleAdjusterCeresImpl {
   ModelWeights weights_;
   ProgressFunction progress_;
   LoggerCallbacks logger_;
-  // Last, so that it goes before the models and cameras its residual blocks refer to.
-  optimization::EMProblem problem_;
+  ProjectionEvaluationCache evaluationCache_;
+  // Last, so that it goes before the cache, models and cameras its residual blocks refer to.
+  std::unique_ptr<optimization::EMProblem> problem_;
 };
 
 }  // namespace kwarel::calibration::bundle

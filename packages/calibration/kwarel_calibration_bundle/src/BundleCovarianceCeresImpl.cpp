@@ -75,7 +75,7 @@ bool BundleAdjusterCeresImpl::computeCovariance(bool absolute, CovarianceData& o
     log(40, "[BundleAdjuster][covariance]\tno projections errors ! aborting.");
     return false;
   }
-  applyBiasParameterMasks(bias_, entries_, translationBias_, leverArm_, rotationBias_, problem_.ceresProblem());
+  applyBiasParameterMasks(bias_, entries_, translationBias_, leverArm_, rotationBias_, problem().ceresProblem());
 
   std::map<std::uint64_t, double*> internals, externals, leverArms, imuBiases;
   std::map<std::pair<std::uint64_t, std::uint64_t>, double*> rigBlocks;
@@ -152,7 +152,7 @@ bool BundleAdjusterCeresImpl::computeCovariance(bool absolute, CovarianceData& o
   std::unordered_map<double*, optimization::EMProblem::BlockColumn> columns;
   Eigen::SparseMatrix<double> jacobian;
   Eigen::VectorXd residuals;
-  if (!problem_.evaluateJacobian(roles, primaryKeys, columns, jacobian, residuals)) {
+  if (!problem().evaluateJacobian(roles, primaryKeys, columns, jacobian, residuals)) {
     logWarning() << "Failed to compute Jacobian and residuals, uncertainties will NOT be computed.";
     return false;
   }

@@ -26,6 +26,17 @@ constexpr long kParallelBlocks = 512;
 
 EMProblem::EMProblem() = default;
 
+namespace {
+ceres::Problem::Options problemOptions(ceres::EvaluationCallback* evaluationCallback) {
+  ceres::Problem::Options options;
+  options.evaluation_callback = evaluationCallback;
+  return options;
+}
+}  // namespace
+
+EMProblem::EMProblem(ceres::EvaluationCallback* evaluationCallback)
+    : evaluationCallback_(evaluationCallback), problem_(problemOptions(evaluationCallback)) {}
+
 EMProblem::~EMProblem() {
   if (lossOwnership == ceres::TAKE_OWNERSHIP)
     for (ceres::LossFunction* loss : ownedLosses) delete loss;
@@ -126,14 +137,28 @@ bool EMProblem::evaluateGroupResiduals(int group, bool applyLoss, std::vector<do
   }
   // Problem::Evaluate may not run inside an iteration callback of a running solve, so the blocks
   // are evaluated one by one on the user's parameter values.
+  // Each block writes its own rows, so the values do not depend on the thread count.
   const std::size_t d = residualDimension(entry);
   residuals->assign(d * entry.residualBlocks.size(), 0.0);
-  std::vector<double*> parameters;
-  for (std::size_t i = 0; i < entry.residualBlocks.size(); ++i) {
-    const ceres::CostFunction* cost = problem_.GetCostFunctionForResidualBlock(entry.residualBlocks[i]);
-    problem_.GetParameterBlocksForResidualBlock(entry.residualBlocks[i], &parameters);
-    cost->Evaluate(parameters.data(), residuals->data() + i * d, nullptr);
+  const auto n = static_cast<long>(entry.residualBlocks.size());
+  std::exception_ptr failure;
+#pragma omp parallel if (n >= kParallelBlocks)
+  {
+    std::vector<double*> parameters;
+#pragma omp for schedule(static)
+    for (long i = 0; i < n; ++i) {
+      try {
+        const auto k = static_cast<std::size_t>(i);
+        const ceres::CostFunction* cost = problem_.GetCostFunctionForResidualBlock(entry.residualBlocks[k]);
+        problem_.GetParameterBlocksForResidualBlock(entry.residualBlocks[k], &parameters);
+        cost->Evaluate(parameters.data(), residuals->data() + k * d, nullptr);
+      } catch (...) {
+#pragma omp critical(kwarel_em_residuals_failure)
+        if (!failure) failure = std::current_exception();
+      }
+    }
   }
+  if (failure) std::rethrow_exception(failure);
   return true;
 }
 

@@ -14,6 +14,7 @@
 
 #include "kwarel_calibration_bundle/BundleTypes.h"
 #include "kwarel_calibration_bundle/ErrorModel.h"
+#include "kwarel_calibration_bundle/ProjectionEvaluationCache.h"
 #include "kwarel_calibration_bundle/Providers.h"
 #include "kwarel_calibration_types/GaussNoise.h"
 
@@ -81,8 +82,11 @@ class TrackErrorModel : public common::TrackErrorModel {
 
   ProjectionDistribution& distribution() { return distribution_; }
   const std::vector<ObservationPair>& observations() const { return observations_; }
+  // The blocks added from now on answer from this cache (it must be the problem's callback).
+  void setEvaluationCache(ProjectionEvaluationCache* cache) { cache_ = cache; }
 
  private:
+  ProjectionEvaluationCache* cache_ = nullptr;
   std::vector<ObservationPair> observations_;
   OptimExtType externalsType_;
   InternalsTypes internalsTypes_;

@@ -81,6 +81,8 @@ class EMProblem {
   };
 
   EMProblem();
+  // Ceres calls the callback before every evaluation of the problem (it must outlive the problem).
+  explicit EMProblem(ceres::EvaluationCallback* evaluationCallback);
   ~EMProblem();
   EMProblem(const EMProblem&) = delete;
   EMProblem& operator=(const EMProblem&) = delete;
@@ -148,12 +150,15 @@ class EMProblem {
                             std::unordered_map<double*, BlockColumn>& blockColumns);
 
   ceres::Problem& ceresProblem() { return problem_; }
+  // Called by Ceres before each evaluation of the problem (none by default).
+  ceres::EvaluationCallback* evaluationCallback() const { return evaluationCallback_; }
   const std::unordered_map<int, ResidualGroup>& groups() const { return groups_; }
   ErrorDistribution* distribution(int group) const;
 
  private:
   std::size_t residualDimension(const ResidualGroup& group) const;
 
+  ceres::EvaluationCallback* evaluationCallback_ = nullptr;
   ceres::Problem problem_;
   std::vector<MinimizationCallback*> minimizationCallbacks;
   std::unordered_map<int, ResidualGroup> groups_;
