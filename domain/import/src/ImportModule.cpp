@@ -167,7 +167,11 @@ void ImportModule::process(data::common::CommandLineOperation& operation, QObjec
     const QString folder = import::helpers::CommandLineOptionsHelper::localFolder(given);
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
         qWarning().noquote() << "ImportModule: scan failed!";
-        operation.fail(QStringLiteral("scan failed: the import folder is not a local folder: %1").arg(given));
+        // Say which of the three it is: a typing slip reads otherwise than a file or a share.
+        const QString why = folder.isEmpty()              ? QStringLiteral("is not a local folder")
+                            : !QFileInfo::exists(folder) ? QStringLiteral("does not exist")
+                                                         : QStringLiteral("is not a folder");
+        operation.fail(QStringLiteral("scan failed: the import folder %1: %2").arg(why, given));
         return;
     }
     const QString workflow = options->value(QStringLiteral("processing::workflowType"));

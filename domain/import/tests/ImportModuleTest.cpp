@@ -71,7 +71,9 @@ TEST(ImportModule, OperationOutcomes)
     };
     const Case cases[] = {
         {{"--import::process"}, "processing cannot be run without importFolderPath"},
-        {{"--processing::importFolderPath", images.path() + "/missing"}, "scan failed: the import folder is not a local folder"},
+        {{"--processing::importFolderPath", images.path() + "/missing"}, "scan failed: the import folder does not exist: "},
+        {{"--processing::importFolderPath", images.filePath("notes.txt")}, "scan failed: the import folder is not a folder: "},
+        {{"--processing::importFolderPath", "http://example.org/photos"}, "scan failed: the import folder is not a local folder: "},
         {{"--processing::importFolderPath", images.path(), "--processing::workflowType", "slow"}, "unknown processing::workflowType"},
         {{"--processing::importFolderPath", QUrl::fromLocalFile(images.path()).toString()}, "there is no project to import into"},
     };
