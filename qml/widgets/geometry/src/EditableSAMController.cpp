@@ -158,11 +158,8 @@ void EditableSAMControllerImpl::updateMapItemPickerConnection()
 void EditableSAMControllerImpl::cancelEditing()
 {
     m_cancelRequested = true;
-    const int before = m_updatesReceived;
+    // The clear ends in the empty update, which ends the editing.
     m_subsetsManager->clear();
-    // A clear that reports nothing still ends in the empty update.
-    if (m_updatesReceived == before)
-        onSubsetsUpdated({}, QGeoRectangle(), 0);
     // Without an item the update stops early: the cancel still ends the editing, once.
     if (m_cancelRequested) {
         m_cancelRequested = false;
