@@ -106,7 +106,6 @@ void EditableSAMControllerImpl::updateVisibility()
 void EditableSAMControllerImpl::onSubsetsUpdated(const QList<QGeoPolygon>& polygons, const QGeoRectangle& bbox,
                                                  int selectedIndex)
 {
-    ++m_updatesReceived;
     setPolygonIndex(selectedIndex);
     m_validator = {m_polygonIndex, m_holeIndex};
     if (!m_item)
@@ -171,10 +170,8 @@ void EditableSAMControllerImpl::removeLastSubset()
 {
     if (m_subsetsManager->subsetCount() == 0)
         return;
-    const int before = m_updatesReceived;
+    // The removal reports the new top, or the empty update when none is left.
     m_subsetsManager->removeLastSubset();
-    if (m_updatesReceived == before && m_subsetsManager->subsetCount() == 0)
-        onSubsetsUpdated({}, QGeoRectangle(), 0);
 }
 
 void EditableSAMControllerImpl::removeSelected()
