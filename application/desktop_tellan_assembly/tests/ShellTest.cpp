@@ -3805,7 +3805,8 @@ TEST(Window, SatelliteImageryBoughtFromThePanel)
 // "AI Area" button of the annotation tools starts it, the model becomes ready and says so, a click
 // outlines an object that the map shows with its tool bar, Ctrl+Z takes a further click on it back,
 // Tab finishes it, a click elsewhere outlines another and ACCEPT stores the annotation; "AI
-// Boundary" then outlines and stores a boundary the same way.
+// Boundary" then outlines a boundary that the tool bar's cancel button gives up, and outlines and
+// stores another the same way.
 TEST(Window, SegmentationToolOutlinesAnAnnotationOnTheOrthophoto)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
@@ -3870,7 +3871,10 @@ TEST(Window, SegmentationToolOutlinesAnAnnotationOnTheOrthophoto)
     EXPECT_GE(accepted[0].toInt(), 1) << all;
     EXPECT_LE(accepted[0].toInt(), second[2].toInt()) << all;
     EXPECT_EQ(accepted.mid(1), QStringList({"ANNOTATE", "ADD"})) << all;
-    // The boundary tool: one click outlines a boundary, drawn by the markers, stored on ACCEPT.
+    // The boundary tool: an outline given up with the cancel button (and Yes to the question)
+    // stores nothing and ends the outline. added boundaries | state | outline still edited
+    EXPECT_EQ(steps.value("samBoundaryCancelled"), QStringList({"0", "BOUNDARY", "0"})) << all;
+    // Then one click outlines a boundary, drawn by the markers, stored on ACCEPT.
     const QStringList boundary = steps.value("samBoundary");
     ASSERT_EQ(boundary.size(), 2) << all;
     EXPECT_GE(boundary[0].toInt(), 1);

@@ -69,6 +69,7 @@
 #include <QJsonObject>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
@@ -1930,7 +1931,53 @@ public:
             return true;
         };
         startSegmentationTool(QStringLiteral("samBoundaryChoice"));
+        // A first outline is given up with the tool bar's cancel button and the question's Yes:
+        // nothing is stored, the outline leaves the map and the next click starts afresh.
+        // Two wheel notches out first, so that the outline's tool bar stands clear of the map's top.
         steps << [this] {
+            QQuickWindow* window = mainWindow();
+            const QPointF at = layerPointOnScreen(0.5, 0.5);
+            for (int notch = 0; notch < 2; ++notch) {
+                QWheelEvent wheel(at, window->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                                  Qt::NoScrollPhase, false);
+                QCoreApplication::sendEvent(window, &wheel);
+            }
+            return true;
+        };
+        steps << [this] { return ++waited > 15; };
+        steps << [this] {
+            clickOnScreen(layerPointOnScreen(0.5, 0.75));
+            return true;
+        };
+        steps << [this] {
+            return until([this] { return polygonCount("processingPolygons") > 0; }, 300,
+                         QStringLiteral("the click before the cancel outlined nothing"));
+        };
+        steps << [this] { return ++waited > 10; };
+        steps << [this] {
+            return until([this] {
+                QQuickItem* cancel = item(QStringLiteral("cancelButton"));
+                if (!cancel || !cancel->isVisible())
+                    return false;
+                clickCentre(mainWindow(), cancel);
+                return true;
+            }, 100, QStringLiteral("no cancel button on the outline's tool bar"));
+        };
+        // The question whether to give the outline up, answered Yes.
+        steps << [this] {
+            return until([this] { return clickNotificationButton(QStringLiteral("Yes")); }, 300,
+                         QStringLiteral("no question before the outline was given up"));
+        };
+        steps << [this] {
+            return until([this] { return !samController(); }, 300,
+                         QStringLiteral("the cancel button did not end the outline"));
+        };
+        steps << [this] { return ++waited > 5; };
+        steps << [this] {
+            appendRecord(QStringLiteral("samBoundaryCancelled|%1|%2|%3")
+                             .arg(boundaryCount() - before)
+                             .arg(stateKey(project()->projectState()))
+                             .arg(samController() ? 1 : 0));
             clickOnScreen(layerPointOnScreen(0.5, 0.5));
             return true;
         };

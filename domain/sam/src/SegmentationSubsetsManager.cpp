@@ -149,6 +149,8 @@ void SegmentationSubsetsManager::refreshCurrentSubset() {
 
 void SegmentationSubsetsManager::clear() {
   subsets.clear();
+  // The view empties with the selection: whoever shows the polygons hears it like any other update.
+  reportNothing();
   emitPromptSignals();
 }
 

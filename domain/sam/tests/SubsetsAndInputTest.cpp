@@ -228,6 +228,40 @@ TEST_F(SubsetsTest, RemovingTheLastSubsetReportsTheNewTop) {
   EXPECT_FALSE(subsets->positivePrompts());
 }
 
+TEST_F(SubsetsTest, ClearingEmptiesTheViewBeforeThePromptsGo) {
+  subsets->addPrompt({QGeoCoordinate(10, 10), 1});
+  subsets->startNewSubset();
+  subsets->addPrompt({QGeoCoordinate(10.01, 10.01), 0});
+  QStringList order;
+  const QStringList expected = {QStringLiteral("subsets"), QStringLiteral("positive"), QStringLiteral("negative")};
+  QList<QGeoPolygon> reported = {square(0, 0, 1)};
+  QGeoRectangle box(QGeoCoordinate(1, 0), QGeoCoordinate(0, 1));
+  int selected = -1;
+  QObject::connect(subsets.get(), &SegmentationSubsetsManager::subsetsUpdated,
+          [&](const QList<QGeoPolygon>& polygons, const QGeoRectangle& bbox, int index) {
+            order << QStringLiteral("subsets");
+            reported = polygons;
+            box = bbox;
+            selected = index;
+          });
+  QObject::connect(subsets.get(), &SegmentationSubsetsManager::positivePromptsChanged,
+          [&] { order << QStringLiteral("positive"); });
+  QObject::connect(subsets.get(), &SegmentationSubsetsManager::negativePromptsChanged,
+          [&] { order << QStringLiteral("negative"); });
+  subsets->clear();
+  EXPECT_EQ(order, expected);
+  EXPECT_TRUE(reported.isEmpty());
+  EXPECT_FALSE(box.isValid());
+  EXPECT_EQ(selected, 0);
+  EXPECT_EQ(subsets->subsetCount(), 0);
+  EXPECT_FALSE(subsets->positivePrompts());
+  EXPECT_TRUE(subsets->completedPolygons().isEmpty());
+  // An empty stack clears the same way.
+  order.clear();
+  subsets->clear();
+  EXPECT_EQ(order, expected);
+}
+
 TEST_F(SubsetsTest, HandlerTurnsClicksAndKeysIntoSubsetOperations) {
   TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
   AbstractLayer* layer = addOrthophoto(ortho);

@@ -106,7 +106,6 @@ void EditableSAMControllerImpl::updateVisibility()
 void EditableSAMControllerImpl::onSubsetsUpdated(const QList<QGeoPolygon>& polygons, const QGeoRectangle& bbox,
                                                  int selectedIndex)
 {
-    ++m_updatesReceived;
     setPolygonIndex(selectedIndex);
     m_validator = {m_polygonIndex, m_holeIndex};
     if (!m_item)
@@ -158,11 +157,8 @@ void EditableSAMControllerImpl::updateMapItemPickerConnection()
 void EditableSAMControllerImpl::cancelEditing()
 {
     m_cancelRequested = true;
-    const int before = m_updatesReceived;
+    // The clear ends in the empty update, which ends the editing.
     m_subsetsManager->clear();
-    // A clear that reports nothing still ends in the empty update.
-    if (m_updatesReceived == before)
-        onSubsetsUpdated({}, QGeoRectangle(), 0);
     // Without an item the update stops early: the cancel still ends the editing, once.
     if (m_cancelRequested) {
         m_cancelRequested = false;
@@ -174,10 +170,8 @@ void EditableSAMControllerImpl::removeLastSubset()
 {
     if (m_subsetsManager->subsetCount() == 0)
         return;
-    const int before = m_updatesReceived;
+    // The removal reports the new top, or the empty update when none is left.
     m_subsetsManager->removeLastSubset();
-    if (m_updatesReceived == before && m_subsetsManager->subsetCount() == 0)
-        onSubsetsUpdated({}, QGeoRectangle(), 0);
 }
 
 void EditableSAMControllerImpl::removeSelected()

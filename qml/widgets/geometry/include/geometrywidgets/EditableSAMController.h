@@ -100,5 +100,4 @@ private:
     QGeoCoordinate m_promptsOrigin;
     bool m_cancelRequested = false;
     PolygonsIndexValidator m_validator;
-    int m_updatesReceived = 0;
 };
