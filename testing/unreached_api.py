@@ -2,6 +2,7 @@
 """Lists what the window never reaches.
 
   unreached_api.py BUILD_DIR [--source DIR] [--symbols] [--coverage GCOVR_JSON] [--json]
+  unreached_api.py --coverage-summary GCOVR_JSON
 
 The QML face: every Q_INVOKABLE, slot, Q_PROPERTY and signal declared by one of our classes that QML can
 see (a QML-registered type, or a type such a class hands out through a property) and that no QML or
@@ -13,6 +14,9 @@ benchmarks reference, from the relocations of the build's object files (a call i
 own file leaves no relocation, so such a function is checked by name in its own sources too).
 
 --coverage reads `gcovr --json` output and adds, per entry, whether the function ran.
+--coverage-summary prints, from the same output, the lines and functions that ran per library
+folder (the first two levels of the path; the moc and resource files of a build count for the
+folder that made them).
 Everything is approximate by design: a name shared by two classes counts as used for both.
 """
 import argparse
@@ -426,7 +430,10 @@ def coverage_counts(path):
     for entry in report.get("files", []):
         for function in entry.get("functions", []):
             name = re.sub(r"\(.*", "", function.get("demangled_name") or function.get("name", ""))
-            counts[name] = max(counts.get(name, 0), function.get("execution_count", 0))
+            # The list names QML classes without their namespace: count "Class::member" as well.
+            parts = name.split("::")
+            for key in {name, "::".join(parts[-2:])}:
+                counts[key] = max(counts.get(key, 0), function.get("execution_count", 0))
     return counts
 
 
@@ -437,7 +444,55 @@ def ran(counts, names):
     return "ran" if max(found) > 0 else "never ran"
 
 
+def coverage_summary(path):
+    """Folder -> [lines, lines run, functions, functions run]."""
+    with open(path) as f:
+        report = json.load(f)
+    folders = collections.defaultdict(lambda: [0, 0, 0, 0])
+    for entry in report.get("files", []):
+        name = entry.get("file", "")
+        if "/" in name and not name.startswith("/"):
+            parts = name.split("/")
+            # A build folder's generated files belong to the library folder they were made for.
+            if parts[0].startswith("build"):
+                parts = parts[1:]
+            folder = "/".join(parts[:2])
+        else:
+            continue
+        row = folders[folder]
+        for line in entry.get("lines", []):
+            if line.get("gcovr/noncode"):
+                continue
+            row[0] += 1
+            row[1] += line.get("count", 0) > 0
+        seen = {}
+        for function in entry.get("functions", []):
+            key = function.get("demangled_name") or function.get("name", "")
+            seen[key] = max(seen.get(key, 0), function.get("execution_count", 0))
+        row[2] += len(seen)
+        row[3] += sum(1 for count in seen.values() if count > 0)
+    return dict(folders)
+
+
+def print_coverage_summary(path):
+    def share(done, of):
+        return f"{100.0 * done / of:.1f} %" if of else "-"
+    folders = coverage_summary(path)
+    total = [sum(row[i] for row in folders.values()) for i in range(4)]
+    print("| folder | lines run | functions run |")
+    print("|---|---|---|")
+    for folder in sorted(folders):
+        row = folders[folder]
+        print(f"| {folder} | {row[1]} of {row[0]} ({share(row[1], row[0])}) | "
+              f"{row[3]} of {row[2]} ({share(row[3], row[2])}) |")
+    print(f"| all | {total[1]} of {total[0]} ({share(total[1], total[0])}) | "
+          f"{total[3]} of {total[2]} ({share(total[3], total[2])}) |")
+
+
 def main():
+    if len(sys.argv) == 3 and sys.argv[1] == "--coverage-summary":
+        print_coverage_summary(sys.argv[2])
+        return
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("build")
     parser.add_argument("--source", default=os.path.dirname(os.path.dirname(os.path.abspath(__file__))))

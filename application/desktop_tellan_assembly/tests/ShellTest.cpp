@@ -2749,6 +2749,33 @@ TEST(Window, LayerRowRenamesAndDeletesAndAnnotationBackAsksFirst)
     EXPECT_EQ(walk.steps.value("qmlWarnings"), QStringList({"0"})) << walk.all;
 }
 
+// A photo scan stopped from the global progress bar in the real window, with clicks only: its
+// Cancel asks first, No lets the read go on, Yes stops it and the import page comes back.
+TEST(Window, PhotoScanIsStoppedFromTheProgressBarAfterTheQuestion)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    Sandbox sandbox;
+    storeFixtureProject(sandbox, ortho);
+    if (HasFatalFailure())
+        return;
+    // Five photos of a flight (the scripted scan reads only their names).
+    QDir().mkpath(sandbox.path("flight"));
+    for (int i = 1; i <= 5; ++i) {
+        QFile photo(sandbox.path(QString("flight/DJI_%1.JPG").arg(i, 4, 10, QChar('0'))));
+        ASSERT_TRUE(photo.open(QIODevice::WriteOnly));
+        photo.write("x");
+    }
+    sandbox.extra.insert("TILLORA_PROBE_IMAGES", sandbox.path("flight"));
+    const ExportWalk walk = walkExports(sandbox, "scan_cancel", "--test::scanCancel");
+    ASSERT_EQ(walk.walked.code, 0) << walk.all << "\n" << walk.walked.err.right(4000).toStdString();
+    EXPECT_EQ(walk.steps.value("scanning"), QStringList({"SCAN_IMAGES_SUMMARY", "cancel processing?"})) << walk.all;
+    EXPECT_EQ(walk.steps.value("keptScanning"), QStringList({"reading", "cancel shown"})) << walk.all;
+    EXPECT_EQ(walk.steps.value("cancelled"), QStringList({"IMPORT", "read stopped", "no cancel"})) << walk.all;
+    EXPECT_EQ(walk.steps.value("qmlWarnings"), QStringList({"0"})) << walk.all;
+}
+
 // An operation layer's base layer in the real window, with clicks and keys only: the surface model
 // it was made over is no layer of the project, so its settings offer "Current base layer" with the
 // warning; the project's newer orthomosaic chosen instead becomes the image the layer is drawn over
