@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Lists what the window never reaches.
 
-  unreached_api.py BUILD_DIR [--source DIR] [--symbols] [--coverage GCOVR_JSON] [--json]
+  unreached_api.py BUILD_DIR [--source DIR] [--symbols] [--coverage GCOVR_JSON [--named-never-ran]] [--json]
   unreached_api.py --coverage-summary GCOVR_JSON
 
 The QML face: every Q_INVOKABLE, slot, Q_PROPERTY and signal declared by one of our classes that QML can
@@ -13,10 +13,12 @@ Functions only tests reach (--symbols): the non-test functions of the applicatio
 benchmarks reference, from the relocations of the build's object files (a call inlined inside its
 own file leaves no relocation, so such a function is checked by name in its own sources too).
 
---coverage reads `gcovr --json` output and adds, per entry, whether the function ran.
+--coverage reads `gcovr --json` output and adds, per entry, whether the function ran;
+--named-never-ran then lists what the name match cannot see: invokables, public slots and property
+getters that QML does name but that no run executed.
 --coverage-summary prints, from the same output, the lines and functions that ran per library
 folder (the first two levels of the path; the moc and resource files of a build count for the
-folder that made them).
+folder that made them; QML compiled to C++ and embedded resources are left out).
 Everything is approximate by design: a name shared by two classes counts as used for both.
 """
 import argparse
@@ -347,6 +349,32 @@ def part_one(classes, known, tokens, index, root):
     return rows
 
 
+def named_but_never_ran(classes, known, tokens, root, counts):
+    """What the list cannot see: invokables, public slots and property getters that QML does name
+    and that the coverage run never executed (the window's QML names them, but no run got there)."""
+    rows = []
+    single = singletons(classes)
+    for qname in sorted(known):
+        cls = classes[qname]
+        header = cls.get("inputFile", "")
+        if not os.path.exists(os.path.join(root, header)) or "/" not in header:
+            continue
+        groups = (("property", cls.get("properties", [])), ("invokable", cls.get("methods", [])),
+                  ("slot", [m for m in cls.get("slots", []) if m.get("access") == "public"]))
+        seen = set()
+        for kind, members in groups:
+            for member in members:
+                function = member.get("read") if kind == "property" else member["name"]
+                if not function or (kind, member["name"]) in seen:
+                    continue
+                seen.add((kind, member["name"]))
+                if not qml_named(member, kind, tokens, single.get(qname)):
+                    continue
+                if ran(counts, [qname + "::" + function]) == "never ran":
+                    rows.append({"class": qname, "header": header, "kind": kind, "name": member["name"]})
+    return rows
+
+
 def object_files(build):
     for dirpath, dirnames, filenames in os.walk(build):
         dirnames[:] = [d for d in dirnames if d not in ("sanitize", "fuzz-build")]
@@ -451,6 +479,9 @@ def coverage_summary(path):
     folders = collections.defaultdict(lambda: [0, 0, 0, 0])
     for entry in report.get("files", []):
         name = entry.get("file", "")
+        # QML compiled to C++ and embedded resources are left out: their lines are generated.
+        if "/.rcc/" in name or os.path.basename(name).startswith("qrc_"):
+            continue
         if "/" in name and not name.startswith("/"):
             parts = name.split("/")
             # A build folder's generated files belong to the library folder they were made for.
@@ -499,6 +530,8 @@ def main():
     parser.add_argument("--symbols", action="store_true")
     parser.add_argument("--coverage", metavar="GCOVR_JSON", help="gcovr --json output of a coverage run")
     parser.add_argument("--json", action="store_true", help="machine-readable output")
+    parser.add_argument("--named-never-ran", action="store_true",
+                        help="with --coverage: also list what QML names but no run executed")
     args = parser.parse_args()
     root = os.path.abspath(args.source)
     classes = load_metatypes(args.build)
@@ -516,8 +549,12 @@ def main():
             r["coverage"] = ran(counts, names)
         for r in only_tests:
             r["coverage"] = ran(counts, [re.sub(r"\(.*", "", r["function"])])
+    missed = []
+    if args.coverage and args.named_never_ran:
+        missed = named_but_never_ran(classes, known, tokens, root, counts)
     if args.json:
-        json.dump({"members": rows, "test_only_functions": only_tests}, sys.stdout, indent=1)
+        json.dump({"members": rows, "test_only_functions": only_tests, "named_never_ran": missed},
+                  sys.stdout, indent=1)
         return
     print(f"# {len(rows)} members of {len({r['class'] for r in rows})} of {len(known)} QML-visible classes"
           " that no QML names")
@@ -529,6 +566,10 @@ def main():
         print(f"# {len(only_tests)} program functions that only tests or benchmarks reference")
         for r in only_tests:
             print(f"{r['function']}\t{r['source'] or r['object']}\t{r.get('coverage', '')}".rstrip())
+    if missed:
+        print(f"# {len(missed)} members that QML names and no run executed")
+        for r in missed:
+            print(f"{r['class']}\t{r['kind']}\t{r['name']}\t{r['header']}")
 
 
 if __name__ == "__main__":
