@@ -10,7 +10,6 @@
 #include "import/ProcessingPipeline.h"
 #include "kwproject/entities/Project.h"
 
-#include <QMetaEnum>
 #include <QUrl>
 
 #include <atomic>
@@ -52,12 +51,6 @@ public:
     }
 
 private:
-    QString state() const
-    {
-        return project() ? QString::fromLatin1(QMetaEnum::fromType<application::ProjectState>().valueToKey(
-                               static_cast<int>(project()->projectState())))
-                         : QStringLiteral("none");
-    }
     QString reading() const { return readsRunning.load() > 0 ? QStringLiteral("reading") : QStringLiteral("idle"); }
     QString bar() const { return item(QStringLiteral("progressCancelButton")) ? QStringLiteral("cancel shown") : QStringLiteral("no cancel"); }
     void cancelAndWaitForQuestion()
@@ -72,10 +65,6 @@ private:
             return until([this] { return item(QStringLiteral("buttonRow")) != nullptr; }, 200, QStringLiteral("nothing was asked"));
         };
         pause(3);
-    }
-    bool answerWhenShown(const QString& option)
-    {
-        return until([this, option] { return answer(option); }, 100, QStringLiteral("no option ") + option);
     }
 
     void build()
