@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Lists what the window never reaches.
 
-  unreached_api.py BUILD_DIR [--source DIR] [--symbols] [--coverage GCOVR_JSON] [--json]
+  unreached_api.py BUILD_DIR [--source DIR] [--symbols] [--coverage GCOVR_JSON [--named-never-ran]] [--json]
+  unreached_api.py --coverage-summary GCOVR_JSON
 
 The QML face: every Q_INVOKABLE, slot, Q_PROPERTY and signal declared by one of our classes that QML can
 see (a QML-registered type, or a type such a class hands out through a property) and that no QML or
@@ -12,7 +13,12 @@ Functions only tests reach (--symbols): the non-test functions of the applicatio
 benchmarks reference, from the relocations of the build's object files (a call inlined inside its
 own file leaves no relocation, so such a function is checked by name in its own sources too).
 
---coverage reads `gcovr --json` output and adds, per entry, whether the function ran.
+--coverage reads `gcovr --json` output and adds, per entry, whether the function ran;
+--named-never-ran then lists what the name match cannot see: invokables, public slots and property
+getters that QML does name but that no run executed.
+--coverage-summary prints, from the same output, the lines and functions that ran per library
+folder (the first two levels of the path; the moc and resource files of a build count for the
+folder that made them; QML compiled to C++ and embedded resources are left out).
 Everything is approximate by design: a name shared by two classes counts as used for both.
 """
 import argparse
@@ -343,6 +349,32 @@ def part_one(classes, known, tokens, index, root):
     return rows
 
 
+def named_but_never_ran(classes, known, tokens, root, counts):
+    """What the list cannot see: invokables, public slots and property getters that QML does name
+    and that the coverage run never executed (the window's QML names them, but no run got there)."""
+    rows = []
+    single = singletons(classes)
+    for qname in sorted(known):
+        cls = classes[qname]
+        header = cls.get("inputFile", "")
+        if not os.path.exists(os.path.join(root, header)) or "/" not in header:
+            continue
+        groups = (("property", cls.get("properties", [])), ("invokable", cls.get("methods", [])),
+                  ("slot", [m for m in cls.get("slots", []) if m.get("access") == "public"]))
+        seen = set()
+        for kind, members in groups:
+            for member in members:
+                function = member.get("read") if kind == "property" else member["name"]
+                if not function or (kind, member["name"]) in seen:
+                    continue
+                seen.add((kind, member["name"]))
+                if not qml_named(member, kind, tokens, single.get(qname)):
+                    continue
+                if ran(counts, [qname + "::" + function]) == "never ran":
+                    rows.append({"class": qname, "header": header, "kind": kind, "name": member["name"]})
+    return rows
+
+
 def object_files(build):
     for dirpath, dirnames, filenames in os.walk(build):
         dirnames[:] = [d for d in dirnames if d not in ("sanitize", "fuzz-build")]
@@ -426,7 +458,10 @@ def coverage_counts(path):
     for entry in report.get("files", []):
         for function in entry.get("functions", []):
             name = re.sub(r"\(.*", "", function.get("demangled_name") or function.get("name", ""))
-            counts[name] = max(counts.get(name, 0), function.get("execution_count", 0))
+            # The list names QML classes without their namespace: count "Class::member" as well.
+            parts = name.split("::")
+            for key in {name, "::".join(parts[-2:])}:
+                counts[key] = max(counts.get(key, 0), function.get("execution_count", 0))
     return counts
 
 
@@ -437,13 +472,66 @@ def ran(counts, names):
     return "ran" if max(found) > 0 else "never ran"
 
 
+def coverage_summary(path):
+    """Folder -> [lines, lines run, functions, functions run]."""
+    with open(path) as f:
+        report = json.load(f)
+    folders = collections.defaultdict(lambda: [0, 0, 0, 0])
+    for entry in report.get("files", []):
+        name = entry.get("file", "")
+        # QML compiled to C++ and embedded resources are left out: their lines are generated.
+        if "/.rcc/" in name or os.path.basename(name).startswith("qrc_"):
+            continue
+        if "/" in name and not name.startswith("/"):
+            parts = name.split("/")
+            # A build folder's generated files belong to the library folder they were made for.
+            if parts[0].startswith("build"):
+                parts = parts[1:]
+            folder = "/".join(parts[:2])
+        else:
+            continue
+        row = folders[folder]
+        for line in entry.get("lines", []):
+            if line.get("gcovr/noncode"):
+                continue
+            row[0] += 1
+            row[1] += line.get("count", 0) > 0
+        seen = {}
+        for function in entry.get("functions", []):
+            key = function.get("demangled_name") or function.get("name", "")
+            seen[key] = max(seen.get(key, 0), function.get("execution_count", 0))
+        row[2] += len(seen)
+        row[3] += sum(1 for count in seen.values() if count > 0)
+    return dict(folders)
+
+
+def print_coverage_summary(path):
+    def share(done, of):
+        return f"{100.0 * done / of:.1f} %" if of else "-"
+    folders = coverage_summary(path)
+    total = [sum(row[i] for row in folders.values()) for i in range(4)]
+    print("| folder | lines run | functions run |")
+    print("|---|---|---|")
+    for folder in sorted(folders):
+        row = folders[folder]
+        print(f"| {folder} | {row[1]} of {row[0]} ({share(row[1], row[0])}) | "
+              f"{row[3]} of {row[2]} ({share(row[3], row[2])}) |")
+    print(f"| all | {total[1]} of {total[0]} ({share(total[1], total[0])}) | "
+          f"{total[3]} of {total[2]} ({share(total[3], total[2])}) |")
+
+
 def main():
+    if len(sys.argv) == 3 and sys.argv[1] == "--coverage-summary":
+        print_coverage_summary(sys.argv[2])
+        return
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("build")
     parser.add_argument("--source", default=os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
     parser.add_argument("--symbols", action="store_true")
     parser.add_argument("--coverage", metavar="GCOVR_JSON", help="gcovr --json output of a coverage run")
     parser.add_argument("--json", action="store_true", help="machine-readable output")
+    parser.add_argument("--named-never-ran", action="store_true",
+                        help="with --coverage: also list what QML names but no run executed")
     args = parser.parse_args()
     root = os.path.abspath(args.source)
     classes = load_metatypes(args.build)
@@ -461,8 +549,12 @@ def main():
             r["coverage"] = ran(counts, names)
         for r in only_tests:
             r["coverage"] = ran(counts, [re.sub(r"\(.*", "", r["function"])])
+    missed = []
+    if args.coverage and args.named_never_ran:
+        missed = named_but_never_ran(classes, known, tokens, root, counts)
     if args.json:
-        json.dump({"members": rows, "test_only_functions": only_tests}, sys.stdout, indent=1)
+        json.dump({"members": rows, "test_only_functions": only_tests, "named_never_ran": missed},
+                  sys.stdout, indent=1)
         return
     print(f"# {len(rows)} members of {len({r['class'] for r in rows})} of {len(known)} QML-visible classes"
           " that no QML names")
@@ -474,6 +566,10 @@ def main():
         print(f"# {len(only_tests)} program functions that only tests or benchmarks reference")
         for r in only_tests:
             print(f"{r['function']}\t{r['source'] or r['object']}\t{r.get('coverage', '')}".rstrip())
+    if missed:
+        print(f"# {len(missed)} members that QML names and no run executed")
+        for r in missed:
+            print(f"{r['class']}\t{r['kind']}\t{r['name']}\t{r['header']}")
 
 
 if __name__ == "__main__":

@@ -27,6 +27,7 @@ Rectangle {
 
     Button {
         id: cancelButton
+        objectName: "progressCancelButton"
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         anchors.rightMargin: 5

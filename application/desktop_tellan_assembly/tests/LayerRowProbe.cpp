@@ -24,21 +24,10 @@ public:
     }
 
 private:
-    QString state() const
-    {
-        return project() ? QString::fromLatin1(QMetaEnum::fromType<application::ProjectState>().valueToKey(
-                               static_cast<int>(project()->projectState())))
-                         : QStringLiteral("none");
-    }
     QString layerCount() const
     {
         return project() && project()->layersModel() ? QString::number(project()->layersModel()->rowCount())
                                                      : QStringLiteral("none");
-    }
-    // The notification's option of that text, clicked once it shows.
-    bool answerWhenShown(const QString& option)
-    {
-        return until([this, option] { return answer(option); }, 100, QStringLiteral("no option ") + option);
     }
     void waitForQuestion()
     {

@@ -13,6 +13,7 @@
 #include "kwproject/services/project/ProjectService.h"
 
 #include <QCoreApplication>
+#include <QMetaEnum>
 #include <QMouseEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -291,6 +292,18 @@ protected:
             if (button->isVisible() && button->property("text").toString().compare(option, Qt::CaseInsensitive) == 0)
                 return click(button, option);
         return false;
+    }
+    // The notification's option of that text, clicked once it shows.
+    bool answerWhenShown(const QString& option)
+    {
+        return until([this, option] { return answer(option); }, 100, QStringLiteral("no option ") + option);
+    }
+    // The workspace mode of the open project, by its name ("none" without a project).
+    QString state() const
+    {
+        return project() ? QString::fromLatin1(QMetaEnum::fromType<application::ProjectState>().valueToKey(
+                               static_cast<int>(project()->projectState())))
+                         : QStringLiteral("none");
     }
     // Scrolls the page under the item with the mouse wheel until the item is inside the window;
     // one wheel turn a tick.

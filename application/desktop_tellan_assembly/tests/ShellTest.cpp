@@ -1557,6 +1557,17 @@ TEST(Headless, UninstallLogoutClearsTheSession)
 // and processing (a scripted pipeline writing the fixture orthomosaic) ends in new layers.
 namespace {
 QString layerPath(const QString& files, const QString& name);
+// Five photos of a flight in the sandbox's "flight" folder; the scripted scans read only their names.
+void writeFlightPhotos(Sandbox& sandbox)
+{
+    QDir().mkpath(sandbox.path("flight"));
+    for (int i = 1; i <= 5; ++i) {
+        QFile photo(sandbox.path(QString("flight/DJI_%1.JPG").arg(i, 4, 10, QChar('0'))));
+        ASSERT_TRUE(photo.open(QIODevice::WriteOnly));
+        photo.write("x");
+    }
+}
+
 } // namespace
 
 TEST(Window, WorkspaceStatesAndImportToProcessing)
@@ -1569,13 +1580,9 @@ TEST(Window, WorkspaceStatesAndImportToProcessing)
     if (HasFatalFailure())
         return;
 
-    // Five photos of a flight (the scripted pipeline reads only their names).
-    QDir().mkpath(sandbox.path("flight"));
-    for (int i = 1; i <= 5; ++i) {
-        QFile photo(sandbox.path(QString("flight/DJI_%1.JPG").arg(i, 4, 10, QChar('0'))));
-        ASSERT_TRUE(photo.open(QIODevice::WriteOnly));
-        photo.write("x");
-    }
+    writeFlightPhotos(sandbox);
+    if (HasFatalFailure())
+        return;
     const QString shots = QDir::currentPath() + "/screenshots/workspace";
     QDir(shots).removeRecursively();
     QDir().mkpath(shots);
@@ -2746,6 +2753,29 @@ TEST(Window, LayerRowRenamesAndDeletesAndAnnotationBackAsksFirst)
     EXPECT_EQ(walk.steps.value("asked"), QStringList({"cannot be undone"})) << walk.all;
     EXPECT_EQ(walk.steps.value("keptLayer"), QStringList({"1"})) << walk.all;
     EXPECT_EQ(walk.steps.value("deleted"), QStringList({"0", "empty list"})) << walk.all;
+    EXPECT_EQ(walk.steps.value("qmlWarnings"), QStringList({"0"})) << walk.all;
+}
+
+// A photo scan stopped from the global progress bar in the real window, with clicks only: its
+// Cancel asks first, No lets the read go on, Yes stops it and the import page comes back.
+TEST(Window, PhotoScanIsStoppedFromTheProgressBarAfterTheQuestion)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    Sandbox sandbox;
+    storeFixtureProject(sandbox, ortho);
+    if (HasFatalFailure())
+        return;
+    writeFlightPhotos(sandbox);
+    if (HasFatalFailure())
+        return;
+    sandbox.extra.insert("TILLORA_PROBE_IMAGES", sandbox.path("flight"));
+    const ExportWalk walk = walkExports(sandbox, "scan_cancel", "--test::scanCancel");
+    ASSERT_EQ(walk.walked.code, 0) << walk.all << "\n" << walk.walked.err.right(4000).toStdString();
+    EXPECT_EQ(walk.steps.value("scanning"), QStringList({"SCAN_IMAGES_SUMMARY", "cancel processing?"})) << walk.all;
+    EXPECT_EQ(walk.steps.value("keptScanning"), QStringList({"reading", "cancel shown"})) << walk.all;
+    EXPECT_EQ(walk.steps.value("cancelled"), QStringList({"IMPORT", "read stopped", "no cancel"})) << walk.all;
     EXPECT_EQ(walk.steps.value("qmlWarnings"), QStringList({"0"})) << walk.all;
 }
 

@@ -3,6 +3,7 @@
 #include "common/Product.h"
 #include "core/ApplicationSettings.h"
 #include "core/NotificationService.h"
+#include "core/ProgressService.h"
 #include "core/ProgressUpdater.h"
 #include "import/DatasetChecks.h"
 #include "EnumKey.h"
@@ -285,6 +286,8 @@ void ScanImagesBackend::generateDatasetReport(ScannedImageType scannedImageType)
         m_cancel.exchange(true);
     });
     m_progress->start(text("Scanning files…"), 3);
+    // The bar's Cancel asks first, whatever work showed the bar before.
+    ProgressService::instance()->setCancelNotificationCode(notification::Code::CONFIRM_CANCEL_PROCESSING);
     m_scanPending = true;
     import::ProcessingPipeline* pipeline = m_pipeline.get();
     auto progress = m_progress;
@@ -320,14 +323,6 @@ void ScanImagesBackend::finishScan()
     if (!cancelled && m_pipeline)
         applyDatasetReport(m_pipeline->scanReport());
     emit scanningImagesCompleted(cancelled ? application::Result::CANCELLED : application::Result::SUCCESS);
-}
-
-void ScanImagesBackend::cancelScan()
-{
-    if (scanning()) {
-        qInfo().noquote() << kLog << "Canceling scanning files...";
-        m_cancel.exchange(true);
-    }
 }
 
 void ScanImagesBackend::updateDatasetReport()

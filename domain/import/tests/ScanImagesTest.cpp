@@ -4,6 +4,7 @@
 #include "ScriptedPipeline.h"
 #include "TestProduct.h"
 
+#include "core/ProgressService.h"
 #include "import/ProcessingAnalytics.h"
 #include "mixpanel/MixpanelEventsHelper.h"
 #include "testing/Command.h"
@@ -381,6 +382,8 @@ TEST_F(ScanBackend, MixedFolderWaitsForAChoiceAndCancelStopsTheRead)
             }
         };
     });
+    // The program's progress relay, whose confirmed cancel the scan listens to.
+    ProgressService* progressService = ProgressService::instance();
     ScanImagesBackend backend({}, nullptr, true);
     QSignalSpy restrict(&backend, &ScanImagesBackend::showRestrictScannedImageTypeDialog);
     QSignalSpy completed(&backend, &ScanImagesBackend::scanningImagesCompleted);
@@ -390,7 +393,8 @@ TEST_F(ScanBackend, MixedFolderWaitsForAChoiceAndCancelStopsTheRead)
     EXPECT_TRUE(backend.scanImagesSummary()->hasMoreTifThanJpgImages() == false);
     backend.restrictToScannedImageType(ScannedImageType::JPG);
     QTest::qWait(30);
-    backend.cancelScan();
+    // The progress bar's Cancel, once the user confirmed it.
+    emit progressService->progressCancelled();
     ASSERT_TRUE(completed.wait(5000));
     EXPECT_EQ(completed.first().first().value<application::Result>(), application::Result::CANCELLED);
     EXPECT_TRUE(stopped);

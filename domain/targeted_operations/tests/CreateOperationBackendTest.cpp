@@ -1,6 +1,7 @@
 // The wizard that creates an operation layer: its steps per filling type, the layer it creates
 // over a real surface model with a chosen boundary, and leaving it before the end.
 #include "OperationLayerFixture.h"
+#include "core/ProgressService.h"
 #include "targeted_operations/TOpsSettings.h"
 #include "targeted_operations/services/CreateOperationBackend.h"
 #include "targeted_operations/services/OperationModule.h"
@@ -245,7 +246,8 @@ TEST_F(CreateOperationBackendTest, CancelledCreationLeavesNothing)
     QPointer<CreateOperationBackend> alive(wizard);
     QSignalSpy finished(wizard, &CreateOperationBackend::workflowFinished);
     wizard->goToNextState();
-    wizard->cancelWork();
+    // The progress bar's Cancel while the layer is being made.
+    emit ProgressService::instance()->progressCancelled();
     ASSERT_TRUE(waitFor([&] { return finished.count() > 0; }, 60000));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();

@@ -1,5 +1,6 @@
-// The polygon editing strategy: picking parts by clicks, deleting polygons and holes, drawing a
-// sub-polygon or hole point by point, one point per click, the tool bar and the listener.
+// The polygon editing strategy: picking parts by clicks on their outlines, deleting polygons and
+// holes, drawing a sub-polygon or hole point by point, one point per click, the tool bar and the
+// listener.
 
 #include "geometrywidgets/EditableMultiPolygonController.h"
 #include "geometrywidgets/EditableSAMController.h"
@@ -7,6 +8,7 @@
 #include "kwproject/models/EditableGeometryItem.h"
 
 #include <QSignalSpy>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -37,7 +39,10 @@ struct Edit {
         item->setGeoPolygons(polygons);
         item->setCompleted(true);
         controller.setEditableGeometryItem(item.get());
+        settle();
     }
+    // The outline index fills in the background; a user's click comes later than that.
+    static void settle() { QThreadPool::globalInstance()->waitForDone(); }
     EditableMultiPolygonControllerImpl* impl() const
     {
         return qobject_cast<EditableMultiPolygonControllerImpl*>(controller.implementation());
@@ -72,13 +77,15 @@ TEST(MultiPolygonEditing, ClicksPickPolygonsAndHoles)
 {
     Edit e({withHoles(), square(50.02, 8.0, 0.01)});
     ASSERT_TRUE(e.impl());
+    // At zoom 16 and latitude 50, 6 pixels are about 9 m (0.00008 degrees of latitude).
     struct Case { QGeoCoordinate point; int polygon; int hole; bool editingHoles; };
     const Case cases[] = {
-        {{50.025, 8.005}, 1, -1, false}, // second polygon
-        {{50.002, 8.002}, 0, 0, true},   // inside hole 0
-        {{50.006, 8.006}, 0, 1, true},   // inside hole 1
-        {{50.009, 8.002}, 0, -1, false}, // polygon 0 outside its holes
-        {{49.0, 7.0}, 0, -1, false},     // nothing: the selection stays
+        {{50.02, 8.005}, 1, -1, false},      // the second polygon's south edge
+        {{50.00105, 8.002}, 0, 0, true},     // 5.5 m inside hole 0, by its edge
+        {{50.005, 8.006}, 0, 1, true},       // hole 1's south edge
+        {{50.009, 8.002}, 0, 1, true},       // deep inside polygon 0, far from every outline: kept
+        {{49.99995, 8.008}, 0, -1, false},   // just outside polygon 0's south edge
+        {{49.0, 7.0}, 0, -1, false},         // nothing: the selection stays
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(e.click(c.point));
@@ -96,7 +103,7 @@ TEST(MultiPolygonEditing, ClicksPickPolygonsAndHoles)
 TEST(MultiPolygonEditing, DeletingPolygonsAndHolesMovesTheSelection)
 {
     Edit e({withHoles(), square(50.02, 8.0, 0.01)});
-    e.click({50.025, 8.005});
+    e.click({50.02, 8.005});
     EXPECT_TRUE(e.settings()->removingSelectedVisible());
     EXPECT_TRUE(e.settings()->removingSelectedEnabled());
     EXPECT_TRUE(e.settings()->dragableArrowVisible());
@@ -108,7 +115,8 @@ TEST(MultiPolygonEditing, DeletingPolygonsAndHolesMovesTheSelection)
     EXPECT_FALSE(e.settings()->removingSelectedEnabled());
     EXPECT_FALSE(e.settings()->dragableArrowVisible());
 
-    e.click({50.006, 8.006}); // hole 1
+    Edit::settle();
+    e.click({50.005, 8.006}); // hole 1's edge
     e.controller.buttonClicked(ButtonId::DELETE);
     EXPECT_EQ(e.item->geoPolygons()[0].holesCount(), 1);
     EXPECT_EQ(e.impl()->holeIndex(), 0);
@@ -120,6 +128,24 @@ TEST(MultiPolygonEditing, DeletingPolygonsAndHolesMovesTheSelection)
     // The only polygon left is not offered for deletion.
     EXPECT_FALSE(e.settings()->removingSelectedEnabled());
     EXPECT_FALSE(e.settings()->removingSelectedVisible());
+}
+
+// A deleted polygon renumbers the ones after it: a click on an outline selects it by its new
+// number, and the deleted one's outline is no longer found.
+TEST(MultiPolygonEditing, AfterADeletionOutlinesAreFoundByTheirNewNumbers)
+{
+    Edit e({square(50, 8, 0.01), square(50.02, 8.0, 0.01), square(50.04, 8.0, 0.01)});
+    e.click({50.0, 8.005});
+    ASSERT_EQ(e.controller.polygonIndex(), 0);
+    e.controller.buttonClicked(ButtonId::DELETE);
+    ASSERT_EQ(e.item->geoPolygons().size(), 2);
+    Edit::settle();
+    e.click({50.04, 8.005}); // the former third polygon
+    EXPECT_EQ(e.controller.polygonIndex(), 1);
+    e.click({50.02, 8.005});
+    EXPECT_EQ(e.controller.polygonIndex(), 0);
+    e.click({50.0, 8.005}); // where the deleted one was: the selection stays
+    EXPECT_EQ(e.controller.polygonIndex(), 0);
 }
 
 TEST(MultiPolygonEditing, InvalidSelectionDeletesNothing)
@@ -196,10 +222,12 @@ TEST(MultiPolygonEditing, CursorFollowsWhatIsUnderThePointer)
     MapItemPicker picker(nullptr);
     e.controller.setMapItemPicker(&picker);
     QSignalSpy cursorChanges(&picker, &MapItemPicker::cursorShapeChanged);
-    EXPECT_TRUE(e.impl()->onPositionChanged(16, {50.005, 8.005}));
+    EXPECT_TRUE(e.impl()->onPositionChanged(16, {50.0, 8.005}));
     EXPECT_EQ(picker.cursorShape(), Qt::PointingHandCursor);
-    e.impl()->onPositionChanged(16, {50.006, 8.006});
+    e.impl()->onPositionChanged(16, {50.0, 8.006});
     EXPECT_EQ(cursorChanges.count(), 1); // the same cursor is not announced again
+    e.impl()->onPositionChanged(16, {50.005, 8.005}); // inside, away from the outline
+    EXPECT_EQ(picker.cursorShape(), Qt::ArrowCursor);
     e.impl()->onPositionChanged(16, {49.0, 7.0});
     EXPECT_EQ(picker.cursorShape(), Qt::ArrowCursor);
     e.controller.buttonClicked(ButtonId::ADD_SUB_POLYGON);

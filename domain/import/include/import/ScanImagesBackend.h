@@ -105,8 +105,6 @@ public:
     void askRemoveImagePaths(const QStringList& paths);
     // Removes images from the scan and from the pipeline and refreshes the report.
     void removeImagePaths(const QStringList& paths);
-    // Stops a running metadata read; it ends with CANCELLED.
-    void cancelScan();
     ProcessingInput takeProcessingInput();
     bool unsuportedCamerasDetected() const { return m_unsupportedCamerasDetected; }
     QString reflectanceTargetDetectionDescription() const;

@@ -618,12 +618,6 @@ void CreateOperationBackend::exitMode()
     MultiStateBackend::exitMode();
 }
 
-void CreateOperationBackend::cancelWork()
-{
-    if (m_workflow && m_workflow->isRunning())
-        m_workflow->cancel();
-}
-
 void CreateOperationBackend::setNumberOfZones(int count)
 {
     auto* layer = createdLayer();

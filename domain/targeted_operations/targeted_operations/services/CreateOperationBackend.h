@@ -99,9 +99,6 @@ public:
     Q_INVOKABLE void showFullGrid();
     Q_INVOKABLE void showFinalGrid();
 
-    // Cancels the running creation or add-layer work (the progress display's cancel button).
-    void cancelWork();
-
     // The step sequence's length for a filling type (0 for an unknown one).
     static int stepCount(FillingType type);
 

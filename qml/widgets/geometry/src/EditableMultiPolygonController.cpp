@@ -2,22 +2,6 @@
 
 #include "kwproject/models/VisualGeometryTypeSettings.h"
 
-PolygonPartHit findPolygonPart(const QList<QGeoPolygon>& polygons, const QGeoCoordinate& point)
-{
-    for (int p = int(polygons.size()) - 1; p >= 0; --p) {
-        const QGeoPolygon& polygon = polygons[p];
-        if (polygon.perimeter().size() < 3 || !QGeoPolygon(polygon.perimeter()).contains(point))
-            continue;
-        for (int h = 0; h < polygon.holesCount(); ++h) {
-            const QList<QGeoCoordinate> hole = polygon.holePath(h);
-            if (hole.size() >= 3 && QGeoPolygon(hole).contains(point))
-                return {p, h};
-        }
-        return {p, -1};
-    }
-    return {};
-}
-
 EditableMultiPolygonControllerImpl::EditableMultiPolygonControllerImpl(QObject* parent)
     : EditableGeometryItemControllerBaseImpl(parent)
 {
@@ -43,12 +27,29 @@ EditableMultiPolygonControllerImpl::~EditableMultiPolygonControllerImpl()
 
 void EditableMultiPolygonControllerImpl::onOwnItemChanged()
 {
+    disconnect(m_itemShapeConnection);
     if (m_item) {
         m_editingHoles = false;
         addingMode = NotAdding;
         m_validator = {m_polygonIndex, m_holeIndex};
+        // A removed polygon or hole renumbers the ones after it; the index never renumbers itself.
+        m_itemShapeConnection = connect(m_item, &EditableGeometryItem::polygonChanged, this,
+                                        [this](const QGeoPolygon&, const QGeoPolygon& newShape, int, int) {
+                                            if (newShape.perimeter().isEmpty() && !signalsBlocked())
+                                                rebuildSearch();
+                                        });
     }
+    rebuildSearch();
     updateMapItemPickerConnection();
+}
+
+void EditableMultiPolygonControllerImpl::rebuildSearch()
+{
+    m_search.reset();
+    if (!m_item)
+        return;
+    m_search = std::make_unique<core::helpers::PolygonSearchHelper>(m_item);
+    m_search->init();
 }
 
 void EditableMultiPolygonControllerImpl::selectPoints(int polygonIndex, int holeIndex)
@@ -121,7 +122,6 @@ void EditableMultiPolygonControllerImpl::startAddingSubGeometry(editingToolEnums
 bool EditableMultiPolygonControllerImpl::onClick(application::MapPosition, double zoomLevel, const QGeoCoordinate& point,
                                                  int mouseButton)
 {
-    (void)zoomLevel;
     if (mouseButton != Qt::LeftButton)
         return false;
     if (!m_item)
@@ -131,18 +131,19 @@ bool EditableMultiPolygonControllerImpl::onClick(application::MapPosition, doubl
         lastAddedPoint = point;
         return true;
     }
-    const PolygonPartHit hit = findPolygonPart(polygons(), point);
-    if (hit.polygonIndex != -1)
-        selectPoints(hit.polygonIndex, hit.holeIndex);
+    if (m_search) {
+        const auto [polygonIndex, holeIndex] = m_search->search(point, int(zoomLevel));
+        if (polygonIndex != -1)
+            selectPoints(polygonIndex, holeIndex);
+    }
     return true;
 }
 
 bool EditableMultiPolygonControllerImpl::onPositionChanged(double zoomLevel, const QGeoCoordinate& point)
 {
-    (void)zoomLevel;
-    if (!m_item || !m_picker)
+    if (!m_search || !m_picker)
         return false;
-    if (findPolygonPart(polygons(), point).polygonIndex != -1)
+    if (m_search->search(point, int(zoomLevel)).first != -1)
         m_cursorShape = Qt::PointingHandCursor;
     else
         m_cursorShape = addingMode != NotAdding ? Qt::CrossCursor : Qt::ArrowCursor;
@@ -204,6 +205,7 @@ void EditableMultiPolygonControllerImpl::removeSelected()
         const QSignalBlocker blocker(this);
         m_item->removeSubGeometry(m_validator.polygonIndex, hole ? m_validator.holeIndex : -1);
     }
+    rebuildSearch();
     PolygonsIndexValidator next{0, m_holeIndex};
     if (hole) {
         const QList<QGeoPolygon> after = polygons();

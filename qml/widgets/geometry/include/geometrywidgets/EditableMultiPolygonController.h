@@ -2,18 +2,12 @@
 
 #include "geometrywidgets/EditableGeometryItemController.h"
 
+#include "kwproject/helpers/PolygonSearchHelper.h"
 #include "kwproject/services/MapItemPicker.h"
 
 #include <QPointer>
 
-// Finds the polygon or hole of a multi-polygon under a map point: a point inside a hole hits the
-// hole, a point inside an outer path (and in none of its holes) the polygon. Later polygons lie
-// above earlier ones, so they win.
-struct PolygonPartHit {
-    int polygonIndex = -1;
-    int holeIndex = -1;
-};
-PolygonPartHit findPolygonPart(const QList<QGeoPolygon>& polygons, const QGeoCoordinate& point);
+#include <memory>
 
 // Whether the indexes name an existing polygon, and an existing hole of it.
 struct PolygonsIndexValidator {
@@ -30,8 +24,8 @@ struct PolygonsIndexValidator {
     void setHoleIndex(int index) { holeIndex = index; }
 };
 
-// Editing of area annotations, boundaries and obstacles: select a polygon or hole by clicking it,
-// draw further polygons or holes point by point, delete the selected part.
+// Editing of area annotations, boundaries and obstacles: select a polygon or hole by clicking its
+// outline, draw further polygons or holes point by point, delete the selected part.
 class EditableMultiPolygonControllerImpl : public EditableGeometryItemControllerBaseImpl, public MapItemPickerListener {
     Q_OBJECT
 
@@ -76,6 +70,8 @@ private:
     enum AddingMode { NotAdding = 0, AddingSubPolygon = 1, AddingHole = 2 };
 
     void onOwnItemChanged();
+    // A fresh outline index of the item (indices of the parts may have shifted), or none.
+    void rebuildSearch();
     void finishAdding();
     bool selectedHoleValid() const;
     QList<QGeoPolygon> polygons() const { return m_item ? m_item->geoPolygons() : QList<QGeoPolygon>(); }
@@ -85,5 +81,8 @@ private:
     QGeoCoordinate lastAddedPoint;
     PolygonsIndexValidator m_validator;
     QPointer<MapItemPicker> m_registeredWith;
+    // The outlines of the item's polygons and holes, for what a click or the pointer is on.
+    std::unique_ptr<core::helpers::PolygonSearchHelper> m_search;
+    QMetaObject::Connection m_itemShapeConnection;
     Qt::CursorShape m_cursorShape = Qt::ArrowCursor;
 };
