@@ -134,7 +134,7 @@ TEST(ControlPointProcessing, PipelinePassRefinesWithGpsAndGroupsTheCameras) {
   processControlPoints(settingsFor(scene), 1, scene.sensors(), {}, lines.logger, callbacks, {}, scene.block.cameras,
                        scene.tracks, scene.itps, scene.controls, scene.scales, scene.orientations, {});
   EXPECT_TRUE(Lines::has(lines.info, "******* GCPProcessing *********"));
-  EXPECT_TRUE(Lines::has(lines.status, "Optimizing with geoinformation"));
+  EXPECT_TRUE(Lines::has(lines.verbose, "Optimizing with geoinformation"));
   EXPECT_TRUE(Lines::has(lines.info, "GPS bias after bundle: "));
   EXPECT_LT(scene.largestCentreOffset(), 0.05);
   EXPECT_EQ(scene.block.cameras.countCalibratedEnabled(), scene.block.cameras.size());
@@ -157,7 +157,7 @@ TEST(ControlPointProcessing, ReoptimisationWithoutControlPointsFitsTheGeolocatio
   processControlPoints(settings, 1, moved.sensors(), {}, lines.logger, callbacks, {}, moved.block.cameras,
                        moved.tracks, moved.itps, moved.controls, moved.scales, moved.orientations, {});
   EXPECT_GT(moved.largestCentreOffset(), 10.0);
-  EXPECT_FALSE(Lines::has(lines.status, "Optimizing with geoinformation"));
+  EXPECT_FALSE(Lines::has(lines.verbose, "Optimizing with geoinformation"));
   // ... re-optimisation carries it onto the geolocations.
   processControlPoints(settingsFor(scene), 2, scene.sensors(), {}, lines.logger, callbacks, {}, scene.block.cameras,
                        scene.tracks, scene.itps, scene.controls, scene.scales, scene.orientations, {});
@@ -502,7 +502,7 @@ TEST(RollingShutter, OnlyWithAllExternalsFree) {
     EXPECT_TRUE(bundleForRollingShutter(2, scene.sensors(), {}, 0, internals, externals, {}, scene.block.cameras,
                                         scene.tracks, scene.scales, scene.orientations, [] { return false; },
                                         lines.logger));
-    EXPECT_EQ(Lines::has(lines.status, "Optimizing with rolling shutter"), externals == 4) << externals;
+    EXPECT_EQ(Lines::has(lines.verbose, "Optimizing with rolling shutter"), externals == 4) << externals;
     EXPECT_LT(scene.largestCentreOffset(), 0.05);
   }
 }
