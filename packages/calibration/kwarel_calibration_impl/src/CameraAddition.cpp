@@ -186,7 +186,7 @@ bool addCamerasWithPosition(PointTrackStructVector& featureTracks, CameraImageVe
                                       static_cast<double>(tracks[t].observations.size()) - 1.0);
       }
     const double start[6] = {0.0, 0.0, 0.0, image.geolocation.x(), image.geolocation.y(), image.geolocation.z()};
-    image.camera->externals().setParameters(start, OptimExtType::All, true);
+    image.camera->externals().setParameters(start, OptimExtType::PositionAndOrientation, true);
     estimator.setCamera(image.camera);
     estimator.estimateRotation(-1);
     if (estimator.inlierRatio < 0.1) {

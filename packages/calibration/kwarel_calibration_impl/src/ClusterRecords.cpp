@@ -165,7 +165,7 @@ void detectCameraBlocks(const PointTrackVector& tracks, const PointTrackControlV
     }
   }
   const auto trace = [&logger](const std::string& line) {
-    if (logger.detail) logger.detail(line);
+    if (logger.trace) logger.trace(line);
   };
   trace("Camera blocks detected : ");
   const auto& blocks = graph.blocks();

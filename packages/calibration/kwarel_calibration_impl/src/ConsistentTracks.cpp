@@ -294,7 +294,7 @@ void keepBestPerFeature(Tracks& tracks, const FeatureIndex& index) {
 
 template <class Tracks>
 void makeConsistent(Tracks& tracks, const CameraImageVector& cameras, double maxError, const LoggerCallbacks& logger) {
-  if (logger.detail) logger.detail("Check consistency.");
+  if (logger.trace) logger.trace("Check consistency.");
   {
     std::ostringstream line;
     line << "Compute consistent tracks with error " << maxError;

@@ -79,7 +79,7 @@ FeatureLogger makeFeatureLogger(const LoggerCallbacks& logger) {
   out.error = logger.error;
   out.warning = logger.warning;
   out.info = logger.info;
-  out.verbose = logger.status;
+  out.verbose = logger.verbose;
   out.debug = logger.debug;
   return out;
 }

@@ -94,11 +94,11 @@ void logControlPointSummary(const PointTrackControlVector& controls, const LogFu
 
 void logImageSummary(const CameraImageVector& cameras, const FeatureSet& features,
                      const std::map<uint64_t, RigSecondaryProcType>& rigTypes, const LoggerCallbacks& logger) {
-  if (!logger.detail) return;
+  if (!logger.trace) return;
   for (std::size_t i = 0; i < cameras.size(); ++i) {
     const CameraImage& image = cameras[i];
     const bool secondary = image.isRigSecondary();
-    CallbackStream line(logger.detail);
+    CallbackStream line(logger.trace);
     line << "Image " << i << " " << std::filesystem::path(image.path).filename().string()
          << " enabled: " << (image.status == Enabled ? 1 : 0) << ", number of features: " << features.keypointCount(i)
          << ", is rig secondary: " << (secondary ? 1 : 0) << ", secondary processing mode: "

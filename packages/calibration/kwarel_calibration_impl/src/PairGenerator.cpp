@@ -117,7 +117,7 @@ PairList PairGenerator::collectPairs(int32_t mask) const {
 }
 
 void PairGenerator::generatePairs() {
-  CallbackStream(logger_->status) << "Generating pairs";
+  CallbackStream(logger_->verbose) << "Generating pairs";
   markGeometricPairs();
   pairs_ = collectPairs(PairExisting);
   CallbackStream(logger_->info) << "Pair generator with histogram nrPairs: " << pairs_.size();
@@ -308,7 +308,7 @@ void PairGenerator::removePairsByOrientation(double largestAngle) {
     for (std::size_t j = i + 1; j < n; ++j) {
       if (flag(i, j) == 0 || !images_[j].orientationPrior.valid) continue;
       const double e = viewingAngle(i, j);
-      CallbackStream(logger_->detail) << "Pair " << i << ", " << j << ": angle between rays "
+      CallbackStream(logger_->trace) << "Pair " << i << ", " << j << ": angle between rays "
                                       << e / 3.141592653589793 * 180 << "°";
       if (std::abs(e) > largestAngle) {
         CallbackStream(logger_->debug) << "Removing pair " << i << ", " << j << " because angle difference is "
@@ -317,7 +317,7 @@ void PairGenerator::removePairsByOrientation(double largestAngle) {
         flags_(static_cast<Eigen::Index>(j), static_cast<Eigen::Index>(i)) = 0;
         ++removed;
       } else {
-        CallbackStream(logger_->detail) << "Not removing pair " << i << ", " << j << " because angle difference is "
+        CallbackStream(logger_->trace) << "Not removing pair " << i << ", " << j << " because angle difference is "
                                         << std::abs(e) << " <= " << largestAngle;
       }
     }
@@ -397,7 +397,7 @@ uint64_t PairGenerator::addPairsSurfaceProjectionOverlap(OverlapEstimator& estim
       if (!enabled(j)) continue;
       // Share of i's area that j covers, and of j's area that i covers.
       const float l = estimator.overlap(j, i), m = estimator.overlap(i, j);
-      CallbackStream(logger_->detail) << "Pair " << i << "," << j << " overlap " << l * 100.0f << "% / "
+      CallbackStream(logger_->trace) << "Pair " << i << "," << j << " overlap " << l * 100.0f << "% / "
                                       << m * 100.0f << "%";
       if (!overlapAddsPair(l, m, threshold)) continue;
       added += addPair(i, j, PairProjectionOverlap);
@@ -427,7 +427,7 @@ uint64_t PairGenerator::addPairsTrackOverlap(bool log) {
 }
 
 void PairGenerator::generateRematchPairs() {
-  CallbackStream(logger_->status) << "Generating pairs";
+  CallbackStream(logger_->verbose) << "Generating pairs";
   if (settings_.matchWithGPSTriangulation) addPairsTriangleSensor(kAllSensors, false);
   addPairsFromMtps(settings_.maxPairsCountForMTPMatching);
   if (settings_.notLowTexturePlanar) addPairsTrackSurfaceOverlap(settings_.minOverlapForRematch, false, true);
@@ -529,7 +529,7 @@ PairGeneratorHist::PairGeneratorHist(Settings settings, const HeightMap& heights
     : PairGenerator(settings, heights, images, tracks, controlTracks, std::move(cancel), logger), features_(features) {}
 
 void PairGeneratorHist::generatePairs() {
-  CallbackStream(logger_->status) << "Generating pairs";
+  CallbackStream(logger_->verbose) << "Generating pairs";
   markGeometricPairs();
   if (settings_.maxImagesCountForSimilarityMatching > 0)
     addPairsImageSimilarity(settings_.maxImagesCountForSimilarityMatching,

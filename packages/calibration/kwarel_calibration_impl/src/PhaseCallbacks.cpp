@@ -33,8 +33,8 @@ LoggerCallbacks makeLoggerCallbacks(const Feedback& feedback) {
   logger.debug = channel(feedback, 10);
   logger.error = channel(feedback, 40);
   logger.info = channel(feedback, 20);
-  logger.status = channel(feedback, 15);
-  logger.detail = channel(feedback, 10);
+  logger.verbose = channel(feedback, 15);
+  logger.trace = channel(feedback, 10);
   logger.warning = channel(feedback, 30);
   return logger;
 }
@@ -45,9 +45,9 @@ Feedback makeFeedback(const LoggerCallbacks& logger) {
   feedback.log = [target](int32_t level, const std::string& text) {
     const std::function<void(const std::string&)>* sink = nullptr;
     switch (level) {
-      case 0: sink = &target->detail; break;
+      case 0: sink = &target->trace; break;
       case 10: sink = &target->debug; break;
-      case 15: sink = &target->status; break;
+      case 15: sink = &target->verbose; break;
       case 20: sink = &target->info; break;
       case 30: sink = &target->warning; break;
       case 40:

@@ -629,12 +629,12 @@ CalibrateProcessingHomography::BlockStatus CalibrateProcessingHomography::calibr
   logger.log(20, logLine(links.populated, " populated links for primary cameras, ", multi, " multi-solutions (",
                       static_cast<double>(multi) / static_cast<double>(links.populated) * 100.0, "%)"));
   const Eigen::Vector3d median = l1Medoid(links.normals);
-  if (logger.detail) {
+  if (logger.trace) {
     std::ostringstream normals;
     normals << "Normal vectors: [";
     for (const Eigen::Vector3d& normal : links.normals) normals << " " << normal.transpose();
     normals << " ]";
-    logger.detail(normals.str());
+    logger.trace(normals.str());
   }
   logger.log(20, logLine("Median normal vector: ", median));
   for (const MultiSolutionLink& link : links.multiSolutionLinks) {

@@ -220,7 +220,7 @@ void CalibrateProcessingSequential::logCameraCalibrationResult(const CameraImage
     return;
   }
   double pose[6];
-  image.camera->externals().getParameters(pose, OptimExtType::All);
+  image.camera->externals().getParameters(pose, OptimExtType::PositionAndOrientation);
   logger.log(10, logLine("Calibrated camera image ", image.fileName(), " ini pos ", image.geolocation, " opk ",
                       image.orientationPrior, " cal pos ", image.cameraPosition(), " opk ", pose[0], " ", pose[1], " ",
                       pose[2]));

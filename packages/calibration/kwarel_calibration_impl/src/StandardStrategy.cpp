@@ -56,12 +56,18 @@ double projectionDistance(const CameraImage& image, const Eigen::Vector3d& X, co
   return (projected - pixel).norm();
 }
 
-void setPose(CameraImage& image, const double pose[6]) {
-  image.camera->externals().setParameters(pose, OptimExtType::All, true);
+// The angles and the position of a camera; a rolling shutter's motion parameters are not part of
+// its pose.
+void readPose(const CameraImage& image, Rotation& rotation, Eigen::Vector3d& position) {
+  double pose[6];
+  image.camera->externals().getParameters(pose, OptimExtType::PositionAndOrientation);
+  rotation = Rotation(pose[0], pose[1], pose[2]);
+  position = Eigen::Vector3d(pose[3], pose[4], pose[5]);
 }
 
-void getPose(const CameraImage& image, double pose[6]) {
-  image.camera->externals().getParameters(pose, OptimExtType::All);
+void placeCamera(CameraImage& image, const Rotation& rotation, const Eigen::Vector3d& position) {
+  image.camera->externals().setRotation(rotation, false);
+  image.camera->externals().setPosition(position, true);
 }
 
 // Moves the scene so that the two cameras lie a unit distance apart.
@@ -350,8 +356,8 @@ CalibrateProcessingEssMatrix::CalibrateSeqStatus CalibrateProcessingEssMatrix::c
     return Failed;
   }
   scaleToUnitBaseline(a, b, cameras, calibrated);
-  getPose(cameras[a], frame.pose1);
-  getPose(cameras[b], frame.pose2);
+  readPose(cameras[a], frame.rotation1, frame.position1);
+  readPose(cameras[b], frame.rotation2, frame.position2);
   unmark();
   log().log(10, "_________________________");
   return Done;
@@ -487,9 +493,10 @@ std::size_t CalibrateProcessingEssMatrix::estimatePoseFromTracks(std::size_t c, 
                                                                  double& inlierRatio) {
   CameraImageVector& cameras = *common_.cameras;
   const PointTrackStructVector& tracks = *common_.initialTracks;
-  double pose[6];
-  getPose(cameras[r], pose);
-  setPose(cameras[c], pose);
+  Rotation rotation;
+  Eigen::Vector3d position;
+  readPose(cameras[r], rotation, position);
+  placeCamera(cameras[c], rotation, position);
   CameraPose3d2d estimator(randomEngine_);
   estimator.setCamera(cameras[c].camera);
   isc::setCameraAdditionPoseSettings(estimator);
@@ -935,8 +942,8 @@ CalibrateProcessingEssMatrix::CalibrateSeqStatus CalibrateProcessingEssMatrix::c
   pairTracks.clear();
   log().log(20, logLine("Select initial pair ", cluster.first, " ", cameras[cluster.first].fileName(), " - ",
                      cluster.second, " ", cameras[cluster.second].fileName()));
-  setPose(cameras[cluster.first], pair.pose1);
-  setPose(cameras[cluster.second], pair.pose2);
+  placeCamera(cameras[cluster.first], pair.rotation1, pair.position1);
+  placeCamera(cameras[cluster.second], pair.rotation2, pair.position2);
   cameras[cluster.first].calibrated = cameras[cluster.second].calibrated = true;
   if (!cameras.rigs.empty() && cluster.allRigsStandard && cameras[cluster.first].hasGeolocation() &&
       cameras[cluster.second].hasGeolocation()) {

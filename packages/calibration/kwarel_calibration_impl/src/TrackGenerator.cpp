@@ -144,7 +144,7 @@ PointTrackStructVector TrackGenerator::generateTracks(CameraImageVector& cameras
   uint32_t removed = 0;
   uint32_t division = 200;
 
-  send(logger.status, "Initialize automatic tie points.");
+  send(logger.verbose, "Initialize automatic tie points.");
   reportProgress(logger, 0);
 
   for (std::size_t o = 0; o < nPairs; ++o) {
@@ -196,7 +196,7 @@ PointTrackStructVector TrackGenerator::generateTracks(CameraImageVector& cameras
 
   CallbackStream(logger.debug) << "Build tracks maxTotMatches: " << maxTot;
   if (maxTot <= 250.0) r = 1.0;
-  send(logger.status, "Building automatic tie points.");
+  send(logger.verbose, "Building automatic tie points.");
 
   PointTrackStructVector tracks;
   for (std::size_t c = 0; c < nPairs; ++c) {

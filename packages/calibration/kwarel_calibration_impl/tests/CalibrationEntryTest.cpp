@@ -117,8 +117,8 @@ TEST(PhaseCallbacks, ChannelsAndLevelsInBothDirections) {
   Recorded recorded;
   const LoggerCallbacks logger = makeLoggerCallbacks(recorded.feedback());
   logger.debug("d");
-  logger.detail("t");
-  logger.status("v");
+  logger.trace("t");
+  logger.verbose("v");
   logger.info("i");
   logger.warning("w");
   logger.error("e");
@@ -796,7 +796,7 @@ TEST(InputSummary, SensorPriorsRigsControlPointsAndImages) {
   features.keypoints()[0].resize(42);
   LoggerCallbacks logger;
   std::vector<std::string> trace;
-  logger.detail = [&trace](const std::string& t) { trace.push_back(t); };
+  logger.trace = [&trace](const std::string& t) { trace.push_back(t); };
   logImageSummary(cameras, features, {}, logger);
   EXPECT_EQ(trace, (std::vector<std::string>{
                        "Image 0 IMG_0.jpg enabled: 1, number of features: 42, is rig secondary: 0, secondary "

@@ -269,7 +269,7 @@ TEST(ClusterRecords, CameraBlocksFromTracksAndControlPoints) {
   controls.points.back().observations[1].reprojectionWeight = 0.4;
   Lines lines;
   std::vector<std::string> detail;
-  lines.logger.detail = [&detail](const std::string& t) { detail.push_back(t); };
+  lines.logger.trace = [&detail](const std::string& t) { detail.push_back(t); };
   detectCameraBlocks(tracks, controls, images, lines.logger);
   EXPECT_EQ(images[0].blockIndex, 0);
   EXPECT_EQ(images[1].blockIndex, 0);

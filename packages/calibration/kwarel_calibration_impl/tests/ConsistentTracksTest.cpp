@@ -82,8 +82,8 @@ TEST(ConsistentTracks, SharedFeatureMergesWhenTheGeometryAllows) {
   EXPECT_EQ(tracks[0].id, 0);
   EXPECT_LE(tracks[0].error, 2.5);
   EXPECT_LT((tracks[0].position - kPoint).norm(), 0.1);
-  ASSERT_FALSE(lines.detail.empty());
-  EXPECT_EQ(lines.detail.front(), "Check consistency.");
+  ASSERT_FALSE(lines.trace.empty());
+  EXPECT_EQ(lines.trace.front(), "Check consistency.");
   EXPECT_EQ(lines.info.front(), "Compute consistent tracks with error 2.5");
   EXPECT_EQ(lines.info[1].rfind("Statistics before consistent tracks error: ", 0), 0u) << lines.info[1];
   EXPECT_EQ(lines.info.back().rfind("Statistics after remove inconsistent tracks", 0), 0u) << lines.info.back();

@@ -134,7 +134,7 @@ TEST(ControlPointProcessing, PipelinePassRefinesWithGpsAndGroupsTheCameras) {
   processControlPoints(settingsFor(scene), 1, scene.sensors(), {}, lines.logger, callbacks, {}, scene.block.cameras,
                        scene.tracks, scene.itps, scene.controls, scene.scales, scene.orientations, {});
   EXPECT_TRUE(Lines::has(lines.info, "******* GCPProcessing *********"));
-  EXPECT_TRUE(Lines::has(lines.status, "Optimizing with geoinformation"));
+  EXPECT_TRUE(Lines::has(lines.verbose, "Optimizing with geoinformation"));
   EXPECT_TRUE(Lines::has(lines.info, "GPS bias after bundle: "));
   EXPECT_LT(scene.largestCentreOffset(), 0.05);
   EXPECT_EQ(scene.block.cameras.countCalibratedEnabled(), scene.block.cameras.size());
@@ -157,7 +157,7 @@ TEST(ControlPointProcessing, ReoptimisationWithoutControlPointsFitsTheGeolocatio
   processControlPoints(settings, 1, moved.sensors(), {}, lines.logger, callbacks, {}, moved.block.cameras,
                        moved.tracks, moved.itps, moved.controls, moved.scales, moved.orientations, {});
   EXPECT_GT(moved.largestCentreOffset(), 10.0);
-  EXPECT_FALSE(Lines::has(lines.status, "Optimizing with geoinformation"));
+  EXPECT_FALSE(Lines::has(lines.verbose, "Optimizing with geoinformation"));
   // ... re-optimisation carries it onto the geolocations.
   processControlPoints(settingsFor(scene), 2, scene.sensors(), {}, lines.logger, callbacks, {}, scene.block.cameras,
                        scene.tracks, scene.itps, scene.controls, scene.scales, scene.orientations, {});
@@ -404,10 +404,11 @@ namespace {
 // The block calibrated at its true poses except one image, which keeps only its geolocation
 // (off by a few metres); the calibrated tracks leave that image out.
 struct OneImageOut {
-  synthetic::Block block = synthetic::makeBlock(6, 2, 600, 0.2);
+  synthetic::Block block;
   PointTrackVector tracks;
   std::size_t out = 8;
-  OneImageOut() {
+  explicit OneImageOut(ShutterModel shutter = ShutterModel::GlobalShutter)
+      : block(synthetic::makeBlock(6, 2, 600, 0.2, 7, shutter)) {
     synthetic::placeAtTruth(block);
     CameraImage& image = block.cameras[out];
     image.calibrated = false;
@@ -447,6 +448,21 @@ TEST(CameraAddition, AnImageOutsideTheBlockIsPlacedFromItsGeolocation) {
   Lines again;
   addCamerasWithPosition(scene.block.tracks, scene.block.cameras, scene.tracks, again.logger);
   EXPECT_TRUE(Lines::has(again.info, "failed to add: -1 nrMat: 0"));
+}
+
+// A rolling-shutter image starts from its geolocation too: only its angles and position are set,
+// its motion parameters stay as they were.
+TEST(CameraAddition, ARollingShutterImageIsPlacedFromItsGeolocation) {
+  OneImageOut scene(ShutterModel::RollingShutterLinear);
+  const CameraExternals& externals = scene.block.cameras[scene.out].camera->externals();
+  ASSERT_EQ(externals.numberOfParameters(), 9);
+  const std::vector<double> motion(externals.parameters() + 6, externals.parameters() + 9);
+  Lines lines;
+  EXPECT_TRUE(addCamerasWithPosition(scene.block.tracks, scene.block.cameras, scene.tracks, lines.logger));
+  const CameraImage& image = scene.block.cameras[scene.out];
+  EXPECT_TRUE(image.calibrated);
+  EXPECT_LT((image.cameraPosition() - scene.block.centres[scene.out]).norm(), 0.2);
+  EXPECT_EQ(std::vector<double>(externals.parameters() + 6, externals.parameters() + 9), motion);
 }
 
 TEST(CameraAddition, WithoutFeatureTracksOrWithAnImageNotEnabledNothingIsTried) {
@@ -502,7 +518,7 @@ TEST(RollingShutter, OnlyWithAllExternalsFree) {
     EXPECT_TRUE(bundleForRollingShutter(2, scene.sensors(), {}, 0, internals, externals, {}, scene.block.cameras,
                                         scene.tracks, scene.scales, scene.orientations, [] { return false; },
                                         lines.logger));
-    EXPECT_EQ(Lines::has(lines.status, "Optimizing with rolling shutter"), externals == 4) << externals;
+    EXPECT_EQ(Lines::has(lines.verbose, "Optimizing with rolling shutter"), externals == 4) << externals;
     EXPECT_LT(scene.largestCentreOffset(), 0.05);
   }
 }

@@ -329,7 +329,7 @@ TEST(ReMatchProcessing, WholeRunMatchesTheCameraPositionsPairsAndKeepsEveryImage
   EXPECT_TRUE(Lines::has(lines.info, "GPS outlier probability: 0, CL scale: 2.5"));
   // No geotag: the block is brought into a local frame.
   EXPECT_TRUE(Lines::has(lines.info, "less that 3 geotagged images "));
-  EXPECT_TRUE(Lines::has(lines.status, "Filter automatic tie points"));
+  EXPECT_TRUE(Lines::has(lines.verbose, "Filter automatic tie points"));
   EXPECT_TRUE(Lines::has(lines.info, "Filter camera tracks: 0 calibrated cameras removed"));
   EXPECT_TRUE(std::filesystem::exists(r.settings.matchesPath));
   EXPECT_GT(r.scene.tracks.size(), before);

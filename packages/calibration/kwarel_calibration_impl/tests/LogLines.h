@@ -13,17 +13,17 @@
 namespace kwarel::calibration::testlog {
 
 struct LogLines {
-  std::vector<std::string> debug, detail, info, warning, error, status;
+  std::vector<std::string> debug, trace, info, warning, error, verbose;
   LoggerCallbacks logger;
   std::mutex mutex;
 
   LogLines() {
     logger.debug = sink(debug);
-    logger.detail = sink(detail);
+    logger.trace = sink(trace);
     logger.info = sink(info);
     logger.warning = sink(warning);
     logger.error = sink(error);
-    logger.status = sink(status);
+    logger.verbose = sink(verbose);
   }
   LogLines(const LogLines&) = delete;
   LogLines& operator=(const LogLines&) = delete;

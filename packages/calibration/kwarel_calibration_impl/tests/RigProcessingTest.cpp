@@ -75,7 +75,7 @@ TEST(RigProcessing, SecondaryImagesArePlacedFromTheirReferences) {
   EXPECT_EQ(already, 1);  // sensor 3 is left to the relatives estimation
   EXPECT_FALSE(f.cameras[2].calibrated);
   EXPECT_TRUE(Lines::has(f.lines.info, "Calibrated 2 secondary rig cameras"));
-  EXPECT_TRUE(Lines::has(f.lines.status, "Calibrate rig cameras"));
+  EXPECT_TRUE(Lines::has(f.lines.verbose, "Calibrate rig cameras"));
   // The member sits where the rig puts it: 0.1 m along the reference's x axis.
   const CameraExternals& reference = f.cameras[6].camera->externals();
   const Eigen::Vector3d expected = reference.rotation().matrix() * Eigen::Vector3d(0.1, 0, 0) + reference.position();

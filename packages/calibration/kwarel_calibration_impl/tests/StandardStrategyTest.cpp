@@ -202,10 +202,37 @@ TEST(StandardStrategy, PairAtTheMatchLimitIsNotCalibrated) {
   EXPECT_FALSE(block.cameras[0].calibrated);  // left uncalibrated for the caller
   EXPECT_FALSE(block.cameras[1].calibrated);
   EXPECT_GT(calibrated.size(), 50u);
-  EXPECT_NEAR((Eigen::Map<const Eigen::Vector3d>(frame.pose1 + 3) - Eigen::Map<const Eigen::Vector3d>(frame.pose2 + 3))
-                  .norm(),
-              1.0, 1e-9);  // unit baseline
+  EXPECT_NEAR((frame.position1 - frame.position2).norm(), 1.0, 1e-9);  // unit baseline
   EXPECT_GT(frame.medianRelBaseline, 0.0);
+}
+
+// The pair's record holds each camera's rotation and position as the pair left them; a rolling
+// shutter's motion parameters are no part of it and stay with the camera.
+TEST(StandardStrategy, InitialPairRecordsRotationsAndPositionsForEveryShutter) {
+  for (const ShutterModel shutter : {ShutterModel::GlobalShutter, ShutterModel::RollingShutterLinear}) {
+    synthetic::Block block = synthetic::makeBlock(3, 1, 300, 0.3, 7, shutter);
+    const CameraExternals& second = block.cameras[1].camera->externals();
+    const int parameterCount = second.numberOfParameters();
+    Fixture f(block);
+    CalibrateProcessingEssMatrix::init_frame_t frame;
+    frame.first = 0;
+    frame.second = 1;
+    frame.nrMatches = 21;
+    PointTrackVector calibrated;
+    ASSERT_EQ(f.strategy->calInitialPair(frame, 20, 1.4, calibrated), CalibrateProcessingEssMatrix::Done)
+        << static_cast<int>(shutter);
+    EXPECT_EQ(second.numberOfParameters(), parameterCount);
+    const double* p = second.parameters();
+    EXPECT_EQ(frame.rotation2.omega(), p[0]);
+    EXPECT_EQ(frame.rotation2.phi(), p[1]);
+    EXPECT_EQ(frame.rotation2.kappa(), p[2]);
+    EXPECT_EQ(frame.position2, Eigen::Vector3d(p[3], p[4], p[5]));
+    EXPECT_LT((frame.rotation2.matrix() - second.rotation().matrix()).norm(), 1e-12);
+    EXPECT_NEAR((frame.position1 - frame.position2).norm(), 1.0, 1e-9);
+    // The first camera is the pair's frame: no turn, at the origin.
+    EXPECT_LT((frame.rotation1.matrix() - Eigen::Matrix3d::Identity()).norm(), 1e-12);
+    EXPECT_LT(frame.position1.norm(), 1e-12);
+  }
 }
 
 TEST(StandardStrategy, CalibratesASyntheticBlockIntoOneRecord) {

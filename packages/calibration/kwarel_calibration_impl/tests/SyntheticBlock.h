@@ -30,11 +30,11 @@ struct Block {
   PointTrackStructVector tracks;
 };
 
-inline CameraImage makeImage(std::size_t i) {
+inline CameraImage makeImage(std::size_t i, ShutterModel shutter = ShutterModel::GlobalShutter) {
   PerspectiveCamera3 lens(kFocal, kWidth / 2.0, kHeight / 2.0, 0.0, 0.0, 0.0, kWidth, kHeight);
   lens.setId(1);
-  CameraImage image("/synthetic/IMG_" + std::to_string(100 + i) + ".JPG",
-                    CalibCamera(lens, 500 + i, ShutterModel::GlobalShutter), 3.0, 6.0, OpkPrior(), 0.0, true);
+  CameraImage image("/synthetic/IMG_" + std::to_string(100 + i) + ".JPG", CalibCamera(lens, 500 + i, shutter), 3.0,
+                    6.0, OpkPrior(), 0.0, true);
   image.status = Enabled;
   return image;
 }
@@ -69,13 +69,13 @@ inline void addGroundTracks(Block& block, const std::vector<CameraImage>& truth,
 
 // perLine photos on each of `lines` flight lines (26 m apart), `pointCount` ground points.
 inline Block makeBlock(std::size_t perLine, std::size_t lines, std::size_t pointCount, double noise = 0.3,
-                       unsigned seed = 7) {
+                       unsigned seed = 7, ShutterModel shutter = ShutterModel::GlobalShutter) {
   Block block;
   std::mt19937 random(seed);
   for (std::size_t l = 0; l < lines; ++l)
     for (std::size_t k = 0; k < perLine; ++k) {
       const std::size_t i = block.cameras.size();
-      block.cameras.images.push_back(makeImage(i));
+      block.cameras.images.push_back(makeImage(i, shutter));
       block.centres.emplace_back(13.6 * static_cast<double>(k), 26.0 * static_cast<double>(l), 40.0);
     }
   // The truth poses on copies, for projecting the points.
@@ -83,7 +83,7 @@ inline Block makeBlock(std::size_t perLine, std::size_t lines, std::size_t point
   for (std::size_t i = 0; i < truth.size(); ++i) {
     block.poses.push_back({M_PI, 0.0, 0.02 * static_cast<double>(i % 3), block.centres[i].x(), block.centres[i].y(),
                            block.centres[i].z()});
-    truth[i].camera->externals().setParameters(block.poses[i].data(), OptimExtType::All, true);
+    truth[i].camera->externals().setParameters(block.poses[i].data(), OptimExtType::PositionAndOrientation, true);
   }
   const double xMax = 13.6 * static_cast<double>(perLine - 1), yMax = 26.0 * static_cast<double>(lines - 1);
   addGroundTracks(block, truth, pointCount, noise, {-20.0, xMax + 20.0, -14.0, yMax + 14.0}, random);
@@ -158,7 +158,7 @@ inline Block makeRigBlock(std::size_t perLine, std::size_t lines, std::size_t po
     }
   std::vector<CameraImage> truth(block.cameras.images.begin(), block.cameras.images.end());
   for (std::size_t i = 0; i < truth.size(); ++i)
-    truth[i].camera->externals().setParameters(block.poses[i].data(), OptimExtType::All, true);
+    truth[i].camera->externals().setParameters(block.poses[i].data(), OptimExtType::PositionAndOrientation, true);
   const double xMax = 13.6 * static_cast<double>(perLine - 1), yMax = 26.0 * static_cast<double>(lines - 1);
   addGroundTracks(block, truth, pointCount, noise, {-20.0, xMax + 20.0, -14.0, yMax + 14.0}, random);
   return block;
@@ -167,7 +167,7 @@ inline Block makeRigBlock(std::size_t perLine, std::size_t lines, std::size_t po
 // Every camera calibrated at its true pose.
 inline void placeAtTruth(Block& block) {
   for (std::size_t i = 0; i < block.cameras.size(); ++i) {
-    block.cameras[i].camera->externals().setParameters(block.poses[i].data(), OptimExtType::All, true);
+    block.cameras[i].camera->externals().setParameters(block.poses[i].data(), OptimExtType::PositionAndOrientation, true);
     block.cameras[i].calibrated = true;
   }
 }

@@ -35,7 +35,7 @@ struct Logged {
     logger.debug = [this](const std::string& t) { debug.push_back(t); };
     logger.info = [this](const std::string& t) { info.push_back(t); };
     logger.warning = [this](const std::string& t) { warning.push_back(t); };
-    logger.status = [this](const std::string& t) { status.push_back(t); };
+    logger.verbose = [this](const std::string& t) { status.push_back(t); };
     logger.error = [this](const std::string& t) { error.push_back(t); };
     logger.progress = [this](int v) { progress.push_back(v); };
     logger.progressStatus = [this](LoggerCallbacks::ProgressStatus s) { states.push_back(s); };

@@ -63,7 +63,7 @@ struct Capture {
       return [this, tag](const std::string& s) { lines.push_back(std::string(tag) + s); };
     };
     logger.debug = add("10:");
-    logger.status = add("15:");
+    logger.verbose = add("15:");
     logger.info = add("20:");
     logger.warning = add("30:");
     logger.error = add("40:");

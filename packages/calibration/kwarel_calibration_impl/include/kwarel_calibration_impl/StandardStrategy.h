@@ -24,6 +24,7 @@
 #include "kwarel_calibration_processing/isc/InitialPair.h"
 #include "kwarel_calibration_types/CameraImage.h"
 #include "kwarel_calibration_types/LoggerCallbacks.h"
+#include "kwarel_calibration_types/Rotation.h"
 #include "kwarel_calibration_types/TrackFiles.h"
 
 namespace kwarel::calibration {
@@ -49,8 +50,10 @@ class CalibrateProcessingEssMatrix {
     int32_t second = 0;
     uint32_t nrMatches = 0;
     double medianRelBaseline = 0.0;
-    double pose1[6] = {0, 0, 0, 0, 0, 0};
-    double pose2[6] = {0, 0, 0, 0, 0, 0};
+    Rotation rotation1;
+    Rotation rotation2;
+    Eigen::Vector3d position1 = Eigen::Vector3d::Zero();
+    Eigen::Vector3d position2 = Eigen::Vector3d::Zero();
   };
 
   CalibrateProcessingEssMatrix(const SensorModels& cameraModels, const GeoCorrectionMap& geoCorrections,

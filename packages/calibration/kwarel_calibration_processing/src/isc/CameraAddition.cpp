@@ -474,7 +474,7 @@ void applyInitialPair(const CalibCameraPair& pair, SceneState& scene) {
   const auto place = [&scene](std::size_t i, const Rotation& rotation, const Eigen::Vector3d& centre) {
     CameraImage& image = (*scene.cameras)[i];
     const double pose[6] = {rotation.omega(), rotation.phi(), rotation.kappa(), centre.x(), centre.y(), centre.z()};
-    image.camera->externals().setParameters(pose, OptimExtType::All, true);
+    image.camera->externals().setParameters(pose, OptimExtType::PositionAndOrientation, true);
     image.calibrated = true;
   };
   place(pair.first, pair.firstRotation, pair.firstCentre);

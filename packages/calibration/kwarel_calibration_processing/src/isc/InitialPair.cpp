@@ -105,7 +105,7 @@ PointTrackVector createTracksFromInliers(std::size_t a, std::size_t b, const Poi
 void setPairPosesFromDecomposition(std::size_t a, std::size_t b, const RelativeMotion& motion,
                                    CameraImageVector& cameras) {
   const double first[6] = {0, 0, 0, 0, 0, 0};
-  cameras[a].camera->externals().setParameters(first, OptimExtType::All, true);
+  cameras[a].camera->externals().setParameters(first, OptimExtType::PositionAndOrientation, true);
   Eigen::Matrix3d R = motion.rotation;
   if (R.determinant() <= 0) R = -R;
   // The pose keeps the camera-to-world rotation: the transpose of the world-to-camera R.
@@ -113,7 +113,7 @@ void setPairPosesFromDecomposition(std::size_t a, std::size_t b, const RelativeM
   rotation.fromMatrix(R.transpose());
   const Eigen::Vector3d centre = -R.transpose() * motion.translation;
   const double second[6] = {rotation.omega(), rotation.phi(), rotation.kappa(), centre.x(), centre.y(), centre.z()};
-  cameras[b].camera->externals().setParameters(second, OptimExtType::All, true);
+  cameras[b].camera->externals().setParameters(second, OptimExtType::PositionAndOrientation, true);
 }
 
 void normalizePairBaseline(std::size_t a, std::size_t b, CameraImageVector& cameras, PointTrackVector& tracks) {

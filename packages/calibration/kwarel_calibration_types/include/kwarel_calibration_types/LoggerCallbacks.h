@@ -17,8 +17,8 @@ struct LoggerCallbacks {
   std::function<void(const std::string&)> debug;    // level 10
   std::function<void(const std::string&)> error;    // level 40
   std::function<void(const std::string&)> info;     // level 20
-  std::function<void(const std::string&)> status;   // level 15
-  std::function<void(const std::string&)> detail;   // level 10
+  std::function<void(const std::string&)> verbose;  // level 15
+  std::function<void(const std::string&)> trace;    // level 10
   std::function<void(const std::string&)> warning;  // level 30
 
   // Sends the text to the member of that level (10, 15, 20, 30, 40); other levels are dropped.
@@ -26,7 +26,7 @@ struct LoggerCallbacks {
     const std::function<void(const std::string&)>* sink = nullptr;
     switch (level) {
       case 10: sink = &debug; break;
-      case 15: sink = &status; break;
+      case 15: sink = &verbose; break;
       case 20: sink = &info; break;
       case 30: sink = &warning; break;
       case 40: sink = &error; break;
