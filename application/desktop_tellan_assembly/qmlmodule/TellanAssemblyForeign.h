@@ -18,21 +18,21 @@ struct BasemapLayerServiceForeign {
     Q_GADGET
     QML_FOREIGN(basemap_layer::BasemapLayerService)
     QML_NAMED_ELEMENT(BasemapLayerService)
-    QML_UNCREATABLE("Created by the application, not from QML.")
+    QML_UNCREATABLE("Only creatable in c++")
 };
 
 struct DidarAdarServiceForeign {
     Q_GADGET
     QML_FOREIGN(didar_adar::DidarAdarService)
     QML_NAMED_ELEMENT(DidarAdarService)
-    QML_UNCREATABLE("Created by the application, not from QML.")
+    QML_UNCREATABLE("Only creatable in c++")
 };
 
 struct PlantCountingServiceForeign {
     Q_GADGET
     QML_FOREIGN(plant_counting::PlantCountingService)
     QML_NAMED_ELEMENT(PlantCountingService)
-    QML_UNCREATABLE("Created by the application, not from QML.")
+    QML_UNCREATABLE("Only creatable in c++")
 };
 
 // The map-image updates of the project page's map views (created in QML).

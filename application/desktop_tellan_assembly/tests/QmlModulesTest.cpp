@@ -39,7 +39,7 @@ TEST(DesktopTellanAssemblyModule, ToolServicesAreTypesButNotCreatable)
                          QUrl("qrc:/declared.qml"));
         std::unique_ptr<QObject> refused(declared.create());
         EXPECT_FALSE(refused) << type;
-        EXPECT_TRUE(declared.errorString().contains("Created by the application, not from QML.")) << type;
+        EXPECT_TRUE(declared.errorString().contains("Only creatable in c++")) << type;
     }
 }
 

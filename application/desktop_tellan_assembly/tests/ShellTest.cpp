@@ -2779,6 +2779,26 @@ TEST(Window, PhotoScanIsStoppedFromTheProgressBarAfterTheQuestion)
     EXPECT_EQ(walk.steps.value("qmlWarnings"), QStringList({"0"})) << walk.all;
 }
 
+// Annotation mode belongs to the layer it was started on: with an area started on the surface
+// model, a click on the operation layer's row in the layer list asks about the area; Yes selects
+// that layer and puts the workspace back on the plain map, the unfinished area gone with the mode.
+TEST(Window, SelectingAnotherLayerEndsAnnotationMode)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    TILLORA_REQUIRE_SHARED_DATA(dsm, "fieldimager_dsm/EX_DSM1.tif");
+    Sandbox sandbox;
+    sandbox.extra.insert("TILLORA_PROBE_SURFACE_LAYER", "1");
+    storeOperationFixtureProject(sandbox, dsm);
+    if (HasFatalFailure())
+        return;
+    const ExportWalk walk = walkExports(sandbox, "annotate_then_other_layer", "--test::annotateThenOtherLayer");
+    ASSERT_EQ(walk.walked.code, 0) << walk.all << "\n" << walk.walked.err.right(4000).toStdString();
+    EXPECT_EQ(walk.steps.value("annotating"), QStringList({"ANNOTATE", "Surface"})) << walk.all;
+    EXPECT_EQ(walk.steps.value("otherLayer"), QStringList({"DEFAULT", "Prescription", "no area"})) << walk.all;
+    EXPECT_EQ(walk.steps.value("qmlWarnings"), QStringList({"0"})) << walk.all;
+}
+
 // An operation layer's base layer in the real window, with clicks and keys only: the surface model
 // it was made over is no layer of the project, so its settings offer "Current base layer" with the
 // warning; the project's newer orthomosaic chosen instead becomes the image the layer is drawn over

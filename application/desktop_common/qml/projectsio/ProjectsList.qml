@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import com.kwarel.CommonUI
 
 // The checkable list of projects with its sortable column headers.
 ColumnLayout {
@@ -28,8 +29,9 @@ ColumnLayout {
             }
         }
         Repeater {
-            model: [qsTr("Name"), qsTr("Size on disk"), qsTr("Created"), qsTr("Modified")]
+            model: [ValueLabels.name(), ValueLabels.sizeWithMeaningSizeOnDisk(), ValueLabels.created(), ValueLabels.modified()]
             delegate: Button {
+                objectName: "projectsColumnHeader"
                 required property int index
                 required property string modelData
                 flat: true

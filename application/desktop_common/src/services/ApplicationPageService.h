@@ -12,7 +12,7 @@ namespace application::services {
 class ApplicationPageService : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(ApplicationPageService)
-    QML_UNCREATABLE("Created by the application, not from QML.")
+    QML_UNCREATABLE("Only creatable in c++")
     Q_PROPERTY(QString currentPageSource READ currentPageSource NOTIFY currentPageSourceChanged)
     Q_PROPERTY(application::ApplicationPage currentPage READ currentPage WRITE setCurrentPage NOTIFY pageChanged)
 public:

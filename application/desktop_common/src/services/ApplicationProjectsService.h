@@ -32,7 +32,7 @@ class ApplicationPageService;
 class ApplicationProjectsService : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(ApplicationProjectsService)
-    QML_UNCREATABLE("Created by the application, not from QML.")
+    QML_UNCREATABLE("Only creatable in c++")
     Q_PROPERTY(QObject* currentProject READ currentProjectObject NOTIFY currentProjectChanged)
     Q_PROPERTY(QString currentProjectName READ currentProjectName NOTIFY currentProjectChanged)
     Q_PROPERTY(QVariantList projects READ projects NOTIFY projectsChanged)

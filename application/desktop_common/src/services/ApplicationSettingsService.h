@@ -20,7 +20,7 @@ namespace application::services {
 class ApplicationSettingsService : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(ApplicationSettingsService)
-    QML_UNCREATABLE("Created by the application, not from QML.")
+    QML_UNCREATABLE("Only creatable in c++")
     Q_PROPERTY(QUrl storageFolder READ storageFolder NOTIFY storageFolderChanged)
     // The same folder as the user reads it: a local path with the platform's separators.
     Q_PROPERTY(QString storageFolderPath READ storageFolderPath NOTIFY storageFolderChanged)

@@ -18,14 +18,14 @@ struct ApplicationPageServiceForeign {
     Q_GADGET
     QML_FOREIGN(application::services::ApplicationPageService)
     QML_NAMED_ELEMENT(ApplicationPageService)
-    QML_UNCREATABLE("Created by the application, not from QML.")
+    QML_UNCREATABLE("Only creatable in c++")
 };
 
 struct ApplicationProjectsServiceForeign {
     Q_GADGET
     QML_FOREIGN(application::services::ApplicationProjectsService)
     QML_NAMED_ELEMENT(ApplicationProjectsService)
-    QML_UNCREATABLE("Created by the application, not from QML.")
+    QML_UNCREATABLE("Only creatable in c++")
 };
 
 struct WindowGeometryKeeperForeign {
@@ -38,7 +38,7 @@ struct ApplicationSettingsServiceForeign {
     Q_GADGET
     QML_FOREIGN(application::services::ApplicationSettingsService)
     QML_NAMED_ELEMENT(ApplicationSettingsService)
-    QML_UNCREATABLE("Created by the application, not from QML.")
+    QML_UNCREATABLE("Only creatable in c++")
 };
 
 struct DesktopCommonProjectsIOModelForeign {

@@ -42,7 +42,7 @@ TEST(DesktopCommonModule, ServiceTypesUsableButNotCreatable)
         std::unique_ptr<QObject> object(component.create());
         EXPECT_EQ(object != nullptr, test.creatable) << test.name << ": " << component.errorString().toStdString();
         if (!test.creatable)
-            EXPECT_TRUE(component.errorString().contains("Created by the application, not from QML."))
+            EXPECT_TRUE(component.errorString().contains("Only creatable in c++"))
                 << test.name << ": " << component.errorString().toStdString();
     }
     // A service handed over from the application is assigned to the typed property.

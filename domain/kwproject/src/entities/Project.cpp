@@ -383,7 +383,7 @@ void Project::selectAndCenterBoundary(const QUuid& id)
     }
 }
 
-void Project::selectDefaultRightMapLayer()
+void Project::selectLayersForComparison()
 {
     if (layers == nullptr || layers->layerCount() == 0) {
         return;

@@ -659,7 +659,7 @@ void AnnotationBackend::onProjectStateChanged(application::ProjectState, applica
         setAddedType(GeometryType::INVALID);
 }
 
-void AnnotationBackend::enterAnnotateMode()
+void AnnotationBackend::startAnnotationMode()
 {
     MixpanelEventsHelper::startEvent(MixpanelEventType::ANNOTATION_MODE_EXITED,
                                      {{MixpanelProperty::PROJECT_ID, QString()},
@@ -683,7 +683,7 @@ void AnnotationBackend::enterAnnotateMode()
     setState(AnnotationState::DEFAULT);
 }
 
-void AnnotationBackend::exitAnnotateMode()
+void AnnotationBackend::finishAnnotationMode()
 {
     MixpanelEventsHelper::updateEventProperties(MixpanelEventType::ANNOTATION_MODE_EXITED,
                                                 {{MixpanelProperty::GEOMETRY_VISUAL_TYPE, static_cast<int>(visualMode)}});

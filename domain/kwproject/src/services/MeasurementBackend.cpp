@@ -97,7 +97,7 @@ void MeasurementBackend::blockMeasurement()
     dropMeasurementItem();
 }
 
-void MeasurementBackend::restartMeasurement()
+void MeasurementBackend::resumeMeasurement()
 {
     if (type != application::GeometryType::INVALID) {
         enterMeasurementMode(type);

@@ -38,6 +38,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 Q_IMPORT_QML_PLUGIN(com_kwarel_DashboardPlugin)
 Q_IMPORT_QML_PLUGIN(com_kwarel_TellanPlugin)
 Q_IMPORT_QML_PLUGIN(com_kwarel_ProjectsIOPlugin)
@@ -633,6 +635,20 @@ Window {
     ASSERT_TRUE(listed.count() == 1 || listed.wait(10000));
     EXPECT_EQ(controller->projectsModel()->rowCount(), 4);
     shot("export-dialog");
+    // The column headers are the program's value labels, in the list's column order; a click on
+    // one sorts by it, ascending first.
+    QList<QQuickItem*> headers;
+    collect(window->contentItem(), "projectsColumnHeader", headers);
+    std::sort(headers.begin(), headers.end(),
+              [](QQuickItem* a, QQuickItem* b) { return a->mapToScene({}).x() < b->mapToScene({}).x(); });
+    QStringList headerTexts;
+    for (QQuickItem* header : std::as_const(headers))
+        headerTexts << header->property("text").toString();
+    EXPECT_EQ(headerTexts, QStringList({"Name", "Size", "Created", "Modified"}));
+    ASSERT_EQ(headers.size(), 4);
+    QTest::mouseClick(window, Qt::LeftButton, {}, headers[1]->mapToScene({headers[1]->width() / 2, headers[1]->height() / 2}).toPoint());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return headers[1]->property("text").toString() == QString::fromUtf8("Size \u25B4"); }, 2000))
+        << headers[1]->property("text").toString().toStdString();
     // The help article's link under the list, and Enter as the main button: the folder dialog opens.
     QQuickItem* link = findItem(window, "projectsLearnMoreLink");
     ASSERT_TRUE(link);

@@ -55,7 +55,7 @@ TEST(TellanModule, BackEndsAreRefusedWithTheirReason)
     for (const char* type : {"BasemapLayerBackend", "DidarAdarBackend", "PlantCountingBackend"}) {
         const Made made = make(engine, QString("QtObject { property var x: %1 {} }").arg(type));
         EXPECT_EQ(made.object, nullptr) << type;
-        EXPECT_TRUE(made.errors.contains("Created by the program; QML cannot create it.")) << type << ": " << made.errors.toStdString();
+        EXPECT_TRUE(made.errors.contains("Only creatable in c++")) << type << ": " << made.errors.toStdString();
     }
 }
 
@@ -94,7 +94,7 @@ TEST(TellanModule, FieldReportControllersNeedTheirServices)
                              "CreateOperationBackend"}) {
         const Made made = make(engine, QString("QtObject { property var x: %1 {} }").arg(type));
         EXPECT_EQ(made.object, nullptr) << type;
-        EXPECT_TRUE(made.errors.contains("Created by the program; QML cannot create it.")) << type << ": " << made.errors.toStdString();
+        EXPECT_TRUE(made.errors.contains("Only creatable in c++")) << type << ": " << made.errors.toStdString();
     }
 }
 
@@ -120,10 +120,9 @@ TEST(TellanModule, CropStepOptionListIsCreatableAndItsControllerIsNot)
     EXPECT_STREQ(list.object->metaObject()->className(), "plant_counting::DuzuzUvoCropOptionModel");
     EXPECT_EQ(list.object->parent(), nullptr);
 
-    // The crop step's controller comes from its tool's controller; its reason has one capital letter
-    // more than the back ends' reason.
+    // The crop step's controller comes from its tool's controller; it is refused with the program's
+    // one reason, as the back ends are.
     const Made choice = make(engine, "QtObject { property var x: DuzuzUvoCropSelectionController {} }");
     EXPECT_EQ(choice.object, nullptr);
-    EXPECT_TRUE(choice.errors.contains("Created by the program; QML Cannot create it.")) << choice.errors.toStdString();
-    EXPECT_FALSE(choice.errors.contains("Created by the program; QML cannot create it.")) << choice.errors.toStdString();
+    EXPECT_TRUE(choice.errors.contains("Only creatable in c++")) << choice.errors.toStdString();
 }

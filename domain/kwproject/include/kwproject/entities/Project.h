@@ -156,7 +156,7 @@ public:
     // Selects the boundary item in the boundary layer and moves the map to it.
     Q_INVOKABLE void selectAndCenterBoundary(const QUuid& id);
     // For a comparison: the main map keeps (or gets) a layer, the right map the next one with data.
-    void selectDefaultRightMapLayer();
+    void selectLayersForComparison();
     void rememberLayerId(const QUuid& id) { rememberedLayer = id; }
     QUuid rememberedLayerId() const { return rememberedLayer; }
     void restoreRememberedLayer() { setSelectedLayer(rememberedLayer); }

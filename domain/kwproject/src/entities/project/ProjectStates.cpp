@@ -190,7 +190,7 @@ void CompareState::enter()
     if (!project)
         return;
     project->setMapDisplayMode(application::MapDisplayMode::DOUBLE);
-    project->selectDefaultRightMapLayer();
+    project->selectLayersForComparison();
     // Each display mode used while comparing is listed once in the project's usage event.
     connect(project, &Project::mapDisplayModeChanged, this, [](application::MapDisplayMode mode) {
         MixpanelEventsHelper::setEventProperty(
@@ -231,7 +231,7 @@ void MeasureState::onAnnotationStateChanged(application::AnnotationState state)
     if (!backend)
         return;
     if (state == application::AnnotationState::INVALID)
-        backend->restartMeasurement();
+        backend->resumeMeasurement();
     else
         backend->blockMeasurement();
 }
@@ -241,13 +241,21 @@ void MeasureState::onAnnotationStateChanged(application::AnnotationState state)
 AnnotationState::AnnotationState(Project* owner, application::ProjectState previousState)
     : ProjectState(owner, previousState, application::ProjectState::ANNOTATE)
 {
+    if (project)
+        connect(project, &Project::selectedLayerChanged, this, &AnnotationState::onSelectedLayerChanged);
+}
+
+void AnnotationState::onSelectedLayerChanged()
+{
+    if (project && project->annotationBackend())
+        request(application::ProjectState::DEFAULT);
 }
 
 AnnotationState::~AnnotationState()
 {
     if (!project || !project->annotationBackend())
         return;
-    project->annotationBackend()->exitAnnotateMode();
+    project->annotationBackend()->finishAnnotationMode();
     project->annotationBackend()->setClickEnabled(false);
 }
 
@@ -256,7 +264,7 @@ void AnnotationState::enter()
     if (!project || !project->annotationBackend())
         return;
     project->annotationBackend()->setClickEnabled(true);
-    project->annotationBackend()->enterAnnotateMode();
+    project->annotationBackend()->startAnnotationMode();
 }
 
 void AnnotationState::goToNextState()

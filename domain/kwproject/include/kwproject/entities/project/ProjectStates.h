@@ -111,6 +111,10 @@ public:
     void enter() override;
     // Asks before an annotation being edited is dropped; leaves only when the user agrees.
     void goToNextState() override;
+
+private slots:
+    // Annotating belongs to one layer: another layer selected ends the mode.
+    void onSelectedLayerChanged();
 };
 
 class ScanImageSummaryState : public ProjectState {

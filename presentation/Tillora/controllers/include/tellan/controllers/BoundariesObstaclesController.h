@@ -68,7 +68,7 @@ private:
 class BoundariesObstaclesController : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("Created by the program; QML cannot create it.")
+    QML_UNCREATABLE("Only creatable in c++")
     Q_MOC_INCLUDE("kwproject/models/AbstractLayer.h")
     Q_PROPERTY(CheckableItemModel* boundariesModel READ boundariesModel CONSTANT)
     Q_PROPERTY(CheckableItemModel* obstaclesModel READ obstaclesModel CONSTANT)

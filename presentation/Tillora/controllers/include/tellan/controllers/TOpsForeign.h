@@ -19,7 +19,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #define TOPS_CREATED_BY_PROGRAM "Only creatable in c++"
-#define TOPS_USED_BY_PROGRAM "Only usable in c++"
+#define TOPS_USED_BY_PROGRAM TOPS_CREATED_BY_PROGRAM
 
 struct ZonesGridImageManagerForeign {
     Q_GADGET
