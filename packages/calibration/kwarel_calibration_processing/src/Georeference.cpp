@@ -246,19 +246,13 @@ double horizontalOf(const Eigen::Vector3d& perAxis) { return std::sqrt(0.5 * per
 
 }  // namespace
 
-std::optional<GeotagsAgainstPhotos> compareGeotagsWithBlock(const CameraImageVector& cameras,
-                                                            const std::vector<bool>& inBlock) {
-  std::vector<Eigen::Vector3d> geotags, centres;
+std::optional<GeotagsAgainstPhotos> compareGeotagsWithCentres(const std::vector<Eigen::Vector3d>& geotags,
+                                                              const std::vector<Eigen::Vector3d>& centres,
+                                                              const std::vector<Eigen::Vector3d>& accuracies) {
+  if (centres.size() != geotags.size() || accuracies.size() != geotags.size()) return std::nullopt;
   std::vector<double> claimed[3];
-  for (std::size_t i = 0; i < cameras.size(); ++i) {
-    const CameraImage& image = cameras[i];
-    if ((!inBlock.empty() && (i >= inBlock.size() || !inBlock[i])) || image.isRigSecondary() ||
-        !isUsableGeotag(image))
-      continue;
-    geotags.push_back(image.geolocation);
-    centres.push_back(image.camera->externals().position());
-    for (int k = 0; k < 3; ++k) claimed[k].push_back(image.geolocationAccuracy[k]);
-  }
+  for (const Eigen::Vector3d& accuracy : accuracies)
+    for (int k = 0; k < 3; ++k) claimed[k].push_back(accuracy[k]);
   const auto n = static_cast<Eigen::Index>(geotags.size());
   if (geotags.size() < kMinGeotagsToJudge) return std::nullopt;
   // Horizontally a similarity of the plane (a turn about the vertical, a scale, a shift), the
@@ -301,6 +295,21 @@ std::optional<GeotagsAgainstPhotos> compareGeotagsWithBlock(const CameraImageVec
   for (int k = 0; k < 3; ++k) found.claimed[k] = medianOf(claimed[k]);
   found.shape = cross * spread.inverse();
   return found;
+}
+
+std::optional<GeotagsAgainstPhotos> compareGeotagsWithBlock(const CameraImageVector& cameras,
+                                                            const std::vector<bool>& inBlock) {
+  std::vector<Eigen::Vector3d> geotags, centres, accuracies;
+  for (std::size_t i = 0; i < cameras.size(); ++i) {
+    const CameraImage& image = cameras[i];
+    if ((!inBlock.empty() && (i >= inBlock.size() || !inBlock[i])) || image.isRigSecondary() ||
+        !isUsableGeotag(image))
+      continue;
+    geotags.push_back(image.geolocation);
+    centres.push_back(image.camera->externals().position());
+    accuracies.push_back(image.geolocationAccuracy);
+  }
+  return compareGeotagsWithCentres(geotags, centres, accuracies);
 }
 
 bool takeGeotagAccuracyFromBlock(CameraImageVector& cameras, const std::vector<bool>& inBlock,

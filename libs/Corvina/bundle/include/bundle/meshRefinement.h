@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace corv::bundle {
@@ -85,10 +86,28 @@ double refineAndOptimize(graph::ImageGraph& graph, surface::Mesh& mesh, const su
                          const MeshBundleSettings& settings, const MeshRefinementSettings& refinement,
                          SteppedProgress& progress, MeshRefinementSummary& summary);
 
-// The whole refinement; false when cancelled.
+// Shown the block adjusted with free camera positions, its location priors barely holding its
+// frame: the factor the location priors' weight takes in the bundles that follow, which then start
+// from that block; nothing to take back the free solve and keep the priors as they were. It may
+// change the nodes' GPS accuracies, which bound how far each camera may leave its prior position.
+using LocationPriorJudge = std::function<std::optional<double>(graph::ImageGraph&)>;
+
+// Weight of the location priors in the free solve shown to a judge, against their usual weight.
+constexpr double kFreeBlockPriorShare = 0.01;
+
+// The disconnected-face bundle with free camera positions and unbounded location priors at
+// kFreeBlockPriorShare of their weight, shown to the judge. When the judge gives no factor, the
+// poses and the faces' corner heights are as before; the GPS accuracies are given back first.
+std::optional<double> freeBlockForJudge(graph::ImageGraph& graph, surface::Mesh& mesh, const surface::Plane& plane,
+                                        const MeshBundleSettings& settings, const MatchesFilterParameters& thresholds,
+                                        const LocationPriorJudge& judge, const BundleProgressFunction& progress);
+
+// The whole refinement; false when cancelled. With a judge, the free-position bundles at its end
+// are preceded by one whose priors only hold the block's frame, for the judge to weigh them.
 bool refineMesh(graph::ImageGraph& graph, surface::Mesh& mesh, const surface::Plane& plane,
                 const BundleProgressFunction& progress, const PlaneUnderCameraFunction& cameraCallback,
                 const MeshBundleSettings& settings, const MatchesFilterParameters& thresholds,
-                const MeshRefinementSettings& refinement, const std::string& pointsDumpPath);
+                const MeshRefinementSettings& refinement, const std::string& pointsDumpPath,
+                const LocationPriorJudge& judge = {});
 
 } // namespace corv::bundle

@@ -35,7 +35,18 @@ struct GpsFromPhotos {
     double horizontalRms = 0.0;  // metres, per axis
     double claimedRms = 0.0;     // metres, per axis: the median accuracy the GPS claimed
     Eigen::Matrix2d shape = Eigen::Matrix2d::Identity();
+    double verticalRms = 0.0;    // metres, beyond the similarity's scale and shift
 };
+
+// The GPS positions of the enabled cameras that carry an accuracy against where the graph places
+// those cameras (a block adjusted on its photos, the GPS holding only its frame): what the photos
+// found when the GPS errs beyond a similarity more than it claims by the margin the calibration
+// uses; nothing when it is within that, or too few cameras judge it. The finding is logged.
+std::optional<GpsFromPhotos> judgeGpsByPhotos(const graph::ImageGraph& graph);
+
+// Each camera with a GPS accuracy takes at least the accuracy the photos found (horizontally per
+// axis, and vertically). The factor the GPS's weight takes: the claimed accuracy over the found.
+double takeGpsAccuracyFromPhotos(graph::ImageGraph& graph, const GpsFromPhotos& found);
 
 struct GpsAgreement {
     std::uint64_t cameras = 0;     // enabled cameras compared

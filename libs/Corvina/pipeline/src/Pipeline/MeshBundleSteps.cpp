@@ -241,10 +241,18 @@ bool Pipeline::bundleAdjustMesh()
 
     bundle::PercentageCallbackBundle progress(progressCallback_);
     progress.setRange(stepRange(MeshBundleStep));
+    // Where the photos show the GPS worse than it claims, the cameras leave it as far as it errs and
+    // the map takes the photos' shape; the GPS then only places, turns and scales the block.
+    gpsFromPhotos_.reset();
+    const bundle::LocationPriorJudge judge = [this](graph::ImageGraph& adjusted) -> std::optional<double> {
+        gpsFromPhotos_ = judgeGpsByPhotos(adjusted);
+        if (!gpsFromPhotos_) return std::nullopt;
+        return takeGpsAccuracyFromPhotos(adjusted, *gpsFromPhotos_);
+    };
     const bool ok = bundle::refineMesh(
         graph, model.mesh, plane, progress.getFunctor(),
         [this](std::uint64_t i, const surface::Plane& p) { projectOnPlane(i, p); }, settings, thresholds, refinement,
-        save3d ? debugPath("points3d.obj") : std::string());
+        save3d ? debugPath("points3d.obj") : std::string(), judge);
     if (!ok) {
         CORV_LOG(corv::log::Error) << "Bundle adjustment on mesh failed";
         return false;

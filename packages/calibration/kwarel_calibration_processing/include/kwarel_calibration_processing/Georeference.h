@@ -58,11 +58,17 @@ constexpr std::size_t kMinGeotagsToJudge = 8;
 // times are worse than they claim.
 constexpr double kGeotagsWorseThanClaimed = 1.5;
 
+// Geotags (with the accuracies they claim) against the camera centres of a block, index by index:
+// the least-squares similarity carrying the centres onto them (of the horizontal plane, the
+// heights at its scale with their own shift), and the residuals' RMS per axis (corrected for the
+// parameters fitted). Empty with fewer than kMinGeotagsToJudge geotags, lists of unequal length,
+// or geotags that span no area.
+std::optional<GeotagsAgainstPhotos> compareGeotagsWithCentres(const std::vector<Eigen::Vector3d>& geotags,
+                                                              const std::vector<Eigen::Vector3d>& centres,
+                                                              const std::vector<Eigen::Vector3d>& accuracies);
+
 // The usable geotags of the block's primary images (inBlock by image index; empty for all)
-// against the block: the least-squares similarity carrying the camera centres onto them (of the
-// horizontal plane, the heights at its scale with their own shift), and the residuals' RMS per
-// axis (corrected for the parameters fitted). Empty with fewer than kMinGeotagsToJudge geotags or
-// when they span no area.
+// against the block, as compareGeotagsWithCentres.
 std::optional<GeotagsAgainstPhotos> compareGeotagsWithBlock(const CameraImageVector& cameras,
                                                             const std::vector<bool>& inBlock);
 
