@@ -304,6 +304,7 @@ struct CompactCameraFigures {
     double ratio;         // at most, the singular values' ratio against the reference
     double covered;       // at least, the share of the reference covered
     bool gpsFoundWorse;   // the run tells the GPS is worse than it claims
+    double scaleOff;      // at most, how far the photo centres' scale against the GPS lies from 1
 };
 
 void checkCompactCameraFlight(const QStringList& options, const CompactCameraFigures& reached)
@@ -372,14 +373,17 @@ void checkCompactCameraFlight(const QStringList& options, const CompactCameraFig
     // its content.
     EXPECT_LE(ratio, reached.ratio);
     EXPECT_GE(shape->covered, reached.covered);
+    EXPECT_LE(std::abs(scale - 1.0), reached.scaleOff);
     if (reached.gpsFoundWorse)
         EXPECT_TRUE(gpsFoundWorse) << "the photos' finding on the GPS reaches the run's warnings:\n"
                                    << warnings.join('\n').toStdString();
 }
 
+// The fast workflow finds the GPS as bad from a bundle with free camera positions, lets the
+// cameras leave it and keeps the photos' shape.
 TEST(MainJobRealPhotos, CompactCameraFlightIsCheckedAgainstItsShapeFast)
 {
-    checkCompactCameraFlight({}, {66, 1.07, 0.58, false});
+    checkCompactCameraFlight({}, {73, 1.03, 0.58, true, 0.09});
 }
 
 // The accurate calibration's block on its tie points alone shows the GPS about 11 m RMS off per
@@ -387,5 +391,5 @@ TEST(MainJobRealPhotos, CompactCameraFlightIsCheckedAgainstItsShapeFast)
 // photos: the run says so.
 TEST(MainJobRealPhotos, CompactCameraFlightIsCheckedAgainstItsShapeAccurate)
 {
-    checkCompactCameraFlight({"--processing::workflowType", "accurate"}, {75, 1.05, 0.56, true});
+    checkCompactCameraFlight({"--processing::workflowType", "accurate"}, {75, 1.05, 0.56, true, 0.15});
 }

@@ -144,19 +144,35 @@ std::optional<double> freeBlockForJudge(graph::ImageGraph& graph, surface::Mesh&
                               << free.locationPriorFactor;
     optimizeMesh(graph, graph.nodeCount(), mesh, plane, {}, {}, progress, free);
     for (std::size_t i = 0; i < saved.size(); ++i) graph.node(i).gpsAccuracy = saved[i].accuracy;
-    std::optional<double> scale = judge(graph);
-    if (scale) return scale;
-    for (std::size_t i = 0; i < saved.size(); ++i) {
-        graph.node(i).position = saved[i].position;
-        graph.node(i).rotation = saved[i].rotation;
+    const std::optional<LocationPriorJudgement> judgement = judge(graph);
+    if (!judgement) {
+        for (std::size_t i = 0; i < saved.size(); ++i) {
+            graph.node(i).position = saved[i].position;
+            graph.node(i).rotation = saved[i].rotation;
+        }
+        for (auto& [id, face] : mesh.faces()) {
+            const auto found = faces.find(id);
+            if (found == faces.end()) continue;
+            face.cornerHeights = found->second.first;
+            face.disconnected = found->second.second;
+        }
+        return std::nullopt;
     }
-    for (auto& [id, face] : mesh.faces()) {
-        const auto found = faces.find(id);
-        if (found == faces.end()) continue;
-        face.cornerHeights = found->second.first;
-        face.disconnected = found->second.second;
+    // The ground goes with the block: its heights as the cameras'.
+    for (auto& [id, face] : mesh.faces())
+        for (double& height : face.cornerHeights) height = judgement->scale * height + judgement->heightShift;
+    Eigen::Matrix3d turn = Eigen::Matrix3d::Identity();
+    turn.topLeftCorner<2, 2>() = judgement->turn;
+    const Eigen::Quaterniond turned(turn);
+    for (auto& node : graph.nodes()) {
+        if (!node.enabled) continue;
+        const Eigen::Vector3d p = node.position;
+        node.position.head<2>() = judgement->scale * (judgement->turn * p.head<2>()) + judgement->offset;
+        node.position.z() = judgement->scale * p.z() + judgement->heightShift;
+        node.rotation = (turned * node.rotation).normalized();
     }
-    return std::nullopt;
+    CORV_LOG(corv::log::Info) << "The free block carried back onto its priors at scale " << judgement->scale;
+    return judgement->priorWeightScale;
 }
 
 BundleProgressFunction SteppedProgress::nextStep()

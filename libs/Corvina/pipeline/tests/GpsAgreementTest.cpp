@@ -285,8 +285,21 @@ TEST(GpsAgreement, ThePhotosJudgeTheGpsBeyondASimilarity)
         EXPECT_NEAR(svd.singularValues()(0) / svd.singularValues()(1), 1.3, 0.01) << c.name;
 
         // Each camera then takes the accuracy found, and the GPS a weight as much smaller.
-        const double factor = pipeline::takeGpsAccuracyFromPhotos(g, *found);
-        EXPECT_NEAR(factor, c.accuracy / found->horizontalRms, 1e-12) << c.name;
+        const auto judgement = pipeline::takeGpsAccuracyFromPhotos(g, *found);
+        EXPECT_NEAR(judgement.priorWeightScale, c.accuracy / found->horizontalRms, 1e-12) << c.name;
+        // The similarity carries the block onto the GPS: its turn undone, its centre on the GPS
+        // positions' centre, its scale between the block's along and across the stretch.
+        const Eigen::Matrix2d back = judgement.turn * turn.topLeftCorner<2, 2>();
+        EXPECT_NEAR(std::atan2(back(1, 0), back(0, 0)), 0.0, 0.01) << c.name;
+        EXPECT_GT(judgement.scale * 1.1, 1.0 / c.stretch) << c.name;
+        EXPECT_LT(judgement.scale * 1.1, 1.0) << c.name;
+        Eigen::Vector3d centre = Eigen::Vector3d::Zero();
+        for (const auto& node : g.nodes()) {
+            centre.head<2>() += judgement.scale * (judgement.turn * node.position.head<2>()) + judgement.offset -
+                                node.priorPosition.head<2>();
+            centre.z() += judgement.scale * node.position.z() + judgement.heightShift - node.priorPosition.z();
+        }
+        EXPECT_LT(centre.norm() / double(c.count), 1e-6) << c.name;
         for (const auto& node : g.nodes()) {
             EXPECT_EQ(node.gpsAccuracy.x(), found->horizontalRms) << c.name;
             EXPECT_EQ(node.gpsAccuracy.z(), std::max(2.0 * c.accuracy, found->verticalRms)) << c.name;

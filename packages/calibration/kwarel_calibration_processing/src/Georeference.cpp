@@ -294,6 +294,10 @@ std::optional<GeotagsAgainstPhotos> compareGeotagsWithCentres(const std::vector<
   found.accuracy.z() = std::sqrt(squares.z() / (count - 1.0));
   for (int k = 0; k < 3; ++k) found.claimed[k] = medianOf(claimed[k]);
   found.shape = cross * spread.inverse();
+  found.scale = scale;
+  if (scale > 0.0) found.turn = turn / scale;
+  found.offset = similarity.topRightCorner<2, 1>();
+  found.heightShift = shift;
   return found;
 }
 
