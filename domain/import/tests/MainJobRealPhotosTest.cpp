@@ -388,8 +388,9 @@ TEST(MainJobRealPhotos, CompactCameraFlightIsCheckedAgainstItsShapeFast)
 
 // The accurate calibration's block on its tie points alone shows the GPS about 11 m RMS off per
 // axis beyond a similarity, and its track 1.6 times longer one way than the other against the
-// photos: the run says so.
+// photos: the run says so, the bundles weigh the GPS loosely and the block is carried onto it by a
+// similarity, so the map keeps the photos' shape and the GPS's scale.
 TEST(MainJobRealPhotos, CompactCameraFlightIsCheckedAgainstItsShapeAccurate)
 {
-    checkCompactCameraFlight({"--processing::workflowType", "accurate"}, {75, 1.05, 0.56, true, 0.15});
+    checkCompactCameraFlight({"--processing::workflowType", "accurate"}, {75, 1.03, 0.56, true, 0.05});
 }

@@ -7,6 +7,7 @@
 #include "kwarel_calibration_optimization/OptimiseRigidTransform3D.h"
 #include "kwarel_calibration_optimization/OptimiseRigidTransformScaleOrient.h"
 #include "kwarel_calibration_types/CameraImage.h"
+#include "kwarel_calibration_types/SceneTransform.h"
 
 #include <Eigen/Dense>
 #include <Eigen/Geometry>
@@ -331,16 +332,38 @@ bool takeGeotagAccuracyFromBlock(CameraImageVector& cameras, const std::vector<b
     logger.log(20, line.str());
     return false;
   }
-  // Weighed as one fix for the whole block the geotags no longer hold its scale (a caliterra run
-  // grew 40 %); at the accuracy found they still place, turn and scale it.
-  const Eigen::Vector3d accuracy(horizontal, horizontal, found->accuracy.z());
+  // Weighed this loosely the geotags no longer hold the block's scale (a caliterra run grew 36 %):
+  // the block is carried onto them by a similarity once it is adjusted.
+  const Eigen::Vector3d accuracy =
+      kJudgedGeotagsLoosening * Eigen::Vector3d(horizontal, horizontal, found->accuracy.z());
   for (std::size_t i = 0; i < cameras.size(); ++i) {
     CameraImage& image = cameras[i];
     if ((!inBlock.empty() && (i >= inBlock.size() || !inBlock[i])) || !image.hasGeolocation()) continue;
     image.geolocationAccuracy = image.geolocationAccuracy.cwiseMax(accuracy);
   }
+  cameras.geotagsJudgedWorse = true;
   line << "; the geotags are worse than they claim and take the accuracy the photos show";
   logger.log(30, line.str());
+  return true;
+}
+
+bool carryBlockOntoJudgedGeotags(CameraImageVector& cameras, PointTrackVector& tracks,
+                                 const PointTrackControlVector& controls, IntersectionTrackVector& tiePoints,
+                                 const LoggerCallbacks& logger) {
+  if (!cameras.geotagsJudgedWorse || controls.size() > 0) return false;
+  const std::optional<GeotagsAgainstPhotos> found = compareGeotagsWithBlock(cameras, {});
+  if (!found || !(found->scale > 0.0)) return false;
+  Eigen::Matrix3d turn = Eigen::Matrix3d::Identity();
+  turn.topLeftCorner<2, 2>() = found->turn;
+  const RigidTransform transform(turn, Eigen::Vector3d(found->offset.x(), found->offset.y(), found->heightShift),
+                                 found->scale);
+  for (CameraImage& image : cameras.images) applyRigidTransform(image, transform);
+  applyRigidTransform(tracks, transform);
+  applyRigidTransform(tiePoints, transform);
+  std::ostringstream line;
+  line << "The block carried onto its geotags by a similarity of scale " << found->scale << " (their RMS "
+       << horizontalOf(found->accuracy) << " m per axis beyond it)";
+  logger.log(20, line.str());
   return true;
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "kwarel_calibration_types/Constraints.h"
+#include "kwarel_calibration_types/ControlPointTypes.h"
 #include "kwarel_calibration_types/GeotagsAgainstPhotos.h"
 #include "kwarel_calibration_types/LoggerCallbacks.h"
 #include "kwarel_calibration_types/RigidTransform.h"
@@ -73,11 +74,25 @@ std::optional<GeotagsAgainstPhotos> compareGeotagsWithBlock(const CameraImageVec
                                                             const std::vector<bool>& inBlock);
 
 // For a block adjusted on its tie points alone: when its geotags are worse than they claim,
-// each geotag of the block takes the accuracy the block shows (never below the claimed one), so
-// that the bundles that follow bend the block far less to the geotags' shape and take from them
-// what they hold: where the block lies, its orientation and scale. The finding is logged. True when
+// each geotag of the block takes kJudgedGeotagsLoosening times the accuracy the block shows (never
+// below the claimed one), so that the bundles that follow bend the block far less to the geotags'
+// shape, and the block is marked for carryBlockOntoJudgedGeotags. The finding is logged. True when
 // the accuracies changed.
 bool takeGeotagAccuracyFromBlock(CameraImageVector& cameras, const std::vector<bool>& inBlock,
+                                 const LoggerCallbacks& logger);
+
+// Geotags found worse than they claim bend the block however loosely they are weighed, and
+// weighed loosely enough to keep its shape they no longer hold its scale: the bundles take them
+// at this many times the accuracy found, and the adjusted block is then carried onto them by a
+// similarity (carryBlockOntoJudgedGeotags).
+constexpr double kJudgedGeotagsLoosening = 2.0;
+
+// For a block whose geotags were found worse than they claim and without control points: the
+// whole scene (enabled images, tracks, tie points) carried by the similarity
+// compareGeotagsWithBlock finds, so that the geotags give the block its place, its turn about the
+// vertical and its scale on average. Logged; true when carried.
+bool carryBlockOntoJudgedGeotags(CameraImageVector& cameras, PointTrackVector& tracks,
+                                 const PointTrackControlVector& controls, IntersectionTrackVector& tiePoints,
                                  const LoggerCallbacks& logger);
 
 }  // namespace kwarel::calibration
