@@ -350,6 +350,7 @@ struct CompactCameraFigures {
     double ratio;         // at most, the singular values' ratio against the reference
     double covered;       // at least, the share of the reference covered
     bool gpsFoundWorse;   // the run tells the GPS is worse than it claims
+    double scaleOff;      // at most, how far the photo centres' scale against the GPS lies from 1
 };
 
 void checkCompactCameraFlight(const QStringList& options, const CompactCameraFigures& reached)
@@ -429,20 +430,24 @@ void checkCompactCameraFlight(const QStringList& options, const CompactCameraFig
     // its content.
     EXPECT_LE(ratio, reached.ratio);
     EXPECT_GE(shape->covered, reached.covered);
+    EXPECT_LE(std::abs(scale - 1.0), reached.scaleOff);
     if (reached.gpsFoundWorse)
         EXPECT_TRUE(gpsFoundWorse) << "the photos' finding on the GPS reaches the run's warnings:\n"
                                    << warnings.join('\n').toStdString();
 }
 
+// The fast workflow finds the GPS as bad from a bundle with free camera positions, lets the
+// cameras leave it and keeps the photos' shape.
 TEST(MainJobRealPhotos, CompactCameraFlightIsCheckedAgainstItsShapeFast)
 {
-    checkCompactCameraFlight({}, {66, 1.07, 0.58, false});
+    checkCompactCameraFlight({}, {73, 1.03, 0.58, true, 0.09});
 }
 
 // The accurate calibration's block on its tie points alone shows the GPS about 11 m RMS off per
 // axis beyond a similarity, and its track 1.6 times longer one way than the other against the
-// photos: the run says so.
+// photos: the run says so, the bundles weigh the GPS loosely and the block is carried onto it by a
+// similarity, so the map keeps the photos' shape and the GPS's scale.
 TEST(MainJobRealPhotos, CompactCameraFlightIsCheckedAgainstItsShapeAccurate)
 {
-    checkCompactCameraFlight({"--processing::workflowType", "accurate"}, {75, 1.05, 0.56, true});
+    checkCompactCameraFlight({"--processing::workflowType", "accurate"}, {75, 1.03, 0.56, true, 0.05});
 }

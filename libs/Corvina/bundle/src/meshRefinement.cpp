@@ -6,6 +6,7 @@
 #include "utils/Stopwatch.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iomanip>
 #include <limits>
@@ -94,7 +95,85 @@ std::string seconds(double milliseconds)
     return out.str();
 }
 
+// The disconnected-face settings of the bundles that end the refinement, at the robust loss given.
+MeshBundleSettings disconnectedSettings(const MeshBundleSettings& settings, double loss)
+{
+    MeshBundleSettings disconnected = settings;
+    disconnected.doTukey = false;
+    disconnected.optimizationType = int32_t(MeshOptimizationType::PixelDisconnected);
+    disconnected.tolerance = 1e-6;
+    disconnected.useDogleg = false;
+    disconnected.fullReport = true;
+    disconnected.robustLossPixels = loss;
+    return disconnected;
+}
+
+MatchesFilterParameters disconnectedCollection(const MatchesFilterParameters& thresholds)
+{
+    MatchesFilterParameters collection = thresholds;
+    collection.epipolar_error_threshold = 5.0;
+    collection.reprojection_error_threshold = 100.0;
+    collection.homography_error_threshold_pixel = 500.0;
+    return collection;
+}
+
 } // namespace
+
+std::optional<double> freeBlockForJudge(graph::ImageGraph& graph, surface::Mesh& mesh, const surface::Plane& plane,
+                                        const MeshBundleSettings& settings, const MatchesFilterParameters& thresholds,
+                                        const LocationPriorJudge& judge, const BundleProgressFunction& progress)
+{
+    struct Saved {
+        Eigen::Vector3d position;
+        Eigen::Quaterniond rotation;
+        Eigen::Vector3d accuracy;
+    };
+    std::vector<Saved> saved;
+    saved.reserve(graph.nodeCount());
+    std::map<std::uint64_t, std::pair<std::array<double, 3>, bool>> faces;
+    for (const auto& [id, face] : mesh.faces()) faces[id] = {face.cornerHeights, face.disconnected};
+    for (auto& node : graph.nodes()) {
+        saved.push_back({node.position, node.rotation, node.gpsAccuracy});
+        // No accuracy: no bound on how far the camera may go.
+        node.gpsAccuracy.setZero();
+    }
+    MeshBundleSettings free = prepareGraphBundleSettings(graph, mesh, plane, disconnectedCollection(thresholds),
+                                                         disconnectedSettings(settings, 1.0));
+    free.locationPriorFactor *= kFreeBlockPriorShare;
+    CORV_LOG(corv::log::Info) << "Bundle step with free camera positions, location prior weight "
+                              << free.locationPriorFactor;
+    optimizeMesh(graph, graph.nodeCount(), mesh, plane, {}, {}, progress, free);
+    for (std::size_t i = 0; i < saved.size(); ++i) graph.node(i).gpsAccuracy = saved[i].accuracy;
+    const std::optional<LocationPriorJudgement> judgement = judge(graph);
+    if (!judgement) {
+        for (std::size_t i = 0; i < saved.size(); ++i) {
+            graph.node(i).position = saved[i].position;
+            graph.node(i).rotation = saved[i].rotation;
+        }
+        for (auto& [id, face] : mesh.faces()) {
+            const auto found = faces.find(id);
+            if (found == faces.end()) continue;
+            face.cornerHeights = found->second.first;
+            face.disconnected = found->second.second;
+        }
+        return std::nullopt;
+    }
+    // The ground goes with the block: its heights as the cameras'.
+    for (auto& [id, face] : mesh.faces())
+        for (double& height : face.cornerHeights) height = judgement->scale * height + judgement->heightShift;
+    Eigen::Matrix3d turn = Eigen::Matrix3d::Identity();
+    turn.topLeftCorner<2, 2>() = judgement->turn;
+    const Eigen::Quaterniond turned(turn);
+    for (auto& node : graph.nodes()) {
+        if (!node.enabled) continue;
+        const Eigen::Vector3d p = node.position;
+        node.position.head<2>() = judgement->scale * (judgement->turn * p.head<2>()) + judgement->offset;
+        node.position.z() = judgement->scale * p.z() + judgement->heightShift;
+        node.rotation = (turned * node.rotation).normalized();
+    }
+    CORV_LOG(corv::log::Info) << "The free block carried back onto its priors at scale " << judgement->scale;
+    return judgement->priorWeightScale;
+}
 
 BundleProgressFunction SteppedProgress::nextStep()
 {
@@ -278,7 +357,8 @@ double refineAndOptimize(graph::ImageGraph& graph, surface::Mesh& mesh, const su
 bool refineMesh(graph::ImageGraph& graph, surface::Mesh& mesh, const surface::Plane& plane,
                 const BundleProgressFunction& progress, const PlaneUnderCameraFunction& cameraCallback,
                 const MeshBundleSettings& settings, const MatchesFilterParameters& thresholds,
-                const MeshRefinementSettings& refinement, const std::string& pointsDumpPath)
+                const MeshRefinementSettings& refinement, const std::string& pointsDumpPath,
+                const LocationPriorJudge& judge)
 {
     utils::StopwatchCollection stopwatches("Global refine", false);
     std::optional<utils::StopwatchCollection::Lap> total(stopwatches.startLap("total", false));
@@ -335,23 +415,22 @@ bool refineMesh(graph::ImageGraph& graph, surface::Mesh& mesh, const surface::Pl
                                 << summary.faceCount << "\nAverage cost " << cost;
 
     mesh.initCornerHeights();
-    stepped.remainingSteps = 3;
+    stepped.remainingSteps = judge ? 4 : 3;
+    double priorScale = 1.0;
+    if (judge) {
+        const auto lap = stopwatches.startLap("graph", false);
+        if (const std::optional<double> scale = freeBlockForJudge(graph, mesh, plane, settings, thresholds, judge,
+                                                                  stepped.nextStep()))
+            priorScale = *scale;
+        if (stepped.cancelled()) return false;
+    }
     for (const double t : {10.0, 1.0}) {
         const auto lap = stopwatches.startLap("graph", false);
-        MeshBundleSettings disconnected = settings;
-        disconnected.doTukey = false;
-        disconnected.optimizationType = int32_t(MeshOptimizationType::PixelDisconnected);
-        disconnected.tolerance = 1e-6;
+        MeshBundleSettings disconnected = disconnectedSettings(settings, t);
         if (t > 1.0) disconnected.maxIterations = 3;
-        disconnected.useDogleg = false;
-        disconnected.fullReport = true;
         disconnected.finalProjectionUpdate = true;
-        disconnected.robustLossPixels = t;
-        MatchesFilterParameters collection = thresholds;
-        collection.epipolar_error_threshold = 5.0;
-        collection.reprojection_error_threshold = 100.0;
-        collection.homography_error_threshold_pixel = 500.0;
-        disconnected = prepareGraphBundleSettings(graph, mesh, plane, collection, disconnected);
+        disconnected = prepareGraphBundleSettings(graph, mesh, plane, disconnectedCollection(thresholds), disconnected);
+        disconnected.locationPriorFactor *= priorScale;
         CORV_LOG(corv::log::Info) << "Bundle step with threshold " << t;
         addGraphSteps(optimizeMesh(graph, graph.nodeCount(), mesh, plane, noFixedCameras, cameraCallback,
                                    stepped.nextStep(), disconnected));

@@ -245,3 +245,64 @@ TEST(GpsAgreement, AGpsThePhotosFoundWorseThanClaimedJudgesTheMapByThePhotos)
     EXPECT_LT(beyond.rmsHorizontal, beyond.tolerance);
     EXPECT_FALSE(beyond.agrees()) << pipeline::describe(beyond);
 }
+
+// The photos judge the GPS by where a block adjusted on them places the cameras: an offset, a
+// turn or a scale of the whole block is no error of the GPS; a track stretched one way is, once it
+// errs beyond the claim by the calibration's margin and enough cameras show it.
+TEST(GpsAgreement, ThePhotosJudgeTheGpsBeyondASimilarity)
+{
+    struct Case {
+        const char* name;
+        int count;
+        double stretch;  // of the block along x against the GPS
+        double accuracy;  // claimed per axis
+        bool worse;
+    };
+    const Case cases[] = {
+        {"the block shifted, turned and scaled", 12, 1.0, 1.0, false},
+        {"the block 1.3 times longer than the GPS track", 12, 1.3, 1.0, true},
+        {"the same within a claim of 10 m", 12, 1.3, 10.0, false},
+        {"too few cameras to judge", 7, 1.3, 1.0, false},
+        {"a GPS that claims no accuracy", 12, 1.3, 0.0, false},
+    };
+    const Eigen::Matrix3d turn = Eigen::AngleAxisd(0.3, Eigen::Vector3d::UnitZ()).toRotationMatrix();
+    for (const Case& c : cases) {
+        auto g = grid(c.count, Eigen::Vector3d::Zero(), 0.0, c.accuracy);
+        for (auto& node : g.nodes()) {
+            // Four flight lines 20 m apart, a camera every 20 m.
+            node.priorPosition.head<2>() = 20.0 * Eigen::Vector2d(double(node.id % 4), double(node.id / 4));
+            const Eigen::Vector3d stretched(c.stretch * node.priorPosition.x(), node.priorPosition.y(),
+                                            node.priorPosition.z());
+            node.position = 1.1 * (turn * stretched) + Eigen::Vector3d(40.0, -12.0, 3.0);
+        }
+        const auto found = pipeline::judgeGpsByPhotos(g);
+        EXPECT_EQ(found.has_value(), c.worse) << c.name;
+        if (!found) continue;
+        EXPECT_EQ(found->cameras, static_cast<std::uint64_t>(c.count)) << c.name;
+        EXPECT_EQ(found->claimedRms, c.accuracy) << c.name;
+        EXPECT_GT(found->horizontalRms, 1.5 * c.accuracy) << c.name;
+        const Eigen::JacobiSVD<Eigen::Matrix2d> svd(found->shape);
+        EXPECT_NEAR(svd.singularValues()(0) / svd.singularValues()(1), 1.3, 0.01) << c.name;
+
+        // Each camera then takes the accuracy found, and the GPS a weight as much smaller.
+        const auto judgement = pipeline::takeGpsAccuracyFromPhotos(g, *found);
+        EXPECT_NEAR(judgement.priorWeightScale, c.accuracy / found->horizontalRms, 1e-12) << c.name;
+        // The similarity carries the block onto the GPS: its turn undone, its centre on the GPS
+        // positions' centre, its scale between the block's along and across the stretch.
+        const Eigen::Matrix2d back = judgement.turn * turn.topLeftCorner<2, 2>();
+        EXPECT_NEAR(std::atan2(back(1, 0), back(0, 0)), 0.0, 0.01) << c.name;
+        EXPECT_GT(judgement.scale * 1.1, 1.0 / c.stretch) << c.name;
+        EXPECT_LT(judgement.scale * 1.1, 1.0) << c.name;
+        Eigen::Vector3d centre = Eigen::Vector3d::Zero();
+        for (const auto& node : g.nodes()) {
+            centre.head<2>() += judgement.scale * (judgement.turn * node.position.head<2>()) + judgement.offset -
+                                node.priorPosition.head<2>();
+            centre.z() += judgement.scale * node.position.z() + judgement.heightShift - node.priorPosition.z();
+        }
+        EXPECT_LT(centre.norm() / double(c.count), 1e-6) << c.name;
+        for (const auto& node : g.nodes()) {
+            EXPECT_EQ(node.gpsAccuracy.x(), found->horizontalRms) << c.name;
+            EXPECT_EQ(node.gpsAccuracy.z(), std::max(2.0 * c.accuracy, found->verticalRms)) << c.name;
+        }
+    }
+}

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 
 using namespace corv;
@@ -280,6 +281,70 @@ TEST_F(MeshBundlePipeline, PlaneAndMeshBundleOnASyntheticSurvey)
     for (const char* name : {"ground_plane.obj", "cameras_after_plane.obj", "ground_mesh.obj",
                              "cameras_after_mesh.obj", "points3d.obj"})
         EXPECT_TRUE(std::filesystem::exists(dir->path() / name)) << name;
+}
+
+// The singular values' ratio of the affine map taking the true camera centres onto the graph's
+// (horizontally): 1 for a block of the true shape.
+double shapeRatio(const graph::ImageGraph& graph, const graph::ImageGraph& truth)
+{
+    const auto n = static_cast<Eigen::Index>(graph.nodeCount());
+    Eigen::Matrix2Xd from(2, n), to(2, n);
+    for (Eigen::Index k = 0; k < n; ++k) {
+        from.col(k) = truth.node(static_cast<std::uint64_t>(k)).position.head<2>();
+        to.col(k) = graph.node(static_cast<std::uint64_t>(k)).position.head<2>();
+    }
+    from = from.colwise() - from.rowwise().mean();
+    to = to.colwise() - to.rowwise().mean();
+    const Eigen::Matrix2d map = (to * from.transpose()) * (from * from.transpose()).inverse();
+    const Eigen::JacobiSVD<Eigen::Matrix2d> svd(map);
+    return svd.singularValues()(0) / svd.singularValues()(1);
+}
+
+// The synthetic survey with GPS positions stretched along the flight lines (1.3 times about the
+// block's middle) that claim 1 m: the cameras start on them, as the graph builder places them. The
+// photos show the GPS about 3 m off beyond a similarity, so the cameras leave it and the block takes
+// the photos' shape; with a GPS of the block's shape nothing is loosened and the run is as before.
+TEST_F(MeshBundlePipeline, AStretchedGpsThePhotosShowLetsTheBlockTakeThePhotosShape)
+{
+    struct Case {
+        const char* name;
+        double stretch;
+        bool foundWorse;
+        double ratioBelow;
+    };
+    for (const Case& c : {Case{"GPS of the block's shape", 1.0, false, 1.01},
+                          Case{"GPS stretched 1.3 along the lines", 1.3, true, 1.08}}) {
+        SCOPED_TRACE(c.name);
+        MeshBundleScene scene;
+        auto pipeline = makePipeline();
+        auto& model = pipeline->graphBuilder().model();
+        model.graph = scene.truthGraph;
+        double middle = 0.0;
+        for (const auto& node : model.graph.nodes()) middle += node.position.x() / double(model.graph.nodeCount());
+        for (std::uint64_t i = 0; i < model.graph.nodeCount(); ++i) {
+            auto& node = model.graph.node(i);
+            node.priorPosition.x() = middle + c.stretch * (node.priorPosition.x() - middle);
+            node.position = node.priorPosition;
+            model.geolocatedCameras[i] = capture(i);
+        }
+        model.groundPlane = {Eigen::Vector3d::UnitZ(), 0.0};
+        // The log runs on over the cases.
+        const std::size_t judged = count("GPS against the block of 18 cameras adjusted on its photos");
+        const std::size_t worse = count("the GPS is worse than it claims and takes the accuracy the photos show");
+        const double before = shapeRatio(model.graph, scene.truthGraph);
+        ASSERT_TRUE(pipeline->bundleAdjustMesh());
+        const double after = shapeRatio(model.graph, scene.truthGraph);
+        EXPECT_EQ(count("the GPS is worse than it claims and takes the accuracy the photos show") - worse,
+                  c.foundWorse ? 1u : 0u);
+        EXPECT_EQ(count("GPS against the block of 18 cameras adjusted on its photos") - judged, 1u);
+        EXPECT_LT(after, c.ratioBelow) << "from " << before;
+        std::printf("%s: block shape %.4f -> %.4f\n", c.name, before, after);
+        for (std::uint64_t i = 0; i < model.graph.nodeCount(); ++i) {
+            EXPECT_TRUE(model.graph.node(i).enabled) << i;
+            if (c.foundWorse) EXPECT_GT(model.graph.node(i).gpsAccuracy.x(), 1.5) << i;
+            else EXPECT_EQ(model.graph.node(i).gpsAccuracy.x(), 1.0) << i;
+        }
+    }
 }
 
 TEST_F(MeshBundlePipeline, NoDebugFilesUnlessAsked)

@@ -18,6 +18,7 @@
 #include "kwarel_calibration_impl/StrategyOptions.h"
 #include "kwarel_calibration_impl/TrackGenerator.h"
 #include "kwarel_calibration_processing/CalibrateProcessingCommon.h"
+#include "kwarel_calibration_processing/Georeference.h"
 
 namespace kwarel::calibration {
 
@@ -269,6 +270,7 @@ InitialProcessingResult runInitialProcessing(const InitialProcessingSettings& se
     processControlPoints(settings, 2, sensors, corrections, L, callbacks, ImageSegmentGraphs(), cameras, tracks, itps,
                          controls, scales, orientations, pixelSettings);
 
+  carryBlockOntoJudgedGeotags(cameras, tracks, controls, itps, L);
   if (cameras.countCalibratedEnabled() < 3)
     failRun(L, "Calibration failed, not enough calibrated cameras.", "Calibration");
   if (tracks.empty()) failRun(L, "Calibration failed, no calibrated tracks.", "Calibration");

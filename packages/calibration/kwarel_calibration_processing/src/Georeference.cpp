@@ -7,6 +7,7 @@
 #include "kwarel_calibration_optimization/OptimiseRigidTransform3D.h"
 #include "kwarel_calibration_optimization/OptimiseRigidTransformScaleOrient.h"
 #include "kwarel_calibration_types/CameraImage.h"
+#include "kwarel_calibration_types/SceneTransform.h"
 
 #include <Eigen/Dense>
 #include <Eigen/Geometry>
@@ -246,19 +247,13 @@ double horizontalOf(const Eigen::Vector3d& perAxis) { return std::sqrt(0.5 * per
 
 }  // namespace
 
-std::optional<GeotagsAgainstPhotos> compareGeotagsWithBlock(const CameraImageVector& cameras,
-                                                            const std::vector<bool>& inBlock) {
-  std::vector<Eigen::Vector3d> geotags, centres;
+std::optional<GeotagsAgainstPhotos> compareGeotagsWithCentres(const std::vector<Eigen::Vector3d>& geotags,
+                                                              const std::vector<Eigen::Vector3d>& centres,
+                                                              const std::vector<Eigen::Vector3d>& accuracies) {
+  if (centres.size() != geotags.size() || accuracies.size() != geotags.size()) return std::nullopt;
   std::vector<double> claimed[3];
-  for (std::size_t i = 0; i < cameras.size(); ++i) {
-    const CameraImage& image = cameras[i];
-    if ((!inBlock.empty() && (i >= inBlock.size() || !inBlock[i])) || image.isRigSecondary() ||
-        !isUsableGeotag(image))
-      continue;
-    geotags.push_back(image.geolocation);
-    centres.push_back(image.camera->externals().position());
-    for (int k = 0; k < 3; ++k) claimed[k].push_back(image.geolocationAccuracy[k]);
-  }
+  for (const Eigen::Vector3d& accuracy : accuracies)
+    for (int k = 0; k < 3; ++k) claimed[k].push_back(accuracy[k]);
   const auto n = static_cast<Eigen::Index>(geotags.size());
   if (geotags.size() < kMinGeotagsToJudge) return std::nullopt;
   // Horizontally a similarity of the plane (a turn about the vertical, a scale, a shift), the
@@ -300,7 +295,26 @@ std::optional<GeotagsAgainstPhotos> compareGeotagsWithBlock(const CameraImageVec
   found.accuracy.z() = std::sqrt(squares.z() / (count - 1.0));
   for (int k = 0; k < 3; ++k) found.claimed[k] = medianOf(claimed[k]);
   found.shape = cross * spread.inverse();
+  found.scale = scale;
+  if (scale > 0.0) found.turn = turn / scale;
+  found.offset = similarity.topRightCorner<2, 1>();
+  found.heightShift = shift;
   return found;
+}
+
+std::optional<GeotagsAgainstPhotos> compareGeotagsWithBlock(const CameraImageVector& cameras,
+                                                            const std::vector<bool>& inBlock) {
+  std::vector<Eigen::Vector3d> geotags, centres, accuracies;
+  for (std::size_t i = 0; i < cameras.size(); ++i) {
+    const CameraImage& image = cameras[i];
+    if ((!inBlock.empty() && (i >= inBlock.size() || !inBlock[i])) || image.isRigSecondary() ||
+        !isUsableGeotag(image))
+      continue;
+    geotags.push_back(image.geolocation);
+    centres.push_back(image.camera->externals().position());
+    accuracies.push_back(image.geolocationAccuracy);
+  }
+  return compareGeotagsWithCentres(geotags, centres, accuracies);
 }
 
 bool takeGeotagAccuracyFromBlock(CameraImageVector& cameras, const std::vector<bool>& inBlock,
@@ -318,16 +332,38 @@ bool takeGeotagAccuracyFromBlock(CameraImageVector& cameras, const std::vector<b
     logger.log(20, line.str());
     return false;
   }
-  // Weighed as one fix for the whole block the geotags no longer hold its scale (a caliterra run
-  // grew 40 %); at the accuracy found they still place, turn and scale it.
-  const Eigen::Vector3d accuracy(horizontal, horizontal, found->accuracy.z());
+  // Weighed this loosely the geotags no longer hold the block's scale (a caliterra run grew 36 %):
+  // the block is carried onto them by a similarity once it is adjusted.
+  const Eigen::Vector3d accuracy =
+      kJudgedGeotagsLoosening * Eigen::Vector3d(horizontal, horizontal, found->accuracy.z());
   for (std::size_t i = 0; i < cameras.size(); ++i) {
     CameraImage& image = cameras[i];
     if ((!inBlock.empty() && (i >= inBlock.size() || !inBlock[i])) || !image.hasGeolocation()) continue;
     image.geolocationAccuracy = image.geolocationAccuracy.cwiseMax(accuracy);
   }
+  cameras.geotagsJudgedWorse = true;
   line << "; the geotags are worse than they claim and take the accuracy the photos show";
   logger.log(30, line.str());
+  return true;
+}
+
+bool carryBlockOntoJudgedGeotags(CameraImageVector& cameras, PointTrackVector& tracks,
+                                 const PointTrackControlVector& controls, IntersectionTrackVector& tiePoints,
+                                 const LoggerCallbacks& logger) {
+  if (!cameras.geotagsJudgedWorse || controls.size() > 0) return false;
+  const std::optional<GeotagsAgainstPhotos> found = compareGeotagsWithBlock(cameras, {});
+  if (!found || !(found->scale > 0.0)) return false;
+  Eigen::Matrix3d turn = Eigen::Matrix3d::Identity();
+  turn.topLeftCorner<2, 2>() = found->turn;
+  const RigidTransform transform(turn, Eigen::Vector3d(found->offset.x(), found->offset.y(), found->heightShift),
+                                 found->scale);
+  for (CameraImage& image : cameras.images) applyRigidTransform(image, transform);
+  applyRigidTransform(tracks, transform);
+  applyRigidTransform(tiePoints, transform);
+  std::ostringstream line;
+  line << "The block carried onto its geotags by a similarity of scale " << found->scale << " (their RMS "
+       << horizontalOf(found->accuracy) << " m per axis beyond it)";
+  logger.log(20, line.str());
   return true;
 }
 

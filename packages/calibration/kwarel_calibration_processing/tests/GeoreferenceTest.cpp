@@ -7,6 +7,7 @@
 
 #include "SceneFixtures.h"
 #include "kwarel_calibration_processing/Georeference.h"
+#include "kwarel_calibration_types/SceneTransform.h"
 
 using namespace kwarel;
 using namespace kwarel::calibration;
@@ -204,10 +205,55 @@ TEST(GeotagsAgainstBlock, AStretchedTrackIsWorseThanItClaims) {
   ASSERT_EQ(log.warnings.size(), 1u);
   EXPECT_NE(log.warnings[0].find("worse than they claim"), std::string::npos) << log.warnings[0];
   const double horizontal = std::sqrt(0.5 * found->accuracy.head<2>().squaredNorm());
+  EXPECT_TRUE(flight.cameras.geotagsJudgedWorse);
   for (const CameraImage& image : flight.cameras.images) {
-    EXPECT_NEAR(image.geolocationAccuracy.x(), horizontal, 1e-9);
-    EXPECT_NEAR(image.geolocationAccuracy.y(), horizontal, 1e-9);
+    EXPECT_NEAR(image.geolocationAccuracy.x(), kJudgedGeotagsLoosening * horizontal, 1e-9);
+    EXPECT_NEAR(image.geolocationAccuracy.y(), kJudgedGeotagsLoosening * horizontal, 1e-9);
     EXPECT_EQ(image.geolocationAccuracy.z(), 10.0);  // never below the claim
+  }
+}
+
+// A block of the photos' shape, shrunk, turned and shifted against geotags found worse than they
+// claim, is carried onto them as a whole: the similarity's scale, turn and place, its shape kept.
+// Geotags within their claim, or control points, leave the block where it is.
+TEST(GeotagsAgainstBlock, ABlockJudgedByItsGeotagsIsCarriedOntoThem) {
+  const Eigen::Matrix3d stretch = Eigen::Vector3d(1.3, 1.0, 1.0).asDiagonal();
+  const RigidTransform away(Eigen::Matrix3d(Eigen::AngleAxisd(0.2, Eigen::Vector3d::UnitZ())),
+                            Eigen::Vector3d(14.0, -9.0, 3.0), 0.7);
+  for (const bool judged : {false, true}) {
+    Flight flight(stretch);
+    PointTrackVector tracks(1);
+    tracks[0].position = Eigen::Vector3d(90.0, 75.0, 0.0);  // under the block's middle
+    for (CameraImage& image : flight.cameras.images) applyRigidTransform(image, away);
+    applyRigidTransform(tracks, away);
+    Messages log;
+    if (judged) {
+      ASSERT_TRUE(takeGeotagAccuracyFromBlock(flight.cameras, {}, log.callbacks()));
+    }
+    const auto before = compareGeotagsWithBlock(flight.cameras, {});
+    ASSERT_TRUE(before);
+    const Eigen::Vector3d first = flight.cameras[0].camera->externals().position();
+    const double reach = (tracks[0].position - first).norm();
+    IntersectionTrackVector tiePoints;
+    PointTrackControlVector controls;
+    EXPECT_EQ(carryBlockOntoJudgedGeotags(flight.cameras, tracks, controls, tiePoints, log.callbacks()), judged);
+    const auto after = compareGeotagsWithBlock(flight.cameras, {});
+    ASSERT_TRUE(after);
+    if (!judged) {
+      EXPECT_EQ(flight.cameras[0].camera->externals().position(), first);
+      continue;
+    }
+    EXPECT_NEAR(after->scale, 1.0, 1e-9);
+    EXPECT_TRUE(after->turn.isApprox(Eigen::Matrix2d::Identity(), 1e-9)) << after->turn;
+    EXPECT_LT(after->offset.norm(), 1e-6);
+    EXPECT_NEAR(after->heightShift, 0.0, 1e-6);
+    EXPECT_NEAR(after->accuracy.x(), before->accuracy.x(), 1e-6);
+    EXPECT_TRUE(after->shape.isApprox(before->shape, 1e-9));
+    // The track went with the block, at the same scale.
+    EXPECT_NEAR((tracks[0].position - flight.cameras[0].camera->externals().position()).norm(), before->scale * reach,
+                1e-6);
+    ASSERT_FALSE(log.info.empty());
+    EXPECT_NE(log.info.back().find("The block carried onto its geotags by a similarity of scale"), std::string::npos);
   }
 }
 

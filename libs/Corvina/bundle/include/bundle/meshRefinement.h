@@ -11,8 +11,11 @@
 #include "graph/ImageGraph.h"
 #include "surface/Plane.h"
 
+#include <Eigen/Geometry>
+
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace corv::bundle {
@@ -85,10 +88,42 @@ double refineAndOptimize(graph::ImageGraph& graph, surface::Mesh& mesh, const su
                          const MeshBundleSettings& settings, const MeshRefinementSettings& refinement,
                          SteppedProgress& progress, MeshRefinementSummary& summary);
 
-// The whole refinement; false when cancelled.
+// What the bundles after a free solve take from it: the factor of the location priors' weight,
+// and the similarity carrying the free block back onto its priors (the weak priors hold neither
+// its scale nor its place): horizontally scale * turn * x + offset, the heights scale * z +
+// heightShift, the cameras' axes turned with it.
+struct LocationPriorJudgement {
+    double priorWeightScale = 1.0;
+    double scale = 1.0;
+    Eigen::Matrix2d turn = Eigen::Matrix2d::Identity();
+    Eigen::Vector2d offset = Eigen::Vector2d::Zero();
+    double heightShift = 0.0;
+};
+
+// Shown the block adjusted with free camera positions, its location priors barely holding its
+// frame: what the bundles that follow take from it, which then start from that block carried
+// back; nothing to take back the free solve and keep the priors as they were. It may change the
+// nodes' GPS accuracies, which bound how far each camera may leave its prior position.
+using LocationPriorJudge = std::function<std::optional<LocationPriorJudgement>(graph::ImageGraph&)>;
+
+// Weight of the location priors in the free solve shown to a judge, against their usual weight.
+constexpr double kFreeBlockPriorShare = 0.01;
+
+// The disconnected-face bundle with free camera positions and unbounded location priors at
+// kFreeBlockPriorShare of their weight, shown to the judge (the GPS accuracies given back first).
+// The faces' corner heights are as before either way; the poses too when the judge gives nothing,
+// else they are those of the free block carried as the judgement says. The factor of the location
+// priors' weight comes back.
+std::optional<double> freeBlockForJudge(graph::ImageGraph& graph, surface::Mesh& mesh, const surface::Plane& plane,
+                                        const MeshBundleSettings& settings, const MatchesFilterParameters& thresholds,
+                                        const LocationPriorJudge& judge, const BundleProgressFunction& progress);
+
+// The whole refinement; false when cancelled. With a judge, the free-position bundles at its end
+// are preceded by one whose priors only hold the block's frame, for the judge to weigh them.
 bool refineMesh(graph::ImageGraph& graph, surface::Mesh& mesh, const surface::Plane& plane,
                 const BundleProgressFunction& progress, const PlaneUnderCameraFunction& cameraCallback,
                 const MeshBundleSettings& settings, const MatchesFilterParameters& thresholds,
-                const MeshRefinementSettings& refinement, const std::string& pointsDumpPath);
+                const MeshRefinementSettings& refinement, const std::string& pointsDumpPath,
+                const LocationPriorJudge& judge = {});
 
 } // namespace corv::bundle

@@ -3,6 +3,7 @@
 // How well the adjusted cameras of a run agree with the GPS positions they were created with:
 // the map lands where the adjusted cameras are, so a run whose cameras left their GPS positions
 // farther than the GPS can err is placed wrongly and must say so.
+#include "bundle/meshRefinement.h"
 #include "graph/ImageGraph.h"
 
 #include <Eigen/Core>
@@ -35,7 +36,29 @@ struct GpsFromPhotos {
     double horizontalRms = 0.0;  // metres, per axis
     double claimedRms = 0.0;     // metres, per axis: the median accuracy the GPS claimed
     Eigen::Matrix2d shape = Eigen::Matrix2d::Identity();
+    double verticalRms = 0.0;    // metres, beyond the similarity's scale and shift
+    // The similarity carrying the block onto the GPS positions: horizontally
+    // scale * turn * x + offset, the heights scale * z + heightShift; the scale is the GPS track's
+    // size against the block's.
+    double scale = 1.0;
+    Eigen::Matrix2d turn = Eigen::Matrix2d::Identity();
+    Eigen::Vector2d offset = Eigen::Vector2d::Zero();
+    double heightShift = 0.0;
 };
+
+// The GPS positions of the enabled cameras that carry an accuracy against where the graph places
+// those cameras, beyond a similarity; nothing when too few cameras judge them.
+std::optional<GpsFromPhotos> gpsAgainstBlock(const graph::ImageGraph& graph);
+
+// The same for a graph whose block is adjusted on its photos, the GPS holding only its frame: what
+// the photos found when the GPS errs beyond a similarity more than it claims by the margin the calibration
+// uses; nothing when it is within that, or too few cameras judge it. The finding is logged.
+std::optional<GpsFromPhotos> judgeGpsByPhotos(const graph::ImageGraph& graph);
+
+// Each camera with a GPS accuracy takes at least the accuracy the photos found (horizontally per
+// axis, and vertically). What the bundles that follow take: the GPS's weight times the claimed
+// accuracy over the found, starting from the block carried onto the GPS by the similarity found.
+bundle::LocationPriorJudgement takeGpsAccuracyFromPhotos(graph::ImageGraph& graph, const GpsFromPhotos& found);
 
 struct GpsAgreement {
     std::uint64_t cameras = 0;     // enabled cameras compared

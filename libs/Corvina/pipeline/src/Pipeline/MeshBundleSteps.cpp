@@ -14,6 +14,8 @@
 #include "stitching/Bounds.h"
 #include "utils/Log.h"
 
+#include <Eigen/Dense>
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -241,14 +243,31 @@ bool Pipeline::bundleAdjustMesh()
 
     bundle::PercentageCallbackBundle progress(progressCallback_);
     progress.setRange(stepRange(MeshBundleStep));
+    // Where the photos show the GPS worse than it claims, the cameras leave it as far as it errs and
+    // the map takes the photos' shape; the GPS then only places, turns and scales the block.
+    gpsFromPhotos_.reset();
+    const bundle::LocationPriorJudge judge =
+        [this](graph::ImageGraph& adjusted) -> std::optional<bundle::LocationPriorJudgement> {
+        gpsFromPhotos_ = judgeGpsByPhotos(adjusted);
+        if (!gpsFromPhotos_) return std::nullopt;
+        return takeGpsAccuracyFromPhotos(adjusted, *gpsFromPhotos_);
+    };
     const bool ok = bundle::refineMesh(
         graph, model.mesh, plane, progress.getFunctor(),
         [this](std::uint64_t i, const surface::Plane& p) { projectOnPlane(i, p); }, settings, thresholds, refinement,
-        save3d ? debugPath("points3d.obj") : std::string());
+        save3d ? debugPath("points3d.obj") : std::string(), judge);
     if (!ok) {
         CORV_LOG(corv::log::Error) << "Bundle adjustment on mesh failed";
         return false;
     }
+    if (gpsFromPhotos_)
+        if (const auto after = gpsAgainstBlock(graph)) {
+            const Eigen::JacobiSVD<Eigen::Matrix2d> svd(after->shape);
+            CORV_LOG(corv::log::Notice) << "GPS against the adjusted block: RMS " << after->horizontalRms
+                                        << " m horizontally per axis beyond a similarity of scale " << after->scale
+                                        << ", its shape against the block's " << svd.singularValues()(0) << " by "
+                                        << svd.singularValues()(1);
+        }
     updateRigFocalLengths(model.rigs(), graph, model.geolocatedCameras, maxThreads_);
     const auto quality = cameraQualitySettings(configuration_);
     auto records = bundle::computeCameraQuality(graph, model.mesh, quality);

@@ -1,5 +1,8 @@
 #include "pipeline/GpsAgreement.h"
 
+#include "kwarel_calibration_processing/Georeference.h"
+#include "utils/Log.h"
+
 #include <Eigen/Dense>
 
 #include <algorithm>
@@ -59,6 +62,62 @@ void fitGroundShape(const std::vector<Eigen::Vector2d>& gps, const std::vector<E
 }
 
 } // namespace
+
+std::optional<GpsFromPhotos> gpsAgainstBlock(const graph::ImageGraph& graph)
+{
+    namespace calibpkg = kwarel::calibration;
+    std::vector<Eigen::Vector3d> gps, centres, accuracies;
+    for (const auto& node : graph.nodes()) {
+        if (!node.enabled || !(node.gpsAccuracy.head<2>().minCoeff() > 0.0)) continue;
+        gps.push_back(node.priorPosition);
+        centres.push_back(node.position);
+        accuracies.push_back(node.gpsAccuracy);
+    }
+    const std::optional<calibpkg::GeotagsAgainstPhotos> found = calibpkg::compareGeotagsWithCentres(gps, centres, accuracies);
+    if (!found) return std::nullopt;
+    GpsFromPhotos out;
+    out.cameras = found->images;
+    out.horizontalRms = std::sqrt(0.5 * found->accuracy.head<2>().squaredNorm());
+    out.claimedRms = std::sqrt(0.5 * found->claimed.head<2>().squaredNorm());
+    out.verticalRms = found->accuracy.z();
+    out.shape = found->shape;
+    out.scale = found->scale;
+    out.turn = found->turn;
+    out.offset = found->offset;
+    out.heightShift = found->heightShift;
+    return out;
+}
+
+std::optional<GpsFromPhotos> judgeGpsByPhotos(const graph::ImageGraph& graph)
+{
+    const std::optional<GpsFromPhotos> found = gpsAgainstBlock(graph);
+    if (!found) return std::nullopt;
+    const GpsFromPhotos& out = *found;
+    const Eigen::JacobiSVD<Eigen::Matrix2d> svd(out.shape);
+    const bool worse = out.horizontalRms > kwarel::calibration::kGeotagsWorseThanClaimed * out.claimedRms;
+    CORV_LOG(worse ? corv::log::Warning : corv::log::Notice)
+        << "GPS against the block of " << out.cameras << " cameras adjusted on its photos: RMS " << out.horizontalRms
+        << " m horizontally per axis and " << out.verticalRms << " m vertically beyond a similarity of scale "
+        << out.scale << " (" << out.claimedRms << " m claimed), its shape against the photos' " << svd.singularValues()(0) << " by "
+        << svd.singularValues()(1)
+        << (worse ? "; the GPS is worse than it claims and takes the accuracy the photos show" : "");
+    if (!worse) return std::nullopt;
+    return found;
+}
+
+bundle::LocationPriorJudgement takeGpsAccuracyFromPhotos(graph::ImageGraph& graph, const GpsFromPhotos& found)
+{
+    const Eigen::Vector3d accuracy(found.horizontalRms, found.horizontalRms, found.verticalRms);
+    for (auto& node : graph.nodes())
+        if (node.gpsAccuracy.head<2>().minCoeff() > 0.0) node.gpsAccuracy = node.gpsAccuracy.cwiseMax(accuracy);
+    bundle::LocationPriorJudgement judgement;
+    judgement.priorWeightScale = found.horizontalRms > 0.0 ? std::min(1.0, found.claimedRms / found.horizontalRms) : 1.0;
+    judgement.scale = found.scale;
+    judgement.turn = found.turn;
+    judgement.offset = found.offset;
+    judgement.heightShift = found.heightShift;
+    return judgement;
+}
 
 GpsAgreement compareWithGps(const graph::ImageGraph& graph, const Eigen::Vector3d& groundNormal, double groundDistance,
                             const std::optional<GpsFromPhotos>& fromPhotos)

@@ -400,6 +400,8 @@ std::optional<GpsFromPhotos> gpsFromPhotos(const calibpkg::GeotagsAgainstPhotos&
     out.horizontalRms = std::sqrt(0.5 * found.accuracy.head<2>().squaredNorm());
     out.claimedRms = sentRms;
     out.shape = found.shape;
+    out.verticalRms = found.accuracy.z();
+    out.scale = found.scale;
     return out;
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "kwarel_calibration_types/Constraints.h"
+#include "kwarel_calibration_types/ControlPointTypes.h"
 #include "kwarel_calibration_types/GeotagsAgainstPhotos.h"
 #include "kwarel_calibration_types/LoggerCallbacks.h"
 #include "kwarel_calibration_types/RigidTransform.h"
@@ -58,20 +59,40 @@ constexpr std::size_t kMinGeotagsToJudge = 8;
 // times are worse than they claim.
 constexpr double kGeotagsWorseThanClaimed = 1.5;
 
+// Geotags (with the accuracies they claim) against the camera centres of a block, index by index:
+// the least-squares similarity carrying the centres onto them (of the horizontal plane, the
+// heights at its scale with their own shift), and the residuals' RMS per axis (corrected for the
+// parameters fitted). Empty with fewer than kMinGeotagsToJudge geotags, lists of unequal length,
+// or geotags that span no area.
+std::optional<GeotagsAgainstPhotos> compareGeotagsWithCentres(const std::vector<Eigen::Vector3d>& geotags,
+                                                              const std::vector<Eigen::Vector3d>& centres,
+                                                              const std::vector<Eigen::Vector3d>& accuracies);
+
 // The usable geotags of the block's primary images (inBlock by image index; empty for all)
-// against the block: the least-squares similarity carrying the camera centres onto them (of the
-// horizontal plane, the heights at its scale with their own shift), and the residuals' RMS per
-// axis (corrected for the parameters fitted). Empty with fewer than kMinGeotagsToJudge geotags or
-// when they span no area.
+// against the block, as compareGeotagsWithCentres.
 std::optional<GeotagsAgainstPhotos> compareGeotagsWithBlock(const CameraImageVector& cameras,
                                                             const std::vector<bool>& inBlock);
 
 // For a block adjusted on its tie points alone: when its geotags are worse than they claim,
-// each geotag of the block takes the accuracy the block shows (never below the claimed one), so
-// that the bundles that follow bend the block far less to the geotags' shape and take from them
-// what they hold: where the block lies, its orientation and scale. The finding is logged. True when
+// each geotag of the block takes kJudgedGeotagsLoosening times the accuracy the block shows (never
+// below the claimed one), so that the bundles that follow bend the block far less to the geotags'
+// shape, and the block is marked for carryBlockOntoJudgedGeotags. The finding is logged. True when
 // the accuracies changed.
 bool takeGeotagAccuracyFromBlock(CameraImageVector& cameras, const std::vector<bool>& inBlock,
+                                 const LoggerCallbacks& logger);
+
+// Geotags found worse than they claim bend the block however loosely they are weighed, and
+// weighed loosely enough to keep its shape they no longer hold its scale: the bundles take them
+// at this many times the accuracy found, and the adjusted block is then carried onto them by a
+// similarity (carryBlockOntoJudgedGeotags).
+constexpr double kJudgedGeotagsLoosening = 2.0;
+
+// For a block whose geotags were found worse than they claim and without control points: the
+// whole scene (enabled images, tracks, tie points) carried by the similarity
+// compareGeotagsWithBlock finds, so that the geotags give the block its place, its turn about the
+// vertical and its scale on average. Logged; true when carried.
+bool carryBlockOntoJudgedGeotags(CameraImageVector& cameras, PointTrackVector& tracks,
+                                 const PointTrackControlVector& controls, IntersectionTrackVector& tiePoints,
                                  const LoggerCallbacks& logger);
 
 }  // namespace kwarel::calibration

@@ -22,6 +22,12 @@ struct GeotagsAgainstPhotos {
   // The horizontal linear map that takes the geotags (about their mean) onto the block carried
   // onto them (least squares): the identity for geotags of the photos' shape.
   Eigen::Matrix2d shape = Eigen::Matrix2d::Identity();
+  // The similarity carrying the block onto the geotags: horizontally scale * turn * x + offset,
+  // the heights scale * z + heightShift. The scale is the geotags' size against the block's.
+  double scale = 1.0;
+  Eigen::Matrix2d turn = Eigen::Matrix2d::Identity();
+  Eigen::Vector2d offset = Eigen::Vector2d::Zero();
+  double heightShift = 0.0;
 };
 
 }  // namespace kwarel::calibration
