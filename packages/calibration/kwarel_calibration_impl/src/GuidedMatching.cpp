@@ -54,6 +54,8 @@ bool ReMatchProcessing::computeMatchesNearTrack(const FeatureSet& features, Near
   const auto n = static_cast<int64_t>(cameras_.size());
   std::atomic<bool> cancelled{false};
   std::exception_ptr failure;
+  // Each image's line, logged in image order after the loop so the log is the same from run to run.
+  std::vector<std::string> lines(static_cast<std::size_t>(n));
   const int threads = static_cast<int>(std::max<uint64_t>(resources_.maxCPUs, 1));
 #pragma omp parallel for schedule(dynamic, 1) num_threads(threads)
   for (int64_t image = 0; image < n; ++image) {
@@ -91,7 +93,7 @@ bool ReMatchProcessing::computeMatchesNearTrack(const FeatureSet& features, Near
         std::ostringstream line;
         line << "Add pairs triangle points " << triangulation.numberOfVertices() << " triangles "
              << triangulation.numberOfFaces() << " for: " << camera.path;
-        loggers_.log(20, line.str());
+        lines[b] = line.str();
       }
       const auto& keypoints = features.keypoints()[b];
       const auto count = static_cast<int32_t>(points.size());
@@ -112,6 +114,8 @@ bool ReMatchProcessing::computeMatchesNearTrack(const FeatureSet& features, Near
       cancelled = true;
     }
   }
+  for (const std::string& line : lines)
+    if (!line.empty()) loggers_.log(20, line);
   if (failure) std::rethrow_exception(failure);
   if (cancelled) throw AbortProcessing();
   return true;

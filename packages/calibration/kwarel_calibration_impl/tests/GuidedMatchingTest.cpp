@@ -106,12 +106,14 @@ TEST(GuidedMatching, KeypointsNearTracksAreMatchedBetweenTheTracksImages) {
 TEST(GuidedMatching, SameMatchesWhateverTheThreadsAndRuns) {
   // Many keypoints along the image borders, where the jittered frame decides which tracks they
   // fall to: the frame of an image must not depend on the thread that handles it.
+  // The log too: its per-image lines in image order.
   const Scene scene = makeScene(3000);
-  LoggerCallbacks logger;
   const auto run = [&](uint64_t threads, ReMatchProcessing::NearTrackTable& table,
-                       std::vector<std::vector<DescriptorMatch>>& matches) {
+                       std::vector<std::vector<DescriptorMatch>>& matches, std::vector<std::string>& info) {
     CameraImageVector cameras = scene.block.cameras;
     PointTrackVector tracks = scene.tracks;
+    LoggerCallbacks logger;
+    logger.info = [&info](const std::string& t) { info.push_back(t); };
     ReMatchProcessing processing(cameras, tracks, {}, {threads, false}, [] { return false; }, {}, logger);
     ASSERT_TRUE(processing.computeMatchesNearTrack(scene.features, table));
     std::vector<std::pair<int32_t, int32_t>> pairs;
@@ -119,13 +121,20 @@ TEST(GuidedMatching, SameMatchesWhateverTheThreadsAndRuns) {
   };
   ReMatchProcessing::NearTrackTable reference;
   std::vector<std::vector<DescriptorMatch>> referenceMatches;
-  run(1, reference, referenceMatches);
+  std::vector<std::string> referenceInfo;
+  run(1, reference, referenceMatches, referenceInfo);
   ASSERT_FALSE(referenceMatches.empty());
+  const auto frameLines = std::count_if(referenceInfo.begin(), referenceInfo.end(), [](const std::string& line) {
+    return line.rfind("Add pairs triangle points ", 0) == 0;
+  });
+  EXPECT_EQ(frameLines, 2 * 3);  // each of the three images, in both calls
   for (const uint64_t threads : {1, 2, 3, 8, 8}) {
     ReMatchProcessing::NearTrackTable table;
     std::vector<std::vector<DescriptorMatch>> matches;
-    run(threads, table, matches);
+    std::vector<std::string> info;
+    run(threads, table, matches, info);
     EXPECT_TRUE(table == reference) << threads << " threads";
+    EXPECT_EQ(info, referenceInfo) << threads << " threads";
     ASSERT_EQ(matches.size(), referenceMatches.size()) << threads << " threads";
     for (std::size_t k = 0; k < matches.size(); ++k) {
       ASSERT_EQ(matches[k].size(), referenceMatches[k].size()) << threads << " threads, pair " << k;
