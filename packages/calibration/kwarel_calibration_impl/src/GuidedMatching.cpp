@@ -1,11 +1,8 @@
 #include "kwarel_calibration_impl/GuidedMatching.h"
 
-#include <omp.h>
-
 #include <algorithm>
 #include <atomic>
 #include <exception>
-#include <optional>
 #include <sstream>
 
 #include "kwarel_calibration_impl/TrackExtension.h"
@@ -13,17 +10,6 @@
 #include "kwarel_calibration_types/Triangulation2d.h"
 
 namespace kwarel::calibration {
-
-namespace {
-
-// Each OpenMP thread's generator, seeded with its thread number when it first needs one.
-std::mt19937& threadGenerator() {
-  thread_local std::optional<std::mt19937> generator;
-  if (!generator) generator.emplace(static_cast<std::mt19937::result_type>(omp_get_thread_num()));
-  return *generator;
-}
-
-}  // namespace
 
 std::vector<Eigen::Vector2d> imageFramePoints(int32_t width, int32_t height, std::mt19937& generator) {
   std::normal_distribution<double> n(0.0, 1.0);
@@ -68,6 +54,8 @@ bool ReMatchProcessing::computeMatchesNearTrack(const FeatureSet& features, Near
   const auto n = static_cast<int64_t>(cameras_.size());
   std::atomic<bool> cancelled{false};
   std::exception_ptr failure;
+  // Each image's line, logged in image order after the loop so the log is the same from run to run.
+  std::vector<std::string> lines(static_cast<std::size_t>(n));
   const int threads = static_cast<int>(std::max<uint64_t>(resources_.maxCPUs, 1));
 #pragma omp parallel for schedule(dynamic, 1) num_threads(threads)
   for (int64_t image = 0; image < n; ++image) {
@@ -91,8 +79,11 @@ bool ReMatchProcessing::computeMatchesNearTrack(const FeatureSet& features, Near
       }
       if (points.size() < 3) continue;
       const AbstractCamera& model = camera.camera->internals();
-      for (const Eigen::Vector2d& p : imageFramePoints(static_cast<int32_t>(model.width()),
-                                                       static_cast<int32_t>(model.height()), threadGenerator())) {
+      // The frame's jitter comes from a generator of this image's own, seeded with its index, so
+      // that an image gets the same frame whichever thread takes it and however many there are.
+      std::mt19937 generator(static_cast<std::mt19937::result_type>(b));
+      for (const Eigen::Vector2d& p :
+           imageFramePoints(static_cast<int32_t>(model.width()), static_cast<int32_t>(model.height()), generator)) {
         points.push_back(p);
         tags.push_back(-1);
       }
@@ -102,7 +93,7 @@ bool ReMatchProcessing::computeMatchesNearTrack(const FeatureSet& features, Near
         std::ostringstream line;
         line << "Add pairs triangle points " << triangulation.numberOfVertices() << " triangles "
              << triangulation.numberOfFaces() << " for: " << camera.path;
-        loggers_.log(20, line.str());
+        lines[b] = line.str();
       }
       const auto& keypoints = features.keypoints()[b];
       const auto count = static_cast<int32_t>(points.size());
@@ -123,6 +114,8 @@ bool ReMatchProcessing::computeMatchesNearTrack(const FeatureSet& features, Near
       cancelled = true;
     }
   }
+  for (const std::string& line : lines)
+    if (!line.empty()) loggers_.log(20, line);
   if (failure) std::rethrow_exception(failure);
   if (cancelled) throw AbortProcessing();
   return true;

@@ -93,18 +93,57 @@ TEST(GuidedMatching, KeypointsNearTracksAreMatchedBetweenTheTracksImages) {
   ASSERT_FALSE(progress.empty());
   EXPECT_EQ(progress.front(), 5);
   EXPECT_GE(progress.back(), 99);
-  // On one thread: the same pairs and nearly the same matches (the jitter of the frame around
-  // an image comes from the generator of the thread that handled it, so keypoints near the
-  // image border may fall to other tracks).
+  // On one thread: the same pairs and matches.
   ReMatchProcessing single(scene.block.cameras, scene.tracks, {}, {1, false}, [] { return false; }, {}, logger);
   std::vector<std::vector<DescriptorMatch>> again;
   std::vector<std::pair<int32_t, int32_t>> againPairs;
   ASSERT_TRUE(single.newMatches(scene.features, again, againPairs));
   EXPECT_EQ(againPairs, pairs);
   ASSERT_EQ(again.size(), matches.size());
-  for (std::size_t k = 0; k < again.size(); ++k)
-    EXPECT_NEAR(static_cast<double>(again[k].size()), static_cast<double>(matches[k].size()),
-                0.02 * static_cast<double>(matches[k].size()) + 1.0);
+  for (std::size_t k = 0; k < again.size(); ++k) EXPECT_EQ(again[k].size(), matches[k].size()) << k;
+}
+
+TEST(GuidedMatching, SameMatchesWhateverTheThreadsAndRuns) {
+  // Many keypoints along the image borders, where the jittered frame decides which tracks they
+  // fall to: the frame of an image must not depend on the thread that handles it.
+  // The log too: its per-image lines in image order.
+  const Scene scene = makeScene(3000);
+  const auto run = [&](uint64_t threads, ReMatchProcessing::NearTrackTable& table,
+                       std::vector<std::vector<DescriptorMatch>>& matches, std::vector<std::string>& info) {
+    CameraImageVector cameras = scene.block.cameras;
+    PointTrackVector tracks = scene.tracks;
+    LoggerCallbacks logger;
+    logger.info = [&info](const std::string& t) { info.push_back(t); };
+    ReMatchProcessing processing(cameras, tracks, {}, {threads, false}, [] { return false; }, {}, logger);
+    ASSERT_TRUE(processing.computeMatchesNearTrack(scene.features, table));
+    std::vector<std::pair<int32_t, int32_t>> pairs;
+    ASSERT_TRUE(processing.newMatches(scene.features, matches, pairs));
+  };
+  ReMatchProcessing::NearTrackTable reference;
+  std::vector<std::vector<DescriptorMatch>> referenceMatches;
+  std::vector<std::string> referenceInfo;
+  run(1, reference, referenceMatches, referenceInfo);
+  ASSERT_FALSE(referenceMatches.empty());
+  const auto frameLines = std::count_if(referenceInfo.begin(), referenceInfo.end(), [](const std::string& line) {
+    return line.rfind("Add pairs triangle points ", 0) == 0;
+  });
+  EXPECT_EQ(frameLines, 2 * 3);  // each of the three images, in both calls
+  for (const uint64_t threads : {1, 2, 3, 8, 8}) {
+    ReMatchProcessing::NearTrackTable table;
+    std::vector<std::vector<DescriptorMatch>> matches;
+    std::vector<std::string> info;
+    run(threads, table, matches, info);
+    EXPECT_TRUE(table == reference) << threads << " threads";
+    EXPECT_EQ(info, referenceInfo) << threads << " threads";
+    ASSERT_EQ(matches.size(), referenceMatches.size()) << threads << " threads";
+    for (std::size_t k = 0; k < matches.size(); ++k) {
+      ASSERT_EQ(matches[k].size(), referenceMatches[k].size()) << threads << " threads, pair " << k;
+      for (std::size_t m = 0; m < matches[k].size(); ++m) {
+        EXPECT_EQ(matches[k][m].first, referenceMatches[k][m].first);
+        EXPECT_EQ(matches[k][m].second, referenceMatches[k][m].second);
+      }
+    }
+  }
 }
 
 TEST(GuidedMatching, ImagesWithTwoTracksOrDisabledGiveNoCandidates) {
