@@ -40,7 +40,7 @@ enum class Mosaic { Multispectral, Rgb };
 std::shared_ptr<ScriptedPipeline::Record> streamingRun(Mosaic mosaic)
 {
     auto record = std::make_shared<ScriptedPipeline::Record>();
-    import::setPipelineFactory([record, mosaic](const QString&) {
+    import::setPipelineFactory([record, mosaic](const corv::config::Config&, const QString&) {
         auto pipeline = std::make_unique<ScriptedPipeline>(record);
         pipeline->script = {{1, {}}, {3, {}}, {4, {}},
                             {8, [mosaic](ScriptedPipeline& p) {
@@ -224,7 +224,7 @@ TEST(PhotoStreaming, BackEndDestroyedDuringItsIndexTaskLeavesNothing)
     const QString projectId = QUuid::createUuid().toString(QUuid::WithoutBraces);
     auto images = std::make_shared<ImageManager>();
     QPointer<ProcessImagesBackend> backend = ProcessImagesBackend::createForPhotoStreaming(
-        QString(), images, std::make_unique<ProcessingSettings>(), nullptr);
+        corv::config::Config(), QString(), images, std::make_unique<ProcessingSettings>(), nullptr);
     record->onDestroyed = [&backend] {
         QMetaObject::invokeMethod(qApp, [&backend] { delete backend.data(); }, Qt::QueuedConnection);
     };
@@ -251,7 +251,7 @@ TEST(PhotoStreaming, LateConfirmationOfTheCameraDatabaseNoticeStartsNothing)
     const QString invalid = invalidCameraDatabase(folder);
     ASSERT_FALSE(invalid.isEmpty());
     bool made = false;
-    import::setPipelineFactory([&made](const QString&) {
+    import::setPipelineFactory([&made](const corv::config::Config&, const QString&) {
         made = true;
         return std::make_unique<ScriptedPipeline>();
     });
@@ -266,7 +266,7 @@ TEST(PhotoStreaming, LateConfirmationOfTheCameraDatabaseNoticeStartsNothing)
         EXPECT_FALSE(made) << "the run waits for the confirmation";
     }
     // The fixture's end drops the factory: a run started now would make a pipeline again.
-    import::setPipelineFactory([&made](const QString&) {
+    import::setPipelineFactory([&made](const corv::config::Config&, const QString&) {
         made = true;
         return std::make_unique<ScriptedPipeline>();
     });
@@ -290,7 +290,7 @@ TEST(PhotoStreamingDeathTest, IndexTaskWithoutAPoolEndsTheRunFailed)
             // The worker's pipeline goes once the run's outputs are written: the pool goes with it.
             record->onDestroyed = [] { delete qtgenerics::services::BackgroundService::instance()->threadPool(); };
             auto images = std::make_shared<ImageManager>();
-            auto* backend = ProcessImagesBackend::createForPhotoStreaming(QString(), images,
+            auto* backend = ProcessImagesBackend::createForPhotoStreaming(corv::config::Config(), QString(), images,
                                                                           std::make_unique<ProcessingSettings>(), nullptr);
             std::optional<ProcessImagesBackend::Result> result;
             QObject::connect(backend, &ProcessImagesBackend::processingImagesFinished,

@@ -59,7 +59,7 @@ std::shared_ptr<ScriptedPipeline::Record> endlessRun(const QTemporaryDir& images
     }
     auto record = std::make_shared<ScriptedPipeline::Record>();
     const QString folder = images.path();
-    import::setPipelineFactory([record, folder, fails](const QString&) {
+    import::setPipelineFactory([record, folder, fails](const corv::config::Config&, const QString&) {
         auto pipeline = std::make_unique<ScriptedPipeline>(record);
         pipeline->report = usableCaptures(folder, {"a.JPG", "b.JPG"});
         pipeline->idle = {-1, [fails](ScriptedPipeline& p) {
@@ -311,7 +311,7 @@ TEST(ProcessingService, FinishedRunNotifiesThePhotosLeftOutAndTheCount)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("x");
     }
-    import::setPipelineFactory([folder](const QString&) {
+    import::setPipelineFactory([folder](const corv::config::Config&, const QString&) {
         auto pipeline = std::make_unique<ScriptedPipeline>();
         pipeline->report = usableCaptures(folder, {"a.JPG", "b.JPG", "c.JPG"});
         pipeline->run.usedImages = {QDir(folder).filePath("a.JPG"), QDir(folder).filePath("b.JPG")};
