@@ -281,20 +281,18 @@ TEST_F(HeadlessImport, PipelineIsMadeWithTheProjectsConfiguration)
     QTemporaryDir root;
     ASSERT_TRUE(root.isValid());
     const QString jpegs = root.filePath("flight");
-    touch(jpegs + "/a.JPG");
-    touch(jpegs + "/b.JPG");
-    touch(jpegs + "/c.JPG");
+    const QStringList photos = {jpegs + "/a.JPG", jpegs + "/b.JPG", jpegs + "/c.JPG"};
+    for (const QString& photo : photos)
+        touch(photo);
+    const auto succeeds = [&](ScriptedPipeline& p) {
+        p.report = usableReport(photos);
+        p.script = {{1, {}}, {2, {}}, {4, {}}, stitchRgb(640, 480, 158.5f), {9, {}}};
+    };
     corv::config::Config configuration;
     ASSERT_TRUE(configuration.parse("[pipeline]\nnum_features = 1234\n[theme]\nuse_system_fonts=1\n"));
     ProjectDependencies dependencies;
     dependencies.applicationObjectB = &configuration;
-    auto [project, operation] = run(
-        jpegs,
-        [&](ScriptedPipeline& p) {
-            p.report = usableReport({jpegs + "/a.JPG", jpegs + "/b.JPG", jpegs + "/c.JPG"});
-            p.script = {{1, {}}, {2, {}}, {4, {}}, stitchRgb(640, 480, 158.5f), {9, {}}};
-        },
-        dependencies);
+    auto [project, operation] = run(jpegs, succeeds, dependencies);
     ASSERT_TRUE(operation->hasEnded());
     EXPECT_TRUE(operation->succeeded()) << operation->failureReason().toStdString();
     ASSERT_EQ(madeWith.size(), 1u) << "one pipeline, made by the scan and run by the processing";
@@ -303,10 +301,7 @@ TEST_F(HeadlessImport, PipelineIsMadeWithTheProjectsConfiguration)
 
     // A project made without the program's configuration runs with an empty one.
     madeWith.clear();
-    auto [plain, plainRun] = run(jpegs, [&](ScriptedPipeline& p) {
-        p.report = usableReport({jpegs + "/a.JPG", jpegs + "/b.JPG", jpegs + "/c.JPG"});
-        p.script = {{1, {}}, {2, {}}, {4, {}}, stitchRgb(640, 480, 158.5f), {9, {}}};
-    });
+    auto [plain, plainRun] = run(jpegs, succeeds);
     EXPECT_TRUE(plainRun->succeeded()) << plainRun->failureReason().toStdString();
     ASSERT_EQ(madeWith.size(), 1u);
     EXPECT_FALSE(madeWith[0].hasKey("pipeline", "num_features"));
