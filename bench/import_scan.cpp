@@ -38,7 +38,7 @@ void BM_ScanIntoPipeline(benchmark::State& state, const char* dataset)
     const auto factory = import::corvinaPipelineFactory();
     int captures = 0;
     for (auto _ : state) {
-        auto pipeline = factory(QString());
+        auto pipeline = factory(corv::config::Config(), QString());
         if (!pipeline) {
             state.SkipWithError("no pipeline");
             return;

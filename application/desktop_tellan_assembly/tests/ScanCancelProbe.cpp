@@ -24,7 +24,7 @@ std::atomic<bool> readStopped{false};
 
 void installSlowPipeline()
 {
-    import::setPipelineFactory([](const QString&) {
+    import::setPipelineFactory([](const corv::config::Config&, const QString&) {
         auto pipeline = std::make_unique<ScriptedPipeline>();
         pipeline->onAddImages = [](const QStringList&, const import::ProcessingPipeline::Progress& progress) {
             ++readsRunning;

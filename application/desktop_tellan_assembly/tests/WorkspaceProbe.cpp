@@ -147,7 +147,7 @@ import::ScanReport scanReport(const QStringList& paths)
 // orthomosaic and a flat surface model where the run asks for them.
 void installScriptedPipeline()
 {
-    import::setPipelineFactory([](const QString&) {
+    import::setPipelineFactory([](const corv::config::Config&, const QString&) {
         auto pipeline = std::make_unique<ScriptedPipeline>();
         ScriptedPipeline* raw = pipeline.get();
         raw->onAddImages = [raw](const QStringList& paths, const import::ProcessingPipeline::Progress& progress) {

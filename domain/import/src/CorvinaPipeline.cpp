@@ -53,9 +53,9 @@ const char* boolText(bool value) { return value ? "true" : "false"; }
 
 class CorvinaPipeline final : public ProcessingPipeline {
 public:
-    explicit CorvinaPipeline(const QString& cameraParametersFile)
+    CorvinaPipeline(const corv::config::Config& configuration, const QString& cameraParametersFile)
         : m_pipeline(std::make_unique<corv::pipeline::Pipeline>(
-              corv::pipeline::Settings(), corv::config::Config(),
+              corv::pipeline::Settings(), configuration,
               kwarel::sys::file::toPath(cameraParametersFile.toStdString())))
     {
     }
@@ -267,9 +267,10 @@ private:
 
 PipelineFactory corvinaPipelineFactory()
 {
-    return [](const QString& cameraParametersFile) -> std::unique_ptr<ProcessingPipeline> {
+    return [](const corv::config::Config& configuration,
+              const QString& cameraParametersFile) -> std::unique_ptr<ProcessingPipeline> {
         try {
-            return std::make_unique<CorvinaPipeline>(cameraParametersFile);
+            return std::make_unique<CorvinaPipeline>(configuration, cameraParametersFile);
         } catch (const std::exception& error) {
             qCritical().noquote() << "ImportModule: the processing pipeline could not be created:" << error.what();
             return nullptr;

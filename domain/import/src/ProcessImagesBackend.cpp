@@ -116,7 +116,8 @@ ProcessImagesBackend* ProcessImagesBackend::createFromImageScan(ScanImagesBacken
     return backend;
 }
 
-ProcessImagesBackend* ProcessImagesBackend::createForPhotoStreaming(const QString& cameraParametersFile,
+ProcessImagesBackend* ProcessImagesBackend::createForPhotoStreaming(const corv::config::Config& configuration,
+                                                                    const QString& cameraParametersFile,
                                                                     std::shared_ptr<ImageManager> imageManager,
                                                                     std::unique_ptr<ProcessingSettings> settings,
                                                                     QObject* parent)
@@ -124,7 +125,7 @@ ProcessImagesBackend* ProcessImagesBackend::createForPhotoStreaming(const QStrin
     auto* backend = new ProcessImagesBackend(ProcessMode::PHOTO_STREAMING, std::move(imageManager), parent);
     backend->m_settings = settings ? std::move(settings) : std::make_unique<ProcessingSettings>();
     // Without a pipeline the run ends in startProcessing, as a failed one.
-    if (!backend->m_worker->createPipeline(cameraParametersFile))
+    if (!backend->m_worker->createPipeline(configuration, cameraParametersFile))
         qCritical().noquote() << kLog << "No processing pipeline for photo streaming.";
     return backend;
 }
@@ -283,10 +284,13 @@ void ProcessImagesBackend::updateItemGeometry(const import::WorkerItem& item)
 
 void ProcessImagesBackend::setBusyStateController(BusyStateController* controller) { m_busyStateController = controller; }
 
-ScanImagesBackend* ProcessImagesBackend::recreateScanImagesBackend(QObject* parent, const QString& cameraParametersFile,
+ScanImagesBackend* ProcessImagesBackend::recreateScanImagesBackend(QObject* parent,
+                                                                   const corv::config::Config& configuration,
+                                                                   const QString& cameraParametersFile,
                                                                    MapService* mapService)
 {
-    auto* scan = new ScanImagesBackend(cameraParametersFile, m_settings.release(), false, parent, mapService);
+    auto* scan = new ScanImagesBackend(configuration, cameraParametersFile, m_settings.release(), false, parent,
+                                       mapService);
     scan->addFilesOrFolder(m_images);
     return scan;
 }

@@ -69,10 +69,10 @@ ProcessImagesWorker::~ProcessImagesWorker()
     qDebug().noquote() << kLog << "Worker destroyed.";
 }
 
-bool ProcessImagesWorker::createPipeline(const QString& cameraParametersFile)
+bool ProcessImagesWorker::createPipeline(const corv::config::Config& configuration, const QString& cameraParametersFile)
 {
     const auto factory = import::pipelineFactory();
-    std::unique_ptr<import::ProcessingPipeline> pipeline = factory ? factory(cameraParametersFile) : nullptr;
+    std::unique_ptr<import::ProcessingPipeline> pipeline = factory ? factory(configuration, cameraParametersFile) : nullptr;
     if (!pipeline)
         return false;
     setPipeline(std::move(pipeline));

@@ -50,11 +50,17 @@ ProcessingService::~ProcessingService() = default;
 
 Project* ProcessingService::project() const { return m_project; }
 
+const corv::config::Config& ProcessingService::engineConfiguration() const
+{
+    static const corv::config::Config none;
+    return m_project ? m_project->configuration() : none;
+}
+
 ScanImagesBackend* ProcessingService::createScanImagesBackend()
 {
     // The project's map: the capture events show on it, and it moves to them.
-    auto* backend = new ScanImagesBackend(ApplicationPaths::cameraParametersFile(), nullptr, true, this,
-                                          m_project ? m_project->mapService() : nullptr);
+    auto* backend = new ScanImagesBackend(engineConfiguration(), ApplicationPaths::cameraParametersFile(), nullptr, true,
+                                          this, m_project ? m_project->mapService() : nullptr);
     setScanImagesBackend(backend);
     return backend;
 }
@@ -177,8 +183,8 @@ void ProcessingService::start(bool isPhotoStreaming)
     }
     std::unique_ptr<ProcessImagesBackend> backend;
     if (isPhotoStreaming) {
-        backend.reset(ProcessImagesBackend::createForPhotoStreaming(ApplicationPaths::cameraParametersFile(),
-                                                                    m_project->imageManager()));
+        backend.reset(ProcessImagesBackend::createForPhotoStreaming(
+            engineConfiguration(), ApplicationPaths::cameraParametersFile(), m_project->imageManager()));
     } else {
         backend.reset(ProcessImagesBackend::createFromImageScan(m_scan, m_project->imageManager(), nullptr));
         backend->setBusyStateController(qobject_cast<BusyStateController*>(m_project->busyStateController()));
@@ -223,7 +229,8 @@ void ProcessingService::onProcessingImagesFinished(ProcessImagesBackend::Result 
         // A cancelled run goes back to the scan of the same images, with the same settings.
         const bool rescan = result == ProcessImagesBackend::Result::CANCELLED && m_processing && !m_headless;
         if (rescan)
-            setScanImagesBackend(m_processing->recreateScanImagesBackend(this, ApplicationPaths::cameraParametersFile(),
+            setScanImagesBackend(m_processing->recreateScanImagesBackend(this, engineConfiguration(),
+                                                                         ApplicationPaths::cameraParametersFile(),
                                                                          m_project ? m_project->mapService() : nullptr));
         setProcessImagesBackend(nullptr);
         if (rescan)

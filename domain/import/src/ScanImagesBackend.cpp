@@ -147,7 +147,8 @@ QString tooFewPositionedText(const import::ScanReport& report, int positioned)
 
 } // namespace
 
-ScanImagesBackend::ScanImagesBackend(const QString& cameraParametersFile, ProcessingSettings* settings,
+ScanImagesBackend::ScanImagesBackend(const corv::config::Config& configuration, const QString& cameraParametersFile,
+                                     ProcessingSettings* settings,
                                      bool showProcessingSettingsOnFirstReport, QObject* parent, MapService* mapService)
     : QObject(parent),
       m_circles(new CaptureEventCircleRenderBackend(mapService, this)),
@@ -167,7 +168,7 @@ ScanImagesBackend::ScanImagesBackend(const QString& cameraParametersFile, Proces
         qWarning().noquote() << kLog
                                     + QStringLiteral("Camera parameters file doesn't exist or unreadable. \nignoring custom camera XML");
     if (const auto factory = import::pipelineFactory())
-        m_pipeline = factory(cameraFile);
+        m_pipeline = factory(configuration, cameraFile);
 }
 
 ScanImagesBackend::~ScanImagesBackend()

@@ -93,18 +93,22 @@ protected:
 
     // Runs the operation on a fresh project and returns it with the operation.
     std::pair<std::unique_ptr<Project>, std::shared_ptr<data::common::CommandLineOperation>> run(
-        const QString& folder, std::function<void(ScriptedPipeline&)> setUp)
+        const QString& folder, std::function<void(ScriptedPipeline&)> setUp, const ProjectDependencies& dependencies = {})
     {
         if (setUp)
-            import::setPipelineFactory([setUp](const QString&) {
+            import::setPipelineFactory([this, setUp](const corv::config::Config& configuration, const QString&) {
+                madeWith.push_back(configuration);
                 auto pipeline = std::make_unique<ScriptedPipeline>();
                 setUp(*pipeline);
                 return pipeline;
             });
         else // a pipeline that cannot be made
-            import::setPipelineFactory([](const QString&) { return std::unique_ptr<import::ProcessingPipeline>(); });
-        return runOperation(folder, 20000);
+            import::setPipelineFactory([](const corv::config::Config&, const QString&) { return std::unique_ptr<import::ProcessingPipeline>(); });
+        return runOperation(folder, 20000, dependencies);
     }
+
+    // The configuration of every pipeline made, in order.
+    std::vector<corv::config::Config> madeWith;
 
     // The same with the real pipeline, on real photos.
     std::pair<std::unique_ptr<Project>, std::shared_ptr<data::common::CommandLineOperation>> runReal(const QString& folder)
@@ -115,12 +119,12 @@ protected:
 
 private:
     std::pair<std::unique_ptr<Project>, std::shared_ptr<data::common::CommandLineOperation>> runOperation(
-        const QString& folder, int timeoutMs)
+        const QString& folder, int timeoutMs, const ProjectDependencies& dependencies = {})
     {
         ImportModule module;
         applyCommandLine(module, {"--import::process", "--processing::importFolderPath", folder});
         auto operation = module.commandLineOperations().first();
-        auto project = Project::createEmptyProject(QUuid::createUuid(), "Headless", {});
+        auto project = Project::createEmptyProject(QUuid::createUuid(), "Headless", dependencies);
         project->finishLoading(application::ProjectState::DEFAULT);
         operation->run(project.get());
         EXPECT_TRUE(QTest::qWaitFor([&] { return operation->hasEnded(); }, timeoutMs));
@@ -268,6 +272,39 @@ TEST_F(HeadlessImport, SuccessfulRunLeavesAnOrthomosaicAndASurfaceModelWithOverv
     EXPECT_EQ(orthomosaics, 1);
     EXPECT_EQ(surfaceModels, 1);
     EXPECT_FALSE(QFileInfo::exists(ApplicationPaths::tempSubfolder(project->id()))) << "the run's temporary folder goes";
+}
+
+// The program's "-c" and "-f" options fill the configuration the project is given; the run's
+// pipeline is made with it, so a key of the engine's sections reaches the run.
+TEST_F(HeadlessImport, PipelineIsMadeWithTheProjectsConfiguration)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString jpegs = root.filePath("flight");
+    const QStringList photos = {jpegs + "/a.JPG", jpegs + "/b.JPG", jpegs + "/c.JPG"};
+    for (const QString& photo : photos)
+        touch(photo);
+    const auto succeeds = [&](ScriptedPipeline& p) {
+        p.report = usableReport(photos);
+        p.script = {{1, {}}, {2, {}}, {4, {}}, stitchRgb(640, 480, 158.5f), {9, {}}};
+    };
+    corv::config::Config configuration;
+    ASSERT_TRUE(configuration.parse("[pipeline]\nnum_features = 1234\n[theme]\nuse_system_fonts=1\n"));
+    ProjectDependencies dependencies;
+    dependencies.applicationObjectB = &configuration;
+    auto [project, operation] = run(jpegs, succeeds, dependencies);
+    ASSERT_TRUE(operation->hasEnded());
+    EXPECT_TRUE(operation->succeeded()) << operation->failureReason().toStdString();
+    ASSERT_EQ(madeWith.size(), 1u) << "one pipeline, made by the scan and run by the processing";
+    EXPECT_EQ(madeWith[0].getString("pipeline", "num_features", "absent"), "1234");
+    EXPECT_EQ(madeWith[0].getString("theme", "use_system_fonts", "absent"), "1");
+
+    // A project made without the program's configuration runs with an empty one.
+    madeWith.clear();
+    auto [plain, plainRun] = run(jpegs, succeeds);
+    EXPECT_TRUE(plainRun->succeeded()) << plainRun->failureReason().toStdString();
+    ASSERT_EQ(madeWith.size(), 1u);
+    EXPECT_FALSE(madeWith[0].hasKey("pipeline", "num_features"));
 }
 
 TEST_F(HeadlessImport, FailedLayerMakingRemovesEveryOutputOfTheRun)

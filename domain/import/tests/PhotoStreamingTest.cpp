@@ -28,6 +28,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -36,11 +38,16 @@ using application::ProjectState;
 
 enum class Mosaic { Multispectral, Rgb };
 
+// The "max_threads" of the "pipeline" section of each configuration a pipeline was made with.
+using MadeWith = std::shared_ptr<std::vector<std::string>>;
+
 // A streaming pipeline that waits once for images, then writes its mosaic and surface model.
-std::shared_ptr<ScriptedPipeline::Record> streamingRun(Mosaic mosaic)
+std::shared_ptr<ScriptedPipeline::Record> streamingRun(Mosaic mosaic,
+                                                       MadeWith madeWith = std::make_shared<std::vector<std::string>>())
 {
     auto record = std::make_shared<ScriptedPipeline::Record>();
-    import::setPipelineFactory([record, mosaic](const QString&) {
+    import::setPipelineFactory([record, mosaic, madeWith](const corv::config::Config& configuration, const QString&) {
+        madeWith->push_back(configuration.getString("pipeline", "max_threads", "absent"));
         auto pipeline = std::make_unique<ScriptedPipeline>(record);
         pipeline->script = {{1, {}}, {3, {}}, {4, {}},
                             {8, [mosaic](ScriptedPipeline& p) {
@@ -71,7 +78,10 @@ QString invalidCameraDatabase(const QTemporaryDir& folder)
 struct StreamingProject {
     StreamingProject()
     {
+        // The program's configuration, as its "-c" option gives it.
+        configuration.parse("[pipeline]\nmax_threads=3");
         dependencies.busyStateController = &busy;
+        dependencies.applicationObjectB = &configuration;
         project = Project::createEmptyProject(QUuid::createUuid(), "Streaming", dependencies);
         project->finishLoading(ProjectState::DEFAULT);
         project->setProjectState(ProjectState::SCAN_IMAGES_SUMMARY);
@@ -88,6 +98,7 @@ struct StreamingProject {
     }
 
     BusyStateController busy{0};
+    corv::config::Config configuration;
     ProjectDependencies dependencies;
     std::unique_ptr<Project> project;
     ProcessingService* service = nullptr;
@@ -97,7 +108,8 @@ struct StreamingProject {
 
 TEST(PhotoStreaming, RunEndsInAnNdviLayerOfTheStreamedMosaic)
 {
-    auto record = streamingRun(Mosaic::Multispectral);
+    auto madeWith = std::make_shared<std::vector<std::string>>();
+    auto record = streamingRun(Mosaic::Multispectral, madeWith);
     StreamingProject fixture;
     Project& project = *fixture.project;
     QSignalSpy completed(fixture.service, &ProcessingService::processingCompleted);
@@ -107,6 +119,7 @@ TEST(PhotoStreaming, RunEndsInAnNdviLayerOfTheStreamedMosaic)
     ASSERT_NE(backend, nullptr);
     EXPECT_EQ(backend->processMode(), ProcessImagesBackend::ProcessMode::PHOTO_STREAMING);
     EXPECT_TRUE(record->photoStreaming) << "the pipeline waits for further images";
+    EXPECT_EQ(*madeWith, std::vector<std::string>{"3"}) << "made with the project's configuration";
     EXPECT_TRUE(project.isProcessing());
     EXPECT_FALSE(fixture.busy.isBusy()) << "a streaming run never blocks the application";
     EXPECT_EQ(project.projectState(), ProjectState::SCAN_IMAGES_SUMMARY) << "the summary is not left";
@@ -224,7 +237,7 @@ TEST(PhotoStreaming, BackEndDestroyedDuringItsIndexTaskLeavesNothing)
     const QString projectId = QUuid::createUuid().toString(QUuid::WithoutBraces);
     auto images = std::make_shared<ImageManager>();
     QPointer<ProcessImagesBackend> backend = ProcessImagesBackend::createForPhotoStreaming(
-        QString(), images, std::make_unique<ProcessingSettings>(), nullptr);
+        corv::config::Config(), QString(), images, std::make_unique<ProcessingSettings>(), nullptr);
     record->onDestroyed = [&backend] {
         QMetaObject::invokeMethod(qApp, [&backend] { delete backend.data(); }, Qt::QueuedConnection);
     };
@@ -251,7 +264,7 @@ TEST(PhotoStreaming, LateConfirmationOfTheCameraDatabaseNoticeStartsNothing)
     const QString invalid = invalidCameraDatabase(folder);
     ASSERT_FALSE(invalid.isEmpty());
     bool made = false;
-    import::setPipelineFactory([&made](const QString&) {
+    import::setPipelineFactory([&made](const corv::config::Config&, const QString&) {
         made = true;
         return std::make_unique<ScriptedPipeline>();
     });
@@ -266,7 +279,7 @@ TEST(PhotoStreaming, LateConfirmationOfTheCameraDatabaseNoticeStartsNothing)
         EXPECT_FALSE(made) << "the run waits for the confirmation";
     }
     // The fixture's end drops the factory: a run started now would make a pipeline again.
-    import::setPipelineFactory([&made](const QString&) {
+    import::setPipelineFactory([&made](const corv::config::Config&, const QString&) {
         made = true;
         return std::make_unique<ScriptedPipeline>();
     });
@@ -290,7 +303,7 @@ TEST(PhotoStreamingDeathTest, IndexTaskWithoutAPoolEndsTheRunFailed)
             // The worker's pipeline goes once the run's outputs are written: the pool goes with it.
             record->onDestroyed = [] { delete qtgenerics::services::BackgroundService::instance()->threadPool(); };
             auto images = std::make_shared<ImageManager>();
-            auto* backend = ProcessImagesBackend::createForPhotoStreaming(QString(), images,
+            auto* backend = ProcessImagesBackend::createForPhotoStreaming(corv::config::Config(), QString(), images,
                                                                           std::make_unique<ProcessingSettings>(), nullptr);
             std::optional<ProcessImagesBackend::Result> result;
             QObject::connect(backend, &ProcessImagesBackend::processingImagesFinished,

@@ -230,7 +230,7 @@ TEST(ProcessImagesWorker, PhotoStreamingSwitchNeedsAPipeline)
     worker.setPhotoStreaming(true);
     EXPECT_TRUE(record->photoStreaming);
     import::setPipelineFactory({});
-    EXPECT_FALSE(worker.createPipeline({})) << "without a pipeline factory";
+    EXPECT_FALSE(worker.createPipeline(corv::config::Config(), {})) << "without a pipeline factory";
     EXPECT_TRUE(worker.hasPipeline());
 }
 
@@ -241,7 +241,7 @@ TEST(ProcessImagesWorker, PhotoStreamingSwitchNeedsAPipeline)
 TEST(ProcessImagesWorker, RealPipelineWithoutImagesEndsFailedAfterItsFirstStates)
 {
     QTemporaryDir folder;
-    auto pipeline = import::corvinaPipelineFactory()(QString());
+    auto pipeline = import::corvinaPipelineFactory()(corv::config::Config(), QString());
     ASSERT_NE(pipeline, nullptr);
     ProcessImagesWorker worker;
     worker.setPipeline(std::move(pipeline));

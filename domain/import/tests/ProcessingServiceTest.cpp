@@ -26,7 +26,9 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -48,9 +50,13 @@ import::ScanReport usableCaptures(const QString& folder, std::initializer_list<c
     return report;
 }
 
+// The "max_threads" of the "pipeline" section of each configuration a pipeline was made with.
+using MadeWith = std::shared_ptr<std::vector<std::string>>;
+
 // Two photos whose pipeline reports two usable captures and then runs until it is stopped (or,
 // when it fails, throws at its first step).
-std::shared_ptr<ScriptedPipeline::Record> endlessRun(const QTemporaryDir& images, bool fails = false)
+std::shared_ptr<ScriptedPipeline::Record> endlessRun(const QTemporaryDir& images, bool fails = false,
+                                                     MadeWith madeWith = std::make_shared<std::vector<std::string>>())
 {
     for (const char* name : {"a.JPG", "b.JPG"}) {
         QFile file(images.filePath(name));
@@ -59,7 +65,9 @@ std::shared_ptr<ScriptedPipeline::Record> endlessRun(const QTemporaryDir& images
     }
     auto record = std::make_shared<ScriptedPipeline::Record>();
     const QString folder = images.path();
-    import::setPipelineFactory([record, folder, fails](const QString&) {
+    import::setPipelineFactory([record, folder, fails, madeWith](const corv::config::Config& configuration,
+                                                                 const QString&) {
+        madeWith->push_back(configuration.getString("pipeline", "max_threads", "absent"));
         auto pipeline = std::make_unique<ScriptedPipeline>(record);
         pipeline->report = usableCaptures(folder, {"a.JPG", "b.JPG"});
         pipeline->idle = {-1, [fails](ScriptedPipeline& p) {
@@ -89,10 +97,15 @@ ProcessingService* scannedService(Project& project, const QTemporaryDir& images)
 TEST(ProcessingService, CancelledRunBlocksWhileGoingAndReturnsToANewScan)
 {
     QTemporaryDir images;
-    auto record = endlessRun(images);
+    auto madeWith = std::make_shared<std::vector<std::string>>();
+    auto record = endlessRun(images, false, madeWith);
     BusyStateController busy(0);
+    // The program's configuration, as its "-c" option gives it.
+    corv::config::Config configuration;
+    ASSERT_TRUE(configuration.parse("[pipeline]\nmax_threads=3"));
     ProjectDependencies dependencies;
     dependencies.busyStateController = &busy;
+    dependencies.applicationObjectB = &configuration;
     auto project = Project::createEmptyProject(QUuid::createUuid(), "Service", dependencies);
     project->finishLoading(application::ProjectState::DEFAULT);
     auto* service = new ProcessingService(project.get());
@@ -131,6 +144,7 @@ TEST(ProcessingService, CancelledRunBlocksWhileGoingAndReturnsToANewScan)
     ASSERT_NE(rescan->processingSettings(), nullptr);
     EXPECT_EQ(rescan->processingSettings()->workFlowType(), ProcessingSettings::WorkFlowType::ACCURATE);
     EXPECT_TRUE(QTest::qWaitFor([&] { return record->addedCount.load() == 4; }, 5000)) << "the same images again";
+    EXPECT_EQ(*madeWith, (std::vector<std::string>{"3", "3"})) << "the scan's and the new scan's pipelines";
     // The new scan shows its captures where the map is: it goes back to them, not left wherever
     // the run's layer had put it (where all the circles drew as one).
     ASSERT_TRUE(QTest::qWaitFor([&] { return moves.count() >= 1; }, 5000)) << "the map goes back to the captures";
@@ -311,7 +325,7 @@ TEST(ProcessingService, FinishedRunNotifiesThePhotosLeftOutAndTheCount)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("x");
     }
-    import::setPipelineFactory([folder](const QString&) {
+    import::setPipelineFactory([folder](const corv::config::Config&, const QString&) {
         auto pipeline = std::make_unique<ScriptedPipeline>();
         pipeline->report = usableCaptures(folder, {"a.JPG", "b.JPG", "c.JPG"});
         pipeline->run.usedImages = {QDir(folder).filePath("a.JPG"), QDir(folder).filePath("b.JPG")};

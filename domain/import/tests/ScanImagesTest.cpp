@@ -131,7 +131,7 @@ protected:
     std::shared_ptr<ScriptedPipeline::Record> useScriptedPipeline(std::function<void(ScriptedPipeline&)> setUp)
     {
         auto record = std::make_shared<ScriptedPipeline::Record>();
-        import::setPipelineFactory([record, setUp](const QString&) {
+        import::setPipelineFactory([record, setUp](const corv::config::Config&, const QString&) {
             auto pipeline = std::make_unique<ScriptedPipeline>(record);
             setUp(*pipeline);
             return pipeline;
@@ -166,7 +166,7 @@ TEST_F(ScanBackend, FirstReportPresetsTheSettingsAndOffersThem)
         p.report.rigRelativesAvailable = true;
         p.report.gpuAllowed = false;
     });
-    ScanImagesBackend backend({}, nullptr, true);
+    ScanImagesBackend backend(corv::config::Config(), {}, nullptr, true);
     QSignalSpy completed(&backend, &ScanImagesBackend::scanningImagesCompleted);
     QSignalSpy offered(&backend, &ScanImagesBackend::showProcessingSettings);
     backend.importImages({QUrl::fromLocalFile(root.path())}, 0, {});
@@ -217,7 +217,7 @@ TEST_F(ScanBackend, ErrorsOfAReportThatCannotBeProcessed)
         QTemporaryDir root;
         touch(root.filePath("a.jpg"));
         useScriptedPipeline([&](ScriptedPipeline& p) { c.fill(p.report, root.filePath("a.jpg")); });
-        ScanImagesBackend backend({}, nullptr, true);
+        ScanImagesBackend backend(corv::config::Config(), {}, nullptr, true);
         QSignalSpy completed(&backend, &ScanImagesBackend::scanningImagesCompleted);
         QSignalSpy offered(&backend, &ScanImagesBackend::showProcessingSettings);
         backend.addFilesOrFolder({QUrl::fromLocalFile(root.path())});
@@ -290,7 +290,7 @@ TEST_F(ScanBackend, UnsupportedCameraEntriesLinkToTheCameraParametersHelp)
             if (c.supportedBeside)
                 p.report.cameras.push_back({true, "DJI", "FC6310", "", "8.8", "5472x3648", ""});
         });
-        ScanImagesBackend backend({}, nullptr, true);
+        ScanImagesBackend backend(corv::config::Config(), {}, nullptr, true);
         QSignalSpy completed(&backend, &ScanImagesBackend::scanningImagesCompleted);
         backend.addFilesOrFolder({QUrl::fromLocalFile(root.path())});
         ASSERT_TRUE(completed.wait(5000)) << c.name;
@@ -341,7 +341,7 @@ TEST_F(ScanBackend, DewarpedDjiImagesGiveOneWarningWithTheHelpLink)
             addOneImageCapture(p.report, root.filePath("a.jpg"), true);
             p.report.importWarnings = c.warnings;
         });
-        ScanImagesBackend backend({}, nullptr, true);
+        ScanImagesBackend backend(corv::config::Config(), {}, nullptr, true);
         QSignalSpy completed(&backend, &ScanImagesBackend::scanningImagesCompleted);
         backend.addFilesOrFolder({QUrl::fromLocalFile(root.path())});
         ASSERT_TRUE(completed.wait(5000)) << c.name;
@@ -384,7 +384,7 @@ TEST_F(ScanBackend, MixedFolderWaitsForAChoiceAndCancelStopsTheRead)
     });
     // The program's progress relay, whose confirmed cancel the scan listens to.
     ProgressService* progressService = ProgressService::instance();
-    ScanImagesBackend backend({}, nullptr, true);
+    ScanImagesBackend backend(corv::config::Config(), {}, nullptr, true);
     QSignalSpy restrict(&backend, &ScanImagesBackend::showRestrictScannedImageTypeDialog);
     QSignalSpy completed(&backend, &ScanImagesBackend::scanningImagesCompleted);
     backend.addFilesOrFolder({QUrl::fromLocalFile(root.path())});
@@ -410,7 +410,7 @@ TEST_F(ScanBackend, FirstScanFixesTheAllowedImageKind)
     touch(root.filePath("a.tif"));
     touch(root.filePath("b.tiff"));
     auto record = useScriptedPipeline([](ScriptedPipeline&) {});
-    ScanImagesBackend backend({}, nullptr, true);
+    ScanImagesBackend backend(corv::config::Config(), {}, nullptr, true);
     EXPECT_EQ(backend.allowedImageExtension(), int(FileExtensionHelper::Extension::INVALID));
     QSignalSpy changed(&backend, &ScanImagesBackend::allowedImageExtensionChanged);
     QSignalSpy completed(&backend, &ScanImagesBackend::scanningImagesCompleted);
@@ -439,7 +439,7 @@ TEST_F(ScanBackend, NothingToReadFailsAndAnEmptyListDoesNothing)
     QTemporaryDir root;
     touch(root.filePath("a.png"));
     useScriptedPipeline([](ScriptedPipeline&) {});
-    ScanImagesBackend backend({}, nullptr, true);
+    ScanImagesBackend backend(corv::config::Config(), {}, nullptr, true);
     QSignalSpy completed(&backend, &ScanImagesBackend::scanningImagesCompleted);
     backend.addFilesOrFolder({});
     QTest::qWait(20);
@@ -474,7 +474,7 @@ TEST_F(ScanBackend, RealBeachPhotosBecomeEighteenCapturesAtTheirExifPositions)
 {
     TILLORA_REQUIRE_SHARED_DATA(beach, "brighton_beach");
     import::setPipelineFactory(import::corvinaPipelineFactory());
-    ScanImagesBackend backend({}, nullptr, true);
+    ScanImagesBackend backend(corv::config::Config(), {}, nullptr, true);
     QSignalSpy completed(&backend, &ScanImagesBackend::scanningImagesCompleted);
     backend.addFilesOrFolder({QUrl::fromLocalFile(QString::fromStdString(beach.string()))});
     ASSERT_TRUE(completed.wait(120000));
@@ -543,7 +543,7 @@ TEST_F(ScanBackend, ThermalCalibrationFileIsLocatedOnceAndRadiometryTogglesItsWa
         p.report.reflectanceTargetDetection = 2;
         p.report.sequoiaSerialsMissingThermalFile = {"PI040416AA0001"};
     });
-    ScanImagesBackend backend({}, nullptr, true);
+    ScanImagesBackend backend(corv::config::Config(), {}, nullptr, true);
     QSignalSpy completed(&backend, &ScanImagesBackend::scanningImagesCompleted);
     backend.addFilesOrFolder({QUrl::fromLocalFile(root.path())});
     ASSERT_TRUE(completed.wait(5000));
@@ -574,7 +574,7 @@ TEST_F(ScanBackend, RemovingImagesAsksFirstAndALateAnswerDoesNothing)
     touch(root.filePath("a.jpg"));
     touch(root.filePath("b.jpg"));
     auto record = useScriptedPipeline([](ScriptedPipeline&) {});
-    auto backend = std::make_unique<ScanImagesBackend>(QString(), nullptr, true);
+    auto backend = std::make_unique<ScanImagesBackend>(corv::config::Config(), QString(), nullptr, true);
     QSignalSpy completed(backend.get(), &ScanImagesBackend::scanningImagesCompleted);
     backend->addFilesOrFolder({QUrl::fromLocalFile(root.path())});
     ASSERT_TRUE(completed.wait(5000));
@@ -631,7 +631,7 @@ TEST_F(ScanBackend, RedEdgeCapturesShowTheirRigBandsAndCorrection)
 {
     TILLORA_REQUIRE_SHARED_DATA(rededge, "micasense_rededge");
     import::setPipelineFactory(import::corvinaPipelineFactory());
-    ScanImagesBackend backend({}, nullptr, true);
+    ScanImagesBackend backend(corv::config::Config(), {}, nullptr, true);
     QSignalSpy completed(&backend, &ScanImagesBackend::scanningImagesCompleted);
     backend.addFilesOrFolder({QUrl::fromLocalFile(QString::fromStdString(rededge.string()))});
     ASSERT_TRUE(completed.wait(120000));
@@ -668,7 +668,7 @@ TEST_F(ScanBackend, UnreadBandIsListedWithLibtiffsReason)
     ASSERT_TRUE(libtiff.startsWith("TIFFReadDirectory:")) << gdal.toStdString();
 
     import::setPipelineFactory(import::corvinaPipelineFactory());
-    ScanImagesBackend backend({}, nullptr, true);
+    ScanImagesBackend backend(corv::config::Config(), {}, nullptr, true);
     QSignalSpy completed(&backend, &ScanImagesBackend::scanningImagesCompleted);
     backend.addFilesOrFolder({QUrl::fromLocalFile(root.path())});
     ASSERT_TRUE(completed.wait(120000));

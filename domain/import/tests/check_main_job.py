@@ -160,13 +160,14 @@ def copy_photos(photos, names, folder):
         shutil.copy2(os.path.join(photos, name), folder)
 
 
-def run_headless(program, folder, home):
-    """README's headless import of `folder` with a fresh scratch `home`; the finished process."""
+def run_headless(program, folder, home, *options):
+    """README's headless import of `folder` with a fresh scratch `home` and the program's further
+    `options`; the finished process."""
     shutil.rmtree(home, ignore_errors=True)
     os.makedirs(home)
     env = dict(os.environ, HOME=home, QT_QPA_PLATFORM="offscreen")
-    return subprocess.run([program, "--import::process", "--processing::importFolderPath", folder], env=env,
-                          capture_output=True, text=True)
+    return subprocess.run([program, *options, "--import::process", "--processing::importFolderPath", folder],
+                          env=env, capture_output=True, text=True)
 
 
 def tillora_lines(stderr):

@@ -64,7 +64,8 @@ public:
                                                      QObject* parent = nullptr);
     // A run over photos that arrive while it goes: the worker makes its own pipeline, which waits
     // for further images; the run ends in an NDVI layer. Without settings the defaults apply.
-    static ProcessImagesBackend* createForPhotoStreaming(const QString& cameraParametersFile,
+    static ProcessImagesBackend* createForPhotoStreaming(const corv::config::Config& configuration,
+                                                         const QString& cameraParametersFile,
                                                          std::shared_ptr<ImageManager> imageManager,
                                                          std::unique_ptr<ProcessingSettings> settings = {},
                                                          QObject* parent = nullptr);
@@ -72,8 +73,8 @@ public:
     void setBusyStateController(BusyStateController* controller);
     // After a cancelled run: a new scan of the same images with the run's settings, shown on
     // (and moving) the given map like the first scan.
-    ScanImagesBackend* recreateScanImagesBackend(QObject* parent, const QString& cameraParametersFile,
-                                                 MapService* mapService = nullptr);
+    ScanImagesBackend* recreateScanImagesBackend(QObject* parent, const corv::config::Config& configuration,
+                                                 const QString& cameraParametersFile, MapService* mapService = nullptr);
 
     // Asks before a run when the disk looks too small for it; `callback` gets the answer (at
     // once when no question is needed). `context` ties the answer to a receiver's lifetime.

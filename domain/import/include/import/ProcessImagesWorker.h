@@ -32,8 +32,9 @@ public:
     ProcessImagesWorker();
     ~ProcessImagesWorker() override;
 
-    // Makes the run's pipeline through the registered factory; false when this build has none.
-    bool createPipeline(const QString& cameraParametersFile);
+    // Makes the run's pipeline with the given engine configuration through the registered
+    // factory; false when this build has none.
+    bool createPipeline(const corv::config::Config& configuration, const QString& cameraParametersFile);
     void setPipeline(std::unique_ptr<import::ProcessingPipeline> pipeline);
     bool hasPipeline() const { return m_pipeline != nullptr; }
     void setSettings(const import::WorkerSettings& settings);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/Config.h"
+
 #include <QGeoCoordinate>
 #include <QHash>
 #include <QImage>
@@ -177,9 +179,11 @@ public:
     virtual RunReport runReport() const { return {}; }
 };
 
-// Makes the pipeline of a scan; empty while this build has no processing pipeline. The argument
-// is the custom camera parameters file (empty when none is used).
-using PipelineFactory = std::function<std::unique_ptr<ProcessingPipeline>(const QString& cameraParametersFile)>;
+// Makes the pipeline of a scan; empty while this build has no processing pipeline. The arguments
+// are the engine configuration the run is made with (the program's "-c" and "-f" options, handed
+// on by the project) and the custom camera parameters file (empty when none is used).
+using PipelineFactory = std::function<std::unique_ptr<ProcessingPipeline>(const corv::config::Config& configuration,
+                                                                          const QString& cameraParametersFile)>;
 void setPipelineFactory(PipelineFactory factory);
 PipelineFactory pipelineFactory();
 

@@ -20,6 +20,8 @@ public:
     ~ProcessingService() override;
 
     Project* project() const;
+    // The configuration every pipeline of this project is made with: the project's.
+    const corv::config::Config& engineConfiguration() const;
     ScanImagesBackend* scanImagesBackend() const { return m_scan; }
     ProcessImagesBackend* processImagesBackend() const { return m_processing.get(); }
     ScanImagesBackend* createScanImagesBackend();

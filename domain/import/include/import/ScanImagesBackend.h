@@ -73,8 +73,10 @@ public:
     };
 
     // `settings` is taken over (defaults when null). The pipeline comes from the registered
-    // factory; a custom camera file that does not exist is not used.
-    ScanImagesBackend(const QString& cameraParametersFile, ProcessingSettings* settings,
+    // factory, made with the engine configuration; a custom camera file that does not exist is
+    // not used.
+    ScanImagesBackend(const corv::config::Config& configuration, const QString& cameraParametersFile,
+                      ProcessingSettings* settings,
                       bool showProcessingSettingsOnFirstReport, QObject* parent = nullptr, MapService* mapService = nullptr);
     ~ScanImagesBackend() override;
 

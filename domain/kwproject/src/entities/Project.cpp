@@ -29,6 +29,7 @@
 #include "kwproject/services/MeasurementBackend.h"
 #include "kwproject/services/MultiStateBackend.h"
 #include "kwproject/services/project/ProjectStateManager.h"
+#include "utils/Config.h"
 #include "kwproject/services/project/BoundaryService.h"
 #include "kwproject/services/project/LayerService.h"
 #include "kwproject/services/project/ProjectService.h"
@@ -60,6 +61,12 @@ bool isListed(application::LayerType type)
     return type == application::LayerType::IMAGE || type == application::LayerType::TARGETED_OPERATION;
 }
 } // namespace
+
+const corv::config::Config& Project::configuration() const
+{
+    static const corv::config::Config none;
+    return deps.applicationObjectB ? *deps.applicationObjectB : none;
+}
 
 Project::Project(ProjectData* projectData, const ProjectDependencies& dependencies)
     : AbstractProject(nullptr), deps(dependencies), data(projectData)

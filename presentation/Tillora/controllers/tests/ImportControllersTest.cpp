@@ -79,8 +79,8 @@ std::unique_ptr<ScanImagesBackend> scannedBackend(const QTemporaryDir& dir, bool
     report.radiometryPossible = weather;
     report.weatherSelectable = weather;
     report.gpuAllowed = true;
-    import::setPipelineFactory([report](const QString&) { return std::make_unique<ReportingPipeline>(report); });
-    auto backend = std::make_unique<ScanImagesBackend>(QString(), nullptr, false);
+    import::setPipelineFactory([report](const corv::config::Config&, const QString&) { return std::make_unique<ReportingPipeline>(report); });
+    auto backend = std::make_unique<ScanImagesBackend>(corv::config::Config(), QString(), nullptr, false);
     QSignalSpy done(backend.get(), &ScanImagesBackend::scanningImagesCompleted);
     backend->addFilesOrFolder({QUrl::fromLocalFile(dir.path())});
     EXPECT_TRUE(done.wait(5000));

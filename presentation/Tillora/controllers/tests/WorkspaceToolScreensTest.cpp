@@ -914,7 +914,7 @@ TEST_F(WorkspaceToolScreensTest, ScanSummaryAndWarningsDialogShowWhatTheScanFoun
     }
     ScriptedPipeline* pipeline = nullptr;
     bool withErrors = false;
-    import::setPipelineFactory([&](const QString&) {
+    import::setPipelineFactory([&](const corv::config::Config&, const QString&) {
         auto made = std::make_unique<ScriptedPipeline>();
         import::ScanReport& report = made->report;
         report.cameras.push_back({true, "Parrot", "Sequoia", "", "4.0", "1280x960", ""});
@@ -1051,7 +1051,7 @@ TEST_F(WorkspaceToolScreensTest, ImageTypeChoiceOffersBothKindsOnlyForCombinedPr
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("x");
     }
-    import::setPipelineFactory([](const QString&) { return std::unique_ptr<import::ProcessingPipeline>(new ScriptedPipeline()); });
+    import::setPipelineFactory([](const corv::config::Config&, const QString&) { return std::unique_ptr<import::ProcessingPipeline>(new ScriptedPipeline()); });
     ProcessingService processing(project.get());
     project->setCustomProperty(QStringLiteral("processing"), QVariant::fromValue<QObject*>(&processing));
     project->setProjectState(application::ProjectState::SCAN_IMAGES_SUMMARY);

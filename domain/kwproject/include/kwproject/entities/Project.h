@@ -110,6 +110,9 @@ public:
     LayerItemsModel* boundaryModel() const;
 
     const ProjectDependencies& dependencies() const { return deps; }
+    // The program's engine configuration (its "-c" and "-f" options); an empty one when the
+    // project was made without it.
+    const corv::config::Config& configuration() const;
     ProjectData* projectData() const { return data; }
 
     // Adds a layer (null is ignored); stored at once unless the project is loading.
