@@ -142,6 +142,11 @@ void carryBlock(graph::ImageGraph& graph, surface::Mesh& mesh, const LocationPri
         for (double& height : face.cornerHeights) height = similarity.scale * height + similarity.heightShift;
         for (auto& measurement : face.measurements) measurement.point = carried(measurement.point, similarity);
     }
+    carryCameras(graph, similarity);
+}
+
+void carryCameras(graph::ImageGraph& graph, const LocationPriorJudgement& similarity)
+{
     const Eigen::Quaterniond turned(turn3d(similarity));
     for (auto& node : graph.nodes()) {
         if (!node.enabled) continue;
@@ -199,7 +204,10 @@ std::optional<double> freeBlockForJudge(graph::ImageGraph& graph, surface::Mesh&
         }
         return std::nullopt;
     }
-    carryBlock(graph, mesh, *judgement);
+    // The ground goes with the block: its heights as the cameras'.
+    for (auto& [id, face] : mesh.faces())
+        for (double& height : face.cornerHeights) height = judgement->scale * height + judgement->heightShift;
+    carryCameras(graph, *judgement);
     CORV_LOG(corv::log::Info) << "The free block carried back onto its priors at scale " << judgement->scale;
     return judgement->priorWeightScale;
 }

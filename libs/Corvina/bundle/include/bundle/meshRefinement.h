@@ -104,6 +104,9 @@ struct LocationPriorJudgement {
 // heights, measured points) by the judgement's similarity.
 void carryBlock(graph::ImageGraph& graph, surface::Mesh& mesh, const LocationPriorJudgement& similarity);
 
+// The enabled cameras alone, carried so.
+void carryCameras(graph::ImageGraph& graph, const LocationPriorJudgement& similarity);
+
 // The plane carried by the same similarity.
 surface::Plane carriedPlane(const surface::Plane& plane, const LocationPriorJudgement& similarity);
 
