@@ -437,10 +437,11 @@ void checkCompactCameraFlight(const QStringList& options, const CompactCameraFig
 }
 
 // The fast workflow finds the GPS as bad from a bundle with free camera positions, lets the
-// cameras leave it and keeps the photos' shape.
+// cameras leave it and keeps the photos' shape; the block, carried onto the GPS once more after
+// its last bundle, keeps the GPS's scale.
 TEST(MainJobRealPhotos, CompactCameraFlightIsCheckedAgainstItsShapeFast)
 {
-    checkCompactCameraFlight({}, {73, 1.03, 0.58, true, 0.09});
+    checkCompactCameraFlight({}, {73, 1.03, 0.58, true, 0.02});
 }
 
 // The accurate calibration's block on its tie points alone shows the GPS about 11 m RMS off per

@@ -117,7 +117,53 @@ MatchesFilterParameters disconnectedCollection(const MatchesFilterParameters& th
     return collection;
 }
 
+Eigen::Vector3d carried(const Eigen::Vector3d& p, const LocationPriorJudgement& similarity)
+{
+    Eigen::Vector3d out;
+    out.head<2>() = similarity.scale * (similarity.turn * p.head<2>()) + similarity.offset;
+    out.z() = similarity.scale * p.z() + similarity.heightShift;
+    return out;
+}
+
+Eigen::Matrix3d turn3d(const LocationPriorJudgement& similarity)
+{
+    Eigen::Matrix3d turn = Eigen::Matrix3d::Identity();
+    turn.topLeftCorner<2, 2>() = similarity.turn;
+    return turn;
+}
+
 } // namespace
+
+void carryBlock(graph::ImageGraph& graph, surface::Mesh& mesh, const LocationPriorJudgement& similarity)
+{
+    // The ground goes with the block.
+    for (auto& vertex : mesh.vertices()) vertex.position = carried(vertex.position, similarity);
+    for (auto& [id, face] : mesh.faces()) {
+        for (double& height : face.cornerHeights) height = similarity.scale * height + similarity.heightShift;
+        for (auto& measurement : face.measurements) measurement.point = carried(measurement.point, similarity);
+    }
+    carryCameras(graph, similarity);
+}
+
+void carryCameras(graph::ImageGraph& graph, const LocationPriorJudgement& similarity)
+{
+    const Eigen::Quaterniond turned(turn3d(similarity));
+    for (auto& node : graph.nodes()) {
+        if (!node.enabled) continue;
+        node.position = carried(node.position, similarity);
+        node.rotation = (turned * node.rotation).normalized();
+    }
+}
+
+surface::Plane carriedPlane(const surface::Plane& plane, const LocationPriorJudgement& similarity)
+{
+    // normal . x = distance becomes (turn normal) . x' = scale distance + (turn normal) . shift.
+    surface::Plane out = plane;
+    out.normal = turn3d(similarity) * plane.normal;
+    const Eigen::Vector3d shift(similarity.offset.x(), similarity.offset.y(), similarity.heightShift);
+    out.distance = similarity.scale * plane.distance + out.normal.dot(shift);
+    return out;
+}
 
 std::optional<double> freeBlockForJudge(graph::ImageGraph& graph, surface::Mesh& mesh, const surface::Plane& plane,
                                         const MeshBundleSettings& settings, const MatchesFilterParameters& thresholds,
@@ -161,16 +207,7 @@ std::optional<double> freeBlockForJudge(graph::ImageGraph& graph, surface::Mesh&
     // The ground goes with the block: its heights as the cameras'.
     for (auto& [id, face] : mesh.faces())
         for (double& height : face.cornerHeights) height = judgement->scale * height + judgement->heightShift;
-    Eigen::Matrix3d turn = Eigen::Matrix3d::Identity();
-    turn.topLeftCorner<2, 2>() = judgement->turn;
-    const Eigen::Quaterniond turned(turn);
-    for (auto& node : graph.nodes()) {
-        if (!node.enabled) continue;
-        const Eigen::Vector3d p = node.position;
-        node.position.head<2>() = judgement->scale * (judgement->turn * p.head<2>()) + judgement->offset;
-        node.position.z() = judgement->scale * p.z() + judgement->heightShift;
-        node.rotation = (turned * node.rotation).normalized();
-    }
+    carryCameras(graph, *judgement);
     CORV_LOG(corv::log::Info) << "The free block carried back onto its priors at scale " << judgement->scale;
     return judgement->priorWeightScale;
 }

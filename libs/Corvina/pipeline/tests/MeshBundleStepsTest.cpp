@@ -1,4 +1,5 @@
 #include "pipeline/MeshBundleSteps.h"
+#include "pipeline/GpsAgreement.h"
 #include "pipeline/RigAlignment.h"
 
 #include "pipeline/GraphBuilder.h"
@@ -304,6 +305,8 @@ double shapeRatio(const graph::ImageGraph& graph, const graph::ImageGraph& truth
 // block's middle) that claim 1 m: the cameras start on them, as the graph builder places them. The
 // photos show the GPS about 3 m off beyond a similarity, so the cameras leave it and the block takes
 // the photos' shape; with a GPS of the block's shape nothing is loosened and the run is as before.
+// Either way the block ends at the GPS's scale, the ground under it with it: the loose bundles after
+// the free one do not shrink it again.
 TEST_F(MeshBundlePipeline, AStretchedGpsThePhotosShowLetsTheBlockTakeThePhotosShape)
 {
     struct Case {
@@ -331,6 +334,7 @@ TEST_F(MeshBundlePipeline, AStretchedGpsThePhotosShowLetsTheBlockTakeThePhotosSh
         // The log runs on over the cases.
         const std::size_t judged = count("GPS against the block of 18 cameras adjusted on its photos");
         const std::size_t worse = count("the GPS is worse than it claims and takes the accuracy the photos show");
+        const std::size_t carried = count("The adjusted block carried onto the GPS at scale");
         const double before = shapeRatio(model.graph, scene.truthGraph);
         ASSERT_TRUE(pipeline->bundleAdjustMesh());
         const double after = shapeRatio(model.graph, scene.truthGraph);
@@ -338,7 +342,32 @@ TEST_F(MeshBundlePipeline, AStretchedGpsThePhotosShowLetsTheBlockTakeThePhotosSh
                   c.foundWorse ? 1u : 0u);
         EXPECT_EQ(count("GPS against the block of 18 cameras adjusted on its photos") - judged, 1u);
         EXPECT_LT(after, c.ratioBelow) << "from " << before;
-        std::printf("%s: block shape %.4f -> %.4f\n", c.name, before, after);
+        EXPECT_EQ(count("The adjusted block carried onto the GPS at scale") - carried, c.foundWorse ? 1u : 0u);
+        const auto onGps = pipeline::gpsAgainstBlock(model.graph);
+        ASSERT_TRUE(onGps);
+        // Carried back after the last bundle, the block lies on the GPS at its scale; left alone, as
+        // the bundles leave it.
+        EXPECT_NEAR(onGps->scale, 1.0, c.foundWorse ? 1e-6 : 0.002);
+        EXPECT_LT(onGps->offset.norm(), 0.5);
+        // The ground went with the cameras: each flies as high above it as over the true ground, at
+        // the scale the block took against the truth.
+        const std::uint64_t n = model.graph.nodeCount();
+        Eigen::Matrix3Xd truth(3, Eigen::Index(n)), placed(3, Eigen::Index(n));
+        for (std::uint64_t i = 0; i < n; ++i) {
+            truth.col(Eigen::Index(i)) = scene.truthGraph.node(i).position;
+            placed.col(Eigen::Index(i)) = model.graph.node(i).position;
+        }
+        const double toTruth = Eigen::umeyama(truth, placed, true).topLeftCorner<3, 3>().col(0).norm();
+        for (std::uint64_t i = 0; i < n; ++i) {
+            const Eigen::Vector3d p = model.graph.node(i).position, t = scene.truthGraph.node(i).position;
+            const auto face = model.mesh.locateFace(p);
+            ASSERT_NE(face, 0u) << i;
+            const double clearance = p.z() - model.mesh.faceHeight(face, p.x(), p.y());
+            const double trueClearance = t.z() - scene.trueHeight(t.x(), t.y());
+            EXPECT_NEAR(clearance, toTruth * trueClearance, 0.05 * trueClearance) << i;
+        }
+        std::printf("%s: block shape %.4f -> %.4f, scale against the GPS %.4f, against the truth %.4f\n", c.name, before,
+                    after, onGps->scale, toTruth);
         for (std::uint64_t i = 0; i < model.graph.nodeCount(); ++i) {
             EXPECT_TRUE(model.graph.node(i).enabled) << i;
             if (c.foundWorse) EXPECT_GT(model.graph.node(i).gpsAccuracy.x(), 1.5) << i;

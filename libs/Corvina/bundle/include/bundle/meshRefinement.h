@@ -100,6 +100,16 @@ struct LocationPriorJudgement {
     double heightShift = 0.0;
 };
 
+// Carries the enabled cameras (their axes turned with them) and the ground mesh (vertices, corner
+// heights, measured points) by the judgement's similarity.
+void carryBlock(graph::ImageGraph& graph, surface::Mesh& mesh, const LocationPriorJudgement& similarity);
+
+// The enabled cameras alone, carried so.
+void carryCameras(graph::ImageGraph& graph, const LocationPriorJudgement& similarity);
+
+// The plane carried by the same similarity.
+surface::Plane carriedPlane(const surface::Plane& plane, const LocationPriorJudgement& similarity);
+
 // Shown the block adjusted with free camera positions, its location priors barely holding its
 // frame: what the bundles that follow take from it, which then start from that block carried
 // back; nothing to take back the free solve and keep the priors as they were. It may change the

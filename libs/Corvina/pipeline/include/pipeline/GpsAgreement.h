@@ -55,6 +55,9 @@ std::optional<GpsFromPhotos> gpsAgainstBlock(const graph::ImageGraph& graph);
 // uses; nothing when it is within that, or too few cameras judge it. The finding is logged.
 std::optional<GpsFromPhotos> judgeGpsByPhotos(const graph::ImageGraph& graph);
 
+// The similarity carrying the block onto the GPS as found (the prior weight left as it is).
+bundle::LocationPriorJudgement similarityOntoGps(const GpsFromPhotos& found);
+
 // Each camera with a GPS accuracy takes at least the accuracy the photos found (horizontally per
 // axis, and vertically). What the bundles that follow take: the GPS's weight times the claimed
 // accuracy over the found, starting from the block carried onto the GPS by the similarity found.

@@ -267,6 +267,15 @@ bool Pipeline::bundleAdjustMesh()
                                         << " m horizontally per axis beyond a similarity of scale " << after->scale
                                         << ", its shape against the block's " << svd.singularValues()(0) << " by "
                                         << svd.singularValues()(1);
+            // The loosened priors hold the block's scale and place only weakly: the last bundles let it
+            // drift from the GPS again, so it is carried back once more, its ground with it.
+            const bundle::LocationPriorJudgement similarity = similarityOntoGps(*after);
+            bundle::carryBlock(graph, model.mesh, similarity);
+            model.groundPlane = bundle::carriedPlane(model.groundPlane, similarity);
+            normalizeNormal(model.groundPlane);
+            for (std::uint64_t i = 0; i < graph.nodeCount(); ++i)
+                if (graph.node(i).enabled) projectOnPlane(i, model.groundPlane);
+            CORV_LOG(corv::log::Notice) << "The adjusted block carried onto the GPS at scale " << after->scale;
         }
     updateRigFocalLengths(model.rigs(), graph, model.geolocatedCameras, maxThreads_);
     const auto quality = cameraQualitySettings(configuration_);

@@ -105,17 +105,23 @@ std::optional<GpsFromPhotos> judgeGpsByPhotos(const graph::ImageGraph& graph)
     return found;
 }
 
+bundle::LocationPriorJudgement similarityOntoGps(const GpsFromPhotos& found)
+{
+    bundle::LocationPriorJudgement similarity;
+    similarity.scale = found.scale;
+    similarity.turn = found.turn;
+    similarity.offset = found.offset;
+    similarity.heightShift = found.heightShift;
+    return similarity;
+}
+
 bundle::LocationPriorJudgement takeGpsAccuracyFromPhotos(graph::ImageGraph& graph, const GpsFromPhotos& found)
 {
     const Eigen::Vector3d accuracy(found.horizontalRms, found.horizontalRms, found.verticalRms);
     for (auto& node : graph.nodes())
         if (node.gpsAccuracy.head<2>().minCoeff() > 0.0) node.gpsAccuracy = node.gpsAccuracy.cwiseMax(accuracy);
-    bundle::LocationPriorJudgement judgement;
+    bundle::LocationPriorJudgement judgement = similarityOntoGps(found);
     judgement.priorWeightScale = found.horizontalRms > 0.0 ? std::min(1.0, found.claimedRms / found.horizontalRms) : 1.0;
-    judgement.scale = found.scale;
-    judgement.turn = found.turn;
-    judgement.offset = found.offset;
-    judgement.heightShift = found.heightShift;
     return judgement;
 }
 
