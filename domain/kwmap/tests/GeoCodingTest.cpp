@@ -57,13 +57,21 @@ HttpResponse answer(int status, std::string body)
     return r;
 }
 
-// A geocoding service on 127.0.0.1 that gives the same answer to every request.
+// A geocoding service on 127.0.0.1 that gives the same answer to every request; a held one
+// answers only once the test releases it (or after ten seconds).
 struct GeoServer {
-    explicit GeoServer(std::string body = kAnswer)
-        : server([body](const HttpRequest&) { return answer(200, body); })
+    enum Mode { Prompt, Held };
+    explicit GeoServer(std::string body = kAnswer, Mode mode = Prompt)
+        : held(mode == Held), server([this, body](const HttpRequest&) {
+              for (int i = 0; i < 1000 && held && !released; ++i)
+                  std::this_thread::sleep_for(std::chrono::milliseconds(10));
+              return answer(200, body);
+          })
     {
     }
     QString base() const { return QString::fromStdString(server.baseUrl()) + "/geocoding/"; }
+    const bool held;
+    std::atomic<bool> released{false};
     LoopbackHttpServer server;
 };
 
@@ -240,21 +248,16 @@ TEST(GeoCoding, StatusAndLocationsOfEachAnswer)
 // dropped. The older search goes to a service that answers only when the test lets it.
 TEST(GeoCoding, NewestSearchWinsWhateverTheOrderOfAnswers)
 {
-    std::atomic<bool> release{false};
-    LoopbackHttpServer slow([&release](const HttpRequest&) {
-        for (int i = 0; i < 1000 && !release; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        return answer(200, kAnswer);
-    });
+    GeoServer slow(kAnswer, GeoServer::Held);
     const QByteArray one = R"({"features":[{"text":"A","center":[1,2],"context":[{"id":"country.1"}]}]})";
     GeoServer fast(one.toStdString());
     GeoCodingService service;
     GeoLocationModel model;
     QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
 
-    configure(QString::fromStdString(slow.baseUrl()) + "/geocoding/", "k");
+    configure(slow.base(), "k");
     service.getGeocode(&model, "first", QGeoCoordinate());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return slow.requests().size() == 1; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return slow.server.requests().size() == 1; }, 10000));
     configure(fast.base(), "k");
     service.getGeocode(&model, "second", QGeoCoordinate());
     ASSERT_TRUE(QTest::qWaitFor([&] { return model.rowCount() == 1; }, 10000));
@@ -263,10 +266,10 @@ TEST(GeoCoding, NewestSearchWinsWhateverTheOrderOfAnswers)
 
     // The older answer now arrives; a later search's answer on the slow service, sent after it
     // on the same server, marks that it has been received.
-    release = true;
-    configure(QString::fromStdString(slow.baseUrl()) + "/geocoding/", "k");
+    slow.released = true;
+    configure(slow.base(), "k");
     EXPECT_EQ(searchAndWait(service, "marker").status, GenericStatus::SUCCESS);
-    EXPECT_EQ(slow.requests().size(), 2u);
+    EXPECT_EQ(slow.server.requests().size(), 2u);
     EXPECT_EQ(resets.count(), shown) << "the older answer left the model alone";
     ASSERT_EQ(model.rowCount(), 1);
     EXPECT_EQ(model.getName(0), "A");
@@ -275,19 +278,14 @@ TEST(GeoCoding, NewestSearchWinsWhateverTheOrderOfAnswers)
 // A service closed while its search runs never calls back, not even with the cancelled status.
 TEST(GeoCoding, AnswerAfterTheServiceIsGoneIsDropped)
 {
-    std::atomic<bool> release{false};
-    LoopbackHttpServer slow([&release](const HttpRequest&) {
-        for (int i = 0; i < 1000 && !release; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        return answer(200, kAnswer);
-    });
-    configure(QString::fromStdString(slow.baseUrl()) + "/geocoding/", "k");
+    GeoServer slow(kAnswer, GeoServer::Held);
+    configure(slow.base(), "k");
     int calls = 0;
     auto service = std::make_unique<GeoCodingService>();
     service->search("late", QUrlQuery(), QGeoShape(), [&calls](GenericStatus, const QList<QGeoLocation>&) { ++calls; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return slow.requests().size() == 1; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return slow.server.requests().size() == 1; }, 10000));
     service.reset();
-    release = true;
+    slow.released = true;
     QTest::qWait(200);
     EXPECT_EQ(calls, 0);
 }
