@@ -8,15 +8,18 @@
 #include "kwproject/helpers/MeasurementSystemHelper.h"
 #include "kwproject/services/MapOverlayController.h"
 #include "kwproject/services/project/ProjectService.h"
+#include "localization/LocalizationService.h"
 #include "testing/LoopbackHttpServer.h"
 
 #include <QAbstractItemModelTester>
 #include <QGeoAddress>
 #include <QGeoLocation>
+#include <QCoreApplication>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+#include <QUrlQuery>
 
 #include <gtest/gtest.h>
 
@@ -181,4 +184,30 @@ TEST_F(GeoCodingControllerTest, ChosenResultMovesTheMap)
     EXPECT_EQ(toCoordinate.count(), 1);
     EXPECT_EQ(locator.count(), 2);
     EXPECT_EQ(locator.last().first().value<QGeoCoordinate>(), QGeoCoordinate(47.5, 8.7));
+}
+
+// The service is asked for its answers in the interface language, and follows a switch.
+TEST_F(GeoCodingControllerTest, SearchAsksInTheInterfaceLanguage)
+{
+    LocalizationService localization(QCoreApplication::instance());
+    GeoCodingService service;
+    GeoCodingController controller;
+    controller.setService(&service);
+    struct Case {
+        localization::Language language;
+        const char* text;
+        const char* item;
+    };
+    const Case cases[] = {{localization::Language::DE_DE, "Hamlet", "de"},
+                          {localization::Language::FR_FR, "Duluth", "fr"},
+                          {localization::Language::PT_BR, "Meadow", "pt"}};
+    size_t count = 0;
+    for (const Case& c : cases) {
+        localization.setLanguage(c.language, LocalizationService::NO_SAVE);
+        controller.setSearchString(c.text);
+        ASSERT_TRUE(asked(++count)) << c.text;
+        const QUrlQuery query(QUrl(QString::fromStdString(searches().back().target)).query());
+        EXPECT_EQ(query.queryItemValue("language"), c.item) << c.text;
+    }
+    localization.setLanguage(localization::Language::NONE, LocalizationService::NO_SAVE);
 }
