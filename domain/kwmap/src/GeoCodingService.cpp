@@ -1,18 +1,20 @@
 #include "kwmap/GeoCodingService.h"
 
+#include "cloud/entities/CloudChannel.h"
+#include "cloud/entities/CloudRequest.h"
+#include "cloud/helpers/RequestHelper.h"
 #include "common/Product.h"
+#include "core/FileExtensionHelper.h"
 #include "kwmap/GeoLocationModel.h"
+#include "localization/Language.h"
+#include "localization/LocalizationService.h"
 #include "utils/Log.h"
 
 #include <QGeoAddress>
 #include <QGeoRectangle>
 #include <QJsonArray>
-#include <QJsonDocument>
-#include <QLocale>
 #include <QMutex>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QRegularExpression>
+#include <QPointer>
 
 namespace kwmap::services {
 namespace {
@@ -31,22 +33,6 @@ QString shortest6(double v)
 }
 
 } // namespace
-
-NetworkGeoCodingChannel::NetworkGeoCodingChannel() : m_network(std::make_unique<QNetworkAccessManager>()) {}
-
-NetworkGeoCodingChannel::~NetworkGeoCodingChannel() = default;
-
-void NetworkGeoCodingChannel::get(const QUrl& url, std::function<void(bool, const QByteArray&)> done)
-{
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    QNetworkReply* reply = m_network->get(request);
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, done = std::move(done)] {
-        reply->deleteLater();
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        done(reply->error() == QNetworkReply::NoError && status >= 200 && status < 300, reply->readAll());
-    });
-}
 
 void GeoCodeParser::parseContext(QGeoAddress& address, const QJsonValue& context)
 {
@@ -129,9 +115,17 @@ QString GeoCodingService::baseUrl()
     return g_baseUrl;
 }
 
-GeoCodingService::GeoCodingService(QObject* parent, std::shared_ptr<GeoCodingChannel> channel)
-    : QObject(parent), m_channel(std::move(channel))
+GeoCodingService::GeoCodingService(QObject* parent)
+    : QObject(parent), m_channel(std::make_shared<cloud::entities::CloudChannel>(nullptr, false, false))
 {
+}
+
+GeoCodingService::~GeoCodingService()
+{
+    // The channel ends the running searches as cancelled when it goes; their answers arrive at
+    // once and must find the service whole and be dropped, so the channel goes first.
+    m_closing = true;
+    m_channel.reset();
 }
 
 void GeoCodingService::getGeocode(entities::GeoLocationModel* model, const QString& text,
@@ -153,7 +147,7 @@ void GeoCodingService::getGeocode(entities::GeoLocationModel* model, const QStri
     const quint64 number = ++m_sequence;
     m_latest[model] = number;
     QPointer<entities::GeoLocationModel> target(model);
-    search(text, query, bounds, [this, target, number](bool, const QList<QGeoLocation>& locations) {
+    search(text, query, bounds, [this, target, number](cloud::GenericStatus, const QList<QGeoLocation>& locations) {
         // A later search on the same model has been sent: its answer is the one to show.
         if (!target || m_latest.value(target.data()) != number)
             return;
@@ -163,7 +157,8 @@ void GeoCodingService::getGeocode(entities::GeoLocationModel* model, const QStri
 
 QUrl GeoCodingService::requestUrl(const QString& text, QUrlQuery query, const QGeoShape& bounds) const
 {
-    query.addQueryItem(QStringLiteral("language"), QLocale().name().section(QLatin1Char('_'), 0, 0));
+    query.addQueryItem(QStringLiteral("language"),
+                       localization::languageCode(LocalizationService::language()).section(QLatin1Char('_'), 0, 0));
     const Product* product = Product::instance();
     query.addQueryItem(QStringLiteral("key"), product ? product->maptilerKey() : QString());
     const QGeoRectangle box = bounds.boundingGeoRectangle();
@@ -173,49 +168,53 @@ QUrl GeoCodingService::requestUrl(const QString& text, QUrlQuery query, const QG
                                                        shortest6(box.bottomRight().longitude()) + QLatin1Char(',') +
                                                        shortest6(box.topLeft().latitude()));
     const QString encoded = QString::fromLatin1(text.toUtf8().toPercentEncoding());
-    QUrl url(baseUrl() + encoded + QStringLiteral(".json"), QUrl::TolerantMode);
+    QUrl url(baseUrl() + encoded + QLatin1Char('.') +
+                 FileExtensionHelper::defaultSuffix(FileExtensionHelper::Extension::JSON),
+             QUrl::TolerantMode);
     url.setQuery(query);
     return url;
 }
 
-QString GeoCodingService::maskedUrl(const QUrl& url)
-{
-    QString text = url.toString();
-    text.replace(QRegularExpression(QStringLiteral("(key=)[^&]*")), QStringLiteral("\\1***"));
-    return text;
-}
-
 void GeoCodingService::search(const QString& text, QUrlQuery query, const QGeoShape& bounds, Callback callback)
 {
-    const QUrl url = requestUrl(text, std::move(query), bounds);
     const Product* product = Product::instance();
     if (baseUrl().isEmpty() || !product || product->maptilerKey().isEmpty()) {
         CORV_LOG(corv::log::Warning) << "GeoCodingService: no geocoding service configured; place search is off.";
-        callback(false, {});
+        callback(cloud::GenericStatus::OTHER_ERROR, {});
         return;
     }
-    QPointer<GeoCodingService> self(this);
-    m_channel->get(url, [self, callback = std::move(callback)](bool ok, const QByteArray& body) {
-        if (!self)
-            return;
-        if (!ok) {
-            CORV_LOG(corv::log::Error) << "GeoCodingService: error while getting GeoCoding results. It might get "
-                                          "error when the input string is not compatible on GeoCoding API.";
-            callback(false, {});
-            return;
-        }
-        QJsonParseError error{};
-        const QJsonDocument document = body.isEmpty() ? QJsonDocument() : QJsonDocument::fromJson(body, &error);
-        if (error.error != QJsonParseError::NoError) {
-            CORV_LOG(corv::log::Error) << "GeoCodingService: error in GeoCoding results";
-            callback(true, {});
-            return;
-        }
-        QList<QGeoLocation> locations;
-        for (const QJsonValue& feature : document.object().value(QStringLiteral("features")).toArray())
-            locations.append(GeoCodeParser::parseFeature(feature.toObject()));
-        callback(true, locations);
-    });
+    // The service is the request's context: once it is gone the answer is dropped unheard.
+    auto request = std::make_shared<cloud::entities::CloudRequest>(
+        [this, callback = std::move(callback)](const cloud::entities::CloudRequest&, cloud::GenericStatus status,
+                                               const QByteArray& body) {
+            if (!m_closing)
+                handleReply(status, body, callback);
+        },
+        this);
+    request->method = cloud::entities::CloudRequest::Method::GET;
+    request->url = requestUrl(text, std::move(query), bounds);
+    m_channel->sendRequest(request);
+}
+
+void GeoCodingService::handleReply(cloud::GenericStatus status, const QByteArray& body,
+                                   const Callback& callback) const
+{
+    if (status != cloud::GenericStatus::SUCCESS) {
+        CORV_LOG(corv::log::Error) << "GeoCodingService: error while getting GeoCoding results. It might get "
+                                      "error when the input string is not compatible on GeoCoding API.";
+        callback(status, {});
+        return;
+    }
+    const auto reply = cloud::helpers::RequestHelper::parseJsonReply("GeoCodingService: ", body);
+    if (reply.error != QJsonParseError::NoError) {
+        CORV_LOG(corv::log::Error) << "GeoCodingService: error in GeoCoding results";
+        callback(cloud::GenericStatus::SUCCESS, {});
+        return;
+    }
+    QList<QGeoLocation> locations;
+    for (const QJsonValue& feature : reply.value.toObject().value(QStringLiteral("features")).toArray())
+        locations.append(GeoCodeParser::parseFeature(feature.toObject()));
+    callback(cloud::GenericStatus::SUCCESS, locations);
 }
 
 } // namespace kwmap::services

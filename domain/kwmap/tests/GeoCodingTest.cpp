@@ -17,10 +17,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 using kwmap::entities::GeoLocationModel;
-using kwmap::services::GeoCodingChannel;
 using kwmap::services::GeoCodingService;
 
 namespace {
@@ -40,16 +42,37 @@ const char* kAnswer = R"({"type":"FeatureCollection","features":[
   "geometry":{"type":"Point","coordinates":[0,0]},"context":[]}
 ]})";
 
-// Holds the callbacks so that the test decides when and in which order answers arrive.
-class HeldChannel : public GeoCodingChannel {
-public:
-    void get(const QUrl& url, std::function<void(bool, const QByteArray&)> done) override
+using cloud::GenericStatus;
+using tillora::testing::HttpRequest;
+using tillora::testing::HttpResponse;
+using tillora::testing::LoopbackHttpServer;
+
+HttpResponse answer(int status, std::string body)
+{
+    HttpResponse r;
+    r.status = status;
+    r.reason = status == 200 ? "OK" : "Error";
+    r.headers["Content-Type"] = "application/json";
+    r.body = std::move(body);
+    return r;
+}
+
+// A geocoding service on 127.0.0.1 that gives the same answer to every request; a held one
+// answers only once the test releases it (or after ten seconds).
+struct GeoServer {
+    enum Mode { Prompt, Held };
+    explicit GeoServer(std::string body = kAnswer, Mode mode = Prompt)
+        : held(mode == Held), server([this, body](const HttpRequest&) {
+              for (int i = 0; i < 1000 && held && !released; ++i)
+                  std::this_thread::sleep_for(std::chrono::milliseconds(10));
+              return answer(200, body);
+          })
     {
-        urls.append(url);
-        pending.push_back(std::move(done));
     }
-    QList<QUrl> urls;
-    std::vector<std::function<void(bool, const QByteArray&)>> pending;
+    QString base() const { return QString::fromStdString(server.baseUrl()) + "/geocoding/"; }
+    const bool held;
+    std::atomic<bool> released{false};
+    LoopbackHttpServer server;
 };
 
 void configure(const QString& baseUrl, const QString& key)
@@ -58,64 +81,96 @@ void configure(const QString& baseUrl, const QString& key)
     common::helpers::CommonSettings::instance()->setValue("Deployment", "MaptilerKey", key);
 }
 
+// The outcome of one search, once its callback has run.
+struct Outcome {
+    bool called = false;
+    GenericStatus status = GenericStatus::OTHER_ERROR;
+    QList<QGeoLocation> locations;
+};
+
+Outcome searchAndWait(GeoCodingService& service, const QString& text)
+{
+    auto outcome = std::make_shared<Outcome>();
+    service.search(text, QUrlQuery(), QGeoShape(), [outcome](GenericStatus status, const QList<QGeoLocation>& found) {
+        EXPECT_FALSE(outcome->called) << "the callback runs once";
+        *outcome = {true, status, found};
+    });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return outcome->called; }, 10000)) << text.toStdString();
+    return *outcome;
+}
+
+// The query item names of a request target, in the order sent.
+QStringList queryNames(const std::string& target)
+{
+    QStringList names;
+    for (const auto& item : QUrlQuery(QUrl(QString::fromStdString(target)).query()).queryItems())
+        names << item.first;
+    return names;
+}
+
 } // namespace
 
 TEST(GeoCoding, RequestUrl)
 {
-    configure("https://geo.example/geocoding/", "secret");
-    auto channel = std::make_shared<HeldChannel>();
-    GeoCodingService service(nullptr, channel);
+    GeoServer geo;
+    configure(geo.base(), "secret");
+    GeoCodingService service;
     GeoLocationModel model;
     service.getGeocode(&model, QString::fromUtf8("Zürich Hauptbahnhof"), QGeoCoordinate());
-    ASSERT_EQ(channel->urls.size(), 1);
-    const QUrl url = channel->urls.front();
-    EXPECT_EQ(url.toString(QUrl::FullyEncoded).section('?', 0, 0),
-              "https://geo.example/geocoding/Z%C3%BCrich%20Hauptbahnhof.json");
-    const QUrlQuery query(url);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model.rowCount() == 3; }, 10000));
+    ASSERT_EQ(geo.server.requests().size(), 1u);
+    const HttpRequest sent = geo.server.requests().front();
+    EXPECT_EQ(sent.method, "GET");
+    EXPECT_EQ(sent.target.substr(0, sent.target.find('?')), "/geocoding/Z%C3%BCrich%20Hauptbahnhof.json");
+    EXPECT_EQ(sent.headers.count("authorization"), 0u) << "the geocoding channel carries no access token";
+    const QUrlQuery query(QUrl(QString::fromStdString(sent.target)).query());
     EXPECT_FALSE(query.hasQueryItem("proximity"));
     EXPECT_FALSE(query.hasQueryItem("bbox"));
     EXPECT_EQ(query.queryItemValue("limit"), "5");
     EXPECT_EQ(query.queryItemValue("fuzzyMatch"), "true");
+    EXPECT_EQ(query.queryItemValue("autocomplete"), "false");
     EXPECT_EQ(query.queryItemValue("key"), "secret");
-    EXPECT_FALSE(GeoCodingService::maskedUrl(url).contains("secret"));
+    EXPECT_FALSE(query.queryItemValue("language").contains('_'));
 
     service.getGeocode(&model, "x", 3, QGeoCoordinate(47.5, 8.7),
                        QGeoRectangle(QGeoCoordinate(47.6, 8.6), QGeoCoordinate(47.4, 8.8)));
-    const QUrlQuery second(channel->urls.back());
-    EXPECT_EQ(second.queryItemValue("proximity"), "8.7000000,47.5000000");
-    EXPECT_EQ(second.queryItemValue("bbox"), "8.6,47.4,8.8,47.6");
-    const QStringList names = [&] {
-        QStringList n;
-        for (const auto& item : second.queryItems())
-            n << item.first;
-        return n;
-    }();
-    EXPECT_EQ(names, (QStringList{"proximity", "fuzzyMatch", "autocomplete", "limit", "language", "key", "bbox"}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return geo.server.requests().size() == 2; }, 10000));
+    const std::string second = geo.server.requests().back().target;
+    const QUrlQuery secondQuery(QUrl(QString::fromStdString(second)).query());
+    EXPECT_EQ(secondQuery.queryItemValue("proximity"), "8.7000000,47.5000000");
+    EXPECT_EQ(secondQuery.queryItemValue("bbox"), "8.6,47.4,8.8,47.6");
+    EXPECT_EQ(secondQuery.queryItemValue("limit"), "3");
+    EXPECT_EQ(queryNames(second),
+              (QStringList{"proximity", "fuzzyMatch", "autocomplete", "limit", "language", "key", "bbox"}));
 }
 
 TEST(GeoCoding, WithoutServiceOrKeyNothingIsSent)
 {
-    auto channel = std::make_shared<HeldChannel>();
-    GeoCodingService service(nullptr, channel);
+    GeoServer geo;
+    GeoCodingService service;
     GeoLocationModel model;
     model.setGeoLocations({QGeoLocation()});
-    for (const auto& [base, key] : {std::pair<QString, QString>{"", "k"}, {"https://geo.example/geocoding/", ""}}) {
+    for (const auto& [base, key] : {std::pair<QString, QString>{"", "k"}, {geo.base(), ""}}) {
         configure(base, key);
         service.getGeocode(&model, "Duluth", QGeoCoordinate());
-        EXPECT_TRUE(channel->urls.isEmpty());
         EXPECT_EQ(model.rowCount(), 0);
+        const Outcome outcome = searchAndWait(service, "Duluth");
+        EXPECT_NE(outcome.status, GenericStatus::SUCCESS);
     }
+    // Once configured, the one request the server sees is this one.
+    configure(geo.base(), "k");
+    EXPECT_EQ(searchAndWait(service, "Duluth").status, GenericStatus::SUCCESS);
+    EXPECT_EQ(geo.server.requests().size(), 1u);
 }
 
 TEST(GeoCoding, ParsesFeatures)
 {
-    configure("https://geo.example/geocoding/", "k");
-    auto channel = std::make_shared<HeldChannel>();
-    GeoCodingService service(nullptr, channel);
+    GeoServer geo;
+    configure(geo.base(), "k");
+    GeoCodingService service;
     GeoLocationModel model;
     service.getGeocode(&model, "Meadow", QGeoCoordinate());
-    channel->pending.front()(true, kAnswer);
-    ASSERT_EQ(model.rowCount(), 3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model.rowCount() == 3; }, 10000));
     EXPECT_EQ(model.selectedIndex(), 0);
     EXPECT_EQ(model.getName(0), "Meadow Lane 12");
     EXPECT_EQ(model.getFullAddress(0), "Meadow Lane 12, 8400 Winterthur, Switzerland");
@@ -136,44 +191,115 @@ TEST(GeoCoding, ParsesFeatures)
     EXPECT_EQ(a.extendedAttributes().value("latitude").toString(), "47.5001000");
 }
 
+// What each kind of answer of the service gives the caller: the channel's status, and the
+// locations only for a readable answer.
+TEST(GeoCoding, StatusAndLocationsOfEachAnswer)
+{
+    struct Case {
+        const char* text;
+        int httpStatus;
+        const char* body;
+        GenericStatus status;
+        int locations;
+    };
+    const Case cases[] = {
+        {"answer", 200, kAnswer, GenericStatus::SUCCESS, 3},
+        {"none", 200, R"({"type":"FeatureCollection","features":[]})", GenericStatus::SUCCESS, 0},
+        {"malformed", 200, "{not json", GenericStatus::SUCCESS, 0},
+        {"empty", 200, "", GenericStatus::SUCCESS, 0},
+        {"array", 200, "[1,2]", GenericStatus::SUCCESS, 0},
+        {"broken", 500, R"({"message":"boom"})", GenericStatus::NETWORK_ERROR, 0},
+        {"missing", 404, "", GenericStatus::NETWORK_ERROR, 0},
+        {"unsigned", 401, "", GenericStatus::AUTHENTICATION_ERROR, 0},
+        {"refused", 403, R"({"message":"Invalid key"})", GenericStatus::AUTHORIZATION_ERROR, 0},
+    };
+    LoopbackHttpServer server([&cases](const HttpRequest& request) {
+        for (const Case& c : cases)
+            if (request.target.rfind("/geocoding/" + std::string(c.text) + ".json?", 0) == 0)
+                return answer(c.httpStatus, c.body);
+        return answer(400, "");
+    });
+    configure(QString::fromStdString(server.baseUrl()) + "/geocoding/", "k");
+    GeoCodingService service;
+    for (const Case& c : cases) {
+        const Outcome outcome = searchAndWait(service, c.text);
+        EXPECT_EQ(outcome.status, c.status) << c.text;
+        EXPECT_EQ(outcome.locations.size(), c.locations) << c.text;
+    }
+    EXPECT_EQ(server.requests().size(), std::size(cases));
+
+    // No service listening (no network): a network error, and the model is emptied.
+    int closedPort = 0;
+    {
+        LoopbackHttpServer gone([](const HttpRequest&) { return answer(200, ""); });
+        closedPort = gone.port();
+    }
+    configure(QStringLiteral("http://127.0.0.1:%1/geocoding/").arg(closedPort), "k");
+    EXPECT_EQ(searchAndWait(service, "offline").status, GenericStatus::NETWORK_ERROR);
+    GeoLocationModel model;
+    model.setGeoLocations({QGeoLocation(), QGeoLocation()});
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    service.getGeocode(&model, "offline", QGeoCoordinate());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return resets.count() > 0; }, 10000));
+    EXPECT_EQ(model.rowCount(), 0);
+}
+
+// The answer of an older search arriving after that of a newer one on the same model is
+// dropped. The older search goes to a service that answers only when the test lets it.
 TEST(GeoCoding, NewestSearchWinsWhateverTheOrderOfAnswers)
 {
-    configure("https://geo.example/geocoding/", "k");
-    auto channel = std::make_shared<HeldChannel>();
-    GeoCodingService service(nullptr, channel);
-    GeoLocationModel model;
-    service.getGeocode(&model, "first", QGeoCoordinate());
-    service.getGeocode(&model, "second", QGeoCoordinate());
+    GeoServer slow(kAnswer, GeoServer::Held);
     const QByteArray one = R"({"features":[{"text":"A","center":[1,2],"context":[{"id":"country.1"}]}]})";
-    channel->pending[1](true, one);
-    channel->pending[0](true, kAnswer); // the older answer arrives last
+    GeoServer fast(one.toStdString());
+    GeoCodingService service;
+    GeoLocationModel model;
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+
+    configure(slow.base(), "k");
+    service.getGeocode(&model, "first", QGeoCoordinate());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return slow.server.requests().size() == 1; }, 10000));
+    configure(fast.base(), "k");
+    service.getGeocode(&model, "second", QGeoCoordinate());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model.rowCount() == 1; }, 10000));
+    EXPECT_EQ(model.getName(0), "A");
+    const int shown = resets.count();
+
+    // The older answer now arrives; a later search's answer on the slow service, sent after it
+    // on the same server, marks that it has been received.
+    slow.released = true;
+    configure(slow.base(), "k");
+    EXPECT_EQ(searchAndWait(service, "marker").status, GenericStatus::SUCCESS);
+    EXPECT_EQ(slow.server.requests().size(), 2u);
+    EXPECT_EQ(resets.count(), shown) << "the older answer left the model alone";
     ASSERT_EQ(model.rowCount(), 1);
     EXPECT_EQ(model.getName(0), "A");
-    // A failed newest request empties the model.
-    service.getGeocode(&model, "third", QGeoCoordinate());
-    channel->pending[2](false, {});
-    EXPECT_EQ(model.rowCount(), 0);
-    // Malformed JSON: an empty list.
-    service.getGeocode(&model, "fourth", QGeoCoordinate());
-    channel->pending[3](true, "{not json");
-    EXPECT_EQ(model.rowCount(), 0);
+}
+
+// A service closed while its search runs never calls back, not even with the cancelled status.
+TEST(GeoCoding, AnswerAfterTheServiceIsGoneIsDropped)
+{
+    GeoServer slow(kAnswer, GeoServer::Held);
+    configure(slow.base(), "k");
+    int calls = 0;
+    auto service = std::make_unique<GeoCodingService>();
+    service->search("late", QUrlQuery(), QGeoShape(), [&calls](GenericStatus, const QList<QGeoLocation>&) { ++calls; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return slow.server.requests().size() == 1; }, 10000));
+    service.reset();
+    slow.released = true;
+    QTest::qWait(200);
+    EXPECT_EQ(calls, 0);
 }
 
 TEST(GeoCoding, LoopbackServiceAndOgrAgree)
 {
-    tillora::testing::LoopbackHttpServer server([](const tillora::testing::HttpRequest&) {
-        tillora::testing::HttpResponse r;
-        r.headers["Content-Type"] = "application/json";
-        r.body = kAnswer;
-        return r;
-    });
-    configure(QString::fromStdString(server.baseUrl()) + "/geocoding/", "k");
+    GeoServer geo;
+    configure(geo.base(), "k");
     GeoCodingService service;
     GeoLocationModel model;
     service.getGeocode(&model, "Park Point", QGeoCoordinate(46.8, -92.0));
     ASSERT_TRUE(QTest::qWaitFor([&] { return model.rowCount() == 3; }, 10000));
-    ASSERT_EQ(server.requests().size(), 1u);
-    EXPECT_EQ(server.requests()[0].target.substr(0, 32), "/geocoding/Park%20Point.json?pro");
+    ASSERT_EQ(geo.server.requests().size(), 1u);
+    EXPECT_EQ(geo.server.requests()[0].target.substr(0, 32), "/geocoding/Park%20Point.json?pro");
 
     if (!tillora::testing::hasCommand("ogrinfo")) GTEST_SKIP();
     tillora::testing::TempDir dir;

@@ -8,37 +8,47 @@
 #include "kwproject/helpers/MeasurementSystemHelper.h"
 #include "kwproject/services/MapOverlayController.h"
 #include "kwproject/services/project/ProjectService.h"
+#include "localization/LocalizationService.h"
+#include "testing/LoopbackHttpServer.h"
 
 #include <QAbstractItemModelTester>
 #include <QGeoAddress>
 #include <QGeoLocation>
+#include <QCoreApplication>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTest>
+#include <QUrlQuery>
 
 #include <gtest/gtest.h>
 
-using kwmap::services::GeoCodingChannel;
 using kwmap::services::GeoCodingService;
 using tellan::controllers::GeoCodingController;
+using tillora::testing::HttpRequest;
+using tillora::testing::HttpResponse;
 
 namespace {
 
-class CountingChannel : public GeoCodingChannel {
-public:
-    void get(const QUrl& url, std::function<void(bool, const QByteArray&)> done) override
-    {
-        urls.append(url);
-        done(true, QByteArray(R"({"type":"FeatureCollection","features":[]})"));
-    }
-    QList<QUrl> urls;
-};
-
 class GeoCodingControllerTest : public ::testing::Test {
 protected:
+    // A geocoding service on 127.0.0.1 that knows no place: it counts the searches it is asked.
+    tillora::testing::LoopbackHttpServer geocoding{[](const HttpRequest&) {
+        HttpResponse response;
+        response.headers["Content-Type"] = "application/json";
+        response.body = R"({"type":"FeatureCollection","features":[]})";
+        return response;
+    }};
+    std::vector<HttpRequest> searches() const { return geocoding.requests("GET", "/geocoding/"); }
+    // Waits until the service has been asked COUNT times.
+    bool asked(size_t count) const
+    {
+        return QTest::qWaitFor([&] { return searches().size() >= count; }, 10000) && searches().size() == count;
+    }
+
     void SetUp() override
     {
-        GeoCodingService::setBaseUrl("https://geo.example/geocoding/");
+        GeoCodingService::setBaseUrl(QString::fromStdString(geocoding.baseUrl()) + "/geocoding/");
         common::helpers::CommonSettings::instance()->setValue("Deployment", "MaptilerKey", "secret");
         ProjectService::instance()->setCurrentProject(Project::createEmptyProject(QUuid::createUuid(), "Search", {}));
     }
@@ -68,8 +78,7 @@ QString geoConvert(const QString& text)
 
 TEST_F(GeoCodingControllerTest, TypedCoordinatesBecomeOneResultWithoutARequest)
 {
-    auto channel = std::make_shared<CountingChannel>();
-    GeoCodingService service(nullptr, channel);
+    GeoCodingService service;
     GeoCodingController controller;
     controller.setService(&service);
     QAbstractItemModelTester tester(controller.geoLocations(), QAbstractItemModelTester::FailureReportingMode::Fatal);
@@ -99,24 +108,25 @@ TEST_F(GeoCodingControllerTest, TypedCoordinatesBecomeOneResultWithoutARequest)
             EXPECT_NEAR(parts[1].toDouble(), at.longitude(), 1e-5) << c.text;
         }
     }
-    EXPECT_TRUE(channel->urls.isEmpty()) << "typed coordinates never reach the geocoding service";
 
-    // A latitude over 90 is no coordinate: it is searched as a place name; an empty text clears.
+    // A latitude over 90 is no coordinate: it is searched as a place name, the first and only
+    // search the service sees; an empty text clears.
     controller.setSearchString("91, 10");
-    EXPECT_EQ(channel->urls.size(), 1);
+    ASSERT_TRUE(asked(1)) << "typed coordinates never reach the geocoding service";
+    EXPECT_EQ(searches().front().target.rfind("/geocoding/91%2C%2010.json?", 0), 0u) << searches().front().target;
     EXPECT_TRUE(geoConvert("91 10").isEmpty() || !geoConvert("91 10").contains('.')) << "GeoConvert refuses it too";
     controller.setSearchString("46.5, 6.6");
     controller.setSearchString("");
     EXPECT_EQ(controller.geoLocations()->rowCount(), 0);
-    EXPECT_EQ(channel->urls.size(), 1);
+    controller.setSearchString("Duluth"); // the next search the service sees
+    ASSERT_TRUE(asked(2));
+    EXPECT_EQ(searches().back().target.rfind("/geocoding/Duluth.json?", 0), 0u);
 }
 
 TEST_F(GeoCodingControllerTest, EachChangeSearchesOnceAfterServicesAreReplaced)
 {
-    auto first = std::make_shared<CountingChannel>();
-    auto second = std::make_shared<CountingChannel>();
-    GeoCodingService a(nullptr, first);
-    GeoCodingService b(nullptr, second);
+    GeoCodingService a;
+    GeoCodingService b;
     GeoCodingController controller;
     QSignalSpy serviceChanged(&controller, &GeoCodingController::serviceChanged);
     controller.setService(&a);
@@ -125,17 +135,22 @@ TEST_F(GeoCodingControllerTest, EachChangeSearchesOnceAfterServicesAreReplaced)
     controller.setService(&b);
     controller.setService(&b);
     EXPECT_EQ(serviceChanged.count(), 4);
+    // The answer fills the controller's model: the search went through the current service
+    // alone, once.
+    QSignalSpy resets(controller.geoLocations(), &QAbstractItemModel::modelReset);
     controller.setSearchString("Duluth");
-    EXPECT_EQ(first->urls.size(), 0);
-    ASSERT_EQ(second->urls.size(), 1);
-    EXPECT_TRUE(second->urls.first().path().endsWith("/Duluth.json"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return resets.count() >= 1; }, 10000));
+    ASSERT_TRUE(asked(1));
+    EXPECT_EQ(searches().front().target.rfind("/geocoding/Duluth.json?", 0), 0u);
     controller.setSearchString("Duluth"); // unchanged text: nothing
-    EXPECT_EQ(second->urls.size(), 1);
+    controller.setSearchString("Hamlet");
+    ASSERT_TRUE(asked(2));
+    EXPECT_EQ(searches().back().target.rfind("/geocoding/Hamlet.json?", 0), 0u);
 }
 
 TEST_F(GeoCodingControllerTest, ChosenResultMovesTheMap)
 {
-    GeoCodingService service(nullptr, std::make_shared<CountingChannel>());
+    GeoCodingService service;
     GeoCodingController controller;
     controller.setService(&service);
     Project* project = ProjectService::instance()->currentProject().get();
@@ -169,4 +184,30 @@ TEST_F(GeoCodingControllerTest, ChosenResultMovesTheMap)
     EXPECT_EQ(toCoordinate.count(), 1);
     EXPECT_EQ(locator.count(), 2);
     EXPECT_EQ(locator.last().first().value<QGeoCoordinate>(), QGeoCoordinate(47.5, 8.7));
+}
+
+// The service is asked for its answers in the interface language, and follows a switch.
+TEST_F(GeoCodingControllerTest, SearchAsksInTheInterfaceLanguage)
+{
+    LocalizationService localization(QCoreApplication::instance());
+    GeoCodingService service;
+    GeoCodingController controller;
+    controller.setService(&service);
+    struct Case {
+        localization::Language language;
+        const char* text;
+        const char* item;
+    };
+    const Case cases[] = {{localization::Language::DE_DE, "Hamlet", "de"},
+                          {localization::Language::FR_FR, "Duluth", "fr"},
+                          {localization::Language::PT_BR, "Meadow", "pt"}};
+    size_t count = 0;
+    for (const Case& c : cases) {
+        localization.setLanguage(c.language, LocalizationService::NO_SAVE);
+        controller.setSearchString(c.text);
+        ASSERT_TRUE(asked(++count)) << c.text;
+        const QUrlQuery query(QUrl(QString::fromStdString(searches().back().target)).query());
+        EXPECT_EQ(query.queryItemValue("language"), c.item) << c.text;
+    }
+    localization.setLanguage(localization::Language::NONE, LocalizationService::NO_SAVE);
 }
