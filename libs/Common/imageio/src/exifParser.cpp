@@ -255,7 +255,6 @@ void parseXmpData(const View& view, image::Metadata& r)
     readStrict<float>(view, t.acquisitionDuration, "Xmp.Camera.AcquisitionDuration");
     readLogged<std::string>(view, t.acquisitionDateTimeUnknownZone, "Xmp.kwarel.AcquisitionDateTimeUnknownZone");
     readStrict<std::vector<std::string>>(view, t.manufacturerAndModel, "Xmp.kwarel.ManufacturerAndModel");
-    readStrict<std::vector<std::string>>(view, t.bandDescriptions, "Xmp.kwarel.BandDescription");
     getFirstNonEmptyValue<double>(view, r.gpsLongitudeAccuracy,
                       {"Xmp.Camera.GPSXYAccuracy", "Xmp.drone-dji.RtkStdLon", "Xmp.sensefly.GPSXYAccuracy"}, anyDouble);
     getFirstNonEmptyValue<double>(view, r.gpsLatitudeAccuracy,
@@ -293,8 +292,6 @@ void writeXmpData(const image::Metadata& r, View& view)
     }
     if (!t.manufacturerAndModel.empty())
         view.setXmpList("Xmp.kwarel.ManufacturerAndModel", t.manufacturerAndModel);
-    if (!t.bandDescriptions.empty())
-        view.setXmpList("Xmp.kwarel.BandDescription", t.bandDescriptions);
 }
 
 } // namespace corv::imageio::exif

@@ -1,4 +1,5 @@
 #include "ReaderImpl.h"
+#include "BandDescriptionXmp.h"
 
 #include "coordinates/Coordinates.h"
 #include "image/ValidityMasks.h"
@@ -212,8 +213,10 @@ TiffReader::TiffReader(const std::string& path, bool verbose) : impl_(std::make_
             types.front().type = image::BandType::Unknown;
         image::writeBandInfosToMetadata(types, {}, d.metadata, false);
         char** xmp = GDALGetMetadata(d.dataset, "xml:XMP");
-        if (xmp && xmp[0] && xmp[0][0] != '\0')
+        if (xmp && xmp[0] && xmp[0][0] != '\0') {
             readXmpPacket(xmp[0], d.metadata);
+            d.metadata.tiffMetadata.bandDescriptions = readBandDescriptionList(xmp[0]);
+        }
         readImageMetadata(path, d.metadata, false);
 
         const int pixelType = this->pixelType();

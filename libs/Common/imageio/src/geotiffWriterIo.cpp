@@ -1,4 +1,5 @@
 #include "WriterImpl.h"
+#include "BandDescriptionXmp.h"
 
 #include "image/DisplayBandOrder.h"
 #include "image/ValidityMasks.h"
@@ -265,9 +266,9 @@ TiffWriter::TiffWriter(const std::string& path, std::int64_t rows, std::int64_t 
     record.tiffMetadata.acquisitionDuration = options.acquisitionDuration;
     record.tiffMetadata.acquisitionDateTimeUnknownZone = options.acquisitionDateTimeUnknownZone;
     record.tiffMetadata.manufacturerAndModel = options.manufacturerAndModel;
-    record.tiffMetadata.bandDescriptions = options.bandDescriptions;
     std::string packet;
-    if (writeXmpPacket(record, packet) && !packet.empty()) {
+    if (writeXmpPacket(record, packet) && writeBandDescriptionList(options.bandDescriptions, packet) &&
+        !packet.empty()) {
         char* entries[] = {packet.data(), nullptr};
         if (GDALSetMetadata(d.dataset, entries, "xml:XMP") != CE_None)
             CORV_LOG(corv::log::Warning) << "Couldn't write XMP in " << path

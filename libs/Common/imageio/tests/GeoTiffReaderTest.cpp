@@ -301,6 +301,64 @@ TEST_F(GeoTiffReaderTest, ModifyBandInfosRewritesTheXmpBandNames)
     EXPECT_FALSE(imageio::writeXmpPacket(path("missing.tif"), "<x/>"));
 }
 
+// An index raster stored by an earlier version carries its source-band list in its packet
+// (the packet below is the one such a version wrote, its camera list left out): the list comes
+// back, and the single Index band stays the file's only band.
+TEST_F(GeoTiffReaderTest, StoredIndexRasterKeepsItsSourceBandList)
+{
+    const std::string stored = path("stored_index.tif");
+    run("gdal_create -q -of GTiff -outsize 4 5 -bands 1 -ot Float32 -a_srs EPSG:32632 -a_ullr 500000 5000000 500002 "
+        "4999997.5 '" + stored + "' 2>/dev/null");
+    ASSERT_TRUE(std::filesystem::exists(stored));
+    const std::string packet = "<?xpacket begin=\"\xef\xbb\xbf\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>\n"
+    R"(<x:xmpmeta xmlns:x="adobe:ns:meta/" x:xmptk="XMP Core 4.4.0-Exiv2">
+   <rdf:RDF xmlns:rdf="http://www.w3.org/1999/02/22-rdf-syntax-ns#">
+      <rdf:Description rdf:about=""
+            xmlns:Camera="http://ns.kwarel.com/camera/1.0/">
+         <Camera:BandName>
+            <rdf:Seq>
+               <rdf:li>Index</rdf:li>
+            </rdf:Seq>
+         </Camera:BandName>
+         <Camera:AcquisitionDuration>162.000000</Camera:AcquisitionDuration>
+      </rdf:Description>
+      <rdf:Description rdf:about=""
+            xmlns:kwarel="http://ns.kwarel.com/kwarel/1.0/">
+         <kwarel:AcquisitionDateTimeUTC>2014:10:19 18:22:12</kwarel:AcquisitionDateTimeUTC>
+         <kwarel:BandDescription>
+            <rdf:Seq>
+               <rdf:li>Blue</rdf:li>
+               <rdf:li>Green</rdf:li>
+               <rdf:li>Red</rdf:li>
+            </rdf:Seq>
+         </kwarel:BandDescription>
+      </rdf:Description>
+   </rdf:RDF>
+</x:xmpmeta>
+<?xpacket end="w"?>)";
+    ASSERT_TRUE(imageio::writeXmpPacket(stored, packet));
+
+    imageio::GeoTiffReader reader(stored);
+    EXPECT_EQ(reader.metadata().bandDescriptions, (std::vector<std::string>{"Blue", "Green", "Red"}));
+    EXPECT_EQ(reader.metadata().acquisitionTimeUtc, 1413742932);
+    ASSERT_EQ(reader.metadataBandInfos().size(), 1u);
+    EXPECT_EQ(reader.metadataBandInfos()[0].type, BandType::Index);
+
+    // Written again by today's writer, the list is where the earlier version put it.
+    const auto image = makeTestImage<float>(5, 4, {BandType::Index}, gradient);
+    imageio::TiffWriterOptions options;
+    reader.metadata().copyTo(options, false, true);
+    {
+        imageio::GeoTiffWriter writer(path("rewritten.tif"), reader.geoImageTransformUnits(), image.bandInfos(),
+                                      image::Float32, options);
+        ASSERT_TRUE(writer.write(image, 0, 0));
+    }
+    const std::string xmp = run("gdalinfo -mdd xml:XMP '" + path("rewritten.tif") + "'");
+    EXPECT_THAT(xmp, HasSubstr("<kwarel:BandDescription>"));
+    EXPECT_EQ(imageio::GeoTiffReader(path("rewritten.tif")).metadata().bandDescriptions,
+              (std::vector<std::string>{"Blue", "Green", "Red"}));
+}
+
 TEST_F(GeoTiffReaderTest, ApplyBandInfosRemovesGarbageBands)
 {
     image::Image<std::uint8_t> img;

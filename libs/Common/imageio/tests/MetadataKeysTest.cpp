@@ -148,6 +148,48 @@ TEST(MetadataKeys, PacketRoundTripOfTheSystemKeys)
     EXPECT_THAT(listPacket, HasSubstr("<rdf:li>two</rdf:li>"));
 }
 
+// The packet of an index raster as stored files hold it: beside the record's keys, the list of
+// the source bands the index was made of, which the GeoTIFF writer and reader keep themselves.
+const char* const kStoredIndexPacket = "<?xpacket begin=\"\xef\xbb\xbf\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>\n"
+    R"(<x:xmpmeta xmlns:x="adobe:ns:meta/" x:xmptk="XMP Core 4.4.0-Exiv2">
+   <rdf:RDF xmlns:rdf="http://www.w3.org/1999/02/22-rdf-syntax-ns#">
+      <rdf:Description rdf:about="" xmlns:Camera="http://ns.kwarel.com/camera/1.0/">
+         <Camera:BandName><rdf:Seq><rdf:li>Index</rdf:li></rdf:Seq></Camera:BandName>
+         <Camera:AcquisitionDuration>162.000000</Camera:AcquisitionDuration>
+      </rdf:Description>
+      <rdf:Description rdf:about="" xmlns:kwarel="http://ns.kwarel.com/kwarel/1.0/">
+         <kwarel:AcquisitionDateTimeUTC>2014:10:19 18:22:12</kwarel:AcquisitionDateTimeUTC>
+         <kwarel:BandDescription><rdf:Seq><rdf:li>Green</rdf:li><rdf:li>Red</rdf:li></rdf:Seq></kwarel:BandDescription>
+      </rdf:Description>
+   </rdf:RDF>
+</x:xmpmeta>
+<?xpacket end="w"?>)";
+
+// The record writes its own keys and no other (a description list in its acquisition part is
+// not one of them), reads none but its own, and leaves the packet's other properties in place.
+TEST(MetadataKeys, TheRecordWritesAndReadsOnlyItsOwnKeys)
+{
+    image::Metadata m;
+    m.bandNames = {"Index"};
+    m.tiffMetadata.bandDescriptions = {"NIR", "Red"};
+    std::string packet;
+    ASSERT_TRUE(imageio::writeXmpPacket(m, packet));
+    EXPECT_THAT(packet, HasSubstr("<rdf:li>Index</rdf:li>"));
+    EXPECT_THAT(packet, ::testing::Not(HasSubstr("BandDescription")));
+    EXPECT_THAT(packet, ::testing::Not(HasSubstr("NIR")));
+
+    image::Metadata stored;
+    ASSERT_TRUE(imageio::readXmpPacket(kStoredIndexPacket, stored));
+    EXPECT_EQ(stored.bandNames, (std::vector<std::string>{"Index"}));
+    EXPECT_EQ(stored.tiffMetadata.acquisitionTimeUtc, 1413742932); // 2014-10-19 18:22:12 UTC
+    EXPECT_TRUE(stored.tiffMetadata.bandDescriptions.empty());
+
+    std::string rewritten = kStoredIndexPacket;
+    ASSERT_TRUE(imageio::writeXmpPacket(stored, rewritten));
+    EXPECT_THAT(rewritten, HasSubstr("BandDescription"));
+    EXPECT_THAT(rewritten, HasSubstr("<rdf:li>Green</rdf:li>"));
+}
+
 TEST(MetadataKeys, NoAcquisitionKeysWithoutTimes)
 {
     image::Metadata m;

@@ -157,6 +157,156 @@ TEST(HomographyDecomposer, AgreesWithOpenCv) {
   EXPECT_GT(compared, 200);
 }
 
+// Each candidate appears among OpenCV's decomposition of H (K = I), and the count agrees.
+void expectSameCandidatesAsOpenCv(const Eigen::Matrix3d& H, const std::vector<HomographyDecomposition>& ours,
+                                  const char* what) {
+  cv::Mat cvH, K = cv::Mat::eye(3, 3, CV_64F);
+  cv::eigen2cv(H, cvH);
+  std::vector<cv::Mat> Rs, ts, ns;
+  const int count = cv::decomposeHomographyMat(cvH, K, Rs, ts, ns);
+  ASSERT_EQ(count, static_cast<int>(ours.size())) << what;
+  for (int k = 0; k < count; ++k) {
+    Eigen::Matrix3d Rk;
+    Eigen::Vector3d tk, nk;
+    cv::cv2eigen(Rs[k], Rk);
+    cv::cv2eigen(ts[k], tk);
+    cv::cv2eigen(ns[k], nk);
+    bool matched = false;
+    for (const auto& c : ours) matched = matched || sameCandidate(c, Rk, tk, nk, 1e-9);
+    EXPECT_TRUE(matched) << what << ": OpenCV's candidate " << k;
+  }
+}
+
+// Three choices of the closed form that simpler rules get wrong, each shown on an exact motion
+// (H = scale·(R + t·nᵀ)) against OpenCV's decomposition:
+// - the sign that pairs the off-diagonal terms of the translation directions is that of the
+//   opposite minor; the sign of the entry of S itself differs on these motions and builds a
+//   direction of no candidate (R_raw of determinant 0.9958 on the first, and the refinement
+//   does not recover the motion: 0.14 off);
+// - a homography of negative scale is judged and refined as −H: refined against H itself, the
+//   exact candidate is pulled away from the motion;
+// - a pure rotation is told by the largest magnitude of S: here the largest signed entry is 0
+//   while S reaches 0.36, and taking H for a rotation would store a matrix of determinant 0.70
+//   with no translation. No candidate (logged) is the sound answer of this closed form there;
+//   OpenCV finds the motion.
+TEST(HomographyDecomposer, MotionsThatSimplerRulesMisjudge) {
+  enum class Rule { MinorSigns, NegativeScale, LargestMagnitude };
+  struct Case {
+    const char* motion;
+    Rule rule;
+    Eigen::Matrix3d R;
+    Eigen::Vector3d t, n;
+    double scale;
+  };
+  const Eigen::Vector3d tilted = Eigen::Vector3d(0, 0.6, 0.8);
+  const Case cases[] = {
+      {"general motion, largest diagonal entry of S first", Rule::MinorSigns, axisAngle(0.2, {1, 2, 3}),
+       {0.3, -0.1, 0.2}, {0.6, 0, 0.8}, 1.5},
+      {"general motion, largest diagonal entry of S second", Rule::MinorSigns, axisAngle(0.2, {-0.2, 0.3, -0.5}),
+       {0.04, 0.34, -0.06}, Eigen::Vector3d(0.16, 0.22, 0.96).normalized(), 1.0},
+      {"general motion, largest diagonal entry of S third", Rule::MinorSigns, axisAngle(0.275, {-0.6, -0.5, 0.7}),
+       {-0.03, -0.31, 0.27}, Eigen::Vector3d(-0.2, 0, 1).normalized(), 1.0},
+      {"general motion at negative scale", Rule::NegativeScale, axisAngle(0.2, {1, 2, 3}), {0.3, -0.1, 0.2},
+       {0.6, 0, 0.8}, -1.5},
+      {"rotation about the optical axis with translation, negative scale", Rule::NegativeScale,
+       axisAngle(0.1, Eigen::Vector3d::UnitZ()), {0.1, 0.2, 0.3}, {0, 0, 1}, -2.0},
+      {"closing in on a plane tilted about x, drifting along y", Rule::LargestMagnitude, Eigen::Matrix3d::Identity(),
+       -0.3 * tilted + 0.05 * Eigen::Vector3d(0, 0.8, -0.6), tilted, 1.0},
+  };
+  for (const Case& c : cases) {
+    const Eigen::Matrix3d H = c.scale * (c.R + c.t * c.n.transpose());
+    LogCapture log;
+    HomographyDecomposer decomposer;
+    decomposer.setHomography(H);
+    decomposer.compute(true);
+    const auto& ours = decomposer.solutions();
+    const Eigen::Matrix3d& normalised = decomposer.homography();
+    const Eigen::Matrix3d S = normalised * normalised.transpose() - Eigen::Matrix3d::Identity();
+
+    if (c.rule == Rule::LargestMagnitude) {
+      EXPECT_LE(std::abs(S.maxCoeff()), 2.220446049250313e-16) << c.motion;
+      EXPECT_GT(S.cwiseAbs().maxCoeff(), 0.3) << c.motion;
+      EXPECT_LT(normalised.determinant(), 0.71) << c.motion;
+      EXPECT_TRUE(ours.empty()) << c.motion;
+      EXPECT_TRUE(log.contains("Decomposer: M_Srii not positive")) << c.motion;
+      cv::Mat cvH, K = cv::Mat::eye(3, 3, CV_64F);
+      cv::eigen2cv(H, cvH);
+      std::vector<cv::Mat> Rs, ts, ns;
+      const int count = cv::decomposeHomographyMat(cvH, K, Rs, ts, ns);
+      bool motionFound = false;
+      for (int k = 0; k < count; ++k) {
+        Eigen::Matrix3d Rk;
+        Eigen::Vector3d tk, nk;
+        cv::cv2eigen(Rs[k], Rk);
+        cv::cv2eigen(ts[k], tk);
+        cv::cv2eigen(ns[k], nk);
+        motionFound = motionFound || ((Rk - c.R).cwiseAbs().maxCoeff() < 1e-9 && (tk - c.t).norm() < 1e-9 &&
+                                      (nk - c.n).norm() < 1e-9);
+      }
+      EXPECT_TRUE(motionFound) << c.motion;
+      continue;
+    }
+
+    ASSERT_EQ(ours.size(), 4u) << c.motion;
+    const HomographyDecomposition* exact = nullptr;
+    for (const auto& candidate : ours)
+      if (sameCandidate(candidate, c.R, c.t, c.n, 1e-9)) exact = &candidate;
+    ASSERT_NE(exact, nullptr) << c.motion;
+    for (const auto& candidate : ours) EXPECT_NEAR(candidate.rotation.matrix().determinant(), 1.0, 1e-12) << c.motion;
+    expectSameCandidatesAsOpenCv(H, ours, c.motion);
+
+    if (c.rule == Rule::MinorSigns) {
+      // With p the row of the largest diagonal entry and j, k the other two: the entry s_jk and
+      // its opposite minor (minus the determinant left when row j and column k are struck out)
+      // disagree in sign.
+      int p = 0;
+      if (S(1, 1) > S(0, 0)) p = 1;
+      if (S(2, 2) > std::max(S(0, 0), S(1, 1))) p = 2;
+      const int j = p == 0 ? 1 : 0, k = p == 2 ? 1 : 2;
+      const int r0 = j == 0 ? 1 : 0, r1 = j == 2 ? 1 : 2, c0 = k == 0 ? 1 : 0, c1 = k == 2 ? 1 : 2;
+      const double oppositeMinor = -(S(r0, c0) * S(r1, c1) - S(r0, c1) * S(r1, c0));
+      EXPECT_NE(S(j, k) >= 0, oppositeMinor >= 0) << c.motion;
+    } else {
+      EXPECT_LT(normalised.determinant(), 0) << c.motion;
+      Rotation rotation = exact->rotation;
+      Eigen::Vector3d translation = exact->translation;
+      const Eigen::Vector3d provisionalNormal = c.R * c.n;
+      OptimiseHomographyRotation(&rotation, &translation, &provisionalNormal, &normalised).LevenbergMarquardt();
+      EXPECT_GT(std::max((rotation.matrix() - c.R).cwiseAbs().maxCoeff(), (translation - c.t).cwiseAbs().maxCoeff()), 0.5)
+          << c.motion;
+    }
+  }
+}
+
+// Negative-scale homographies, as a direct linear estimate returns half the time, decompose into
+// the candidates of their negatives and of OpenCV.
+TEST(HomographyDecomposer, NegativeScaleGivesTheCandidatesOfItsNegative) {
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<double> u(-1, 1);
+  for (int trial = 0; trial < 200; ++trial) {
+    const Eigen::Matrix3d R = axisAngle(0.5 * u(rng), Eigen::Vector3d(u(rng), u(rng), u(rng)));
+    const Eigen::Vector3d t = 0.5 * Eigen::Vector3d(u(rng), u(rng), u(rng));
+    const Eigen::Vector3d n = Eigen::Vector3d(0.3 * u(rng), 0.3 * u(rng), 1).normalized();
+    const Eigen::Matrix3d H = -(1.5 + 0.5 * u(rng)) * (R + t * n.transpose());
+    HomographyDecomposer negative, positive;
+    negative.setHomography(H);
+    negative.compute(true);
+    positive.setHomography(-H);
+    positive.compute(true);
+    ASSERT_EQ(negative.solutions().size(), 4u) << trial;
+    ASSERT_EQ(positive.solutions().size(), 4u) << trial;
+    int generating = 0;
+    for (std::size_t k = 0; k < 4; ++k) {
+      const auto& a = negative.solutions()[k];
+      const auto& b = positive.solutions()[k];
+      EXPECT_TRUE(sameCandidate(a, b.rotation.matrix(), b.translation, b.normal, 1e-9)) << trial << " " << k;
+      generating += sameCandidate(a, R, t, n, 1e-7);
+    }
+    EXPECT_EQ(generating, 1) << trial;
+    expectSameCandidatesAsOpenCv(H, negative.solutions(), "random negative-scale motion");
+  }
+}
+
 TEST(OptimiseHomographyRotation, JacobianAgreesWithCeresGradientChecker) {
   class Proxy : public ceres::CostFunction {
    public:

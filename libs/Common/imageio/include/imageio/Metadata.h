@@ -17,7 +17,8 @@ struct TiffMetadata {
     std::string acquisitionDateTimeUnknownZone;
     std::vector<std::string> manufacturerAndModel;
     // What the file says its bands are or were made from: the stored description list when the
-    // file has one (index rasters list the source bands they use), else its per-band names.
+    // file has one (index rasters list the source bands they use), else its per-band names. The
+    // GeoTIFF writer and reader keep it in the packet; the record's XMP keys do not include it.
     std::vector<std::string> bandDescriptions;
 
     // Copies time, duration, zone-less time text and camera list into the options, the
