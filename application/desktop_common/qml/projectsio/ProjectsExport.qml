@@ -100,7 +100,7 @@ KwfDialog {
     // Enter acts as the dialog's main button.
     Shortcut {
         sequences: ["Return", "Enter"]
-        enabled: dialog.visible && dialog.enabled && buttons.rightButton.enabled
+        enabled: dialog.visible && dialog.enabled && buttons.rightButton.enabled && !folderDialog.visible
         onActivated: buttons.rightButtonClicked()
     }
 

@@ -98,15 +98,16 @@ KwfDialog {
     // Enter acts as the dialog's main button.
     Shortcut {
         sequences: ["Return", "Enter"]
-        enabled: dialog.visible && dialog.enabled && buttons.rightButton.enabled
+        enabled: dialog.visible && dialog.enabled && buttons.rightButton.enabled && !fileDialog.visible
         onActivated: buttons.rightButtonClicked()
     }
 
     FileDialog {
         id: fileDialog
+        objectName: "projectsImportFileDialog"
         title: FileDialogTexts.selectFiles()
         fileMode: FileDialog.OpenFiles
-        nameFilters: ["KWZ" + FileExtensionHelper.fileDialogNameFilter(FileExtensionHelper.Extension.PRJIO)]
+        nameFilters: FileExtensionHelper.anyCaseNameFilters(["KWZ" + FileExtensionHelper.fileDialogNameFilter(FileExtensionHelper.Extension.PRJIO)])
         onAccepted: controller.importProjectsSelection(selectedFiles)
         onRejected: dialog.close()
     }
