@@ -22,7 +22,8 @@ KwfCheckListWithTitle {
     useSelectionHelper: false
     backgroundHighlightActive: false
     model: controller.projectsModel
-    Layout.minimumWidth: boxColumnWidth + columnWidths.reduce((sum, width) => sum + width, 0)
+    // Room beside the last column for the scroll bar.
+    Layout.minimumWidth: boxColumnWidth + columnWidths.reduce((sum, width) => sum + width, 0) + 12
     // The rows scroll once they need more than the theme's list height.
     Layout.preferredHeight: Math.min(implicitHeight, implicitHeight - view.implicitHeight + Theme.projectsIOListHeight)
 

@@ -898,6 +898,71 @@ Window {
     app.product = nullptr;
 }
 
+// Many projects in the smallest window: the list scrolls within its height, the dialog stays
+// inside the window, and the last project is reached with the wheel and unchecked by its box.
+TEST_F(ScreensTest, ExportDialogListScrollsInTheSmallestWindow)
+{
+    for (int i = 0; i < 12; ++i) {
+        data::storage::Project project;
+        project.setUuid(QUuid::createUuid());
+        project.setName(QString("Zone %1").arg(i + 10));
+        ASSERT_TRUE(storage->saveProject(project));
+    }
+    const QByteArray qml = R"(
+import QtQuick
+import QtQuick.Window
+import com.kwarel.ProjectsIO
+Window {
+    id: win
+    required property QtObject appManager
+    width: 1024; height: 768
+    ProjectsExport { appManager: win.appManager; visible: true }
+}
+)";
+    ASSERT_TRUE(load(qml)) << warnings.join("\n").toStdString();
+    auto* controller = window->findChild<projectsIO::ProjectsIOController*>();
+    ASSERT_TRUE(controller);
+    QSignalSpy listed(controller, &projectsIO::ProjectsIOControllerBase::listingFinished);
+    ASSERT_TRUE(listed.count() == 1 || listed.wait(10000));
+    QAbstractItemModel* model = controller->projectsModel();
+    ASSERT_EQ(model->rowCount(), 16);
+    shot("export-dialog-many-projects");
+    QQuickItem* panel = findItem(window, "dialogPanel");
+    ASSERT_TRUE(panel);
+    const QRectF inScene = panel->mapRectToScene(QRectF(0, 0, panel->width(), panel->height()));
+    EXPECT_TRUE(QRectF(0, 0, window->width(), window->height()).contains(inScene)) << inScene.width() << "x" << inScene.height();
+    QQuickItem* list = findItem(window, "checkList");
+    ASSERT_TRUE(list);
+    EXPECT_LE(list->height(), 262 + 1);
+    EXPECT_GT(list->property("contentHeight").toReal(), list->height());
+
+    const QPointF over = list->mapToScene(QPointF(list->width() / 2, list->height() / 2));
+    const auto atEnd = [list] {
+        return list->property("atYEnd").toBool();
+    };
+    for (int turn = 0; turn < 40 && !atEnd(); ++turn) {
+        QWheelEvent wheel(over, window->mapToGlobal(over), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        // Turns a moment apart, as a hand makes them.
+        wheel.setTimestamp(ulong(1000 + 200 * turn));
+        QCoreApplication::sendEvent(window, &wheel);
+        QTest::qWait(50);
+    }
+    ASSERT_TRUE(QTest::qWaitFor(atEnd, 2000)) << list->property("contentY").toReal();
+    QQuickItem* last = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (last = findItem(window, "projectRow15")) != nullptr; }, 3000));
+    QList<QQuickItem*> box;
+    collect(last, "projectCheckBox", box);
+    ASSERT_EQ(box.size(), 1);
+    // Scrolled into the list's visible part, where a click reaches it.
+    const QPointF centre = box[0]->mapToItem(list, QPointF(box[0]->width() / 2, box[0]->height() / 2));
+    ASSERT_TRUE(centre.y() > 0 && centre.y() < list->height()) << centre.y();
+    click(window, box[0]);
+    EXPECT_FALSE(model->data(model->index(15, 0), projectsIO::ProjectsIOModel::Checked).toBool());
+    EXPECT_EQ(model->property("numberOfCheckedItems").toInt(), 15);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join("\n").toStdString();
+}
+
 // True when the item or a visible item below it reads `text`.
 static bool showsText(QQuickItem* item, const QString& text)
 {
