@@ -14,6 +14,7 @@
 #include "core/StorageProvider.h"
 #include "json_storage/JsonStorage.h"
 
+#include "common/storage/Layer.h"
 #include "common/storage/Project.h"
 
 #include "testing/QuickTestSupport.h"
@@ -794,6 +795,15 @@ Window {
     EXPECT_FALSE(findItem(window, "groupEntryBox"));
     EXPECT_EQ(rowNames(), byName);
     EXPECT_EQ(checkedCount(), 4);
+    // While the program is busy the dialog takes no clicks.
+    {
+        const std::shared_ptr<BusyStateHandle> handle = busy.createHandle();
+        handle->setBusyState(BusyStateController::BUSY);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !exportButton->isEnabled(); }, 2000));
+        click(window, findItem(window, "toggleAllButton"));
+        EXPECT_EQ(checkedCount(), 4);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return exportButton->isEnabled(); }, 2000));
     // Escape leaves, as Cancel does.
     QObject* exportDialog = window->findChild<QObject*>("export");
     ASSERT_TRUE(exportDialog);
@@ -908,6 +918,17 @@ TEST_F(ScreensTest, ExportDialogListScrollsInTheSmallestWindow)
         project.setName(QString("Zone %1").arg(i + 10));
         ASSERT_TRUE(storage->saveProject(project));
     }
+    // One whose raster is gone from the data folder.
+    data::storage::Layer layer;
+    layer.setUuid(QUuid::createUuid());
+    layer.setLayerType(static_cast<int>(application::LayerType::IMAGE));
+    layer.setFileName("gone.tif");
+    ASSERT_TRUE(storage->saveLayer(layer));
+    data::storage::Project incomplete;
+    incomplete.setUuid(QUuid::createUuid());
+    incomplete.setName("Broken field");
+    incomplete.addLayer(layer.uuid());
+    ASSERT_TRUE(storage->saveProject(incomplete));
     const QByteArray qml = R"(
 import QtQuick
 import QtQuick.Window
@@ -925,8 +946,24 @@ Window {
     QSignalSpy listed(controller, &projectsIO::ProjectsIOControllerBase::listingFinished);
     ASSERT_TRUE(listed.count() == 1 || listed.wait(10000));
     QAbstractItemModel* model = controller->projectsModel();
-    ASSERT_EQ(model->rowCount(), 16);
+    ASSERT_EQ(model->rowCount(), 17);
     shot("export-dialog-many-projects");
+    // The incomplete project (first by name) is marked, and so is the selection holding it.
+    QList<QQuickItem*> marks;
+    collect(window->contentItem(), "missingDataIcon", marks);
+    ASSERT_EQ(marks.size(), 1);
+    QQuickItem* brokenRow = findItem(window, "projectRow0");
+    ASSERT_TRUE(brokenRow);
+    EXPECT_TRUE(showsItem(brokenRow, "missingDataIcon"));
+    EXPECT_TRUE(visibleText(brokenRow, "Broken field"));
+    EXPECT_TRUE(findItem(window, "missingDataWarning"));
+    QList<QQuickItem*> brokenBox;
+    collect(brokenRow, "projectCheckBox", brokenBox);
+    ASSERT_EQ(brokenBox.size(), 1);
+    click(window, brokenBox[0]);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !findItem(window, "missingDataWarning"); }, 2000));
+    click(window, brokenBox[0]);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return findItem(window, "missingDataWarning") != nullptr; }, 2000));
     QQuickItem* panel = findItem(window, "dialogPanel");
     ASSERT_TRUE(panel);
     const QRectF inScene = panel->mapRectToScene(QRectF(0, 0, panel->width(), panel->height()));
@@ -950,7 +987,7 @@ Window {
     }
     ASSERT_TRUE(QTest::qWaitFor(atEnd, 2000)) << list->property("contentY").toReal();
     QQuickItem* last = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (last = findItem(window, "projectRow15")) != nullptr; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (last = findItem(window, "projectRow16")) != nullptr; }, 3000));
     QList<QQuickItem*> box;
     collect(last, "projectCheckBox", box);
     ASSERT_EQ(box.size(), 1);
@@ -958,8 +995,8 @@ Window {
     const QPointF centre = box[0]->mapToItem(list, QPointF(box[0]->width() / 2, box[0]->height() / 2));
     ASSERT_TRUE(centre.y() > 0 && centre.y() < list->height()) << centre.y();
     click(window, box[0]);
-    EXPECT_FALSE(model->data(model->index(15, 0), projectsIO::ProjectsIOModel::Checked).toBool());
-    EXPECT_EQ(model->property("numberOfCheckedItems").toInt(), 15);
+    EXPECT_FALSE(model->data(model->index(16, 0), projectsIO::ProjectsIOModel::Checked).toBool());
+    EXPECT_EQ(model->property("numberOfCheckedItems").toInt(), 16);
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join("\n").toStdString();
 }
 
