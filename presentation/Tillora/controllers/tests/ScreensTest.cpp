@@ -761,7 +761,15 @@ Window {
     EXPECT_TRUE(QTest::qWaitFor([&] { return folderDialog->property("visible").toBool(); }, 5000));
     QMetaObject::invokeMethod(folderDialog, "close");
 
-    // The group-type menu: choosing farms shows the entry box at its first entry, "Any".
+    // The group-type menu tells its whole text while the pointer rests on it.
+    QQuickItem* menuArea = findItem(window, "groupTypeMenuArea");
+    ASSERT_TRUE(menuArea);
+    auto* tip = menuArea->property("toolTip").value<QObject*>();
+    ASSERT_TRUE(tip);
+    QTest::mouseMove(window, menuArea->mapToScene(QPointF(menuArea->width() / 2, menuArea->height() / 2)).toPoint());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tip->property("visible").toBool(); }, 3000));
+    EXPECT_EQ(tip->property("text").toString(), "All projects");
+    // Choosing farms shows the entry box at its first entry, "Any".
     click(window, findItem(window, "groupTypeMenu"));
     const QByteArray farmItem = "groupTypeItem" + QByteArray::number(int(ProjectGroupType::FARM));
     QQuickItem* farms = settledItem(window, farmItem.constData());
