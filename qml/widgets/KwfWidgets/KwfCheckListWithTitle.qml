@@ -88,16 +88,7 @@ ColumnLayout {
             width: ListView.view.width - ListView.view.leftMargin
             multiClickable: root.multiClickable
             checkBox.text: model.name
-            Component.onCompleted: checkBox.checked = model.checked
-            Connections {
-                target: row.checkBox
-                function onCheckedChanged() {
-                    if (row.checkBox.checked !== model.checked)
-                        model.checked = row.checkBox.checked
-                }
-            }
-            property bool rowChecked: model.checked
-            onRowCheckedChanged: checkBox.checked = rowChecked
+            rowModel: model
             onClicked: {
                 if (root.backgroundHighlightActive)
                     list.currentIndex = index

@@ -3,7 +3,8 @@ import Theme 1.0
 import KwfWidgets 1.0
 
 // A list row with a check box; with multiClickable only the box itself toggles and a click on
-// the rest of the row is reported as backgroundClicked.
+// the rest of the row is reported as backgroundClicked. Given its row of a checkable model
+// (`rowModel`, the delegate's model), box and checked role stay in step in both directions.
 Rectangle {
     id: root
 
@@ -12,6 +13,8 @@ Rectangle {
     property alias hasColorSample: box.hasColorSample
     property alias colorSample: box.colorSample
     property alias customContentItem: box.customContentItem
+    property var rowModel: null
+    readonly property bool rowChecked: !!rowModel && !!rowModel.checked
 
     signal clicked()
     signal backgroundClicked()
@@ -21,6 +24,17 @@ Rectangle {
     color: "transparent"
     border.width: rowArea.containsMouse || box.hovered ? 1 : 0
     border.color: Theme.primaryColor
+
+    onRowCheckedChanged: if (rowModel) box.checked = rowChecked
+    Component.onCompleted: if (rowModel) box.checked = rowChecked
+    Connections {
+        target: box
+        enabled: !!root.rowModel
+        function onCheckedChanged() {
+            if (root.rowModel && !!root.rowModel.checked !== box.checked)
+                root.rowModel.checked = box.checked
+        }
+    }
 
     MouseArea {
         id: rowArea

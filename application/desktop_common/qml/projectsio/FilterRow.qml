@@ -1,14 +1,22 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
+import Theme
+import KwfWidgets
 
 // "Filter by" a group type and "Select" one of its entries.
 RowLayout {
     id: row
     required property var controller
     property bool dornal: false
+    readonly property bool groupChosen: !row.dornal && row.controller.projectGroup !== 0
 
-    Label { text: qsTr("Filter by") + ":"; visible: !row.dornal }
+    spacing: 8
+
+    KwfText {
+        text: qsTr("Filter by") + ":"
+        visible: !row.dornal
+        font: Theme.normal13
+    }
     FilterGroupMenu {
         objectName: "groupTypeMenu"
         visible: !row.dornal
@@ -16,25 +24,23 @@ RowLayout {
         selectedIndex: row.controller.projectGroup
         iconSource: function(index) { return row.controller.projectGroupIconSource(index) }
         onMenuItemSelected: (index) => {
-            entryBox.currentIndex = 0
             row.controller.projectGroup = index
+            entryBox.currentIndex = 0
         }
     }
-    Label { text: qsTr("Select") + ":"; visible: !row.dornal && row.controller.projectGroup !== 0 }
-    ComboBox {
+    KwfText {
+        text: qsTr("Select") + ":"
+        visible: row.groupChosen
+        font: Theme.normal13
+        Layout.leftMargin: 12
+    }
+    KwfComboBox {
         id: entryBox
         objectName: "groupEntryBox"
-        visible: !row.dornal && row.controller.projectGroup !== 0
-        textRole: ""
+        visible: row.groupChosen
         model: row.controller.groupEntries
-        Layout.preferredWidth: 200
-        contentItem: Label {
-            leftPadding: 8
-            text: entryBox.displayText
-            textFormat: Text.StyledText
-            verticalAlignment: Text.AlignVCenter
-            elide: Text.ElideRight
-        }
+        currentIndexBinding: 0
+        Layout.preferredWidth: 220
         onActivated: (index) => row.controller.groupEntry = row.controller.groupEntries[index]
     }
     Item { Layout.fillWidth: true }

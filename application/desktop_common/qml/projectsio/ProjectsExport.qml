@@ -1,29 +1,35 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Theme
+import KwfWidgets
+import com.kwarel.CommonUI
 // The program's own folder picker.
 import "qrc:/Sidebar/RightSidebar/Export"
-import QtQuick.Layouts
 import com.kwarel.Tellan
 
 // The export dialog: lists the stored projects, filters and sorts them, and exports the checked
 // ones into a chosen folder. `appManager` offers dashboard, projectsIOBackend,
 // busyStateController and settings (lastExportPath).
-Dialog {
+KwfDialog {
     id: dialog
     objectName: "projectsExportDialog"
     required property QtObject appManager
     property bool dornal: false
+    readonly property int checkedCount: controller.projectsModel.numberOfCheckedItems
 
-    title: qsTr("Export projects")
-    modal: true
-    // The window behind is darkened, not washed out in grey.
-    Overlay.modal: Rectangle { color: "#99000000" }
     dim: true
-    width: 720
-    anchors.centerIn: parent
-    enabled: !(appManager && appManager.busyStateController && appManager.busyStateController.isBusy)
+    // Escape leaves, as Cancel does.
+    focus: true
     closePolicy: Popup.CloseOnEscape
+    padding: Theme.dialogMarginSize
+    enabled: !(appManager && appManager.busyStateController && appManager.busyStateController.isBusy)
+
+    background: Rectangle {
+        objectName: "dialogPanel"
+        color: Theme.backgroundColor
+        radius: Theme.popupRadius
+    }
 
     ProjectsIOController {
         id: controller
@@ -35,50 +41,67 @@ Dialog {
     }
     Component.onCompleted: controller.listProjectsForExport()
 
-    ColumnLayout {
-        anchors.fill: parent
-        spacing: 8
+    contentItem: ColumnLayout {
+        spacing: 10
+
+        KwfDialogTitle {
+            Layout.fillWidth: true
+            title: qsTr("Export projects")
+            icon.visible: false
+        }
         FilterRow { controller: controller; dornal: dialog.dornal; Layout.fillWidth: true }
         ProjectsList { controller: controller; Layout.fillWidth: true }
-        Label { objectName: "selectionInfo"; text: controller.projectsSelectionInfoText; textFormat: Text.StyledText }
-        Label {
-            visible: controller.projectsWithMissingDataSelected
-            text: qsTr("Some selected projects have missing data")
-            color: "#c07000"
+        KwfText {
+            objectName: "selectionInfo"
+            text: controller.projectsSelectionInfoText
+            textFormat: Text.StyledText
         }
-        CheckBox {
+        RowLayout {
+            objectName: "missingDataWarning"
+            visible: controller.projectsWithMissingDataSelected
+            spacing: 6
+            KwfColorizedImage {
+                source: "qrc:/images/warning-16.svg"
+                sourceSize: Qt.size(16, 16)
+                color: Theme.warningColor
+            }
+            KwfText {
+                text: qsTr("Some selected projects have missing data")
+                color: Theme.warningColor
+            }
+        }
+        KwfCheckBox {
             objectName: "excludeDataBox"
+            Layout.fillWidth: true
+            leftPadding: 0
             text: qsTr("Do not export files that are stored in the data storage folder (advanced)")
+            elide: Text.ElideRight
             checked: controller.excludeData
             onToggled: controller.excludeData = checked
         }
         ProjectsLearnMoreLink { appManager: dialog.appManager }
+
+        KwfDialogButtonRow {
+            id: buttons
+            Layout.fillWidth: true
+            Layout.topMargin: 6
+            buttonsTabOnActiveFocus: false
+            buttonClickedOnEnter: KwfDialogButtonRow.Button.RIGHT
+            leftButton.text: ButtonTexts.cancel()
+            leftButton.objectName: "cancelButton"
+            rightButton.objectName: "exportButton"
+            rightButton.text: qsTr("Export project(s)", "", dialog.checkedCount)
+            rightButton.enabled: dialog.checkedCount > 0
+            onLeftButtonClicked: dialog.close()
+            onRightButtonClicked: if (dialog.checkedCount > 0) folderDialog.open()
+        }
     }
 
     // Enter acts as the dialog's main button.
     Shortcut {
         sequences: ["Return", "Enter"]
-        enabled: dialog.visible && dialog.enabled && exportButton.enabled
-        onActivated: exportButton.clicked()
-    }
-
-    footer: DialogButtonBox {
-        // The style draws the row's texts in the accent colour, which the dark dialog hides: the
-        // dialog's own text colour, and the main button filled.
-        Material.foreground: dialog.Material.foreground
-        Button {
-            text: qsTr("Cancel")
-            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
-        }
-        Button {
-            id: exportButton
-            objectName: "exportButton"
-            highlighted: true
-            text: qsTr("Export project(s)", "", controller.projectsModel.numberOfCheckedItems)
-            enabled: controller.projectsModel.numberOfCheckedItems > 0
-            onClicked: folderDialog.open()
-        }
-        onRejected: dialog.close()
+        enabled: dialog.visible && dialog.enabled && buttons.rightButton.enabled && !folderDialog.visible
+        onActivated: buttons.rightButtonClicked()
     }
 
     ExportFolderDialog {

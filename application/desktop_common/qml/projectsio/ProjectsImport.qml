@@ -1,28 +1,36 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Dialogs
 import QtQuick.Layouts
+import Theme
+import KwfWidgets
+import com.kwarel.CommonUI
 import com.kwarel.Tellan
 
 // The import dialog: lists the projects of the chosen archives and imports the checked ones.
 // With `importSelection` set, those files are listed at once; otherwise its file dialog opens.
-Dialog {
+KwfDialog {
     id: dialog
     objectName: "projectsImportDialog"
     required property QtObject appManager
     property var importSelection: null
     property bool dornal: false
+    readonly property int checkedCount: controller.projectsModel.numberOfCheckedItems
 
-    title: qsTr("Import projects")
+    // The window behind stays as it is but takes no input.
     modal: true
-    // The window behind is darkened, not washed out in grey.
-    Overlay.modal: Rectangle { color: "#99000000" }
     dim: false
-    width: 720
-    anchors.centerIn: parent
-    enabled: !(appManager && appManager.busyStateController && appManager.busyStateController.isBusy)
+    // Escape leaves, as Cancel does.
+    focus: true
     closePolicy: Popup.CloseOnEscape
+    padding: Theme.dialogMarginSize
+    enabled: !(appManager && appManager.busyStateController && appManager.busyStateController.isBusy)
+
+    background: Rectangle {
+        objectName: "dialogPanel"
+        color: Theme.backgroundColor
+        radius: Theme.popupRadius
+    }
 
     ProjectsIOController {
         id: controller
@@ -37,52 +45,69 @@ Dialog {
             controller.importProjectsSelection(importSelection)
     }
 
-    ColumnLayout {
-        anchors.fill: parent
-        spacing: 8
+    contentItem: ColumnLayout {
+        spacing: 10
+
+        KwfDialogTitle {
+            Layout.fillWidth: true
+            title: qsTr("Import projects")
+            icon.visible: false
+        }
         FilterRow { controller: controller; dornal: dialog.dornal; Layout.fillWidth: true }
         ProjectsList { controller: controller; importMode: true; Layout.fillWidth: true }
-        Label { objectName: "selectionInfo"; text: controller.projectsSelectionInfoText; textFormat: Text.StyledText }
-        Label {
+        KwfText {
+            objectName: "selectionInfo"
+            text: controller.projectsSelectionInfoText
+            textFormat: Text.StyledText
+        }
+        RowLayout {
             objectName: "storageWarning"
             visible: controller.projectsSelectionStorageStatus !== 0
-            text: controller.storageInfoText
-            color: "#c07000"
+            spacing: 6
+            KwfColorizedImage {
+                source: "qrc:/images/warning-16.svg"
+                sourceSize: Qt.size(16, 16)
+                color: Theme.warningColor
+            }
+            KwfText {
+                objectName: "storageWarningText"
+                text: controller.storageInfoText
+                color: Theme.warningColor
+                wrapMode: Text.WordWrap
+                Layout.fillWidth: true
+            }
         }
         ProjectsLearnMoreLink { appManager: dialog.appManager }
+
+        KwfDialogButtonRow {
+            id: buttons
+            Layout.fillWidth: true
+            Layout.topMargin: 6
+            buttonsTabOnActiveFocus: false
+            buttonClickedOnEnter: KwfDialogButtonRow.Button.RIGHT
+            leftButton.text: ButtonTexts.cancel()
+            leftButton.objectName: "cancelButton"
+            rightButton.objectName: "importButton"
+            rightButton.text: qsTr("Import project(s)", "", dialog.checkedCount)
+            rightButton.enabled: dialog.checkedCount > 0
+            onLeftButtonClicked: dialog.close()
+            onRightButtonClicked: if (dialog.checkedCount > 0) controller.importProjects()
+        }
     }
 
     // Enter acts as the dialog's main button.
     Shortcut {
         sequences: ["Return", "Enter"]
-        enabled: dialog.visible && dialog.enabled && importButton.enabled
-        onActivated: importButton.clicked()
-    }
-
-    footer: DialogButtonBox {
-        // The style draws the row's texts in the accent colour, which the dark dialog hides: the
-        // dialog's own text colour, and the main button filled.
-        Material.foreground: dialog.Material.foreground
-        Button {
-            text: qsTr("Cancel")
-            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
-        }
-        Button {
-            id: importButton
-            objectName: "importButton"
-            highlighted: true
-            text: qsTr("Import project(s)", "", controller.projectsModel.numberOfCheckedItems)
-            enabled: controller.projectsModel.numberOfCheckedItems > 0
-            onClicked: controller.importProjects()
-        }
-        onRejected: dialog.close()
+        enabled: dialog.visible && dialog.enabled && buttons.rightButton.enabled && !fileDialog.visible
+        onActivated: buttons.rightButtonClicked()
     }
 
     FileDialog {
         id: fileDialog
-        title: qsTr("Select files")
+        objectName: "projectsImportFileDialog"
+        title: FileDialogTexts.selectFiles()
         fileMode: FileDialog.OpenFiles
-        nameFilters: ["KWZ (*.kwz)"]
+        nameFilters: FileExtensionHelper.anyCaseNameFilters(["KWZ" + FileExtensionHelper.fileDialogNameFilter(FileExtensionHelper.Extension.PRJIO)])
         onAccepted: controller.importProjectsSelection(selectedFiles)
         onRejected: dialog.close()
     }

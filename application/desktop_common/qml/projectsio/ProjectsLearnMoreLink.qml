@@ -1,17 +1,17 @@
 import QtQuick
-import QtQuick.Controls
+import Theme
+import KwfWidgets
 
 // The "Learn more" link of the project archive dialogs: the help article on exporting and
 // importing projects, hidden while the product gives no address.
-Label {
+KwfLink {
     id: link
     objectName: "projectsLearnMoreLink"
     property QtObject appManager
     readonly property string url: appManager && appManager.product && appManager.product.projectOperationsLearnMoreUrl
                                   ? String(appManager.product.projectOperationsLearnMoreUrl) : ""
-    visible: url !== ""
-    text: "<a href=\"" + url + "\">" + qsTr("Learn more") + "</a>"
-    textFormat: Text.RichText
-    onLinkActivated: function(address) { if (address.startsWith("https://")) Qt.openUrlExternally(address) }
-    HoverHandler { cursorShape: Qt.PointingHandCursor }
+    visible: url.startsWith("https://")
+    link: url
+    text: qsTr("Learn more")
+    font: Theme.normal13
 }

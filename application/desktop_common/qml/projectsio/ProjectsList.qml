@@ -1,82 +1,142 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
+import Theme
+import KwfWidgets
 import com.kwarel.CommonUI
 
-// The checkable list of projects with its sortable column headers.
-ColumnLayout {
+// The checkable list of projects under its header row: a toggle that checks or unchecks all rows
+// and the sortable column headers, in the columns of the rows below.
+KwfCheckListWithTitle {
     id: list
     required property var controller
     property bool importMode: false
-    property int sortedColumn: -1
-    property int sortState: 0
-    spacing: 4
+    // The date columns widen to their longest text, which the language's date format sets.
+    property real dateColumnWidth: Theme.projectsIOColumnDateWidth
+    readonly property var columnWidths: [Theme.projectsIOColumnNameWidth, Theme.projectsIOColumnSizeWidth,
+                                         dateColumnWidth, dateColumnWidth]
+    // The part of a row left of its texts: the box's padding, indicator and spacing.
+    readonly property real boxColumnWidth: metricBox.leftPadding + metricBox.indicator.width + metricBox.spacing
+    readonly property real rowHeight: Theme.projectsIOListElementsHeight
 
-    Label { text: qsTr("Select projects"); font.bold: true }
+    headerText: qsTr("Select projects")
+    useSelectionHelper: false
+    backgroundHighlightActive: false
+    model: controller.projectsModel
+    // Room beside the last column for the scroll bar.
+    Layout.minimumWidth: boxColumnWidth + columnWidths.reduce((sum, width) => sum + width, 0) + 12
+    // The rows scroll once they need more than the theme's list height.
+    Layout.preferredHeight: Math.min(implicitHeight, implicitHeight - view.implicitHeight + Theme.projectsIOListHeight)
 
-    RowLayout {
-        Layout.fillWidth: true
-        ToolButton {
+    KwfCheckBox {
+        id: metricBox
+        visible: false
+        leftPadding: 4
+    }
+
+    descriptionItem: Row {
+        objectName: "projectsHeaderRow"
+        KwfColumnHeaderButton {
+            id: toggleAll
             objectName: "toggleAllButton"
-            text: "\u2713"
+            // Checks all rows when none is checked, else unchecks them; then each click undoes the one before.
             property bool checkNext: list.controller.projectsModel.numberOfCheckedItems === 0
+            width: list.boxColumnWidth
+            height: list.rowHeight
+            topPadding: 9
+            bottomPadding: 9
+            leftPadding: (width - 14) / 2
+            rightPadding: (width - 14) / 2
+            sortIconSourceCenter: "qrc:/images/tick.svg"
             onClicked: {
-                if (checkNext)
+                // Set before the model changes, which would move the starting binding.
+                const checking = checkNext
+                checkNext = !checking
+                if (checking)
                     list.controller.projectsModel.checkAll()
                 else
                     list.controller.projectsModel.uncheckAll()
-                checkNext = !checkNext
             }
         }
         Repeater {
+            id: headers
             model: [ValueLabels.name(), ValueLabels.sizeWithMeaningSizeOnDisk(), ValueLabels.created(), ValueLabels.modified()]
-            delegate: Button {
+            delegate: KwfColumnHeaderButton {
                 objectName: "projectsColumnHeader"
                 required property int index
                 required property string modelData
-                flat: true
-                // Room for a whole date and time ("29 Dec 2026 06:12") in the date columns.
-                Layout.preferredWidth: [180, 120, 150, 150][index]
-                text: modelData + (list.sortedColumn === index ? (list.sortState === 1 ? " \u25B4" : " \u25BE") : "")
+                width: list.columnWidths[index]
+                height: list.rowHeight
+                leftPadding: 0
+                rightPadding: 0
+                margin: Theme.projectsIOColumnHeaderCorrection
+                text: modelData
+                font: Theme.normal13
                 onClicked: {
-                    list.sortState = list.sortedColumn === index ? (list.sortState % 2) + 1 : 1
-                    list.sortedColumn = index
-                    list.controller.sortProjects(index, list.sortState === 1)
+                    incrementState()
+                    for (let other = 0; other < headers.count; ++other)
+                        if (other !== index)
+                            headers.itemAt(other).stateIndex = 0
+                    list.controller.sortProjects(index, stateIndex === 1)
                 }
             }
         }
     }
 
-    ListView {
-        id: view
-        objectName: "projectsListView"
-        Layout.fillWidth: true
-        Layout.preferredHeight: Math.min(Math.max(contentHeight, 40), 300)
-        clip: true
-        model: list.controller.projectsModel
-        delegate: RowLayout {
-            id: row
-            required property int index
-            required property string name
-            required property bool checked
-            required property string diskSize
-            required property string creationDate
-            required property string modifiedDate
-            required property var model
-            width: view.width
-            CheckBox {
-                checked: row.checked
-                onToggled: row.model.checked = checked
+    delegate: KwfListViewCheckBox {
+        id: row
+        required property int index
+        required property var model
+        objectName: "projectRow" + index
+        width: ListView.view.width - ListView.view.leftMargin
+        rowModel: model
+        checkBox.objectName: "projectCheckBox"
+        // Not drawn (the columns are), but it keeps the box at the row's start.
+        checkBox.text: model.name
+        customContentItem: Component {
+            Row {
+                objectName: "projectColumns"
+                KwfText {
+                    objectName: "projectName"
+                    width: list.columnWidths[0] - (missingIcon.visible ? missingIcon.width + 6 : 0)
+                    height: parent.height
+                    leftPadding: Theme.projectsIOColumnHeaderCorrection
+                    verticalAlignment: Text.AlignVCenter
+                    elide: Text.ElideRight
+                    text: row.model.name + (list.importMode && row.model.isAlreadyPresent ? " " + qsTr("(duplicate)") : "")
+                }
+                KwfColorizedImage {
+                    id: missingIcon
+                    objectName: "missingDataIcon"
+                    visible: !list.importMode && !!row.model.hasMissingItems
+                    anchors.verticalCenter: parent.verticalCenter
+                    source: "qrc:/images/warning-16.svg"
+                    sourceSize: Qt.size(16, 16)
+                    width: 16
+                    height: 16
+                    color: Theme.warningColor
+                }
+                Item { width: missingIcon.visible ? 6 : 0; height: 1 }
+                Repeater {
+                    model: [row.model.diskSize, row.model.creationDate, row.model.modifiedDate]
+                    delegate: KwfText {
+                        required property int index
+                        required property string modelData
+                        objectName: "projectColumnText"
+                        width: list.columnWidths[index + 1]
+                        height: parent.height
+                        leftPadding: Theme.projectsIOColumnHeaderCorrection
+                        verticalAlignment: Text.AlignVCenter
+                        elide: Text.ElideRight
+                        text: modelData
+                        function widenColumn() {
+                            if (index > 0)
+                                list.dateColumnWidth = Math.max(list.dateColumnWidth, implicitWidth + 2 * leftPadding)
+                        }
+                        onImplicitWidthChanged: widenColumn()
+                        Component.onCompleted: widenColumn()
+                    }
+                }
             }
-            Label {
-                Layout.preferredWidth: 180
-                elide: Text.ElideRight
-                text: row.name + (list.importMode && row.model.isAlreadyPresent ? " " + qsTr("(duplicate)") : "")
-                      + (!list.importMode && row.model.hasMissingItems ? "  \u26A0" : "")
-            }
-            Label { Layout.preferredWidth: 120; text: row.diskSize }
-            Label { Layout.preferredWidth: 150; text: row.creationDate; elide: Text.ElideRight }
-            Label { Layout.preferredWidth: 150; text: row.modifiedDate; elide: Text.ElideRight }
         }
     }
 }

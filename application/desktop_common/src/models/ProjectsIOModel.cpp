@@ -309,6 +309,8 @@ void ProjectsIOModel::filterByGroup(int groupType, const QString& entryText)
             shown << entry;
     }
     setItems(shown);
+    if (m_sortColumn >= 0)
+        sort(m_sortColumn, m_sortOrder);
     checkAll();
 }
 
@@ -340,6 +342,8 @@ void ProjectsIOModel::sort(int column, Qt::SortOrder order)
                       : column == 1 ? &ProjectsIOModel::lessByDiskSize
                       : column == 2 ? &ProjectsIOModel::lessByCreationDate
                                     : &ProjectsIOModel::lessByModifiedDate;
+    m_sortColumn = column;
+    m_sortOrder = order;
     emit layoutAboutToBeChanged();
     if (order == Qt::AscendingOrder)
         std::stable_sort(m_shown.begin(), m_shown.end(), less);

@@ -98,6 +98,13 @@ TEST_F(ProjectsIOModelTest, ExportListingGroupsFiltersAndSorts)
     EXPECT_EQ(names(model).first(), "C"); // the largest raster
     model.sort(0, Qt::AscendingOrder);
     EXPECT_EQ(names(model), (QStringList{"A", "B", "C"}));
+    // A new filter keeps the order last chosen.
+    model.sort(1, Qt::DescendingOrder);
+    model.filterByGroup(int(ProjectGroupType::FARM), ProjectsIOModel::anyEntryText());
+    EXPECT_EQ(names(model).first(), "C");
+    model.filterByGroup(int(ProjectGroupType::NONE), QString());
+    EXPECT_EQ(names(model).first(), "C");
+    EXPECT_EQ(model.numberOfCheckedItems(), 3);
 
     // A project whose raster is gone is marked.
     const auto project = storage->projects().front();

@@ -14,6 +14,7 @@
 #include "core/StorageProvider.h"
 #include "json_storage/JsonStorage.h"
 
+#include "common/storage/Layer.h"
 #include "common/storage/Project.h"
 
 #include "testing/QuickTestSupport.h"
@@ -217,6 +218,27 @@ QQuickItem* settledItem(QQuickWindow* window, const char* name)
         }
         QTest::qWait(50);
     }
+    return nullptr;
+}
+
+// True when the item or a visible item below it has that name.
+bool showsItem(QQuickItem* item, const char* name)
+{
+    QList<QQuickItem*> found;
+    collect(item, name, found);
+    return !found.isEmpty();
+}
+
+// The first visible item below `under` that reads `text`.
+QQuickItem* visibleText(QQuickItem* under, const QString& text)
+{
+    if (!under || !under->isVisible())
+        return nullptr;
+    if (under->property("text").toString() == text)
+        return under;
+    for (QQuickItem* child : under->childItems())
+        if (QQuickItem* found = visibleText(child, text))
+            return found;
     return nullptr;
 }
 
@@ -635,8 +657,16 @@ Window {
     ASSERT_TRUE(listed.count() == 1 || listed.wait(10000));
     EXPECT_EQ(controller->projectsModel()->rowCount(), 4);
     shot("export-dialog");
+    auto* model = controller->projectsModel();
+    const auto checkedCount = [model] { return model->property("numberOfCheckedItems").toInt(); };
+    const auto rowNames = [model] {
+        QStringList names;
+        for (int row = 0; row < model->rowCount(); ++row)
+            names << model->data(model->index(row, 0), projectsIO::ProjectsIOModel::Name).toString();
+        return names;
+    };
     // The column headers are the program's value labels, in the list's column order; a click on
-    // one sorts by it, ascending first.
+    // one sorts by it, ascending first, then descending, and sets the other headers back.
     QList<QQuickItem*> headers;
     collect(window->contentItem(), "projectsColumnHeader", headers);
     std::sort(headers.begin(), headers.end(),
@@ -646,27 +676,147 @@ Window {
         headerTexts << header->property("text").toString();
     EXPECT_EQ(headerTexts, QStringList({"Name", "Size", "Created", "Modified"}));
     ASSERT_EQ(headers.size(), 4);
-    QTest::mouseClick(window, Qt::LeftButton, {}, headers[1]->mapToScene({headers[1]->width() / 2, headers[1]->height() / 2}).toPoint());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return headers[1]->property("text").toString() == QString::fromUtf8("Size \u25B4"); }, 2000))
-        << headers[1]->property("text").toString().toStdString();
-    // The help article's link under the list, and Enter as the main button: the folder dialog opens.
+    const QStringList byName{"East plot", "North field", "River meadow", "Trial 2024"};
+    click(window, headers[0]);
+    EXPECT_EQ(headers[0]->property("stateIndex").toInt(), 1);
+    EXPECT_TRUE(showsItem(headers[0], "ascIcon"));
+    EXPECT_EQ(rowNames(), byName);
+    click(window, headers[0]);
+    EXPECT_EQ(headers[0]->property("stateIndex").toInt(), 2);
+    EXPECT_TRUE(showsItem(headers[0], "descIcon"));
+    EXPECT_EQ(rowNames(), QStringList(byName.crbegin(), byName.crend()));
+    click(window, headers[1]);
+    EXPECT_EQ(headers[1]->property("stateIndex").toInt(), 1);
+    EXPECT_EQ(headers[0]->property("stateIndex").toInt(), 0);
+    EXPECT_FALSE(showsItem(headers[0], "ascIcon") || showsItem(headers[0], "descIcon"));
+    click(window, headers[0]);
+    EXPECT_EQ(rowNames(), byName);
+    // The row texts stand in the columns of their headers, whole.
+    QList<QQuickItem*> names;
+    collect(window->contentItem(), "projectName", names);
+    ASSERT_EQ(names.size(), 4);
+    EXPECT_NEAR(names[0]->mapToScene({}).x(), headers[0]->mapToScene({}).x(), 2.0);
+    QList<QQuickItem*> texts = names;
+    collect(window->contentItem(), "projectColumnText", texts);
+    ASSERT_EQ(texts.size(), 16);
+    for (QQuickItem* text : std::as_const(texts))
+        EXPECT_FALSE(text->property("truncated").toBool()) << text->property("text").toString().toStdString();
+
+    // The header's toggle: everything is checked, so it unchecks all, then checks all again.
+    QQuickItem* exportButton = findItem(window, "exportButton");
+    ASSERT_TRUE(exportButton);
+    QObject* folderDialog = window->findChild<QObject*>("exportFolderDialog");
+    ASSERT_TRUE(folderDialog);
+    window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    EXPECT_EQ(checkedCount(), 4);
+    click(window, findItem(window, "toggleAllButton"));
+    EXPECT_EQ(checkedCount(), 0);
+    EXPECT_FALSE(exportButton->isEnabled());
+    EXPECT_EQ(findItem(window, "selectionInfo")->property("text").toString(), "No projects selected");
+    // Nothing checked: Enter opens no folder dialog.
+    QTest::keyClick(window, Qt::Key_Return);
+    QTest::qWait(200);
+    EXPECT_FALSE(folderDialog->property("visible").toBool());
+    click(window, findItem(window, "toggleAllButton"));
+    EXPECT_EQ(checkedCount(), 4);
+    EXPECT_TRUE(exportButton->isEnabled());
+    // A row's box and its entry follow each other.
+    QList<QQuickItem*> boxes;
+    collect(window->contentItem(), "projectCheckBox", boxes);
+    ASSERT_EQ(boxes.size(), 4);
+    click(window, boxes[1]);
+    EXPECT_EQ(checkedCount(), 3);
+    EXPECT_FALSE(model->data(model->index(1, 0), projectsIO::ProjectsIOModel::Checked).toBool());
+    EXPECT_FALSE(boxes[1]->property("checked").toBool());
+    click(window, findItem(window, "toggleAllButton"));  // some checked: unchecks all
+    EXPECT_EQ(checkedCount(), 0);
+    EXPECT_FALSE(boxes[0]->property("checked").toBool());
+    click(window, boxes[1]);
+    EXPECT_EQ(checkedCount(), 1);
+    EXPECT_TRUE(model->data(model->index(1, 0), projectsIO::ProjectsIOModel::Checked).toBool());
+    click(window, findItem(window, "toggleAllButton"));  // the opposite of the click before
+    EXPECT_EQ(checkedCount(), 4);
+    // The advanced box flips the controller's choice.
+    click(window, findItem(window, "excludeDataBox"));
+    EXPECT_TRUE(controller->excludeData());
+    click(window, findItem(window, "excludeDataBox"));
+    EXPECT_FALSE(controller->excludeData());
+
+    // The help article's link under the list opens the product's page.
     QQuickItem* link = findItem(window, "projectsLearnMoreLink");
     ASSERT_TRUE(link);
     EXPECT_TRUE(link->isVisible());
-    EXPECT_TRUE(link->property("text").toString().contains("https://help.example.org/projects"));
-    QObject* folderDialog = window->findChild<QObject*>("exportFolderDialog");
-    ASSERT_TRUE(folderDialog);
+    EXPECT_EQ(link->property("link").toUrl(), QUrl("https://help.example.org/projects"));
+    TestUrlReceiver browser;
+    QDesktopServices::setUrlHandler("https", &browser, "open");
+    click(window, link);
+    QDesktopServices::unsetUrlHandler("https");
+    EXPECT_EQ(browser.opened, QList<QUrl>({QUrl("https://help.example.org/projects")}));
+    // Enter as the main button: the folder dialog opens.
     EXPECT_FALSE(folderDialog->property("visible").toBool());
-    // Shortcuts act in the active window.
     window->requestActivate();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     QTest::keyClick(window, Qt::Key_Return);
     EXPECT_TRUE(QTest::qWaitFor([&] { return folderDialog->property("visible").toBool(); }, 5000));
     QMetaObject::invokeMethod(folderDialog, "close");
-    controller->setProjectGroup(int(ProjectGroupType::FARM));
+
+    // The group-type menu tells its whole text while the pointer rests on it.
+    QQuickItem* menuArea = findItem(window, "groupTypeMenuArea");
+    ASSERT_TRUE(menuArea);
+    auto* tip = menuArea->property("toolTip").value<QObject*>();
+    ASSERT_TRUE(tip);
+    QTest::mouseMove(window, menuArea->mapToScene(QPointF(menuArea->width() / 2, menuArea->height() / 2)).toPoint());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tip->property("visible").toBool(); }, 3000));
+    EXPECT_EQ(tip->property("text").toString(), "All projects");
+    // Choosing farms shows the entry box at its first entry, "Any".
+    click(window, findItem(window, "groupTypeMenu"));
+    const QByteArray farmItem = "groupTypeItem" + QByteArray::number(int(ProjectGroupType::FARM));
+    QQuickItem* farms = settledItem(window, farmItem.constData());
+    ASSERT_TRUE(farms);
+    // Only the selected type is ticked.
+    QList<QQuickItem*> ticks;
+    collect(window->contentItem(), "groupTypeTick", ticks);
+    EXPECT_EQ(std::count_if(ticks.cbegin(), ticks.cend(), [](QQuickItem* tick) { return tick->opacity() > 0; }), 1);
+    QList<QQuickItem*> firstTick;
+    collect(findItem(window, "groupTypeItem0"), "groupTypeTick", firstTick);
+    ASSERT_EQ(firstTick.size(), 1);
+    EXPECT_GT(firstTick[0]->opacity(), 0.0);
+    click(window, farms);
+    EXPECT_EQ(controller->projectGroup(), int(ProjectGroupType::FARM));
+    QQuickItem* entryBox = findItem(window, "groupEntryBox");
+    ASSERT_TRUE(entryBox);
     EXPECT_EQ(controller->groupEntries().first(), projectsIO::ProjectsIOModel::anyEntryText());
-    EXPECT_EQ(controller->projectsModel()->rowCount(), 3);
-    shot("export-dialog-filtered-by-farm");
+    EXPECT_EQ(entryBox->property("displayText").toString(), projectsIO::ProjectsIOModel::anyEntryText());
+    EXPECT_EQ(controller->projectsModel()->rowCount(), 3);    shot("export-dialog-filtered-by-farm");
+    click(window, entryBox);
+    QQuickItem* hilltop = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (hilltop = visibleText(window->contentItem(), "Hilltop")) != nullptr; }, 3000));
+    click(window, hilltop);
+    EXPECT_EQ(controller->groupEntry(), "Hilltop");
+    EXPECT_EQ(rowNames(), QStringList({"North field", "River meadow"}));
+    click(window, findItem(window, "groupTypeMenu"));
+    QQuickItem* all = settledItem(window, "groupTypeItem0");
+    ASSERT_TRUE(all);
+    click(window, all);
+    EXPECT_EQ(controller->projectGroup(), 0);
+    EXPECT_FALSE(findItem(window, "groupEntryBox"));
+    EXPECT_EQ(rowNames(), byName);
+    EXPECT_EQ(checkedCount(), 4);
+    // While the program is busy the dialog takes no clicks.
+    {
+        const std::shared_ptr<BusyStateHandle> handle = busy.createHandle();
+        handle->setBusyState(BusyStateController::BUSY);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !exportButton->isEnabled(); }, 2000));
+        click(window, findItem(window, "toggleAllButton"));
+        EXPECT_EQ(checkedCount(), 4);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return exportButton->isEnabled(); }, 2000));
+    // Escape leaves, as Cancel does.
+    QObject* exportDialog = window->findChild<QObject*>("export");
+    ASSERT_TRUE(exportDialog);
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !exportDialog->property("visible").toBool(); }, 2000));
 
     // The import dialog over an archive of a stored project: listed as a duplicate, unchecked.
     QSignalSpy exported(&backend, &projectsIO::ProjectsIOBackend::exportFinished);
@@ -709,6 +859,30 @@ Window {
     QTest::qWait(200);
     EXPECT_EQ(imported.count(), 0);
     EXPECT_TRUE(findItem(window, "projectsLearnMoreLink")->isVisible());
+    QQuickItem* duplicate = findItem(window, "projectName");
+    ASSERT_TRUE(duplicate);
+    EXPECT_TRUE(duplicate->property("text").toString().endsWith(" (duplicate)")) << duplicate->property("text").toString().toStdString();
+    EXPECT_FALSE(findItem(window, "missingDataIcon"));
+    // Room enough in the storage folder: no warning.
+    EXPECT_EQ(importer->projectsSelectionStorageStatus(), application::ProjectsIOStorageStatus::STORAGE_OK);
+    EXPECT_FALSE(findItem(window, "storageWarning"));
+    // Its box enables the main button, the header's toggle unchecks it again.
+    QQuickItem* importButton = findItem(window, "importButton");
+    ASSERT_TRUE(importButton);
+    EXPECT_FALSE(importButton->isEnabled());
+    click(window, findItem(window, "projectCheckBox"));
+    EXPECT_TRUE(importButton->isEnabled());
+    click(window, findItem(window, "toggleAllButton"));
+    EXPECT_FALSE(importButton->isEnabled());
+    // Its own file dialog, for another choice after a failed listing, offers the archives in either case.
+    QObject* fileDialog = window->findChild<QObject*>("projectsImportFileDialog");
+    ASSERT_TRUE(fileDialog);
+    EXPECT_EQ(fileDialog->property("nameFilters").toStringList(), QStringList({"KWZ (*.kwz *.KWZ)"}));
+    // Escape leaves, as Cancel does.
+    QObject* importDialog = window->findChild<QObject*>("projectsImportDialog");
+    ASSERT_TRUE(importDialog);
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !importDialog->property("visible").toBool(); }, 2000));
 
     // The errors dialog with two failed files.
     const QByteArray errors = R"(
@@ -730,8 +904,108 @@ Window {
     window = nullptr;
     ASSERT_TRUE(load(errors));
     shot("errors-dialog");
+    QQuickItem* header = findItem(window, "headerText");
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->property("text").toString(), "Import errors");
+    EXPECT_TRUE(visibleText(window->contentItem(), "/data/other.kwz"));
+    QObject* errorsDialog = window->findChild<QObject*>("projectsIOErrorsDialog");
+    ASSERT_TRUE(errorsDialog);
+    click(window, findItem(window, "errorsOkButton"));
+    EXPECT_FALSE(errorsDialog->property("visible").toBool());
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join("\n").toStdString();
     app.product = nullptr;
+}
+
+// Many projects in the smallest window: the list scrolls within its height, the dialog stays
+// inside the window, and the last project is reached with the wheel and unchecked by its box.
+TEST_F(ScreensTest, ExportDialogListScrollsInTheSmallestWindow)
+{
+    for (int i = 0; i < 12; ++i) {
+        data::storage::Project project;
+        project.setUuid(QUuid::createUuid());
+        project.setName(QString("Zone %1").arg(i + 10));
+        ASSERT_TRUE(storage->saveProject(project));
+    }
+    // One whose raster is gone from the data folder.
+    data::storage::Layer layer;
+    layer.setUuid(QUuid::createUuid());
+    layer.setLayerType(static_cast<int>(application::LayerType::IMAGE));
+    layer.setFileName("gone.tif");
+    ASSERT_TRUE(storage->saveLayer(layer));
+    data::storage::Project incomplete;
+    incomplete.setUuid(QUuid::createUuid());
+    incomplete.setName("Broken field");
+    incomplete.addLayer(layer.uuid());
+    ASSERT_TRUE(storage->saveProject(incomplete));
+    const QByteArray qml = R"(
+import QtQuick
+import QtQuick.Window
+import com.kwarel.ProjectsIO
+Window {
+    id: win
+    required property QtObject appManager
+    width: 1024; height: 768
+    ProjectsExport { appManager: win.appManager; visible: true }
+}
+)";
+    ASSERT_TRUE(load(qml)) << warnings.join("\n").toStdString();
+    auto* controller = window->findChild<projectsIO::ProjectsIOController*>();
+    ASSERT_TRUE(controller);
+    QSignalSpy listed(controller, &projectsIO::ProjectsIOControllerBase::listingFinished);
+    ASSERT_TRUE(listed.count() == 1 || listed.wait(10000));
+    QAbstractItemModel* model = controller->projectsModel();
+    ASSERT_EQ(model->rowCount(), 17);
+    shot("export-dialog-many-projects");
+    // The incomplete project (first by name) is marked, and so is the selection holding it.
+    QList<QQuickItem*> marks;
+    collect(window->contentItem(), "missingDataIcon", marks);
+    ASSERT_EQ(marks.size(), 1);
+    QQuickItem* brokenRow = findItem(window, "projectRow0");
+    ASSERT_TRUE(brokenRow);
+    EXPECT_TRUE(showsItem(brokenRow, "missingDataIcon"));
+    EXPECT_TRUE(visibleText(brokenRow, "Broken field"));
+    EXPECT_TRUE(findItem(window, "missingDataWarning"));
+    QList<QQuickItem*> brokenBox;
+    collect(brokenRow, "projectCheckBox", brokenBox);
+    ASSERT_EQ(brokenBox.size(), 1);
+    click(window, brokenBox[0]);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !findItem(window, "missingDataWarning"); }, 2000));
+    click(window, brokenBox[0]);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return findItem(window, "missingDataWarning") != nullptr; }, 2000));
+    QQuickItem* panel = findItem(window, "dialogPanel");
+    ASSERT_TRUE(panel);
+    const QRectF inScene = panel->mapRectToScene(QRectF(0, 0, panel->width(), panel->height()));
+    EXPECT_TRUE(QRectF(0, 0, window->width(), window->height()).contains(inScene)) << inScene.width() << "x" << inScene.height();
+    QQuickItem* list = findItem(window, "checkList");
+    ASSERT_TRUE(list);
+    EXPECT_LE(list->height(), 262 + 1);
+    EXPECT_GT(list->property("contentHeight").toReal(), list->height());
+
+    const QPointF over = list->mapToScene(QPointF(list->width() / 2, list->height() / 2));
+    const auto atEnd = [list] {
+        return list->property("atYEnd").toBool();
+    };
+    for (int turn = 0; turn < 40 && !atEnd(); ++turn) {
+        QWheelEvent wheel(over, window->mapToGlobal(over), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        // Turns a moment apart, as a hand makes them.
+        wheel.setTimestamp(ulong(1000 + 200 * turn));
+        QCoreApplication::sendEvent(window, &wheel);
+        QTest::qWait(50);
+    }
+    ASSERT_TRUE(QTest::qWaitFor(atEnd, 2000)) << list->property("contentY").toReal();
+    QQuickItem* last = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (last = findItem(window, "projectRow16")) != nullptr; }, 3000));
+    QList<QQuickItem*> box;
+    collect(last, "projectCheckBox", box);
+    ASSERT_EQ(box.size(), 1);
+    // Scrolled into the list's visible part, where a click reaches it.
+    const QPointF centre = box[0]->mapToItem(list, QPointF(box[0]->width() / 2, box[0]->height() / 2));
+    ASSERT_TRUE(centre.y() > 0 && centre.y() < list->height()) << centre.y();
+    click(window, box[0]);
+    EXPECT_FALSE(model->data(model->index(16, 0), projectsIO::ProjectsIOModel::Checked).toBool());
+    EXPECT_EQ(model->property("numberOfCheckedItems").toInt(), 16);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join("\n").toStdString();
 }
 
 // True when the item or a visible item below it reads `text`.

@@ -112,6 +112,9 @@ private:
     QHash<QString, QSet<QString>> m_groupEntries;
     QList<Entry> m_allEntries;
     QList<Entry> m_shown;
+    // The last order asked for (column -1: none), kept when a filter changes the rows.
+    int m_sortColumn = -1;
+    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
 };
 
 } // namespace projectsIO
