@@ -129,6 +129,23 @@ struct ShapeAgainstReference {
     double covered = 0.0;
 };
 
+// The pixels of a reference mosaic that show ground: opaque ones, without the pure white or pure
+// black it fills its empty ground with (caliterra.png is opaque everywhere, its empty ground white).
+cv::Mat referenceContent(const cv::Mat& picture)
+{
+    std::vector<cv::Mat> channels;
+    cv::split(picture, channels);
+    cv::Mat white = channels[0] == 255, black = channels[0] == 0;
+    for (int c = 1; c < 3; ++c) {
+        white &= channels[size_t(c)] == 255;
+        black &= channels[size_t(c)] == 0;
+    }
+    cv::Mat content = ~(white | black);
+    if (picture.channels() == 4)
+        content &= channels[3] > 0;
+    return content;
+}
+
 // A reference whose picture is stretched along its rows (rowStretch ground pixels' worth of
 // rows for each of its columns) is first brought back to square pixels.
 std::optional<ShapeAgainstReference> shapeAgainstReference(GDALDataset& ortho, const std::string& reference,
@@ -136,16 +153,14 @@ std::optional<ShapeAgainstReference> shapeAgainstReference(GDALDataset& ortho, c
 {
     cv::Mat picture = cv::imread(reference, cv::IMREAD_UNCHANGED);
     if (picture.empty() || picture.channels() < 3) return std::nullopt;
-    if (rowStretch != 1.0)
-        cv::resize(picture, picture, cv::Size(picture.cols, static_cast<int>(std::lround(picture.rows / rowStretch))),
-                   0.0, 0.0, cv::INTER_AREA);
-    cv::Mat referenceGray, referenceMask;
+    cv::Mat referenceMask = referenceContent(picture);
+    if (rowStretch != 1.0) {
+        const cv::Size square(picture.cols, static_cast<int>(std::lround(picture.rows / rowStretch)));
+        cv::resize(picture, picture, square, 0.0, 0.0, cv::INTER_AREA);
+        cv::resize(referenceMask, referenceMask, square, 0.0, 0.0, cv::INTER_NEAREST);
+    }
+    cv::Mat referenceGray;
     cv::cvtColor(picture, referenceGray, picture.channels() == 4 ? cv::COLOR_BGRA2GRAY : cv::COLOR_BGR2GRAY);
-    if (picture.channels() == 4)
-        cv::extractChannel(picture, referenceMask, 3);
-    else
-        referenceMask = referenceGray > 0;
-    referenceMask = referenceMask > 0;
     // Ours at one and a half times the reference's size.
     const int width = ortho.GetRasterXSize(), height = ortho.GetRasterYSize();
     const double factor = std::max(width, height) / (1.5 * std::max(picture.cols, picture.rows));
@@ -348,7 +363,7 @@ TEST(MainJobRealPhotos, FarmFlightLiesOnItsGpsAtScaleOne)
 struct CompactCameraFigures {
     int leastPlaced;      // photos placed
     double ratio;         // at most, the singular values' ratio against the reference
-    double covered;       // at least, the share of the reference covered
+    double covered;       // at least, the share of the ground the reference shows that ours covers
     bool gpsFoundWorse;   // the run tells the GPS is worse than it claims
     double scaleOff;      // at most, how far the photo centres' scale against the GPS lies from 1
 };
@@ -426,8 +441,9 @@ void checkCompactCameraFlight(const QStringList& options, const CompactCameraFig
     const bool outOfShape = found.size() < 10 || std::abs(scale - 1.0) > 0.1 || ratio > 1.1;
     if (outOfShape)
         EXPECT_TRUE(disagrees) << "a map out of shape passes the check";
-    // What the workflows reach against the reference: its shape within a few per cent, most of
-    // its content.
+    // What the workflows reach against the reference: its shape within a few per cent, and the
+    // ground it shows all but a rim of a few metres at the block's edge, where one photo or none
+    // sees it (98.7 % fast, 98.5 % accurate).
     EXPECT_LE(ratio, reached.ratio);
     EXPECT_GE(shape->covered, reached.covered);
     EXPECT_LE(std::abs(scale - 1.0), reached.scaleOff);
@@ -441,7 +457,7 @@ void checkCompactCameraFlight(const QStringList& options, const CompactCameraFig
 // its last bundle, keeps the GPS's scale.
 TEST(MainJobRealPhotos, CompactCameraFlightIsCheckedAgainstItsShapeFast)
 {
-    checkCompactCameraFlight({}, {73, 1.03, 0.58, true, 0.02});
+    checkCompactCameraFlight({}, {73, 1.03, 0.97, true, 0.02});
 }
 
 // The accurate calibration's block on its tie points alone shows the GPS about 11 m RMS off per
@@ -450,5 +466,5 @@ TEST(MainJobRealPhotos, CompactCameraFlightIsCheckedAgainstItsShapeFast)
 // similarity, so the map keeps the photos' shape and the GPS's scale.
 TEST(MainJobRealPhotos, CompactCameraFlightIsCheckedAgainstItsShapeAccurate)
 {
-    checkCompactCameraFlight({"--processing::workflowType", "accurate"}, {75, 1.03, 0.56, true, 0.05});
+    checkCompactCameraFlight({"--processing::workflowType", "accurate"}, {75, 1.03, 0.97, true, 0.05});
 }
