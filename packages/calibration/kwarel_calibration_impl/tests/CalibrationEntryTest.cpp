@@ -320,6 +320,9 @@ TEST(CalibrationEntrySettings, PublicSettingsThroughTheirTables) {
   bad.leverarmOptimType = 4;
   EXPECT_EQ(refusal(bad), "invalid map<K, T> key");
   bad = in;
+  bad.calibType = 4;
+  EXPECT_EQ(refusal(bad), "invalid map<K, T> key");
+  bad = in;
   bad.internalsOptimStrategy = 3;
   EXPECT_EQ(refusal(bad), "invalid map<K, T> key");
   bad = in;
