@@ -10,17 +10,11 @@
 #include "kwarel_calibration_impl/OutputConversion.h"
 #include "kwarel_calibration_impl/PhaseCallbacks.h"
 #include "kwarel_calibration_impl/TiePointStep.h"
+#include "kwarel_calibration_types/CalibrationTables.h"
 
 namespace kwarel::calibration {
 
 namespace {
-
-template <typename T>
-T lookUp(const std::map<int32_t, T>& table, int32_t key) {
-  const auto it = table.find(key);
-  if (it == table.end()) throw std::out_of_range("invalid map<K, T> key");
-  return it->second;
-}
 
 RigSecondaryProcType rigType(int32_t value) {
   switch (value) {
@@ -31,10 +25,6 @@ RigSecondaryProcType rigType(int32_t value) {
     default: throw std::runtime_error("Unknown rig optimization type");
   }
 }
-
-const std::map<int32_t, int32_t> kExternals{{0, 0}, {1, 3}, {2, 4}};
-const std::map<int32_t, int32_t> kIdentity3{{0, 0}, {1, 1}, {2, 2}, {3, 3}};
-const std::map<int32_t, int32_t> kStrategy{{0, 0}, {1, 1}, {2, 2}};
 
 // 0 and 1 as given, 2 (automatic) by the geolocation, anything else 0.
 int32_t automaticChoice(int value, bool unreliableGps) {
@@ -74,7 +64,7 @@ std::optional<DepthInputs> makeDepthInputs(const std::optional<ApiDepthInputs>& 
 void makeSensorOptimisationMaps(const std::map<uint64_t, SensorSpecificSettings>& sensorSettings,
                                 int internalsOptimType, int rigOptimizationType, const std::set<uint64_t>& sensorIds,
                                 const std::set<uint64_t>& rigSensorIds, InitialProcessingSettings& out) {
-  const auto internals = static_cast<OptimIntType>(lookUp(kIdentity3, internalsOptimType));
+  const auto internals = static_cast<OptimIntType>(translate(fourValuedIdentityTable(2), internalsOptimType));
   const RigSecondaryProcType rig = rigType(rigOptimizationType);
   for (const uint64_t id : sensorIds) {
     out.internalsOptimType[id] = internals;
@@ -82,7 +72,8 @@ void makeSensorOptimisationMaps(const std::map<uint64_t, SensorSpecificSettings>
   }
   for (const auto& [id, entry] : sensorSettings) {
     if (!sensorIds.count(id)) continue;
-    out.internalsOptimType[id] = static_cast<OptimIntType>(lookUp(kIdentity3, entry.internalsOptimType));
+    out.internalsOptimType[id] =
+        static_cast<OptimIntType>(translate(fourValuedIdentityTable(2), entry.internalsOptimType));
     if (rigSensorIds.count(id))
       out.rigOptimization[id] = entry.ignoreRig ? RigSecondaryProcType::ignore : rigType(entry.rigOptimizationType);
   }
@@ -161,10 +152,10 @@ InitialProcessingSettings makeInitialProcessingSettings(const CalibrationSetting
   out.maxRamMB = resources.maxRamMB;
   out.useGpu = resources.useGpu;
   out.optimizerType = 0;
-  out.externalsOptimType = lookUp(kExternals, in.externalsOptimType);
-  out.leverarmOptimType = lookUp(kIdentity3, in.leverarmOptimType);
-  out.calibType = lookUp(kIdentity3, in.calibType);
-  out.internalsOptimStrategy = lookUp(kStrategy, in.internalsOptimStrategy);
+  out.externalsOptimType = translate(externalParameterModeTable(), in.externalsOptimType);
+  out.leverarmOptimType = translate(fourValuedIdentityTable(0), in.leverarmOptimType);
+  out.calibType = translate(fourValuedIdentityTable(1), in.calibType);
+  out.internalsOptimStrategy = translate(threeValuedIdentityTable(), in.internalsOptimStrategy);
   if (in.trustedLocationMode.valueless_by_exception()) throw std::bad_variant_access();
   out.trustedLocationModeKind = static_cast<int32_t>(in.trustedLocationMode.index());
   if (out.trustedLocationModeKind == 1) out.trustedLocationModeValue = std::get<1>(in.trustedLocationMode);

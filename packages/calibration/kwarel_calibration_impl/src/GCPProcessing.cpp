@@ -19,6 +19,7 @@
 #include "kwarel_calibration_processing/Georeference.h"
 #include "kwarel_calibration_processing/TrackConditioning.h"
 #include "kwarel_calibration_processing/TrackOperations.h"
+#include "kwarel_calibration_types/CalibrationTables.h"
 #include "kwarel_calibration_types/SceneTransform.h"
 
 namespace kwarel::calibration {
@@ -356,7 +357,7 @@ bool GCPProcessing::transformGeoReference(Scene scene, ProcType type, std::mt199
     for (ImageMarkSet& itp : scene.itps) itp.position = transform.apply(itp.position);
   }
   scene.controls.computeNoiseDistribution(1e-10, quiet);
-  const int32_t biasKind = fromControlPoints ? (biasTypeSelector_ == 0 ? 2 : 4) : 0;
+  const int32_t biasKind = biasTypeForSetting(fromControlPoints, biasTypeSelector_);
   scene.cameras.computeGeolocationBias(biasKind, quiet);
   scene.cameras.gpsOutlierProbability = 0.0;
   scene.cameras.setGpsCauchyLossScale(options_.cauchyLossScaleForGPS);

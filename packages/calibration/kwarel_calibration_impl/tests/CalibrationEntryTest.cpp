@@ -320,6 +320,9 @@ TEST(CalibrationEntrySettings, PublicSettingsThroughTheirTables) {
   bad.leverarmOptimType = 4;
   EXPECT_EQ(refusal(bad), "invalid map<K, T> key");
   bad = in;
+  bad.calibType = 4;
+  EXPECT_EQ(refusal(bad), "invalid map<K, T> key");
+  bad = in;
   bad.internalsOptimStrategy = 3;
   EXPECT_EQ(refusal(bad), "invalid map<K, T> key");
   bad = in;
@@ -332,6 +335,45 @@ TEST(CalibrationEntrySettings, PublicSettingsThroughTheirTables) {
   bad.sensorSpecificSettings[10].rigOptimizationType = 4;
   EXPECT_EQ(messageOf([&] { makeInitialProcessingSettings(bad, resources, intermediate, {10}, {10}, false); }),
             "Unknown rig optimization type");
+}
+
+// Every value each table-read setting can take, and what the processing receives for it: the
+// external-parameter choice becomes None, PositionAndOrientation or All, the other four keep
+// their numbers (the global internals type reaching every sensor without an entry of its own).
+TEST(CalibrationEntrySettings, EveryTableReadValueAsTheProcessingReceivesIt) {
+  enum Setting { Externals, LeverArm, Calibration, Strategy, Internals };
+  struct Case { Setting setting; int given; int received; };
+  const Case cases[] = {
+      {Externals, 0, 0}, {Externals, 1, 3}, {Externals, 2, 4},
+      {LeverArm, 0, 0}, {LeverArm, 1, 1}, {LeverArm, 2, 2}, {LeverArm, 3, 3},
+      {Calibration, 0, 0}, {Calibration, 1, 1}, {Calibration, 2, 2}, {Calibration, 3, 3},
+      {Strategy, 0, 0}, {Strategy, 1, 1}, {Strategy, 2, 2},
+      {Internals, 0, 0}, {Internals, 1, 1}, {Internals, 2, 2}, {Internals, 3, 3}};
+  Resources resources;
+  resources.workspace = "/work/space";
+  for (const Case& c : cases) {
+    CalibrationSettings in;
+    int InitialProcessingSettings::*member = nullptr;
+    switch (c.setting) {
+      case Externals: in.externalsOptimType = c.given; member = &InitialProcessingSettings::externalsOptimType; break;
+      case LeverArm: in.leverarmOptimType = c.given; member = &InitialProcessingSettings::leverarmOptimType; break;
+      case Calibration: in.calibType = c.given; member = &InitialProcessingSettings::calibType; break;
+      case Strategy:
+        in.internalsOptimStrategy = c.given;
+        member = &InitialProcessingSettings::internalsOptimStrategy;
+        break;
+      case Internals: in.internalsOptimType = c.given; break;
+    }
+    const InitialProcessingSettings s = makeInitialProcessingSettings(in, resources, {}, {4, 5}, {}, false);
+    SCOPED_TRACE(testing::Message() << "setting " << c.setting << " given " << c.given);
+    if (member) {
+      EXPECT_EQ(s.*member, c.received);
+    } else {
+      const std::map<uint64_t, OptimIntType> every{{4, static_cast<OptimIntType>(c.received)},
+                                                   {5, static_cast<OptimIntType>(c.received)}};
+      EXPECT_EQ(s.internalsOptimType, every);
+    }
+  }
 }
 
 TEST(CalibrationEntrySettings, DepthProvidersHandedOnWithTheirConfidence) {

@@ -975,3 +975,23 @@ TEST(TrackFilterFractions, DistanceMediansAndTheirLimit) {
   EXPECT_TRUE(computeTrackDistanceMedians(few, scene.block.cameras, logger).empty());
   EXPECT_TRUE(Lines::has(lines.info, "Sensor 1: Too few tracks for median distance filter"));
 }
+
+// The bias fitted after the control points placed the scene: Translation for the translation
+// setting, Rigid otherwise, None when the scene was not placed on control points.
+TEST(ControlPointProcessing, BiasTypeFollowsItsSettingWhenControlPointsPlaceTheScene) {
+  struct Case { bool controls; bool translation; const char* line; };
+  const Case cases[] = {{true, true, "Compute bias transform on gps with type 2."},
+                        {true, false, "Compute bias transform on gps with type 4."},
+                        {false, false, "Compute bias transform on gps with type 0."}};
+  for (const Case& c : cases) {
+    Scene scene;
+    if (c.controls) scene.controls = groundControlPoints(scene, 0, 100, 1);
+    InitialProcessingSettings settings = settingsFor(scene);
+    settings.geolocationBiasIsTranslation = c.translation;
+    Lines lines;
+    InitialProcessingCallbacks callbacks;
+    processControlPoints(settings, 1, scene.sensors(), {}, lines.logger, callbacks, {}, scene.block.cameras,
+                         scene.tracks, scene.itps, scene.controls, scene.scales, scene.orientations, {});
+    EXPECT_TRUE(Lines::has(lines.info, c.line)) << c.line;
+  }
+}

@@ -9,12 +9,15 @@
 
 namespace kwarel::calibration {
 
-// Processing-side choice -> OptimExtType: 0 -> None, 1 -> PositionAndOrientation, 2 -> All.
+// The tables the conversion of the public calibration settings reads (makeInitialProcessingSettings).
+// Public externals choice -> OptimExtType: 0 -> None, 1 -> PositionAndOrientation, 2 -> All.
 const std::map<int, int>& externalParameterModeTable();
+// Internals optimisation strategy 0..2.
 const std::map<int, int>& threeValuedIdentityTable();
-// Index 0, 1 or 2: the three four-valued identity tables.
+// Index 0: lever-arm type, 1: calibration type, 2: internals type (global and per sensor),
+// each 0..3.
 const std::map<int, int>& fourValuedIdentityTable(int which);
-// Bias estimation setting -> bias type: 0 -> Translation, 1 -> Rigid.
+// Bias estimation setting -> bias type of the control-point georeference step: 0 -> Translation, 1 -> Rigid.
 const std::map<int, int>& biasEstimationModeTable();
 
 // Looks a value up; a key not in the table throws std::out_of_range.
