@@ -5,6 +5,7 @@ import com.kwarel.ProjectsIO as ProjectsIO
 // property "importSelection" lists the archives chosen before.
 ProjectsIO.ProjectsImport {
     appManager: AppManager
+    dornal: AppManager.product ? AppManager.product.isDornal : false
     importSelection: AppManager.overlayController && AppManager.overlayController.dialogProperties
                      ? AppManager.overlayController.dialogProperties.importSelection : null
 }
