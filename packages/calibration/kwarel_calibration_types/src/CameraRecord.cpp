@@ -9,14 +9,15 @@
 #include <vector>
 
 #include "kwarel_calibration_types/CalibCamera.h"
+#include "kwarel_calibration_types/CalibrationTables.h"
 #include "kwarel_calibration_types/FisheyeCamera.h"
 #include "kwarel_calibration_types/RollingShutter.h"
 
 namespace kwarel {
 namespace {
 
-const std::string kLinearSuffix = "RollingShutterLin";
-const std::string kImuSuffix = "RollingShutterIMU";
+const std::string kLinearSuffix = calibration::kRollingShutterLinearToken;
+const std::string kImuSuffix = calibration::kRollingShutterImuToken;
 
 uint64_t littleEndian64(const unsigned char* bytes) {
   uint64_t value = 0;
