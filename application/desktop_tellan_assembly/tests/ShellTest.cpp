@@ -3851,12 +3851,13 @@ TEST(Window, SatelliteImageryBoughtFromThePanel)
 }
 
 
-// The segmentation tool in the real window on the shared orthophoto, with the tiny models: the
-// "AI Area" button of the annotation tools starts it, the model becomes ready and says so, a click
-// outlines an object that the map shows with its tool bar, Ctrl+Z takes a further click on it back,
-// Tab finishes it, a click elsewhere outlines another and ACCEPT stores the annotation; "AI
-// Boundary" then outlines a boundary that the tool bar's cancel button gives up, and outlines and
-// stores another the same way.
+// The segmentation tool in the real window on the shared orthophoto, with the tiny models and
+// clicks and keys only: the "AI Area" button of the annotation tools starts it over the map as the
+// project opened it, the model becomes ready and says so, a click outlines an object that the map
+// shows with its tool bar, Ctrl+Z takes a further click on it back, Tab finishes it, a click
+// elsewhere outlines another and the tool bar's tick stores the annotation. The object reaches the
+// map's top, where the bar stays inside the map and takes the click. "AI Boundary" then outlines a
+// boundary that the tool bar's cancel button gives up, and outlines and stores another the same way.
 TEST(Window, SegmentationToolOutlinesAnAnnotationOnTheOrthophoto)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
