@@ -2863,5 +2863,6 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsSet("TILLORA_PROBE_SATELLITE_POLL_MS"))
         kwsatellite::services::OrdersMonitor::setPollIntervalForTesting(qEnvironmentVariableIntValue("TILLORA_PROBE_SATELLITE_POLL_MS"));
     application::services::ApplicationInitializationService::addLeadingDomainModule([] { return std::make_shared<WorkspaceModule>(); });
+    holdOperationLayersWhenAsked();
     return runTillora(argc, argv);
 }
