@@ -25,3 +25,7 @@ struct ProbeScriptRegistration {
 QQuickWindow* probeWindow();
 void appendProbeRecord(const QString& line);
 void finishProbe(int code);
+
+// With TILLORA_PROBE_HOLD_OPERATION_LAYERS set, the operation layers the run makes are held back
+// after they are made until the operation-cancel walk lets them go; called before the program starts.
+void holdOperationLayersWhenAsked();

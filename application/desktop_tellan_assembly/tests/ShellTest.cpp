@@ -2779,6 +2779,62 @@ TEST(Window, PhotoScanIsStoppedFromTheProgressBarAfterTheQuestion)
     EXPECT_EQ(walk.steps.value("qmlWarnings"), QStringList({"0"})) << walk.all;
 }
 
+// The files under a folder, by their names relative to it.
+QStringList filesUnder(const QString& folder)
+{
+    QStringList names;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        names << QDir(folder).relativeFilePath(it.next());
+    names.sort();
+    return names;
+}
+
+// The creation of an operation layer stopped from the global progress bar in the real window,
+// with clicks only, while the layer is being made: the creation's Cancel asks nothing (it has no
+// cancel question), the bar goes at once, the wizard ends and the map comes back. No half
+// operation layer stays: none in the project, none in the stored layers, no image under its id
+// and no file of it in the data folder.
+TEST(Window, OperationLayerCreationIsStoppedFromTheProgressBar)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    Sandbox sandbox;
+    storeFixtureProject(sandbox, ortho);
+    if (HasFatalFailure())
+        return;
+    const QString data = sandbox.path("Tillora/Data");
+    const QStringList filesBefore = filesUnder(data);
+    const int layersBefore = int(sandbox.storedRecords("layers.json").size());
+    ASSERT_GT(layersBefore, 0);
+    sandbox.extra.insert("TILLORA_PROBE_HOLD_OPERATION_LAYERS", "1");
+    const ExportWalk walk = walkExports(sandbox, "operation_cancel", "--test::operationCancel");
+    ASSERT_EQ(walk.walked.code, 0) << walk.all << "\n" << walk.walked.err.right(4000).toStdString();
+    EXPECT_EQ(walk.steps.value("creating"), QStringList({"TARGETED_OPERATION", "making", "cancel shown"})) << walk.all;
+    EXPECT_EQ(walk.steps.value("cancelClicked"), QStringList({"making", "no cancel", "nothing asked"})) << walk.all;
+    // state | layers added | operation layers | the made layer | its image
+    EXPECT_EQ(walk.steps.value("cancelled"), QStringList({"DEFAULT", "0", "0", "no layer", "no image"})) << walk.all;
+    EXPECT_EQ(walk.steps.value("qmlWarnings"), QStringList({"0"})) << walk.all;
+
+    const auto stored = sandbox.storedRecords("layers.json");
+    EXPECT_EQ(int(stored.size()), layersBefore);
+    for (const QJsonObject& layer : stored)
+        EXPECT_NE(layer.value("layerType").toInt(), 12) << layer.value("displayName").toString().toStdString();
+    // The data folder holds nothing of the made layer: what the run added is the project's
+    // snapshot and the orthomosaic's overviews, which opening the project writes.
+    const QString made = walk.steps.value("madeLayer").value(0);
+    ASSERT_FALSE(made.isEmpty()) << walk.all;
+    const QStringList projects = sandbox.storedRecords("projects.json").keys();
+    ASSERT_EQ(projects.size(), 1);
+    const QString projectId = QUuid::fromString(projects.first()).toString(QUuid::WithoutBraces);
+    for (const QString& file : filesUnder(data)) {
+        EXPECT_FALSE(file.contains(made)) << file.toStdString();
+        if (!filesBefore.contains(file))
+            EXPECT_TRUE(file == projectId + "_snapshot.png" || file.endsWith(".ovr")) << file.toStdString();
+    }
+}
+
 // Annotation mode belongs to the layer it was started on: with an area started on the surface
 // model, a click on the operation layer's row in the layer list asks about the area; Yes selects
 // that layer and puts the workspace back on the plain map, the unfinished area gone with the mode.
@@ -3851,12 +3907,13 @@ TEST(Window, SatelliteImageryBoughtFromThePanel)
 }
 
 
-// The segmentation tool in the real window on the shared orthophoto, with the tiny models: the
-// "AI Area" button of the annotation tools starts it, the model becomes ready and says so, a click
-// outlines an object that the map shows with its tool bar, Ctrl+Z takes a further click on it back,
-// Tab finishes it, a click elsewhere outlines another and ACCEPT stores the annotation; "AI
-// Boundary" then outlines a boundary that the tool bar's cancel button gives up, and outlines and
-// stores another the same way.
+// The segmentation tool in the real window on the shared orthophoto, with the tiny models and
+// clicks and keys only: the "AI Area" button of the annotation tools starts it over the map as the
+// project opened it, the model becomes ready and says so, a click outlines an object that the map
+// shows with its tool bar, Ctrl+Z takes a further click on it back, Tab finishes it, a click
+// elsewhere outlines another and the tool bar's tick stores the annotation. The object reaches the
+// map's top, where the bar stays inside the map and takes the click. "AI Boundary" then outlines a
+// boundary that the tool bar's cancel button gives up, and outlines and stores another the same way.
 TEST(Window, SegmentationToolOutlinesAnAnnotationOnTheOrthophoto)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))

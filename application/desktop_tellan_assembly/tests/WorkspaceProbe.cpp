@@ -1720,10 +1720,12 @@ public:
         };
     }
 
-    // The segmentation tool from the annotation tools: "AI Area" with the tiny models copied from
-    // TILLORA_PROBE_SAM_MODELS, a click on the orthophoto outlines an object, a further click on it
-    // is taken back with Ctrl+Z, Tab finishes it, a click elsewhere outlines another object, and
-    // ACCEPT stores the annotation; then "AI Boundary" outlines a boundary with one click.
+    // The segmentation tool from the annotation tools, with clicks and keys only: "AI Area" with the
+    // tiny models copied from TILLORA_PROBE_SAM_MODELS, a click on the orthophoto (on the map as the
+    // project opened it) outlines an object, a further click on it is taken back with Ctrl+Z, Tab
+    // finishes it, a click elsewhere outlines another object, and the tick of the outline's tool bar
+    // stores the annotation; then the top bar's Boundaries and "AI Boundary" outline a boundary with
+    // one click. Each step waits for what the window shows, not for a time.
     QObject* samController() const
     {
         Project* p = project();
@@ -1776,50 +1778,113 @@ public:
         QObject* controller = samController();
         return controller ? int(controller->property(property).value<QList<QGeoPolygon>>().size()) : -1;
     }
-    // Presses the visible item of that name (two tool rows share their button names).
-    bool pressVisible(const QString& name)
+    // The shown, enabled item of that name (two tool rows share their button names).
+    QQuickItem* visibleItem(const QString& name, QQuickItem* below = nullptr) const
     {
         QQuickWindow* window = mainWindow();
-        if (!window)
-            return false;
+        if (!window && !below)
+            return nullptr;
         std::function<QQuickItem*(QQuickItem*)> find = [&](QQuickItem* at) -> QQuickItem* {
-            if (at->objectName() == name && at->isVisible() && at->isEnabled())
+            if (!at->isVisible())
+                return nullptr;
+            if (at->objectName() == name && at->isEnabled())
                 return at;
             for (QQuickItem* child : at->childItems())
                 if (QQuickItem* found = find(child))
                     return found;
             return nullptr;
         };
-        QQuickItem* button = find(window->contentItem());
-        return button && QMetaObject::invokeMethod(button, "clicked");
+        return find(below ? below : window->contentItem());
+    }
+    // Clicks the middle of the shown, enabled item of that name with the mouse; false while there
+    // is none.
+    bool clickVisible(const QString& name)
+    {
+        QQuickItem* button = visibleItem(name);
+        if (!button)
+            return false;
+        clickCentre(mainWindow(), button);
+        return true;
+    }
+    // The button of that name on the tool bar of the shape the segmentation tool outlines.
+    QQuickItem* segmentationToolBarButton(const QString& name) const
+    {
+        QQuickItem* tools = item(QStringLiteral("samEditTools"));
+        auto* holder = tools ? tools->property("item").value<QQuickItem*>() : nullptr;
+        auto* bar = holder ? holder->property("sourceItem").value<QQuickItem*>() : nullptr;
+        return bar ? visibleItem(name, bar) : nullptr;
+    }
+    // Clicks that button of the tool bar where the window shows it; false while it is not shown.
+    bool clickSegmentationToolBar(const QString& name)
+    {
+        QQuickItem* button = segmentationToolBarButton(name);
+        if (!button)
+            return false;
+        const QPointF centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2));
+        clickCentre(mainWindow(), button);
+        return true;
     }
     int annotationCount() const
     {
         Project* p = project();
         auto* items = p && p->annotationBackend() ? qobject_cast<QAbstractItemModel*>(p->annotationBackend()->annotationModel())
                                                   : nullptr;
-        return items ? items->rowCount() : -1;
+        // No model before the layer's first annotation.
+        return items ? items->rowCount() : 0;
     }
-    // Unfolds the visible geometry tool of the map tools, presses the segmentation choice and waits
-    // until the model is ready and the key hints show.
+    int shapePolygons() const
+    {
+        Project* p = project();
+        auto* annotation = p && p->annotationBackend() ? p->annotationBackend()->editableAnnotation() : nullptr;
+        return annotation && annotation->editableGeometry() ? annotation->editableGeometry()->polygonsCount() : -1;
+    }
+    QString annotationStateKey() const
+    {
+        return QString::fromLatin1(QMetaEnum::fromType<application::AnnotationState>().valueToKey(
+            int(project()->annotationBackend()->annotationState())));
+    }
+    bool samIdle() const
+    {
+        QObject* service = samService();
+        return service && service->property("isReady").toBool() && !service->property("isEncodingRunning").toBool();
+    }
+    // Unfolds the visible geometry tool of the map tools with a click, clicks the segmentation
+    // choice and waits until the model is ready and its status and key hints show.
     void startSegmentationTool(const QString& choice)
     {
-        steps << [this] { return ++waited > 5; };
         steps << [this] {
-            return until([this] { return pressVisible(QStringLiteral("geometryTool")); }, 100,
+            return until([this] { return clickVisible(QStringLiteral("geometryTool")); }, 100,
                          QStringLiteral("no geometry tool to unfold"));
         };
-        steps << [this] { return ++waited > 2; };
         steps << [this, choice] {
-            return until([this, choice] { return pressVisible(choice); }, 100, QStringLiteral("no button ") + choice);
+            return until([this, choice] { return clickVisible(choice); }, 100, QStringLiteral("no button ") + choice);
         };
         steps << [this] {
+            // As a user waits: the loading's progress bar gone and the status saying "Ready".
             return until([this] {
-                QObject* service = samService();
-                return service && service->property("isReady").toBool() && item(QStringLiteral("samHints"));
+                QQuickItem* label = item(QStringLiteral("samStatusLabel"));
+                return samIdle() && item(QStringLiteral("samHints")) && !visibleItem(QStringLiteral("progressCancelButton"))
+                       && label && label->isVisible() && label->property("text").toString() == QLatin1String("Ready");
             }, 1200, QStringLiteral("the segmentation model never became ready"));
         };
-        steps << [this] { return ++waited > 5; };
+    }
+    // A click at a fraction of the layer, then a wait until the segmentation has answered it as
+    // `answered` says (read after each tick, so that a slow machine only takes longer).
+    void clickLayerUntil(double across, double down, const std::function<bool()>& answered, const QString& what)
+    {
+        steps << [this, across, down] {
+            clickOnScreen(layerPointOnScreen(across, down));
+            return true;
+        };
+        steps << [this, answered, what] {
+            return until([this, answered] { return samIdle() && answered(); }, 300,
+                         what + QStringLiteral(": %1 processing, %2 completed, %3 prompts, %4 in the shape, state %5")
+                                    .arg(polygonCount("processingPolygons"))
+                                    .arg(polygonCount("completedPolygons"))
+                                    .arg(positivePrompts())
+                                    .arg(shapePolygons())
+                                    .arg(stateKey(project()->projectState())));
+        };
     }
     void buildSegmentationScript()
     {
@@ -1829,7 +1894,6 @@ public:
             QDir().mkpath(models);
             for (const QString& name : {QStringLiteral("sam_encoder_vit_b.eonnx"), QStringLiteral("sam_decoder_vit_b.eonnx")})
                 QFile::copy(env("TILLORA_PROBE_SAM_MODELS") + QLatin1Char('/') + name, models + name);
-            project()->selectAndCenterLayer(project()->selectedLayer()->id());
             return true;
         };
         startSegmentationTool(QStringLiteral("samAreaChoice"));
@@ -1840,128 +1904,107 @@ public:
                              .arg(label && label->isVisible() ? label->property("text").toString() : QStringLiteral("hidden"))
                              .arg(samController() ? 1 : 0));
             grab(QStringLiteral("segmentation_ready"));
-            clickOnScreen(layerPointOnScreen(0.5, 0.5));
             return true;
         };
-        steps << [this] {
-            return until([this] { return polygonCount("processingPolygons") > 0; }, 300,
-                         QStringLiteral("the first click outlined nothing"));
-        };
-        steps << [this] { return ++waited > 10; };
-        steps << [this] {
-            QObject* controller = samController();
+        // The object in the middle of the layer reaches the map's top: its tool bar must still
+        // take clicks there.
+        clickLayerUntil(0.5, 0.5, [this] {
             QQuickItem* tools = item(QStringLiteral("editingTools"));
-            (void)controller;
+            return polygonCount("processingPolygons") > 0 && positivePrompts() == 1 && tools && tools->isVisible();
+        }, QStringLiteral("the first click outlined nothing"));
+        steps << [this] {
+            QQuickItem* tools = item(QStringLiteral("editingTools"));
+            firstPolygons = polygonCount("processingPolygons");
             appendRecord(QStringLiteral("samFirst|%1|%2|%3|%4")
-                             .arg(polygonCount("processingPolygons"))
+                             .arg(firstPolygons)
                              .arg(polygonCount("completedPolygons"))
                              .arg(positivePrompts())
                              .arg(tools && tools->isVisible() ? 1 : 0));
             grab(QStringLiteral("segmentation_first_object"));
-            // A second click on the same object, taken back with Ctrl+Z.
-            clickOnScreen(layerPointOnScreen(0.55, 0.5));
             return true;
         };
-        steps << [this] {
-            return until([this] { return positivePrompts() == 2; }, 300, QStringLiteral("the second click was no prompt"));
-        };
+        // A second click on the same object, taken back with Ctrl+Z.
+        clickLayerUntil(0.55, 0.5, [this] { return positivePrompts() == 2; }, QStringLiteral("the second click was no prompt"));
         steps << [this] {
             typeKey(Qt::Key_Z, Qt::ControlModifier);
             return true;
         };
-        steps << [this] { return ++waited > 3; };
+        steps << [this] {
+            return until([this] { return samIdle() && positivePrompts() == 1 && shapePolygons() == firstPolygons; }, 300,
+                         QStringLiteral("Ctrl+Z did not take the second click back: %1 prompts, %2 polygons")
+                             .arg(positivePrompts())
+                             .arg(shapePolygons()));
+        };
         steps << [this] {
             appendRecord(QStringLiteral("samUndo|%1|%2|%3")
                              .arg(positivePrompts())
                              .arg(polygonCount("processingPolygons"))
-                             .arg(project()->annotationBackend()->editableAnnotation()->editableGeometry()->polygonsCount()));
+                             .arg(shapePolygons()));
             typeKey(Qt::Key_Tab);
             return true;
         };
-        steps << [this] { return ++waited > 3; };
+        steps << [this] {
+            return until([this] { return polygonCount("processingPolygons") == 0 && polygonCount("completedPolygons") > 0; }, 300,
+                         QStringLiteral("Tab did not finish the object"));
+        };
         steps << [this] {
             appendRecord(QStringLiteral("samTab|%1|%2").arg(polygonCount("processingPolygons")).arg(polygonCount("completedPolygons")));
-            clickOnScreen(layerPointOnScreen(0.25, 0.25));
             return true;
         };
-        steps << [this] {
-            return until([this] { return polygonCount("processingPolygons") > 0; }, 300,
-                         QStringLiteral("the click on a second object outlined nothing"));
-        };
-        steps << [this] { return ++waited > 10; };
+        clickLayerUntil(0.25, 0.25, [this] {
+            return polygonCount("processingPolygons") > 0
+                   && shapePolygons() >= 1 && shapePolygons() <= polygonCount("processingPolygons") + polygonCount("completedPolygons");
+        }, QStringLiteral("the click on a second object outlined nothing"));
         steps << [this] {
             appendRecord(QStringLiteral("samSecond|%1|%2|%3")
                              .arg(polygonCount("processingPolygons"))
                              .arg(polygonCount("completedPolygons"))
-                             .arg(project()->annotationBackend()->editableAnnotation()->editableGeometry()->polygonsCount()));
+                             .arg(shapePolygons()));
             grab(QStringLiteral("segmentation_second_object"));
             before = annotationCount();
-            QQuickItem* tools = item(QStringLiteral("samEditTools"));
-            QObject* controller = tools ? tools->property("controller").value<QObject*>() : nullptr;
-            if (!controller) {
-                appendRecord(QStringLiteral("failed|no editing controller to accept with"));
-                finish(4);
-                return false;
-            }
-            const bool sent = QMetaObject::invokeMethod(controller, "buttonClicked",
-                                                        Q_ARG(editingToolEnums::ButtonId, editingToolEnums::ButtonId::ACCEPT));
-            appendRecord(QStringLiteral("samAcceptSent|%1").arg(sent ? 1 : 0));
             return true;
         };
+        // ACCEPT: the tool bar's tick, clicked where the window shows it.
         steps << [this] {
-            return until([this] { return annotationCount() > before && !samController(); }, 300,
-                         QStringLiteral("the outlined annotation was not stored: %1 annotations (%2 before), state %3, controller %4")
-                             .arg(annotationCount())
-                             .arg(before)
-                             .arg(int(project()->annotationBackend()->annotationState()))
-                             .arg(samController() ? 1 : 0)
-                             + QStringLiteral(", items controller %1").arg(project()->annotationBackend()->layerItemsController() ? 1 : 0));
+            return until([this] { return clickSegmentationToolBar(QStringLiteral("acceptButton")); }, 100,
+                         QStringLiteral("no accept button on the outline's tool bar"));
         };
-        steps << [this] { return ++waited > 10; };
+        steps << [this] {
+            return until([this] {
+                return annotationCount() > before && !samController() && annotationStateKey() == QLatin1String("ADD");
+            }, 300, QStringLiteral("the click on the tick did not store the outline: %1 annotations (%2 before), state %3, controller %4")
+                        .arg(annotationCount())
+                        .arg(before)
+                        .arg(annotationStateKey())
+                        .arg(samController() ? 1 : 0));
+        };
         steps << [this] {
             appendRecord(QStringLiteral("samAccepted|%1|%2|%3")
                              .arg(annotationCount() - before)
                              .arg(stateKey(project()->projectState()))
-                             .arg(QString::fromLatin1(QMetaEnum::fromType<application::AnnotationState>().valueToKey(
-                                 int(project()->annotationBackend()->annotationState())))));
+                             .arg(annotationStateKey()));
             grab(QStringLiteral("segmentation_accepted"));
-            // On to the boundaries: "AI Boundary" of the boundary tools.
             before = boundaryCount();
-            project()->setProjectState(ProjectState::BOUNDARY);
             return true;
+        };
+        // On to the boundaries: the top bar's Boundaries, then "AI Boundary" of the boundary tools.
+        steps << [this] {
+            return until([this] { return clickVisible(QStringLiteral("boundaryButton")); }, 100,
+                         QStringLiteral("no Boundaries button"));
+        };
+        steps << [this] {
+            return until([this] { return project()->projectState() == ProjectState::BOUNDARY; }, 300,
+                         QStringLiteral("Boundaries did not open the boundaries"));
         };
         startSegmentationTool(QStringLiteral("samBoundaryChoice"));
-        // A first outline is given up with the tool bar's cancel button and the question's Yes:
-        // nothing is stored, the outline leaves the map and the next click starts afresh.
-        // Two wheel notches out first, so that the outline's tool bar stands clear of the map's top.
+        // A first outline near the map's top is given up with the tool bar's cancel button and the
+        // question's Yes: nothing is stored, the outline leaves the map and the next click starts
+        // afresh.
+        clickLayerUntil(0.5, 0.75, [this] { return polygonCount("processingPolygons") > 0; },
+                        QStringLiteral("the click before the cancel outlined nothing"));
         steps << [this] {
-            QQuickWindow* window = mainWindow();
-            const QPointF at = layerPointOnScreen(0.5, 0.5);
-            for (int notch = 0; notch < 2; ++notch) {
-                QWheelEvent wheel(at, window->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                                  Qt::NoScrollPhase, false);
-                QCoreApplication::sendEvent(window, &wheel);
-            }
-            return true;
-        };
-        steps << [this] { return ++waited > 15; };
-        steps << [this] {
-            clickOnScreen(layerPointOnScreen(0.5, 0.75));
-            return true;
-        };
-        steps << [this] {
-            return until([this] { return polygonCount("processingPolygons") > 0; }, 300,
-                         QStringLiteral("the click before the cancel outlined nothing"));
-        };
-        steps << [this] { return ++waited > 10; };
-        steps << [this] {
-            return until([this] {
-                QQuickItem* cancel = item(QStringLiteral("cancelButton"));
-                if (!cancel || !cancel->isVisible())
-                    return false;
-                clickCentre(mainWindow(), cancel);
-                return true;
-            }, 100, QStringLiteral("no cancel button on the outline's tool bar"));
+            return until([this] { return clickSegmentationToolBar(QStringLiteral("cancelButton")); }, 100,
+                         QStringLiteral("no cancel button on the outline's tool bar"));
         };
         // The question whether to give the outline up, answered Yes.
         steps << [this] {
@@ -1969,39 +2012,36 @@ public:
                          QStringLiteral("no question before the outline was given up"));
         };
         steps << [this] {
-            return until([this] { return !samController(); }, 300,
+            return until([this] { return !samController() && !item(QStringLiteral("buttonRow")); }, 300,
                          QStringLiteral("the cancel button did not end the outline"));
         };
-        steps << [this] { return ++waited > 5; };
         steps << [this] {
             appendRecord(QStringLiteral("samBoundaryCancelled|%1|%2|%3")
                              .arg(boundaryCount() - before)
                              .arg(stateKey(project()->projectState()))
                              .arg(samController() ? 1 : 0));
-            clickOnScreen(layerPointOnScreen(0.5, 0.5));
             return true;
         };
-        steps << [this] {
-            return until([this] { return polygonCount("processingPolygons") > 0; }, 300,
-                         QStringLiteral("the click outlined no boundary"));
-        };
-        steps << [this] { return ++waited > 10; };
+        clickLayerUntil(0.5, 0.5, [this] {
+            QQuickItem* markers = item(QStringLiteral("samMarkers"));
+            return polygonCount("processingPolygons") > 0 && markers && markers->isVisible()
+                   && segmentationToolBarButton(QStringLiteral("acceptButton"));
+        }, QStringLiteral("the click outlined no boundary"));
         steps << [this] {
             QQuickItem* markers = item(QStringLiteral("samMarkers"));
             appendRecord(QStringLiteral("samBoundary|%1|%2")
                              .arg(polygonCount("processingPolygons"))
                              .arg(markers && markers->isVisible() ? 1 : 0));
             grab(QStringLiteral("segmentation_boundary"));
-            QQuickItem* tools = item(QStringLiteral("samEditTools"));
-            QObject* controller = tools ? tools->property("controller").value<QObject*>() : nullptr;
-            if (controller)
-                QMetaObject::invokeMethod(controller, "buttonClicked",
-                                          Q_ARG(editingToolEnums::ButtonId, editingToolEnums::ButtonId::ACCEPT));
             return true;
         };
         steps << [this] {
+            return until([this] { return clickSegmentationToolBar(QStringLiteral("acceptButton")); }, 100,
+                         QStringLiteral("no accept button on the boundary's tool bar"));
+        };
+        steps << [this] {
             return until([this] { return boundaryCount() > before && !samController(); }, 300,
-                         QStringLiteral("the outlined boundary was not stored: %1 boundaries (%2 before)")
+                         QStringLiteral("the click on the tick did not store the boundary: %1 boundaries (%2 before)")
                              .arg(boundaryCount())
                              .arg(before));
         };
@@ -2014,6 +2054,7 @@ public:
             return false;
         };
     }
+    int firstPolygons = 0;
     int boundaryCount() const
     {
         Project* p = project();
@@ -2822,5 +2863,6 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsSet("TILLORA_PROBE_SATELLITE_POLL_MS"))
         kwsatellite::services::OrdersMonitor::setPollIntervalForTesting(qEnvironmentVariableIntValue("TILLORA_PROBE_SATELLITE_POLL_MS"));
     application::services::ApplicationInitializationService::addLeadingDomainModule([] { return std::make_shared<WorkspaceModule>(); });
+    holdOperationLayersWhenAsked();
     return runTillora(argc, argv);
 }

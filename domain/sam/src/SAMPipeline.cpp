@@ -25,10 +25,18 @@ SAMPipeline::SAMPipeline(const std::string& modelPath) {
   const auto project = ProjectService::instance()->currentProject();
   generator = std::make_shared<MixpanelEventGenerator>(this);
   if (project) {
-    connect(project->mapService(), &MapService::mapCenterChanged, this,
-            [this](application::MapPosition, const QGeoShape& visibleRegion, const QGeoCoordinate&, double) {
-              encoder->setVisibleArea(visibleRegion.boundingGeoRectangle());
-            });
+    // The results are clipped to what the map shows: the view as it stands when the pipeline is
+    // made (the map may not move before the first click), then every move, zoom and resize.
+    MapService* map = project->mapService();
+    const auto follow = [this](application::MapPosition, const QGeoShape& visibleRegion, const QGeoCoordinate&,
+                               double) { encoder->setVisibleArea(visibleRegion.boundingGeoRectangle()); };
+    for (auto change : {&MapService::mapCenterChanged, &MapService::mapZoomLevelChanged, &MapService::mapWidthChanged,
+                        &MapService::mapHeightChanged})
+      connect(map, change, this, follow);
+    map->withViewport(application::MapPosition::LEFT, this,
+                      [this](const QGeoShape& visibleRegion, QSize, const QGeoCoordinate&, double) {
+                        if (visibleRegion.isValid()) encoder->setVisibleArea(visibleRegion.boundingGeoRectangle());
+                      });
   }
   connect(encoder, &MapImageEncoderImplObject::isEncodingRunningChanged, this, &SAMPipeline::isReadyChanged);
   connect(encoder, &MapImageEncoderImplObject::isEncodingRunningChanged, this, &SAMPipeline::isEncodingRunningChanged);

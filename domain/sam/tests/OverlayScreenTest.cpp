@@ -124,11 +124,16 @@ TEST_F(OverlayScreenTest, StatusSliderAndHintsFollowTheServiceAndHandler) {
   QMetaObject::invokeMethod(tabHint, "buttonClicked");
   EXPECT_EQ(subsets->subsetCount(), 1);
   EXPECT_FALSE(tabHint->property("isHighlighted").toBool());
-  // A narrow window moves the descriptions into tooltips.
-  window->setWidth(700);
-  QTest::qWait(100);
-  EXPECT_FALSE(tabHint->property("showDescription").toBool());
+  // A window too narrow for the panel between two sidebars (1024 and 1366 wide among them) moves
+  // the descriptions into tooltips.
+  for (int width : {700, 1024, 1366}) {
+    window->setWidth(width);
+    QTest::qWait(100);
+    EXPECT_FALSE(tabHint->property("showDescription").toBool()) << width;
+  }
   window->setWidth(1400);
+  QTest::qWait(100);
+  EXPECT_TRUE(tabHint->property("showDescription").toBool());
 
   // Holding Space hides the segment markers.
   QObject* markers = findNamed(root.get(), "markers");

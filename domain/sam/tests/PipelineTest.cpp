@@ -5,6 +5,7 @@
 
 #include "imageio/RegionReader.h"
 #include "kwimage/GeoTiffImage.h"
+#include "kwmap/MapService.h"
 #include "kwsam/MapImageEncoder.h"
 #include "kwsam/SAMPipeline.h"
 
@@ -162,6 +163,38 @@ TEST_F(PipelineTest, VisibleAreaFollowsEitherMapAndClipsResults) {
   samtest::LogCapture log;
   EXPECT_TRUE(pipeline->segment({{layer->bounds().center(), 1}}).isEmpty());
   EXPECT_TRUE(log.contains("no valid bounding box for selected layer image, using current layer bbox"));
+}
+
+// The map the segmentation tool starts over need not move before the first click: the pipeline
+// takes the view the map shows when it is made, then follows zooms and resizes as well as moves.
+TEST_F(PipelineTest, VisibleAreaStartsFromTheShownViewAndFollowsZoomAndSize) {
+  MapService* map = project->mapService();
+  const QGeoRectangle shown(QGeoCoordinate(10, 20), QGeoCoordinate(9, 21));
+  int asked = 0;
+  QObject answering;
+  QObject::connect(map, &MapService::requestViewport, &answering, [&](application::MapPosition position) {
+    ++asked;
+    emit map->sendViewport(position, shown, QSize(800, 600), shown.center(), 17);
+  });
+  auto pipeline = std::make_shared<SAMPipeline>(data.toStdString());
+  EXPECT_EQ(asked, 1);
+  const auto corners = [&] {
+    std::vector<std::pair<double, double>> out;
+    for (const auto& point : pipeline->encoderObject()->visibleAreaPolygon().outer()) out.emplace_back(point.x(), point.y());
+    return out;
+  };
+  using Ring = std::vector<std::pair<double, double>>;
+  EXPECT_EQ(corners(), (Ring{{10, 20}, {9, 20}, {9, 21}, {10, 21}, {10, 20}}));
+
+  const QGeoRectangle zoomedIn(QGeoCoordinate(9.75, 20.25), QGeoCoordinate(9.25, 20.75));
+  emit map->mapZoomLevelChanged(application::MapPosition::LEFT, zoomedIn, zoomedIn.center(), 18);
+  EXPECT_EQ(corners(), (Ring{{9.75, 20.25}, {9.25, 20.25}, {9.25, 20.75}, {9.75, 20.75}, {9.75, 20.25}}));
+  const QGeoRectangle taller(QGeoCoordinate(10, 20.25), QGeoCoordinate(9, 20.75));
+  emit map->mapHeightChanged(application::MapPosition::LEFT, taller, taller.center(), 18);
+  EXPECT_EQ(corners(), (Ring{{10, 20.25}, {9, 20.25}, {9, 20.75}, {10, 20.75}, {10, 20.25}}));
+  const QGeoRectangle wider(QGeoCoordinate(10, 20), QGeoCoordinate(9, 21.5));
+  emit map->mapWidthChanged(application::MapPosition::LEFT, wider, wider.center(), 18);
+  EXPECT_EQ(corners().at(2), std::make_pair(9.0, 21.5));
 }
 
 TEST_F(PipelineTest, DestroyedWhileItsInitialisationRunsEndsAtOnce) {

@@ -231,6 +231,47 @@ TEST(EditingToolsOnMap, BarSitsAboveTheAnchorAndHidesWithTheSettings)
     EXPECT_FALSE(tools->property("active").toBool());
 }
 
+// A shape at the map's edge (an outline that reaches the top, a corner by the side): the bar is
+// not cut off by the map's edge but slides inside it, where a click on its button reaches it.
+TEST(EditingToolsOnMap, BarAtTheMapsEdgeStaysInsideAndTakesClicks)
+{
+    MapToolsWindow w;
+    ASSERT_TRUE(w.window) << w.errors.toStdString();
+    auto* settings = w.controller->editingToolsSettings();
+    QObject* tools = w.loader("tools");
+    const QRectF shown(QPointF(0, 0), w.map->size());
+    const auto barBox = [&] {
+        auto* bar = tools->property("item").value<QQuickItem*>();
+        QQuickItem* source = bar ? findItem(bar, "editingTools") : nullptr;
+        return source ? source->mapRectToItem(w.map, source->childrenRect()) : QRectF();
+    };
+    struct Case {
+        const char* where;
+        QPointF at; // the anchor, in map pixels
+    };
+    for (const Case& c : {Case{"top", {300, 2}}, Case{"above the top", {300, -40}}, Case{"top left", {3, 3}},
+                          Case{"right", {598, 200}}, Case{"middle", {300, 200}}}) {
+        settings->setAnchorCoordinate(w.map->toCoordinate(c.at, false));
+        QTest::qWait(50);
+        const QRectF box = barBox();
+        ASSERT_FALSE(box.isEmpty()) << c.where;
+        EXPECT_GE(box.top(), 0.0) << c.where;
+        EXPECT_GE(box.left(), 0.0) << c.where;
+        EXPECT_LE(box.right(), shown.right() + 0.5) << c.where;
+        if (QByteArray(c.where) == "middle") // away from the edges the bar keeps its place
+            EXPECT_NEAR(box.bottom(), c.at.y() - 7, 1.0);
+    }
+    settings->setAnchorCoordinate(w.map->toCoordinate(QPointF(300, 2), false));
+    QTest::qWait(50);
+    auto* bar = tools->property("item").value<QQuickItem*>();
+    QQuickItem* cancel = findItem(bar, "cancelButton");
+    ASSERT_TRUE(cancel);
+    QSignalSpy cancelled(w.controller, SIGNAL(editGeometryCanceled()));
+    QTest::mouseClick(w.window.get(), Qt::LeftButton, {},
+                      cancel->mapToScene(QPointF(cancel->width() / 2, cancel->height() / 2)).toPoint());
+    EXPECT_EQ(cancelled.count(), 1);
+}
+
 TEST(EditingToolsOnMap, ArrowDragMovesTheWholeGeometryAndOtherPressesPassOn)
 {
     MapToolsWindow w;

@@ -358,7 +358,9 @@ bool CreateOperationBackend::createOperationLayer(AbstractLayer* baseLayer, cons
         if (const auto image = images ? images->geoTiffImage(layer->id()) : nullptr)
             operation->setGeoImageInfo(image->geoImageTransform());
     if (task.isCanceled()) {
-        delete layer;
+        // Thrown away on the GUI thread with what it registered, like one cancelled later.
+        layer->moveToThread(QCoreApplication::instance()->thread());
+        m_createdLayerRaw = layer;
         return false;
     }
     if (layer->layerItemsController())
@@ -373,18 +375,14 @@ bool CreateOperationBackend::createOperationLayer(AbstractLayer* baseLayer, cons
 void CreateOperationBackend::onCreationFinished()
 {
     const auto result = m_workflow ? m_workflow->report().result() : application::Result::FAILED;
-    if (result == application::Result::CANCELLED) {
-        exitMode();
-        return;
-    }
     AbstractLayer* layer = std::exchange(m_createdLayerRaw, nullptr);
-    if (result != application::Result::SUCCESS || !layer) {
-        delete layer;
-        return;
-    }
     const auto project = currentProject();
-    if (!project) {
-        delete layer;
+    // A cancel that came while the layer was made, or even after its items were saved, leaves
+    // no half layer behind: neither in the image manager nor as an items file in the data folder.
+    if (result != application::Result::SUCCESS || !layer || !project) {
+        discardOperationLayer(layer, project ? project->imageManager() : nullptr);
+        if (result == application::Result::CANCELLED)
+            exitMode();
         return;
     }
     m_createdLayer = layer;

@@ -2,6 +2,8 @@
 
 #include "common/storage/Layer.h"
 #include "core/ApplicationPaths.h"
+#include "core/FileService.h"
+#include "kwimage/ImageManager.h"
 #include "kwimage/ColorMapData.h"
 #include "kwproject/models/GeometryItem.h"
 #include "kwproject/models/ImageLayer.h"
@@ -86,6 +88,18 @@ AbstractLayer* createOperationLayerOver(const ImageLayer& base, const QString& n
     if (!created.layer)
         CORV_LOG(corv::log::Error) << kLog << "the layer service returned no layer for the new operation";
     return created.layer;
+}
+
+void discardOperationLayer(AbstractLayer* layer, const std::shared_ptr<ImageManager>& images)
+{
+    if (!layer)
+        return;
+    if (images)
+        images->removeGeoTiffImage(layer->id());
+    if (LayerItemsController* controller = layer->layerItemsController(); controller && LayerService::ownsItems(layer))
+        if (const QString items = controller->itemsFileName(); !items.isEmpty())
+            fileService::deleteProjectDataFile(items);
+    delete layer;
 }
 
 QList<LayerItem*> addOperationItems(AbstractLayer& layer, const QList<OperationItemCopy>& items)

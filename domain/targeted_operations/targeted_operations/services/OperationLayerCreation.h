@@ -43,6 +43,11 @@ AbstractLayer* createOperationLayerOver(const ImageLayer& base, const QString& n
                                         const std::function<bool()>& canceled,
                                         const std::function<void(data::storage::Layer&)>& adjust = {});
 
+// Throws away a layer made by createOperationLayerOver that never joined the project (its creation
+// was cancelled or failed): the image registered under its id and the items file it saved go with
+// it; the image file is the base layer's and stays. Null does nothing.
+void discardOperationLayer(AbstractLayer* layer, const std::shared_ptr<ImageManager>& images);
+
 // Adds the copies as items of the layer, in order, and saves its items (also when there are none);
 // the items made.
 QList<LayerItem*> addOperationItems(AbstractLayer& layer, const QList<OperationItemCopy>& items);

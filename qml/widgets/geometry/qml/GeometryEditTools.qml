@@ -7,7 +7,10 @@ import com.kwarel.GeometryWidgets 1.0
 // Places the tool bar of a geometry edit on the map: its bottom centre sits verticalShift pixels
 // above the settings' anchor coordinate. A finished shape opened for reshaping has usually just
 // been fitted to the map, which puts the bar above the map's top edge, out of reach: the map then
-// moves until the shape and the bar above it are in view.
+// moves until the shape and the bar above it are in view. A shape still being drawn is not moved
+// under the pointer: while its anchor lies near the map's top or under a sidebar, the bar slides
+// back inside the part of the map that is shown, where the map does not cut it off and its clicks
+// reach it.
 Loader {
     id: root
 
@@ -56,9 +59,26 @@ Loader {
         Component.onCompleted: root.map.addMapItem(holder)
         Component.onDestruction: root.map.removeMapItem(holder)
 
+        // The bar with its side tools, in the map's coordinates (the item stands at the anchor
+        // coordinate, the bar at minus the anchor point from it), and how far it must move to lie
+        // inside the shown part of the map (clear of the sidebars the map service names).
+        readonly property real barLeft: x - anchorPoint.x + tools.childrenRect.x
+        readonly property real barTop: y - anchorPoint.y
+        readonly property real barRight: barLeft + tools.childrenRect.width
+        readonly property real shownLeft: root.mapService ? root.mapService.visibleMapLeftMargin : 0
+        readonly property real shownRight: root.map.width - (root.mapService ? root.mapService.visibleMapRightMargin : 0)
+        readonly property real insideShift: 4
+        readonly property real shiftX: barLeft < shownLeft ? shownLeft - barLeft
+                                                           : Math.min(0, shownRight - barRight)
+        readonly property real shiftY: Math.max(0, insideShift - barTop)
+
         sourceItem: EditableGeometryEditingTools {
             id: tools
             objectName: "editingTools"
+            transform: Translate {
+                x: holder.shiftX
+                y: holder.shiftY
+            }
             controller: root.controller
             isGeometryValid: root.isGeometryValid
             onHoveredChanged: (hovered) => root.hoveredChanged(hovered)

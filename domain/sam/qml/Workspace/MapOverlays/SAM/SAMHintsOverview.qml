@@ -9,7 +9,8 @@ Item {
     id: root
 
     property var currentProject: null
-    property real sidebarWidth: 0
+    // The width of each of the workspace's sidebars, between which the map shows the panel.
+    property real sidebarWidth: Theme.sidebarWidth
     readonly property var customProperties: currentProject ? currentProject.customProperties : null
     readonly property var samService: customProperties ? (customProperties["samService"] || null) : null
     readonly property var controller: customProperties ? (customProperties["editableSAMController"] || null) : null
