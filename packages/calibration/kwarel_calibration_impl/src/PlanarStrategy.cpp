@@ -290,10 +290,12 @@ std::array<int64_t, 4> CalibrateProcessingHomography::footprintRect(int32_t widt
   std::vector<Extent> pieces(static_cast<std::size_t>((border + kPiece - 1) / kPiece));
   parallelTasks(pieces.size(), [&](std::size_t p) {
     const int64_t end = std::min(border, static_cast<int64_t>(p + 1) * kPiece);
+    Extent local;
     for (int64_t k = static_cast<int64_t>(p) * kPiece; k < end; ++k) {
       const auto [column, row] = pixelAt(k);
-      visit(column, row, pieces[p]);
+      visit(column, row, local);
     }
+    pieces[p] = local;
   });
   for (const Extent& e : pieces) {
     extent.minX = std::min(extent.minX, e.minX);
