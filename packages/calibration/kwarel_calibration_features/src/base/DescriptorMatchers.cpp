@@ -10,6 +10,7 @@
 #include <limits>
 #include <optional>
 #include <stdexcept>
+#include <type_traits>
 #include <unordered_map>
 
 namespace kwarel::calibration {
@@ -102,6 +103,66 @@ std::optional<DescriptorMatch> bestMatch(std::uint32_t query, std::int64_t candi
     return bestMatchAmong<D>(query, candidates, maxDistance, fraction, distance, [](std::int64_t t) { return t; });
 }
 
+// The rule of bestMatchAmong over a whole row of integer distances, in the same order: the
+// second-best only falls as the scan goes, so a group of rows none of which is below it at the
+// group's start holds nothing the rule would take, and is passed over in one vector comparison.
+std::optional<DescriptorMatch> bestMatchInRow(std::uint32_t query, const std::uint32_t* row, std::int64_t count,
+                                              std::uint32_t maxDistance, float fraction)
+{
+    constexpr std::int64_t kGroup = 16;
+    std::uint32_t best = std::numeric_limits<std::uint32_t>::max();
+    std::uint32_t second = best;
+    std::int64_t bestIndex = -1;
+    std::int64_t j = 0;
+    bool stopped = false;
+    while (j < count && !stopped) {
+        const std::int64_t end = std::min(count, j + kGroup);
+        if (end - j == kGroup) {
+            bool any = false;
+            for (std::int64_t k = 0; k < kGroup; ++k)
+                any |= row[j + k] < second;
+            if (!any) {
+                j = end;
+                continue;
+            }
+        }
+        for (; j < end; ++j) {
+            const std::uint32_t d = row[j];
+            if (!(d < second))
+                continue;
+            if (d < best) {
+                second = best;
+                best = d;
+                bestIndex = j;
+            } else {
+                second = d;
+                if (d == 0) {
+                    stopped = true;
+                    break;
+                }
+            }
+        }
+    }
+    if (bestIndex < 0 || !(best <= maxDistance) || second == 0)
+        return std::nullopt;
+    const float ratio = static_cast<float>(best) / static_cast<float>(second);
+    if (!(ratio < fraction))
+        return std::nullopt;
+    return DescriptorMatch{query, static_cast<std::uint32_t>(bestIndex), 1.0f - ratio};
+}
+
+template <class D>
+std::optional<DescriptorMatch> bestMatchOfRow(std::uint32_t query, const std::vector<D>& row, D maxDistance,
+                                              float fraction)
+{
+    if constexpr (std::is_same_v<D, std::uint32_t>) {
+        return bestMatchInRow(query, row.data(), static_cast<std::int64_t>(row.size()), maxDistance, fraction);
+    } else {
+        return bestMatch<D>(query, static_cast<std::int64_t>(row.size()), maxDistance, fraction,
+                            [&](std::int64_t j) { return row[static_cast<std::size_t>(j)]; });
+    }
+}
+
 // body(begin, end) over consecutive ranges of [0, count) of `block` rows, in parallel when the work
 // (count x other rows) is large enough.
 template <class Body>
@@ -165,8 +226,7 @@ void forwardAndCross(std::int64_t rowsA, std::int64_t rowsB, std::int64_t block,
         for (std::int64_t i = begin; i < end; ++i) {
             distances(i, false, row.data());
             forward[static_cast<std::size_t>(i)] =
-                bestMatch<D>(static_cast<std::uint32_t>(i), rowsB, maxDistance, fraction,
-                             [&](std::int64_t j) { return row[static_cast<std::size_t>(j)]; });
+                bestMatchOfRow<D>(static_cast<std::uint32_t>(i), row, maxDistance, fraction);
         }
     });
     if (cross) {
@@ -179,9 +239,7 @@ void forwardAndCross(std::int64_t rowsA, std::int64_t rowsB, std::int64_t block,
                       for (std::int64_t t = begin; t < end; ++t) {
                           const std::uint32_t j = targets[static_cast<std::size_t>(t)];
                           distances(j, true, row.data());
-                          reverse[j] = bestMatch<D>(j, rowsA, maxDistance, fraction, [&](std::int64_t i) {
-                              return row[static_cast<std::size_t>(i)];
-                          });
+                          reverse[j] = bestMatchOfRow<D>(j, row, maxDistance, fraction);
                       }
                   });
         keepMutual(forward, reverse);
