@@ -175,6 +175,21 @@ void BM_CeresCovariance(benchmark::State& state) {
 // One evaluation of every image residual and its Jacobian, as the solver asks for it at each
 // accepted step: block by block on one thread, or filled ahead by the evaluation cache on the
 // given number of threads and then handed out block by block.
+// The scene's cameras as bundle entries, each with a pose block, and room for the points.
+struct ImageBlocks {
+  explicit ImageBlocks(const fixtures::Scene& s) : poses(s.cameras.size(), std::vector<double>(6)) {
+    points.reserve(s.tracks.size());
+    std::size_t k = 0;
+    for (const auto& [id, camera] : s.cameras) {
+      BundleCameraEntry& entry = entries.emplace(id, BundleCameraEntry(camera)).first->second;
+      camera.externals().getParameters(poses[k].data(), OptimExtType::PositionAndOrientation);
+      entry.externalsBlock = poses[k++].data();
+    }
+  }
+  CameraEntryMap entries;
+  std::vector<std::vector<double>> poses, points;
+};
+
 void BM_ImageResidualEvaluation(benchmark::State& state) {
   const fixtures::Scene& s = scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   const int threads = static_cast<int>(state.range(2));
@@ -184,15 +199,9 @@ void BM_ImageResidualEvaluation(benchmark::State& state) {
   ceres::Problem::Options options;
   options.evaluation_callback = cached ? &cache : nullptr;
   ceres::Problem problem(options);
-  CameraEntryMap entries;
-  std::vector<std::vector<double>> poses(s.cameras.size(), std::vector<double>(6)), points;
-  points.reserve(s.tracks.size());
-  std::size_t k = 0;
-  for (const auto& [id, camera] : s.cameras) {
-    BundleCameraEntry& entry = entries.emplace(id, BundleCameraEntry(camera)).first->second;
-    camera.externals().getParameters(poses[k].data(), OptimExtType::PositionAndOrientation);
-    entry.externalsBlock = poses[k++].data();
-  }
+  ImageBlocks image(s);
+  CameraEntryMap& entries = image.entries;
+  std::vector<std::vector<double>>& points = image.points;
   for (const auto& [trackId, track] : s.tracks) {
     points.emplace_back(track.point.data(), track.point.data() + 3);
     for (const auto& [cameraId, o] : track.observations) {
@@ -219,15 +228,9 @@ void BM_CachedBlockLookups(benchmark::State& state) {
   const fixtures::Scene& s = scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   const bool withJacobians = state.range(2) != 0;
   ProjectionEvaluationCache cache;
-  CameraEntryMap entries;
-  std::vector<std::vector<double>> poses(s.cameras.size(), std::vector<double>(6)), points;
-  points.reserve(s.tracks.size());
-  std::size_t k = 0;
-  for (const auto& [id, camera] : s.cameras) {
-    BundleCameraEntry& entry = entries.emplace(id, BundleCameraEntry(camera)).first->second;
-    camera.externals().getParameters(poses[k].data(), OptimExtType::PositionAndOrientation);
-    entry.externalsBlock = poses[k++].data();
-  }
+  ImageBlocks image(s);
+  CameraEntryMap& entries = image.entries;
+  std::vector<std::vector<double>>& points = image.points;
   std::vector<std::unique_ptr<CostFunctionMotionStructure>> costs;
   std::vector<std::array<const double*, 2>> blocks;
   for (const auto& [trackId, track] : s.tracks) {

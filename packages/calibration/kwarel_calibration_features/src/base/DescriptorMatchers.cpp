@@ -64,35 +64,52 @@ __attribute__((target("popcnt"))) void hammingRowHw(const std::uint64_t* a, cons
 }
 
 
+// The two nearest rows seen so far of one query, offered in scan order, and the selection rule
+// on them: the nearest within the bound, its ratio to the second below the fraction.
+template <class D>
+struct NearestTwo {
+    D best = std::numeric_limits<D>::max();
+    D second = std::numeric_limits<D>::max();
+    std::int64_t bestIndex = -1;
+
+    // Takes row j at distance d; false when the scan may end (a second nearest at distance 0).
+    bool offer(D d, std::int64_t j)
+    {
+        if (!(d < second))
+            return true;
+        if (d < best) {
+            second = best;
+            best = d;
+            bestIndex = j;
+            return true;
+        }
+        second = d;
+        return !(d == D(0));
+    }
+
+    std::optional<DescriptorMatch> result(std::uint32_t query, D maxDistance, float fraction) const
+    {
+        if (bestIndex < 0 || !(best <= maxDistance) || second == D(0))
+            return std::nullopt;
+        const float ratio = static_cast<float>(best) / static_cast<float>(second);
+        if (!(ratio < fraction))
+            return std::nullopt;
+        return DescriptorMatch{query, static_cast<std::uint32_t>(bestIndex), 1.0f - ratio};
+    }
+};
+
 // The selection rule for one query over the candidate rows rowOf(0) .. rowOf(count - 1), in that order.
 template <class D, class Dist, class Row>
 std::optional<DescriptorMatch> bestMatchAmong(std::uint32_t query, std::int64_t count, D maxDistance, float fraction,
                                               Dist&& distance, Row&& rowOf)
 {
-    D best = std::numeric_limits<D>::max();
-    D second = std::numeric_limits<D>::max();
-    std::int64_t bestIndex = -1;
+    NearestTwo<D> nearest;
     for (std::int64_t t = 0; t < count; ++t) {
         const std::int64_t j = rowOf(t);
-        const D d = distance(j);
-        if (!(d < second))
-            continue;
-        if (d < best) {
-            second = best;
-            best = d;
-            bestIndex = j;
-        } else {
-            second = d;
-            if (d == D(0))
-                break;
-        }
+        if (!nearest.offer(distance(j), j))
+            break;
     }
-    if (bestIndex < 0 || !(best <= maxDistance) || second == D(0))
-        return std::nullopt;
-    const float ratio = static_cast<float>(best) / static_cast<float>(second);
-    if (!(ratio < fraction))
-        return std::nullopt;
-    return DescriptorMatch{query, static_cast<std::uint32_t>(bestIndex), 1.0f - ratio};
+    return nearest.result(query, maxDistance, fraction);
 }
 
 // The rule over all candidate rows.
@@ -110,9 +127,7 @@ std::optional<DescriptorMatch> bestMatchInRow(std::uint32_t query, const std::ui
                                               std::uint32_t maxDistance, float fraction)
 {
     constexpr std::int64_t kGroup = 16;
-    std::uint32_t best = std::numeric_limits<std::uint32_t>::max();
-    std::uint32_t second = best;
-    std::int64_t bestIndex = -1;
+    NearestTwo<std::uint32_t> nearest;
     std::int64_t j = 0;
     bool stopped = false;
     while (j < count && !stopped) {
@@ -120,35 +135,16 @@ std::optional<DescriptorMatch> bestMatchInRow(std::uint32_t query, const std::ui
         if (end - j == kGroup) {
             bool any = false;
             for (std::int64_t k = 0; k < kGroup; ++k)
-                any |= row[j + k] < second;
+                any |= row[j + k] < nearest.second;
             if (!any) {
                 j = end;
                 continue;
             }
         }
-        for (; j < end; ++j) {
-            const std::uint32_t d = row[j];
-            if (!(d < second))
-                continue;
-            if (d < best) {
-                second = best;
-                best = d;
-                bestIndex = j;
-            } else {
-                second = d;
-                if (d == 0) {
-                    stopped = true;
-                    break;
-                }
-            }
-        }
+        for (; j < end && !stopped; ++j)
+            stopped = !nearest.offer(row[j], j);
     }
-    if (bestIndex < 0 || !(best <= maxDistance) || second == 0)
-        return std::nullopt;
-    const float ratio = static_cast<float>(best) / static_cast<float>(second);
-    if (!(ratio < fraction))
-        return std::nullopt;
-    return DescriptorMatch{query, static_cast<std::uint32_t>(bestIndex), 1.0f - ratio};
+    return nearest.result(query, maxDistance, fraction);
 }
 
 template <class D>
