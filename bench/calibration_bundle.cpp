@@ -175,6 +175,21 @@ void BM_CeresCovariance(benchmark::State& state) {
 // One evaluation of every image residual and its Jacobian, as the solver asks for it at each
 // accepted step: block by block on one thread, or filled ahead by the evaluation cache on the
 // given number of threads and then handed out block by block.
+// The scene's cameras as bundle entries, each with a pose block, and room for the points.
+struct ImageBlocks {
+  explicit ImageBlocks(const fixtures::Scene& s) : poses(s.cameras.size(), std::vector<double>(6)) {
+    points.reserve(s.tracks.size());
+    std::size_t k = 0;
+    for (const auto& [id, camera] : s.cameras) {
+      BundleCameraEntry& entry = entries.emplace(id, BundleCameraEntry(camera)).first->second;
+      camera.externals().getParameters(poses[k].data(), OptimExtType::PositionAndOrientation);
+      entry.externalsBlock = poses[k++].data();
+    }
+  }
+  CameraEntryMap entries;
+  std::vector<std::vector<double>> poses, points;
+};
+
 void BM_ImageResidualEvaluation(benchmark::State& state) {
   const fixtures::Scene& s = scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   const int threads = static_cast<int>(state.range(2));
@@ -184,15 +199,9 @@ void BM_ImageResidualEvaluation(benchmark::State& state) {
   ceres::Problem::Options options;
   options.evaluation_callback = cached ? &cache : nullptr;
   ceres::Problem problem(options);
-  CameraEntryMap entries;
-  std::vector<std::vector<double>> poses(s.cameras.size(), std::vector<double>(6)), points;
-  points.reserve(s.tracks.size());
-  std::size_t k = 0;
-  for (const auto& [id, camera] : s.cameras) {
-    BundleCameraEntry& entry = entries.emplace(id, BundleCameraEntry(camera)).first->second;
-    camera.externals().getParameters(poses[k].data(), OptimExtType::PositionAndOrientation);
-    entry.externalsBlock = poses[k++].data();
-  }
+  ImageBlocks image(s);
+  CameraEntryMap& entries = image.entries;
+  std::vector<std::vector<double>>& points = image.points;
   for (const auto& [trackId, track] : s.tracks) {
     points.emplace_back(track.point.data(), track.point.data() + 3);
     for (const auto& [cameraId, o] : track.observations) {
@@ -209,6 +218,46 @@ void BM_ImageResidualEvaluation(benchmark::State& state) {
   ceres::CRSMatrix jacobian;
   for (auto _ : state) benchmark::DoNotOptimize(problem.Evaluate({}, nullptr, &residuals, nullptr, &jacobian));
   state.counters["residual_blocks"] = static_cast<double>(problem.NumResidualBlocks());
+}
+
+// What the solver's one thread does per residual block once the cache is filled: every image
+// residual block asked in problem order at the values it was filled at, with Jacobians (as in a
+// step's linearisation) or without (as in a trial step's cost). The fill itself runs before the
+// timed loop.
+void BM_CachedBlockLookups(benchmark::State& state) {
+  const fixtures::Scene& s = scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  const bool withJacobians = state.range(2) != 0;
+  ProjectionEvaluationCache cache;
+  ImageBlocks image(s);
+  CameraEntryMap& entries = image.entries;
+  std::vector<std::vector<double>>& points = image.points;
+  std::vector<std::unique_ptr<CostFunctionMotionStructure>> costs;
+  std::vector<std::array<const double*, 2>> blocks;
+  for (const auto& [trackId, track] : s.tracks) {
+    points.emplace_back(track.point.data(), track.point.data() + 3);
+    for (const auto& [cameraId, o] : track.observations) {
+      const BundleCameraEntry& entry = entries.at(cameraId);
+      costs.push_back(std::make_unique<CostFunctionMotionStructure>(
+          entry, std::array<double, 2>{o.x, o.y}, static_cast<float>(o.sigmaX), OptimExtType::PositionAndOrientation,
+          OptimIntType::None, 0, nullptr, nullptr));
+      costs.back()->useCache(&cache, cache.add(costs.back().get(), {entry.externalsBlock, points.back().data()}));
+      blocks.push_back({entry.externalsBlock, points.back().data()});
+    }
+  }
+  cache.PrepareForEvaluation(withJacobians, true);
+  double residuals[2], jacobianPose[12], jacobianPoint[6];
+  double* jacobians[2] = {jacobianPose, jacobianPoint};
+  for (auto _ : state) {
+    double sum = 0;
+    for (std::size_t b = 0; b < costs.size(); ++b) {
+      costs[b]->Evaluate(blocks[b].data(), residuals, withJacobians ? jacobians : nullptr);
+      sum += residuals[0];
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+  state.counters["residual_blocks"] = static_cast<double>(costs.size());
+  state.counters["misses"] = static_cast<double>(cache.misses());
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(costs.size()));
 }
 
 void sizes(benchmark::internal::Benchmark* b, bool threadsAndGps) {
@@ -235,6 +284,12 @@ BENCHMARK(BM_ImageResidualEvaluation)
         for (const int threads : {1, 8}) b->Args({cameras, points, threads, 1});
       }
     })
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_CachedBlockLookups)
+    ->Args({75, 70000, 1})
+    ->Args({75, 70000, 0})
+    ->ArgNames({"cameras", "points", "jacobians"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_Colmap)->Apply([](auto* b) { sizes(b, false); })->Unit(benchmark::kMillisecond)->UseManualTime();

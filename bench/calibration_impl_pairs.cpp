@@ -14,11 +14,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 
 #include "BenchMemory.h"
 #include "kwarel_calibration_impl/FeatureExtraction.h"
 #include "kwarel_calibration_impl/FeatureMatching.h"
 #include "kwarel_calibration_impl/PairGenerator.h"
+#include "kwarel_calibration_imageprocessing/ThreadBudget.h"
 #include "kwarel_calibration_types/PerspectiveCamera.h"
 #include "testing/Command.h"
 #include "testing/SharedData.h"
@@ -66,6 +68,42 @@ void BM_SelectImagePairs(benchmark::State& state) {
   state.counters["pairs"] = static_cast<double>(pairs);
   state.counters["peak_rss_MiB"] = statusMiB("VmHWM:");
 }
+// The similarity pairs of images extracted tile by tile, whose histograms are made from their
+// 10,000 binary descriptors first (as on a 75-photo flight), on 1 thread or on the given budget.
+void BM_SimilarityPairsFromDescriptors(benchmark::State& state) {
+  const auto n = static_cast<std::size_t>(state.range(0));
+  HeightMap heights;
+  CameraImageVector cameras = gridOfImages(n, heights);
+  FeatureSet features = FeatureSet::create(FeatureSettings{}, 0, cameras.imageIds());
+  features.resize(n);
+  std::mt19937_64 random(3);
+  for (std::size_t i = 0; i < n; ++i) {
+    DescMat& d = features.descriptors()[i];
+    d = DescMat(10000, 0);
+    for (auto& word : d.words) word = random();
+  }
+  PointTrackVector tracks;
+  PointTrackControlVector controls;
+  LoggerCallbacks logger;
+  PairGenerator::Settings settings;
+  settings.maxImagesCountForSimilarityMatching = 2;
+  const ThreadBudgetScope budget(static_cast<unsigned>(state.range(1)));
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (auto& h : features.histograms()) h.bins.fill(0);
+    PairGeneratorHist generator(settings, heights, &features, cameras, tracks, controls, [] { return false; },
+                                &logger);
+    state.ResumeTiming();
+    generator.addPairsImageSimilarity(2, true);
+  }
+}
+BENCHMARK(BM_SimilarityPairsFromDescriptors)
+    ->Args({75, 1})
+    ->Args({75, 15})
+    ->ArgNames({"images", "threads"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 // Second argument: the slice-tree neighbour rule on (1, the default) or off (0).
 BENCHMARK(BM_SelectImagePairs)
     ->ArgsProduct({{1000, 5000, 10000}, {1, 0}})

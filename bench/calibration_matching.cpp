@@ -215,6 +215,21 @@ void BM_GuidedMatchingPerImage(benchmark::State& state) {
 }
 BENCHMARK(BM_GuidedMatchingPerImage)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The keypoints of each image near the tracks it sees (the rematching's first step, every image
+// on its own thread, all entering one shared table).
+void BM_MatchesNearTracks(benchmark::State& state) {
+  synthetic::Scene& scene = guidedScene();
+  const LoggerCallbacks quiet;
+  for (auto _ : state) {
+    PointTrackVector tracks = scene.tracks;
+    ReMatchProcessing processing(scene.block.cameras, tracks, {}, {kThreads, false}, [] { return false; }, {}, quiet);
+    ReMatchProcessing::NearTrackTable table;
+    processing.computeMatchesNearTrack(scene.features, table);
+    benchmark::DoNotOptimize(table.size());
+  }
+}
+BENCHMARK(BM_MatchesNearTracks)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_OpenCvBFMatcherTwoWholeImages(benchmark::State& state) {
   synthetic::Scene& scene = guidedScene();
   const std::vector<cv::Mat> descriptors{toCvDescriptors(scene.features.descriptors()[0]),

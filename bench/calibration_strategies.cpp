@@ -34,6 +34,7 @@
 #include "kwarel_calibration_impl/GeotagStrategy.h"
 #include "kwarel_calibration_impl/PlanarStrategy.h"
 #include "kwarel_calibration_impl/StandardStrategy.h"
+#include "kwarel_calibration_imageprocessing/ThreadBudget.h"
 #include "kwarel_calibration_impl/RigRelatives.h"
 #include "kwarel_calibration_impl/SequentialStrategy.h"
 #include "kwarel_calibration_processing/SceneOperations.h"
@@ -652,4 +653,24 @@ void BM_TiledExtractionPeakRss(benchmark::State& state) {
 BENCHMARK(BM_TiledExtractionPeakRss)->Arg(400)->Arg(100000)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
 }  // namespace
+
+namespace {
+
+// The footprint of one 4000 x 3000 photo with radial distortion in its neighbour under a plane's
+// homography: the border walked on 1 thread or on the given budget (one such walk per camera
+// placement of the planar strategy, hundreds per flight).
+void BM_PlacementFootprint(benchmark::State& state) {
+  PerspectiveCamera3 lens(2904.0, 2000.0, 1500.0, -0.05, 0.01, 0.0, 4000, 3000);
+  lens.setId(1);
+  const CalibCamera a(lens, 1, ShutterModel::GlobalShutter), b(lens, 2, ShutterModel::GlobalShutter);
+  Eigen::Matrix3d homography;
+  homography << 1.02, 0.03, 0.12, -0.02, 0.99, -0.05, 0.001, 0.002, 1.0;
+  const ThreadBudgetScope budget(static_cast<unsigned>(state.range(0)));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(CalibrateProcessingHomography::footprintRect(4000, 3000, homography, b, a));
+}
+BENCHMARK(BM_PlacementFootprint)->Arg(1)->Arg(15)->ArgName("threads")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
 BENCHMARK_MAIN();

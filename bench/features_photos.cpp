@@ -222,6 +222,11 @@ void extractionArgs(benchmark::internal::Benchmark* b)
         for (int load : {0, 8})
             b->Args({100, 8000, threads, load, 1});
     b->Args({100, 8000, 8, 0, 6});
+    // Photos side by side, each spreading its own loops over a share of the threads (as the
+    // calibration's extraction workers do): 3 photos on 12 threads, 4 each.
+    b->Args({100, 8000, 12, 0, 3});
+    // As the calibration plans 15 hardware threads: 7 photos on a budget of 30, 4 threads each.
+    b->Args({100, 8000, 30, 0, 7});
     b->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 }
 BENCHMARK(BM_ExtractSift)->Apply(extractionArgs);

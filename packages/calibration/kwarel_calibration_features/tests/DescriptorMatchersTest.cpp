@@ -192,6 +192,62 @@ TEST(DescriptorMatchers, AgreeWithOpenCvKnnOnBinaryAndFloat)
     EXPECT_EQ(fm->name(), "CPU Float");
 }
 
+// Long candidate lists are scanned in groups: matches found at group edges, in the last partial
+// group, an exact copy (distance 0) and a query with two exact copies (no match) follow the same
+// rule as OpenCV's two nearest, with and without the cross check.
+TEST(DescriptorMatchers, LongRowsAgreeWithOpenCvAtGroupEdges)
+{
+    std::mt19937_64 rng(17);
+    DescMat B = randomBinary(1003, rng);
+    DescMat A = randomBinary(40, rng);
+    const std::int64_t planted[] = {0, 15, 16, 17, 31, 32, 47, 500, 991, 1000, 1002};
+    std::int64_t q = 0;
+    for (const std::int64_t row : planted) {
+        A.row(q)[0] = B.row(row)[0] ^ (rng() & rng() & rng());
+        A.row(q)[1] = B.row(row)[1] ^ (rng() & rng() & rng());
+        ++q;
+    }
+    A.row(q)[0] = B.row(16)[0]; // an exact copy
+    A.row(q)[1] = B.row(16)[1];
+    ++q;
+    B.row(700)[0] = B.row(33)[0]; // two exact copies: the second nearest is at 0
+    B.row(700)[1] = B.row(33)[1];
+    A.row(q)[0] = B.row(33)[0];
+    A.row(q)[1] = B.row(33)[1];
+    cv::Mat ca(static_cast<int>(A.rows), 16, CV_8UC1, A.words.data());
+    cv::Mat cb(static_cast<int>(B.rows), 16, CV_8UC1, B.words.data());
+    for (const bool cross : {false, true}) {
+        SCOPED_TRACE(cross ? "cross check" : "forward");
+        std::vector<std::vector<cv::DMatch>> knn;
+        cv::BFMatcher(cv::NORM_HAMMING, cross).knnMatch(ca, cb, knn, cross ? 1 : 2);
+        auto m = distFrac(60, 0.8f, cross);
+        std::map<std::uint32_t, std::uint32_t> got;
+        for (const auto& x : m->match(A, B))
+            got[x.first] = x.second;
+        if (!cross) {
+            std::map<std::uint32_t, std::uint32_t> expected;
+            for (const auto& p : knn)
+                if (p[0].distance <= 60 && p[1].distance > 0 && p[0].distance / p[1].distance < 0.8f)
+                    expected[static_cast<std::uint32_t>(p[0].queryIdx)] = static_cast<std::uint32_t>(p[0].trainIdx);
+            EXPECT_EQ(got, expected);
+            EXPECT_EQ(got.count(static_cast<std::uint32_t>(q)), 0u); // two exact copies
+            ASSERT_EQ(got.count(static_cast<std::uint32_t>(q - 1)), 1u);
+            EXPECT_EQ(got.at(static_cast<std::uint32_t>(q - 1)), 16u);
+            for (std::size_t k = 0; k < std::size(planted); ++k)
+                EXPECT_EQ(got.at(static_cast<std::uint32_t>(k)), static_cast<std::uint32_t>(planted[k])) << k;
+        } else {
+            // Every cross-checked match is a mutual nearest pair that OpenCV's cross check keeps too.
+            std::map<std::uint32_t, std::uint32_t> mutual;
+            for (const auto& p : knn)
+                if (!p.empty())
+                    mutual[static_cast<std::uint32_t>(p[0].queryIdx)] = static_cast<std::uint32_t>(p[0].trainIdx);
+            for (const auto& [a, b] : got)
+                EXPECT_EQ(mutual.at(a), b) << a;
+            EXPECT_GE(got.size(), std::size(planted));
+        }
+    }
+}
+
 TEST(DescriptorMatchers, LeftRightMutualNearest)
 {
     DescMatcherLeftRight lr;

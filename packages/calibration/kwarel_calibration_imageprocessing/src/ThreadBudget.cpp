@@ -58,7 +58,10 @@ struct Job {
 };
 
 // Helper threads kept for the whole run of the program; they sleep on a condition variable between
-// jobs (never spinning), so the same threads and their per-thread buffers serve every step.
+// jobs (never spinning), so the same threads and their per-thread buffers serve every step. Steps
+// that run side by side (photos on their own workers, each spreading its loops) each get the
+// helpers they ask for: the pool grows until every helper still wanted has an idle thread, not
+// only as many as the largest single step.
 class HelperPool {
 public:
     static HelperPool& instance()
@@ -70,10 +73,13 @@ public:
     void offer(const std::shared_ptr<Job>& job, unsigned helpers)
     {
         std::lock_guard lock(mutex_);
-        while (threads_.size() < helpers && threads_.size() < kMaxHelpers)
-            threads_.emplace_back([this] { run(); });
         job->helpersWanted = helpers;
         queue_.push_back(job);
+        wanted_ += helpers;
+        while (idle_ < wanted_ && threads_.size() < kMaxHelpers) {
+            threads_.emplace_back([this] { run(); });
+            ++idle_;
+        }
         wake_.notify_all();
     }
 
@@ -81,7 +87,11 @@ public:
     void withdraw(const std::shared_ptr<Job>& job)
     {
         std::lock_guard lock(mutex_);
-        queue_.erase(std::remove(queue_.begin(), queue_.end(), job), queue_.end());
+        const auto it = std::find(queue_.begin(), queue_.end(), job);
+        if (it == queue_.end())
+            return;
+        wanted_ -= job->helpersWanted;
+        queue_.erase(it);
     }
 
 private:
@@ -95,9 +105,13 @@ private:
             std::shared_ptr<Job> job = queue_.front();
             if (--job->helpersWanted == 0)
                 queue_.pop_front();
+            --wanted_;
+            --idle_;
             lock.unlock();
             job->work();
+            job.reset();
             lock.lock();
+            ++idle_;
         }
     }
 
@@ -105,6 +119,8 @@ private:
     std::condition_variable wake_;
     std::deque<std::shared_ptr<Job>> queue_;
     std::vector<std::thread> threads_;
+    std::size_t wanted_ = 0; // helpers the queued jobs still wait for
+    std::size_t idle_ = 0;   // helper threads waiting for a job
 };
 
 } // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <set>
 #include <stdexcept>
@@ -62,4 +64,31 @@ TEST(ThreadBudget, NestedStepsFinishAndTheFirstErrorIsRethrown) {
   std::atomic<int> after{0};
   parallelTasks(64, [&](std::size_t) { ++after; });
   EXPECT_EQ(after.load(), 64);
+}
+
+// Photos extracted side by side each spread their loops over their own budget: every task of every
+// step must be able to run at once, so a task that waits for all the others returns in time.
+TEST(ThreadBudget, StepsSideBySideEachGetTheirHelpers) {
+  constexpr unsigned kCallers = 5;
+  constexpr unsigned kBudget = 4;
+  constexpr int kAll = static_cast<int>(kCallers * kBudget);
+  std::mutex mutex;
+  std::condition_variable arrived;
+  int running = 0;
+  std::atomic<int> timedOut{0};
+  std::vector<std::thread> callers;
+  for (unsigned c = 0; c < kCallers; ++c) {
+    callers.emplace_back([&] {
+      ThreadBudgetScope scope(kBudget);
+      parallelTasks(kBudget, [&](std::size_t) {
+        std::unique_lock lock(mutex);
+        ++running;
+        arrived.notify_all();
+        if (!arrived.wait_for(lock, std::chrono::seconds(20), [&] { return running >= kAll; })) ++timedOut;
+      });
+    });
+  }
+  for (auto& t : callers) t.join();
+  EXPECT_EQ(running, kAll);
+  EXPECT_EQ(timedOut.load(), 0) << "tasks of steps side by side waited for one another's helpers";
 }

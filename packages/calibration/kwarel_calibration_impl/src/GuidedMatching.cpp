@@ -97,17 +97,22 @@ bool ReMatchProcessing::computeMatchesNearTrack(const FeatureSet& features, Near
       }
       const auto& keypoints = features.keypoints()[b];
       const auto count = static_cast<int32_t>(points.size());
+      // The image's (track, keypoint) entries, gathered on this thread and entered into the shared
+      // table under one lock per image: only this image writes its column of the table, in
+      // keypoint order, so the table is the same whichever thread took which image.
+      std::vector<std::pair<int64_t, int32_t>> near;
       for (std::size_t i = 0; i < keypoints.size(); ++i) {
         int32_t corner[3];
         if (!triangulation.locateTriangle(keypoints[i].x, keypoints[i].y, corner)) continue;
         if (std::any_of(corner, corner + 3, [count](int32_t c) { return c < 0 || c >= count; })) continue;
         for (const int32_t c : corner) {
           const int64_t track = tags[static_cast<std::size_t>(c)];
-          if (track < 0) continue;
-#pragma omp critical(guided_matching_table)
-          table[static_cast<std::size_t>(track)][static_cast<uint32_t>(b)].push_back(static_cast<int32_t>(i));
+          if (track >= 0) near.emplace_back(track, static_cast<int32_t>(i));
         }
       }
+#pragma omp critical(guided_matching_table)
+      for (const auto& [track, keypoint] : near)
+        table[static_cast<std::size_t>(track)][static_cast<uint32_t>(b)].push_back(keypoint);
     } catch (...) {
 #pragma omp critical(guided_matching_failure)
       if (!failure) failure = std::current_exception();

@@ -12,6 +12,7 @@
 #include "kwarel_calibration_processing/GroundPlaneOverlap.h"
 #include "kwarel_calibration_impl/FeatureMatching.h"
 #include "kwarel_calibration_impl/SliceTree.h"
+#include "kwarel_calibration_imageprocessing/ThreadBudget.h"
 #include "kwarel_calibration_types/Rotation.h"
 
 namespace kwarel::calibration {
@@ -545,12 +546,15 @@ void PairGeneratorHist::addPairsImageSimilarity(int32_t count, bool rigFlag) {
   if (n == 0) return;
   auto& histograms = features_->histograms();
   if (histograms.size() < n) histograms.resize(n);
-  // Histograms not yet made (an image extracted tile by tile) are made from its descriptors.
+  // Histograms not yet made (an image extracted tile by tile) are made from its descriptors, the
+  // images side by side (each histogram is its image's own).
+  std::vector<std::size_t> missing;
   for (std::size_t i = 0; i < n; ++i) {
     const auto& bins = histograms[i].bins;
     if (features_->descriptors()[i].rows > 0 && std::all_of(bins.begin(), bins.end(), [](int32_t b) { return b == 0; }))
-      features_->computeHistogram(i);
+      missing.push_back(i);
   }
+  parallelTasks(missing.size(), [&](std::size_t k) { features_->computeHistogram(missing[k]); });
   constexpr double kNone = std::numeric_limits<double>::max();
   Eigen::MatrixXd similarity = Eigen::MatrixXd::Constant(static_cast<Eigen::Index>(n), static_cast<Eigen::Index>(n), kNone);
   const auto takesPart = [&](std::size_t i) {

@@ -10,6 +10,7 @@
 #include <limits>
 #include <optional>
 #include <stdexcept>
+#include <type_traits>
 #include <unordered_map>
 
 namespace kwarel::calibration {
@@ -63,35 +64,52 @@ __attribute__((target("popcnt"))) void hammingRowHw(const std::uint64_t* a, cons
 }
 
 
+// The two nearest rows seen so far of one query, offered in scan order, and the selection rule
+// on them: the nearest within the bound, its ratio to the second below the fraction.
+template <class D>
+struct NearestTwo {
+    D best = std::numeric_limits<D>::max();
+    D second = std::numeric_limits<D>::max();
+    std::int64_t bestIndex = -1;
+
+    // Takes row j at distance d; false when the scan may end (a second nearest at distance 0).
+    bool offer(D d, std::int64_t j)
+    {
+        if (!(d < second))
+            return true;
+        if (d < best) {
+            second = best;
+            best = d;
+            bestIndex = j;
+            return true;
+        }
+        second = d;
+        return !(d == D(0));
+    }
+
+    std::optional<DescriptorMatch> result(std::uint32_t query, D maxDistance, float fraction) const
+    {
+        if (bestIndex < 0 || !(best <= maxDistance) || second == D(0))
+            return std::nullopt;
+        const float ratio = static_cast<float>(best) / static_cast<float>(second);
+        if (!(ratio < fraction))
+            return std::nullopt;
+        return DescriptorMatch{query, static_cast<std::uint32_t>(bestIndex), 1.0f - ratio};
+    }
+};
+
 // The selection rule for one query over the candidate rows rowOf(0) .. rowOf(count - 1), in that order.
 template <class D, class Dist, class Row>
 std::optional<DescriptorMatch> bestMatchAmong(std::uint32_t query, std::int64_t count, D maxDistance, float fraction,
                                               Dist&& distance, Row&& rowOf)
 {
-    D best = std::numeric_limits<D>::max();
-    D second = std::numeric_limits<D>::max();
-    std::int64_t bestIndex = -1;
+    NearestTwo<D> nearest;
     for (std::int64_t t = 0; t < count; ++t) {
         const std::int64_t j = rowOf(t);
-        const D d = distance(j);
-        if (!(d < second))
-            continue;
-        if (d < best) {
-            second = best;
-            best = d;
-            bestIndex = j;
-        } else {
-            second = d;
-            if (d == D(0))
-                break;
-        }
+        if (!nearest.offer(distance(j), j))
+            break;
     }
-    if (bestIndex < 0 || !(best <= maxDistance) || second == D(0))
-        return std::nullopt;
-    const float ratio = static_cast<float>(best) / static_cast<float>(second);
-    if (!(ratio < fraction))
-        return std::nullopt;
-    return DescriptorMatch{query, static_cast<std::uint32_t>(bestIndex), 1.0f - ratio};
+    return nearest.result(query, maxDistance, fraction);
 }
 
 // The rule over all candidate rows.
@@ -100,6 +118,45 @@ std::optional<DescriptorMatch> bestMatch(std::uint32_t query, std::int64_t candi
                                          Dist&& distance)
 {
     return bestMatchAmong<D>(query, candidates, maxDistance, fraction, distance, [](std::int64_t t) { return t; });
+}
+
+// The rule of bestMatchAmong over a whole row of integer distances, in the same order: the
+// second-best only falls as the scan goes, so a group of rows none of which is below it at the
+// group's start holds nothing the rule would take, and is passed over in one vector comparison.
+std::optional<DescriptorMatch> bestMatchInRow(std::uint32_t query, const std::uint32_t* row, std::int64_t count,
+                                              std::uint32_t maxDistance, float fraction)
+{
+    constexpr std::int64_t kGroup = 16;
+    NearestTwo<std::uint32_t> nearest;
+    std::int64_t j = 0;
+    bool stopped = false;
+    while (j < count && !stopped) {
+        const std::int64_t end = std::min(count, j + kGroup);
+        if (end - j == kGroup) {
+            bool any = false;
+            for (std::int64_t k = 0; k < kGroup; ++k)
+                any |= row[j + k] < nearest.second;
+            if (!any) {
+                j = end;
+                continue;
+            }
+        }
+        for (; j < end && !stopped; ++j)
+            stopped = !nearest.offer(row[j], j);
+    }
+    return nearest.result(query, maxDistance, fraction);
+}
+
+template <class D>
+std::optional<DescriptorMatch> bestMatchOfRow(std::uint32_t query, const std::vector<D>& row, D maxDistance,
+                                              float fraction)
+{
+    if constexpr (std::is_same_v<D, std::uint32_t>) {
+        return bestMatchInRow(query, row.data(), static_cast<std::int64_t>(row.size()), maxDistance, fraction);
+    } else {
+        return bestMatch<D>(query, static_cast<std::int64_t>(row.size()), maxDistance, fraction,
+                            [&](std::int64_t j) { return row[static_cast<std::size_t>(j)]; });
+    }
 }
 
 // body(begin, end) over consecutive ranges of [0, count) of `block` rows, in parallel when the work
@@ -165,8 +222,7 @@ void forwardAndCross(std::int64_t rowsA, std::int64_t rowsB, std::int64_t block,
         for (std::int64_t i = begin; i < end; ++i) {
             distances(i, false, row.data());
             forward[static_cast<std::size_t>(i)] =
-                bestMatch<D>(static_cast<std::uint32_t>(i), rowsB, maxDistance, fraction,
-                             [&](std::int64_t j) { return row[static_cast<std::size_t>(j)]; });
+                bestMatchOfRow<D>(static_cast<std::uint32_t>(i), row, maxDistance, fraction);
         }
     });
     if (cross) {
@@ -179,9 +235,7 @@ void forwardAndCross(std::int64_t rowsA, std::int64_t rowsB, std::int64_t block,
                       for (std::int64_t t = begin; t < end; ++t) {
                           const std::uint32_t j = targets[static_cast<std::size_t>(t)];
                           distances(j, true, row.data());
-                          reverse[j] = bestMatch<D>(j, rowsA, maxDistance, fraction, [&](std::int64_t i) {
-                              return row[static_cast<std::size_t>(i)];
-                          });
+                          reverse[j] = bestMatchOfRow<D>(j, row, maxDistance, fraction);
                       }
                   });
         keepMutual(forward, reverse);
