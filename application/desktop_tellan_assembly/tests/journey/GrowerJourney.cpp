@@ -867,9 +867,9 @@ private:
         JourneyDriver& d = *m_driver;
         const QFileInfo folder(m_photos);
         d.stage(QStringLiteral("import_folder"),
-                {d.clickWhenReady(QStringLiteral("importFolderButton")),
-                 d.waitFor([] { return JourneyDriver::itemWithText(QStringLiteral("Select a folder of images")) != nullptr; },
-                           QStringLiteral("the folder dialog")),
+                {d.clickUntil(QStringLiteral("importFolderButton"),
+                              [] { return JourneyDriver::itemWithText(QStringLiteral("Select a folder of images")) != nullptr; },
+                              QStringLiteral("the folder dialog"), 5000),
                  d.pause(500),
                  retry(
                      [folder] {
