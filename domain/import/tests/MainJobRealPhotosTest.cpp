@@ -454,5 +454,5 @@ TEST(MainJobRealPhotos, CompactCameraFlightIsCheckedAgainstItsShapeFast)
 // similarity, so the map keeps the photos' shape and the GPS's scale.
 TEST(MainJobRealPhotos, CompactCameraFlightIsCheckedAgainstItsShapeAccurate)
 {
-    checkCompactCameraFlight({"--processing::workflowType", "accurate"}, {75, 1.03, 0.56, true, 0.05, true});
+    checkCompactCameraFlight({"--processing::workflowType", "accurate"}, {75, 1.03, 0.56, true, 0.05, false});
 }
