@@ -537,7 +537,6 @@ void correctAltitudeDrift(CaptureQueue& captures)
         if (capture.capture.location) sample.verticalAccuracy = capture.capture.location->accuracies[2];
         samples.push_back(sample);
     }
-    for (const auto& x : samples) CORV_LOG(corv::log::Notice) << "DBGSAMPLE " << std::setprecision(15) << x.position.x() << " " << x.position.y() << " " << x.height << " " << (x.seconds ? *x.seconds : -1.0);
     if (markRepeatedFixes(samples) > 0)
         for (std::size_t i = 0; i < captures.size(); ++i)
             if (samples[i].repeatsFixOf)
