@@ -358,7 +358,8 @@ TEST(MainJobRealPhotos, FarmFlightLiesOnItsGpsAtScaleOne)
 // cameras' disagreement with their GPS positions. The camera's GPS positions themselves lie about
 // 17 m RMS from where the reference mosaic shows them, beyond any similarity: a warning about them
 // stands even for a map of the true shape. Every photo left out has its reason, and the drift
-// taken out lets the fast workflow place most photos.
+// taken out lets the fast workflow place most photos. Neither the drift nor the climb after take-off
+// that the receiver lagged behind tilts the map: the cameras agree with their GPS, none leans.
 // Reads $TILLORA_EXTRA_DATA/caliterra (the photos' folder) and caliterra.png in the folder holding it.
 struct CompactCameraFigures {
     int leastPlaced;      // photos placed
@@ -366,6 +367,7 @@ struct CompactCameraFigures {
     double covered;       // at least, the share of the ground the reference shows that ours covers
     bool gpsFoundWorse;   // the run tells the GPS is worse than it claims
     double scaleOff;      // at most, how far the photo centres' scale against the GPS lies from 1
+    bool agrees;          // the cameras agree with their GPS: none leans, the map lies level
 };
 
 void checkCompactCameraFlight(const QStringList& options, const CompactCameraFigures& reached)
@@ -441,6 +443,8 @@ void checkCompactCameraFlight(const QStringList& options, const CompactCameraFig
     const bool outOfShape = found.size() < 10 || std::abs(scale - 1.0) > 0.1 || ratio > 1.1;
     if (outOfShape)
         EXPECT_TRUE(disagrees) << "a map out of shape passes the check";
+    if (reached.agrees)
+        EXPECT_FALSE(disagrees) << warnings.join('\n').toStdString();
     // What the workflows reach against the reference: its shape within a few per cent, and the
     // ground it shows all but a rim of a few metres at the block's edge, where one photo or none
     // sees it (98.7 % fast, 98.5 % accurate).
@@ -457,7 +461,7 @@ void checkCompactCameraFlight(const QStringList& options, const CompactCameraFig
 // its last bundle, keeps the GPS's scale.
 TEST(MainJobRealPhotos, CompactCameraFlightIsCheckedAgainstItsShapeFast)
 {
-    checkCompactCameraFlight({}, {73, 1.03, 0.97, true, 0.02});
+    checkCompactCameraFlight({}, {73, 1.03, 0.97, true, 0.02, true});
 }
 
 // The accurate calibration's block on its tie points alone shows the GPS about 11 m RMS off per
@@ -466,5 +470,5 @@ TEST(MainJobRealPhotos, CompactCameraFlightIsCheckedAgainstItsShapeFast)
 // similarity, so the map keeps the photos' shape and the GPS's scale.
 TEST(MainJobRealPhotos, CompactCameraFlightIsCheckedAgainstItsShapeAccurate)
 {
-    checkCompactCameraFlight({"--processing::workflowType", "accurate"}, {75, 1.03, 0.97, true, 0.05});
+    checkCompactCameraFlight({"--processing::workflowType", "accurate"}, {75, 1.03, 0.97, true, 0.05, false});
 }

@@ -165,7 +165,7 @@ surface::Plane carriedPlane(const surface::Plane& plane, const LocationPriorJudg
     return out;
 }
 
-std::optional<double> freeBlockForJudge(graph::ImageGraph& graph, surface::Mesh& mesh, const surface::Plane& plane,
+std::optional<double> freeBlockForJudge(graph::ImageGraph& graph, surface::Mesh& mesh, surface::Plane& plane,
                                         const MeshBundleSettings& settings, const MatchesFilterParameters& thresholds,
                                         const LocationPriorJudge& judge, const BundleProgressFunction& progress)
 {
@@ -204,10 +204,10 @@ std::optional<double> freeBlockForJudge(graph::ImageGraph& graph, surface::Mesh&
         }
         return std::nullopt;
     }
-    // The ground goes with the block: its heights as the cameras'.
-    for (auto& [id, face] : mesh.faces())
-        for (double& height : face.cornerHeights) height = judgement->scale * height + judgement->heightShift;
-    carryCameras(graph, *judgement);
+    // The ground goes with the block, along and across as in height, and its plane with it: a mesh
+    // left where the free block was would lie beside the cameras' view.
+    carryBlock(graph, mesh, *judgement);
+    plane = carriedPlane(plane, *judgement);
     CORV_LOG(corv::log::Info) << "The free block carried back onto its priors at scale " << judgement->scale;
     return judgement->priorWeightScale;
 }
@@ -452,11 +452,12 @@ bool refineMesh(graph::ImageGraph& graph, surface::Mesh& mesh, const surface::Pl
                                 << summary.faceCount << "\nAverage cost " << cost;
 
     mesh.initCornerHeights();
+    surface::Plane ground = plane;
     stepped.remainingSteps = judge ? 4 : 3;
     double priorScale = 1.0;
     if (judge) {
         const auto lap = stopwatches.startLap("graph", false);
-        if (const std::optional<double> scale = freeBlockForJudge(graph, mesh, plane, settings, thresholds, judge,
+        if (const std::optional<double> scale = freeBlockForJudge(graph, mesh, ground, settings, thresholds, judge,
                                                                   stepped.nextStep()))
             priorScale = *scale;
         if (stepped.cancelled()) return false;
@@ -466,10 +467,10 @@ bool refineMesh(graph::ImageGraph& graph, surface::Mesh& mesh, const surface::Pl
         MeshBundleSettings disconnected = disconnectedSettings(settings, t);
         if (t > 1.0) disconnected.maxIterations = 3;
         disconnected.finalProjectionUpdate = true;
-        disconnected = prepareGraphBundleSettings(graph, mesh, plane, disconnectedCollection(thresholds), disconnected);
+        disconnected = prepareGraphBundleSettings(graph, mesh, ground, disconnectedCollection(thresholds), disconnected);
         disconnected.locationPriorFactor *= priorScale;
         CORV_LOG(corv::log::Info) << "Bundle step with threshold " << t;
-        addGraphSteps(optimizeMesh(graph, graph.nodeCount(), mesh, plane, noFixedCameras, cameraCallback,
+        addGraphSteps(optimizeMesh(graph, graph.nodeCount(), mesh, ground, noFixedCameras, cameraCallback,
                                    stepped.nextStep(), disconnected));
         if (stepped.cancelled()) return false;
     }
@@ -480,11 +481,11 @@ bool refineMesh(graph::ImageGraph& graph, surface::Mesh& mesh, const surface::Pl
     last.epipolar_error_threshold = 1.0;
     last.reprojection_error_threshold = 100.0;
     last.homography_error_threshold_pixel = 500.0;
-    addGraphMeasurementsToMesh(graph, mesh, plane, last, pointsDumpPath);
+    addGraphMeasurementsToMesh(graph, mesh, ground, last, pointsDumpPath);
 
     MeshBundleSettings finalSettings = settings;
     finalSettings.robustLossMeters = 5.0;
-    optimizeMeshWithFixedPoses(graph, mesh, plane, cameraCallback, stepped.nextStep(), finalSettings);
+    optimizeMeshWithFixedPoses(graph, mesh, ground, cameraCallback, stepped.nextStep(), finalSettings);
     if (stepped.cancelled()) return false;
 
     summary.finalCostMeters = averageCostMeters(graph, mesh, metres);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -220,4 +221,59 @@ TEST(MeshRefinement, CancellingReturnsFalse)
     addGraphMeasurementsToMesh(graph, mesh, kGround, MatchesFilterParameters{}, "");
     EXPECT_FALSE(refineMesh(graph, mesh, kGround, [](float) { return false; }, {}, MeshBundleSettings{},
                             MatchesFilterParameters{}, MeshRefinementSettings{}, ""));
+}
+
+// A judge that finds the free block off its priors carries it back by a similarity that also moves
+// and turns it horizontally: the ground goes along, so that after the last bundles the mesh lies under
+// the carried cameras at the carried ground's heights, and no face keeps the ground of before.
+TEST(MeshRefinement, TheGroundGoesWithTheBlockTheJudgeCarries)
+{
+    MeshBundleScene scene;
+    auto graph = scene.truthGraph;
+    Mesh mesh = coarseMesh(scene.truthMesh);
+    MatchesFilterParameters thresholds;
+    addGraphMeasurementsToMesh(graph, mesh, kGround, thresholds, "");
+    MeshRefinementSettings refinement;
+    refinement.min_measurements_per_face = 10;
+    refinement.face_error_threshold = 0.05;
+    LocationPriorJudgement similarity;
+    const double angle = 4.0 * M_PI / 180.0;
+    similarity.turn << std::cos(angle), -std::sin(angle), std::sin(angle), std::cos(angle);
+    similarity.offset = {40.0, -30.0};
+    similarity.heightShift = 12.0;
+    const auto carried = [&](const Eigen::Vector3d& p) {
+        Eigen::Vector3d out;
+        out.head<2>() = similarity.scale * (similarity.turn * p.head<2>()) + similarity.offset;
+        out.z() = similarity.scale * p.z() + similarity.heightShift;
+        return out;
+    };
+    // The GPS lies where the similarity carries the true block.
+    for (std::size_t i = 0; i < graph.nodeCount(); ++i) graph.node(i).priorPosition = carried(scene.truthGraph.node(i).position);
+    int judged = 0;
+    const LocationPriorJudge judge = [&](corv::graph::ImageGraph&) -> std::optional<LocationPriorJudgement> {
+        ++judged;
+        return similarity;
+    };
+    ASSERT_TRUE(refineMesh(graph, mesh, kGround, [](float) { return true; }, {}, MeshBundleSettings{}, thresholds,
+                           refinement, "", judge));
+    EXPECT_EQ(judged, 1);
+    for (std::size_t i = 0; i < graph.nodeCount(); ++i)
+        EXPECT_LT((graph.node(i).position - carried(scene.truthGraph.node(i).position)).norm(), 1.0) << i;
+    std::vector<double> errors;
+    std::size_t outside = 0;
+    for (const auto& p : scene.groundPoints) {
+        if (!std::isfinite(scene.trueHeight(p.x(), p.y()))) continue;
+        const Eigen::Vector3d q = carried(p);
+        const std::uint64_t face = mesh.findFace(q);
+        if (face == 0) {
+            ++outside;
+            continue;
+        }
+        errors.push_back(std::abs(mesh.faceHeight(face, q.x(), q.y()) - q.z()));
+    }
+    ASSERT_FALSE(errors.empty());
+    EXPECT_LT(outside, scene.groundPoints.size() / 20) << "the mesh moved with the cameras";
+    std::sort(errors.begin(), errors.end());
+    EXPECT_LT(errors[errors.size() / 2], 0.6);
+    EXPECT_LT(errors[errors.size() * 95 / 100], 3.0) << "no pits or spikes where the old ground stayed";
 }

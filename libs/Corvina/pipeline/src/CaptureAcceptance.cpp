@@ -537,13 +537,32 @@ void correctAltitudeDrift(CaptureQueue& captures)
         if (capture.capture.location) sample.verticalAccuracy = capture.capture.location->accuracies[2];
         samples.push_back(sample);
     }
+    if (markRepeatedFixes(samples) > 0)
+        for (std::size_t i = 0; i < captures.size(); ++i)
+            if (samples[i].repeatsFixOf)
+                CORV_LOG(corv::log::Notice) << "The GPS repeats the fix of the photo before for ["
+                                            << joined(captures[i].imagePaths(), ", ")
+                                            << "]; the fits do not use it";
     const AltitudeDrift drift = fitAltitudeDrift(samples);
     if (drift.model == AltitudeDrift::Model::None) {
         if (!samples.empty()) CORV_LOG(corv::log::Info) << describe(drift);
-        return;
+    } else {
+        CORV_LOG(corv::log::Notice) << describe(drift);
     }
-    CORV_LOG(corv::log::Notice) << describe(drift);
     for (std::size_t i = 0; i < captures.size(); ++i) captures[i].height = drift.heights[i];
+    const auto places = placeRepeatedFixes(samples, drift.heights);
+    for (std::size_t i = 0; i < captures.size(); ++i) {
+        if (!places[i]) continue;
+        auto& capture = captures[i];
+        capture.projectedPosition = places[i]->position;
+        capture.height = places[i]->height;
+        if (capture.capture.location) {
+            auto& accuracies = capture.capture.location->accuracies;
+            for (int axis = 0; axis < 2; ++axis) accuracies[axis] = std::max(accuracies[axis], places[i]->reach);
+        }
+        CORV_LOG(corv::log::Notice) << "[" << joined(capture.imagePaths(), ", ") << "] placed between the fix it repeats and the next one, within "
+                                    << places[i]->reach << " m";
+    }
 }
 
 std::vector<std::string> reflectanceTargetImages(const TargetResults& results)

@@ -25,6 +25,10 @@ constexpr double kMinIndependentTime = 0.02;
 constexpr double kMinSignificance = 6.0;
 // Floor of the residual spread: GPS altitudes are given to decimetres at best.
 constexpr double kMinResidualSigma = 0.5;
+// The share of the track's spread along a direction that the capture time does not explain, below
+// which a slope of the GPS heights along it cannot be told from the drift: the flight crossed the
+// site that way in time order (a loop, the strips of a lawn-mower flight one after the other).
+constexpr double kMinIndependentTrack = 0.5;
 
 double median(std::vector<double> values)
 {
@@ -82,7 +86,10 @@ bool fitAboveTakeOff(const std::vector<AltitudeSample>& samples, const std::vect
     std::vector<double> heights(samples.size());
     for (const auto& flight : parts) {
         std::vector<double> offsets;
-        for (const std::size_t i : flight) offsets.push_back(samples[i].height - *samples[i].aboveTakeOff);
+        for (const std::size_t i : flight)
+            if (!samples[i].repeatsFixOf) offsets.push_back(samples[i].height - *samples[i].aboveTakeOff);
+        if (offsets.empty())
+            for (const std::size_t i : flight) offsets.push_back(samples[i].height - *samples[i].aboveTakeOff);
         const double level = median(offsets);
         const auto [low, high] = std::minmax_element(offsets.begin(), offsets.end());
         widest = std::max(widest, *high - *low);
@@ -106,19 +113,22 @@ bool fitAboveTakeOff(const std::vector<AltitudeSample>& samples, const std::vect
 
 // Least squares of h over the design's columns, robustly: three rounds, residuals beyond three
 // sigmas left out (weight 0). False when fewer than the minimum of samples stay.
-bool robustFit(const Eigen::MatrixXd& design, const Eigen::VectorXd& h, Eigen::VectorXd& weight,
-               Eigen::VectorXd& coefficients)
+// Samples of weight 0 in `usable` stay out from the start.
+bool robustFit(const Eigen::MatrixXd& design, const Eigen::VectorXd& h, const Eigen::VectorXd& usable,
+               Eigen::VectorXd& weight, Eigen::VectorXd& coefficients)
 {
     const Eigen::Index n = design.rows();
-    weight = Eigen::VectorXd::Ones(n);
+    weight = usable;
     for (int round = 0; round < 3; ++round) {
         const Eigen::MatrixXd weighted = weight.asDiagonal() * design;
         coefficients = weighted.colPivHouseholderQr().solve(weight.asDiagonal() * h);
         const Eigen::VectorXd residual = h - design * coefficients;
         std::vector<double> magnitudes;
-        for (Eigen::Index k = 0; k < n; ++k) magnitudes.push_back(std::abs(residual(k)));
+        for (Eigen::Index k = 0; k < n; ++k)
+            if (usable(k) > 0.0) magnitudes.push_back(std::abs(residual(k)));
         const double sigma = std::max(1.4826 * median(magnitudes), 0.1);
-        for (Eigen::Index k = 0; k < n; ++k) weight(k) = std::abs(residual(k)) <= 3.0 * sigma ? 1.0 : 0.0;
+        for (Eigen::Index k = 0; k < n; ++k)
+            weight(k) = usable(k) > 0.0 && std::abs(residual(k)) <= 3.0 * sigma ? 1.0 : 0.0;
         if (weight.sum() < static_cast<double>(kMinSamples)) return false;
     }
     return true;
@@ -160,22 +170,67 @@ double bowOf(const Eigen::VectorXd& s, const Eigen::VectorXd& trend)
     return departure;
 }
 
+// The slope to take out of the heights left after the trend (`level`), sample by sample: where
+// the flight crossed the site in time order, a slope of the GPS heights along its way is the drift
+// (and the trend's misfit) showing along the track, so the flight is taken as level that way; across
+// it, and wherever the position is independent enough of the time (along the strips of a grid flown
+// back and forth), a slope stays only where the heights show it clear of their spread: a flight at
+// one height, as a plane or a kite flies, is not tilted by what the trend leaves.
+// The design's columns: 1, the position about its centre (two), then the time columns.
+Eigen::VectorXd slopeToLevel(const Eigen::MatrixXd& design, const Eigen::VectorXd& level, const Eigen::VectorXd& weight)
+{
+    const Eigen::Index n = design.rows();
+    Eigen::VectorXd drift = Eigen::VectorXd::Zero(n);
+    const Eigen::MatrixXd track = design.middleCols(1, 2);
+    Eigen::MatrixXd time(n, design.cols() - 2);
+    time << design.col(0), design.rightCols(design.cols() - 3);
+    const double kept = weight.sum();
+    const Eigen::Vector2d mean = (weight.asDiagonal() * track).colwise().sum().transpose() / kept;
+    const Eigen::MatrixXd about = weight.asDiagonal() * (track.rowwise() - mean.transpose());
+    Eigen::MatrixXd independent(n, 2);
+    for (Eigen::Index c = 0; c < 2; ++c) independent.col(c) = independentPart(time, track.col(c), weight);
+    const Eigen::Matrix2d spread = about.transpose() * about;
+    const Eigen::SelfAdjointEigenSolver<Eigen::Matrix2d> extent(spread);
+    if (!(extent.eigenvalues().minCoeff() > 1e-6 * std::max(1.0, extent.eigenvalues().maxCoeff()))) return drift;
+    // The direction whose share of spread independent of the time is least, and the one across it.
+    const Eigen::GeneralizedSelfAdjointEigenSolver<Eigen::Matrix2d> shares(independent.transpose() * independent, spread);
+    const Eigen::Vector2d along = shares.eigenvectors().col(0).normalized();
+    const Eigen::Vector2d across(-along.y(), along.x());
+    Eigen::MatrixXd plane(n, 3);
+    plane << Eigen::VectorXd::Ones(n), (track.rowwise() - mean.transpose()) * along,
+        (track.rowwise() - mean.transpose()) * across;
+    const Eigen::MatrixXd weighted = weight.asDiagonal() * plane;
+    const Eigen::Vector3d slope = weighted.colPivHouseholderQr().solve(weight.asDiagonal() * level);
+    const Eigen::VectorXd residual = weight.asDiagonal() * (level - plane * slope);
+    const double sigma = std::max(kMinResidualSigma, std::sqrt(residual.squaredNorm() / std::max(1.0, kept - 3.0)));
+    const Eigen::Matrix3d covariance = (weighted.transpose() * weighted).inverse();
+    for (Eigen::Index d = 1; d <= 2; ++d) {
+        const bool alongTime = shares.eigenvalues()(d - 1) < kMinIndependentTrack;
+        const bool shown = std::abs(slope(d)) > kMinSignificance * sigma * std::sqrt(covariance(d, d));
+        if (alongTime || !shown) drift += slope(d) * plane.col(d);
+    }
+    return drift;
+}
+
 // height = a + c·x + d·y + b·s (+ e·s²) over one flight, s the capture time or the order along the
 // path, robustly. The trend b·s is taken out when it is significant and the flight moved more than
 // the tolerance along it; a GPS whose drift slows or speeds up during the flight leaves a bow that
 // the square term takes out too, when it is significant and bends the trend by more than the
-// tolerance. Returns whether a trend was taken out.
+// tolerance. With the trend goes the slope the heights cannot show (`slopeToLevel`). Samples whose
+// position is not known (a repeated fix) are fitted not, their heights are corrected the same.
+// Returns whether a trend was taken out.
 bool fitTimeTrend(const std::vector<AltitudeSample>& samples, const std::vector<std::size_t>& flight, bool timed,
                   double limit, AltitudeDrift& result, double& squares)
 {
     const auto n = static_cast<Eigen::Index>(flight.size());
     if (flight.size() < kMinSamples) return false;
-    Eigen::VectorXd s(n), h(n);
+    Eigen::VectorXd s(n), h(n), usable(n);
     Eigen::MatrixXd position(n, 3);
     for (Eigen::Index k = 0; k < n; ++k) {
         const auto& sample = samples[flight[static_cast<std::size_t>(k)]];
         s(k) = timed ? *sample.seconds : static_cast<double>(k);
         h(k) = sample.height;
+        usable(k) = sample.repeatsFixOf ? 0.0 : 1.0;
         position.row(k) << 1.0, sample.position.x(), sample.position.y();
     }
     const double sMean = s.mean();
@@ -189,7 +244,7 @@ bool fitTimeTrend(const std::vector<AltitudeSample>& samples, const std::vector<
     design << position, s;
     Eigen::VectorXd weight;
     Eigen::VectorXd coefficients;
-    if (!robustFit(design, h, weight, coefficients)) return false;
+    if (!robustFit(design, h, usable, weight, coefficients)) return false;
     // The part of s that the (kept) positions do not explain carries the trend's information.
     const Eigen::VectorXd independent = independentPart(position, s, weight);
     const Eigen::VectorXd keptS = weight.asDiagonal() * s;
@@ -208,7 +263,8 @@ bool fitTimeTrend(const std::vector<AltitudeSample>& samples, const std::vector<
     Eigen::VectorXd bowedWeight;
     Eigen::VectorXd bowedCoefficients;
     bool bent = false;
-    if (robustFit(bowed, h, bowedWeight, bowedCoefficients) && significant(bowed, h, bowedWeight, bowedCoefficients)) {
+    if (robustFit(bowed, h, usable, bowedWeight, bowedCoefficients) &&
+        significant(bowed, h, bowedWeight, bowedCoefficients)) {
         const Eigen::VectorXd curve = bowedCoefficients(3) * s + bowedCoefficients(4) * square;
         if (bowOf(s, curve) > limit) {
             bent = true;
@@ -220,15 +276,40 @@ bool fitTimeTrend(const std::vector<AltitudeSample>& samples, const std::vector<
     }
     if (!straight && !bent) return false;
     const Eigen::VectorXd residual = weight.asDiagonal() * (h - design * coefficients);
+    const Eigen::VectorXd slope = slopeToLevel(design, h - trend, weight);
     for (Eigen::Index k = 0; k < n; ++k) {
         const std::size_t i = flight[static_cast<std::size_t>(k)];
-        result.heights[i] = samples[i].height - trend(k);
+        result.heights[i] = samples[i].height - trend(k) - slope(k);
     }
     squares += residual.squaredNorm();
     const double along = trend.maxCoeff() - trend.minCoeff();
     const double signedDrift = trend(n - 1) >= trend(0) ? along : -along;
     if (std::abs(signedDrift) > std::abs(result.drift)) result.drift = signedDrift;
     return true;
+}
+
+// The samples in the order they were taken: by capture time where every one has it, else as given.
+std::vector<std::size_t> captureOrder(const std::vector<AltitudeSample>& samples)
+{
+    const bool timed = std::all_of(samples.begin(), samples.end(), [](const AltitudeSample& sample) {
+        return sample.seconds && std::isfinite(*sample.seconds);
+    });
+    std::vector<std::size_t> order(samples.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    if (timed)
+        std::stable_sort(order.begin(), order.end(),
+                         [&](std::size_t a, std::size_t b) { return *samples[a].seconds < *samples[b].seconds; });
+    return order;
+}
+
+// A repeated fix takes the trend-corrected height of the sample whose fix it repeats: its own time
+// came with the stale fix.
+void takeHeightsOfRepeatedFixes(const std::vector<AltitudeSample>& samples, AltitudeDrift& result)
+{
+    if (result.model == AltitudeDrift::Model::None) return;
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        if (samples[i].repeatsFixOf && *samples[i].repeatsFixOf < samples.size())
+            result.heights[i] = result.heights[*samples[i].repeatsFixOf];
 }
 
 } // namespace
@@ -258,7 +339,44 @@ AltitudeDrift fitAltitudeDrift(const std::vector<AltitudeSample>& samples)
         result.model = AltitudeDrift::Model::TimeTrend;
         result.residualRms = std::sqrt(squares / static_cast<double>(fitted));
     }
+    takeHeightsOfRepeatedFixes(samples, result);
     return result;
+}
+
+std::size_t markRepeatedFixes(std::vector<AltitudeSample>& samples)
+{
+    const std::vector<std::size_t> order = captureOrder(samples);
+    std::size_t marked = 0;
+    for (std::size_t k = 1; k < order.size(); ++k) {
+        const auto& before = samples[order[k - 1]];
+        auto& sample = samples[order[k]];
+        if (sample.position == before.position && sample.height == before.height) {
+            sample.repeatsFixOf = before.repeatsFixOf.value_or(order[k - 1]);
+            ++marked;
+        }
+    }
+    return marked;
+}
+
+std::vector<std::optional<RepeatedFixPlace>> placeRepeatedFixes(const std::vector<AltitudeSample>& samples,
+                                                               const std::vector<double>& heights)
+{
+    std::vector<std::optional<RepeatedFixPlace>> places(samples.size());
+    const std::vector<std::size_t> order = captureOrder(samples);
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        const auto& sample = samples[order[k]];
+        if (!sample.repeatsFixOf || *sample.repeatsFixOf >= samples.size()) continue;
+        std::size_t next = k + 1;
+        while (next < order.size() && samples[order[next]].repeatsFixOf) ++next;
+        if (next == order.size()) continue;
+        const std::size_t from = *sample.repeatsFixOf, to = order[next];
+        RepeatedFixPlace place;
+        place.position = 0.5 * (samples[from].position + samples[to].position);
+        place.height = 0.5 * (heights[from] + heights[to]);
+        place.reach = 0.5 * (samples[to].position - samples[from].position).norm();
+        places[order[k]] = place;
+    }
+    return places;
 }
 
 std::string describe(const AltitudeDrift& drift)

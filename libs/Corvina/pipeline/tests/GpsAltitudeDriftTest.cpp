@@ -1,9 +1,12 @@
 #include "pipeline/GpsAltitudeDrift.h"
 
+#include <Eigen/Dense>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -173,4 +176,104 @@ TEST(GpsAltitudeDrift, UsesTheHeightAboveTakeOffWhereTheGpsDriftsFromIt)
     for (std::size_t k = 0; k < samples.size(); ++k)
         EXPECT_DOUBLE_EQ(drift.heights[k], *samples[k].aboveTakeOff + level) << k;
     EXPECT_NE(describe(drift).find("height above take-off"), std::string::npos);
+}
+
+namespace {
+
+// A level flight that crosses the site from east to west in loops, one photo
+// every 2 s, its GPS altitude climbing 1 m/s for the first 100 s and then holding: the drift is not
+// the square the fit takes out, and along the way east to west it shows as a slope.
+std::vector<AltitudeSample> crossingFlight()
+{
+    std::vector<AltitudeSample> samples;
+    for (int k = 0; k < 80; ++k) {
+        const double t = 2.0 * k;
+        AltitudeSample sample;
+        const double turn = 2.0 * 3.14159265358979 * t / 45.0;
+        sample.position = Eigen::Vector2d(40.0 - 0.5 * t + 20.0 * std::cos(turn), 40.0 * std::sin(turn));
+        sample.seconds = 5000.0 + t;
+        sample.height = 300.0 + std::min(t, 100.0) + 0.3 * noise(k);
+        samples.push_back(sample);
+    }
+    return samples;
+}
+
+// The slope (metres per metre) of a least-squares plane over the corrected heights.
+double slopeOf(const std::vector<AltitudeSample>& samples, const std::vector<double>& heights)
+{
+    Eigen::MatrixXd design(static_cast<Eigen::Index>(samples.size()), 3);
+    Eigen::VectorXd h(design.rows());
+    for (std::size_t k = 0; k < samples.size(); ++k) {
+        const auto row = static_cast<Eigen::Index>(k);
+        design.row(row) << 1.0, samples[k].position.x(), samples[k].position.y();
+        h(row) = heights[k];
+    }
+    const Eigen::Vector3d plane = design.colPivHouseholderQr().solve(h);
+    return plane.tail<2>().norm();
+}
+
+} // namespace
+
+// A level flight that crossed the site in time order stays level: the drift's slope along the way
+// goes with the drift instead of tilting the heights (and the map on them) by several degrees.
+TEST(GpsAltitudeDrift, KeepsAFlightThatCrossedTheSiteInTimeOrderLevel)
+{
+    const auto samples = crossingFlight();
+    const AltitudeDrift drift = fitAltitudeDrift(samples);
+    ASSERT_EQ(drift.model, Model::TimeTrend) << describe(drift);
+    EXPECT_NEAR(drift.drift, 100.0, 15.0);
+    EXPECT_LT(slopeOf(samples, drift.heights), 0.01) << "tilted " << std::atan(slopeOf(samples, drift.heights)) * 57.3
+                                                     << " degrees";
+}
+
+// Photos whose GPS handed the fix of the photo before again (same position, height and, where the
+// camera clock comes from the GPS, time) are marked, runs of them pointing at the fix's first photo;
+// the fit leaves them out and gives them that photo's corrected height. The same position at another
+// height is a new fix.
+TEST(GpsAltitudeDrift, TreatsARepeatedFixAsUnknownForTheFit)
+{
+    auto samples = crossingFlight();
+    for (const std::size_t k : {21, 22, 23}) {
+        samples[k].position = samples[20].position;
+        samples[k].height = samples[20].height;
+        samples[k].seconds = samples[20].seconds;
+    }
+    samples[41].position = samples[40].position;
+    samples[41].height = samples[40].height + 1.0;
+    auto unmarked = samples;
+    EXPECT_EQ(markRepeatedFixes(samples), 3u);
+    for (std::size_t k = 0; k < samples.size(); ++k) {
+        if (k >= 21 && k <= 23)
+            EXPECT_EQ(samples[k].repeatsFixOf, std::optional<std::size_t>(20)) << k;
+        else
+            EXPECT_FALSE(samples[k].repeatsFixOf.has_value()) << k;
+    }
+    const AltitudeDrift drift = fitAltitudeDrift(samples);
+    ASSERT_EQ(drift.model, Model::TimeTrend);
+    for (const std::size_t k : {21, 22, 23}) EXPECT_DOUBLE_EQ(drift.heights[k], drift.heights[20]) << k;
+    EXPECT_LT(slopeOf(samples, drift.heights), 0.01);
+
+    // Where they were is not known beyond lying between the fix and the next one.
+    const auto places = placeRepeatedFixes(samples, drift.heights);
+    ASSERT_EQ(places.size(), samples.size());
+    for (std::size_t k = 0; k < samples.size(); ++k) {
+        if (k < 21 || k > 23) {
+            EXPECT_FALSE(places[k].has_value()) << k;
+            continue;
+        }
+        ASSERT_TRUE(places[k].has_value()) << k;
+        EXPECT_TRUE(places[k]->position.isApprox(0.5 * (samples[20].position + samples[24].position))) << k;
+        EXPECT_DOUBLE_EQ(places[k]->height, 0.5 * (drift.heights[20] + drift.heights[24])) << k;
+        EXPECT_DOUBLE_EQ(places[k]->reach, 0.5 * (samples[24].position - samples[20].position).norm()) << k;
+    }
+    // A repeat at the end of the flight has no next fix to lie before.
+    auto last = samples;
+    last.back().position = last[last.size() - 2].position;
+    last.back().height = last[last.size() - 2].height;
+    EXPECT_EQ(markRepeatedFixes(last), 4u);
+    EXPECT_FALSE(placeRepeatedFixes(last, fitAltitudeDrift(last).heights).back().has_value());
+
+    // Without capture times the order of the photos counts.
+    for (auto& sample : unmarked) sample.seconds.reset();
+    EXPECT_EQ(markRepeatedFixes(unmarked), 3u);
 }

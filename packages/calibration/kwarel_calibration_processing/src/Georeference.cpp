@@ -302,6 +302,23 @@ std::optional<GeotagsAgainstPhotos> compareGeotagsWithCentres(const std::vector<
   return found;
 }
 
+std::vector<std::optional<double>> heightsThePhotosGive(const std::vector<Eigen::Vector3d>& geotags,
+                                                        const std::vector<Eigen::Vector3d>& centres,
+                                                        const GeotagsAgainstPhotos& found) {
+  std::vector<std::optional<double>> heights(geotags.size());
+  if (centres.size() != geotags.size() || geotags.size() < kMinGeotagsToJudge) return heights;
+  std::vector<double> residuals;
+  for (std::size_t i = 0; i < geotags.size(); ++i)
+    residuals.push_back(found.scale * centres[i].z() + found.heightShift - geotags[i].z());
+  const double centre = medianOf(residuals);
+  std::vector<double> spread;
+  for (const double residual : residuals) spread.push_back(std::abs(residual - centre));
+  const double limit = std::max(kMinHeightOutlier, 3.0 * 1.4826 * medianOf(spread));
+  for (std::size_t i = 0; i < geotags.size(); ++i)
+    if (std::abs(residuals[i] - centre) > limit) heights[i] = geotags[i].z() + residuals[i] - centre;
+  return heights;
+}
+
 std::optional<GeotagsAgainstPhotos> compareGeotagsWithBlock(const CameraImageVector& cameras,
                                                             const std::vector<bool>& inBlock) {
   std::vector<Eigen::Vector3d> geotags, centres, accuracies;
@@ -341,6 +358,26 @@ bool takeGeotagAccuracyFromBlock(CameraImageVector& cameras, const std::vector<b
     if ((!inBlock.empty() && (i >= inBlock.size() || !inBlock[i])) || !image.hasGeolocation()) continue;
     image.geolocationAccuracy = image.geolocationAccuracy.cwiseMax(accuracy);
   }
+  // The heights the photos place far off their geotags take what the photos give them.
+  std::vector<std::size_t> judged;
+  std::vector<Eigen::Vector3d> geotags, centres;
+  for (std::size_t i = 0; i < cameras.size(); ++i) {
+    const CameraImage& image = cameras[i];
+    if ((!inBlock.empty() && (i >= inBlock.size() || !inBlock[i])) || image.isRigSecondary() ||
+        !isUsableGeotag(image))
+      continue;
+    judged.push_back(i);
+    geotags.push_back(image.geolocation);
+    centres.push_back(image.camera->externals().position());
+  }
+  const std::vector<std::optional<double>> heights = heightsThePhotosGive(geotags, centres, *found);
+  std::size_t moved = 0;
+  for (std::size_t k = 0; k < judged.size(); ++k)
+    if (heights[k]) {
+      cameras[judged[k]].geolocation.z() = *heights[k];
+      ++moved;
+    }
+  if (moved > 0) line << "; " << moved << " geotag heights lie beyond the heights' spread and take the photos' ones";
   cameras.geotagsJudgedWorse = true;
   line << "; the geotags are worse than they claim and take the accuracy the photos show";
   logger.log(30, line.str());

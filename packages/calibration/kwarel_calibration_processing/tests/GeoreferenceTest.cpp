@@ -216,6 +216,49 @@ TEST(GeotagsAgainstBlock, AStretchedTrackIsWorseThanItClaims) {
 // A block of the photos' shape, shrunk, turned and shifted against geotags found worse than they
 // claim, is carried onto them as a whole: the similarity's scale, turn and place, its shape kept.
 // Geotags within their claim, or control points, leave the block where it is.
+// A stretched track whose first photos were taken while the plane climbed from 20 m below the
+// flight's height, the receiver lagging behind: their geotags give the flight's height. Those
+// heights, far beyond the others' 2 m spread, take the ones the photos give them, at the level the
+// other geotags give the block; the rest keep theirs, and so do heights within a wide spread.
+TEST(GeotagsAgainstBlock, HeightsThePhotosPlaceFarOffTakeThePhotosOnes) {
+  const Eigen::Matrix3d stretch = Eigen::Vector3d(1.3, 1.0, 1.0).asDiagonal();
+  for (const double noise : {0.0, 2.0}) {
+    Flight flight(stretch, noise);
+    const std::vector<double> climb = {-20.0, -14.0, -8.0};
+    for (std::size_t i = 0; i < climb.size(); ++i) {
+      auto position = flight.cameras[i].camera->externals().position();
+      position.z() += climb[i];
+      flight.cameras[i].camera->externals().setPosition(position, true);
+    }
+    // The photos' heights come at the similarity's scale.
+    const auto found = compareGeotagsWithBlock(flight.cameras, {});
+    ASSERT_TRUE(found);
+    Messages log;
+    std::vector<Eigen::Vector3d> before;
+    for (const CameraImage& image : flight.cameras.images) before.push_back(image.geolocation);
+    ASSERT_TRUE(takeGeotagAccuracyFromBlock(flight.cameras, {}, log.callbacks()));
+    ASSERT_EQ(log.warnings.size(), 1u);
+    EXPECT_NE(log.warnings[0].find("3 geotag heights"), std::string::npos) << log.warnings[0];
+    for (std::size_t i = 0; i < flight.cameras.size(); ++i) {
+      const double moved = flight.cameras[i].geolocation.z() - before[i].z();
+      if (i < climb.size())
+        EXPECT_NEAR(moved, found->scale * climb[i], 1.0 + 2.0 * noise) << i;
+      else
+        EXPECT_EQ(moved, 0.0) << i;
+    }
+  }
+  // Heights spread 8 m about the block keep theirs: none lies beyond that spread.
+  Flight wide(Eigen::Matrix3d::Identity(), 8.0);
+  std::vector<Eigen::Vector3d> geotags, centres;
+  for (const CameraImage& image : wide.cameras.images) {
+    geotags.push_back(image.geolocation);
+    centres.push_back(image.camera->externals().position());
+  }
+  const auto found = compareGeotagsWithCentres(geotags, centres, std::vector<Eigen::Vector3d>(geotags.size()));
+  ASSERT_TRUE(found);
+  for (const auto& height : heightsThePhotosGive(geotags, centres, *found)) EXPECT_FALSE(height.has_value());
+}
+
 TEST(GeotagsAgainstBlock, ABlockJudgedByItsGeotagsIsCarriedOntoThem) {
   const Eigen::Matrix3d stretch = Eigen::Vector3d(1.3, 1.0, 1.0).asDiagonal();
   const RigidTransform away(Eigen::Matrix3d(Eigen::AngleAxisd(0.2, Eigen::Vector3d::UnitZ())),

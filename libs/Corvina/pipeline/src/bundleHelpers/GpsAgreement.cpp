@@ -120,6 +120,29 @@ bundle::LocationPriorJudgement takeGpsAccuracyFromPhotos(graph::ImageGraph& grap
     const Eigen::Vector3d accuracy(found.horizontalRms, found.horizontalRms, found.verticalRms);
     for (auto& node : graph.nodes())
         if (node.gpsAccuracy.head<2>().minCoeff() > 0.0) node.gpsAccuracy = node.gpsAccuracy.cwiseMax(accuracy);
+    // The GPS heights the photos place far off (a receiver lagging behind the climb after take-off)
+    // take the heights the photos give them.
+    std::vector<graph::NodePayload*> judged;
+    std::vector<Eigen::Vector3d> gps, centres;
+    for (auto& node : graph.nodes())
+        if (node.enabled && node.gpsAccuracy.head<2>().minCoeff() > 0.0) {
+            judged.push_back(&node);
+            gps.push_back(node.priorPosition);
+            centres.push_back(node.position);
+        }
+    kwarel::calibration::GeotagsAgainstPhotos similarity;
+    similarity.scale = found.scale;
+    similarity.heightShift = found.heightShift;
+    const auto heights = kwarel::calibration::heightsThePhotosGive(gps, centres, similarity);
+    std::size_t moved = 0;
+    for (std::size_t k = 0; k < judged.size(); ++k)
+        if (heights[k]) {
+            judged[k]->priorPosition.z() = *heights[k];
+            ++moved;
+        }
+    if (moved > 0)
+        CORV_LOG(corv::log::Notice) << moved << " GPS heights lie beyond the heights' spread from where the photos place "
+                                    << "their cameras and take the photos' ones";
     bundle::LocationPriorJudgement judgement = similarityOntoGps(found);
     judgement.priorWeightScale = found.horizontalRms > 0.0 ? std::min(1.0, found.claimedRms / found.horizontalRms) : 1.0;
     return judgement;

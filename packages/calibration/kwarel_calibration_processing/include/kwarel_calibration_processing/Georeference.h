@@ -68,6 +68,16 @@ std::optional<GeotagsAgainstPhotos> compareGeotagsWithCentres(const std::vector<
                                                               const std::vector<Eigen::Vector3d>& centres,
                                                               const std::vector<Eigen::Vector3d>& accuracies);
 
+// The geotag heights that the block, carried onto the geotags by the similarity found, puts
+// farther from them than the heights' own spread allows (beyond the median offset, more than three
+// robust sigmas and at least kMinHeightOutlier): a receiver lagging behind a climb gives such
+// heights at the start of a flight. For each of those the height the photos give it, at the level
+// of the other geotags; nothing for the others.
+inline constexpr double kMinHeightOutlier = 5.0;
+std::vector<std::optional<double>> heightsThePhotosGive(const std::vector<Eigen::Vector3d>& geotags,
+                                                        const std::vector<Eigen::Vector3d>& centres,
+                                                        const GeotagsAgainstPhotos& found);
+
 // The usable geotags of the block's primary images (inBlock by image index; empty for all)
 // against the block, as compareGeotagsWithCentres.
 std::optional<GeotagsAgainstPhotos> compareGeotagsWithBlock(const CameraImageVector& cameras,
