@@ -288,12 +288,18 @@ bool fitTimeTrend(const std::vector<AltitudeSample>& samples, const std::vector<
     return true;
 }
 
+// Whether every sample carries its capture time.
+bool everyOneTimed(const std::vector<AltitudeSample>& samples)
+{
+    return std::all_of(samples.begin(), samples.end(), [](const AltitudeSample& sample) {
+        return sample.seconds && std::isfinite(*sample.seconds);
+    });
+}
+
 // The samples in the order they were taken: by capture time where every one has it, else as given.
 std::vector<std::size_t> captureOrder(const std::vector<AltitudeSample>& samples)
 {
-    const bool timed = std::all_of(samples.begin(), samples.end(), [](const AltitudeSample& sample) {
-        return sample.seconds && std::isfinite(*sample.seconds);
-    });
+    const bool timed = everyOneTimed(samples);
     std::vector<std::size_t> order(samples.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     if (timed)
@@ -319,9 +325,7 @@ AltitudeDrift fitAltitudeDrift(const std::vector<AltitudeSample>& samples)
     AltitudeDrift result;
     for (const auto& sample : samples) result.heights.push_back(sample.height);
     if (samples.size() < kMinSamples) return result;
-    const bool timed = std::all_of(samples.begin(), samples.end(), [](const AltitudeSample& sample) {
-        return sample.seconds && std::isfinite(*sample.seconds);
-    });
+    const bool timed = everyOneTimed(samples);
     const auto groups = flights(samples, timed);
     const double limit = tolerance(samples);
     const bool barometric = std::all_of(samples.begin(), samples.end(), [](const AltitudeSample& sample) {

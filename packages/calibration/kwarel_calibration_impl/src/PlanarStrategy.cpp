@@ -19,7 +19,6 @@
 #include "kwarel_calibration_impl/TrackExtension.h"
 #include "kwarel_calibration_impl/TrackFilters.h"
 #include "kwarel_calibration_impl/TrackTriangulation.h"
-#include "kwarel_calibration_imageprocessing/ThreadBudget.h"
 #include "kwarel_calibration_ioutils/Timing.h"
 #include "kwarel_calibration_processing/Georeference.h"
 #include "kwarel_calibration_processing/PlanarSupport.h"
@@ -258,52 +257,22 @@ std::array<int64_t, 4> CalibrateProcessingHomography::footprintRect(int32_t widt
                                                                    const Eigen::Matrix3d& homography,
                                                                    const CalibCamera& cameraB,
                                                                    const CalibCamera& cameraA) {
-  // The border pixels of b mapped into a: their extremes do not depend on the order of the
-  // visits, so the border is walked in pieces side by side.
-  struct Extent {
-    double minX = std::numeric_limits<double>::max(), minY = minX;
-    double maxX = -std::numeric_limits<double>::max(), maxY = maxX;
-  };
-  const auto visit = [&](int32_t column, int32_t row, Extent& e) {
+  double minX = std::numeric_limits<double>::max(), minY = minX;
+  double maxX = -std::numeric_limits<double>::max(), maxY = maxX;
+  const auto visit = [&](int32_t column, int32_t row) {
     Eigen::Vector3d ray;
     if (!cameraB.pixelToRay(Eigen::Vector2d(column, row), ray)) return;
     const Eigen::Vector3d mapped = homography * (ray / ray.z());
     const double x = mapped.x() / mapped.z(), y = mapped.y() / mapped.z();
-    e.minX = std::min(e.minX, x);
-    e.maxX = std::max(e.maxX, x);
-    e.minY = std::min(e.minY, y);
-    e.maxY = std::max(e.maxY, y);
+    minX = std::min(minX, x);
+    maxX = std::max(maxX, x);
+    minY = std::min(minY, y);
+    maxY = std::max(maxY, y);
   };
-  // The top and bottom rows, then the left and right columns, as one run of border positions.
-  const auto w = static_cast<int64_t>(std::max(width, 0)), h = static_cast<int64_t>(std::max(height, 0));
-  const int64_t border = 2 * w + 2 * h;
-  const auto pixelAt = [&](int64_t k) -> std::pair<int32_t, int32_t> {
-    if (k < w) return {static_cast<int32_t>(k), 0};
-    if (k < 2 * w) return {static_cast<int32_t>(k - w), height - 1};
-    if (k < 2 * w + h) return {0, static_cast<int32_t>(k - 2 * w)};
-    return {width - 1, static_cast<int32_t>(k - 2 * w - h)};
-  };
-  Extent extent;
-  // The first visit on this thread: a lens derives what undistortion needs on its first use.
-  if (border > 0) visit(pixelAt(0).first, pixelAt(0).second, extent);
-  constexpr int64_t kPiece = 512;
-  std::vector<Extent> pieces(static_cast<std::size_t>((border + kPiece - 1) / kPiece));
-  parallelTasks(pieces.size(), [&](std::size_t p) {
-    const int64_t end = std::min(border, static_cast<int64_t>(p + 1) * kPiece);
-    Extent local;
-    for (int64_t k = static_cast<int64_t>(p) * kPiece; k < end; ++k) {
-      const auto [column, row] = pixelAt(k);
-      visit(column, row, local);
-    }
-    pieces[p] = local;
-  });
-  for (const Extent& e : pieces) {
-    extent.minX = std::min(extent.minX, e.minX);
-    extent.maxX = std::max(extent.maxX, e.maxX);
-    extent.minY = std::min(extent.minY, e.minY);
-    extent.maxY = std::max(extent.maxY, e.maxY);
-  }
-  const double minX = extent.minX, minY = extent.minY, maxX = extent.maxX, maxY = extent.maxY;
+  for (const int32_t row : {0, height - 1})
+    for (int32_t column = 0; column < width; ++column) visit(column, row);
+  for (const int32_t column : {0, width - 1})
+    for (int32_t row = 0; row < height; ++row) visit(column, row);
   const Eigen::Vector2d p = normalisedToPixel(cameraA, {minX, minY});
   const Eigen::Vector2d q = normalisedToPixel(cameraA, {maxX, maxY});
   const auto p0 = static_cast<int64_t>(p.x()), q0 = static_cast<int64_t>(p.y());
