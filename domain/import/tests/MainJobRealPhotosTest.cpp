@@ -467,8 +467,10 @@ TEST(MainJobRealPhotos, CompactCameraFlightIsCheckedAgainstItsShapeFast)
 // The accurate calibration's block on its tie points alone shows the GPS about 11 m RMS off per
 // axis beyond a similarity, and its track 1.6 times longer one way than the other against the
 // photos: the run says so, the bundles weigh the GPS loosely and the block is carried onto it by a
-// similarity, so the map keeps the photos' shape and the GPS's scale.
+// similarity, so the map keeps the photos' shape and the GPS's scale. The tilt the bundles gave
+// the block, starting from the GPS heights (its ground 4 degrees off level, its cameras' mean axis
+// 6), is taken out by the photos' own vertical first: the cameras agree with the GPS, none leans.
 TEST(MainJobRealPhotos, CompactCameraFlightIsCheckedAgainstItsShapeAccurate)
 {
-    checkCompactCameraFlight({"--processing::workflowType", "accurate"}, {75, 1.03, 0.97, true, 0.05, false});
+    checkCompactCameraFlight({"--processing::workflowType", "accurate"}, {75, 1.03, 0.97, true, 0.05, true});
 }
