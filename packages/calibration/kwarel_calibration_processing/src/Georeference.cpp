@@ -245,6 +245,8 @@ double medianOf(std::vector<double> values) {
 
 double horizontalOf(const Eigen::Vector3d& perAxis) { return std::sqrt(0.5 * perAxis.head<2>().squaredNorm()); }
 
+constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
+
 }  // namespace
 
 std::optional<GeotagsAgainstPhotos> compareGeotagsWithCentres(const std::vector<Eigen::Vector3d>& geotags,

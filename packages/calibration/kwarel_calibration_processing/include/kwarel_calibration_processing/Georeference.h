@@ -111,7 +111,6 @@ std::optional<Eigen::Vector3d> groundNormalOfTracks(const PointTrackVector& trac
 inline constexpr double kGroundLevelSpread = 2.0;
 inline constexpr double kMeanAxisSpread = 3.0;
 inline constexpr double kLevelledBlockMaxLean = 15.0;
-inline constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
 
 // The whole scene (enabled images, tracks, tie points) turned about its cameras' centroid so that
 // the vertical its photos show points up: for a block whose tilt nothing but its start at the
