@@ -83,6 +83,23 @@ double angleBetween(const Eigen::Matrix3d& a, const Eigen::Matrix3d& b) {
   return Eigen::AngleAxisd(a.transpose() * b).angle();
 }
 
+// The settings of a planar scene step over the synthetic block, its results in the folder (made
+// empty).
+InitialProcessingSettings planarSceneStepSettings(const std::filesystem::path& folder) {
+  InitialProcessingSettings settings;
+  settings.calibType = 2;
+  settings.matchingAlgo = 1;
+  settings.maxCPUs = 2;
+  settings.inliersThreshold = 4.0;
+  settings.minimalDistanceBetweenImages = 0.0;
+  settings.minimalRequiredMatchesCount = 20;
+  settings.internalsOptimType = {{1, OptimIntType::None}};
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  settings.resultsDir = folder.string();
+  return settings;
+}
+
 }  // namespace
 
 TEST(PlanarStrategy, MedoidIsTheVectorNearestToAllOthers) {
@@ -154,19 +171,9 @@ TEST(PlanarStrategy, SceneStepTakesTheMatchingStepsRelations) {
     PlanarScene scene;
     ASSERT_GT(scene.relations.validRelationCount(), 5u);
     TwoImageRelationMatrix relations = stored ? scene.relations : TwoImageRelationMatrix();
-    InitialProcessingSettings settings;
-    settings.calibType = 2;
-    settings.matchingAlgo = 1;
-    settings.maxCPUs = 2;
-    settings.inliersThreshold = 4.0;
-    settings.minimalDistanceBetweenImages = 0.0;
-    settings.minimalRequiredMatchesCount = 20;
-    settings.internalsOptimType = {{1, OptimIntType::None}};
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("planar_scene_step_" + std::to_string(stored));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    settings.resultsDir = folder.string();
+    const InitialProcessingSettings settings = planarSceneStepSettings(folder);
     auto features = std::make_unique<FeatureSet>();
     ScaleConstraintVector scales;
     OrientationConstraintVector orientations;
@@ -212,18 +219,8 @@ TEST(PlanarStrategy, AnImageTheSceneStepLeavesUnplacedIsAddedFromTheFeatureTrack
   HomographyFit fit(&others, &scene.block.cameras, 4.0, 0.0, 20, &scene.lines.logger, TwoImageRelationMatrix());
   ASSERT_TRUE(fit.runStep("Calculating more image relations", 2, [](int) {}));
   TwoImageRelationMatrix relations = fit.store();
-  InitialProcessingSettings settings;
-  settings.calibType = 2;
-  settings.matchingAlgo = 1;
-  settings.maxCPUs = 2;
-  settings.inliersThreshold = 4.0;
-  settings.minimalDistanceBetweenImages = 0.0;
-  settings.minimalRequiredMatchesCount = 20;
-  settings.internalsOptimType = {{1, OptimIntType::None}};
   const std::filesystem::path folder = std::filesystem::temp_directory_path() / "planar_scene_step_unplaced";
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
-  settings.resultsDir = folder.string();
+  const InitialProcessingSettings settings = planarSceneStepSettings(folder);
   auto features = std::make_unique<FeatureSet>();
   ScaleConstraintVector scales;
   OrientationConstraintVector orientations;
