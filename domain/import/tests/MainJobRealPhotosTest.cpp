@@ -300,8 +300,10 @@ TEST(MainJobRealPhotos, PhotoCentresLieWhereTheirViewingAxesMeetTheBeach)
 // The fixed-wing farm flight (167 photos scaled down from 4000 to 3240 pixels, a NIR-converted
 // camera): the run ends without a warning about its GPS, and the photo centres found in its
 // orthomosaic lie on the flight's GPS positions at scale 1 (2 %), most of them within metres.
+// Photos may be left out only for too few features matched, up to the given count; the others
+// found outside the map (repetitive fields give a few false placements) are not weighed.
 // Reads $TILLORA_EXTRA_DATA/seneca.
-TEST(MainJobRealPhotos, FarmFlightLiesOnItsGpsAtScaleOne)
+void checkFarmFlight(const QStringList& options, int mostLeftOut)
 {
     const QString photos = extraFolder("seneca");
     if (photos.isEmpty())
@@ -310,8 +312,15 @@ TEST(MainJobRealPhotos, FarmFlightLiesOnItsGpsAtScaleOne)
         GTEST_SKIP() << "exiftool not installed";
     std::unique_ptr<GDALDataset> ortho;
     QStringList warnings;
-    ASSERT_NO_FATAL_FAILURE(runMainJob(photos, ortho, warnings));
-    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+    ASSERT_NO_FATAL_FAILURE(runMainJob(photos, ortho, warnings, options));
+    int leftOut = 0;
+    for (const QString& warning : warnings) {
+        const bool unmatched =
+            warning.contains(" left out: ") && warning.endsWith("too few features matched its neighbours");
+        EXPECT_TRUE(unmatched) << warning.toStdString();
+        leftOut += unmatched ? 1 : 0;
+    }
+    EXPECT_LE(leftOut, mostLeftOut) << warnings.join('\n').toStdString();
     const auto withGps = photosWithGps(photos, 32617);
     ASSERT_EQ(withGps.size(), 167u);
     // About 2.9 cm per photo pixel at 66 m above the fields.
@@ -344,10 +353,23 @@ TEST(MainJobRealPhotos, FarmFlightLiesOnItsGpsAtScaleOne)
     }
     const Eigen::Matrix3d similarity = Eigen::umeyama(from, to, true);
     const double scale = similarity.topLeftCorner<2, 2>().col(0).norm();
-    std::printf("farm flight: %zu placed, median %.2f m from GPS, scale %.4f over %zu\n", found.size(), median, scale,
-                kept.size());
+    std::printf("farm flight: %d left out, %zu placed, median %.2f m from GPS, scale %.4f over %zu\n", leftOut,
+                found.size(), median, scale, kept.size());
     EXPECT_NEAR(scale, 1.0, 0.02);
     EXPECT_LE(median, 12.0);
+}
+
+TEST(MainJobRealPhotos, FarmFlightLiesOnItsGpsAtScaleOne)
+{
+    checkFarmFlight({}, 0);
+}
+
+// The accurate calibration places the photos its planar placement left out from their features'
+// tracks at their GPS positions (a photo of the yard whose planes disagree with the block's); four
+// photos of bare fields taken in the turns keep too few matched features.
+TEST(MainJobRealPhotos, FarmFlightLiesOnItsGpsAtScaleOneAccurate)
+{
+    checkFarmFlight({"--processing::workflowType", "accurate"}, 4);
 }
 
 // The consumer compact camera's flight (75 photos, Canon PowerShot SX260 HS, 4.5 mm, about 44 m

@@ -19,6 +19,7 @@
 #include "kwarel_calibration_impl/TrackGenerator.h"
 #include "kwarel_calibration_processing/CalibrateProcessingCommon.h"
 #include "kwarel_calibration_processing/Georeference.h"
+#include "kwarel_calibration_processing/SceneOperations.h"
 
 namespace kwarel::calibration {
 
@@ -242,17 +243,23 @@ InitialProcessingResult runInitialProcessing(const InitialProcessingSettings& se
   }
 
   range(76, 79);
-  if (settings.rematchType != 0)
-    runRematchStep(settings, sensors, corrections, heights, calibrateLogger, callbacks, featureTracks, cameras, tracks,
-                   controls);
+  if (settings.rematchType != 0) {
+    // The rematch bundles on the tie points alone; the feature tracks wait for the cameras the
+    // scene step left unplaced.
+    PointTrackStructVector noAdjustmentData;
+    runRematchStep(settings, sensors, corrections, heights, calibrateLogger, callbacks, noAdjustmentData, cameras,
+                   tracks, controls);
+  }
 
   range(79, 82);
   if (cameras.countCalibrated() != cameras.size()) {
     L.log(10, logLine("ADDING CAMERAS : ", cameras.countCalibrated(), " , ", cameras.size()));
     stopwatch.restart();
+    invTransTracks(cameras, featureTracks, L);  // their rays through the internals as calibrated
     addCamerasWithPosition(featureTracks, cameras, tracks, L);
     L.log(10, logLine("TIME for add ", stopwatch.minutes()));
   }
+  releaseFeatureTracks(featureTracks);
 
   abortIfCancelled(L, callbacks);
 

@@ -111,6 +111,9 @@ PointTrackVector calibrateScene(const InitialProcessingSettings& settings, Senso
   if (settings.rigPrimaryCameraAdjustableForMatches && !cameras.rigs.empty())
     changeRigReferenceCameras(cameras, featureTracks, settings.rigOptimization, cameraInfoOf(cameras, bandNames),
                               logger);
+  // The strategies use the feature tracks up block by block; the whole set stays for the cameras
+  // they leave unplaced.
+  PointTrackStructVector workingTracks = featureTracks;
   PointTrackVector result;
   switch (settings.calibType) {
     case 0: {
@@ -119,13 +122,13 @@ PointTrackVector calibrateScene(const InitialProcessingSettings& settings, Senso
       PointTrackVector strategyTracks;
       {
         CalibrateProcessingEssMatrix strategy(sensors, corrections, makeStandardOptions(settings), resources, cameras,
-                                              controls, featureTracks, features.get(), &matches, callbacks.cancel,
+                                              controls, workingTracks, features.get(), &matches, callbacks.cancel,
                                               logger);
         if (!strategy.calibrate()) throwCancelledOrFailed(logger, callbacks);
         strategyTracks = strategy.calibratedTracks();
       }
       releaseMatchingData(features, matches);
-      releaseFeatureTracks(featureTracks);
+      releaseFeatureTracks(workingTracks);
       logger.progress = createSubProgress(80, 100, phase);
       readCamerasAndTracksAndRunGeoReferencing(settings, sensors, corrections, strategyTracks, logger, callbacks,
                                                cameras, result, controls, scales, orientations);
@@ -138,11 +141,11 @@ PointTrackVector calibrateScene(const InitialProcessingSettings& settings, Senso
       PointTrackVector strategyTracks;
       {
         CalibrateProcessingSequential strategy(sensors, corrections, makeScalableOptions(settings), cameras, controls,
-                                               featureTracks, callbacks.cancel, logger);
+                                               workingTracks, callbacks.cancel, logger);
         if (!strategy.calibrate()) throwCancelledOrFailed(logger, callbacks);
         strategyTracks = strategy.calibratedTracks();
       }
-      releaseFeatureTracks(featureTracks);
+      releaseFeatureTracks(workingTracks);
       logger.progress = createSubProgress(80, 100, phase);
       readCamerasAndTracksAndRunGeoReferencing(settings, sensors, corrections, strategyTracks, logger, callbacks,
                                                cameras, result, controls, scales, orientations);
@@ -153,13 +156,12 @@ PointTrackVector calibrateScene(const InitialProcessingSettings& settings, Senso
       {
         CalibrateProcessingHomography strategy(sensors, corrections,
                                                makePlanarOptions(settings, listBlockRecordFiles(settings.resultsDir)),
-                                               resources, cameras, controls, featureTracks, *features, matches, relations,
+                                               resources, cameras, controls, workingTracks, *features, matches, relations,
                                                callbacks.cancel, logger);
         if (!strategy.prepare() || !strategy.run()) throwCancelledOrFailed(logger, callbacks);
         result = strategy.calibratedTracks();
       }
       releaseMatchingData(features, matches);
-      releaseFeatureTracks(featureTracks);
       relations.clear();
       writeCalibratedCamerasAndTracks(cameras, result, settings.calibratedCameraImageVectorPath,
                                       settings.calibratedTracksPath, logger);
@@ -169,14 +171,13 @@ PointTrackVector calibrateScene(const InitialProcessingSettings& settings, Senso
       relations.clear();
       {
         CalibrateProcessingGeoTag strategy(sensors, corrections, makeTrustedLocationOptions(settings), resources,
-                                           cameras, controls, featureTracks, matches, *features, callbacks.cancel,
+                                           cameras, controls, workingTracks, matches, *features, callbacks.cancel,
                                            logger);
         strategy.init();
         if (!strategy.calibrate()) throwCancelledOrFailed(logger, callbacks);
         result = strategy.calibratedTracks();
       }
       releaseMatchingData(features, matches);
-      releaseFeatureTracks(featureTracks);
       writeCalibratedCamerasAndTracks(cameras, result, settings.calibratedCameraImageVectorPath,
                                       settings.calibratedTracksPath, logger);
       break;

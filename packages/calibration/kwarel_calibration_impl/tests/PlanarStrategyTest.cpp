@@ -12,6 +12,7 @@
 
 #include "LogLines.h"
 #include "SyntheticBlock.h"
+#include "kwarel_calibration_impl/CameraAddition.h"
 #include "kwarel_calibration_impl/PlanarStrategy.h"
 #include "kwarel_calibration_impl/SceneCalibration.h"
 #include "kwarel_calibration_processing/SceneOperations.h"
@@ -80,6 +81,23 @@ struct PlanarScene {
 
 double angleBetween(const Eigen::Matrix3d& a, const Eigen::Matrix3d& b) {
   return Eigen::AngleAxisd(a.transpose() * b).angle();
+}
+
+// The settings of a planar scene step over the synthetic block, its results in the folder (made
+// empty).
+InitialProcessingSettings planarSceneStepSettings(const std::filesystem::path& folder) {
+  InitialProcessingSettings settings;
+  settings.calibType = 2;
+  settings.matchingAlgo = 1;
+  settings.maxCPUs = 2;
+  settings.inliersThreshold = 4.0;
+  settings.minimalDistanceBetweenImages = 0.0;
+  settings.minimalRequiredMatchesCount = 20;
+  settings.internalsOptimType = {{1, OptimIntType::None}};
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  settings.resultsDir = folder.string();
+  return settings;
 }
 
 }  // namespace
@@ -153,19 +171,9 @@ TEST(PlanarStrategy, SceneStepTakesTheMatchingStepsRelations) {
     PlanarScene scene;
     ASSERT_GT(scene.relations.validRelationCount(), 5u);
     TwoImageRelationMatrix relations = stored ? scene.relations : TwoImageRelationMatrix();
-    InitialProcessingSettings settings;
-    settings.calibType = 2;
-    settings.matchingAlgo = 1;
-    settings.maxCPUs = 2;
-    settings.inliersThreshold = 4.0;
-    settings.minimalDistanceBetweenImages = 0.0;
-    settings.minimalRequiredMatchesCount = 20;
-    settings.internalsOptimType = {{1, OptimIntType::None}};
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("planar_scene_step_" + std::to_string(stored));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    settings.resultsDir = folder.string();
+    const InitialProcessingSettings settings = planarSceneStepSettings(folder);
     auto features = std::make_unique<FeatureSet>();
     ScaleConstraintVector scales;
     OrientationConstraintVector orientations;
@@ -180,7 +188,7 @@ TEST(PlanarStrategy, SceneStepTakesTheMatchingStepsRelations) {
       EXPECT_GT(tracks.size(), 500u);
       EXPECT_EQ(relations.validRelationCount(), 0u);
       EXPECT_EQ(features, nullptr);
-      EXPECT_TRUE(scene.block.tracks.empty());
+      EXPECT_FALSE(scene.block.tracks.empty());
     } else {
       try {
         run();
@@ -193,6 +201,42 @@ TEST(PlanarStrategy, SceneStepTakesTheMatchingStepsRelations) {
     }
     std::filesystem::remove_all(folder);
   }
+}
+
+// An image none of whose relations the planar placement can use (a photo taken in a banked turn,
+// whose plane normals disagree with the block's) is left unplaced by the scene step; the feature
+// tracks the step keeps still hold its observations, and the camera addition places it from them
+// at its geolocation.
+TEST(PlanarStrategy, AnImageTheSceneStepLeavesUnplacedIsAddedFromTheFeatureTracksItKeeps) {
+  PlanarScene scene;
+  const std::size_t out = 3;
+  PointTrackStructVector others;
+  for (const PointTrackStruct& track : scene.block.tracks) {
+    PointTrackStruct kept = track;
+    std::erase_if(kept.observations, [&](const auto& o) { return static_cast<std::size_t>(o.imageIndex) == out; });
+    if (kept.observations.size() >= 2) others.push_back(std::move(kept));
+  }
+  HomographyFit fit(&others, &scene.block.cameras, 4.0, 0.0, 20, &scene.lines.logger, TwoImageRelationMatrix());
+  ASSERT_TRUE(fit.runStep("Calculating more image relations", 2, [](int) {}));
+  TwoImageRelationMatrix relations = fit.store();
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "planar_scene_step_unplaced";
+  const InitialProcessingSettings settings = planarSceneStepSettings(folder);
+  auto features = std::make_unique<FeatureSet>();
+  ScaleConstraintVector scales;
+  OrientationConstraintVector orientations;
+  PointTrackVector tracks = calibrateScene(settings, scene.models, scene.corrections, {}, scene.lines.logger, {},
+                                           relations, scene.block.tracks, features, scene.matches,
+                                           scene.block.cameras, scene.controls, scales, orientations);
+  std::filesystem::remove_all(folder);
+  ASSERT_FALSE(scene.block.cameras[out].calibrated);
+  ASSERT_EQ(scene.block.cameras.countCalibratedEnabled(), 9u);
+  Lines lines;
+  EXPECT_TRUE(addCamerasWithPosition(scene.block.tracks, scene.block.cameras, tracks, lines.logger));
+  EXPECT_TRUE(Lines::has(lines.info, "added camera with index: 3 nrAdd: ")) << ::testing::PrintToString(lines.info);
+  EXPECT_TRUE(scene.block.cameras[out].calibrated);
+  EXPECT_EQ(scene.block.cameras.countCalibratedEnabled(), 10u);
+  const Eigen::Vector3d truth = scene.block.centres[out] + Eigen::Vector3d(100, 100, 0);
+  EXPECT_LT((scene.block.cameras[out].cameraPosition() - truth).norm(), 0.5);
 }
 
 // The closing bundle over every calibrated image keeps the tracks not yet used by a block as

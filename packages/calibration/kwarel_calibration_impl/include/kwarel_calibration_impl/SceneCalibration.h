@@ -26,7 +26,8 @@ using BandNameMap = std::unordered_map<uint64_t, std::vector<std::string>>;
 
 // Throws AbortProcessing when cancelled and FailedToCalibrateCameras when the strategy fails or
 // leaves no calibrated camera or no track. Afterwards the feature store and the matches are
-// freed, the relation store is cleared and the feature tracks are empty.
+// freed and the relation store is cleared; the feature tracks stay, for the cameras the strategy
+// left unplaced to be added from them.
 PointTrackVector calibrateScene(const InitialProcessingSettings& settings, SensorModels sensors,
                                 const GeoCorrectionMap& corrections, const BandNameMap& bandNames,
                                 LoggerCallbacks logger, const InitialProcessingCallbacks& callbacks,
