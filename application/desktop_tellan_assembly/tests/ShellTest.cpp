@@ -3944,6 +3944,9 @@ TEST(Window, SegmentationToolOutlinesAnAnnotationOnTheOrthophoto)
 
     // state | status label | controller published
     EXPECT_EQ(steps.value("samReady"), QStringList({"ANNOTATE", "Ready", "0"})) << all;
+    // At 1024 x 768: window size | hint items found | the key hints inside the window | which of
+    // them meet the basemap button, the zoom buttons or the scale bar (none).
+    EXPECT_EQ(steps.value("samHints1024"), QStringList({"1024x768", "3", "1", ""})) << all;
     // processing | completed | positive prompts | tool bar shown
     const QStringList first = steps.value("samFirst");
     ASSERT_EQ(first.size(), 4) << all;
@@ -3987,7 +3990,7 @@ TEST(Window, SegmentationToolOutlinesAnAnnotationOnTheOrthophoto)
     EXPECT_GE(boundary[0].toInt(), 1);
     EXPECT_EQ(boundary[1], "1");
     EXPECT_EQ(steps.value("samBoundaryAccepted"), QStringList({"1", "BOUNDARY"})) << all;
-    for (const char* name : {"segmentation_ready", "segmentation_first_object", "segmentation_second_object",
+    for (const char* name : {"segmentation_ready", "segmentation_ready_1024", "segmentation_first_object", "segmentation_second_object",
                              "segmentation_accepted", "segmentation_boundary", "segmentation_boundary_accepted"})
         EXPECT_TRUE(QFileInfo::exists(shots + "/" + name + ".png")) << name;
 }

@@ -1906,6 +1906,43 @@ public:
             grab(QStringLiteral("segmentation_ready"));
             return true;
         };
+        // In a window of 1024 x 768 the tool's key hints and its "Learn more" stay clear of the
+        // basemap button, the zoom buttons and the scale bar; then the window as it was.
+        steps << [this] {
+            if (QQuickWindow* window = mainWindow()) {
+                sizeBefore = window->size();
+                window->resize(1024, 768);
+            }
+            return true;
+        };
+        steps << [this] { return ++waited > 10; };
+        steps << [this] {
+            const auto onScene = [](QQuickItem* at) { return QRectF(at->mapToScene(QPointF(0, 0)), at->size()); };
+            QStringList meetings;
+            int found = 0;
+            for (const char* hint : {"samHintPanel", "samLearnMore", "samShapeDetail"}) {
+                QQuickItem* hintItem = visibleItem(QString::fromLatin1(hint));
+                found += hintItem ? 1 : 0;
+                for (const char* control : {"mapTypeButton", "mapNavigation", "mapScaleBar"})
+                    if (QQuickItem* controlItem = visibleItem(QString::fromLatin1(control)); hintItem && controlItem
+                        && onScene(hintItem).intersects(onScene(controlItem)))
+                        meetings << QStringLiteral("%1/%2").arg(QString::fromLatin1(hint), QString::fromLatin1(control));
+            }
+            QQuickWindow* window = mainWindow();
+            QQuickItem* panel = visibleItem(QStringLiteral("samHintPanel"));
+            const bool inside = window && panel && QRectF(QPointF(0, 0), window->size()).contains(onScene(panel));
+            appendRecord(QStringLiteral("samHints1024|%1x%2|%3|%4|%5")
+                             .arg(window ? window->width() : 0)
+                             .arg(window ? window->height() : 0)
+                             .arg(found)
+                             .arg(inside ? 1 : 0)
+                             .arg(meetings.join(QLatin1Char(','))));
+            grab(QStringLiteral("segmentation_ready_1024"));
+            if (window && sizeBefore.isValid())
+                window->resize(sizeBefore);
+            return true;
+        };
+        steps << [this] { return ++waited > 10; };
         // The object in the middle of the layer reaches the map's top: its tool bar must still
         // take clicks there.
         clickLayerUntil(0.5, 0.5, [this] {
@@ -2055,6 +2092,7 @@ public:
         };
     }
     int firstPolygons = 0;
+    QSize sizeBefore;
     int boundaryCount() const
     {
         Project* p = project();
