@@ -4427,6 +4427,42 @@ ShellScriptRun runShellScript(Sandbox& sandbox, const QString& script, const QSt
 
 } // namespace
 
+// The dashboard's own import file dialog (Settings, "Import projects") lists the archives of a
+// folder in either case of their suffix, and the upper-case one, clicked and opened, is listed
+// for import with the project it holds; other files stay out of the list.
+TEST(Window, DashboardImportDialogPicksAnUpperCaseArchive)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    Sandbox sandbox;
+    sandbox.extra.insert("TILLORA_PROBE_ARCHIVES", sandbox.path("archives"));
+    ASSERT_EQ(run(TILLORA_PROBE, {"--test::operation", "--test::outcome", "archive"}, sandbox).code, 0);
+    QString archive;
+    for (const QFileInfo& folder : QDir(sandbox.path("archives")).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
+        archive = folder.absoluteFilePath() + "/Unnamed project 0.kwz";
+    ASSERT_TRUE(QFileInfo(archive).isFile()) << archive.toStdString();
+    const QString picks = sandbox.path("picks");
+    ASSERT_TRUE(QDir().mkpath(picks));
+    ASSERT_TRUE(QFile::copy(archive, picks + "/field.kwz"));
+    ASSERT_TRUE(QFile::rename(archive, picks + "/FIELD.KWZ"));
+    QFile notes(picks + "/notes.txt");
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write("not an archive\n");
+    notes.close();
+    sandbox.extra.insert("TILLORA_PROBE_PICK_FOLDER", picks);
+
+    const ShellScriptRun walk = runShellScript(sandbox, "--test::shellImportPick", "shell_import_pick");
+    ASSERT_EQ(walk.result.code, 0) << walk.all << "\n" << walk.result.err.toStdString();
+    QStringList listed = walk.steps.value("pickListed");
+    listed.sort();
+    EXPECT_EQ(listed, QStringList({"FIELD.KWZ", "field.kwz"})) << walk.all;
+    EXPECT_EQ(walk.steps.value("pickOpen"), QStringList({"1"})) << "Open takes the clicked archive\n" << walk.all;
+    const QStringList imported = walk.steps.value("pickImported");
+    ASSERT_EQ(imported.size(), 1) << walk.all;
+    EXPECT_TRUE(imported[0].startsWith("Unnamed project 0")) << walk.all;
+    EXPECT_EQ(walk.steps.value("warnings"), QStringList({"0"})) << walk.all;
+}
+
 // Escape in the real window closes only what is on top: on the plain dashboard nothing changes,
 // the dashboard's settings page closes, in the workspace the map's value bubble, an unfolded map
 // tool and the name dialog close while the project stays; only with nothing open does it close
