@@ -3995,6 +3995,42 @@ TEST(Window, SegmentationToolOutlinesAnAnnotationOnTheOrthophoto)
         EXPECT_TRUE(QFileInfo::exists(shots + "/" + name + ".png")) << name;
 }
 
+// A run that ends while the segmentation tool's outline is still open ends cleanly: the probe's
+// own exit from the event loop, and the window closed as its close button does with the question
+// whether to give the outline up answered Yes. The project and the tool's editing controller each
+// delete only what they own, so nothing is deleted twice on the way out.
+TEST(Window, RunEndsCleanlyWhileAnOutlineIsOpen)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    const struct {
+        const char* option;
+        bool asked;
+    } cases[] = {{"--test::segmentationExit", false}, {"--test::segmentationClose", true}};
+    for (const auto& c : cases) {
+        Sandbox sandbox;
+        storeFixtureProject(sandbox, ortho);
+        if (HasFatalFailure())
+            return;
+        const QString record = sandbox.path("outline.txt");
+        sandbox.extra.insert("TILLORA_PROBE_RECORD", record);
+        QDir().mkpath(sandbox.path("sam_models"));
+        ASSERT_TRUE(QFile::copy(INFER_TEST_DATA "/sam/sam_encoder_vit_b.eonnx", sandbox.path("sam_models/sam_encoder_vit_b.eonnx")));
+        ASSERT_TRUE(QFile::copy(INFER_TEST_DATA "/ortho212/sam/sam_decoder_vit_b.eonnx",
+                                sandbox.path("sam_models/sam_decoder_vit_b.eonnx")));
+        sandbox.extra.insert("TILLORA_PROBE_SAM_MODELS", sandbox.path("sam_models"));
+        const RunResult walked = run(TILLORA_WORKSPACE_PROBE, {c.option}, sandbox, true);
+        std::string all;
+        const auto steps = probeRecord(record, all);
+        EXPECT_EQ(walked.code, 0) << c.option << "\n" << all << walked.err.toStdString();
+        // state | the editing controller published: the outline was open when the run ended
+        EXPECT_EQ(steps.value("outlineOpen"), QStringList({"ANNOTATE", "1"})) << c.option << "\n" << all;
+        EXPECT_EQ(steps.contains("closeAnswered"), c.asked) << c.option << "\n" << all;
+        EXPECT_FALSE(steps.contains("failed")) << c.option << "\n" << all;
+    }
+}
+
 // The export destination dialogs in the real window, by clicks and keys (probe script in
 // ExportDialogsProbe.inc): the PDF report of every layer, the operation layer with a field
 // boundary among them, saved under a typed new name; saved again under that name after the

@@ -1886,9 +1886,8 @@ public:
                                     .arg(stateKey(project()->projectState())));
         };
     }
-    void buildSegmentationScript()
+    void copySegmentationModels()
     {
-        waitForProjectView();
         steps << [this] {
             const QString models = ApplicationPaths::projectsDataPath() + QStringLiteral("sam/");
             QDir().mkpath(models);
@@ -1896,6 +1895,54 @@ public:
                 QFile::copy(env("TILLORA_PROBE_SAM_MODELS") + QLatin1Char('/') + name, models + name);
             return true;
         };
+    }
+    // The segmentation tool with one object outlined and not yet accepted.
+    void outlineOneObject()
+    {
+        waitForProjectView();
+        copySegmentationModels();
+        startSegmentationTool(QStringLiteral("samAreaChoice"));
+        clickLayerUntil(0.5, 0.5, [this] { return polygonCount("processingPolygons") > 0 && positivePrompts() == 1; },
+                        QStringLiteral("the click outlined nothing"));
+        steps << [this] {
+            appendRecord(QStringLiteral("outlineOpen|%1|%2").arg(stateKey(project()->projectState())).arg(samController() ? 1 : 0));
+            return true;
+        };
+    }
+    // The run ends while the outline is open: the probe's own exit.
+    void buildSegmentationExitScript()
+    {
+        outlineOneObject();
+        steps << [this] {
+            finish(0);
+            return false;
+        };
+    }
+    // The window closed as its close button does while the outline is open, and the question
+    // whether to give the outline up answered Yes: the program quits on its own.
+    void buildSegmentationCloseScript()
+    {
+        outlineOneObject();
+        steps << [this] {
+            if (QQuickWindow* window = mainWindow())
+                window->close();
+            return true;
+        };
+        steps << [this] {
+            return until([this] { return clickNotificationButton(QStringLiteral("Yes")); }, 300,
+                         QStringLiteral("no question on closing the window"));
+        };
+        steps << [this] {
+            appendRecord(QStringLiteral("closeAnswered|1"));
+            return true;
+        };
+        // The program quits by itself; a run still here after this gave up.
+        steps << [this] { return until([] { return false; }, 600, QStringLiteral("the program did not quit")); };
+    }
+    void buildSegmentationScript()
+    {
+        waitForProjectView();
+        copySegmentationModels();
         startSegmentationTool(QStringLiteral("samAreaChoice"));
         steps << [this] {
             QQuickItem* label = item(QStringLiteral("samStatusLabel"));
@@ -2879,6 +2926,9 @@ public:
                 script("test::satellite", "buy satellite imagery from the panel", &Driver::buildSatelliteScript),
                 script("test::segmentation", "outline an annotation with the segmentation tool",
                        &Driver::buildSegmentationScript),
+                script("test::segmentationExit", "end the run while an outline is open", &Driver::buildSegmentationExitScript),
+                script("test::segmentationClose", "close the window while an outline is open",
+                       &Driver::buildSegmentationCloseScript),
                 external("test::boundaries", "draw, reshape, rename, import and delete boundaries", &startBoundaryDrawingScript),
                 external("test::boundariesReopened", "list the stored boundaries", &startBoundariesReopenedScript)};
         for (const ProbeScript& extra : probeScripts())
