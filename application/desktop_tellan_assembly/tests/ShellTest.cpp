@@ -1300,6 +1300,23 @@ TEST(Window, DashboardShowsStoredProjects)
     EXPECT_GT(distinctColours(shot), 20);
 }
 
+namespace {
+
+// The archive the probe's operation project exports ("Unnamed project 0.kwz"), made in the
+// sandbox and moved to `target`; empty when it was not made.
+QString exportedArchive(Sandbox& sandbox, const QString& target)
+{
+    sandbox.extra.insert("TILLORA_PROBE_ARCHIVES", sandbox.path("archives"));
+    if (run(TILLORA_PROBE, {"--test::operation", "--test::outcome", "archive"}, sandbox).code != 0)
+        return {};
+    for (const QFileInfo& folder : QDir(sandbox.path("archives")).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (QFile::rename(folder.absoluteFilePath() + "/Unnamed project 0.kwz", target))
+            return target;
+    return {};
+}
+
+} // namespace
+
 // An archive named on the command line is imported after the user agrees, and opens; the
 // question names the project the archive holds, not the archive's file.
 TEST(Window, ArchiveOnTheCommandLineIsImportedAndOpened)
@@ -1307,13 +1324,7 @@ TEST(Window, ArchiveOnTheCommandLineIsImportedAndOpened)
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         GTEST_SKIP() << "no DISPLAY";
     Sandbox sandbox;
-    sandbox.extra.insert("TILLORA_PROBE_ARCHIVES", sandbox.path("archives"));
-    ASSERT_EQ(run(TILLORA_PROBE, {"--test::operation", "--test::outcome", "archive"}, sandbox).code, 0);
-    QString archive;
-    for (const QFileInfo& folder : QDir(sandbox.path("archives")).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        archive = folder.absoluteFilePath() + "/bb.kwz";
-        ASSERT_TRUE(QFile::rename(folder.absoluteFilePath() + "/Unnamed project 0.kwz", archive));
-    }
+    const QString archive = exportedArchive(sandbox, sandbox.path("bb.kwz"));
     ASSERT_TRUE(QFileInfo(archive).isFile());
     const QImage shot = screenOfProgram(sandbox, {"--test::acceptQuestions", archive},
                                         "ApplicationPageService: showing qrc:/ProjectView.qml", "archive_opened", TILLORA_PROBE);
@@ -3907,6 +3918,22 @@ TEST(Window, SatelliteImageryBoughtFromThePanel)
 }
 
 
+namespace {
+
+// The tiny segmentation models for the probe: the encoder and the decoder that answers masks of
+// the orthophoto's 212 x 212 overview.
+bool provideSegmentationModels(Sandbox& sandbox)
+{
+    QDir().mkpath(sandbox.path("sam_models"));
+    if (!QFile::copy(INFER_TEST_DATA "/sam/sam_encoder_vit_b.eonnx", sandbox.path("sam_models/sam_encoder_vit_b.eonnx"))
+        || !QFile::copy(INFER_TEST_DATA "/ortho212/sam/sam_decoder_vit_b.eonnx", sandbox.path("sam_models/sam_decoder_vit_b.eonnx")))
+        return false;
+    sandbox.extra.insert("TILLORA_PROBE_SAM_MODELS", sandbox.path("sam_models"));
+    return true;
+}
+
+} // namespace
+
 // The segmentation tool in the real window on the shared orthophoto, with the tiny models and
 // clicks and keys only: the "AI Area" button of the annotation tools starts it over the map as the
 // project opened it, the model becomes ready and says so, a click outlines an object that the map
@@ -3929,12 +3956,7 @@ TEST(Window, SegmentationToolOutlinesAnAnnotationOnTheOrthophoto)
     const QString record = sandbox.path("segmentation.txt");
     sandbox.extra.insert("TILLORA_PROBE_RECORD", record);
     sandbox.extra.insert("TILLORA_SCREENSHOT_DIR", shots);
-    // The encoder and the decoder that answers masks of the orthophoto's 212 x 212 overview.
-    QDir().mkpath(sandbox.path("sam_models"));
-    ASSERT_TRUE(QFile::copy(INFER_TEST_DATA "/sam/sam_encoder_vit_b.eonnx", sandbox.path("sam_models/sam_encoder_vit_b.eonnx")));
-    ASSERT_TRUE(QFile::copy(INFER_TEST_DATA "/ortho212/sam/sam_decoder_vit_b.eonnx",
-                            sandbox.path("sam_models/sam_decoder_vit_b.eonnx")));
-    sandbox.extra.insert("TILLORA_PROBE_SAM_MODELS", sandbox.path("sam_models"));
+    ASSERT_TRUE(provideSegmentationModels(sandbox));
 
     const RunResult walked = run(TILLORA_WORKSPACE_PROBE, {"--test::segmentation"}, sandbox, true);
     std::string all;
@@ -4015,11 +4037,7 @@ TEST(Window, RunEndsCleanlyWhileAnOutlineIsOpen)
             return;
         const QString record = sandbox.path("outline.txt");
         sandbox.extra.insert("TILLORA_PROBE_RECORD", record);
-        QDir().mkpath(sandbox.path("sam_models"));
-        ASSERT_TRUE(QFile::copy(INFER_TEST_DATA "/sam/sam_encoder_vit_b.eonnx", sandbox.path("sam_models/sam_encoder_vit_b.eonnx")));
-        ASSERT_TRUE(QFile::copy(INFER_TEST_DATA "/ortho212/sam/sam_decoder_vit_b.eonnx",
-                                sandbox.path("sam_models/sam_decoder_vit_b.eonnx")));
-        sandbox.extra.insert("TILLORA_PROBE_SAM_MODELS", sandbox.path("sam_models"));
+        ASSERT_TRUE(provideSegmentationModels(sandbox));
         const RunResult walked = run(TILLORA_WORKSPACE_PROBE, {c.option}, sandbox, true);
         std::string all;
         const auto steps = probeRecord(record, all);
@@ -4471,16 +4489,11 @@ TEST(Window, DashboardImportDialogPicksAnUpperCaseArchive)
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         GTEST_SKIP() << "no DISPLAY";
     Sandbox sandbox;
-    sandbox.extra.insert("TILLORA_PROBE_ARCHIVES", sandbox.path("archives"));
-    ASSERT_EQ(run(TILLORA_PROBE, {"--test::operation", "--test::outcome", "archive"}, sandbox).code, 0);
-    QString archive;
-    for (const QFileInfo& folder : QDir(sandbox.path("archives")).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
-        archive = folder.absoluteFilePath() + "/Unnamed project 0.kwz";
-    ASSERT_TRUE(QFileInfo(archive).isFile()) << archive.toStdString();
     const QString picks = sandbox.path("picks");
     ASSERT_TRUE(QDir().mkpath(picks));
+    const QString archive = exportedArchive(sandbox, picks + "/FIELD.KWZ");
+    ASSERT_TRUE(QFileInfo(archive).isFile()) << archive.toStdString();
     ASSERT_TRUE(QFile::copy(archive, picks + "/field.kwz"));
-    ASSERT_TRUE(QFile::rename(archive, picks + "/FIELD.KWZ"));
     QFile notes(picks + "/notes.txt");
     ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
     notes.write("not an archive\n");
