@@ -18,6 +18,8 @@ Item {
     property var project: null
     property var toolbarController: null
     property bool busy: false
+    // The map's controls along its bottom (scale bar, zoom buttons) that the tools keep clear of.
+    property var mapControls: []
 
     readonly property int workspaceState: project ? project.projectState : ApplicationEnum.ProjectState.INVALID
     readonly property var statistics: project ? project.statistics : null
@@ -224,6 +226,7 @@ Item {
         sourceComponent: SAMHintsOverview {
             objectName: "samHints"
             currentProject: root.project
+            avoidedItems: [mapTypeButton].concat(root.mapControls)
         }
     }
 

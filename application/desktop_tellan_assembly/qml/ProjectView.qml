@@ -121,6 +121,7 @@ Rectangle {
         project: root.project
         toolbarController: root.toolbarController
         busy: root.busy
+        mapControls: maps.bottomControls
         z: 1
     }
 }

@@ -1300,6 +1300,23 @@ TEST(Window, DashboardShowsStoredProjects)
     EXPECT_GT(distinctColours(shot), 20);
 }
 
+namespace {
+
+// The archive the probe's operation project exports ("Unnamed project 0.kwz"), made in the
+// sandbox and moved to `target`; empty when it was not made.
+QString exportedArchive(Sandbox& sandbox, const QString& target)
+{
+    sandbox.extra.insert("TILLORA_PROBE_ARCHIVES", sandbox.path("archives"));
+    if (run(TILLORA_PROBE, {"--test::operation", "--test::outcome", "archive"}, sandbox).code != 0)
+        return {};
+    for (const QFileInfo& folder : QDir(sandbox.path("archives")).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (QFile::rename(folder.absoluteFilePath() + "/Unnamed project 0.kwz", target))
+            return target;
+    return {};
+}
+
+} // namespace
+
 // An archive named on the command line is imported after the user agrees, and opens; the
 // question names the project the archive holds, not the archive's file.
 TEST(Window, ArchiveOnTheCommandLineIsImportedAndOpened)
@@ -1307,13 +1324,7 @@ TEST(Window, ArchiveOnTheCommandLineIsImportedAndOpened)
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         GTEST_SKIP() << "no DISPLAY";
     Sandbox sandbox;
-    sandbox.extra.insert("TILLORA_PROBE_ARCHIVES", sandbox.path("archives"));
-    ASSERT_EQ(run(TILLORA_PROBE, {"--test::operation", "--test::outcome", "archive"}, sandbox).code, 0);
-    QString archive;
-    for (const QFileInfo& folder : QDir(sandbox.path("archives")).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        archive = folder.absoluteFilePath() + "/bb.kwz";
-        ASSERT_TRUE(QFile::rename(folder.absoluteFilePath() + "/Unnamed project 0.kwz", archive));
-    }
+    const QString archive = exportedArchive(sandbox, sandbox.path("bb.kwz"));
     ASSERT_TRUE(QFileInfo(archive).isFile());
     const QImage shot = screenOfProgram(sandbox, {"--test::acceptQuestions", archive},
                                         "ApplicationPageService: showing qrc:/ProjectView.qml", "archive_opened", TILLORA_PROBE);
@@ -3907,6 +3918,22 @@ TEST(Window, SatelliteImageryBoughtFromThePanel)
 }
 
 
+namespace {
+
+// The tiny segmentation models for the probe: the encoder and the decoder that answers masks of
+// the orthophoto's 212 x 212 overview.
+bool provideSegmentationModels(Sandbox& sandbox)
+{
+    QDir().mkpath(sandbox.path("sam_models"));
+    if (!QFile::copy(INFER_TEST_DATA "/sam/sam_encoder_vit_b.eonnx", sandbox.path("sam_models/sam_encoder_vit_b.eonnx"))
+        || !QFile::copy(INFER_TEST_DATA "/ortho212/sam/sam_decoder_vit_b.eonnx", sandbox.path("sam_models/sam_decoder_vit_b.eonnx")))
+        return false;
+    sandbox.extra.insert("TILLORA_PROBE_SAM_MODELS", sandbox.path("sam_models"));
+    return true;
+}
+
+} // namespace
+
 // The segmentation tool in the real window on the shared orthophoto, with the tiny models and
 // clicks and keys only: the "AI Area" button of the annotation tools starts it over the map as the
 // project opened it, the model becomes ready and says so, a click outlines an object that the map
@@ -3929,12 +3956,7 @@ TEST(Window, SegmentationToolOutlinesAnAnnotationOnTheOrthophoto)
     const QString record = sandbox.path("segmentation.txt");
     sandbox.extra.insert("TILLORA_PROBE_RECORD", record);
     sandbox.extra.insert("TILLORA_SCREENSHOT_DIR", shots);
-    // The encoder and the decoder that answers masks of the orthophoto's 212 x 212 overview.
-    QDir().mkpath(sandbox.path("sam_models"));
-    ASSERT_TRUE(QFile::copy(INFER_TEST_DATA "/sam/sam_encoder_vit_b.eonnx", sandbox.path("sam_models/sam_encoder_vit_b.eonnx")));
-    ASSERT_TRUE(QFile::copy(INFER_TEST_DATA "/ortho212/sam/sam_decoder_vit_b.eonnx",
-                            sandbox.path("sam_models/sam_decoder_vit_b.eonnx")));
-    sandbox.extra.insert("TILLORA_PROBE_SAM_MODELS", sandbox.path("sam_models"));
+    ASSERT_TRUE(provideSegmentationModels(sandbox));
 
     const RunResult walked = run(TILLORA_WORKSPACE_PROBE, {"--test::segmentation"}, sandbox, true);
     std::string all;
@@ -3944,6 +3966,9 @@ TEST(Window, SegmentationToolOutlinesAnAnnotationOnTheOrthophoto)
 
     // state | status label | controller published
     EXPECT_EQ(steps.value("samReady"), QStringList({"ANNOTATE", "Ready", "0"})) << all;
+    // At 1024 x 768: window size | hint items found | the key hints inside the window | which of
+    // them meet the basemap button, the zoom buttons or the scale bar (none).
+    EXPECT_EQ(steps.value("samHints1024"), QStringList({"1024x768", "3", "1", ""})) << all;
     // processing | completed | positive prompts | tool bar shown
     const QStringList first = steps.value("samFirst");
     ASSERT_EQ(first.size(), 4) << all;
@@ -3987,9 +4012,41 @@ TEST(Window, SegmentationToolOutlinesAnAnnotationOnTheOrthophoto)
     EXPECT_GE(boundary[0].toInt(), 1);
     EXPECT_EQ(boundary[1], "1");
     EXPECT_EQ(steps.value("samBoundaryAccepted"), QStringList({"1", "BOUNDARY"})) << all;
-    for (const char* name : {"segmentation_ready", "segmentation_first_object", "segmentation_second_object",
+    for (const char* name : {"segmentation_ready", "segmentation_ready_1024", "segmentation_first_object", "segmentation_second_object",
                              "segmentation_accepted", "segmentation_boundary", "segmentation_boundary_accepted"})
         EXPECT_TRUE(QFileInfo::exists(shots + "/" + name + ".png")) << name;
+}
+
+// A run that ends while the segmentation tool's outline is still open ends cleanly: the probe's
+// own exit from the event loop, and the window closed as its close button does with the question
+// whether to give the outline up answered Yes. The project and the tool's editing controller each
+// delete only what they own, so nothing is deleted twice on the way out.
+TEST(Window, RunEndsCleanlyWhileAnOutlineIsOpen)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    const struct {
+        const char* option;
+        bool asked;
+    } cases[] = {{"--test::segmentationExit", false}, {"--test::segmentationClose", true}};
+    for (const auto& c : cases) {
+        Sandbox sandbox;
+        storeFixtureProject(sandbox, ortho);
+        if (HasFatalFailure())
+            return;
+        const QString record = sandbox.path("outline.txt");
+        sandbox.extra.insert("TILLORA_PROBE_RECORD", record);
+        ASSERT_TRUE(provideSegmentationModels(sandbox));
+        const RunResult walked = run(TILLORA_WORKSPACE_PROBE, {c.option}, sandbox, true);
+        std::string all;
+        const auto steps = probeRecord(record, all);
+        EXPECT_EQ(walked.code, 0) << c.option << "\n" << all << walked.err.toStdString();
+        // state | the editing controller published: the outline was open when the run ended
+        EXPECT_EQ(steps.value("outlineOpen"), QStringList({"ANNOTATE", "1"})) << c.option << "\n" << all;
+        EXPECT_EQ(steps.contains("closeAnswered"), c.asked) << c.option << "\n" << all;
+        EXPECT_FALSE(steps.contains("failed")) << c.option << "\n" << all;
+    }
 }
 
 // The export destination dialogs in the real window, by clicks and keys (probe script in
@@ -4423,6 +4480,37 @@ ShellScriptRun runShellScript(Sandbox& sandbox, const QString& script, const QSt
 }
 
 } // namespace
+
+// The dashboard's own import file dialog (Settings, "Import projects") lists the archives of a
+// folder in either case of their suffix, and the upper-case one, clicked and opened, is listed
+// for import with the project it holds; other files stay out of the list.
+TEST(Window, DashboardImportDialogPicksAnUpperCaseArchive)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    Sandbox sandbox;
+    const QString picks = sandbox.path("picks");
+    ASSERT_TRUE(QDir().mkpath(picks));
+    const QString archive = exportedArchive(sandbox, picks + "/FIELD.KWZ");
+    ASSERT_TRUE(QFileInfo(archive).isFile()) << archive.toStdString();
+    ASSERT_TRUE(QFile::copy(archive, picks + "/field.kwz"));
+    QFile notes(picks + "/notes.txt");
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write("not an archive\n");
+    notes.close();
+    sandbox.extra.insert("TILLORA_PROBE_PICK_FOLDER", picks);
+
+    const ShellScriptRun walk = runShellScript(sandbox, "--test::shellImportPick", "shell_import_pick");
+    ASSERT_EQ(walk.result.code, 0) << walk.all << "\n" << walk.result.err.toStdString();
+    QStringList listed = walk.steps.value("pickListed");
+    listed.sort();
+    EXPECT_EQ(listed, QStringList({"FIELD.KWZ", "field.kwz"})) << walk.all;
+    EXPECT_EQ(walk.steps.value("pickOpen"), QStringList({"1"})) << "Open takes the clicked archive\n" << walk.all;
+    const QStringList imported = walk.steps.value("pickImported");
+    ASSERT_EQ(imported.size(), 1) << walk.all;
+    EXPECT_TRUE(imported[0].startsWith("Unnamed project 0")) << walk.all;
+    EXPECT_EQ(walk.steps.value("warnings"), QStringList({"0"})) << walk.all;
+}
 
 // Escape in the real window closes only what is on top: on the plain dashboard nothing changes,
 // the dashboard's settings page closes, in the workspace the map's value bubble, an unfolded map

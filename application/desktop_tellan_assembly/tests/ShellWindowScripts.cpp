@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <QtTest/QTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -643,6 +644,100 @@ void buildExportLayoutScript(Script& script)
     script.finish();
 }
 
+// The names the open file dialog lists, in its order.
+QStringList fileDialogNames()
+{
+    QStringList names;
+    QQuickItem* list = visibleItem(QStringLiteral("fileDialogListView"));
+    QQuickItem* content = list ? list->property("contentItem").value<QQuickItem*>() : nullptr;
+    if (!content)
+        return names;
+    QList<QQuickItem*> delegates;
+    for (QQuickItem* child : content->childItems())
+        if (child->objectName().startsWith(QLatin1String("fileDialogDelegate")) && shownOnScreen(child))
+            delegates << child;
+    std::sort(delegates.begin(), delegates.end(), [](QQuickItem* a, QQuickItem* b) { return a->y() < b->y(); });
+    for (QQuickItem* delegate : std::as_const(delegates))
+        names << delegate->property("fileName").toString();
+    return names;
+}
+QQuickItem* fileDialogDelegate(const QString& fileName)
+{
+    QQuickItem* list = visibleItem(QStringLiteral("fileDialogListView"));
+    QQuickItem* content = list ? list->property("contentItem").value<QQuickItem*>() : nullptr;
+    for (QQuickItem* child : content ? content->childItems() : QList<QQuickItem*>())
+        if (child->objectName().startsWith(QLatin1String("fileDialogDelegate")) && shownOnScreen(child)
+            && child->property("fileName").toString() == fileName)
+            return child;
+    return nullptr;
+}
+// The shown button that reads `text` (the file dialog's own buttons have no object names).
+QQuickItem* buttonReading(const QString& text)
+{
+    QQuickWindow* window = shownWindow();
+    std::function<QQuickItem*(QQuickItem*)> find = [&](QQuickItem* at) -> QQuickItem* {
+        if (!at->isVisible())
+            return nullptr;
+        if (at->inherits("QQuickAbstractButton") && at->property("text").toString() == text && shownOnScreen(at))
+            return at;
+        for (QQuickItem* child : at->childItems())
+            if (QQuickItem* found = find(child))
+                return found;
+        return nullptr;
+    };
+    return window ? find(window->contentItem()) : nullptr;
+}
+
+// The dashboard's settings: "Import projects" opens its file dialog, which is taken to the
+// folder TILLORA_PROBE_PICK_FOLDER typed after Ctrl+L; the archives it lists there, in either
+// case, can be picked: the upper-case one clicked and opened lists its project in the import
+// dialog.
+void buildImportPickScript(Script& script)
+{
+    script.waitFor(dashboardShown, 600, QStringLiteral("no dashboard"));
+    script.pause(10);
+    script.clickOn(QStringLiteral("settingsButton"));
+    script.waitFor([] { return visibleItem(QStringLiteral("settingsPage")) != nullptr; }, 100, QStringLiteral("no settings page"));
+    script.pause(5);
+    script.clickOn(QStringLiteral("importProjectsRow"));
+    script.waitFor([] { return visibleItem(QStringLiteral("fileDialogListView")) != nullptr; }, 100, QStringLiteral("no file dialog"));
+    script.pause(5);
+    script.press(Qt::Key_L, Qt::ControlModifier);
+    script.add([] {
+        if (!Script::activated())
+            return false;
+        QTest::keyClick(shownWindow(), Qt::Key_A, Qt::ControlModifier);
+        for (const QChar c : envText("TILLORA_PROBE_PICK_FOLDER"))
+            QTest::keyClick(shownWindow(), c.toLatin1());
+        QTest::keyClick(shownWindow(), Qt::Key_Return);
+        return true;
+    });
+    script.waitFor([] { return fileDialogDelegate(QStringLiteral("FIELD.KWZ")) || fileDialogDelegate(QStringLiteral("notes.txt")); }, 100,
+                   QStringLiteral("the file dialog never showed the folder"));
+    script.pause(5);
+    script.grab(QStringLiteral("import_pick_listed"));
+    script.record([] { return QStringLiteral("pickListed|") + fileDialogNames().join(QLatin1Char('|')); });
+    script.waitFor([] { return fileDialogDelegate(QStringLiteral("FIELD.KWZ")) != nullptr; }, 10, QStringLiteral("FIELD.KWZ not listed"));
+    script.clickAt([] { return centreOf(fileDialogDelegate(QStringLiteral("FIELD.KWZ"))); });
+    script.grab(QStringLiteral("import_pick_clicked"));
+    script.waitFor([] { return buttonReading(QStringLiteral("Open")) != nullptr; }, 50, QStringLiteral("no Open button"));
+    script.record([] {
+        QQuickItem* open = buttonReading(QStringLiteral("Open"));
+        return QStringLiteral("pickOpen|%1").arg(flag(open && open->isEnabled()));
+    });
+    script.clickAt([] { return centreOf(buttonReading(QStringLiteral("Open"))); });
+    script.waitFor([] { return popupShown(QStringLiteral("projectsImportDialog")) && visibleItem(QStringLiteral("projectName")); }, 300,
+                   QStringLiteral("the picked archive was not listed for import"));
+    script.pause(5);
+    script.grab(QStringLiteral("import_pick_dialog"));
+    script.record([] {
+        QQuickItem* name = visibleItem(QStringLiteral("projectName"));
+        return QStringLiteral("pickImported|%1").arg(name ? name->property("text").toString() : QStringLiteral("none"));
+    });
+    script.press(Qt::Key_Escape);
+    script.finish();
+}
+
 class ShellWindowModule : public common::interfaces::DomainModuleInterface {
 public:
     CommandLineOptions commandLineOptions() override
@@ -656,7 +751,8 @@ public:
         };
         return {option("test::shellEscape", "press Escape over the dashboard, popups, dialogs and the workspace", &buildEscapeScript),
                 option("test::shellRename", "edit the project's name and description from the toolbar", &buildRenameScript),
-                option("test::shellExportLayout", "open the export page beside the map", &buildExportLayoutScript)};
+                option("test::shellExportLayout", "open the export page beside the map", &buildExportLayoutScript),
+                option("test::shellImportPick", "pick an archive in the dashboard's import file dialog", &buildImportPickScript)};
     }
     CommandLineOperations commandLineOperations() override { return {}; }
 };

@@ -1886,9 +1886,8 @@ public:
                                     .arg(stateKey(project()->projectState())));
         };
     }
-    void buildSegmentationScript()
+    void copySegmentationModels()
     {
-        waitForProjectView();
         steps << [this] {
             const QString models = ApplicationPaths::projectsDataPath() + QStringLiteral("sam/");
             QDir().mkpath(models);
@@ -1896,6 +1895,54 @@ public:
                 QFile::copy(env("TILLORA_PROBE_SAM_MODELS") + QLatin1Char('/') + name, models + name);
             return true;
         };
+    }
+    // The segmentation tool with one object outlined and not yet accepted.
+    void outlineOneObject()
+    {
+        waitForProjectView();
+        copySegmentationModels();
+        startSegmentationTool(QStringLiteral("samAreaChoice"));
+        clickLayerUntil(0.5, 0.5, [this] { return polygonCount("processingPolygons") > 0 && positivePrompts() == 1; },
+                        QStringLiteral("the click outlined nothing"));
+        steps << [this] {
+            appendRecord(QStringLiteral("outlineOpen|%1|%2").arg(stateKey(project()->projectState())).arg(samController() ? 1 : 0));
+            return true;
+        };
+    }
+    // The run ends while the outline is open: the probe's own exit.
+    void buildSegmentationExitScript()
+    {
+        outlineOneObject();
+        steps << [this] {
+            finish(0);
+            return false;
+        };
+    }
+    // The window closed as its close button does while the outline is open, and the question
+    // whether to give the outline up answered Yes: the program quits on its own.
+    void buildSegmentationCloseScript()
+    {
+        outlineOneObject();
+        steps << [this] {
+            if (QQuickWindow* window = mainWindow())
+                window->close();
+            return true;
+        };
+        steps << [this] {
+            return until([this] { return clickNotificationButton(QStringLiteral("Yes")); }, 300,
+                         QStringLiteral("no question on closing the window"));
+        };
+        steps << [this] {
+            appendRecord(QStringLiteral("closeAnswered|1"));
+            return true;
+        };
+        // The program quits by itself; a run still here after this gave up.
+        steps << [this] { return until([] { return false; }, 600, QStringLiteral("the program did not quit")); };
+    }
+    void buildSegmentationScript()
+    {
+        waitForProjectView();
+        copySegmentationModels();
         startSegmentationTool(QStringLiteral("samAreaChoice"));
         steps << [this] {
             QQuickItem* label = item(QStringLiteral("samStatusLabel"));
@@ -1906,6 +1953,43 @@ public:
             grab(QStringLiteral("segmentation_ready"));
             return true;
         };
+        // In a window of 1024 x 768 the tool's key hints and its "Learn more" stay clear of the
+        // basemap button, the zoom buttons and the scale bar; then the window as it was.
+        steps << [this] {
+            if (QQuickWindow* window = mainWindow()) {
+                sizeBefore = window->size();
+                window->resize(1024, 768);
+            }
+            return true;
+        };
+        steps << [this] { return ++waited > 10; };
+        steps << [this] {
+            const auto onScene = [](QQuickItem* at) { return QRectF(at->mapToScene(QPointF(0, 0)), at->size()); };
+            QStringList meetings;
+            int found = 0;
+            for (const char* hint : {"samHintPanel", "samLearnMore", "samShapeDetail"}) {
+                QQuickItem* hintItem = visibleItem(QString::fromLatin1(hint));
+                found += hintItem ? 1 : 0;
+                for (const char* control : {"mapTypeButton", "mapNavigation", "mapScaleBar"})
+                    if (QQuickItem* controlItem = visibleItem(QString::fromLatin1(control)); hintItem && controlItem
+                        && onScene(hintItem).intersects(onScene(controlItem)))
+                        meetings << QStringLiteral("%1/%2").arg(QString::fromLatin1(hint), QString::fromLatin1(control));
+            }
+            QQuickWindow* window = mainWindow();
+            QQuickItem* panel = visibleItem(QStringLiteral("samHintPanel"));
+            const bool inside = window && panel && QRectF(QPointF(0, 0), window->size()).contains(onScene(panel));
+            appendRecord(QStringLiteral("samHints1024|%1x%2|%3|%4|%5")
+                             .arg(window ? window->width() : 0)
+                             .arg(window ? window->height() : 0)
+                             .arg(found)
+                             .arg(inside ? 1 : 0)
+                             .arg(meetings.join(QLatin1Char(','))));
+            grab(QStringLiteral("segmentation_ready_1024"));
+            if (window && sizeBefore.isValid())
+                window->resize(sizeBefore);
+            return true;
+        };
+        steps << [this] { return ++waited > 10; };
         // The object in the middle of the layer reaches the map's top: its tool bar must still
         // take clicks there.
         clickLayerUntil(0.5, 0.5, [this] {
@@ -2055,6 +2139,7 @@ public:
         };
     }
     int firstPolygons = 0;
+    QSize sizeBefore;
     int boundaryCount() const
     {
         Project* p = project();
@@ -2841,6 +2926,9 @@ public:
                 script("test::satellite", "buy satellite imagery from the panel", &Driver::buildSatelliteScript),
                 script("test::segmentation", "outline an annotation with the segmentation tool",
                        &Driver::buildSegmentationScript),
+                script("test::segmentationExit", "end the run while an outline is open", &Driver::buildSegmentationExitScript),
+                script("test::segmentationClose", "close the window while an outline is open",
+                       &Driver::buildSegmentationCloseScript),
                 external("test::boundaries", "draw, reshape, rename, import and delete boundaries", &startBoundaryDrawingScript),
                 external("test::boundariesReopened", "list the stored boundaries", &startBoundariesReopenedScript)};
         for (const ProbeScript& extra : probeScripts())

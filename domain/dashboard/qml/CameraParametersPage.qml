@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Dialogs
 import QtQuick.Layouts
+import com.kwarel.CommonUI
 
 SidebarPage {
     id: cameraPage
@@ -35,7 +36,8 @@ SidebarPage {
     }
     FileDialog {
         id: fileDialog
-        nameFilters: [qsTr("XML files") + " (*.xml)", qsTr("All files") + " (*)"]
+        nameFilters: FileExtensionHelper.anyCaseNameFilters([qsTr("XML files") + FileExtensionHelper.fileDialogNameFilter(FileExtensionHelper.Extension.XML),
+                                                             qsTr("All files") + " (*)"])
         onAccepted: cameraPage.dashboard.validAndSetCameraParametersFile(selectedFile)
     }
     LearnMoreLink {

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Dialogs
 import QtQuick.Layouts
+import com.kwarel.CommonUI
 
 // The contact details and logo printed in PDF reports.
 SidebarPage {
@@ -83,7 +84,8 @@ SidebarPage {
     FileDialog {
         id: logoDialog
         title: qsTr("Select image")
-        nameFilters: ["JPEG (*.jpg *.jpeg)", "PNG (*.png)"]
+        nameFilters: FileExtensionHelper.anyCaseNameFilters(["JPEG" + FileExtensionHelper.fileDialogNameFilter(FileExtensionHelper.Extension.JPG),
+                                                             "PNG" + FileExtensionHelper.fileDialogNameFilter(FileExtensionHelper.Extension.PNG)])
         onAccepted: reportPage.details.saveLogoFile(selectedFile)
     }
     LearnMoreLink {

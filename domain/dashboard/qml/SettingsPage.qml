@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Dialogs
 import QtQuick.Layouts
+import com.kwarel.CommonUI
 
 SidebarPage {
     id: settingsPage
@@ -90,9 +91,12 @@ SidebarPage {
 
     FileDialog {
         id: importDialog
+        objectName: "dashboardImportFileDialog"
         title: qsTr("Select files")
         fileMode: FileDialog.OpenFiles
-        nameFilters: ["KWZ (*.kwz)"]
+        // The archive's suffix from the file-type table, in either case: archives made on other
+        // systems may be named "FIELD.KWZ".
+        nameFilters: FileExtensionHelper.anyCaseNameFilters(["KWZ" + FileExtensionHelper.fileDialogNameFilter(FileExtensionHelper.Extension.PRJIO)])
         onAccepted: settingsPage.importRequested(selectedFiles)
     }
 }

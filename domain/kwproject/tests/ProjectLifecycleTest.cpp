@@ -31,6 +31,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMetaEnum>
+#include <QPointer>
+#include <QQmlPropertyMap>
 #include <QSignalSpy>
 
 #include <gdal.h>
@@ -235,4 +237,42 @@ TEST_F(ProjectLifecycleTest, StoredOpenedSwitchedCopiedTrimmedClosedDeletedAndAL
     QFile copied(data + attached.first().toString());
     ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
     EXPECT_EQ(copied.readAll(), "jpeg");
+}
+
+// A project deletes the services handed over to it as custom properties, when the key is
+// cleared or replaced and when the project goes; what a publisher owns and only shows (an
+// editing controller) it leaves alone, so that the publisher's own delete is the only one.
+TEST_F(ProjectLifecycleTest, CustomPropertiesDeleteOnlyWhatTheProjectOwns)
+{
+    auto project = Project::createEmptyProject(QUuid::createUuid(), "Owners", {});
+    QPointer<QObject> service = new QObject;
+    QPointer<QObject> replacedService = new QObject;
+    auto controller = std::make_unique<QObject>();
+    QPointer<QObject> watched = controller.get();
+    project->setCustomProperty("service", QVariant::fromValue(service.data()));
+    project->setCustomProperty("replaced", QVariant::fromValue(replacedService.data()));
+    project->setCustomProperty("controller", QVariant::fromValue(controller.get()), Project::PropertyOwner::PUBLISHER);
+
+    project->removeCustomProperty("replaced");
+    EXPECT_TRUE(replacedService.isNull());
+    project->removeCustomProperty("controller");
+    EXPECT_FALSE(watched.isNull());
+    EXPECT_FALSE(project->customProperties()->value("controller").isValid());
+
+    // Published again, then the project goes first, as when the program quits mid-edit.
+    project->setCustomProperty("controller", QVariant::fromValue(controller.get()), Project::PropertyOwner::PUBLISHER);
+    project.reset();
+    EXPECT_TRUE(service.isNull());
+    ASSERT_FALSE(watched.isNull());
+    controller.reset();
+    EXPECT_TRUE(watched.isNull());
+
+    // A key once published by its owner and then handed to the project is the project's again.
+    auto second = Project::createEmptyProject(QUuid::createUuid(), "Owners again", {});
+    auto borrowed = std::make_unique<QObject>();
+    second->setCustomProperty("key", QVariant::fromValue(borrowed.get()), Project::PropertyOwner::PUBLISHER);
+    QPointer<QObject> handedOver = new QObject;
+    second->setCustomProperty("key", QVariant::fromValue(handedOver.data()));
+    second.reset();
+    EXPECT_TRUE(handedOver.isNull());
 }

@@ -22,9 +22,11 @@ ComboBox {
         return currentText
     }
 
+    // The plate fills the box, as the text and the arrow do, so that both stand in its middle;
+    // the style's insets would shift it off the text.
+    topInset: 0
+    bottomInset: 0
     background: Rectangle {
-        y: root.topPadding - root.topInset
-        height: root.height - root.topPadding - root.bottomPadding
         radius: Theme.sharpRadius
         color: root.backgroundColor
         KwfRipple { displayRipple: root.pressed }

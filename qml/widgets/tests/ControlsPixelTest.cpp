@@ -143,3 +143,55 @@ TEST(ControlsPixels, SidebarColumnWithCheckListAndDraggableRows)
     }
     EXPECT_GE(lit, 3); // three bars
 }
+
+// The combo box's text stands in the vertical middle of its plate: the ink of its letters, as
+// drawn, has as many rows of the plate above it as below (a pixel of rounding either way), at
+// the style's own height and at the heights the program's layouts give it.
+TEST(ControlsPixels, ComboBoxTextStandsInTheMiddleOfItsPlate)
+{
+    tillora::testing::ControlWindow f(R"(
+        Row {
+            spacing: 20
+            KwfComboBox { objectName: "natural"; width: 160; model: ["HEH"]; currentIndexBinding: 0
+                          backgroundColor: "#404040" }
+            KwfComboBox { objectName: "tall"; width: 160; height: 60; model: ["HEH"]; currentIndexBinding: 0
+                          backgroundColor: "#404040" }
+            KwfComboBox { objectName: "short"; width: 160; height: 36; model: ["HEH"]; currentIndexBinding: 0
+                          backgroundColor: "#404040" }
+        }
+    )", "color: \"black\"");
+    ASSERT_TRUE(f.window) << f.errors.toStdString();
+    const QImage shot = tillora::testing::grabAfterFrames(*f.window, *f.window->contentItem(), 2, 1000);
+    ASSERT_FALSE(shot.isNull());
+    saveShot(shot, "combo_box_text.png");
+    const qreal ratio = shot.devicePixelRatio();
+    for (const char* name : {"natural", "tall", "short"}) {
+        auto* box = qobject_cast<QQuickItem*>(f.find(name));
+        ASSERT_TRUE(box) << name;
+        auto* plate = box->property("background").value<QQuickItem*>();
+        auto* text = box->property("contentItem").value<QQuickItem*>();
+        ASSERT_TRUE(plate && text) << name;
+        const QRectF plateRect = plate->mapRectToScene(QRectF(0, 0, plate->width(), plate->height()));
+        const QRectF textRect = text->mapRectToScene(QRectF(0, 0, text->width(), text->height()));
+        // The letters' ink: bright pixels in the text's columns, within the plate.
+        int top = -1;
+        int bottom = -1;
+        for (int y = int(plateRect.top() * ratio); y < int(plateRect.bottom() * ratio); ++y)
+            for (int x = int(textRect.left() * ratio); x < int((textRect.left() + 40) * ratio); ++x)
+                if (qGray(shot.pixel(x, y)) > 160) {
+                    if (top < 0)
+                        top = y;
+                    bottom = y;
+                    break;
+                }
+        ASSERT_GE(top, 0) << name << ": no letters drawn on the plate";
+        const double above = top / ratio - plateRect.top();
+        const double below = plateRect.bottom() - (bottom + 1) / ratio;
+        EXPECT_NEAR(above, below, 1.5) << name << ": plate " << plateRect.top() << ".." << plateRect.bottom()
+                                       << ", ink " << top / ratio << ".." << (bottom + 1) / ratio << ", text " << textRect.top() << ".."
+                                       << textRect.bottom();
+        // The plate stays within the box: nothing of it lies over what stands below.
+        const QRectF boxRect = box->mapRectToScene(QRectF(0, 0, box->width(), box->height()));
+        EXPECT_LE(plateRect.bottom(), boxRect.bottom() + 0.5) << name;
+    }
+}

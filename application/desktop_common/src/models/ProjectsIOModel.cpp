@@ -237,7 +237,8 @@ ProjectsIOModel::Listing ProjectsIOModel::listProjectsForImport(const QList<QUrl
     for (const QUrl& url : archives) {
         const QString fileName = url.fileName(QUrl::FullyDecoded);
         const QString path = url.isLocalFile() ? url.toLocalFile() : url.toString();
-        if (!fileName.endsWith(suffix))
+        // "FIELD.KWZ" from another system is as much an archive as "field.kwz".
+        if (!fileName.endsWith(suffix, Qt::CaseInsensitive))
             continue;
         // Each archive in a folder of its own: documents of equal names never meet.
         QTemporaryDir unpack(folder.path() + QStringLiteral("/archive-XXXXXX"));

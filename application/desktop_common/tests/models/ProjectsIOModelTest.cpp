@@ -146,11 +146,13 @@ TEST_F(ProjectsIOModelTest, ExportListingOfAnEmptyStorageFails)
 TEST_F(ProjectsIOModelTest, ImportListingReportsBadArchivesAndMarksPresentProjects)
 {
     const QUuid a = storeProject("Alpha", "alpha");
+    const QUuid b = storeProject("Beta", "beta");
     ProjectsIOBackend backend(nullptr, nullptr);
-    const QString folder = exportProjects(backend, {a});
+    const QString folder = exportProjects(backend, {a, b});
     QDir().mkpath(root + "/in");
     ASSERT_TRUE(QFile::copy(folder + "Alpha.kwz", root + "/in/Alpha.kwz"));
-    ASSERT_TRUE(QFile::copy(folder + "Alpha.kwz", root + "/in/Upper.KWZ"));
+    // An archive named on another system, its suffix in upper case, is listed as any other.
+    ASSERT_TRUE(QFile::copy(folder + "Beta.kwz", root + "/in/Upper.KWZ"));
     writeBytes(root + "/in/broken.kwz", "not an archive");
     pythonZip(root + "/in/nodoc.kwz", QJsonArray{QJsonArray{"Data/x.tif", "x"}});
     pythonZip(root + "/in/badjson.kwz", QJsonArray{QJsonArray{"P.kwf", "{"}});
@@ -159,12 +161,13 @@ TEST_F(ProjectsIOModelTest, ImportListingReportsBadArchivesAndMarksPresentProjec
         urls << QUrl::fromLocalFile(root + "/in/" + name);
     const ProjectsIOModel::Listing listing = ProjectsIOModel::listProjectsForImport(urls, [](double) { return true; });
     ASSERT_TRUE(listing.ok);
-    EXPECT_EQ(listing.result.projectNames, QStringList{"Alpha"});
+    EXPECT_EQ(listing.result.projectNames, (QStringList{"Alpha", "Beta"}));
     EXPECT_EQ(listing.result.failedArchives, (QStringList{"broken.kwz", "nodoc.kwz", "badjson.kwz"}));
-    ASSERT_EQ(listing.entries.size(), 1);
+    ASSERT_EQ(listing.entries.size(), 2);
     EXPECT_FALSE(listing.entries[0].checked);
     EXPECT_TRUE(listing.entries[0].description.value("isAlreadyPresent").toBool());
     EXPECT_EQ(listing.entries[0].description.value("projectPath").toString(), root + "/in/Alpha.kwz");
+    EXPECT_EQ(listing.entries[1].description.value("projectPath").toString(), root + "/in/Upper.KWZ");
 
     // Cancelled: nothing is left.
     EXPECT_FALSE(ProjectsIOModel::listProjectsForImport(urls, [](double) { return false; }).ok);

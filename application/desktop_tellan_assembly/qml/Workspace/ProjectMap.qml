@@ -37,6 +37,7 @@ Item {
     property real mapZoomLevel: map.zoomLevel
 
     readonly property alias map: map
+    readonly property alias bottomControls: controls.bottomControls
     readonly property var overlayController: project ? project.mapOverlayController : null
 
     signal userMovedMap(var center, real zoom)
@@ -155,6 +156,7 @@ Item {
         }
 
         MapControls {
+            id: controls
             anchors.fill: parent
             map: map
             selectedLayer: root.selectedLayer

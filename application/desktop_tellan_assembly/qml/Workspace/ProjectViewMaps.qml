@@ -18,6 +18,8 @@ Item {
     property real splitFraction: 0.5
     readonly property real splitterX: Math.round(width * splitFraction)
     readonly property alias leftMap: leftMap
+    // The controls each map shows along its bottom (legend, scale bar, zoom buttons).
+    readonly property var bottomControls: leftMap.bottomControls.concat(rightLoader.item ? rightLoader.item.bottomControls : [])
     // How far the sidebars reach over the maps (the map service's margins less the 30 px strip of
     // the collapse buttons, which the map controls may cover).
     readonly property var mapService: project ? project.mapService : null

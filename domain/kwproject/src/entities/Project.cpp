@@ -486,9 +486,13 @@ void Project::selectLayerOnMap(const QUuid& id, application::MapPosition map)
     }
 }
 
-void Project::setCustomProperty(const QString& key, const QVariant& value)
+void Project::setCustomProperty(const QString& key, const QVariant& value, PropertyOwner owner)
 {
     disconnect(propertyWatches.take(key));
+    if (owner == PropertyOwner::PUBLISHER)
+        publisherOwnedProperties.insert(key);
+    else
+        publisherOwnedProperties.remove(key);
     properties->insert(key, value);
     if (QObject* object = value.value<QObject*>()) {
         propertyWatches.insert(key, connect(object, &QObject::destroyed, this, [this, key] {
@@ -505,6 +509,9 @@ void Project::removeCustomProperty(const QString& key)
     disconnect(propertyWatches.take(key));
     const QVariant value = properties->value(key);
     properties->clear(key);
+    // What its publisher owns is left to it: deleting it here would delete it twice.
+    if (publisherOwnedProperties.remove(key))
+        return;
     if (QObject* object = value.value<QObject*>()) {
         delete object;
     }

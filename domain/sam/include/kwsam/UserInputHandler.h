@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
@@ -58,7 +59,9 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-  MapItemPicker* picker = nullptr;
+  // The project's picker goes with the project, which the program may close before the tool
+  // lets this handler go (quitting while an outline is open).
+  QPointer<MapItemPicker> picker;
   std::shared_ptr<SegmentationSubsetsManager> subsetsManager;
   bool enabled = true;
   bool shiftPressed = false;

@@ -64,7 +64,7 @@ ZonationSettingsController::ZonationSettingsController(QObject* parent) : QObjec
 {
     qRegisterMetaType<ZonationParam>();
     if (const auto project = ProjectService::instance()->currentProject())
-        project->setCustomProperty(kPropertyKey, QVariant::fromValue(static_cast<QObject*>(this)));
+        project->setCustomProperty(kPropertyKey, QVariant::fromValue(static_cast<QObject*>(this)), Project::PropertyOwner::PUBLISHER);
     m_histogramLegendData = new HistogramLegendData(this);
     m_histogramLegendData->setLegendType(application::LegendType::NONE);
 

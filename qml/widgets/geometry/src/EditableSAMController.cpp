@@ -36,7 +36,8 @@ EditableSAMControllerImpl::EditableSAMControllerImpl(std::shared_ptr<kwsam::SAMP
     connect(manager, &kwsam::SegmentationSubsetsManager::subsetsUpdated, this, &EditableSAMControllerImpl::onSubsetsUpdated);
 
     if (const auto project = ProjectService::instance()->currentProject()) {
-        project->setCustomProperty(QString::fromLatin1(kCustomPropertyName), QVariant::fromValue(static_cast<QObject*>(this)));
+        project->setCustomProperty(QString::fromLatin1(kCustomPropertyName), QVariant::fromValue(static_cast<QObject*>(this)),
+                                   Project::PropertyOwner::PUBLISHER);
         if (AbstractLayer* layer = project->selectedLayer()) {
             const QGeoCoordinate origin = layer->bounds().center();
             if (origin != m_promptsOrigin) {

@@ -34,6 +34,9 @@ Item {
         return meets ? Math.max(12, height - reservedArea.y + 8) : 12
     }
 
+    // What stands along the map's bottom, for the overlays that keep clear of it.
+    readonly property var bottomControls: [legendTitlePlate, legend, scaleBar, navigation]
+
     readonly property var units: AppManager.measurementSystemHelper
     readonly property var positioner: typeof GpsPositioner !== "undefined" ? GpsPositioner : null
     readonly property var legendData: selectedLayer && selectedLayer.histogramLegendData ? selectedLayer.histogramLegendData : null
@@ -77,6 +80,7 @@ Item {
     // What the legend's values are: the index, or heights in the user's unit; on the legend's
     // plate colour, legible over any layer.
     Rectangle {
+        id: legendTitlePlate
         objectName: "mapLegendTitlePlate"
         visible: legend.visible && legendTitle.text !== ""
         anchors.left: legend.left
@@ -140,6 +144,7 @@ Item {
     }
 
     Column {
+        id: navigation
         objectName: "mapNavigation"
         visible: root.navigationVisible && root.map !== null
         x: root.width - root.rightInset - width - 10

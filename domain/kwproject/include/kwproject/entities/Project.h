@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QPointer>
+#include <QSet>
 #include <QUuid>
 
 #include <memory>
@@ -169,10 +170,14 @@ public:
     bool isProcessing() const { return processing; }
     void setProcessing(bool value);
     QQmlPropertyMap* customProperties() const { return properties; }
-    // Publishes a value (a per-project service) for QML under `key`; a published QObject that is
-    // destroyed elsewhere leaves an invalid value behind.
-    void setCustomProperty(const QString& key, const QVariant& value);
-    // Clears the key; a QObject published there is deleted.
+    // Who deletes a QObject published as a custom property: the project (a per-project service
+    // handed over to it), or its publisher, which owns it and only shows it to QML (an editing
+    // controller, a page's controller).
+    enum class PropertyOwner { PROJECT, PUBLISHER };
+    // Publishes a value for QML under `key`; a published QObject that is destroyed elsewhere
+    // leaves an invalid value behind.
+    void setCustomProperty(const QString& key, const QVariant& value, PropertyOwner owner = PropertyOwner::PROJECT);
+    // Clears the key; a QObject published there is deleted when the project owns it.
     void removeCustomProperty(const QString& key);
 
     // Saves the record; false (and `onStoreProjectFailed`) when the store refused it.
@@ -258,4 +263,6 @@ private:
     bool processing = false;
     QQmlPropertyMap* properties = nullptr;
     QHash<QString, QMetaObject::Connection> propertyWatches;
+    // The keys whose QObjects their publishers own and delete.
+    QSet<QString> publisherOwnedProperties;
 };

@@ -19,6 +19,24 @@ Item {
     readonly property bool macOS: Qt.platform.os === "osx"
     readonly property real clickBoxWidth: Math.min(90, Math.max(leftClickMetrics.width, rightClickMetrics.width) + 16)
     readonly property real keyBoxWidth: Math.min(90, Math.max(tabMetrics.width, undoMetrics.width) + 16)
+    // The map's own controls along the bottom (the basemap button, the scale bar, the zoom
+    // buttons): where the panel's place at the bottom would reach one of them, as between the
+    // sidebars of a narrow window, the panel stands above them instead.
+    property var avoidedItems: []
+    readonly property real bottomClearance: {
+        const left = (width - hints.width) / 2
+        const right = left + hints.width
+        let clearance = 16
+        for (const avoided of avoidedItems) {
+            // Read so that the clearance follows the item's moves and size.
+            if (!avoided || !avoided.visible || avoided.width <= 0 || avoided.x === undefined || avoided.y === undefined)
+                continue
+            const at = avoided.mapToItem(root, 0, 0, avoided.width, avoided.height)
+            if (at.x < right && at.x + at.width > left && at.y < height)
+                clearance = Math.max(clearance, height - at.y + 8)
+        }
+        return clearance
+    }
 
     anchors.fill: parent
 
@@ -39,9 +57,10 @@ Item {
     }
 
     Column {
+        id: hints
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 16
+        anchors.bottomMargin: root.bottomClearance
         spacing: 8
 
         Rectangle {
@@ -184,6 +203,7 @@ Item {
             }
 
             Text {
+                objectName: "samLearnMore"
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
                 anchors.margins: 6
