@@ -207,7 +207,8 @@ std::uint64_t BundleAdjusterCeresImpl::buildModels(double gcpValue, double scale
     structure += 3 * track->numberOfOptimisedPoints();
     fixedCameraObservations += track->numberOfFixedCameraObservations();
   }
-  parameterCount_ += static_cast<std::uint32_t>(structure);
+  structureParameterCount_ = static_cast<std::uint32_t>(structure);
+  parameterCount_ += structureParameterCount_;
   counts_.projections *= 2;
   for (const int g : depthGroups) counts_.depths += static_cast<std::uint64_t>(models_.at(g)->residualCount());
   if (gps) counts_.gps = 3 * static_cast<std::uint64_t>(gps->residualCount());
@@ -317,7 +318,7 @@ BundleResult BundleAdjusterCeresImpl::minimize(int threads) {
 
   optimization::EMSolver solver;
   ordering_ = orderByFirstUse(problem().ceresProblem(), *ordering_);
-  solver.options = makeSolverOptions(settings_, threads, parameterCount_, ordering_, &stopping, progress_,
+  solver.options = makeSolverOptions(settings_, threads, parameterCount_ - structureParameterCount_, ordering_, &stopping, progress_,
                                      [this](const std::string& text) { log(20, text); });
   optimization::EMSolver::EMSummary summary;
   summary.parameterCount = parameterCount_;
