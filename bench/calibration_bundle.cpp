@@ -268,19 +268,9 @@ void BM_CachedBlockLookups(benchmark::State& state) {
 // residuals filled ahead by the evaluation cache, with the reduced camera system solved densely
 // (DENSE_SCHUR, Eigen) or sparsely (SPARSE_SCHUR, CXSparse): Ceres's own two exact Schur
 // solvers side by side, as the adjuster chooses between them by the size of that system.
-void BM_SchurSolve(benchmark::State& state) {
-  const fixtures::Scene& s = scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-  const bool dense = state.range(2) != 0;
-  const OmpThreadCountScope threadScope(8);
-  double finalCost = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    ProjectionEvaluationCache cache;
-    ceres::Problem::Options problemOptions;
-    problemOptions.evaluation_callback = &cache;
-    ceres::Problem problem(problemOptions);
-    ImageBlocks image(s);
-    auto ordering = std::make_shared<ceres::ParameterBlockOrdering>();
+// The problem of one BM_SchurSolve run; built and dropped outside the timed region.
+struct SchurProblem {
+  explicit SchurProblem(const fixtures::Scene& s) : problem(problemOptions(&cache)), image(s) {
     for (const auto& [trackId, track] : s.tracks) {
       image.points.emplace_back(track.point.data(), track.point.data() + 3);
       ordering->AddElementToGroup(image.points.back().data(), 0);
@@ -295,11 +285,36 @@ void BM_SchurSolve(benchmark::State& state) {
         ordering->AddElementToGroup(entry.externalsBlock, 1);
       }
     }
+  }
+  static ceres::Problem::Options problemOptions(ceres::EvaluationCallback* callback) {
+    ceres::Problem::Options options;
+    options.evaluation_callback = callback;
+    return options;
+  }
+  ProjectionEvaluationCache cache;
+  ceres::Problem problem;
+  ImageBlocks image;
+  std::shared_ptr<ceres::ParameterBlockOrdering> ordering = std::make_shared<ceres::ParameterBlockOrdering>();
+};
+
+// Ten Levenberg-Marquardt steps on one thread over a block's poses and points, the image
+// residuals filled ahead by the evaluation cache on 8 threads, with the reduced camera system
+// solved densely (DENSE_SCHUR, Eigen) or sparsely (SPARSE_SCHUR, CXSparse): Ceres's own two
+// exact Schur solvers side by side, as the adjuster chooses between them by the size of that
+// system. Only the solve is timed.
+void BM_SchurSolve(benchmark::State& state) {
+  const fixtures::Scene& s = scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  const bool dense = state.range(2) != 0;
+  const OmpThreadCountScope threadScope(8);
+  double finalCost = 0, linearSolver = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto run = std::make_unique<SchurProblem>(s);
     ceres::Solver::Options options;
     options.linear_solver_type = dense ? ceres::DENSE_SCHUR : ceres::SPARSE_SCHUR;
     options.sparse_linear_algebra_library_type = kSparseLibrary;
     options.dense_linear_algebra_library_type = ceres::EIGEN;
-    options.linear_solver_ordering = ordering;
+    options.linear_solver_ordering = run->ordering;
     options.num_threads = 1;
     options.max_num_iterations = 10;
     options.function_tolerance = 0;
@@ -308,14 +323,15 @@ void BM_SchurSolve(benchmark::State& state) {
     options.logging_type = ceres::SILENT;
     ceres::Solver::Summary summary;
     state.ResumeTiming();
-    ceres::Solve(options, &problem, &summary);
+    ceres::Solve(options, &run->problem, &summary);
     state.PauseTiming();
     finalCost = summary.final_cost;
-    state.counters["linear_solver_s"] = summary.linear_solver_time_in_seconds;
-    state.counters["steps"] = static_cast<double>(summary.iterations.size() - 1);
+    linearSolver = summary.linear_solver_time_in_seconds;
+    run.reset();
     state.ResumeTiming();
   }
   state.counters["final_cost"] = finalCost;
+  state.counters["linear_solver_s"] = linearSolver;
 }
 
 void sizes(benchmark::internal::Benchmark* b, bool threadsAndGps) {
