@@ -221,7 +221,7 @@ TEST(BundleAdjuster, SchurSolverFollowsTheCameraParametersNotThePoints) {
     const char* solver;
   };
   for (const Case& c : {Case{"18 cameras, 12000 points", 18, 12000, "DENSE_SCHUR"},
-                        Case{"204 cameras, 3000 points", 204, 3000, "SPARSE_SCHUR"}}) {
+                        Case{"180 cameras, 3000 points", 180, 3000, "SPARSE_SCHUR"}}) {
     SCOPED_TRACE(c.name);
     const Scene scene = testing::makeGridScene(c.cameras, c.points);
     SensorGrouping grouping;

@@ -18,9 +18,9 @@ namespace kwarel::calibration::bundle {
 // The sparse linear-algebra library of the Schur solvers above the dense limit.
 inline constexpr ceres::SparseLinearAlgebraLibraryType kSparseLibrary = ceres::CX_SPARSE;
 // Up to this many scalar parameters in the reduced camera system (every parameter but the
-// points') it is solved densely: a few hundred cameras' poses factor faster as one dense matrix
-// than through the sparse library's cell lookups and symbolic analysis.
-inline constexpr std::uint32_t kDenseSchurLimit = 1200;
+// points') it is solved densely: up to about 160 cameras' poses factor faster as one dense
+// matrix than through the sparse library's cell lookups; at 200 the two are even.
+inline constexpr std::uint32_t kDenseSchurLimit = 1000;
 
 // Ends an inner solve early: on a small RMS, a vanishing damping, a tiny step per projection
 // residual, or a small relative RMS decrease.
