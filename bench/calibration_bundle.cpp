@@ -8,7 +8,10 @@
 
 #include <ceres/covariance.h>
 #include <ceres/crs_matrix.h>
+#include <ceres/loss_function.h>
+#include <ceres/ordered_groups.h>
 #include <ceres/problem.h>
+#include <ceres/solver.h>
 
 #include <sys/resource.h>
 
@@ -19,6 +22,7 @@
 #include "BundleTestScenes.h"
 #include "ColmapModel.h"
 #include "kwarel_calibration_bundle/BundleAdjuster.h"
+#include "kwarel_calibration_bundle/Callbacks.h"
 #include "kwarel_calibration_bundle/CostFunctions.h"
 #include "kwarel_calibration_bundle/ProjectionEvaluationCache.h"
 #include "kwarel_calibration_ioutils/ResourceProbes.h"
@@ -260,6 +264,76 @@ void BM_CachedBlockLookups(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(costs.size()));
 }
 
+// Ten Levenberg-Marquardt steps on one thread over a block's poses and points, the image
+// residuals filled ahead by the evaluation cache, with the reduced camera system solved densely
+// (DENSE_SCHUR, Eigen) or sparsely (SPARSE_SCHUR, CXSparse): Ceres's own two exact Schur
+// solvers side by side, as the adjuster chooses between them by the size of that system.
+// The problem of one BM_SchurSolve run; built and dropped outside the timed region.
+struct SchurProblem {
+  explicit SchurProblem(const fixtures::Scene& s) : problem(problemOptions(&cache)), image(s) {
+    for (const auto& [trackId, track] : s.tracks) {
+      image.points.emplace_back(track.point.data(), track.point.data() + 3);
+      ordering->AddElementToGroup(image.points.back().data(), 0);
+      for (const auto& [cameraId, o] : track.observations) {
+        const BundleCameraEntry& entry = image.entries.at(cameraId);
+        auto* cost = new CostFunctionMotionStructure(entry, {o.x, o.y}, static_cast<float>(o.sigmaX),
+                                                     OptimExtType::PositionAndOrientation, OptimIntType::None, 0,
+                                                     nullptr, nullptr);
+        const std::vector<double*> blocks{entry.externalsBlock, image.points.back().data()};
+        problem.AddResidualBlock(cost, new ceres::CauchyLoss(4.0), blocks);
+        cost->useCache(&cache, cache.add(cost, blocks));
+        ordering->AddElementToGroup(entry.externalsBlock, 1);
+      }
+    }
+  }
+  static ceres::Problem::Options problemOptions(ceres::EvaluationCallback* callback) {
+    ceres::Problem::Options options;
+    options.evaluation_callback = callback;
+    return options;
+  }
+  ProjectionEvaluationCache cache;
+  ceres::Problem problem;
+  ImageBlocks image;
+  std::shared_ptr<ceres::ParameterBlockOrdering> ordering = std::make_shared<ceres::ParameterBlockOrdering>();
+};
+
+// Ten Levenberg-Marquardt steps on one thread over a block's poses and points, the image
+// residuals filled ahead by the evaluation cache on 8 threads, with the reduced camera system
+// solved densely (DENSE_SCHUR, Eigen) or sparsely (SPARSE_SCHUR, CXSparse): Ceres's own two
+// exact Schur solvers side by side, as the adjuster chooses between them by the size of that
+// system. Only the solve is timed.
+void BM_SchurSolve(benchmark::State& state) {
+  const fixtures::Scene& s = scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  const bool dense = state.range(2) != 0;
+  const OmpThreadCountScope threadScope(8);
+  double finalCost = 0, linearSolver = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto run = std::make_unique<SchurProblem>(s);
+    ceres::Solver::Options options;
+    options.linear_solver_type = dense ? ceres::DENSE_SCHUR : ceres::SPARSE_SCHUR;
+    options.sparse_linear_algebra_library_type = kSparseLibrary;
+    options.dense_linear_algebra_library_type = ceres::EIGEN;
+    options.linear_solver_ordering = run->ordering;
+    options.num_threads = 1;
+    options.max_num_iterations = 10;
+    options.function_tolerance = 0;
+    options.gradient_tolerance = 0;
+    options.parameter_tolerance = 0;
+    options.logging_type = ceres::SILENT;
+    ceres::Solver::Summary summary;
+    state.ResumeTiming();
+    ceres::Solve(options, &run->problem, &summary);
+    state.PauseTiming();
+    finalCost = summary.final_cost;
+    linearSolver = summary.linear_solver_time_in_seconds;
+    run.reset();
+    state.ResumeTiming();
+  }
+  state.counters["final_cost"] = finalCost;
+  state.counters["linear_solver_s"] = linearSolver;
+}
+
 void sizes(benchmark::internal::Benchmark* b, bool threadsAndGps) {
   for (const auto& [cameras, points] : {std::pair{18, 5000}, std::pair{200, 50000}, std::pair{1000, 200000}}) {
     if (threadsAndGps) {
@@ -290,6 +364,14 @@ BENCHMARK(BM_CachedBlockLookups)
     ->Args({75, 70000, 1})
     ->Args({75, 70000, 0})
     ->ArgNames({"cameras", "points", "jacobians"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_SchurSolve)
+    ->Apply([](auto* b) {
+      for (const auto& [cameras, points] : {std::pair{18, 5000}, std::pair{75, 70000}, std::pair{200, 50000}})
+        for (const int dense : {0, 1}) b->Args({cameras, points, dense});
+    })
+    ->ArgNames({"cameras", "points", "dense"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_Colmap)->Apply([](auto* b) { sizes(b, false); })->Unit(benchmark::kMillisecond)->UseManualTime();

@@ -207,7 +207,8 @@ std::uint64_t BundleAdjusterCeresImpl::buildModels(double gcpValue, double scale
     structure += 3 * track->numberOfOptimisedPoints();
     fixedCameraObservations += track->numberOfFixedCameraObservations();
   }
-  parameterCount_ += static_cast<std::uint32_t>(structure);
+  structureParameterCount_ = static_cast<std::uint32_t>(structure);
+  parameterCount_ += structureParameterCount_;
   counts_.projections *= 2;
   for (const int g : depthGroups) counts_.depths += static_cast<std::uint64_t>(models_.at(g)->residualCount());
   if (gps) counts_.gps = 3 * static_cast<std::uint64_t>(gps->residualCount());
@@ -317,7 +318,7 @@ BundleResult BundleAdjusterCeresImpl::minimize(int threads) {
 
   optimization::EMSolver solver;
   ordering_ = orderByFirstUse(problem().ceresProblem(), *ordering_);
-  solver.options = makeSolverOptions(settings_, threads, parameterCount_, ordering_, &stopping, progress_,
+  solver.options = makeSolverOptions(settings_, threads, parameterCount_ - structureParameterCount_, ordering_, &stopping, progress_,
                                      [this](const std::string& text) { log(20, text); });
   optimization::EMSolver::EMSummary summary;
   summary.parameterCount = parameterCount_;
@@ -336,7 +337,8 @@ BundleResult BundleAdjusterCeresImpl::minimize(int threads) {
     const auto& last = summary.solverSummaries.back();
     std::ostringstream line;
     line << "[BundleAdjusterCeresImpl][minimize] " << "ceres-threads=" << last.num_threads_used << "/"
-         << last.num_threads_given << ", " << "preproc=" << preprocessor << "s " << "jac=" << jacobian << "s "
+         << last.num_threads_given << ", " << "linear-solver=" << ceres::LinearSolverTypeToString(last.linear_solver_type_used)
+         << ", " << "preproc=" << preprocessor << "s " << "jac=" << jacobian << "s "
          << "res=" << residual << "s " << "solve=" << linear << "s " << "poitproc=" << postprocessor << "s ";
     log(10, line.str());
   }

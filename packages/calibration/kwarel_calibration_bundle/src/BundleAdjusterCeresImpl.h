@@ -80,6 +80,7 @@ class BundleAdjusterCeresImpl {
   ParameterIds internalsIds_, externalsIds_;
   BiasBlock translationBias_, leverArm_, rotationBias_;
   std::uint32_t parameterCount_ = 0;
+  std::uint32_t structureParameterCount_ = 0;  // of the points, within parameterCount_
   std::vector<std::shared_ptr<optimization::EMProblem::MinimizationCallback>> updateCallbacks_;
 
   std::map<int, std::shared_ptr<common::ErrorModel>> models_;

@@ -15,7 +15,7 @@ constexpr std::size_t kResiduals = 2;
 
 std::size_t ProjectionEvaluationCache::add(const CostFunctionMotionStructure* cost,
                                            const std::vector<double*>& parameters) {
-  Layout layout{parameters_.size(), inputs_.size(), jacobians_.size()};
+  Layout layout{parameters_.size(), parameters.size(), inputs_.size(), jacobians_.size()};
   const std::vector<std::int32_t>& sizes = cost->parameter_block_sizes();
   std::size_t inputs = 0;
   for (std::size_t b = 0; b < parameters.size(); ++b) {
@@ -33,10 +33,24 @@ std::size_t ProjectionEvaluationCache::add(const CostFunctionMotionStructure* co
   return costs_.size() - 1;
 }
 
-std::size_t ProjectionEvaluationCache::blockCount(std::size_t slot) const {
-  const std::size_t end = slot + 1 < layouts_.size() ? layouts_[slot + 1].blocks : parameters_.size();
-  return end - layouts_[slot].blocks;
+namespace {
+
+// Bit for bit, as memcmp, without a library call for the three to nine values of a block.
+bool sameBits(const double* a, const double* b, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i) {
+    std::uint64_t x = 0, y = 0;
+    std::memcpy(&x, a + i, sizeof x);
+    std::memcpy(&y, b + i, sizeof y);
+    if (x != y) return false;
+  }
+  return true;
 }
+
+void copyValues(const double* from, std::size_t n, double* to) {
+  for (std::size_t i = 0; i < n; ++i) to[i] = from[i];
+}
+
+}  // namespace
 
 void ProjectionEvaluationCache::PrepareForEvaluation(bool evaluateJacobians, bool newEvaluationPoint) {
   if (filled_ && !newEvaluationPoint && withJacobians_ == evaluateJacobians) return;
@@ -49,7 +63,7 @@ void ProjectionEvaluationCache::PrepareForEvaluation(bool evaluateJacobians, boo
     try {
       const auto slot = static_cast<std::size_t>(i);
       const Layout& layout = layouts_[slot];
-      const std::size_t blocks = blockCount(slot);
+      const std::size_t blocks = layout.count;
       double* rows[8];
       double const* values[8];
       std::size_t input = layout.inputs, jacobian = layout.jacobians;
@@ -80,22 +94,23 @@ std::optional<bool> ProjectionEvaluationCache::lookup(std::size_t slot, double c
     return std::nullopt;
   }
   const Layout& layout = layouts_[slot];
-  const std::size_t blocks = blockCount(slot);
-  std::size_t input = layout.inputs;
-  for (std::size_t b = 0; b < blocks; ++b) {
-    const auto size = static_cast<std::size_t>(blockSizes_[layout.blocks + b]);
-    if (std::memcmp(parameters[b], inputs_.data() + input, size * sizeof(double)) != 0) {
+  const int* sizes = blockSizes_.data() + layout.blocks;
+  const double* input = inputs_.data() + layout.inputs;
+  for (std::size_t b = 0; b < layout.count; ++b) {
+    const auto size = static_cast<std::size_t>(sizes[b]);
+    if (!sameBits(parameters[b], input, size)) {
       misses_.fetch_add(1, std::memory_order_relaxed);
       return std::nullopt;
     }
     input += size;
   }
-  std::copy_n(residuals_.data() + kResiduals * slot, kResiduals, residuals);
+  residuals[0] = residuals_[kResiduals * slot];
+  residuals[1] = residuals_[kResiduals * slot + 1];
   if (jacobians != nullptr) {
-    std::size_t jacobian = layout.jacobians;
-    for (std::size_t b = 0; b < blocks; ++b) {
-      const std::size_t count = kResiduals * static_cast<std::size_t>(blockSizes_[layout.blocks + b]);
-      if (jacobians[b] != nullptr) std::copy_n(jacobians_.data() + jacobian, count, jacobians[b]);
+    const double* jacobian = jacobians_.data() + layout.jacobians;
+    for (std::size_t b = 0; b < layout.count; ++b) {
+      const std::size_t count = kResiduals * static_cast<std::size_t>(sizes[b]);
+      if (jacobians[b] != nullptr) copyValues(jacobian, count, jacobians[b]);
       jacobian += count;
     }
   }

@@ -210,6 +210,47 @@ TEST(BundleAdjuster, SolverIsServedByTheEvaluationCache) {
   }
 }
 
+// The reduced camera system decides between the dense and the sparse Schur solver, not the
+// points: a small flight with many tie points (more point parameters than the dense limit)
+// still factors its few poses densely, and a block with more pose parameters than the limit
+// goes to the sparse library.
+TEST(BundleAdjuster, SchurSolverFollowsTheCameraParametersNotThePoints) {
+  struct Case {
+    const char* name;
+    int cameras, points;
+    const char* solver;
+  };
+  for (const Case& c : {Case{"18 cameras, 12000 points", 18, 12000, "DENSE_SCHUR"},
+                        Case{"180 cameras, 3000 points", 180, 3000, "SPARSE_SCHUR"}}) {
+    SCOPED_TRACE(c.name);
+    const Scene scene = testing::makeGridScene(c.cameras, c.points);
+    SensorGrouping grouping;
+    AdjustmentControl control;
+    for (const auto& [id, camera] : scene.cameras) {
+      grouping[7].push_back(id);
+      control.cameraIds.push_back(id);
+    }
+    BundleSolverSettings settings;
+    settings.emIterations = 1;
+    settings.maxIterations = 1;
+    BundleAdjusterCeresImpl impl(scene.cameras, scene.tracks, grouping, control, poseParameters(), settings);
+    impl.setProviders(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    std::string summary;
+    LoggerCallbacks logger;
+    logger.debug = [&](const std::string& line) {
+      if (line.find("linear-solver=") != std::string::npos) summary = line;
+    };
+    impl.setCallbacks(nullptr, logger);
+    ASSERT_TRUE(impl.minimize(2).success);
+    const std::uint32_t poses = 6u * static_cast<std::uint32_t>(c.cameras);
+    if (std::string(c.solver) == "DENSE_SCHUR")
+      ASSERT_GT(impl.parameterCount() - poses, kDenseSchurLimit);
+    else
+      ASSERT_GT(poses, kDenseSchurLimit);
+    EXPECT_NE(summary.find(std::string("linear-solver=") + c.solver + ","), std::string::npos) << summary;
+  }
+}
+
 // Without any noise the fitted determinant falls below the double epsilon under the default
 // bound of 1e-20, the normaliser becomes 0 and every observation's weight with it; a bound of
 // 0.01 keeps the weights. Synthetic blocks therefore carry noise. (The start is 2 m and 2° off.)

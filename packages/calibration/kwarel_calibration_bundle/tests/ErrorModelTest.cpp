@@ -126,9 +126,9 @@ TEST(SolverOptions, SchurSwitchAndSettings) {
   settings.maxIterations = 17;
   settings.emIterations = 4;
   auto ordering = std::make_shared<ParameterOrdering>();
-  const auto dense = makeSolverOptions(settings, 3, 30000, ordering, nullptr, nullptr, nullptr);
+  const auto dense = makeSolverOptions(settings, 3, kDenseSchurLimit, ordering, nullptr, nullptr, nullptr);
   EXPECT_EQ(dense.solverOptions.linear_solver_type, ceres::DENSE_SCHUR);
-  const auto sparse = makeSolverOptions(settings, 3, 30001, ordering, nullptr, nullptr, nullptr);
+  const auto sparse = makeSolverOptions(settings, 3, kDenseSchurLimit + 1, ordering, nullptr, nullptr, nullptr);
   EXPECT_EQ(sparse.solverOptions.linear_solver_type, ceres::SPARSE_SCHUR);
   EXPECT_EQ(sparse.solverOptions.sparse_linear_algebra_library_type, ceres::CX_SPARSE);
   EXPECT_DOUBLE_EQ(dense.solverOptions.initial_trust_region_radius, 0.02);
@@ -137,7 +137,7 @@ TEST(SolverOptions, SchurSwitchAndSettings) {
   // Repeatable by default: the solver's sums on one thread; the thread count otherwise.
   EXPECT_EQ(dense.solverOptions.num_threads, 1);
   settings.repeatable = false;
-  EXPECT_EQ(makeSolverOptions(settings, 3, 30000, ordering, nullptr, nullptr, nullptr).solverOptions.num_threads, 3);
+  EXPECT_EQ(makeSolverOptions(settings, 3, kDenseSchurLimit, ordering, nullptr, nullptr, nullptr).solverOptions.num_threads, 3);
   EXPECT_EQ(dense.maxIterations, 4);
   EXPECT_TRUE(dense.keepTrustRegionRadius);
   EXPECT_EQ(dense.solverOptions.linear_solver_ordering, ordering);

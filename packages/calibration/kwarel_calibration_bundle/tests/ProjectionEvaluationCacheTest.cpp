@@ -98,22 +98,24 @@ TEST(ProjectionEvaluationCache, SolveEndsBitForBitWhereTheBlockByBlockSolveEnds)
   EXPECT_GE(cache.hits(), a.iterations.size() * cache.size());
 }
 
-// A slot answers only for the values and the kind of request it was filled for; a Jacobian
-// request where a block is constant (null row) gets the other rows.
+// A slot answers only for the values (bit for bit: a zero of the other sign is another value)
+// and the kind of request it was filled for; a Jacobian request where a block is constant (null
+// row) gets the other rows.
 TEST(ProjectionEvaluationCache, SlotAnswersOnlyWhatItWasFilledFor) {
   struct Case {
     const char* name;
     bool fillWithJacobians;
     bool askJacobians;
-    bool movePoint;
+    enum { kept, lastPlace, zeroSign } move;
     bool hit;
   };
   const Case cases[] = {
-      {"same values, with Jacobians", true, true, false, true},
-      {"same values, residuals only", false, false, false, true},
-      {"filled with Jacobians, residuals asked", true, false, false, false},
-      {"filled with residuals, Jacobians asked", false, true, false, false},
-      {"point moved by one unit in the last place", true, true, true, false},
+      {"same values, with Jacobians", true, true, Case::kept, true},
+      {"same values, residuals only", false, false, Case::kept, true},
+      {"filled with Jacobians, residuals asked", true, false, Case::kept, false},
+      {"filled with residuals, Jacobians asked", false, true, Case::kept, false},
+      {"point moved by one unit in the last place", true, true, Case::lastPlace, false},
+      {"point height 0 filled, -0 asked", true, true, Case::zeroSign, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -124,9 +126,11 @@ TEST(ProjectionEvaluationCache, SlotAnswersOnlyWhatItWasFilledFor) {
     double residuals[2], point[6];
     double* rows[2] = {nullptr, point};
     EXPECT_FALSE(cache.lookup(slot, block.parameters[slot].data(), residuals, rows).has_value()) << "before any fill";
+    if (c.move == Case::zeroSign) block.parameters[slot][1][2] = 0.0;
     cache.PrepareForEvaluation(c.fillWithJacobians, true);
     std::vector<double> moved(block.parameters[slot][1], block.parameters[slot][1] + 3);
-    if (c.movePoint) moved[2] = std::nextafter(moved[2], 1e300);
+    if (c.move == Case::lastPlace) moved[2] = std::nextafter(moved[2], 1e300);
+    if (c.move == Case::zeroSign) moved[2] = -0.0;
     const double* asked[2] = {block.parameters[slot][0], moved.data()};
     const std::optional<bool> answer = cache.lookup(slot, asked, residuals, c.askJacobians ? rows : nullptr);
     ASSERT_EQ(answer.has_value(), c.hit);

@@ -48,10 +48,10 @@ class ProjectionEvaluationCache : public ceres::EvaluationCallback {
  private:
   struct Layout {
     std::size_t blocks = 0;     // index of the slot's first entry in parameters_ and blockSizes_
+    std::size_t count = 0;      // its number of parameter blocks
     std::size_t inputs = 0;     // offset of its parameter copy in inputs_
     std::size_t jacobians = 0;  // offset of its Jacobians in jacobians_
   };
-  std::size_t blockCount(std::size_t slot) const;
 
   std::vector<const CostFunctionMotionStructure*> costs_;
   std::vector<Layout> layouts_;
