@@ -123,8 +123,10 @@ constexpr double kFreeBlockPriorShare = 0.01;
 // kFreeBlockPriorShare of their weight, shown to the judge (the GPS accuracies given back first).
 // The faces' corner heights are as before either way; the poses too when the judge gives nothing,
 // else they are those of the free block carried as the judgement says. The factor of the location
-// priors' weight comes back.
-std::optional<double> freeBlockForJudge(graph::ImageGraph& graph, surface::Mesh& mesh, const surface::Plane& plane,
+// priors' weight comes back. With a judgement the plane is carried too, and the ground the free
+// bundle left out (faces with too few measurements) moves with the solved ground around it before
+// the carry, its faces connected at their vertices' heights.
+std::optional<double> freeBlockForJudge(graph::ImageGraph& graph, surface::Mesh& mesh, surface::Plane& plane,
                                         const MeshBundleSettings& settings, const MatchesFilterParameters& thresholds,
                                         const LocationPriorJudge& judge, const BundleProgressFunction& progress);
 
