@@ -314,7 +314,8 @@ std::optional<double> freeBlockForJudge(graph::ImageGraph& graph, surface::Mesh&
     // left where the free block was would lie beside the cameras' view. The ground the free bundle
     // did not solve lies under the block as it was before, not the free one: carried as it stands,
     // it would sink or rise by as much as the free block's ground moved (tens of metres on a block
-    // whose GPS track has not the shape of its photos), so it moves with the ground around it first.
+    // whose GPS track has not the shape of its photos), so it moves with the ground around it first;
+    // and the vertices follow the free block's drift along and across.
     moveUnsolvedGroundWithTheSolved(mesh, free.minNumberOfMeasurementsDisconnectedFace);
     std::vector<Eigen::Vector3d> before;
     for (const Saved& s : saved) before.push_back(s.position);
