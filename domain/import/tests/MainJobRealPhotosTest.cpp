@@ -80,8 +80,9 @@ QString extraFolder(const std::string& name)
 
 // The headless main job with the real pipeline on the folder: it succeeds and its orthomosaic
 // layer opens; the run's warnings come back.
+// With a place for it, the surface model is opened too.
 void runMainJob(const QString& photos, std::unique_ptr<GDALDataset>& ortho, QStringList& warnings,
-                const QStringList& options = {})
+                const QStringList& options = {}, std::unique_ptr<GDALDataset>* dsm = nullptr)
 {
     import::setPipelineFactory(import::corvinaPipelineFactory());
     ImportModule module;
@@ -94,13 +95,44 @@ void runMainJob(const QString& photos, std::unique_ptr<GDALDataset>& ortho, QStr
     import::setPipelineFactory({});
     ASSERT_TRUE(operation->succeeded()) << operation->failureReason().toStdString();
     warnings = operation->warnings();
-    QString orthoFile;
-    for (ImageLayer* layer : imageLayers(*project))
+    QString orthoFile, dsmFile;
+    for (ImageLayer* layer : imageLayers(*project)) {
         if (layer->imageLayerType() == application::ImageLayerType::ORTHOMOSAIC)
             orthoFile = QDir(ApplicationPaths::projectsDataPath()).filePath(layer->fileName());
+        if (layer->imageLayerType() == application::ImageLayerType::DSM)
+            dsmFile = QDir(ApplicationPaths::projectsDataPath()).filePath(layer->fileName());
+    }
     ASSERT_FALSE(orthoFile.isEmpty());
     ortho.reset(GDALDataset::Open(orthoFile.toUtf8().constData(), GDAL_OF_RASTER | GDAL_OF_READONLY));
     ASSERT_TRUE(ortho);
+    if (!dsm)
+        return;
+    ASSERT_FALSE(dsmFile.isEmpty()) << "a surface model layer";
+    dsm->reset(GDALDataset::Open(dsmFile.toUtf8().constData(), GDAL_OF_RASTER | GDAL_OF_READONLY));
+    ASSERT_TRUE(*dsm);
+}
+
+// Share of a surface model's cells with a height that lie more than `depth` below its median.
+double shareOfPits(GDALDataset& dsm, double depth)
+{
+    GDALRasterBand* band = dsm.GetRasterBand(1);
+    const int width = band->GetXSize(), height = band->GetYSize();
+    std::vector<float> cells(size_t(width) * size_t(height));
+    if (band->RasterIO(GF_Read, 0, 0, width, height, cells.data(), width, height, GDT_Float32, 0, 0) != CE_None)
+        return 1.0;
+    int hasNoData = 0;
+    const double noData = band->GetNoDataValue(&hasNoData);
+    std::vector<float> heights;
+    for (const float z : cells)
+        if (std::isfinite(z) && !(hasNoData && double(z) == noData))
+            heights.push_back(z);
+    if (heights.empty())
+        return 1.0;
+    std::vector<float> sorted = heights;
+    std::nth_element(sorted.begin(), sorted.begin() + std::ptrdiff_t(sorted.size() / 2), sorted.end());
+    const double median = sorted[sorted.size() / 2];
+    const auto pits = std::count_if(heights.begin(), heights.end(), [&](float z) { return z < median - depth; });
+    return double(pits) / double(heights.size());
 }
 
 // SIFT matches of the first image's keypoints in the second that pass Lowe's ratio test (0.8),
@@ -390,6 +422,7 @@ struct CompactCameraFigures {
     bool gpsFoundWorse;   // the run tells the GPS is worse than it claims
     double scaleOff;      // at most, how far the photo centres' scale against the GPS lies from 1
     bool agrees;          // the cameras agree with their GPS: none leans, the map lies level
+    double pits = 1.0;    // at most, the share of the surface model's cells 10 m below its median
 };
 
 void checkCompactCameraFlight(const QStringList& options, const CompactCameraFigures& reached)
@@ -402,9 +435,9 @@ void checkCompactCameraFlight(const QStringList& options, const CompactCameraFig
         GTEST_SKIP() << "exiftool not installed";
     // The folder of photos, as the data set holds it, lies beside the reference mosaic.
     const QString reference = QFileInfo(QFileInfo(photos).canonicalFilePath()).dir().filePath("caliterra.png");
-    std::unique_ptr<GDALDataset> ortho;
+    std::unique_ptr<GDALDataset> ortho, dsm;
     QStringList warnings;
-    ASSERT_NO_FATAL_FAILURE(runMainJob(photos, ortho, warnings, options));
+    ASSERT_NO_FATAL_FAILURE(runMainJob(photos, ortho, warnings, options, &dsm));
     const auto withGps = photosWithGps(photos, 32614);
     ASSERT_GE(withGps.size(), 73u);
     int leftOut = 0;
@@ -476,14 +509,18 @@ void checkCompactCameraFlight(const QStringList& options, const CompactCameraFig
     if (reached.gpsFoundWorse)
         EXPECT_TRUE(gpsFoundWorse) << "the photos' finding on the GPS reaches the run's warnings:\n"
                                    << warnings.join('\n').toStdString();
+    const double pits = shareOfPits(*dsm, 10.0);
+    std::printf("compact camera flight: %.3f %% of the surface model 10 m below its median\n", 100.0 * pits);
+    EXPECT_LE(pits, reached.pits) << "pits in the surface model";
 }
 
 // The fast workflow finds the GPS as bad from a bundle with free camera positions, lets the
 // cameras leave it and keeps the photos' shape; the block, carried onto the GPS once more after
-// its last bundle, keeps the GPS's scale.
+// its last bundle, keeps the GPS's scale. Its ground mesh goes along, also where the free bundle
+// could not measure it: the surface model has no pits (1 % of it before, 25 m deep).
 TEST(MainJobRealPhotos, CompactCameraFlightIsCheckedAgainstItsShapeFast)
 {
-    checkCompactCameraFlight({}, {73, 1.03, 0.97, true, 0.02, true});
+    checkCompactCameraFlight({}, {73, 1.03, 0.97, true, 0.02, true, 0.0005});
 }
 
 // The accurate calibration's block on its tie points alone shows the GPS about 11 m RMS off per

@@ -132,6 +132,112 @@ Eigen::Matrix3d turn3d(const LocationPriorJudgement& similarity)
     return turn;
 }
 
+// After a disconnected-face bundle: it solved the corner heights of the faces with at least
+// `minimum` measurements and left the others' where the ground was before (it flags them all as
+// disconnected). Each vertex of a solved face takes the mean of its solved corners; each other
+// vertex is raised or lowered as the solved ground around it was, the changes spreading along the
+// mesh's edges (each such vertex the mean of its neighbours'); a part of the mesh the bundle did not
+// reach anywhere keeps its heights. The faces it did not solve take their vertices' heights.
+void moveUnsolvedGroundWithTheSolved(surface::Mesh& mesh, std::uint64_t minimum)
+{
+    const auto solved = [&](const surface::FacePayload& face) {
+        return face.disconnected && face.measurements.size() >= minimum;
+    };
+    auto& vertices = mesh.vertices();
+    const std::size_t n = vertices.size();
+    std::vector<double> sums(n, 0.0);
+    std::vector<int> counts(n, 0);
+    std::vector<std::vector<std::size_t>> neighbours(n);
+    for (const auto& [id, face] : mesh.faces())
+        for (int k = 0; k < 3; ++k) {
+            const std::size_t v = face.vertices[k];
+            if (solved(face)) {
+                sums[v] += face.cornerHeights[k];
+                ++counts[v];
+            }
+            neighbours[v].push_back(face.vertices[(k + 1) % 3]);
+            neighbours[v].push_back(face.vertices[(k + 2) % 3]);
+        }
+    std::vector<double> change(n, 0.0);
+    constexpr std::size_t unreached = std::numeric_limits<std::size_t>::max();
+    std::vector<std::size_t> layer(n, unreached);
+    std::vector<std::size_t> front;
+    for (std::size_t v = 0; v < n; ++v) {
+        auto& around = neighbours[v];
+        std::sort(around.begin(), around.end());
+        around.erase(std::unique(around.begin(), around.end()), around.end());
+        if (counts[v] == 0) continue;
+        change[v] = sums[v] / counts[v] - vertices[v].position.z();
+        layer[v] = 0;
+        front.push_back(v);
+    }
+    // Breadth first from the solved vertices: each vertex first reached takes the mean change of
+    // its neighbours reached before it, then sweeps smooth the changes between the solved ones.
+    std::vector<std::size_t> unsolved;
+    for (std::size_t depth = 1; !front.empty(); ++depth) {
+        std::vector<std::size_t> next;
+        for (const std::size_t v : front)
+            for (const std::size_t w : neighbours[v])
+                if (layer[w] == unreached) {
+                    layer[w] = depth;
+                    next.push_back(w);
+                }
+        for (const std::size_t w : next) {
+            double sum = 0.0;
+            int count = 0;
+            for (const std::size_t u : neighbours[w])
+                if (layer[u] < depth) {
+                    sum += change[u];
+                    ++count;
+                }
+            change[w] = sum / count;
+            unsolved.push_back(w);
+        }
+        front = std::move(next);
+    }
+    for (int sweep = 0; sweep < 500; ++sweep) {
+        double largest = 0.0;
+        for (const std::size_t v : unsolved) {
+            double sum = 0.0;
+            for (const std::size_t w : neighbours[v]) sum += change[w];
+            const double mean = sum / double(neighbours[v].size());
+            largest = std::max(largest, std::abs(mean - change[v]));
+            change[v] = mean;
+        }
+        if (largest < 1e-3) break;
+    }
+    for (std::size_t v = 0; v < n; ++v) vertices[v].position.z() += change[v];
+    for (auto& [id, face] : mesh.faces())
+        if (!solved(face))
+            for (int k = 0; k < 3; ++k) face.cornerHeights[k] = vertices[face.vertices[k]].position.z();
+}
+
+// Along and across, the disconnected-face bundle moves the cameras but not the mesh's vertices:
+// with free positions the block drifts over its ground. The vertices and measured points follow
+// the similarity of least squares from the enabled cameras' positions before to those after;
+// nothing moves with fewer than three cameras or a fit that is not finite.
+void moveGroundWithTheBlockAlong(surface::Mesh& mesh, const std::vector<Eigen::Vector3d>& before,
+                                 const graph::ImageGraph& graph)
+{
+    std::vector<std::size_t> enabled;
+    for (std::size_t i = 0; i < before.size(); ++i)
+        if (graph.node(i).enabled) enabled.push_back(i);
+    if (enabled.size() < 3) return;
+    Eigen::Matrix2Xd from(2, Eigen::Index(enabled.size())), to(2, Eigen::Index(enabled.size()));
+    for (std::size_t k = 0; k < enabled.size(); ++k) {
+        from.col(Eigen::Index(k)) = before[enabled[k]].head<2>();
+        to.col(Eigen::Index(k)) = graph.node(enabled[k]).position.head<2>();
+    }
+    const Eigen::Matrix3d drift = Eigen::umeyama(from, to, true);
+    if (!drift.allFinite()) return;
+    const auto moved = [&](Eigen::Vector3d& p) {
+        p.head<2>() = drift.topLeftCorner<2, 2>() * p.head<2>() + drift.topRightCorner<2, 1>();
+    };
+    for (auto& vertex : mesh.vertices()) moved(vertex.position);
+    for (auto& [id, face] : mesh.faces())
+        for (auto& measurement : face.measurements) moved(measurement.point);
+}
+
 } // namespace
 
 void carryBlock(graph::ImageGraph& graph, surface::Mesh& mesh, const LocationPriorJudgement& similarity)
@@ -205,7 +311,15 @@ std::optional<double> freeBlockForJudge(graph::ImageGraph& graph, surface::Mesh&
         return std::nullopt;
     }
     // The ground goes with the block, along and across as in height, and its plane with it: a mesh
-    // left where the free block was would lie beside the cameras' view.
+    // left where the free block was would lie beside the cameras' view. The ground the free bundle
+    // did not solve lies under the block as it was before, not the free one: carried as it stands,
+    // it would sink or rise by as much as the free block's ground moved (tens of metres on a block
+    // whose GPS track has not the shape of its photos), so it moves with the ground around it first;
+    // and the vertices follow the free block's drift along and across.
+    moveUnsolvedGroundWithTheSolved(mesh, free.minNumberOfMeasurementsDisconnectedFace);
+    std::vector<Eigen::Vector3d> before;
+    for (const Saved& s : saved) before.push_back(s.position);
+    moveGroundWithTheBlockAlong(mesh, before, graph);
     carryBlock(graph, mesh, *judgement);
     plane = carriedPlane(plane, *judgement);
     CORV_LOG(corv::log::Info) << "The free block carried back onto its priors at scale " << judgement->scale;

@@ -6,8 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <Eigen/Geometry>
+
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <set>
 #include <sstream>
 
 using namespace corv::bundle;
@@ -249,10 +253,30 @@ TEST(MeshRefinement, TheGroundGoesWithTheBlockTheJudgeCarries)
     };
     // The GPS lies where the similarity carries the true block.
     for (std::size_t i = 0; i < graph.nodeCount(); ++i) graph.node(i).priorPosition = carried(scene.truthGraph.node(i).position);
+    // The judge carries the free block as it finds it, wherever its weak priors let it float (here
+    // about half way to the GPS, 13 m up and 40 m along): back onto the true block, by the least
+    // squares similarity of its cameras, then by the similarity onto the GPS.
     int judged = 0;
-    const LocationPriorJudge judge = [&](corv::graph::ImageGraph&) -> std::optional<LocationPriorJudgement> {
+    const LocationPriorJudge judge = [&](corv::graph::ImageGraph& free) -> std::optional<LocationPriorJudgement> {
         ++judged;
-        return similarity;
+        const Eigen::Index n = Eigen::Index(free.nodeCount());
+        Eigen::Matrix2Xd floated(2, n), truth(2, n);
+        for (Eigen::Index i = 0; i < n; ++i) {
+            floated.col(i) = free.node(i).position.head<2>();
+            truth.col(i) = scene.truthGraph.node(i).position.head<2>();
+        }
+        const Eigen::Matrix3d back = Eigen::umeyama(floated, truth, true);
+        const double backScale = std::sqrt(back.topLeftCorner<2, 2>().determinant());
+        double backShift = 0.0;
+        for (Eigen::Index i = 0; i < n; ++i)
+            backShift += scene.truthGraph.node(i).position.z() - backScale * free.node(i).position.z();
+        backShift /= double(n);
+        LocationPriorJudgement judgement;
+        judgement.scale = similarity.scale * backScale;
+        judgement.turn = similarity.turn * (back.topLeftCorner<2, 2>() / backScale);
+        judgement.offset = similarity.scale * (similarity.turn * back.topRightCorner<2, 1>()) + similarity.offset;
+        judgement.heightShift = similarity.scale * backShift + similarity.heightShift;
+        return judgement;
     };
     ASSERT_TRUE(refineMesh(graph, mesh, kGround, [](float) { return true; }, {}, MeshBundleSettings{}, thresholds,
                            refinement, "", judge));
@@ -276,4 +300,67 @@ TEST(MeshRefinement, TheGroundGoesWithTheBlockTheJudgeCarries)
     std::sort(errors.begin(), errors.end());
     EXPECT_LT(errors[errors.size() / 2], 0.6);
     EXPECT_LT(errors[errors.size() * 95 / 100], 3.0) << "no pits or spikes where the old ground stayed";
+}
+
+// Before the free bundle the ground lies where the block its priors held put it (here 6 m too low);
+// the free bundle solves the corners of the faces it measures. Around one vertex in the block's
+// middle no ground point was matched, so none of its faces enters that bundle: its ground must move
+// with the ground around it before the block is carried back, or it stays behind as a pit.
+TEST(MeshRefinement, GroundTheFreeBundleCannotMeasureMovesWithTheGroundAroundIt)
+{
+    MeshBundleScene scene;
+    auto graph = scene.truthGraph;
+    const Eigen::Vector2d hole(45, 15);
+    std::set<std::pair<std::uint64_t, std::uint64_t>> unmatched; // edge, first keypoint
+    for (const auto& [id, face] : scene.truthMesh.faces())
+        for (const auto& m : face.measurements)
+            if ((m.point.head<2>() - hole).lpNorm<Eigen::Infinity>() < 20.0) unmatched.insert({m.edge, m.firstKeypoint});
+    ASSERT_FALSE(unmatched.empty());
+    for (std::uint64_t e = 0; e < graph.edgeCount(); ++e)
+        for (auto* pairs : {&graph.edge(e).matches, &graph.edge(e).measurements})
+            std::erase_if(*pairs, [&](const auto& pair) { return unmatched.count({e, pair.first}) > 0; });
+
+    Mesh mesh = scene.truthMesh;
+    mesh.clearFaceMeasurements();
+    for (auto& vertex : mesh.vertices()) vertex.position.z() -= 6.0;
+    mesh.initCornerHeights();
+    std::uint64_t centre = mesh.vertices().size();
+    for (std::uint64_t v = 0; v < mesh.vertices().size(); ++v)
+        if ((mesh.vertices()[v].position.head<2>() - hole).norm() < 1e-9) centre = v;
+    ASSERT_LT(centre, mesh.vertices().size());
+
+    Plane plane = kGround;
+    const LocationPriorJudge judge = [](corv::graph::ImageGraph&) { return std::optional<LocationPriorJudgement>(LocationPriorJudgement{}); };
+    ASSERT_TRUE(freeBlockForJudge(graph, mesh, plane, MeshBundleSettings{}, MatchesFilterParameters{}, judge,
+                                  [](float) { return true; })
+                    .has_value());
+    for (const std::uint64_t face : mesh.vertices()[centre].faces)
+        ASSERT_TRUE(mesh.faces().at(face).measurements.empty()) << "the free bundle measured face " << face;
+
+    // The free block floats in height (its priors barely hold it): against the true ground, the
+    // corners the bundle left out lie as high as those it solved.
+    const std::uint64_t minimum = MeshBundleSettings{}.minNumberOfMeasurementsDisconnectedFace;
+    const auto offsetOf = [&](std::uint64_t id, int k) {
+        const Eigen::Vector3d corner = mesh.faceCorners(id)[k];
+        return corner.z() - scene.options.ground(corner.x(), corner.y());
+    };
+    std::vector<double> solved;
+    for (const auto& [id, face] : mesh.faces())
+        if (face.measurements.size() >= minimum)
+            for (int k = 0; k < 3; ++k) solved.push_back(offsetOf(id, k));
+    ASSERT_GT(solved.size(), 30u);
+    std::nth_element(solved.begin(), solved.begin() + solved.size() / 2, solved.end());
+    const double level = solved[solved.size() / 2];
+    double worst = 0.0, worstAtCentre = 0.0;
+    for (const auto& [id, face] : mesh.faces()) {
+        if (face.measurements.size() >= minimum) continue;
+        for (int k = 0; k < 3; ++k) {
+            const double error = std::abs(offsetOf(id, k) - level);
+            worst = std::max(worst, error);
+            if (face.vertices[k] == centre) worstAtCentre = std::max(worstAtCentre, error);
+        }
+    }
+    // Left where it was, the unmeasured vertex would lie about 7 m below the ground around it.
+    EXPECT_LT(worstAtCentre, 2.5) << "the unmeasured vertex stayed where the ground was";
+    EXPECT_LT(worst, 3.0);
 }

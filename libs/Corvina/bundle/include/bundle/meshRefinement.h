@@ -121,10 +121,12 @@ constexpr double kFreeBlockPriorShare = 0.01;
 
 // The disconnected-face bundle with free camera positions and unbounded location priors at
 // kFreeBlockPriorShare of their weight, shown to the judge (the GPS accuracies given back first).
-// The faces' corner heights are as before either way; the poses too when the judge gives nothing,
-// else they are those of the free block carried as the judgement says. The factor of the location
-// priors' weight comes back.
-std::optional<double> freeBlockForJudge(graph::ImageGraph& graph, surface::Mesh& mesh, const surface::Plane& plane,
+// When the judge gives nothing, the poses and the faces' corner heights are as before. Else the free
+// block is carried as the judgement says, its ground and the plane with it; before the carry the
+// mesh's vertices follow the free block's drift along and across, and the ground the free bundle
+// could not solve (faces with too few measurements) rises or sinks as the solved ground around it
+// did. The factor of the location priors' weight comes back.
+std::optional<double> freeBlockForJudge(graph::ImageGraph& graph, surface::Mesh& mesh, surface::Plane& plane,
                                         const MeshBundleSettings& settings, const MatchesFilterParameters& thresholds,
                                         const LocationPriorJudge& judge, const BundleProgressFunction& progress);
 
