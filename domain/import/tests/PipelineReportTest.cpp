@@ -257,7 +257,8 @@ TEST(PipelineReport, AGpsThePhotosFoundWorseThanClaimedIsTold)
     ASSERT_TRUE(report.gpsAgreement.agrees());
     const QStringList warnings = import::runReportOf(report, 0.0).warnings;
     ASSERT_EQ(warnings.size(), 1);
-    EXPECT_TRUE(warnings[0].startsWith("Camera positions agree with GPS")) << warnings[0].toStdString();
-    EXPECT_TRUE(warnings[0].contains("The GPS is worse than it claims: the photos alone place its positions 11.3 m RMS"))
+    EXPECT_TRUE(warnings[0].startsWith("The GPS is worse than it claims: the photos alone place its positions 11.3 m RMS"))
+        << warnings[0].toStdString();
+    EXPECT_TRUE(warnings[0].contains("up to 30.0 m from the GPS positions of its photos. Camera positions agree with GPS as far as it errs"))
         << warnings[0].toStdString();
 }

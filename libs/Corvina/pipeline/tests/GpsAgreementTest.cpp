@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 using namespace corv;
 
@@ -196,6 +198,14 @@ graph::ImageGraph stretchedTrack(bool photoShape)
     return g;
 }
 
+// A length in metres as the description writes it.
+std::string fixed1(double metres)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", metres);
+    return text;
+}
+
 // What the photos found of that track: the GPS positions carried onto the flight, and their
 // spread beyond a similarity.
 pipeline::GpsFromPhotos stretchFound(double horizontalRms)
@@ -228,8 +238,10 @@ TEST(GpsAgreement, AGpsThePhotosFoundWorseThanClaimedJudgesTheMapByThePhotos)
     EXPECT_NEAR(found.tolerance, 2.0 * 8.0 * std::sqrt(2.0), 1e-9);
     EXPECT_TRUE(found.agrees()) << pipeline::describe(found);
     const std::string told = pipeline::describe(found);
-    EXPECT_EQ(told.rfind("Camera positions agree with GPS", 0), 0u) << told;
-    EXPECT_NE(told.find("The GPS is worse than it claims: the photos alone place its positions 8.0 m RMS off per axis"),
+    EXPECT_EQ(told.rfind("The GPS is worse than it claims: the photos alone place its positions 8.0 m RMS off per axis", 0), 0u)
+        << told;
+    EXPECT_NE(told.find("so it lies " + fixed1(found.rmsHorizontal) + " m RMS and up to " + fixed1(found.maxHorizontal) +
+                        " m from the GPS positions of its photos. Camera positions agree with GPS as far as it errs: "),
               std::string::npos)
         << told;
     EXPECT_NE(told.find("where the photos place the cameras"), std::string::npos) << told;
@@ -237,6 +249,10 @@ TEST(GpsAgreement, AGpsThePhotosFoundWorseThanClaimedJudgesTheMapByThePhotos)
     const auto bent = pipeline::compareWithGps(stretchedTrack(false), up, 0.0, stretchFound(8.0));
     EXPECT_NEAR(bent.largestScale, 1.3, 0.01);
     EXPECT_FALSE(bent.agrees()) << pipeline::describe(bent);
+    // A map out of shape is told first; the GPS finding follows it.
+    const std::string bentTold = pipeline::describe(bent);
+    EXPECT_EQ(bentTold.rfind("Camera positions disagree with GPS: ", 0), 0u) << bentTold;
+    EXPECT_NE(bentTold.find(". The GPS is worse than it claims: "), std::string::npos) << bentTold;
 
     // A GPS found 6 m off per axis lets the RMS reach 17 m, but no camera 41 m beyond it.
     auto far = stretchedTrack(true);

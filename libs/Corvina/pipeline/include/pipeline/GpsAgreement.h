@@ -120,7 +120,9 @@ GpsAgreement compareWithGps(const graph::ImageGraph& graph, const Eigen::Vector3
                             double groundDistance = 0.0, const std::optional<GpsFromPhotos>& fromPhotos = std::nullopt);
 
 // "Camera positions agree with GPS: ..." or "Camera positions disagree with GPS: ..." in one line;
-// after it, what the photos found of a GPS worse than it claims.
+// after it, what the photos found of a GPS worse than it claims. Where that finding is the only
+// reason to tell the map, it leads: "The GPS is worse than it claims: ... Camera positions agree
+// with GPS as far as it errs: ...".
 std::string describe(const GpsAgreement& agreement);
 
 } // namespace corv::pipeline

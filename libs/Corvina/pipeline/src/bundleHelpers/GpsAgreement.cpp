@@ -211,11 +211,34 @@ GpsAgreement compareWithGps(const graph::ImageGraph& graph, const Eigen::Vector3
     return a;
 }
 
+namespace {
+
+// What the photos found of a GPS worse than it claims, and how far that lets the map lie from it.
+void describeGpsFromPhotos(std::ostringstream& out, const GpsAgreement& a)
+{
+    const GpsFromPhotos& found = *a.fromPhotos;
+    const Eigen::JacobiSVD<Eigen::Matrix2d> svd(found.shape);
+    out << std::fixed << std::setprecision(1) << "The GPS is worse than it claims: the photos alone place its positions "
+        << found.horizontalRms << " m RMS off per axis beyond a common offset, rotation and scale (" << found.claimedRms
+        << " m claimed), their block at scale " << std::setprecision(3) << svd.singularValues()(0) << " and "
+        << svd.singularValues()(1) << std::setprecision(1)
+        << " of the GPS track; the map keeps the photos' shape and the GPS only places, turns and scales it, so it lies "
+        << a.rmsHorizontal << " m RMS and up to " << a.maxHorizontal << " m from the GPS positions of its photos";
+}
+
+} // namespace
+
 std::string describe(const GpsAgreement& a)
 {
     std::ostringstream out;
+    // A GPS the photos found worse than it claims is the reason a map that agrees with it is told.
+    const bool gpsIsTheReason = a.fromPhotos && a.agrees();
+    if (gpsIsTheReason) {
+        describeGpsFromPhotos(out, a);
+        out << ". ";
+    }
     out << std::fixed << std::setprecision(1) << "Camera positions " << (a.agrees() ? "agree" : "disagree")
-        << " with GPS: " << a.cameras << " of " << a.nodes << " cameras placed, horizontal RMS " << a.rmsHorizontal << " m (max "
+        << " with GPS" << (gpsIsTheReason ? " as far as it errs" : "") << ": " << a.cameras << " of " << a.nodes << " cameras placed, horizontal RMS " << a.rmsHorizontal << " m (max "
         << a.maxHorizontal << " m, tolerance " << a.tolerance << " m, " << a.maxTolerance << " m for one camera), vertical RMS "
         << a.rmsVertical << " m";
     if (a.rmsGroundCentre > 0.0) out << ", image centres on the ground RMS " << a.rmsGroundCentre << " m";
@@ -227,13 +250,9 @@ std::string describe(const GpsAgreement& a)
         out << std::setprecision(3) << ", image centres at scale " << a.largestScale << " and " << a.smallestScale
             << " of " << (a.fromPhotos ? "where the photos place the cameras" : "the GPS positions") << " (1 within "
             << a.scaleMargin << ")";
-    if (a.fromPhotos) {
-        const Eigen::JacobiSVD<Eigen::Matrix2d> svd(a.fromPhotos->shape);
-        out << std::setprecision(1) << ". The GPS is worse than it claims: the photos alone place its positions "
-            << a.fromPhotos->horizontalRms << " m RMS off per axis beyond a common offset, rotation and scale ("
-            << a.fromPhotos->claimedRms << " m claimed), their block at scale " << std::setprecision(3)
-            << svd.singularValues()(0) << " and " << svd.singularValues()(1)
-            << " of the GPS track; the map keeps the photos' shape and the GPS only places, turns and scales it";
+    if (a.fromPhotos && !gpsIsTheReason) {
+        out << ". ";
+        describeGpsFromPhotos(out, a);
     }
     return out.str();
 }
