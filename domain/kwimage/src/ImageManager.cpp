@@ -9,11 +9,26 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <utility>
+
 namespace {
 
 std::string idText(const application::Uuid& id)
 {
     return id.toString(QUuid::WithoutBraces).toStdString();
+}
+
+// An image is an object of the application's thread, where its overview build reports: the last
+// reference let go on a pool thread (a task replacing a layer's image) is handed back there, so
+// the image is not destroyed while that thread delivers its events.
+void letGoOnItsThread(std::shared_ptr<GeoTiffImage> image)
+{
+    if (!image || image.use_count() > 1 || image->thread() == QThread::currentThread())
+        return;
+    QObject* home = QCoreApplication::instance();
+    if (!home || home->thread() != image->thread())
+        return;
+    QMetaObject::invokeMethod(home, [kept = std::move(image)]() mutable { kept.reset(); }, Qt::QueuedConnection);
 }
 
 } // namespace
@@ -48,8 +63,13 @@ bool ImageManager::addGeoTiffImage(const application::Uuid& id, const QString& p
                                    << path.toStdString();
         return false;
     }
-    const std::lock_guard lock(m_mutex);
-    m_geoTiffImages.insert(id, std::move(image));
+    std::shared_ptr<GeoTiffImage> replaced;
+    {
+        const std::lock_guard lock(m_mutex);
+        std::shared_ptr<GeoTiffImage>& slot = m_geoTiffImages[id];
+        replaced = std::exchange(slot, std::move(image));
+    }
+    letGoOnItsThread(std::move(replaced));
     return true;
 }
 
@@ -89,8 +109,13 @@ bool ImageManager::removeGeoTiffImageLocked(const application::Uuid& id, std::sh
 bool ImageManager::removeGeoTiffImage(const application::Uuid& id)
 {
     std::shared_ptr<GeoTiffImage> released;
-    const std::lock_guard lock(m_mutex);
-    return removeGeoTiffImageLocked(id, released);
+    bool removed = false;
+    {
+        const std::lock_guard lock(m_mutex);
+        removed = removeGeoTiffImageLocked(id, released);
+    }
+    letGoOnItsThread(std::move(released));
+    return removed;
 }
 
 void ImageManager::addQImage(const application::Uuid& id, const QImage& image)
@@ -179,6 +204,7 @@ application::Uuid ImageManager::removeImages(const application::Uuid& id)
         removeGeoTiffImageLocked(id, released);
         removed = removeQImageLocked(id, false);
     }
+    letGoOnItsThread(std::move(released));
     if (!removed)
         return {};
     emit qImageIdRemoved(id);

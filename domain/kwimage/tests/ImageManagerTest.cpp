@@ -4,9 +4,14 @@
 
 #include "testing/SharedData.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
+#include <QThread>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace {
 
@@ -90,6 +95,39 @@ TEST(ImageManager, GeoTiffImagesStayWhileShared)
     held.reset();
     EXPECT_TRUE(manager.removeGeoTiffImage(id));
     EXPECT_FALSE(manager.hasGeoTiffImage(id));
+}
+
+// A task on a pool thread that replaces or removes a layer's image leaves the old image to be
+// destroyed on the application's thread, which delivers its events.
+TEST(ImageManager, ImagesLetGoOnAPoolThreadAreDestroyedOnTheirOwn)
+{
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    const QString path = QString::fromStdString(ortho.string());
+    ImageManager manager;
+    const auto replacedId = QUuid::createUuid(), removedId = QUuid::createUuid();
+    ASSERT_TRUE(manager.addGeoTiffImage(replacedId, path));
+    ASSERT_TRUE(manager.addGeoTiffImage(removedId, path));
+    QThread* const home = QThread::currentThread();
+    std::map<QString, QThread*> destroyedOn;
+    const auto watch = [&](const QUuid& id, const QString& name) {
+        QObject::connect(manager.geoTiffImage(id).get(), &QObject::destroyed, [&destroyedOn, name] {
+            destroyedOn[name] = QThread::currentThread();
+        });
+    };
+    watch(replacedId, "replaced");
+    watch(removedId, "removed");
+    QThreadPool::globalInstance()->start([&] {
+        manager.addGeoTiffImage(replacedId, path);
+        manager.removeGeoTiffImage(removedId);
+    });
+    QThreadPool::globalInstance()->waitForDone();
+    for (int i = 0; i < 100 && destroyedOn.size() < 2; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_EQ(destroyedOn.size(), 2u);
+    EXPECT_EQ(destroyedOn["replaced"], home);
+    EXPECT_EQ(destroyedOn["removed"], home);
+    EXPECT_TRUE(manager.hasGeoTiffImage(replacedId));
+    EXPECT_FALSE(manager.hasGeoTiffImage(removedId));
 }
 
 TEST(ImageManager, ImageInformation)
