@@ -1,6 +1,7 @@
 #include "import/DatasetChecks.h"
 
 #include "common/utils/SystemInfo.h"
+#include "pipeline/Pipeline.h"
 
 #include <QLocale>
 #include <QObject>
@@ -85,6 +86,101 @@ int positionedCaptureCount(const ScanReport& report)
     return int(std::count_if(report.captures.begin(), report.captures.end(), positioned));
 }
 
+namespace {
+
+constexpr double kEarthRadius = 6371008.8;
+constexpr double kDegree = 3.14159265358979323846 / 180.0;
+
+// The great-circle distance in metres between two points given in degrees.
+double distanceMeters(double lat1, double lon1, double lat2, double lon2)
+{
+    const double dLat = (lat2 - lat1) * kDegree, dLon = (lon2 - lon1) * kDegree;
+    const double h = std::sin(dLat / 2) * std::sin(dLat / 2) +
+                     std::cos(lat1 * kDegree) * std::cos(lat2 * kDegree) * std::sin(dLon / 2) * std::sin(dLon / 2);
+    return 2.0 * kEarthRadius * std::asin(std::min(1.0, std::sqrt(h)));
+}
+
+double distanceMeters(const ScanReport::Capture& a, const ScanReport::Capture& b)
+{
+    return distanceMeters(a.latitude, a.longitude, b.latitude, b.longitude);
+}
+
+} // namespace
+
+std::vector<StrayCapture> strayCaptures(const ScanReport& report)
+{
+    std::vector<int> indices;
+    for (int i = 0; i < int(report.captures.size()); ++i)
+        if (positioned(report.captures[size_t(i)]))
+            indices.push_back(i);
+    // Groups of captures, each linked to another of its group by less than the limit.
+    std::vector<int> group(indices.size(), -1);
+    int groups = 0;
+    for (size_t seed = 0; seed < indices.size(); ++seed) {
+        if (group[seed] >= 0)
+            continue;
+        group[seed] = groups;
+        std::vector<size_t> open{seed};
+        while (!open.empty()) {
+            const size_t at = open.back();
+            open.pop_back();
+            for (size_t other = 0; other < indices.size(); ++other)
+                if (group[other] < 0 && distanceMeters(report.captures[size_t(indices[at])],
+                                                       report.captures[size_t(indices[other])]) <= kMaxCaptureSpreadMeters) {
+                    group[other] = groups;
+                    open.push_back(other);
+                }
+        }
+        ++groups;
+    }
+    if (groups < 2)
+        return {};
+    std::vector<int> sizes(size_t(groups), 0);
+    for (int g : group)
+        ++sizes[size_t(g)];
+    int flight = -1;
+    for (int g = 0; g < groups; ++g)
+        if (sizes[size_t(g)] >= int(corv::pipeline::kMinCapturesForMap)) {
+            if (flight >= 0)
+                return {}; // two flights: neither is the stray of the other
+            flight = g;
+        }
+    if (flight < 0)
+        return {};
+    int flightImages = 0;
+    for (size_t i = 0; i < indices.size(); ++i)
+        if (group[i] == flight)
+            flightImages += int(report.captures[size_t(indices[i])].imagePaths.size());
+    std::vector<StrayCapture> strays;
+    for (size_t i = 0; i < indices.size(); ++i) {
+        if (group[i] == flight)
+            continue;
+        StrayCapture stray;
+        stray.index = indices[i];
+        stray.flightImages = flightImages;
+        stray.alone = sizes[size_t(group[i])] == 1;
+        stray.metres = std::numeric_limits<double>::max();
+        for (size_t j = 0; j < indices.size(); ++j)
+            if (group[j] == flight)
+                stray.metres = std::min(stray.metres, distanceMeters(report.captures[size_t(indices[i])],
+                                                                     report.captures[size_t(indices[j])]));
+        strays.push_back(stray);
+    }
+    return strays;
+}
+
+QString strayReason(const StrayCapture& stray, const ScanReport::Capture& capture)
+{
+    const QString kilometres = QLocale(QLocale::English).toString(qlonglong(std::llround(stray.metres / 1000.0)));
+    QString reason = stray.alone ? QStringLiteral("its GPS position lies %1 km from the other %2 photos")
+                                 : QStringLiteral("its GPS position lies %1 km from the %2 photos of the flight");
+    reason = reason.arg(kilometres).arg(stray.flightImages);
+    // Latitude and longitude 0 is what a GPS without a fix writes.
+    if (capture.latitude == 0.0 && capture.longitude == 0.0)
+        reason += QStringLiteral(" (latitude and longitude 0: the GPS had no fix)");
+    return reason;
+}
+
 double captureSpreadMeters(const ScanReport& report)
 {
     double south = 90.0, north = -90.0, west = 180.0, east = -180.0;
@@ -100,12 +196,7 @@ double captureSpreadMeters(const ScanReport& report)
     }
     if (count < 2)
         return 0.0;
-    constexpr double kRadius = 6371008.8;
-    constexpr double kDegree = 3.14159265358979323846 / 180.0;
-    const double dLat = (north - south) * kDegree, dLon = (east - west) * kDegree;
-    const double h = std::sin(dLat / 2) * std::sin(dLat / 2) +
-                     std::cos(south * kDegree) * std::cos(north * kDegree) * std::sin(dLon / 2) * std::sin(dLon / 2);
-    return 2.0 * kRadius * std::asin(std::min(1.0, std::sqrt(h)));
+    return distanceMeters(south, west, north, east);
 }
 
 double estimatedOutputSize(const OutputSizeEstimateInput& input)

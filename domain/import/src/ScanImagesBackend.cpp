@@ -133,12 +133,17 @@ QString tooFewPositionedText(const import::ScanReport& report, int positioned)
     for (const auto& capture : report.captures)
         images = std::max<std::size_t>(images, capture.imagePaths.size());
     const int needed = int(corv::pipeline::kMinCapturesForMap);
+    // Every capture read has a position: there are too few of them, whatever their GPS says.
+    const bool allPositioned = positioned == int(report.captures.size());
     if (images == 1)
-        return (positioned == 1 ? text("Only one image has a GPS position")
-                                : text("Only %1 images have a GPS position").arg(positioned)) +
+        return (allPositioned ? (positioned == 1 ? text("Only one image was read") : text("Only %1 images were read").arg(positioned))
+                : positioned == 1 ? text("Only one image has a GPS position")
+                                  : text("Only %1 images have a GPS position").arg(positioned)) +
                text(": a map is made of at least %1 overlapping images of one flight.").arg(needed);
-    return (positioned == 1 ? text("Only one capture event has a GPS position")
-                            : text("Only %1 capture events have a GPS position").arg(positioned)) +
+    return (allPositioned ? (positioned == 1 ? text("Only one capture event was read")
+                                             : text("Only %1 capture events were read").arg(positioned))
+            : positioned == 1 ? text("Only one capture event has a GPS position")
+                              : text("Only %1 capture events have a GPS position").arg(positioned)) +
            text(" (a capture event is the %1 images of the bands taken at once): a map is made of at least %2 "
                 "overlapping capture events of one flight.")
                .arg(images)
@@ -321,15 +326,44 @@ void ScanImagesBackend::finishScan()
         m_progress->finish(cancelled ? application::Result::FAILED : application::Result::SUCCESS);
         m_progress.reset();
     }
-    if (!cancelled && m_pipeline)
-        applyDatasetReport(m_pipeline->scanReport());
+    if (!cancelled && m_pipeline) {
+        setAsideStrayCaptures();
+        applyDatasetReport(pipelineReport());
+    }
     emit scanningImagesCompleted(cancelled ? application::Result::CANCELLED : application::Result::SUCCESS);
+}
+
+void ScanImagesBackend::setAsideStrayCaptures()
+{
+    const import::ScanReport report = m_pipeline->scanReport();
+    // A photo scanned again is judged again.
+    for (const QString& path : report.processedFiles)
+        m_setAside.remove(QFileInfo(path).absoluteFilePath());
+    QStringList paths;
+    for (const import::checks::StrayCapture& stray : import::checks::strayCaptures(report)) {
+        const auto& capture = report.captures[size_t(stray.index)];
+        const QString reason = import::checks::strayReason(stray, capture);
+        for (const QString& path : capture.imagePaths) {
+            qWarning().noquote() << kLog + QStringLiteral("%1 left out: %2").arg(path, reason);
+            m_setAside.insert(QFileInfo(path).absoluteFilePath(), reason);
+            paths.append(path);
+        }
+    }
+    if (!paths.isEmpty())
+        m_pipeline->removeImagePaths(paths);
+}
+
+import::ScanReport ScanImagesBackend::pipelineReport() const
+{
+    import::ScanReport report = m_pipeline->scanReport();
+    report.setAside = m_setAside;
+    return report;
 }
 
 void ScanImagesBackend::updateDatasetReport()
 {
     if (m_pipeline)
-        applyDatasetReport(m_pipeline->scanReport());
+        applyDatasetReport(pipelineReport());
 }
 
 void ScanImagesBackend::applyDatasetReport(const import::ScanReport& report)
@@ -667,7 +701,7 @@ void ScanImagesBackend::removeImagePaths(const QStringList& paths)
         return;
     m_summary->removeFiles(paths);
     m_pipeline->removeImagePaths(paths);
-    applyDatasetReport(m_pipeline->scanReport());
+    applyDatasetReport(pipelineReport());
 }
 
 void ScanImagesBackend::removeHighlightedCaptureEvents() { askRemoveImagePaths(m_circles->highlightedCaptureEventPaths()); }

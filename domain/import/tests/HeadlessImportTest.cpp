@@ -181,8 +181,14 @@ TEST_F(HeadlessImport, EveryStopEndsTheOperationWithOneLineReason)
     surveyedNoGps.captures[0].imagePaths = {surveyed + "/a.JPG"};
     surveyedNoGps.captures[1].imagePaths = {surveyed + "/b.JPG"};
     surveyedNoGps.processedFiles = {surveyed + "/a.JPG", surveyed + "/b.JPG"};
-    // Two positioned photos: one fewer than a map is made of.
+    // Two positioned photos: one fewer than a map is made of, however far apart they lie.
     import::ScanReport twoPositioned = usableReport({jpegs + "/a.JPG", jpegs + "/sub/b.jpg"});
+    twoPositioned.captures[1].latitude = 29.76;
+    twoPositioned.captures[1].longitude = -95.37;
+    // Two of three with a position.
+    import::ScanReport twoOfThreePositioned = usableReport({jpegs + "/a.JPG", jpegs + "/sub/b.jpg", jpegs + "/c.JPG"});
+    twoOfThreePositioned.captures[2].latitude = twoOfThreePositioned.captures[2].longitude = qQNaN();
+    twoOfThreePositioned.capturesWithoutGps = {2};
     struct Case {
         QString folder;
         std::function<void(ScriptedPipeline&)> setUp;
@@ -203,6 +209,8 @@ TEST_F(HeadlessImport, EveryStopEndsTheOperationWithOneLineReason)
         {jpegs, withReport(onePositioned),
          "scan failed: Only one image has a GPS position: a map is made of at least 3 overlapping images of one flight."},
         {jpegs, withReport(twoPositioned),
+         "scan failed: Only 2 images were read: a map is made of at least 3 overlapping images of one flight."},
+        {jpegs, withReport(twoOfThreePositioned),
          "scan failed: Only 2 images have a GPS position: a map is made of at least 3 overlapping images of one flight."},
         {jpegs, withReport(farApart), "scan failed: The images lie up to 2899 km apart"},
         {jpegs,
@@ -490,6 +498,34 @@ TEST_F(HeadlessImport, PhotosLeftOutAreToldWithTheCountUsed)
                                           c.notes)
             << c.name;
     }
+}
+
+// A photo whose GPS lies alone far from the flight of the others (a GPS without a fix writes 0, 0)
+// is taken out of the run before it starts and told with why; the others make the map.
+TEST_F(HeadlessImport, PhotoWithAStrayGpsFixIsLeftOutWithItsDistance)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString flight = root.filePath("flight");
+    const QStringList photos = {flight + "/a.JPG", flight + "/b.JPG", flight + "/c.JPG", flight + "/d.JPG"};
+    for (const QString& photo : photos)
+        touch(photo);
+    std::shared_ptr<ScriptedPipeline::Record> record;
+    auto [project, operation] = run(flight, [&](ScriptedPipeline& p) {
+        record = p.shared();
+        p.report = usableReport(photos);
+        p.report.captures[1].latitude += 0.001;
+        p.report.captures[2].longitude += 0.001;
+        p.report.captures[3].latitude = p.report.captures[3].longitude = 0.0;
+        p.run.usedImages = photos.mid(0, 3);
+        p.script = {{1, {}}, stitchRgb(64, 64, 10.0f), {9, {}}};
+    });
+    ASSERT_TRUE(operation->succeeded()) << operation->failureReason().toStdString();
+    EXPECT_EQ(record->removedPaths, QStringList({flight + "/d.JPG"})) << "the pipeline runs without it";
+    EXPECT_EQ(operation->warnings(),
+              QStringList({flight + "/d.JPG left out: its GPS position lies 10,243 km from the other 3 photos (latitude "
+                                    "and longitude 0: the GPS had no fix)"}));
+    EXPECT_EQ(operation->notes(), QStringList({"3 of 4 photos used"}));
 }
 
 // Without a window a failure asks nothing, even in the edition whose failures ask for the

@@ -4,6 +4,7 @@
 // (which may report progress, send previews or throw) and moves to the state it names.
 #include "import/ProcessingPipeline.h"
 
+#include <algorithm>
 #include <atomic>
 #include <deque>
 #include <functional>
@@ -24,6 +25,7 @@ public:
         std::atomic<int> addedCount{0}; // read while a scan may still add
         import::WorkerSettings settings;
         QStringList addedPaths;
+        QStringList removedPaths;
         std::vector<float> progressAnswers;
         // Runs when the pipeline goes (in the thread that drops it).
         std::function<void()> onDestroyed;
@@ -55,7 +57,27 @@ public:
         else if (progress)
             progress(1.0f);
     }
-    void removeImagePaths(const QStringList&) override {}
+    // Drops the captures of the paths from the report, as the pipeline forgets them.
+    void removeImagePaths(const QStringList& paths) override
+    {
+        record_->removedPaths += paths;
+        std::vector<import::ScanReport::Capture> kept;
+        std::vector<int> withoutGps;
+        for (size_t i = 0; i < report.captures.size(); ++i) {
+            const auto& capture = report.captures[i];
+            if (std::any_of(capture.imagePaths.begin(), capture.imagePaths.end(),
+                            [&](const QString& path) { return paths.contains(path); }))
+                continue;
+            if (std::find(report.capturesWithoutGps.begin(), report.capturesWithoutGps.end(), int(i)) !=
+                report.capturesWithoutGps.end())
+                withoutGps.push_back(int(kept.size()));
+            kept.push_back(capture);
+        }
+        report.captures = kept;
+        report.capturesWithoutGps = withoutGps;
+        for (const QString& path : paths)
+            report.processedFiles.removeAll(path);
+    }
     import::ScanReport scanReport() const override { return report; }
     void configure(const import::WorkerSettings& settings) override { record_->settings = settings; }
     int step() override

@@ -93,6 +93,9 @@ struct ScanReport {
     std::vector<RigCamera> rigCameras;
     QStringList sequoiaSerialsMissingThermalFile;
     QStringList processedFiles;
+    // Photos the scan read but took out of the run, by path, with why (a GPS position far from the
+    // flight's): the import screen fills it, the pipeline knows nothing of them.
+    QHash<QString, QString> setAside;
     bool rigRelativesAvailable = false;
     bool gpuAllowed = false;
     bool radiometryPossible = false;

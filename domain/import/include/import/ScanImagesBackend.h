@@ -142,6 +142,10 @@ private slots:
 
 private:
     void finishScan();
+    // Takes the captures that lie alone far from the flight out of the pipeline, each with why.
+    void setAsideStrayCaptures();
+    // The pipeline's report with the photos set aside.
+    import::ScanReport pipelineReport() const;
     import::checks::ProcessingTimeEstimateInput estimateInput() const;
     void fail(const QString& text, bool notify);
     void updateWarningsModel();
@@ -155,6 +159,7 @@ private:
     std::unique_ptr<ProcessingSettings> m_settings;
     std::unique_ptr<import::ProcessingPipeline> m_pipeline;
     std::optional<import::ScanReport> m_report;
+    QHash<QString, QString> m_setAside;
     std::atomic_bool m_cancel{false};
     QFuture<void> m_scanning;
     QFuture<void> m_collection;
