@@ -17,10 +17,14 @@
 #include "kwmap/MapImageData.h"
 #include "kwmap/MapService.h"
 
+#include "utils/Log.h"
+
 #include <QGeoRectangle>
 #include <QQmlPropertyMap>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <sstream>
 
 using application::MapPosition;
 using layer_testing::waitUntil;
@@ -110,6 +114,21 @@ TEST_F(MapImageUpdateServiceTest, SelectingALayerReadsItsVisibleRegionAndMovesRe
     layer->setProcessing(false);
     emit current->mapService()->mapZoomLevelChanged(MapPosition::LEFT, zoomedOut, zoomedOut.center(), 14.0);
     EXPECT_TRUE(waitUntil([&] { return done.count() > reads; }, 60000));
+
+    // A map being laid out (its width set, its height still 0) or hidden shows nothing: nothing is
+    // read for it and nothing is wrong.
+    QTest::qWait(500);
+    const int before = done.count();
+    std::ostringstream log;
+    corv::utils::logToConsole();
+    corv::utils::setLogConsoleStream(&log);
+    const QGeoRectangle flat(region.center(), region.center());
+    emit current->mapService()->mapWidthChanged(MapPosition::LEFT, flat, flat.center(), 19.0);
+    emit current->mapService()->mapHeightChanged(MapPosition::LEFT, QGeoRectangle(), QGeoCoordinate(), 19.0);
+    QTest::qWait(200);
+    corv::utils::setLogConsoleStream(nullptr);
+    EXPECT_EQ(done.count(), before);
+    EXPECT_EQ(log.str().find("Invalid update MapImage check"), std::string::npos) << log.str();
 
     // Overviews are checked again after the selection changes.
     service.clearOverviews();

@@ -145,9 +145,17 @@ void JsonStorage::backupForNewVersion()
     if (QFileInfo::exists(snapshotFolder))
         return;
     CORV_LOG(corv::log::Notice) << "JsonStorage: creating backup for version: " << version.toStdString();
-    QDir().mkpath(snapshotFolder);
+    if (!QDir().mkpath(snapshotFolder)) {
+        CORV_LOG(corv::log::Warning) << "JsonStorage: could not backup the store for version " << version.toStdString()
+                                     << ": the folder " << snapshotFolder.toStdString() << " could not be made";
+        return;
+    }
+    bool complete = true;
     for (const QString& name : fileNames())
-        backupFile(name, snapshotFolder);
+        complete = backupFile(name, snapshotFolder) && complete;
+    // A snapshot that lacks a file is no snapshot: the next start of this version makes it again.
+    if (!complete)
+        QDir(snapshotFolder).removeRecursively();
 }
 
 void JsonStorage::removeInterruptedWrites()
@@ -183,16 +191,25 @@ void JsonStorage::removeInterruptedWrites()
     }
 }
 
-void JsonStorage::backupFile(const QString& fileName, const QString& snapshotFolder)
+bool JsonStorage::backupFile(const QString& fileName, const QString& snapshotFolder)
 {
     const QString source = m_storagePath + QDir::separator() + fileName;
     const QString destination = snapshotFolder + fileName;
-    if (QFile::copy(source, destination))
+    // A store file not written yet (a fresh store holds none) has nothing to keep.
+    if (!QFileInfo::exists(source)) {
+        CORV_LOG(corv::log::Debug) << "JsonStorage: nothing to backup, no file yet: " << source.toStdString();
+        return true;
+    }
+    QFile file(source);
+    if (file.copy(destination)) {
         CORV_LOG(corv::log::Notice) << "JsonStorage: storage file backup complete; original path: "
                                     << source.toStdString() << "; backup path: " << destination.toStdString();
-    else
-        CORV_LOG(corv::log::Warning) << "JsonStorage: could not backup file; original path: " << source.toStdString()
-                                     << "; backup path: " << destination.toStdString();
+        return true;
+    }
+    CORV_LOG(corv::log::Warning) << "JsonStorage: could not backup file; original path: " << source.toStdString()
+                                 << "; backup path: " << destination.toStdString() << ": "
+                                 << file.errorString().toStdString();
+    return false;
 }
 
 std::shared_ptr<data::storage::Project> JsonStorage::project(const QUuid& uuid)

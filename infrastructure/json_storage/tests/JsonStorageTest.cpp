@@ -184,7 +184,8 @@ TEST_F(JsonStorageTest, VersionSnapshotIsTakenOncePerVersion)
         JsonStorage storage(1);
         ASSERT_TRUE(storage.open(path));
         EXPECT_TRUE(log.contains("JsonStorage: creating backup for version: "));
-        EXPECT_EQ(log.count("JsonStorage: could not backup file; original path: "), 10);
+        // A fresh store has no file yet: nothing to copy, and nothing failed.
+        EXPECT_EQ(log.count("JsonStorage: could not backup file"), 0);
         storage.saveFarm(*farm("f"));
         data::storage::Project p;
         p.setUuid(QUuid::createUuid());
@@ -203,7 +204,39 @@ TEST_F(JsonStorageTest, VersionSnapshotIsTakenOncePerVersion)
     JsonStorage storage(1);
     ASSERT_TRUE(storage.open(path));
     EXPECT_EQ(log.count("JsonStorage: storage file backup complete; original path: "), 2);
-    EXPECT_EQ(log.count("JsonStorage: could not backup file"), 8);
+    EXPECT_EQ(log.count("JsonStorage: could not backup file"), 0);
+    EXPECT_TRUE(QFileInfo::exists(snapshotFolder(path) + "farms.json"));
+}
+
+// A snapshot that could not be made says why and is made again at the next start.
+TEST_F(JsonStorageTest, VersionSnapshotThatFailsIsMadeAgain)
+{
+    const QString path = folder();
+    {
+        JsonStorage storage(1);
+        ASSERT_TRUE(storage.open(path));
+        storage.saveFarm(*farm("f"));
+    }
+    QDir(snapshotFolder(path)).removeRecursively();
+    // A file where the snapshots' folder belongs.
+    const QString snapshots = QDir(path).filePath("first-run-of-version-backups");
+    QDir(snapshots).removeRecursively();
+    {
+        QFile blocker(snapshots);
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    {
+        LogCapture log;
+        JsonStorage storage(1);
+        ASSERT_TRUE(storage.open(path)) << "the store opens without its snapshot";
+        EXPECT_TRUE(log.contains("could not be made")) << log.text();
+        EXPECT_EQ(storage.farms().size(), 1u);
+    }
+    ASSERT_TRUE(QFile::remove(snapshots));
+    LogCapture log;
+    JsonStorage storage(1);
+    ASSERT_TRUE(storage.open(path));
+    EXPECT_TRUE(log.contains("JsonStorage: creating backup for version: "));
     EXPECT_TRUE(QFileInfo::exists(snapshotFolder(path) + "farms.json"));
 }
 

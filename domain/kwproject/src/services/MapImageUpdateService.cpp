@@ -129,6 +129,11 @@ void MapImageUpdateService::onMapViewChanged(MapPosition map, const QGeoShape& v
     if (!project) {
         return;
     }
+    // A map being laid out (its width is set before its height) or not shown shows nothing: there
+    // is nothing to read for it until the change that gives it a view.
+    if (!visibleRegion.isValid() || visibleRegion.isEmpty()) {
+        return;
+    }
     AbstractLayer* layer = nullptr;
     if (map == MapPosition::LEFT) {
         layer = project->selectedLayer();

@@ -77,7 +77,7 @@ VadudOravurovService::VadudOravurovService(std::weak_ptr<Project> project, QObje
         connect(alive.get(), &Project::onLayerRemovedFromStorage, this,
                 [](std::shared_ptr<data::storage::Layer> record) {
                     if (record)
-                        VadudOravurovStorageService::instance().removeReportForLayer(record->uuid());
+                        VadudOravurovStorageService::instance().removeReportsOfRemovedLayer(record->uuid());
                 });
         // Whether each layer has a stored report: for the layers now and for each one selected.
         if (LayersListModel* layers = alive->layersModel())
