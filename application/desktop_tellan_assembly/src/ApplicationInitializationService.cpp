@@ -1,5 +1,6 @@
 #include "ApplicationInitializationService.h"
 
+#include "bundle/SolverLogging.h"
 #include "qtgenerics/services/BackgroundService.h"
 
 #include "kwproject/models/AnnotationModel.h"
@@ -256,6 +257,7 @@ void ApplicationInitializationService::configureGeoLibraries()
 {
     kwarel::ioimage::initialize();
     kwarel::ioimage::logExiv2Messages();
+    corv::bundle::routeSolverLogging();
     const QString gdalData = gdalDataFolder();
     if (!gdalData.isEmpty())
         CPLSetConfigOption("GDAL_DATA", gdalData.toUtf8().constData());

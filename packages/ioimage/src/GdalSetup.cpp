@@ -1,6 +1,7 @@
 #include "ioimage/gdal/GdalSetup.h"
 
 #include "utils/CountedInitializer.h"
+#include "utils/Log.h"
 #include "utils/Strings.h"
 
 #include <cpl_conv.h>
@@ -9,14 +10,52 @@
 #include <ogr_api.h>
 #include <ogr_srs_api.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <mutex>
+#include <string>
 
 namespace kwarel::ioimage::gdal {
 namespace {
 
+// GDAL's messages (and libtiff's, which GDAL passes on) go to the program's log, never to stderr:
+// the caller that fails says why in its own words. A message repeated (a full disk fails every
+// strip written) is logged once, then at each tenfold count.
+void CPL_STDCALL logGdalMessage(CPLErr level, CPLErrorNum number, const char* message)
+{
+    if (level == CE_Debug)
+        return;
+    static std::mutex mutex;
+    static std::string last;
+    static std::uint64_t repeats = 0;
+    const std::string text = message ? message : "";
+    std::uint64_t count = 1;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (text == last) {
+            count = ++repeats;
+        } else {
+            last = text;
+            repeats = 1;
+        }
+    }
+    bool power = count == 1;
+    for (std::uint64_t p = 10; !power && p <= count; p *= 10)
+        power = p == count;
+    if (!power)
+        return;
+    const char* kind = level == CE_Warning ? "warning" : "error";
+    const std::string repeated = count > 1 ? " (" + std::to_string(count) + " times)" : std::string();
+    if (level == CE_Warning)
+        CORV_LOG(corv::log::Info) << "GDAL " << kind << " " << number << ": " << text << repeated;
+    else
+        CORV_LOG(corv::log::Warning) << "GDAL " << kind << " " << number << ": " << text << repeated;
+}
+
 void setUpGdal()
 {
     CPLSetConfigOption("GDAL_DISABLE_READDIR_ON_OPEN", "TRUE");
+    CPLSetErrorHandler(logGdalMessage);
     GDALAllRegister();
 }
 
