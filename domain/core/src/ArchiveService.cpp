@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QStorageInfo>
 
 #include <archive.h>
@@ -72,6 +73,7 @@ struct WriteBudget {
     qint64 limit = std::numeric_limits<qint64>::max();
     qint64 written = 0;
     bool exceeded = false;
+    bool byFreeSpace = false; // the limit is the destination's free space, not the expansion ratio
 
     // Counts n more bytes; false (and exceeded) when they do not fit.
     bool take(qint64 n)
@@ -99,8 +101,11 @@ WriteBudget budgetFor(const QString& destination, int archiveFd)
     while (!folder.isEmpty() && !QFileInfo::exists(folder) && folder != QLatin1String("/"))
         folder = QFileInfo(folder).absolutePath();
     const QStorageInfo volume(folder);
-    if (volume.isValid() && volume.bytesAvailable() >= 0)
-        budget.limit = std::min(budget.limit, std::max<qint64>(0, volume.bytesAvailable() - kFreeSpaceMargin));
+    if (volume.isValid() && volume.bytesAvailable() >= 0) {
+        const qint64 free = std::max<qint64>(0, volume.bytesAvailable() - kFreeSpaceMargin);
+        budget.byFreeSpace = free < budget.limit;
+        budget.limit = std::min(budget.limit, free);
+    }
     return budget;
 }
 
@@ -426,6 +431,7 @@ namespace {
 Result extractSelected(const QString& destinationFolder, const QString& archivePath, OperationProgressInfo& info,
                        const std::function<bool(const QString&)>& selected, const QString& targetPath)
 {
+    info.refusal.clear();
     ReaderWriter rw;
     rw.reader = archive_read_new();
     enableReadableFormats(rw.reader);
@@ -454,6 +460,13 @@ Result extractSelected(const QString& destinationFolder, const QString& archiveP
                                      << ": its entries would expand beyond " << budget.limit
                                      << " bytes (free space or expansion ratio), at entry " << printableName(name)
                                      << "; removing what was extracted";
+        const QString limit = QLocale(QLocale::English).formattedDataSize(budget.limit, 1, QLocale::DataSizeIecFormat);
+        info.refusal = budget.byFreeSpace
+                           ? QStringLiteral("the archive's files would take more than the %1 free on the disk").arg(limit)
+                           : QStringLiteral("the archive's files would expand to more than %1, %2 times the archive's "
+                                            "size: it is damaged or not a project archive")
+                                 .arg(limit)
+                                 .arg(kMaxExpansionRatio);
         archive_write_finish_entry(rw.writer);
         created.removeAll();
         return Result::FAILED;

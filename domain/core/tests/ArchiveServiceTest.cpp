@@ -380,6 +380,9 @@ TEST_F(ArchiveServiceTest, ExpansionBeyondTheRatioIsRefusedAndWhatWasWrittenRemo
     EXPECT_EQ(archiveService::extractFiles(dir + "/dest", dir + "/bomb.tar.gz", info), Result::FAILED);
     EXPECT_EQ(filesBelow(dir + "/dest"), QStringList{dir + "/dest/kept.txt"});
     EXPECT_EQ(log.count("ArchiveService: refused archive "), 1) << log.text().toStdString();
+    // The refusal in the user's words, for the message that ends the import.
+    EXPECT_EQ(info.refusal, "the archive's files would expand to more than 64.0 MiB, 200 times the archive's size: it "
+                            "is damaged or not a project archive");
 
     // One entry declaring more than the budget is refused before anything is written.
     writeTar(dir + "/one.tar.gz", true, {{"big", static_cast<la_int64_t>(100) << 20, {{0, std::string(100 << 20, '\0')}}}});
@@ -390,6 +393,7 @@ TEST_F(ArchiveServiceTest, ExpansionBeyondTheRatioIsRefusedAndWhatWasWrittenRemo
     writeTar(dir + "/fine.tar.gz", true, {{"a/b.txt", 3, {{0, "abc"}}}});
     EXPECT_EQ(archiveService::extractFiles(dir + "/dest", dir + "/fine.tar.gz", info), Result::SUCCESS);
     EXPECT_EQ(readAll(dir + "/dest/a/b.txt"), "abc");
+    EXPECT_EQ(info.refusal, "") << "an extraction that was not refused leaves no reason";
 }
 
 TEST_F(ArchiveServiceTest, SparseEntriesAreWrittenAsOrdinaryDataWithinTheBounds)

@@ -347,6 +347,12 @@ TEST_F(ProjectServiceTest, LayersThatFailToLoadAreCountedAndTheRestOpens)
     auto project = ProjectService::instance()->currentProject();
     ASSERT_TRUE(project);
     EXPECT_EQ(recorder.codes(), QList<notification::Code>{notification::Code::PROJECT_LOAD_FAIL});
+    // The message names the layer and says why.
+    ASSERT_EQ(recorder.published.size(), 1);
+    const QString message = recorder.published.first()->message;
+    EXPECT_TRUE(message.endsWith(" could not be loaded. Layer 'Broken': its file img_broken.tif is damaged: it cannot "
+                                 "be read as a map image."))
+        << message.toStdString();
     ASSERT_NE(project->layer(good), nullptr);
     EXPECT_TRUE(project->layer(good)->dataItemAvailable());
     EXPECT_EQ(project->layer(unreadable), nullptr);

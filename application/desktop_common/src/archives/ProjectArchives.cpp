@@ -498,7 +498,8 @@ ImportResult importArchive(interfaces::storage::DataStorageInterface& storage, c
         return result;
     }
     if (unpacked != Result::SUCCESS)
-        return fail(QStringLiteral("error unzipping"), "error unzipping ");
+        return fail(progress.refusal.isEmpty() ? QStringLiteral("error unzipping") : progress.refusal,
+                    "error unzipping ");
     // The thumbnail goes beside the document, where the import takes the project's picture from.
     const QString unpackedData = ApplicationPaths::projectDataPath(folder);
     const QStringList snapshots = QDir(unpackedData).entryList({QLatin1Char('*') + ApplicationPaths::snapshotFileName()},
@@ -513,6 +514,7 @@ ImportResult importArchive(interfaces::storage::DataStorageInterface& storage, c
     const archiveService::ArchiveListing listing = archiveService::listFiles(archivePath);
     const QString unpackPrefix = folder + QLatin1Char('/');
     bool copyCancelled = false;
+    QString refusal; // why the archive was refused while its data files were taken out
     ProjectImportService* running = nullptr;
     const ProjectImportService::CopyFunction copyFromArchive = [&](const QString& source, const QString& destination) {
         QString entry = source;
@@ -525,6 +527,8 @@ ImportResult importArchive(interfaces::storage::DataStorageInterface& storage, c
             return false;
         }
         const Result extracted = archiveService::extractEntry(archivePath, entry, destination, progress);
+        if (refusal.isEmpty())
+            refusal = progress.refusal;
         if (extracted == Result::CANCELLED && running) {
             copyCancelled = true;
             running->cancel();
@@ -554,6 +558,9 @@ ImportResult importArchive(interfaces::storage::DataStorageInterface& storage, c
         result.error = QStringLiteral("import canceled during unzip");
         return result;
     }
+    // An archive refused while its files were taken out says why; the store was not the trouble.
+    if (!refusal.isEmpty())
+        return fail(refusal, "error importing ");
     return fail(QStringLiteral("the project could not be stored"), "error importing ");
 }
 

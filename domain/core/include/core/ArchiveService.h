@@ -25,6 +25,8 @@ struct OperationProgressInfo {
     // Keys archive path + "/" + entry name of the entries already extracted with this record.
     QSet<QString> seenEntries;
     bool entrySeen = false;
+    // Why the last extraction with this record was refused, in the user's words; empty when none was.
+    QString refusal;
 };
 
 struct ArchiveListing {

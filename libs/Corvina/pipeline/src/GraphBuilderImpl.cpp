@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <filesystem>
 #include <numbers>
 #include <sstream>
 #include <thread>
@@ -86,6 +87,24 @@ std::string joinedPaths(const std::vector<std::string>& paths, const char* separ
     for (const auto& path : paths)
         out += (out.empty() ? "" : separator) + path;
     return out;
+}
+
+// Why the captures of a chunk that could not be aligned were not loaded: the first few by name
+// with their reasons, the rest counted (each is in the log); empty when all loaded.
+std::string unloadedReasons(const std::vector<UnloadedCapture>& unloaded)
+{
+    if (unloaded.empty())
+        return {};
+    constexpr std::size_t kNamed = 3;
+    std::string out = ": none of its " + std::to_string(unloaded.size()) +
+                      (unloaded.size() == 1 ? " capture" : " captures") + " could be read (";
+    for (std::size_t i = 0; i < unloaded.size() && i < kNamed; ++i) {
+        const std::string& file = unloaded[i].files.empty() ? std::string() : unloaded[i].files.front();
+        out += (i ? "; " : "") + std::filesystem::path(file).filename().string() + ": " + unloaded[i].reason;
+    }
+    if (unloaded.size() > kNamed)
+        out += "; and " + std::to_string(unloaded.size() - kNamed) + " more, each in the log";
+    return out + ")";
 }
 
 // Why a capture did not load: the first of its images that does not read, and why. Of the bands
@@ -430,7 +449,7 @@ void GraphBuilderImpl::processChunk(const ChunkCallback& callback, bool filterNa
         }
         ProcessChunkStatus status = ProcessChunkStatus::ChunkAdded;
         if (result.nodes.empty()) {
-            CORV_LOG(corv::log::Error) << "Aligning of images for chunk failed";
+            CORV_LOG(corv::log::Error) << "Aligning of images for chunk failed" << unloadedReasons(result.unloaded);
             status = ProcessChunkStatus::ChunkFailed;
         } else {
             addChunkResult(result);

@@ -277,26 +277,31 @@ std::unique_ptr<Project> ProjectService::loadProjectData(const data::storage::Pr
         }
     };
 
-    int failures = 0;
+    QStringList failures;
     for (const QUuid& layerId : record.layers()) {
         if (auto stored = storage->layer(layerId)) {
-            if (!loadLayer(*stored, *project)) {
-                ++failures;
+            if (const QString why = loadLayer(*stored, *project); !why.isEmpty()) {
+                failures.append(why);
             }
         }
         advance();
     }
     if (!record.boundary().isNull()) {
         if (auto stored = storage->boundary(record.boundary())) {
-            if (!loadBoundary(*stored, *project)) {
-                ++failures;
+            if (const QString why = loadBoundary(*stored, *project); !why.isEmpty()) {
+                failures.append(why);
             }
         }
         advance();
     }
-    if (failures > 0) {
-        NotificationService::instance()->notify(notification::Type::ERROR, notification::Code::PROJECT_LOAD_FAIL,
-                                                failures);
+    if (!failures.isEmpty()) {
+        // The count, then each one with why.
+        NotificationData failed = NotificationService::composeNotification(
+            notification::Type::ERROR, notification::Code::PROJECT_LOAD_FAIL, int(failures.size()));
+        failed.message += QLatin1Char(' ') + NotificationService::escapedArgument(failures.join(QStringLiteral("; "))) +
+                          QLatin1Char('.');
+        CORV_LOG(corv::log::Error) << "Load: " << failures.join(QStringLiteral("; ")).toStdString();
+        NotificationService::publish(failed);
     }
     if (auto* app = QCoreApplication::instance(); app != nullptr && project->thread() != app->thread()) {
         project->moveToThread(app->thread());
@@ -306,12 +311,28 @@ std::unique_ptr<Project> ProjectService::loadProjectData(const data::storage::Pr
     return project;
 }
 
-bool ProjectService::loadLayer(const data::storage::Layer& record, Project& project)
+namespace {
+
+// Why a layer's file gives no picture: missing, empty or not readable as one.
+QString fileTrouble(const QString& path)
+{
+    const QFileInfo file(path);
+    if (!file.exists())
+        return QStringLiteral("its file %1 is missing").arg(file.fileName());
+    if (file.size() == 0)
+        return QStringLiteral("its file %1 is empty").arg(file.fileName());
+    return QStringLiteral("its file %1 is damaged: it cannot be read as a map image").arg(file.fileName());
+}
+
+} // namespace
+
+QString ProjectService::loadLayer(const data::storage::Layer& record, Project& project)
 {
     const QString folder = ApplicationPaths::projectsDataPath();
     const QString path = folder + record.fileName();
     LayerCreationResult created = LayerService::instance().createLayer(folder, record, project.imageManager());
     using Code = application::LayerServiceErrorCode;
+    const QString named = QStringLiteral("Layer '%1'").arg(record.displayName());
     switch (created.error) {
     case Code::NONE:
         break;
@@ -329,21 +350,23 @@ bool ProjectService::loadLayer(const data::storage::Layer& record, Project& proj
                                                           notification::Code::PARSE_GEOMETRY_INCOMPLETE,
                                                           record.displayName());
         break;
-    case Code::CANNOT_LOAD_PIPELINE_GEO_IMAGE:
-        CORV_LOG(corv::log::Error) << "Failed to load image " << path.toStdString() << " for layer: "
-                                   << path.toStdString();
+    case Code::CANNOT_LOAD_PIPELINE_GEO_IMAGE: {
+        const QString why = named + QStringLiteral(": ") + fileTrouble(path);
+        CORV_LOG(corv::log::Error) << "Failed to load image " << path.toStdString() << ": " << why.toStdString();
         delete created.layer;
-        return false;
+        return why;
+    }
     default:
         CORV_LOG(corv::log::Error) << "Failed to compute homography for layer: " << path.toStdString();
         delete created.layer;
-        return false;
+        return named + QStringLiteral(": its place on the map cannot be computed from its file %1")
+                           .arg(QFileInfo(path).fileName());
     }
     project.addLayer(created.layer);
-    return true;
+    return {};
 }
 
-bool ProjectService::loadBoundary(const data::storage::Boundary& record, Project& project)
+QString ProjectService::loadBoundary(const data::storage::Boundary& record, Project& project)
 {
     const QString path = ApplicationPaths::projectsDataPath() + record.fileName();
     auto [layer, codes] = BoundaryService::loadBoundaryLayer(record);
@@ -352,7 +375,12 @@ bool ProjectService::loadBoundary(const data::storage::Boundary& record, Project
         if (value & boundaryRejectingCodes) {
             CORV_LOG(corv::log::Warning) << "Invalid or unsupported boundary: " << path.toStdString();
         }
-        return false;
+        const QFileInfo file(path);
+        const QString why = !file.exists() ? QStringLiteral("its file %1 is missing").arg(file.fileName())
+                            : (value & boundaryRejectingCodes) != 0
+                                ? QStringLiteral("its file %1 holds no outline that can be used").arg(file.fileName())
+                                : QStringLiteral("its file %1 is damaged: it cannot be read").arg(file.fileName());
+        return QStringLiteral("The boundary: ") + why;
     }
     if (value & helpers::layerItems::FAILED) {
         CORV_LOG(corv::log::Warning) << "Failed to load boundary: " << path.toStdString();
@@ -362,7 +390,7 @@ bool ProjectService::loadBoundary(const data::storage::Boundary& record, Project
     }
     layer->setFieldSize(project.projectData()->record().fieldSize());
     project.addLayer(layer.release());
-    return true;
+    return {};
 }
 
 void ProjectService::unloadCurrentProject()
