@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Photos that all lie about their size, through the built program's headless import: copies of
-three beach photos whose JPEG frame header (the SOF marker) is rewritten to say 16 x 16 pixels, so
-that none of them decodes as the photo its metadata describes. The run ends with exit 1 and one
-line that says, photo by photo, why none could be read, not only that the images could not be
-aligned: "... Aligning of images for chunk failed: none of its 3 captures could be read
-(DJI_0018.JPG: <why>; DJI_0024.JPG: <why>; DJI_0030.JPG: <why>)".
+three beach photos whose JPEG frame header (the SOF marker) is rewritten to say 65500 x 65500
+pixels, so that none of them decodes. The run ends with exit 1 and one line that says, photo by
+photo, why none could be read, not only that the images could not be aligned: "... Aligning of
+images for chunk failed: none of its 3 captures could be read (DJI_0018.JPG: <why>; DJI_0024.JPG:
+<why>; DJI_0030.JPG: <why>)", each why naming the size the header gives, in the program's words.
 
 Usage: check_photos_misreport_size.py PROGRAM PHOTO_FOLDER WORK_FOLDER
 Exit 0 passed, 1 failed, 77 skipped (no program, photos or exiftool).
@@ -44,7 +44,7 @@ def main():
     folder = os.path.join(work, "photos")
     copy_photos(photos, PHOTOS, folder)
     for name in PHOTOS:
-        claim_size(os.path.join(folder, name), 16, 16)
+        claim_size(os.path.join(folder, name), 65500, 65500)
     result = run_headless(program, folder, os.path.join(work, "home"))
     lines = tillora_lines(result.stderr)
     if result.returncode != 1 or len(lines) != 1:
@@ -55,8 +55,10 @@ def main():
         fail("the line does not say why each photo could not be read: %s" % line)
     reasons = line[start + len("none of its 3 captures could be read ("):-1].split("; ")
     if sorted(reason.split(": ", 1)[0] for reason in reasons) != sorted(PHOTOS) or \
-            any(len(reason.split(": ", 1)) != 2 or not reason.split(": ", 1)[1] for reason in reasons):
+            any("its header gives 65500 x 65500 pixels" not in reason for reason in reasons):
         fail("not one reason for each photo: %s" % line)
+    if "OpenCV" in line or ".cpp:" in line:
+        fail("a library's own words: %s" % line)
     print("passed: %s" % line)
     return 0
 

@@ -406,6 +406,44 @@ TEST_F(ProjectArchivesTest, HostileArchivesAreRefusedAndNothingLeavesTheFolders)
         EXPECT_FALSE(QFileInfo(data + file).isSymLink()) << file.toStdString();
 }
 
+// An archive whose layer file would expand far beyond the archive (a few hundred kilobytes of
+// deflated zeros) is refused with that reason, not as a store that failed; nothing is stored.
+TEST_F(ProjectArchivesTest, ArchiveExpandingBeyondItsSizeIsRefusedWithWhy)
+{
+    const QUuid stored = storeProject("Kept", "kept");
+    ProjectsIOBackend backend(nullptr, nullptr);
+    const QString folder = exportProjects(backend, {stored});
+    QTemporaryDir unpack(root + "/u-XXXXXX");
+    const QJsonObject document = projectsIO::readArchiveDocument(folder + "Kept.kwz", unpack.path());
+    ASSERT_FALSE(document.isEmpty());
+    QString raster;
+    for (const QString& entry : archiveService::listFiles(folder + "Kept.kwz").files)
+        if (entry.endsWith(".tif"))
+            raster = entry;
+    ASSERT_FALSE(raster.isEmpty());
+    writeBytes(root + "/P.kwf", QJsonDocument(document).toJson(QJsonDocument::Compact));
+    const QString script = root + "/bomb.py";
+    writeBytes(script, R"(import sys, zipfile
+out, document, raster = sys.argv[1], sys.argv[2], sys.argv[3]
+with zipfile.ZipFile(out, "w", zipfile.ZIP_DEFLATED) as z:
+    z.write(document, "P.kwf")
+    z.writestr(raster, bytes(100 << 20))
+)");
+    const QString archive = root + "/bomb.kwz";
+    ASSERT_TRUE(tillora::testing::runCommandChecked(
+        QString("python3 '%1' '%2' '%3' '%4'").arg(script, archive, root + "/P.kwf", raster).toStdString()));
+    ASSERT_LT(QFileInfo(archive).size(), 1 << 20);
+    const size_t before = storage->projects().size();
+    QTemporaryDir unpackHere(root + "/u-XXXXXX");
+    archiveService::OperationProgressInfo progress([](float) { return true; });
+    const projectsIO::ImportResult result = projectsIO::importArchive(*storage, archive, unpackHere.path(), {}, progress);
+    storage->waitForPendingWrites();
+    EXPECT_TRUE(result.projectId.isNull());
+    EXPECT_EQ(result.error, "the archive's files would expand to more than 64.0 MiB, 200 times the archive's size: it is "
+                            "damaged or not a project archive");
+    EXPECT_EQ(storage->projects().size(), before);
+}
+
 // The project's picture comes along as the new project's own; the raster is taken from its entry
 // to its place (nothing of it is left in the temporary folders); the log says what happened to
 // each archive, and an archive without a picture still imports.

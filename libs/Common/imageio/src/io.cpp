@@ -67,6 +67,25 @@ bool isTiffPath(const std::string& path)
 
 namespace {
 
+// "65500 x 65500 pixels, " from the first frame header of a JPEG; empty when there is none.
+std::string jpegFrameSizeText(const std::vector<uchar>& bytes)
+{
+    std::size_t at = 2;
+    while (at + 9 <= bytes.size() && bytes[at] == 0xFF) {
+        const int marker = bytes[at + 1];
+        const std::size_t length = (std::size_t(bytes[at + 2]) << 8) | bytes[at + 3];
+        if (marker >= 0xC0 && marker <= 0xC2) {
+            const int height = (bytes[at + 5] << 8) | bytes[at + 6];
+            const int width = (bytes[at + 7] << 8) | bytes[at + 8];
+            return std::to_string(width) + " x " + std::to_string(height) + " pixels, ";
+        }
+        if (length < 2)
+            break;
+        at += 2 + length;
+    }
+    return {};
+}
+
 // The decoded picture, or empty with the reason why not.
 cv::Mat decodeImageFile(const std::string& path, int flags, std::string& why)
 {
@@ -97,7 +116,12 @@ cv::Mat decodeImageFile(const std::string& path, int flags, std::string& why)
     try {
         decoded = cv::imdecode(bytes, flags);
     } catch (const cv::Exception& e) {
-        why = std::string("its pixels could not be decoded: ") + e.what();
+        // The decoder's own words, without its source location; a header whose size is past the
+        // decoder's limit is a damaged header, not a big photo.
+        why = e.err.find("CV_IO_MAX_IMAGE_PIXELS") != std::string::npos
+                  ? "the file is damaged: its header gives " + jpegFrameSizeText(bytes) +
+                        "more pixels than a photo can have"
+                  : "its pixels could not be decoded: " + (e.err.empty() ? std::string(e.what()) : e.err);
         return {};
     }
     if (decoded.empty())
