@@ -582,7 +582,8 @@ TEST_F(HeadlessImport, BrokenJpegsStopTheRealScanWithOneLine)
 }
 
 // The two captures of a five-band camera are too few for a map: the real scan says so, in the
-// words of its report, and no run starts.
+// words of its report (both have a position: there are too few, not too few placed), and no run
+// starts.
 TEST_F(HeadlessImport, TwoCapturesAreTooFewAndTheScanSaysWhatIsNeeded)
 {
     TILLORA_REQUIRE_SHARED_DATA(folder, "micasense_rededge");
@@ -590,7 +591,7 @@ TEST_F(HeadlessImport, TwoCapturesAreTooFewAndTheScanSaysWhatIsNeeded)
     ASSERT_TRUE(operation->hasEnded());
     EXPECT_FALSE(operation->succeeded());
     EXPECT_EQ(operation->failureReason(),
-              "scan failed: Only 2 capture events have a GPS position (a capture event is the 5 images of the bands "
+              "scan failed: Only 2 capture events were read (a capture event is the 5 images of the bands "
               "taken at once): a map is made of at least 3 overlapping capture events of one flight.");
     EXPECT_TRUE(imageLayers(*project).isEmpty());
 }
