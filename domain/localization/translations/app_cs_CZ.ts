@@ -6950,6 +6950,10 @@ Formát souboru je popsán ve znalostní bázi.</translation>
 <context>
     <name>compositeStrings</name>
     <message>
+        <source>Default</source>
+        <translation>Výchozí</translation>
+    </message>
+    <message>
         <source>This produces a natural-looking image that closely resembles how the human eye would see the Earth.</source>
         <translation>Vytváří přirozeně vypadající obraz, velmi blízký tomu, jak by Zemi viděl lidský zrak.</translation>
     </message>

@@ -6931,6 +6931,10 @@ Das Dateiformat ist in der Wissensdatenbank beschrieben.</translation>
 <context>
     <name>compositeStrings</name>
     <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
         <source>This produces a natural-looking image that closely resembles how the human eye would see the Earth.</source>
         <translation>Dies ergibt ein natürlich wirkendes Bild, das der Sicht des menschlichen Auges auf die Erde sehr nahe kommt.</translation>
     </message>

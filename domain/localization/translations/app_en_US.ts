@@ -6931,6 +6931,10 @@ Please refer to the Knowledge Base for the format of the file.</translation>
 <context>
     <name>compositeStrings</name>
     <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
         <source>This produces a natural-looking image that closely resembles how the human eye would see the Earth.</source>
         <translation>This produces a natural-looking image that closely resembles how the human eye would see the Earth.</translation>
     </message>

@@ -6931,6 +6931,10 @@ Consulte la base de conocimientos para el formato del archivo.</translation>
 <context>
     <name>compositeStrings</name>
     <message>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
         <source>This produces a natural-looking image that closely resembles how the human eye would see the Earth.</source>
         <translation>Produce una imagen de aspecto natural, muy parecida a como el ojo humano vería la Tierra.</translation>
     </message>

@@ -6931,6 +6931,10 @@ Le format du fichier est décrit dans la base de connaissances.</translation>
 <context>
     <name>compositeStrings</name>
     <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
         <source>This produces a natural-looking image that closely resembles how the human eye would see the Earth.</source>
         <translation>Produit une image d&apos;aspect naturel, très proche de la façon dont l&apos;œil humain verrait la Terre.</translation>
     </message>

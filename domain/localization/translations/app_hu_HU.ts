@@ -6912,6 +6912,10 @@ A fájl formátumát a tudásbázis ismerteti.</translation>
 <context>
     <name>compositeStrings</name>
     <message>
+        <source>Default</source>
+        <translation>Alapértelmezett</translation>
+    </message>
+    <message>
         <source>This produces a natural-looking image that closely resembles how the human eye would see the Earth.</source>
         <translation>Természetes hatású képet ad, amely nagyon hasonlít ahhoz, ahogyan az emberi szem a Földet látná.</translation>
     </message>

@@ -6931,6 +6931,10 @@ Il formato del file è descritto nella knowledge base.</translation>
 <context>
     <name>compositeStrings</name>
     <message>
+        <source>Default</source>
+        <translation>Predefinito</translation>
+    </message>
+    <message>
         <source>This produces a natural-looking image that closely resembles how the human eye would see the Earth.</source>
         <translation>Produce un&apos;immagine dall&apos;aspetto naturale, molto simile a come l&apos;occhio umano vedrebbe la Terra.</translation>
     </message>

@@ -6912,6 +6912,10 @@ Please refer to the Knowledge Base for the format of the file.</source>
 <context>
     <name>compositeStrings</name>
     <message>
+        <source>Default</source>
+        <translation>デフォルト</translation>
+    </message>
+    <message>
         <source>This produces a natural-looking image that closely resembles how the human eye would see the Earth.</source>
         <translation>人間の目で見た地球に近い、自然な見た目の画像になります。</translation>
     </message>

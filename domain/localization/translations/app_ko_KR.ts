@@ -6912,6 +6912,10 @@ Please refer to the Knowledge Base for the format of the file.</source>
 <context>
     <name>compositeStrings</name>
     <message>
+        <source>Default</source>
+        <translation>기본값</translation>
+    </message>
+    <message>
         <source>This produces a natural-looking image that closely resembles how the human eye would see the Earth.</source>
         <translation>사람의 눈으로 보는 지구와 매우 비슷한 자연스러운 영상을 만듭니다.</translation>
     </message>

@@ -6950,6 +6950,10 @@ Format pliku opisano w bazie wiedzy.</translation>
 <context>
     <name>compositeStrings</name>
     <message>
+        <source>Default</source>
+        <translation>Domyślny</translation>
+    </message>
+    <message>
         <source>This produces a natural-looking image that closely resembles how the human eye would see the Earth.</source>
         <translation>Daje obraz o naturalnym wyglądzie, bardzo zbliżony do tego, jak ludzkie oko widziałoby Ziemię.</translation>
     </message>

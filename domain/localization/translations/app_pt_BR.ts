@@ -6931,6 +6931,10 @@ Consulte a base de conhecimento para o formato do arquivo.</translation>
 <context>
     <name>compositeStrings</name>
     <message>
+        <source>Default</source>
+        <translation>Padrão</translation>
+    </message>
+    <message>
         <source>This produces a natural-looking image that closely resembles how the human eye would see the Earth.</source>
         <translation>Produz uma imagem de aspecto natural, muito parecida com o que o olho humano veria da Terra.</translation>
     </message>

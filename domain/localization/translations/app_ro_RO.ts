@@ -6950,6 +6950,10 @@ Formatul fișierului este descris în baza de cunoștințe.</translation>
 <context>
     <name>compositeStrings</name>
     <message>
+        <source>Default</source>
+        <translation>Implicit</translation>
+    </message>
+    <message>
         <source>This produces a natural-looking image that closely resembles how the human eye would see the Earth.</source>
         <translation>Produce o imagine cu aspect natural, foarte apropiată de felul în care ochiul uman ar vedea Pământul.</translation>
     </message>

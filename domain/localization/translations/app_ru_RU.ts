@@ -6950,6 +6950,10 @@ Please refer to the Knowledge Base for the format of the file.</source>
 <context>
     <name>compositeStrings</name>
     <message>
+        <source>Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
         <source>This produces a natural-looking image that closely resembles how the human eye would see the Earth.</source>
         <translation>Даёт естественное изображение, очень близкое к тому, каким человеческий глаз видит Землю.</translation>
     </message>

@@ -6950,6 +6950,10 @@ Please refer to the Knowledge Base for the format of the file.</source>
 <context>
     <name>compositeStrings</name>
     <message>
+        <source>Default</source>
+        <translation>За замовчуванням</translation>
+    </message>
+    <message>
         <source>This produces a natural-looking image that closely resembles how the human eye would see the Earth.</source>
         <translation>Дає природне зображення, дуже близьке до того, яким людське око бачить Землю.</translation>
     </message>

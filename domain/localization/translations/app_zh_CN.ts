@@ -6912,6 +6912,10 @@ Please refer to the Knowledge Base for the format of the file.</source>
 <context>
     <name>compositeStrings</name>
     <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
         <source>This produces a natural-looking image that closely resembles how the human eye would see the Earth.</source>
         <translation>生成外观自然的影像，与人眼看到的地球非常接近。</translation>
     </message>
