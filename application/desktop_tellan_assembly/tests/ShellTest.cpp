@@ -4151,7 +4151,10 @@ TEST(Window, ExportDialogsTakeTypedNamesAndFolders)
     const QString zip = iso[1].split(',').filter(".zip").value(0);
     ASSERT_FALSE(zip.isEmpty()) << all;
     EXPECT_TRUE(zip.startsWith("typed/")) << all;
-    EXPECT_EQ(steps.value("isoNotice"), QStringList({"Export finished: the files are in " + walk.exports + "/iso/typed"})) << all;
+    // The notice names the folder that holds the archive (the project's folder below the typed one).
+    EXPECT_EQ(steps.value("isoNotice"),
+              QStringList({"Export finished: the files are in " + walk.exports + "/iso/" + QFileInfo(zip).path()})) << all;
+    EXPECT_NE(QFileInfo(zip).path(), "typed") << all;
     const std::string listing = tillora::testing::runCommand("unzip -l '" + (walk.exports + "/iso/" + zip).toStdString() + "'");
     EXPECT_NE(listing.find("TASKDATA.XML"), std::string::npos) << listing;
 }
