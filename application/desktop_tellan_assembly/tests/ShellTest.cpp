@@ -3017,6 +3017,45 @@ TEST(Window, GermanChosenInTheSettingsTranslatesTheWindowAndIsKept)
     EXPECT_EQ(second.steps.value("before"), QStringList({"Grenzen", "Satellit"})) << second.all;
 }
 
+// Services the installation has no address for are named as missing, not as a lost connection:
+// without AccountHost the field report's button is off and its line says no cloud service is
+// configured (not "offline"); without a tile address the Basemap page offers no standard
+// basemap and says so, and the settings row reads "None". With a satellite tile address the
+// standard basemap is offered and chosen.
+TEST(Window, ServicesWithoutAnAddressAreNamedAsNotConfigured)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    Sandbox sandbox;
+    storeFixtureProject(sandbox, ortho);
+    if (HasFatalFailure())
+        return;
+    const ExportWalk bare = walkExports(sandbox, "unconfigured_services", "--test::unconfiguredServices");
+    ASSERT_EQ(bare.walked.code, 0) << bare.all << "\n" << bare.walked.err.right(4000).toStdString();
+    const QStringList report = bare.steps.value("fieldReport");
+    ASSERT_EQ(report.size(), 2) << bare.all;
+    EXPECT_EQ(report[0], "0") << bare.all;
+    EXPECT_TRUE(report[1].contains("none is configured")) << bare.all;
+    EXPECT_FALSE(report[1].contains("offline", Qt::CaseInsensitive)) << bare.all;
+    EXPECT_EQ(bare.steps.value("basemapRow"), QStringList({"None"})) << bare.all;
+    const QStringList page = bare.steps.value("basemapPage");
+    ASSERT_EQ(page.size(), 4) << bare.all;
+    EXPECT_EQ(page[0], "0") << "the standard basemap offered without an address: " << bare.all;
+    EXPECT_EQ(page[2], "1") << bare.all;
+    EXPECT_TRUE(page[3].startsWith("No standard basemap is configured")) << bare.all;
+    EXPECT_EQ(bare.steps.value("qmlWarnings"), QStringList({"0"})) << bare.all;
+
+    {
+        QSettings settings(sandbox.settingsFile(), QSettings::IniFormat);
+        settings.setValue("Deployment/SatelliteTileUrl", "http://127.0.0.1:9/{z}/{x}/{y}.png");
+    }
+    const ExportWalk tiles = walkExports(sandbox, "configured_basemap", "--test::unconfiguredServices");
+    ASSERT_EQ(tiles.walked.code, 0) << tiles.all << "\n" << tiles.walked.err.right(4000).toStdString();
+    EXPECT_EQ(tiles.steps.value("basemapRow"), QStringList({"Standard"})) << tiles.all;
+    EXPECT_EQ(tiles.steps.value("basemapPage"), QStringList({"1", "1", "0", "none"})) << tiles.all;
+}
+
 // How the map shows a layer's annotations, in the real window: an area and a point annotation
 // are drawn with their names; "Show labels" off leaves the shapes without labels, "Show
 // annotations" off hides them all and on shows them with their labels again, and "Show labels"
@@ -4112,7 +4151,10 @@ TEST(Window, ExportDialogsTakeTypedNamesAndFolders)
     const QString zip = iso[1].split(',').filter(".zip").value(0);
     ASSERT_FALSE(zip.isEmpty()) << all;
     EXPECT_TRUE(zip.startsWith("typed/")) << all;
-    EXPECT_EQ(steps.value("isoNotice"), QStringList({"Export finished: the files are in " + walk.exports + "/iso/typed"})) << all;
+    // The notice names the folder that holds the archive (the project's folder below the typed one).
+    EXPECT_EQ(steps.value("isoNotice"),
+              QStringList({"Export finished: the files are in " + walk.exports + "/iso/" + QFileInfo(zip).path()})) << all;
+    EXPECT_NE(QFileInfo(zip).path(), "typed") << all;
     const std::string listing = tillora::testing::runCommand("unzip -l '" + (walk.exports + "/iso/" + zip).toStdString() + "'");
     EXPECT_NE(listing.find("TASKDATA.XML"), std::string::npos) << listing;
 }

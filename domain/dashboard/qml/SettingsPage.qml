@@ -35,9 +35,11 @@ SidebarPage {
         onClicked: settingsPage.sidebarState.openSubPage(Qt.resolvedUrl("LanguagePage.qml"))
     }
     SidebarRow {
+        objectName: "basemapRow"
         text: qsTr("Basemap")
-        rightText: settingsPage.appManager && settingsPage.appManager.mapSettings && settingsPage.appManager.mapSettings.customBasemapUrlValid
-                   ? qsTr("Custom") : qsTr("Standard")
+        readonly property var mapSettings: settingsPage.appManager ? settingsPage.appManager.mapSettings : null
+        rightText: mapSettings && mapSettings.customBasemapUrlValid ? qsTr("Custom")
+                   : mapSettings && !mapSettings.standardBasemapConfigured ? qsTr("None") : qsTr("Standard")
         onClicked: settingsPage.sidebarState.openSubPage(Qt.resolvedUrl("BasemapPage.qml"))
     }
     SidebarRow {

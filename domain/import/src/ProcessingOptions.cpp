@@ -22,7 +22,8 @@ const OptionSpec kOptions[] = {
     {"processing::densification::imageScale", "", "Sets the highest resolution image that will be used for matching"},
     {"processing::densification::pointDensity", "", "cell size in pixels we require at least a point to reproject into."},
     {"processing::stitching::enableOcclusionCheckForDsm", "0", "Setting enableOcclusionCheckForDsm to 0/1"},
-    {"processing::stitching::fillOcclusionHoles", "0", "Setting fillOcclusionHoles to 0/1"},
+    // Holes are filled unless 0 is given: the help states the processing's own default.
+    {"processing::stitching::fillOcclusionHoles", "1", "Setting fillOcclusionHoles to 0/1"},
     {"processing::importFolderPath", "",
      "Setting import folder path: a local path (relative to the working folder) or a file:// URL"},
     {"processing::workflowType", "fast", "Setting workflowType, possible values fast/accurate"},

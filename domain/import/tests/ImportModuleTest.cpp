@@ -33,6 +33,26 @@ TEST(ImportModule, OptionsAndOperation)
     EXPECT_EQ(operations[0]->name(), "import::process");
 }
 
+// The default that --help states for a switch of the processing is what a run gets without it.
+TEST(ImportModule, StatedDefaultsAreTheProcessingsDefaults)
+{
+    ImportModule module;
+    const import::helpers::PipelineOptions unset;
+    const std::pair<QString, bool> switches[] = {
+        {"processing::stitching::enableOcclusionCheckForDsm", unset.enableOcclusionCheckForDsm},
+        {"processing::stitching::fillOcclusionHoles", unset.fillOcclusionHoles},
+    };
+    for (const auto& [name, processing] : switches) {
+        bool found = false;
+        for (const auto& [option, handler] : module.commandLineOptions())
+            if (option.names().first() == name) {
+                found = true;
+                EXPECT_EQ(option.defaultValues(), QStringList{processing ? "1" : "0"}) << name.toStdString();
+            }
+        EXPECT_TRUE(found) << name.toStdString();
+    }
+}
+
 TEST(ImportModule, LocalFolderFromUrlOrPath)
 {
     struct Case {

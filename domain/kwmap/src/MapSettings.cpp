@@ -137,6 +137,15 @@ QVariantMap MapSettings::basemapParameters() const
             {QStringLiteral("street_url"), value(deployment, QStringLiteral("StreetTileUrl"), QString()).toString()}};
 }
 
+bool MapSettings::standardBasemapConfigured() const
+{
+    const QString deployment = QStringLiteral("Deployment");
+    for (const QString& key : {QStringLiteral("SatelliteTileUrl"), QStringLiteral("StreetTileUrl")})
+        if (!value(deployment, key, QString()).toString().trimmed().isEmpty())
+            return true;
+    return false;
+}
+
 QString MapSettings::basemapMissingReason(application::MapType type) const
 {
     if (customBasemapUrlValid())

@@ -199,6 +199,10 @@
         <source>Please ensure that you have purchased or otherwise acquired the necessary rights to use the selected custom basemap layer content.</source>
         <translation>Ujistěte se, že jste zakoupili nebo jinak získali práva k užívání obsahu vybrané vlastní podkladové mapy.</translation>
     </message>
+    <message>
+        <source>No standard basemap is configured for this installation (SatelliteTileUrl or StreetTileUrl under [Deployment] in the settings file): the map shows your custom basemap, or none.</source>
+        <translation>Pro tuto instalaci není nastavena žádná standardní podkladová mapa (SatelliteTileUrl nebo StreetTileUrl v oddílu [Deployment] souboru nastavení): mapa ukazuje vaši vlastní podkladovou mapu, nebo žádnou.</translation>
+    </message>
 </context>
 <context>
     <name>BottomPanelLeftTools</name>
@@ -1408,6 +1412,14 @@ Formát souboru je popsán ve znalostní bázi.</translation>
     <message>
         <source>Delete Vadud Oravurov</source>
         <translation>Smazat Vadud Oravurov</translation>
+    </message>
+    <message>
+        <source>No cloud service is configured</source>
+        <translation>Není nastavena žádná cloudová služba</translation>
+    </message>
+    <message>
+        <source>Field insights are made by a cloud service, and none is configured for this installation (AccountHost under [Deployment] in the settings file).</source>
+        <translation>Analýzy pole vytváří cloudová služba a pro tuto instalaci žádná není nastavena (AccountHost v oddílu [Deployment] souboru nastavení).</translation>
     </message>
 </context>
 <context>
@@ -5342,6 +5354,10 @@ Formát souboru je popsán ve znalostní bázi.</translation>
         <source>Select files</source>
         <translation>Vybrat soubory</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Žádné</translation>
+    </message>
 </context>
 <context>
     <name>ShareMenu</name>
@@ -6933,6 +6949,10 @@ Formát souboru je popsán ve znalostní bázi.</translation>
 </context>
 <context>
     <name>compositeStrings</name>
+    <message>
+        <source>Default</source>
+        <translation>Výchozí</translation>
+    </message>
     <message>
         <source>This produces a natural-looking image that closely resembles how the human eye would see the Earth.</source>
         <translation>Vytváří přirozeně vypadající obraz, velmi blízký tomu, jak by Zemi viděl lidský zrak.</translation>

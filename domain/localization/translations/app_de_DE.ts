@@ -198,6 +198,10 @@
         <source>Please ensure that you have purchased or otherwise acquired the necessary rights to use the selected custom basemap layer content.</source>
         <translation>Bitte stellen Sie sicher, dass Sie die erforderlichen Rechte zur Nutzung der gewählten eigenen Grundkarte erworben haben.</translation>
     </message>
+    <message>
+        <source>No standard basemap is configured for this installation (SatelliteTileUrl or StreetTileUrl under [Deployment] in the settings file): the map shows your custom basemap, or none.</source>
+        <translation>Für diese Installation ist keine Standard-Grundkarte eingerichtet (SatelliteTileUrl oder StreetTileUrl unter [Deployment] in der Einstellungsdatei): Die Karte zeigt Ihre eigene Grundkarte oder keine.</translation>
+    </message>
 </context>
 <context>
     <name>BottomPanelLeftTools</name>
@@ -1404,6 +1408,14 @@ Das Dateiformat ist in der Wissensdatenbank beschrieben.</translation>
     <message>
         <source>Delete Vadud Oravurov</source>
         <translation>Vadud Oravurov löschen</translation>
+    </message>
+    <message>
+        <source>No cloud service is configured</source>
+        <translation>Kein Cloud-Dienst eingerichtet</translation>
+    </message>
+    <message>
+        <source>Field insights are made by a cloud service, and none is configured for this installation (AccountHost under [Deployment] in the settings file).</source>
+        <translation>Feldanalysen werden von einem Cloud-Dienst erstellt, und für diese Installation ist keiner eingerichtet (AccountHost unter [Deployment] in der Einstellungsdatei).</translation>
     </message>
 </context>
 <context>
@@ -5325,6 +5337,10 @@ Das Dateiformat ist in der Wissensdatenbank beschrieben.</translation>
         <source>Select files</source>
         <translation>Dateien auswählen</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
 </context>
 <context>
     <name>ShareMenu</name>
@@ -6914,6 +6930,10 @@ Das Dateiformat ist in der Wissensdatenbank beschrieben.</translation>
 </context>
 <context>
     <name>compositeStrings</name>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
     <message>
         <source>This produces a natural-looking image that closely resembles how the human eye would see the Earth.</source>
         <translation>Dies ergibt ein natürlich wirkendes Bild, das der Sicht des menschlichen Auges auf die Erde sehr nahe kommt.</translation>

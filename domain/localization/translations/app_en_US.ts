@@ -198,6 +198,10 @@
         <source>Please ensure that you have purchased or otherwise acquired the necessary rights to use the selected custom basemap layer content.</source>
         <translation>Please ensure that you have purchased or otherwise acquired the necessary rights to use the selected custom basemap layer content.</translation>
     </message>
+    <message>
+        <source>No standard basemap is configured for this installation (SatelliteTileUrl or StreetTileUrl under [Deployment] in the settings file): the map shows your custom basemap, or none.</source>
+        <translation>No standard basemap is configured for this installation (SatelliteTileUrl or StreetTileUrl under [Deployment] in the settings file): the map shows your custom basemap, or none.</translation>
+    </message>
 </context>
 <context>
     <name>BottomPanelLeftTools</name>
@@ -1404,6 +1408,14 @@ Please refer to the Knowledge Base for the format of the file.</translation>
     <message>
         <source>Delete Vadud Oravurov</source>
         <translation>Delete Vadud Oravurov</translation>
+    </message>
+    <message>
+        <source>No cloud service is configured</source>
+        <translation>No cloud service is configured</translation>
+    </message>
+    <message>
+        <source>Field insights are made by a cloud service, and none is configured for this installation (AccountHost under [Deployment] in the settings file).</source>
+        <translation>Field insights are made by a cloud service, and none is configured for this installation (AccountHost under [Deployment] in the settings file).</translation>
     </message>
 </context>
 <context>
@@ -5325,6 +5337,10 @@ Please refer to the Knowledge Base for the format of the file.</translation>
         <source>Select files</source>
         <translation>Select files</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
 </context>
 <context>
     <name>ShareMenu</name>
@@ -6914,6 +6930,10 @@ Please refer to the Knowledge Base for the format of the file.</translation>
 </context>
 <context>
     <name>compositeStrings</name>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
     <message>
         <source>This produces a natural-looking image that closely resembles how the human eye would see the Earth.</source>
         <translation>This produces a natural-looking image that closely resembles how the human eye would see the Earth.</translation>

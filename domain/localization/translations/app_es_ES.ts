@@ -198,6 +198,10 @@
         <source>Please ensure that you have purchased or otherwise acquired the necessary rights to use the selected custom basemap layer content.</source>
         <translation>Asegúrese de haber adquirido los derechos necesarios para usar el contenido del mapa base personalizado seleccionado.</translation>
     </message>
+    <message>
+        <source>No standard basemap is configured for this installation (SatelliteTileUrl or StreetTileUrl under [Deployment] in the settings file): the map shows your custom basemap, or none.</source>
+        <translation>No hay ningún mapa base estándar configurado en esta instalación (SatelliteTileUrl o StreetTileUrl en [Deployment] del archivo de configuración): el mapa muestra su mapa base personalizado, o ninguno.</translation>
+    </message>
 </context>
 <context>
     <name>BottomPanelLeftTools</name>
@@ -1404,6 +1408,14 @@ Consulte la base de conocimientos para el formato del archivo.</translation>
     <message>
         <source>Delete Vadud Oravurov</source>
         <translation>Eliminar Vadud Oravurov</translation>
+    </message>
+    <message>
+        <source>No cloud service is configured</source>
+        <translation>No hay ningún servicio en la nube configurado</translation>
+    </message>
+    <message>
+        <source>Field insights are made by a cloud service, and none is configured for this installation (AccountHost under [Deployment] in the settings file).</source>
+        <translation>Los análisis de campo los genera un servicio en la nube, y no hay ninguno configurado en esta instalación (AccountHost en [Deployment] del archivo de configuración).</translation>
     </message>
 </context>
 <context>
@@ -5325,6 +5337,10 @@ Consulte la base de conocimientos para el formato del archivo.</translation>
         <source>Select files</source>
         <translation>Seleccionar archivos</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
 </context>
 <context>
     <name>ShareMenu</name>
@@ -6914,6 +6930,10 @@ Consulte la base de conocimientos para el formato del archivo.</translation>
 </context>
 <context>
     <name>compositeStrings</name>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
     <message>
         <source>This produces a natural-looking image that closely resembles how the human eye would see the Earth.</source>
         <translation>Produce una imagen de aspecto natural, muy parecida a como el ojo humano vería la Tierra.</translation>

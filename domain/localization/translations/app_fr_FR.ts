@@ -198,6 +198,10 @@
         <source>Please ensure that you have purchased or otherwise acquired the necessary rights to use the selected custom basemap layer content.</source>
         <translation>Assurez-vous d&apos;avoir acheté ou obtenu les droits nécessaires pour utiliser le contenu du fond de carte personnalisé sélectionné.</translation>
     </message>
+    <message>
+        <source>No standard basemap is configured for this installation (SatelliteTileUrl or StreetTileUrl under [Deployment] in the settings file): the map shows your custom basemap, or none.</source>
+        <translation>Aucun fond de carte standard n&apos;est configuré pour cette installation (SatelliteTileUrl ou StreetTileUrl sous [Deployment] dans le fichier de paramètres) : la carte affiche votre fond de carte personnalisé, ou aucun.</translation>
+    </message>
 </context>
 <context>
     <name>BottomPanelLeftTools</name>
@@ -1404,6 +1408,14 @@ Le format du fichier est décrit dans la base de connaissances.</translation>
     <message>
         <source>Delete Vadud Oravurov</source>
         <translation>Supprimer Vadud Oravurov</translation>
+    </message>
+    <message>
+        <source>No cloud service is configured</source>
+        <translation>Aucun service cloud n&apos;est configuré</translation>
+    </message>
+    <message>
+        <source>Field insights are made by a cloud service, and none is configured for this installation (AccountHost under [Deployment] in the settings file).</source>
+        <translation>Les analyses de parcelle sont produites par un service cloud, et aucun n&apos;est configuré pour cette installation (AccountHost sous [Deployment] dans le fichier de paramètres).</translation>
     </message>
 </context>
 <context>
@@ -5325,6 +5337,10 @@ Le format du fichier est décrit dans la base de connaissances.</translation>
         <source>Select files</source>
         <translation>Sélectionner des fichiers</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
 </context>
 <context>
     <name>ShareMenu</name>
@@ -6914,6 +6930,10 @@ Le format du fichier est décrit dans la base de connaissances.</translation>
 </context>
 <context>
     <name>compositeStrings</name>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
     <message>
         <source>This produces a natural-looking image that closely resembles how the human eye would see the Earth.</source>
         <translation>Produit une image d&apos;aspect naturel, très proche de la façon dont l&apos;œil humain verrait la Terre.</translation>

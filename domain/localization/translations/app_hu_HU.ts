@@ -197,6 +197,10 @@
         <source>Please ensure that you have purchased or otherwise acquired the necessary rights to use the selected custom basemap layer content.</source>
         <translation>Győződjön meg arról, hogy megvásárolta vagy más módon megszerezte a kiválasztott saját háttértérkép tartalmának használatához szükséges jogokat.</translation>
     </message>
+    <message>
+        <source>No standard basemap is configured for this installation (SatelliteTileUrl or StreetTileUrl under [Deployment] in the settings file): the map shows your custom basemap, or none.</source>
+        <translation>Ehhez a telepítéshez nincs beállítva szabványos alaptérkép (SatelliteTileUrl vagy StreetTileUrl a beállítási fájl [Deployment] szakaszában): a térkép a saját alaptérképét mutatja, vagy semmit.</translation>
+    </message>
 </context>
 <context>
     <name>BottomPanelLeftTools</name>
@@ -1400,6 +1404,14 @@ A fájl formátumát a tudásbázis ismerteti.</translation>
     <message>
         <source>Delete Vadud Oravurov</source>
         <translation>Vadud Oravurov törlése</translation>
+    </message>
+    <message>
+        <source>No cloud service is configured</source>
+        <translation>Nincs beállított felhőszolgáltatás</translation>
+    </message>
+    <message>
+        <source>Field insights are made by a cloud service, and none is configured for this installation (AccountHost under [Deployment] in the settings file).</source>
+        <translation>A táblaelemzéseket felhőszolgáltatás készíti, és ehhez a telepítéshez nincs ilyen beállítva (AccountHost a beállítási fájl [Deployment] szakaszában).</translation>
     </message>
 </context>
 <context>
@@ -5308,6 +5320,10 @@ A fájl formátumát a tudásbázis ismerteti.</translation>
         <source>Select files</source>
         <translation>Fájlok kiválasztása</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Nincs</translation>
+    </message>
 </context>
 <context>
     <name>ShareMenu</name>
@@ -6895,6 +6911,10 @@ A fájl formátumát a tudásbázis ismerteti.</translation>
 </context>
 <context>
     <name>compositeStrings</name>
+    <message>
+        <source>Default</source>
+        <translation>Alapértelmezett</translation>
+    </message>
     <message>
         <source>This produces a natural-looking image that closely resembles how the human eye would see the Earth.</source>
         <translation>Természetes hatású képet ad, amely nagyon hasonlít ahhoz, ahogyan az emberi szem a Földet látná.</translation>

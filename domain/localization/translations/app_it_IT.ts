@@ -198,6 +198,10 @@
         <source>Please ensure that you have purchased or otherwise acquired the necessary rights to use the selected custom basemap layer content.</source>
         <translation>Assicurati di aver acquistato o comunque ottenuto i diritti necessari per usare i contenuti della mappa di base personalizzata selezionata.</translation>
     </message>
+    <message>
+        <source>No standard basemap is configured for this installation (SatelliteTileUrl or StreetTileUrl under [Deployment] in the settings file): the map shows your custom basemap, or none.</source>
+        <translation>Per questa installazione non è configurata alcuna mappa di base standard (SatelliteTileUrl o StreetTileUrl in [Deployment] nel file delle impostazioni): la mappa mostra la tua mappa di base personalizzata, oppure nessuna.</translation>
+    </message>
 </context>
 <context>
     <name>BottomPanelLeftTools</name>
@@ -1404,6 +1408,14 @@ Il formato del file è descritto nella knowledge base.</translation>
     <message>
         <source>Delete Vadud Oravurov</source>
         <translation>Elimina Vadud Oravurov</translation>
+    </message>
+    <message>
+        <source>No cloud service is configured</source>
+        <translation>Nessun servizio cloud configurato</translation>
+    </message>
+    <message>
+        <source>Field insights are made by a cloud service, and none is configured for this installation (AccountHost under [Deployment] in the settings file).</source>
+        <translation>Le analisi del campo sono prodotte da un servizio cloud, e per questa installazione non ne è configurato nessuno (AccountHost in [Deployment] nel file delle impostazioni).</translation>
     </message>
 </context>
 <context>
@@ -5325,6 +5337,10 @@ Il formato del file è descritto nella knowledge base.</translation>
         <source>Select files</source>
         <translation>Seleziona file</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
 </context>
 <context>
     <name>ShareMenu</name>
@@ -6914,6 +6930,10 @@ Il formato del file è descritto nella knowledge base.</translation>
 </context>
 <context>
     <name>compositeStrings</name>
+    <message>
+        <source>Default</source>
+        <translation>Predefinito</translation>
+    </message>
     <message>
         <source>This produces a natural-looking image that closely resembles how the human eye would see the Earth.</source>
         <translation>Produce un&apos;immagine dall&apos;aspetto naturale, molto simile a come l&apos;occhio umano vedrebbe la Terra.</translation>

@@ -197,6 +197,10 @@
         <source>Please ensure that you have purchased or otherwise acquired the necessary rights to use the selected custom basemap layer content.</source>
         <translation>選択したカスタム背景地図の内容を使用するために必要な権利を購入または取得していることを確認してください。</translation>
     </message>
+    <message>
+        <source>No standard basemap is configured for this installation (SatelliteTileUrl or StreetTileUrl under [Deployment] in the settings file): the map shows your custom basemap, or none.</source>
+        <translation>このインストールには標準ベースマップが設定されていません（設定ファイルの [Deployment] の SatelliteTileUrl または StreetTileUrl）：地図にはカスタムベースマップが表示されるか、何も表示されません。</translation>
+    </message>
 </context>
 <context>
     <name>BottomPanelLeftTools</name>
@@ -1400,6 +1404,14 @@ Please refer to the Knowledge Base for the format of the file.</source>
     <message>
         <source>Delete Vadud Oravurov</source>
         <translation>Vadud Oravurov を削除</translation>
+    </message>
+    <message>
+        <source>No cloud service is configured</source>
+        <translation>クラウドサービスが設定されていません</translation>
+    </message>
+    <message>
+        <source>Field insights are made by a cloud service, and none is configured for this installation (AccountHost under [Deployment] in the settings file).</source>
+        <translation>圃場インサイトはクラウドサービスで作成されますが、このインストールには設定されていません（設定ファイルの [Deployment] の AccountHost）。</translation>
     </message>
 </context>
 <context>
@@ -5308,6 +5320,10 @@ Please refer to the Knowledge Base for the format of the file.</source>
         <source>Select files</source>
         <translation>ファイルを選択</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
 </context>
 <context>
     <name>ShareMenu</name>
@@ -6895,6 +6911,10 @@ Please refer to the Knowledge Base for the format of the file.</source>
 </context>
 <context>
     <name>compositeStrings</name>
+    <message>
+        <source>Default</source>
+        <translation>デフォルト</translation>
+    </message>
     <message>
         <source>This produces a natural-looking image that closely resembles how the human eye would see the Earth.</source>
         <translation>人間の目で見た地球に近い、自然な見た目の画像になります。</translation>

@@ -197,6 +197,10 @@
         <source>Please ensure that you have purchased or otherwise acquired the necessary rights to use the selected custom basemap layer content.</source>
         <translation>선택한 사용자 지정 배경 지도의 콘텐츠를 사용하는 데 필요한 권리를 구매했거나 취득했는지 확인하세요.</translation>
     </message>
+    <message>
+        <source>No standard basemap is configured for this installation (SatelliteTileUrl or StreetTileUrl under [Deployment] in the settings file): the map shows your custom basemap, or none.</source>
+        <translation>이 설치에는 표준 베이스맵이 구성되어 있지 않습니다(설정 파일의 [Deployment] 아래 SatelliteTileUrl 또는 StreetTileUrl): 지도에는 사용자 지정 베이스맵이 표시되거나 아무것도 표시되지 않습니다.</translation>
+    </message>
 </context>
 <context>
     <name>BottomPanelLeftTools</name>
@@ -1400,6 +1404,14 @@ Please refer to the Knowledge Base for the format of the file.</source>
     <message>
         <source>Delete Vadud Oravurov</source>
         <translation>Vadud Oravurov 삭제</translation>
+    </message>
+    <message>
+        <source>No cloud service is configured</source>
+        <translation>구성된 클라우드 서비스가 없습니다</translation>
+    </message>
+    <message>
+        <source>Field insights are made by a cloud service, and none is configured for this installation (AccountHost under [Deployment] in the settings file).</source>
+        <translation>필드 인사이트는 클라우드 서비스가 만들지만 이 설치에는 구성된 서비스가 없습니다(설정 파일의 [Deployment] 아래 AccountHost).</translation>
     </message>
 </context>
 <context>
@@ -5308,6 +5320,10 @@ Please refer to the Knowledge Base for the format of the file.</source>
         <source>Select files</source>
         <translation>파일 선택</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>없음</translation>
+    </message>
 </context>
 <context>
     <name>ShareMenu</name>
@@ -6895,6 +6911,10 @@ Please refer to the Knowledge Base for the format of the file.</source>
 </context>
 <context>
     <name>compositeStrings</name>
+    <message>
+        <source>Default</source>
+        <translation>기본값</translation>
+    </message>
     <message>
         <source>This produces a natural-looking image that closely resembles how the human eye would see the Earth.</source>
         <translation>사람의 눈으로 보는 지구와 매우 비슷한 자연스러운 영상을 만듭니다.</translation>

@@ -199,6 +199,10 @@
         <source>Please ensure that you have purchased or otherwise acquired the necessary rights to use the selected custom basemap layer content.</source>
         <translation>Upewnij się, że masz prawa do korzystania z treści wybranej własnej mapy podkładowej.</translation>
     </message>
+    <message>
+        <source>No standard basemap is configured for this installation (SatelliteTileUrl or StreetTileUrl under [Deployment] in the settings file): the map shows your custom basemap, or none.</source>
+        <translation>Dla tej instalacji nie skonfigurowano standardowej mapy bazowej (SatelliteTileUrl lub StreetTileUrl w sekcji [Deployment] pliku ustawień): mapa pokazuje Twoją własną mapę bazową albo żadnej.</translation>
+    </message>
 </context>
 <context>
     <name>BottomPanelLeftTools</name>
@@ -1408,6 +1412,14 @@ Format pliku opisano w bazie wiedzy.</translation>
     <message>
         <source>Delete Vadud Oravurov</source>
         <translation>Usuń Vadud Oravurov</translation>
+    </message>
+    <message>
+        <source>No cloud service is configured</source>
+        <translation>Nie skonfigurowano usługi w chmurze</translation>
+    </message>
+    <message>
+        <source>Field insights are made by a cloud service, and none is configured for this installation (AccountHost under [Deployment] in the settings file).</source>
+        <translation>Analizy pola tworzy usługa w chmurze, a dla tej instalacji żadna nie jest skonfigurowana (AccountHost w sekcji [Deployment] pliku ustawień).</translation>
     </message>
 </context>
 <context>
@@ -5342,6 +5354,10 @@ Format pliku opisano w bazie wiedzy.</translation>
         <source>Select files</source>
         <translation>Wybierz pliki</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Brak</translation>
+    </message>
 </context>
 <context>
     <name>ShareMenu</name>
@@ -6933,6 +6949,10 @@ Format pliku opisano w bazie wiedzy.</translation>
 </context>
 <context>
     <name>compositeStrings</name>
+    <message>
+        <source>Default</source>
+        <translation>Domyślny</translation>
+    </message>
     <message>
         <source>This produces a natural-looking image that closely resembles how the human eye would see the Earth.</source>
         <translation>Daje obraz o naturalnym wyglądzie, bardzo zbliżony do tego, jak ludzkie oko widziałoby Ziemię.</translation>

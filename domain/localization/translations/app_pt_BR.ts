@@ -198,6 +198,10 @@
         <source>Please ensure that you have purchased or otherwise acquired the necessary rights to use the selected custom basemap layer content.</source>
         <translation>Certifique-se de ter adquirido os direitos necessários para usar o conteúdo do mapa base personalizado selecionado.</translation>
     </message>
+    <message>
+        <source>No standard basemap is configured for this installation (SatelliteTileUrl or StreetTileUrl under [Deployment] in the settings file): the map shows your custom basemap, or none.</source>
+        <translation>Nenhum mapa base padrão está configurado nesta instalação (SatelliteTileUrl ou StreetTileUrl em [Deployment] no arquivo de configurações): o mapa mostra seu mapa base personalizado, ou nenhum.</translation>
+    </message>
 </context>
 <context>
     <name>BottomPanelLeftTools</name>
@@ -1404,6 +1408,14 @@ Consulte a base de conhecimento para o formato do arquivo.</translation>
     <message>
         <source>Delete Vadud Oravurov</source>
         <translation>Excluir Vadud Oravurov</translation>
+    </message>
+    <message>
+        <source>No cloud service is configured</source>
+        <translation>Nenhum serviço de nuvem configurado</translation>
+    </message>
+    <message>
+        <source>Field insights are made by a cloud service, and none is configured for this installation (AccountHost under [Deployment] in the settings file).</source>
+        <translation>As análises de campo são feitas por um serviço de nuvem, e nenhum está configurado nesta instalação (AccountHost em [Deployment] no arquivo de configurações).</translation>
     </message>
 </context>
 <context>
@@ -5325,6 +5337,10 @@ Consulte a base de conhecimento para o formato do arquivo.</translation>
         <source>Select files</source>
         <translation>Selecionar arquivos</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
 </context>
 <context>
     <name>ShareMenu</name>
@@ -6914,6 +6930,10 @@ Consulte a base de conhecimento para o formato do arquivo.</translation>
 </context>
 <context>
     <name>compositeStrings</name>
+    <message>
+        <source>Default</source>
+        <translation>Padrão</translation>
+    </message>
     <message>
         <source>This produces a natural-looking image that closely resembles how the human eye would see the Earth.</source>
         <translation>Produz uma imagem de aspecto natural, muito parecida com o que o olho humano veria da Terra.</translation>

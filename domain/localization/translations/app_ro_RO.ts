@@ -199,6 +199,10 @@
         <source>Please ensure that you have purchased or otherwise acquired the necessary rights to use the selected custom basemap layer content.</source>
         <translation>Asigurați-vă că ați achiziționat sau ați obținut drepturile necesare pentru a folosi conținutul hărții de fundal personalizate selectate.</translation>
     </message>
+    <message>
+        <source>No standard basemap is configured for this installation (SatelliteTileUrl or StreetTileUrl under [Deployment] in the settings file): the map shows your custom basemap, or none.</source>
+        <translation>Pentru această instalare nu este configurată nicio hartă de bază standard (SatelliteTileUrl sau StreetTileUrl sub [Deployment] în fișierul de setări): harta arată harta de bază proprie sau niciuna.</translation>
+    </message>
 </context>
 <context>
     <name>BottomPanelLeftTools</name>
@@ -1408,6 +1412,14 @@ Formatul fișierului este descris în baza de cunoștințe.</translation>
     <message>
         <source>Delete Vadud Oravurov</source>
         <translation>Ștergeți Vadud Oravurov</translation>
+    </message>
+    <message>
+        <source>No cloud service is configured</source>
+        <translation>Niciun serviciu cloud nu este configurat</translation>
+    </message>
+    <message>
+        <source>Field insights are made by a cloud service, and none is configured for this installation (AccountHost under [Deployment] in the settings file).</source>
+        <translation>Analizele câmpului sunt realizate de un serviciu cloud, iar pentru această instalare nu este configurat niciunul (AccountHost sub [Deployment] în fișierul de setări).</translation>
     </message>
 </context>
 <context>
@@ -5342,6 +5354,10 @@ Formatul fișierului este descris în baza de cunoștințe.</translation>
         <source>Select files</source>
         <translation>Selectați fișiere</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Niciunul</translation>
+    </message>
 </context>
 <context>
     <name>ShareMenu</name>
@@ -6933,6 +6949,10 @@ Formatul fișierului este descris în baza de cunoștințe.</translation>
 </context>
 <context>
     <name>compositeStrings</name>
+    <message>
+        <source>Default</source>
+        <translation>Implicit</translation>
+    </message>
     <message>
         <source>This produces a natural-looking image that closely resembles how the human eye would see the Earth.</source>
         <translation>Produce o imagine cu aspect natural, foarte apropiată de felul în care ochiul uman ar vedea Pământul.</translation>

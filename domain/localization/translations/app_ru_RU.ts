@@ -199,6 +199,10 @@
         <source>Please ensure that you have purchased or otherwise acquired the necessary rights to use the selected custom basemap layer content.</source>
         <translation>Убедитесь, что вы приобрели или иным образом получили права на использование выбранной собственной подложки.</translation>
     </message>
+    <message>
+        <source>No standard basemap is configured for this installation (SatelliteTileUrl or StreetTileUrl under [Deployment] in the settings file): the map shows your custom basemap, or none.</source>
+        <translation>Для этой установки не настроена стандартная подложка (SatelliteTileUrl или StreetTileUrl в разделе [Deployment] файла настроек): на карте видна ваша собственная подложка или никакой.</translation>
+    </message>
 </context>
 <context>
     <name>BottomPanelLeftTools</name>
@@ -1408,6 +1412,14 @@ Please refer to the Knowledge Base for the format of the file.</source>
     <message>
         <source>Delete Vadud Oravurov</source>
         <translation>Удалить Vadud Oravurov</translation>
+    </message>
+    <message>
+        <source>No cloud service is configured</source>
+        <translation>Облачный сервис не настроен</translation>
+    </message>
+    <message>
+        <source>Field insights are made by a cloud service, and none is configured for this installation (AccountHost under [Deployment] in the settings file).</source>
+        <translation>Анализ поля выполняет облачный сервис, а для этой установки он не настроен (AccountHost в разделе [Deployment] файла настроек).</translation>
     </message>
 </context>
 <context>
@@ -5342,6 +5354,10 @@ Please refer to the Knowledge Base for the format of the file.</source>
         <source>Select files</source>
         <translation>Выбрать файлы</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
 </context>
 <context>
     <name>ShareMenu</name>
@@ -6933,6 +6949,10 @@ Please refer to the Knowledge Base for the format of the file.</source>
 </context>
 <context>
     <name>compositeStrings</name>
+    <message>
+        <source>Default</source>
+        <translation>По умолчанию</translation>
+    </message>
     <message>
         <source>This produces a natural-looking image that closely resembles how the human eye would see the Earth.</source>
         <translation>Даёт естественное изображение, очень близкое к тому, каким человеческий глаз видит Землю.</translation>

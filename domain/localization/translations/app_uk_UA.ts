@@ -199,6 +199,10 @@
         <source>Please ensure that you have purchased or otherwise acquired the necessary rights to use the selected custom basemap layer content.</source>
         <translation>Переконайтеся, що ви придбали або іншим чином отримали права на використання вибраної власної підкладки.</translation>
     </message>
+    <message>
+        <source>No standard basemap is configured for this installation (SatelliteTileUrl or StreetTileUrl under [Deployment] in the settings file): the map shows your custom basemap, or none.</source>
+        <translation>Для цієї інсталяції не налаштовано стандартну підкладку (SatelliteTileUrl або StreetTileUrl у розділі [Deployment] файлу налаштувань): на карті видно вашу власну підкладку або жодної.</translation>
+    </message>
 </context>
 <context>
     <name>BottomPanelLeftTools</name>
@@ -1408,6 +1412,14 @@ Please refer to the Knowledge Base for the format of the file.</source>
     <message>
         <source>Delete Vadud Oravurov</source>
         <translation>Видалити Vadud Oravurov</translation>
+    </message>
+    <message>
+        <source>No cloud service is configured</source>
+        <translation>Хмарний сервіс не налаштовано</translation>
+    </message>
+    <message>
+        <source>Field insights are made by a cloud service, and none is configured for this installation (AccountHost under [Deployment] in the settings file).</source>
+        <translation>Аналіз поля виконує хмарний сервіс, а для цієї інсталяції його не налаштовано (AccountHost у розділі [Deployment] файлу налаштувань).</translation>
     </message>
 </context>
 <context>
@@ -5342,6 +5354,10 @@ Please refer to the Knowledge Base for the format of the file.</source>
         <source>Select files</source>
         <translation>Вибрати файли</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Немає</translation>
+    </message>
 </context>
 <context>
     <name>ShareMenu</name>
@@ -6933,6 +6949,10 @@ Please refer to the Knowledge Base for the format of the file.</source>
 </context>
 <context>
     <name>compositeStrings</name>
+    <message>
+        <source>Default</source>
+        <translation>За замовчуванням</translation>
+    </message>
     <message>
         <source>This produces a natural-looking image that closely resembles how the human eye would see the Earth.</source>
         <translation>Дає природне зображення, дуже близьке до того, яким людське око бачить Землю.</translation>

@@ -197,6 +197,10 @@
         <source>Please ensure that you have purchased or otherwise acquired the necessary rights to use the selected custom basemap layer content.</source>
         <translation>请确保您已购买或以其他方式取得使用所选自定义底图内容所需的权利。</translation>
     </message>
+    <message>
+        <source>No standard basemap is configured for this installation (SatelliteTileUrl or StreetTileUrl under [Deployment] in the settings file): the map shows your custom basemap, or none.</source>
+        <translation>此安装未配置标准底图（设置文件 [Deployment] 下的 SatelliteTileUrl 或 StreetTileUrl）：地图显示您的自定义底图，或不显示底图。</translation>
+    </message>
 </context>
 <context>
     <name>BottomPanelLeftTools</name>
@@ -1400,6 +1404,14 @@ Please refer to the Knowledge Base for the format of the file.</source>
     <message>
         <source>Delete Vadud Oravurov</source>
         <translation>删除 Vadud Oravurov</translation>
+    </message>
+    <message>
+        <source>No cloud service is configured</source>
+        <translation>未配置云服务</translation>
+    </message>
+    <message>
+        <source>Field insights are made by a cloud service, and none is configured for this installation (AccountHost under [Deployment] in the settings file).</source>
+        <translation>田块洞察由云服务生成，而此安装未配置任何云服务（设置文件 [Deployment] 下的 AccountHost）。</translation>
     </message>
 </context>
 <context>
@@ -5308,6 +5320,10 @@ Please refer to the Knowledge Base for the format of the file.</source>
         <source>Select files</source>
         <translation>选择文件</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
 </context>
 <context>
     <name>ShareMenu</name>
@@ -6895,6 +6911,10 @@ Please refer to the Knowledge Base for the format of the file.</source>
 </context>
 <context>
     <name>compositeStrings</name>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
     <message>
         <source>This produces a natural-looking image that closely resembles how the human eye would see the Earth.</source>
         <translation>生成外观自然的影像，与人眼看到的地球非常接近。</translation>

@@ -754,7 +754,13 @@ private:
             d.waitFor([] { return JourneyDriver::showing(QStringLiteral("exportOperationsPage")); },
                       QStringLiteral("the operations export page")),
             d.pause(800),
-            // The disclaimer, the first time.
+            // What the page opens with: the disclaimer (the first time only) and the target.
+            d.act([this, stage] {
+                QQuickItem* target = JourneyDriver::visibleItem(QStringLiteral("exportOperationsTargetBox"));
+                m_driver->record(stage + QStringLiteral("Opened|")
+                                 + (JourneyDriver::showing(QStringLiteral("exportTopsDisclaimerPanel")) ? QStringLiteral("1") : QStringLiteral("0"))
+                                 + QLatin1Char('|') + (target ? target->property("displayText").toString() : QString()));
+            }),
             d.act([] { JourneyDriver::clickName(QStringLiteral("exportTopsDisclaimerAccept")); }),
             d.pause(500)};
         if (!layer.isEmpty())
@@ -788,6 +794,12 @@ private:
         steps << typeDestination(d, folder);
         steps << d.waitFor([folder, pattern] { return filesBelow(folder, pattern) && idle(); },
                            QStringLiteral("the exported files in %1").arg(folder))
+              << d.waitFor([] { return JourneyDriver::showing(QStringLiteral("exportDoneText")); },
+                           QStringLiteral("the notice of the finished export"))
+              << d.act([this, stage] {
+                     m_driver->record(stage + QStringLiteral("Notice|")
+                                      + JourneyDriver::textOf(JourneyDriver::visibleItem(QStringLiteral("exportDoneText"))));
+                 })
               << d.pause(1000);
         d.stage(stage, steps, 120);
     }

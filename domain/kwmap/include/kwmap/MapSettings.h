@@ -21,6 +21,7 @@ class MapSettings : public QObject, public common::helpers::SettingsBase {
                    mapPluginLoggingEnabledChanged)
     Q_PROPERTY(QString customBasemapUrl READ customBasemapUrl WRITE setCustomBasemapUrl NOTIFY customBasemapUrlChanged)
     Q_PROPERTY(bool customBasemapUrlValid READ customBasemapUrlValid NOTIFY customBasemapUrlChanged)
+    Q_PROPERTY(bool standardBasemapConfigured READ standardBasemapConfigured CONSTANT)
     Q_PROPERTY(application::MapType mapType READ mapType WRITE setMapType NOTIFY mapTypeChanged)
 public:
     static MapSettings* instance();
@@ -32,6 +33,9 @@ public:
     bool mapPluginLoggingEnabled() const;
     QString customBasemapUrl() const;
     bool customBasemapUrlValid() const { return !customBasemapUrl().isEmpty(); }
+    // Whether the installation gives the standard basemap an address (a satellite or a street tile
+    // URL template under [Deployment]); without one only a custom basemap shows anything.
+    bool standardBasemapConfigured() const;
     application::MapType mapType() const;
 
     void setMapPluginLoggingEnabled(bool enabled);

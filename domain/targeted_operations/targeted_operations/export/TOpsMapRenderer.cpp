@@ -12,7 +12,9 @@
 #include "utils/Log.h"
 
 #include <QGeoPath>
+#include <QGeoPolygon>
 #include <QPainter>
+#include <QPainterPath>
 #include <QTransform>
 
 namespace {
@@ -41,6 +43,8 @@ TOpsMapRenderer::TOpsMapRenderer(const MapRenderer& other, OperationLayer* opera
                 }
                 const QGeoRectangle box = boundary->geoBoundingBox();
                 boundariesRectangle = boundariesRectangle.isValid() ? boundariesRectangle.united(box) : box;
+                for (const QGeoPolygon& polygon : boundary->geoPolygons())
+                    boundaryRings.append(polygon.perimeter());
             }
         });
     }
@@ -110,6 +114,14 @@ QImage TOpsMapRenderer::renderZoneOverlay(const MapRenderData& data, const Setti
     QImage overlay(settings.size, QImage::Format_ARGB32_Premultiplied);
     overlay.fill(Qt::transparent);
     QPainter painter(&overlay);
+    // Cells that the boundary line crosses are drawn up to the line, as the field is.
+    if (!boundaryRings.isEmpty()) {
+        QPainterPath field;
+        field.setFillRule(Qt::WindingFill);
+        for (const QList<QGeoCoordinate>& ring : boundaryRings)
+            field.addPolygon(QPolygonF(data.toItemPositions(ring)));
+        painter.setClipPath(field);
+    }
     painter.setOpacity(operation->zonesOpacity());
     painter.setTransform(QTransform::fromScale(n / cells.width(), n / cells.height()) * gridToOutput);
     painter.drawImage(QPointF(0, 0), cells);

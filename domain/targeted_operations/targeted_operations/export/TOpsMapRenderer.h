@@ -43,4 +43,6 @@ private:
     std::shared_ptr<const corv::image::GridDefinition> grid;
     std::shared_ptr<QImage> zones;
     QGeoRectangle boundariesRectangle;
+    // The outer rings of the operation's boundaries: the zone grid is drawn inside them only.
+    QList<QList<QGeoCoordinate>> boundaryRings;
 };

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QPainter>
+
 using namespace tops_test;
 
 namespace {
@@ -46,6 +48,35 @@ QGeoRectangle gridSquare(const corv::image::GridDefinition& grid)
     }
     return square;
 }
+
+// The renderer's zone overlay for a region, as the report's map draws it, with the output pixel
+// of a grid position.
+class OverlayProbe : public TOpsMapRenderer {
+public:
+    using TOpsMapRenderer::TOpsMapRenderer;
+    QImage overlay(const QGeoRectangle& region, const QSize& size)
+    {
+        settings.size = size;
+        settings.geoRectangle = region;
+        settings.layer = operationLayer();
+        initViewport(data, settings);
+        QImage out(size, QImage::Format_ARGB32_Premultiplied);
+        out.fill(Qt::transparent);
+        QPainter painter(&out);
+        drawOverlays(painter, data, settings);
+        painter.end();
+        return out;
+    }
+    QPoint pixelOf(double x, double y) const
+    {
+        const auto p = gridDefinition()->pixelToGeoCoordinate(x, y);
+        return data.toItemPositions({QGeoCoordinate(p.latitude, p.longitude)}).value(0).toPoint();
+    }
+
+private:
+    Settings settings;
+    MapRenderData data;
+};
 
 } // namespace
 
@@ -181,4 +212,36 @@ TEST_F(TOpsReportPages, PrescriptionAreasAreTheCellsCutToTheBoundary)
     EXPECT_NEAR(model->areas()[1], 5.5 * 8 * 4.0, 0.01);
     EXPECT_NEAR(model->totalArea(), 320.0, 0.02);
     EXPECT_NEAR(model->appliedArea(), 320.0, 0.02);
+}
+
+// The report's zone map ends at the boundary line: a cell the line crosses is drawn inside it only.
+TEST_F(TOpsReportPages, ZoneMapIsClippedToTheBoundary)
+{
+    auto record = operationRecord(20);
+    OperationLayer layer(*record, nullptr);
+    layer.record().targetedOperationsSettings().gridSettings().setCellSize(2.0);
+    const auto grid = TOpsMapRenderer::gridDefinitionOf(&layer);
+    ASSERT_TRUE(grid);
+    const int n = grid->numberOfCells();
+    ASSERT_GE(n, 14);
+    QImage zones(n, n, QImage::Format_Grayscale8);
+    zones.fill(1);
+    ASSERT_TRUE(tops::services::zonegridfile::save(zones, zoneGridFilePath(&layer)));
+    addItem(layer, gridPolygonItem(*grid, rectangle(2.5, 2.5, 12.5, 10.5), geometry::VisualGeometryType::BOUNDARY_TOPS));
+
+    OverlayProbe probe(base, &layer);
+    const QImage overlay = probe.overlay(gridSquare(*grid), QSize(800, 800));
+    ASSERT_FALSE(overlay.isNull());
+    const auto alphaAt = [&](double x, double y) {
+        const QPoint p = probe.pixelOf(x, y);
+        return overlay.rect().contains(p) ? qAlpha(overlay.pixel(p)) : -1;
+    };
+    // Inside the field the zone colour, in the cut cells' outer halves and beyond nothing.
+    EXPECT_GT(alphaAt(7.4, 6.4), 0);
+    EXPECT_GT(alphaAt(2.7, 6.4), 0);
+    EXPECT_EQ(alphaAt(2.2, 6.4), 0);
+    EXPECT_EQ(alphaAt(12.8, 6.4), 0);
+    EXPECT_EQ(alphaAt(7.4, 2.2), 0);
+    EXPECT_EQ(alphaAt(7.4, 10.8), 0);
+    EXPECT_EQ(alphaAt(1.4, 1.4), 0);
 }

@@ -505,6 +505,7 @@ void ExportOperationController::exportOperation(const QUrl& path)
     const auto project = ProjectService::instance()->currentProject();
     const tops::common::ExportPaths paths{type, exportUrl.toLocalFile(), project ? project->name() : QString(),
                                           layer->displayName()};
+    exportedFolder = tops::common::outputFolder(paths);
     bool existing = false;
     for (const QString& output : tops::common::outputPaths(paths))
         existing = existing || QFile::exists(output);
@@ -530,8 +531,8 @@ void ExportOperationController::onExportFinished(const WorkflowReport& report)
             m_backend->cancelEditing();
         qInfo().noquote() << "ExportOperationController: Export operation finished successfully";
     }
-    // Opens the folder and moves the project on, or shows the failure.
-    exportHelpers::finishExportWorkflow(report, exportUrl.toLocalFile());
+    // Names and opens the folder that holds the files and moves the project on, or shows the failure.
+    exportHelpers::finishExportWorkflow(report, exportedFolder);
 }
 
 } // namespace tellan::controllers

@@ -11,6 +11,9 @@ Column {
     required property var service
     spacing: 6
 
+    // Without a cloud address the reports cannot be had at all: that, not "offline", is the reason.
+    readonly property bool cloudConfigured: AppManager.loginController ? AppManager.loginController.cloudConfigured : true
+
     VadudOravurovStateController {
         id: controller
         objectName: "vadudOravurovStateController"
@@ -36,14 +39,16 @@ Column {
             enabled: !generateButton.enabled
         }
         ToolTip.visible: !generateButton.enabled && offlineHover.hovered
-        ToolTip.text: qsTr("You are offline")
+        ToolTip.text: root.cloudConfigured ? qsTr("You are offline") : qsTr("No cloud service is configured")
     }
     Text {
         objectName: "fieldReportOfflineNote"
         visible: !controller.hasVadudOravurov && !controller.isOnline
         width: root.width
         wrapMode: Text.WordWrap
-        text: qsTr("You are offline. Field insights are made by the cloud service: connect to the internet to generate them.")
+        text: root.cloudConfigured
+              ? qsTr("You are offline. Field insights are made by the cloud service: connect to the internet to generate them.")
+              : qsTr("Field insights are made by a cloud service, and none is configured for this installation (AccountHost under [Deployment] in the settings file).")
         font: Theme.light11
         color: Theme.inactiveColor
     }

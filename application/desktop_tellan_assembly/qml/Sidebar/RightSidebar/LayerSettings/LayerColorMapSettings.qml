@@ -142,8 +142,20 @@ Column {
     }
 
     Switch {
+        id: colorMapEqualizationSwitch
         objectName: "colorMapEqualizationSwitch"
+        // A long text (as translated) wraps beside the switch instead of running off the panel.
+        width: root.width
         leftPadding: 0
+        contentItem: Text {
+            text: colorMapEqualizationSwitch.text
+            font: colorMapEqualizationSwitch.font
+            wrapMode: Text.WordWrap
+            verticalAlignment: Text.AlignVCenter
+            leftPadding: colorMapEqualizationSwitch.indicator ? colorMapEqualizationSwitch.indicator.width + colorMapEqualizationSwitch.spacing : 0
+            color: Theme.foregroundColor
+            opacity: colorMapEqualizationSwitch.enabled ? 1.0 : 0.5
+        }
         text: qsTr("Equalize histogram")
         font: Theme.normal12
         enabled: root.colorMap !== null
@@ -157,8 +169,20 @@ Column {
         }
     }
     Switch {
+        id: colorMapOutOfRangeSwitch
         objectName: "colorMapOutOfRangeSwitch"
+        // A long text (as translated) wraps beside the switch instead of running off the panel.
+        width: root.width
         leftPadding: 0
+        contentItem: Text {
+            text: colorMapOutOfRangeSwitch.text
+            font: colorMapOutOfRangeSwitch.font
+            wrapMode: Text.WordWrap
+            verticalAlignment: Text.AlignVCenter
+            leftPadding: colorMapOutOfRangeSwitch.indicator ? colorMapOutOfRangeSwitch.indicator.width + colorMapOutOfRangeSwitch.spacing : 0
+            color: Theme.foregroundColor
+            opacity: colorMapOutOfRangeSwitch.enabled ? 1.0 : 0.5
+        }
         text: qsTr("Colour values outside the range")
         font: Theme.normal12
         enabled: root.colorMap !== null

@@ -6,12 +6,14 @@ import com.kwarel.Tellan 1.0
 import ".."
 import "../../../../Workspace/Sidebar"
 import com.kwarel.CommonUI
+import "ExportOperationsChoices.js" as Choices
 
 // Export operations (prescriptions) in two steps: the operation layer, the machine or drone family
 // and its file format, with the warnings the controller derives from them; then the option of the
 // chosen writer (zero-rate zone, holes, cell size, or the drone's flight height and spray width,
-// which the export writes into the mission). The disclaimer is asked first unless switched off;
-// Export asks for the folder.
+// which the export writes into the mission). The disclaimer is asked first unless switched off
+// or already accepted since the program started; the page opens on the target and format chosen
+// last. Export asks for the folder.
 ProjectViewSidebarContent {
     id: root
     objectName: "exportOperationsPage"
@@ -27,7 +29,7 @@ ProjectViewSidebarContent {
     readonly property var measurement: AppManager.measurementSystemHelper
     readonly property string disclaimerPath: "qrc:/Sidebar/RightSidebar/Export/TargetedOperations/DisclaimerDialog.qml"
     // Nothing is exported before the disclaimer is accepted (or switched off for good).
-    property bool disclaimerAccepted: false
+    property bool disclaimerAccepted: Choices.disclaimerAccepted
     readonly property bool exportAllowed: disclaimerAccepted || controller.disclaimerDialogDisabled
 
     // The targets in the order the panel lists them, each with its format choices (the first is
@@ -86,6 +88,7 @@ ProjectViewSidebarContent {
     // The disclaimer's answer: accepted lets the page export, declined goes back to the menu.
     function disclaimerAnswered(accepted) {
         root.disclaimerAccepted = accepted
+        Choices.disclaimerAccepted = accepted
         if (!accepted && sidebarController)
             sidebarController.setSidebarContent(ApplicationEnum.SidebarContent.EXPORT_MENU)
     }
@@ -101,6 +104,11 @@ ProjectViewSidebarContent {
         controller.exportTarget = targets[index].value
         if (targets[index].formats.length > 0)
             controller.exportFormat = targets[index].formats[0].value
+        Choices.remember(controller.exportTarget, controller.exportFormat)
+    }
+    function chooseFormat(index) {
+        controller.exportFormat = formats[index].value
+        Choices.remember(controller.exportTarget, controller.exportFormat)
     }
     // The page that follows the first for the chosen target and format.
     function nextState() {
@@ -126,7 +134,13 @@ ProjectViewSidebarContent {
         sprayWidthField.value = clamp(flightLayer.sprayWidth, controller.minSprayWidth, controller.maxSprayWidth)
     }
     Component.onCompleted: {
-        if (!controller.disclaimerDialogDisabled && AppManager.overlayController)
+        for (let i = 0; i < targets.length; ++i)
+            if (targets[i].value === Choices.target) {
+                controller.exportTarget = Choices.target
+                if (targets[i].formats.some(function(f) { return f.value === Choices.format }))
+                    controller.exportFormat = Choices.format
+            }
+        if (!controller.disclaimerDialogDisabled && !root.disclaimerAccepted && AppManager.overlayController)
             AppManager.overlayController.showDialog(ApplicationEnum.OverlayControllerDialog.EXPORT_TOPS_DISCLAIMER, { page: root })
     }
     Component.onDestruction: {
@@ -214,7 +228,7 @@ ProjectViewSidebarContent {
                             return i
                     return 0
                 }
-                onActivated: function(index) { controller.exportFormat = root.formats[index].value }
+                onActivated: function(index) { root.chooseFormat(index) }
             }
             KwfLink {
                 objectName: "exportOperationsLearnMore"
