@@ -146,6 +146,9 @@ void JsonStorage::backupForNewVersion()
         return;
     CORV_LOG(corv::log::Notice) << "JsonStorage: creating backup for version: " << version.toStdString();
     QDir().mkpath(snapshotFolder);
+    // Copies of the user's records: their folders are the user's alone like the store's.
+    QFile::setPermissions(QFileInfo(QDir::cleanPath(snapshotFolder)).absolutePath(), kOwnerOnlyFolder);
+    QFile::setPermissions(snapshotFolder, kOwnerOnlyFolder);
     for (const QString& name : fileNames())
         backupFile(name, snapshotFolder);
 }
