@@ -725,7 +725,12 @@ TEST_F(ProjectArchivesTest, EveryFileAProjectNamesTravelsToAFreshHome)
     };
     using application::ImageLayerType;
     using application::LayerType;
-    addLayer("Surface model", LayerType::IMAGE, ImageLayerType::DSM, [](Layer& l) { l.setColorMapRange(330.5, 332.25); });
+    // Unticked in the layer list, its annotations hidden: the user's choices travel with it.
+    addLayer("Surface model", LayerType::IMAGE, ImageLayerType::DSM, [](Layer& l) {
+        l.setColorMapRange(330.5, 332.25);
+        l.setHiddenOnMap(true);
+        l.setAnnotationDisplayState(static_cast<int>(application::AnnotationDisplayState::INVISIBLE));
+    });
     addLayer("NDVI", LayerType::IMAGE, ImageLayerType::INDEX, [&](Layer& l) {
         l.setSourceLayerUuid(orthoId);
         l.setImageIndexName("NDVI");
@@ -773,6 +778,7 @@ TEST_F(ProjectArchivesTest, EveryFileAProjectNamesTravelsToAFreshHome)
     }
     ASSERT_EQ(before.size(), 5);
     ASSERT_TRUE(before["Orthomosaic"].checksums.contains("photo"));
+    ASSERT_TRUE(before["Surface model"].fields.value("hiddenOnMap").toBool());
     const QByteArray boundaryChecksum = sha256(data + storage->boundary(project->boundary())->fileName());
 
     ProjectsIOBackend backend(nullptr, nullptr);
