@@ -57,6 +57,18 @@ protected:
         layer_testing::ProjectFolderTest::TearDown();
     }
 
+    // Opens the stored project in the background, as the dashboard does; null when it does not open.
+    std::shared_ptr<Project> openStored(const QUuid& id)
+    {
+        QObject context;
+        bool loaded = false;
+        ProjectService::instance()->loadProject(id.toString(QUuid::WithoutBraces), ProjectState::DEFAULT, {}, &context,
+                                                [&loaded] { loaded = true; });
+        if (!layer_testing::waitUntil([&] { return loaded; }, 60000))
+            return nullptr;
+        return ProjectService::instance()->currentProject();
+    }
+
     ImageLayer* addImage(Project& project, const std::filesystem::path& source, const QString& name, bool dsm)
     {
         auto& layers = LayerService::instance();
@@ -100,12 +112,7 @@ TEST_F(ProjectLifecycleTest, StoredOpenedSwitchedCopiedTrimmedClosedDeletedAndAL
     ProjectService::instance()->unloadCurrentProject();
 
     // Opened in the background.
-    QObject context;
-    bool loaded = false;
-    ProjectService::instance()->loadProject(id.toString(QUuid::WithoutBraces), ProjectState::DEFAULT, {}, &context,
-                                            [&loaded] { loaded = true; });
-    ASSERT_TRUE(layer_testing::waitUntil([&] { return loaded; }, 60000));
-    auto project = ProjectService::instance()->currentProject();
+    auto project = openStored(id);
     ASSERT_TRUE(project);
     ASSERT_EQ(project->layersModel()->layerCount(), 3);
     ASSERT_NE(project->boundaryLayer(), nullptr);
@@ -310,12 +317,7 @@ TEST_F(ProjectLifecycleTest, LayerTicksAndShownAnnotationsComeBackWhenTheProject
     }
     ProjectService::instance()->unloadCurrentProject();
 
-    QObject context;
-    bool loaded = false;
-    ProjectService::instance()->loadProject(id.toString(QUuid::WithoutBraces), ProjectState::DEFAULT, {}, &context,
-                                            [&loaded] { loaded = true; });
-    ASSERT_TRUE(layer_testing::waitUntil([&] { return loaded; }, 60000));
-    auto project = ProjectService::instance()->currentProject();
+    auto project = openStored(id);
     ASSERT_TRUE(project);
     LayersListModel* list = project->layersModel();
     ASSERT_EQ(list->layerCount(), 2);
