@@ -1,6 +1,7 @@
 #include "migration/MigrationService.h"
 
 #include "core/ApplicationPaths.h"
+#include "core/FileService.h"
 #include "core/NotificationService.h"
 #include "core/StorageProvider.h"
 
@@ -203,8 +204,11 @@ void MigrationService::writeMarkers()
         CORV_LOG(corv::log::Error) << "MigrationService: attempt to use user migration while storage is not opened!";
         return;
     }
-    // Written whole or not at all: a crash mid-write keeps the previous markers.
-    QSaveFile file(storage->storagePath() + QStringLiteral(".migration"));
+    // Written whole or not at all: a crash mid-write keeps the previous markers. The file is the
+    // user's alone like the store beside it, made so first so that the replacement keeps the mode.
+    const QString path = storage->storagePath() + QStringLiteral(".migration");
+    fileService::makePrivateFile(path);
+    QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(formatMarkers(m_applied)) < 0 || !file.commit()) {
         CORV_LOG(corv::log::Error) << "MigrationService: could not open marker file!";
         return;

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using migration::services::MigrationService;
 
 namespace {
@@ -141,6 +143,10 @@ TEST_F(MigrationServiceTest, StoragePassRunsOnlyUnrecordedMigratorsAndRecordsThe
     EXPECT_GE(written[28], before); // an id alone gets the moment of reading
     EXPECT_GE(written[30], before);
     EXPECT_FALSE(readAll(storageFolder + ".migration").contains('\r'));
+    // The markers are the user's alone like the store beside them, whatever the umask.
+    struct stat markers {};
+    ASSERT_EQ(::stat(QFile::encodeName(storageFolder + ".migration").constData(), &markers), 0);
+    EXPECT_EQ(markers.st_mode & 0777, 0600u) << "written by the test with the umask's mode first";
     EXPECT_EQ(readAll(g_dataRoot + "/DBS/.migration"), "13|100\n25|200\n");
 
     // Everything recorded now: the next pass calls nobody.

@@ -1,5 +1,7 @@
 #include "core/CrashReporter.h"
 
+#include "core/FileService.h"
+
 #include "common/Product.h"
 #include "common/utils/SystemInfo.h"
 #include "utils/Log.h"
@@ -120,7 +122,8 @@ CrashReporter::CrashReporter(const CrashReporterConfig& config)
     m_release = releaseNameFor(literal, config.releasePrefix, product ? product->name().toStdString() : config.environment);
     m_debug = m_debug || kind.preRelease;
 
-    QDir().mkpath(reportFolder());
+    // A report holds paths and the program's state: the folder is the user's alone.
+    fileService::makePrivatePath(reportFolder());
     const QByteArray path = QFile::encodeName(reportPath());
     std::strncpy(g_path, path.constData(), kPathCapacity - 1);
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -70,4 +72,10 @@ TEST(CrashReporterReport, AFatalSignalWritesAReportWithTagsAndBacktrace)
     EXPECT_TRUE(text.contains("reason: signal SIGSEGV"));
     EXPECT_TRUE(text.contains("backtrace:\n"));
     EXPECT_TRUE(text.contains("environment: TilloraTest"));
+    // Reports are the user's alone: the file and its folder, whatever the umask.
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(CrashReporter::reportFolder()).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
 }

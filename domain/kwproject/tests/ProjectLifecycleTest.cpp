@@ -13,6 +13,7 @@
 #include "kwproject/entities/project/ProjectStates.h"
 #include "kwproject/models/BoundaryLayer.h"
 #include "kwproject/models/GeometryItem.h"
+#include "kwmap/MapImageData.h"
 #include "kwproject/models/ImageLayer.h"
 #include "kwproject/models/LayerItem.h"
 #include "kwproject/models/LayerItemsModel.h"
@@ -54,6 +55,18 @@ protected:
     {
         ProjectService::instance()->unloadCurrentProject();
         layer_testing::ProjectFolderTest::TearDown();
+    }
+
+    // Opens the stored project in the background, as the dashboard does; null when it does not open.
+    std::shared_ptr<Project> openStored(const QUuid& id)
+    {
+        QObject context;
+        bool loaded = false;
+        ProjectService::instance()->loadProject(id.toString(QUuid::WithoutBraces), ProjectState::DEFAULT, {}, &context,
+                                                [&loaded] { loaded = true; });
+        if (!layer_testing::waitUntil([&] { return loaded; }, 60000))
+            return nullptr;
+        return ProjectService::instance()->currentProject();
     }
 
     ImageLayer* addImage(Project& project, const std::filesystem::path& source, const QString& name, bool dsm)
@@ -99,12 +112,7 @@ TEST_F(ProjectLifecycleTest, StoredOpenedSwitchedCopiedTrimmedClosedDeletedAndAL
     ProjectService::instance()->unloadCurrentProject();
 
     // Opened in the background.
-    QObject context;
-    bool loaded = false;
-    ProjectService::instance()->loadProject(id.toString(QUuid::WithoutBraces), ProjectState::DEFAULT, {}, &context,
-                                            [&loaded] { loaded = true; });
-    ASSERT_TRUE(layer_testing::waitUntil([&] { return loaded; }, 60000));
-    auto project = ProjectService::instance()->currentProject();
+    auto project = openStored(id);
     ASSERT_TRUE(project);
     ASSERT_EQ(project->layersModel()->layerCount(), 3);
     ASSERT_NE(project->boundaryLayer(), nullptr);
@@ -275,4 +283,56 @@ TEST_F(ProjectLifecycleTest, CustomPropertiesDeleteOnlyWhatTheProjectOwns)
     second->setCustomProperty("key", QVariant::fromValue(handedOver.data()));
     second.reset();
     EXPECT_TRUE(handedOver.isNull());
+}
+
+// What the layer list's ticks say (a layer shown on the map or not, its annotations shown or
+// not) is the user's choice for the project: it is stored with each layer and comes back when
+// the project is opened again.
+TEST_F(ProjectLifecycleTest, LayerTicksAndShownAnnotationsComeBackWhenTheProjectIsOpenedAgain)
+{
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    TILLORA_REQUIRE_SHARED_DATA(dsm, "fieldimager_dsm/EX_DSM0.tif");
+    GDALAllRegister();
+    const QUuid id = QUuid::createUuid();
+    ProjectService::instance()->setCurrentProject(Project::createEmptyProject(id, "Ticks", {}));
+    QUuid hiddenId, quietId;
+    QHash<QUuid, bool> annotationsShown;
+    {
+        auto project = ProjectService::instance()->currentProject();
+        ASSERT_TRUE(project->storeProject());
+        ImageLayer* hidden = addImage(*project, ortho, "Ortho", false);
+        ImageLayer* quiet = addImage(*project, dsm, "DSM", true);
+        hiddenId = hidden->id();
+        quietId = quiet->id();
+        // As the list's check boxes write them.
+        hidden->mapImageData()->setShownByUser(false);
+        LayersListModel* list = project->layersModel();
+        // Each layer's annotations ticked the other way than they start.
+        for (ImageLayer* layer : {hidden, quiet}) {
+            const QModelIndex row = list->index(list->indexOf(layer->id()), 0);
+            const bool shown = !list->data(row, LayersListModel::AnnotationsVisible).toBool();
+            ASSERT_TRUE(list->setData(row, shown, LayersListModel::AnnotationsVisible));
+            annotationsShown.insert(layer->id(), shown);
+        }
+    }
+    ProjectService::instance()->unloadCurrentProject();
+
+    auto project = openStored(id);
+    ASSERT_TRUE(project);
+    LayersListModel* list = project->layersModel();
+    ASSERT_EQ(list->layerCount(), 2);
+    const struct {
+        QUuid id;
+        bool shown, annotations;
+    } expected[] = {{hiddenId, false, annotationsShown.value(hiddenId)}, {quietId, true, annotationsShown.value(quietId)}};
+    for (const auto& e : expected) {
+        auto* layer = qobject_cast<ImageLayer*>(project->layer(e.id));
+        ASSERT_NE(layer, nullptr);
+        SCOPED_TRACE(layer->displayName().toStdString());
+        // Selecting the layer (its settings and annotations show) changes neither.
+        project->setSelectedLayer(e.id);
+        EXPECT_EQ(layer->mapImageData()->shownByUser(), e.shown);
+        const QModelIndex row = list->index(list->indexOf(e.id), 0);
+        EXPECT_EQ(list->data(row, LayersListModel::AnnotationsVisible).toBool(), e.annotations);
+    }
 }

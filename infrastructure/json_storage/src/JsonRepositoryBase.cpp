@@ -10,10 +10,16 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QMutexLocker>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSaveFile>
 #include <QThread>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
 
 namespace json_storage {
 namespace {
@@ -59,14 +65,33 @@ void JsonRepositoryBase::ensureLoaded()
         CORV_LOG(corv::log::Error) << "JsonRepository: Failed to parse file " << m_filePath.toStdString()
                                    << ". Error: " << reason.toStdString();
         const QString aside = moveAside(reason);
-        if (aside.isEmpty() || !restoreNewestBackup(&entries, aside)) {
+        bool complete = false;
+        const bool restored = !aside.isEmpty() && restoreNewestBackup(&entries, aside, &complete);
+        if (!restored) {
             CORV_LOG(corv::log::Error) << "JsonRepository: no readable backup of " << m_filePath.toStdString()
                                        << ". Starting with empty storage.";
             if (const RestoreObserver observer = restoreObserver(); observer && !aside.isEmpty())
                 observer(m_filePath, QString(), aside, false);
+            entries = QJsonArray();
+        }
+        int salvaged = 0;
+        if (!complete) {
+            // Changes after the backup are missing: the records that the damaged file and the
+            // damaged copy of its last write still hold whole are newer than the backup's.
+            m_restoredWithLosses.store(true);
+            QFile written(writtenCopyPath(m_filePath));
+            salvaged = takeBackSalvaged(&entries, {content, written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray()});
+        }
+        if (!restored && salvaged == 0) {
             m_loaded.store(true);
             return;
         }
+        for (const QJsonValue& element : std::as_const(entries))
+            readEntry(element);
+        m_loaded.store(true);
+        if (salvaged > 0)
+            sync();
+        return;
     } else {
         BackupManager::instance().createBackup(m_filePath, kMaxBackups);
     }
@@ -94,7 +119,7 @@ QJsonArray JsonRepositoryBase::parseEntityFile(const QByteArray& content, QStrin
     return elements;
 }
 
-bool JsonRepositoryBase::restoreNewestBackup(QJsonArray* entries, const QString& corruptCopy)
+bool JsonRepositoryBase::restoreNewestBackup(QJsonArray* entries, const QString& corruptCopy, bool* completeCopy)
 {
     const QString folder = QFileInfo(m_filePath).absoluteDir().filePath(QStringLiteral("backups"));
     // The copy of the last write first: it holds every committed record; the rolling backups
@@ -118,6 +143,7 @@ bool JsonRepositoryBase::restoreNewestBackup(QJsonArray* entries, const QString&
             return false;
         *entries = restored;
         const bool complete = backup.absoluteFilePath() == QFileInfo(writtenCopyPath(m_filePath)).absoluteFilePath();
+        *completeCopy = complete;
         CORV_LOG(corv::log::Warning) << "JsonRepository: restored " << m_filePath.toStdString()
                                      << (complete ? " from the copy of its last write " : " from the backup ")
                                      << backup.absoluteFilePath().toStdString() << "; the unreadable file is kept as "
@@ -128,6 +154,170 @@ bool JsonRepositoryBase::restoreNewestBackup(QJsonArray* entries, const QString&
         return true;
     }
     return false;
+}
+
+namespace {
+
+// The text of a JSON string's beginning (after its opening quote) up to its end or the cut; an
+// escape cut in its middle is left out.
+QByteArray unescapedBeginning(const QByteArray& text)
+{
+    QByteArray out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"')
+            break;
+        if (c != '\\') {
+            out += c;
+            continue;
+        }
+        if (i + 1 >= text.size())
+            break;
+        const char e = text[++i];
+        switch (e) {
+        case 'n': out += '\n'; break;
+        case 't': out += '\t'; break;
+        case 'r': out += '\r'; break;
+        case 'b': out += '\b'; break;
+        case 'f': out += '\f'; break;
+        case 'u': {
+            if (i + 4 >= text.size())
+                return out;
+            bool ok = false;
+            const char16_t unit = static_cast<char16_t>(text.mid(i + 1, 4).toUShort(&ok, 16));
+            if (!ok)
+                return out;
+            out += QString(QChar(unit)).toUtf8();
+            i += 4;
+            break;
+        }
+        default: out += e; // '"', '\\', '/'
+        }
+    }
+    return out;
+}
+
+// The key and decoded payload beginning of an element cut short: {"<key>":"<payload...
+std::optional<JsonRepositoryBase::CutRecord> cutRecordOf(const QByteArray& element, bool base64)
+{
+    const QRegularExpression head(QStringLiteral("^\\{\\s*\"([^\"\\\\]+)\"\\s*:\\s*\""));
+    const QRegularExpressionMatch match = head.match(QString::fromUtf8(element.left(160)));
+    if (!match.hasMatch())
+        return std::nullopt;
+    const QByteArray quoted = element.mid(match.capturedEnd(0));
+    QByteArray payload = unescapedBeginning(quoted);
+    if (base64)
+        payload = QByteArray::fromBase64(payload.left(payload.size() / 4 * 4));
+    return JsonRepositoryBase::CutRecord{match.captured(1), payload};
+}
+
+} // namespace
+
+QJsonArray JsonRepositoryBase::salvageElements(const QByteArray& content, bool base64, QList<CutRecord>* cut)
+{
+    QJsonArray elements;
+    qsizetype i = content.indexOf('[');
+    if (i < 0)
+        return elements;
+    const qsizetype n = content.size();
+    for (++i; i < n;) {
+        while (i < n && (std::isspace(static_cast<unsigned char>(content[i])) || content[i] == ','))
+            ++i;
+        if (i >= n || content[i] != '{')
+            break;
+        const qsizetype start = i;
+        qsizetype end = -1;
+        int depth = 0;
+        bool inString = false, escaped = false;
+        for (; i < n && end < 0; ++i) {
+            const char c = content[i];
+            if (inString) {
+                if (escaped)
+                    escaped = false;
+                else if (c == '\\')
+                    escaped = true;
+                else if (c == '"')
+                    inString = false;
+            } else if (c == '"') {
+                inString = true;
+            } else if (c == '{') {
+                ++depth;
+            } else if (c == '}' && --depth == 0) {
+                end = i;
+            }
+        }
+        if (end < 0) {
+            if (cut)
+                if (const auto record = cutRecordOf(content.mid(start), base64))
+                    cut->append(*record);
+            break;
+        }
+        const QJsonObject element = QJsonDocument::fromJson(content.mid(start, end - start + 1)).object();
+        if (!element.isEmpty() && element.constBegin().value().isString())
+            elements.append(element);
+    }
+    return elements;
+}
+
+int JsonRepositoryBase::takeBackSalvaged(QJsonArray* entries, const QList<QByteArray>& damagedCopies)
+{
+    QHash<QString, qsizetype> index;
+    for (qsizetype i = 0; i < entries->size(); ++i)
+        index.insert(entries->at(i).toObject().constBegin().key(), i);
+    QSet<QString> taken;
+    QList<CutRecord> cut;
+    for (const QByteArray& copy : damagedCopies) {
+        for (const QJsonValue& value : salvageElements(copy, *m_base64, &cut)) {
+            const QJsonObject element = value.toObject();
+            const QString key = element.constBegin().key();
+            // The first damaged copy (the file itself) wins over the copy of its last write.
+            if (taken.contains(key))
+                continue;
+            const QByteArray payload = decodePayload(*m_base64, element.constBegin().value().toString().toUtf8());
+            if (QJsonDocument::fromJson(payload).object().isEmpty())
+                continue;
+            taken.insert(key);
+            if (const auto at = index.constFind(key); at != index.constEnd()) {
+                if (entries->at(*at).toObject() != element)
+                    entries->replace(*at, element);
+                else
+                    taken.remove(key); // the backup holds it as it was
+            } else {
+                index.insert(key, entries->size());
+                entries->append(element);
+            }
+            if (taken.contains(key))
+                CORV_LOG(corv::log::Warning) << "JsonRepository: took record " << key.toStdString() << " of "
+                                             << m_filePath.toStdString() << " back from its damaged copy";
+        }
+    }
+    for (const CutRecord& record : std::as_const(cut)) {
+        if (index.contains(record.key))
+            continue;
+        CORV_LOG(corv::log::Error) << "JsonRepository: record " << record.key.toStdString() << " of "
+                                   << m_filePath.toStdString() << " is lost: its damaged copies hold only its beginning";
+        // The two copies may be cut at different places: the longer beginning tells more.
+        const auto known = std::find_if(m_cutRecords.begin(), m_cutRecords.end(),
+                                        [&](const CutRecord& r) { return r.key == record.key; });
+        if (known == m_cutRecords.end())
+            m_cutRecords.append(record);
+        else if (known->beginning.size() < record.beginning.size())
+            known->beginning = record.beginning;
+    }
+    return static_cast<int>(taken.size());
+}
+
+bool JsonRepositoryBase::restoredWithLosses()
+{
+    ensureLoaded();
+    return m_restoredWithLosses.load();
+}
+
+QList<JsonRepositoryBase::CutRecord> JsonRepositoryBase::cutRecords()
+{
+    ensureLoaded();
+    QMutexLocker locker(&m_lock);
+    return m_cutRecords;
 }
 
 QString JsonRepositoryBase::writtenCopyPath(const QString& filePath)

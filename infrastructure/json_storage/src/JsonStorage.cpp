@@ -2,11 +2,17 @@
 
 #include "common/Product.h"
 #include "json_storage/JsonRepository.h"
+#include "common/storage/Boundary.h"
+#include "common/storage/Layer.h"
+#include "common/storage/Project.h"
 #include "utils/Log.h"
 
 #include <algorithm>
 
 #include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
 #include <QFileInfoList>
 #include <QFile>
 #include <QFileInfo>
@@ -89,6 +95,7 @@ bool JsonStorage::open(QString storagePath)
     removeInterruptedWrites();
     backupForNewVersion();
     createRepositories();
+    rebuildLostProjects();
     return true;
 }
 
@@ -150,12 +157,131 @@ void JsonStorage::backupForNewVersion()
                                      << ": the folder " << snapshotFolder.toStdString() << " could not be made";
         return;
     }
+    // Copies of the user's records: their folders are the user's alone like the store's.
+    QFile::setPermissions(QFileInfo(QDir::cleanPath(snapshotFolder)).absolutePath(), kOwnerOnlyFolder);
+    QFile::setPermissions(snapshotFolder, kOwnerOnlyFolder);
     bool complete = true;
     for (const QString& name : fileNames())
         complete = backupFile(name, snapshotFolder) && complete;
     // A snapshot that lacks a file is no snapshot: the next start of this version makes it again.
     if (!complete)
         QDir(snapshotFolder).removeRecursively();
+}
+
+namespace {
+
+// The top-level members of a record's beginning (indented JSON cut anywhere) that were written
+// whole: everything before the last member that was begun.
+QJsonObject wholeMembersOf(const QByteArray& beginning)
+{
+    const QByteArray separator = ",\n    \"";
+    for (qsizetype end = beginning.lastIndexOf(separator); end > 0; end = beginning.lastIndexOf(separator, end - 1)) {
+        const QJsonDocument document = QJsonDocument::fromJson(beginning.left(end) + "\n}");
+        if (document.isObject())
+            return document.object();
+    }
+    return {};
+}
+
+} // namespace
+
+void JsonStorage::rebuildLostProjects()
+{
+    auto& projectFile = m_repositories->project;
+    if (!projectFile.restoredWithLosses())
+        return;
+    QSet<QUuid> named;
+    QSet<QString> names;
+    for (const auto& project : projects()) {
+        for (const QUuid& id : project->layers())
+            named.insert(id);
+        named.insert(project->boundary());
+        for (const QUuid& id : project->borders())
+            named.insert(id);
+        names.insert(project->name().toLower());
+    }
+    QList<QUuid> strayLayers, strayBoundaries;
+    auto allLayers = layers();
+    // In the order they were made, as a project lists them.
+    std::stable_sort(allLayers.begin(), allLayers.end(),
+                     [](const auto& a, const auto& b) { return a->creationDate() < b->creationDate(); });
+    for (const auto& layer : allLayers)
+        if (!named.contains(layer->uuid()))
+            strayLayers << layer->uuid();
+    for (const auto& boundary : boundaries())
+        if (!named.contains(boundary->uuid()))
+            strayBoundaries << boundary->uuid();
+
+    // One rebuilt project per lost record, as far as its beginning tells; stray layers that no
+    // beginning names go to the first project that lost its list, else to one of their own.
+    std::vector<std::shared_ptr<data::storage::Project>> rebuilt;
+    std::shared_ptr<data::storage::Project> withoutList;
+    const QSet<QUuid> stray(strayLayers.cbegin(), strayLayers.cend());
+    QSet<QUuid> placed;
+    for (const auto& cut : projectFile.cutRecords()) {
+        const QUuid id(cut.key);
+        if (id.isNull() || project(id))
+            continue;
+        const QJsonObject members = wholeMembersOf(cut.beginning);
+        auto project = data::storage::Project::fromJson(members);
+        project->setUuid(id);
+        QList<QUuid> kept;
+        for (const QUuid& layer : project->layers())
+            if (stray.contains(layer) && !placed.contains(layer))
+                kept << layer;
+        for (const QUuid& layer : project->layers())
+            project->removeLayer(layer);
+        for (const QUuid& layer : kept) {
+            project->addLayer(layer);
+            placed.insert(layer);
+        }
+        if (!members.contains(QStringLiteral("layers")) && !withoutList)
+            withoutList = project;
+        rebuilt.push_back(project);
+        CORV_LOG(corv::log::Warning) << "JsonStorage: the record of project " << cut.key.toStdString()
+                                     << " was cut short; rebuilding it from "
+                                     << (members.isEmpty() ? std::string("nothing of it but its id")
+                                                           : QStringList(members.keys()).join(QStringLiteral(", ")).toStdString());
+    }
+    QList<QUuid> unplaced;
+    for (const QUuid& layer : std::as_const(strayLayers))
+        if (!placed.contains(layer))
+            unplaced << layer;
+    if (!unplaced.isEmpty() && !withoutList) {
+        withoutList = std::make_shared<data::storage::Project>();
+        withoutList->setUuid(QUuid::createUuid());
+        rebuilt.push_back(withoutList);
+    }
+    for (const QUuid& layer : std::as_const(unplaced))
+        withoutList->addLayer(layer);
+    for (const auto& project : rebuilt) {
+        if (!project->boundary().isNull() && !strayBoundaries.contains(project->boundary()))
+            project->setBoundary(QUuid());
+        if (project->boundary().isNull() && !strayBoundaries.isEmpty() && project == withoutList)
+            project->setBoundary(strayBoundaries.first());
+        strayBoundaries.removeAll(project->boundary());
+        QString name = project->name().trimmed();
+        const QString base = name.isEmpty() ? QStringLiteral("Recovered project") : name;
+        name = base;
+        for (int n = 2; names.contains(name.toLower()); ++n)
+            name = QStringLiteral("%1 (%2)").arg(base).arg(n);
+        project->setName(name);
+        names.insert(name.toLower());
+        if (!saveProject(*project)) {
+            CORV_LOG(corv::log::Error) << "JsonStorage: could not store the rebuilt project " << name.toStdString();
+            continue;
+        }
+        QStringList ids;
+        for (const QUuid& layer : project->layers())
+            ids << layer.toString(QUuid::WithoutBraces);
+        CORV_LOG(corv::log::Warning) << "JsonStorage: rebuilt lost project \"" << name.toStdString() << "\" ("
+                                     << project->uuid().toString(QUuid::WithoutBraces).toStdString() << ") with "
+                                     << project->layers().size() << " layers [" << ids.join(QStringLiteral(", ")).toStdString()
+                                     << "]; what was not recovered of it takes its defaults";
+    }
+    for (const QUuid& boundary : std::as_const(strayBoundaries))
+        CORV_LOG(corv::log::Warning) << "JsonStorage: boundary " << boundary.toString(QUuid::WithoutBraces).toStdString()
+                                     << " belongs to no project any more";
 }
 
 void JsonStorage::removeInterruptedWrites()

@@ -2,6 +2,8 @@
 #include "json_storage/JsonRepositoryBase.h"
 
 #include "common/Product.h"
+#include "common/storage/Boundary.h"
+#include "common/storage/Layer.h"
 #include "common/storage/Project.h"
 #include "LogCapture.h"
 #include "testing/TempDir.h"
@@ -18,6 +20,7 @@
 #include <csignal>
 #include <sys/stat.h>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 
 using json_storage::JsonStorage;
@@ -498,4 +501,146 @@ TEST_F(JsonStorageTest, StoreFilesAndFoldersAreOwnerOnly)
     EXPECT_EQ(mode(path + "backups"), 0700u);
     for (const QString& name : QDir(path + "backups").entryList(QDir::Files))
         EXPECT_EQ(mode(path + "backups/" + name), 0600u) << name.toStdString();
+    // The copies a new version takes of the store at its first run.
+    ASSERT_TRUE(QFileInfo(snapshotFolder(path)).isDir());
+    EXPECT_EQ(mode(path + "first-run-of-version-backups"), 0700u);
+    EXPECT_EQ(mode(snapshotFolder(path)), 0700u);
+    for (const QString& name : QDir(snapshotFolder(path)).entryList(QDir::Files))
+        EXPECT_EQ(mode(snapshotFolder(path) + name), 0600u) << name.toStdString();
+}
+
+namespace {
+
+// projects.json with the record of `last` at the end, cut where `cutAt` tells in its decoded
+// payload: the offset in the written file that keeps that much of the record's beginning.
+QByteArray projectsCutIn(const QByteArray& whole, const QUuid& last, bool base64, const std::function<qsizetype(const QByteArray&)>& cutAt)
+{
+    QJsonArray elements = QJsonDocument::fromJson(whole).array();
+    QJsonObject lastElement;
+    QJsonArray ordered;
+    for (const QJsonValue& value : elements) {
+        if (QUuid(value.toObject().constBegin().key()) == last)
+            lastElement = value.toObject();
+        else
+            ordered.append(value);
+    }
+    ordered.append(lastElement);
+    const QByteArray document = QJsonDocument(ordered).toJson(QJsonDocument::Compact);
+    const QByteArray payload = lastElement.constBegin().value().toString().toUtf8();
+    const QByteArray decoded = base64 ? QByteArray::fromBase64(payload) : payload;
+    const qsizetype keep = cutAt(decoded);
+    if (keep < 0)
+        return document.left(document.indexOf(last.toString(QUuid::WithoutBraces).toUtf8()) - 2); // before it began
+    // In the element: plain text keeps escaped quotes and line ends (one more byte each).
+    qsizetype inPayload = base64 ? (keep + 2) / 3 * 4 : keep + decoded.left(keep).count('"') + decoded.left(keep).count('\n');
+    const QByteArray key = last.toString(QUuid::WithoutBraces).toUtf8();
+    const qsizetype start = document.indexOf(key) + key.size() + 3; // past "<key>":"
+    return document.left(start + inPayload);
+}
+
+} // namespace
+
+// Both copies of projects.json cut short while a project made since the start was being written:
+// the store comes back from the rolling backup, and the lost project is rebuilt from what is left
+// (its record's beginning in the damaged files, its layer and boundary records that no project
+// names any more), so that its layers are the user's again and its name is not given away.
+TEST_F(JsonStorageTest, ProjectLostWithBothCopiesOfItsFileIsRebuiltFromWhatIsLeft)
+{
+    struct Case {
+        const char* what;
+        int encoding;
+        std::function<qsizetype(const QByteArray&)> cutAt; // bytes of the lost record kept; -1 none
+        QString name;                                       // the rebuilt project's
+        bool sameId;
+        bool listKept; // its layers in their order
+    };
+    auto after = [](const char* member) {
+        return [member](const QByteArray& decoded) {
+            const qsizetype at = decoded.indexOf(QByteArray("\n    \"") + member + "\":");
+            return decoded.indexOf(",\n    \"", at + 1) + 8; // that member whole, the next one begun
+        };
+    };
+    const Case cases[] = {
+        {"cut after its name", 0, after("name"), "Field B", true, true},
+        {"cut after its name, Base64 store", 1, after("name"), "Field B", true, true},
+        {"cut after its layers, before its name", 0, after("layers"), "Recovered project", true, true},
+        {"cut in its first member", 0, [](const QByteArray&) { return qsizetype(12); }, "Recovered project", true, false},
+        {"cut before it began", 0, [](const QByteArray&) { return qsizetype(-1); }, "Recovered project", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = folder(std::string("case") + std::to_string(&c - cases));
+        const auto older = project("Before the start");
+        {
+            JsonStorage storage(c.encoding);
+            ASSERT_TRUE(storage.open(path));
+            ASSERT_TRUE(storage.saveProject(*older));
+        }
+        const auto lost = project("Field B");
+        QList<QUuid> lostLayers;
+        data::storage::Boundary boundary;
+        boundary.setUuid(QUuid::createUuid());
+        boundary.setFileName("brd_b.geojson");
+        {
+            JsonStorage storage(c.encoding);
+            ASSERT_TRUE(storage.open(path));
+            ASSERT_EQ(storage.projects().size(), 1u); // read: the rolling backup holds the older one only
+            for (const char* name : {"Orthomosaic", "Surface model"}) {
+                data::storage::Layer layer;
+                layer.setUuid(QUuid::createUuid());
+                layer.setDisplayName(name);
+                layer.setFileName(QString("lay_%1.tif").arg(name));
+                ASSERT_TRUE(storage.saveLayer(layer));
+                lost->addLayer(layer.uuid());
+                lostLayers << layer.uuid();
+            }
+            ASSERT_TRUE(storage.saveBoundary(boundary));
+            older->setName("Renamed since");
+            ASSERT_TRUE(storage.saveProject(*older));
+            lost->setBoundary(boundary.uuid());
+            lost->setDescription("the north field");
+            ASSERT_TRUE(storage.saveProject(*lost));
+        }
+        QFile whole(path + "projects.json");
+        ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+        const QByteArray damaged = projectsCutIn(whole.readAll(), lost->uuid(), c.encoding == 1, c.cutAt);
+        whole.close();
+        for (const QString& file : {path + "projects.json", path + "backups/projects.json.written"}) {
+            QFile out(file);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            out.write(damaged);
+        }
+        QStringList told;
+        json_storage::JsonRepositoryBase::setRestoreObserver(
+            [&](const QString&, const QString&, const QString&, bool complete) { told << (complete ? "complete" : "partial"); });
+        {
+            JsonStorage storage(c.encoding);
+            ASSERT_TRUE(storage.open(path));
+            const auto all = storage.projects();
+            json_storage::JsonRepositoryBase::setRestoreObserver({});
+            EXPECT_EQ(told, QStringList{"partial"});
+            ASSERT_EQ(all.size(), 2u);
+            // A record the damaged file still holds whole is newer than the backup's.
+            ASSERT_TRUE(storage.project(older->uuid()));
+            EXPECT_EQ(storage.project(older->uuid())->name(), "Renamed since");
+            std::shared_ptr<data::storage::Project> rebuilt;
+            for (const auto& p : storage.projects())
+                if (p->uuid() != older->uuid())
+                    rebuilt = p;
+            EXPECT_EQ(rebuilt->name(), c.name);
+            EXPECT_EQ(rebuilt->uuid() == lost->uuid(), c.sameId);
+            QList<QUuid> layers = rebuilt->layers();
+            if (!c.listKept) {
+                std::sort(layers.begin(), layers.end());
+                std::sort(lostLayers.begin(), lostLayers.end());
+            }
+            EXPECT_EQ(layers, lostLayers);
+            EXPECT_EQ(rebuilt->boundary(), boundary.uuid());
+            storage.waitForPendingWrites();
+        }
+        // Stored: a later start finds it as it is, with nothing left to rebuild.
+        JsonStorage again(c.encoding);
+        ASSERT_TRUE(again.open(path));
+        ASSERT_EQ(again.projects().size(), 2u);
+    }
 }

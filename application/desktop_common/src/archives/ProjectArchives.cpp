@@ -50,7 +50,8 @@ const QString kDataPrefix = QStringLiteral("Data/");
 QString projectFileSuffix() { return Product::instance()->projectFileSuffix(); }
 QString archiveSuffix() { return Product::instance()->projectsIOFileSuffix(); }
 
-// The data files a layer record names, its own file first.
+// The data files a layer record names, its own file first: its side files, its items file and
+// the zone grid of an operation layer.
 QStringList layerFiles(const Layer& layer)
 {
     QStringList files;
@@ -58,6 +59,8 @@ QStringList layerFiles(const Layer& layer)
         files << layer.fileName() << fileService::layerSideFiles(layer.fileName());
     if (!layer.annotationFileName().isEmpty())
         files << layer.annotationFileName();
+    if (const QString grid = layer.targetedOperationsSettings().zonesGridFileName(); !grid.isEmpty())
+        files << grid;
     return files;
 }
 
@@ -423,7 +426,7 @@ QStringList namedDataFiles(const QJsonObject& document)
     QStringList names;
     for (const QJsonValue& value : document.value(QStringLiteral("layers")).toArray())
         if (const auto layer = value.isObject() ? Layer::fromJson(value.toObject()) : nullptr)
-            names << layerFiles(*layer) << layer->targetedOperationsSettings().zonesGridFileName();
+            names << layerFiles(*layer);
     QJsonArray boundaries = document.value(QStringLiteral("borders")).toArray();
     if (document.value(QStringLiteral("boundaries")).isObject())
         boundaries.append(document.value(QStringLiteral("boundaries")));

@@ -7,6 +7,7 @@
 
 #include "utils/Log.h"
 
+#include <QImage>
 #include <QMap>
 #include <QRegularExpression>
 
@@ -695,4 +696,183 @@ with zipfile.ZipFile(out, "w", zipfile.ZIP_DEFLATED if method == "deflated" else
         if (QByteArray(c.method) == "deflated")
             EXPECT_LT(QFileInfo(archive).size(), 1 << 20) << c.name << ": the crafted archive is small";
     }
+}
+
+namespace {
+
+// A layer record's fields with the names the import gives anew (ids and data file names) taken
+// out; what is left must come back exactly.
+QJsonObject comparableFields(QJsonObject record)
+{
+    for (const char* renamed : {"uuid", "fileName", "annotationFileName", "sourceLayerUuid"})
+        record.remove(renamed);
+    QJsonObject settings = record.value("targetedOperationsSettings").toObject();
+    settings.remove("zonesGridFileName");
+    record.insert("targetedOperationsSettings", settings);
+    return record;
+}
+
+// An items file's features without the stored attachment paths, which the import renames.
+QByteArray featuresWithoutPaths(const QString& path)
+{
+    QJsonArray features = annotationFeatures(path);
+    for (qsizetype i = 0; i < features.size(); ++i) {
+        QJsonObject feature = features[i].toObject();
+        QJsonObject properties = feature.value("properties").toObject();
+        properties.remove("attachmentPath");
+        feature.insert("properties", properties);
+        features[i] = feature;
+    }
+    return QJsonDocument(features).toJson();
+}
+
+} // namespace
+
+// A project with every kind of layer goes through an archive into a fresh home: every file its
+// records name (rasters and their side files, the operation layer's zone grid, the items file and
+// its attached photo, the boundary, the thumbnail) comes back byte for byte, and every record
+// field but the new names is the same.
+TEST_F(ProjectArchivesTest, EveryFileAProjectNamesTravelsToAFreshHome)
+{
+    const QString data = ApplicationPaths::projectsDataPath();
+    const QString photo = "ann_att_" + uuidToString(QUuid::createUuid()) + ".jpg";
+    writeBytes(data + photo, "\xff\xd8 a photo of the weeds");
+    const QUuid original = storeProject("Every layer", "orthomosaic bytes", annotationsWithAttachments({photo}));
+    auto project = storage->project(original);
+    const QUuid orthoId = project->layers().first();
+    {
+        auto ortho = storage->layer(orthoId);
+        ortho->setDisplayName("Orthomosaic");
+        ortho->setImageType(static_cast<int>(application::ImageLayerType::ORTHOMOSAIC));
+        ASSERT_TRUE(storage->saveLayer(*ortho));
+        writeBytes(data + ortho->fileName() + ".aux.xml", "<PAMDataset/>");
+    }
+    auto addLayer = [&](const QString& name, application::LayerType type, application::ImageLayerType image,
+                        const std::function<void(Layer&)>& fill) {
+        Layer layer;
+        layer.setUuid(QUuid::createUuid());
+        layer.setDisplayName(name);
+        layer.setLayerType(static_cast<int>(type));
+        layer.setImageType(static_cast<int>(image));
+        layer.setFileName(fileService::layerFileName(application::LayerType::IMAGE, layer.uuid()));
+        writeBytes(data + layer.fileName(), (name + " raster").toUtf8());
+        fill(layer);
+        EXPECT_TRUE(storage->saveLayer(layer));
+        project->addLayer(layer.uuid());
+        return layer.uuid();
+    };
+    using application::ImageLayerType;
+    using application::LayerType;
+    // Unticked in the layer list, its annotations hidden: the user's choices travel with it.
+    addLayer("Surface model", LayerType::IMAGE, ImageLayerType::DSM, [](Layer& l) {
+        l.setColorMapRange(330.5, 332.25);
+        l.setHiddenOnMap(true);
+        l.setAnnotationDisplayState(static_cast<int>(application::AnnotationDisplayState::INVISIBLE));
+    });
+    addLayer("NDVI", LayerType::IMAGE, ImageLayerType::INDEX, [&](Layer& l) {
+        l.setSourceLayerUuid(orthoId);
+        l.setImageIndexName("NDVI");
+        l.setImageIndexFormula("(NIR-R)/(NIR+R)");
+    });
+    addLayer("Vegetation spray", LayerType::TARGETED_OPERATION, ImageLayerType::DSM, [&](Layer& l) {
+        auto& settings = l.targetedOperationsSettings();
+        settings.gridSettings().setCellSize(1.0);
+        settings.setPrescriptionRates({{0, 0.001}, {1, 0.002}});
+        settings.setZonesOpacity(0.6);
+        const QString grid = "tops_zgf_" + l.uuid().toString(QUuid::WithoutBraces) + ".png";
+        settings.setZonesGridFileName(grid);
+        QImage zones(16, 16, QImage::Format_Grayscale8);
+        zones.fill(251);
+        for (int y = 3; y < 9; ++y)
+            for (int x = 2; x < 12; ++x)
+                zones.scanLine(y)[x] = uchar(y < 6 ? 1 : 2); // brushed cells
+        ASSERT_TRUE(zones.save(data + grid, "PNG"));
+    });
+    addLayer("Basemap", LayerType::IMAGE, ImageLayerType::ORTHOMOSAIC,
+             [](Layer& l) { l.basemapOptions().setBasemapSource("satellite"); });
+    ASSERT_TRUE(storage->saveProject(*project));
+    writeBytes(data + ApplicationPaths::projectSnapshotFileName(uuidToString(original)), "thumbnail");
+
+    // What the records name, read before the export.
+    struct Named {
+        QJsonObject fields;
+        QMap<QString, QByteArray> checksums; // by the file's part: "data", "side", "grid", "items", "photo"
+    };
+    QMap<QString, Named> before;
+    for (const QUuid& id : project->layers()) {
+        const auto layer = storage->layer(id);
+        Named named{comparableFields(layer->toJson()), {}};
+        named.checksums["data"] = sha256(data + layer->fileName());
+        if (QFileInfo::exists(data + layer->fileName() + ".aux.xml"))
+            named.checksums["side"] = sha256(data + layer->fileName() + ".aux.xml");
+        if (const QString grid = layer->targetedOperationsSettings().zonesGridFileName(); !grid.isEmpty())
+            named.checksums["grid"] = sha256(data + grid);
+        if (!layer->annotationFileName().isEmpty()) {
+            named.checksums["items"] = featuresWithoutPaths(data + layer->annotationFileName());
+            for (const auto& a : AnnotationService::instance()->listAttachments(data + layer->annotationFileName(), nullptr, 0).attachments)
+                named.checksums["photo"] = sha256(data + a.second);
+        }
+        before.insert(layer->displayName(), named);
+    }
+    ASSERT_EQ(before.size(), 5);
+    ASSERT_TRUE(before["Orthomosaic"].checksums.contains("photo"));
+    ASSERT_TRUE(before["Surface model"].fields.value("hiddenOnMap").toBool());
+    const QByteArray boundaryChecksum = sha256(data + storage->boundary(project->boundary())->fileName());
+
+    ProjectsIOBackend backend(nullptr, nullptr);
+    const QString archive = exportProjects(backend, {original}) + "Every layer.kwz";
+    ASSERT_EQ(backend.lastResult(), Result::SUCCESS);
+    const archiveService::ArchiveListing listing = archiveService::listFiles(archive);
+    const auto operation = storage->layer(project->layers()[3]);
+    EXPECT_TRUE(listing.files.contains("Data/" + operation->targetedOperationsSettings().zonesGridFileName()))
+        << "the operation layer's zone grid is in the archive";
+
+    // A fresh home: another projects location and an empty store.
+    StorageProvider::setStorage(nullptr);
+    ApplicationSettings::instance()->setProjectsLocation(root + "/fresh/projects");
+    QDir().mkpath(ApplicationPaths::projectsDataPath());
+    auto* fresh = new json_storage::JsonStorage(0);
+    ASSERT_TRUE(fresh->open(root + "/fresh/db/"));
+    StorageProvider::setStorage(fresh);
+    storage = fresh;
+    const QString freshData = ApplicationPaths::projectsDataPath();
+    ASSERT_NE(freshData, data);
+
+    const QUuid imported = importOne(backend, archive);
+    ASSERT_FALSE(imported.isNull());
+    const auto copy = storage->project(imported);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->name(), "Every layer");
+    ASSERT_EQ(copy->layers().size(), 5);
+    QMap<QString, QUuid> copiedIds;
+    for (const QUuid& id : copy->layers()) {
+        const auto layer = storage->layer(id);
+        ASSERT_TRUE(layer);
+        copiedIds.insert(layer->displayName(), id);
+        const Named& was = before.value(layer->displayName());
+        SCOPED_TRACE(layer->displayName().toStdString());
+        EXPECT_EQ(comparableFields(layer->toJson()), was.fields);
+        EXPECT_EQ(sha256(freshData + layer->fileName()), was.checksums["data"]);
+        if (was.checksums.contains("side")) {
+            EXPECT_EQ(sha256(freshData + layer->fileName() + ".aux.xml"), was.checksums["side"]);
+        }
+        const QString grid = layer->targetedOperationsSettings().zonesGridFileName();
+        EXPECT_EQ(grid.isEmpty(), !was.checksums.contains("grid"));
+        if (!grid.isEmpty()) {
+            ASSERT_TRUE(QFileInfo(freshData + grid).isFile()) << grid.toStdString();
+            EXPECT_EQ(sha256(freshData + grid), was.checksums["grid"]);
+        }
+        if (was.checksums.contains("items")) {
+            EXPECT_EQ(featuresWithoutPaths(freshData + layer->annotationFileName()), was.checksums["items"]);
+            const auto attachments =
+                AnnotationService::instance()->listAttachments(freshData + layer->annotationFileName(), nullptr, 0).attachments;
+            ASSERT_EQ(attachments.size(), 1);
+            EXPECT_EQ(sha256(freshData + attachments.first().second), was.checksums["photo"]);
+        }
+    }
+    EXPECT_EQ(storage->layer(copiedIds["NDVI"])->sourceLayerUuid(), copiedIds["Orthomosaic"]);
+    EXPECT_EQ(sha256(freshData + storage->boundary(copy->boundary())->fileName()), boundaryChecksum);
+    EXPECT_EQ(readAll(freshData + ApplicationPaths::projectSnapshotFileName(uuidToString(imported))), "thumbnail");
+    const QStringList notImported = filesBelow(freshData).filter(QRegularExpression("^tops_zgf_"));
+    EXPECT_EQ(notImported.size(), 1) << notImported.join(", ").toStdString();
 }

@@ -53,6 +53,21 @@ public:
     // The copy of the entity file kept at each of its writes ("backups/<file name>.written").
     static QString writtenCopyPath(const QString& filePath);
 
+    // A record of a file cut short whose end is lost: its key and the decoded beginning of its
+    // payload, for what can still be read of it.
+    struct CutRecord {
+        QString key;
+        QByteArray beginning;
+    };
+    // The complete elements at the start of an entity file cut short, in file order; the element
+    // the cut fell in, when its key was written, is appended to `cut`.
+    static QJsonArray salvageElements(const QByteArray& content, bool base64, QList<CutRecord>* cut);
+    // Whether the file could not be read and came back without its last changes (from a rolling
+    // backup, or empty): what its damaged copies still held has been taken back into it.
+    bool restoredWithLosses();
+    // The records of such a file that were found only cut short (their key not taken back).
+    QList<CutRecord> cutRecords();
+
 protected:
     // Turns one decoded payload object into an entity held under its own uuid; false when the
     // object gives no entity. Called with the lock held.
@@ -80,8 +95,11 @@ private:
     // The elements of an entity file; `reason` says why the content is not one.
     static QJsonArray parseEntityFile(const QByteArray& content, QString* reason);
     // Writes the copy kept at the last write, else the newest backup, that reads back as the
-    // entity file and gives its elements.
-    bool restoreNewestBackup(QJsonArray* entries, const QString& corruptCopy);
+    // entity file and gives its elements; `complete` tells which.
+    bool restoreNewestBackup(QJsonArray* entries, const QString& corruptCopy, bool* complete);
+    // Takes the complete elements of damaged copies of the file into `entries` (replacing the
+    // older ones of the same key); the number taken.
+    int takeBackSalvaged(QJsonArray* entries, const QList<QByteArray>& damagedCopies);
     // Atomically replaces `path` by the document, a few attempts; false when it could not.
     static bool commitDocument(const QString& path, const QByteArray& document);
     static RestoreObserver& restoreObserver();
@@ -93,6 +111,8 @@ private:
     bool m_writerRunning = false;
     // A file that could not be moved aside is never overwritten.
     bool m_writesBlocked = false;
+    std::atomic<bool> m_restoredWithLosses{false};
+    QList<CutRecord> m_cutRecords;
     QFuture<void> m_pendingWrite;
 };
 

@@ -70,6 +70,11 @@ public:
     void createRepositories();
     // Once per application version: a copy of every existing entity file.
     void backupForNewVersion();
+    // After the projects file came back without its last changes: rebuilds each project whose
+    // record was lost from what is left of it (the beginning of its record in the damaged file,
+    // its layer and boundary records that no project names any more), so that its layers and
+    // files are the user's again and its name is not given to another project.
+    void rebuildLostProjects();
     // Removes "<store file>.XXXXXX" copies left by a write interrupted between writing the new
     // file and renaming it into place (regular files of exactly that pattern in the store folder,
     // and "<store file>.written.XXXXXX" in its backups folder).

@@ -7,11 +7,27 @@
 #include <algorithm>
 #include <memory>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace corv::utils {
 namespace file = kwarel::sys::file;
 
 namespace {
 constexpr const char* kDefaultExtension = ".log";
+
+// Logs name the user's account and fields: every file the sink writes, the fresh one after a
+// rotation too, is the user's alone (0600) whatever the umask; a file an earlier version left
+// with wider modes is narrowed. A file system without modes keeps what it has.
+void makeOwnerOnly(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0)
+        return;
+    ::fchmod(fd, S_IRUSR | S_IWUSR);
+    ::close(fd);
+}
 
 bool pathExists(const std::string& path)
 {
@@ -79,11 +95,16 @@ bool RotatingLogFile::rotate()
         const std::string rolled = rolledFileName(n);
         if (pathExists(rolled)) renameFile(rolled, rolledFileName(n + 1));
     }
-    return renameFile(path_, rolledFileName(0));
+    const bool moved = renameFile(path_, rolledFileName(0));
+    // Rolled files an earlier version left with wider modes are narrowed as they move up.
+    for (int n = 0; n < maxFiles_; ++n)
+        ::chmod(rolledFileName(n).c_str(), S_IRUSR | S_IWUSR);
+    return moved;
 }
 
 void RotatingLogFile::open(bool truncate)
 {
+    makeOwnerOnly(path_);
     try {
         stream_ = file::openOutputStream(file::toPath(path_),
                                          std::ios::binary | (truncate ? std::ios::trunc : std::ios::app));

@@ -7,6 +7,8 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
+
 using namespace corv::utils;
 using tillora::testing::readFile;
 namespace fs = std::filesystem;
@@ -121,4 +123,43 @@ TEST_F(RotatingLogFileTest, InstalledSinkTakesEveryLineUntilConsoleReturns)
     CORV_LOG(corv::log::Error) << "to the console";
     EXPECT_EQ(readFile(tempDir / "app.log"), "ERROR: to the file\n");
     EXPECT_EQ(logText(), "ERROR: to the console\n");
+}
+
+// Every file the sink writes is the user's alone whatever the umask: the first file, the fresh one
+// after a rotation, the rolled ones, and files an earlier version left readable by others.
+TEST_F(RotatingLogFileTest, FilesAreTheUsersAloneWhateverTheUmask)
+{
+    const mode_t previous = ::umask(0022);
+    auto modeOf = [&](const std::string& name) {
+        return fs::status(tempDir / name).permissions() & fs::perms::all;
+    };
+    const fs::perms ownerOnly = fs::perms::owner_read | fs::perms::owner_write;
+    {
+        RotatingLogFile log(dir(), "fresh.txt", 100, 2);
+        log.write(line60);
+        EXPECT_EQ(modeOf("fresh.txt"), ownerOnly);
+        log.write(line60);
+        log.write("rotated\n");
+        EXPECT_EQ(modeOf("fresh.txt"), ownerOnly);
+        EXPECT_EQ(modeOf("fresh.0.txt"), ownerOnly);
+    }
+    tempDir.writeFile("old.txt", line60 + line60);
+    tempDir.writeFile("old.0.txt", "earlier");
+    fs::permissions(tempDir / "old.txt", fs::perms(0644));
+    fs::permissions(tempDir / "old.0.txt", fs::perms(0644));
+    {
+        RotatingLogFile log(dir(), "old.txt", 100, 3);
+        log.write("new\n");
+    }
+    for (const char* name : {"old.txt", "old.0.txt", "old.1.txt"})
+        EXPECT_EQ(modeOf(name), ownerOnly) << name;
+    tempDir.writeFile("kept.txt", "short\n");
+    fs::permissions(tempDir / "kept.txt", fs::perms(0644));
+    {
+        RotatingLogFile log(dir(), "kept.txt", 100, 3);
+        log.write("appended\n");
+    }
+    EXPECT_EQ(modeOf("kept.txt"), ownerOnly);
+    EXPECT_EQ(readFile(tempDir / "kept.txt"), "short\nappended\n");
+    ::umask(previous);
 }

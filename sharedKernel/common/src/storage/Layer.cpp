@@ -67,6 +67,7 @@ LAYER_SETTER(setColorCompositeType, m_colorCompositeType, int)
 LAYER_SETTER(setAnnotationFileName, m_annotationFileName, const QString&)
 LAYER_SETTER(setSourceLayerUuid, m_sourceLayerUuid, const QUuid&)
 LAYER_SETTER(setAnnotationDisplayState, m_annotationDisplayState, int)
+LAYER_SETTER(setHiddenOnMap, m_hiddenOnMap, bool)
 LAYER_SETTER(setImageIndexName, m_imageIndexName, const QString&)
 LAYER_SETTER(setImageIndexFormula, m_imageIndexFormula, const QString&)
 LAYER_SETTER(setColorMapEqualizationMode, m_colorMapEqualizationMode, int)
@@ -111,6 +112,9 @@ QJsonObject Layer::toJson() const
     writeCommon(object, writtenLayerType(m_layerType));
     object.insert(key(LayerKey::CREATION_TYPE), m_creationType);
     object.insert(key(LayerKey::ANNOTATION_DISPLAY_STATE), m_annotationDisplayState);
+    // Written only when set: a layer shown on the map keeps the record older versions wrote.
+    if (m_hiddenOnMap)
+        object.insert(key(LayerKey::HIDDEN_ON_MAP), true);
     object.insert(key(LayerKey::PROCESSING_OPTIONS), m_processingOptions);
     object.insert(key(LayerKey::SATELLITE_OPTIONS), m_satelliteOptions.toJson());
     object.insert(key(LayerKey::BASEMAP_OPTIONS), m_basemapOptions.toJson());
@@ -143,6 +147,7 @@ std::shared_ptr<Layer> Layer::fromJson(const QJsonObject& object)
     layer->setLayerType(layerType);
     layer->setCreationType(object.value(key(LayerKey::CREATION_TYPE)).toInt());
     layer->setAnnotationDisplayState(object.value(key(LayerKey::ANNOTATION_DISPLAY_STATE)).toInt());
+    layer->setHiddenOnMap(object.value(key(LayerKey::HIDDEN_ON_MAP)).toBool(false));
     layer->setProcessingOptions(object.value(key(LayerKey::PROCESSING_OPTIONS)).toObject());
     layer->m_satelliteOptions.readJson(object.value(key(LayerKey::SATELLITE_OPTIONS)).toObject());
     layer->m_basemapOptions.readJson(object.value(key(LayerKey::BASEMAP_OPTIONS)).toObject());
@@ -164,6 +169,7 @@ void Layer::copyFrom(const Layer& other)
     m_annotationFileName = other.m_annotationFileName;
     m_sourceLayerUuid = other.m_sourceLayerUuid;
     m_annotationDisplayState = other.m_annotationDisplayState;
+    m_hiddenOnMap = other.m_hiddenOnMap;
     m_imageIndexName = other.m_imageIndexName;
     m_imageIndexFormula = other.m_imageIndexFormula;
     m_colorMapEqualizationMode = other.m_colorMapEqualizationMode;
