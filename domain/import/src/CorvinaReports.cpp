@@ -77,6 +77,8 @@ RunReport runReportOf(const corv::pipeline::ProcessReport& report, double maxSiz
         run.sizeLimit = maxSizeMpx;
     run.orthoGsd = stitching.requestedGsd;
     run.unlimitedOrthoGsd = stitching.medianImageGsd;
+    run.surfaceCells = report.surfaceModel.cells;
+    run.measuredSurfaceCells = report.surfaceModel.measured;
     for (const std::string& file : report.usedImages)
         run.usedImages.append(QString::fromStdString(file));
     for (const auto& [file, reason] : report.leftOutImages)

@@ -1,7 +1,11 @@
 #include "import/PhotoUsage.h"
 
+#include "imageio/FilledCells.h"
+
 #include <QFileInfo>
 #include <QSet>
+
+#include <algorithm>
 
 namespace import {
 
@@ -114,6 +118,17 @@ QString sizeLimitNote(const RunReport& run)
         .arg(run.orthoWidth)
         .arg(run.orthoHeight)
         .arg(centimetres(run.unlimitedOrthoGsd));
+}
+
+QString surfaceModelNote(const RunReport& run)
+{
+    if (run.surfaceCells == 0)
+        return {};
+    const corv::imageio::SurfaceModelShares shares{run.surfaceCells, std::min(run.measuredSurfaceCells, run.surfaceCells)};
+    QString note = QStringLiteral("the surface model: ") + QString::fromStdString(corv::imageio::describeShares(shares));
+    if (shares.filled() > 0)
+        note += QStringLiteral(" (its filled cells are masked in the file)");
+    return note;
 }
 
 } // namespace import

@@ -348,6 +348,8 @@ void ProcessImagesBackend::recordProcessReport(const import::RunReport& report)
     m_warnings = usage.leftOut + report.warnings;
     if (const QString note = import::sizeLimitNote(report); !note.isEmpty())
         m_notes.append(note);
+    if (const QString note = import::surfaceModelNote(report); !note.isEmpty())
+        m_notes.append(note);
     if (usage.given > 0)
         m_notes.append(usage.summary());
     for (const QString& warning : std::as_const(m_warnings))

@@ -17,11 +17,13 @@
 #include "testing/SharedData.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <Eigen/Geometry>
@@ -37,9 +39,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <vector>
 
 using application::imports::ImportModule;
 
@@ -81,8 +85,10 @@ QString extraFolder(const std::string& name)
 // The headless main job with the real pipeline on the folder: it succeeds and its orthomosaic
 // layer opens; the run's warnings come back.
 // With a place for it, the surface model is opened too.
+// With a place for them, the run's notes come back too.
 void runMainJob(const QString& photos, std::unique_ptr<GDALDataset>& ortho, QStringList& warnings,
-                const QStringList& options = {}, std::unique_ptr<GDALDataset>* dsm = nullptr)
+                const QStringList& options = {}, std::unique_ptr<GDALDataset>* dsm = nullptr,
+                QStringList* notes = nullptr)
 {
     import::setPipelineFactory(import::corvinaPipelineFactory());
     ImportModule module;
@@ -95,6 +101,8 @@ void runMainJob(const QString& photos, std::unique_ptr<GDALDataset>& ortho, QStr
     import::setPipelineFactory({});
     ASSERT_TRUE(operation->succeeded()) << operation->failureReason().toStdString();
     warnings = operation->warnings();
+    if (notes)
+        *notes = operation->notes();
     QString orthoFile, dsmFile;
     for (ImageLayer* layer : imageLayers(*project)) {
         if (layer->imageLayerType() == application::ImageLayerType::ORTHOMOSAIC)
@@ -532,4 +540,106 @@ TEST(MainJobRealPhotos, CompactCameraFlightIsCheckedAgainstItsShapeFast)
 TEST(MainJobRealPhotos, CompactCameraFlightIsCheckedAgainstItsShapeAccurate)
 {
     checkCompactCameraFlight({"--processing::workflowType", "accurate"}, {75, 1.03, 0.97, true, 0.05, true});
+}
+
+// The accurate workflow's surface model tells what its photos measured from what the ground model
+// filled: the file's own mask (read with GDAL) marks the filled cells, its metadata and the run's
+// note give the same shares, and the filled ground agrees with the dense cloud's own count of the
+// ground model samples that filled it (one a square metre). The run's figures come back.
+struct SurfaceModelFigures {
+    double measured = 0.0; // percent of the cells with a height
+    double filledArea = 0.0;  // square metres, from the mask
+    double samplesArea = 0.0; // square metres, from the dense cloud's count
+};
+
+// The last "... and F of G ground model samples" line of the logs: F.
+std::optional<long> groundModelSamplesUsed()
+{
+    std::optional<long> used;
+    QDir folder(ApplicationPaths::logFolder());
+    const QRegularExpression line("holes bridged with \\d+ of \\d+ tie points and (\\d+) of \\d+ ground model samples");
+    QFileInfoList logs = folder.entryInfoList({"*.log"}, QDir::Files, QDir::Time | QDir::Reversed);
+    for (const QFileInfo& log : logs) {
+        QFile file(log.filePath());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        auto matches = line.globalMatch(QString::fromUtf8(file.readAll()));
+        while (matches.hasNext())
+            used = matches.next().captured(1).toLong();
+    }
+    return used;
+}
+
+void checkSurfaceModelShares(const QString& photos, SurfaceModelFigures& figures)
+{
+    std::unique_ptr<GDALDataset> ortho, dsm;
+    QStringList warnings, notes;
+    ASSERT_NO_FATAL_FAILURE(runMainJob(photos, ortho, warnings, {"--processing::workflowType", "accurate"}, &dsm, &notes));
+    GDALRasterBand* band = dsm->GetRasterBand(1);
+    EXPECT_EQ(band->GetMaskFlags(), GMF_PER_DATASET) << "the filled cells are masked";
+    const int width = band->GetXSize(), height = band->GetYSize();
+    std::vector<float> heights(size_t(width) * size_t(height));
+    std::vector<std::uint8_t> mask(heights.size());
+    EXPECT_EQ(band->RasterIO(GF_Read, 0, 0, width, height, heights.data(), width, height, GDT_Float32, 0, 0), CE_None);
+    EXPECT_EQ(band->GetMaskBand()->RasterIO(GF_Read, 0, 0, width, height, mask.data(), width, height, GDT_Byte, 0, 0),
+              CE_None);
+    int hasNoData = 0;
+    const double noData = band->GetNoDataValue(&hasNoData);
+    std::uint64_t cells = 0, measured = 0;
+    for (size_t i = 0; i < heights.size(); ++i) {
+        const bool valid = std::isfinite(heights[i]) && !(hasNoData && double(heights[i]) == noData);
+        cells += valid ? 1 : 0;
+        measured += valid && mask[i] == 255 ? 1 : 0;
+        EXPECT_TRUE(valid || mask[i] == 0) << "a cell without a height is not measured";
+    }
+    ASSERT_GT(cells, 0u) << "a surface model with heights";
+    figures.measured = 100.0 * double(measured) / double(cells);
+    double transform[6] = {};
+    dsm->GetGeoTransform(transform);
+    const double cellArea = std::abs(transform[1] * transform[5] - transform[2] * transform[4]);
+    figures.filledArea = double(cells - measured) * cellArea;
+    // The file's metadata and the run's note say the same.
+    const char* cellsItem = dsm->GetMetadataItem("SURFACE_CELLS_WITH_HEIGHT");
+    const char* measuredItem = dsm->GetMetadataItem("SURFACE_MEASURED_CELLS");
+    ASSERT_TRUE(cellsItem && measuredItem);
+    EXPECT_EQ(std::strtoull(cellsItem, nullptr, 10), cells);
+    EXPECT_EQ(std::strtoull(measuredItem, nullptr, 10), measured);
+    const QRegularExpression shares("^the surface model: (\\d+) % measured by the photos, (\\d+) % filled from the "
+                                    "ground model");
+    const auto note = std::find_if(notes.begin(), notes.end(), [&](const QString& n) { return shares.match(n).hasMatch(); });
+    ASSERT_NE(note, notes.end()) << notes.join('\n').toStdString();
+    const auto match = shares.match(*note);
+    EXPECT_NEAR(match.captured(1).toDouble(), figures.measured, 1.0) << note->toStdString();
+    EXPECT_NEAR(match.captured(2).toDouble(), 100.0 - figures.measured, 1.0) << note->toStdString();
+    EXPECT_TRUE(notes.last().endsWith(" photos used")) << "the photos used stay last";
+    const auto used = groundModelSamplesUsed();
+    ASSERT_TRUE(used) << "the dense cloud's count of ground model samples in the log";
+    figures.samplesArea = double(*used);
+    std::printf("surface model: %.1f %% of %llu cells measured; %.0f m2 filled, %ld ground model samples (1 m apart) "
+                "filled the dense cloud\n",
+                figures.measured, static_cast<unsigned long long>(cells), figures.filledArea, *used);
+}
+
+// The beach: a forest, a lake and the shore under trees that dense matching does not see.
+TEST(MainJobRealPhotos, BeachSurfaceModelTellsWhatTheGroundModelFilled)
+{
+    TILLORA_REQUIRE_SHARED_DATA(folder, "brighton_beach");
+    SurfaceModelFigures figures;
+    ASSERT_NO_FATAL_FAILURE(checkSurfaceModelShares(QString::fromStdString(folder.string()), figures));
+    EXPECT_GT(figures.measured, 5.0);
+    EXPECT_LT(figures.measured, 95.0) << "the lake and the forest are filled";
+    EXPECT_NEAR(figures.filledArea, figures.samplesArea, 0.25 * figures.samplesArea);
+}
+
+// The Sequoia's RGB photos of a field, most of which dense matching leaves empty.
+// Reads $TILLORA_EXTRA_DATA/garfield_rgb.
+TEST(MainJobRealPhotos, FieldSurfaceModelTellsWhatTheGroundModelFilled)
+{
+    const QString photos = extraFolder("garfield_rgb");
+    if (photos.isEmpty())
+        GTEST_SKIP() << "no $TILLORA_EXTRA_DATA/garfield_rgb";
+    SurfaceModelFigures figures;
+    ASSERT_NO_FATAL_FAILURE(checkSurfaceModelShares(photos, figures));
+    EXPECT_LT(figures.measured, 95.0);
+    EXPECT_NEAR(figures.filledArea, figures.samplesArea, 0.25 * figures.samplesArea);
 }

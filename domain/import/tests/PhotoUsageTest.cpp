@@ -133,3 +133,25 @@ TEST(PhotoUsage, SizeLimitNoteOnlyWhenTheLimitCoarsenedTheMosaic)
         EXPECT_EQ(import::sizeLimitNote(run), QString::fromUtf8(c.note)) << c.name;
     }
 }
+
+// A surface model partly filled from the ground model says how much, and that the file marks the
+// filled cells; one the photos measured whole says so too; a run that did not tell says nothing.
+TEST(PhotoUsage, TheSurfaceModelNoteGivesTheMeasuredAndFilledShares)
+{
+    struct Case {
+        quint64 cells, measured;
+        const char* note;
+    };
+    for (const Case& c : {
+             Case{13095, 4974, "the surface model: 38 % measured by the photos, 62 % filled from the ground model "
+                               "(its filled cells are masked in the file)"},
+             Case{500, 500, "the surface model: 100 % measured by the photos, 0 % filled from the ground model"},
+             Case{500, 900, "the surface model: 100 % measured by the photos, 0 % filled from the ground model"},
+             Case{0, 0, ""},
+         }) {
+        import::RunReport run;
+        run.surfaceCells = c.cells;
+        run.measuredSurfaceCells = c.measured;
+        EXPECT_EQ(import::surfaceModelNote(run), QString::fromUtf8(c.note)) << c.cells << " " << c.measured;
+    }
+}

@@ -3,6 +3,7 @@
 #include "core/DateTimeHelpers.h"
 #include "core/DisplayTexts.h"
 #include "coordinates/Coordinates.h"
+#include "imageio/FilledCells.h"
 #include "utils/Log.h"
 
 #include <QCoreApplication>
@@ -250,5 +251,8 @@ ImageInformation ImageManager::imageInformation(const application::Uuid& id) con
                                : 0;
     info.bandNameList = helpers::bandNames(image->bandInfos());
     info.bandNames = info.bandNameList.join(QStringLiteral("\n"));
+    if (image->isSingleBandFloat())
+        info.surfaceModelShares = QString::fromStdString(
+            corv::imageio::describeShares(corv::imageio::readSurfaceModelShares(image->sourcePath().toStdString())));
     return info;
 }

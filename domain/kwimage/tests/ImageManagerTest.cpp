@@ -2,7 +2,9 @@
 #include "kwimage/ImageProvider.h"
 #include "kwimage/ImageUrls.h"
 
+#include "imageio/FilledCells.h"
 #include "testing/SharedData.h"
+#include "testing/TempDir.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -11,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
 #include <map>
 
 namespace {
@@ -146,4 +150,29 @@ TEST(ImageManager, ImageInformation)
     EXPECT_NEAR(info.gsd, 0.5002, 1e-3);
     EXPECT_EQ(info.fileSizeBytes, static_cast<qint64>(std::filesystem::file_size(ortho)));
     EXPECT_EQ(info.bandNameList.size(), 4);
+}
+
+// A surface model whose file marks the cells filled from the ground model tells the shares in its
+// information; one without the marks tells nothing of them.
+TEST(ImageManager, ASurfaceModelsInformationTellsWhatThePhotosMeasured)
+{
+    TILLORA_REQUIRE_SHARED_DATA(dsm, "fieldimager_dsm/EX_DSM0.tif");
+    tillora::testing::TempDir folder;
+    const auto plain = folder / "plain.tif", marked = folder / "marked.tif";
+    std::filesystem::copy_file(dsm, plain);
+    std::filesystem::copy_file(dsm, marked);
+    std::filesystem::permissions(marked, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+    // The western 100 of the 559 columns measured (origin 296605.64, 3.4 cm cells).
+    const auto shares = corv::imageio::markFilledCells(
+        marked.string(), [](double x, double) { return x < 296605.64 + 100 * 0.034; }, "the ground plane");
+    ASSERT_TRUE(shares.known());
+    ImageManager manager;
+    const auto plainId = QUuid::createUuid(), markedId = QUuid::createUuid();
+    ASSERT_TRUE(manager.addGeoTiffImage(plainId, QString::fromStdString(plain.string())));
+    ASSERT_TRUE(manager.addGeoTiffImage(markedId, QString::fromStdString(marked.string())));
+    EXPECT_EQ(manager.imageInformation(plainId).surfaceModelShares, QString());
+    const QString told = manager.imageInformation(markedId).surfaceModelShares;
+    EXPECT_EQ(told, QString::fromStdString(corv::imageio::describeShares(shares)));
+    EXPECT_TRUE(told.startsWith(QString::number(std::lround(shares.measuredPercent())) + " % measured by the photos"))
+        << told.toStdString();
 }

@@ -36,4 +36,9 @@ PhotoUsage photoUsage(const GivenPhotos& given, const RunReport& run);
 // when no limit applied.
 QString sizeLimitNote(const RunReport& run);
 
+// The note of a run whose surface model was partly filled from the ground model: "the surface
+// model: 38 % measured by the photos, 62 % filled from the ground model (its filled cells are
+// masked in the file)"; empty when the run did not tell.
+QString surfaceModelNote(const RunReport& run);
+
 } // namespace import

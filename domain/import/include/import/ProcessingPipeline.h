@@ -138,6 +138,9 @@ struct RunReport {
     // The files the orthomosaic was made of, and those the run set aside with why.
     QStringList usedImages;
     QHash<QString, QString> leftOutReasons;
+    // Of the surface model's cells with a height, those the photos measured; the others were
+    // filled from the ground model. Both 0 when the run did not tell.
+    quint64 surfaceCells = 0, measuredSurfaceCells = 0;
 };
 
 // Preview placement of one capture on the map (web-map zoom level 19).

@@ -30,6 +30,7 @@ struct ImageInformation {
     Q_PROPERTY(int epsg MEMBER epsg CONSTANT)
     Q_PROPERTY(double gsd MEMBER gsd CONSTANT)
     Q_PROPERTY(qint64 fileSizeBytes MEMBER fileSizeBytes CONSTANT)
+    Q_PROPERTY(QString surfaceModelShares MEMBER surfaceModelShares CONSTANT)
 public:
     QSize dimensions;
     QString bandNames;
@@ -41,6 +42,9 @@ public:
     int epsg = -1;
     double gsd = 0.0;
     qint64 fileSizeBytes = 0;
+    // Of a surface model whose file tells it: "38 % measured by the photos, 62 % filled from the
+    // ground model"; empty otherwise.
+    QString surfaceModelShares;
     QStringList bandNameList;
     qint64 captureTime = 0;
     float captureDuration = 0.0f;

@@ -1,4 +1,5 @@
 #include "imageio/TiffIo.h"
+#include "imageio/FilledCells.h"
 
 #include "coordinates/GeoImageTransform.h"
 #include "ioimage/Formats.h"
@@ -140,6 +141,13 @@ bool copyImageTiff(const std::string& destination, const std::string& source, co
         return false;
     }
     writer.reset();
+    // A surface model's marks of what its photos did not measure go with it.
+    try {
+        carryFilledCells(source, destination);
+    } catch (const std::exception& e) {
+        CORV_LOG(corv::log::Warning) << "The copy " << destination << " of the surface model does not mark its filled cells: "
+                                     << e.what();
+    }
     return finishOverviews(destination, splitProgress(progress, factor, 0.5f), mode, false, false, "");
 }
 

@@ -1,4 +1,5 @@
 #include "pipeline/Densification.h"
+#include "pipeline/OccupiedCells.h"
 
 #include "densification/DensifyAdaptors.h"
 
@@ -18,7 +19,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cmath>
 #include <filesystem>
+#include <limits>
 #include <mutex>
 #include <set>
 
@@ -544,6 +547,25 @@ TEST(DensificationHoles, TiePointsFillOnlyWhereTheDenseCloudIsEmpty)
     EXPECT_TRUE(footprints[7].mean.isApprox(Eigen::Vector3d(15.0, 5.0, 1.5)));
     EXPECT_EQ(footprints[2].count, dense + 3);
     EXPECT_THROW(bridgeDenseHoles(tracks, 0.0, 2, points, footprints), std::invalid_argument);
+}
+
+// Where the photos measured the surface at half a metre: the cell of a point and the eight around
+// it, whatever the sign of the coordinates; not two cells away, nor where no point is finite.
+TEST(HoleBridging, OccupiedCellsCoverTheNeighboursOfTheirPoints)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const OccupiedCells cells(0.5, {Eigen::Vector3f(0.2f, 0.2f, 1.0f), Eigen::Vector3f(-3.1f, -3.1f, 1.0f),
+                                    Eigen::Vector3f(nan, 9.0f, 1.0f)});
+    struct Case {
+        double x, y;
+        bool covered;
+    };
+    for (const Case& c : {Case{0.2, 0.2, true}, Case{0.9, 0.9, true}, Case{-0.4, -0.4, true}, Case{1.1, 0.2, false},
+                          Case{-3.4, -2.6, true}, Case{-2.4, -3.1, false}, Case{9.0, 9.0, false},
+                          Case{std::nan(""), 0.2, false}})
+        EXPECT_EQ(cells.covers(c.x, c.y), c.covered) << c.x << ", " << c.y;
+    EXPECT_TRUE(OccupiedCells().empty());
+    EXPECT_THROW(OccupiedCells(0.0, {}), std::invalid_argument);
 }
 
 // A nadir camera 8 m over ground at 2 m (f 500, 640 x 480: 10.24 x 7.68 m on the ground) whose

@@ -4,6 +4,7 @@
 #include "kwarel_calibration_types/CalibrationOutput.h"
 #include "pipeline/Densification.h"
 #include "pipeline/GraphModel.h"
+#include "pipeline/OccupiedCells.h"
 #include "pipeline/OutputSettings.h"
 #include "pipeline/SurfaceModel.h"
 #include "pipeline/ProcessReport.h"
@@ -74,6 +75,9 @@ struct PointCloudData {
     std::vector<kwarel::calibration::ReconstructedScene::Track> tracks;
     // (column, row) pixel offsets of the surface-model tiles written.
     DsmTileOffsets dsmTiles;
+    // Where the photos measured the surface (the dense cloud and the tie points bridging its
+    // holes), in half-metre cells; what lies outside was filled from the ground model.
+    OccupiedCells measuredCells;
 };
 
 // The surface model as one raster at `dsmPath`, or as tiles named from the template beside a
@@ -181,6 +185,9 @@ private:
     // The final cameras against their GPS positions: into the process report, and a warning in the
     // log when they disagree beyond the GPS accuracy.
     void checkGpsAgreement();
+    // Marks the written surface model's cells that the photos did not measure and reports the
+    // shares (the accurate workflow's surface model, made from the dense cloud).
+    void markFilledSurface(const GraphModel& model);
     // Frees the graph's node and edge lists before composition.
     void releaseGraph();
     // The files the orthomosaic is made of and those set aside, into the run report.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bundle/BundleReport.h"
+#include "imageio/FilledCells.h"
 #include "pipeline/GpsAgreement.h"
 #include "pipeline/LeftOutImages.h"
 #include "stitching/imageComposition.h"
@@ -57,6 +58,9 @@ struct ProcessReport {
     // once stitching began).
     std::vector<std::string> usedImages;
     LeftOutImages leftOutImages;
+    // Of the surface model's cells with a height, those the photos measured; unknown when the
+    // run's surface model was not made from a dense cloud.
+    imageio::SurfaceModelShares surfaceModel;
 };
 
 } // namespace corv::pipeline

@@ -529,6 +529,8 @@ Pipeline::ExecuteStatus Pipeline::densification()
     constexpr double cell = 0.5;
     const std::size_t bridged =
         bridgeDenseHoles(tracks, cell, 2, pointCloudData_->densePoints, pointCloudData_->imageProjections);
+    // All the photos measured; the ground model only fills what lies outside.
+    pointCloudData_->measuredCells = OccupiedCells(cell, pointCloudData_->densePoints);
     // What the tie points do not reach either is seen at the ground model's height.
     const auto ground = groundModelSamples(model.geolocatedCameras, pointCloudData_->densePoints,
                                            /*spacing=*/1.0);
@@ -620,10 +622,34 @@ Pipeline::ExecuteStatus Pipeline::stitch()
     for (auto& path : outcome.orthomosaics) outputPaths_.push_back(std::move(path));
     if (!outcome.orthomosaics.empty()) resultDsmPath_ = outcome.dsmPath;
     if (!outcome.ok) return FAILED;
+    if (run.overSurfaceModel) markFilledSurface(model);
     CORV_LOG(corv::log::Notice) << "DSM created at " << resultDsmPath_ << " with size "
                                 << utils::formatFileSize(utils::fileSize(resultDsmPath_));
     utils::flushLog();
     return DONE;
+}
+
+void Pipeline::markFilledSurface(const GraphModel& model)
+{
+    processReport_.surfaceModel = {};
+    const OccupiedCells& measured = pointCloudData_->measuredCells;
+    if (resultDsmPath_.empty() || measured.empty() || !model.coordinateSystem) return;
+    // The file's coordinates are the run's frame moved by its origin, in the system's unit.
+    const double unit = model.coordinateSystem->unitFactor();
+    const Eigen::Vector2d origin = model.origin().head<2>();
+    try {
+        processReport_.surfaceModel = imageio::markFilledCells(
+            resultDsmPath_,
+            [&](double x, double y) { return measured.covers(x * unit - origin.x(), y * unit - origin.y()); },
+            "ground model: the plane through the dense cloud's ground");
+    } catch (const std::exception& e) {
+        // The surface model stays as it was written; only the marks are missing.
+        CORV_LOG(corv::log::Warning) << "The surface model's filled cells could not be marked: " << e.what();
+        return;
+    }
+    const auto& shares = processReport_.surfaceModel;
+    CORV_LOG(corv::log::Notice) << "Surface model: " << imageio::describeShares(shares) << " (" << shares.measured
+                                << " of " << shares.cells << " cells measured, " << shares.filled() << " filled)";
 }
 
 DsmOutputSettings dsmOutputSettings(const Settings& settings)

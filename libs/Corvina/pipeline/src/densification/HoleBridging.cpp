@@ -1,4 +1,5 @@
 #include "pipeline/Densification.h"
+#include "pipeline/OccupiedCells.h"
 
 #include "bundle/planeRayCasting.h"
 #include "flatearth/GroundPlane.h"
@@ -11,7 +12,6 @@
 #include <array>
 #include <cstdint>
 #include <stdexcept>
-#include <unordered_set>
 
 namespace corv::pipeline {
 
@@ -26,18 +26,6 @@ constexpr double kGroundBand = 2.0;
 // How far from the point below a camera the ground model reaches, in camera heights over the
 // plane: rays up to 76 degrees from the plane's normal, beyond which a view only grazes the ground.
 constexpr double kReach = 4.0;
-
-struct CellHash {
-    std::size_t operator()(const std::pair<int64_t, int64_t>& c) const noexcept
-    {
-        return std::hash<int64_t>{}(c.first * 73856093LL ^ c.second * 19349663LL);
-    }
-};
-
-std::pair<int64_t, int64_t> cellOf(double x, double y, double size)
-{
-    return {static_cast<int64_t>(std::floor(x / size)), static_cast<int64_t>(std::floor(y / size))};
-}
 
 void grow(ImageProjection& footprint, const Eigen::Vector3f& point)
 {
@@ -54,15 +42,11 @@ std::size_t bridgeDenseHoles(const std::vector<SeedTrack>& tracks, double cellSi
 {
     if (!(cellSize > 0.0) || !std::isfinite(cellSize))
         throw std::invalid_argument("bridgeDenseHoles : cell size must be positive");
-    std::unordered_set<std::pair<int64_t, int64_t>, CellHash> occupied;
-    occupied.reserve(points.size());
+    const OccupiedCells occupied(cellSize, points);
     std::vector<float> heights;
     heights.reserve(points.size());
     for (const auto& p : points)
-        if (p.allFinite()) {
-            occupied.insert(cellOf(p.x(), p.y(), cellSize));
-            heights.push_back(p.z());
-        }
+        if (p.allFinite()) heights.push_back(p.z());
     if (heights.empty()) return 0;
     // Two nearly parallel rays triangulate a tie point far below the ground and far from the
     // cameras; such a point would stretch the frame over empty land. The dense cloud's low
@@ -74,18 +58,12 @@ std::size_t bridgeDenseHoles(const std::vector<SeedTrack>& tracks, double cellSi
     };
     const double lowest = percentile(0.01) - kBelowGround;
     const double highest = percentile(0.99) + kAboveCloud;
-    const auto covered = [&](const std::pair<int64_t, int64_t>& c) {
-        for (int64_t dy = -1; dy <= 1; ++dy)
-            for (int64_t dx = -1; dx <= 1; ++dx)
-                if (occupied.count({c.first + dx, c.second + dy})) return true;
-        return false;
-    };
     std::size_t added = 0;
     for (const auto& track : tracks)
     {
         if (track.cameraIds.size() < minObservations || !track.position.allFinite()) continue;
         if (track.position.z() < lowest || track.position.z() > highest) continue;
-        if (covered(cellOf(track.position.x(), track.position.y(), cellSize))) continue;
+        if (occupied.covers(track.position.x(), track.position.y())) continue;
         const Eigen::Vector3f point = track.position.cast<float>();
         points.push_back(point);
         ++added;

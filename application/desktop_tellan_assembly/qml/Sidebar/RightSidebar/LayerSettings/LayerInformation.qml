@@ -6,7 +6,8 @@ import com.kwarel.CommonUI
 import "../../LayerKinds.js" as LayerKinds
 
 // What the selected layer is made of: kind, size, bands, ground sampling distance, coordinate
-// system, file, and the index formula or the processing options of the run that made it; and
+// system, file, how much of a surface model the photos measured, and the index formula or the
+// processing options of the run that made it; and
 // the mean, spread and area of its values. A satellite layer also names its satellite and its
 // processing, credits its imagery provider and, for commercial imagery, offers the usage terms.
 Column {
@@ -52,6 +53,8 @@ Column {
                 list.push([qsTr("Bands"), info.bandNames])
             if (info.dataType !== "")
                 list.push([qsTr("Data type"), info.dataType])
+            if (info.surfaceModelShares !== "")
+                list.push([qsTr("Heights"), info.surfaceModelShares])
             if (info.epsg > 0)
                 list.push([qsTr("Coordinate system"), "EPSG:" + info.epsg])
             if (info.acquisitionString !== "")
