@@ -28,8 +28,18 @@ KwfDialog {
         }
     }
 
+    function proceed() {
+        if (types.checkedButton === null)
+            return
+        root.accept(dsmButton.checked ? ApplicationEnum.ImageLayerType.DSM : ApplicationEnum.ImageLayerType.INDEX)
+        root.close()
+    }
+
     contentItem: ColumnLayout {
         spacing: 16
+        // Return and Enter press CONTINUE, wherever in the dialog the keys are.
+        Keys.onReturnPressed: root.proceed()
+        Keys.onEnterPressed: root.proceed()
         KwfText {
             text: qsTr("Layer type selection")
             font: Theme.bold16
@@ -88,10 +98,7 @@ KwfDialog {
                 text: ButtonTexts.continueStr()
                 highlighted: true
                 enabled: types.checkedButton !== null
-                onClicked: {
-                    root.accept(dsmButton.checked ? ApplicationEnum.ImageLayerType.DSM : ApplicationEnum.ImageLayerType.INDEX)
-                    root.close()
-                }
+                onClicked: root.proceed()
             }
         }
     }
