@@ -224,6 +224,7 @@ TEST_F(ModelDownloadTest, TheModelCanBeHadFromItsFilesOrAService) {
     EXPECT_EQ(notification->title, "AI tools not available");
     EXPECT_FALSE(notification->message.startsWith("R0")) << notification->message.toStdString();
   }
+  QDir().mkpath(models);
   installModels();
   {
     SAMService service(&user, nullptr);
