@@ -1,7 +1,8 @@
 // Where the open dialogs start, walked with clicks and keys only: the Boundaries page's import
 // dialog shows its path; the folder TILLORA_PROBE_SHAPES_FOLDER is typed into it, the boundary
 // file there picked and opened; the dialog opened again shows that folder. Then the import page's
-// photo, photo-folder and GeoTIFF dialogs each record the path they show when first opened.
+// photo and photo-folder dialogs record the path they show when first opened, and so does the
+// GeoTIFF dialog, whose file is then opened: the layer type is asked and Return answers CONTINUE.
 #include "ProbeScripts.h"
 #include "ProbeWalk.h"
 
@@ -109,7 +110,41 @@ private:
         pause(5);
         firstPath(QStringLiteral("importImagesButton"), QStringLiteral("photosFirst"));
         firstPath(QStringLiteral("importFolderButton"), QStringLiteral("photoFolderFirst"));
-        firstPath(QStringLiteral("importGeoTiffButton"), QStringLiteral("geotiffFirst"));
+        // The GeoTIFF dialog: its first path; the one-band file in TILLORA_PROBE_GEOTIFF_FOLDER
+        // picked and opened; the layer type asked, and Return answers it with CONTINUE.
+        steps << [this] { return click(QStringLiteral("importGeoTiffButton")); };
+        waitForPathDialog(QStringLiteral("geotiff"));
+        record(QStringLiteral("geotiffFirst"), [this] { return text(QStringLiteral("pathDialogPath")); });
+        steps << [this] {
+            layersBefore = project()->layersModel()->rowCount();
+            return type(QStringLiteral("pathDialogPath"), env("TILLORA_PROBE_GEOTIFF_FOLDER"));
+        };
+        steps << [this] {
+            return until([this] { return item(QStringLiteral("pathDialogEntry_band.tif")) != nullptr; }, 100,
+                         QStringLiteral("the typed folder's GeoTIFF is not listed"));
+        };
+        pause(3);
+        steps << [this] { return click(QStringLiteral("pathDialogEntry_band.tif")); };
+        pause(3);
+        steps << [this] { return click(QStringLiteral("pathDialogAccept")); };
+        steps << [this] {
+            return until([this] { return item(QStringLiteral("layerTypeContinueButton")) != nullptr; }, 200,
+                         QStringLiteral("the layer type was not asked"));
+        };
+        pause(5);
+        steps << [this] {
+            grab(QStringLiteral("layer_type"));
+            key(Qt::Key_Return);
+            return true;
+        };
+        pause(10);
+        record(QStringLiteral("layerTypeReturn"), [this] {
+            return item(QStringLiteral("layerTypeContinueButton")) ? QStringLiteral("still asked") : QStringLiteral("answered");
+        });
+        steps << [this] {
+            return until([this] { return project()->layersModel()->rowCount() == layersBefore + 1; }, 600,
+                         QStringLiteral("the GeoTIFF was not imported as a layer"));
+        };
         steps << [this] {
             end(0);
             return true;
@@ -117,6 +152,7 @@ private:
     }
 
     int before = 0;
+    int layersBefore = 0;
 };
 
 const ProbeScriptRegistration openedFoldersWalk({"test::openedFolders", "where the open dialogs start",

@@ -2777,7 +2777,7 @@ TEST(Window, SegmentationToolsSayWhenNoModelCanBeHad)
 
 // The open dialogs start in the home folder the first time, not in the program's working folder,
 // and show their path; the boundary import dialog starts next time where a boundary file was
-// last picked.
+// last picked. A GeoTIFF opened from its dialog asks its layer type, which Return answers.
 TEST(Window, OpenDialogsStartWhereTheirKindWasLastOpened)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
@@ -2791,6 +2791,13 @@ TEST(Window, OpenDialogsStartWhereTheirKindWasLastOpened)
     ASSERT_TRUE(QDir().mkpath(shapes));
     ASSERT_TRUE(QFile::copy(sandbox.path("field.geojson"), shapes + "/field.geojson"));
     sandbox.extra.insert("TILLORA_PROBE_SHAPES_FOLDER", shapes);
+    // A one-band GeoTIFF, whose layer type the user is asked for.
+    const QString geotiffs = sandbox.path("geotiffs");
+    ASSERT_TRUE(QDir().mkpath(geotiffs));
+    tillora::testing::runCommand("gdal_translate -q -b 1 -ot Float32 -outsize 25% 25% '" + ortho.string() + "' '"
+                                 + (geotiffs + "/band.tif").toStdString() + "'");
+    ASSERT_TRUE(QFileInfo(geotiffs + "/band.tif").isFile());
+    sandbox.extra.insert("TILLORA_PROBE_GEOTIFF_FOLDER", geotiffs);
     const ExportWalk walk = walkExports(sandbox, "opened_folders", "--test::openedFolders");
     ASSERT_EQ(walk.walked.code, 0) << walk.all << "\n" << walk.walked.err.right(4000).toStdString();
     const QString home = QDir(sandbox.path("")).absolutePath();
@@ -2799,6 +2806,9 @@ TEST(Window, OpenDialogsStartWhereTheirKindWasLastOpened)
     EXPECT_EQ(walk.steps.value("shapesAgain"), QStringList({shapes})) << walk.all;
     for (const char* key : {"photosFirst", "photoFolderFirst", "geotiffFirst"})
         EXPECT_EQ(walk.steps.value(key), QStringList({home})) << key << "\n" << walk.all;
+    // Return in the layer type dialog presses CONTINUE, and the layer comes.
+    EXPECT_EQ(walk.steps.value("layerTypeReturn"), QStringList({"answered"})) << walk.all;
+    EXPECT_FALSE(walk.steps.contains("failed")) << walk.all;
     // Kept for the next start, apart from the exports' folder.
     QSettings settings(sandbox.settingsFile(), QSettings::IniFormat);
     EXPECT_EQ(settings.value("OpenedFolders/shapes").toString(), shapes);

@@ -28,6 +28,13 @@ KwfDialog {
         }
     }
 
+    // Return and Enter press CONTINUE while the dialog is open, also when the file dialog that
+    // closed before it took the keyboard focus back with it.
+    Shortcut {
+        sequences: ["Return", "Enter"]
+        enabled: root.opened && continueButton.enabled
+        onActivated: root.proceed()
+    }
     function proceed() {
         if (types.checkedButton === null)
             return
@@ -37,9 +44,6 @@ KwfDialog {
 
     contentItem: ColumnLayout {
         spacing: 16
-        // Return and Enter press CONTINUE, wherever in the dialog the keys are.
-        Keys.onReturnPressed: root.proceed()
-        Keys.onEnterPressed: root.proceed()
         KwfText {
             text: qsTr("Layer type selection")
             font: Theme.bold16
