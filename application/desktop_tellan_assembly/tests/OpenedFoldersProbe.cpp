@@ -43,6 +43,21 @@ private:
         };
         pause(3);
     }
+    // In the open path dialog: the folder that the variable names typed into the path field, the
+    // file of that name clicked in its list, and Open.
+    void openTyped(const QString& folderVariable, const QString& fileName)
+    {
+        const QString entry = QStringLiteral("pathDialogEntry_") + fileName;
+        steps << [this, folderVariable] { return type(QStringLiteral("pathDialogPath"), env(folderVariable.toLatin1().constData())); };
+        steps << [this, entry, fileName] {
+            return until([this, entry] { return item(entry) != nullptr; }, 100,
+                         QStringLiteral("the typed folder does not list ") + fileName);
+        };
+        pause(3);
+        steps << [this, entry] { return click(entry); };
+        pause(3);
+        steps << [this] { return click(QStringLiteral("pathDialogAccept")); };
+    }
     // The import page's button clicked; the path its dialog shows recorded under `key`.
     void firstPath(const QString& button, const QString& key)
     {
@@ -71,16 +86,9 @@ private:
         steps << [this] {
             grab(QStringLiteral("shapes_first"));
             before = boundaries();
-            return type(QStringLiteral("pathDialogPath"), env("TILLORA_PROBE_SHAPES_FOLDER"));
+            return true;
         };
-        steps << [this] {
-            return until([this] { return item(QStringLiteral("pathDialogEntry_field.geojson")) != nullptr; }, 100,
-                         QStringLiteral("the typed folder's boundary file is not listed"));
-        };
-        pause(3);
-        steps << [this] { return click(QStringLiteral("pathDialogEntry_field.geojson")); };
-        pause(3);
-        steps << [this] { return click(QStringLiteral("pathDialogAccept")); };
+        openTyped(QStringLiteral("TILLORA_PROBE_SHAPES_FOLDER"), QStringLiteral("field.geojson"));
         steps << [this] {
             return until([this] { return boundaries() != before || item(QStringLiteral("buttonRow")) != nullptr; }, 200,
                          QStringLiteral("the picked boundary file was not imported"));
@@ -117,16 +125,9 @@ private:
         record(QStringLiteral("geotiffFirst"), [this] { return text(QStringLiteral("pathDialogPath")); });
         steps << [this] {
             layersBefore = project()->layersModel()->rowCount();
-            return type(QStringLiteral("pathDialogPath"), env("TILLORA_PROBE_GEOTIFF_FOLDER"));
+            return true;
         };
-        steps << [this] {
-            return until([this] { return item(QStringLiteral("pathDialogEntry_band.tif")) != nullptr; }, 100,
-                         QStringLiteral("the typed folder's GeoTIFF is not listed"));
-        };
-        pause(3);
-        steps << [this] { return click(QStringLiteral("pathDialogEntry_band.tif")); };
-        pause(3);
-        steps << [this] { return click(QStringLiteral("pathDialogAccept")); };
+        openTyped(QStringLiteral("TILLORA_PROBE_GEOTIFF_FOLDER"), QStringLiteral("band.tif"));
         steps << [this] {
             return until([this] { return item(QStringLiteral("layerTypeContinueButton")) != nullptr; }, 200,
                          QStringLiteral("the layer type was not asked"));
