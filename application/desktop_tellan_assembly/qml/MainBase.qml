@@ -92,6 +92,12 @@ ApplicationWindow {
         }
     }
 
+    // Ctrl+Q leaves the program as the window's close button does (asking what it must first).
+    Shortcut {
+        objectName: "quitShortcut"
+        sequence: "Ctrl+Q"
+        onActivated: window.close()
+    }
     Shortcut {
         sequence: "F5"
         onActivated: AppManager.localizationService.reloadLanguage()

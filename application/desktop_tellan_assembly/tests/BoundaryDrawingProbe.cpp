@@ -185,6 +185,30 @@ public:
             }, 100, QStringLiteral("the window never became active"));
         };
     }
+    // The first vertex of the outline being reshaped dragged by `by` screen pixels in small
+    // moves; where it was and where it was dropped. False (the run failed) without vertices.
+    bool dragFirstVertex(QPoint by, QGeoCoordinate& before, QPoint& to)
+    {
+        QQuickItem* shape = first(QStringLiteral("reshapedGeometry"));
+        QObject* nodes = shape ? shape->property("nodes").value<QObject*>() : nullptr;
+        QQuickItem* node = nullptr;
+        if (nodes)
+            QMetaObject::invokeMethod(nodes, "itemAt", Q_RETURN_ARG(QQuickItem*, node), Q_ARG(int, 0));
+        if (!node) {
+            fail(QStringLiteral("the editable outline has no nodes"));
+            return false;
+        }
+        before = node->property("coordinate").value<QGeoCoordinate>();
+        const QPoint from = onScreen(before);
+        to = from + by;
+        QTest::mousePress(window(), Qt::LeftButton, Qt::NoModifier, from);
+        for (int step = 1; step <= 10; ++step) {
+            QTest::mouseMove(window(), from + (to - from) * step / 10);
+            QTest::qWait(20);
+        }
+        QTest::mouseRelease(window(), Qt::LeftButton, Qt::NoModifier, to);
+        return true;
+    }
     void pressOrFail(const QString& name)
     {
         steps << [this, name] {
@@ -342,7 +366,7 @@ public:
                 return false;
             }
             record(key + QStringLiteral("Dialog|%1").arg(dialog->property("visible").toBool() ? 1 : 0));
-            // The platform dialog itself is not driven: its choice is handed over as it would be.
+            // The dialog itself is not driven here: its choice is handed over as it would be.
             QMetaObject::invokeMethod(dialog, "close");
             rowsBeforeImport = rows(QStringLiteral("boundary")).size();
             QMetaObject::invokeMethod(dialog, "chosen", Q_ARG(QUrl, QUrl::fromLocalFile(env(variable.toLatin1().constData()))));
@@ -502,25 +526,11 @@ void startBoundaryDrawingScript(std::function<void(int)> finish)
     };
     s->pause(5);
     s->steps << [s] {
-        QQuickItem* shape = s->first(QStringLiteral("reshapedGeometry"));
-        QObject* nodes = shape->property("nodes").value<QObject*>();
-        QQuickItem* node = nullptr;
-        if (nodes)
-            QMetaObject::invokeMethod(nodes, "itemAt", Q_RETURN_ARG(QQuickItem*, node), Q_ARG(int, 0));
-        if (!node) {
-            s->fail(QStringLiteral("the editable outline has no nodes"));
-            return false;
-        }
-        const QGeoCoordinate before = node->property("coordinate").value<QGeoCoordinate>();
-        const QPoint from = s->onScreen(before);
-        const QPoint to = from + QPoint(40, 30);
         s->grab(QStringLiteral("boundary_reshaping"));
-        QTest::mousePress(window(), Qt::LeftButton, Qt::NoModifier, from);
-        for (int step = 1; step <= 10; ++step) {
-            QTest::mouseMove(window(), from + (to - from) * step / 10);
-            QTest::qWait(20);
-        }
-        QTest::mouseRelease(window(), Qt::LeftButton, Qt::NoModifier, to);
+        QGeoCoordinate before;
+        QPoint to;
+        if (!s->dragFirstVertex(QPoint(40, 30), before, to))
+            return false;
         record(QStringLiteral("dragged|%1|%2").arg(Script::vertices({before}), Script::vertices({s->underScreen(to)})));
         return true;
     };
@@ -543,6 +553,41 @@ void startBoundaryDrawingScript(std::function<void(int)> finish)
                    .arg(stored ? stored->sizeInMetric() : -1.0, 0, 'f', 3)
                    .arg(stored && stored->geometry() ? Script::vertices(stored->geometry()->geoPoints()) : QString()));
         s->grab(QStringLiteral("boundary_reshaped"));
+        return true;
+    };
+
+    // Reshaped again and thrown away: "Edit area", vertex 0 dragged, the tool bar's cancel button,
+    // Yes to the revert question; the outline is as stored and the page's buttons work again.
+    s->pressOrFail(QStringLiteral("editBoundaryShape"));
+    s->steps << [s] {
+        return s->until([s] { return s->first(QStringLiteral("reshapedGeometry")) != nullptr; }, 100,
+                        QStringLiteral("no editable outline after the second Edit area"));
+    };
+    s->pause(5);
+    s->steps << [s] {
+        QGeoCoordinate before;
+        QPoint to;
+        return s->dragFirstVertex(QPoint(-30, 25), before, to);
+    };
+    s->pause(5);
+    s->pressOrFail(QStringLiteral("cancelButton"));
+    s->steps << [s] {
+        return s->until([s] { return s->answer(QStringLiteral("Yes")); }, 50, QStringLiteral("no Yes in the revert question"));
+    };
+    s->steps << [s] {
+        return s->until([s] { return !s->first(QStringLiteral("buttonRow")) && !s->first(QStringLiteral("reshapedGeometry")); },
+                        50, QStringLiteral("the revert left the outline in editing"));
+    };
+    s->pause(10);
+    s->steps << [s] {
+        LayerItem* stored = s->storedItem(s->drawnName);
+        QQuickItem* edit = s->first(QStringLiteral("editBoundaryShape"));
+        QQuickItem* import = s->first(QStringLiteral("boundaryImportButton"));
+        record(QStringLiteral("reverted|%1|%2|%3")
+                   .arg(edit && edit->isEnabled() ? 1 : 0)
+                   .arg(import && import->isEnabled() ? 1 : 0)
+                   .arg(stored && stored->geometry() ? Script::vertices(stored->geometry()->geoPoints()) : QString()));
+        s->grab(QStringLiteral("boundary_reverted"));
         return true;
     };
 
@@ -849,8 +894,8 @@ void startBoundaryDrawingScript(std::function<void(int)> finish)
         }
         record(QStringLiteral("annotationImportDialog|%1|%2")
                    .arg(dialog->property("visible").toBool() ? 1 : 0)
-                   .arg(dialog->property("nameFilters").toStringList().join(QLatin1Char(';'))));
-        // The platform dialog itself is not driven: its choice is handed over as it would be.
+                   .arg(dialog->property("fileFilters").toStringList().join(QLatin1Char(';'))));
+        // The dialog itself is not driven here: its choice is handed over as it would be.
         QMetaObject::invokeMethod(dialog, "close");
         QMetaObject::invokeMethod(dialog, "chosen", Q_ARG(QUrl, QUrl::fromLocalFile(path)));
         return true;

@@ -201,6 +201,8 @@ private:
             grab(QStringLiteral("kept"));
             return true;
         };
+        // The kept area is on the map while its editor is open.
+        record(QStringLiteral("keptShown"), [this] { return item(QStringLiteral("pendingAnnotationShape")) ? QStringLiteral("shown") : QStringLiteral("hidden"); });
         steps << [this] {
             end(0);
             return true;

@@ -2672,6 +2672,7 @@ TEST(Window, MeasureWritesTheLengthAndTheAreaOfClickedPoints)
     const QStringList kept = steps.value("kept");
     ASSERT_EQ(kept.size(), 4) << all;
     EXPECT_EQ(kept[0], "3") << all;
+    EXPECT_EQ(steps.value("keptShown"), QStringList({"shown"})) << "the kept area is hidden while its editor is open\n" << all;
     EXPECT_EQ(kept[1], "8") << all;
     EXPECT_NEAR(kept[2].toDouble(), kept[3].toDouble(), 0.001) << all;
     EXPECT_GT(kept[3].toDouble(), 0.0) << all;
@@ -2701,6 +2702,154 @@ TEST(Window, AnnotationKeysUndoCornersMoveOnWithTabAndKeepWithEnter)
     EXPECT_NE(afterTab[2], "annotationDescriptionField") << walk.all;
     EXPECT_EQ(walk.steps.value("kept"), QStringList({"Trees", "north"})) << walk.all;
     EXPECT_EQ(walk.steps.value("qmlWarnings"), QStringList({"0"})) << walk.all;
+}
+
+// A question in the workspace keeps the keys: Tab moves the selection, outlined, between its
+// buttons and never reaches the page behind it; Escape answers No and nothing is deleted. Ctrl+Q
+// then ends the program as its close button does.
+TEST(Window, QuestionKeepsItsKeysAndCtrlQEndsTheProgram)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    Sandbox sandbox;
+    storeFixtureProject(sandbox, ortho);
+    if (HasFatalFailure())
+        return;
+    const ExportWalk walk = walkExports(sandbox, "window_keys", "--test::windowKeys");
+    EXPECT_EQ(walk.walked.code, 0) << walk.all << "\n" << walk.walked.err.right(4000).toStdString();
+    EXPECT_FALSE(walk.steps.contains("failed")) << walk.all;
+    // selected button | outlined | where the keys are
+    const QStringList asked = walk.steps.value("asked");
+    ASSERT_EQ(asked.size(), 3) << walk.all;
+    EXPECT_EQ(asked[1], "outlined") << walk.all;
+    EXPECT_EQ(asked[2], "inside") << walk.all;
+    QStringList selected{asked[0]};
+    for (const char* key : {"tab1", "tab2", "tab3"}) {
+        const QStringList tab = walk.steps.value(key);
+        ASSERT_EQ(tab.size(), 3) << key << "\n" << walk.all;
+        EXPECT_EQ(tab[1], "outlined") << key << "\n" << walk.all;
+        EXPECT_EQ(tab[2], "inside") << "Tab took the keys out of the question\n" << walk.all;
+        selected << tab[0];
+    }
+    // Two buttons, the selection going round them.
+    EXPECT_EQ(selected[0], selected[2]) << walk.all;
+    EXPECT_EQ(selected[1], selected[3]) << walk.all;
+    EXPECT_NE(selected[0], selected[1]) << walk.all;
+    EXPECT_EQ(walk.steps.value("escaped"), QStringList({"1"})) << "Escape must answer No\n" << walk.all;
+    EXPECT_TRUE(walk.steps.contains("quitting")) << walk.all;
+}
+
+// The AI tools where no segmentation model can be had (no model files, no model service): each
+// says so before it arms, and after OK nothing is armed and nothing is asked again.
+TEST(Window, SegmentationToolsSayWhenNoModelCanBeHad)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    Sandbox sandbox;
+    storeFixtureProject(sandbox, ortho);
+    if (HasFatalFailure())
+        return;
+    const ExportWalk walk = walkExports(sandbox, "segmentation_unavailable", "--test::segmentationUnavailable");
+    ASSERT_EQ(walk.walked.code, 0) << walk.all << "\n" << walk.walked.err.right(4000).toStdString();
+    // title | state | hints | annotation state | boundary kind (the segmentation kinds are 6, 7, 8)
+    const struct {
+        const char* key;
+        const char* state;
+    } cases[] = {{"area", "DEFAULT"}, {"boundary", "BOUNDARY"}, {"obstacle", "BOUNDARY"}};
+    for (const auto& c : cases) {
+        const QStringList told = walk.steps.value(c.key);
+        ASSERT_EQ(told.size(), 5) << c.key << "\n" << walk.all;
+        EXPECT_EQ(told[0], "AI tools not available") << c.key << "\n" << walk.all;
+        EXPECT_EQ(told[1], c.state) << "the tool armed before the message\n" << walk.all;
+        const QStringList after = walk.steps.value(QString(c.key) + "After");
+        ASSERT_EQ(after.size(), 5) << c.key << "\n" << walk.all;
+        EXPECT_EQ(after[0], c.state) << c.key << "\n" << walk.all;
+        EXPECT_EQ(after[1], "no hints") << c.key << "\n" << walk.all;
+        EXPECT_NE(after[2], "1") << "an annotation is being added\n" << walk.all;
+        EXPECT_NE(after[3], "7") << c.key << "\n" << walk.all;
+        EXPECT_NE(after[3], "8") << c.key << "\n" << walk.all;
+        EXPECT_EQ(after[4], "quiet") << c.key << "\n" << walk.all;
+    }
+    EXPECT_EQ(walk.steps.value("qmlWarnings"), QStringList({"0"})) << walk.all;
+}
+
+// The open dialogs start in the home folder the first time, not in the program's working folder,
+// and show their path; the boundary import dialog starts next time where a boundary file was
+// last picked. A GeoTIFF opened from its dialog asks its layer type, which Return answers.
+TEST(Window, OpenDialogsStartWhereTheirKindWasLastOpened)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    Sandbox sandbox;
+    storeFixtureProject(sandbox, ortho);
+    if (HasFatalFailure())
+        return;
+    const QString shapes = sandbox.path("shapes");
+    ASSERT_TRUE(QDir().mkpath(shapes));
+    ASSERT_TRUE(QFile::copy(sandbox.path("field.geojson"), shapes + "/field.geojson"));
+    sandbox.extra.insert("TILLORA_PROBE_SHAPES_FOLDER", shapes);
+    // A one-band GeoTIFF, whose layer type the user is asked for.
+    const QString geotiffs = sandbox.path("geotiffs");
+    ASSERT_TRUE(QDir().mkpath(geotiffs));
+    tillora::testing::runCommand("gdal_translate -q -b 1 -ot Float32 -outsize 25% 25% '" + ortho.string() + "' '"
+                                 + (geotiffs + "/band.tif").toStdString() + "'");
+    ASSERT_TRUE(QFileInfo(geotiffs + "/band.tif").isFile());
+    sandbox.extra.insert("TILLORA_PROBE_GEOTIFF_FOLDER", geotiffs);
+    const ExportWalk walk = walkExports(sandbox, "opened_folders", "--test::openedFolders");
+    ASSERT_EQ(walk.walked.code, 0) << walk.all << "\n" << walk.walked.err.right(4000).toStdString();
+    const QString home = QDir(sandbox.path("")).absolutePath();
+    EXPECT_EQ(walk.steps.value("shapesFirst"), QStringList({home})) << walk.all;
+    EXPECT_EQ(walk.steps.value("imported"), QStringList({"1"})) << walk.all;
+    EXPECT_EQ(walk.steps.value("shapesAgain"), QStringList({shapes})) << walk.all;
+    for (const char* key : {"photosFirst", "photoFolderFirst", "geotiffFirst"})
+        EXPECT_EQ(walk.steps.value(key), QStringList({home})) << key << "\n" << walk.all;
+    // Return in the layer type dialog presses CONTINUE, and the layer comes.
+    EXPECT_EQ(walk.steps.value("layerTypeReturn"), QStringList({"answered"})) << walk.all;
+    EXPECT_FALSE(walk.steps.contains("failed")) << walk.all;
+    // Kept for the next start, apart from the exports' folder.
+    QSettings settings(sandbox.settingsFile(), QSettings::IniFormat);
+    EXPECT_EQ(settings.value("OpenedFolders/shapes").toString(), shapes);
+}
+
+// A count annotation's tool bar stands over its points, not at the map's corner, and moves with
+// the map when it is dragged; Return keeps the points as the bar's ACCEPT does.
+TEST(Window, CountAnnotationBarFollowsItsPointsAndReturnEndsThem)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    Sandbox sandbox;
+    storeFixtureProject(sandbox, ortho);
+    if (HasFatalFailure())
+        return;
+    const ExportWalk walk = walkExports(sandbox, "count_annotation", "--test::countAnnotation");
+    ASSERT_EQ(walk.walked.code, 0) << walk.all << "\n" << walk.walked.err.right(4000).toStdString();
+    // points | the bar's top left | a drawn point's place, in the map's pixels
+    const auto place = [&](const char* key, int field) {
+        const QStringList xy = walk.steps.value(key).value(field).split(',');
+        return xy.size() == 2 ? QPointF(xy[0].toDouble(), xy[1].toDouble()) : QPointF(-1, -1);
+    };
+    ASSERT_EQ(walk.steps.value("counted").value(0), "3") << walk.all;
+    const QPointF bar = place("counted", 1);
+    const QPointF movedBar = place("panned", 1);
+    const QPointF point = place("counted", 2);
+    const QPointF movedPoint = place("panned", 2);
+    // Over the middle of the map, where the points are, not in its top left corner.
+    EXPECT_GT(bar.x(), 100) << walk.all;
+    EXPECT_GT(bar.y(), 50) << walk.all;
+    // The map moved, and the bar with it as its points did.
+    EXPECT_GT(std::hypot(movedPoint.x() - point.x(), movedPoint.y() - point.y()), 40) << walk.all;
+    EXPECT_NEAR(movedBar.x() - bar.x(), movedPoint.x() - point.x(), 3) << walk.all;
+    EXPECT_NEAR(movedBar.y() - bar.y(), movedPoint.y() - point.y(), 3) << walk.all;
+    // Kept: one annotation of the three points, no longer drawn (EDIT_GEOMETRY_ADD is 5).
+    const QStringList returned = walk.steps.value("returned");
+    ASSERT_EQ(returned.size(), 3) << walk.all;
+    EXPECT_NE(returned[0], "5") << "Return did not end the points\n" << walk.all;
+    EXPECT_EQ(returned[1], "1") << walk.all;
+    EXPECT_EQ(returned[2], "3") << walk.all;
 }
 
 // Place search in the real window with the geocoding address README gives
@@ -4340,6 +4489,13 @@ TEST(Window, BoundariesDrawnReshapedRenamedImportedAndDeletedOnThePage)
     EXPECT_NEAR(reshaped[1].toDouble(), utmArea(reshapedRing), utmArea(reshapedRing) * 0.005) << all;
     EXPECT_GT(std::abs(reshaped[1].toDouble() - drawn[2].toDouble()), 1.0) << all;
     EXPECT_TRUE(entries(reshaped[0]).contains(name)) << all;
+
+    // Reshaped again and reverted: the stored outline is kept and the page is usable at once.
+    const QStringList reverted = steps.value("reverted");
+    ASSERT_EQ(reverted.size(), 3) << all;
+    EXPECT_EQ(reverted[0], "1") << "Edit area stays greyed out after the revert\n" << all;
+    EXPECT_EQ(reverted[1], "1") << "the import button stays greyed out after the revert\n" << all;
+    EXPECT_EQ(reverted[2], reshaped[2]) << all;
 
     // Renamed from the page.
     const auto renamed = entries(steps.value("renamed").value(0));

@@ -83,6 +83,14 @@ bool SAMModelProvider::modelExists() const {
   return true;
 }
 
+bool SAMModelProvider::downloadConfigured() {
+  return !common::helpers::SettingsBase()
+              .value(QString::fromLatin1(kModelsServiceGroup), QString::fromLatin1(kModelsServiceKey), QString())
+              .toString()
+              .trimmed()
+              .isEmpty();
+}
+
 QString SAMModelProvider::maskedReply(const QByteArray& body) {
   QString text = QString::fromUtf8(body);
   static const QRegularExpression secret(

@@ -1,5 +1,8 @@
 #include "kwsam/SAMService.h"
 
+#include <QCoreApplication>
+#include <QDir>
+
 #include "core/ApplicationPaths.h"
 #include "core/NotificationService.h"
 #include "kwproject/entities/Project.h"
@@ -10,6 +13,7 @@
 #include "kwproject/services/project/ProjectService.h"
 #include "kwsam/SAMModelProvider.h"
 #include "kwsam/SAMPipeline.h"
+#include "login/LoginManager.h"
 #include "login/SessionValidationService.h"
 #include "utils/Log.h"
 
@@ -126,6 +130,30 @@ void SAMService::onSelectedLayerChanged(QObject* layer) {
   if (seg && processPipeline) processPipeline->onSelectedLayerChanged();
 }
 
+QString SAMService::modelUnavailableReason() const {
+  if (provider->modelExists()) return {};
+  const bool cloudNeeded = loginManager != nullptr;
+  if (SAMModelProvider::downloadConfigured() && (!cloudNeeded || login::LoginManager::cloudConfigured())) return {};
+  return QCoreApplication::translate("SAMService",
+                                     "The AI tools outline shapes with a segmentation model, which is not on this "
+                                     "computer and cannot be downloaded: this installation has no model service "
+                                     "configured. Copy the model files into %1 to use them.")
+      .arg(QDir::toNativeSeparators(modelsFolder()));
+}
+
+bool SAMService::checkModelObtainable() const {
+  const QString reason = modelUnavailableReason();
+  if (reason.isEmpty()) return true;
+  CORV_LOG(corv::log::Notice) << "SAMService: no segmentation model can be had here, the tool stays off.";
+  NotificationData message;
+  message.type = notification::Type::MESSAGE;
+  message.options = notification::OK;
+  message.title = QCoreApplication::translate("SAMService", "AI tools not available");
+  message.message = NotificationService::escapedArgument(reason);
+  NotificationService::publish(message);
+  return false;
+}
+
 void SAMService::startPipelineOrDownloadModel() {
   if (provider->modelExists()) {
     if (processPipeline) processPipeline->start();
@@ -133,6 +161,13 @@ void SAMService::startPipelineOrDownloadModel() {
   }
   if (!loginManager) {
     provider->startDownloading();
+    return;
+  }
+  // No cloud or no model service to download from (the map tools' choices ask before they arm
+  // the tool; this is another way in): told, and the tool is left at once.
+  if (!checkModelObtainable()) {
+    stopPipeline();
+    if (const auto project = ProjectService::instance()->currentProject()) project->goToNextProjectState();
     return;
   }
   login::services::SessionValidationService::ensureValidSession(this, authenticationProvider, loginManager,

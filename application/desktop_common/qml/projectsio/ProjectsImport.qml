@@ -6,6 +6,7 @@ import Theme
 import KwfWidgets
 import com.kwarel.CommonUI
 import com.kwarel.Tellan
+import com.kwarel.ExportUI
 
 // The import dialog: lists the projects of the chosen archives and imports the checked ones.
 // With `importSelection` set, those files are listed at once; otherwise its file dialog opens.
@@ -102,13 +103,22 @@ KwfDialog {
         onActivated: buttons.rightButtonClicked()
     }
 
+    // Archives are picked where archives were last picked from, else in the home folder.
+    ExportPathResolver {
+        id: openedFolders
+    }
     FileDialog {
         id: fileDialog
         objectName: "projectsImportFileDialog"
+        currentFolder: openedFolders.openedFolder("archives")
         title: FileDialogTexts.selectFiles()
         fileMode: FileDialog.OpenFiles
         nameFilters: FileExtensionHelper.anyCaseNameFilters(["KWZ" + FileExtensionHelper.fileDialogNameFilter(FileExtensionHelper.Extension.PRJIO)])
-        onAccepted: controller.importProjectsSelection(selectedFiles)
+        onAccepted: {
+            if (selectedFiles.length > 0)
+                openedFolders.rememberOpenedFolder("archives", openedFolders.parentFolder(selectedFiles[0]))
+            controller.importProjectsSelection(selectedFiles)
+        }
         onRejected: dialog.close()
     }
 }

@@ -40,6 +40,8 @@ public:
 
   // Both model files exist in the models folder.
   bool modelExists() const;
+  // A service to download the model files from is configured.
+  static bool downloadConfigured();
   // Does nothing while a download runs.
   void startDownloading();
 

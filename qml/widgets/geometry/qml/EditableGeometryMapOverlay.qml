@@ -94,6 +94,16 @@ Item {
         }
     }
 
+    // Return and Enter end a point set as ACCEPT does (no other key finishes one), unless a text
+    // field has the keys.
+    Shortcut {
+        objectName: "pointSetAcceptShortcut"
+        sequences: ["Return", "Enter"]
+        enabled: root.pointSet && !!root.controller
+                 && !(root.Window.activeFocusItem && root.Window.activeFocusItem.hasOwnProperty("cursorPosition"))
+        onActivated: root.acceptIfPossible()
+    }
+
     Loader {
         id: controllerLoader
         active: !!root.editableGeometryItem

@@ -116,8 +116,10 @@ void EditableMultiPointControllerImpl::addPointAt(const QGeoCoordinate& point)
 
 QGeoCoordinate EditableMultiPointControllerImpl::anchorCoordinate() const
 {
+    // A plain point set (a count being drawn): the bar stands over its topmost point and moves
+    // with the map.
     if (!m_points)
-        return {};
+        return m_item ? highestCoordinate(m_item->geoPoints()) : QGeoCoordinate();
     if (single())
         return m_points->firstTreePoint().first;
     if (polygonIndex() != -1)

@@ -1,13 +1,13 @@
 import QtQuick
-import QtQuick.Dialogs
 import com.kwarel.Common
 import com.kwarel.CommonUI
 import "../../Sidebar/RightSidebar/Export"
 
-// The dialog of the import page: several images, one folder or one GeoTIFF. Images and folders
-// are chosen in the program's own path dialog (Ctrl+L types a path; a typed folder can be opened
-// at once); the GeoTIFF in the platform's file dialog. The photos' folder never becomes the folder
-// the export dialogs start in.
+// The dialog of the import page: several images, one folder or one GeoTIFF, each chosen in the
+// program's own path dialog, its path field showing the folder (Ctrl+L types a path; a typed
+// folder can be opened at once). Photos and their folders start where photos were last picked,
+// a GeoTIFF where one was last picked (else in the home folder); neither becomes the folder the
+// export dialogs start in.
 Item {
     id: root
 
@@ -33,6 +33,7 @@ Item {
         title: qsTr("Select images")
         selectFiles: true
         remembersFolder: false
+        openKind: "photos"
         fileFilters: FileExtensionHelper.anyCaseNameFilters(root.nameFilters)
         onAccepted: {
             root.lastUrl = selectedFiles.length > 0 ? selectedFiles[0] : ""
@@ -44,19 +45,26 @@ Item {
         objectName: "importFolderDialog"
         title: qsTr("Select a folder of images")
         remembersFolder: false
+        openKind: "photos"
         onChosen: function(folder) {
             root.lastUrl = folder
             root.importAccepted(ApplicationEnum.ImportImagesMode.FOLDER, [folder])
         }
     }
-    FileDialog {
+    ExportPathDialog {
         id: fileDialog
+        objectName: "importGeoTiffDialog"
         title: qsTr("Select a GeoTIFF file")
-        fileMode: FileDialog.OpenFile
-        nameFilters: FileExtensionHelper.anyCaseNameFilters(root.nameFilters)
+        selectFiles: true
+        oneFile: true
+        remembersFolder: false
+        openKind: "geotiff"
+        fileFilters: FileExtensionHelper.anyCaseNameFilters(root.nameFilters)
         onAccepted: {
-            root.lastUrl = selectedFile
-            root.importAccepted(root.importMode, [selectedFile])
+            if (selectedFiles.length === 0)
+                return
+            root.lastUrl = selectedFiles[0]
+            root.importAccepted(root.importMode, [selectedFiles[0]])
         }
     }
 }

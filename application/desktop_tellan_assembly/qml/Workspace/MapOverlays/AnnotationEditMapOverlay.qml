@@ -94,6 +94,33 @@ MapItemGroup {
         }
     }
 
+    // A new annotation whose editor is open before it is stored (a measurement kept as one) is
+    // not in the model yet: its area or line is drawn here meanwhile.
+    readonly property var pendingItem: editsHere && backend.annotationState === ApplicationEnum.AnnotationState.EDIT_ADD
+                                       ? backend.editableAnnotation : null
+    readonly property var pendingGeometry: pendingItem ? pendingItem.geometry : null
+    readonly property color pendingColor: pendingItem && pendingItem.color.a > 0 ? pendingItem.color : Theme.primaryColor
+    Repeater {
+        model: root.pendingGeometry && (root.pendingGeometry.type === ApplicationEnum.GeometryType.POLYGON
+                                        || root.pendingGeometry.type === ApplicationEnum.GeometryType.MULTIPOLYGON)
+               ? root.pendingGeometry.geoPolygons : []
+        delegate: MapPolygon {
+            required property var modelData
+            objectName: "pendingAnnotationShape"
+            path: modelData.perimeter
+            color: Qt.rgba(root.pendingColor.r, root.pendingColor.g, root.pendingColor.b, 0.25)
+            borderColor: root.pendingColor
+            borderWidth: Theme.boundarySize
+        }
+    }
+    MapPolyline {
+        objectName: "pendingAnnotationShape"
+        visible: !!root.pendingGeometry && root.pendingGeometry.type === ApplicationEnum.GeometryType.LINE
+        path: visible ? root.pendingGeometry.geoPoints : []
+        lineColor: root.pendingColor
+        lineWidth: Theme.boundarySize
+    }
+
     Repeater {
         model: root.annotationModel
         delegate: MapItemGroup {

@@ -120,6 +120,26 @@ void ExportPathResolver::rememberFolder(const QUrl& folder) const
         ApplicationSettings::instance()->setLastExportPath(QDir::cleanPath(path));
 }
 
+namespace {
+const QString kOpenedFoldersGroup = QStringLiteral("OpenedFolders");
+}
+
+QUrl ExportPathResolver::openedFolder(const QString& kind) const
+{
+    const QString last = kind.isEmpty() ? QString()
+                                        : ApplicationSettings::instance()->value(kOpenedFoldersGroup, kind).toString();
+    if (!last.isEmpty() && QDir::isAbsolutePath(last) && QFileInfo(last).isDir())
+        return QUrl::fromLocalFile(QDir::cleanPath(last));
+    return homeFolder();
+}
+
+void ExportPathResolver::rememberOpenedFolder(const QString& kind, const QUrl& folder) const
+{
+    const QString path = folder.toLocalFile();
+    if (!kind.isEmpty() && !path.isEmpty() && QFileInfo(path).isDir())
+        ApplicationSettings::instance()->setValue(kOpenedFoldersGroup, kind, QDir::cleanPath(path));
+}
+
 QUrl ExportPathResolver::createFolder(const QUrl& folder, const QString& name)
 {
     const QString trimmed = name.trimmed();

@@ -41,6 +41,11 @@ public:
     Q_INVOKABLE QUrl startFolder(const QUrl& wanted) const;
     // Keeps `folder` as the one the next export dialog starts in.
     Q_INVOKABLE void rememberFolder(const QUrl& folder) const;
+    // Where a dialog that opens files of a kind ("photos", "geotiff", "shapes", "archives")
+    // starts: the folder it was last used in for that kind while it still exists, else the home
+    // folder. Kept in the settings, apart from the export folder.
+    Q_INVOKABLE QUrl openedFolder(const QString& kind) const;
+    Q_INVOKABLE void rememberOpenedFolder(const QString& kind, const QUrl& folder) const;
     // Makes the folder `name` in `folder` (an existing one is simply gone into) and answers it;
     // an empty URL, with `folderProblem` set, when the name is unusable or the folder cannot be made.
     Q_INVOKABLE QUrl createFolder(const QUrl& folder, const QString& name);

@@ -58,6 +58,22 @@ Popup {
     }
 
     onVisibleChanged: if (visible) keys.forceActiveFocus()
+    // The keys stay with the question while it is open: a control behind it that takes the focus
+    // (the page under the question reacting to it) would otherwise get Tab, Return and Escape.
+    function keepKeys() {
+        if (!root.opened)
+            return
+        let item = keys.Window.window ? keys.Window.window.activeFocusItem : null
+        while (item && item !== keys)
+            item = item.parent
+        if (!item)
+            keys.forceActiveFocus()
+    }
+    onOpened: keepKeys()
+    Connections {
+        target: keys.Window.window
+        function onActiveFocusItemChanged() { Qt.callLater(root.keepKeys) }
+    }
 
     contentItem: FocusScope {
         id: keys
@@ -212,6 +228,17 @@ Popup {
                             color: parent.selected ? Theme.primaryColor : "transparent"
                             border.width: parent.selected ? 0 : 1
                             border.color: Theme.primaryColor
+                            // The button that Return clicks, outlined as keyboard focus is.
+                            Rectangle {
+                                objectName: "selectedButtonOutline"
+                                visible: parent.parent.selected
+                                anchors.fill: parent
+                                anchors.margins: -3
+                                radius: parent.radius + 3
+                                color: "transparent"
+                                border.width: 2
+                                border.color: Theme.foregroundColor
+                            }
                         }
                     }
                 }

@@ -28,6 +28,20 @@ KwfDialog {
         }
     }
 
+    // Return and Enter press CONTINUE while the dialog is open, also when the file dialog that
+    // closed before it took the keyboard focus back with it.
+    Shortcut {
+        sequences: ["Return", "Enter"]
+        enabled: root.opened && continueButton.enabled
+        onActivated: root.proceed()
+    }
+    function proceed() {
+        if (types.checkedButton === null)
+            return
+        root.accept(dsmButton.checked ? ApplicationEnum.ImageLayerType.DSM : ApplicationEnum.ImageLayerType.INDEX)
+        root.close()
+    }
+
     contentItem: ColumnLayout {
         spacing: 16
         KwfText {
@@ -88,10 +102,7 @@ KwfDialog {
                 text: ButtonTexts.continueStr()
                 highlighted: true
                 enabled: types.checkedButton !== null
-                onClicked: {
-                    root.accept(dsmButton.checked ? ApplicationEnum.ImageLayerType.DSM : ApplicationEnum.ImageLayerType.INDEX)
-                    root.close()
-                }
+                onClicked: root.proceed()
             }
         }
     }

@@ -7,6 +7,7 @@ import com.kwarel.CommonUI
 import com.kwarel.Tellan 1.0
 import "../../../Components/Common"
 import "../../../Workspace/Sidebar"
+import "../Export"
 import "../../../TellanHelpers.js" as Helpers
 
 // The project's boundaries and obstacles, each with its area, and the import of boundary files.
@@ -65,16 +66,20 @@ ProjectViewSidebarContent {
         copyToLayersDialog.open()
     }
 
-    // The vector file to import as boundaries or obstacles (GeoJSON, KML or a zipped shapefile).
-    FileDialog {
+    // The vector file to import as boundaries or obstacles (GeoJSON, KML or a zipped shapefile),
+    // picked in the program's own dialog where shape files were last picked.
+    ExportPathDialog {
         id: importDialog
         objectName: "importBoundaryFileDialog"
         property int visualType: root.boundaryKind
         signal chosen(url file)
         title: FileDialogTexts.selectFiles()
-        fileMode: FileDialog.OpenFile
-        nameFilters: FileExtensionHelper.anyCaseNameFilters([FileExtensionHelper.fileDialogNameFilter(FileExtensionHelper.Extension.GEOMETRY)])
-        onAccepted: chosen(selectedFile)
+        selectFiles: true
+        oneFile: true
+        remembersFolder: false
+        openKind: "shapes"
+        fileFilters: FileExtensionHelper.anyCaseNameFilters([FileExtensionHelper.fileDialogNameFilter(FileExtensionHelper.Extension.GEOMETRY)])
+        onAccepted: if (selectedFiles.length > 0) chosen(selectedFiles[0])
         onChosen: (file) => { if (root.backend) root.backend.importBoundaries(file, visualType, true) }
     }
 
@@ -97,6 +102,17 @@ ProjectViewSidebarContent {
             return
         backend.editBoundaryStart(id)
         backend.editBoundaryGeometryStart()
+    }
+    // The page edits a name in its row and a shape on the map, never an item's content in an
+    // editor of its own: a shape change thrown away ("Revert?", Yes) leaves the working copy in
+    // content editing, which would grey out the page; that edit, now without changes, ends here.
+    function endLeftoverContentEdit() {
+        if (backend && backend.editingBoundaryContent && !backend.editingBoundaryGeometry && !backend.addingBoundary)
+            backend.editBoundaryCancel()
+    }
+    Connections {
+        target: root.backend
+        function onEditStatesChanged() { Qt.callLater(root.endLeftoverContentEdit) }
     }
 
     // One list of the page: its title with the import button, the rows, or the empty text.

@@ -27,6 +27,12 @@ KwfDialog {
     property string kindName: ""
     property url currentFolder: paths.lastFolder()
     property bool remembersFolder: true
+    // A dialog that opens what to import names its kind ("photos", "geotiff", "shapes",
+    // "archives"): it starts in the folder it was last used in for that kind, else the home
+    // folder, and never moves the exports' folder.
+    property string openKind: ""
+    // Opening one file only: a click picks it, Ctrl and Shift add nothing.
+    property bool oneFile: false
     // The name filter ("PDF files (*.pdf)") and the suffix that a name without one gets.
     readonly property var nameFilters: kind === FileExtensionHelper.INVALID ? []
                                        : [kindName + FileExtensionHelper.fileDialogNameFilter(kind)]
@@ -72,13 +78,15 @@ KwfDialog {
     function accept() {
         if (candidate.toString() === "")
             return
+        if (openKind !== "")
+            paths.rememberOpenedFolder(openKind, selectFolder ? candidate : currentFolder)
         if (selectFiles) {
             selectedFiles = pickedFiles
             close()
             accepted()
         } else if (selectFolder) {
             selectedFolder = candidate
-            if (remembersFolder)
+            if (remembersFolder && openKind === "")
                 paths.rememberFolder(candidate)
             close()
             accepted()
@@ -112,6 +120,8 @@ KwfDialog {
     // A click on the file of `row`: alone it picks that file, with Ctrl it adds or drops it, with
     // Shift it picks the files from the last clicked one to it.
     function pick(row, url, modifiers) {
+        if (oneFile)
+            modifiers = Qt.NoModifier
         if ((modifiers & Qt.ShiftModifier) && pickAnchor >= 0) {
             const files = []
             for (let i = Math.min(pickAnchor, row); i <= Math.max(pickAnchor, row); ++i)
@@ -128,6 +138,8 @@ KwfDialog {
         pickAnchor = row
     }
     function pickAll() {
+        if (oneFile)
+            return
         const files = []
         for (let i = 0; i < folderModel.count; ++i)
             if (!folderModel.get(i, "fileIsDir"))
@@ -180,7 +192,8 @@ KwfDialog {
     onAboutToShow: {
         // An export opens in the last export folder; otherwise a folder that is gone, or none given,
         // gives way to the last chosen one or the home folder.
-        const start = remembersFolder ? paths.lastFolder() : paths.startFolder(currentFolder)
+        const start = openKind !== "" ? paths.openedFolder(openKind)
+                    : remembersFolder ? paths.lastFolder() : paths.startFolder(currentFolder)
         if (start.toString() !== currentFolder.toString())
             currentFolder = start
         pathField.text = paths.localPath(currentFolder)

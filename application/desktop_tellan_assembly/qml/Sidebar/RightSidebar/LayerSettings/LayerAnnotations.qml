@@ -7,6 +7,7 @@ import com.kwarel.Common
 import com.kwarel.CommonUI
 import com.kwarel.Tellan 1.0
 import "../../../Components/Common"
+import "../Export"
 import "../../../TellanHelpers.js" as Helpers
 
 // The annotations of the selected layer: whether the map shows them and their labels, a list to
@@ -105,26 +106,31 @@ Column {
     }
 
     // The vector file to import as annotations of the layer (GeoJSON, KML or a zipped shapefile).
-    FileDialog {
+    ExportPathDialog {
         id: importDialog
         objectName: "importAnnotationFileDialog"
         signal chosen(url file)
         title: FileDialogTexts.selectFiles()
-        fileMode: FileDialog.OpenFile
-        nameFilters: FileExtensionHelper.anyCaseNameFilters([FileExtensionHelper.fileDialogNameFilter(FileExtensionHelper.Extension.GEOMETRY)])
-        onAccepted: chosen(selectedFile)
+        selectFiles: true
+        oneFile: true
+        remembersFolder: false
+        openKind: "shapes"
+        fileFilters: FileExtensionHelper.anyCaseNameFilters([FileExtensionHelper.fileDialogNameFilter(FileExtensionHelper.Extension.GEOMETRY)])
+        onAccepted: if (selectedFiles.length > 0) chosen(selectedFiles[0])
         onChosen: (file) => { if (root.backend) root.backend.importAnnotations(file) }
     }
 
     // Photographs whose position is recorded in them: each becomes a point annotation there,
     // named after its file, with the photograph attached.
-    FileDialog {
+    ExportPathDialog {
         id: photosDialog
         objectName: "importAnnotationPhotosDialog"
         signal chosen(var files)
         title: FileDialogTexts.selectFiles()
-        fileMode: FileDialog.OpenFiles
-        nameFilters: FileExtensionHelper.anyCaseNameFilters([FileExtensionHelper.fileDialogNameFilter(FileExtensionHelper.Extension.TIF_AND_JPG)])
+        selectFiles: true
+        remembersFolder: false
+        openKind: "photos"
+        fileFilters: FileExtensionHelper.anyCaseNameFilters([FileExtensionHelper.fileDialogNameFilter(FileExtensionHelper.Extension.TIF_AND_JPG)])
         onAccepted: chosen(selectedFiles)
         onChosen: (files) => { if (root.backend) root.backend.importGeoTaggedImagesAsPointAnnotations(files) }
     }
