@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+#include <stdexcept>
 
 namespace tillora::bench {
 
@@ -37,7 +38,10 @@ inline void writeSyntheticRgbGeoTiff(const std::string& path, int size, double o
         for (int r = 0; r < size; ++r) {
             for (int c = 0; c < size; ++c)
                 row[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>((r * 3 + c * 5 + b * 40 + ((r ^ c) & 15)) & 255);
-            GDALRasterIO(GDALGetRasterBand(ds, b), GF_Write, 0, r, size, 1, row.data(), size, 1, GDT_Byte, 0, 0);
+            if (GDALRasterIO(GDALGetRasterBand(ds, b), GF_Write, 0, r, size, 1, row.data(), size, 1, GDT_Byte, 0, 0) != CE_None) {
+                GDALClose(ds);
+                throw std::runtime_error("cannot write the bench raster's rows");
+            }
         }
     GDALClose(ds);
 }
