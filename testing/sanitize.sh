@@ -36,10 +36,10 @@ DIRS+=";libs/Corvina/stitching;libs/Brisca/agIndex;gpu_compute"
 # shared data's whole flights, which the plain build runs and which would take many minutes here.
 # The longest come first, so that none of them starts last.
 PROGRAMS=(
-  "stitching_tests -Gpu*:Real*" dsm_tests corvina_bundle_tests kwarel_calibration_bundle_tests
-  "kwarel_calibration_features_tests -Real*:Pinned*" imageio_tests ioimage_tests geometryio_tests
-  domain_core_tests dsm_utils_tests json_storage_tests kwarel_calibration_ioutils_tests
-  sys_tests cameracreation_tests agIndexFormula_tests
+  dsm_tests "stitching_tests -Gpu*:Real*" imageio_tests corvina_bundle_tests cameracreation_tests
+  domain_core_tests ioimage_tests kwarel_calibration_bundle_tests "kwarel_calibration_features_tests -Real*:Pinned*"
+  geometryio_tests json_storage_tests kwarel_calibration_ioutils_tests agIndexFormula_tests
+  dsm_utils_tests sys_tests
 )
 REPLAYS=(ioimage_metadata metadata_values aux_json json_store calibration_workfiles workfile fileuri
   camera_database archive vector_files formula)

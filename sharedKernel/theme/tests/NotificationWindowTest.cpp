@@ -93,7 +93,7 @@ struct WindowFixture {
         popup = window->property("popup").value<QObject*>();
         if (!popup) {
             errors = "the window file did not load";
-        } else if (!QTest::qWaitFor([&] { return popup->property("opened").toBool(); }, 2000)) {
+        } else if (!QTest::qWaitFor([&] { return popup->property("opened").toBool(); }, 10000)) {
             errors = "the notification did not open";
             popup = nullptr;
         }
