@@ -12,7 +12,13 @@ fi
 # Window tests start an Xvfb display each (cmake/own_display.sh); this shared one serves the few
 # other tests that look for a display. Everything else is offscreen.
 XVFB_PID=""
-cleanup() { [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null; true; }
+PREBUILD_PIDS=()
+cleanup() {
+  local pid
+  for pid in "${PREBUILD_PIDS[@]}"; do kill -- "-$pid" 2>/dev/null; done
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
+  true
+}
 trap cleanup EXIT INT TERM
 for n in $(seq 90 120); do
   if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
@@ -25,6 +31,27 @@ done
 
 SHARED_DATA="${TILLORA_SHARED_DATA:-$(cd "$(dirname "$0")" && pwd)/../shared/data}"
 cd "$BUILD_DIR"
+
+# The sanitizers' and the fuzzers' builds start now on the cores the main tests leave idle: at the
+# idle scheduling class they run only when no test wants the core, so they never take one from a
+# window or timing test. When the main tests end they stop, and their tests below go on from
+# where they stopped on every core (TILLORA_PREBUILD=0: no build ahead).
+has_test() { ctest -N -R "^$1\$" 2>/dev/null | grep -q '^Total Tests: 1$'; }
+if [ "${TILLORA_PREBUILD:-1}" != 0 ]; then
+  idle=(nice -n 19)
+  chrt --idle 0 true 2>/dev/null && idle=(chrt --idle 0)
+  cores=$(nproc)
+  if has_test 'sanitize\.readers_and_store'; then
+    TILLORA_SANITIZE_BUILD_ONLY=1 TILLORA_SANITIZE_JOBS=$(((cores + 1) / 2)) setsid "${idle[@]}" \
+      bash "$ROOT/testing/sanitize.sh" "$ROOT" "$BUILD_DIR/sanitize" >"$BUILD_DIR/sanitize-prebuild.log" 2>&1 &
+    PREBUILD_PIDS+=($!)
+  fi
+  if has_test 'fuzz\.build_and_run'; then
+    TILLORA_FUZZ_BUILD_DIR="$BUILD_DIR/fuzz-build" TILLORA_FUZZ_JOBS=$(((cores + 3) / 4)) setsid "${idle[@]}" \
+      bash "$ROOT/fuzz/run.sh" --build-only >"$BUILD_DIR/fuzz-prebuild.log" 2>&1 &
+    PREBUILD_PIDS+=($!)
+  fi
+fi
 # Tests run side by side on every core: OpenMP threads that spin while they wait would take the
 # cores from the other test programs.
 export OMP_WAIT_POLICY=${OMP_WAIT_POLICY:-passive}
@@ -57,9 +84,15 @@ run_tests() {
   return "$code"
 }
 run_tests "$(nproc)" -LE 'sanitize|fuzzbuild' "$@" || status=1
+# Ninja keeps what the builds ahead finished; one that failed is left to its test, which builds
+# again and shows why.
+for pid in "${PREBUILD_PIDS[@]}"; do kill -TERM -- "-$pid" 2>/dev/null || true; done
+for pid in "${PREBUILD_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
+PREBUILD_PIDS=()
 # The sanitizers' and the fuzzers' own builds come last: compiling beside the window and timing
-# tests would take the cores those tests wait on. Each takes four cores (its PROCESSORS), so on
-# eight cores or more the two build side by side.
+# tests would take the cores those tests wait on. Each holds four cores (its PROCESSORS), so on
+# eight cores or more the two build side by side; the sanitizers' build, the longer, compiles and
+# runs its programs on every core.
 run_tests "$(nproc)" -L 'sanitize|fuzzbuild' "$@" || status=1
 if [ "${#RETRIED[@]}" -gt 0 ]; then
   printf 'Tests that passed only on their second try (%d):\n' "${#RETRIED[@]}"

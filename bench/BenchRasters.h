@@ -9,8 +9,17 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+#include <stdexcept>
 
 namespace tillora::bench {
+
+// Throws when GDAL reports a failed raster read or write: a benchmark must neither go on with a
+// half-written input nor time a read that failed.
+inline void checkRasterIO(CPLErr result, const std::string& what)
+{
+    if (result != CE_None)
+        throw std::runtime_error("GDAL could not " + what);
+}
 
 // A size x size three-band Byte GeoTIFF in UTM zone 32N (tiled, RGB; deflate when asked) whose
 // values vary from pixel to pixel, so that neither compression nor caching flatters a reader.
@@ -37,7 +46,8 @@ inline void writeSyntheticRgbGeoTiff(const std::string& path, int size, double o
         for (int r = 0; r < size; ++r) {
             for (int c = 0; c < size; ++c)
                 row[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>((r * 3 + c * 5 + b * 40 + ((r ^ c) & 15)) & 255);
-            GDALRasterIO(GDALGetRasterBand(ds, b), GF_Write, 0, r, size, 1, row.data(), size, 1, GDT_Byte, 0, 0);
+            checkRasterIO(GDALRasterIO(GDALGetRasterBand(ds, b), GF_Write, 0, r, size, 1, row.data(), size, 1, GDT_Byte, 0, 0),
+                          "write " + path);
         }
     GDALClose(ds);
 }

@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <random>
+#include <stdexcept>
 
 using namespace corv;
 using namespace corv::stitching;
@@ -84,8 +85,9 @@ struct Scene {
             file->SetGeoTransform(transform);
             file->SetSpatialRef(&srs);
             for (int b = 0; b < 3; ++b)
-                file->GetRasterBand(b + 1)->RasterIO(GF_Write, 0, 0, kPhoto, kPhoto, photo->band(b).pixels.data(),
-                                                     kPhoto, kPhoto, GDT_Byte, 0, 0);
+                if (file->GetRasterBand(b + 1)->RasterIO(GF_Write, 0, 0, kPhoto, kPhoto, photo->band(b).pixels.data(),
+                                                         kPhoto, kPhoto, GDT_Byte, 0, 0) != CE_None)
+                    throw std::runtime_error("cannot write " + path);
             photoPaths.push_back(path);
             std::vector<std::unique_ptr<image::ImageBase>> images;
             images.push_back(std::move(photo));

@@ -207,7 +207,8 @@ void BM_GdalPolygonize(benchmark::State& state)
     for (int y = 0; y < n; ++y) {
         for (int x = 0; x < n; ++x)
             row[static_cast<std::size_t>(x)] = qRed(g.mask.pixel(x, y)) ? 1 : 0;
-        GDALRasterIO(GDALGetRasterBand(ds, 1), GF_Write, 0, y, n, 1, row.data(), n, 1, GDT_Byte, 0, 0);
+        tillora::bench::checkRasterIO(
+            GDALRasterIO(GDALGetRasterBand(ds, 1), GF_Write, 0, y, n, 1, row.data(), n, 1, GDT_Byte, 0, 0), "write the mask");
     }
     GDALClose(ds);
     const QString out = QString::fromStdString(scratch("polygons.geojson"));

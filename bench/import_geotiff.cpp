@@ -7,6 +7,7 @@
 #include "ioimage/Library.h"
 #include "kwimage/ImageManager.h"
 #include "kwproject/models/ImageLayer.h"
+#include "BenchRasters.h"
 
 #include <benchmark/benchmark.h>
 #include <gdal.h>
@@ -48,7 +49,9 @@ QString sourceFile(const QTemporaryDir& dir, qint64 bytes)
     for (int y = 0; y < side; ++y) {
         for (auto& value : row)
             value = static_cast<unsigned char>(random() & 0xff);
-        GDALDatasetRasterIO(dataset, GF_Write, 0, y, side, 1, row.data(), side, 1, GDT_Byte, 3, nullptr, 3, side * 3, 1);
+        tillora::bench::checkRasterIO(
+            GDALDatasetRasterIO(dataset, GF_Write, 0, y, side, 1, row.data(), side, 1, GDT_Byte, 3, nullptr, 3, side * 3, 1),
+            "write the source raster");
     }
     GDALClose(dataset);
     return path;

@@ -26,6 +26,7 @@
 #include <filesystem>
 #include <string>
 #include <sys/resource.h>
+#include <stdexcept>
 
 using namespace corv;
 
@@ -94,7 +95,10 @@ std::string rgbaRaster()
                 for (int x = 0; x < n; ++x)
                     row[static_cast<std::size_t>(x)] =
                         b == 4 ? 255 : static_cast<std::uint8_t>((x * (b + 1) + y * (3 - b) + ((x ^ y) & 31)) & 255);
-                GDALRasterIO(band, GF_Write, 0, y, n, 1, row.data(), n, 1, GDT_Byte, 0, 0);
+                if (GDALRasterIO(band, GF_Write, 0, y, n, 1, row.data(), n, 1, GDT_Byte, 0, 0) != CE_None) {
+                    GDALClose(ds);
+                    throw std::runtime_error("cannot write " + file);
+                }
             }
         }
         GDALClose(ds);
@@ -140,8 +144,11 @@ void BM_Peer_GdalRasterIO(benchmark::State& state)
     std::vector<std::uint8_t> buffer(static_cast<std::size_t>(1920) * 1080 * 4);
     int bands[4] = {1, 2, 3, 4};
     for (auto _ : state) {
-        GDALDatasetRasterIO(ds, GF_Read, 200, 200, 1920 * 4, 1080 * 4, buffer.data(), 1920, 1080, GDT_Byte, 4, bands,
-                            4, 1920 * 4, 1);
+        if (GDALDatasetRasterIO(ds, GF_Read, 200, 200, 1920 * 4, 1080 * 4, buffer.data(), 1920, 1080, GDT_Byte, 4, bands,
+                                4, 1920 * 4, 1) != CE_None) {
+            state.SkipWithError("GDAL cannot read the raster");
+            break;
+        }
         benchmark::DoNotOptimize(buffer.data());
     }
     GDALClose(ds);

@@ -2,6 +2,7 @@
 // disc, in UTM 32N): polygonize plus area, beside GDALPolygonize (what gdal_polygonize.py runs)
 // into an in-memory layer plus OGR areas on the same band.
 #include "kwproject/helpers/geometry/AreaHelpers.h"
+#include "BenchRasters.h"
 
 #include <benchmark/benchmark.h>
 #include <gdal_alg.h>
@@ -47,8 +48,12 @@ const std::string& orthomosaic()
                 const auto sector = static_cast<std::size_t>(angle / (2 * M_PI) * 720.0) % 720;
                 alpha[static_cast<std::size_t>(x)] = std::hypot(dx, dy) < radius[sector] ? 255 : 0;
             }
-            (void)dataset->GetRasterBand(1)->RasterIO(GF_Write, 0, y, kSide, 1, grey.data(), kSide, 1, GDT_Byte, 0, 0);
-            (void)dataset->GetRasterBand(2)->RasterIO(GF_Write, 0, y, kSide, 1, alpha.data(), kSide, 1, GDT_Byte, 0, 0);
+            tillora::bench::checkRasterIO(
+                dataset->GetRasterBand(1)->RasterIO(GF_Write, 0, y, kSide, 1, grey.data(), kSide, 1, GDT_Byte, 0, 0),
+                "write the grey band");
+            tillora::bench::checkRasterIO(
+                dataset->GetRasterBand(2)->RasterIO(GF_Write, 0, y, kSide, 1, alpha.data(), kSide, 1, GDT_Byte, 0, 0),
+                "write the alpha band");
         }
         GDALClose(dataset);
         return file;

@@ -17,6 +17,7 @@
 #include "geometryio/TileTrimmer.h"
 #include "testing/TempDir.h"
 #include "utils/Log.h"
+#include "BenchRasters.h"
 
 #include <benchmark/benchmark.h>
 
@@ -88,7 +89,9 @@ std::string makeScene(GDALDataType type, const char* name)
             for (int r = 0; r < kSize; ++r) {
                 for (int c = 0; c < kSize; ++c)
                     row[c] = (r < 64 || c < 64) ? 0 : static_cast<std::uint16_t>((r * 3 + c * 5 + b * 400 + ((r ^ c) & 63)) & 4095);
-                GDALRasterIO(GDALGetRasterBand(ds, b), GF_Write, 0, r, kSize, 1, row.data(), kSize, 1, GDT_UInt16, 0, 0);
+                tillora::bench::checkRasterIO(
+                    GDALRasterIO(GDALGetRasterBand(ds, b), GF_Write, 0, r, kSize, 1, row.data(), kSize, 1, GDT_UInt16, 0, 0),
+                    "write the scene's rows");
             }
         GDALClose(ds);
         return p;

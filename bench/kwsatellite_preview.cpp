@@ -13,6 +13,7 @@
 #include "kwproject/helpers/geometry/WebMercatorHelpers.h"
 #include "testing/TempDir.h"
 #include "utils/Log.h"
+#include "BenchRasters.h"
 
 #include <benchmark/benchmark.h>
 
@@ -70,11 +71,15 @@ const PreviewFiles& previewFiles()
             for (int b = 1; b <= 4; ++b) {
                 for (int x = 0; x < size; ++x)
                     row[x] = b == 4 ? 255 : static_cast<unsigned char>((x * b + y) & 0xff);
-                (void)rgba->GetRasterBand(b)->RasterIO(GF_Write, 0, y, size, 1, row.data(), size, 1, GDT_Byte, 0, 0);
+                tillora::bench::checkRasterIO(
+                    rgba->GetRasterBand(b)->RasterIO(GF_Write, 0, y, size, 1, row.data(), size, 1, GDT_Byte, 0, 0),
+                    "write the preview's rows");
             }
             for (int x = 0; x < size; ++x)
                 values[x] = static_cast<float>(std::sin(x * 0.01) * std::cos(y * 0.013) * 0.8);
-            (void)ndvi->GetRasterBand(1)->RasterIO(GF_Write, 0, y, size, 1, values.data(), size, 1, GDT_Float32, 0, 0);
+            tillora::bench::checkRasterIO(
+                ndvi->GetRasterBand(1)->RasterIO(GF_Write, 0, y, size, 1, values.data(), size, 1, GDT_Float32, 0, 0),
+                "write the index rows");
         }
         rgba->GetRasterBand(4)->SetColorInterpretation(GCI_AlphaBand);
         GDALClose(rgba);

@@ -8,6 +8,7 @@
 #include "stitching/TileMapping.h"
 
 #include "geocamera/GeolocatedCamera.h"
+#include "BenchRasters.h"
 
 #include <benchmark/benchmark.h>
 #include <gdal_priv.h>
@@ -141,8 +142,10 @@ void BM_GdalAverageOverview(benchmark::State& state)
     std::unique_ptr<GDALDataset> source(mem->Create("", size, size, 4, GDT_Byte, nullptr));
     for (int b = 0; b < 4; ++b) {
         auto* band = source->GetRasterBand(b + 1);
-        band->RasterIO(GF_Write, 0, 0, size, size, const_cast<std::uint8_t*>(mosaic.band(b).pixels.data()), size,
-                       size, GDT_Byte, 0, 0);
+        tillora::bench::checkRasterIO(band->RasterIO(GF_Write, 0, 0, size, size,
+                                                     const_cast<std::uint8_t*>(mosaic.band(b).pixels.data()), size,
+                                                     size, GDT_Byte, 0, 0),
+                                      "write the mosaic");
         if (b == 3)
             band->SetColorInterpretation(GCI_AlphaBand);
     }
@@ -187,10 +190,14 @@ void BM_GdalWeightedBrovey(benchmark::State& state)
     std::unique_ptr<GDALDataset> ms(mem->Create("", size, size, 3, GDT_Byte, nullptr));
     std::unique_ptr<GDALDataset> pan(mem->Create("", size, size, 1, GDT_Byte, nullptr));
     for (int b = 0; b < 3; ++b)
-        ms->GetRasterBand(b + 1)->RasterIO(GF_Write, 0, 0, size, size, base[0].band(b).pixels.data(), size, size,
-                                           GDT_Byte, 0, 0);
-    pan->GetRasterBand(1)->RasterIO(GF_Write, 0, 0, size, size, base[1].band(0).pixels.data(), size, size, GDT_Byte,
-                                    0, 0);
+        tillora::bench::checkRasterIO(ms->GetRasterBand(b + 1)->RasterIO(GF_Write, 0, 0, size, size,
+                                                                         base[0].band(b).pixels.data(), size, size,
+                                                                         GDT_Byte, 0, 0),
+                                      "write the multispectral bands");
+    tillora::bench::checkRasterIO(pan->GetRasterBand(1)->RasterIO(GF_Write, 0, 0, size, size,
+                                                                  base[1].band(0).pixels.data(), size, size, GDT_Byte,
+                                                                  0, 0),
+                                  "write the panchromatic band");
     GDALRasterBandH spectral[3] = {ms->GetRasterBand(1), ms->GetRasterBand(2), ms->GetRasterBand(3)};
     const std::string xml = "<VRTDataset subClass=\"VRTPansharpenedDataset\"><PansharpeningOptions>"
                             "<Algorithm>WeightedBrovey</Algorithm><AlgorithmOptions><Weights>0.3,0.4,0.3</Weights>"
@@ -204,7 +211,11 @@ void BM_GdalWeightedBrovey(benchmark::State& state)
     }
     std::vector<std::uint8_t> out(static_cast<std::size_t>(size) * size * 3);
     for (auto _ : state) {
-        GDALDatasetRasterIO(vrt, GF_Read, 0, 0, size, size, out.data(), size, size, GDT_Byte, 3, nullptr, 0, 0, 0);
+        if (GDALDatasetRasterIO(vrt, GF_Read, 0, 0, size, size, out.data(), size, size, GDT_Byte, 3, nullptr, 0, 0, 0) !=
+            CE_None) {
+            state.SkipWithError("GDAL could not read the virtual raster");
+            break;
+        }
         GDALFlushCache(vrt);
         benchmark::DoNotOptimize(out.data());
     }

@@ -13,6 +13,7 @@
 #include "BenchMemory.h"
 #include "imageio/TiffReader.h"
 #include "kwimage/GridDefinition.h"
+#include "BenchRasters.h"
 
 #include <benchmark/benchmark.h>
 #include <cpl_conv.h>
@@ -76,7 +77,9 @@ const std::string& indexRaster()
             for (int x = 0; x < n; ++x)
                 row[static_cast<std::size_t>(x)] =
                     0.5f + 0.3f * std::sin(x * 0.002f) * std::cos(y * 0.003f) + noise(random);
-            GDALRasterIO(GDALGetRasterBand(ds, 1), GF_Write, 0, y, n, 1, row.data(), n, 1, GDT_Float32, 0, 0);
+            tillora::bench::checkRasterIO(
+                GDALRasterIO(GDALGetRasterBand(ds, 1), GF_Write, 0, y, n, 1, row.data(), n, 1, GDT_Float32, 0, 0),
+                "write the index rows");
         }
         GDALClose(ds);
         return file;
@@ -123,8 +126,9 @@ void BM_PeerOpenCvAreaResizeIncludingRead(benchmark::State& state)
         GDALDatasetH ds = GDALOpen(path.c_str(), GA_ReadOnly);
         const int n = GDALGetRasterXSize(ds);
         cv::Mat pixels(n, n, CV_32F);
-        GDALRasterIO(GDALGetRasterBand(ds, 1), GF_Read, 0, 0, n, n, pixels.data, n, n, GDT_Float32, 0, 0);
+        const CPLErr read = GDALRasterIO(GDALGetRasterBand(ds, 1), GF_Read, 0, 0, n, n, pixels.data, n, n, GDT_Float32, 0, 0);
         GDALClose(ds);
+        tillora::bench::checkRasterIO(read, "read the index raster");
         cv::Mat means;
         cv::resize(pixels, means, cv::Size(n / 10, n / 10), 0, 0, cv::INTER_AREA);
         benchmark::DoNotOptimize(means.data);

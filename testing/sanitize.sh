@@ -7,14 +7,19 @@
 # adjustments) with AddressSanitizer and UndefinedBehaviorSanitizer (gcc) in BUILD_DIR, a build
 # folder of their own, and runs them, and replays the kept fuzzing inputs of every reader
 # (fuzz/corpus/) through it: any sanitizer report fails.
+# The programs run side by side, each split into shards (gtest's own sharding: every test runs
+# once, in one of the shards), so that the longest program no longer decides the time alone.
 # ccache keeps a second run short. Run by the test "sanitize.readers_and_store" (label sanitize).
 #
-# Environment: TILLORA_SANITIZE_JOBS (build jobs; the number of cores by default).
+# Environment: TILLORA_SANITIZE_JOBS (build jobs; the number of cores by default),
+# TILLORA_SANITIZE_PARALLEL (programs and shards run side by side; the build jobs by default),
+# TILLORA_SANITIZE_BUILD_ONLY=1 (build, run nothing: ./test.sh builds ahead on idle cores).
 set -euo pipefail
 
 SOURCE=$(cd "$1" && pwd)
 BUILD=$2
 JOBS=${TILLORA_SANITIZE_JOBS:-$(nproc)}
+PARALLEL=${TILLORA_SANITIZE_PARALLEL:-$JOBS}
 
 # The libraries of the programs below and what they link; nothing else of the tree is configured.
 DIRS="libs/Common/utils;libs/Common/sys;libs/Common/image;libs/Common/coordinates;libs/Common/imageio"
@@ -29,12 +34,12 @@ DIRS+=";libs/Corvina/features;libs/Corvina/graph;libs/Corvina/cameralens;libs/Co
 DIRS+=";libs/Corvina/stitching;libs/Brisca/agIndex;gpu_compute"
 # Each program with the tests it leaves out (a gtest filter): those that need a GPU or process the
 # shared data's whole flights, which the plain build runs and which would take many minutes here.
+# The longest come first, so that none of them starts last.
 PROGRAMS=(
-  ioimage_tests imageio_tests json_storage_tests kwarel_calibration_ioutils_tests
-  sys_tests domain_core_tests cameracreation_tests agIndexFormula_tests
-  "kwarel_calibration_features_tests -Real*:Pinned*"
-  dsm_utils_tests dsm_tests corvina_bundle_tests kwarel_calibration_bundle_tests
-  "stitching_tests -Gpu*:Real*"
+  dsm_tests "stitching_tests -Gpu*:Real*" imageio_tests corvina_bundle_tests cameracreation_tests
+  domain_core_tests ioimage_tests kwarel_calibration_bundle_tests "kwarel_calibration_features_tests -Real*:Pinned*"
+  geometryio_tests json_storage_tests kwarel_calibration_ioutils_tests agIndexFormula_tests
+  dsm_utils_tests sys_tests
 )
 REPLAYS=(ioimage_metadata metadata_values aux_json json_store calibration_workfiles workfile fileuri
   camera_database archive vector_files formula)
@@ -67,34 +72,65 @@ targets=()
 for entry in "${PROGRAMS[@]}"; do targets+=("${entry%% *}"); done
 nice cmake --build "$BUILD" -j "$JOBS" --target "${targets[@]}" "${REPLAYS[@]/#/fuzz_replay_}"
 echo "sanitized build: $((SECONDS - start)) s"
+[ -n "${TILLORA_SANITIZE_BUILD_ONLY:-}" ] && exit 0
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$SOURCE/testing/sanitize.supp:print_suppressions=0}
 export QT_QPA_PLATFORM=offscreen OMP_WAIT_POLICY=passive
 
-failed=()
+# Every program runs in PARALLEL shards; a shard or replay that fails prints its sanitizer report
+# or failed tests. Logs: BUILD_DIR/sanitize-logs/<program>.<shard>.log and <replay>.log.
+SHARDS=$PARALLEL
+LOGS=$BUILD/sanitize-logs
+rm -rf "$LOGS"
+mkdir -p "$LOGS"
+# One run: "<name> <shard index or -> <program> <arguments...>"; its outcome goes to <name>.result.
+run_one() {
+  local name=$1 shard=$2 program=$3
+  shift 3
+  local exe log=$LOGS/$name.log start=$SECONDS
+  exe=$(find "$BUILD" -type f -name "$program" -perm -u+x | head -n 1)
+  if [ -z "$exe" ]; then
+    echo "$name: not built" >"$LOGS/$name.result"
+    return 1
+  fi
+  local shardEnv=()
+  [ "$shard" != - ] && shardEnv=(GTEST_TOTAL_SHARDS="$SHARDS" GTEST_SHARD_INDEX="$shard")
+  if (cd "$(dirname "$exe")" && env "${shardEnv[@]}" "$exe" "$@") >"$log" 2>&1; then
+    echo "$name: passed in $((SECONDS - start)) s" >"$LOGS/$name.result"
+  else
+    {
+      echo "$name: FAILED in $((SECONDS - start)) s"
+      grep -aE -A40 'ERROR: (Address|Leak)Sanitizer|runtime error:|\[  FAILED  \]' "$log" | head -n 200
+    } >"$LOGS/$name.result"
+    return 1
+  fi
+}
+
 runs=()
 # The gtest filters hold "*": words, never file names.
 set -f
 for entry in "${PROGRAMS[@]}"; do
   read -r program leftOut <<<"$entry"
-  runs+=("$program --gtest_brief=1${leftOut:+ --gtest_filter=$leftOut}")
+  for ((shard = 0; shard < SHARDS; ++shard)); do
+    runs+=("$program.$shard $shard $program --gtest_brief=1${leftOut:+ --gtest_filter=$leftOut}")
+  done
 done
-for target in "${REPLAYS[@]}"; do runs+=("fuzz_replay_$target $SOURCE/fuzz/corpus/$target"); done
+for target in "${REPLAYS[@]}"; do runs+=("fuzz_replay_$target - fuzz_replay_$target $SOURCE/fuzz/corpus/$target"); done
+start=$SECONDS
+names=()
 for run in "${runs[@]}"; do
-  read -r program arguments <<<"$run"
-  exe=$(find "$BUILD" -type f -name "$program" -perm -u+x | head -n 1)
-  [ -n "$exe" ] || { failed+=("$program (not built)"); continue; }
-  start=$SECONDS
-  log=$BUILD/$program.log
+  while [ "$(jobs -rp | wc -l)" -ge "$PARALLEL" ]; do wait -n || true; done
   # shellcheck disable=SC2086 # the arguments are words
-  if (cd "$(dirname "$exe")" && "$exe" $arguments) >"$log" 2>&1; then
-    echo "$program: passed in $((SECONDS - start)) s"
-  else
-    echo "$program: FAILED in $((SECONDS - start)) s"
-    grep -aE -A40 'ERROR: (Address|Leak)Sanitizer|runtime error:|\[  FAILED  \]' "$log" | head -n 200
-    failed+=("$program")
-  fi
+  run_one $run &
+  names+=("${run%% *}")
 done
+wait
+failed=()
+for name in "${names[@]}"; do
+  cat "$LOGS/$name.result"
+  head -n 1 "$LOGS/$name.result" | grep -q ': passed in ' || failed+=("$name")
+done
+echo "sanitized runs: $((SECONDS - start)) s, $PARALLEL side by side"
 [ ${#failed[@]} -eq 0 ] || { echo "failed: ${failed[*]}"; exit 1; }

@@ -692,8 +692,9 @@ TEST(GestureArea, AsTheProgramsMapComponentUsesIt)
     for (int i = 1; i <= 4; ++i) {
         QTest::qWait(40);
         QTest::mouseMove(&window, QPoint(100 + 50 * i, 100));
-        if (i == 2)
+        if (i == 2) {
             EXPECT_TRUE(map->gestures->isPanActive());
+        }
     }
     QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(300, 100));
     EXPECT_EQ(map->log, (std::vector<std::string>{"panStarted", "panFinished"}));

@@ -340,7 +340,9 @@ protected:
     {
         if (QQuickWindow* window = probeWindow(); window && !window->isActive()) {
             window->requestActivate();
-            QTest::qWaitForWindowActive(window, 2000);
+            // Without a window manager the activation may never be reported; the events go to the
+            // window all the same, so a window that stays inactive is no failure here.
+            (void)QTest::qWaitForWindowActive(window, 2000);
         }
     }
     void key(int code, Qt::KeyboardModifiers modifiers = Qt::NoModifier)

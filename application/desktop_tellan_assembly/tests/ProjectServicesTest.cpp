@@ -140,8 +140,9 @@ TEST_F(FacadeFixture, ToolbarActsOnTheOpenProject)
         EXPECT_EQ(processed.size(), expected) << int(row.button);
         EXPECT_EQ(processed.last().at(0).value<Button>(), row.button);
         EXPECT_EQ(project->projectState(), row.state) << int(row.button);
-        if (row.display != application::MapDisplayMode::INVALID)
+        if (row.display != application::MapDisplayMode::INVALID) {
             EXPECT_EQ(project->mapDisplayMode(), row.display) << int(row.button);
+        }
     }
     EXPECT_GE(states.size(), 5);
     EXPECT_EQ(canceled.size(), 0);

@@ -1680,8 +1680,9 @@ TEST(Window, WorkspaceStatesAndImportToProcessing)
         // The zonation panel waits for the zonation step of the operation wizard.
         const bool rightShown = *e.right != 0 && std::string(e.state) != "TARGETED_OPERATION";
         EXPECT_EQ(s[5].toDouble() > 0, rightShown) << e.state << " right width " << s[5].toStdString();
-        if (e.overlay)
+        if (e.overlay) {
             EXPECT_EQ(s[6].toStdString(), e.overlay) << e.state;
+        }
         EXPECT_TRUE(QFileInfo::exists(shots + "/workspace_" + e.state + ".png")) << e.state;
     }
     // The boundary state draws the field's outline over the orthomosaic in the boundaries' colour
@@ -1768,8 +1769,9 @@ TEST(Window, WorkspaceStatesAndImportToProcessing)
         ASSERT_EQ(fields.size(), 4) << line.toStdString();
         EXPECT_NE(fields[2], "emptySidebarPage") << line.toStdString();
         EXPECT_NE(fields[3], "emptySidebarPage") << line.toStdString();
-        if (fields[1] == "TRIM")
+        if (fields[1] == "TRIM") {
             EXPECT_EQ(fields[2], "trimLayersPage");
+        }
     }
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const QString& l) { return l.startsWith("page|"); }), 16);
 
@@ -2990,8 +2992,9 @@ TEST(Window, OperationLayerCreationIsStoppedFromTheProgressBar)
     const QString projectId = QUuid::fromString(projects.first()).toString(QUuid::WithoutBraces);
     for (const QString& file : filesUnder(data)) {
         EXPECT_FALSE(file.contains(made)) << file.toStdString();
-        if (!filesBefore.contains(file))
+        if (!filesBefore.contains(file)) {
             EXPECT_TRUE(file == projectId + "_snapshot.png" || file.endsWith(".ovr")) << file.toStdString();
+        }
     }
 }
 

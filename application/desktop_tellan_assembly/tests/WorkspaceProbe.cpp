@@ -1820,7 +1820,6 @@ public:
         QQuickItem* button = segmentationToolBarButton(name);
         if (!button)
             return false;
-        const QPointF centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2));
         clickCentre(mainWindow(), button);
         return true;
     }

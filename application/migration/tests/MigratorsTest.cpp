@@ -68,9 +68,10 @@ protected:
     {
         const auto shp = tillora::testing::sharedData("fiboa_fields/dk_marker_2026/Marker_2026.shp");
         GeometryGroup group;
-        if (shp)
+        if (shp) {
             EXPECT_NE(fileService::readShapefile(QString::fromStdString(shp->string()), group, true).result,
                       application::Result::FAILED);
+        }
         return group;
     }
 

@@ -14,7 +14,6 @@
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("ProgressBackend", text); }
 const char* boolText(bool value) { return value ? "true" : "false"; }
 
 // The precalculated estimate is blended in up to this value (the float widened to double).

@@ -32,8 +32,8 @@ enum class Kind { File, Dir, Symlink, Hardlink, Fifo };
 struct FixtureEntry {
     std::string name;
     Kind kind = Kind::File;
-    std::string content;
-    std::string link;
+    std::string content = {};
+    std::string link = {};
     int perm = 0644;
 };
 

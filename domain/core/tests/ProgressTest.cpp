@@ -308,8 +308,9 @@ TEST(ProgressService, WorkWaitsWhileTheCancelQuestionIsOpen)
         EXPECT_TRUE(worker->wait(3000));
         delete worker;
         EXPECT_TRUE(released.load());
-        if (!answer.stopByItself)
+        if (!answer.stopByItself) {
             EXPECT_EQ(cancelledWhenReleased.load(), answer.cancelledAfter);
+        }
         if (answer.stopByItself) {
             window.clicked(notification::NO);
             drain();

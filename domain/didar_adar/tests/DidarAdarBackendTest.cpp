@@ -362,8 +362,9 @@ TEST_F(DidarAdarBackendTest, TheWholeRoadFromLayerToResult)
                                              "g.Transform(osr.CoordinateTransformation(s, t))\n"
                                              "print(repr(g.GetArea()))\n",
                                              geojson});
-        if (!area.trimmed().isEmpty())
+        if (!area.trimmed().isEmpty()) {
             EXPECT_NEAR(area.toDouble(), backend->predictedArea(), backend->predictedArea() * 1e-6) << onePerCell;
+        }
     }
 
     // Leaving removes the temporary layer and its files and selects the source again.

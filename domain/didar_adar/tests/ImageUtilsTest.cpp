@@ -25,6 +25,8 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <stdexcept>
+#include <string>
 
 using namespace didar_adar::utils;
 using corv::image::BandType;
@@ -41,7 +43,10 @@ std::string writeRgba(const std::string& path, double noData, bool setNoData)
         GDALRasterBandH band = GDALGetRasterBand(ds, b);
         GDALSetRasterColorInterpretation(band, b == 4 ? GCI_AlphaBand : GDALColorInterp(GCI_RedBand + b - 1));
         unsigned char values[4] = {10, 255, 255, 0};
-        GDALRasterIO(band, GF_Write, 0, 0, 2, 2, values, 2, 2, GDT_Byte, 0, 0);
+        if (GDALRasterIO(band, GF_Write, 0, 0, 2, 2, values, 2, 2, GDT_Byte, 0, 0) != CE_None) {
+            GDALClose(ds);
+            throw std::runtime_error("cannot write band " + std::to_string(b) + " of " + path);
+        }
     }
     if (setNoData)
         GDALSetRasterNoDataValue(GDALGetRasterBand(ds, 4), noData);

@@ -92,8 +92,9 @@ TEST(UploadProtocol, RetryStopsAtSuccessOrTheLastAttempt)
         EXPECT_EQ(outcomes, 1);
         EXPECT_EQ(ok, c.expectedOk);
         EXPECT_EQ(retries, c.expectedRetries);
-        if (ok)
+        if (ok) {
             EXPECT_EQ(reply.value("attempt").toInt(), c.expectedCalls);
+        }
     }
 }
 
@@ -200,8 +201,9 @@ TEST(UploadProtocol, QueueTurnStartsOnlyWhenNothingIsPendingAndTheUserHasRecords
         upload::processUploadQueue(&context, schedule, queue, nullptr, "test: ", "others only",
                                    [&](const QString& userId) { started.push_back(userId); });
         EXPECT_EQ(!started.empty(), c.starts) << c.name;
-        if (!started.empty())
+        if (!started.empty()) {
             EXPECT_EQ(started.front(), me) << c.name;
+        }
     }
 }
 

@@ -137,8 +137,9 @@ TEST_F(VadiDuraUploadTest, LabelsInformationOfARun)
     const QString outside = python("import base64,hashlib,sys\n"
                                    "print(base64.b64encode(hashlib.sha256(open(sys.argv[1],'rb').read()).digest()).decode())",
                                    {run.selectedCells[0].rgbPath});
-    if (!outside.isEmpty())
+    if (!outside.isEmpty()) {
         EXPECT_EQ(entry["rgb_png_sha256_base64"].toString(), outside);
+    }
     // A file that cannot be read gives an empty digest.
     EXPECT_EQ(fileSha256Base64(folder + "/missing.tif"), "");
     EXPECT_EQ(fileSha256Base64(folder), "");
@@ -190,8 +191,9 @@ TEST_F(VadiDuraUploadTest, SignedLabelsThenFormPostsOfEveryFile)
                "for k,t,v in sorted(e,key=lambda x:(x[0],x[1])): p+=[k,t,v['data_tiff_sha256_base64'],v['rgb_png_sha256_base64'],v['geo_json']]\n"
                "print(hmac.new(bytes.fromhex(sys.argv[3]),'\\x1f'.join(p).encode(),hashlib.sha256).hexdigest())",
                {bodyPath, kUser, kKey});
-    if (!recomputed.isEmpty())
+    if (!recomputed.isEmpty()) {
         EXPECT_EQ(body["sun_intensity_hash"].toString(), recomputed);
+    }
 
     // Presigned forms asked once per cell, by cell id; storage posts without Authorization, the
     // form fields in name order and the label file last under its stored path.
@@ -227,8 +229,9 @@ TEST_F(VadiDuraUploadTest, SignedLabelsThenFormPostsOfEveryFile)
         EXPECT_EQ(file[2].toString(), QString::fromLatin1(QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex()));
         files.insert(path);
     }
-    if (!files.isEmpty())
+    if (!files.isEmpty()) {
         EXPECT_EQ(files.size(), 8);
+    }
 }
 
 TEST_F(VadiDuraUploadTest, WhatIsSentAndHowEachUploadEnds)
@@ -271,8 +274,9 @@ TEST_F(VadiDuraUploadTest, WhatIsSentAndHowEachUploadEnds)
         ASSERT_TRUE(upload(uploader, run, finished, &failed)) << row.name;
         EXPECT_EQ(finished.size(), row.finished ? 1 : 0) << row.name;
         EXPECT_EQ(failed.size(), row.finished ? 0 : 1) << row.name;
-        if (row.finished && !finished.isEmpty())
+        if (row.finished && !finished.isEmpty()) {
             EXPECT_EQ(finished.first().at(1).toBool(), row.success) << row.name;
+        }
         EXPECT_EQ(services->requests("POST", "/v1/datasets").size(), row.labelPosts) << row.name;
         EXPECT_EQ(services->requests("GET", "/v1/datasets/presigned").size(), row.presigned) << row.name;
         EXPECT_EQ(services->requests("POST", "/bucket").size(), row.storagePosts) << row.name;

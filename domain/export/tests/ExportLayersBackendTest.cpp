@@ -120,7 +120,7 @@ protected:
         return o;
     }
     // Waits for the end of a started export; the result, or INVALID when none came.
-    static std::optional<application::Result> waitForEnd(ExportLayersBackend& backend, QSignalSpy& finished)
+    static std::optional<application::Result> waitForEnd(ExportLayersBackend&, QSignalSpy& finished)
     {
         if (finished.isEmpty() && !finished.wait(120000))
             return std::nullopt;

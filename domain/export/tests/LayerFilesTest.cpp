@@ -160,8 +160,9 @@ TEST(LayerFiles, OrthomosaicRgbIsJpegWithAnExactMaskAtTheChosenSize)
         // The band names of its XMP follow its bands.
         const std::string names = runCommand("exiftool -s -BandName " + shellQuoted(paths.rgb.toStdString()));
         EXPECT_NE(names.find("Red, Green, Blue\n"), std::string::npos) << names;
-        if (divisor == 1)
+        if (divisor == 1) {
             EXPECT_EQ(validity(paths.rgb.toStdString()), validity(source)) << "the valid pixels are kept exactly";
+        }
         // Nothing of the intermediate files stays beside it.
         EXPECT_EQ(QDir(QString::fromStdString(dir.path().string())).entryList(QDir::Files).filter("Ortho").size(), 1);
     }

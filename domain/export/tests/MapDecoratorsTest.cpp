@@ -166,8 +166,9 @@ TEST(MapDecorators, FieldsPinsAndLabelsWhereCs2csPutsTheVertices)
             continue;
         }
         ASSERT_TRUE(label->placed());
-        if (i != 1) // the far field's label lies off the view
+        if (i != 1) { // the far field's label lies off the view
             EXPECT_TRUE(QRectF(canvas.rect()).contains(label->label)) << i;
+        }
         if (i == 2) {
             EXPECT_NEAR(label->anchor.x(), pinPixel.x(), 0.5);
             EXPECT_NEAR(label->anchor.y(), pinPixel.y(), 0.5);

@@ -467,8 +467,9 @@ void checkCompactCameraFlight(const QStringList& options, const CompactCameraFig
         if (photo == withGps.end()) continue;
         if (reason.endsWith("too few features matched its neighbours"))
             EXPECT_LT(bestNeighbourInliers(*photo, withGps), 100) << warning.toStdString();
-        else if (reason.contains("its features matched its neighbours"))
+        else if (reason.contains("its features matched its neighbours")) {
             EXPECT_GE(bestNeighbourInliers(*photo, withGps), 20) << warning.toStdString();
+        }
     }
     EXPECT_GE(int(withGps.size()) - leftOut, leastPlaced) << warnings.join('\n').toStdString();
 
@@ -504,19 +505,22 @@ void checkCompactCameraFlight(const QStringList& options, const CompactCameraFig
                 leftOut, found.size(), withGps.size(), rms, scale, shape->largest, shape->smallest, ratio,
                 shape->inliers, 100.0 * shape->covered, disagrees ? "disagrees with GPS" : "agrees with GPS");
     const bool outOfShape = found.size() < 10 || std::abs(scale - 1.0) > 0.1 || ratio > 1.1;
-    if (outOfShape)
+    if (outOfShape) {
         EXPECT_TRUE(disagrees) << "a map out of shape passes the check";
-    if (reached.agrees)
+    }
+    if (reached.agrees) {
         EXPECT_FALSE(disagrees) << warnings.join('\n').toStdString();
+    }
     // What the workflows reach against the reference: its shape within a few per cent, and the
     // ground it shows all but a rim of a few metres at the block's edge, where one photo or none
     // sees it (98.7 % fast, 98.5 % accurate).
     EXPECT_LE(ratio, reached.ratio);
     EXPECT_GE(shape->covered, reached.covered);
     EXPECT_LE(std::abs(scale - 1.0), reached.scaleOff);
-    if (reached.gpsFoundWorse)
+    if (reached.gpsFoundWorse) {
         EXPECT_TRUE(gpsFoundWorse) << "the photos' finding on the GPS reaches the run's warnings:\n"
                                    << warnings.join('\n').toStdString();
+    }
     const double pits = shareOfPits(*dsm, 10.0);
     std::printf("compact camera flight: %.3f %% of the surface model 10 m below its median\n", 100.0 * pits);
     EXPECT_LE(pits, reached.pits) << "pits in the surface model";

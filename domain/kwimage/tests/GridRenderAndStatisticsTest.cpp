@@ -135,7 +135,7 @@ TEST(TileStatistics, CellStartsAndErrors)
     img.resize(1, 100, 100, true);
     std::set<std::int64_t> tops;
     image::statistics::forEachCell(img, {0, 0, 100, 100}, {100, 100}, {3, 3}, {0, 0},
-                                   [&](auto cell, const auto&, auto r, auto, auto rows, auto) {
+                                   [&](auto, const auto&, auto r, auto, auto rows, auto) {
                                        tops.insert(r);
                                        EXPECT_EQ(rows, 33);
                                    });

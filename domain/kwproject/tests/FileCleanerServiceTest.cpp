@@ -24,7 +24,7 @@ protected:
 
 TEST_F(FileCleanerServiceTest, RemovesAFileWithItsSideFiles)
 {
-    for (const QString& name : {"img_x.tif", "img_x.tif.ovr", "img_x.tif.aux.xml", "img_x.tif.aux.json",
+    for (const char* name : {"img_x.tif", "img_x.tif.ovr", "img_x.tif.aux.xml", "img_x.tif.aux.json",
                                 "img_x_upscale.tif", "img_y.tif"})
         write(name);
     EXPECT_TRUE(cleaner().removeFile("nothing_here.tif"));

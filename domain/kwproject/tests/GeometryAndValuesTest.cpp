@@ -136,9 +136,10 @@ TEST_F(ValueExtractorTest, OrthomosaicAndSurfaceModelAgreeWithGdal)
         ASSERT_EQ(values->size(), 4u);
         EXPECT_EQ((*values)[0].name, "Red");
         const auto gdal = gdalValues(ortho, position.longitude, position.latitude);
-        if (gdal.size() == 4)
+        if (gdal.size() == 4) {
             for (std::size_t band = 0; band < 4; ++band)
                 EXPECT_EQ(std::get<int>((*values)[band].value), static_cast<int>(gdal[band])) << row << " " << band;
+        }
     }
     // On the right edge: nothing; just inside: the last pixel.
     const auto edge = transform.pixelToLatLng(50.5, 212.0);
@@ -157,8 +158,9 @@ TEST_F(ValueExtractorTest, OrthomosaicAndSurfaceModelAgreeWithGdal)
     ASSERT_TRUE(height.has_value());
     ASSERT_EQ(height->size(), 1u);
     const auto gdal = gdalValues(dsm, point.longitude, point.latitude);
-    if (!gdal.empty())
+    if (!gdal.empty()) {
         EXPECT_NEAR(std::get<float>((*height)[0].value), gdal[0], 1e-4);
+    }
 }
 
 TEST(ValueExtractorDecodingTest, TransparencyNaNAndWideIntegers)

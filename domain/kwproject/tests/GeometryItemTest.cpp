@@ -250,8 +250,9 @@ TEST(GeometryItemTest, RealFieldSizes)
         auto item = itemOf(record);
         ASSERT_TRUE(item);
         total += item->sizeInMetric();
-        if (&record == &marker.front())
+        if (&record == &marker.front()) {
             EXPECT_NEAR(item->sizeInMetric(), 40399.4, 1.0);
+        }
     }
     EXPECT_NEAR(total / 10000.0, 264.0097, 0.01);
 }

@@ -275,8 +275,9 @@ TEST_F(IndexLayersTest, FormulaErrorsGiveATextAndAPosition)
         EXPECT_EQ(editor.formulaError(), c.error) << c.formula.toStdString();
         EXPECT_GE(editor.formulaErrorPosition(), -1);
         EXPECT_LT(editor.formulaErrorPosition(), c.formula.size());
-        if (c.error.isEmpty())
+        if (c.error.isEmpty()) {
             EXPECT_EQ(editor.formulaErrorPosition(), -1);
+        }
     }
     editor.setFormula("nir $ red");
     QCoreApplication::processEvents();

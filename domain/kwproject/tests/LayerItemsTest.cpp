@@ -261,8 +261,9 @@ TEST_F(LayerItemsFilesTest, SavingKeepsThePreviousFileUntilTheRecordIsStored)
     // The shapefile carries the cut attribute name.
     QProcess ogrinfo;
     ogrinfo.start("ogrinfo", {"-so", "-al", "/vsizip/" + data + second});
-    if (ogrinfo.waitForFinished(30000) && ogrinfo.exitCode() == 0)
+    if (ogrinfo.waitForFinished(30000) && ogrinfo.exitCode() == 0) {
         EXPECT_TRUE(ogrinfo.readAllStandardOutput().contains("creationDa"));
+    }
 
     // Reading back selects the first item in natural order and keeps both items.
     PlainLayer reloaded(application::LayerType::BOUNDARY, second);
@@ -407,8 +408,9 @@ TEST_F(LayerItemsFilesTest, ImportAnnouncesEachItemInTheControllersThreadOnceItI
         EXPECT_EQ(wrongThread, 0);
         EXPECT_EQ(notInModel, 0);
         EXPECT_EQ(done->testFlag(FAILED), c.expectedItems == 0);
-        if (c.expectedItems == 3)
+        if (c.expectedItems == 3) {
             EXPECT_EQ(announced, (QStringList{"p", "q", "p"})); // file order
+        }
     }
 }
 

@@ -321,8 +321,9 @@ TEST(MapDisplayChain, OrthophotoAndLandsatOverLoopbackTiles)
         const auto check = checkOrthophoto(shot, *f.map, t, bands, width, height);
         EXPECT_GT(check.checked, 200) << v.zoom << " " << v.bearing;
         EXPECT_LE(check.far, check.checked / 100) << v.zoom << " " << v.bearing << ": " << check.far;
-        if (v.zoom == 19)
+        if (v.zoom == 19) {
             EXPECT_GT(check.basemapChecked, 4); // the transparent corner is in view
+        }
         EXPECT_EQ(check.basemapFar, 0) << v.zoom << " " << v.bearing;
         if (v.bearing != 0)
             shot.save(QString::fromStdString(artifactPath("map_display_chain_orthophoto.png").string()));
@@ -352,8 +353,9 @@ TEST(MapDisplayChain, OrthophotoAndLandsatOverLoopbackTiles)
     EXPECT_EQ(magenta, 0) << inside;
     // Outside the raster the basemap shows.
     const QPointF outside = f.map->fromCoordinate(QGeoCoordinate(tl.latitude + (tl.latitude - br.latitude) * 0.2, tl.longitude));
-    if (!std::isnan(outside.x()))
+    if (!std::isnan(outside.x())) {
         EXPECT_EQ(shot.pixel(static_cast<int>(outside.x()), static_cast<int>(outside.y())), qRgb(255, 0, 255));
+    }
     (void)fixture;
 }
 

@@ -223,8 +223,9 @@ TEST_F(MapImageUpdateServiceTest, AFinishedCompositeAnalysisIsReadOnlyByTheMapsS
     // A file that already has overviews is analysed on the background pool: that analysis and the
     // reads it asks for are over before the signals below are counted.
     for (ImageLayer* layer : {shown, hidden})
-        if (layer->geoTiffImage()->hasOverviews())
+        if (layer->geoTiffImage()->hasOverviews()) {
             ASSERT_TRUE(waitUntil([&] { return modelOf(layer)->isReady(); }, 60000));
+        }
     QCoreApplication::processEvents();
     QSignalSpy requests(current.get(), &Project::requestMapImageUpdate);
     emit modelOf(hidden)->compositeDataReady();

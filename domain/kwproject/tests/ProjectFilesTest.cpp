@@ -31,8 +31,9 @@ protected:
         std::unique_ptr<ImageLayer> layer(layers.createOrthomosaicLayer("Ortho", manager, {}, {}));
         if (!fileName.isEmpty())
             layer->setFileName(fileName);
-        if (!exists(layer->fileName()))
+        if (!exists(layer->fileName())) {
             EXPECT_TRUE(copyIn(source, layer->fileName()));
+        }
         EXPECT_EQ(layers.loadLayerImage(layer.get(), data + layer->fileName(), manager), application::LayerServiceErrorCode::NONE);
         EXPECT_EQ(layers.saveLayer(layer.get()), application::SaveResult::SUCCEEDED);
         manager->removeGeoTiffImage(layer->id());

@@ -83,8 +83,9 @@ TEST_F(ProjectImportAnnotationsTest, ObsoleteFileConvertedWithItsAttachments)
 
     QProcess ogrinfo;
     ogrinfo.start("ogrinfo", {"-ro", "-al", "-so", migrated});
-    if (ogrinfo.waitForFinished(30000) && ogrinfo.exitCode() == 0)
+    if (ogrinfo.waitForFinished(30000) && ogrinfo.exitCode() == 0) {
         EXPECT_TRUE(QString::fromLocal8Bit(ogrinfo.readAllStandardOutput()).contains("Feature Count: 2"));
+    }
 }
 
 TEST_F(ProjectImportAnnotationsTest, UnreadableFileFailsItsLayerAndKeepsTheOriginal)

@@ -198,7 +198,7 @@ TEST_F(KwSatelliteAPITest, PreviewsAreWrittenWholeIntoTheTemporaryFolderOnly)
     EXPECT_FALSE(empty->previewFiles.contains(DataType::NDVI));
 
     // Addresses other than https (or http on this machine) are not fetched.
-    for (const QString url : {QStringLiteral("ftp://files.example.invalid/p.tif"),
+    for (const QString& url : {QStringLiteral("ftp://files.example.invalid/p.tif"),
                               QStringLiteral("http://files.example.invalid/p.tif"), QStringLiteral("file:///etc/passwd")}) {
         auto foreign = std::make_shared<SearchResultItem>();
         foreign->availablePreviewLayers.insert(DataType::RGBA, url);

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include <stdexcept>
 
 namespace satellite_testing {
 
@@ -68,9 +69,10 @@ inline std::optional<LandsatPreviews> makeLandsatPreviews(const std::string& fol
     const std::vector<unsigned char> alpha(out.red.size(), 255);
     const std::vector<unsigned char>* bands[] = {&out.red, &out.green, &out.blue, &alpha};
     for (int b = 0; b < 4; ++b)
-        (void)rgba->GetRasterBand(b + 1)->RasterIO(GF_Write, 0, 0, out.width, out.height,
-                                                   const_cast<unsigned char*>(bands[b]->data()), out.width, out.height,
-                                                   GDT_Byte, 0, 0);
+        if (rgba->GetRasterBand(b + 1)->RasterIO(GF_Write, 0, 0, out.width, out.height,
+                                                 const_cast<unsigned char*>(bands[b]->data()), out.width, out.height,
+                                                 GDT_Byte, 0, 0) != CE_None)
+            throw std::runtime_error("cannot write the preview's band " + std::to_string(b + 1));
     rgba->GetRasterBand(4)->SetColorInterpretation(GCI_AlphaBand);
     GDALClose(rgba);
 
@@ -87,8 +89,9 @@ inline std::optional<LandsatPreviews> makeLandsatPreviews(const std::string& fol
     GDALDataset* ndvi = driver->Create(out.ndvi.c_str(), out.width, out.height, 1, GDT_Float32, nullptr);
     ndvi->SetGeoTransform(geo);
     ndvi->SetProjection(wkt);
-    (void)ndvi->GetRasterBand(1)->RasterIO(GF_Write, 0, 0, out.width, out.height, out.ndviValues.data(), out.width,
-                                           out.height, GDT_Float32, 0, 0);
+    if (ndvi->GetRasterBand(1)->RasterIO(GF_Write, 0, 0, out.width, out.height, out.ndviValues.data(), out.width,
+                                         out.height, GDT_Float32, 0, 0) != CE_None)
+        throw std::runtime_error("cannot write " + out.ndvi);
     GDALClose(ndvi);
     return out;
 }

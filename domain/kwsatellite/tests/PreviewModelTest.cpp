@@ -208,8 +208,9 @@ TEST_F(PreviewModelTest, SelectingADateEstimatesCountsAndMeasuresInThatOrder)
     EXPECT_EQ(model->overlayImagePath(), rgba);
     EXPECT_TRUE(model->overlayImageLabel().contains(QStringLiteral("Cloud coverage: 10%")));
     EXPECT_EQ(model->selectedDates().size(), 1);
-    if (previews)
+    if (previews) {
         EXPECT_NEAR(model->minPreviewGsd(), 28.5, 1e-9);
+    }
     ASSERT_TRUE(satellite_testing::waitFor([&] { return costs.count() == 1; }));
     EXPECT_EQ(costs[0][0].toInt(), 12); // truncated
     ASSERT_EQ(ranges.count(), 1);

@@ -254,7 +254,7 @@ TEST_F(SatelliteEndToEndTest, SearchOrderDownloadImportAndReopen)
         QMap<QString, SatelliteLayer*> byName;
         for (auto* layer : layers)
             byName.insert(layer->displayName(), layer);
-        for (const QString name : {QStringLiteral("2024-05-17, Spring"), QStringLiteral("2024-05-17, Spring, NDVI"),
+        for (const QString& name : {QStringLiteral("2024-05-17, Spring"), QStringLiteral("2024-05-17, Spring, NDVI"),
                                    QStringLiteral("2024-05-20, Spring"), QStringLiteral("2024-06-02, Field_ North_1"),
                                    QStringLiteral("2024-06-02, Field_ North_1, NDVI"),
                                    QStringLiteral("2024-06-05, Field_ North_1, NDVI")})

@@ -158,8 +158,9 @@ TEST(SatelliteGeometryValidatorTest, RealFieldsAgreeWithPlanimeterAndGeod)
         const bool sdExpected = geodWidth > 10.0 && geodWidth < 12500.0 && geodHeight > 10.0 && geodHeight < 12500.0;
         EXPECT_EQ(sd.isBoundingBoxValid(*item), sdExpected);
         const double longer = std::max(geodWidth, geodHeight);
-        if (std::abs(longer - 1000.0) > 5.0) // clear of the sphere's and the ellipsoid's difference
+        if (std::abs(longer - 1000.0) > 5.0) { // clear of the sphere's and the ellipsoid's difference
             EXPECT_EQ(hd.isBoundingBoxValid(*item), longer <= 1000.0);
+        }
         EXPECT_TRUE(hd.isAreaTooSmall(reference));
         EXPECT_FALSE(sd.isAreaTooSmall(reference));
     }

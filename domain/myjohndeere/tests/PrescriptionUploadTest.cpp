@@ -107,9 +107,10 @@ TEST(ShapefileGenerator, RateFieldIsNamedByTheUnit)
         EXPECT_FALSE(zone["kg_p_ha"].empty());
         EXPECT_TRUE(zone["rate"].empty());
     }
-    if (tops_test::haveTool("ogrinfo"))
+    if (tops_test::haveTool("ogrinfo")) {
         EXPECT_EQ(tops_test::ogrFieldNames(folder + "Rx1/Rx/Rx1.shp"),
                   (std::vector<std::string>{"objecttype", "region", "zone", "kg_p_ha"}));
+    }
 
     auto generic = fieldData(field, "Generic", tops::common::GENERIC_SHAPEFILE, tops::common::PrescriptionUnit::WEIGHT);
     tops::entities::GenericShapefileGenerator genericWriter(generic.get());

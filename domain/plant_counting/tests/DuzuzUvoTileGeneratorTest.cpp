@@ -48,7 +48,10 @@ std::vector<float> readWindow(const QString& path, int x, int y, int w, int h)
     if (!ds)
         return {};
     GDALRasterBandH band = GDALGetRasterBand(ds, 1);
-    GDALRasterIO(band, GF_Read, x, y, w, h, values.data(), w, h, GDT_Float32, 0, 0);
+    if (GDALRasterIO(band, GF_Read, x, y, w, h, values.data(), w, h, GDT_Float32, 0, 0) != CE_None) {
+        GDALClose(ds);
+        return {};
+    }
     int hasNoData = 0;
     const double noData = GDALGetRasterNoDataValue(band, &hasNoData);
     if (hasNoData)
@@ -190,8 +193,9 @@ TEST_F(DuzuzUvoTileGeneratorTest, SurfaceModelTilesBesideGdal)
         EXPECT_EQ(nan, 1280 * 1280 - 608 * rows) << tile.y;
         // PNG 1280 x 1280.
         const QString info = run("gdalinfo", {files.pngPath});
-        if (!info.isEmpty())
+        if (!info.isEmpty()) {
             EXPECT_TRUE(info.contains("Size is 1280, 1280")) << info.toStdString();
+        }
         // Coloured through the colour map: transparent beyond the raster, opaque on it.
         const QImage png(files.pngPath);
         EXPECT_TRUE(png.hasAlphaChannel());
@@ -201,9 +205,10 @@ TEST_F(DuzuzUvoTileGeneratorTest, SurfaceModelTilesBesideGdal)
         const QString sum = run("sha256sum", {files.tiffPath});
         const DuzuzUvoTile& stored = *std::find_if(dataset.tiles.begin(), dataset.tiles.end(),
                                                    [&](const DuzuzUvoTile& t) { return t.tiff_path == files.tiffPath; });
-        if (!sum.isEmpty())
+        if (!sum.isEmpty()) {
             EXPECT_EQ(stored.data_tiff_sha256_base64,
                       QString::fromLatin1(QByteArray::fromHex(sum.section(' ', 0, 0).toLatin1()).toBase64()));
+        }
         EXPECT_EQ(stored.rgb_png_sha256_base64.size(), 44);
         // Footprint corners equal gdaltransform of the pixel corners.
         const QJsonArray ring = QJsonDocument::fromJson(stored.geo_json.toUtf8())["coordinates"].toArray()[0].toArray();

@@ -122,8 +122,9 @@ TEST(DuzuzUvoSigning, TokenSubjectAndSignatureOrder)
         "for t in sorted([sys.argv[2],sys.argv[3]]): parts+= [t,'','','{'+t+'}']\n"
         "print(hmac.new(bytes.fromhex(sys.argv[4]),'\\x1f'.join(parts).encode(),hashlib.sha256).hexdigest())",
         {d.id.toString(QUuid::WithoutBraces), a.toString(QUuid::WithoutBraces), b.toString(QUuid::WithoutBraces), kKeyHex});
-    if (!expected.isEmpty())
+    if (!expected.isEmpty()) {
         EXPECT_EQ(ours, expected);
+    }
 }
 
 TEST_F(DuzuzUvoUploadTest, SignedDescriptionThenFormPostsOfEveryTile)
@@ -182,8 +183,9 @@ TEST_F(DuzuzUvoUploadTest, SignedDescriptionThenFormPostsOfEveryTile)
         "for t in sorted(b['tiles']): x=b['tiles'][t]; parts+=[t,x['data_tiff_sha256_base64'],x['rgb_png_sha256_base64'],x['geo_json']]\n"
         "print(hmac.new(bytes.fromhex(sys.argv[3]),'\\x1f'.join(parts).encode(),hashlib.sha256).hexdigest())",
         {bodyFile.fileName(), kSub, kKeyHex});
-    if (!recomputed.isEmpty())
+    if (!recomputed.isEmpty()) {
         EXPECT_EQ(body["sun_intensity_hash"].toString(), recomputed);
+    }
 
     // Storage posts: no Authorization, fields in name order, the file last with the stored path,
     // bytes equal to the tile's (read back with Python's email parser).
@@ -225,8 +227,9 @@ TEST_F(DuzuzUvoUploadTest, SignedDescriptionThenFormPostsOfEveryTile)
         EXPECT_EQ(file[2].toString(), QString::fromLatin1(QCryptographicHash::hash(tile.readAll(), QCryptographicHash::Sha256).toHex()));
         files.insert(path);
     }
-    if (!files.isEmpty())
+    if (!files.isEmpty()) {
         EXPECT_EQ(files.size(), 6);
+    }
 }
 
 TEST_F(DuzuzUvoUploadTest, FailuresEndInOneFinishedSignal)
@@ -264,10 +267,12 @@ TEST_F(DuzuzUvoUploadTest, FailuresEndInOneFinishedSignal)
         EXPECT_EQ(finished.first().at(1).toBool(), row.success) << row.name;
         EXPECT_EQ(progress.size(), row.progress) << row.name;
         EXPECT_EQ(services->requests("POST", "/bucket").size(), row.storagePosts) << row.name;
-        if (std::string(row.name) == "metadata already accepted")
+        if (std::string(row.name) == "metadata already accepted") {
             EXPECT_TRUE(services->requests("POST", "/v1/datasets").empty());
-        if (std::string(row.name) == "metadata fails three times")
+        }
+        if (std::string(row.name) == "metadata fails three times") {
             EXPECT_EQ(services->requests("POST", "/v1/datasets").size(), 3u);
+        }
     }
 
     // Without a signing key nothing unsigned is sent.

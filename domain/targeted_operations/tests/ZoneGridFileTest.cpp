@@ -149,8 +149,9 @@ TEST_F(ZoneGridFileTest, OlderRgbGridsAreRewrittenAsGreyscale)
     rgb.setPixel(4, 4, qRgb(250, 250, 250));
     const QString file = path("tops_zgf_old.png");
     ASSERT_TRUE(rgb.save(file, "PNG"));
-    if (const auto before = runTool("gdalinfo", {file}); before && !before->isEmpty())
+    if (const auto before = runTool("gdalinfo", {file}); before && !before->isEmpty()) {
         EXPECT_TRUE(before->contains("Band 3")); // the fixture really is RGB
+    }
 
     EXPECT_EQ(zgf::migrateToGrayscale(file), zgf::MigrationResult::Rewritten);
     QImage converted(file);

@@ -166,10 +166,12 @@ TEST(ZoneGridGeometryPassTest, BoundaryCellsLieBetweenGdalRasterizeByCentresAndA
             const bool ours = at(image, x, y) != 0;
             const std::size_t i = static_cast<std::size_t>(y * n + x);
             inside += ours;
-            if ((*centres)[i])
+            if ((*centres)[i]) {
                 EXPECT_TRUE(ours) << "cell " << x << "," << y << " has its centre in the field";
-            if (!(*touched)[i])
+            }
+            if (!(*touched)[i]) {
                 EXPECT_FALSE(ours) << "cell " << x << "," << y << " does not touch the field";
+            }
         }
     EXPECT_GT(inside, 1000);
 }

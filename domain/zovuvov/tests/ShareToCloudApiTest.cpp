@@ -118,7 +118,7 @@ TEST_F(ShareApiTest, ProjectLifecycleRequests)
 TEST_F(ShareApiTest, FailedAndMalformedReplies)
 {
     // A create reply without a project number is a failure; no project 0 is ever deleted.
-    for (const std::string reply : {std::string("[]"), std::string("{}"), std::string(R"({"id":0})"),
+    for (const std::string& reply : {std::string("[]"), std::string("{}"), std::string(R"({"id":0})"),
                                     std::string(R"({"id":"4711"})")}) {
         cloud.createReply = reply;
         std::optional<ShareToCloudStatus> created;

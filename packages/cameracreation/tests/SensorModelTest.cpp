@@ -193,7 +193,7 @@ TEST(SensorModel, FirmwareMajorVersion)
     EXPECT_EQ(firmwareMajorVersion(std::string("10a20b30"), warnings), 10);
     EXPECT_FALSE(firmwareMajorVersion(std::nullopt, warnings));
     EXPECT_TRUE(warnings.empty());
-    for (const std::string bad : {std::string("1.2"), std::string("99999999999.1.1"), std::string(100000, '1')}) {
+    for (const std::string& bad : {std::string("1.2"), std::string("99999999999.1.1"), std::string(100000, '1')}) {
         warnings.clear();
         EXPECT_FALSE(firmwareMajorVersion(bad, warnings));
         ASSERT_EQ(warnings.size(), 1u);
@@ -213,10 +213,11 @@ TEST(SensorModel, FirmwareMajorVersionAsTheRegularExpressionReads)
         std::vector<WarningInfo> warnings;
         const auto major = firmwareMajorVersion(text, warnings);
         std::smatch match;
-        if (std::regex_match(text, match, reference) && match[1].length() <= 9)
+        if (std::regex_match(text, match, reference) && match[1].length() <= 9) {
             ASSERT_EQ(major, std::stoi(match[1].str())) << '"' << text << '"';
-        else if (!std::regex_match(text, reference))
+        } else if (!std::regex_match(text, reference)) {
             ASSERT_FALSE(major) << '"' << text << '"';
+        }
     }
 }
 

@@ -100,7 +100,7 @@ TEST(CameraGraph, LargeComponentsAreCutIntoConnectedParts) {
     std::set<uint64_t> all;
     for (std::size_t k = 0; k < clusters.size(); ++k) {
       EXPECT_TRUE(isConnected(g, clusters[k]));
-      if (k > 0) EXPECT_GE(clusters[k - 1].size(), clusters[k].size());
+      if (k > 0) { EXPECT_GE(clusters[k - 1].size(), clusters[k].size()); }
       all.insert(clusters[k].begin(), clusters[k].end());
     }
     EXPECT_EQ(all.size(), c.cameras);

@@ -157,7 +157,7 @@ TEST(Densify, SyntheticBlockGivesADenseColouredCloudOnTheSurface) {
   EXPECT_GE(out.positions.size(), 10 * scene.seeds.size());
   for (std::size_t b = 0; b < out.batchSizes.size(); ++b) {
     EXPECT_LE(out.batchSizes[b], 1024u);
-    if (b + 1 < out.batchSizes.size()) EXPECT_EQ(out.batchSizes[b], 1024u);
+    if (b + 1 < out.batchSizes.size()) { EXPECT_EQ(out.batchSizes[b], 1024u); }
   }
   // Global camera ids, and points on the true surface within one ground sample at the working level.
   const double gsd = SyntheticBlock::kHeightAbove / SyntheticBlock::kFocal * 2.0;

@@ -328,7 +328,7 @@ TEST(CandidateEvaluation, LevelsThresholdsAndEdgeCases) {
                                                    {2, 1, 10, 2, false, 0}}) {
     uint8_t level = 99;
     EXPECT_EQ(matchViewLevel(c.levels, 500, c.patchLevel, c.refDistance, 500, c.viewDistance, level), c.ok);
-    if (c.ok) EXPECT_EQ(level, c.level);
+    if (c.ok) { EXPECT_EQ(level, c.level); }
   }
   EXPECT_FLOAT_EQ(dispersionThreshold(0.1f, 0.2f, 3, 1), 0.1f);
   EXPECT_NEAR(dispersionThreshold(0.1f, 0.2f, 3, 4), 0.2f, 1e-7f);

@@ -43,7 +43,7 @@ struct SyntheticBlock {
 
   explicit SyntheticBlock(std::vector<TexturedPlane> surfaces, int lineCount = 3, int camerasPerLine = 6,
                           int levels = 2, uint8_t imageLevel = 1)
-      : lines(lineCount), perLine(camerasPerLine), planes(std::move(surfaces)) {
+      : planes(std::move(surfaces)), lines(lineCount), perLine(camerasPerLine) {
     const PerspectiveCamera0 lens(kFocal, kWidth / 2.0, kHeight / 2.0, kWidth, kHeight);
     for (int line = 0; line < lines; ++line) {
       for (int k = 0; k < perLine; ++k) {

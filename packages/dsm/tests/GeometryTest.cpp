@@ -2,7 +2,12 @@
 // test, the tile polygon, and constraint meshes drawn into a tile.
 #include <gtest/gtest.h>
 
+// Boost.Geometry's robustness policy leaves its scale factor unset for an empty geometry, where
+// nothing reads it; gcc reports the copy of it as maybe uninitialized.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <boost/geometry.hpp>
+#pragma GCC diagnostic pop
 #include <random>
 #include <set>
 

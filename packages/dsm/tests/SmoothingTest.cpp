@@ -161,7 +161,7 @@ TEST(MedianSmoothing, RemovesSpikesFillsSmallVoidsAndKeepsValidCells) {
   EXPECT_EQ(out(30, 5), 10.0f);   // within reach of the valid rows
   EXPECT_EQ(out(39, 5), kNoData); // out of reach
   for (Eigen::Index i = 0; i < g.size(); ++i)
-    if (g.data()[i] != kNoData) EXPECT_NE(out.data()[i], kNoData);
+    if (g.data()[i] != kNoData) { EXPECT_NE(out.data()[i], kNoData); }
   EXPECT_EQ(medianSmoothing(1, Raster::Constant(1, 1, 3.0f), 1, kNoData, quiet, none, go)(0, 0), 3.0f);
   EXPECT_EQ(medianSmoothing(1, Raster::Constant(1, 1, kNoData), 1, kNoData, quiet, none, go)(0, 0), kNoData);
   EXPECT_EQ(medianSmoothing(2, g, 4, kNoData, quiet, none, go), medianSmoothing(1, g, 4, kNoData, quiet, none, go));

@@ -235,7 +235,7 @@ TEST_F(DamagedPhotosTest, ManyDamagedCopiesAgreeWithDjpeg)
             refusal = error.what();
         }
         refused += !refusal.empty();
-        if (!refusal.empty()) EXPECT_NE(refusal.find(path.string()), std::string::npos) << refusal;
+        if (!refusal.empty()) { EXPECT_NE(refusal.find(path.string()), std::string::npos) << refusal; }
         if (!refusal.empty() != complains) {
             ++disagreements;
             ADD_FAILURE() << path.filename() << ": djpeg " << (complains ? "complains" : "is silent") << ", reader "

@@ -152,11 +152,6 @@ TEST(Dialogs, DialogTitleWidthsAndLinks)
 
 namespace {
 
-QQuickItem* popupItem(QObject* popup)
-{
-    return popup->property("contentItem").value<QQuickItem*>();
-}
-
 void showDropContext(QObject* menu, QObject* item)
 {
     QMetaObject::invokeMethod(menu, "showDropContext", Q_ARG(QVariant, QVariant::fromValue(item)));

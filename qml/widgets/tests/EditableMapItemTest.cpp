@@ -155,8 +155,9 @@ TEST(EditableMapItem, ClosingPlusNodeFollowsTheShapeKind)
         const QGeoCoordinate middle = b.atDistanceAndAzimuth(b.distanceTo(a) / 2, b.azimuthTo(a));
         QTest::mouseClick(f.window.get(), Qt::LeftButton, {}, f.at(middle));
         EXPECT_EQ(added.count(), c.offered ? 1 : 0) << c.properties;
-        if (c.offered)
+        if (c.offered) {
             EXPECT_EQ(added.at(0).at(0).toInt(), 0);
+        }
         // Otherwise the click goes through to the map.
         EXPECT_EQ(clicked.count(), c.offered ? 0 : 1) << c.properties;
     }

@@ -258,8 +258,9 @@ TEST(EditingToolsOnMap, BarAtTheMapsEdgeStaysInsideAndTakesClicks)
         EXPECT_GE(box.top(), 0.0) << c.where;
         EXPECT_GE(box.left(), 0.0) << c.where;
         EXPECT_LE(box.right(), shown.right() + 0.5) << c.where;
-        if (QByteArray(c.where) == "middle") // away from the edges the bar keeps its place
+        if (QByteArray(c.where) == "middle") { // away from the edges the bar keeps its place
             EXPECT_NEAR(box.bottom(), c.at.y() - 7, 1.0);
+        }
     }
     settings->setAnchorCoordinate(w.map->toCoordinate(QPointF(300, 2), false));
     QTest::qWait(50);

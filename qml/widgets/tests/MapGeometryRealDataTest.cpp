@@ -114,8 +114,9 @@ TEST(MapGeometryRealData, EditedFieldsWithHolesFillTheirBody)
         GEOSFree_r(geos.handle, reason);
         GEOSGeom_destroy_r(geos.handle, g);
         EXPECT_EQ(container.isValid(), valid);
-        if (valid)
+        if (valid) {
             EXPECT_NEAR(triangleArea(shape->filling().points, shape->filling().indices), expected, expected * 1e-9);
+        }
     }
 }
 

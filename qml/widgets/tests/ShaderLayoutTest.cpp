@@ -117,16 +117,18 @@ TEST(ShaderLayout, UniformOffsetsAndVariants)
         // GLSL ES 3.00, GLSL 4.00, HLSL and MSL, and the batchable vertex variant.
         for (const char* variant : {"GLSL 300 es", "GLSL 400", "HLSL 50", "MSL 12"})
             EXPECT_NE(dump.find(variant), std::string::npos) << variant;
-        if (std::string(file.suffix) == ".vert")
+        if (std::string(file.suffix) == ".vert") {
             EXPECT_NE(dump.find("Batchable"), std::string::npos);
+        }
         std::map<std::string, int> actual;
         for (const auto& block : info.value("uniformBlocks").toArray())
             for (const auto& member : block.toObject().value("members").toArray())
                 actual[member.toObject().value("name").toString().toStdString()] = member.toObject().value("offset").toInt();
         for (const auto& [name, offset] : expectedOffsets().at(file.shader)) {
             // A stage may leave out members it does not use; those it has sit where expected.
-            if (const auto it = actual.find(name); it != actual.end())
+            if (const auto it = actual.find(name); it != actual.end()) {
                 EXPECT_EQ(it->second, offset) << name;
+            }
         }
         EXPECT_GE(actual.size(), 3u);
     }

@@ -148,7 +148,7 @@ QSslCertificate bundled(const char* name)
 {
     QFile file(QStringLiteral(":/certs/%1.pem").arg(QLatin1String(name)));
     if (!file.open(QIODevice::ReadOnly))
-        return {};
+        return QSslCertificate();
     return QSslCertificate(file.readAll());
 }
 

@@ -91,10 +91,12 @@ struct WindowFixture {
         window->show();
         (void)QTest::qWaitForWindowExposed(window.get());
         popup = window->property("popup").value<QObject*>();
-        if (!popup)
+        if (!popup) {
             errors = "the window file did not load";
-        else
-            QTest::qWaitFor([&] { return popup->property("opened").toBool(); }, 2000);
+        } else if (!QTest::qWaitFor([&] { return popup->property("opened").toBool(); }, 10000)) {
+            errors = "the notification did not open";
+            popup = nullptr;
+        }
     }
 
     QVariantList answers() const { return backend->property("answers").toList(); }

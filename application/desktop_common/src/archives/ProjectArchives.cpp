@@ -70,31 +70,6 @@ QString assignmentKey(application::ProjectGroupType kind)
     return data::storage::projectAssignmentKeys().value(static_cast<int>(kind));
 }
 
-// A stored file name for a copied record: the old record id in it becomes the new one; a name
-// without it gets the new id in front. The folder part, if any, is kept.
-QString renamedFile(const QString& name, const QString& oldId, const QString& newId)
-{
-    if (name.isEmpty())
-        return name;
-    if (!oldId.isEmpty() && name.contains(oldId, Qt::CaseInsensitive)) {
-        QString renamed = name;
-        return renamed.replace(oldId, newId, Qt::CaseInsensitive);
-    }
-    const int slash = name.lastIndexOf(QLatin1Char('/'));
-    return name.left(slash + 1) + newId + QLatin1Char('_') + name.mid(slash + 1);
-}
-
-struct PlannedFile {
-    QString entryPath; // path in the data folder of the exporting machine
-    QString newPath;   // path in this data folder
-};
-
-void planRenamedFiles(QList<PlannedFile>& plan, const QStringList& oldFiles, const QStringList& newFiles)
-{
-    for (qsizetype i = 0; i < oldFiles.size() && i < newFiles.size(); ++i)
-        plan.append({oldFiles[i], newFiles[i]});
-}
-
 // The attachment files an annotation file of the data folder names, as paths relative to the data
 // folder. Names come from a file users may edit: only plain relative names inside the folder count.
 QStringList annotationAttachments(const QString& annotationFileName, bool* missingImage = nullptr)

@@ -693,8 +693,9 @@ with zipfile.ZipFile(out, "w", zipfile.ZIP_DEFLATED if method == "deflated" else
         EXPECT_EQ(storage->projects().size(), before) << c.name;
         EXPECT_EQ(QFileInfo(store + "layers.json").size(), layersBefore) << c.name;
         EXPECT_EQ(QFileInfo(store + "projects.json").size(), projectsBefore) << c.name;
-        if (QByteArray(c.method) == "deflated")
+        if (QByteArray(c.method) == "deflated") {
             EXPECT_LT(QFileInfo(archive).size(), 1 << 20) << c.name << ": the crafted archive is small";
+        }
     }
 }
 

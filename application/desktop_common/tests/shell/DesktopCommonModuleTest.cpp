@@ -41,9 +41,10 @@ TEST(DesktopCommonModule, ServiceTypesUsableButNotCreatable)
         component.setData(test.qml, QUrl(QStringLiteral("qrc:/test.qml")));
         std::unique_ptr<QObject> object(component.create());
         EXPECT_EQ(object != nullptr, test.creatable) << test.name << ": " << component.errorString().toStdString();
-        if (!test.creatable)
+        if (!test.creatable) {
             EXPECT_TRUE(component.errorString().contains("Only creatable in c++"))
                 << test.name << ": " << component.errorString().toStdString();
+        }
     }
     // A service handed over from the application is assigned to the typed property.
     application::services::ApplicationPageService pages;

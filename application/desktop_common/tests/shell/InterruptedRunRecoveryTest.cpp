@@ -50,8 +50,9 @@ struct KilledRun {
         ApplicationSettings::instance()->setProjectsLocation(root.path() + "/projects");
         // Temp is emptied only under the program's lock (an earlier test may hold it already).
         ApplicationInstanceLock lock;
-        if (!ApplicationInstanceLock::isHeldByThisProcess())
+        if (!ApplicationInstanceLock::isHeldByThisProcess()) {
             EXPECT_TRUE(lock.tryLock());
+        }
         EXPECT_TRUE(ApplicationPaths::createProjectFolders());
         StorageProvider::setStorage(storage);
         EXPECT_TRUE(storage->open(ApplicationPaths::userDatabasePath("local")));

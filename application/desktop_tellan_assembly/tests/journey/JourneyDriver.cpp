@@ -192,7 +192,9 @@ void activate(QQuickWindow* win)
     if (win->isActive())
         return;
     win->requestActivate();
-    QTest::qWaitForWindowActive(win, 2000);
+    // Without a window manager the activation may never be reported; the events go to the window
+    // all the same, so a window that stays inactive is no failure here.
+    (void)QTest::qWaitForWindowActive(win, 2000);
 }
 
 } // namespace

@@ -43,10 +43,10 @@ public:
         // Prepares, on the GUI thread, the conversion of the back end's result into a
         // targeted-operation layer: the returned step runs on a pool thread and keeps the new
         // layer (AbstractLayer*) as its result. Empty: the project makes no operation layers.
-        std::function<std::function<bool(WorkflowTask&)>(const DidarAdarBackend&)> operationStep;
+        std::function<std::function<bool(WorkflowTask&)>(const DidarAdarBackend&)> operationStep = {};
         // Adds the made layer to the project and selects it; false when the project is gone
         // (the layer is then the caller's).
-        std::function<bool(AbstractLayer* layer)> addLayer;
+        std::function<bool(AbstractLayer* layer)> addLayer = {};
     };
 
     DidarAdarService(QObject* imageProvider, ProjectAccess project, BusyStateController* busy = nullptr,

@@ -48,7 +48,7 @@ struct ScanReport {
         QString imageSize;
         QString firmware;
         int source = 0; // camera model source: 0 database ... 2, 3, 4 generic models
-        std::vector<int> captureIndices;
+        std::vector<int> captureIndices = {};
     };
     struct Capture {
         double latitude = qQNaN();
@@ -70,7 +70,7 @@ struct ScanReport {
     struct IssueImage {
         QString path;
         bool metadataKnown = false;
-        QString make;          // the EXIF make
+        QString make = {};     // the EXIF make
         bool dewarped = false; // the drone's "dewarping" was on at capture
 
         bool isDewarpedDji() const { return metadataKnown && dewarped && make == QLatin1String("DJI"); }

@@ -24,8 +24,6 @@ namespace {
 using namespace tops::common;
 using Writer = std::shared_ptr<entities::TOpsExportBase>;
 
-QString tr(const char* text) { return QCoreApplication::translate("tops::services::TOpsExportService", text); }
-
 // Moves every file below `from` to the same place below `to`, replacing files of the same name.
 bool moveTree(const QString& from, const QString& to)
 {

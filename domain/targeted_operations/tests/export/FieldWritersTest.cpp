@@ -190,9 +190,10 @@ TEST(ABZInnovationGenerator, ZoneRateAndUnitOnly)
     EXPECT_EQ(features[0].fields.count("appName") + features[0].fields.count("rateInt"), 0u);
     EXPECT_EQ(features[2]["zone"], "0");
     EXPECT_EQ(features[2]["rate"], "0");
-    if (tops_test::haveTool("ogrinfo"))
+    if (tops_test::haveTool("ogrinfo")) {
         EXPECT_EQ(tops_test::ogrFieldNames(prescriptionShapefilePath(run.paths())),
                   (std::vector<std::string>{"zone", "rate", "unit"}));
+    }
     EXPECT_EQ(tops_test::readVector(boundaryShapefilePath(run.paths())).size(), 1u);
 }
 

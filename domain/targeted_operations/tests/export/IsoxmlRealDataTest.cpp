@@ -189,8 +189,9 @@ void checkWithReaders(const Written& w)
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
     out.write(tops_test::readVsi("/vsizip/" + w.zip.toStdString() + "/TASKDATA.XML"));
     out.close();
-    if (tops_test::haveTool("xmllint"))
+    if (tops_test::haveTool("xmllint")) {
         EXPECT_EQ(tops_test::runCommand("xmllint --noout '" + xmlPath.toStdString() + "' && echo ok"), "ok\n");
+    }
     const QString checker = tops_test::isoxmlChecker();
     if (checker.isEmpty()) {
         std::cout << "[ SKIPPED  ] the npm isoxml reader is not available (node/npm)\n";

@@ -131,10 +131,12 @@ TEST(GeometryRaster, RasterizeAgreesWithOpenCvOnRandomPolygons)
         cv::erode(theirs, eroded, cv::Mat::ones(3, 3, CV_8U));
         for (int row = 0; row < 64; ++row)
             for (int col = 0; col < 64; ++col) {
-                if (eroded.at<uchar>(row, col))
+                if (eroded.at<uchar>(row, col)) {
                     ASSERT_EQ(ours(row, col), 1) << row << "," << col;
-                if (!theirs.at<uchar>(row, col))
+                }
+                if (!theirs.at<uchar>(row, col)) {
                     ASSERT_EQ(ours(row, col), 0) << row << "," << col;
+                }
             }
     }
 }

@@ -119,8 +119,9 @@ TEST(IndexStatisticsTest, PointValuesAgreeWithGdallocationinfo)
     command.precision(12);
     command << "gdallocationinfo -valonly -wgs84 '" << dsm.string() << "' " << lon << " " << lat << " 2>/dev/null";
     const std::string gdal = run(command.str());
-    if (!gdal.empty()) // weighted 3 x 3 mean around the same pixel: within the local relief
+    if (!gdal.empty()) { // weighted 3 x 3 mean around the same pixel: within the local relief
         EXPECT_NEAR(*value, std::stod(gdal), 0.02);
+    }
     EXPECT_FALSE(corv::agIndex::valueAtPoint(dsm.string(), {0.0, 0.0}, 0.0).has_value());
 }
 

@@ -18,6 +18,8 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <string>
+#include <stdexcept>
 
 using namespace corv::geometry;
 using namespace corv::geometryio;
@@ -44,7 +46,9 @@ struct GdalDataset {
     double value(int band, int row, int col) const
     {
         double v = 0;
-        GDALRasterIO(GDALGetRasterBand(handle, band), GF_Read, col, row, 1, 1, &v, 1, 1, GDT_Float64, 0, 0);
+        if (GDALRasterIO(GDALGetRasterBand(handle, band), GF_Read, col, row, 1, 1, &v, 1, 1, GDT_Float64, 0, 0) != CE_None)
+            throw std::runtime_error("GDAL cannot read band " + std::to_string(band) + " at row " + std::to_string(row) +
+                                     ", column " + std::to_string(col));
         return v;
     }
     std::array<double, 6> geoTransform() const

@@ -74,8 +74,14 @@ void removeOverviews(DatasetOverviews& record)
 {
     if (record.dataset) {
         CPLPushErrorHandler(CPLQuietErrorHandler);
-        GDALBuildOverviews(record.dataset, "AVERAGE", 0, nullptr, 0, nullptr, GDALDummyProgress, nullptr);
+        const CPLErr cleared =
+            GDALBuildOverviews(record.dataset, "AVERAGE", 0, nullptr, 0, nullptr, GDALDummyProgress, nullptr);
+        const std::string reason = cleared == CE_None ? std::string() : std::string(CPLGetLastErrorMsg());
         CPLPopErrorHandler();
+        // The external file goes below all the same; levels kept inside the file stay.
+        if (cleared != CE_None)
+            CORV_LOG(corv::log::Warning) << "Couldn't clear the overviews of " << record.path
+                                         << (reason.empty() ? std::string() : ": " + reason);
     }
     utils::removeFile(record.path + ".ovr");
 }

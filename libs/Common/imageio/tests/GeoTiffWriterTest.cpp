@@ -17,6 +17,8 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <string>
+#include <stdexcept>
 
 using namespace corv;
 using corv::image::BandInfo;
@@ -44,7 +46,9 @@ std::vector<BandInfo> infos(std::initializer_list<BandType> types)
 double bandValue(GDALDatasetH ds, int band, int row, int col)
 {
     double v = 0;
-    GDALRasterIO(GDALGetRasterBand(ds, band), GF_Read, col, row, 1, 1, &v, 1, 1, GDT_Float64, 0, 0);
+    if (GDALRasterIO(GDALGetRasterBand(ds, band), GF_Read, col, row, 1, 1, &v, 1, 1, GDT_Float64, 0, 0) != CE_None)
+        throw std::runtime_error("GDAL cannot read band " + std::to_string(band) + " at row " + std::to_string(row) +
+                                 ", column " + std::to_string(col));
     return v;
 }
 

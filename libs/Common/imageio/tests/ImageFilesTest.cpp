@@ -79,9 +79,11 @@ TEST_F(ImageFilesTest, RgbImageWrittenAsPngHasRightColours)
     EXPECT_EQ(m.at<cv::Vec3b>(2, 2)[0], 50);
     // A viewer independent of OpenCV agrees: GDAL's PNG driver reports red first.
     GDALDatasetH ds = GDALOpen(path("rgb.png").c_str(), GA_ReadOnly);
+    ASSERT_NE(ds, nullptr);
     double v = 0;
-    GDALRasterIO(GDALGetRasterBand(ds, 1), GF_Read, 2, 2, 1, 1, &v, 1, 1, GDT_Float64, 0, 0);
+    const CPLErr read = GDALRasterIO(GDALGetRasterBand(ds, 1), GF_Read, 2, 2, 1, 1, &v, 1, 1, GDT_Float64, 0, 0);
     GDALClose(ds);
+    ASSERT_EQ(read, CE_None);
     EXPECT_EQ(v, 200);
     auto back = imageio::readImage(path("rgb.png"));
     ASSERT_TRUE(back);

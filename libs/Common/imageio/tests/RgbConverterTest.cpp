@@ -137,10 +137,16 @@ TEST(RgbConverterReal, OrthophotoToLossyCloudOptimisedRgba)
     GDALDatasetH src = GDALOpen(file.string().c_str(), GA_ReadOnly);
     GDALDatasetH dst = GDALOpen(out.c_str(), GA_ReadOnly);
     std::vector<std::uint8_t> alpha(212 * 212), mask(212 * 212);
-    GDALRasterIO(GDALGetRasterBand(src, 4), GF_Read, 0, 0, 212, 212, alpha.data(), 212, 212, GDT_Byte, 0, 0);
-    GDALRasterIO(GDALGetMaskBand(GDALGetRasterBand(dst, 1)), GF_Read, 0, 0, 212, 212, mask.data(), 212, 212, GDT_Byte, 0, 0);
+    ASSERT_NE(src, nullptr);
+    ASSERT_NE(dst, nullptr);
+    const CPLErr alphaRead =
+        GDALRasterIO(GDALGetRasterBand(src, 4), GF_Read, 0, 0, 212, 212, alpha.data(), 212, 212, GDT_Byte, 0, 0);
+    const CPLErr maskRead = GDALRasterIO(GDALGetMaskBand(GDALGetRasterBand(dst, 1)), GF_Read, 0, 0, 212, 212, mask.data(),
+                                         212, 212, GDT_Byte, 0, 0);
     GDALClose(src);
     GDALClose(dst);
+    ASSERT_EQ(alphaRead, CE_None);
+    ASSERT_EQ(maskRead, CE_None);
     std::size_t differ = 0;
     for (std::size_t i = 0; i < alpha.size(); ++i)
         differ += (alpha[i] > 127) != (mask[i] > 127);

@@ -134,10 +134,14 @@ TEST_F(TiffIoTest, ExternalAndInternalOverviewModes)
     GDALDatasetH ours = GDALOpen(path("ext.tif").c_str(), GA_ReadOnly);
     GDALDatasetH ref = GDALOpen(path("ref.tif").c_str(), GA_ReadOnly);
     std::vector<std::uint8_t> x(1000 * 1000), y(1000 * 1000);
-    GDALRasterIO(GDALGetOverview(GDALGetRasterBand(ours, 1), 0), GF_Read, 0, 0, 1000, 1000, x.data(), 1000, 1000,
-                 GDT_Byte, 0, 0);
-    GDALRasterIO(GDALGetOverview(GDALGetRasterBand(ref, 1), 0), GF_Read, 0, 0, 1000, 1000, y.data(), 1000, 1000,
-                 GDT_Byte, 0, 0);
+    ASSERT_NE(ours, nullptr);
+    ASSERT_NE(ref, nullptr);
+    const CPLErr oursRead = GDALRasterIO(GDALGetOverview(GDALGetRasterBand(ours, 1), 0), GF_Read, 0, 0, 1000, 1000,
+                                         x.data(), 1000, 1000, GDT_Byte, 0, 0);
+    const CPLErr refRead = GDALRasterIO(GDALGetOverview(GDALGetRasterBand(ref, 1), 0), GF_Read, 0, 0, 1000, 1000,
+                                        y.data(), 1000, 1000, GDT_Byte, 0, 0);
+    EXPECT_EQ(oursRead, CE_None);
+    EXPECT_EQ(refRead, CE_None);
     EXPECT_EQ(x, y);
     GDALClose(ours);
     GDALClose(ref);
@@ -481,8 +485,9 @@ TEST_F(TiffIoTest, CloudOptimisedOverviewsAverageLikeGdalTranslate)
         const auto [mean, largest] = pyramidDifference(path(name), path("peer.tif"));
         EXPECT_EQ(largest, 0.0) << "mean difference " << mean;
         EXPECT_GT(pyramidDifference(path(name), path("cubic.tif")).second, 1.0); // GDAL's default differs
-        if (cogValidatorPresent())
+        if (cogValidatorPresent()) {
             EXPECT_THAT(validateCog(path(name)), HasSubstr("is a valid cloud optimized GeoTIFF"));
+        }
     }
     // The one-pass copy keeps the pixels and the georeference of the source.
     imageio::GeoTiffReader source(path("src.tif")), copy(path("copy.tif"));
@@ -518,6 +523,7 @@ TEST_F(TiffIoTest, FloatCloudOptimisedCopyInOnePassMatchesTwoPasses)
     EXPECT_EQ(one["bands"][0]["noDataValue"], two["bands"][0]["noDataValue"]);
     EXPECT_EQ(one["bands"][0]["mean"], two["bands"][0]["mean"]);
     EXPECT_EQ(one["metadata"]["IMAGE_STRUCTURE"]["LAYOUT"], "COG");
-    if (cogValidatorPresent())
+    if (cogValidatorPresent()) {
         EXPECT_THAT(validateCog(path("one.tif")), HasSubstr("is a valid cloud optimized GeoTIFF"));
+    }
 }

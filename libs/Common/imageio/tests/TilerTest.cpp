@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <mutex>
 #include <set>
+#include <string>
+#include <stdexcept>
 
 using namespace corv;
 using corv::image::BandType;
@@ -38,8 +40,11 @@ double readValue(const std::string& path, int row, int col)
     GDALDatasetH ds = GDALOpen(path.c_str(), GA_ReadOnly);
     double v = -1;
     if (ds) {
-        GDALRasterIO(GDALGetRasterBand(ds, 1), GF_Read, col, row, 1, 1, &v, 1, 1, GDT_Float64, 0, 0);
+        const CPLErr read = GDALRasterIO(GDALGetRasterBand(ds, 1), GF_Read, col, row, 1, 1, &v, 1, 1, GDT_Float64, 0, 0);
         GDALClose(ds);
+        if (read != CE_None)
+            throw std::runtime_error("GDAL cannot read " + path + " at row " + std::to_string(row) + ", column " +
+                                     std::to_string(col));
     }
     return v;
 }

@@ -14,6 +14,7 @@
 #include <optional>
 #include <random>
 #include <set>
+#include <stdexcept>
 
 using namespace algorithm::vectorize;
 
@@ -222,8 +223,11 @@ std::optional<PolygonCounts> gdalPolygonize(const cv::Mat& mask, const std::stri
     double gt[6] = {0, 1, 0, 0, 0, 1};  // x = column, y = row
     GDALSetGeoTransform(ds, gt);
     for (int r = 0; r < mask.rows; ++r)
-        GDALRasterIO(GDALGetRasterBand(ds, 1), GF_Write, 0, r, mask.cols, 1, const_cast<uchar*>(mask.ptr<uchar>(r)), mask.cols, 1,
-                     GDT_Byte, 0, 0);
+        if (GDALRasterIO(GDALGetRasterBand(ds, 1), GF_Write, 0, r, mask.cols, 1, const_cast<uchar*>(mask.ptr<uchar>(r)),
+                         mask.cols, 1, GDT_Byte, 0, 0) != CE_None) {
+            GDALClose(ds);
+            throw std::runtime_error("cannot write the mask to " + raster);
+        }
     GDALClose(ds);
     if (std::system(("gdal_polygonize.py -q " + raster + " -f GeoJSON " + vector + " >/dev/null 2>&1").c_str()) != 0)
         return std::nullopt;

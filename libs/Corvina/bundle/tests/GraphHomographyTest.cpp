@@ -177,7 +177,7 @@ TEST(GraphHomographyOptimization, RecoversTheTrueRotations)
         Eigen::Vector3d normal;
         double offset;
     };
-    for (const Case c : {Case{"flat", {0, 0, 1}, 0.0}, Case{"tilted", {0.15, -0.1, 1}, 2.0}}) {
+    for (const Case& c : {Case{"flat", {0, 0, 1}, 0.0}, Case{"tilted", {0.15, -0.1, 1}, 2.0}}) {
         HomographyScene start(c.normal, c.offset);
         const auto free = start.all();
         start.disturb(free, 3 * kDegree);

@@ -304,7 +304,7 @@ TEST(MeshBundleRecord, PositionBoundsFollowTheAccuracies)
         double vertical;
         bool bounded;
     };
-    for (const Case c : {Case{{0.5, 0.5}, 0.8, true}, Case{{0.5, std::nan("")}, 0.8, false}, Case{{0.5, 0.5}, 1e-6, false},
+    for (const Case& c : {Case{{0.5, 0.5}, 0.8, true}, Case{{0.5, std::nan("")}, 0.8, false}, Case{{0.5, 0.5}, 1e-6, false},
                          Case{{0.5, 0.5}, 2e-6, true}}) {
         SmallScene scene;
         scene.match(0, {5, -20, 0});
@@ -457,7 +457,7 @@ TEST(MeshBundleRecord, CenterRayPriorStopsShortOfTheClamp)
         Eigen::Vector4d q;
         double expected;
     };
-    for (const Case c : {Case{{1, 0, 0, 0}, 2 * std::acos(0.9999999999)}, Case{{0, 0, 0, 1}, 2 * std::acos(-0.9999999999)}}) {
+    for (const Case& c : {Case{{1, 0, 0, 0}, 2 * std::acos(0.9999999999)}, Case{{0, 0, 0, 1}, 2 * std::acos(-0.9999999999)}}) {
         const double* blocks[] = {c.q.data()};
         double residual = 0;
         ASSERT_TRUE(record.cameraPriors.costFunction.Evaluate(blocks, &residual, nullptr));

@@ -58,9 +58,10 @@ TEST(MeshCgal, ClosestIntersectionMatchesAabbTree)
         const Eigen::Vector3d oursPoint = ray.origin + ours.distance * ray.direction;
         EXPECT_LT((oursPoint - hit).norm(), 1e-8);
         const std::uint64_t cgalFace = ids[static_cast<size_t>(theirs->second - triangles.cbegin())];
-        if (cgalFace != ours.face)
+        if (cgalFace != ours.face) {
             EXPECT_EQ(corv::surface::intersectRayTriangle(ray, mesh.faceCorners(cgalFace), true),
                       corv::surface::RayTriangleResult::Hit);
+        }
     }
     EXPECT_GT(hits, 400);
 

@@ -60,7 +60,7 @@ TEST(BundleGeometry, BearingsAgainstAPlane)
         const bool found = c.unit ? intersectUnitBearingWithPlane(c.bearing, c.centre, kNadir, up, 0.0, hit)
                                   : intersectBearingWithPlane(c.bearing, c.centre, kNadir, up, 0.0, hit);
         EXPECT_EQ(found, c.hits) << c.name;
-        if (!found) EXPECT_EQ(hit, Eigen::Vector3d(-1, -1, -1)) << c.name << ": written only on success";
+        if (!found) { EXPECT_EQ(hit, Eigen::Vector3d(-1, -1, -1)) << c.name << ": written only on success"; }
     }
     Eigen::Vector3d hit;
     ASSERT_TRUE(intersectBearingWithPlane({0, 0, 1}, camera, kNadir, up, 0.0, hit));
@@ -101,7 +101,7 @@ TEST(BundleGeometry, FundamentalMatrixHoldsTheEpipolarConstraint)
         const Eigen::Vector3d c = corv::geocamera::toCameraFrame(x, o, q);
         return Eigen::Vector3d(c.x() / c.z() * focal + p.x(), c.y() / c.z() * focal + p.y(), 1.0);
     };
-    for (const Eigen::Vector3d x : {Eigen::Vector3d(3, 5, 0), Eigen::Vector3d(-10, 8, 2.5), Eigen::Vector3d(20, -4, -1)}) {
+    for (const Eigen::Vector3d& x : {Eigen::Vector3d(3, 5, 0), Eigen::Vector3d(-10, 8, 2.5), Eigen::Vector3d(20, -4, -1)}) {
         const Eigen::Vector3d xa = pixel(qa, oa, pa, 2344, x), xb = pixel(qb, ob, pb, 2300, x);
         const Eigen::Vector3d line = f * xa;
         EXPECT_LT(std::abs(xb.dot(line)) / line.head<2>().norm(), 1e-6) << x.transpose();

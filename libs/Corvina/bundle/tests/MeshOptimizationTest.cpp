@@ -112,10 +112,11 @@ TEST_P(MeshBundleTypes, RecoversTheTruthAndKeepsFixedBlocks)
             EXPECT_LT(MeshBundleScene::angleBetween(graph.nodes()[i].rotation.coeffs(), scene.truthGraph.nodes()[i].rotation.coeffs()), 1e-3 * kDegree)
                 << c.name << " camera " << i;
     }
-    if (c.positionsFree || c.cameraHeightsFree)
+    if (c.positionsFree || c.cameraHeightsFree) {
         for (std::size_t i = 0; i < graph.nodes().size(); ++i)
             EXPECT_LT((graph.nodes()[i].position - scene.truthGraph.nodes()[i].position).norm(), 1e-3) << c.name << " camera " << i;
-    if (!c.rotationsFree && !c.positionsFree && !c.cameraHeightsFree) EXPECT_TRUE(samePoses(graph, start)) << c.name;
+    }
+    if (!c.rotationsFree && !c.positionsFree && !c.cameraHeightsFree) { EXPECT_TRUE(samePoses(graph, start)) << c.name; }
     if (c.cameraHeightsFree)
         for (std::size_t i = 0; i < graph.nodes().size(); ++i) {
             EXPECT_EQ(graph.nodes()[i].position.x(), start.nodes()[i].position.x());
@@ -128,10 +129,11 @@ TEST_P(MeshBundleTypes, RecoversTheTruthAndKeepsFixedBlocks)
     if (c.type == 7) {
         EXPECT_TRUE(sameHeights(mesh, startMesh)) << "the shared vertices stay, the faces move";
         for (const auto& [id, face] : mesh.faces())
-            if (face.enabled) EXPECT_TRUE(face.disconnected);
+            if (face.enabled) { EXPECT_TRUE(face.disconnected); }
     }
-    if (c.focalFree)
+    if (c.focalFree) {
         for (const auto& node : graph.nodes()) EXPECT_NEAR(node.focalLength, scene.options.focal, 0.05) << c.name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

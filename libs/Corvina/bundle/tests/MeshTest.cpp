@@ -196,7 +196,7 @@ TEST(Mesh, SplittingAnEdgeHalvesTheFacesThatShareIt)
     }
     // Every point of the square is found by walking from any face.
     for (const auto& [id, face] : mesh.faces())
-        for (const Eigen::Vector3d p : {Eigen::Vector3d(0.1, 0.5, 0), Eigen::Vector3d(0.9, 0.5, 0), Eigen::Vector3d(0.5, 0.1, 0)})
+        for (const Eigen::Vector3d& p : {Eigen::Vector3d(0.1, 0.5, 0), Eigen::Vector3d(0.9, 0.5, 0), Eigen::Vector3d(0.5, 0.1, 0)})
             EXPECT_NE(mesh.locateFace(p, id), 0u);
     // A boundary edge has one face; an edge that is no edge has none.
     EXPECT_EQ(mesh.splitEdge(0, 1).first.size(), 1u);

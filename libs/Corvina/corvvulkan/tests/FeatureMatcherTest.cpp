@@ -64,7 +64,7 @@ void expectAgreesWithHost(const std::vector<Match>& matches, const std::vector<D
         ASSERT_GE(matches[k].id1, 0);
         ASSERT_LT(size_t(matches[k].id1), list1.size());
         byId[matches[k].id1] = &matches[k];
-        if (k > 0) EXPECT_LE(matches[k - 1].distance, matches[k].distance);
+        if (k > 0) { EXPECT_LE(matches[k - 1].distance, matches[k].distance); }
     }
     for (size_t i = 0; i < list1.size(); ++i) {
         const Reference r = nearest(list1[i], list2);
@@ -73,7 +73,7 @@ void expectAgreesWithHost(const std::vector<Match>& matches, const std::vector<D
         if (!accepted) continue;
         EXPECT_FLOAT_EQ(byId[i]->distance, float(r.best) / 384.0f);
         EXPECT_EQ(hamming(list1[i], list2[byId[i]->id2]), r.best);
-        if (r.best < r.second) EXPECT_EQ(byId[i]->id2, r.index);
+        if (r.best < r.second) { EXPECT_EQ(byId[i]->id2, r.index); }
     }
 }
 

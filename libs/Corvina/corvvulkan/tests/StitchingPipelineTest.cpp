@@ -349,7 +349,7 @@ TEST(StitchingPipeline, IntermediatesAndCpuBlendingCopies)
         ASSERT_EQ(r.occlusionLevels.size(), 9u);
         for (size_t j = 0; j < r.occlusionLevels.size(); ++j) {
             EXPECT_EQ(r.occlusionLevels[j].rows(), Eigen::Index(tileSide >> j));
-            if (r.occlusionLevels[j].size() > 0) EXPECT_EQ(r.occlusionLevels[j].cwiseAbs().maxCoeff(), 0.0f) << j;
+            if (r.occlusionLevels[j].size() > 0) { EXPECT_EQ(r.occlusionLevels[j].cwiseAbs().maxCoeff(), 0.0f) << j; }
         }
     }
 }

@@ -140,7 +140,7 @@ bool computeHomographyGraphNode(std::int64_t height, std::int64_t width, double 
         const double w = static_cast<double>(width), h = static_cast<double>(height);
         const Eigen::Vector2d principal(w / 2.0, h / 2.0);
         std::vector<HomographyPointPair> pairs;
-        for (const Eigen::Vector2d corner : {Eigen::Vector2d(0, 0), Eigen::Vector2d(w, 0), Eigen::Vector2d(0, h),
+        for (const Eigen::Vector2d& corner : {Eigen::Vector2d(0, 0), Eigen::Vector2d(w, 0), Eigen::Vector2d(0, h),
                                              Eigen::Vector2d(w, h)}) {
             Eigen::Vector3d hit;
             if (intersectPixelRayWithPlane(corner, focal, principal, centre, orientation, plane, hit))

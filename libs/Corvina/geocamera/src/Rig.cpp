@@ -134,7 +134,7 @@ Eigen::Vector2d Rig::cameraExtents(size_t i, double margin) const
     for (double y = 0; y < rows; y += 8)
         for (const double x : {0.0, right})
             if (const auto r = borderPointToReference({x, y})) e.x() = std::min(e.x(), std::abs(r->x()));
-    for (const Eigen::Vector2d corner : {Eigen::Vector2d(right, 0), Eigen::Vector2d(0, bottom), Eigen::Vector2d(right, bottom)})
+    for (const Eigen::Vector2d& corner : {Eigen::Vector2d(right, 0), Eigen::Vector2d(0, bottom), Eigen::Vector2d(right, bottom)})
         if (const auto r = borderPointToReference(corner)) {
             e.x() = std::min(e.x(), std::abs(r->x()));
             e.y() = std::min(e.y(), std::abs(r->y()));

@@ -251,7 +251,7 @@ TEST(AccurateCalibrationPieces, PixelTypeAndRangeOfTheLoadedImage)
         describePixels(loading, info);
         EXPECT_EQ(info.pixelType, c.type) << c.loaded;
         ASSERT_EQ(info.pixelRange.has_value(), c.range) << c.maximum;
-        if (c.range) EXPECT_EQ(info.pixelRange->max, c.maximum);
+        if (c.range) { EXPECT_EQ(info.pixelRange->max, c.maximum); }
     }
 }
 
@@ -450,7 +450,7 @@ TEST_F(AccurateCalibration, ErrorsCancellationAndFailuresWhileApplyingAnswerFals
         EXPECT_FALSE(block.cameras.at(2)->hasPose()) << c.name;
         EXPECT_TRUE(block.cameras.at(5)->isEnabled()) << c.name;
         EXPECT_TRUE(block.tracks.empty()) << c.name;
-        if (c.logged) EXPECT_NE(logText().find(c.logged), std::string::npos) << c.name << "\n" << logText();
+        if (c.logged) { EXPECT_NE(logText().find(c.logged), std::string::npos) << c.name << "\n" << logText(); }
     }
 }
 

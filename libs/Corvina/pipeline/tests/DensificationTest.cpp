@@ -485,7 +485,7 @@ TEST(DensificationGraph, PackageCamerasProjectLikeTheCapturePoses)
         // The ground point under the image centre, then a few around it.
         const Eigen::Vector3d ray = camera.orientation() * Eigen::Vector3d::UnitZ();
         const Eigen::Vector3d centre = camera.position() + ray * (-camera.position().z() / ray.z());
-        for (const Eigen::Vector3d offset : {Eigen::Vector3d(0, 0, 0), Eigen::Vector3d(4, 1, 0), Eigen::Vector3d(-3, 5, 0)})
+        for (const Eigen::Vector3d& offset : {Eigen::Vector3d(0, 0, 0), Eigen::Vector3d(4, 1, 0), Eigen::Vector3d(-3, 5, 0)})
         {
             const Eigen::Vector3d X = centre + offset;
             const Eigen::Vector2d expected = projectPinhole(X, camera);

@@ -237,7 +237,7 @@ TEST(RigRealData, RedEdgeBandLayersMatchAcrossBands)
         // Across spectra fewer descriptors agree (red and blue see vegetation dark where the
         // near-infrared sees it bright), but every band keeps a consistent core.
         EXPECT_GE(std::count(inliers.begin(), inliers.end(), 1), 25) << "band " << t;
-        if (layers.bandKinds.at(t) == BandType::RedEdge) EXPECT_GT(share, 0.9);
+        if (layers.bandKinds.at(t) == BandType::RedEdge) { EXPECT_GT(share, 0.9); }
         // OpenCV on its own: SIFT on the two raw band images, ratio test, RANSAC homography. Its
         // raw correspondence of the centre, taken through each band's lens into the reference
         // pinhole image, against where our layers' homography takes the centre.

@@ -11,6 +11,7 @@
 #include <Eigen/Geometry>
 #include <filesystem>
 #include <mutex>
+#include <stdexcept>
 
 #include "geocamera/GeolocatedCamera.h"
 
@@ -156,8 +157,11 @@ void writeFlatDsm(const std::string& path, int rows, int cols)
     auto* driver = GetGDALDriverManager()->GetDriverByName("GTiff");
     GDALDataset* ds = driver->Create(path.c_str(), cols, rows, 1, GDT_Float32, nullptr);
     std::vector<float> zeros(static_cast<std::size_t>(rows) * cols, 0.0f);
-    ds->GetRasterBand(1)->RasterIO(GF_Write, 0, 0, cols, rows, zeros.data(), cols, rows, GDT_Float32, 0, 0);
+    const CPLErr written =
+        ds->GetRasterBand(1)->RasterIO(GF_Write, 0, 0, cols, rows, zeros.data(), cols, rows, GDT_Float32, 0, 0);
     GDALClose(ds);
+    if (written != CE_None)
+        throw std::runtime_error("cannot write " + path);
 }
 
 } // namespace

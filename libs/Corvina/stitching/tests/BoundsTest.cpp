@@ -231,7 +231,7 @@ TEST(BandPixelRay, PassesThroughTheGroundPointThatProjectsToThePixel)
     lenses[1].internals.radial = {1, -0.05, 0.01, 0, 0, 0, 0};
     camera->setCameras(lenses, 200, 200);
     camera->orientation() = Eigen::Quaterniond(Eigen::AngleAxisd(M_PI - 0.2, Eigen::Vector3d(1, 0.5, 0).normalized()));
-    for (const Eigen::Vector3d point : {Eigen::Vector3d(30, -20, 0), Eigen::Vector3d(55, -3, 4), Eigen::Vector3d(0, -40, -2)}) {
+    for (const Eigen::Vector3d& point : {Eigen::Vector3d(30, -20, 0), Eigen::Vector3d(55, -3, 4), Eigen::Vector3d(0, -40, -2)}) {
         for (std::size_t band = 0; band < 2; ++band) {
             Eigen::Vector2d pixel;
             ASSERT_TRUE(projectToBand(*camera, band, point, pixel)) << point.transpose();

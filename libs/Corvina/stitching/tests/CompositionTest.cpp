@@ -175,8 +175,9 @@ TEST_F(CompositionRun, GpuOutcomes)
         };
         EXPECT_EQ(run.dsmRun(), c.status);
         EXPECT_EQ(calls, c.use == GpuUsage::No ? 0 : 1);
-        if (c.use != GpuUsage::No)
+        if (c.use != GpuUsage::No) {
             EXPECT_TRUE(sawMapping) << "colour balancing maps the tiles for the GPU";
+        }
         EXPECT_EQ(std::filesystem::exists(run.request.orthoPath), c.cpuWrites);
         EXPECT_EQ(run.report.gpuSucceeded, c.succeeded);
         EXPECT_EQ(run.report.gpuFailureReason, c.reason);
@@ -530,9 +531,10 @@ TEST_F(CompositionRun, ComposeImageAppliesRadiometricCorrection)
         const std::unique_ptr<GDALDataset> dataset(GDALDataset::Open(path.c_str(), GDAL_OF_RASTER));
         double value = 0;
         EXPECT_TRUE(dataset);
-        if (dataset)
+        if (dataset) {
             EXPECT_EQ(dataset->GetRasterBand(1)->RasterIO(GF_Read, col, row, 1, 1, &value, 1, 1, GDT_Float64, 0, 0),
                       CE_None);
+        }
         return value;
     };
     WholeComposition plain;

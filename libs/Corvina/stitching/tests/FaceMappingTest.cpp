@@ -19,7 +19,7 @@ TEST(FaceMapping, AgreesWithThePinholeProjection)
     const Eigen::Matrix3d h =
         computeFaceMapping(imageCentre, 1000.0, centre, rotation, plane, Eigen::Matrix3d::Identity());
     EXPECT_DOUBLE_EQ(h(2, 2), 1.0);
-    for (const Eigen::Vector2d xy : {Eigen::Vector2d(12, 25), Eigen::Vector2d(30, 5), Eigen::Vector2d(-4, 40)}) {
+    for (const Eigen::Vector2d& xy : {Eigen::Vector2d(12, 25), Eigen::Vector2d(30, 5), Eigen::Vector2d(-4, 40)}) {
         const double z = (plane.offset - plane.normal.x() * xy.x() - plane.normal.y() * xy.y()) / plane.normal.z();
         const Eigen::Vector3d c = corv::geocamera::toCameraFrame({xy.x(), xy.y(), z}, centre, rotation);
         const Eigen::Vector2d expected = Eigen::Vector2d(c.x() / c.z(), c.y() / c.z()) * 1000.0 +

@@ -120,8 +120,9 @@ TEST(RunOnThreads, ThreadCountDecidesWhereTheBodyRuns)
         std::iota(expected.begin(), expected.end(), 0);
         EXPECT_EQ(indices, expected) << c.n;
         EXPECT_EQ(where.count(std::this_thread::get_id()) == 1, c.onCaller) << c.n;
-        if (c.n > 1)
+        if (c.n > 1) {
             EXPECT_EQ(where.size(), c.n);
+        }
     }
     int plain = 0;
     corv::stitching::runOnThreads(1, [&] { ++plain; }); // a body without an index

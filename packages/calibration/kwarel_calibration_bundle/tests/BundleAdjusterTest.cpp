@@ -163,7 +163,7 @@ TEST(BundleAdjuster, PointBlocksLieInTrackOrder) {
   const double* previous = nullptr;
   for (const auto& [id, track] : impl.tracks()) {
     ASSERT_NE(track.block, nullptr);
-    if (previous != nullptr) EXPECT_EQ(track.parameters(), previous + 3) << id;
+    if (previous != nullptr) { EXPECT_EQ(track.parameters(), previous + 3) << id; }
     previous = track.parameters();
     EXPECT_EQ(track.pointValue(), scene.tracks.at(id).point);
   }

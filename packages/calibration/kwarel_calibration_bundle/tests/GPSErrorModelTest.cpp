@@ -47,7 +47,7 @@ TEST(GPSResidual, Cases) {
 }
 
 TEST(GPSResidual, RotationFromAnglesIsTheStoredCameraToWorldMatrix) {
-  for (const Eigen::Vector3d a : {Eigen::Vector3d(0.1, -0.2, 0.3), Eigen::Vector3d(M_PI, 0.01, 2.5)}) {
+  for (const Eigen::Vector3d& a : {Eigen::Vector3d(0.1, -0.2, 0.3), Eigen::Vector3d(M_PI, 0.01, 2.5)}) {
     EXPECT_TRUE(rotationFromAngles(a[0], a[1], a[2]).isApprox(Rotation(a[0], a[1], a[2]).matrix(), 1e-12));
     EXPECT_TRUE(rotationFromAngles(a[0], a[1], a[2]).isApprox(Rotation::worldToCameraMatrix(a[0], a[1], a[2]).transpose(), 1e-12));
   }

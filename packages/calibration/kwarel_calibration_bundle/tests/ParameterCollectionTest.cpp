@@ -260,7 +260,7 @@ TEST(CameraUpdate, WrittenBackMemberIsWhereTheRigProjectionPutsIt) {
   const RigPose back = CameraRig::referencePose(member.rotation(), member.position(), stored);
   EXPECT_LT((back.position - reference.position()).norm(), 1e-12);
 
-  for (const Eigen::Vector3d X : {Eigen::Vector3d(10, -5, 0), Eigen::Vector3d(20, 3, 2.5)}) {
+  for (const Eigen::Vector3d& X : {Eigen::Vector3d(10, -5, 0), Eigen::Vector3d(20, 3, 2.5)}) {
     Eigen::Vector3d inRig, own;
     member.worldToCameraInRig(pose.data(), OptimExtType::PositionAndOrientation, relative.data(), 2, X, 0.0,
                               nullptr, nullptr, nullptr, inRig);

@@ -111,8 +111,9 @@ TEST_P(BlockedFloatMatch, AgreesBitForBitWithTheExhaustiveScan)
             const auto expected = m.matchPortable(A, B);
             expectSame(m.match(A, B), expected);
             detail::allowIntegerScreen(previous);
-            if (c.shape == 0 && c.rowsA > 100 && c.maxDistance > 1.0f)
+            if (c.shape == 0 && c.rowsA > 100 && c.maxDistance > 1.0f) {
                 EXPECT_GT(expected.size(), static_cast<std::size_t>(c.rowsA / 4));
+            }
         }
 }
 

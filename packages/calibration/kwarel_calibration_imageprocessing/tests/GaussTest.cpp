@@ -146,7 +146,7 @@ TEST(GaussianBlur, PartialRangesLeaveTheRestAlone) {
   convolveRows(image.data(), 5, 10, 2, 4, 20, 20, k.data(), static_cast<int>(k.size()));
   for (int r = 0; r < 20; ++r)
     for (int c = 0; c < 20; ++c)
-      if (r < 2 || r >= 4 || c < 5 || c >= 10) EXPECT_EQ(image(r, c), before(r, c));
+      if (r < 2 || r >= 4 || c < 5 || c >= 10) { EXPECT_EQ(image(r, c), before(r, c)); }
   EXPECT_NE(image(3, 7), before(3, 7));
 }
 

@@ -112,7 +112,7 @@ TEST(EssentialMatrixHiddenVariable, RecoversTheGeneratingMotion) {
       const Eigen::Vector3d sv = Eigen::JacobiSVD<Eigen::Matrix3d>(peer).singularValues();
       allEssential = allEssential && sv[0] - sv[1] < 1e-6 * sv[0];
     }
-    if (allEssential) EXPECT_EQ(static_cast<std::size_t>(count), theirs.size()) << seed;
+    if (allEssential) { EXPECT_EQ(static_cast<std::size_t>(count), theirs.size()) << seed; }
   }
   EXPECT_GE(tested, 10);
 }
@@ -130,7 +130,7 @@ TEST(EssentialMatrixHiddenVariable, DegenerateSamplesNeverCrash) {
     int count = -7;
     try {
       const bool ok = computeEssentialMatricesHiddenVariable(a, b, essentials, count);
-      if (!ok) EXPECT_EQ(count, -7);
+      if (!ok) { EXPECT_EQ(count, -7); }
     } catch (const std::runtime_error& e) {
       EXPECT_STREQ(e.what(), "Invalid row number");
     }

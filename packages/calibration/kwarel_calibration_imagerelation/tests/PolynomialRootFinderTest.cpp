@@ -40,7 +40,7 @@ TEST(PolynomialRootFinder, SmallCases) {
       EXPECT_NEAR(re[k], c.roots[k].real(), 1e-12) << i << " " << k;
       EXPECT_NEAR(im[k], c.roots[k].imag(), 1e-12) << i << " " << k;
     }
-    if (c.count < 0) EXPECT_EQ(re[0], 42.0);
+    if (c.count < 0) { EXPECT_EQ(re[0], 42.0); }
   }
 }
 

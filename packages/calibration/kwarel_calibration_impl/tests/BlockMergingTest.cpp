@@ -299,7 +299,7 @@ TEST(BlockGeoreference, BlocksAreCarriedOntoTheirGeotagsAndRewritten) {
     ASSERT_TRUE(readCameraTracks((folder / name).string(), header, cameras, tracks, controls, lines.logger));
     EXPECT_EQ(cameras.georeferenceStatus, 1) << name;
     for (std::size_t i = 0; i < cameras.size(); ++i)
-      if (cameras[i].calibrated) EXPECT_LT((cameras[i].cameraPosition() - truth.block.centres[i]).norm(), 0.01) << name;
+      if (cameras[i].calibrated) { EXPECT_LT((cameras[i].cameraPosition() - truth.block.centres[i]).norm(), 0.01) << name; }
   }
   ASSERT_FALSE(progress.empty());
   EXPECT_EQ(progress.back(), 100);

@@ -339,7 +339,7 @@ void runAndCheck(int32_t calibType, const std::string& name, std::size_t minCame
   const std::vector<Photo> photos = brightonPhotos(folder);
   ASSERT_EQ(photos.size(), 18u) << "a photo without GPS position";
   std::vector<Capture> captures = capturesOf(photos);
-  if (options.recordedOrientations) ASSERT_TRUE(addRecordedOrientations(captures, photos)) << "a photo without gimbal angles";
+  if (options.recordedOrientations) { ASSERT_TRUE(addRecordedOrientations(captures, photos)) << "a photo without gimbal angles"; }
   Workspace workspace(name);
   const Resources resources = resourcesFor(workspace);
   Progress progress;

@@ -874,7 +874,7 @@ TEST(SettingsLog, EveryLineInOrderWithItsChannel) {
   EXPECT_EQ(lines[60], (std::pair<int, std::string>{10, "cauchyLossScaleForGPS: 2.5"}));
   EXPECT_EQ(lines.back().second, "\tSensor 5: optRotRel");
   for (std::size_t i = 0; i < lines.size(); ++i)
-    if (i != 60) EXPECT_EQ(lines[i].first, 20) << lines[i].second;
+    if (i != 60) { EXPECT_EQ(lines[i].first, 20) << lines[i].second; }
 
   // Names that do not exist: the lines before are written, then the refusal.
   struct Case { int32_t calib, pipeline, rematch; std::string message; };

@@ -368,7 +368,7 @@ TEST(PreMatching, LargestScaleGroupsAreKeptWhole) {
     const auto taken = selectLargestScaleKeypoints(keypoints, c.limit);
     EXPECT_EQ(taken.size(), c.kept);
     EXPECT_TRUE(std::is_sorted(taken.begin(), taken.begin() + std::min<std::ptrdiff_t>(taken.size(), 1)));
-    if (!taken.empty()) EXPECT_GE(keypoints[taken.front()].scale, keypoints[taken.back()].scale);
+    if (!taken.empty()) { EXPECT_GE(keypoints[taken.front()].scale, keypoints[taken.back()].scale); }
   }
 }
 

@@ -107,7 +107,7 @@ TEST(OutputConversion, CamerasAndObservationsRenumberedToTheOutputCameras) {
         EXPECT_EQ(out.scale, o.scale);
         EXPECT_EQ(out.featureId, static_cast<int64_t>(o.featureId));  // -1 stays -1
         EXPECT_EQ(out.depth.has_value(), o.hasDepth);
-        if (out.depth) EXPECT_EQ(*out.depth, 7.5f);
+        if (out.depth) { EXPECT_EQ(*out.depth, 7.5f); }
       }
       EXPECT_EQ(k, scene.tracks[t].observations.size());
     }

@@ -269,7 +269,7 @@ TEST(PlanarStrategy, ClosingBundleCarriesTheRestTracksRaysAlongWithTheInternals)
     for (const PointTrackStruct& track : rest)
       for (const PointTrackObservationBase& o : track.observations) {
         Eigen::Vector3d expected = stale;
-        if (c.refreshed) ASSERT_TRUE(scene.block.cameras[o.imageIndex].camera->pixelToRay(o.pixel, expected));
+        if (c.refreshed) { ASSERT_TRUE(scene.block.cameras[o.imageIndex].camera->pixelToRay(o.pixel, expected)); }
         ASSERT_LT((o.ray - expected).norm(), 1e-12) << "image " << o.imageIndex << " feature " << o.featureId;
         ++checked;
       }

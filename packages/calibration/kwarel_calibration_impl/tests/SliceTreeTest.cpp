@@ -139,10 +139,10 @@ TEST(SliceTree, InnerBucketHasFourTouchingSides) {
     for (int side = 1; side <= 4; ++side) {
       if (n[side] == 0) continue;
       for (const auto& [px, py] : pointsIn(tree, n[side])) {
-        if (side == 1) EXPECT_LT(px, rect.left);
-        if (side == 2) EXPECT_GE(py, rect.top);
-        if (side == 3) EXPECT_GE(px, rect.right);
-        if (side == 4) EXPECT_LT(py, rect.bottom);
+        if (side == 1) { EXPECT_LT(px, rect.left); }
+        if (side == 2) { EXPECT_GE(py, rect.top); }
+        if (side == 3) { EXPECT_GE(px, rect.right); }
+        if (side == 4) { EXPECT_LT(py, rect.bottom); }
       }
     }
     const bool allSides = n[1] && n[2] && n[3] && n[4];

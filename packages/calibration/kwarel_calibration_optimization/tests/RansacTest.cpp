@@ -111,7 +111,7 @@ TEST(Ransac, StatusCases) {
     h.samples = &fits;
     ShiftEstimator e(0.01);
     EXPECT_EQ(ransac(g, h, c.set, e, 1, 0.99, c.maxIterations, 0), c.expected) << c.name;
-    if (c.expected == NotEnoughSamples) EXPECT_TRUE(fits.empty()) << c.name;
+    if (c.expected == NotEnoughSamples) { EXPECT_TRUE(fits.empty()) << c.name; }
   }
 }
 

@@ -1,6 +1,11 @@
 #include "kwarel_calibration_processing/GroundPlaneOverlap.h"
 
+// Boost.Geometry's robustness policy leaves its scale factor unset for an empty geometry, where
+// nothing reads it; gcc reports the copy of it as maybe uninitialized.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <boost/geometry.hpp>
+#pragma GCC diagnostic pop
 
 #include <algorithm>
 #include <array>

@@ -454,7 +454,7 @@ TEST(CalibrationBundle, CommonRunKeepsTheCandidateRaysWithTheAdjustedInternals) 
     for (const PointTrackStruct& record : records)
       for (const PointTrackObservationBase& o : record.observations) {
         Eigen::Vector3d expected = stale;
-        if (c.refreshed) ASSERT_TRUE(block.cameras[o.imageIndex].camera->pixelToRay(o.pixel, expected));
+        if (c.refreshed) { ASSERT_TRUE(block.cameras[o.imageIndex].camera->pixelToRay(o.pixel, expected)); }
         ASSERT_LT((o.ray - expected).norm(), 1e-12) << "image " << o.imageIndex;
       }
   }

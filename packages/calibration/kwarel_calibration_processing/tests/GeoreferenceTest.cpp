@@ -435,7 +435,7 @@ TEST(GeotagsAgainstBlock, APhotoBlockIsLevelledByItsGroundAndItsCamerasAxes) {
       EXPECT_EQ(flight.cameras[27].camera->externals().position(), centre);
       continue;
     }
-    if (c.turned) EXPECT_NEAR(*turned, *c.turned, 0.01) << c.lean << " " << c.tilt;
+    if (c.turned) { EXPECT_NEAR(*turned, *c.turned, 0.01) << c.lean << " " << c.tilt; }
     // The ground and the mean axis lie about the vertical as the weights share their lean.
     const double ground = degreesFromVertical(*groundNormalOfTracks(tracks));
     const double axis = degreesFromVertical(meanAxisUp(flight.cameras));

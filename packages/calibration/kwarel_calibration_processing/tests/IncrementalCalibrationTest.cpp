@@ -177,7 +177,7 @@ TEST(IncrementalCalibration, GeotagAlignmentNeedsTwoDistinctGeotags) {
   LoggerCallbacks logger;
   logger.warning = [&warnings](const std::string& t) { warnings.push_back(t); };
   // Equal geotags, then one missing: the pair keeps its frame.
-  for (const Eigen::Vector3d second : {Eigen::Vector3d(5, 5, 0), Eigen::Vector3d(0, 0, 0)}) {
+  for (const Eigen::Vector3d& second : {Eigen::Vector3d(5, 5, 0), Eigen::Vector3d(0, 0, 0)}) {
     strip.cameras[0].setGeolocation(5, 5, 0);
     strip.cameras[1].setGeolocation(second.x(), second.y(), second.z());
     isc::alignInitialPairToGeolocation(0, 1, strip.cameras, strip.tracks, logger);

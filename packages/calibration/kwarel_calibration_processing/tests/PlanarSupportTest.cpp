@@ -164,7 +164,7 @@ TEST(PlanarSupport, PlacingSecondariesSkipsDisabledImagesAndNeedsAStandardRigRef
     logger.info = [&lines](const std::string& t) { lines.push_back(t); };
     EXPECT_EQ(placeRigSecondaries(c.reference, images, c.standard, calibrated, logger), c.placed) << c.what;
     EXPECT_EQ(lines.size(), c.logged ? 1u : 0u) << c.what;
-    if (c.disableSecond) EXPECT_FALSE(calibrated[2]) << c.what;
-    if (c.reference == 3) EXPECT_EQ(calibrated, (std::vector<bool>{false, false, false, false, true, false})) << c.what;
+    if (c.disableSecond) { EXPECT_FALSE(calibrated[2]) << c.what; }
+    if (c.reference == 3) { EXPECT_EQ(calibrated, (std::vector<bool>{false, false, false, false, true, false})) << c.what; }
   }
 }

@@ -79,8 +79,8 @@ struct VisibilityFilter {
   int32_t cellFootprint = cellSize << imageLevel;
   float inverseCellFootprint = 1.0f / static_cast<float>(cellFootprint);
   int32_t gridBorder = (gridSize - 1) / (2 * cellSize) + 1;
-  std::vector<PatchGrid> grids;
-  std::vector<std::vector<uint32_t>> cachedLists;
+  std::vector<PatchGrid> grids = {};
+  std::vector<std::vector<uint32_t>> cachedLists = {};
 
   std::size_t groupSize(std::size_t p) const {
     const uint64_t g = groupIndices[p];

@@ -56,7 +56,6 @@ struct PatchOptimizerState {
   Vec3 acceptedParameters = Vec3::Zero();
   VecX acceptedResiduals;
   double rho = 0.0;
-  Eigen::LDLT<Mat3> factorisation;
   double cost = 0.0;
   Vec3 lastStep = Vec3::Zero();
   Vec3 gradient = Vec3::Zero();
@@ -95,7 +94,7 @@ struct PatchOptimizerState {
     if (iteration >= maxIterations) return finish(parameters, residuals, PatchOptimizerStatus::NoConvergence);
     dampedMatrix = normalMatrix;
     for (int i = 0; i < 3; ++i) dampedMatrix(i, i) += mu * std::min(std::max(normalMatrix(i, i), 1e-6), 1e32);
-    factorisation.compute(dampedMatrix);
+    const Eigen::LDLT<Mat3> factorisation(dampedMatrix);
     scaledStep = factorisation.solve(gradient);
     lastStep = scale.cwiseProduct(scaledStep);
     const Vec3& A = parameterTolerances[0];

@@ -72,7 +72,7 @@ TEST(LayerSelector, ListsKeepsChecksAndSortsNaturally)
 
     // Newest first in the model: B, a10, gone (no data), a9.
     ImageLayer* b = layer(*project, "B", true, 1);
-    ImageLayer* a10 = layer(*project, "a10", true, 2);
+    layer(*project, "a10", true, 2);
     layer(*project, "gone", false, 3);
     ImageLayer* a9 = layer(*project, "a9", true, 4);
     project->setSelectedLayer(a9->id());

@@ -348,8 +348,9 @@ TEST_F(SatelliteControllerTest, LearnMoreAndOrderPagesOpenOnlyAsHttpsAddresses)
     for (const Case& c : cases) {
         product->page = QString::fromLatin1(c.page);
         const QString opened = QString::fromLatin1(c.opened);
-        if (!opened.contains("lang="))
+        if (!opened.contains("lang=")) {
             EXPECT_EQ(controller.hdLearnMoreUrl().toString(), opened) << c.page;
+        }
         EXPECT_EQ(controller.orderNewImageUrl(static_cast<int>(localization::Language::DE_DE)).toString(), opened) << c.page;
     }
     Product::setInstance(std::make_unique<TestProduct>());

@@ -834,7 +834,7 @@ TEST_F(ExportControllersTest, CsvStatisticsOfTheSurfaceModelAgainstGdal)
     const double gdalMinimum = std::stod(info.substr(minimumAt + 19));
     const double gdalMaximum = std::stod(info.substr(maximumAt + 19));
 
-    for (const QString separator : {QStringLiteral("."), QStringLiteral(",")}) {
+    for (const QString& separator : {QStringLiteral("."), QStringLiteral(",")}) {
         const QString target = out + "/csv" + (separator == "." ? "point" : "comma");
         QDir().mkpath(target);
         QSignalSpy finished(controller, &exportUI::controllers::CsvController::exportFinished);
@@ -878,6 +878,7 @@ TEST_F(ExportControllersTest, CsvStatisticsOfTheSurfaceModelAgainstGdal)
     controller->doExport(QUrl::fromLocalFile(out + "/csvcancelled"), ".");
     emit ProgressService::instance()->progressCancelled();
     ASSERT_TRUE(finished.wait(120000));
-    if (finished.first().first().value<application::Result>() == application::Result::CANCELLED)
+    if (finished.first().first().value<application::Result>() == application::Result::CANCELLED) {
         EXPECT_FALSE(QFileInfo::exists(out + "/csvcancelled/Farm"));
+    }
 }

@@ -259,11 +259,13 @@ TEST(ModeControllerSteps, StepIndexTables)
     const int plantTable[] = {0, 1, 2, 2, 2, 2};
     for (int state = 0; state < 9; ++state) {
         EXPECT_EQ(base.stepIndexForState(state), 2) << state;
-        if (state < 8)
+        if (state < 8) {
             EXPECT_EQ(create.stepIndexForState(state), createTable[state]) << state;
+        }
         EXPECT_EQ(magic.stepIndexForState(state), magicTable[state]) << state;
-        if (state < 6)
+        if (state < 6) {
             EXPECT_EQ(plants.stepIndexForState(state), plantTable[state]) << state;
+        }
     }
     // Without back end nothing happens and the reads are null.
     EXPECT_EQ(create.sourceLayersModel(), nullptr);

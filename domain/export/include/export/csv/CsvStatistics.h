@@ -30,9 +30,9 @@ struct LayerRow {
     QString name;
     QString type; // "Orthomosaic", "Index", "DSM" or "Empty"
     bool dsm = false;
-    Value area, areaVisible;
-    Value min, max, userMin, userMax;
-    Value mean, standardDeviation, meanVisible, standardDeviationVisible;
+    Value area = {}, areaVisible = {};
+    Value min = {}, max = {}, userMin = {}, userMax = {};
+    Value mean = {}, standardDeviation = {}, meanVisible = {}, standardDeviationVisible = {};
 };
 QString layerStatisticsHeader(const CsvNumberFormat& format);
 QString layerStatisticsLine(const LayerRow& row, const CsvNumberFormat& format);

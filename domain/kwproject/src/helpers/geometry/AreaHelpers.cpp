@@ -4,7 +4,12 @@
 #include "kwimage/FileAccessLocks.h"
 #include "utils/Log.h"
 
+// Boost.Geometry's robustness policy leaves its scale factor unset for an empty geometry, where
+// nothing reads it; gcc reports the copy of it as maybe uninitialized.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <boost/geometry.hpp>
+#pragma GCC diagnostic pop
 
 #include <QDir>
 #include <QString>

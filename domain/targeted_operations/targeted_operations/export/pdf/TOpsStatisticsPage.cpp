@@ -11,18 +11,6 @@ namespace exportLayersPdf {
 using corv::qthelpers::PaintedItem;
 using corv::reporting::ReportTableModel;
 
-namespace {
-
-int heightInPoints(const PaintedItem& item, int dpi)
-{
-    if (item.isEmpty() || !item.size().isValid()) {
-        return 0;
-    }
-    return static_cast<int>(std::lround(item.size().height() * 72.0 / dpi));
-}
-
-} // namespace
-
 TOpsStatisticsPage::TOpsStatisticsPage(const corv::reporting::ReportPageSettings* settings, const QString& titleText,
                                        const QString& subtitleText, const QSharedPointer<ReportTableModel>& main,
                                        const QList<QSharedPointer<ReportTableModel>>& extraTables)

@@ -98,8 +98,8 @@ std::vector<SeedTrack> groundModelSamples(const CameraMap& cameras, const std::v
         uint64_t id;
         std::array<Eigen::Vector2d, 4> corners;
         bool clipped = false;
-        Eigen::Matrix4d sides;
-        Eigen::Vector2d below;
+        Eigen::Matrix4d sides = Eigen::Matrix4d::Zero();
+        Eigen::Vector2d below = Eigen::Vector2d::Zero();
         double reach = 0.0;
     };
     std::vector<View> views;

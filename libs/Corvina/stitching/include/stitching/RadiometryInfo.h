@@ -48,7 +48,7 @@ struct ImageInfo {
     float rangeMinimum = 0.0f;
     float rangeMaximum = 0.0f;
     std::int8_t rangeKind = 0;
-    std::vector<image::BandInfo> bands;
+    std::vector<image::BandInfo> bands = {};
 };
 using ImageInfos = std::unordered_map<geocamera::RigCameraId, ImageInfo, geocamera::RigCameraIdHash>;
 
