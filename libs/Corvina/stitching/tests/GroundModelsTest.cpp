@@ -5,6 +5,7 @@
 #include "LogCapture.h"
 #include "utils/Log.h"
 
+#include "TestCameras.h"
 #include "TestMeshes.h"
 
 #include <Eigen/Geometry>
@@ -194,20 +195,10 @@ TEST(MeshHeights, EveryPixelTakesTheHeightOfItsFace)
 // centre at that row's time. Without motion the band pixel is the plain one.
 TEST(DsmGroundModel, ARollingShutterCaptureSeesTheGroundFromWhereItWasWhenTheRowWasRead)
 {
-    geocamera::PlacedRigCamera lens;
-    lens.kind = geocamera::CameraKind::Perspective;
-    lens.rows = 960;
-    lens.cols = 1280;
-    lens.internals.radial = {1, 0, 0, 0, 0, 0, 0};
-    lens.internals.tangential = {0, 0};
-    lens.internals.principalPoint = {640, 480};
-    lens.internals.affine = {0.0, 0.0};
-    lens.internals.focalLength = 1000;
-    lens.internals.aspectRatio = 1.0;
     const Eigen::Vector3d centre(5, 4, 60);
     const Eigen::Quaterniond pose = Eigen::Quaterniond(Eigen::AngleAxisd(0.3, Eigen::Vector3d::UnitZ())) *
                                     Eigen::Quaterniond(Eigen::AngleAxisd(M_PI, Eigen::Vector3d::UnitX()));
-    geocamera::GeolocatedCamera camera({}, {lens}, 1000.0, 960, 1280, centre, pose, {"rgb.jpg"},
+    geocamera::GeolocatedCamera camera({}, {pinholeLens()}, 100.0, 200, 200, centre, pose, {"rgb.jpg"},
                                        {image::BandInfo(image::BandType::Red)}, 0, 0, 0, 0, 0, "", "camera");
     camera.setPose(true, centre, pose);
     const stitching::CameraMap cameras{{3, &camera}};
@@ -218,7 +209,7 @@ TEST(DsmGroundModel, ARollingShutterCaptureSeesTheGroundFromWhereItWasWhenTheRow
     const DsmGroundModel model(source, &cameras, plane(), Tiler::TileInfo{0, 0, 10, 10});
 
     const Eigen::Matrix3d worldToCamera = pose.toRotationMatrix().transpose();
-    cv::Mat R, rvec, K = (cv::Mat_<double>(3, 3) << 1000, 0, 640, 0, 1000, 480, 0, 0, 1);
+    cv::Mat R, rvec, K = (cv::Mat_<double>(3, 3) << 100, 0, 100, 0, 100, 100, 0, 0, 1);
     cv::eigen2cv(worldToCamera, R);
     cv::Rodrigues(R, rvec);
     const auto openCv = [&](const Eigen::Vector3d& at, const Eigen::Vector3d& ground) {
@@ -238,13 +229,13 @@ TEST(DsmGroundModel, ARollingShutterCaptureSeesTheGroundFromWhereItWasWhenTheRow
         ASSERT_EQ(still.size(), 1u);
         EXPECT_LT((still[0] - openCv(centre, ground)).norm(), 1e-6);
 
-        const Eigen::Vector3d motion(0.0, 3.0, 0.2);
+        const Eigen::Vector3d motion(0.0, 6.0, 0.4);
         camera.setRollingShutterMotion(motion);
         std::vector<Eigen::Vector2d> moving;
         ASSERT_TRUE(model.projectToCamera(row, col, 3, moving));
         ASSERT_EQ(moving.size(), 1u);
-        const double t = 2.0 * moving[0].y() / 959.0 - 1.0;
+        const double t = 2.0 * moving[0].y() / 199.0 - 1.0;
         EXPECT_LT((moving[0] - openCv(centre + t * motion, ground)).norm(), 1e-4);
-        EXPECT_GT((moving[0] - still[0]).norm(), 2.0);  // the motion moves the pixel
+        EXPECT_GT((moving[0] - still[0]).norm(), 0.5);  // well beyond the agreement with OpenCV
     }
 }
