@@ -647,3 +647,76 @@ TEST(MainJobRealPhotos, FieldSurfaceModelTellsWhatTheGroundModelFilled)
     EXPECT_LT(figures.measured, 95.0);
     EXPECT_NEAR(figures.filledArea, figures.samplesArea, 0.25 * figures.samplesArea);
 }
+
+// The RGB photos of a Parrot Sequoia (28 of the garfield flight, 4608 x 3456 pixels, 4.9 mm, about
+// 3 cm per photo pixel), whose rows are read one after another (the photos record a 47.5 ms line
+// readout) while the aircraft flies on; the photos are placed with a global shutter. Every photo
+// left out has a true reason, told by a matcher that is not ours; the photo centres found in the
+// orthomosaic keep the GPS positions' scale.
+// Reads $TILLORA_EXTRA_DATA/garfield_rgb.
+void checkSequoiaRgbFlight(const QStringList& options, int leastPlaced)
+{
+    const QString photos = extraFolder("garfield_rgb");
+    if (photos.isEmpty())
+        GTEST_SKIP() << "no $TILLORA_EXTRA_DATA/garfield_rgb";
+    if (!tillora::testing::hasCommand("exiftool"))
+        GTEST_SKIP() << "exiftool not installed";
+    std::unique_ptr<GDALDataset> ortho;
+    QStringList warnings;
+    ASSERT_NO_FATAL_FAILURE(runMainJob(photos, ortho, warnings, options));
+    const auto withGps = photosWithGps(photos, 32617);
+    ASSERT_EQ(withGps.size(), 28u);
+    int leftOut = 0;
+    for (const QString& warning : warnings) {
+        const int at = warning.indexOf(" left out: ");
+        if (at < 0)
+            continue;
+        ++leftOut;
+        const QString path = warning.left(at), reason = warning.mid(at + 11);
+        const auto photo = std::find_if(withGps.begin(), withGps.end(), [&](const Photo& p) {
+            return QFileInfo(p.path).fileName() == QFileInfo(path).fileName();
+        });
+        ASSERT_NE(photo, withGps.end()) << warning.toStdString();
+        if (reason.endsWith("too few features matched its neighbours"))
+            EXPECT_LT(bestNeighbourInliers(*photo, withGps), 100) << warning.toStdString();
+        else if (reason.contains("its features matched its neighbours"))
+            EXPECT_GE(bestNeighbourInliers(*photo, withGps), 20) << warning.toStdString();
+        else
+            ADD_FAILURE() << "a reason: " << warning.toStdString();
+    }
+    EXPECT_GE(28 - leftOut, leastPlaced) << warnings.join('\n').toStdString();
+    std::vector<Eigen::Vector2d> found, gps;
+    double squares = 0.0;
+    for (const Photo& photo : withGps) {
+        const auto centre = pipeline_test::photoCentreInOrthomosaic(*ortho, photo.path.toStdString(), photo.gps, 0.03, 80.0);
+        if (!centre)
+            continue;
+        squares += (*centre - photo.gps).squaredNorm();
+        found.push_back(*centre);
+        gps.push_back(photo.gps);
+    }
+    ASSERT_GE(found.size(), 20u) << "photos placed in the orthomosaic";
+    Eigen::Matrix2Xd from(2, Eigen::Index(found.size())), to(2, Eigen::Index(found.size()));
+    for (size_t k = 0; k < found.size(); ++k) {
+        from.col(Eigen::Index(k)) = found[k];
+        to.col(Eigen::Index(k)) = gps[k];
+    }
+    const double scale = Eigen::umeyama(from, to, true).topLeftCorner<2, 2>().col(0).norm();
+    std::printf("sequoia rgb flight: %d left out, %zu of 28 found, %.2f m RMS from GPS at scale %.4f\n", leftOut,
+                found.size(), std::sqrt(squares / double(found.size())), scale);
+    EXPECT_NEAR(scale, 1.0, 0.05);
+}
+
+// The fast workflow leaves out five photos: four whose features match their neighbours elsewhere
+// than their GPS positions put them, and one with too few matched.
+TEST(MainJobRealPhotos, RollingShutterFlightPlacesItsPhotosFast)
+{
+    checkSequoiaRgbFlight({}, 23);
+}
+
+// The accurate calibration places all but one photo, whose features match too few of its
+// neighbours'.
+TEST(MainJobRealPhotos, RollingShutterFlightPlacesItsPhotosAccurate)
+{
+    checkSequoiaRgbFlight({"--processing::workflowType", "accurate"}, 27);
+}

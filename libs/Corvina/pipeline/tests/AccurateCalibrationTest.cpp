@@ -332,6 +332,31 @@ TEST_F(AccurateCalibration, OutputIsAppliedToPosesInternalsAndTracks)
     EXPECT_EQ(block.rigs.at(1).cameras()[0].internals.focalLength, 520.0);
 }
 
+// The motion the package calibrated for a rolling-shutter image comes back on its camera; a
+// rolling one it found without motion leaves none, also where an earlier run had left one. The
+// images go to the package with a global shutter.
+TEST_F(AccurateCalibration, ARollingShuttersMotionComesBackOnItsCamera)
+{
+    Block block;
+    FakePackage package;
+    package.answer = [](const calibpkg::ProgressCallback&, const Cancel&) {
+        calibpkg::ReconstructedScene out;
+        out.cameras = {calibrated("/photos/IMG_2.JPG", 500.0, {1, 2, 3}, {0, 0, 0}),
+                       calibrated("/photos/IMG_5.JPG", 500.0, {4, 2, 3}, {0, 0, 0})};
+        out.cameras[0].shutter = kwarel::camera::RollingShutterLinearParameters{Eigen::Vector3d(0.4, -0.1, 0.02)};
+        out.cameras[1].shutter = kwarel::camera::RollingShutterLinearParameters{Eigen::Vector3d::Zero()};
+        return out;
+    };
+    block.cameras.at(5)->setRollingShutterMotion(Eigen::Vector3d(1, 1, 1));
+    ASSERT_TRUE(runAccurateCalibration(block.rigs, block.cameras, block.tracks, block.information, results(),
+                                       block.choices, kAlwaysGoOn, package.function()));
+    ASSERT_EQ(package.captures.size(), 2u);
+    for (const auto& capture : package.captures) EXPECT_EQ(capture.images[0].shutterType, 0);
+    ASSERT_TRUE(block.cameras.at(2)->rollingShutterMotion());
+    EXPECT_EQ(*block.cameras.at(2)->rollingShutterMotion(), Eigen::Vector3d(0.4, -0.1, 0.02));
+    EXPECT_FALSE(block.cameras.at(5)->rollingShutterMotion());
+}
+
 // The package's comparison of the geotags with the block comes back for the GPS check when it
 // carried the geotags at a worse accuracy than they were sent with (the photos found them worse);
 // geotags kept at their claim, or a run without the comparison, leave nothing.

@@ -2,6 +2,8 @@
 
 #include "bundle/CameraProjection.h"
 
+#include <Eigen/Geometry>
+
 #include <cmath>
 #include <limits>
 

@@ -4,6 +4,7 @@
 #include "coordinates/Coordinates.h"
 #include "stitching/FaceMapping.h"
 #include "stitching/ParallelWorkers.h"
+#include "stitching/RigSensorProjection.h"
 #include "coordinates/GeoImageTransform.h"
 #include "geocamera/GeolocatedCamera.h"
 #include "utils/Log.h"
@@ -124,6 +125,18 @@ Eigen::Vector2d projectBandPixel(const geocamera::GeolocatedCamera& capture, std
     return geocamera::projectCameraPoint(camera.kind, camera.internals, direction);
 }
 
+Eigen::Vector2d projectRollingShutterBandPixel(const geocamera::GeolocatedCamera& capture, std::size_t band,
+                                               const Eigen::Vector3d& groundPoint, const Eigen::Vector3d& motion)
+{
+    if (band >= capture.cameraCount())
+        return Eigen::Vector2d::Constant(std::numeric_limits<double>::quiet_NaN());
+    const auto& camera = capture.cameras()[band];
+    const Eigen::Quaterniond relative(camera.rotation);
+    return projectThroughRigSensorRollingShutter(groundPoint, capture.position(), rotationOf(capture), camera.kind,
+                                                 camera.internals, rigOffset(capture, band), relative.coeffs(),
+                                                 motion, camera.rows);
+}
+
 void fillHeightsFromMesh(RowQueue& rows, const surface::Mesh& mesh, const OrthoPlane& plane,
                          const Tiler::TileInfo& tile, ElevationGrid& elevation)
 {
@@ -225,10 +238,14 @@ bool DsmGroundModel::projectToCamera(std::int64_t row, std::int64_t col, std::ui
     const geocamera::GeolocatedCamera& camera = *cameras_->at(cameraId);
     reference = pinholePixel(camera, point);
     const bool rig = hasRigTransform(camera);
+    const auto motion = camera.rollingShutterMotion();
     bandPixels.resize(camera.bandCount());
     bool inside = true;
     for (std::size_t i = 0; i < bandPixels.size(); ++i) {
-        bandPixels[i] = rig ? projectBandPixel(camera, i, point) : projectBandPixel(camera, i, reference);
+        if (motion)
+            bandPixels[i] = projectRollingShutterBandPixel(camera, i, point, *motion);
+        else
+            bandPixels[i] = rig ? projectBandPixel(camera, i, point) : projectBandPixel(camera, i, reference);
         inside = insideBand(camera.cameras()[i], bandPixels[i]) && inside;
     }
     return inside;

@@ -1,11 +1,17 @@
 #include "stitching/groundModelDsm.h"
 
+#include "geocamera/GeolocatedCamera.h"
+
 #include "LogCapture.h"
 #include "utils/Log.h"
 
+#include "TestCameras.h"
 #include "TestMeshes.h"
 
+#include <Eigen/Geometry>
 #include <gtest/gtest.h>
+#include <opencv2/calib3d.hpp>
+#include <opencv2/core/eigen.hpp>
 
 #include <cmath>
 #include <random>
@@ -182,4 +188,54 @@ TEST(MeshHeights, EveryPixelTakesTheHeightOfItsFace)
             else
                 EXPECT_EQ(split(r, c), grid(r, c)) << r << "," << c;
         }
+}
+
+// A photo whose rows were read one after another while the camera moved shows a ground point
+// where the camera stood when that point's row was read: the pixel OpenCV projects from the
+// centre at that row's time. Without motion the band pixel is the plain one.
+TEST(DsmGroundModel, ARollingShutterCaptureSeesTheGroundFromWhereItWasWhenTheRowWasRead)
+{
+    const Eigen::Vector3d centre(5, 4, 60);
+    const Eigen::Quaterniond pose = Eigen::Quaterniond(Eigen::AngleAxisd(0.3, Eigen::Vector3d::UnitZ())) *
+                                    Eigen::Quaterniond(Eigen::AngleAxisd(M_PI, Eigen::Vector3d::UnitX()));
+    geocamera::GeolocatedCamera camera({}, {pinholeLens()}, 100.0, 200, 200, centre, pose, {"rgb.jpg"},
+                                       {image::BandInfo(image::BandType::Red)}, 0, 0, 0, 0, 0, "", "camera");
+    camera.setPose(true, centre, pose);
+    const stitching::CameraMap cameras{{3, &camera}};
+    DsmTileSource source{nullptr, nullptr, [](const Tiler::TileInfo& tile, ElevationGrid& grid) {
+                             grid.setConstant(tile.rows, tile.cols, 2.0f);
+                             return true;
+                         }};
+    const DsmGroundModel model(source, &cameras, plane(), Tiler::TileInfo{0, 0, 10, 10});
+
+    const Eigen::Matrix3d worldToCamera = pose.toRotationMatrix().transpose();
+    cv::Mat R, rvec, K = (cv::Mat_<double>(3, 3) << 100, 0, 100, 0, 100, 100, 0, 0, 1);
+    cv::eigen2cv(worldToCamera, R);
+    cv::Rodrigues(R, rvec);
+    const auto openCv = [&](const Eigen::Vector3d& at, const Eigen::Vector3d& ground) {
+        const Eigen::Vector3d tv = -worldToCamera * at;
+        const cv::Mat tvec = (cv::Mat_<double>(3, 1) << tv.x(), tv.y(), tv.z());
+        std::vector<cv::Point2d> projected;
+        cv::projectPoints(std::vector<cv::Point3d>{{ground.x(), ground.y(), ground.z()}}, rvec, tvec, K,
+                          cv::noArray(), projected);
+        return Eigen::Vector2d(projected[0].x, projected[0].y);
+    };
+    for (const auto [row, col] : {std::pair{1, 2}, std::pair{8, 7}}) {
+        const Eigen::Vector2d xy = model.pixelCenterToWorld(row, col);
+        const Eigen::Vector3d ground(xy.x(), xy.y(), 2.0);
+        std::vector<Eigen::Vector2d> still;
+        camera.setRollingShutterMotion(std::nullopt);
+        ASSERT_TRUE(model.projectToCamera(row, col, 3, still));
+        ASSERT_EQ(still.size(), 1u);
+        EXPECT_LT((still[0] - openCv(centre, ground)).norm(), 1e-6);
+
+        const Eigen::Vector3d motion(0.0, 6.0, 0.4);
+        camera.setRollingShutterMotion(motion);
+        std::vector<Eigen::Vector2d> moving;
+        ASSERT_TRUE(model.projectToCamera(row, col, 3, moving));
+        ASSERT_EQ(moving.size(), 1u);
+        const double t = 2.0 * moving[0].y() / 199.0 - 1.0;
+        EXPECT_LT((moving[0] - openCv(centre + t * motion, ground)).norm(), 1e-4);
+        EXPECT_GT((moving[0] - still[0]).norm(), 0.5);  // well beyond the agreement with OpenCV
+    }
 }

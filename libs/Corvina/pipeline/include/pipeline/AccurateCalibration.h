@@ -107,6 +107,9 @@ void keepSensorsOfCaptures(calibpkg::CalibrationSettings& settings, const std::v
 // "accurate_calibration", "accurate_calibration_2", ... that is missing or empty, made.
 std::string calibrationWorkspace(const std::string& resultsFolder);
 uint64_t packageMemoryMiB(uint64_t availableMiB);
+// The displacement of a camera's centre over half its rolling-shutter readout, as the package
+// calibrated it; none for a global shutter, or a rolling one it found without motion.
+std::optional<Eigen::Vector3d> rollingShutterMotion(const kwarel::camera::CameraParameter& image);
 // Rewrites each observation's index (into the output's images) as the node index of its image.
 void convertTrackIndices(TrackList& tracks, const std::vector<kwarel::camera::CameraParameter>& cameras,
                          const std::unordered_map<uint64_t, std::pair<uint64_t, uint64_t>>& nodeOfImage);

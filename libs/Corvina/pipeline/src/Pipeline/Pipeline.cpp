@@ -579,6 +579,10 @@ Pipeline::ExecuteStatus Pipeline::stitch()
     run.frame.wkt = model.coordinateSystem->toWkt(false);
     toProjectedFrame(model.origin(), unit, model.graph, model.mesh, model.groundPlane);
     updateCapturesFromGraph(model.graph, model.geolocatedCameras);
+    // A rolling shutter's motion is a displacement: the projected system's unit scales it.
+    for (auto& [index, camera] : model.geolocatedCameras)
+        if (camera && camera->rollingShutterMotion())
+            camera->setRollingShutterMotion(*camera->rollingShutterMotion() / unit);
     // A rig camera without a radiometric decision is stitched uncorrected.
     for (const auto& [rigId, rig] : model.rigs())
         for (std::uint64_t j = 0; j < rig.cameras().size(); ++j)

@@ -212,6 +212,13 @@ std::string calibrationWorkspace(const std::string& resultsFolder)
     }
 }
 
+std::optional<Eigen::Vector3d> rollingShutterMotion(const kwarel::camera::CameraParameter& image)
+{
+    const auto* rolling = std::get_if<kwarel::camera::RollingShutterLinearParameters>(&image.shutter);
+    if (!rolling || rolling->halfDisplacement.isZero(0.0)) return std::nullopt;
+    return rolling->halfDisplacement;
+}
+
 uint64_t packageMemoryMiB(uint64_t available)
 {
     if (available >= 2048) return available;
@@ -339,6 +346,7 @@ void applyImages(std::map<uint64_t, rig::Rig>& rigs, CameraMap& cameras,
         camera->setPose(true, ref->second->position,
                         orientationFromOmegaPhiKappa(ref->second->orientation.x(), ref->second->orientation.y(),
                                                     ref->second->orientation.z()));
+        camera->setRollingShutterMotion(rollingShutterMotion(*ref->second));
         std::vector<geocamera::PlacedRigCamera> sensors = camera->cameras();
         std::vector<const kwarel::camera::CameraParameter*> collected;
         bool isIndependent = false;

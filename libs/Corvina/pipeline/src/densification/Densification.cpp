@@ -149,6 +149,9 @@ std::vector<kwarel::camera::CameraParameter> makeDensifyCameras(const CameraMap&
         const geocamera::GeolocatedCamera& camera = *entry;
         kwarel::camera::CameraParameter p = geocamera::cameraDescription(camera, camera.referenceCameraIndex());
         p.imageId = id;
+        // A rolling shutter's camera stands where it was when each row was read.
+        if (const auto motion = camera.rollingShutterMotion())
+            p.shutter = kwarel::camera::RollingShutterLinearParameters{*motion};
         out.push_back(std::move(p));
     }
     return out;

@@ -50,6 +50,11 @@ Eigen::Vector2d projectBandPixel(const geocamera::GeolocatedCamera& capture, std
                                  const Eigen::Vector2d& reference);
 Eigen::Vector2d projectBandPixel(const geocamera::GeolocatedCamera& capture, std::size_t band,
                                  const Eigen::Vector3d& groundPoint);
+// The band pixel of a ground point for a capture whose shutter reads its rows while it moves by
+// `motion` over half the readout: the camera is taken where it was when that row was read;
+// (NaN, NaN) when no such row settles.
+Eigen::Vector2d projectRollingShutterBandPixel(const geocamera::GeolocatedCamera& capture, std::size_t band,
+                                               const Eigen::Vector3d& groundPoint, const Eigen::Vector3d& motion);
 
 // Elevation grid of one tile: 32-bit heights, row-major, row 0 at the tile's top.
 using ElevationGrid = image::Matrix<float>;
