@@ -108,7 +108,7 @@ void BoundaryBackend::setTrimEnabled(bool value)
     emit trimEnabledChanged();
 }
 
-void BoundaryBackend::setAreaValidator(std::function<bool(double)> validator)
+void BoundaryBackend::setAreaSizeValidator(std::function<bool(double)> validator)
 {
     if (!workingCopy)
         return;
