@@ -111,6 +111,16 @@ public:
     }
 };
 
+// Ends a run that cannot go on beside another instance: the reason in the log and on stderr,
+// then exit code 1 once the event loop runs.
+void endRunRefused(const QString& reason)
+{
+    qCritical().noquote() << kLog + reason;
+    std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(reason));
+    std::fflush(stderr);
+    QTimer::singleShot(0, [] { QCoreApplication::exit(1); });
+}
+
 QString folderIfExists(const std::string& path)
 {
     const QString folder = QString::fromStdString(path);
@@ -453,11 +463,7 @@ void ApplicationInitializationService::deleteOrphanedFilesAndQuit()
     // runs only while no other instance works on the data folder.
     auto lock = m_application->lockFile();
     if (!lock->tryLock()) {
-        const QString reason = secondInstanceReason(*lock);
-        qCritical().noquote() << kLog + reason;
-        std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(reason));
-        std::fflush(stderr);
-        QTimer::singleShot(0, [] { QCoreApplication::exit(1); });
+        endRunRefused(secondInstanceReason(*lock));
         return;
     }
     const QStringList removed = core::services::FileCleanerService::instance().deleteOrphanedFiles();
@@ -596,11 +602,7 @@ void ApplicationInitializationService::checkApplicationLock()
     qCritical().noquote() << "Application: Unable to obtain lock on application lock file " + lock->path();
     if (!canShowQuestions()) {
         // Nobody could press the message's OK: the run would wait for ever.
-        const QString reason = secondInstanceReason(*lock);
-        qCritical().noquote() << kLog + reason;
-        std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(reason));
-        std::fflush(stderr);
-        QTimer::singleShot(0, [] { QCoreApplication::exit(1); });
+        endRunRefused(secondInstanceReason(*lock));
         return;
     }
     const bool withProject = !m_application->importProjectPath().isEmpty();
