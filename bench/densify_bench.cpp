@@ -283,7 +283,7 @@ void ProjectPerspectiveSet(benchmark::State& state) {
   float sum = 0.0f;
   for (auto _ : state) {
     for (const Vec3f& p : points) {
-      block().cameras.projectUnbounded(0, p, px);
+      block().cameras.projectToImage(0, p, px);
       sum += px.x();
     }
   }
@@ -300,7 +300,7 @@ void ProjectCalibSet(benchmark::State& state) {
   float sum = 0.0f;
   for (auto _ : state) {
     for (const Vec3f& p : points) {
-      calib.projectUnbounded(0, p, px);
+      calib.projectToImage(0, p, px);
       sum += px.x();
     }
   }

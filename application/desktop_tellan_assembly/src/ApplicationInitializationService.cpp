@@ -10,6 +10,7 @@
 #include "kwimage/ImageProvider.h"
 #include "kwimage/ImageUrls.h"
 #include "kwproject/entities/Project.h"
+#include "kwproject/services/FileCleanerService.h"
 #include "kwproject/services/project/ProjectService.h"
 
 #include "ApplicationFacade.h"
@@ -110,6 +111,16 @@ public:
         return options;
     }
 };
+
+// Ends a run that cannot go on beside another instance: the reason in the log and on stderr,
+// then exit code 1 once the event loop runs.
+void endRunRefused(const QString& reason)
+{
+    qCritical().noquote() << kLog + reason;
+    std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(reason));
+    std::fflush(stderr);
+    QTimer::singleShot(0, [] { QCoreApplication::exit(1); });
+}
 
 QString folderIfExists(const std::string& path)
 {
@@ -230,7 +241,9 @@ void ApplicationInitializationService::start()
     // After the command line: a settings suffix names another file.
     ApplicationSettings::instance()->makeSettingsFilePrivate();
     configureServiceAddresses();
-    if (m_application && m_application->isCommandLineMode()) {
+    if (m_deleteOrphanedFiles) {
+        deleteOrphanedFilesAndQuit();
+    } else if (m_application && m_application->isCommandLineMode()) {
         startHeadless();
     } else if (!m_windowUnavailableReason.isEmpty()) {
         qCritical().noquote() << kLog + m_windowUnavailableReason;
@@ -310,6 +323,10 @@ void ApplicationInitializationService::registerDomainModules()
     m_modules.push_back(std::make_shared<kwsatellite::SatelliteModule>());
     if (!m_application)
         return;
+    m_application->addCommandLineOption(
+        {QCommandLineOption(QStringLiteral("delete-orphaned-files"),
+                            QStringLiteral("Delete orphaned files from current storage data folder")),
+         [this](QList<QString>) { m_deleteOrphanedFiles = true; }});
     for (const ModulePtr& module : m_modules) {
         m_application->addCommandLineOptions(module->commandLineOptions());
         m_application->setCommandLineOperations(module->commandLineOperations());
@@ -442,6 +459,21 @@ void ApplicationInitializationService::runHeadlessOperation()
     m_application->runCommandLineOperation(projects->currentProjectObject());
 }
 
+void ApplicationInitializationService::deleteOrphanedFilesAndQuit()
+{
+    // Another instance may be writing a layer file whose record it has not stored yet: the scan
+    // runs only while no other instance works on the data folder.
+    auto lock = m_application->lockFile();
+    if (!lock->tryLock()) {
+        endRunRefused(secondInstanceReason(*lock));
+        return;
+    }
+    const QStringList removed = core::services::FileCleanerService::instance().deleteOrphanedFiles();
+    CORV_LOG(corv::log::Notice) << kLog << removed.size() << " orphaned files deleted from "
+                                << ApplicationPaths::projectsDataPath().toStdString();
+    QTimer::singleShot(0, [] { QCoreApplication::quit(); });
+}
+
 void ApplicationInitializationService::failHeadless(const QString& reason)
 {
     if (m_headlessEnded)
@@ -572,11 +604,7 @@ void ApplicationInitializationService::checkApplicationLock()
     qCritical().noquote() << "Application: Unable to obtain lock on application lock file " + lock->path();
     if (!canShowQuestions()) {
         // Nobody could press the message's OK: the run would wait for ever.
-        const QString reason = secondInstanceReason(*lock);
-        qCritical().noquote() << kLog + reason;
-        std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(reason));
-        std::fflush(stderr);
-        QTimer::singleShot(0, [] { QCoreApplication::exit(1); });
+        endRunRefused(secondInstanceReason(*lock));
         return;
     }
     const bool withProject = !m_application->importProjectPath().isEmpty();

@@ -68,9 +68,13 @@ private:
     void openStorageAndCheckLock();
     void checkApplicationLock();
     void confirmArchiveImport(const QString& path);
+    // The command line's scan of the data folder: deletes the GeoTIFF files no project of any
+    // local database names, with their side files, then ends the run.
+    void deleteOrphanedFilesAndQuit();
 
     bool m_readyAfterLogin = false;
     bool m_openImportedArchives = false;
+    bool m_deleteOrphanedFiles = false;
     UIApplication* m_application;
     QUrl m_mainQmlUrl;
     std::unique_ptr<ApplicationFacade> m_facade;

@@ -759,6 +759,49 @@ TEST(Headless, SecondHeadlessRunIsRefusedWhileOneRuns)
     EXPECT_EQ(sandbox.storedProjectNames().size(), 2);
 }
 
+// The command line's scan deletes the GeoTIFF files of the data folder that no stored layer names,
+// with their side files, leaves every other file alone and ends without a window; while another
+// instance works on the data folder it deletes nothing.
+TEST(Headless, OrphanedFilesAreDeletedFromTheCommandLineWhileNoOtherInstanceRuns)
+{
+    application();
+    Sandbox sandbox;
+    const QString data = sandbox.path("Tillora/Data/");
+    ASSERT_TRUE(QDir().mkpath(data));
+    const QStringList orphan{"img_x.tif", "img_x.tif.ovr", "img_x.tif.aux.xml", "img_x_upscale.tif"};
+    const QStringList others{"notes.txt", "img_y.png"};
+    for (const QString& name : orphan + others) {
+        QFile file(data + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
+        file.write("x");
+    }
+
+    {
+        QTemporaryDir otherRuntime;
+        ASSERT_TRUE(otherRuntime.isValid());
+        HeldRun first(sandbox);
+        sandbox.runtimeFolder = otherRuntime.path();
+        const RunResult refused = run(TILLORA_PROGRAM, {"--delete-orphaned-files"}, sandbox);
+        sandbox.runtimeFolder.clear();
+        EXPECT_EQ(refused.code, 1) << refused.err.toStdString();
+        EXPECT_TRUE(refused.err.contains("another instance of Tillora is running")) << refused.err.toStdString();
+        for (const QString& name : orphan)
+            EXPECT_TRUE(QFileInfo::exists(data + name)) << name.toStdString();
+        EXPECT_EQ(first.release(), 0);
+    }
+    ASSERT_EQ(sandbox.storedProjectNames(), QStringList({"Unnamed project 0"}));
+
+    const auto before = sandbox.logSizes();
+    const RunResult scan = run(TILLORA_PROGRAM, {"--delete-orphaned-files"}, sandbox);
+    EXPECT_EQ(scan.code, 0) << scan.err.toStdString();
+    for (const QString& name : orphan)
+        EXPECT_FALSE(QFileInfo::exists(data + name)) << name.toStdString();
+    for (const QString& name : others)
+        EXPECT_TRUE(QFileInfo::exists(data + name)) << name.toStdString();
+    EXPECT_TRUE(sandbox.logsSince(before).contains("orphaned files deleted from"));
+    EXPECT_EQ(sandbox.storedProjectNames(), QStringList({"Unnamed project 0"}));
+}
+
 // The lock is the operating system's: a lock file left by a killed run, an empty or garbled one,
 // or a runtime folder that cannot take a file blocks no start.
 TEST(Headless, LeftOverOrGarbledLockFileBlocksNoStart)

@@ -25,7 +25,7 @@ BasemapLayerService::ProjectAccess projectAccess(QPointer<Project> project)
     };
     access.installAreaValidator = [project](std::function<bool(double)> check) {
         if (project && project->boundaryBackend())
-            project->boundaryBackend()->setAreaValidator(std::move(check));
+            project->boundaryBackend()->setAreaSizeValidator(std::move(check));
     };
     access.overlaySettings = [project] {
         return project && project->mapOverlayController()

@@ -80,10 +80,8 @@ void ProgressBackend::setCanCancel(bool canCancel)
 void ProgressBackend::withdrawCancelQuestion()
 {
     // Only this bar's own question goes: other notifications, shown or waiting, stay.
-    if (m_cancelQuestion) {
+    if (m_cancelQuestion)
         NotificationService::withdraw(std::exchange(m_cancelQuestion, nullptr));
-        emit cancelQuestionOpenChanged(false);
-    }
 }
 
 void ProgressBackend::clear()
@@ -221,15 +219,8 @@ void ProgressBackend::askCancelProgress()
     question.optionCallbacks.clear();
     question.optionCallbacks.insert(notification::YES, [this] {
         m_cancelQuestion.reset();
-        // The cancel flag is set before the paused work is let go, so it stops at once.
         cancelProgress();
-        emit cancelQuestionOpenChanged(false);
     });
-    question.optionCallbacks.insert(notification::NO, [this] {
-        m_cancelQuestion.reset();
-        emit cancelQuestionOpenChanged(false);
-    });
+    question.optionCallbacks.insert(notification::NO, [this] { m_cancelQuestion.reset(); });
     m_cancelQuestion = NotificationService::publish(question);
-    if (m_cancelQuestion)
-        emit cancelQuestionOpenChanged(true);
 }

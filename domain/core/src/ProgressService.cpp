@@ -5,9 +5,7 @@
 #include <QCoreApplication>
 
 #include <QPointer>
-#include <QThread>
 
-#include <chrono>
 
 ProgressService::ProgressService()
 {
@@ -20,7 +18,6 @@ ProgressService::ProgressService()
 
 ProgressService::~ProgressService()
 {
-    setCancelAsked(false);
     if (target() == this)
         setTarget(nullptr);
 }
@@ -51,25 +48,6 @@ void ProgressService::incrementProgress(float valueStep) { emit requestIncrement
 void ProgressService::setProgressMessage(const QString& message) { emit requestSetProgressMessage(message); }
 void ProgressService::setCancelNotificationCode(notification::Code code) { emit requestSetCancelNotificationCode(code); }
 void ProgressService::setCancelButtonText(const QString& text) { emit requestSetCancelButtonText(text); }
-void ProgressService::setCancelAsked(bool asked)
-{
-    {
-        std::lock_guard lock(m_askMutex);
-        m_cancelAsked = asked;
-    }
-    m_askAnswered.notify_all();
-}
-
-void ProgressService::waitWhileCancelAsked(const std::function<bool()>& stop)
-{
-    // The question is answered on the service's thread: waiting there would never end.
-    if (QThread::currentThread() == thread())
-        return;
-    std::unique_lock lock(m_askMutex);
-    while (m_cancelAsked.load() && !(stop && stop()))
-        m_askAnswered.wait_for(lock, std::chrono::milliseconds(100));
-}
-
 void ProgressService::setTimeEstimation(float seconds) { emit requestTimeEstimation(seconds); }
 
 void ProgressService::connectProgressService(ProgressService* service, ProgressBackend* backend)
@@ -95,8 +73,6 @@ void ProgressService::connectProgressService(ProgressService* service, ProgressB
         service->m_cancelled = true;
         emit service->progressCancelled();
     });
-    connect(backend, &ProgressBackend::cancelQuestionOpenChanged, service,
-            [service](bool open) { service->setCancelAsked(open); });
     connect(backend, &ProgressBackend::valueChanged, service,
             [service, guarded = QPointer<ProgressBackend>(backend)] {
                 if (guarded)

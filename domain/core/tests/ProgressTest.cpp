@@ -261,61 +261,55 @@ TEST(ProgressService, UpdatersDriveTheBarAndHearCancel)
     drain();
 }
 
-// Work on another thread waits at its progress reports while the user is asked whether to stop:
-// "No" lets it go on, "Yes" lets it go with the cancel already set, and its own stop condition
-// (a worker being destroyed) ends the wait too. The GUI thread never waits.
-TEST(ProgressService, WorkWaitsWhileTheCancelQuestionIsOpen)
+// While the user is asked whether to stop, the work on another thread goes on: its progress
+// reaches the bar and it is not cancelled. "No" lets it run on; "Yes" cancels it; finishing before
+// the answer withdraws the question.
+TEST(ProgressService, WorkGoesOnWhileTheCancelQuestionIsOpen)
 {
     NotificationWindowBackend window;
     Bar bar;
     ProgressService* service = ProgressService::instance();
-    bar.backend.startProgress(true, true);
 
-    struct Answer {
+    struct Case {
+        const char* name;
+        bool answer;              // answered rather than finished behind the question
         notification::Option option;
-        bool stopByItself;
-        bool cancelledAfter;
+        bool cancelled;
     };
-    for (const Answer& answer : {Answer{notification::NO, false, false}, Answer{notification::YES, false, true},
-                                 Answer{notification::NO, true, false}}) {
+    for (const Case& c : {Case{"no", true, notification::NO, false}, Case{"yes", true, notification::YES, true},
+                          Case{"finished first", false, notification::NO, false}}) {
+        SCOPED_TRACE(c.name);
         bar.backend.startProgress(true, true);
         service->startProgress(3);
         drain();
         bar.backend.askCancelProgress();
         ASSERT_TRUE(window.visible());
-        ASSERT_TRUE(service->isCancelAsked());
-        service->waitWhileCancelAsked({}); // on the GUI thread: returns at once
+        ASSERT_TRUE(bar.backend.awaitingCancelConfirmation());
 
-        std::atomic<bool> stop{false};
-        std::atomic<bool> released{false};
-        std::atomic<bool> cancelledWhenReleased{false};
+        std::atomic<bool> reported{false};
         QThread* worker = QThread::create([&] {
-            service->waitWhileCancelAsked([&] { return stop.load(); });
-            cancelledWhenReleased = service->isCancelled();
-            released = true;
+            service->setProgress(0.5f);
+            reported = true;
         });
         worker->start();
-        QElapsedTimer held;
-        held.start();
-        while (held.elapsed() < 300)
-            QCoreApplication::processEvents();
-        EXPECT_FALSE(released.load()) << "the work goes on behind the question";
-
-        if (answer.stopByItself)
-            stop = true;
-        else
-            window.clicked(answer.option);
-        EXPECT_TRUE(worker->wait(3000));
+        EXPECT_TRUE(worker->wait(3000)) << "the work waits behind the question";
         delete worker;
-        EXPECT_TRUE(released.load());
-        if (!answer.stopByItself) {
-            EXPECT_EQ(cancelledWhenReleased.load(), answer.cancelledAfter);
-        }
-        if (answer.stopByItself) {
-            window.clicked(notification::NO);
+        EXPECT_TRUE(reported.load());
+        drain();
+        EXPECT_FLOAT_EQ(bar.backend.value(), 0.5f);
+        EXPECT_FALSE(service->isCancelled());
+        EXPECT_TRUE(window.visible());
+
+        if (c.answer) {
+            window.clicked(c.option);
             drain();
+            EXPECT_EQ(service->isCancelled(), c.cancelled);
+        } else {
+            bar.backend.completeProgress();
+            EXPECT_FALSE(bar.backend.awaitingCancelConfirmation());
+            EXPECT_FALSE(window.visible());
+            EXPECT_FALSE(service->isCancelled());
         }
-        EXPECT_FALSE(service->isCancelAsked());
     }
     bar.backend.stopProgress();
 }

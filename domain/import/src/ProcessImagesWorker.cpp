@@ -240,10 +240,6 @@ bool ProcessImagesWorker::onProgress(float fraction)
                                       Qt::QueuedConnection);
         }
     }
-    // While the user is asked whether to stop, the run waits at this point instead of going on
-    // (or finishing) behind the question; the pipeline lock is released meanwhile.
-    if (auto* target = helpers::progress::ProgressTarget::target())
-        target->waitWhileCancelAsked([this] { return m_cancel.load(); });
     return !m_cancel.load();
 }
 

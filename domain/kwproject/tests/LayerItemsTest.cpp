@@ -426,22 +426,102 @@ TEST(LayerItemsControllerTest, ThumbnailFollowsVisibility)
     EXPECT_TRUE(controller.showThumbnail());
 }
 
+TEST(LayerItemTest, ANewItemIsFilledWithAnInvalidColourUnderItsGivenOrANewId)
+{
+    const QUuid stored = QUuid::createUuid();
+    QObject owner;
+    const QDateTime before = QDateTime::currentDateTimeUtc();
+    auto* named = new LayerItem("North field", stored, &owner);
+    EXPECT_EQ(named->parent(), &owner);
+    EXPECT_EQ(named->displayName(), "North field");
+    EXPECT_EQ(named->id(), stored);
+    EXPECT_TRUE(named->filled());
+    EXPECT_FALSE(named->color().isValid());
+    EXPECT_GE(named->creationDate(), before);
+    EXPECT_EQ(named->creationDate().timeSpec(), Qt::UTC);
+
+    LayerItem fresh;
+    EXPECT_TRUE(fresh.displayName().isEmpty());
+    EXPECT_FALSE(fresh.id().isNull());
+    EXPECT_NE(fresh.id(), stored);
+    EXPECT_TRUE(fresh.filled());
+    EXPECT_FALSE(fresh.color().isValid());
+}
+
+// A replaced geometry may still be in use by whoever handled its last signal: it is cut off from
+// its listeners at once and deleted only when control returns to the event loop.
+TEST(LayerItemTest, AReplacedGeometryIsCutOffAndDeletedLater)
+{
+    std::unique_ptr<LayerItem> item(polygonItem("Field"));
+    QPointer<GeometryItem> old = item->geometry();
+    int heard = 0;
+    QObject::connect(old, &GeometryItem::visualTypeChanged, [&heard] { ++heard; });
+    QSignalSpy replaced(item.get(), &LayerItem::geometryChanged);
+
+    auto* next = new GeometryItem(application::GeometryType::POINT);
+    item->setGeometry(next);
+    EXPECT_EQ(replaced.count(), 1);
+    EXPECT_EQ(item->geometry(), next);
+    EXPECT_EQ(next->parent(), item.get());
+    ASSERT_FALSE(old.isNull());
+    old->setVisualType(geometry::VisualGeometryType::OBSTACLE);
+    EXPECT_EQ(heard, 0);
+
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(old.isNull());
+}
+
+// An editable item holds an editable copy of whatever geometry it is given and consumes the
+// given one.
+TEST(EditableLayerItemTest, AGivenGeometryIsCopiedAsAnEditableOneAndConsumed)
+{
+    std::unique_ptr<LayerItem> stored(polygonItem("Field"));
+    EditableLayerItem edit(*stored);
+    QPointer<EditableGeometryItem> first = edit.geometry();
+    ASSERT_FALSE(first.isNull());
+    QSignalSpy replaced(&edit, &LayerItem::geometryChanged);
+
+    QPointer<GeometryItem> given = GeometryItem::fromGeometry(stored->geometry()->toGeometry(true, true));
+    ASSERT_FALSE(given.isNull());
+    edit.setGeometry(given);
+    EXPECT_EQ(replaced.count(), 1);
+    EditableGeometryItem* held = edit.geometry();
+    ASSERT_NE(held, nullptr);
+    EXPECT_NE(static_cast<GeometryItem*>(held), given.data());
+    EXPECT_EQ(held->parent(), &edit);
+    EXPECT_EQ(held->geoPolygons(), stored->geometry()->geoPolygons());
+    EXPECT_EQ(static_cast<LayerItem&>(edit).geometry(), held);
+
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(given.isNull());
+    EXPECT_TRUE(first.isNull());
+}
+
+TEST(EditableLayerItemTest, ANewOutlineIsAnAreaStartedAtItsFirstPoint)
+{
+    EditableLayerItem drawn("Boundary 1", QGeoCoordinate(55.5, 9.5));
+    EXPECT_EQ(drawn.displayName(), "Boundary 1");
+    ASSERT_NE(drawn.geometry(), nullptr);
+    EXPECT_EQ(drawn.geometry()->type(), application::GeometryType::POLYGON);
+    EXPECT_FALSE(drawn.differsFrom(nullptr));
+}
+
 TEST(EditableLayerItemTest, AnEditDiffersByItsGeometryMarkOrItsName)
 {
     std::unique_ptr<LayerItem> stored(polygonItem("Soil sample"));
     EditableLayerItem edit(*stored);
     ASSERT_NE(edit.editableGeometry(), nullptr);
     EXPECT_FALSE(edit.isGeometryModified());
-    EXPECT_FALSE(edit.differsFrom(*stored));
+    EXPECT_FALSE(edit.differsFrom(stored.get()));
 
     edit.setDisplayName("Soil sample 2");
     EXPECT_FALSE(edit.isGeometryModified());
-    EXPECT_TRUE(edit.differsFrom(*stored));
+    EXPECT_TRUE(edit.differsFrom(stored.get()));
 
     edit.setDisplayName("Soil sample");
     edit.editableGeometry()->setModified(true);
     EXPECT_TRUE(edit.isGeometryModified());
-    EXPECT_TRUE(edit.differsFrom(*stored));
+    EXPECT_TRUE(edit.differsFrom(stored.get()));
 }
 
 TEST(EditableLayerItemTest, QmlSeesItsEditableGeometryAndWhetherItsOutlineCanBeEdited)

@@ -1,4 +1,5 @@
 #include "plant_counting/PlantCountingModule.h"
+#include "plant_counting/helpers/CommandLineOptionsHelper.h"
 
 #include "didar_adar/DiruvoVodaModule.h"
 #include "core/ApplicationSettings.h"
@@ -12,7 +13,7 @@
 TEST(PlantCountingModule, SharedModelOptionReachesBothDomains)
 {
     for (const char* name : {"--onnxmodel", "-o"}) {
-        plant_counting::PlantCountingModule::setCommandLineModelPath({});
+        plant_counting::helpers::CommandLineOptionsHelper::instance()->setModelPath({});
         didar_adar::DiruvoVodaModule::setCommandLineModelPath({});
         QCommandLineParser parser;
         auto options = didar_adar::DiruvoVodaModule().commandLineOptions();
@@ -25,7 +26,7 @@ TEST(PlantCountingModule, SharedModelOptionReachesBothDomains)
         for (const auto& [option, handler] : options)
             if (parser.isSet(option.names().first()))
                 handler(parser.values(option.names().first()));
-        EXPECT_EQ(plant_counting::PlantCountingModule::onnxModelPath(), "/models/count.onnx") << name;
+        EXPECT_EQ(plant_counting::helpers::CommandLineOptionsHelper::instance()->modelPath(), "/models/count.onnx") << name;
         EXPECT_EQ(didar_adar::DiruvoVodaModule::onnxModelPath(), "/models/count.onnx") << name;
     }
 }
@@ -44,7 +45,7 @@ TEST(PlantCountingModule, SwitchIsForThisRunOnly)
 TEST(PlantCountingModule, SwitchAndModelTogether)
 {
     ApplicationSettings::instance()->plantCountingEnabled = false;
-    plant_counting::PlantCountingModule::setCommandLineModelPath({});
+    plant_counting::helpers::CommandLineOptionsHelper::instance()->setModelPath({});
     QCommandLineParser parser;
     auto options = didar_adar::DiruvoVodaModule().commandLineOptions();
     options += plant_counting::PlantCountingModule().commandLineOptions();
@@ -55,6 +56,31 @@ TEST(PlantCountingModule, SwitchAndModelTogether)
         if (parser.isSet(option.names().first()))
             handler(parser.values(option.names().first()));
     EXPECT_TRUE(ApplicationSettings::instance()->plantCountingEnabled);
-    EXPECT_EQ(plant_counting::PlantCountingModule::onnxModelPath(), "x");
+    EXPECT_EQ(plant_counting::helpers::CommandLineOptionsHelper::instance()->modelPath(), "x");
     ApplicationSettings::instance()->plantCountingEnabled = false;
+}
+
+// The module's options are the helper's: the switch, then the model path, both left out of the
+// help; a model given twice keeps the first.
+TEST(PlantCountingModule, OptionsComeFromTheHelperAndTheFirstModelIsKept)
+{
+    auto* helper = plant_counting::helpers::CommandLineOptionsHelper::instance();
+    helper->setModelPath({});
+    const auto options = plant_counting::PlantCountingModule().commandLineOptions();
+    ASSERT_EQ(options.size(), 2);
+    EXPECT_EQ(options.at(0).first.names(), QStringList{"p"});
+    EXPECT_EQ(options.at(1).first.names(), QStringList({"onnxmodel", "o"}));
+    EXPECT_EQ(options.at(1).first.valueName(), "onnxmodel");
+    for (const auto& entry : options)
+        EXPECT_TRUE(entry.first.flags() & QCommandLineOption::HiddenFromHelp);
+
+    QCommandLineParser parser;
+    for (const auto& [option, handler] : options)
+        parser.addOption(option);
+    ASSERT_TRUE(parser.parse({"Tillora", "--onnxmodel", "/models/first.onnx", "-o", "/models/second.onnx"}));
+    options.at(1).second(parser.values("onnxmodel"));
+    EXPECT_EQ(helper->modelPath(), "/models/first.onnx");
+    options.at(1).second({});
+    EXPECT_EQ(helper->modelPath(), "/models/first.onnx");
+    helper->setModelPath({});
 }

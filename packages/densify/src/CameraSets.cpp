@@ -81,7 +81,7 @@ bool CalibCameraSet::project(std::size_t i, const Vec3f& point, Vec2f& pixel) co
   return visible;
 }
 
-bool CalibCameraSet::projectUnbounded(std::size_t i, const Vec3f& point, Vec2f& pixel) const {
+bool CalibCameraSet::projectToImage(std::size_t i, const Vec3f& point, Vec2f& pixel) const {
   Eigen::Vector2d projected;
   if (!kwarel::projectToImage(cameras_[i].internals(), cameras_[i].externals(), point.cast<double>(), projected,
                               false)) {

@@ -53,7 +53,7 @@ TEST(PerspectiveCameraSet, ProjectionMatchesOpenCvWithDistortion) {
     cv::projectPoints(object, rvec, t, K, dist, image);
     for (std::size_t k = 0; k < object.size(); ++k) {
       Vec2f pixel;
-      set->projectUnbounded(i, groundPoints()[k], pixel);
+      set->projectToImage(i, groundPoints()[k], pixel);
       EXPECT_NEAR(pixel.x(), image[k].x, 0.02) << i << " " << k;
       EXPECT_NEAR(pixel.y(), image[k].y, 0.02) << i << " " << k;
     }
@@ -75,8 +75,8 @@ TEST(CameraSets, BothKindsAgreeWithTheCameraModels) {
       Eigen::Vector2d reference;
       ASSERT_TRUE(projectToImage(cameras[i].internals(), cameras[i].externals(), p.cast<double>(), reference, false));
       Vec2f a, b;
-      ASSERT_TRUE(calib.projectUnbounded(i, p, a));
-      ASSERT_TRUE(perspective->projectUnbounded(i, p, b));
+      ASSERT_TRUE(calib.projectToImage(i, p, a));
+      ASSERT_TRUE(perspective->projectToImage(i, p, b));
       EXPECT_NEAR(a.x(), reference.x(), 1e-3);
       EXPECT_NEAR(a.y(), reference.y(), 1e-3);
       EXPECT_NEAR(b.x(), reference.x(), 0.02);
@@ -102,8 +102,8 @@ void expectJacobianMatchesDifferences(const Set& set, std::size_t i, const Vec3f
     up[k] += h;
     down[k] -= h;
     Vec2f a, b;
-    set.projectUnbounded(i, up, a);
-    set.projectUnbounded(i, down, b);
+    set.projectToImage(i, up, a);
+    set.projectToImage(i, down, b);
     const Vec2f numeric = (a - b) / (2 * h);
     EXPECT_NEAR(J(0, k), numeric.x(), 0.02 * std::abs(numeric.x()) + 0.05) << k;
     EXPECT_NEAR(J(1, k), numeric.y(), 0.02 * std::abs(numeric.y()) + 0.05) << k;
@@ -156,7 +156,7 @@ TEST(PerspectiveCameraSet, CamerasOfOneSensorShareTheFirstRecord) {
   EXPECT_FLOAT_EQ(set->focalLength(1), 2800.0f);
   EXPECT_EQ(set->sensors()[0].distortionKind, 3);
   EXPECT_EQ(set->sensors()[1].distortionKind, 0);
-  EXPECT_EQ(set->sensorKey(2), 12u);
+  EXPECT_EQ(set->sensorId(2), 12u);
 }
 
 TEST(PerspectiveCameraSet, DepthAndBoundsTests) {
@@ -167,7 +167,7 @@ TEST(PerspectiveCameraSet, DepthAndBoundsTests) {
   EXPECT_FALSE(set.project(0, Vec3f(0, 0, -1), pixel));
   EXPECT_EQ(pixel, Vec2f(-7, -7));
   EXPECT_FALSE(set.project(0, Vec3f(0, 0, 0), pixel));  // depth 0 passes the depth test, fails bounds
-  EXPECT_TRUE(set.projectUnbounded(0, Vec3f(0.1f, 0, -1), pixel));
+  EXPECT_TRUE(set.projectToImage(0, Vec3f(0.1f, 0, -1), pixel));
   // u = 0 is inside, u = width is outside.
   EXPECT_TRUE(set.project(0, Vec3f(-0.5f, 0, 1), pixel));
   EXPECT_FLOAT_EQ(pixel.x(), 0.0f);

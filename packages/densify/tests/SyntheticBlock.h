@@ -212,7 +212,7 @@ inline void prepareCluster(const SyntheticBlock& block, PreparedCluster& out, in
     const Vec3f X(cp.positions[3 * p], cp.positions[3 * p + 1], cp.positions[3 * p + 2]);
     auto cellOf = [&](uint16_t c) {
       Vec2f px;
-      block.cameras.projectUnbounded(c, X, px);
+      block.cameras.projectToImage(c, X, px);
       return SeedCell{static_cast<int16_t>(px.x() / cellPixels), static_cast<int16_t>(px.y() / cellPixels)};
     };
     SeedBucket& b = out.queue.bucketFor(cp.cameraCounts[p] + 1);

@@ -43,8 +43,6 @@ signals:
     void cancelButtonTextChanged();
     void progressCancelled();
     void progressStopped();
-    // The question whether to cancel was shown (true) or answered or withdrawn (false).
-    void cancelQuestionOpenChanged(bool open);
 
 public slots:
     void startProgress(bool canCancelProgress, bool isProgressBarVisible, bool usePrecalculatedTimeEstimation = false);

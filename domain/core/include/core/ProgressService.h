@@ -6,8 +6,6 @@
 #include <QObject>
 
 #include <atomic>
-#include <condition_variable>
-#include <mutex>
 
 class ProgressBackend;
 
@@ -33,8 +31,6 @@ public:
     void setCancelButtonText(const QString& text);
     void setTimeEstimation(float seconds);
     bool isCancelled() const { return m_cancelled.load(); }
-    void waitWhileCancelAsked(const std::function<bool()>& stop) override;
-    bool isCancelAsked() const { return m_cancelAsked.load(); }
     // The bar's value as last seen by the back end.
     float progress() const { return m_progress.load(); }
 
@@ -56,11 +52,7 @@ signals:
 
 private:
     ProgressService();
-    void setCancelAsked(bool asked);
 
     std::atomic<bool> m_cancelled{false};
     std::atomic<float> m_progress{0.0f};
-    std::atomic<bool> m_cancelAsked{false};
-    std::mutex m_askMutex;
-    std::condition_variable m_askAnswered;
 };

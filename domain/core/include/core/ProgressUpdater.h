@@ -22,10 +22,6 @@ public:
     virtual void incrementProgress(float valueStep) = 0;
     virtual void completeProgress() = 0;
     virtual void stopProgress() = 0;
-    // Blocks a worker thread while the user is being asked whether to cancel, so that the work
-    // does not run on (or finish) behind the question; returns at once on the target's own
-    // thread, when no question is open, or as soon as `stop` answers true.
-    virtual void waitWhileCancelAsked(const std::function<bool()>& stop) { (void)stop; }
 
     static void setTarget(ProgressTarget* target);
     static ProgressTarget* target();

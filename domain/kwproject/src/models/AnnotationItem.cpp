@@ -25,7 +25,7 @@ void setListAttribute(corv::geometry::Geometry<>& record, const char* name, cons
 } // namespace
 
 AnnotationItem::AnnotationItem(QObject* layer, QObject* parent, QUuid id)
-    : LayerItem(parent, id)
+    : LayerItem(QString(), id, parent)
     , attachments(new AttachmentModel(this))
     , layer(layer != nullptr && layer->inherits("ImageLayer") ? layer : nullptr)
 {

@@ -19,7 +19,12 @@ QString NamedItemBase::idString() const
     return data::storage::uuidToString(itemId);
 }
 
-LayerItem::LayerItem(QObject* parent, QUuid id) : NamedItemBase(parent, id) {}
+LayerItem::LayerItem(const QString& displayName, QUuid id, QObject* parent) : NamedItemBase(parent, id)
+{
+    storeDisplayName(displayName);
+}
+
+LayerItem::LayerItem(QObject* parent) : NamedItemBase(parent) {}
 
 void LayerItem::setColor(const QColor& value)
 {
@@ -37,15 +42,19 @@ void LayerItem::setFilled(bool value)
     emit filledChanged();
 }
 
-void LayerItem::setGeometry(GeometryItem* value)
+void LayerItem::setGeometry(GeometryItem* value) { storeGeometry(value); }
+
+void LayerItem::storeGeometry(GeometryItem* value)
 {
     if (geometryItem == value)
         return;
-    GeometryItem* old = geometryItem;
+    if (GeometryItem* old = geometryItem) {
+        old->disconnect();
+        old->deleteLater();
+    }
     geometryItem = value;
     if (value)
         value->setParent(this);
-    delete old;
     emit geometryChanged();
 }
 
@@ -57,7 +66,7 @@ application::GeometryType LayerItem::type() const
 corv::geometry::Geometry<> LayerItem::toFeature(bool withPointAttributes) const
 {
     if (!geometryItem) {
-        CORV_LOG(corv::log::Warning) << "LayerItem: " << displayName().toStdString() << " has no geometry";
+        CORV_LOG(corv::log::Error) << "LayerItem: " << "has no geometry";
         return {};
     }
     auto record = geometryItem->toGeometry(withPointAttributes, true);
@@ -124,17 +133,25 @@ double LayerItem::sizeInMetric() const
     return geometryItem ? geometryItem->sizeInMetric() : 0.0;
 }
 
-EditableLayerItem::EditableLayerItem(const LayerItem& stored, QObject* parent) : LayerItem(parent, stored.id())
+EditableLayerItem::EditableLayerItem(const LayerItem& stored, QObject* parent)
+    : LayerItem(QString(), stored.id(), parent)
 {
     copyFrom(stored);
 }
 
-EditableLayerItem::EditableLayerItem(const QString& name, application::GeometryType type, const QGeoCoordinate& first,
-                                     QObject* parent)
-    : LayerItem(parent)
+EditableLayerItem::EditableLayerItem(const QString& name, const QGeoCoordinate& first, QObject* parent)
+    : LayerItem(name, QUuid::createUuid(), parent)
 {
-    setDisplayName(name);
-    setGeometry(new EditableGeometryItem(type, first));
+    storeGeometry(new EditableGeometryItem(application::GeometryType::POLYGON, first));
+}
+
+void EditableLayerItem::setGeometry(GeometryItem* value)
+{
+    if (value == LayerItem::geometry())
+        return;
+    storeGeometry(value ? new EditableGeometryItem(*value) : nullptr);
+    if (value)
+        value->deleteLater();
 }
 
 EditableLayerItem* EditableLayerItem::copyWithNewId(const LayerItem& source, QObject* parent)
@@ -151,7 +168,7 @@ void EditableLayerItem::copyFrom(const LayerItem& source)
     setColor(source.color());
     setFilled(source.filled());
     if (source.geometry())
-        setGeometry(new EditableGeometryItem(*source.geometry()));
+        storeGeometry(new EditableGeometryItem(*source.geometry()));
 }
 
 bool EditableLayerItem::isGeometryModified() const
@@ -160,9 +177,11 @@ bool EditableLayerItem::isGeometryModified() const
     return shape && shape->modified();
 }
 
-bool EditableLayerItem::differsFrom(const LayerItem& stored) const
+bool EditableLayerItem::differsFrom(const LayerItem* reference) const
 {
-    return isGeometryModified() || displayName() != stored.displayName();
+    if (!reference)
+        return false;
+    return isGeometryModified() || displayName() != reference->displayName();
 }
 
 bool EditableLayerItem::isEditGeometrySupported() const

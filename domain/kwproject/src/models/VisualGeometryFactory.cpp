@@ -71,7 +71,7 @@ LayerItem* createLayerItem(GeometryRecord geometry, QObject* layer, const Visual
     case VisualGeometryType::OBSTACLE:
     case VisualGeometryType::BOUNDARY_SAM:
     case VisualGeometryType::OBSTACLE_SAM:
-        item = std::make_unique<LayerItem>(nullptr, itemId);
+        item = std::make_unique<LayerItem>(QString(), itemId);
         break;
     default: {
         auto annotation = std::make_unique<AnnotationItem>(layer, nullptr, itemId);

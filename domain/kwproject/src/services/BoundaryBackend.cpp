@@ -108,7 +108,7 @@ void BoundaryBackend::setTrimEnabled(bool value)
     emit trimEnabledChanged();
 }
 
-void BoundaryBackend::setAreaValidator(std::function<bool(double)> validator)
+void BoundaryBackend::setAreaSizeValidator(std::function<bool(double)> validator)
 {
     if (!workingCopy)
         return;
@@ -182,7 +182,7 @@ void BoundaryBackend::addBoundaryGeometry(const QGeoCoordinate& coordinate)
     const QString name = layer ? uniqueItemNameForVisualType(*layer, settings.name,
                                                              geometry::baseVisualGeometryType(visualType))
                                : settings.name;
-    auto* item = new EditableLayerItem(name, application::GeometryType::POLYGON, coordinate);
+    auto* item = new EditableLayerItem(name, coordinate);
     item->setColor(settings.color);
     item->setFilled(settings.filled);
     item->geometry()->setVisualType(visualType);
@@ -256,11 +256,8 @@ void BoundaryBackend::editGeometryCancel()
             if (!selected || !selected->geometry())
                 return;
             if (self->workingCopy) {
-                GeometryItem* restored = GeometryItem::fromGeometry(selected->geometry()->toGeometry(true, true));
-                if (restored) {
-                    self->workingCopy->setGeometry(new EditableGeometryItem(*restored));
-                    delete restored;
-                }
+                if (GeometryItem* restored = GeometryItem::fromGeometry(selected->geometry()->toGeometry(true, true)))
+                    self->workingCopy->setGeometry(restored);
             }
             self->setState(Content, true);
             self->setState(Geometry, false);
@@ -290,7 +287,7 @@ void BoundaryBackend::editBoundaryFinish()
         if (layer)
             layer->addBoundaryItem(target);
         emit boundaryCreated(1);
-    } else if (workingCopy && workingCopy->differsFrom(*target)) {
+    } else if (workingCopy && workingCopy->differsFrom(target)) {
         target->setDisplayName(workingCopy->displayName());
         MixpanelEventsHelper::setEventFlag(MixpanelEventType::FIELD_BOUNDARY_EDITING_FINISHED,
                                            MixpanelProperty::BOUNDARY_RENAMED);

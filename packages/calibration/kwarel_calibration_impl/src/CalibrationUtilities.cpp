@@ -42,7 +42,7 @@ void scaleSceneToGeolocations(CameraImageVector& images, PointTrackVector& track
 GeoCorrection geoCorrectionOfFirstCalibratedImage(const std::map<uint64_t, GeoCorrection>& corrections,
                                                   const CameraImageVector& images) {
   for (const CameraImage& image : images.images) {
-    if (image.status != Enabled) continue;
+    if (!image.isCalibratedAndEnabled()) continue;
     const auto found = corrections.find(image.sensorId());
     return found == corrections.end() ? GeoCorrection() : found->second;
   }

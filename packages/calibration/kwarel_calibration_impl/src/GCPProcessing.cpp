@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "kwarel_calibration_impl/BlockGeoreference.h"
+#include "kwarel_calibration_impl/CalibrationUtilities.h"
 #include "kwarel_calibration_impl/CallbackStream.h"
 #include "kwarel_calibration_impl/ClusterRecords.h"
 #include "kwarel_calibration_impl/StrategyOptions.h"
@@ -445,13 +446,7 @@ bool GCPProcessing::runGeoBundle(Scene scene, ProcType type, int32_t biasKind,
   bool succeeded = bundle->run(selection, control, rigs);
 
   // With a lever arm to estimate, a second run takes the correction's lever arm into the bias.
-  GeoCorrection correction;
-  for (const CameraImage& image : scene.cameras.images)
-    if (image.isCalibratedAndEnabled()) {
-      if (const auto found = corrections_.find(image.sensorId()); found != corrections_.end())
-        correction = found->second;
-      break;
-    }
+  const GeoCorrection correction = geoCorrectionOfFirstCalibratedImage(corrections_, scene.cameras);
   if (options_.leverarmOptimType != static_cast<int32_t>(LeverArmType::None) && correction.kind == 1) {
     GeolocationBias bias = scene.cameras.bias;
     const int32_t kind = biasKind | 1;

@@ -90,13 +90,23 @@ TEST(CalibrationUtilities, SplitByIndices) {
 
 TEST(CalibrationUtilities, GeoCorrectionOfFirstEnabledImage) {
   CameraImageVector cameras = twoCameras(Eigen::Vector3d::Zero(), Eigen::Vector3d::UnitX());
+  for (CameraImage& image : cameras.images) image.calibrated = true;
   cameras[0].status = Disabled;
   cameras[1].setSensorId(5);
   GeoCorrection five;
   five.kind = 1;
   five.offsetValue = Eigen::Vector3d(1, 2, 3);
-  const std::map<uint64_t, GeoCorrection> corrections = {{1, GeoCorrection()}, {5, five}};
+  GeoCorrection seven;
+  seven.kind = 1;
+  seven.offsetValue = Eigen::Vector3d(7, 7, 7);
+  const std::map<uint64_t, GeoCorrection> corrections = {{1, GeoCorrection()}, {5, five}, {7, seven}};
   EXPECT_EQ(geoCorrectionOfFirstCalibratedImage(corrections, cameras).offset(), Eigen::Vector3d(1, 2, 3));
+  // An enabled image that is not calibrated yet is passed over.
+  cameras[0].status = Enabled;
+  cameras[0].calibrated = false;
+  cameras[0].setSensorId(7);
+  EXPECT_EQ(geoCorrectionOfFirstCalibratedImage(corrections, cameras).offset(), Eigen::Vector3d(1, 2, 3));
+  cameras[0].status = Disabled;
   cameras[1].status = Disabled;
   cameras[2].status = Disabled;
   EXPECT_EQ(geoCorrectionOfFirstCalibratedImage(corrections, cameras).kind, 0);

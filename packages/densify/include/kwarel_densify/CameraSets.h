@@ -49,7 +49,7 @@ class PerspectiveCameraSet {
   int32_t height(std::size_t i) const { return sensorOf(i).height; }
   float focalLength(std::size_t i) const { return sensorOf(i).focal; }
   Vec2f principalPoint(std::size_t i) const { return {sensorOf(i).cx, sensorOf(i).cy}; }
-  uint64_t sensorKey(std::size_t i) const { return sensorOf(i).internalsId; }
+  uint64_t sensorId(std::size_t i) const { return sensorOf(i).internalsId; }
   const Vec3f& center(std::size_t i) const { return poses_[i].center; }
   const Vec3f& centerAtPixel(std::size_t i, const Vec2f& /*pixel*/) const { return poses_[i].center; }
   const Mat3f& rotation(std::size_t i) const { return poses_[i].rotation; }
@@ -67,7 +67,7 @@ class PerspectiveCameraSet {
            pixel.y() < static_cast<float>(s.height);
   }
   // Projection without tests: always true, also for points behind the camera.
-  bool projectUnbounded(std::size_t i, const Vec3f& point, Vec2f& pixel) const {
+  bool projectToImage(std::size_t i, const Vec3f& point, Vec2f& pixel) const {
     const Pose& pose = poses_[i];
     const Vec3f d = point - pose.center;
     const float zc = pose.rotation.row(2).dot(d);
@@ -119,13 +119,13 @@ class CalibCameraSet {
   int32_t height(std::size_t i) const { return cameras_[i].internals().height(); }
   float focalLength(std::size_t i) const { return static_cast<float>(cameras_[i].internals().focal()); }
   Vec2f principalPoint(std::size_t i) const;
-  uint64_t sensorKey(std::size_t i) const { return cameras_[i].internals().id(); }
+  uint64_t sensorId(std::size_t i) const { return cameras_[i].internals().id(); }
   const Vec3f& center(std::size_t i) const { return centers_[i]; }
   Vec3f centerAtPixel(std::size_t i, const Vec2f& pixel) const;
   const Mat3f& rotation(std::size_t i) const { return rotations_[i]; }
 
   bool project(std::size_t i, const Vec3f& point, Vec2f& pixel) const;
-  bool projectUnbounded(std::size_t i, const Vec3f& point, Vec2f& pixel) const;
+  bool projectToImage(std::size_t i, const Vec3f& point, Vec2f& pixel) const;
   bool projectWithJacobian(std::size_t i, const Vec3f& point, Vec2f& pixel, PixelJacobian& jacobian) const;
 
   const CalibCamera& camera(std::size_t i) const { return cameras_[i]; }

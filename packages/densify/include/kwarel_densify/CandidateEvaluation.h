@@ -148,7 +148,7 @@ int applyDispersionFilter(int threads, const ScoreSettings& score, float low, fl
       const int p = a.indices[i];
       const uint16_t c = a.referenceCameras[p];
       Vec3f out;
-      const bool ok = checkReferenceProjection(score, a.levels[p], cameras, c, rayGridOf(luts, cameras.sensorKey(c)),
+      const bool ok = checkReferenceProjection(score, a.levels[p], cameras, c, rayGridOf(luts, cameras.sensorId(c)),
                                                a.positions + 3 * p, out);
       pass[i] = ok ? 1 : 0;
       if (!ok) a.statuses[p] = CandidateStatus::Rejected;

@@ -98,8 +98,9 @@ __global__ void grabRefTex(int n, const cudaTextureObject_t* handles, const uint
   }
 }
 
+// The body the three scoring kernels share; `kernel` selects what each adds to the score.
 template <InterpAnchor A, ScoreKernel kernel>
-__global__ void computeScores(ScoreLaunch L) {
+__device__ __forceinline__ void scoreBlock(const ScoreLaunch& L) {
   extern __shared__ float shared[];
   const int b = blockIdx.x;
   const int n = L.n;
@@ -201,6 +202,21 @@ __global__ void computeScores(ScoreLaunch L) {
   }
 }
 
+template <InterpAnchor A>
+__global__ void computeZNCC(ScoreLaunch L) {
+  scoreBlock<A, ScoreKernel::ZNCC>(L);
+}
+
+template <InterpAnchor A>
+__global__ void computeZNCCAndMAD(ScoreLaunch L) {
+  scoreBlock<A, ScoreKernel::ZNCCAndMAD>(L);
+}
+
+template <InterpAnchor A>
+__global__ void computeZNCCJac(ScoreLaunch L) {
+  scoreBlock<A, ScoreKernel::ZNCCJac>(L);
+}
+
 namespace {
 
 int sharedBytes(int N, int minimum) { return 4 * N + 4 > minimum ? 4 * N + 4 : minimum; }
@@ -221,11 +237,11 @@ int grabAnchor(bool mad, const GrabLaunch& L) {
 template <InterpAnchor A>
 int scoreAnchor(ScoreKernel kernel, const ScoreLaunch& L) {
   switch (kernel) {
-    case ScoreKernel::ZNCC: computeScores<A, ScoreKernel::ZNCC><<<L.blockCount, dim3(8, 8), 768>>>(L); break;
+    case ScoreKernel::ZNCC: computeZNCC<A><<<L.blockCount, dim3(8, 8), 768>>>(L); break;
     case ScoreKernel::ZNCCAndMAD:
-      computeScores<A, ScoreKernel::ZNCCAndMAD><<<L.blockCount, dim3(8, 8), sharedBytes(L.n * L.n, 768)>>>(L);
+      computeZNCCAndMAD<A><<<L.blockCount, dim3(8, 8), sharedBytes(L.n * L.n, 768)>>>(L);
       break;
-    case ScoreKernel::ZNCCJac: computeScores<A, ScoreKernel::ZNCCJac><<<L.blockCount, dim3(8, 8), 6144>>>(L); break;
+    case ScoreKernel::ZNCCJac: computeZNCCJac<A><<<L.blockCount, dim3(8, 8), 6144>>>(L); break;
   }
   return static_cast<int>(cudaGetLastError());
 }

@@ -1,11 +1,12 @@
 #pragma once
 
 // QML declarations of the export classes that many screens share: the export value sets as the
-// namespace "Exports", the histogram legend and the user's report contact details.
+// namespace "Exports", the histogram legend and its data, and the user's report contact details.
 
 #include "export/ExportEnums.h"
 #include "export/HistogramLegendItem.h"
 #include "export/controllers/UserStaticDataController.h"
+#include "kwimage/HistogramLegendData.h"
 
 #include <QObject>
 #include <QtQml/qqml.h>
@@ -25,6 +26,13 @@ struct HistogramLegendItemForeign {
     Q_GADGET
     QML_FOREIGN(HistogramLegendItem)
     QML_NAMED_ELEMENT(HistogramLegend)
+};
+
+// The histogram behind a legend: a property type of the legends and the index calculator.
+struct HistogramLegendDataForeign {
+    Q_GADGET
+    QML_FOREIGN(HistogramLegendData)
+    QML_ANONYMOUS
 };
 
 struct UserStaticDataControllerForeign {

@@ -46,7 +46,10 @@ class LayerItem : public NamedItemBase {
     Q_PROPERTY(bool filled READ filled WRITE setFilled NOTIFY filledChanged)
     Q_PROPERTY(GeometryItem* geometry READ geometry NOTIFY geometryChanged)
 public:
-    explicit LayerItem(QObject* parent = nullptr, QUuid id = QUuid::createUuid());
+    // A named item under a given id (the item factory gives the stored one).
+    LayerItem(const QString& displayName, QUuid id, QObject* parent = nullptr);
+    // An unnamed item under a new random id.
+    explicit LayerItem(QObject* parent = nullptr);
 
     QDateTime creationTime() const { return created; }
     void setCreationTime(const QDateTime& value) { created = value; }
@@ -55,7 +58,7 @@ public:
     bool filled() const { return isFilled; }
     void setFilled(bool value);
     virtual GeometryItem* geometry() const { return geometryItem; }
-    // Takes ownership; the previous geometry is deleted.
+    // Takes ownership; the previous geometry is cut off and deleted later.
     virtual void setGeometry(GeometryItem* value);
     application::GeometryType type() const;
     // The geometry with holes and the item's name, creation date, colour, role and fill.
@@ -75,10 +78,14 @@ signals:
     void filledChanged();
     void geometryChanged();
 
+protected:
+    // Holds the geometry as it is: the previous one loses its connections and is deleted later.
+    void storeGeometry(GeometryItem* value);
+
 private:
     QDateTime created = QDateTime::currentDateTimeUtc();
     QColor itemColor;
-    bool isFilled = false;
+    bool isFilled = true;
     QPointer<GeometryItem> geometryItem;
 };
 
@@ -94,20 +101,23 @@ class EditableLayerItem : public LayerItem {
 public:
     // A copy of a stored item under the same id.
     explicit EditableLayerItem(const LayerItem& stored, QObject* parent = nullptr);
-    // A new item whose shape starts at a coordinate.
-    EditableLayerItem(const QString& name, application::GeometryType type, const QGeoCoordinate& first,
-                      QObject* parent = nullptr);
+    // A new area whose outline starts at a coordinate.
+    EditableLayerItem(const QString& name, const QGeoCoordinate& first, QObject* parent = nullptr);
     // A copy under a new random id (name, geometry copy, colour, fill).
     static EditableLayerItem* copyWithNewId(const LayerItem& source, QObject* parent = nullptr);
 
-    EditableGeometryItem* editableGeometry() const { return qobject_cast<EditableGeometryItem*>(geometry()); }
+    EditableGeometryItem* geometry() const override { return editableGeometry(); }
+    // Holds an editable copy of the given geometry, which is consumed (deleted later).
+    void setGeometry(GeometryItem* value) override;
+    EditableGeometryItem* editableGeometry() const { return qobject_cast<EditableGeometryItem*>(LayerItem::geometry()); }
     // The editable geometry's modified mark (false without one).
     bool isGeometryModified() const;
-    // True when the geometry is marked modified or the display names differ.
-    bool differsFrom(const LayerItem& stored) const;
+    // Whether editing changed anything against a reference: false without one, else true when the
+    // geometry is marked modified or the display names differ.
+    bool differsFrom(const LayerItem* reference) const;
     bool isEditGeometrySupported() const;
 
 private:
-    EditableLayerItem(QObject* parent, QUuid id) : LayerItem(parent, id) {}
+    EditableLayerItem(QObject* parent, QUuid id) : LayerItem(QString(), id, parent) {}
     void copyFrom(const LayerItem& source);
 };

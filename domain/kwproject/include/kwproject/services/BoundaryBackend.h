@@ -73,7 +73,7 @@ public:
     void setAddingHolesDisabled(bool value);
     void setTrimEnabled(bool value);
     // Installs an area check (square metres) on the working copy's geometry.
-    void setAreaValidator(std::function<bool(double)> validator);
+    void setAreaSizeValidator(std::function<bool(double)> validator);
     void askForCancel(std::function<void(notification::Option)> callback);
 
 signals:
