@@ -2216,6 +2216,10 @@ Format pliku opisano w bazie wiedzy.</translation>
 <context>
     <name>LayerPdfPages</name>
     <message>
+        <source>Acquisition times are those of the photos used in each map.</source>
+        <translation>Czasy pozyskania dotyczą zdjęć użytych w danej mapie.</translation>
+    </message>
+    <message>
         <source>Information not available</source>
         <translation>Informacje niedostępne</translation>
     </message>
