@@ -3559,6 +3559,11 @@ TEST(Window, ExportPagesWriteTheirFiles)
     ASSERT_EQ(xyzPage.size(), 4) << all;
     EXPECT_TRUE(xyzPage[0].startsWith("about ")) << all;
     EXPECT_TRUE(xyzPage[2].contains("UTM zone 16N")) << all;
+    // Its name wraps inside the page, not past the page's right edge.
+    const QStringList xyzFits = steps.value("xyzFits");
+    ASSERT_EQ(xyzFits.size(), 2) << all;
+    EXPECT_GE(xyzFits[0].toInt(), 0) << all;
+    EXPECT_EQ(xyzFits[1], "0") << all;
     EXPECT_EQ(steps.value("xyzFiles").value(1), name + ".wkt," + name + ".xyz.txt") << all;
     QFile wkt(exports + "/xyz/" + name + ".wkt");
     ASSERT_TRUE(wkt.open(QIODevice::ReadOnly)) << all;
