@@ -2240,7 +2240,7 @@ Format pliku opisano w bazie wiedzy.</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation>Info</translation>
+        <translation>Informacje</translation>
     </message>
     <message>
         <source>Layer settings</source>
