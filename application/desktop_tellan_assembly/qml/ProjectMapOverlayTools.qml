@@ -20,6 +20,9 @@ Item {
     property bool busy: false
     // The map's controls along its bottom (scale bar, zoom buttons) that the tools keep clear of.
     property var mapControls: []
+    // A part of the map that another overlay's controls take (the satellite panel), in this
+    // item's coordinates: the basemap button and its message stand above it where they meet it.
+    property rect reservedArea: Qt.rect(0, 0, 0, 0)
 
     readonly property int workspaceState: project ? project.projectState : ApplicationEnum.ProjectState.INVALID
     readonly property var statistics: project ? project.statistics : null
@@ -249,6 +252,12 @@ Item {
         readonly property int mapType: mapService ? mapService.mapType : ApplicationEnum.MapType.NONE
         anchors.left: parent.left
         anchors.bottom: parent.bottom
+        anchors.bottomMargin: {
+            const area = root.reservedArea
+            const meets = area.width > 0 && area.height > 0 && area.x < mapTypeButton.width && area.x + area.width > 0
+                          && area.y < root.height
+            return meets ? root.height - area.y + 8 : 0
+        }
         enabled: !root.busy && mapService !== null && root.overlayController !== null
                  && root.overlayController.mapTypeButtonEnabled
         text: mapType === ApplicationEnum.MapType.STREET ? qsTr("Street") : MiscTexts.satellite()

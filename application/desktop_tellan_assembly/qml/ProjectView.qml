@@ -122,6 +122,11 @@ Rectangle {
         toolbarController: root.toolbarController
         busy: root.busy
         mapControls: maps.bottomControls
+        // The main map's part taken by the state overlay's controls, in the tools' coordinates.
+        reservedArea: {
+            const area = maps.leftMap.reservedArea
+            return Qt.rect(area.x + maps.x - x, area.y + maps.y - y, area.width, area.height)
+        }
         z: 1
     }
 }

@@ -1,7 +1,8 @@
 // The interface language chosen as a user does, with clicks and keys only: the project's toolbar
-// read, the project closed, Settings, Language, "Deutsch" chosen in the list, back and closed, the
-// project opened again from its card and the toolbar read again. A second run of the program
-// reads at its first opening what the first run chose.
+// read, the project closed, Settings, Language, "Deutsch" chosen in the list (the page's title
+// read while it is still open), back and closed, the project opened again from its card and the
+// toolbar read again. A second run of the program reads at its first opening what the first run
+// chose.
 #include "ProbeScripts.h"
 #include "ProbeWalk.h"
 
@@ -52,6 +53,12 @@ private:
         };
         steps << [this] { return choose(QStringLiteral("languageCombo"), german); };
         pause(3);
+        // The language page, still open, already reads in the chosen language.
+        record(QStringLiteral("chosen"), [this] {
+            QList<QQuickItem*> titles;
+            collect(item(QStringLiteral("sidebarSubLevel")), QStringLiteral("sidebarPageTitle"), titles);
+            return titles.isEmpty() ? QStringLiteral("none") : titles.first()->property("text").toString();
+        });
         steps << [this] { return click(QStringLiteral("sidebarBackButton")); };
         pause(5);
         steps << [this] { return click(QStringLiteral("sidebarCloseButton")); };

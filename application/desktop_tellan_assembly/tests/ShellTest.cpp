@@ -3190,8 +3190,8 @@ TEST(Window, AnnotationIsDuplicatedAndConvertedFromItsMenus)
 }
 
 // German chosen in the dashboard's settings with clicks and keys turns the words the German
-// translation holds into German (the toolbar's Boundaries, the layers' Satellite) at once, and
-// the next start keeps it.
+// translation holds into German at once: the language page's own title while it is still open,
+// then the toolbar's Boundaries and the layers' Satellite; the next start keeps it.
 TEST(Window, GermanChosenInTheSettingsTranslatesTheWindowAndIsKept)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
@@ -3204,6 +3204,7 @@ TEST(Window, GermanChosenInTheSettingsTranslatesTheWindowAndIsKept)
     const ExportWalk first = walkExports(sandbox, "language", "--test::language");
     ASSERT_EQ(first.walked.code, 0) << first.all << "\n" << first.walked.err.right(4000).toStdString();
     EXPECT_EQ(first.steps.value("before"), QStringList({"Boundaries", "Satellite"})) << first.all;
+    EXPECT_EQ(first.steps.value("chosen"), QStringList({"Sprache"})) << first.all;
     EXPECT_EQ(first.steps.value("after"), QStringList({"Grenzen", "Satellit"})) << first.all;
     EXPECT_EQ(first.steps.value("qmlWarnings"), QStringList({"0"})) << first.all;
 
@@ -3214,9 +3215,12 @@ TEST(Window, GermanChosenInTheSettingsTranslatesTheWindowAndIsKept)
 
 // Services the installation has no address for are named as missing, not as a lost connection:
 // without AccountHost the field report's button is off and its line says no cloud service is
-// configured (not "offline"); without a tile address the Basemap page offers no standard
-// basemap and says so, and the settings row reads "None". With a satellite tile address the
-// standard basemap is offered and chosen.
+// configured (not "offline"), and in a window 1024 x 768 that line, the layer settings scrolled
+// to their end, ends clear of the window's bottom; the satellite panel says the cloud is missing
+// over its empty chart, clear of the chart's hint line, with the basemap button above the panel;
+// without a tile address the Basemap page offers no standard basemap and says so, and the
+// settings row reads "None". With a satellite tile address the standard basemap is offered and
+// chosen.
 TEST(Window, ServicesWithoutAnAddressAreNamedAsNotConfigured)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
@@ -3226,6 +3230,7 @@ TEST(Window, ServicesWithoutAnAddressAreNamedAsNotConfigured)
     storeFixtureProject(sandbox, ortho);
     if (HasFatalFailure())
         return;
+    sandbox.extra.insert("TILLORA_PROBE_WINDOW_SIZE", "1024x768");
     const ExportWalk bare = walkExports(sandbox, "unconfigured_services", "--test::unconfiguredServices");
     ASSERT_EQ(bare.walked.code, 0) << bare.all << "\n" << bare.walked.err.right(4000).toStdString();
     const QStringList report = bare.steps.value("fieldReport");
@@ -3233,6 +3238,11 @@ TEST(Window, ServicesWithoutAnAddressAreNamedAsNotConfigured)
     EXPECT_EQ(report[0], "0") << bare.all;
     EXPECT_TRUE(report[1].contains("none is configured")) << bare.all;
     EXPECT_FALSE(report[1].contains("offline", Qt::CaseInsensitive)) << bare.all;
+    const QStringList noteEnd = bare.steps.value("fieldReportNoteEnd");
+    ASSERT_EQ(noteEnd.size(), 2) << bare.all;
+    EXPECT_EQ(noteEnd[0], "1024x768") << bare.all;
+    EXPECT_GE(noteEnd[1].toInt(), 8) << "the note's last line at the window's bottom edge: " << bare.all;
+    EXPECT_EQ(bare.steps.value("satellitePanel"), QStringList({"0", "0"})) << bare.all;
     EXPECT_EQ(bare.steps.value("basemapRow"), QStringList({"None"})) << bare.all;
     const QStringList page = bare.steps.value("basemapPage");
     ASSERT_EQ(page.size(), 4) << bare.all;
@@ -3245,6 +3255,7 @@ TEST(Window, ServicesWithoutAnAddressAreNamedAsNotConfigured)
         QSettings settings(sandbox.settingsFile(), QSettings::IniFormat);
         settings.setValue("Deployment/SatelliteTileUrl", "http://127.0.0.1:9/{z}/{x}/{y}.png");
     }
+    sandbox.extra.remove("TILLORA_PROBE_WINDOW_SIZE");
     const ExportWalk tiles = walkExports(sandbox, "configured_basemap", "--test::unconfiguredServices");
     ASSERT_EQ(tiles.walked.code, 0) << tiles.all << "\n" << tiles.walked.err.right(4000).toStdString();
     EXPECT_EQ(tiles.steps.value("basemapRow"), QStringList({"Standard"})) << tiles.all;
@@ -3743,6 +3754,11 @@ TEST(Window, ExportPagesWriteTheirFiles)
     ASSERT_EQ(xyzPage.size(), 4) << all;
     EXPECT_TRUE(xyzPage[0].startsWith("about ")) << all;
     EXPECT_TRUE(xyzPage[2].contains("UTM zone 16N")) << all;
+    // Its name wraps inside the page, not past the page's right edge.
+    const QStringList xyzFits = steps.value("xyzFits");
+    ASSERT_EQ(xyzFits.size(), 2) << all;
+    EXPECT_GE(xyzFits[0].toInt(), 0) << all;
+    EXPECT_EQ(xyzFits[1], "0") << all;
     EXPECT_EQ(steps.value("xyzFiles").value(1), name + ".wkt," + name + ".xyz.txt") << all;
     QFile wkt(exports + "/xyz/" + name + ".wkt");
     ASSERT_TRUE(wkt.open(QIODevice::ReadOnly)) << all;

@@ -1,6 +1,8 @@
 // What the window says of services the installation has no address for, read as a user finds
-// it with clicks only: the field-report button of the selected layer and the line under it, then
-// (the project closed) the dashboard's Settings with its Basemap row and the Basemap page.
+// it with clicks only: the field-report button of the selected layer and the line under it (the
+// layer settings scrolled to their end with the wheel), the satellite panel opened from the layer
+// list, then (the project closed) the dashboard's Settings with its Basemap row and the Basemap
+// page.
 #include "ProbeScripts.h"
 #include "ProbeWalk.h"
 
@@ -27,18 +29,71 @@ private:
         return found ? QString::number(found->property("checked").toBool()) : QStringLiteral("none");
     }
 
+    // The item's rectangle in the window.
+    QRectF box(const QString& name) const
+    {
+        QQuickItem* found = item(name);
+        return found ? found->mapRectToScene(QRectF(0, 0, found->width(), found->height())) : QRectF();
+    }
+    // "1" when the two items' rectangles share any area, "0" when not, "none" when one is missing.
+    QString meet(const QString& one, const QString& other) const
+    {
+        const QRectF first = box(one);
+        const QRectF second = box(other);
+        if (first.isEmpty() || second.isEmpty())
+            return QStringLiteral("none");
+        return QString::number(first.intersects(second));
+    }
+
     void build()
     {
+        useAskedWindowSize();
         waitForProjectView();
         waitFor(QStringLiteral("generateFieldReport"), QStringLiteral("no field report button in the layer settings"));
         record(QStringLiteral("fieldReport"), [this] {
             return QString::number(enabled(QStringLiteral("generateFieldReport"))) + QStringLiteral("|")
                    + text(QStringLiteral("fieldReportOfflineNote"));
         });
+        // The layer settings scrolled to their end: the note's last line stands inside the window,
+        // clear of its bottom edge.
+        steps << [this] {
+            QQuickItem* page = item(QStringLiteral("layerSettingsPage"));
+            if (!page)
+                return until([] { return false; }, 1, QStringLiteral("no layer settings page"));
+            const QPointF middle = at(page);
+            QWheelEvent wheel(middle, probeWindow()->mapToGlobal(middle), QPoint(), QPoint(0, -120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(probeWindow(), &wheel);
+            return ++wheelTurns >= 15;
+        };
+        pause(10);
+        record(QStringLiteral("fieldReportNoteEnd"), [this] {
+            const QRectF note = box(QStringLiteral("fieldReportOfflineNote"));
+            return QStringLiteral("%1x%2|%3").arg(probeWindow()->width()).arg(probeWindow()->height())
+                .arg(note.isEmpty() ? QStringLiteral("none") : QString::number(qRound(probeWindow()->height() - note.bottom())));
+        });
         steps << [this] {
             grab(QStringLiteral("field_report_button"));
-            return click(QStringLiteral("closeProjectButton"));
+            return click(QStringLiteral("layersSatelliteButton"));
         };
+        waitFor(QStringLiteral("satelliteCloudProblem"), QStringLiteral("no cloud problem on the satellite panel"));
+        pause(10);
+        // The basemap button stands clear of the panel, and the panel's cloud problem clear of the
+        // chart's hint line.
+        record(QStringLiteral("satellitePanel"), [this] {
+            return meet(QStringLiteral("mapTypeButton"), QStringLiteral("satelliteMainBox")) + QStringLiteral("|")
+                   + meet(QStringLiteral("satelliteCloudProblem"), QStringLiteral("addBoundaryText"));
+        });
+        steps << [this] {
+            grab(QStringLiteral("satellite_panel"));
+            return click(QStringLiteral("satelliteCloseButton"));
+        };
+        steps << [this] {
+            return until([this] { return state() == QStringLiteral("DEFAULT"); }, 150,
+                         QStringLiteral("the satellite panel never closed"));
+        };
+        pause(5);
+        steps << [this] { return click(QStringLiteral("closeProjectButton")); };
         waitFor(QStringLiteral("settingsButton"), QStringLiteral("the dashboard never showed"));
         steps << [this] { return click(QStringLiteral("settingsButton")); };
         waitFor(QStringLiteral("basemapRow"), QStringLiteral("no basemap row in the settings"));
@@ -60,6 +115,8 @@ private:
             return true;
         };
     }
+
+    int wheelTurns = 0;
 };
 
 const ProbeScriptRegistration unconfiguredServicesWalk(

@@ -1357,6 +1357,13 @@ public:
                                   item(QStringLiteral("xyzSize"))->property("text").toString(),
                                   item(QStringLiteral("xyzCrsName"))->property("text").toString(),
                                   item(QStringLiteral("xyzGsdText"))->property("text").toString()));
+            // The coordinate system's name ends inside the page, by how much.
+            QQuickItem* name = item(QStringLiteral("xyzCrsName"));
+            QQuickItem* page = item(QStringLiteral("exportXyzPage"));
+            appendRecord(QStringLiteral("xyzFits|%1|%2")
+                             .arg(qRound(page->mapRectToScene(QRectF(0, 0, page->width(), page->height())).right()
+                                         - name->mapRectToScene(QRectF(0, 0, name->width(), name->height())).right()))
+                             .arg(name->property("truncated").toBool()));
             grab(QStringLiteral("export_xyz"));
             QDir().mkpath(exportFolder(QStringLiteral("xyz")));
             return choose(QStringLiteral("exportXyzPage"), QStringLiteral("exportFolderDialog"),

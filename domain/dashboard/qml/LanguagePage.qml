@@ -9,6 +9,8 @@ SidebarPage {
     subPage: true
     readonly property var localization: appManager ? appManager.localizationService : null
     Component.onDestruction: if (localization) localization.updateLocalizationFromModels()
+    // A choice applies at once, so the page itself already reads in the chosen language.
+    function apply() { if (localization) localization.updateLocalizationFromModels() }
 
     Label { text: qsTr("Language") }
     ComboBox {
@@ -17,7 +19,7 @@ SidebarPage {
         model: languagePage.localization ? languagePage.localization.languageModel : null
         textRole: "display"
         currentIndex: model ? model.selectedIndex : -1
-        onActivated: (index) => model.selectedIndex = index
+        onActivated: (index) => { model.selectedIndex = index; languagePage.apply() }
     }
     Label { text: qsTr("Country/Region") }
     ComboBox {
@@ -26,6 +28,6 @@ SidebarPage {
         model: languagePage.localization ? languagePage.localization.territoryModel : null
         textRole: "display"
         currentIndex: model ? model.selectedIndex : -1
-        onActivated: (index) => model.selectedIndex = index
+        onActivated: (index) => { model.selectedIndex = index; languagePage.apply() }
     }
 }

@@ -28,6 +28,7 @@ Item {
             onClicked: sidebarPage.sidebarState.back()
         }
         Label {
+            objectName: "sidebarPageTitle"
             Layout.fillWidth: true
             text: sidebarPage.title
             font.bold: true

@@ -2216,6 +2216,10 @@ Formát souboru je popsán ve znalostní bázi.</translation>
 <context>
     <name>LayerPdfPages</name>
     <message>
+        <source>Acquisition times are those of the photos used in each map.</source>
+        <translation>Časy pořízení jsou časy fotografií použitých v dané mapě.</translation>
+    </message>
+    <message>
         <source>Information not available</source>
         <translation>Informace nejsou k dispozici</translation>
     </message>

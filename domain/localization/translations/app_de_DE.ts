@@ -2211,6 +2211,10 @@ Das Dateiformat ist in der Wissensdatenbank beschrieben.</translation>
 <context>
     <name>LayerPdfPages</name>
     <message>
+        <source>Acquisition times are those of the photos used in each map.</source>
+        <translation>Die Aufnahmezeiten sind die der in der jeweiligen Karte verwendeten Fotos.</translation>
+    </message>
+    <message>
         <source>Information not available</source>
         <translation>Informationen nicht verfügbar</translation>
     </message>

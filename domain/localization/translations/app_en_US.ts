@@ -2211,6 +2211,10 @@ Please refer to the Knowledge Base for the format of the file.</translation>
 <context>
     <name>LayerPdfPages</name>
     <message>
+        <source>Acquisition times are those of the photos used in each map.</source>
+        <translation>Acquisition times are those of the photos used in each map.</translation>
+    </message>
+    <message>
         <source>Information not available</source>
         <translation>Information not available</translation>
     </message>

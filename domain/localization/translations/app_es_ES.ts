@@ -2211,6 +2211,10 @@ Consulte la base de conocimientos para el formato del archivo.</translation>
 <context>
     <name>LayerPdfPages</name>
     <message>
+        <source>Acquisition times are those of the photos used in each map.</source>
+        <translation>Las horas de adquisición son las de las fotos usadas en cada mapa.</translation>
+    </message>
+    <message>
         <source>Information not available</source>
         <translation>Información no disponible</translation>
     </message>

@@ -2211,6 +2211,10 @@ Le format du fichier est décrit dans la base de connaissances.</translation>
 <context>
     <name>LayerPdfPages</name>
     <message>
+        <source>Acquisition times are those of the photos used in each map.</source>
+        <translation>Les heures d’acquisition sont celles des photos utilisées dans chaque carte.</translation>
+    </message>
+    <message>
         <source>Information not available</source>
         <translation>Informations non disponibles</translation>
     </message>

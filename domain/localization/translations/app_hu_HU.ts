@@ -2206,6 +2206,10 @@ A fájl formátumát a tudásbázis ismerteti.</translation>
 <context>
     <name>LayerPdfPages</name>
     <message>
+        <source>Acquisition times are those of the photos used in each map.</source>
+        <translation>A felvételi idők az egyes térképekhez felhasznált fényképekéi.</translation>
+    </message>
+    <message>
         <source>Information not available</source>
         <translation>Az információ nem érhető el</translation>
     </message>

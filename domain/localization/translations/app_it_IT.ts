@@ -2211,6 +2211,10 @@ Il formato del file è descritto nella knowledge base.</translation>
 <context>
     <name>LayerPdfPages</name>
     <message>
+        <source>Acquisition times are those of the photos used in each map.</source>
+        <translation>Gli orari di acquisizione sono quelli delle foto usate in ciascuna mappa.</translation>
+    </message>
+    <message>
         <source>Information not available</source>
         <translation>Informazioni non disponibili</translation>
     </message>

@@ -2206,6 +2206,10 @@ Please refer to the Knowledge Base for the format of the file.</source>
 <context>
     <name>LayerPdfPages</name>
     <message>
+        <source>Acquisition times are those of the photos used in each map.</source>
+        <translation>取得日時は、各マップに使用された写真のものです。</translation>
+    </message>
+    <message>
         <source>Information not available</source>
         <translation>情報がありません</translation>
     </message>

@@ -2206,6 +2206,10 @@ Please refer to the Knowledge Base for the format of the file.</source>
 <context>
     <name>LayerPdfPages</name>
     <message>
+        <source>Acquisition times are those of the photos used in each map.</source>
+        <translation>촬영 시각은 각 지도에 사용된 사진의 시각입니다.</translation>
+    </message>
+    <message>
         <source>Information not available</source>
         <translation>정보를 사용할 수 없습니다</translation>
     </message>

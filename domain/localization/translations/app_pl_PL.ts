@@ -2216,6 +2216,10 @@ Format pliku opisano w bazie wiedzy.</translation>
 <context>
     <name>LayerPdfPages</name>
     <message>
+        <source>Acquisition times are those of the photos used in each map.</source>
+        <translation>Czasy pozyskania dotyczą zdjęć użytych w danej mapie.</translation>
+    </message>
+    <message>
         <source>Information not available</source>
         <translation>Informacje niedostępne</translation>
     </message>
@@ -2236,7 +2240,7 @@ Format pliku opisano w bazie wiedzy.</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation>Info</translation>
+        <translation>Informacje</translation>
     </message>
     <message>
         <source>Layer settings</source>

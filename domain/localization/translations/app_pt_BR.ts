@@ -2211,6 +2211,10 @@ Consulte a base de conhecimento para o formato do arquivo.</translation>
 <context>
     <name>LayerPdfPages</name>
     <message>
+        <source>Acquisition times are those of the photos used in each map.</source>
+        <translation>Os horários de aquisição são os das fotos usadas em cada mapa.</translation>
+    </message>
+    <message>
         <source>Information not available</source>
         <translation>Informação indisponível</translation>
     </message>

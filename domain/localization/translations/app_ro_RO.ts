@@ -2216,6 +2216,10 @@ Formatul fișierului este descris în baza de cunoștințe.</translation>
 <context>
     <name>LayerPdfPages</name>
     <message>
+        <source>Acquisition times are those of the photos used in each map.</source>
+        <translation>Orele de achiziție sunt cele ale fotografiilor folosite în fiecare hartă.</translation>
+    </message>
+    <message>
         <source>Information not available</source>
         <translation>Informații indisponibile</translation>
     </message>

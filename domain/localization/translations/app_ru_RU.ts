@@ -2216,6 +2216,10 @@ Please refer to the Knowledge Base for the format of the file.</source>
 <context>
     <name>LayerPdfPages</name>
     <message>
+        <source>Acquisition times are those of the photos used in each map.</source>
+        <translation>Время съёмки указано по снимкам, использованным в каждой карте.</translation>
+    </message>
+    <message>
         <source>Information not available</source>
         <translation>Сведения недоступны</translation>
     </message>

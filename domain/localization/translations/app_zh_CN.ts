@@ -2206,6 +2206,10 @@ Please refer to the Knowledge Base for the format of the file.</source>
 <context>
     <name>LayerPdfPages</name>
     <message>
+        <source>Acquisition times are those of the photos used in each map.</source>
+        <translation>采集时间为各地图所用照片的时间。</translation>
+    </message>
+    <message>
         <source>Information not available</source>
         <translation>信息不可用</translation>
     </message>

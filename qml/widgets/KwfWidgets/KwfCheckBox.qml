@@ -9,6 +9,9 @@ CheckBox {
 
     property int maximumLineCount: 1
     property int elide: Text.ElideMiddle
+    // Text.Wrap with a maximumLineCount above 1 (and ElideRight) lets a long text take more lines
+    // instead of losing its middle; the box then grows with it.
+    property int wrapMode: Text.NoWrap
     property bool hasColorSample: false
     property color colorSample: Theme.noColor
     property Component customContentItem: null
@@ -40,6 +43,7 @@ CheckBox {
                 text: root.text
                 font: root.font
                 elide: root.elide
+                wrapMode: root.wrapMode
                 maximumLineCount: root.maximumLineCount
                 verticalAlignment: Text.AlignVCenter
             }

@@ -84,6 +84,30 @@ TEST(ChoiceControls, CheckBoxesRadioAndSwitchAreCreatable)
     EXPECT_EQ(enter.count(), 1);
 }
 
+// A check box text longer than its box: by default cut in its middle on one line; allowed to
+// wrap, it keeps every word on two lines and the box grows to hold them.
+TEST(ChoiceControls, CheckBoxTextWrapsWhenAllowed)
+{
+    ChoiceFixture f(R"(Column {
+        KwfCheckBox { objectName: "cut"; width: 200; text: "Использовать мои контактные данные" }
+        KwfCheckBox { objectName: "wrapped"; width: 200; height: Math.max(28, implicitHeight)
+                      wrapMode: Text.Wrap; maximumLineCount: 2; elide: Text.ElideRight
+                      text: "Использовать мои контактные данные" }
+    })");
+    ASSERT_TRUE(f.window) << f.errors.toStdString();
+    const auto textOf = [&](const char* box) -> QQuickItem* {
+        QList<QQuickItem*> all = qobject_cast<QQuickItem*>(f.find(box))->findChildren<QQuickItem*>("checkBoxText");
+        return all.isEmpty() ? nullptr : all.first();
+    };
+    QQuickItem* cut = textOf("cut");
+    QQuickItem* wrapped = textOf("wrapped");
+    ASSERT_TRUE(cut && wrapped);
+    EXPECT_TRUE(cut->property("truncated").toBool());
+    EXPECT_FALSE(wrapped->property("truncated").toBool());
+    EXPECT_EQ(wrapped->property("lineCount").toInt(), 2);
+    EXPECT_GE(qobject_cast<QQuickItem*>(f.find("wrapped"))->height(), wrapped->height());
+}
+
 TEST(ChoiceControls, ComboBoxShowsItsBoundRowAndSkipsDisabledRows)
 {
     ChoiceFixture f(R"(Column {

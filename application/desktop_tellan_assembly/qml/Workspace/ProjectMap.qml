@@ -38,6 +38,8 @@ Item {
 
     readonly property alias map: map
     readonly property alias bottomControls: controls.bottomControls
+    // The part of this map's bottom that an overlay's own controls take (the satellite panel).
+    readonly property rect reservedArea: controls.reservedArea
     readonly property var overlayController: project ? project.mapOverlayController : null
 
     signal userMovedMap(var center, real zoom)

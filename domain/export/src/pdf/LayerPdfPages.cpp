@@ -102,20 +102,36 @@ int LayerPdfPages::generatePages(PdfReportDocument& document, MapRenderer& rende
     return Done;
 }
 
+namespace {
+// The capture time travels with the layer's raster from the photos it was made of.
+GeoTiffImage::CaptureInfo captureOf(QObject* object)
+{
+    const auto* layer = qobject_cast<AbstractLayerWithImage*>(object);
+    const std::shared_ptr<GeoTiffImage> image = layer ? layer->geoTiffImage() : nullptr;
+    return image ? image->captureInfo() : GeoTiffImage::CaptureInfo{};
+}
+} // namespace
+
+bool LayerPdfPages::hasCaptureTime() const { return captureOf(layerPointer.data()).time != 0; }
+
+QString LayerPdfPages::captureTimeText() const
+{
+    const GeoTiffImage::CaptureInfo capture = captureOf(layerPointer.data());
+    // Without a time, "Information not available".
+    return helpers::datetime::acquisitionTimeText(capture.time, capture.duration);
+}
+
 QString LayerPdfPages::acquisitionTimeText() const
 {
-    // The capture time travels with the layer's raster from the photos it was made of.
-    const auto* layer = qobject_cast<AbstractLayerWithImage*>(layerPointer.data());
-    const std::shared_ptr<GeoTiffImage> image = layer ? layer->geoTiffImage() : nullptr;
-    if (!image) {
-        return QCoreApplication::translate("LayerPdfPages", "Information not available");
-    }
-    const GeoTiffImage::CaptureInfo capture = image->captureInfo();
-    const QString time = helpers::datetime::acquisitionTimeText(capture.time, capture.duration);
-    if (capture.time == 0)
-        return time;
+    if (!hasCaptureTime())
+        return captureTimeText();
     // The scan summary counts every photo chosen; the map's time is that of the photos it used.
-    return QCoreApplication::translate("LayerPdfPages", "%1, photos used in the map").arg(time);
+    return QCoreApplication::translate("LayerPdfPages", "%1, photos used in the map").arg(captureTimeText());
+}
+
+QString LayerPdfPages::photosUsedNote()
+{
+    return QCoreApplication::translate("LayerPdfPages", "Acquisition times are those of the photos used in each map.");
 }
 
 QString LayerPdfPages::areaText() const
@@ -134,7 +150,9 @@ QList<QVariant> LayerPdfPages::summaryRow(const QString& pageText) const
     auto* named = qobject_cast<AbstractLayer*>(layerPointer.data());
     const QString name = named ? named->displayName() : QString();
     corv::reporting::TextTableItem page{pageText, Qt::AlignLeft | Qt::AlignTop, Qt::TextSingleLine};
-    return {name, acquisitionTimeText(), centerText(), areaText(), QVariant::fromValue(page)};
+    // The summary's narrow time column holds the time and its duration; which photos the time
+    // covers is said once under the page's description (`photosUsedNote`).
+    return {name, captureTimeText(), centerText(), areaText(), QVariant::fromValue(page)};
 }
 
 } // namespace exportLayersPdf

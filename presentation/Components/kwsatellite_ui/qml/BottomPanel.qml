@@ -27,9 +27,11 @@ Item {
     readonly property alias controller: satelliteController
     readonly property bool smallWindow: credits.width + toggle.width + 10 > mainBox.width - previewToolbar.width - 10
     // What the panel takes of the map, in this item's coordinates: its box with the credits and the
-    // resolution toggle above its right corner (the map's own controls stay clear of it).
+    // resolution toggle above its right corner and the preview tiles above its left one (the map's
+    // own controls stay clear of it).
     readonly property rect controlsArea: {
-        const top = Math.min(mainBox.y, credits.visible ? credits.y : mainBox.y, toggle.visible ? toggle.y : mainBox.y)
+        const top = Math.min(mainBox.y, credits.visible ? credits.y : mainBox.y, toggle.visible ? toggle.y : mainBox.y,
+                             previewToolbar.visible && previewToolbar.width > 0 ? previewToolbar.y : mainBox.y)
         return Qt.rect(mainBox.x, top, mainBox.width, mainBox.y + mainBox.height - top)
     }
 
@@ -145,14 +147,17 @@ Item {
         }
     }
 
-    // Without a cloud nothing here can work: said as the panel opens, over the chart.
+    // Without a cloud nothing here can work: said as the panel opens, over the chart's empty grid
+    // (the chart's own hint line above the grid stays readable).
     Rectangle {
         objectName: "satelliteCloudProblem"
         visible: satelliteController.cloudProblem !== ""
-        anchors.horizontalCenter: mainBox.horizontalCenter
-        anchors.top: mainBox.top
-        anchors.topMargin: 40
-        width: Math.min(mainBox.width - 2 * root.sideMinimumWidth, cloudProblemText.implicitWidth + 24)
+        // The chart's grid: 130 high, its bottom 15 above the bottom of the area that starts 55
+        // below the chart's top and is 185 high.
+        readonly property int gridTop: 55 + 185 - 15 - 130
+        x: mainBox.x + chartSlot.x + (chartSlot.width - width) / 2
+        y: mainBox.y + gridTop + Math.max(4, (130 - height) / 2)
+        width: Math.min(chartSlot.width - 16, cloudProblemText.implicitWidth + 24)
         height: cloudProblemText.implicitHeight + 16
         color: Theme.backgroundColor
         border.color: Theme.errorColor

@@ -89,6 +89,12 @@ public:
     virtual void logCannotExtractLayer() const = 0;
 
     QString centerText() const;
+    // Whether the layer's raster knows when its photos were taken.
+    bool hasCaptureTime() const;
+    // The capture time and duration alone ("Information not available" without one).
+    QString captureTimeText() const;
+    // The line that says which photos the acquisition times cover.
+    static QString photosUsedNote();
     // Name, acquisition time, centre, area and the page cell.
     QList<QVariant> summaryRow(const QString& pageText) const;
 

@@ -103,18 +103,24 @@ ProjectViewSidebarContent {
             }
         }
         Grid {
+            id: estimates
             columns: 2
             columnSpacing: 10
             rowSpacing: 4
-            KwfText { text: qsTr("Points:") }
+            // The values take what the labels' column leaves of the page (a long translated label
+            // would otherwise push them past the page's edge).
+            readonly property real valueWidth: root.contentWidth - columnSpacing
+                                               - Math.max(pointsLabel.implicitWidth, sizeLabel.implicitWidth,
+                                                          crsLabel.visible ? crsLabel.implicitWidth : 0)
+            KwfText { id: pointsLabel; text: qsTr("Points:") }
             KwfText { objectName: "xyzPoints"; text: controller.estimatedNumberOfPoints }
-            KwfText { text: qsTr("File size:") }
+            KwfText { id: sizeLabel; text: qsTr("File size:") }
             KwfText { objectName: "xyzSize"; text: controller.estimatedFileSize }
-            KwfText { text: qsTr("Coordinate system:"); visible: controller.selectedCRS === ExportXYZController.Projected }
+            KwfText { id: crsLabel; text: qsTr("Coordinate system:"); visible: controller.selectedCRS === ExportXYZController.Projected }
             KwfText {
                 objectName: "xyzCrsName"
                 visible: controller.selectedCRS === ExportXYZController.Projected
-                width: root.contentWidth * 0.6
+                width: estimates.valueWidth
                 wrapMode: Text.WordWrap
                 text: controller.outputCRSName + " (" + controller.outputCRSCode + ")"
             }

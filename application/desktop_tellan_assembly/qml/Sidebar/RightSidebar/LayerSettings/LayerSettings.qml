@@ -59,6 +59,8 @@ ProjectViewSidebarContent {
     Column {
         width: parent.width
         topPadding: Theme.sidebarMenuSideMargin
+        // The last lines (the field-insights note) end clear of the window's bottom edge.
+        bottomPadding: Theme.sidebarMenuSideMargin * 2
         spacing: 8
 
         Column {

@@ -144,7 +144,11 @@ ProjectViewSidebarContent {
             KwfCheckBox {
                 objectName: "exportPdfFieldReport"
                 width: root.contentWidth
-                height: root.rowHeight
+                // A long translation takes a second line instead of losing its middle.
+                height: Math.max(root.rowHeight, implicitHeight)
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
                 topPadding: 0
                 bottomPadding: 0
                 text: qsTr("Include field report")
@@ -155,7 +159,11 @@ ProjectViewSidebarContent {
             KwfCheckBox {
                 objectName: "exportPdfBasemap"
                 width: root.contentWidth
-                height: root.rowHeight
+                // A long translation takes a second line instead of losing its middle.
+                height: Math.max(root.rowHeight, implicitHeight)
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
                 topPadding: 0
                 bottomPadding: 0
                 text: qsTr("Include basemap")
@@ -165,7 +173,11 @@ ProjectViewSidebarContent {
             KwfCheckBox {
                 objectName: "exportPdfContactDetails"
                 width: root.contentWidth
-                height: root.rowHeight
+                // A long translation takes a second line instead of losing its middle.
+                height: Math.max(root.rowHeight, implicitHeight)
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
                 topPadding: 0
                 bottomPadding: 0
                 text: qsTr("Use my own contact details")
