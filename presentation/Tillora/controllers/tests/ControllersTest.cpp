@@ -84,6 +84,46 @@ TEST_F(ControllersTest, DashboardControllerStoresNameSortWhenTheSavedOptionIsInv
     EXPECT_TRUE(controller.getProjectGroupFilterModel("North").value<QObject*>());
 }
 
+TEST_F(ControllersTest, ChoosingTheCurrentSortAgainNeitherSignalsNorSorts)
+{
+    DashboardController controller;
+    DashboardBackend backend;
+    controller.setBackend(&backend);
+    backend.setProjects({entry("gamma", 1), entry("Alpha", 3), entry("beta", 2)});
+    controller.setProjectSortOption(int(ProjectSortOption::MODIFICATION_DATE));
+    ASSERT_EQ(titles(*backend.projectsModel()), (QStringList{"gamma", "beta", "Alpha"}));
+    QSignalSpy sorted(&controller, &DashboardController::projectSortOptionChanged);
+    QSignalSpy moved(backend.projectsModel(), &QAbstractItemModel::layoutChanged);
+    QSignalSpy reset(backend.projectsModel(), &QAbstractItemModel::modelReset);
+    controller.setProjectSortOption(int(ProjectSortOption::MODIFICATION_DATE));
+    EXPECT_EQ(sorted.count(), 0);
+    EXPECT_EQ(moved.count() + reset.count(), 0);
+    controller.setProjectSortOption(int(ProjectSortOption::NAME));
+    EXPECT_EQ(sorted.count(), 1);
+    EXPECT_EQ(titles(*backend.projectsModel()), (QStringList{"Alpha", "beta", "gamma"}));
+}
+
+// Japanese and Chinese join the reversed sort entries without a space.
+TEST_F(ControllersTest, ReversedSortEntriesTakeTheLanguagesWordSeparator)
+{
+    LocalizationService service(QCoreApplication::instance());
+    DashboardController controller;
+    const char* context = "tellan::controllers::DashboardController";
+    struct Case {
+        localization::Language language;
+        const char* separator;
+    };
+    for (const Case& c : {Case{localization::Language::JA_JP, ""}, Case{localization::Language::ZH_CN, ""},
+                          Case{localization::Language::DE_DE, " "}, Case{localization::Language::NONE, " "}}) {
+        service.setLanguage(c.language, LocalizationService::NO_SAVE);
+        const QStringList options = controller.projectSortOptions();
+        ASSERT_EQ(options.size(), 4);
+        const QString reversed = QString::fromLatin1(c.separator) + QCoreApplication::translate(context, "(reversed)");
+        EXPECT_EQ(options[1], options[0] + reversed) << options[1].toStdString();
+        EXPECT_EQ(options[3], options[2] + reversed) << options[3].toStdString();
+    }
+}
+
 TEST_F(ControllersTest, ProjectsIOControllerTexts)
 {
     projectsIO::ProjectsIOController controller;
