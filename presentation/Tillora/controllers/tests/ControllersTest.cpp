@@ -124,6 +124,62 @@ TEST_F(ControllersTest, ReversedSortEntriesTakeTheLanguagesWordSeparator)
     }
 }
 
+namespace {
+projectsIO::ProjectsIOModel::Listing farmListing(const QStringList& farms)
+{
+    projectsIO::ProjectsIOModel::Listing listing;
+    listing.ok = true;
+    for (int i = 0; i < farms.size(); ++i) {
+        projectsIO::ProjectsIOModel::Entry project;
+        project.name = QString("Project %1").arg(i);
+        project.checked = true;
+        project.description.insert("FARM", farms[i]);
+        listing.entries << project;
+        listing.groupEntries["FARM"].insert(farms[i].isEmpty() ? projectsIO::ProjectsIOModel::notSetEntryText()
+                                                               : farms[i]);
+    }
+    return listing;
+}
+} // namespace
+
+TEST_F(ControllersTest, GroupEntriesFollowTheGroupTypeAndAllProjectsKeepsThem)
+{
+    using projectsIO::ProjectsIOModel;
+    projectsIO::ProjectsIOController controller;
+    controller.model()->install(farmListing({"North", "", "Hilltop", "North"}));
+    controller.setProjectGroup(int(ProjectGroupType::FARM));
+    const QStringList farms{ProjectsIOModel::anyEntryText(), ProjectsIOModel::notSetEntryText(), "Hilltop", "North"};
+    EXPECT_EQ(controller.groupEntries(), farms);
+    EXPECT_EQ(controller.groupEntry(), ProjectsIOModel::anyEntryText());
+    controller.setGroupEntry("North");
+    EXPECT_EQ(controller.model()->rowCount(), 2);
+
+    // Back to all projects: every project is listed, the value list and entry stay.
+    QSignalSpy entries(&controller, &projectsIO::ProjectsIOController::groupEntriesChanged);
+    controller.setProjectGroup(int(ProjectGroupType::NONE));
+    EXPECT_EQ(controller.model()->rowCount(), 4);
+    EXPECT_EQ(controller.groupEntries(), farms);
+    EXPECT_EQ(controller.groupEntry(), "North");
+    EXPECT_EQ(entries.count(), 1);
+
+    // A type the listed projects carry no value of keeps the last filter and list.
+    controller.setProjectGroup(int(ProjectGroupType::FARM));
+    controller.setGroupEntry("Hilltop");
+    ASSERT_EQ(controller.model()->rowCount(), 1);
+    controller.setProjectGroup(int(ProjectGroupType::CLIENT));
+    EXPECT_EQ(controller.groupEntries(), farms);
+    EXPECT_EQ(controller.groupEntry(), "Hilltop");
+    EXPECT_EQ(controller.model()->rowCount(), 1);
+
+    // One value only: that entry, without "Any".
+    projectsIO::ProjectsIOController single;
+    single.model()->install(farmListing({"North", "North"}));
+    single.setProjectGroup(int(ProjectGroupType::FARM));
+    EXPECT_EQ(single.groupEntries(), QStringList{"North"});
+    EXPECT_EQ(single.groupEntry(), "North");
+    EXPECT_EQ(single.model()->rowCount(), 2);
+}
+
 TEST_F(ControllersTest, ProjectsIOControllerTexts)
 {
     projectsIO::ProjectsIOController controller;
