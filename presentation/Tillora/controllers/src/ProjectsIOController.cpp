@@ -85,7 +85,6 @@ void ProjectsIOController::onProjectsListed()
         model()->sort(0, Qt::AscendingOrder);
         break;
     }
-    refreshGroupEntries();
 }
 
 QString ProjectsIOController::selectionInfoText(int checkedCount, qint64 selectedBytes) const
