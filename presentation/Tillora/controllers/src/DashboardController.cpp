@@ -4,6 +4,8 @@
 
 #include "common/Product.h"
 
+#include "localization/TrHelpers.h"
+
 #include "utils/Log.h"
 
 #include <QCoreApplication>
@@ -85,6 +87,8 @@ int DashboardController::projectSortOption() const
 
 void DashboardController::setProjectSortOption(int option)
 {
+    if (option == projectSortOption())
+        return;
     DashboardSettings::instance()->setProjectSortOption(static_cast<ProjectSortOption>(option));
     emit projectSortOptionChanged();
     sortProjects();
@@ -93,7 +97,9 @@ void DashboardController::setProjectSortOption(int option)
 QStringList DashboardController::projectSortOptions()
 {
     const QString byDate = tr("Sort by modification date"), byName = tr("Sort by name");
-    return {byDate, byDate + " " + tr("(reversed)"), byName, byName + " " + tr("(reversed)")};
+    // Japanese and Chinese set no space between the words.
+    const QString reversed = trHelpers::spaceTr() + tr("(reversed)");
+    return {byDate, byDate + reversed, byName, byName + reversed};
 }
 
 QVariant DashboardController::getProjectGroupFilterModel(const QString& value) const

@@ -5,6 +5,8 @@
 #include "core/ApplicationSettings.h"
 #include "core/DisplayTexts.h"
 
+#include "utils/Log.h"
+
 #include <QMetaEnum>
 
 namespace projectsIO {
@@ -27,7 +29,6 @@ void ProjectsIOController::setProjectGroup(int group)
     m_projectGroup = group;
     emit projectGroupChanged();
     refreshGroupEntries();
-    model()->filterByGroup(m_projectGroup, m_groupEntry);
 }
 
 void ProjectsIOController::setGroupEntry(const QString& entry)
@@ -35,32 +36,36 @@ void ProjectsIOController::setGroupEntry(const QString& entry)
     if (entry == m_groupEntry)
         return;
     m_groupEntry = entry;
-    emit groupEntryChanged();
     model()->filterByGroup(m_projectGroup, m_groupEntry);
+    emit groupEntryChanged();
 }
 
 void ProjectsIOController::refreshGroupEntries()
 {
-    const QString key = QString::fromLatin1(QMetaEnum::fromType<ProjectGroupType>().valueToKey(m_projectGroup));
-    const QSet<QString> values = model()->groupEntries().value(key);
-    QStringList entries(values.cbegin(), values.cend());
-    entries.sort(Qt::CaseInsensitive);
-    const QString notSet = ProjectsIOModel::notSetEntryText();
-    const bool hasNotSet = entries.removeAll(notSet) > 0;
-    if (entries.size() + (hasNotSet ? 1 : 0) > 1) {
-        if (hasNotSet)
-            entries.prepend(notSet);
-        entries.prepend(ProjectsIOModel::anyEntryText());
-    } else if (hasNotSet) {
-        entries = {notSet};
+    // "All projects" keeps the last value list and entry; the filter then lets every project through.
+    if (m_projectGroup != static_cast<int>(ProjectGroupType::NONE)) {
+        const QString key = QString::fromLatin1(QMetaEnum::fromType<ProjectGroupType>().valueToKey(m_projectGroup));
+        const QSet<QString> values = model()->groupEntries().value(key);
+        if (values.isEmpty()) {
+            CORV_LOG(corv::log::Error) << "ProjectsIOController: empty group for invalid group key";
+            return;
+        }
+        // Sorted, so that the menu reads the same every time the dialog opens.
+        QStringList entries(values.cbegin(), values.cend());
+        entries.sort(Qt::CaseInsensitive);
+        m_groupEntries = entries;
+        if (entries.size() < 2) {
+            setGroupEntry(entries.value(0));
+        } else {
+            const QString notSet = ProjectsIOModel::notSetEntryText();
+            if (m_groupEntries.removeAll(notSet) > 0)
+                m_groupEntries.prepend(notSet);
+            m_groupEntries.prepend(ProjectsIOModel::anyEntryText());
+            setGroupEntry(ProjectsIOModel::anyEntryText());
+        }
     }
-    m_groupEntries = entries;
+    model()->filterByGroup(m_projectGroup, m_groupEntry);
     emit groupEntriesChanged();
-    const QString first = entries.value(0);
-    if (first != m_groupEntry) {
-        m_groupEntry = first;
-        emit groupEntryChanged();
-    }
 }
 
 void ProjectsIOController::onProjectsListed()
@@ -80,7 +85,6 @@ void ProjectsIOController::onProjectsListed()
         model()->sort(0, Qt::AscendingOrder);
         break;
     }
-    refreshGroupEntries();
 }
 
 QString ProjectsIOController::selectionInfoText(int checkedCount, qint64 selectedBytes) const

@@ -550,8 +550,9 @@ void ZonationSettingsController::resetToDefault()
     }
     m_histogramMax = m_indexMax;
     m_histogramMin = m_indexMin;
-    if (m_creationBackend && m_creationBackend->metaObject()->indexOfMethod("resetZonationPanel()") >= 0)
-        QMetaObject::invokeMethod(m_creationBackend, "resetZonationPanel");
+    // The panel's box folds away and the operation's statistics stop with the defaults.
+    if (m_creationBackend)
+        m_creationBackend->resetSlideOutBox();
     emit isDefaultChanged();
 }
 

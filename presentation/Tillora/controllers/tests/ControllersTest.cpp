@@ -84,6 +84,102 @@ TEST_F(ControllersTest, DashboardControllerStoresNameSortWhenTheSavedOptionIsInv
     EXPECT_TRUE(controller.getProjectGroupFilterModel("North").value<QObject*>());
 }
 
+TEST_F(ControllersTest, ChoosingTheCurrentSortAgainNeitherSignalsNorSorts)
+{
+    DashboardController controller;
+    DashboardBackend backend;
+    controller.setBackend(&backend);
+    backend.setProjects({entry("gamma", 1), entry("Alpha", 3), entry("beta", 2)});
+    controller.setProjectSortOption(int(ProjectSortOption::MODIFICATION_DATE));
+    ASSERT_EQ(titles(*backend.projectsModel()), (QStringList{"gamma", "beta", "Alpha"}));
+    QSignalSpy sorted(&controller, &DashboardController::projectSortOptionChanged);
+    QSignalSpy moved(backend.projectsModel(), &QAbstractItemModel::layoutChanged);
+    QSignalSpy reset(backend.projectsModel(), &QAbstractItemModel::modelReset);
+    controller.setProjectSortOption(int(ProjectSortOption::MODIFICATION_DATE));
+    EXPECT_EQ(sorted.count(), 0);
+    EXPECT_EQ(moved.count() + reset.count(), 0);
+    controller.setProjectSortOption(int(ProjectSortOption::NAME));
+    EXPECT_EQ(sorted.count(), 1);
+    EXPECT_EQ(titles(*backend.projectsModel()), (QStringList{"Alpha", "beta", "gamma"}));
+}
+
+// Japanese and Chinese join the reversed sort entries without a space.
+TEST_F(ControllersTest, ReversedSortEntriesTakeTheLanguagesWordSeparator)
+{
+    LocalizationService service(QCoreApplication::instance());
+    DashboardController controller;
+    const char* context = "tellan::controllers::DashboardController";
+    struct Case {
+        localization::Language language;
+        const char* separator;
+    };
+    for (const Case& c : {Case{localization::Language::JA_JP, ""}, Case{localization::Language::ZH_CN, ""},
+                          Case{localization::Language::DE_DE, " "}, Case{localization::Language::NONE, " "}}) {
+        service.setLanguage(c.language, LocalizationService::NO_SAVE);
+        const QStringList options = controller.projectSortOptions();
+        ASSERT_EQ(options.size(), 4);
+        const QString reversed = QString::fromLatin1(c.separator) + QCoreApplication::translate(context, "(reversed)");
+        EXPECT_EQ(options[1], options[0] + reversed) << options[1].toStdString();
+        EXPECT_EQ(options[3], options[2] + reversed) << options[3].toStdString();
+    }
+}
+
+namespace {
+projectsIO::ProjectsIOModel::Listing farmListing(const QStringList& farms)
+{
+    projectsIO::ProjectsIOModel::Listing listing;
+    listing.ok = true;
+    for (int i = 0; i < farms.size(); ++i) {
+        projectsIO::ProjectsIOModel::Entry project;
+        project.name = QString("Project %1").arg(i);
+        project.checked = true;
+        project.description.insert("FARM", farms[i]);
+        listing.entries << project;
+        listing.groupEntries["FARM"].insert(farms[i].isEmpty() ? projectsIO::ProjectsIOModel::notSetEntryText()
+                                                               : farms[i]);
+    }
+    return listing;
+}
+} // namespace
+
+TEST_F(ControllersTest, GroupEntriesFollowTheGroupTypeAndAllProjectsKeepsThem)
+{
+    using projectsIO::ProjectsIOModel;
+    projectsIO::ProjectsIOController controller;
+    controller.model()->install(farmListing({"North", "", "Hilltop", "North"}));
+    controller.setProjectGroup(int(ProjectGroupType::FARM));
+    const QStringList farms{ProjectsIOModel::anyEntryText(), ProjectsIOModel::notSetEntryText(), "Hilltop", "North"};
+    EXPECT_EQ(controller.groupEntries(), farms);
+    EXPECT_EQ(controller.groupEntry(), ProjectsIOModel::anyEntryText());
+    controller.setGroupEntry("North");
+    EXPECT_EQ(controller.model()->rowCount(), 2);
+
+    // Back to all projects: every project is listed, the value list and entry stay.
+    QSignalSpy entries(&controller, &projectsIO::ProjectsIOController::groupEntriesChanged);
+    controller.setProjectGroup(int(ProjectGroupType::NONE));
+    EXPECT_EQ(controller.model()->rowCount(), 4);
+    EXPECT_EQ(controller.groupEntries(), farms);
+    EXPECT_EQ(controller.groupEntry(), "North");
+    EXPECT_EQ(entries.count(), 1);
+
+    // A type the listed projects carry no value of keeps the last filter and list.
+    controller.setProjectGroup(int(ProjectGroupType::FARM));
+    controller.setGroupEntry("Hilltop");
+    ASSERT_EQ(controller.model()->rowCount(), 1);
+    controller.setProjectGroup(int(ProjectGroupType::CLIENT));
+    EXPECT_EQ(controller.groupEntries(), farms);
+    EXPECT_EQ(controller.groupEntry(), "Hilltop");
+    EXPECT_EQ(controller.model()->rowCount(), 1);
+
+    // One value only: that entry, without "Any".
+    projectsIO::ProjectsIOController single;
+    single.model()->install(farmListing({"North", "North"}));
+    single.setProjectGroup(int(ProjectGroupType::FARM));
+    EXPECT_EQ(single.groupEntries(), QStringList{"North"});
+    EXPECT_EQ(single.groupEntry(), "North");
+    EXPECT_EQ(single.model()->rowCount(), 2);
+}
+
 TEST_F(ControllersTest, ProjectsIOControllerTexts)
 {
     projectsIO::ProjectsIOController controller;

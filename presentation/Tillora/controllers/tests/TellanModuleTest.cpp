@@ -1,6 +1,7 @@
 // The "com.kwarel.Tellan" module as the workspace pages import it: with and without a version,
 // the controllers QML creates, the required properties, the back ends QML may only hold (each
 // refused with its reason) and the scoped enumerations.
+#include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QtQml/qqmlextensionplugin.h>
@@ -125,4 +126,14 @@ TEST(TellanModule, CropStepOptionListIsCreatableAndItsControllerIsNot)
     const Made choice = make(engine, "QtObject { property var x: DuzuzUvoCropSelectionController {} }");
     EXPECT_EQ(choice.object, nullptr);
     EXPECT_TRUE(choice.errors.contains("Only creatable in c++")) << choice.errors.toStdString();
+}
+
+TEST(TellanModule, ModuleDescriptionAmongTheResources)
+{
+    QFile qmldir(":/com/kwarel/Tellan/qmldir");
+    ASSERT_TRUE(qmldir.open(QIODevice::ReadOnly | QIODevice::Text));
+    QStringList lines = QString::fromUtf8(qmldir.readAll()).split('\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(lines, QStringList({"module com.kwarel.Tellan", "linktarget Tillorapluginplugin",
+                                  "optional plugin Tillorapluginplugin", "classname com_kwarel_TellanPlugin",
+                                  "typeinfo Tilloraplugin.qmltypes", "prefer :/com/kwarel/Tellan/"}));
 }

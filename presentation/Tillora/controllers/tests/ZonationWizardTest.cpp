@@ -266,6 +266,24 @@ TEST_F(ZonationWizardTest, ZonesArePrecalculatedPreviewedAndBurstsCollapse)
         EXPECT_TRUE(value <= 4 || value >= 250) << "cell value " << value << " beyond the four chosen zones";
 }
 
+TEST_F(ZonationWizardTest, ResetToDefaultFoldsThePanelBoxAndStopsTheStatistics)
+{
+    startToHistogram();
+    ASSERT_FALSE(HasFatalFailure());
+    tops::services::ZonationParameters parameters;
+    parameters.numberOfZones = 3;
+    wizard->setZonationParameters(parameters);
+    ASSERT_FALSE(wizard->slideOutBoxCollapsed());
+    ASSERT_TRUE(wizard->slideOutBoxActive());
+    ASSERT_TRUE(wizard->operationBackend()->statisticsActive());
+    zonation->setNumberOfRates(3);
+    zonation->resetToDefault();
+    EXPECT_EQ(zonation->numberOfRates(), 5u);
+    EXPECT_TRUE(wizard->slideOutBoxCollapsed());
+    EXPECT_FALSE(wizard->slideOutBoxActive());
+    EXPECT_FALSE(wizard->operationBackend()->statisticsActive());
+}
+
 TEST_F(ZonationWizardTest, EmptyIndexRangeReportsTheFailure)
 {
     startToHistogram();
