@@ -26,6 +26,7 @@
 #include "core/StatusMessageService.h"
 #include "core/StorageProvider.h"
 #include "json_storage/JsonRepositoryBase.h"
+#include "json_storage/JsonStorage.h"
 #include "desktop_common/controllers/ProjectsIOControllerBase.h"
 #include "export/logs/LogFileExport.h"
 #include "kwmap/MapSettings.h"
@@ -234,6 +235,21 @@ void ApplicationFacade::init()
                     NotificationService::notificationWithArgument(notification::Type::WARNING, code, name));
             }, Qt::QueuedConnection);
         });
+    // The projects that a start rebuilt after the projects file lost its last changes, and what
+    // no project could take, told after the restore itself (on stderr and in the log).
+    json_storage::JsonStorage::setRebuildObserver([](const QStringList& rebuilt, const QStringList& notPlaced) {
+        QStringList parts;
+        if (!rebuilt.isEmpty())
+            parts << QStringLiteral("rebuilt ") + rebuilt.join(QStringLiteral(", "));
+        if (!notPlaced.isEmpty())
+            parts << QStringLiteral("not placed in any project: ") + notPlaced.join(QStringLiteral(", "));
+        const QString what = parts.join(QStringLiteral("; "));
+        std::fprintf(stderr, "%s: projects.json came back without its last changes: %s\n",
+                     qPrintable(QCoreApplication::applicationName()), qPrintable(what));
+        std::fflush(stderr);
+        CORV_LOG(corv::log::Warning) << "ApplicationFacade: projects.json came back without its last changes: "
+                                     << what.toStdString();
+    });
     projectsIO::ProjectsIOControllerBase::setCurrentProjectProvider([this] {
         const auto project = m_projects ? m_projects->currentProject() : nullptr;
         return project ? QUuid(project->id()) : QUuid();

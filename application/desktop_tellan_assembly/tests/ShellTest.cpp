@@ -10,6 +10,7 @@
 #include "ProgramSandbox.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -671,6 +672,53 @@ TEST(Headless, UnreadableStoreFileIsRestoredWithTheProjectMadeSince)
         << result.err.toStdString();
 }
 
+
+// Both copies of the projects file cut short inside the record of the project made last: the
+// store comes back from its rolling backup, the lost project is rebuilt, and the user is told so
+// beside the restore, with what was rebuilt (stderr and the log).
+TEST(Headless, ProjectLostWithBothCopiesOfTheStoreFileIsToldAsRebuilt)
+{
+    Sandbox sandbox;
+    ASSERT_EQ(run(TILLORA_PROBE, {"--test::operation"}, sandbox).code, 0);
+    ASSERT_EQ(run(TILLORA_PROBE, {"--test::operation"}, sandbox).code, 0);  // its backup holds the first only
+    const QString db = sandbox.path("data/Kwarel/Tillora/DBS/local/DB/");
+    const QHash<QString, QJsonObject> records = sandbox.storedRecords("projects.json");
+    QString lost;
+    for (auto it = records.constBegin(); it != records.constEnd(); ++it)
+        if (it.value().value("name").toString() == "Unnamed project 1")
+            lost = it.key();
+    ASSERT_FALSE(lost.isEmpty());
+    QFile whole(db + "projects.json");
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray content = whole.readAll();
+    whole.close();
+    const qsizetype at = content.indexOf(lost.toLatin1());
+    ASSERT_GT(at, 0);
+    const qsizetype payloadEnd = content.indexOf('"', content.indexOf('"', at + lost.size() + 1) + 1);
+    ASSERT_GT(payloadEnd, at);
+    // Into the lost record's payload, two thirds of it kept.
+    const QByteArray damaged = content.left(at + lost.size() + (payloadEnd - at - lost.size()) * 2 / 3);
+    for (const QString& file : {db + "projects.json", db + "backups/projects.json.written"}) {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(damaged);
+    }
+    const auto before = sandbox.logSizes();
+    const RunResult result = run(TILLORA_PROBE, {"--test::operation"}, sandbox);
+    EXPECT_EQ(result.code, 0) << result.err.toStdString();
+    const QByteArray log = sandbox.logsSince(before);
+    EXPECT_TRUE(log.contains("(STORAGE_RESTORED_FROM_BACKUP)")) << log.toStdString();
+    EXPECT_TRUE(log.contains("projects.json came back without its last changes: rebuilt \"")) << log.toStdString();
+    EXPECT_TRUE(result.err.contains("changes made after it are missing")) << result.err.toStdString();
+    const QRegularExpression told(QStringLiteral("Tillora: projects.json came back without its last changes: rebuilt "
+                                                 "\"([^\"]+)\" with 0 layers\n"));
+    const QRegularExpressionMatch match = told.match(result.err);
+    ASSERT_TRUE(match.hasMatch()) << result.err.toStdString();
+    // The rebuilt project is stored under the name told, and this run's project took another.
+    QStringList names = sandbox.storedProjectNames();
+    EXPECT_EQ(names.size(), 3) << names.join(", ").toStdString();
+    EXPECT_EQ(names.count(match.captured(1)), 1) << names.join(", ").toStdString();
+}
 
 // A run of the probe that holds the program (and its lock) until it is released or killed.
 struct HeldRun {
@@ -4770,6 +4818,72 @@ TEST(Window, DashboardImportDialogPicksAnUpperCaseArchive)
     ASSERT_EQ(imported.size(), 1) << walk.all;
     EXPECT_TRUE(imported[0].startsWith("Unnamed project 0")) << walk.all;
     EXPECT_EQ(walk.steps.value("warnings"), QStringList({"0"})) << walk.all;
+}
+
+// Name and SHA-256 of the cells (one zone byte each, row by row) of every operation layer's zone
+// grid file.
+QHash<QString, QByteArray> zoneGridFiles(const Sandbox& sandbox)
+{
+    QHash<QString, QByteArray> grids;
+    QDirIterator it(sandbox.dir.path(), {"tops_zgf_*.png"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QImage cells = QImage(path).convertToFormat(QImage::Format_Grayscale8);
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        for (int y = 0; y < cells.height(); ++y)
+            hash.addData(QByteArrayView(reinterpret_cast<const char*>(cells.constScanLine(y)), cells.width()));
+        grids[QFileInfo(path).fileName()] = QByteArray::number(cells.width()) + "x" + QByteArray::number(cells.height()) + " "
+                                            + hash.result().toHex();
+    }
+    return grids;
+}
+
+// The lines of a log that hold a text.
+std::string linesWith(const QByteArray& log, const QByteArray& text)
+{
+    std::string lines;
+    for (const QByteArray& line : log.split('\n'))
+        if (line.contains(text))
+            lines += line.toStdString() + "\n";
+    return lines;
+}
+
+// The dashboard's own "Export projects" and then "Import projects" into a fresh home, both
+// through the window: the archive carries the operation layer's zone grid, which comes out
+// byte for byte, and the imported project draws its zones on the map.
+TEST(Window, ArchiveThroughTheDashboardKeepsTheOperationLayersZoneGrid)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    TILLORA_REQUIRE_SHARED_DATA(dsm, "fieldimager_dsm/EX_DSM1.tif");
+    Sandbox source;
+    storeOperationFixtureProject(source, dsm);
+    if (HasFatalFailure())
+        return;
+    const QHash<QString, QByteArray> grids = zoneGridFiles(source);
+    ASSERT_EQ(grids.size(), 1);
+
+    const QString archives = source.path("archives");
+    ASSERT_TRUE(QDir().mkpath(archives));
+    source.extra.insert("TILLORA_PROBE_PICK_FOLDER", archives);
+    const ShellScriptRun exported = runShellScript(source, "--test::shellArchiveExport", "shell_archive_export");
+    ASSERT_EQ(exported.result.code, 0) << exported.all << "\n" << exported.result.err.toStdString();
+    const QStringList written = exported.steps.value("exported").value(0).split('|', Qt::SkipEmptyParts);
+    ASSERT_EQ(written.size(), 1) << exported.all;
+    const QFileInfo archive(archives + "/" + written[0]);
+
+    Sandbox fresh;
+    fresh.extra.insert("TILLORA_PROBE_PICK_FOLDER", archive.absolutePath());
+    fresh.extra.insert("TILLORA_PROBE_PICK_FILE", archive.fileName());
+    const ShellScriptRun imported = runShellScript(fresh, "--test::shellArchiveImport", "shell_archive_import");
+    ASSERT_EQ(imported.result.code, 0) << imported.all << "\n" << imported.result.err.toStdString();
+    EXPECT_EQ(fresh.storedProjectNames().size(), 1);
+    EXPECT_EQ(zoneGridFiles(fresh), grids);
+    // The map draws the grid of 76 x 76 cells the fixture wrote.
+    EXPECT_EQ(imported.steps.value("zones"), QStringList({"1", "76", "76"})) << imported.all;
+    EXPECT_FALSE(imported.logs.contains("zone grid file")) << linesWith(imported.logs, "zone grid file");
+    EXPECT_FALSE(imported.logs.contains("Failed to get image")) << linesWith(imported.logs, "Failed to get image");
+    EXPECT_EQ(imported.steps.value("warnings"), QStringList({"0"})) << imported.all;
 }
 
 // Escape in the real window closes only what is on top: on the plain dashboard nothing changes,

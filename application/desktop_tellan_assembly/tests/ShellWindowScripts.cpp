@@ -11,6 +11,8 @@
 #include "common/interfaces/DomainModuleInterface.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QPointingDevice>
@@ -692,7 +694,23 @@ QQuickItem* buttonReading(const QString& text)
 // folder TILLORA_PROBE_PICK_FOLDER typed after Ctrl+L; the archives it lists there, in either
 // case, can be picked: the upper-case one clicked and opened lists its project in the import
 // dialog.
-void buildImportPickScript(Script& script)
+// The text typed as keys into what has the focus, after Ctrl+A selected what it held.
+void typeOver(Script& script, const QString& text)
+{
+    script.add([text] {
+        if (!Script::activated())
+            return false;
+        QTest::keyClick(shownWindow(), Qt::Key_A, Qt::ControlModifier);
+        for (const QChar c : text)
+            QTest::keyClick(shownWindow(), c.toLatin1());
+        return true;
+    });
+    script.pause(3);
+}
+
+// From the dashboard: its settings, "Import projects", and in the file dialog the folder
+// TILLORA_PROBE_PICK_FOLDER typed after Ctrl+L and entered.
+void openImportFileDialogAtThePickFolder(Script& script)
 {
     script.waitFor(dashboardShown, 600, QStringLiteral("no dashboard"));
     script.pause(10);
@@ -703,15 +721,33 @@ void buildImportPickScript(Script& script)
     script.waitFor([] { return visibleItem(QStringLiteral("fileDialogListView")) != nullptr; }, 100, QStringLiteral("no file dialog"));
     script.pause(5);
     script.press(Qt::Key_L, Qt::ControlModifier);
-    script.add([] {
-        if (!Script::activated())
-            return false;
-        QTest::keyClick(shownWindow(), Qt::Key_A, Qt::ControlModifier);
-        for (const QChar c : envText("TILLORA_PROBE_PICK_FOLDER"))
-            QTest::keyClick(shownWindow(), c.toLatin1());
-        QTest::keyClick(shownWindow(), Qt::Key_Return);
+    typeOver(script, envText("TILLORA_PROBE_PICK_FOLDER"));
+    script.press(Qt::Key_Return);
+}
+
+// The archive dialog's one listed project ticked when its main button (`button`) waits for a tick.
+void tickTheListedProject(Script& script, const QString& button)
+{
+    script.waitFor([] { return visibleItem(QStringLiteral("projectCheckBox")) != nullptr; }, 300,
+                   QStringLiteral("no project listed in the archive dialog"));
+    script.pause(5);
+    script.add([button] {
+        QQuickItem* main = visibleItem(button);
+        QQuickItem* box = visibleItem(QStringLiteral("projectCheckBox"));
+        if (main && !main->isEnabled() && box) {
+            const QPoint at = centreOf(box);
+            sendMouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+            sendMouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+        }
         return true;
     });
+    script.waitFor([button] { return visibleItem(button) && visibleItem(button)->isEnabled(); }, 50,
+                   QStringLiteral("the project could not be ticked"));
+}
+
+void buildImportPickScript(Script& script)
+{
+    openImportFileDialogAtThePickFolder(script);
     script.waitFor([] { return fileDialogDelegate(QStringLiteral("FIELD.KWZ")) || fileDialogDelegate(QStringLiteral("notes.txt")); }, 100,
                    QStringLiteral("the file dialog never showed the folder"));
     script.pause(5);
@@ -738,6 +774,113 @@ void buildImportPickScript(Script& script)
     script.finish();
 }
 
+// The files below a folder whose names end in ".kwz", relative to it.
+QStringList archivesBelow(const QString& folder)
+{
+    QStringList found;
+    QDirIterator it(folder, {QStringLiteral("*.kwz")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found << QDir(folder).relativeFilePath(it.next());
+    return found;
+}
+
+// The dashboard's settings: "Export projects", the stored project ticked, "Export project(s)",
+// and in the folder dialog the folder TILLORA_PROBE_PICK_FOLDER typed after Ctrl+L and accepted;
+// the script waits for the archive there.
+void buildArchiveExportScript(Script& script)
+{
+    const QString folder = envText("TILLORA_PROBE_PICK_FOLDER");
+    script.waitFor([] { return dashboardShown() && visibleItem(QStringLiteral("projectCard")); }, 600, QStringLiteral("no dashboard"));
+    script.pause(10);
+    script.clickOn(QStringLiteral("settingsButton"));
+    script.waitFor([] { return visibleItem(QStringLiteral("settingsPage")) != nullptr; }, 100, QStringLiteral("no settings page"));
+    script.pause(5);
+    script.clickOn(QStringLiteral("exportProjectsRow"));
+    script.waitFor([] { return popupShown(QStringLiteral("projectsExportDialog")); }, 100, QStringLiteral("no export dialog"));
+    tickTheListedProject(script, QStringLiteral("exportButton"));
+    script.grab(QStringLiteral("archive_export_dialog"));
+    script.clickOn(QStringLiteral("exportButton"));
+    script.waitFor([] { return visibleItem(QStringLiteral("pathDialogPath")) != nullptr; }, 100, QStringLiteral("no folder dialog"));
+    script.pause(5);
+    script.press(Qt::Key_L, Qt::ControlModifier);
+    typeOver(script, folder);
+    script.grab(QStringLiteral("archive_export_folder"));
+    script.clickOn(QStringLiteral("pathDialogAccept"));
+    script.waitFor([folder] { return !archivesBelow(folder).isEmpty() && !popupShown(QStringLiteral("projectsExportDialog")); }, 1200,
+                   QStringLiteral("no archive was written"));
+    script.pause(20);
+    script.grab(QStringLiteral("archive_exported"));
+    script.record([folder] { return QStringLiteral("exported|") + archivesBelow(folder).join(QLatin1Char('|')); });
+    script.finish();
+}
+
+// The zone grid the map draws of the open operation layer: "status|width|height" of the image its
+// zone colours are made from (status 1 once loaded, 3 when it failed).
+QString visibleZonesState()
+{
+    // The image is read by the zone colours drawn over the map; it is not drawn itself.
+    QQuickWindow* window = shownWindow();
+    QQuickItem* zones = window ? window->findChild<QQuickItem*>(QStringLiteral("topsVisibleZones")) : nullptr;
+    if (!zones)
+        return QStringLiteral("none");
+    const QSize size = zones->property("sourceSize").toSize();
+    return QStringLiteral("%1|%2|%3").arg(zones->property("status").toInt()).arg(size.width()).arg(size.height());
+}
+
+// In a home without projects: "Import projects" from the dashboard's settings, the archive
+// TILLORA_PROBE_PICK_FILE of the folder TILLORA_PROBE_PICK_FOLDER clicked and opened, its project
+// ticked and imported, then opened from its card: the script records the layers' names and the
+// operation layer's zone grid as the map draws it.
+void buildArchiveImportScript(Script& script)
+{
+    const QString file = envText("TILLORA_PROBE_PICK_FILE");
+    openImportFileDialogAtThePickFolder(script);
+    script.waitFor([file] { return fileDialogDelegate(file) != nullptr; }, 100, QStringLiteral("the archive is not listed"));
+    script.pause(5);
+    script.clickAt([file] { return centreOf(fileDialogDelegate(file)); });
+    script.waitFor([] { return buttonReading(QStringLiteral("Open")) != nullptr; }, 50, QStringLiteral("no Open button"));
+    script.clickAt([] { return centreOf(buttonReading(QStringLiteral("Open"))); });
+    script.waitFor([] { return popupShown(QStringLiteral("projectsImportDialog")); }, 300, QStringLiteral("no import dialog"));
+    tickTheListedProject(script, QStringLiteral("importButton"));
+    script.grab(QStringLiteral("archive_import_dialog"));
+    script.clickOn(QStringLiteral("importButton"));
+    script.waitFor([] { return !popupShown(QStringLiteral("projectsImportDialog")) && visibleItem(QStringLiteral("projectCard")); }, 1200,
+                   QStringLiteral("the imported project has no card"));
+    script.pause(20);
+    script.grab(QStringLiteral("archive_imported"));
+    script.record([] { return QStringLiteral("notice|") + flag(notificationShown()); });
+    script.waitFor([] { return !notificationShown(); }, 100, QStringLiteral("a notice stays over the dashboard"));
+    script.waitFor([] { return visibleItem(QStringLiteral("projectCard")) != nullptr; }, 100, QStringLiteral("no project card"));
+    script.clickAt([] {
+        QQuickItem* card = visibleItem(QStringLiteral("projectCard"));
+        return card->mapToScene(QPointF(40, card->height() / 2)).toPoint();
+    });
+    script.waitFor([] { return openProject() && visibleItem(QStringLiteral("layerList")); }, 600,
+                   QStringLiteral("the imported project never opened"));
+    script.pause(20);
+    script.grab(QStringLiteral("archive_imported_opened"));
+    // The operation layer's row clicked, when it is not the selected layer already.
+    script.waitFor([] { return visibleItemWith(QStringLiteral("layerRowName"), "text", QStringLiteral("Prescription")) != nullptr; },
+                   300, QStringLiteral("no row of the operation layer"));
+    script.add([] {
+        if (!visibleItem(QStringLiteral("topsZoneColours"))) {
+            const QPoint at = centreOf(visibleItemWith(QStringLiteral("layerRowName"), "text", QStringLiteral("Prescription")));
+            sendMouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+            sendMouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+        }
+        return true;
+    });
+    script.waitFor([] { return visibleItem(QStringLiteral("topsZoneColours")) != nullptr; }, 600,
+                   QStringLiteral("the imported project never showed its operation layer's zones"));
+    // The image loads in the background.
+    script.waitFor([] { return visibleZonesState().startsWith(QLatin1Char('1')) || visibleZonesState().startsWith(QLatin1Char('3')); },
+                   300, QStringLiteral("the zone grid never loaded"));
+    script.pause(20);
+    script.grab(QStringLiteral("archive_imported_open"));
+    script.record([] { return QStringLiteral("zones|") + visibleZonesState(); });
+    script.finish();
+}
+
 class ShellWindowModule : public common::interfaces::DomainModuleInterface {
 public:
     CommandLineOptions commandLineOptions() override
@@ -752,7 +895,9 @@ public:
         return {option("test::shellEscape", "press Escape over the dashboard, popups, dialogs and the workspace", &buildEscapeScript),
                 option("test::shellRename", "edit the project's name and description from the toolbar", &buildRenameScript),
                 option("test::shellExportLayout", "open the export page beside the map", &buildExportLayoutScript),
-                option("test::shellImportPick", "pick an archive in the dashboard's import file dialog", &buildImportPickScript)};
+                option("test::shellImportPick", "pick an archive in the dashboard's import file dialog", &buildImportPickScript),
+                option("test::shellArchiveExport", "export the stored project from the dashboard's settings", &buildArchiveExportScript),
+                option("test::shellArchiveImport", "import an archive from the dashboard's settings and open it", &buildArchiveImportScript)};
     }
     CommandLineOperations commandLineOperations() override { return {}; }
 };

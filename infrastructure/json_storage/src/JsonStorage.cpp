@@ -201,6 +201,8 @@ void JsonStorage::rebuildLostProjects()
         names.insert(project->name().toLower());
     }
     QList<QUuid> strayLayers, strayBoundaries;
+    QStringList told, notPlaced;
+    const auto layerCount = [](qsizetype n) { return n == 1 ? QStringLiteral("1 layer") : QStringLiteral("%1 layers").arg(n); };
     auto allLayers = layers();
     // In the order they were made, as a project lists them.
     std::stable_sort(allLayers.begin(), allLayers.end(),
@@ -269,8 +271,10 @@ void JsonStorage::rebuildLostProjects()
         names.insert(name.toLower());
         if (!saveProject(*project)) {
             CORV_LOG(corv::log::Error) << "JsonStorage: could not store the rebuilt project " << name.toStdString();
+            notPlaced << QStringLiteral("project \"%1\" with %2 (not stored)").arg(name, layerCount(project->layers().size()));
             continue;
         }
+        told << QStringLiteral("\"%1\" with %2").arg(name, layerCount(project->layers().size()));
         QStringList ids;
         for (const QUuid& layer : project->layers())
             ids << layer.toString(QUuid::WithoutBraces);
@@ -279,10 +283,22 @@ void JsonStorage::rebuildLostProjects()
                                      << project->layers().size() << " layers [" << ids.join(QStringLiteral(", ")).toStdString()
                                      << "]; what was not recovered of it takes its defaults";
     }
-    for (const QUuid& boundary : std::as_const(strayBoundaries))
+    for (const QUuid& boundary : std::as_const(strayBoundaries)) {
         CORV_LOG(corv::log::Warning) << "JsonStorage: boundary " << boundary.toString(QUuid::WithoutBraces).toStdString()
                                      << " belongs to no project any more";
+        notPlaced << QStringLiteral("boundary ") + boundary.toString(QUuid::WithoutBraces);
+    }
+    if (const RebuildObserver& observer = rebuildObserver(); observer && (!told.isEmpty() || !notPlaced.isEmpty()))
+        observer(told, notPlaced);
 }
+
+JsonStorage::RebuildObserver& JsonStorage::rebuildObserver()
+{
+    static RebuildObserver observer;
+    return observer;
+}
+
+void JsonStorage::setRebuildObserver(RebuildObserver observer) { rebuildObserver() = std::move(observer); }
 
 void JsonStorage::removeInterruptedWrites()
 {

@@ -578,7 +578,7 @@ TEST_F(JsonStorageTest, ProjectLostWithBothCopiesOfItsFileIsRebuiltFromWhatIsLef
         }
         const auto lost = project("Field B");
         QList<QUuid> lostLayers;
-        data::storage::Boundary boundary;
+        data::storage::Boundary boundary, orphan;
         boundary.setUuid(QUuid::createUuid());
         boundary.setFileName("brd_b.geojson");
         {
@@ -595,6 +595,12 @@ TEST_F(JsonStorageTest, ProjectLostWithBothCopiesOfItsFileIsRebuiltFromWhatIsLef
                 lostLayers << layer.uuid();
             }
             ASSERT_TRUE(storage.saveBoundary(boundary));
+            // A boundary whose project record never named it before the cut: no project takes it.
+            if (&c == cases) {
+                orphan.setUuid(QUuid::createUuid());
+                orphan.setFileName("brd_orphan.geojson");
+                ASSERT_TRUE(storage.saveBoundary(orphan));
+            }
             older->setName("Renamed since");
             ASSERT_TRUE(storage.saveProject(*older));
             lost->setBoundary(boundary.uuid());
@@ -610,15 +616,24 @@ TEST_F(JsonStorageTest, ProjectLostWithBothCopiesOfItsFileIsRebuiltFromWhatIsLef
             ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
             out.write(damaged);
         }
-        QStringList told;
+        QStringList told, rebuiltTold, notPlacedTold;
         json_storage::JsonRepositoryBase::setRestoreObserver(
             [&](const QString&, const QString&, const QString&, bool complete) { told << (complete ? "complete" : "partial"); });
+        JsonStorage::setRebuildObserver([&](const QStringList& rebuilt, const QStringList& notPlaced) {
+            rebuiltTold << rebuilt;
+            notPlacedTold << notPlaced;
+        });
         {
             JsonStorage storage(c.encoding);
             ASSERT_TRUE(storage.open(path));
             const auto all = storage.projects();
             json_storage::JsonRepositoryBase::setRestoreObserver({});
+            JsonStorage::setRebuildObserver({});
             EXPECT_EQ(told, QStringList{"partial"});
+            // What was rebuilt and what no project took, as the user is told it.
+            EXPECT_EQ(rebuiltTold, QStringList{"\"" + c.name + "\" with 2 layers"});
+            EXPECT_EQ(notPlacedTold, &c == cases ? QStringList{"boundary " + orphan.uuid().toString(QUuid::WithoutBraces)}
+                                                 : QStringList());
             ASSERT_EQ(all.size(), 2u);
             // A record the damaged file still holds whole is newer than the backup's.
             ASSERT_TRUE(storage.project(older->uuid()));

@@ -2,6 +2,9 @@
 
 #include "json_storage/DataStorageInterface.h"
 
+#include <QStringList>
+
+#include <functional>
 #include <memory>
 
 namespace json_storage {
@@ -74,7 +77,11 @@ public:
     // record was lost from what is left of it (the beginning of its record in the damaged file,
     // its layer and boundary records that no project names any more), so that its layers and
     // files are the user's again and its name is not given to another project.
+    // Then hears, once per start that rebuilt anything, each rebuilt project ("\"Field B\" with
+    // 2 layers") and what no project could take ("boundary <id>", "project \"X\" (not stored)").
     void rebuildLostProjects();
+    using RebuildObserver = std::function<void(const QStringList& rebuilt, const QStringList& notPlaced)>;
+    static void setRebuildObserver(RebuildObserver observer);
     // Removes "<store file>.XXXXXX" copies left by a write interrupted between writing the new
     // file and renaming it into place (regular files of exactly that pattern in the store folder,
     // and "<store file>.written.XXXXXX" in its backups folder).
@@ -83,6 +90,7 @@ public:
     bool backupFile(const QString& fileName, const QString& snapshotFolder);
 
 private:
+    static RebuildObserver& rebuildObserver();
     void dropRepositories();
 
     QString m_storagePath;
