@@ -15,6 +15,7 @@
 #include "kwproject/entities/Project.h"
 #include "testing/Command.h"
 #include "testing/SharedData.h"
+#include "imageio/TiffIo.h"
 
 #include <QDir>
 #include <QFile>
@@ -574,11 +575,11 @@ std::optional<long> groundModelSamplesUsed()
     return used;
 }
 
-void checkSurfaceModelShares(const QString& photos, SurfaceModelFigures& figures)
+void checkSurfaceModelShares(const QString& photos, SurfaceModelFigures& figures, const QString& workflow = "accurate")
 {
     std::unique_ptr<GDALDataset> ortho, dsm;
     QStringList warnings, notes;
-    ASSERT_NO_FATAL_FAILURE(runMainJob(photos, ortho, warnings, {"--processing::workflowType", "accurate"}, &dsm, &notes));
+    ASSERT_NO_FATAL_FAILURE(runMainJob(photos, ortho, warnings, {"--processing::workflowType", workflow}, &dsm, &notes));
     GDALRasterBand* band = dsm->GetRasterBand(1);
     EXPECT_EQ(band->GetMaskFlags(), GMF_PER_DATASET) << "the filled cells are masked";
     const int width = band->GetXSize(), height = band->GetYSize();
@@ -616,6 +617,29 @@ void checkSurfaceModelShares(const QString& photos, SurfaceModelFigures& figures
     EXPECT_NEAR(match.captured(1).toDouble(), figures.measured, 1.0) << note->toStdString();
     EXPECT_NEAR(match.captured(2).toDouble(), 100.0 - figures.measured, 1.0) << note->toStdString();
     EXPECT_TRUE(notes.last().endsWith(" photos used")) << "the photos used stay last";
+    // The map shows every height: the levels it reads (built as the window builds them) hold the
+    // filled ones too.
+    const std::string path = dsm->GetDescription();
+    ASSERT_TRUE(corv::imageio::finishOverviews(path, {}, corv::imageio::OverviewsMode::ExternalOverviews, false,
+                                               false, ""));
+    std::unique_ptr<GDALDataset> levels(GDALDataset::Open(path.c_str(), GDAL_OF_RASTER | GDAL_OF_READONLY));
+    ASSERT_TRUE(levels && levels->GetRasterBand(1)->GetOverviewCount() > 0);
+    GDALRasterBand* level = levels->GetRasterBand(1)->GetOverview(0);
+    const int levelWidth = level->GetXSize(), levelHeight = level->GetYSize();
+    std::vector<float> reduced(size_t(levelWidth) * size_t(levelHeight));
+    EXPECT_EQ(level->RasterIO(GF_Read, 0, 0, levelWidth, levelHeight, reduced.data(), levelWidth, levelHeight,
+                              GDT_Float32, 0, 0),
+              CE_None);
+    std::uint64_t shown = 0;
+    for (const float z : reduced)
+        shown += std::isfinite(z) && !(hasNoData && double(z) == noData) ? 1 : 0;
+    const double shownShare = double(shown) * double(width) * double(height) / double(reduced.size()) / double(cells);
+    EXPECT_GT(shownShare, 0.95) << "the reduced heights cover the filled cells as well";
+    if (workflow != "accurate") {
+        std::printf("surface model (%s): %.1f %% of %llu cells measured, %.0f m2 filled\n", qPrintable(workflow),
+                    figures.measured, static_cast<unsigned long long>(cells), figures.filledArea);
+        return;
+    }
     const auto used = groundModelSamplesUsed();
     ASSERT_TRUE(used) << "the dense cloud's count of ground model samples in the log";
     figures.samplesArea = double(*used);
@@ -646,6 +670,28 @@ TEST(MainJobRealPhotos, FieldSurfaceModelTellsWhatTheGroundModelFilled)
     ASSERT_NO_FATAL_FAILURE(checkSurfaceModelShares(photos, figures));
     EXPECT_LT(figures.measured, 95.0);
     EXPECT_NEAR(figures.filledArea, figures.samplesArea, 0.25 * figures.samplesArea);
+}
+
+// The fast workflow's surface model is the ground mesh: what its faces' tie points held is told
+// from what the faces between them spanned, the same way.
+TEST(MainJobRealPhotos, BeachFastSurfaceModelTellsWhatTheTiePointsHeld)
+{
+    TILLORA_REQUIRE_SHARED_DATA(folder, "brighton_beach");
+    SurfaceModelFigures figures;
+    ASSERT_NO_FATAL_FAILURE(checkSurfaceModelShares(QString::fromStdString(folder.string()), figures, "fast"));
+    EXPECT_GT(figures.measured, 5.0);
+    EXPECT_LT(figures.measured, 99.0) << "the lake holds no tie point";
+}
+
+// Reads $TILLORA_EXTRA_DATA/garfield_rgb.
+TEST(MainJobRealPhotos, FieldFastSurfaceModelTellsWhatTheTiePointsHeld)
+{
+    const QString photos = extraFolder("garfield_rgb");
+    if (photos.isEmpty())
+        GTEST_SKIP() << "no $TILLORA_EXTRA_DATA/garfield_rgb";
+    SurfaceModelFigures figures;
+    ASSERT_NO_FATAL_FAILURE(checkSurfaceModelShares(photos, figures, "fast"));
+    EXPECT_GT(figures.measured, 5.0);
 }
 
 // The RGB photos of a Parrot Sequoia (28 of the garfield flight, 4608 x 3456 pixels, 4.9 mm, about

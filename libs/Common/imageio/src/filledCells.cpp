@@ -3,6 +3,7 @@
 #include <cpl_conv.h>
 #include <cpl_error.h>
 #include <gdal.h>
+#include <gdal_vrt.h>
 
 #include <algorithm>
 #include <cmath>
@@ -157,6 +158,41 @@ bool carryFilledCells(const std::string& source, const std::string& destination)
         },
         filledFrom ? filledFrom : "");
     return true;
+}
+
+bool marksFilledCells(void* dataset)
+{
+    return dataset && GDALGetMetadataItem(dataset, kMaskItem, nullptr) != nullptr && GDALGetRasterCount(dataset) > 0;
+}
+
+bool regenerateOverviewsOverHeights(void* dataset, const std::string& resampling,
+                                    int (*progress)(double, const char*, void*), void* progressData)
+{
+    GDALRasterBandH band = GDALGetRasterBand(dataset, 1);
+    const int levels = GDALGetOverviewCount(band);
+    if (levels < 1)
+        return true;
+    std::vector<GDALRasterBandH> overviews;
+    for (int i = 0; i < levels; ++i)
+        overviews.push_back(GDALGetOverview(band, i));
+    // A view of the heights without the mask: its validity is the no-data value.
+    const int width = GDALGetRasterXSize(dataset), height = GDALGetRasterYSize(dataset);
+    GDALDriverH vrtDriver = GDALGetDriverByName("VRT");
+    if (!vrtDriver)
+        return false;
+    const Dataset view(GDALCreate(vrtDriver, "", width, height, 0, GDT_Float32, nullptr));
+    if (!view || GDALAddBand(view.get(), GDT_Float32, nullptr) != CE_None)
+        return false;
+    GDALRasterBandH heights = GDALGetRasterBand(view.get(), 1);
+    int hasNoData = 0;
+    const double noData = GDALGetRasterNoDataValue(band, &hasNoData);
+    if (hasNoData)
+        GDALSetRasterNoDataValue(heights, noData);
+    if (VRTAddSimpleSource(heights, band, 0, 0, width, height, 0, 0, width, height, "near",
+                           hasNoData ? noData : VRT_NODATA_UNSET) != CE_None)
+        return false;
+    return GDALRegenerateOverviews(heights, levels, overviews.data(), resampling.c_str(), progress, progressData) ==
+           CE_None;
 }
 
 SurfaceModelShares readSurfaceModelShares(const std::string& path)

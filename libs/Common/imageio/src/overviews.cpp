@@ -1,4 +1,5 @@
 #include "imageio/Overviews.h"
+#include "imageio/FilledCells.h"
 
 #include "ioimage/gdal/GdalSetup.h"
 
@@ -172,8 +173,19 @@ bool buildOverviews(DatasetOverviews& record, const ProgressCallback& progress, 
     CPLErr err = CE_None;
     {
         const kwarel::ioimage::gdal::FirstGdalError error;
+        // A surface model that marks its filled cells has its levels built a second time over all its
+        // heights: GDAL averages over the mask's measured cells only.
+        const bool overHeights = target == record.dataset && marksFilledCells(record.dataset);
+        if (overHeights && progress)
+            callback = [&progress](float done) { return progress(0.5f * done); };
         err = GDALBuildOverviews(target, method.c_str(), static_cast<int>(factors.size()), factors.data(), 0, nullptr,
                                  gdalProgressAdapter, &callback);
+        if (err == CE_None && overHeights) {
+            if (progress)
+                callback = [&progress](float done) { return progress(0.5f + 0.5f * done); };
+            err = regenerateOverviewsOverHeights(record.dataset, method, gdalProgressAdapter, &callback) ? CE_None
+                                                                                                          : CE_Failure;
+        }
         if (ovr)
             GDALClose(ovr);
         failure = error.message();

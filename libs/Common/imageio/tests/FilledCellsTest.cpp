@@ -1,5 +1,6 @@
 #include "imageio/FilledCells.h"
 #include "imageio/TiffIo.h"
+#include "imageio/TiffReader.h"
 
 #include "TestRasters.h"
 
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <stdexcept>
 #include <vector>
@@ -158,4 +160,48 @@ TEST_F(FilledCellsTest, CopiesOfAMarkedSurfaceModelKeepItsMarks)
         EXPECT_EQ(mask[std::size_t(c.size) * std::size_t(c.size - 1)], 255) << copy;
         EXPECT_EQ(mask[std::size_t(c.size) * std::size_t(c.size) - 1], 0) << copy;
     }
+}
+
+// The map reads a marked surface model through its overview levels: they hold the filled heights
+// as well as the measured ones (the mask marks the filled cells, it does not take their heights
+// away), while the file's mask keeps telling them apart.
+TEST_F(FilledCellsTest, TheOverviewsOfAMarkedSurfaceModelHoldItsFilledHeights)
+{
+    RasterSpec spec;
+    spec.gdalType = GDT_Float32;
+    spec.noData = {-10000.0};
+    const auto path = (tempDir / "dsm.tif").string();
+    imageio_test::writeRaster(path, spec, heightOrNone);
+    imageio::markFilledCells(path, [](double x, double) { return x < 500004.0; }, "the ground plane");
+    {
+        imageio::TiffReader reader(path, false);
+        ASSERT_TRUE(reader.buildOverviews({}, false));
+        const auto reduced = reader.read(0, 0, 16, 16, 2.0);
+        ASSERT_TRUE(reduced);
+        const auto& heights = image::imageCast<float>(*reduced).band(0).pixels;
+        ASSERT_EQ(heights.rows(), 8);
+        ASSERT_EQ(heights.cols(), 8);
+        for (int row = 1; row < 8; ++row)
+            for (int col = 0; col < 8; ++col) {
+                // The mean of the level's four cells: 100 + 0.1 x (2 col + 0.5).
+                const float z = heights(row, col);
+                EXPECT_NEAR(z, 100.0 + 0.1 * (2 * col + 0.5), 1e-4) << row << ", " << col;
+            }
+    }
+    int flags = 0;
+    const auto mask = maskOf(path, flags);
+    EXPECT_EQ(flags, GMF_PER_DATASET);
+    ASSERT_EQ(mask.size(), 256u);
+    EXPECT_EQ(mask[16 * 5 + 3], 255);
+    EXPECT_EQ(mask[16 * 5 + 12], 0);
+    EXPECT_EQ(imageio::readSurfaceModelShares(path).measured, 15u * 8u);
+
+    // A surface model without the marks keeps GDAL's own levels.
+    const auto plain = (tempDir / "plain.tif").string();
+    imageio_test::writeRaster(plain, spec, heightOrNone);
+    imageio::TiffReader reader(plain, false);
+    ASSERT_TRUE(reader.buildOverviews({}, false));
+    const auto reduced = reader.read(0, 0, 16, 16, 2.0);
+    ASSERT_TRUE(reduced);
+    EXPECT_NEAR(image::imageCast<float>(*reduced).band(0).pixels(3, 6), 100.0 + 0.1 * 12.5, 1e-4);
 }

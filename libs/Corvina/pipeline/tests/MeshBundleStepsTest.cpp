@@ -1,4 +1,5 @@
 #include "pipeline/MeshBundleSteps.h"
+#include "pipeline/MeasuredMeshFaces.h"
 #include "pipeline/GpsAgreement.h"
 #include "pipeline/RigAlignment.h"
 
@@ -456,5 +457,36 @@ TEST_F(MeshBundlePipeline, PlaneBundleWithoutPlaneEstimatesOneFirst)
     for (const auto& node : model.graph.nodes()) {
         EXPECT_TRUE(node.position.allFinite());
         EXPECT_TRUE(node.rotation.coeffs().allFinite());
+    }
+}
+
+// The fast surface model is the ground mesh: a point counts as measured where its face holds as many
+// tie points as the mesh bundle asks of a face, not where the face spans a gap between them.
+TEST(MeasuredMeshFaces, TellTheFacesThatHoldEnoughTiePoints)
+{
+    const surface::Plane flat{Eigen::Vector3d::UnitZ(), 0.0};
+    surface::Mesh mesh = initialGroundMesh(Eigen::Vector2d(0.0, 0.0), Eigen::Vector2d(100.0, 100.0), flat);
+    MeasuredMeshFaces none(mesh, 2);
+    EXPECT_FALSE(none.known()) << "no tie points: nothing to tell";
+    EXPECT_FALSE(none.covers(50.0, 50.0));
+    // Three tie points in the western face of the cell around (15, 15), one in that of (75, 75).
+    for (const Eigen::Vector3d& p : {Eigen::Vector3d(12.0, 15.0, 0.0), Eigen::Vector3d(12.2, 15.5, 0.0),
+                                     Eigen::Vector3d(12.1, 14.5, 0.0), Eigen::Vector3d(72.0, 75.0, 0.0)}) {
+        surface::FaceMeasurement m;
+        m.point = p;
+        ASSERT_NE(mesh.addMeasurement(m, 0), 0u);
+    }
+    struct Case {
+        double x, y;
+        std::uint64_t minimum;
+        bool measured;
+    };
+    for (const Case& c : {Case{12.5, 15.0, 2, true}, Case{12.5, 15.0, 3, true}, Case{12.5, 15.0, 4, false},
+                          Case{72.5, 75.2, 2, false}, Case{72.5, 75.2, 1, true}, Case{55.0, 44.0, 1, false},
+                          Case{17.5, 15.0, 1, false},
+                          Case{-5.0, 50.0, 1, false}, Case{50.0, std::nan(""), 1, false}}) {
+        MeasuredMeshFaces faces(mesh, c.minimum);
+        EXPECT_TRUE(faces.known());
+        EXPECT_EQ(faces.covers(c.x, c.y), c.measured) << c.x << ", " << c.y << " with " << c.minimum;
     }
 }

@@ -45,6 +45,17 @@ SurfaceModelShares markFilledCells(const std::string& path, const std::function<
 // markFilledCells.
 bool carryFilledCells(const std::string& source, const std::string& destination);
 
+// Whether the open GDAL dataset is a surface model whose filled cells are marked (its mask tells
+// measured cells from filled ones, not cells with a height from those without).
+bool marksFilledCells(void* dataset);
+
+// Computes the overview levels of band 1 of such a surface model again with `resampling` over every
+// cell with a height, as its no-data value tells them, so that reduced reads (the map) show the
+// filled heights too; GDAL builds them over the mask's measured cells only. The mask's own levels
+// stay. False when GDAL fails or `progress` (GDAL's progress function and its data) stops it.
+bool regenerateOverviewsOverHeights(void* dataset, const std::string& resampling,
+                                    int (*progress)(double, const char*, void*), void* progressData);
+
 // The counts that a surface model's metadata items give; unknown (no cells) when the file has
 // none or cannot be opened.
 SurfaceModelShares readSurfaceModelShares(const std::string& path);

@@ -186,8 +186,8 @@ private:
     // log when they disagree beyond the GPS accuracy.
     void checkGpsAgreement();
     // Marks the written surface model's cells that the photos did not measure and reports the
-    // shares (the accurate workflow's surface model, made from the dense cloud).
-    void markFilledSurface(const GraphModel& model);
+    // shares: of the surface model made from the dense cloud, or else of the ground mesh.
+    void markFilledSurface(const GraphModel& model, bool overSurfaceModel);
     // Frees the graph's node and edge lists before composition.
     void releaseGraph();
     // The files the orthomosaic is made of and those set aside, into the run report.

@@ -7,6 +7,7 @@
 #include "pipeline/DatasetReport.h"
 #include "pipeline/GraphBuilderImpl.h"
 #include "pipeline/OutputFraming.h"
+#include "pipeline/MeasuredMeshFaces.h"
 #include "pipeline/MeshBundleSteps.h"
 #include "pipeline/PlacementFailure.h"
 #include "pipeline/GraphBuilder.h"
@@ -27,7 +28,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <iomanip>
+#include <memory>
 #include <stdexcept>
 #include <thread>
 
@@ -626,26 +629,40 @@ Pipeline::ExecuteStatus Pipeline::stitch()
     for (auto& path : outcome.orthomosaics) outputPaths_.push_back(std::move(path));
     if (!outcome.orthomosaics.empty()) resultDsmPath_ = outcome.dsmPath;
     if (!outcome.ok) return FAILED;
-    if (run.overSurfaceModel) markFilledSurface(model);
+    markFilledSurface(model, run.overSurfaceModel);
     CORV_LOG(corv::log::Notice) << "DSM created at " << resultDsmPath_ << " with size "
                                 << utils::formatFileSize(utils::fileSize(resultDsmPath_));
     utils::flushLog();
     return DONE;
 }
 
-void Pipeline::markFilledSurface(const GraphModel& model)
+void Pipeline::markFilledSurface(const GraphModel& model, bool overSurfaceModel)
 {
     processReport_.surfaceModel = {};
-    const OccupiedCells& measured = pointCloudData_->measuredCells;
-    if (resultDsmPath_.empty() || measured.empty() || !model.coordinateSystem) return;
-    // The file's coordinates are the run's frame moved by its origin, in the system's unit.
-    const double unit = model.coordinateSystem->unitFactor();
-    const Eigen::Vector2d origin = model.origin().head<2>();
+    if (resultDsmPath_.empty() || !model.coordinateSystem) return;
+    std::function<bool(double, double)> measured;
+    std::string filledFrom;
+    if (overSurfaceModel) {
+        const OccupiedCells* cells = pointCloudData_ ? &pointCloudData_->measuredCells : nullptr;
+        if (!cells || cells->empty()) return;
+        // The file's coordinates are the run's frame moved by its origin, in the system's unit.
+        const double unit = model.coordinateSystem->unitFactor();
+        const Eigen::Vector2d origin = model.origin().head<2>();
+        measured = [cells, unit, origin](double x, double y) {
+            return cells->covers(x * unit - origin.x(), y * unit - origin.y());
+        };
+        filledFrom = "ground model: the plane through the dense cloud's ground";
+    } else {
+        // The surface model is the ground mesh itself, moved into the file's frame for stitching;
+        // its faces still hold the tie points of the last collection of the mesh bundle.
+        auto faces = std::make_shared<MeasuredMeshFaces>(
+            model.mesh, meshBundleSettings(configuration_, 1).minNumberOfMeasurements);
+        if (!faces->known()) return;
+        measured = [faces](double x, double y) { return faces->covers(x, y); };
+        filledFrom = "ground mesh: its faces without enough tie points take their heights from their neighbours";
+    }
     try {
-        processReport_.surfaceModel = imageio::markFilledCells(
-            resultDsmPath_,
-            [&](double x, double y) { return measured.covers(x * unit - origin.x(), y * unit - origin.y()); },
-            "ground model: the plane through the dense cloud's ground");
+        processReport_.surfaceModel = imageio::markFilledCells(resultDsmPath_, measured, filledFrom);
     } catch (const std::exception& e) {
         // The surface model stays as it was written; only the marks are missing.
         CORV_LOG(corv::log::Warning) << "The surface model's filled cells could not be marked: " << e.what();

@@ -84,7 +84,8 @@ Column {
             Text {
                 objectName: "layerInfoValue"
                 width: parent.width
-                wrapMode: Text.WrapAnywhere
+                // Between words where it can, anywhere in a long file name.
+                wrapMode: Text.Wrap
                 text: modelData[1]
                 font: Theme.normal12
                 color: Theme.foregroundColor
