@@ -336,8 +336,8 @@ void removeTracksFeatureInside(PointTrackStructVector& records, const CameraImag
   logger.log(10, "removeTracksFeatureInside " + std::to_string(removed) + " removed from " + std::to_string(before));
 }
 
-std::vector<Eigen::Vector3d> triangulateTwoView(const Eigen::Matrix3d& rotation, const Eigen::Vector3d& translation,
-                                                const std::vector<std::pair<Eigen::Vector3d, Eigen::Vector3d>>& rays) {
+std::vector<Eigen::Vector3d> triangulateBearingPairs(const Eigen::Matrix3d& rotation, const Eigen::Vector3d& translation,
+                                                     const std::vector<std::pair<Eigen::Vector3d, Eigen::Vector3d>>& rays) {
   // Second centre in the first frame and the second rays turned into it.
   const Eigen::Vector3d centre = -rotation.transpose() * translation;
   std::vector<Eigen::Vector3d> points;

@@ -193,16 +193,29 @@ TEST(IncrementalCalibration, GeotagAlignmentNeedsTwoDistinctGeotags) {
   EXPECT_LT(strip.rms(), 1e-6);
 }
 
+TEST(IncrementalCalibration, BearingPairTriangulationIgnoresBearingLengths) {
+  // Second centre at (-1, 0, 0) in the first frame; the rays meet at (0, 0, 1) whatever the
+  // lengths of the bearings.
+  const Eigen::Vector3d t(1, 0, 0);
+  const std::vector<std::pair<Eigen::Vector3d, Eigen::Vector3d>> pairs = {
+      {{0, 0, 1}, {1, 0, 1}}, {{0, 0, 3}, {0.5, 0, 0.5}}, {{0, 0, 0.1}, {7, 0, 7}}};
+  const auto points = triangulateBearingPairs(Eigen::Matrix3d::Identity(), t, pairs);
+  ASSERT_EQ(points.size(), pairs.size());
+  for (const auto& p : points)
+    EXPECT_TRUE(p.isApprox(Eigen::Vector3d(0, 0, 1), 1e-12)) << p.transpose();
+  EXPECT_TRUE(triangulateBearingPairs(Eigen::Matrix3d::Identity(), t, {}).empty());
+}
+
 TEST(IncrementalCalibration, TwoViewTriangulationAndBaselineFilter) {
   // Second camera one unit along x, same orientation: X2 = X1 + t with t = (-1, 0, 0).
   const Eigen::Vector3d X(0.3, -0.2, 5.0);
   const Eigen::Vector3d t(-1, 0, 0);
-  const auto points = triangulateTwoView(Eigen::Matrix3d::Identity(), t, {{X.normalized(), (X + t).normalized()}});
+  const auto points = triangulateBearingPairs(Eigen::Matrix3d::Identity(), t, {{X.normalized(), (X + t).normalized()}});
   ASSERT_EQ(points.size(), 1u);
   EXPECT_TRUE(points[0].isApprox(X, 1e-9));
   // Skew rays: the first ray along z, the second from (1, 0, 0) along (-1, 0.1, 1). The point lies
   // on the first ray, where it comes closest to the second, at z = 1 / 1.01.
-  const auto skew = triangulateTwoView(Eigen::Matrix3d::Identity(), t, {{{0, 0, 1}, {-1, 0.1, 1}}});
+  const auto skew = triangulateBearingPairs(Eigen::Matrix3d::Identity(), t, {{{0, 0, 1}, {-1, 0.1, 1}}});
   ASSERT_EQ(skew.size(), 1u);
   EXPECT_NEAR(skew[0].x(), 0.0, 1e-12);
   EXPECT_NEAR(skew[0].y(), 0.0, 1e-12);

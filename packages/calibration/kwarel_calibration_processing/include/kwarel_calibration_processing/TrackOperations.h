@@ -94,9 +94,10 @@ double logTrackReprojectionStatistics(const CameraImageVector& cameras, PointTra
 void removeTracksFeatureInside(PointTrackStructVector& records, const CameraImageVector& cameras,
                                const LoggerCallbacks& logger);
 
-// Triangulation of ray pairs of two cameras with X2 = R X1 + t, in the first frame: the point of
-// the first ray closest to the second ray (parallel rays give a point far out on the first ray).
-std::vector<Eigen::Vector3d> triangulateTwoView(const Eigen::Matrix3d& rotation, const Eigen::Vector3d& translation,
-                                                const std::vector<std::pair<Eigen::Vector3d, Eigen::Vector3d>>& rays);
+// Triangulation of bearing pairs of two cameras with X2 = R X1 + t (X1 = R^T (X2 - t)), in the
+// first frame and in input order: the point of the first ray closest to the second ray. Only the
+// bearings' directions matter; parallel rays give a point far out on the first ray.
+std::vector<Eigen::Vector3d> triangulateBearingPairs(const Eigen::Matrix3d& rotation, const Eigen::Vector3d& translation,
+                                                     const std::vector<std::pair<Eigen::Vector3d, Eigen::Vector3d>>& rays);
 
 }  // namespace kwarel::calibration
