@@ -7,7 +7,7 @@
 # adjustments) with AddressSanitizer and UndefinedBehaviorSanitizer (gcc) in BUILD_DIR, a build
 # folder of their own, and runs them, and replays the kept fuzzing inputs of every reader
 # (fuzz/corpus/) through it: any sanitizer report fails.
-# The programs run side by side, each split into shards (gtest's own sharding: every test runs
+# The programs run side by side, each split into shards (lists of its test names: every test runs
 # once, in one of the shards), so that the longest program no longer decides the time alone.
 # ccache keeps a second run short. Run by the test "sanitize.readers_and_store" (label sanitize).
 #
@@ -85,19 +85,17 @@ SHARDS=$PARALLEL
 LOGS=$BUILD/sanitize-logs
 rm -rf "$LOGS"
 mkdir -p "$LOGS"
-# One run: "<name> <shard index or -> <program> <arguments...>"; its outcome goes to <name>.result.
+# One run: "<name> <program> <arguments...>"; its outcome goes to <name>.result.
 run_one() {
-  local name=$1 shard=$2 program=$3
-  shift 3
+  local name=$1 program=$2
+  shift 2
   local exe log=$LOGS/$name.log start=$SECONDS
   exe=$(find "$BUILD" -type f -name "$program" -perm -u+x | head -n 1)
   if [ -z "$exe" ]; then
     echo "$name: not built" >"$LOGS/$name.result"
     return 1
   fi
-  local shardEnv=()
-  [ "$shard" != - ] && shardEnv=(GTEST_TOTAL_SHARDS="$SHARDS" GTEST_SHARD_INDEX="$shard")
-  if (cd "$(dirname "$exe")" && env "${shardEnv[@]}" "$exe" "$@") >"$log" 2>&1; then
+  if (cd "$(dirname "$exe")" && "$exe" "$@") >"$log" 2>&1; then
     echo "$name: passed in $((SECONDS - start)) s" >"$LOGS/$name.result"
   else
     {
@@ -111,13 +109,30 @@ run_one() {
 runs=()
 # The gtest filters hold "*": words, never file names.
 set -f
+# A shard is a list of test names, dealt out in turn from the program's own list: gtest's shard
+# variables would reach the programs that a test starts from the same binary, which then run the
+# wrong part of their filter.
 for entry in "${PROGRAMS[@]}"; do
   read -r program leftOut <<<"$entry"
-  for ((shard = 0; shard < SHARDS; ++shard)); do
-    runs+=("$program.$shard $shard $program --gtest_brief=1${leftOut:+ --gtest_filter=$leftOut}")
+  exe=$(find "$BUILD" -type f -name "$program" -perm -u+x | head -n 1)
+  if [ -z "$exe" ]; then
+    runs+=("$program $program")
+    continue
+  fi
+  # shellcheck disable=SC2086 # the filter is one word
+  mapfile -t tests < <(cd "$(dirname "$exe")" && "$exe" --gtest_list_tests ${leftOut:+--gtest_filter=$leftOut} |
+    awk '/^[^ ]/ { suite = $1 } /^  [^ ]/ { print suite $1 }')
+  if [ ${#tests[@]} -eq 0 ]; then
+    runs+=("$program $program --gtest_brief=1${leftOut:+ --gtest_filter=$leftOut}")
+    continue
+  fi
+  for ((shard = 0; shard < SHARDS && shard < ${#tests[@]}; ++shard)); do
+    list=""
+    for ((k = shard; k < ${#tests[@]}; k += SHARDS)); do list+="${list:+:}${tests[k]}"; done
+    runs+=("$program.$shard $program --gtest_brief=1 --gtest_filter=$list")
   done
 done
-for target in "${REPLAYS[@]}"; do runs+=("fuzz_replay_$target - fuzz_replay_$target $SOURCE/fuzz/corpus/$target"); done
+for target in "${REPLAYS[@]}"; do runs+=("fuzz_replay_$target fuzz_replay_$target $SOURCE/fuzz/corpus/$target"); done
 start=$SECONDS
 names=()
 for run in "${runs[@]}"; do
