@@ -151,7 +151,8 @@ TEST(ExportOperationController, ExportWritesIntoTheChosenFolderAndClearsTheZeroR
     EXPECT_EQ(controller.lastExportSummary().format, ExportFormat::SHAPEFILE);
     EXPECT_TRUE(QFile::exists(destination.path() + "/Export project/Rx/South_Rx.shp"));
     ASSERT_EQ(opened.size(), 1);
-    EXPECT_EQ(QDir(opened[0].toLocalFile()), QDir(destination.path()));
+    // The folder that holds the files is opened, not the one chosen above it.
+    EXPECT_EQ(QDir(opened[0].toLocalFile()), QDir(destination.path() + "/Export project/Rx"));
     EXPECT_EQ(controller.lastExportSummary().result, application::Result::SUCCESS);
     fileService::setUrlOpener({});
 }
