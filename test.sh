@@ -83,6 +83,13 @@ run_tests() {
   done <<<"$first"
   return "$code"
 }
+# ctest starts the tests it has seen take longest first; a fresh build folder has seen none, so it
+# starts from the times of an earlier run and the long real-flight tests do not come last.
+COSTS="$BUILD_DIR/Testing/Temporary/CTestCostData.txt"
+if [ ! -s "$COSTS" ]; then
+  mkdir -p "$(dirname "$COSTS")"
+  { grep -v '^#' "$ROOT/testing/ctest-costs.txt"; echo ---; } >"$COSTS"
+fi
 run_tests "$(nproc)" -LE 'sanitize|fuzzbuild' "$@" || status=1
 # Ninja keeps what the builds ahead finished; one that failed is left to its test, which builds
 # again and shows why.

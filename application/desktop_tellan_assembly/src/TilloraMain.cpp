@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(ThemePlugin)
@@ -31,11 +32,12 @@ Q_IMPORT_QML_PLUGIN(KwfWidgetsPlugin)
 
 namespace {
 
-bool asksForVersion(int argc, char* argv[])
+bool hasArgument(int argc, char* argv[], std::initializer_list<const char*> names)
 {
     for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--version") == 0 || std::strcmp(argv[i], "-v") == 0)
-            return true;
+        for (const char* name : names)
+            if (std::strcmp(argv[i], name) == 0)
+                return true;
     return false;
 }
 
@@ -49,13 +51,15 @@ int runTillora(int argc, char* argv[])
     corv::pipeline::restartWithPassiveWaitUnlessChosen(argv);
     qputenv("QT_BEARER_POLL_TIMEOUT", "-1");
     // The program's name and version, nothing else: the line a user quotes in a report.
-    if (asksForVersion(argc, argv)) {
+    if (hasArgument(argc, argv, {"--version", "-v"})) {
         std::printf("Tillora %s\n", TILLORA_VERSION);
         return 0;
     }
     // Without any display Qt would abort: headless operations run offscreen; a window run then
-    // ends with a clear message instead.
-    const bool noDisplay = !qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !hasDisplay();
+    // ends with a clear message instead. The help opens no window, so it never needs the display
+    // either, even where one is set but cannot be reached.
+    const bool asksForHelp = hasArgument(argc, argv, {"--help", "-h", "--help-all"});
+    const bool noDisplay = !qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && (!hasDisplay() || asksForHelp);
     if (noDisplay)
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
