@@ -103,9 +103,11 @@ protected:
         });
         setDeployment("S3Endpoint", QString::fromStdString(s3->baseUrl()));
     }
-    std::unique_ptr<tillora::testing::LoopbackHttpServer> s3;
+    // The handler reads these on the server's thread, which may still be answering a request the
+    // client gave up on: they must outlive the server, so they come before it.
     std::string content = std::string(300000, 'w') + "end";
     int delayMs = 0;
+    std::unique_ptr<tillora::testing::LoopbackHttpServer> s3;
 };
 
 TEST_F(S3DownloadTest, DownloadsSignedAndReplacesTheTargetOnlyWhenComplete)
