@@ -220,7 +220,7 @@ TEST(DsmGroundModel, ARollingShutterCaptureSeesTheGroundFromWhereItWasWhenTheRow
                           cv::noArray(), projected);
         return Eigen::Vector2d(projected[0].x, projected[0].y);
     };
-    for (const auto [row, col] : {std::pair{1, 2}, std::pair{8, 7}}) {
+    for (const auto& [row, col] : {std::pair{1, 2}, std::pair{8, 7}}) {
         const Eigen::Vector2d xy = model.pixelCenterToWorld(row, col);
         const Eigen::Vector3d ground(xy.x(), xy.y(), 2.0);
         std::vector<Eigen::Vector2d> still;
