@@ -84,7 +84,9 @@ PointTrackVector createTracksFromInliers(std::size_t a, std::size_t b, const Poi
                                          const std::vector<uint64_t>& inliers) {
   std::vector<std::pair<Eigen::Vector3d, Eigen::Vector3d>> rays;
   for (const uint64_t i : inliers) rays.emplace_back(corr.pairs.pairs[i].source, corr.pairs.pairs[i].target);
-  const std::vector<Eigen::Vector3d> points = triangulateBearingPairs(motion.rotation, motion.translation, rays);
+  // X2 = R X1 + t is X1 = Rᵀ (X2 - t).
+  const std::vector<Eigen::Vector3d> points =
+      triangulateBearingPairs(motion.rotation.transpose(), motion.translation, rays);
   PointTrackVector tracks;
   for (std::size_t k = 0; k < inliers.size(); ++k) {
     const std::size_t r = corr.recordIndex[inliers[k]];
