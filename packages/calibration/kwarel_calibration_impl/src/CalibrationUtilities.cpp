@@ -49,21 +49,4 @@ GeoCorrection geoCorrectionOfFirstCalibratedImage(const std::map<uint64_t, GeoCo
   return GeoCorrection();
 }
 
-void splitByIndices(const std::vector<uint64_t>& source, const std::vector<uint64_t>& positions,
-                    std::vector<uint64_t>& selected, std::vector<uint64_t>& rest) {
-  selected.clear();
-  rest.clear();
-  selected.reserve(positions.size());
-  rest.reserve(source.size() - std::min(source.size(), positions.size()));
-  std::size_t next = 0;
-  for (std::size_t k = 0; k < source.size(); ++k) {
-    if (next < positions.size() && positions[next] == k) {
-      selected.push_back(source[k]);
-      ++next;
-    } else {
-      rest.push_back(source[k]);
-    }
-  }
-}
-
 }  // namespace kwarel::calibration
