@@ -63,9 +63,10 @@ std::optional<EssentialMatrixEstimate> estimateEssentialMatrix(std::size_t a, st
   const double fb = cameras[b].camera->internals().focal();
   const double threshold = (1.0 / fa + 1.0 / fb) / 2.0 * 20.0;
   MultipleSolutionErrorEstimator<TwoSidedSampsonErrorEstimator> estimator{TwoSidedSampsonErrorEstimator(threshold)};
-  EssentialHypothesis hypothesis;
+  EssentialMatrixModel hypothesis;
   std::mt19937 generator = makeRansacGenerator();
-  const RansacStatus status = ransac(generator, hypothesis, corr.pairs, estimator, RefineNone, 0.99, 5000, 500);
+  const RansacStatus status =
+      Ransac::run(generator, hypothesis, corr.pairs, estimator, RefineNone, kUniformSampling, 0.99, 5000, 500);
   if (status != Success) {
     logger.log(30, "Failed to calibrate initial pair, essential matrix ransac failed: " + toString(status));
     return std::nullopt;
@@ -146,8 +147,9 @@ std::optional<CalibCameraPair> calibrateCameraPair(std::size_t a, std::size_t b,
   logger.log(10, text("Compute essential matrix with ", n, " points."));
   const auto E = estimateEssentialMatrix(a, b, cameras, corr, config.minMatches, logger);
   if (!E) return std::nullopt;
-  const RelativePose pose = EssentialMatrixDecomposer::chooseSolution(E->essential, PointPairSubset(corr.pairs, E->inliers));
-  const RelativeMotion motion{pose.rotation, pose.translation};
+  RelativeMotion motion;
+  EssentialMatrixDecomposer::chooseSolution(E->essential, WeightedPointPairSubset(corr.pairs, E->inliers),
+                                            motion.rotation, motion.translation);
   {
     std::ostringstream line;
     line << "Essential matrix decomposed to rotation:\n" << motion.rotation << " \n and translation:\n"
