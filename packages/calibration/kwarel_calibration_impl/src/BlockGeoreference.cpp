@@ -104,9 +104,9 @@ bool GeoreferenceProcessing::transformGeoReference(CameraImageVector& cameras, P
 }
 
 void runBundle(uint64_t threads, const SensorModels& sensors, const GeoCorrectionMap& corrections,
-                           CameraImageVector& cameras, PointTrackVector& tracks,
-                           const GeoreferenceProcessing::Settings& settings, const std::function<bool()>& cancel,
-                           ProgressAccumulator& progress, const LoggerCallbacks& logger) {
+               CameraImageVector& cameras, PointTrackVector& tracks,
+               const GeoreferenceProcessing::Settings& settings, const std::function<bool()>& cancel,
+               ProgressAccumulator& progress, const LoggerCallbacks& logger) {
   const auto task = static_cast<uint64_t>(progress.addTask(1.0));
   const uint64_t minObservations = georeferenceMinObservations(cameras.size());
   cameras.computeGeolocationBias(0, logger);
