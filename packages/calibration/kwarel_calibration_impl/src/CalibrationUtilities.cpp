@@ -34,9 +34,7 @@ void scaleSceneToGeolocations(CameraImageVector& images, PointTrackVector& track
   }
   const Eigen::Vector3d t = a.geolocation - ca;
   if (std::abs(s - 1.0) <= 0.01 && t.norm() <= 0.01) return;
-  const RigidTransform transform(Eigen::Matrix3d::Identity(), t, s);
-  for (CameraImage& image : images.images) applyRigidTransform(image, transform);
-  applyRigidTransform(tracks, transform);
+  applyRigidTransform(tracks, images, RigidTransform(Eigen::Matrix3d::Identity(), t, s), logger);
 }
 
 GeoCorrection geoCorrectionOfFirstCalibratedImage(const std::map<uint64_t, GeoCorrection>& corrections,
