@@ -38,6 +38,30 @@ Eigen::MatrixXd covarianceBlock(const SparseMatrixD& cov, const std::pair<int, i
 
 }  // namespace
 
+// The covariance computation of one uncertainty request: the parameter blocks by kind, the
+// gauge left free (0 for absolute uncertainties, the 7 of a similarity for relative ones) and
+// the covariances it derived.
+class BundleCovarianceCeresImpl {
+ public:
+  explicit BundleCovarianceCeresImpl(bool absolute) : gaugeDimension(absolute ? 0 : 7) {}
+
+  // Jacobian and residuals at the current values, the normal matrix over the a-posteriori
+  // variance factor, its inverse through the Schur structure and the blocks of every kind;
+  // false when the Jacobian or the inversion fails.
+  bool compute(optimization::EMProblem& problem);
+  // Hands the covariances over (once).
+  void results(CovarianceData& out);
+
+  std::map<std::uint64_t, double*> externals, internals, leverArms, imuBiases;
+  std::vector<double*> gpsBias;
+  std::map<std::pair<std::uint64_t, std::uint64_t>, double*> rigBlocks;
+  std::vector<double*> freePoints, constrainedPoints;
+  int gaugeDimension;
+
+ private:
+  CovarianceData output_;
+};
+
 bool BundleAdjuster::computeUncertainties(const AdjustmentControl& control, const AdjustmentParameters& parameters,
                                           const BundleSolverSettings& settings, const ProgressFunction& progress,
                                           const LoggerCallbacks& logger, CovarianceDataContainer& covariances,
@@ -77,9 +101,13 @@ bool BundleAdjusterCeresImpl::computeCovariance(bool absolute, CovarianceData& o
   }
   applyBiasParameterMasks(bias_, entries_, translationBias_, leverArm_, rotationBias_, problem().ceresProblem());
 
-  std::map<std::uint64_t, double*> internals, externals, leverArms, imuBiases;
-  std::map<std::pair<std::uint64_t, std::uint64_t>, double*> rigBlocks;
-  std::vector<double*> gpsBias;
+  BundleCovarianceCeresImpl covariance(absolute);
+  auto& internals = covariance.internals;
+  auto& externals = covariance.externals;
+  auto& leverArms = covariance.leverArms;
+  auto& imuBiases = covariance.imuBiases;
+  auto& rigBlocks = covariance.rigBlocks;
+  auto& gpsBias = covariance.gpsBias;
   for (const std::uint64_t id : adjusted_) {
     const BundleCameraEntry& entry = lookup(entries_, id);
     if (entry.internalsBlock != nullptr) internals[entry.camera.internals().id()] = entry.internalsBlock;
@@ -101,7 +129,8 @@ bool BundleAdjusterCeresImpl::computeCovariance(bool absolute, CovarianceData& o
     if (translationBias_.size() > 0 && bias_->translationMask(~std::uint64_t{0}, mask) && mask != 0)
       gpsBias.push_back(translationBias_.data());
   }
-  std::vector<double*> freeBlocks, constrainedBlocks;
+  auto& freeBlocks = covariance.freePoints;
+  auto& constrainedBlocks = covariance.constrainedPoints;
   freePoints.clear();
   constrainedPoints.clear();
   for (auto& [id, track] : tracks_) {
@@ -128,88 +157,10 @@ bool BundleAdjusterCeresImpl::computeCovariance(bool absolute, CovarianceData& o
     for (const auto& c : constraints_->orientationConstraints()) addPair(c.first, c.second);
   }
 
-  // Roles: the points first (their own ordering key), then every camera-side block.
-  std::unordered_map<double*, optimization::EMProblem::Role> roles;
-  std::unordered_map<double*, int> primaryKeys;
-  const auto addRole = [&](double* block, std::uint64_t kind, std::uint64_t index) {
-    roles[block] = {kind, index};
-    primaryKeys[block] = kind == kFreePoint ? 0 : 1;
-  };
-  for (std::size_t i = 0; i < freeBlocks.size(); ++i) addRole(freeBlocks[i], kFreePoint, i);
-  std::uint64_t k = 0;
-  for (const auto& [id, b] : internals) addRole(b, kInternals, k++);
-  k = 0;
-  for (const auto& [id, b] : rigBlocks) addRole(b, kRigRelative, k++);
-  k = 0;
-  for (const auto& [id, b] : leverArms) addRole(b, kLeverArm, k++);
-  k = 0;
-  for (const auto& [id, b] : imuBiases) addRole(b, kImuBias, k++);
-  for (double* b : gpsBias) addRole(b, kGpsBias, 0);
-  for (std::size_t i = 0; i < constrainedBlocks.size(); ++i) addRole(constrainedBlocks[i], kConstrainedPoint, i);
-  k = 0;
-  for (const auto& [id, b] : externals) addRole(b, kExternals, k++);
-
-  std::unordered_map<double*, optimization::EMProblem::BlockColumn> columns;
-  Eigen::SparseMatrix<double> jacobian;
-  Eigen::VectorXd residuals;
-  if (!problem().evaluateJacobian(roles, primaryKeys, columns, jacobian, residuals)) {
-    logWarning() << "Failed to compute Jacobian and residuals, uncertainties will NOT be computed.";
-    return false;
-  }
-  BlockPositions positions;
-  int pointSize = 0;
-  for (const auto& [block, column] : columns) {
-    positions[block] = {column.offset, column.tangentSize};
-    if (column.primaryKey == 0) pointSize += column.tangentSize;
-  }
-  const double m = static_cast<double>(jacobian.rows());
-  const double n = static_cast<double>(jacobian.cols());
-  const double gauge = absolute ? 0.0 : 7.0;
-  const double s2 = residuals.squaredNorm() / (m - n + gauge);
-  const SparseMatrixD normal = SparseMatrixD(jacobian.transpose() * jacobian) / s2;
-
-  const std::vector<const double*> freeList(freeBlocks.begin(), freeBlocks.end());
-  const std::vector<const double*> constrainedList(constrainedBlocks.begin(), constrainedBlocks.end());
-  const auto cov = schurStructureCameraMatrixInverse(normal, pointSize, absolute ? 0 : 7, false, freeList,
-                                                     constrainedList, positions);
-  if (!cov) return false;
-
-  const auto extract = [&](const auto& blocks, auto& target) {
-    for (const auto& [id, block] : blocks) {
-      const auto it = positions.find(block);
-      if (it == positions.end()) continue;
-      Eigen::MatrixXd c = covarianceBlock(*cov, it->second, true);
-      if (c.size() > 0) target[id] = std::move(c);
-    }
-  };
-  extract(externals, out.externalsCovariances);
-  extract(internals, out.internalsCovariances);
-  extract(leverArms, out.leverArmCovariances);
-  extract(imuBiases, out.imuBiasCovariances);
-  extract(rigBlocks, out.rigCovariances);
+  if (!covariance.compute(problem())) return false;
+  covariance.results(out);
   out.internalsParameterIds = internalsIds_;
   out.externalsParameterIds = externalsIds_;
-  for (const auto& [sensor, ib] : internals) {
-    const auto ip = positions.find(ib);
-    if (ip == positions.end()) continue;
-    for (const auto& [camera, eb] : externals) {
-      const auto ep = positions.find(eb);
-      if (ep == positions.end()) continue;
-      const Eigen::MatrixXd block =
-          Eigen::MatrixXd(cov->block(ip->second.first, ep->second.first, ip->second.second, ep->second.second));
-      if (block.size() > 0) out.sensorCameraCovariances[{sensor, camera}] = block;
-    }
-  }
-  const auto points = [&](const std::vector<double*>& list, std::vector<PointCovariance>& target) {
-    for (std::size_t i = 0; i < list.size(); ++i) {
-      const auto it = positions.find(list[i]);
-      if (it == positions.end()) continue;
-      const Eigen::MatrixXd c = covarianceBlock(*cov, it->second, true);
-      if (c.rows() == 3) target.push_back({i, c});
-    }
-  };
-  points(freeBlocks, out.freePointCovariances);
-  points(constrainedBlocks, out.constrainedPointCovariances);
 
   const auto valid = [](const auto& map) {
     for (const auto& [id, c] : map)
@@ -224,5 +175,93 @@ bool BundleAdjusterCeresImpl::computeCovariance(bool absolute, CovarianceData& o
   }
   return true;
 }
+
+bool BundleCovarianceCeresImpl::compute(optimization::EMProblem& problem) {
+  output_ = CovarianceData();
+  // Roles: the points first (their own ordering key), then every camera-side block.
+  std::unordered_map<double*, optimization::EMProblem::Role> roles;
+  std::unordered_map<double*, int> primaryKeys;
+  const auto addRole = [&](double* block, std::uint64_t kind, std::uint64_t index) {
+    roles[block] = {kind, index};
+    primaryKeys[block] = kind == kFreePoint ? 0 : 1;
+  };
+  for (std::size_t i = 0; i < freePoints.size(); ++i) addRole(freePoints[i], kFreePoint, i);
+  std::uint64_t k = 0;
+  for (const auto& [id, b] : internals) addRole(b, kInternals, k++);
+  k = 0;
+  for (const auto& [id, b] : rigBlocks) addRole(b, kRigRelative, k++);
+  k = 0;
+  for (const auto& [id, b] : leverArms) addRole(b, kLeverArm, k++);
+  k = 0;
+  for (const auto& [id, b] : imuBiases) addRole(b, kImuBias, k++);
+  for (double* b : gpsBias) addRole(b, kGpsBias, 0);
+  for (std::size_t i = 0; i < constrainedPoints.size(); ++i) addRole(constrainedPoints[i], kConstrainedPoint, i);
+  k = 0;
+  for (const auto& [id, b] : externals) addRole(b, kExternals, k++);
+
+  std::unordered_map<double*, optimization::EMProblem::BlockColumn> columns;
+  Eigen::SparseMatrix<double> jacobian;
+  Eigen::VectorXd residuals;
+  if (!problem.evaluateJacobian(roles, primaryKeys, columns, jacobian, residuals)) {
+    logWarning() << "Failed to compute Jacobian and residuals, uncertainties will NOT be computed.";
+    return false;
+  }
+  BlockPositions positions;
+  int pointSize = 0;
+  for (const auto& [block, column] : columns) {
+    positions[block] = {column.offset, column.tangentSize};
+    if (column.primaryKey == 0) pointSize += column.tangentSize;
+  }
+  const double m = static_cast<double>(jacobian.rows());
+  const double n = static_cast<double>(jacobian.cols());
+  const double gauge = static_cast<double>(gaugeDimension);
+  const double s2 = residuals.squaredNorm() / (m - n + gauge);
+  const SparseMatrixD normal = SparseMatrixD(jacobian.transpose() * jacobian) / s2;
+
+  const std::vector<const double*> freeList(freePoints.begin(), freePoints.end());
+  const std::vector<const double*> constrainedList(constrainedPoints.begin(), constrainedPoints.end());
+  const auto cov = schurStructureCameraMatrixInverse(normal, pointSize, gaugeDimension, false, freeList,
+                                                     constrainedList, positions);
+  if (!cov) return false;
+
+  const auto extract = [&](const auto& blocks, auto& target) {
+    for (const auto& [id, block] : blocks) {
+      const auto it = positions.find(block);
+      if (it == positions.end()) continue;
+      Eigen::MatrixXd c = covarianceBlock(*cov, it->second, true);
+      if (c.size() > 0) target[id] = std::move(c);
+    }
+  };
+  extract(externals, output_.externalsCovariances);
+  extract(internals, output_.internalsCovariances);
+  extract(leverArms, output_.leverArmCovariances);
+  extract(imuBiases, output_.imuBiasCovariances);
+  extract(rigBlocks, output_.rigCovariances);
+  for (const auto& [sensor, ib] : internals) {
+    const auto ip = positions.find(ib);
+    if (ip == positions.end()) continue;
+    for (const auto& [camera, eb] : externals) {
+      const auto ep = positions.find(eb);
+      if (ep == positions.end()) continue;
+      const Eigen::MatrixXd block =
+          Eigen::MatrixXd(cov->block(ip->second.first, ep->second.first, ip->second.second, ep->second.second));
+      if (block.size() > 0) output_.sensorCameraCovariances[{sensor, camera}] = block;
+    }
+  }
+  const auto points = [&](const std::vector<double*>& list, std::vector<PointCovariance>& target) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      const auto it = positions.find(list[i]);
+      if (it == positions.end()) continue;
+      const Eigen::MatrixXd c = covarianceBlock(*cov, it->second, true);
+      if (c.rows() == 3) target.push_back({i, c});
+    }
+  };
+  points(freePoints, output_.freePointCovariances);
+  points(constrainedPoints, output_.constrainedPointCovariances);
+
+  return true;
+}
+
+void BundleCovarianceCeresImpl::results(CovarianceData& out) { out = std::move(output_); }
 
 }  // namespace kwarel::calibration::bundle

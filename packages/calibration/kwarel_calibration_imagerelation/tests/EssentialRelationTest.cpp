@@ -111,6 +111,31 @@ TEST(EssentialSolvers, DecompositionMatchesOpenCV) {
   EXPECT_LT(directionAngleDegrees(pose.translation, scene.translation), 1e-6);
 }
 
+TEST(EssentialSolvers, CalibrationRunOfCleanMatchesKeepsEveryMatchAndThePose) {
+  // The strategies' form of the run: fifty noise-free matches, threshold 1e-6, at least 500 and
+  // at most 5000 iterations, uniform sampling; the pose comes out through the decomposer's
+  // output arguments.
+  const testing::RelativeScene scene = testing::makeRelativeScene(11, 50);
+  const WeightedPointPairs matches = setOf(scene);
+  for (const std::int32_t sampling : {kUniformSampling, kProgressiveSampling}) {
+    EssentialMatrixModel model;
+    MultipleSolutionErrorEstimator<TwoSidedSampsonErrorEstimator> estimator{TwoSidedSampsonErrorEstimator(1e-6)};
+    std::mt19937 generator = makeRansacGenerator();
+    ASSERT_EQ(Ransac::run(generator, model, matches, estimator, RefineNone, sampling, 0.99, 5000, 500), Success);
+    EXPECT_EQ(estimator.inliers.size(), 50u);
+    EXPECT_LT(essentialDistance(model.selectedSolution(), scene.essential), 1e-6);
+    Eigen::Matrix3d rotation = Eigen::Matrix3d::Zero();
+    Eigen::Vector3d translation = Eigen::Vector3d::Zero();
+    EssentialMatrixDecomposer::chooseSolution(model.selectedSolution(),
+                                              WeightedPointPairSubset(matches, estimator.inliers), rotation,
+                                              translation);
+    EXPECT_LT(rotationAngleDegrees(rotation, scene.rotation), 1e-6);
+    EXPECT_LT(directionAngleDegrees(translation, scene.translation), 1e-6);
+  }
+  // Five matches re-estimated together give the minimal problem's candidates.
+  EXPECT_LT(closest(estimateEssentialMatrices(firstOf(matches, 5)), scene.essential), 1e-6);
+}
+
 TEST(EssentialEstimators, SampsonKinds) {
   // E = [e_x]× for a pure x translation: pair (s, t) with t = s + (δ along y) has error δ²/… .
   Eigen::Matrix3d E;

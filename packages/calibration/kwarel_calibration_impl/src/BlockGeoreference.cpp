@@ -98,15 +98,15 @@ bool GeoreferenceProcessing::transformGeoReference(CameraImageVector& cameras, P
                        ", CL scale: ", cameras.gpsCauchyLossScale().value_or(-1.0)));
   logger_.log(10, logLine("IMU outlier probability: ", cameras.imuOutlierProbability,
                        ", CL scale: ", cameras.imuCauchyLossScale().value_or(-1.0)));
-  runGeoreferenceBundle(threads_, sensors_, corrections_, cameras, tracks, settings_, cancel_, progress_, logger_);
+  runBundle(threads_, sensors_, corrections_, cameras, tracks, settings_, cancel_, progress_, logger_);
   logTrackReprojectionStatistics(cameras, tracks, "Final geo-referenced & filtered", 20, logger_);
   return true;
 }
 
-void runGeoreferenceBundle(uint64_t threads, const SensorModels& sensors, const GeoCorrectionMap& corrections,
-                           CameraImageVector& cameras, PointTrackVector& tracks,
-                           const GeoreferenceProcessing::Settings& settings, const std::function<bool()>& cancel,
-                           ProgressAccumulator& progress, const LoggerCallbacks& logger) {
+void runBundle(uint64_t threads, const SensorModels& sensors, const GeoCorrectionMap& corrections,
+               CameraImageVector& cameras, PointTrackVector& tracks,
+               const GeoreferenceProcessing::Settings& settings, const std::function<bool()>& cancel,
+               ProgressAccumulator& progress, const LoggerCallbacks& logger) {
   const auto task = static_cast<uint64_t>(progress.addTask(1.0));
   const uint64_t minObservations = georeferenceMinObservations(cameras.size());
   cameras.computeGeolocationBias(0, logger);

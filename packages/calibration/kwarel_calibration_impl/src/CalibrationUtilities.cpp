@@ -34,9 +34,7 @@ void scaleSceneToGeolocations(CameraImageVector& images, PointTrackVector& track
   }
   const Eigen::Vector3d t = a.geolocation - ca;
   if (std::abs(s - 1.0) <= 0.01 && t.norm() <= 0.01) return;
-  const RigidTransform transform(Eigen::Matrix3d::Identity(), t, s);
-  for (CameraImage& image : images.images) applyRigidTransform(image, transform);
-  applyRigidTransform(tracks, transform);
+  applyRigidTransform(tracks, images, RigidTransform(Eigen::Matrix3d::Identity(), t, s), logger);
 }
 
 GeoCorrection geoCorrectionOfFirstCalibratedImage(const std::map<uint64_t, GeoCorrection>& corrections,
@@ -47,23 +45,6 @@ GeoCorrection geoCorrectionOfFirstCalibratedImage(const std::map<uint64_t, GeoCo
     return found == corrections.end() ? GeoCorrection() : found->second;
   }
   return GeoCorrection();
-}
-
-void splitByIndices(const std::vector<uint64_t>& source, const std::vector<uint64_t>& positions,
-                    std::vector<uint64_t>& selected, std::vector<uint64_t>& rest) {
-  selected.clear();
-  rest.clear();
-  selected.reserve(positions.size());
-  rest.reserve(source.size() - std::min(source.size(), positions.size()));
-  std::size_t next = 0;
-  for (std::size_t k = 0; k < source.size(); ++k) {
-    if (next < positions.size() && positions[next] == k) {
-      selected.push_back(source[k]);
-      ++next;
-    } else {
-      rest.push_back(source[k]);
-    }
-  }
 }
 
 }  // namespace kwarel::calibration

@@ -208,18 +208,20 @@ std::size_t CalibrateProcessingEssMatrix::computeEssentialMatrix(std::size_t fir
   const double threshold = (1.0 / f1 + 1.0 / f2) * maxPixelError * 0.5;
   MultipleSolutionErrorEstimator<TwoSidedSampsonErrorEstimator> estimator{TwoSidedSampsonErrorEstimator(threshold)};
   log().log(10, logLine("Focal cam1: ", f1, "  cam2: ", f2));
-  EssentialHypothesis hypothesis;
+  EssentialMatrixModel model;
   std::mt19937 generator = makeRansacGenerator();
-  const RansacStatus status = ransac(generator, hypothesis, corr.pairs, estimator, RefineNone, 0.99, 5000, 500);
+  const RansacStatus status =
+      Ransac::run(generator, model, corr.pairs, estimator, RefineNone, kUniformSampling, 0.99, 5000, 500);
   if (status != Success) {
     log().log(40, "Essential matrix RANSAC failed: " + toString(status));
     return 0;
   }
   log().log(10, logLine("Essential matrix RANSAC found ", estimator.inliers.size(), " inliers."));
-  const RelativePose pose = EssentialMatrixDecomposer::chooseSolution(hypothesis.selectedSolution(),
-                                                                      PointPairSubset(corr.pairs, estimator.inliers));
-  motion.rotation = pose.rotation.determinant() <= 0 ? Eigen::Matrix3d(-pose.rotation) : pose.rotation;
-  motion.translation = pose.translation;
+  Eigen::Matrix3d rotation;
+  EssentialMatrixDecomposer::chooseSolution(model.selectedSolution(),
+                                            WeightedPointPairSubset(corr.pairs, estimator.inliers), rotation,
+                                            motion.translation);
+  motion.rotation = rotation.determinant() <= 0 ? Eigen::Matrix3d(-rotation) : rotation;
   calibrated = isc::createTracksFromInliers(first, second, tracks, corr, motion, estimator.inliers);
   return estimator.inliers.size();
 }

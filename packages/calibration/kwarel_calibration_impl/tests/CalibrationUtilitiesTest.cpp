@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -54,12 +55,15 @@ TEST(CalibrationUtilities, ScaleSceneToGeolocations) {
     cameras[1].geolocation = c.g1;
     PointTrackVector tracks(1);
     tracks[0].position = Eigen::Vector3d(0.5, 0.5, 0.5);
-    std::vector<std::string> warnings;
+    std::vector<std::string> warnings, debug;
     LoggerCallbacks logger;
     logger.warning = [&warnings](const std::string& t) { warnings.push_back(t); };
+    logger.debug = [&debug](const std::string& t) { debug.push_back(t); };
     const Eigen::Vector3d before = cameras[2].camera->externals().position();
     scaleSceneToGeolocations(cameras, tracks, {0, 1}, logger);
     EXPECT_EQ(!warnings.empty(), c.warned) << c.name;
+    // The scene moves through the transform of the tracks with their cameras, which says so.
+    EXPECT_EQ(std::count(debug.begin(), debug.end(), "Apply rigid transform"), c.moved ? 1 : 0) << c.name;
     EXPECT_EQ(!cameras[2].camera->externals().position().isApprox(before), c.moved) << c.name;
     EXPECT_TRUE(cameras[0].camera->externals().position().allFinite()) << c.name;
     EXPECT_TRUE(tracks[0].position.allFinite()) << c.name;

@@ -6,6 +6,7 @@
 #include "kwarel_calibration_ioutils/Timing.h"
 #include "kwarel_calibration_optimization/Ransac.h"
 #include "kwarel_calibration_types/CameraImage.h"
+#include "kwarel_calibration_types/SplitByIndices.h"
 
 namespace kwarel::calibration {
 
@@ -158,17 +159,10 @@ double HomographyFit::fitPair(std::size_t a, std::size_t b, Eigen::Matrix3d& hom
   text << "filtered " << pairs.weightedCount << " disregarded " << pairs.pairs.size() - pairs.weightedCount
        << " total " << pairs.pairs.size();
   message = text.str();
-  std::vector<char> inlier(indices.size(), 0);
-  inlierTracks.clear();
-  outlierTracks.clear();
+  splitByIndices(indices, estimator.inliers, inlierTracks, outlierTracks);
   inlierRays.clear();
-  for (const uint64_t i : estimator.inliers) {
-    inlier[i] = 1;
-    inlierTracks.push_back(indices[i]);
-    inlierRays.push_back(pairs.pairs[i].source);
-  }
-  for (std::size_t i = 0; i < indices.size(); ++i)
-    if (!inlier[i]) outlierTracks.push_back(indices[i]);
+  inlierRays.reserve(estimator.inliers.size());
+  for (const uint64_t i : estimator.inliers) inlierRays.push_back(pairs.pairs[i].source);
   return static_cast<double>(estimator.inliers.size()) / static_cast<double>(pairs.pairs.size());
 }
 

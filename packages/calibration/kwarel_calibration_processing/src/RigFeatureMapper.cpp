@@ -138,7 +138,7 @@ Eigen::Matrix3d RigFeatureMapper::captureHomography(const TwoImageRelationEssent
   const double farthest = 1e5 * t.norm();
   std::vector<Eigen::Vector3d> points;
   points.reserve(rays.size());
-  const std::vector<Eigen::Vector3d> triangulated = triangulateBearingPairs(R, t, rays);
+  const std::vector<Eigen::Vector3d> triangulated = triangulateBearingPairs(relation.rotationMatrix, t, rays);
   for (std::size_t k = 0; k < rays.size(); ++k) {
     const Eigen::Vector3d& X = triangulated[k];
     if (X.allFinite() && X.dot(rays[k].first) > 0.0 && (R * X + t).dot(rays[k].second) > 0.0 && X.norm() < farthest)

@@ -338,23 +338,21 @@ void removeTracksFeatureInside(PointTrackStructVector& records, const CameraImag
 
 std::vector<Eigen::Vector3d> triangulateBearingPairs(const Eigen::Matrix3d& rotation, const Eigen::Vector3d& translation,
                                                      const std::vector<std::pair<Eigen::Vector3d, Eigen::Vector3d>>& rays) {
-  // Second centre in the first frame and the second rays turned into it.
-  const Eigen::Vector3d centre = -rotation.transpose() * translation;
+  // l1 b1 + l2 d = e in the least-squares sense, with d = -R b2 and e = -R t the second centre:
+  // the normal equations M (l1, l2) = (b1.e, d.e), M = [[b1.b1, b1.d], [b1.d, d.d]].
+  const Eigen::Vector3d e = -rotation * translation;
   std::vector<Eigen::Vector3d> points;
   points.reserve(rays.size());
-  for (const auto& [a, bInSecond] : rays) {
-    const Eigen::Vector3d b = rotation.transpose() * bInSecond;
-    // Closest points of x = s a and x = centre + u b.
-    const double aa = a.dot(a), bb = b.dot(b), ab = a.dot(b);
-    const double ac = a.dot(centre), bc = b.dot(centre);
-    const double d = aa * bb - ab * ab;
-    if (std::abs(d) < 1e-14) {
-      points.push_back(a * 1e6);
+  for (const auto& [b1, b2] : rays) {
+    const Eigen::Vector3d d = -rotation * b2;
+    const double m11 = b1.dot(b1), m12 = b1.dot(d), m22 = d.dot(d);
+    const double det = m11 * m22 - m12 * m12;
+    if (std::abs(det) < 1e-14) {
+      points.push_back(b1 * 1e6);
       continue;
     }
-    // The point of the first ray closest to the second one.
-    const double s = (ac * bb - ab * bc) / d;
-    points.push_back(s * a);
+    const double l1 = (m22 * b1.dot(e) - m12 * d.dot(e)) / det;
+    points.push_back(l1 * b1);
   }
   return points;
 }

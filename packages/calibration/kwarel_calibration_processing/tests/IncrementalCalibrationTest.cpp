@@ -206,6 +206,32 @@ TEST(IncrementalCalibration, BearingPairTriangulationIgnoresBearingLengths) {
   EXPECT_TRUE(triangulateBearingPairs(Eigen::Matrix3d::Identity(), t, {}).empty());
 }
 
+TEST(IncrementalCalibration, BearingPairTriangulationTakesTheFirstFrameFromTheSecond) {
+  // X1 = R (X2 - t) with R a quarter turn about z and t = (0, 1, 0): the second centre lies at
+  // -R t = (1, 0, 0) in the first frame. The point X1 = (0.5, 0, 2) is X2 = Rᵀ X1 + t = (0, 0.5, 2)
+  // in the second frame, which R turns into the direction (-0.5, 0, 2) from (1, 0, 0).
+  Eigen::Matrix3d R;
+  R << 0, -1, 0, 1, 0, 0, 0, 0, 1;
+  const Eigen::Vector3d t(0, 1, 0);
+  const auto quarter = triangulateBearingPairs(R, t, {{{0.5, 0, 2}, {0, 0.5, 2}}});
+  ASSERT_EQ(quarter.size(), 1u);
+  EXPECT_TRUE(quarter[0].isApprox(Eigen::Vector3d(0.5, 0, 2), 1e-12)) << quarter[0].transpose();
+
+  // Any rotation: points seen from both cameras come back where they were.
+  const Eigen::Matrix3d S = (Eigen::AngleAxisd(0.4, Eigen::Vector3d::UnitX()) *
+                             Eigen::AngleAxisd(-0.7, Eigen::Vector3d::UnitY()) *
+                             Eigen::AngleAxisd(1.1, Eigen::Vector3d::UnitZ()))
+                                .toRotationMatrix();
+  const Eigen::Vector3d u(0.8, -0.3, 0.2);
+  std::vector<std::pair<Eigen::Vector3d, Eigen::Vector3d>> rays;
+  const std::vector<Eigen::Vector3d> points = {{0.3, -0.2, 5.0}, {-1.0, 0.4, 3.0}, {2.0, 1.5, 8.0}};
+  for (const Eigen::Vector3d& X1 : points) rays.emplace_back(X1.normalized(), (S.transpose() * X1 + u).normalized());
+  const auto back = triangulateBearingPairs(S, u, rays);
+  ASSERT_EQ(back.size(), points.size());
+  for (std::size_t k = 0; k < points.size(); ++k)
+    EXPECT_TRUE(back[k].isApprox(points[k], 1e-9)) << back[k].transpose();
+}
+
 TEST(IncrementalCalibration, TwoViewTriangulationAndBaselineFilter) {
   // Second camera one unit along x, same orientation: X2 = X1 + t with t = (-1, 0, 0).
   const Eigen::Vector3d X(0.3, -0.2, 5.0);

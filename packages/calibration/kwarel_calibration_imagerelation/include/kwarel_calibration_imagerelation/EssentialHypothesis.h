@@ -50,8 +50,11 @@ class EssentialHypothesisBase {
 // Nistér's solver over every pair of the subset.
 class EssentialHypothesis : public EssentialHypothesisBase {
  public:
-  void fit(const PointPairSubset& subset) { solutions = solveEssentialFromSubset(subset); }
+  void fit(const PointPairSubset& subset) { solutions = estimateEssentialMatrices(subset); }
 };
+
+// The model of the calibration strategies' essential-matrix runs.
+using EssentialMatrixModel = EssentialHypothesis;
 
 // Sturm-sequence root isolation over every pair of the subset.
 class SturmEssentialHypothesis : public EssentialHypothesisBase {

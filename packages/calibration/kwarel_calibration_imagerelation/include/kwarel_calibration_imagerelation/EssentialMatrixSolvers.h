@@ -24,6 +24,10 @@ std::vector<Eigen::Matrix3d> solveEssentialFivePoint(const Eigen::MatrixXd& cons
 // Every pair of the subset through the constraint matrix.
 std::vector<Eigen::Matrix3d> solveEssentialFromSubset(const PointPairSubset& subset);
 std::vector<Eigen::Matrix3d> solveEssentialSturmFromSubset(const PointPairSubset& subset);
+// The candidates of a set of matches: five give the minimal problem, more the least-squares one.
+inline std::vector<Eigen::Matrix3d> estimateEssentialMatrices(const PointPairSubset& subset) {
+  return solveEssentialFromSubset(subset);
+}
 
 // The arrays of the hidden-variable solver, kept by a hypothesis so repeated fits reuse them.
 struct HartleyWorkspace {
@@ -54,6 +58,12 @@ class EssentialMatrixDecomposer {
   // The pose of the four with the most inlier pairs in front of both cameras (the earlier one
   // on ties): rotation R and translation t with X2 = R·X1 + t.
   static RelativePose chooseSolution(const Eigen::Matrix3d& essential, const PointPairSubset& inliers);
+  static void chooseSolution(const Eigen::Matrix3d& essential, const PointPairSubset& inliers,
+                             Eigen::Matrix3d& rotation, Eigen::Vector3d& translation) {
+    const RelativePose pose = chooseSolution(essential, inliers);
+    rotation = pose.rotation;
+    translation = pose.translation;
+  }
 };
 
 }  // namespace kwarel::calibration

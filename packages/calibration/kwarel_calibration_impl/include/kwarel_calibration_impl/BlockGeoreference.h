@@ -57,10 +57,10 @@ class GeoreferenceProcessing {
 
 // The geo-referenced bundle adjustment of one scene and the filters after it; its progress goes
 // through the accumulator as one sub-task of weight 1.
-void runGeoreferenceBundle(uint64_t threads, const SensorModels& sensors, const GeoCorrectionMap& corrections,
-                           CameraImageVector& cameras, PointTrackVector& tracks,
-                           const GeoreferenceProcessing::Settings& settings, const std::function<bool()>& cancel,
-                           ProgressAccumulator& progress, const LoggerCallbacks& logger);
+void runBundle(uint64_t threads, const SensorModels& sensors, const GeoCorrectionMap& corrections,
+               CameraImageVector& cameras, PointTrackVector& tracks,
+               const GeoreferenceProcessing::Settings& settings, const std::function<bool()>& cancel,
+               ProgressAccumulator& progress, const LoggerCallbacks& logger);
 
 // 4000 / (images + 1) clamped to [10, 40]: the observations an image needs to take part.
 uint64_t georeferenceMinObservations(std::size_t images);

@@ -10,6 +10,7 @@
 #include "kwarel_calibration_types/CameraImage.h"
 #include "kwarel_calibration_types/Constraints.h"
 #include "kwarel_calibration_types/LoggerCallbacks.h"
+#include "kwarel_calibration_types/SplitByIndices.h"
 #include "kwarel_calibration_types/TrackFiles.h"
 
 namespace kwarel::calibration {
@@ -28,9 +29,5 @@ void scaleSceneToGeolocations(CameraImageVector& images, PointTrackVector& track
 // image or entry.
 GeoCorrection geoCorrectionOfFirstCalibratedImage(const std::map<uint64_t, GeoCorrection>& corrections,
                                                   const CameraImageVector& images);
-
-// Elements at the ascending positions go to selected, the others to rest; both keep their order.
-void splitByIndices(const std::vector<uint64_t>& source, const std::vector<uint64_t>& positions,
-                    std::vector<uint64_t>& selected, std::vector<uint64_t>& rest);
 
 }  // namespace kwarel::calibration

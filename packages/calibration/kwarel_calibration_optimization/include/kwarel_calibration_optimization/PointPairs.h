@@ -74,4 +74,8 @@ class PointPairSubset {
   std::uint64_t positiveCount_ = 0;
 };
 
+// The names the calibration strategies give the same records.
+using WeightedPointPairs = PointPairSet;
+using WeightedPointPairSubset = PointPairSubset;
+
 }  // namespace kwarel::calibration

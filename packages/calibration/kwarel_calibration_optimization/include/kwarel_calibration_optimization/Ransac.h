@@ -295,4 +295,19 @@ RansacStatus ransac(std::mt19937& generator, Hypothesis& hypothesis, const Point
                 minIterations);
 }
 
+// The engine as the calibration strategies call it: sampling 0 progressive, any other value
+// uniform.
+inline constexpr std::int32_t kProgressiveSampling = 0;
+inline constexpr std::int32_t kUniformSampling = 1;
+struct Ransac {
+  template <class Hypothesis, class Estimator>
+  static RansacStatus run(std::mt19937& generator, Hypothesis& model, const PointPairSet& matches,
+                          Estimator& estimator, std::int32_t refinement, std::int32_t sampling, double confidence,
+                          std::uint64_t maxIterations, std::uint64_t minIterations) {
+    return ransac(generator, model, matches, estimator, refinement,
+                  sampling == 0 ? RansacSampling::Progressive : RansacSampling::Uniform, confidence, maxIterations,
+                  minIterations);
+  }
+};
+
 }  // namespace kwarel::calibration

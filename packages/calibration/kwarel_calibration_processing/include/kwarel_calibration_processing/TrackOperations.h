@@ -94,9 +94,11 @@ double logTrackReprojectionStatistics(const CameraImageVector& cameras, PointTra
 void removeTracksFeatureInside(PointTrackStructVector& records, const CameraImageVector& cameras,
                                const LoggerCallbacks& logger);
 
-// Triangulation of bearing pairs of two cameras with X2 = R X1 + t (X1 = R^T (X2 - t)), in the
-// first frame and in input order: the point of the first ray closest to the second ray. Only the
-// bearings' directions matter; parallel rays give a point far out on the first ray.
+// Triangulation of bearing pairs of two cameras whose frames are related by X1 = R (X2 - t): the
+// second centre lies at -R t in the first frame and a second bearing b2 points along R b2 there.
+// For each pair, in input order, the point of the first ray closest to the second ray, in the
+// first frame. Only the bearings' directions matter; parallel rays, which fix no point, give a
+// point far out on the first ray rather than one that is not finite.
 std::vector<Eigen::Vector3d> triangulateBearingPairs(const Eigen::Matrix3d& rotation, const Eigen::Vector3d& translation,
                                                      const std::vector<std::pair<Eigen::Vector3d, Eigen::Vector3d>>& rays);
 

@@ -63,9 +63,10 @@ std::optional<EssentialMatrixEstimate> estimateEssentialMatrix(std::size_t a, st
   const double fb = cameras[b].camera->internals().focal();
   const double threshold = (1.0 / fa + 1.0 / fb) / 2.0 * 20.0;
   MultipleSolutionErrorEstimator<TwoSidedSampsonErrorEstimator> estimator{TwoSidedSampsonErrorEstimator(threshold)};
-  EssentialHypothesis hypothesis;
+  EssentialMatrixModel hypothesis;
   std::mt19937 generator = makeRansacGenerator();
-  const RansacStatus status = ransac(generator, hypothesis, corr.pairs, estimator, RefineNone, 0.99, 5000, 500);
+  const RansacStatus status =
+      Ransac::run(generator, hypothesis, corr.pairs, estimator, RefineNone, kUniformSampling, 0.99, 5000, 500);
   if (status != Success) {
     logger.log(30, "Failed to calibrate initial pair, essential matrix ransac failed: " + toString(status));
     return std::nullopt;
@@ -84,7 +85,9 @@ PointTrackVector createTracksFromInliers(std::size_t a, std::size_t b, const Poi
                                          const std::vector<uint64_t>& inliers) {
   std::vector<std::pair<Eigen::Vector3d, Eigen::Vector3d>> rays;
   for (const uint64_t i : inliers) rays.emplace_back(corr.pairs.pairs[i].source, corr.pairs.pairs[i].target);
-  const std::vector<Eigen::Vector3d> points = triangulateBearingPairs(motion.rotation, motion.translation, rays);
+  // X2 = R X1 + t is X1 = Rᵀ (X2 - t).
+  const std::vector<Eigen::Vector3d> points =
+      triangulateBearingPairs(motion.rotation.transpose(), motion.translation, rays);
   PointTrackVector tracks;
   for (std::size_t k = 0; k < inliers.size(); ++k) {
     const std::size_t r = corr.recordIndex[inliers[k]];
@@ -144,8 +147,9 @@ std::optional<CalibCameraPair> calibrateCameraPair(std::size_t a, std::size_t b,
   logger.log(10, text("Compute essential matrix with ", n, " points."));
   const auto E = estimateEssentialMatrix(a, b, cameras, corr, config.minMatches, logger);
   if (!E) return std::nullopt;
-  const RelativePose pose = EssentialMatrixDecomposer::chooseSolution(E->essential, PointPairSubset(corr.pairs, E->inliers));
-  const RelativeMotion motion{pose.rotation, pose.translation};
+  RelativeMotion motion;
+  EssentialMatrixDecomposer::chooseSolution(E->essential, WeightedPointPairSubset(corr.pairs, E->inliers),
+                                            motion.rotation, motion.translation);
   {
     std::ostringstream line;
     line << "Essential matrix decomposed to rotation:\n" << motion.rotation << " \n and translation:\n"
