@@ -2869,7 +2869,7 @@ TEST(Window, SegmentationToolsSayWhenNoModelCanBeHad)
 }
 
 // The open dialogs start in the home folder the first time, not in the program's working folder,
-// and show their path; the boundary import dialog starts next time where a boundary file was
+// and show their path and the whole kind of files they open; the boundary import dialog starts next time where a boundary file was
 // last picked. A GeoTIFF opened from its dialog asks its layer type, which Return answers.
 TEST(Window, OpenDialogsStartWhereTheirKindWasLastOpened)
 {
@@ -2895,6 +2895,8 @@ TEST(Window, OpenDialogsStartWhereTheirKindWasLastOpened)
     ASSERT_EQ(walk.walked.code, 0) << walk.all << "\n" << walk.walked.err.right(4000).toStdString();
     const QString home = QDir(sandbox.path("")).absolutePath();
     EXPECT_EQ(walk.steps.value("shapesFirst"), QStringList({home})) << walk.all;
+    // The kinds offered read whole, each suffix once: the listing takes either case.
+    EXPECT_EQ(walk.steps.value("shapesFilter"), QStringList({"(*.geojson *.json *.kml *.shp *.zip)", "whole"})) << walk.all;
     EXPECT_EQ(walk.steps.value("imported"), QStringList({"1"})) << walk.all;
     EXPECT_EQ(walk.steps.value("shapesAgain"), QStringList({shapes})) << walk.all;
     for (const char* key : {"photosFirst", "photoFolderFirst", "geotiffFirst"})
@@ -3356,6 +3358,46 @@ TEST(Window, AnnotationSwitchesHideAndShowTheMapsAnnotationsAndLabels)
     // left areas/points | right areas/points | right layer | selected layer
     EXPECT_EQ(steps.value("split"), QStringList({"0/0", "1/1", "Orthomosaic", "TGI"})) << all;
     EXPECT_EQ(steps.value("splitRowOff"), QStringList({"0/0", "0/0", "Orthomosaic", "TGI"})) << all;
+}
+
+// Annotations close together on the map: a point just south of an area's middle, whose labels
+// ("Point 2" above the point, "Area" on the area's middle) would cover each other, are drawn
+// apart, and stay apart when the map's zoom buttons bring the two closer still.
+TEST(Window, LabelsOfNeighbouringAnnotationsDoNotCoverEachOther)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    Sandbox sandbox;
+    QFile annotations(sandbox.path("annotations.geojson"));
+    ASSERT_TRUE(annotations.open(QIODevice::WriteOnly));
+    annotations.write(R"({"type":"FeatureCollection","features":[
+{"type":"Feature","properties":{"name":"Area"},"geometry":{"type":"Polygon","coordinates":[[[-91.99420,46.84240],
+ [-91.99400,46.84240],[-91.99400,46.84255],[-91.99420,46.84255],[-91.99420,46.84240]]]}},
+{"type":"Feature","properties":{"name":"Point 2"},"geometry":{"type":"Point","coordinates":[-91.99410,46.842462]}}]})");
+    annotations.close();
+    sandbox.extra.insert("TILLORA_PROBE_ANNOTATIONS", annotations.fileName());
+    storeFixtureProject(sandbox, ortho);
+    if (HasFatalFailure())
+        return;
+    const ExportWalk walk = walkExports(sandbox, "annotation_labels", "--test::annotationLabels");
+    ASSERT_EQ(walk.walked.code, 0) << walk.all << "\n" << walk.walked.err.right(4000).toStdString();
+    for (const char* key : {"labels", "zoomedOut"}) {
+        // "text=x,y,width,height" of each label, sorted by text.
+        const QStringList places = walk.steps.value(key);
+        ASSERT_EQ(places.size(), 2) << key << "\n" << walk.all;
+        QList<QRect> boxes;
+        for (const QString& place : places) {
+            const QStringList v = place.section('=', 1).split(',');
+            ASSERT_EQ(v.size(), 4) << walk.all;
+            boxes << QRect(v[0].toInt(), v[1].toInt(), v[2].toInt(), v[3].toInt());
+        }
+        EXPECT_TRUE(places[0].startsWith("Area=") && places[1].startsWith("Point 2=")) << walk.all;
+        EXPECT_FALSE(boxes[0].intersects(boxes[1])) << key << "\n" << walk.all;
+        // Each stays near its annotation: the area's label keeps its place across the map.
+        EXPECT_LT(std::abs(boxes[0].center().x() - boxes[1].center().x()), 10) << key << "\n" << walk.all;
+        EXPECT_LT(std::abs(boxes[0].center().y() - boxes[1].center().y()), 3 * boxes[1].height()) << key << "\n" << walk.all;
+    }
 }
 
 // The storage folder changed to another folder and back in the real window, then the program
@@ -4789,9 +4831,10 @@ ShellScriptRun runShellScript(Sandbox& sandbox, const QString& script, const QSt
 
 } // namespace
 
-// The dashboard's own import file dialog (Settings, "Import projects") lists the archives of a
-// folder in either case of their suffix, and the upper-case one, clicked and opened, is listed
-// for import with the project it holds; other files stay out of the list.
+// The dashboard's own import file dialog (Settings, "Import projects") starts in the home folder
+// with its path shown, lists the archives of a folder typed there in either case of their suffix,
+// and the upper-case one, clicked and opened, is listed for import with the project it holds;
+// other files stay out of the list. Opened again, the dialog starts in that folder.
 TEST(Window, DashboardImportDialogPicksAnUpperCaseArchive)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
@@ -4817,6 +4860,8 @@ TEST(Window, DashboardImportDialogPicksAnUpperCaseArchive)
     const QStringList imported = walk.steps.value("pickImported");
     ASSERT_EQ(imported.size(), 1) << walk.all;
     EXPECT_TRUE(imported[0].startsWith("Unnamed project 0")) << walk.all;
+    EXPECT_EQ(walk.steps.value("pickFirstPath"), QStringList({QDir(sandbox.path("")).absolutePath()})) << walk.all;
+    EXPECT_EQ(walk.steps.value("pickAgainPath"), QStringList({QDir(picks).absolutePath()})) << walk.all;
     EXPECT_EQ(walk.steps.value("warnings"), QStringList({"0"})) << walk.all;
 }
 
