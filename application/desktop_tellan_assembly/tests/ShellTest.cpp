@@ -3582,6 +3582,52 @@ TEST(Window, OperationWithoutPreFillThroughTheWizard)
     EXPECT_EQ(steps.value("stored"), QStringList({"Orthomosaic Operation", "PIECES", "selected"})) << all;
 }
 
+// Each step of the wizard is left with one click of Next, as a hand clicks it (pressed, the
+// window drawn, released), also right after typing into one of the step's boxes without Enter.
+TEST(Window, WizardStepsLeaveWithOneClickOfNext)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    Sandbox sandbox;
+    storeFixtureProject(sandbox, ortho);
+    if (HasFatalFailure())
+        return;
+    const ExportWalk walk = walkExports(sandbox, "operation_wizard_one_click", "--test::operationWizardOneClick");
+    ASSERT_EQ(walk.walked.code, 0) << walk.all << "\n" << walk.walked.err.right(4000).toStdString();
+    QStringList clicks;
+    QFile record(sandbox.path("exports.txt"));
+    ASSERT_TRUE(record.open(QIODevice::ReadOnly));
+    for (const QByteArray& line : record.readAll().split('\n'))
+        if (line.startsWith("oneClick|"))
+            clicks << QString::fromUtf8(line.mid(9));
+    EXPECT_EQ(clicks, QStringList({"options|one click", "layer|one click", "unit|one click", "grid|one click"})) << walk.all;
+    // The name typed last is the layer's.
+    EXPECT_EQ(walk.steps.value("stored"), QStringList({"Orthomosaic Operation B"})) << walk.all;
+}
+
+// The histogram step's Next starts the zonation's first calculation; until it is done and the
+// exclusion step shows, the button waits and takes no second click (which started the work
+// again, as if the first click had not taken).
+TEST(Window, WizardHistogramNextWaitsForItsCalculation)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    Sandbox sandbox;
+    storeFixtureProject(sandbox, ortho);
+    if (HasFatalFailure())
+        return;
+    const ExportWalk walk = walkExports(sandbox, "operation_wizard_histogram", "--test::operationWizardHistogramClick");
+    ASSERT_EQ(walk.walked.code, 0) << walk.all << "\n" << walk.walked.err.right(4000).toStdString();
+    const QStringList clicked = walk.steps.value("histogramNext");
+    ASSERT_EQ(clicked.size(), 2) << walk.all;
+    // Still the histogram step (5) right after the click, or already the next one.
+    if (clicked[0] == "5")
+        EXPECT_EQ(clicked[1], "waiting") << walk.all;
+    EXPECT_EQ(walk.steps.value("exclusion"), QStringList({"Step 6 of 7"})) << walk.all;
+}
+
 // The basemap tool in the real window: two boundaries ticked and the buffer switched on in its
 // sidebar draw the capture outline on the map; "Create layer" makes a layer from tiles of a tile
 // server on 127.0.0.1; the project opened again in a new run holds the basemap layer with its
