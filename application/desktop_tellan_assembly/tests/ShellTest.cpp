@@ -3263,6 +3263,34 @@ TEST(Window, GermanChosenInTheSettingsTranslatesTheWindowAndIsKept)
     EXPECT_EQ(second.steps.value("before"), QStringList({"Grenzen", "Satellit"})) << second.all;
 }
 
+// In German and in Russian, chosen in the settings, the texts that ran off their boxes read
+// whole: the kinds of files the Boundaries page's import dialog offers, and a TGI layer's colour
+// switches ("Werte außerhalb des Bereichs einfärben"), which end inside the layer panel.
+TEST(Window, TranslatedImportKindsAndColourSwitchesReadWhole)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    for (const char* language : {"Deutsch", "Русский"}) {
+        Sandbox sandbox;
+        storeFixtureProject(sandbox, ortho);
+        if (HasFatalFailure())
+            return;
+        sandbox.extra.insert("TILLORA_PROBE_LANGUAGE", QString::fromUtf8(language));
+        sandbox.extra.insert("TILLORA_PROBE_TRANSLATED_SCREENS", "1");
+        const ExportWalk walk = walkExports(sandbox, QStringLiteral("translated_screens_%1").arg(QString::fromUtf8(language)),
+                                            "--test::language");
+        ASSERT_EQ(walk.walked.code, 0) << language << "\n" << walk.all << "\n" << walk.walked.err.right(4000).toStdString();
+        EXPECT_EQ(walk.steps.value("importKinds"), QStringList({"(*.geojson *.json *.kml *.shp *.zip)", "whole"}))
+            << language << "\n" << walk.all;
+        const QStringList switches = walk.steps.value("colourSwitches");
+        ASSERT_EQ(switches.size(), 2) << language << "\n" << walk.all;
+        for (const QString& each : switches)
+            EXPECT_TRUE(each.endsWith("=inside")) << language << "\n" << walk.all;
+        EXPECT_EQ(walk.steps.value("qmlWarnings"), QStringList({"0"})) << language << "\n" << walk.all;
+    }
+}
+
 // Services the installation has no address for are named as missing, not as a lost connection:
 // without AccountHost the field report's button is off and its line says no cloud service is
 // configured (not "offline"), and in a window 1024 x 768 that line, the layer settings scrolled
