@@ -52,16 +52,7 @@ private:
     void build()
     {
         waitForProjectView();
-        // The layer settings' "Show annotations" switched on.
-        steps << [this] {
-            return until([this] { return item(QStringLiteral("showAnnotationsSwitch")) != nullptr; }, 150,
-                         QStringLiteral("no annotation switches in the layer settings"));
-        };
-        steps << [this] {
-            QQuickItem* toggle = item(QStringLiteral("showAnnotationsSwitch"));
-            return toggle->property("checked").toBool() || click(QStringLiteral("showAnnotationsSwitch"));
-        };
-        pause(5);
+        showAnnotations();
         steps << [this] {
             return until([this] { return labels().size() >= 2; }, 300, QStringLiteral("the annotations' labels never showed"));
         };

@@ -183,11 +183,7 @@ private:
         waitForState(4);
         recordStep(QStringLiteral("grid"));
         steps << [this] { return click(QStringLiteral("createOperationNextButton")); };
-        steps << [this] {
-            return until([this] { return project()->projectState() == application::ProjectState::DEFAULT && !creation(); }, 600,
-                         QStringLiteral("the operation layer was never created"));
-        };
-        pause(10);
+        waitForCreatedLayer();
         steps << [this] {
             OperationLayer* layer = operationLayer();
             appendProbeRecord(QStringLiteral("stored|%1|%2|%3")
@@ -200,10 +196,9 @@ private:
         };
     }
 
-    // One click of Next as a hand makes it: the button pressed, the window drawn, then released
-    // where it was pressed. Records under `key` whether the wizard then left `state` ("one click")
-    // or still showed it ("stayed"); a click that did not take is repeated so that the walk goes on.
-    void nextWithOneClick(const QString& key, int state)
+    // Next clicked as a hand clicks it: pressed, the window drawn, then released where it was
+    // pressed; `released` runs right after the release, before the window goes on.
+    void handClickOnNext(const std::function<void()>& released = {})
     {
         steps << [this] {
             QQuickItem* next = item(QStringLiteral("createOperationNextButton"));
@@ -213,11 +208,20 @@ private:
             mouse(QEvent::MouseButtonPress, pressedAt, Qt::LeftButton);
             return true;
         };
-        pause(3);
-        steps << [this] {
+        pause(2);
+        steps << [this, released] {
             mouse(QEvent::MouseButtonRelease, pressedAt, Qt::NoButton);
+            if (released)
+                released();
             return true;
         };
+    }
+    // One hand's click of Next. Records under `key` whether the wizard then left `state` ("one
+    // click") or still showed it ("stayed"); a click that did not take is repeated so that the
+    // walk goes on.
+    void nextWithOneClick(const QString& key, int state)
+    {
+        handClickOnNext();
         pause(10);
         steps << [this, key, state] {
             const bool left = wizardState() != state || !creation();
@@ -226,6 +230,15 @@ private:
                 click(QStringLiteral("createOperationNextButton"));
             return true;
         };
+    }
+    // The wizard ended with its operation layer made.
+    void waitForCreatedLayer()
+    {
+        steps << [this] {
+            return until([this] { return project()->projectState() == application::ProjectState::DEFAULT && !creation(); }, 600,
+                         QStringLiteral("the operation layer was never created"));
+        };
+        pause(10);
     }
     // Text typed into a box, after its text (or over it, all selected), without Enter: the box
     // keeps the keys.
@@ -268,11 +281,7 @@ private:
             return true;
         };
         nextWithOneClick(QStringLiteral("grid"), 4);
-        steps << [this] {
-            return until([this] { return project()->projectState() == application::ProjectState::DEFAULT && !creation(); }, 600,
-                         QStringLiteral("the operation layer was never created"));
-        };
-        pause(10);
+        waitForCreatedLayer();
         steps << [this] {
             OperationLayer* layer = operationLayer();
             appendProbeRecord(QStringLiteral("stored|%1").arg(layer ? layer->displayName() : QStringLiteral("none")));
@@ -309,14 +318,7 @@ private:
             return until([this] { return enabled(QStringLiteral("createOperationNextButton")); }, 300,
                          QStringLiteral("Next of the histogram step stayed disabled"));
         };
-        steps << [this] {
-            pressedAt = at(item(QStringLiteral("createOperationNextButton")));
-            mouse(QEvent::MouseButtonPress, pressedAt, Qt::LeftButton);
-            return true;
-        };
-        pause(2);
-        steps << [this] {
-            mouse(QEvent::MouseButtonRelease, pressedAt, Qt::NoButton);
+        handClickOnNext([this] {
             QQuickItem* next = item(QStringLiteral("createOperationNextButton"));
             const bool waits = item(QStringLiteral("createOperationNextWaiting")) != nullptr;
             appendProbeRecord(QStringLiteral("histogramNext|%1|%2")
@@ -324,8 +326,7 @@ private:
                                   .arg(next && next->isEnabled() ? QStringLiteral("enabled")
                                                                  : waits ? QStringLiteral("waiting") : QStringLiteral("disabled")));
             grab(QStringLiteral("wizard_histogram_clicked"));
-            return true;
-        };
+        });
         waitForState(6, 900);
         steps << [this] {
             appendProbeRecord(QStringLiteral("exclusion|") + text(QStringLiteral("createOperationStepIndicator")));

@@ -2899,6 +2899,7 @@ TEST(Window, OpenDialogsStartWhereTheirKindWasLastOpened)
     EXPECT_EQ(walk.steps.value("shapesFilter"), QStringList({"(*.geojson *.json *.kml *.shp *.zip)", "whole"})) << walk.all;
     EXPECT_EQ(walk.steps.value("imported"), QStringList({"1"})) << walk.all;
     EXPECT_EQ(walk.steps.value("shapesAgain"), QStringList({shapes})) << walk.all;
+    EXPECT_EQ(walk.steps.value("satelliteShapes"), QStringList({shapes})) << walk.all;
     for (const char* key : {"photosFirst", "photoFolderFirst", "geotiffFirst"})
         EXPECT_EQ(walk.steps.value(key), QStringList({home})) << key << "\n" << walk.all;
     // Return in the layer type dialog presses CONTINUE, and the layer comes.
@@ -3651,8 +3652,9 @@ TEST(Window, WizardHistogramNextWaitsForItsCalculation)
     const QStringList clicked = walk.steps.value("histogramNext");
     ASSERT_EQ(clicked.size(), 2) << walk.all;
     // Still the histogram step (5) right after the click, or already the next one.
-    if (clicked[0] == "5")
+    if (clicked[0] == "5") {
         EXPECT_EQ(clicked[1], "waiting") << walk.all;
+    }
     EXPECT_EQ(walk.steps.value("exclusion"), QStringList({"Step 6 of 7"})) << walk.all;
 }
 
