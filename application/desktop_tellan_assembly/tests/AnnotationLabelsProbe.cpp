@@ -1,6 +1,7 @@
 // Labels of annotations that lie close together on the map, walked with clicks only: the stored
-// project's annotations shown with their labels ("Show annotations" clicked on); each label's place on the window recorded, then
-// again after the map's "minus" button zoomed out twice, which brings the annotations closer.
+// project's annotations shown with their labels ("Show annotations" clicked on); each label's and
+// the point marker's place on the window recorded, then again after the map's "minus" button
+// zoomed out twice, which brings the annotations closer.
 #include "ProbeScripts.h"
 #include "ProbeWalk.h"
 
@@ -41,6 +42,14 @@ private:
                               .arg(qRound(r.height()));
             }
             std::sort(places.begin(), places.end());
+            // The point's marker last.
+            QList<QQuickItem*> markers;
+            collect(probeWindow()->contentItem(), QStringLiteral("annotationPoint"), markers);
+            for (QQuickItem* marker : std::as_const(markers)) {
+                QQuickItem* dot = marker->property("sourceItem").value<QQuickItem*>();
+                const QRectF r = dot ? dot->mapRectToScene(QRectF(0, 0, dot->width(), dot->height())) : QRectF();
+                places << QStringLiteral("marker=%1,%2,%3,%4").arg(qRound(r.x())).arg(qRound(r.y())).arg(qRound(r.width())).arg(qRound(r.height()));
+            }
             return places.join(QLatin1Char('|'));
         });
         steps << [this, key] {

@@ -200,11 +200,13 @@ private:
     // pressed; `released` runs right after the release, before the window goes on.
     void handClickOnNext(const std::function<void()>& released = {})
     {
+        // A page shown while the work before it ends takes its keys and clicks a moment later.
         steps << [this] {
-            QQuickItem* next = item(QStringLiteral("createOperationNextButton"));
-            if (!next || !next->isEnabled())
-                return until([] { return false; }, 1, QStringLiteral("no next button to click"));
-            pressedAt = at(next);
+            return until([this] { return enabled(QStringLiteral("createOperationNextButton")); }, 600,
+                         QStringLiteral("no next button to click"));
+        };
+        steps << [this] {
+            pressedAt = at(item(QStringLiteral("createOperationNextButton")));
             mouse(QEvent::MouseButtonPress, pressedAt, Qt::LeftButton);
             return true;
         };
@@ -244,6 +246,9 @@ private:
     // keeps the keys.
     void typeWithoutEnter(const QString& name, const QString& value, bool over = false)
     {
+        steps << [this, name] {
+            return until([this, name] { return enabled(name); }, 600, QStringLiteral("the box stayed disabled: ") + name);
+        };
         steps << [this, name] { return click(name); };
         pause(2);
         steps << [this, value, over] {

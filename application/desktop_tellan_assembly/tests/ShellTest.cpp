@@ -3390,8 +3390,8 @@ TEST(Window, AnnotationSwitchesHideAndShowTheMapsAnnotationsAndLabels)
 }
 
 // Annotations close together on the map: a point just south of an area's middle, whose labels
-// ("Point 2" above the point, "Area" on the area's middle) would cover each other, are drawn
-// apart, and stay apart when the map's zoom buttons bring the two closer still.
+// ("Point 2" above the point, "Area" on the area's middle) would cover each other and the point,
+// are drawn apart and clear of the point's marker, also after the map's zoom buttons were used.
 TEST(Window, LabelsOfNeighbouringAnnotationsDoNotCoverEachOther)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
@@ -3412,9 +3412,9 @@ TEST(Window, LabelsOfNeighbouringAnnotationsDoNotCoverEachOther)
     const ExportWalk walk = walkExports(sandbox, "annotation_labels", "--test::annotationLabels");
     ASSERT_EQ(walk.walked.code, 0) << walk.all << "\n" << walk.walked.err.right(4000).toStdString();
     for (const char* key : {"labels", "zoomedOut"}) {
-        // "text=x,y,width,height" of each label, sorted by text.
+        // "text=x,y,width,height" of each label, sorted by text, then the point's marker.
         const QStringList places = walk.steps.value(key);
-        ASSERT_EQ(places.size(), 2) << key << "\n" << walk.all;
+        ASSERT_EQ(places.size(), 3) << key << "\n" << walk.all;
         QList<QRect> boxes;
         for (const QString& place : places) {
             const QStringList v = place.section('=', 1).split(',');
@@ -3423,6 +3423,9 @@ TEST(Window, LabelsOfNeighbouringAnnotationsDoNotCoverEachOther)
         }
         EXPECT_TRUE(places[0].startsWith("Area=") && places[1].startsWith("Point 2=")) << walk.all;
         EXPECT_FALSE(boxes[0].intersects(boxes[1])) << key << "\n" << walk.all;
+        // The point stays in sight: no label covers its marker.
+        EXPECT_TRUE(places[2].startsWith("marker=")) << walk.all;
+        EXPECT_FALSE(boxes[0].intersects(boxes[2]) || boxes[1].intersects(boxes[2])) << key << "\n" << walk.all;
         // Each stays near its annotation: the area's label keeps its place across the map.
         EXPECT_LT(std::abs(boxes[0].center().x() - boxes[1].center().x()), 10) << key << "\n" << walk.all;
         EXPECT_LT(std::abs(boxes[0].center().y() - boxes[1].center().y()), 3 * boxes[1].height()) << key << "\n" << walk.all;

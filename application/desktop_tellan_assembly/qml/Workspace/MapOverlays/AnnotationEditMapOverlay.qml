@@ -121,20 +121,28 @@ MapItemGroup {
         lineWidth: Theme.boundarySize
     }
 
-    // Labels that would cover each other on the map are moved apart: each is lifted above those
-    // lower on the map that it would overlap, so that every name reads whole; a label that meets
-    // no other stays where its annotation puts it. Laid out again when the map zooms, turns or
-    // changes size, and when labels come, go or change.
+    // Labels that would cover each other, or a point's marker, on the map are moved apart: each
+    // is lifted above what lower on the map it would overlap, so that every name reads whole and
+    // every point stays in sight; a label that meets nothing stays where its annotation puts it.
+    // Laid out again when the map zooms, turns or changes size, and when labels come, go or change.
     readonly property real labelGap: 2
     function spreadLabels() {
         const labels = []
+        const placed = []
         for (let i = 0; i < annotations.count; ++i) {
             const group = annotations.itemAt(i)
             const label = group ? group.labelItem : null
             if (!label)
                 continue
             label.lift = 0
-            if (!root.map || !group.visible || !label.visible)
+            if (!root.map || !group.visible)
+                continue
+            if (group.geometryType === ApplicationEnum.GeometryType.POINT && group.points.length > 0) {
+                const marker = root.map.fromCoordinate(group.points[0], false)
+                if (!isNaN(marker.x) && !isNaN(marker.y))
+                    placed.push({ left: marker.x - 6, top: marker.y - 6, width: 12, height: 12 })
+            }
+            if (!label.visible)
                 continue
             const at = root.map.fromCoordinate(label.coordinate, false)
             if (isNaN(at.x) || isNaN(at.y))
@@ -145,7 +153,6 @@ MapItemGroup {
         }
         // The lowest label keeps its place, the ones above it give way upwards.
         labels.sort(function(a, b) { return b.top - a.top || a.index - b.index })
-        const placed = []
         labels.forEach(function(each) {
             let top = each.top
             for (let moved = true, rounds = 0; moved && rounds <= placed.length; ++rounds) {
