@@ -1,8 +1,10 @@
 // Where the open dialogs start, walked with clicks and keys only: the Boundaries page's import
-// dialog shows its path; the folder TILLORA_PROBE_SHAPES_FOLDER is typed into it, the boundary
-// file there picked and opened; the dialog opened again shows that folder. Then the import page's
-// photo and photo-folder dialogs record the path they show when first opened, and so does the
-// GeoTIFF dialog, whose file is then opened: the layer type is asked and Return answers CONTINUE.
+// dialog shows its path and the whole kind of files it offers; the folder
+// TILLORA_PROBE_SHAPES_FOLDER is typed into it, the boundary file there picked and opened; the
+// dialog opened again shows that folder, and so does the satellite panel's shape import. Then
+// the import page's photo and photo-folder dialogs record the path they show when first opened,
+// and so does the GeoTIFF dialog, whose file is then opened: the layer type is asked and Return
+// answers CONTINUE.
 #include "ProbeScripts.h"
 #include "ProbeWalk.h"
 
@@ -83,6 +85,15 @@ private:
         steps << [this] { return click(QStringLiteral("boundaryImportButton")); };
         waitForPathDialog(QStringLiteral("boundary import"));
         record(QStringLiteral("shapesFirst"), [this] { return text(QStringLiteral("pathDialogPath")); });
+        // The kind of files offered, as its box shows it, and whether the box cuts it.
+        record(QStringLiteral("shapesFilter"), [this] {
+            QQuickItem* box = item(QStringLiteral("pathDialogFileType"));
+            QQuickItem* shown = box ? box->property("contentItem").value<QQuickItem*>() : nullptr;
+            if (!shown)
+                return QStringLiteral("none");
+            return box->property("displayText").toString() + QLatin1Char('|')
+                   + (shown->property("truncated").toBool() ? QStringLiteral("cut") : QStringLiteral("whole"));
+        });
         steps << [this] {
             grab(QStringLiteral("shapes_first"));
             before = boundaries();
@@ -109,6 +120,29 @@ private:
             return true;
         };
         closePathDialog();
+        // The satellite panel's shape import starts where shapes were last picked too.
+        steps << [this] { return click(QStringLiteral("boundaryButton")); };
+        pause(5);
+        steps << [this] { return click(QStringLiteral("layersSatelliteButton")); };
+        steps << [this] {
+            return until([this] { return item(QStringLiteral("importBoundaryButton")) != nullptr; }, 100,
+                         QStringLiteral("no shape import on the satellite panel"));
+        };
+        pause(5);
+        steps << [this] { return click(QStringLiteral("importBoundaryButton")); };
+        waitForPathDialog(QStringLiteral("satellite shape import"));
+        record(QStringLiteral("satelliteShapes"), [this] { return text(QStringLiteral("pathDialogPath")); });
+        steps << [this] {
+            grab(QStringLiteral("satellite_shapes"));
+            return true;
+        };
+        closePathDialog();
+        steps << [this] { return click(QStringLiteral("satelliteCloseButton")); };
+        steps << [this] {
+            return until([this] { return item(QStringLiteral("importBoundaryButton")) == nullptr; }, 100,
+                         QStringLiteral("the satellite panel never closed"));
+        };
+        pause(5);
 
         steps << [this] { return click(QStringLiteral("importButton")); };
         steps << [this] {

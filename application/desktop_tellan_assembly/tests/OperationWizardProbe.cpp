@@ -35,13 +35,18 @@ namespace {
 
 class WizardWalk : public ProbeWalk {
 public:
-    explicit WizardWalk(bool zonation)
+    enum class Path { Zonation, WithoutPreFill, OneClickEach, HistogramClick };
+    explicit WizardWalk(Path path)
     {
         failureShot = QStringLiteral("wizard_failed");
-        if (zonation)
+        if (path == Path::Zonation)
             build();
-        else
+        else if (path == Path::WithoutPreFill)
             buildWithoutPreFill();
+        else if (path == Path::OneClickEach)
+            buildOneClickEach();
+        else
+            buildHistogramClick();
         startWalk();
     }
 
@@ -178,11 +183,7 @@ private:
         waitForState(4);
         recordStep(QStringLiteral("grid"));
         steps << [this] { return click(QStringLiteral("createOperationNextButton")); };
-        steps << [this] {
-            return until([this] { return project()->projectState() == application::ProjectState::DEFAULT && !creation(); }, 600,
-                         QStringLiteral("the operation layer was never created"));
-        };
-        pause(10);
+        waitForCreatedLayer();
         steps << [this] {
             OperationLayer* layer = operationLayer();
             appendProbeRecord(QStringLiteral("stored|%1|%2|%3")
@@ -190,6 +191,150 @@ private:
                                        layer ? layer->record().targetedOperationsSettings().prescriptionRateUnit() : QString(),
                                        layer && project()->selectedLayer() == layer ? "selected" : "not selected"));
             grab(QStringLiteral("manual_created"));
+            end(0);
+            return false;
+        };
+    }
+
+    // Next clicked as a hand clicks it: pressed, the window drawn, then released where it was
+    // pressed; `released` runs right after the release, before the window goes on.
+    void handClickOnNext(const std::function<void()>& released = {})
+    {
+        // A page shown while the work before it ends takes its keys and clicks a moment later.
+        steps << [this] {
+            return until([this] { return enabled(QStringLiteral("createOperationNextButton")); }, 600,
+                         QStringLiteral("no next button to click"));
+        };
+        steps << [this] {
+            pressedAt = at(item(QStringLiteral("createOperationNextButton")));
+            mouse(QEvent::MouseButtonPress, pressedAt, Qt::LeftButton);
+            return true;
+        };
+        pause(2);
+        steps << [this, released] {
+            mouse(QEvent::MouseButtonRelease, pressedAt, Qt::NoButton);
+            if (released)
+                released();
+            return true;
+        };
+    }
+    // One hand's click of Next. Records under `key` whether the wizard then left `state` ("one
+    // click") or still showed it ("stayed"); a click that did not take is repeated so that the
+    // walk goes on.
+    void nextWithOneClick(const QString& key, int state)
+    {
+        handClickOnNext();
+        pause(10);
+        steps << [this, key, state] {
+            const bool left = wizardState() != state || !creation();
+            appendProbeRecord(QStringLiteral("oneClick|%1|%2").arg(key, left ? QStringLiteral("one click") : QStringLiteral("stayed")));
+            if (!left)
+                click(QStringLiteral("createOperationNextButton"));
+            return true;
+        };
+    }
+    // The wizard ended with its operation layer made.
+    void waitForCreatedLayer()
+    {
+        steps << [this] {
+            return until([this] { return project()->projectState() == application::ProjectState::DEFAULT && !creation(); }, 600,
+                         QStringLiteral("the operation layer was never created"));
+        };
+        pause(10);
+    }
+    // Text typed into a box, after its text (or over it, all selected), without Enter: the box
+    // keeps the keys.
+    void typeWithoutEnter(const QString& name, const QString& value, bool over = false)
+    {
+        steps << [this, name] {
+            return until([this, name] { return enabled(name); }, 600, QStringLiteral("the box stayed disabled: ") + name);
+        };
+        steps << [this, name] { return click(name); };
+        pause(2);
+        steps << [this, value, over] {
+            if (over)
+                key(Qt::Key_A, Qt::ControlModifier);
+            else
+                key(Qt::Key_End);
+            for (const QChar character : value) {
+                activate();
+                QTest::keyClick(probeWindow(), character.toLatin1());
+            }
+            return true;
+        };
+        pause(3);
+    }
+
+    // No pre-fill, each step left with one click of Next right after typing in one of its boxes.
+    void buildOneClickEach()
+    {
+        waitForProjectView();
+        steps << [this] { return click(QStringLiteral("operationButton")); };
+        waitForState(0);
+        steps << [this] { return click(QStringLiteral("fillingOption_0"), 0.1); };
+        pause(3);
+        nextWithOneClick(QStringLiteral("options"), 0);
+        waitForState(1);
+        nextWithOneClick(QStringLiteral("layer"), 1);
+        waitForState(3, 600);
+        typeWithoutEnter(QStringLiteral("operationLayerName"), QStringLiteral(" B"));
+        nextWithOneClick(QStringLiteral("unit"), 3);
+        waitForState(4);
+        typeWithoutEnter(QStringLiteral("gridCellSizeValue"), QStringLiteral("3"), true);
+        steps << [this] {
+            grab(QStringLiteral("wizard_one_click_grid"));
+            return true;
+        };
+        nextWithOneClick(QStringLiteral("grid"), 4);
+        waitForCreatedLayer();
+        steps << [this] {
+            OperationLayer* layer = operationLayer();
+            appendProbeRecord(QStringLiteral("stored|%1").arg(layer ? layer->displayName() : QStringLiteral("none")));
+            end(0);
+            return false;
+        };
+    }
+
+    // Zonation of a TGI layer up to the histogram step, whose Next starts the zonation's first
+    // calculation and shows the next step only when it is done: right after the click (the
+    // calculation still running) the record tells whether the step still offers its Next to
+    // click again ("histogramNext|state|enabled or waiting"); then the exclusion step is waited for.
+    void buildHistogramClick()
+    {
+        waitForProjectView();
+        generateIndexLayer(QStringLiteral("TGI"));
+        steps << [this] { return click(QStringLiteral("operationButton")); };
+        waitForState(0);
+        steps << [this] { return click(QStringLiteral("fillingOption_2"), 0.1); };
+        pause(3);
+        steps << [this] { return click(QStringLiteral("createOperationNextButton")); };
+        waitForState(1);
+        steps << [this] { return click(QStringLiteral("createOperationNextButton")); };
+        waitForState(3, 600);
+        steps << [this] {
+            return until([this] { return enabled(QStringLiteral("createOperationNextButton")); }, 600,
+                         QStringLiteral("Next of the unit step stayed disabled"));
+        };
+        steps << [this] { return click(QStringLiteral("createOperationNextButton")); };
+        waitForState(4);
+        steps << [this] { return click(QStringLiteral("createOperationNextButton")); };
+        waitForState(5);
+        steps << [this] {
+            return until([this] { return enabled(QStringLiteral("createOperationNextButton")); }, 300,
+                         QStringLiteral("Next of the histogram step stayed disabled"));
+        };
+        handClickOnNext([this] {
+            QQuickItem* next = item(QStringLiteral("createOperationNextButton"));
+            const bool waits = item(QStringLiteral("createOperationNextWaiting")) != nullptr;
+            appendProbeRecord(QStringLiteral("histogramNext|%1|%2")
+                                  .arg(wizardState())
+                                  .arg(next && next->isEnabled() ? QStringLiteral("enabled")
+                                                                 : waits ? QStringLiteral("waiting") : QStringLiteral("disabled")));
+            grab(QStringLiteral("wizard_histogram_clicked"));
+        });
+        waitForState(6, 900);
+        steps << [this] {
+            appendProbeRecord(QStringLiteral("exclusion|") + text(QStringLiteral("createOperationStepIndicator")));
             end(0);
             return false;
         };
@@ -415,13 +560,20 @@ private:
     }
 
     int attempts = 0;
+    QPointF pressedAt;
 };
 
 const ProbeScriptRegistration zonationWalk({"test::operationWizard",
                                             "create an operation by zonation of a TGI layer through the wizard",
-                                            [] { new WizardWalk(true); }});
+                                            [] { new WizardWalk(WizardWalk::Path::Zonation); }});
 const ProbeScriptRegistration manualWalk({"test::operationWizardManual",
                                           "create an operation without pre-fill through the wizard",
-                                          [] { new WizardWalk(false); }});
+                                          [] { new WizardWalk(WizardWalk::Path::WithoutPreFill); }});
+const ProbeScriptRegistration histogramClickWalk({"test::operationWizardHistogramClick",
+                                                  "click Next of the wizard's histogram step once",
+                                                  [] { new WizardWalk(WizardWalk::Path::HistogramClick); }});
+const ProbeScriptRegistration oneClickWalk({"test::operationWizardOneClick",
+                                            "leave each step of the wizard with one click of Next",
+                                            [] { new WizardWalk(WizardWalk::Path::OneClickEach); }});
 
 } // namespace

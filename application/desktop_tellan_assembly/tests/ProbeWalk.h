@@ -64,6 +64,19 @@ protected:
         };
         pause(10);
     }
+    // The layer settings' "Show annotations" switched on, clicked when it is off.
+    void showAnnotations()
+    {
+        steps << [this] {
+            return until([this] { return item(QStringLiteral("showAnnotationsSwitch")) != nullptr; }, 150,
+                         QStringLiteral("no annotation switches in the layer settings"));
+        };
+        steps << [this] {
+            QQuickItem* toggle = item(QStringLiteral("showAnnotationsSwitch"));
+            return toggle->property("checked").toBool() || click(QStringLiteral("showAnnotationsSwitch"));
+        };
+        pause(5);
+    }
     // One index layer made from the selected layer through the index generator, only `name`
     // ticked; records "indexLayer|" with the new selected layer's name.
     void generateIndexLayer(const QString& name)

@@ -2869,7 +2869,7 @@ TEST(Window, SegmentationToolsSayWhenNoModelCanBeHad)
 }
 
 // The open dialogs start in the home folder the first time, not in the program's working folder,
-// and show their path; the boundary import dialog starts next time where a boundary file was
+// and show their path and the whole kind of files they open; the boundary import dialog starts next time where a boundary file was
 // last picked. A GeoTIFF opened from its dialog asks its layer type, which Return answers.
 TEST(Window, OpenDialogsStartWhereTheirKindWasLastOpened)
 {
@@ -2895,8 +2895,11 @@ TEST(Window, OpenDialogsStartWhereTheirKindWasLastOpened)
     ASSERT_EQ(walk.walked.code, 0) << walk.all << "\n" << walk.walked.err.right(4000).toStdString();
     const QString home = QDir(sandbox.path("")).absolutePath();
     EXPECT_EQ(walk.steps.value("shapesFirst"), QStringList({home})) << walk.all;
+    // The kinds offered read whole, each suffix once: the listing takes either case.
+    EXPECT_EQ(walk.steps.value("shapesFilter"), QStringList({"(*.geojson *.json *.kml *.shp *.zip)", "whole"})) << walk.all;
     EXPECT_EQ(walk.steps.value("imported"), QStringList({"1"})) << walk.all;
     EXPECT_EQ(walk.steps.value("shapesAgain"), QStringList({shapes})) << walk.all;
+    EXPECT_EQ(walk.steps.value("satelliteShapes"), QStringList({shapes})) << walk.all;
     for (const char* key : {"photosFirst", "photoFolderFirst", "geotiffFirst"})
         EXPECT_EQ(walk.steps.value(key), QStringList({home})) << key << "\n" << walk.all;
     // Return in the layer type dialog presses CONTINUE, and the layer comes.
@@ -3261,6 +3264,34 @@ TEST(Window, GermanChosenInTheSettingsTranslatesTheWindowAndIsKept)
     EXPECT_EQ(second.steps.value("before"), QStringList({"Grenzen", "Satellit"})) << second.all;
 }
 
+// In German and in Russian, chosen in the settings, the texts that ran off their boxes read
+// whole: the kinds of files the Boundaries page's import dialog offers, and a TGI layer's colour
+// switches ("Werte außerhalb des Bereichs einfärben"), which end inside the layer panel.
+TEST(Window, TranslatedImportKindsAndColourSwitchesReadWhole)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    for (const char* language : {"Deutsch", "Русский"}) {
+        Sandbox sandbox;
+        storeFixtureProject(sandbox, ortho);
+        if (HasFatalFailure())
+            return;
+        sandbox.extra.insert("TILLORA_PROBE_LANGUAGE", QString::fromUtf8(language));
+        sandbox.extra.insert("TILLORA_PROBE_TRANSLATED_SCREENS", "1");
+        const ExportWalk walk = walkExports(sandbox, QStringLiteral("translated_screens_%1").arg(QString::fromUtf8(language)),
+                                            "--test::language");
+        ASSERT_EQ(walk.walked.code, 0) << language << "\n" << walk.all << "\n" << walk.walked.err.right(4000).toStdString();
+        EXPECT_EQ(walk.steps.value("importKinds"), QStringList({"(*.geojson *.json *.kml *.shp *.zip)", "whole"}))
+            << language << "\n" << walk.all;
+        const QStringList switches = walk.steps.value("colourSwitches");
+        ASSERT_EQ(switches.size(), 2) << language << "\n" << walk.all;
+        for (const QString& each : switches)
+            EXPECT_TRUE(each.endsWith("=inside")) << language << "\n" << walk.all;
+        EXPECT_EQ(walk.steps.value("qmlWarnings"), QStringList({"0"})) << language << "\n" << walk.all;
+    }
+}
+
 // Services the installation has no address for are named as missing, not as a lost connection:
 // without AccountHost the field report's button is off and its line says no cloud service is
 // configured (not "offline"), and in a window 1024 x 768 that line, the layer settings scrolled
@@ -3356,6 +3387,49 @@ TEST(Window, AnnotationSwitchesHideAndShowTheMapsAnnotationsAndLabels)
     // left areas/points | right areas/points | right layer | selected layer
     EXPECT_EQ(steps.value("split"), QStringList({"0/0", "1/1", "Orthomosaic", "TGI"})) << all;
     EXPECT_EQ(steps.value("splitRowOff"), QStringList({"0/0", "0/0", "Orthomosaic", "TGI"})) << all;
+}
+
+// Annotations close together on the map: a point just south of an area's middle, whose labels
+// ("Point 2" above the point, "Area" on the area's middle) would cover each other and the point,
+// are drawn apart and clear of the point's marker, also after the map's zoom buttons were used.
+TEST(Window, LabelsOfNeighbouringAnnotationsDoNotCoverEachOther)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    Sandbox sandbox;
+    QFile annotations(sandbox.path("annotations.geojson"));
+    ASSERT_TRUE(annotations.open(QIODevice::WriteOnly));
+    annotations.write(R"({"type":"FeatureCollection","features":[
+{"type":"Feature","properties":{"name":"Area"},"geometry":{"type":"Polygon","coordinates":[[[-91.99420,46.84240],
+ [-91.99400,46.84240],[-91.99400,46.84255],[-91.99420,46.84255],[-91.99420,46.84240]]]}},
+{"type":"Feature","properties":{"name":"Point 2"},"geometry":{"type":"Point","coordinates":[-91.99410,46.842462]}}]})");
+    annotations.close();
+    sandbox.extra.insert("TILLORA_PROBE_ANNOTATIONS", annotations.fileName());
+    storeFixtureProject(sandbox, ortho);
+    if (HasFatalFailure())
+        return;
+    const ExportWalk walk = walkExports(sandbox, "annotation_labels", "--test::annotationLabels");
+    ASSERT_EQ(walk.walked.code, 0) << walk.all << "\n" << walk.walked.err.right(4000).toStdString();
+    for (const char* key : {"labels", "zoomedOut"}) {
+        // "text=x,y,width,height" of each label, sorted by text, then the point's marker.
+        const QStringList places = walk.steps.value(key);
+        ASSERT_EQ(places.size(), 3) << key << "\n" << walk.all;
+        QList<QRect> boxes;
+        for (const QString& place : places) {
+            const QStringList v = place.section('=', 1).split(',');
+            ASSERT_EQ(v.size(), 4) << walk.all;
+            boxes << QRect(v[0].toInt(), v[1].toInt(), v[2].toInt(), v[3].toInt());
+        }
+        EXPECT_TRUE(places[0].startsWith("Area=") && places[1].startsWith("Point 2=")) << walk.all;
+        EXPECT_FALSE(boxes[0].intersects(boxes[1])) << key << "\n" << walk.all;
+        // The point stays in sight: no label covers its marker.
+        EXPECT_TRUE(places[2].startsWith("marker=")) << walk.all;
+        EXPECT_FALSE(boxes[0].intersects(boxes[2]) || boxes[1].intersects(boxes[2])) << key << "\n" << walk.all;
+        // Each stays near its annotation: the area's label keeps its place across the map.
+        EXPECT_LT(std::abs(boxes[0].center().x() - boxes[1].center().x()), 10) << key << "\n" << walk.all;
+        EXPECT_LT(std::abs(boxes[0].center().y() - boxes[1].center().y()), 3 * boxes[1].height()) << key << "\n" << walk.all;
+    }
 }
 
 // The storage folder changed to another folder and back in the real window, then the program
@@ -3538,6 +3612,53 @@ TEST(Window, OperationWithoutPreFillThroughTheWizard)
     EXPECT_EQ(steps.value("unit"), QStringList({"prescriptionUnitSelection", "Step 3 of 4", "next", "enabled"})) << all;
     EXPECT_EQ(steps.value("grid"), QStringList({"gridSetup", "Step 4 of 4", "next", "enabled"})) << all;
     EXPECT_EQ(steps.value("stored"), QStringList({"Orthomosaic Operation", "PIECES", "selected"})) << all;
+}
+
+// Each step of the wizard is left with one click of Next, as a hand clicks it (pressed, the
+// window drawn, released), also right after typing into one of the step's boxes without Enter.
+TEST(Window, WizardStepsLeaveWithOneClickOfNext)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    Sandbox sandbox;
+    storeFixtureProject(sandbox, ortho);
+    if (HasFatalFailure())
+        return;
+    const ExportWalk walk = walkExports(sandbox, "operation_wizard_one_click", "--test::operationWizardOneClick");
+    ASSERT_EQ(walk.walked.code, 0) << walk.all << "\n" << walk.walked.err.right(4000).toStdString();
+    QStringList clicks;
+    QFile record(sandbox.path("exports.txt"));
+    ASSERT_TRUE(record.open(QIODevice::ReadOnly));
+    for (const QByteArray& line : record.readAll().split('\n'))
+        if (line.startsWith("oneClick|"))
+            clicks << QString::fromUtf8(line.mid(9));
+    EXPECT_EQ(clicks, QStringList({"options|one click", "layer|one click", "unit|one click", "grid|one click"})) << walk.all;
+    // The name typed last is the layer's.
+    EXPECT_EQ(walk.steps.value("stored"), QStringList({"Orthomosaic Operation B"})) << walk.all;
+}
+
+// The histogram step's Next starts the zonation's first calculation; until it is done and the
+// exclusion step shows, the button waits and takes no second click (which started the work
+// again, as if the first click had not taken).
+TEST(Window, WizardHistogramNextWaitsForItsCalculation)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    Sandbox sandbox;
+    storeFixtureProject(sandbox, ortho);
+    if (HasFatalFailure())
+        return;
+    const ExportWalk walk = walkExports(sandbox, "operation_wizard_histogram", "--test::operationWizardHistogramClick");
+    ASSERT_EQ(walk.walked.code, 0) << walk.all << "\n" << walk.walked.err.right(4000).toStdString();
+    const QStringList clicked = walk.steps.value("histogramNext");
+    ASSERT_EQ(clicked.size(), 2) << walk.all;
+    // Still the histogram step (5) right after the click, or already the next one.
+    if (clicked[0] == "5") {
+        EXPECT_EQ(clicked[1], "waiting") << walk.all;
+    }
+    EXPECT_EQ(walk.steps.value("exclusion"), QStringList({"Step 6 of 7"})) << walk.all;
 }
 
 // The basemap tool in the real window: two boundaries ticked and the buffer switched on in its
@@ -4789,9 +4910,10 @@ ShellScriptRun runShellScript(Sandbox& sandbox, const QString& script, const QSt
 
 } // namespace
 
-// The dashboard's own import file dialog (Settings, "Import projects") lists the archives of a
-// folder in either case of their suffix, and the upper-case one, clicked and opened, is listed
-// for import with the project it holds; other files stay out of the list.
+// The dashboard's own import file dialog (Settings, "Import projects") starts in the home folder
+// with its path shown, lists the archives of a folder typed there in either case of their suffix,
+// and the upper-case one, clicked and opened, is listed for import with the project it holds;
+// other files stay out of the list. Opened again, the dialog starts in that folder.
 TEST(Window, DashboardImportDialogPicksAnUpperCaseArchive)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
@@ -4817,6 +4939,8 @@ TEST(Window, DashboardImportDialogPicksAnUpperCaseArchive)
     const QStringList imported = walk.steps.value("pickImported");
     ASSERT_EQ(imported.size(), 1) << walk.all;
     EXPECT_TRUE(imported[0].startsWith("Unnamed project 0")) << walk.all;
+    EXPECT_EQ(walk.steps.value("pickFirstPath"), QStringList({QDir(sandbox.path("")).absolutePath()})) << walk.all;
+    EXPECT_EQ(walk.steps.value("pickAgainPath"), QStringList({QDir(picks).absolutePath()})) << walk.all;
     EXPECT_EQ(walk.steps.value("warnings"), QStringList({"0"})) << walk.all;
 }
 

@@ -646,17 +646,17 @@ void buildExportLayoutScript(Script& script)
     script.finish();
 }
 
-// The names the open file dialog lists, in its order.
+// The names the open path dialog lists, in its order.
 QStringList fileDialogNames()
 {
     QStringList names;
-    QQuickItem* list = visibleItem(QStringLiteral("fileDialogListView"));
+    QQuickItem* list = visibleItem(QStringLiteral("pathDialogList"));
     QQuickItem* content = list ? list->property("contentItem").value<QQuickItem*>() : nullptr;
     if (!content)
         return names;
     QList<QQuickItem*> delegates;
     for (QQuickItem* child : content->childItems())
-        if (child->objectName().startsWith(QLatin1String("fileDialogDelegate")) && shownOnScreen(child))
+        if (child->objectName().startsWith(QLatin1String("pathDialogEntry_")) && shownOnScreen(child))
             delegates << child;
     std::sort(delegates.begin(), delegates.end(), [](QQuickItem* a, QQuickItem* b) { return a->y() < b->y(); });
     for (QQuickItem* delegate : std::as_const(delegates))
@@ -665,15 +665,9 @@ QStringList fileDialogNames()
 }
 QQuickItem* fileDialogDelegate(const QString& fileName)
 {
-    QQuickItem* list = visibleItem(QStringLiteral("fileDialogListView"));
-    QQuickItem* content = list ? list->property("contentItem").value<QQuickItem*>() : nullptr;
-    for (QQuickItem* child : content ? content->childItems() : QList<QQuickItem*>())
-        if (child->objectName().startsWith(QLatin1String("fileDialogDelegate")) && shownOnScreen(child)
-            && child->property("fileName").toString() == fileName)
-            return child;
-    return nullptr;
+    return visibleItem(QStringLiteral("pathDialogEntry_") + fileName);
 }
-// The shown button that reads `text` (the file dialog's own buttons have no object names).
+// The shown button that reads `text`.
 QQuickItem* buttonReading(const QString& text)
 {
     QQuickWindow* window = shownWindow();
@@ -688,6 +682,12 @@ QQuickItem* buttonReading(const QString& text)
         return nullptr;
     };
     return window ? find(window->contentItem()) : nullptr;
+}
+// The folder the open path dialog's path field shows ("none" without one).
+QString pathDialogPath()
+{
+    QQuickItem* path = visibleItem(QStringLiteral("pathDialogPath"));
+    return path ? path->property("text").toString() : QStringLiteral("none");
 }
 
 // The dashboard's settings: "Import projects" opens its file dialog, which is taken to the
@@ -718,8 +718,9 @@ void openImportFileDialogAtThePickFolder(Script& script)
     script.waitFor([] { return visibleItem(QStringLiteral("settingsPage")) != nullptr; }, 100, QStringLiteral("no settings page"));
     script.pause(5);
     script.clickOn(QStringLiteral("importProjectsRow"));
-    script.waitFor([] { return visibleItem(QStringLiteral("fileDialogListView")) != nullptr; }, 100, QStringLiteral("no file dialog"));
+    script.waitFor([] { return visibleItem(QStringLiteral("pathDialogList")) != nullptr; }, 100, QStringLiteral("no file dialog"));
     script.pause(5);
+    script.record([] { return QStringLiteral("pickFirstPath|") + pathDialogPath(); });
     script.press(Qt::Key_L, Qt::ControlModifier);
     typeOver(script, envText("TILLORA_PROBE_PICK_FOLDER"));
     script.press(Qt::Key_Return);
@@ -761,7 +762,7 @@ void buildImportPickScript(Script& script)
         QQuickItem* open = buttonReading(QStringLiteral("Open"));
         return QStringLiteral("pickOpen|%1").arg(flag(open && open->isEnabled()));
     });
-    script.clickAt([] { return centreOf(buttonReading(QStringLiteral("Open"))); });
+    script.clickOn(QStringLiteral("pathDialogAccept"));
     script.waitFor([] { return popupShown(QStringLiteral("projectsImportDialog")) && visibleItem(QStringLiteral("projectName")); }, 300,
                    QStringLiteral("the picked archive was not listed for import"));
     script.pause(5);
@@ -770,6 +771,16 @@ void buildImportPickScript(Script& script)
         QQuickItem* name = visibleItem(QStringLiteral("projectName"));
         return QStringLiteral("pickImported|%1").arg(name ? name->property("text").toString() : QStringLiteral("none"));
     });
+    script.press(Qt::Key_Escape);
+    script.waitFor([] { return !popupShown(QStringLiteral("projectsImportDialog")); }, 100, QStringLiteral("the import dialog stayed"));
+    script.pause(5);
+    // "Import projects" again: the dialog starts where the archive was picked.
+    script.waitFor([] { return visibleItem(QStringLiteral("importProjectsRow")) != nullptr; }, 100, QStringLiteral("no settings page"));
+    script.clickOn(QStringLiteral("importProjectsRow"));
+    script.waitFor([] { return visibleItem(QStringLiteral("pathDialogList")) != nullptr; }, 100, QStringLiteral("no file dialog again"));
+    script.pause(5);
+    script.grab(QStringLiteral("import_pick_again"));
+    script.record([] { return QStringLiteral("pickAgainPath|") + pathDialogPath(); });
     script.press(Qt::Key_Escape);
     script.finish();
 }
@@ -838,8 +849,8 @@ void buildArchiveImportScript(Script& script)
     script.waitFor([file] { return fileDialogDelegate(file) != nullptr; }, 100, QStringLiteral("the archive is not listed"));
     script.pause(5);
     script.clickAt([file] { return centreOf(fileDialogDelegate(file)); });
-    script.waitFor([] { return buttonReading(QStringLiteral("Open")) != nullptr; }, 50, QStringLiteral("no Open button"));
-    script.clickAt([] { return centreOf(buttonReading(QStringLiteral("Open"))); });
+    script.waitFor([] { return visibleItem(QStringLiteral("pathDialogAccept")) != nullptr; }, 50, QStringLiteral("no Open button"));
+    script.clickOn(QStringLiteral("pathDialogAccept"));
     script.waitFor([] { return popupShown(QStringLiteral("projectsImportDialog")); }, 300, QStringLiteral("no import dialog"));
     tickTheListedProject(script, QStringLiteral("importButton"));
     script.grab(QStringLiteral("archive_import_dialog"));

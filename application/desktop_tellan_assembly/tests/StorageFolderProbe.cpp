@@ -61,15 +61,7 @@ private:
     void readProject(const QString& key)
     {
         waitForProjectView();
-        steps << [this] {
-            return until([this] { return item(QStringLiteral("showAnnotationsSwitch")) != nullptr; }, 150,
-                         QStringLiteral("no annotation switches in the layer settings"));
-        };
-        steps << [this] {
-            QQuickItem* toggle = item(QStringLiteral("showAnnotationsSwitch"));
-            return toggle->property("checked").toBool() || click(QStringLiteral("showAnnotationsSwitch"));
-        };
-        pause(5);
+        showAnnotations();
         steps << [this] {
             return until([this] { return shown(QStringLiteral("annotationArea")) + shown(QStringLiteral("annotationPoint")) > 0; },
                          150, QStringLiteral("no annotation on the map"));

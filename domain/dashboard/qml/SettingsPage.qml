@@ -1,8 +1,9 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import com.kwarel.CommonUI
+// The program's own path dialog.
+import "qrc:/Sidebar/RightSidebar/Export"
 
 SidebarPage {
     id: settingsPage
@@ -91,14 +92,18 @@ SidebarPage {
         onClicked: settingsPage.sidebarState.openSubPage(Qt.resolvedUrl("AcknowledgementsPage.qml"))
     }
 
-    FileDialog {
+    // Archives are picked in the program's own dialog, its path field showing the folder; it
+    // starts where archives were last picked from, else in the home folder.
+    ExportPathDialog {
         id: importDialog
         objectName: "dashboardImportFileDialog"
         title: qsTr("Select files")
-        fileMode: FileDialog.OpenFiles
+        selectFiles: true
+        remembersFolder: false
+        openKind: "archives"
         // The archive's suffix from the file-type table, in either case: archives made on other
         // systems may be named "FIELD.KWZ".
-        nameFilters: FileExtensionHelper.anyCaseNameFilters(["KWZ" + FileExtensionHelper.fileDialogNameFilter(FileExtensionHelper.Extension.PRJIO)])
+        fileFilters: FileExtensionHelper.anyCaseNameFilters(["KWZ" + FileExtensionHelper.fileDialogNameFilter(FileExtensionHelper.Extension.PRJIO)])
         onAccepted: settingsPage.importRequested(selectedFiles)
     }
 }

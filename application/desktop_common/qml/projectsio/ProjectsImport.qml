@@ -1,12 +1,13 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Theme
 import KwfWidgets
 import com.kwarel.CommonUI
 import com.kwarel.Tellan
 import com.kwarel.ExportUI
+// The program's own path dialog.
+import "qrc:/Sidebar/RightSidebar/Export"
 
 // The import dialog: lists the projects of the chosen archives and imports the checked ones.
 // With `importSelection` set, those files are listed at once; otherwise its file dialog opens.
@@ -103,22 +104,17 @@ KwfDialog {
         onActivated: buttons.rightButtonClicked()
     }
 
-    // Archives are picked where archives were last picked from, else in the home folder.
-    ExportPathResolver {
-        id: openedFolders
-    }
-    FileDialog {
+    // Archives are picked in the program's own dialog, its path field showing the folder; it
+    // starts where archives were last picked from, else in the home folder.
+    ExportPathDialog {
         id: fileDialog
         objectName: "projectsImportFileDialog"
-        currentFolder: openedFolders.openedFolder("archives")
         title: FileDialogTexts.selectFiles()
-        fileMode: FileDialog.OpenFiles
-        nameFilters: FileExtensionHelper.anyCaseNameFilters(["KWZ" + FileExtensionHelper.fileDialogNameFilter(FileExtensionHelper.Extension.PRJIO)])
-        onAccepted: {
-            if (selectedFiles.length > 0)
-                openedFolders.rememberOpenedFolder("archives", openedFolders.parentFolder(selectedFiles[0]))
-            controller.importProjectsSelection(selectedFiles)
-        }
+        selectFiles: true
+        remembersFolder: false
+        openKind: "archives"
+        fileFilters: FileExtensionHelper.anyCaseNameFilters(["KWZ" + FileExtensionHelper.fileDialogNameFilter(FileExtensionHelper.Extension.PRJIO)])
+        onAccepted: controller.importProjectsSelection(selectedFiles)
         onRejected: dialog.close()
     }
 }

@@ -1,10 +1,11 @@
 import QtQuick
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Theme 1.0
 import KwfWidgets 1.0
 import com.kwarel.CommonUI
 import com.kwarel.KwSatellite
+// The program's own path dialog.
+import "qrc:/Sidebar/RightSidebar/Export"
 
 // The panel's left column: close button and heading, the boundary choice with its create and
 // import buttons, and the buffer option of high-resolution areas.
@@ -23,23 +24,26 @@ Item {
                                           : boundaryState === SatelliteController.BoundaryState.BOUNDARY_NOT_SELECTED ? "\u2014" : ""
     readonly property var measurement: AppManager.measurementSystemHelper
 
-    FileDialog {
+    // The shape to import, picked in the program's own path dialog, its path field showing the
+    // folder: it starts where shape files were last picked (else in the home folder), and the
+    // folder of an accepted file is kept as the last import folder too.
+    ExportPathDialog {
         id: importDialog
         objectName: "importShapeDialog"
         title: qsTr("Import shape")
-        fileMode: FileDialog.OpenFile
-        nameFilters: FileExtensionHelper.anyCaseNameFilters([FileDialogTexts.geometryFiles() + " " + FileExtensionHelper.fileDialogNameFilter(FileExtensionHelper.Extension.GEOMETRY)])
-        // The folder of the last import is remembered for the next one.
-        function openInLastFolder() {
-            if (AppManager.settings && String(AppManager.settings.lastFileImportPath) !== "")
-                currentFolder = AppManager.settings.lastFileImportPath
-            open()
-        }
+        selectFiles: true
+        oneFile: true
+        remembersFolder: false
+        openKind: "shapes"
+        fileFilters: FileExtensionHelper.anyCaseNameFilters([FileDialogTexts.geometryFiles() + " " + FileExtensionHelper.fileDialogNameFilter(FileExtensionHelper.Extension.GEOMETRY)])
+        function openInLastFolder() { open() }
         onAccepted: {
+            if (selectedFiles.length === 0)
+                return
             if (AppManager.settings)
                 AppManager.settings.lastFileImportPath = currentFolder
             if (root.controller)
-                root.controller.importBoundary(selectedFile)
+                root.controller.importBoundary(selectedFiles[0])
         }
     }
 

@@ -545,7 +545,7 @@ TEST_F(SatelliteScreensTest, WithoutBoundariesTheSelectorSaysSoAndThePreviewTile
     // The shape to import instead lists the upper-case names too.
     QObject* importDialog = window->findChild<QObject*>("importShapeDialog");
     ASSERT_TRUE(importDialog);
-    const QString filters = importDialog->property("nameFilters").toStringList().join(';');
+    const QString filters = importDialog->property("fileFilters").toStringList().join(';');
     EXPECT_TRUE(filters.contains("*.shp") && filters.contains("*.SHP") && filters.contains("*.GEOJSON")) << filters.toStdString();
 
     // A window 1000 wide: the panel as wide, side boxes of (1000 - 810) / 2 - 1 = 94 raised to 165.

@@ -877,7 +877,7 @@ Window {
     // Its own file dialog, for another choice after a failed listing, offers the archives in either case.
     QObject* fileDialog = window->findChild<QObject*>("projectsImportFileDialog");
     ASSERT_TRUE(fileDialog);
-    EXPECT_EQ(fileDialog->property("nameFilters").toStringList(), QStringList({"KWZ (*.kwz *.KWZ)"}));
+    EXPECT_EQ(fileDialog->property("fileFilters").toStringList(), QStringList({"KWZ (*.kwz *.KWZ)"}));
     // Escape leaves, as Cancel does.
     QObject* importDialog = window->findChild<QObject*>("projectsImportDialog");
     ASSERT_TRUE(importDialog);

@@ -1,12 +1,12 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Theme
 import com.kwarel.Common
 import com.kwarel.CommonUI
 import com.kwarel.Tellan 1.0
 import "../../Workspace/Sidebar"
+import "../../Sidebar/RightSidebar/Export"
 import "../../TellanHelpers.js" as Helpers
 
 // Layer from basemap: the ticked boundaries (less the ticked obstacles, with an optional buffer)
@@ -33,17 +33,25 @@ ProjectViewSidebarContent {
         backend: root.backend
     }
 
-    FileDialog {
+    // The vector file of boundaries or obstacles, picked in the program's own dialog where shape
+    // files were last picked (else in the home folder), its path field showing the folder.
+    ExportPathDialog {
         id: importDialog
+        objectName: "basemapImportShapeDialog"
         property bool obstacles: false
         title: FileDialogTexts.selectFiles()
-        fileMode: FileDialog.OpenFile
-        nameFilters: FileExtensionHelper.anyCaseNameFilters([FileExtensionHelper.fileDialogNameFilter(FileExtensionHelper.Extension.GEOMETRY)])
+        selectFiles: true
+        oneFile: true
+        remembersFolder: false
+        openKind: "shapes"
+        fileFilters: FileExtensionHelper.anyCaseNameFilters([FileExtensionHelper.fileDialogNameFilter(FileExtensionHelper.Extension.GEOMETRY)])
         onAccepted: {
+            if (selectedFiles.length === 0)
+                return
             if (obstacles)
-                controller.importObstacles(selectedFile)
+                controller.importObstacles(selectedFiles[0])
             else
-                controller.importBoundaries(selectedFile)
+                controller.importBoundaries(selectedFiles[0])
         }
     }
 

@@ -121,10 +121,82 @@ MapItemGroup {
         lineWidth: Theme.boundarySize
     }
 
+    // Labels that would cover each other, or a point's marker, on the map are moved apart: each
+    // is lifted above what lower on the map it would overlap, so that every name reads whole and
+    // every point stays in sight; a label that meets nothing stays where its annotation puts it.
+    // Laid out again when the map zooms, turns or changes size, and when labels come, go or change.
+    readonly property real labelGap: 2
+    function spreadLabels() {
+        const labels = []
+        const placed = []
+        for (let i = 0; i < annotations.count; ++i) {
+            const group = annotations.itemAt(i)
+            const label = group ? group.labelItem : null
+            if (!label)
+                continue
+            label.lift = 0
+            if (!root.map || !group.visible)
+                continue
+            if (group.geometryType === ApplicationEnum.GeometryType.POINT && group.points.length > 0) {
+                const marker = root.map.fromCoordinate(group.points[0], false)
+                if (!isNaN(marker.x) && !isNaN(marker.y))
+                    placed.push({ left: marker.x - 6, top: marker.y - 6, width: 12, height: 12 })
+            }
+            if (!label.visible)
+                continue
+            const at = root.map.fromCoordinate(label.coordinate, false)
+            if (isNaN(at.x) || isNaN(at.y))
+                continue
+            const plate = label.sourceItem
+            labels.push({ label: label, left: at.x - plate.width / 2, top: at.y - label.baseAnchorY,
+                          width: plate.width, height: plate.height, index: i })
+        }
+        // The lowest label keeps its place, the ones above it give way upwards.
+        labels.sort(function(a, b) { return b.top - a.top || a.index - b.index })
+        labels.forEach(function(each) {
+            let top = each.top
+            for (let moved = true, rounds = 0; moved && rounds <= placed.length; ++rounds) {
+                moved = false
+                for (const other of placed) {
+                    const across = each.left < other.left + other.width + root.labelGap
+                                   && other.left < each.left + each.width + root.labelGap
+                    const along = top < other.top + other.height + root.labelGap
+                                  && other.top < top + each.height + root.labelGap
+                    if (across && along) {
+                        top = other.top - each.height - root.labelGap
+                        moved = true
+                    }
+                }
+            }
+            each.label.lift = each.top - top
+            placed.push({ left: each.left, top: top, width: each.width, height: each.height })
+        })
+    }
+    function scheduleSpread() { spreadTimer.restart() }
+    Timer {
+        id: spreadTimer
+        interval: 0
+        onTriggered: root.spreadLabels()
+    }
+    Connections {
+        target: root.map
+        ignoreUnknownSignals: true
+        function onZoomLevelChanged() { root.scheduleSpread() }
+        function onBearingChanged() { root.scheduleSpread() }
+        function onTiltChanged() { root.scheduleSpread() }
+        function onWidthChanged() { root.scheduleSpread() }
+        function onHeightChanged() { root.scheduleSpread() }
+    }
+    onLabelsShownChanged: scheduleSpread()
+    onAnnotationsShownChanged: scheduleSpread()
+
     Repeater {
+        id: annotations
         model: root.annotationModel
+        onCountChanged: root.scheduleSpread()
         delegate: MapItemGroup {
             id: annotation
+            readonly property var labelItem: labelPlate
             visible: root.annotationsShown
             readonly property int geometryType: model.type !== undefined ? model.type : 0
             readonly property var points: model.geoPoints !== undefined ? model.geoPoints : []
@@ -179,17 +251,25 @@ MapItemGroup {
             }
             // The label above the annotation: above a point's marker, in the middle of a line or
             // an area.
+            // A label lifted out of another's way keeps its annotation's place across.
             MapQuickItem {
+                id: labelPlate
                 objectName: "annotationLabel"
                 visible: root.labelsShown && annotation.label !== "" && annotation.location.isValid
                 coordinate: annotation.location
                 z: Theme.mapAnnotationLabelZIndex
                 readonly property bool point: annotation.geometryType === ApplicationEnum.GeometryType.POINT
-                anchorPoint: Qt.point(plate.width / 2, point ? plate.height + 10 : plate.height / 2)
+                readonly property real baseAnchorY: point ? plate.height + 10 : plate.height / 2
+                property real lift: 0
+                anchorPoint: Qt.point(plate.width / 2, baseAnchorY + lift)
+                onVisibleChanged: root.scheduleSpread()
+                onCoordinateChanged: root.scheduleSpread()
                 sourceItem: KwfLabelText {
                     id: plate
                     objectName: "annotationLabelText"
                     labelText: annotation.label
+                    onWidthChanged: root.scheduleSpread()
+                    onHeightChanged: root.scheduleSpread()
                 }
             }
         }

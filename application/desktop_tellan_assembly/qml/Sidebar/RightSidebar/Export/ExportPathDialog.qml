@@ -113,6 +113,19 @@ KwfDialog {
         const globs = /\(([^)]*)\)/.exec(filter)
         return globs ? globs[1].trim().split(/\s+/) : []
     }
+    // A filter as the list of kinds shows it: a pattern that only repeats an earlier one in
+    // another case is left out ("(*.kml *.KML)" reads "(*.kml)"), since the listing ignores case.
+    function shownFilter(filter) {
+        const globs = /\(([^)]*)\)/.exec(filter)
+        if (!globs)
+            return filter
+        const kept = []
+        globs[1].trim().split(/\s+/).forEach(function(pattern) {
+            if (!kept.some(function(other) { return other.toLowerCase() === pattern.toLowerCase() }))
+                kept.push(pattern)
+        })
+        return (filter.slice(0, globs.index) + "(" + kept.join(" ") + ")" + filter.slice(globs.index + globs[0].length)).trim()
+    }
     function isPicked(url) {
         const text = url.toString()
         return pickedFiles.some(function(other) { return other.toString() === text })
@@ -429,8 +442,9 @@ KwfDialog {
             }
             KwfComboBox {
                 objectName: "pathDialogFileType"
-                Layout.preferredWidth: 300
-                model: root.fileFilters
+                Layout.fillWidth: true
+                Layout.minimumWidth: 300
+                model: root.fileFilters.map(root.shownFilter)
                 currentIndexBinding: root.fileFilterIndex
                 onActivated: function(index) {
                     root.fileFilterChosen = true
@@ -439,7 +453,6 @@ KwfDialog {
             }
             KwfText {
                 objectName: "pathDialogPicked"
-                Layout.fillWidth: true
                 horizontalAlignment: Text.AlignRight
                 text: root.pickedFiles.length === 1 ? qsTr("1 file chosen")
                       : root.pickedFiles.length > 1 ? qsTr("%1 files chosen").arg(root.pickedFiles.length) : ""
