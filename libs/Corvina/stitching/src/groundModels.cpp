@@ -254,7 +254,7 @@ bool DsmGroundModel::projectToCamera(std::int64_t row, std::int64_t col, std::ui
 bool MeshGroundModel::projectPoint(std::int64_t row, std::int64_t col, const Eigen::Vector2d& xy,
                                    Eigen::Vector3d& groundPoint, std::uint64_t cameraId,
                                    const geocamera::GeolocatedCamera& camera, Eigen::Vector2d& pixel,
-                                   MeshTileCache& cache) const
+                                   MeshMappingCache& cache) const
 {
     const auto face = faceAt(row, col, cache.faceHint);
     if (face <= 0)
@@ -269,7 +269,7 @@ bool MeshGroundModel::projectPoint(std::int64_t row, std::int64_t col, const Eig
 
 bool MeshGroundModel::projectToCamera(std::int64_t row, std::int64_t col, std::uint64_t cameraId,
                                       Eigen::Vector2d& reference, std::vector<Eigen::Vector2d>& bandPixels,
-                                      MeshTileCache& cache) const
+                                      MeshMappingCache& cache) const
 {
     const Eigen::Vector2d xy = pixelCenterToWorld(row, col);
     const auto face = static_cast<std::uint64_t>(std::max<std::int32_t>(faceAt(row, col, cache.faceHint), 0));
@@ -286,7 +286,7 @@ bool MeshGroundModel::projectToCamera(std::int64_t row, std::int64_t col, std::u
 
 const Eigen::Matrix3d& MeshGroundModel::faceMapping(std::uint64_t cameraId,
                                                     const geocamera::GeolocatedCamera& camera, std::uint64_t faceId,
-                                                    MeshTileCache& cache) const
+                                                    MeshMappingCache& cache) const
 {
     if (const auto hit = cache.faceMappings.find({cameraId, faceId}); hit != cache.faceMappings.end())
         return hit->second;
@@ -320,7 +320,7 @@ const Eigen::Matrix3d& MeshGroundModel::faceMapping(std::uint64_t cameraId,
 }
 
 const Eigen::Matrix3d& MeshGroundModel::cachedFaceMapping(std::uint64_t cameraId, std::uint64_t faceId,
-                                                          const MeshTileCache& cache)
+                                                          const MeshMappingCache& cache)
 {
     return cache.faceMappings.at({cameraId, faceId});
 }
