@@ -144,7 +144,7 @@ void fillHeightsFromMesh(RowQueue& rows, const surface::Mesh& mesh, const OrthoP
     LastFace last;
     for (std::int64_t r = 0; rows.pop(r);) {
         for (std::int64_t c = 0; c < tile.cols; ++c) {
-            const auto p = plane.pixelToWorld(tile.colOffset + c, tile.rowOffset + r);
+            const auto p = GroundSample(plane, tile.rowOffset + r, tile.colOffset + c).point;
             // neighbouring pixels mostly fall in the face found last: its corners are kept
             // here, sparing the mesh's face and vertex look-ups
             if (last.id == 0 || last.id != hint || !last.contains(p)) {
@@ -224,7 +224,7 @@ std::int32_t MeshGroundModel::faceAt(std::int64_t row, std::int64_t col, std::ui
 {
     auto& cell = faceCache_(row, col);
     if (cell < 0) {
-        const auto p = plane_.pixelToWorld(tile_.colOffset + col, tile_.rowOffset + row);
+        const auto p = GroundSample(plane_, tile_.rowOffset + row, tile_.colOffset + col).point;
         cell = mesh_ == nullptr ? 0 : static_cast<std::int32_t>(locate(*mesh_, p, hint));
     }
     return cell;

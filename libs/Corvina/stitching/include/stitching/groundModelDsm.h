@@ -89,7 +89,7 @@ public:
     // Ground (x, y) of the centre of tile pixel (row, col).
     Eigen::Vector2d pixelCenterToWorld(std::int64_t row, std::int64_t col) const
     {
-        return plane_.pixelToWorld(tile_.colOffset + col, tile_.rowOffset + row).head<2>();
+        return GroundSample(plane_, tile_.rowOffset + row, tile_.colOffset + col).point.head<2>();
     }
     // The height under tile pixel (row, col); NaN where there is none.
     float height(std::int64_t row, std::int64_t col) const { return elevation_(row, col); }
@@ -133,7 +133,7 @@ public:
     std::int32_t faceAt(std::int64_t row, std::int64_t col, std::uint64_t& hint) const;
     Eigen::Vector2d pixelCenterToWorld(std::int64_t row, std::int64_t col) const
     {
-        return plane_.pixelToWorld(tile_.colOffset + col, tile_.rowOffset + row).head<2>();
+        return GroundSample(plane_, tile_.rowOffset + row, tile_.colOffset + col).point.head<2>();
     }
     // Height of the face plane under the pixel centre; NaN off the mesh.
     double elevationAt(std::int64_t row, std::int64_t col, std::uint64_t& hint) const;
