@@ -89,7 +89,7 @@ TEST(PatchOptimizer, ReachesTheMinimumOfCeres) {
   const std::vector<float> start = params;
   OptimizerBuffer buffers;
   std::vector<float> sigmas(9);
-  runPatchOptimizer(2, cost, tightSettings(), 3, cost.offsets, params.data(), buffers, sigmas.data());
+  solvePatchBatch(2, cost, tightSettings(), 3, cost.offsets, params.data(), buffers, sigmas.data());
   for (int p = 0; p < 3; ++p) {
     double x[3] = {start[3 * p], start[3 * p + 1], start[3 * p + 2]};
     ceres::Problem problem;
@@ -193,4 +193,46 @@ TEST(PatchOptimizer, UnknownDifferentiationMethodIsRejected) {
   } catch (const std::logic_error& e) {
     EXPECT_STREQ(e.what(), "unknown differentiation method enumeration value (5)");
   }
+}
+
+TEST(PatchOptimizer, ProposedStepDampsTheClampedDiagonal) {
+  using State = PatchOptimizerState;
+  // A zero diagonal entry is damped with mu * 1e-6, one above 1e32 with mu * 1e32.
+  State s;
+  s.configure(tightSettings());
+  s.iteration = 0;
+  s.mu = 2.0;
+  s.normalMatrix = Eigen::Matrix3d::Zero();
+  s.normalMatrix(1, 1) = 4.0;
+  s.normalMatrix(2, 2) = 1e33;
+  s.gradient = Eigen::Vector3d(2e-6, 8.0, 1e33);
+  s.scale = Eigen::Vector3d(1.0, 0.5, 1.0);
+  s.acceptedParameters = Eigen::Vector3d(100.0, 0.0, 0.0);
+  Eigen::Vector3d x;
+  Eigen::VectorXd r(1);
+  bool jac = true;
+  EXPECT_TRUE(s.proposeStep(x, r, jac));
+  EXPECT_FALSE(jac);
+  EXPECT_EQ(s.iteration, 1);
+  EXPECT_DOUBLE_EQ(s.dampedMatrix(0, 0), 2e-6);
+  EXPECT_DOUBLE_EQ(s.dampedMatrix(1, 1), 4.0 + 8.0);
+  EXPECT_DOUBLE_EQ(s.dampedMatrix(2, 2), 1e33 + 2e32);
+  EXPECT_NEAR(s.scaledStep[0], 1.0, 1e-9);
+  EXPECT_NEAR(x[0], 101.0, 1e-9);
+  EXPECT_NEAR(x[1], 0.5 * 8.0 / 12.0, 1e-9);
+
+  // A step below the tolerances ends the patch at its accepted point with reason 1.
+  State t;
+  t.configure(tightSettings());
+  t.iteration = 0;
+  t.mu = 1.0;
+  t.normalMatrix = Eigen::Matrix3d::Identity();
+  t.gradient = Eigen::Vector3d::Zero();
+  t.acceptedParameters = Eigen::Vector3d(7, 8, 9);
+  t.acceptedResiduals = Eigen::VectorXd::Constant(2, 0.25);
+  Eigen::VectorXd rr(5);
+  EXPECT_FALSE(t.proposeStep(x, rr, jac));
+  EXPECT_EQ(t.status, PatchOptimizerStatus::ParameterTolerance);
+  EXPECT_EQ(x, Eigen::Vector3d(7, 8, 9));
+  EXPECT_EQ(rr.size(), 2);
 }

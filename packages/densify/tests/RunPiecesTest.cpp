@@ -638,3 +638,26 @@ TEST(SeedInitialization, AcceptedSeedPatchesAreFiledByTheirFullCameraCount) {
   appendSeedPatches(4, cameras, AcceptedSeedPatches{}, untouched);
   EXPECT_EQ(untouched.buckets.size(), 7u);
 }
+
+TEST(PatchFiltering, ChunksOutsideTheGroupListAreRefused) {
+  const std::vector<uint16_t> refs{0, 0};
+  const std::vector<uint8_t> levels{0, 0};
+  const std::vector<uint64_t> groupIndices{0, 0};
+  const CameraGroups groups{{0, 2}, {0, 1}};
+  const std::vector<Point3> points(2), normals(2);
+  const std::vector<float> scores{1.0f, 1.0f};
+  const detail::VisibilityFilter filter{refs, levels, groupIndices, groups, points, normals, scores, 4, 0, 5, 0.7f, 0.5f};
+  EXPECT_EQ(filter.collectCameraPatches(2, 0, 2), (std::vector<std::vector<uint32_t>>{{0, 1}, {0, 1}}));
+  const auto message = [&](int64_t first, int64_t last) {
+    try {
+      filter.collectCameraPatches(2, first, last);
+    } catch (const std::out_of_range& e) {
+      return std::string("range: ") + e.what();
+    } catch (const std::logic_error& e) {
+      return std::string("logic: ") + e.what();
+    }
+    return std::string();
+  };
+  EXPECT_EQ(message(2, 1), "logic: Unexpected: Patch filtering corrupted patch chunks");
+  EXPECT_EQ(message(0, 3), "range: Unexpected: Patch filtering out-of-range patch chunk");
+}

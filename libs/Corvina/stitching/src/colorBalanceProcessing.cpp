@@ -149,7 +149,7 @@ void loadImageObservations(const ObservationLoadContext& context, std::uint64_t 
 }
 
 template <class T>
-bool loadObservations(const CameraMap& cameras, const CaptureCorrector& corrector, std::size_t bandCount,
+bool loadAllObservations(const CameraMap& cameras, const CaptureCorrector& corrector, std::size_t bandCount,
                       float kernelRadius, std::size_t threads, colorbalance::TileSamples& samples,
                       const std::function<bool(float)>& progress)
 {
@@ -281,7 +281,7 @@ Status processColorBalance(const CameraMap& cameras, std::size_t bandCount, std:
 
     const float radius = parameters.kernelRadius(static_cast<double>(samples.samplingStride) * orthoGsd,
                                                  medianImageGsd);
-    if (!loadObservations<T>(cameras, corrector, bandCount, radius, maxThreads, samples, loadingProgress))
+    if (!loadAllObservations<T>(cameras, corrector, bandCount, radius, maxThreads, samples, loadingProgress))
         return Status::Cancelled;
     utils::logMemoryStatistics(log::Debug);
     if (deghost) // the points' own observations carry no band values yet: this changes nothing so far
@@ -338,7 +338,7 @@ Status processColorBalance(const CameraMap& cameras, std::size_t bandCount, std:
         colorbalance::ColorBalanceParameters&, std::vector<colorbalance::BandColorCorrection>&, TileCameraLists&,     \
         double&);
 #define CORV_PROCESS_INSTANCES(T)                                                                                      \
-    template bool loadObservations<T>(const CameraMap&, const CaptureCorrector&, std::size_t, float, std::size_t,      \
+    template bool loadAllObservations<T>(const CameraMap&, const CaptureCorrector&, std::size_t, float, std::size_t,      \
                                       colorbalance::TileSamples&, const std::function<bool(float)>&);                 \
     CORV_PROCESS_INSTANCE(T, DsmGroundModel, AxialCameraFinder)                                                        \
     CORV_PROCESS_INSTANCE(T, DsmGroundModel, TwoDTreeCameraFinder)                                                     \

@@ -89,7 +89,7 @@ image::Image<float> meshElevationImage(const image::MaskMatrix& mask, const surf
         for (std::int64_t j = 0; j < mask.cols(); ++j) {
             if (mask(i, j) == 0)
                 continue;
-            const Eigen::Vector3d p = plane.pixelToWorld(j + tile.colOffset, i + tile.rowOffset);
+            const Eigen::Vector3d p = GroundSample(plane, i + tile.rowOffset, j + tile.colOffset).point;
             const std::uint64_t face = mesh.locateFace(p, faceHint);
             if (face == 0)
                 continue;

@@ -546,7 +546,7 @@ bool MeshTileCallbackFunc::operator()(const vulkan::TileInfo& tile, float* minHe
     std::uint64_t face = 0;
     for (std::int64_t r = 0; r < info.rows; r += step)
         for (std::int64_t c = 0; c < info.cols; c += step) {
-            const Eigen::Vector3d p = plane.pixelToWorld(info.colOffset + c, info.rowOffset + r);
+            const Eigen::Vector3d p = GroundSample(plane, info.rowOffset + r, info.colOffset + c).point;
             const std::uint64_t found = mesh->locateFace(p, face);
             if (found == 0) continue;
             face = found;

@@ -144,7 +144,7 @@ void fillHeightsFromMesh(RowQueue& rows, const surface::Mesh& mesh, const OrthoP
     LastFace last;
     for (std::int64_t r = 0; rows.pop(r);) {
         for (std::int64_t c = 0; c < tile.cols; ++c) {
-            const auto p = plane.pixelToWorld(tile.colOffset + c, tile.rowOffset + r);
+            const auto p = GroundSample(plane, tile.rowOffset + r, tile.colOffset + c).point;
             // neighbouring pixels mostly fall in the face found last: its corners are kept
             // here, sparing the mesh's face and vertex look-ups
             if (last.id == 0 || last.id != hint || !last.contains(p)) {
@@ -224,7 +224,7 @@ std::int32_t MeshGroundModel::faceAt(std::int64_t row, std::int64_t col, std::ui
 {
     auto& cell = faceCache_(row, col);
     if (cell < 0) {
-        const auto p = plane_.pixelToWorld(tile_.colOffset + col, tile_.rowOffset + row);
+        const auto p = GroundSample(plane_, tile_.rowOffset + row, tile_.colOffset + col).point;
         cell = mesh_ == nullptr ? 0 : static_cast<std::int32_t>(locate(*mesh_, p, hint));
     }
     return cell;
@@ -254,7 +254,7 @@ bool DsmGroundModel::projectToCamera(std::int64_t row, std::int64_t col, std::ui
 bool MeshGroundModel::projectPoint(std::int64_t row, std::int64_t col, const Eigen::Vector2d& xy,
                                    Eigen::Vector3d& groundPoint, std::uint64_t cameraId,
                                    const geocamera::GeolocatedCamera& camera, Eigen::Vector2d& pixel,
-                                   MeshTileCache& cache) const
+                                   MeshMappingCache& cache) const
 {
     const auto face = faceAt(row, col, cache.faceHint);
     if (face <= 0)
@@ -269,7 +269,7 @@ bool MeshGroundModel::projectPoint(std::int64_t row, std::int64_t col, const Eig
 
 bool MeshGroundModel::projectToCamera(std::int64_t row, std::int64_t col, std::uint64_t cameraId,
                                       Eigen::Vector2d& reference, std::vector<Eigen::Vector2d>& bandPixels,
-                                      MeshTileCache& cache) const
+                                      MeshMappingCache& cache) const
 {
     const Eigen::Vector2d xy = pixelCenterToWorld(row, col);
     const auto face = static_cast<std::uint64_t>(std::max<std::int32_t>(faceAt(row, col, cache.faceHint), 0));
@@ -286,7 +286,7 @@ bool MeshGroundModel::projectToCamera(std::int64_t row, std::int64_t col, std::u
 
 const Eigen::Matrix3d& MeshGroundModel::faceMapping(std::uint64_t cameraId,
                                                     const geocamera::GeolocatedCamera& camera, std::uint64_t faceId,
-                                                    MeshTileCache& cache) const
+                                                    MeshMappingCache& cache) const
 {
     if (const auto hit = cache.faceMappings.find({cameraId, faceId}); hit != cache.faceMappings.end())
         return hit->second;
@@ -320,7 +320,7 @@ const Eigen::Matrix3d& MeshGroundModel::faceMapping(std::uint64_t cameraId,
 }
 
 const Eigen::Matrix3d& MeshGroundModel::cachedFaceMapping(std::uint64_t cameraId, std::uint64_t faceId,
-                                                          const MeshTileCache& cache)
+                                                          const MeshMappingCache& cache)
 {
     return cache.faceMappings.at({cameraId, faceId});
 }

@@ -24,6 +24,7 @@ using stitching::DsmTileSource;
 using stitching::ElevationGrid;
 using stitching::MeshGroundModel;
 using stitching::OrthoPlane;
+using stitching::GroundSample;
 using stitching::Tiler;
 
 namespace {
@@ -155,7 +156,7 @@ TEST(MeshHeights, EveryPixelTakesTheHeightOfItsFace)
     int inside = 0;
     for (std::int64_t r = 0; r < tile.rows; ++r)
         for (std::int64_t c = 0; c < tile.cols; ++c) {
-            const auto p = plane.pixelToWorld(tile.colOffset + c, tile.rowOffset + r);
+            const auto p = GroundSample(plane, tile.rowOffset + r, tile.colOffset + c).point;
             const auto face = mesh.locateFace(p, 0);
             if (face == 0) {
                 EXPECT_TRUE(std::isnan(grid(r, c))) << r << "," << c;
@@ -238,4 +239,19 @@ TEST(DsmGroundModel, ARollingShutterCaptureSeesTheGroundFromWhereItWasWhenTheRow
         EXPECT_LT((moving[0] - openCv(centre + t * motion, ground)).norm(), 1e-4);
         EXPECT_GT((moving[0] - still[0]).norm(), 0.5);  // well beyond the agreement with OpenCV
     }
+}
+
+TEST(OrthoPlaneSample, WorldPointOfAGridPixelAtItsOffset)
+{
+    Eigen::Matrix3d m;
+    m << 0.5, 0, 100, 0, -0.5, 200, 0, 0, 1; // 0.5 units per pixel, north up, corner (100, 200)
+    const auto plane = corv::stitching::OrthoPlane::fromGeoTransform(m);
+    const corv::stitching::GroundSample centre(plane, 4, 6);
+    EXPECT_EQ(&centre.plane, &plane);
+    EXPECT_EQ(centre.row, 4);
+    EXPECT_EQ(centre.col, 6);
+    EXPECT_TRUE(centre.point.isApprox(Eigen::Vector3d(103.25, 197.75, 0.0)));
+    const corv::stitching::GroundSample corner(plane, 4, 6, 0.0, 0.0);
+    EXPECT_TRUE(corner.point.isApprox(Eigen::Vector3d(103.0, 198.0, 0.0)));
+    EXPECT_TRUE(plane.pixelToWorld(corner).isApprox(corner.point));
 }

@@ -217,7 +217,7 @@ TEST(GroundModelProjection, MeshCapturesMapThroughCachedFaceAndBandMappings)
     Eigen::Matrix3d m;
     m << 1, 0, 0, 0, -1, 20, 0, 0, 1;
     const MeshGroundModel ground(&mesh, &cameras, OrthoPlane::fromGeoTransform(m), Tiler::TileInfo{0, 0, 20, 20});
-    MeshTileCache cache;
+    MeshMappingCache cache; // the worker's own copy of the tile cache
     Eigen::Vector2d reference;
     std::vector<Eigen::Vector2d> pixels;
     ASSERT_TRUE(ground.projectToCamera(2, 3, 1, reference, pixels, cache));

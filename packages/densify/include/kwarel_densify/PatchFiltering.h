@@ -115,6 +115,9 @@ struct VisibilityFilter {
 
   // Per camera, the patches of [first, last) that it sees, in ascending order.
   std::vector<std::vector<uint32_t>> collectCameraPatches(std::size_t cameraCount, int64_t first, int64_t last) const {
+    if (last < first) throw std::logic_error("Unexpected: Patch filtering corrupted patch chunks");
+    if (last > static_cast<int64_t>(groupIndices.size()))
+      throw std::out_of_range("Unexpected: Patch filtering out-of-range patch chunk");
     std::vector<std::vector<uint32_t>> lists(cameraCount);
     for (int64_t p = first; p < last; ++p) {
       const uint64_t g = groupIndices[p];

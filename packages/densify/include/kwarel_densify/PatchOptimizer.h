@@ -89,7 +89,7 @@ struct PatchOptimizerState {
     cost = 0.5 * r.squaredNorm();
   }
 
-  bool computeStep(Vec3& parameters, VecX& residuals, bool& needJacobian) {
+  bool proposeStep(Vec3& parameters, VecX& residuals, bool& needJacobian) {
     ++iteration;
     if (iteration >= maxIterations) return finish(parameters, residuals, PatchOptimizerStatus::NoConvergence);
     dampedMatrix = normalMatrix;
@@ -123,7 +123,7 @@ struct PatchOptimizerState {
         linearize(residuals, J);
         finalCost = cost;
         if (converged()) return false;
-        return computeStep(parameters, residuals, needJacobian);
+        return proposeStep(parameters, residuals, needJacobian);
       }
       case PatchOptimizerPhase::TrialEvaluated: {
         const double a = 2.0 * cost - residuals.squaredNorm();
@@ -146,7 +146,7 @@ struct PatchOptimizerState {
         if (!significant) return finish(parameters, residuals, PatchOptimizerStatus::FunctionTolerance);
         mu *= nu;
         nu *= 2.0;
-        return computeStep(parameters, residuals, needJacobian);
+        return proposeStep(parameters, residuals, needJacobian);
       }
       case PatchOptimizerPhase::AcceptedPointEvaluated: {
         phase = PatchOptimizerPhase::TrialEvaluated;
@@ -158,7 +158,7 @@ struct PatchOptimizerState {
         nu = 2.0;
         const double t = 2.0 * rho - 1.0;
         mu *= std::max(1.0 - t * t * t, 1.0 / 3.0);
-        return computeStep(parameters, residuals, needJacobian);
+        return proposeStep(parameters, residuals, needJacobian);
       }
     }
     return false;
@@ -211,7 +211,7 @@ struct OptimizerBuffer {
 // `parameters` hold three floats per patch and receive the results. When `sigmas` is given it
 // receives the standard deviations of the three parameters of each patch.
 template <typename Cost>
-void runPatchOptimizer(int threads, Cost& cost, const OptSettings& settings, int P, const std::vector<int32_t>& offsets,
+void solvePatchBatch(int threads, Cost& cost, const OptSettings& settings, int P, const std::vector<int32_t>& offsets,
                        float* parameters, OptimizerBuffer& b, float* sigmas) {
   const int workers = resolveThreadCount(threads);
   const std::size_t E = static_cast<std::size_t>(offsets[P]);
@@ -282,7 +282,7 @@ template <typename CameraSet, typename ImageSet, typename Reference>
 void dispatchPatchOptimizer(int threads, PatchScoreEvaluator<CameraSet, ImageSet, Reference>& cost,
                             const OptSettings& settings, int P, const std::vector<int32_t>& offsets, float* parameters,
                             OptimizerBuffer& buffers, float* sigmas) {
-  std::visit([&](auto& c) { runPatchOptimizer(threads, c, settings, P, offsets, parameters, buffers, sigmas); },
+  std::visit([&](auto& c) { solvePatchBatch(threads, c, settings, P, offsets, parameters, buffers, sigmas); },
              cost);
 }
 

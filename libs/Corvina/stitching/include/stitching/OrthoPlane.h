@@ -6,6 +6,8 @@
 
 namespace corv::stitching {
 
+struct GroundSample;
+
 // Plane of the ortho grid: grid pixel (column, row) lies at origin + column · first + row · second.
 struct OrthoPlane {
     Eigen::Vector3d firstAxis = Eigen::Vector3d::UnitX();
@@ -19,13 +21,30 @@ struct OrthoPlane {
                 Eigen::Vector3d(matrix(0, 2), matrix(1, 2), 0.0)};
     }
 
-    // The point of grid pixel (column, row) at a sub-pixel offset (0.5: the pixel centre).
-    Eigen::Vector3d pixelToWorld(std::int64_t column, std::int64_t row, double offsetColumn = 0.5,
-                                 double offsetRow = 0.5) const
-    {
-        return origin + (static_cast<double>(column) + offsetColumn) * firstAxis +
-               (static_cast<double>(row) + offsetRow) * secondAxis;
-    }
+    // The point of a sample's grid pixel at its sub-pixel offset.
+    Eigen::Vector3d pixelToWorld(const GroundSample& sample) const;
 };
+
+// One grid pixel of an ortho plane at a sub-pixel offset (0.5, 0.5: the pixel centre) and the world
+// point of it.
+struct GroundSample {
+    GroundSample(const OrthoPlane& orthoPlane, std::int64_t pixelRow, std::int64_t pixelCol, double offsetRow = 0.5,
+                 double offsetCol = 0.5)
+        : plane(orthoPlane), row(pixelRow), col(pixelCol), offset(offsetCol, offsetRow), point(plane.pixelToWorld(*this))
+    {
+    }
+
+    const OrthoPlane& plane;
+    std::int64_t row;
+    std::int64_t col;
+    Eigen::Vector2d offset; // along the columns, then along the rows
+    Eigen::Vector3d point;
+};
+
+inline Eigen::Vector3d OrthoPlane::pixelToWorld(const GroundSample& sample) const
+{
+    return origin + (static_cast<double>(sample.col) + sample.offset.x()) * firstAxis +
+           (static_cast<double>(sample.row) + sample.offset.y()) * secondAxis;
+}
 
 } // namespace corv::stitching

@@ -83,7 +83,7 @@ struct GroundQuery<DsmGroundModel> {
 template <>
 struct GroundQuery<MeshGroundModel> {
     const MeshGroundModel& ground;
-    MeshTileCache cache = {};
+    MeshMappingCache cache = {};
     static constexpr bool testsOcclusion = false;
     bool isObservationOccluded(const Eigen::Vector3d&, const Eigen::Vector3d&, const OcclusionTest&) { return false; }
     double height(std::int64_t row, std::int64_t col) { return ground.elevationAt(row, col, cache.faceHint); }

@@ -33,7 +33,7 @@ double meanCameraSpacing(const CameraMap& cameras, const std::vector<TwoDTreeCam
 // their band pixels with the kernel radius (captures corrected when a corrector is given). False
 // when the progress callback cancelled.
 template <class T>
-bool loadObservations(const CameraMap& cameras, const CaptureCorrector& corrector, std::size_t bandCount,
+bool loadAllObservations(const CameraMap& cameras, const CaptureCorrector& corrector, std::size_t bandCount,
                       float kernelRadius, std::size_t threads, colorbalance::TileSamples& samples,
                       const std::function<bool(float)>& progress);
 

@@ -39,6 +39,8 @@ struct MeshTileCache {
     std::unordered_map<std::pair<std::uint64_t, std::uint64_t>, Eigen::Matrix3d, IdPairHash> faceMappings;
     std::unordered_map<std::pair<std::uint64_t, std::uint64_t>, std::vector<Eigen::Matrix3d>, IdPairHash> bandMappings;
 };
+// A mapping worker's own copy of the tile's cache: misses fill private maps without locking.
+using MeshMappingCache = MeshTileCache;
 
 // Whether the capture's band cameras sit at different places in the rig, so that a ground point's
 // band pixels depend on its distance and not on its direction alone.
@@ -87,7 +89,7 @@ public:
     // Ground (x, y) of the centre of tile pixel (row, col).
     Eigen::Vector2d pixelCenterToWorld(std::int64_t row, std::int64_t col) const
     {
-        return plane_.pixelToWorld(tile_.colOffset + col, tile_.rowOffset + row).head<2>();
+        return GroundSample(plane_, tile_.rowOffset + row, tile_.colOffset + col).point.head<2>();
     }
     // The height under tile pixel (row, col); NaN where there is none.
     float height(std::int64_t row, std::int64_t col) const { return elevation_(row, col); }
@@ -131,7 +133,7 @@ public:
     std::int32_t faceAt(std::int64_t row, std::int64_t col, std::uint64_t& hint) const;
     Eigen::Vector2d pixelCenterToWorld(std::int64_t row, std::int64_t col) const
     {
-        return plane_.pixelToWorld(tile_.colOffset + col, tile_.rowOffset + row).head<2>();
+        return GroundSample(plane_, tile_.rowOffset + row, tile_.colOffset + col).point.head<2>();
     }
     // Height of the face plane under the pixel centre; NaN off the mesh.
     double elevationAt(std::int64_t row, std::int64_t col, std::uint64_t& hint) const;
@@ -141,32 +143,32 @@ public:
     // The ground point of the pixel on its face plane and its fused-frame pixel in the camera
     // through the face mapping; false off the mesh. No behind-camera or bounds test.
     bool projectPoint(std::int64_t row, std::int64_t col, const Eigen::Vector2d& xy, Eigen::Vector3d& groundPoint,
-                      std::uint64_t cameraId, Eigen::Vector2d& pixel, MeshTileCache& cache) const
+                      std::uint64_t cameraId, Eigen::Vector2d& pixel, MeshMappingCache& cache) const
     {
         return projectPoint(row, col, xy, groundPoint, cameraId, *cameras_->at(cameraId), pixel, cache);
     }
     // The same for a camera given with its id (which keys the cache), in the camera map or not.
     bool projectPoint(std::int64_t row, std::int64_t col, const Eigen::Vector2d& xy, Eigen::Vector3d& groundPoint,
                       std::uint64_t cameraId, const geocamera::GeolocatedCamera& camera, Eigen::Vector2d& pixel,
-                      MeshTileCache& cache) const;
+                      MeshMappingCache& cache) const;
     // The pixel's fused-frame pixel and its pixel in every band image through the (camera, face)
     // band mappings; true when every band projection succeeded (true without bands). A pixel off
     // the mesh raises std::runtime_error "Mapping failed. Could not find face"; an unknown camera
     // std::out_of_range.
     bool projectToCamera(std::int64_t row, std::int64_t col, std::uint64_t cameraId, Eigen::Vector2d& reference,
-                         std::vector<Eigen::Vector2d>& bandPixels, MeshTileCache& cache) const;
+                         std::vector<Eigen::Vector2d>& bandPixels, MeshMappingCache& cache) const;
     // Mapping of the face's ground (x, y, 1) to the camera's fused-frame pixel, computed and cached
     // on first use together with the face's band mappings. std::runtime_error "Mapping failed.
     // Could not find face" for a face the mesh lacks, std::out_of_range for an unknown camera.
-    const Eigen::Matrix3d& faceMapping(std::uint64_t cameraId, std::uint64_t faceId, MeshTileCache& cache) const
+    const Eigen::Matrix3d& faceMapping(std::uint64_t cameraId, std::uint64_t faceId, MeshMappingCache& cache) const
     {
         return faceMapping(cameraId, *cameras_->at(cameraId), faceId, cache);
     }
     const Eigen::Matrix3d& faceMapping(std::uint64_t cameraId, const geocamera::GeolocatedCamera& camera,
-                                       std::uint64_t faceId, MeshTileCache& cache) const;
+                                       std::uint64_t faceId, MeshMappingCache& cache) const;
     // A mapping already cached; std::out_of_range otherwise.
     static const Eigen::Matrix3d& cachedFaceMapping(std::uint64_t cameraId, std::uint64_t faceId,
-                                                    const MeshTileCache& cache);
+                                                    const MeshMappingCache& cache);
 
 private:
     const surface::Mesh* mesh_;
