@@ -33,6 +33,7 @@
 #include "kwmap/GeoCodingService.h"
 #include "kwmap/GpsPositioner.h"
 #include "kwsatellite/SatelliteModule.h"
+#include "myjohndeere/MyJohnDeereModule.h"
 #include "ioimage/Library.h"
 #include "json_storage/JsonStorage.h"
 #include "localization/TrHelpers.h"
@@ -40,6 +41,7 @@
 #include "login/LoginManager.h"
 #include "mixpanel/MixpanelService.h"
 #include "plant_counting/PlantCountingModule.h"
+#include "zonation/ZonationModule.h"
 #include "targeted_operations/services/OperationModule.h"
 #include "services/ApplicationPageService.h"
 #include "services/ApplicationProjectsService.h"
@@ -99,18 +101,6 @@ std::vector<ApplicationInitializationService::ModuleFactory>& leadingModules()
     static std::vector<ApplicationInitializationService::ModuleFactory> factories;
     return factories;
 }
-
-// The login domain's options as a domain module.
-class LoginDomainModule : public common::interfaces::DomainModuleInterface {
-public:
-    CommandLineOptions commandLineOptions() override
-    {
-        CommandLineOptions options;
-        for (const auto& [option, handler] : login::helpers::CommandLineOptionsHelper::instance()->getCommandLineOptions())
-            options.append({option, [handler](QList<QString> values) { handler(QStringList(values)); }});
-        return options;
-    }
-};
 
 // Ends a run that cannot go on beside another instance: the reason in the log and on stderr,
 // then exit code 1 once the event loop runs.
@@ -309,17 +299,18 @@ void ApplicationInitializationService::registerDomainModules()
 {
     for (const ModuleFactory& factory : leadingModules())
         m_modules.push_back(factory());
-    // The product's modules in their order; the domains without options or operations of their own
-    // (basemap capture, zonation, targeted operations, outside farm services, satellite imagery)
-    // join here when they exist.
+    // The product's modules in their order; zonation and the outside farm services contribute no
+    // option or operation but hold their place.
     m_modules.push_back(std::make_shared<basemap_layer::BasemapLayerModule>());
     m_modules.push_back(std::make_shared<application::imports::ImportModule>());
     m_modules.push_back(std::make_shared<didar_adar::DiruvoVodaModule>());
     // The installation's deployment key of the enciphered networks; a key the user gave replaces it.
     didar_adar::utils::readDeploymentModelKey();
     m_modules.push_back(std::make_shared<plant_counting::PlantCountingModule>());
-    m_modules.push_back(std::make_shared<LoginDomainModule>());
+    m_modules.push_back(std::make_shared<login::LoginModule>());
+    m_modules.push_back(std::make_shared<zonation::ZonationModule>());
     m_modules.push_back(std::make_shared<operation::OperationModule>());
+    m_modules.push_back(std::make_shared<myjohndeere::MyJohnDeereModule>());
     m_modules.push_back(std::make_shared<kwsatellite::SatelliteModule>());
     if (!m_application)
         return;

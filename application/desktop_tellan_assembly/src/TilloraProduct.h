@@ -2,6 +2,7 @@
 
 #include "common/Product.h"
 #include "localization/Language.h"
+#include "utils/Log.h"
 
 // The Tillora product: its names, suffixes and pictures. Addresses of outside services (web
 // pages, keys, client identifiers, hosts) come from the "Deployment" settings and are empty by
@@ -9,7 +10,10 @@
 class TilloraProduct : public Product {
     Q_OBJECT
 public:
-    explicit TilloraProduct(QObject* parent = nullptr) : Product(parent) {}
+    explicit TilloraProduct(QObject* parent = nullptr) : Product(parent)
+    {
+        CORV_LOG(corv::log::Debug) << "Creating product: " << name().toStdString();
+    }
 
     QString name() const override { return QStringLiteral("Tillora"); }
     QString uiApplicationName() const override { return QStringLiteral("Tillora"); }
@@ -19,9 +23,10 @@ public:
     QString companyName() const override { return QStringLiteral("Kwarel"); }
     QString cloudProductKey() const override { return QStringLiteral("tillora"); }
     QString cloudClientId() const override { return cloudClientIdSetting(); }
-    QString accountFlowName() const override { return QStringLiteral("tillora"); }
+    // The account service's word for this product ("flow" of its requests).
+    QString accountFlowName() const override { return QStringLiteral("tellan"); }
     QString maptilerKey() const override { return maptilerKeySetting(); }
-    QByteArray versionHeaderName() const override { return "X-Tillora-Version"; }
+    QByteArray versionHeaderName() const override { return "X-TILLORA-VERSION"; }
     QUrl knowledgeBaseUrl() const override { return page("KnowledgeBaseUrl"); }
     // Help-centre articles live under the knowledge base, named by their number.
     QUrl privacyPolicyUrl() const override { return page("PrivacyPolicyUrl"); }

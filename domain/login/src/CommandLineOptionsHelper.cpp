@@ -161,9 +161,12 @@ void CommandLineOptionsHelper::scrubPasswordArgument(int argc, char** argv)
 
 namespace login {
 
-helpers::CommandLineOptions LoginModule::commandLineOptions()
+LoginModule::CommandLineOptions LoginModule::commandLineOptions()
 {
-    return helpers::CommandLineOptionsHelper::instance()->getCommandLineOptions();
+    CommandLineOptions options;
+    for (const auto& [option, handler] : helpers::CommandLineOptionsHelper::instance()->getCommandLineOptions())
+        options.append({option, [handler](QList<QString> values) { handler(QStringList(values)); }});
+    return options;
 }
 
 void UninstallLogoutService::clearLocalSessionData()

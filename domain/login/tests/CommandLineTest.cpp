@@ -14,7 +14,10 @@
 TEST(CommandLineOptions, HiddenOptionsKeepFirstValueAndNeverLogPassword)
 {
     cloudtest::LogCapture log;
-    auto options = login::LoginModule().commandLineOptions();
+    // The shell holds the login domain among its domain modules.
+    const std::shared_ptr<common::interfaces::DomainModuleInterface> module = std::make_shared<login::LoginModule>();
+    EXPECT_TRUE(module->commandLineOperations().isEmpty());
+    auto options = module->commandLineOptions();
     ASSERT_EQ(options.size(), 3);
     EXPECT_EQ(options[0].first.names(), QStringList{"login::username"});
     EXPECT_EQ(options[1].first.names(), QStringList{"login::password"});

@@ -27,14 +27,33 @@ __global__ void findBestDistances(const std::uint64_t* __restrict__ query, const
 
 } // namespace hammingKernel
 
+// Blocks never exceed 32 threads: each thread keeps its best, second and index in its own slot of
+// the block's shared memory, set by the block's first 32 threads before a barrier.
 __global__ void findBestDistancesSIFT(cudaTextureObject_t query, cudaTextureObject_t train, float* bestDistances,
                                       std::uint32_t* bestIndices, float* secondDistances, std::uint32_t queryCount,
                                       std::uint32_t trainCount, std::uint64_t queryOffset)
 {
+    __shared__ float bestSlots[32];
+    __shared__ float secondSlots[32];
+    __shared__ std::uint32_t indexSlots[32];
+    const unsigned slot = threadIdx.x;
+    if (slot < 32) {
+        bestSlots[slot] = element::kEuclideanSentinel;
+        secondSlots[slot] = element::kEuclideanSentinel;
+        indexSlots[slot] = 0;
+    }
+    __syncthreads();
     const std::uint64_t i = blockIdx.x * blockDim.x + threadIdx.x + queryOffset;
     if (i >= queryCount) return;
-    element::euclideanBestAt(TextureSampler<float>{query}, static_cast<std::uint32_t>(i), TextureSampler<float>{train},
-                             trainCount, bestIndices[i], bestDistances[i], secondDistances[i]);
+    const TextureSampler<float> q{query};
+    const TextureSampler<float> t{train};
+    const auto row = static_cast<std::uint32_t>(i);
+    for (std::uint32_t j = 0; j < trainCount; ++j)
+        element::euclideanUpdate(element::squaredDistance128(q, row, t, j), j, bestSlots[slot], secondSlots[slot],
+                                 indexSlots[slot]);
+    bestIndices[i] = indexSlots[slot];
+    bestDistances[i] = bestSlots[slot];
+    secondDistances[i] = secondSlots[slot];
 }
 
 namespace {

@@ -145,3 +145,40 @@ TEST(EditableGeometryOverlay, ALineIsDrawnTheSameWay)
     EXPECT_EQ(finished.count(), 1);
     EXPECT_GT(w.shape->sizeInMetric(), 0.0);
 }
+
+namespace {
+
+// The tool of the bar that draws a hole, when it shows.
+bool holeToolShown(const OverlayWindow& w)
+{
+    QList<QQuickItem*> pending{w.window->contentItem()};
+    while (!pending.isEmpty()) {
+        QQuickItem* item = pending.takeFirst();
+        if (item->objectName() == QLatin1String("holeTool"))
+            return item->isVisible();
+        pending << item->childItems();
+    }
+    return false;
+}
+
+} // namespace
+
+TEST(EditableGeometryOverlay, BoundaryWhereHolesMayNotBeDrawnOffersNoHoleTool)
+{
+    for (const bool disabled : {false, true}) {
+        OverlayWindow w(false);
+        ASSERT_TRUE(w.window) << w.errors.toStdString();
+        w.overlay->setProperty("addingHolesDisabled", disabled);
+        // A boundary allows holes; the item is written anew so that the controller starts afresh.
+        w.overlay->setProperty("editableGeometryItem", QVariant());
+        w.shape->setVisualType(geometry::VisualGeometryType::BOUNDARY);
+        w.overlay->setProperty("editableGeometryItem", QVariant::fromValue(w.shape.get()));
+        QTest::qWait(100);
+        auto* controller = w.overlay->property("controller").value<QObject*>();
+        ASSERT_TRUE(controller);
+        auto* settings = controller->property("editingToolsSettings").value<QObject*>();
+        ASSERT_TRUE(settings);
+        EXPECT_EQ(settings->property("addingHoleEnabled").toBool(), !disabled) << disabled;
+        EXPECT_EQ(holeToolShown(w), !disabled) << disabled;
+    }
+}

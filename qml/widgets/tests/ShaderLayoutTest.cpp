@@ -221,3 +221,18 @@ TEST(ShaderLayout, EveryShaderEffectNamesABakedShaderAndGivesItsUniforms)
     }
     EXPECT_GE(effects, 5);
 }
+
+TEST(ShaderLayout, BorderLineVerticesCarryTheirSegmentEnds)
+{
+    if (!tillora::testing::hasCommand("/usr/lib/qt6/bin/qsb"))
+        GTEST_SKIP() << "qsb is not available";
+    std::string dump;
+    const QJsonObject info = reflection(QStringLiteral(":/shaders/PolygonBorderLineShader.vert"), &dump);
+    ASSERT_FALSE(info.isEmpty());
+    std::map<std::string, int> outputs;
+    for (const auto& output : info.value("outputs").toArray())
+        outputs[output.toObject().value("name").toString().toStdString()] = output.toObject().value("location").toInt();
+    ASSERT_EQ(outputs.count("vCumulativeLengthScreen"), 1u) << dump.substr(0, 2000);
+    EXPECT_EQ(outputs["lineStartScreenPos"], 8);
+    EXPECT_EQ(outputs["lineEndScreenPos"], 9);
+}

@@ -190,6 +190,7 @@ MapItemGroup {
             mapItemPicker: root.picker
             editableGeometryItem: root.editedGeometry
             drawing: root.backend.addingBoundary
+            addingHolesDisabled: root.backend.addingHolesDisabled
             pathColor: Theme.boundaryHighlightColor
             fillColor: root.backend.selectedVisualType === 4 ? Qt.rgba(1, 0.85, 0, 0.3) : "transparent"
             onFinished: root.acceptShape()

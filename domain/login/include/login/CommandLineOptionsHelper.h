@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/interfaces/DomainModuleInterface.h"
+
 #include <QCommandLineOption>
 #include <QList>
 #include <QPair>
@@ -51,12 +53,10 @@ private:
 
 namespace login {
 
-// The login domain's contribution to the command line: the two hidden options, no operations.
-class LoginModule {
+// The login domain's contribution to the command line: the hidden sign-in options, no operations.
+class LoginModule : public common::interfaces::DomainModuleInterface {
 public:
-    virtual ~LoginModule() = default;
-    virtual helpers::CommandLineOptions commandLineOptions();
-    virtual QList<QString> commandLineOperations() { return {}; }
+    CommandLineOptions commandLineOptions() override;
 };
 
 // Removes the locally stored session for the uninstall-logout mode.

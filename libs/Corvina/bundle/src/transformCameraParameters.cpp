@@ -47,7 +47,7 @@ void addGridResiduals(ceres::Problem& problem, const AddFunction& add, int n, ge
         for (int j = 0; j < n; ++j, y += dy) {
             const Eigen::Vector2d pixel(x, y);
             Eigen::Vector3d bearing;
-            if (!cameralens::fisheyePixelToBearing(int(kind), source, pixel, bearing)) continue;
+            if (!cameralens::pixelToBearing(int(kind), source, pixel, bearing)) continue;
             // A fisheye ray at or beyond 90 degrees has no normalised coordinates.
             if (!(bearing.z() > 0.0)) continue;
             add(problem, map({bearing.x() / bearing.z(), bearing.y() / bearing.z()}), pixel);

@@ -152,7 +152,7 @@ bool undistort(const CameraInternals& in, const Eigen::Vector2d& tangential, dou
     return summary.status != ceres::TinySolver<Function>::HIT_MAX_ITERATIONS;
 }
 
-bool fisheyePixelToBearing(int kind, const CameraInternals& in, const Eigen::Vector2d& pixel, Eigen::Vector3d& bearing)
+bool pixelToBearing(int kind, const CameraInternals& in, const Eigen::Vector2d& pixel, Eigen::Vector3d& bearing)
 {
     const double f = in.focalLength, fs = in.focalLength * in.aspectRatio;
     const double det = f * fs - in.affine.y() * in.affine.x();

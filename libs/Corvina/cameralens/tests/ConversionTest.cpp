@@ -107,10 +107,10 @@ TEST(LensConversion, PixelToBearingInvertsTheProjection)
     const std::pair<CameraKind, CameraInternals> cameras[] = {{pk, pin}, {fk, fin}, {CameraKind::Spherical, spherical}};
     for (const auto& [kind, in] : cameras) {
         Eigen::Vector3d bearing;
-        ASSERT_TRUE(fisheyePixelToBearing(int(kind), in, in.principalPoint, bearing));
+        ASSERT_TRUE(pixelToBearing(int(kind), in, in.principalPoint, bearing));
         EXPECT_LT((bearing - Eigen::Vector3d(0, 0, 1)).norm(), 1e-12);
         for (const Eigen::Vector3d& d : {Eigen::Vector3d(0.1, -0.2, 1.0), Eigen::Vector3d(-0.3, 0.2, 0.9)}) {
-            ASSERT_TRUE(fisheyePixelToBearing(int(kind), in, corv::geocamera::projectCameraPoint(kind, in, d), bearing));
+            ASSERT_TRUE(pixelToBearing(int(kind), in, corv::geocamera::projectCameraPoint(kind, in, d), bearing));
             // A hundredth of a pixel at focal lengths of a few hundred to a few thousand.
             EXPECT_LT((bearing - d.normalized()).norm(), 1e-4) << int(kind);
         }
@@ -134,7 +134,7 @@ TEST(LensConversion, PerspectiveBearingsMatchOpenCvUndistortion)
                         cv::TermCriteria(cv::TermCriteria::COUNT | cv::TermCriteria::EPS, 100, 1e-14));
     for (size_t i = 0; i < pixels.size(); ++i) {
         Eigen::Vector3d bearing;
-        ASSERT_TRUE(fisheyePixelToBearing(1, in, {pixels[i].x, pixels[i].y}, bearing));
+        ASSERT_TRUE(pixelToBearing(1, in, {pixels[i].x, pixels[i].y}, bearing));
         const Eigen::Vector3d expected = Eigen::Vector3d(normalised[i].x, normalised[i].y, 1).normalized();
         EXPECT_LT((bearing - expected).norm(), 1e-6) << i;
     }

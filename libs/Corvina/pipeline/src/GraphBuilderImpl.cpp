@@ -759,7 +759,7 @@ std::vector<features::Feature> GraphBuilderImpl::extractFeatures(const geocamera
     const Eigen::Vector2d centre(camera->cols() * 0.5, camera->rows() * 0.5);
     for (auto& feature : features) {
         Eigen::Vector3d bearing;
-        if (!cameralens::fisheyePixelToBearing(static_cast<int>(lens.kind), lens.internals, Eigen::Vector2d(feature.x, feature.y),
+        if (!cameralens::pixelToBearing(static_cast<int>(lens.kind), lens.internals, Eigen::Vector2d(feature.x, feature.y),
                                         bearing))
             continue;
         const Eigen::Vector3d direction = toFused * bearing;

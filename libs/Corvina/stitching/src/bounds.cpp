@@ -150,7 +150,7 @@ surface::Ray bandPixelRay(const geocamera::GeolocatedCamera& camera, std::size_t
     Eigen::Vector3d bearing;
     const auto& lenses = camera.cameras();
     if (band < lenses.size() &&
-        cameralens::fisheyePixelToBearing(static_cast<int>(lenses[band].kind), lenses[band].internals, pixel, bearing) &&
+        cameralens::pixelToBearing(static_cast<int>(lenses[band].kind), lenses[band].internals, pixel, bearing) &&
         bearing.z() != 0.0) {
         const Eigen::Vector3d inBand(bearing.x() / bearing.z(), bearing.y() / bearing.z(), 1.0);
         direction = (lenses[band].homography.inverse() * inBand).normalized();

@@ -25,8 +25,14 @@ Item {
     // The length of every side written beside it, as formatLineDistanceFn(metres) gives it.
     property bool showLineDistance: false
     property var formatLineDistanceFn: null
+    // Where holes may not be drawn: every tool bar the controller hands out keeps its hole tool
+    // switched off.
+    property bool addingHolesDisabled: false
 
     readonly property var controller: controllerLoader.item
+    readonly property var toolsSettings: controller ? controller.editingToolsSettings : null
+    onToolsSettingsChanged: if (toolsSettings && addingHolesDisabled) toolsSettings.disableAddingHole()
+    onAddingHolesDisabledChanged: if (toolsSettings && addingHolesDisabled) toolsSettings.disableAddingHole()
     // application::GeometryType POLYGON (8) and MULTIPOLYGON (32).
     readonly property bool closedShape: !!editableGeometryItem
                                         && (editableGeometryItem.type === 8 || editableGeometryItem.type === 32)

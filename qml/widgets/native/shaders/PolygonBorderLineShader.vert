@@ -15,6 +15,9 @@ layout(location = 4) out float circleY;
 layout(location = 5) out float refRadius;
 layout(location = 6) out float refAngle;
 layout(location = 7) out float vCumulativeLengthScreen;
+// The screen ends of the segment this vertex lies on.
+layout(location = 8) flat out vec2 lineStartScreenPos;
+layout(location = 9) flat out vec2 lineEndScreenPos;
 
 layout(std140, binding = 0) uniform buf {
     mat4 matrix;
@@ -175,6 +178,9 @@ void main()
     vUPos = sideSign * width;
 
     bool reversed = aWindingReversed > 0.5;
+    bool previousEnds = position == 1 || position == 2 || reversed;
+    lineStartScreenPos = previousEnds ? prev : curr;
+    lineEndScreenPos = previousEnds ? curr : next;
     bool towardsPrevious = (position == 1 || position == 2) != reversed;
     float scale;
     float len;

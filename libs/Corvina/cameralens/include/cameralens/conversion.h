@@ -27,7 +27,7 @@ bool undistort(const geocamera::CameraInternals& internals, const Eigen::Vector2
 
 // Unit camera-frame bearing of a pixel, inverting the projection; false (bearing untouched) when the
 // distortion cannot be inverted or the pixel mapping is singular.
-bool fisheyePixelToBearing(int kind, const geocamera::CameraInternals& internals, const Eigen::Vector2d& pixel,
-                           Eigen::Vector3d& bearing);
+bool pixelToBearing(int kind, const geocamera::CameraInternals& internals, const Eigen::Vector2d& pixel,
+                    Eigen::Vector3d& bearing);
 
 } // namespace corv::cameralens

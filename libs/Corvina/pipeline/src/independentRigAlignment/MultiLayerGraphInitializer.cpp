@@ -128,7 +128,7 @@ std::vector<features::Feature> MultiLayerGraphInitializer::loadBandKeypoints(con
     const double f = focalLength;
     for (features::Feature& keypoint : keypoints) {
         Eigen::Vector3d bearing;
-        if (cameralens::fisheyePixelToBearing(static_cast<int>(band.kind), band.internals, Eigen::Vector2d(keypoint.x, keypoint.y),
+        if (cameralens::pixelToBearing(static_cast<int>(band.kind), band.internals, Eigen::Vector2d(keypoint.x, keypoint.y),
                                        bearing)) {
             keypoint.x = static_cast<float>(bearing.x() / bearing.z() * f + principalPoint.x());
             keypoint.y = static_cast<float>(bearing.y() / bearing.z() * f + principalPoint.y());
