@@ -333,6 +333,7 @@ TEST_F(ProjectEditingTest, StoringAnUnknownLayerAndClosingAreLogged)
     std::ostringstream log;
     const int savedLevel = corv::utils::logLevel();
     corv::utils::setLogLevel(5);
+    corv::utils::logToConsole(); // an open project may have sent the log to its own file
     corv::utils::setLogConsoleStream(&log);
     const QUuid unknown = QUuid::createUuid();
     // The store slot answers the items file of a layer that changed; a layer that is gone is named.
