@@ -120,6 +120,7 @@ TEST_F(CopyControllerTest, SelectorOffersImageLayersWithDataAndCopiesNeedAChecke
     EXPECT_TRUE(selector.checkedLayers(false).isEmpty());
     // Nothing checked: nothing copied, no annotation appears; the log says why, under the class's name.
     std::ostringstream log;
+    corv::utils::logToConsole();
     corv::utils::setLogConsoleStream(&log);
     controller.copyAllItemsToCheckedLayers(geometry::VisualGeometryType::BOUNDARY);
     controller.copyItemToCheckedLayers(QUuid::createUuid(), geometry::VisualGeometryType::BOUNDARY);
