@@ -89,7 +89,7 @@ struct AnnotationLayer {
         backend = std::make_unique<AnnotationBackend>(&busy, &map, nullptr);
         backend->setLayerItemsController(controller);
         backend->onProjectStateChanged(application::ProjectState::DEFAULT, application::ProjectState::ANNOTATE);
-        backend->startAnnotationMode();
+        backend->enterAnnotateMode();
     }
     ~AnnotationLayer() { backend.reset(); }
 

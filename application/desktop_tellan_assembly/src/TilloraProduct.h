@@ -21,7 +21,7 @@ public:
     QString projectFileSuffix() const override { return QStringLiteral(".kwf"); }
     QString projectsIOFileSuffix() const override { return QStringLiteral("kwz"); }
     QString companyName() const override { return QStringLiteral("Kwarel"); }
-    QString cloudProductKey() const override { return QStringLiteral("tillora"); }
+    QString cloudProductName() const override { return QStringLiteral("tillora"); }
     QString cloudClientId() const override { return cloudClientIdSetting(); }
     // The account service's word for this product ("flow" of its requests).
     QString accountFlowName() const override { return QStringLiteral("tellan"); }

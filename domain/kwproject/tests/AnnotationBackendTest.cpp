@@ -52,7 +52,7 @@ protected:
         backend = std::make_unique<AnnotationBackend>(&busy, &map, nullptr);
         backend->setLayerItemsController(controller);
         backend->onProjectStateChanged(application::ProjectState::DEFAULT, application::ProjectState::ANNOTATE);
-        backend->startAnnotationMode();
+        backend->enterAnnotateMode();
     }
     void TearDown() override
     {

@@ -208,6 +208,25 @@ TEST(AnnotationModelTest, SortsByNameWithTheLayerName)
     EXPECT_TRUE(lessByDisplayNameWithParent(twoA.get(), twoB.get()));
     EXPECT_TRUE(lessByDisplayNameWithParent(alone.get(), tenB.get()));
     EXPECT_FALSE(lessByDisplayNameWithParent(tenB.get(), twoB.get()));
+
+    // A name given for an item's id takes the place of its own: "Field 3" shown as "Point 12"
+    // sorts last; items named alike keep the order they came in.
+    const QHash<QUuid, QString> shown{{alone->id(), QStringLiteral("Point 12")}};
+    EXPECT_EQ(sortByDisplayNameWithParent({alone.get(), tenB.get(), twoA.get()}, shown),
+              (QList<AnnotationItem*>{twoA.get(), tenB.get(), alone.get()}));
+    std::unique_ptr<AnnotationItem> twinFirst(pointAnnotation("Twin"));
+    std::unique_ptr<AnnotationItem> twinSecond(pointAnnotation("twin"));
+    EXPECT_EQ(sortByDisplayNameWithParent({twinFirst.get(), twinSecond.get()}),
+              (QList<AnnotationItem*>{twinFirst.get(), twinSecond.get()}));
+    EXPECT_EQ(sortByDisplayNameWithParent({twinSecond.get(), twinFirst.get()}),
+              (QList<AnnotationItem*>{twinSecond.get(), twinFirst.get()}));
+
+    // Lists of any named item sort alike, the same name twice keeping its order.
+    const QList<LayerItem*> layerItems =
+        sortByDisplayName(QList<LayerItem*>{tenB.get(), twinSecond.get(), twoB.get(), twinFirst.get()});
+    EXPECT_EQ(layerItems, (QList<LayerItem*>{twoB.get(), tenB.get(), twinSecond.get(), twinFirst.get()}));
+    const QList<AbstractLayer*> layers = sortByDisplayName(QList<AbstractLayer*>{&layerB, &layerA});
+    EXPECT_EQ(layers, (QList<AbstractLayer*>{&layerA, &layerB}));
 }
 
 TEST(AnnotationModelTest, StatisticsFollowTheShapeAndTheLayer)

@@ -18,7 +18,11 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "utils/Log.h"
+
 #include <gtest/gtest.h>
+
+#include <sstream>
 
 namespace {
 class AnnotationServiceTest : public ProjectDataFolderTest {
@@ -61,6 +65,14 @@ TEST_F(AnnotationServiceTest, MissingPicturesMakeTheFileUnavailable)
     EXPECT_TRUE(service->hasUnavailableDataItems("ann_never_written.geojson"));
     EXPECT_FALSE(service->hasUnavailableDataItems(QString()));
     EXPECT_TRUE(service->hasUnavailableDataItems("../ann_ok.geojson"));
+
+    // A file that is no vector file counts as available, and the file service says why.
+    touch("ann_broken.geojson", 40);
+    std::ostringstream log;
+    corv::utils::setLogConsoleStream(&log);
+    EXPECT_FALSE(service->hasUnavailableDataItems("ann_broken.geojson"));
+    corv::utils::setLogConsoleStream(nullptr);
+    EXPECT_NE(log.str().find("Cannot parse shape file meta data: "), std::string::npos) << log.str();
 }
 
 TEST_F(AnnotationServiceTest, ListingCountsEachFileOnceAndNeverLeavesTheDataFolder)

@@ -120,7 +120,7 @@ TEST(AnnotationCombinedModelTest, ADestroyedSourceLeavesTheList)
     EXPECT_EQ(names(combined), QStringList{"B"});
 }
 
-TEST(AnnotationColorFilterTest, GroupsAnnotationsByPaletteColourUntilTheNextUpdate)
+TEST(AnnotationColorIndexTest, GroupsAnnotationsByPaletteColourUntilTheNextUpdate)
 {
     const QList<QColor> palette = style::annotation::Annotation::colorList();
     ASSERT_GE(palette.size(), 2);
@@ -139,7 +139,7 @@ TEST(AnnotationColorFilterTest, GroupsAnnotationsByPaletteColourUntilTheNextUpda
         model.addItem(item);
 
     model.updateAnnotationsByColor();
-    const std::shared_ptr<AnnotationColorFilter> index = model.annotationsByColor();
+    const std::shared_ptr<AnnotationColorIndex> index = model.annotationsByColor();
     ASSERT_NE(index, nullptr);
     EXPECT_EQ(index->itemsOfColor(palette.at(0)), (QList<AnnotationItem*>{first, second}));
     EXPECT_EQ(index->itemsOfColor(palette.at(1)), QList<AnnotationItem*>{other});

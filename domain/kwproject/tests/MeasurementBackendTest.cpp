@@ -63,7 +63,7 @@ TEST(MeasurementBackendTest, BlockedMeasuringIgnoresClicksAndKeepsTheCursor)
     EXPECT_EQ(f.stateSpy.count(), 0);
     EXPECT_EQ(f.itemSpy.count(), 0);
     EXPECT_EQ(f.map.mapCursor(), Qt::PointingHandCursor);
-    f.backend.resumeMeasurement();
+    f.backend.restartMeasurement();
     EXPECT_EQ(f.backend.measurementState(), State::DEFAULT);
     EXPECT_EQ(f.backend.geometryType(), GeometryType::LINE);
     EXPECT_EQ(f.map.mapCursor(), Qt::CrossCursor);

@@ -27,6 +27,8 @@
 #include <QSignalSpy>
 #include <QThread>
 
+#include <sstream>
+
 #include <gtest/gtest.h>
 
 using application::ProjectState;
@@ -324,4 +326,26 @@ TEST_F(ProjectEditingTest, SelectingAnotherLayerWhileAnnotatingWaitsForTheUsersA
     // Clearing the selection leaves annotation mode: there is no layer to annotate.
     project->setSelectedLayer({});
     EXPECT_EQ(project->projectState(), ProjectState::DEFAULT);
+}
+
+TEST_F(ProjectEditingTest, StoringAnUnknownLayerAndClosingAreLogged)
+{
+    std::ostringstream log;
+    const int savedLevel = corv::utils::logLevel();
+    corv::utils::setLogLevel(5);
+    corv::utils::logToConsole(); // an open project may have sent the log to its own file
+    corv::utils::setLogConsoleStream(&log);
+    const QUuid unknown = QUuid::createUuid();
+    // The store slot answers the items file of a layer that changed; a layer that is gone is named.
+    ASSERT_TRUE(QMetaObject::invokeMethod(project.get(), "storeLayer", Qt::DirectConnection, Q_ARG(QUuid, unknown)));
+    project.reset();
+    corv::utils::setLogConsoleStream(nullptr);
+    corv::utils::setLogLevel(savedLevel);
+    const std::string text = log.str();
+    EXPECT_NE(text.find("Failed to save project item, could not find project item with id: " +
+                        unknown.toString().toStdString()),
+              std::string::npos)
+        << text;
+    EXPECT_LT(text.find("Project: Destroying..."), text.find("Project: Destroyed."));
+    EXPECT_NE(text.find("Project: Destroyed."), std::string::npos);
 }

@@ -1,3 +1,4 @@
+#include "kwproject/entities/ProjectData.h"
 #include "kwproject/helpers/ProjectGroups.h"
 
 #include "common/storage/Boundary.h"
@@ -59,6 +60,22 @@ TEST_F(ProjectGroupsTest, ProjectReferencesResolveToNames)
     EXPECT_EQ(projectGroupName(project, ProjectGroupType::FARM), "Hill Farm");
     EXPECT_EQ(projectGroupName(project, ProjectGroupType::CROP_TYPE), "Barley");
     EXPECT_EQ(projectGroupName(project, ProjectGroupType::CLIENT), QString());
+}
+
+TEST_F(ProjectGroupsTest, AnOpenProjectNamesItsFarmClientAndCrop)
+{
+    data::storage::Project record;
+    record.setFarmId(findOrCreateProjectGroup(ProjectGroupType::FARM, "Hill Farm"));
+    record.setClientId(findOrCreateProjectGroup(ProjectGroupType::CLIENT, "Co-op"));
+    record.setCropTypeId(findOrCreateProjectGroup(ProjectGroupType::CROP_TYPE, "Barley"));
+    const ProjectData data(record);
+    EXPECT_EQ(data.farmName(), "Hill Farm");
+    EXPECT_EQ(data.clientName(), "Co-op");
+    EXPECT_EQ(data.cropTypeName(), "Barley");
+    EXPECT_EQ(data.cropVarietyName(), QString()); // assigned to none
+    ProjectData unassigned(data::storage::Project{});
+    EXPECT_EQ(unassigned.farmName(), QString());
+    EXPECT_FALSE(unassigned.renameLayer(QUuid::createUuid(), "Other"));
 }
 
 TEST_F(ProjectGroupsTest, OutsideKindsAndMissingStorageAnswerEmpty)

@@ -37,10 +37,10 @@ bool allPositive(const Double3& v)
     return allFinite(v) && v[0] > kEpsilon && v[1] > kEpsilon && v[2] > kEpsilon;
 }
 
-int originOf(const std::optional<std::pair<std::string, bool>>& id, bool isGeneric)
+int originOf(const std::optional<ValueWithOrigin<std::string>>& id, bool isGeneric)
 {
     if (!id) return CrsMissing;
-    if (!id->second) return CrsFromMetadata;
+    if (id->origin == ValueOrigin::Metadata) return CrsFromMetadata;
     return isGeneric ? CrsFromGenericRecord : CrsFromCameraRecord;
 }
 
@@ -119,20 +119,20 @@ std::optional<Location> readOptionalGeographicLocation(const GeographicGeolocati
         return std::nullopt;
     }
 
-    const Validator<float> positive = [](const float& v) { return isStrictlyPositive(v); };
+    const Validator<float> positive = [](const float& v) { return isPositiveFinite(v); };
     const double latAccuracy = toValue<float>(config.gpsLatitudeAccuracy, view, positive);
     const double lonAccuracy = toValue<float>(config.gpsLongitudeAccuracy, view, positive);
     const double altAccuracy = toValue<float>(config.gpsAltitudeAccuracy, view, positive);
 
-    const auto horizontal = resolveOptionalValue<std::string>(
+    const auto horizontal = toOptionalValueWithOrigin<std::string>(
         config.horizontalCrsId, view, [&warnings](const std::string& crs) { return isValidGpsCrs(warnings, crs); });
-    const auto vertical = resolveOptionalValue<std::string>(
+    const auto vertical = toOptionalValueWithOrigin<std::string>(
         config.verticalCrsId, view, [&warnings](const std::string& crs) { return isValidVerticalGpsCrs(warnings, crs); });
 
-    std::string verticalText = vertical ? vertical->first : std::string();
-    if (fromLegacyDatabase && vertical && vertical->second)
+    std::string verticalText = vertical ? vertical->value : std::string();
+    if (fromLegacyDatabase && vertical && vertical->origin == ValueOrigin::Configuration)
         verticalText = kLegacyVerticalCrs;
-    const std::string definition = crsDefinition(horizontal ? horizontal->first : std::string(), verticalText);
+    const std::string definition = crsDefinition(horizontal ? horizontal->value : std::string(), verticalText);
 
     Location location;
     try {
@@ -202,7 +202,7 @@ std::optional<Orientation> readYawPitchRoll(const YawPitchRollConfig& config,
     const auto pitch = toOptionalValue<float>(config.pitch, view);
     const auto roll = toOptionalValue<float>(config.roll, view);
     if (!yaw || !pitch || !roll) return std::nullopt;
-    const Validator<float> positive = [](const float& v) { return isStrictlyPositive(v); };
+    const Validator<float> positive = [](const float& v) { return isPositiveFinite(v); };
     const double yawAccuracy = toValue<float>(config.yawAccuracy, view, positive);
     const double pitchAccuracy = toValue<float>(config.pitchAccuracy, view, positive);
     const double rollAccuracy = toValue<float>(config.rollAccuracy, view, positive);

@@ -182,11 +182,11 @@ std::string cameraModelSourceName(CameraModelSource source)
     return names[index];
 }
 
-bool isStrictlyPositive(float value)
+bool isPositiveFinite(float value)
 {
     return std::isfinite(value) && value > std::numeric_limits<float>::epsilon();
 }
-bool isStrictlyPositive(double value)
+bool isPositiveFinite(double value)
 {
     return std::isfinite(value) && value > std::numeric_limits<double>::epsilon();
 }
@@ -225,7 +225,7 @@ camera::PerspectiveParameters perspectiveSensor(const PerspectiveSensorConfig& c
                                                 const std::optional<double>& zoomRatio)
 {
     const double millimetres = toValue<double>(config.focalLengthInMillimeters, view,
-                                               [](const double& v) { return isStrictlyPositive(v); });
+                                               [](const double& v) { return isPositiveFinite(v); });
     camera::PerspectiveParameters p;
     p.focal = millimetres / (pixelSize / 1000.0) * zoomOf(zoomRatio);
     const Double2 pp = getPrincipalPoint(config.principalPointInMillimeters, view, width, height, pixelSize);
@@ -333,7 +333,7 @@ SensorModel sensorModel(const CameraConfig& camera, const std::optional<CameraIn
 std::optional<double> exifFocalLength(const ExifView& view)
 {
     const auto value = toOptionalValue<double>(ExifKey{{"Exif.Photo.FocalLength", "Exif.Image.FocalLength"}}, view);
-    if (value && isStrictlyPositive(*value)) return value;
+    if (value && isPositiveFinite(*value)) return value;
     return std::nullopt;
 }
 

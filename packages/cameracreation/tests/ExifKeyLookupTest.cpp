@@ -30,7 +30,7 @@ TEST(ExifKeyLookup, FirstPresentAcceptedKeyWins)
     // An unreadable value ends the lookup although a later key holds a good number.
     EXPECT_FALSE(toOptionalValue<double>({{"Xmp.Camera.Bad", "Xmp.Camera.FocalLength"}}, v));
     // A rejected value lets the next key be tried.
-    const Validator<double> positive = [](const double& d) { return isStrictlyPositive(d); };
+    const Validator<double> positive = [](const double& d) { return isPositiveFinite(d); };
     EXPECT_EQ(toOptionalValue<double>({{"Xmp.Camera.Zero", "Xmp.Camera.FocalLength"}}, v, positive), 8.8);
     EXPECT_THROW(toOptionalValue<double>({{"", "Exif.Image.Make"}}, v), std::runtime_error);
     EXPECT_EQ(toOptionalValue<double>({{"Xmp.Camera.FocalLength", ""}}, v), 8.8);
@@ -40,24 +40,24 @@ TEST(ExifKeyLookup, FallbacksLimitsAndOrigins)
 {
     auto v = view("<Camera:Zero>0.0</Camera:Zero><Camera:Half>0.5</Camera:Half><Camera:NaN>nan</Camera:NaN>"
                   "<Camera:List>1, 5</Camera:List><Camera:Three>1, 2, 3</Camera:Three><Camera:Minus>-1</Camera:Minus>");
-    const Validator<float> positive = [](const float& f) { return isStrictlyPositive(f); };
+    const Validator<float> positive = [](const float& f) { return isPositiveFinite(f); };
     EXPECT_FLOAT_EQ(toValue<float>({{{"Xmp.Camera.Zero"}}, 8.8f, std::nullopt}, v, positive), 8.8f);
     EXPECT_DOUBLE_EQ(toValue<double>({{{"Xmp.Camera.Half"}}, std::nullopt, ExifValueLimit<double>{1.0, 4.5}}, v), 4.5);
 
     ExifKeyAndOrValue<std::vector<double>> list{{{"Xmp.Camera.List"}}, std::nullopt,
                                                 ExifValueLimit<std::vector<double>>{{2, 2}, {3, 3}}};
-    const auto limited = resolveOptionalValue<std::vector<double>>(list, v);
+    const auto limited = toOptionalValueWithOrigin<std::vector<double>>(list, v);
     ASSERT_TRUE(limited);
-    EXPECT_EQ(limited->first, (std::vector<double>{3, 5}));
-    EXPECT_TRUE(limited->second);
+    EXPECT_EQ(limited->value, (std::vector<double>{3, 5}));
+    EXPECT_EQ(limited->origin, ValueOrigin::Configuration);
     list.exifValueLimit = ExifValueLimit<std::vector<double>>{{2, 2, 2}, {3, 3, 3}};
-    EXPECT_THROW(resolveOptionalValue<std::vector<double>>(list, v), std::invalid_argument);
+    EXPECT_THROW(toOptionalValueWithOrigin<std::vector<double>>(list, v), std::invalid_argument);
 
     ExifKeyAndOrValue<double> fallbackBelowLimit{{}, 0.1, ExifValueLimit<double>{1.0, 4.5}};
-    const auto fallback = resolveOptionalValue<double>(fallbackBelowLimit, v);
+    const auto fallback = toOptionalValueWithOrigin<double>(fallbackBelowLimit, v);
     ASSERT_TRUE(fallback);
-    EXPECT_DOUBLE_EQ(fallback->first, 0.1);
-    EXPECT_TRUE(fallback->second);
+    EXPECT_DOUBLE_EQ(fallback->value, 0.1);
+    EXPECT_EQ(fallback->origin, ValueOrigin::Configuration);
 
     EXPECT_FALSE((toOptionalValue<std::array<double, 2>>({{"Xmp.Camera.Three"}}, v)));
     EXPECT_EQ(toOptionalValue<uint64_t>({{"Xmp.Camera.Minus"}}, v), 18446744073709551615ull);
@@ -71,11 +71,36 @@ TEST(ExifKeyLookup, FallbacksLimitsAndOrigins)
 
 TEST(ExifKeyLookup, StrictlyPositive)
 {
-    EXPECT_FALSE(isStrictlyPositive(0.0f));
-    EXPECT_FALSE(isStrictlyPositive(1e-8f));
-    EXPECT_FALSE(isStrictlyPositive(INFINITY));
-    EXPECT_FALSE(isStrictlyPositive(NAN));
-    EXPECT_TRUE(isStrictlyPositive(1e-6f));
+    EXPECT_FALSE(isPositiveFinite(0.0f));
+    EXPECT_FALSE(isPositiveFinite(1e-8f));
+    EXPECT_FALSE(isPositiveFinite(INFINITY));
+    EXPECT_FALSE(isPositiveFinite(NAN));
+    EXPECT_TRUE(isPositiveFinite(1e-6f));
+}
+
+TEST(ExifKeyLookup, ValueWithItsOrigin)
+{
+    EXPECT_EQ(static_cast<int32_t>(ValueOrigin::Metadata), 0);
+    EXPECT_EQ(static_cast<int32_t>(ValueOrigin::Configuration), 1);
+    auto v = view("<Camera:On>1</Camera:On><Camera:Zero>0</Camera:Zero>");
+    const auto read = toValueWithOrigin<bool>({{{"Xmp.Camera.Missing", "Xmp.Camera.On"}}, false, std::nullopt}, v);
+    EXPECT_TRUE(read.value);
+    EXPECT_EQ(read.origin, ValueOrigin::Metadata);
+    // A value the validator refuses leaves the fixed one, which counts as the configuration's.
+    const Validator<bool> onlyTrue = [](const bool& b) { return b; };
+    const auto fixed = toValueWithOrigin<bool>({{{"Xmp.Camera.Zero"}}, true, std::nullopt}, v, onlyTrue);
+    EXPECT_TRUE(fixed.value);
+    EXPECT_EQ(fixed.origin, ValueOrigin::Configuration);
+    try {
+        toValueWithOrigin<bool>({{{"Xmp.Camera.A", "Xmp.Camera.B"}}, std::nullopt, std::nullopt}, v);
+        FAIL();
+    } catch (const kwarel::ioimage::ExifError& error) {
+        EXPECT_STREQ(error.what(), "Exif key(s) \"Xmp.Camera.A, Xmp.Camera.B\" not found or have invalid value and no "
+                                   "value was provided.");
+    }
+    EXPECT_FALSE(toOptionalValueWithOrigin<bool>({{{"Xmp.Camera.A"}}, std::nullopt, std::nullopt}, v));
+    EXPECT_TRUE(isPositiveFinite(2.3e-16));
+    EXPECT_FALSE(isPositiveFinite(2.2e-16));
 }
 
 TEST(ExifKeyLookup, OptionalSingleKeyReads)
@@ -97,9 +122,9 @@ TEST(ExifKeyLookup, FixedValueAndNullKeyRules)
                                                        std::array<double, 2>{7, 8}, std::nullopt};
     EXPECT_EQ((toValue<std::array<double, 2>>(pair, v)), (std::array<double, 2>{7, 8}));
     // The predicate never applies to the fixed value.
-    const Validator<float> positive = [](const float& f) { return isStrictlyPositive(f); };
+    const Validator<float> positive = [](const float& f) { return isPositiveFinite(f); };
     EXPECT_FLOAT_EQ(toValue<float>({{}, 0.0f, std::nullopt}, v, positive), 0.0f);
-    const auto fixed = resolveOptionalValue<float>({{}, 0.0f, std::nullopt}, v, positive);
+    const auto fixed = toOptionalValueWithOrigin<float>({{}, 0.0f, std::nullopt}, v, positive);
     ASSERT_TRUE(fixed);
-    EXPECT_TRUE(fixed->second);
+    EXPECT_EQ(fixed->origin, ValueOrigin::Configuration);
 }

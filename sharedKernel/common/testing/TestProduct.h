@@ -11,7 +11,7 @@ public:
     QString projectFileSuffix() const override { return QStringLiteral(".kwf"); }
     QString projectsIOFileSuffix() const override { return QStringLiteral("kwz"); }
     QString companyName() const override { return QStringLiteral("Kwarel"); }
-    QString cloudProductKey() const override { return QStringLiteral("tillora"); }
+    QString cloudProductName() const override { return QStringLiteral("tillora"); }
     QString cloudClientId() const override { return cloudClientIdSetting(); }
     QString accountFlowName() const override { return QStringLiteral("tillora"); }
     QString maptilerKey() const override { return maptilerKeySetting(); }

@@ -9,7 +9,7 @@
 #include "kwproject/helpers/MeasurementSystemHelper.h"
 #include "kwproject/helpers/NaturalSort.h"
 #include "kwproject/models/AbstractLayer.h"
-#include "kwproject/models/AnnotationColorFilter.h"
+#include "kwproject/models/AnnotationColorIndex.h"
 #include "kwproject/models/AnnotationItem.h"
 #include "kwproject/models/AnnotationModel.h"
 #include "kwproject/models/GeometryItem.h"
@@ -111,9 +111,7 @@ std::shared_ptr<AnnotationsBaseData> AnnotationsPdfPages::createData(const Annot
             }
             data->totalArea = index->measureWithColors(filter.colors, true);
         }
-        std::stable_sort(data->items.begin(), data->items.end(), [](const LayerItem* a, const LayerItem* b) {
-            return helpers::naturalLessThan(a->displayName(), b->displayName());
-        });
+        data->items = sortByDisplayName(data->items);
     }
     data->title = data->layerName;
     // The count is a plain int before the call: lupdate does not read a cast as its argument.

@@ -6,7 +6,7 @@
 #include "LayerSelector.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/models/AbstractLayer.h"
-#include "kwproject/models/AnnotationColorFilter.h"
+#include "kwproject/models/AnnotationColorIndex.h"
 #include "kwproject/models/AnnotationModel.h"
 #include "kwproject/services/project/ProjectService.h"
 

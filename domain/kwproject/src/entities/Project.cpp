@@ -36,6 +36,7 @@
 #include "utils/Log.h"
 
 #include <QCoreApplication>
+#include <QMetaEnum>
 #include <QQmlPropertyMap>
 #include <QThread>
 #include <functional>
@@ -148,6 +149,7 @@ Project::~Project()
     // The model refers to layers owned by the data: drop the model first.
     delete layers;
     layers = nullptr;
+    CORV_LOG(corv::log::Debug) << "Project: Destroyed.";
 }
 
 std::unique_ptr<Project> Project::createEmptyProject(const QUuid& id, const QString& name,
@@ -390,7 +392,7 @@ void Project::selectAndCenterBoundary(const QUuid& id)
     }
 }
 
-void Project::selectLayersForComparison()
+void Project::selectDefaultRightMapLayer()
 {
     if (layers == nullptr || layers->layerCount() == 0) {
         return;
@@ -402,8 +404,10 @@ void Project::selectLayersForComparison()
         }
         setSelectedLayer(available.first()->id());
     }
+    // The Dornal edition compares with its surface model; the others with the next layer that has data.
     const int row = selectedLayer() != nullptr ? layers->indexOf(selectedLayer()->id()) : -1;
-    const QUuid next = layers->nextLayerWithAvailableDataItem(row);
+    const QUuid next = Product::isDornal() ? layers->firstLayerWithAvailableDataItem(application::ImageLayerType::DSM)
+                                           : layers->nextLayerWithAvailableDataItem(row);
     if (!next.isNull()) {
         setRightMapSelectedLayer(next);
     }
@@ -768,6 +772,11 @@ void Project::onLayerAdded(QUuid, AbstractLayer* item)
 {
     if (item->layerType() == application::LayerType::BOUNDARY) {
         if (auto* asBoundary = qobject_cast<BoundaryLayer*>(item)) {
+            if (!boundary.isNull() && boundary.data() != asBoundary)
+                CORV_LOG(corv::log::Error)
+                    << "There could be only one boundary layer per project after migration to project version"
+                    << QMetaEnum::fromType<application::ProjectVersion>().valueToKey(30)
+                    << ". Retry migration of boundaries.";
             setBoundaryLayer(asBoundary);
             installBoundaryImporter();
         }
@@ -819,8 +828,10 @@ void Project::onLayerRemoved(QUuid id, application::LayerType layerType)
     counters->update();
 }
 
-void Project::onLayerChanged(QUuid id, application::LayerType)
+void Project::onLayerChanged(QUuid id, application::LayerType layerType)
 {
+    if (layerType == application::LayerType::BOUNDARY)
+        CORV_LOG(corv::log::Error) << "Project: " << "Boundary layer couldn't be changed";
     layers->refreshLayer(id);
     counters->update();
     storeLayer(id);
@@ -833,8 +844,14 @@ void Project::storeLayer(QUuid itemId)
     }
     AbstractLayer* item = data->layer(itemId);
     if (item == nullptr) {
+        CORV_LOG(corv::log::Error) << "Failed to save project item, could not find project item with id: "
+                                   << itemId.toString().toStdString();
         return;
     }
+    const auto saved = [&itemId] {
+        CORV_LOG(corv::log::Debug) << "Successfully saved project item id: " << itemId.toString().toStdString()
+                                   << ", this will force project save.";
+    };
     if (auto* asBoundary = qobject_cast<BoundaryLayer*>(item)) {
         const application::SaveResult result = BoundaryService::saveBoundaryLayer(asBoundary);
         if (result == application::SaveResult::FAILED) {
@@ -843,8 +860,16 @@ void Project::storeLayer(QUuid itemId)
         }
         emit onLayerStored(itemId);
         // The record carries the boundary's field size.
-        if (result == application::SaveResult::SUCCEEDED)
+        if (result == application::SaveResult::SUCCEEDED) {
+            saved();
             storeProject();
+        }
+        return;
+    }
+    if (!isListed(item->layerType())) {
+        CORV_LOG(corv::log::Warning) << "Skipping save of unsupported project item of type: "
+                                     << QMetaEnum::fromType<application::LayerType>().valueToKey(int(item->layerType()))
+                                     << " with id: " << itemId.toString().toStdString();
         return;
     }
     const application::SaveResult result = LayerService::instance().saveLayer(item);
@@ -854,8 +879,10 @@ void Project::storeLayer(QUuid itemId)
     }
     emit onLayerStored(itemId);
     // The record carries the count of the layers' items.
-    if (result == application::SaveResult::SUCCEEDED)
+    if (result == application::SaveResult::SUCCEEDED) {
+        saved();
         storeProject();
+    }
 }
 
 MultiStateBackend* Project::activeMultiStateBackend() const { return qobject_cast<MultiStateBackend*>(activeTool.data()); }

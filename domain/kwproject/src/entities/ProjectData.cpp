@@ -1,5 +1,6 @@
 #include "kwproject/entities/ProjectData.h"
 
+#include "kwproject/helpers/ProjectGroups.h"
 #include "kwproject/models/AbstractLayer.h"
 #include "kwproject/models/ImageLayer.h"
 
@@ -53,14 +54,35 @@ void ProjectData::removeLayer(const QUuid& id)
     emit layerRemoved(id, type);
 }
 
-void ProjectData::renameLayer(const QUuid& id, const QString& name)
+bool ProjectData::renameLayer(const QUuid& id, const QString& name)
 {
     AbstractLayer* layer = layersById.value(id);
     if (layer == nullptr) {
-        return;
+        return false;
     }
     layer->setDisplayName(name);
     emit layerChanged(id, layer->layerType());
+    return true;
+}
+
+QString ProjectData::farmName() const
+{
+    return helpers::projectGroups::projectGroupName(*stored, application::ProjectGroupType::FARM);
+}
+
+QString ProjectData::clientName() const
+{
+    return helpers::projectGroups::projectGroupName(*stored, application::ProjectGroupType::CLIENT);
+}
+
+QString ProjectData::cropTypeName() const
+{
+    return helpers::projectGroups::projectGroupName(*stored, application::ProjectGroupType::CROP_TYPE);
+}
+
+QString ProjectData::cropVarietyName() const
+{
+    return helpers::projectGroups::projectGroupName(*stored, application::ProjectGroupType::CROP_VARIETY);
 }
 
 QStringList ProjectData::layerNames(const QList<application::LayerType>& types) const

@@ -37,14 +37,6 @@ bool naturalLessThan(const QString& left, const QString& right)
 
 } // namespace helpers
 
-QList<NamedItemBase*> sortByDisplayName(QList<NamedItemBase*> items)
-{
-    std::sort(items.begin(), items.end(), [](const NamedItemBase* a, const NamedItemBase* b) {
-        return helpers::naturalLessThan(a->displayName(), b->displayName());
-    });
-    return items;
-}
-
 QString displayNameWithParent(const AnnotationItem* item)
 {
     return item == nullptr ? QString() : displayNameWithParent(item, item->displayName());
@@ -66,11 +58,18 @@ bool lessByDisplayNameWithParent(const AnnotationItem* left, const AnnotationIte
 
 QList<AnnotationItem*> sortByDisplayNameWithParent(QList<AnnotationItem*> items)
 {
+    return sortByDisplayNameWithParent(std::move(items), {});
+}
+
+QList<AnnotationItem*> sortByDisplayNameWithParent(QList<AnnotationItem*> items, const QHash<QUuid, QString>& names)
+{
     QList<std::pair<QString, AnnotationItem*>> keyed;
     keyed.reserve(items.size());
-    for (AnnotationItem* item : items)
-        keyed.append({displayNameWithParent(item), item});
-    std::sort(keyed.begin(), keyed.end(),
+    for (AnnotationItem* item : items) {
+        const QString name = item ? names.value(item->id(), item->displayName()) : QString();
+        keyed.append({displayNameWithParent(item, name), item});
+    }
+    std::stable_sort(keyed.begin(), keyed.end(),
               [](const auto& a, const auto& b) { return helpers::naturalLessThan(a.first, b.first); });
     for (qsizetype i = 0; i < keyed.size(); ++i)
         items[i] = keyed.at(i).second;

@@ -154,5 +154,5 @@ void AnnotationModel::install()
 
 void AnnotationModel::updateAnnotationsByColor()
 {
-    colorFilter = std::make_shared<AnnotationColorFilter>(annotationItems());
+    colorFilter = std::make_shared<AnnotationColorIndex>(annotationItems());
 }

@@ -659,7 +659,7 @@ void AnnotationBackend::onProjectStateChanged(application::ProjectState, applica
         setAddedType(GeometryType::INVALID);
 }
 
-void AnnotationBackend::startAnnotationMode()
+void AnnotationBackend::enterAnnotateMode()
 {
     MixpanelEventsHelper::startEvent(MixpanelEventType::ANNOTATION_MODE_EXITED,
                                      {{MixpanelProperty::PROJECT_ID, QString()},
@@ -683,7 +683,7 @@ void AnnotationBackend::startAnnotationMode()
     setState(AnnotationState::DEFAULT);
 }
 
-void AnnotationBackend::finishAnnotationMode()
+void AnnotationBackend::exitAnnotateMode()
 {
     MixpanelEventsHelper::updateEventProperties(MixpanelEventType::ANNOTATION_MODE_EXITED,
                                                 {{MixpanelProperty::GEOMETRY_VISUAL_TYPE, static_cast<int>(visualMode)}});

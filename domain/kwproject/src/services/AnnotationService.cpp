@@ -3,6 +3,8 @@
 #include "common/storage/Layer.h"
 #include "core/ApplicationPaths.h"
 #include "core/StorageProvider.h"
+#include "core/VectorFeatures.h"
+#include "core/VectorFiles.h"
 #include "geometryio/ShapeFileWrapper.h"
 #include "kwproject/helpers/AnnotationHelper.h"
 #include "kwproject/helpers/GeometryAttributes.h"
@@ -12,7 +14,6 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 
-#include <exception>
 #include <optional>
 
 namespace {
@@ -27,14 +28,12 @@ struct Reference {
 // The attachment references of every feature, or nothing when the file cannot be read.
 std::optional<QList<Reference>> references(const QString& filePath)
 {
-    corv::geometryio::LatLngGroup features;
-    try {
-        corv::geometryio::ShapeFileReader reader(filePath.toStdString());
-        features = reader.readAttributes();
-    } catch (const std::exception& error) {
-        qWarning().noquote() << "AnnotationService: cannot read" << filePath << error.what();
+    // Attributes only; a file that cannot be parsed is logged by the file service.
+    core::geometry::GeometryGroup metadata;
+    if (fileService::readShapefileMetadata(filePath, metadata) != application::Result::SUCCESS) {
         return std::nullopt;
     }
+    const corv::geometryio::LatLngGroup features = fileService::toLibraryFeatures(metadata);
     const QString folder = QFileInfo(filePath).absolutePath();
     QList<Reference> result;
     for (const auto& feature : features) {

@@ -97,7 +97,7 @@ void MeasurementBackend::blockMeasurement()
     dropMeasurementItem();
 }
 
-void MeasurementBackend::resumeMeasurement()
+void MeasurementBackend::restartMeasurement()
 {
     if (type != application::GeometryType::INVALID) {
         enterMeasurementMode(type);

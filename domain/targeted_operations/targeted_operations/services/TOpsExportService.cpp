@@ -8,7 +8,6 @@
 #include "targeted_operations/entities/export/LayerSnapshot.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/entities/ProjectData.h"
-#include "kwproject/helpers/ProjectGroups.h"
 #include "kwproject/services/project/ProjectService.h"
 #include "targeted_operations/entities/export/TOpsGeotiffGenerator.h"
 
@@ -60,12 +59,10 @@ ProjectNames currentProjectNames()
         return names;
     names.project = project->name();
     if (const ProjectData* data = project->projectData()) {
-        using application::ProjectGroupType;
-        const auto& record = data->record();
-        names.client = ::helpers::projectGroups::projectGroupName(record, ProjectGroupType::CLIENT);
-        names.farm = ::helpers::projectGroups::projectGroupName(record, ProjectGroupType::FARM);
-        names.cropType = ::helpers::projectGroups::projectGroupName(record, ProjectGroupType::CROP_TYPE);
-        names.cropVariety = ::helpers::projectGroups::projectGroupName(record, ProjectGroupType::CROP_VARIETY);
+        names.client = data->clientName();
+        names.farm = data->farmName();
+        names.cropType = data->cropTypeName();
+        names.cropVariety = data->cropVarietyName();
     }
     return names;
 }

@@ -151,40 +151,58 @@ std::optional<T> toOptionalValue(const ExifKey& exifKey, const ioimage::metadata
 // The key names joined with ", ".
 std::string joinExifKeys(const ExifKey& exifKey);
 
-// The value of a key list with its limit, else the fixed value; the flag tells that the value came
-// from the configuration (the fixed value, or a metadata value of which the limit replaced a part).
+// Where a looked-up value came from: the image's metadata as it stands, or the configuration (the
+// fixed value, or a metadata value of which the limit replaced a part).
+enum class ValueOrigin : int32_t { Metadata = 0, Configuration = 1 };
+
 template <typename T>
-std::optional<std::pair<T, bool>> resolveOptionalValue(const ExifKeyAndOrValue<T>& description,
-                                                       const ioimage::metadata::ExifView& view,
-                                                       const Validator<T>& validator = {})
+struct ValueWithOrigin {
+    T value;
+    ValueOrigin origin;
+};
+
+// The value of a key list with its limit, else the fixed value (which the validator never sees
+// and the limit never changes), with where it came from.
+template <typename T>
+std::optional<ValueWithOrigin<T>> toOptionalValueWithOrigin(const ExifKeyAndOrValue<T>& description,
+                                                            const ioimage::metadata::ExifView& view,
+                                                            const Validator<T>& validator = {})
 {
     if (!description.exifKey.keys.empty()) {
         if (auto value = toOptionalValue<T>(description.exifKey, view, validator)) {
             bool replaced = false;
             if (description.exifValueLimit) replaced = detail::applyLimit(*value, *description.exifValueLimit);
-            return std::make_pair(std::move(*value), replaced);
+            return ValueWithOrigin<T>{std::move(*value), replaced ? ValueOrigin::Configuration : ValueOrigin::Metadata};
         }
     }
-    if (description.value) return std::make_pair(*description.value, true);
+    if (description.value) return ValueWithOrigin<T>{*description.value, ValueOrigin::Configuration};
     return std::nullopt;
 }
 
-// As resolveOptionalValue, throwing ExifError when neither a key nor the fixed value gives one.
+// As toOptionalValueWithOrigin, throwing ExifError when neither a key nor the fixed value gives one.
 template <typename T>
-T toValue(const ExifKeyAndOrValue<T>& description, const ioimage::metadata::ExifView& view,
-          const Validator<T>& validator = {})
+ValueWithOrigin<T> toValueWithOrigin(const ExifKeyAndOrValue<T>& description, const ioimage::metadata::ExifView& view,
+                                     const Validator<T>& validator = {})
 {
-    if (auto value = resolveOptionalValue<T>(description, view, validator)) return std::move(value->first);
+    if (auto value = toOptionalValueWithOrigin<T>(description, view, validator)) return std::move(*value);
     throw ioimage::ExifError("Exif key(s) \"" + joinExifKeys(description.exifKey) +
                              "\" not found or have invalid value and no value was provided.");
 }
 
-// The value of resolveOptionalValue without its origin.
+// toValueWithOrigin without the origin.
+template <typename T>
+T toValue(const ExifKeyAndOrValue<T>& description, const ioimage::metadata::ExifView& view,
+          const Validator<T>& validator = {})
+{
+    return toValueWithOrigin<T>(description, view, validator).value;
+}
+
+// The value of toOptionalValueWithOrigin without its origin.
 template <typename T>
 std::optional<T> toOptionalValueOrDefault(const ExifKeyAndOrValue<T>& description,
                                           const ioimage::metadata::ExifView& view, const Validator<T>& validator = {})
 {
-    if (auto value = resolveOptionalValue<T>(description, view, validator)) return std::move(value->first);
+    if (auto value = toOptionalValueWithOrigin<T>(description, view, validator)) return std::move(value->value);
     return std::nullopt;
 }
 

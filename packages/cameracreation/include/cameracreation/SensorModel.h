@@ -75,7 +75,7 @@ std::optional<SensorModel> sensorModelFromDewarpData(const std::optional<std::st
                                                      const std::optional<double>& zoomRatio,
                                                      std::vector<WarningInfo>& warnings);
 DistortionType distortionTypeFromParameterCount(unsigned count);
-bool isStrictlyPositive(float value);
-bool isStrictlyPositive(double value);
+bool isPositiveFinite(float value);
+bool isPositiveFinite(double value);
 
 } // namespace kwarel::cameracreation

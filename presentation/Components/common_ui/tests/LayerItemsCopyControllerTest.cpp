@@ -24,7 +24,11 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include "utils/Log.h"
+
 #include <gtest/gtest.h>
+
+#include <sstream>
 
 using commonUI::controllers::LayerItemsCopyController;
 using commonUI::utils::LayerSelector;
@@ -114,9 +118,15 @@ TEST_F(CopyControllerTest, SelectorOffersImageLayersWithDataAndCopiesNeedAChecke
     EXPECT_EQ(controller.layerSelector(), &selector);
     ASSERT_EQ(selector.layersCheckableModel()->rowCount(), 1);  // the layer without data is not offered
     EXPECT_TRUE(selector.checkedLayers(false).isEmpty());
-    // Nothing checked: nothing copied, no annotation appears.
+    // Nothing checked: nothing copied, no annotation appears; the log says why, under the class's name.
+    std::ostringstream log;
+    corv::utils::logToConsole();
+    corv::utils::setLogConsoleStream(&log);
     controller.copyAllItemsToCheckedLayers(geometry::VisualGeometryType::BOUNDARY);
     controller.copyItemToCheckedLayers(QUuid::createUuid(), geometry::VisualGeometryType::BOUNDARY);
+    corv::utils::setLogConsoleStream(nullptr);
+    EXPECT_NE(log.str().find("WARNING: LayerItemsCopyController: No layers available for copying."), std::string::npos)
+        << log.str();
     selector.layersCheckableModel()->setItemChecked(0, true);
     EXPECT_EQ(selector.checkedLayers(false).size(), 1);
     // With a layer checked but no boundary to copy, the back end copies nothing and the call returns.

@@ -114,10 +114,7 @@ BoundariesObstaclesController::BoundariesObstaclesController(LayerItemsModel* so
     : QObject(parent), source(sourceModel), mapService(map), picker(mapItemPicker), filter(std::move(boundaryFilter)),
       zoomHandler(std::make_shared<DefaultBoundariesZoomHandler>(map))
 {
-    QList<LayerItem*> items = sourceModel ? sourceModel->layerItems() : QList<LayerItem*>{};
-    std::stable_sort(items.begin(), items.end(), [](LayerItem* a, LayerItem* b) {
-        return helpers::naturalLessThan(a ? a->displayName() : QString(), b ? b->displayName() : QString());
-    });
+    const QList<LayerItem*> items = sortByDisplayName(sourceModel ? sourceModel->layerItems() : QList<LayerItem*>{});
     QList<CheckableItem> boundaryEntries, obstacleEntries;
     for (LayerItem* item : items) {
         int kind = NONE;

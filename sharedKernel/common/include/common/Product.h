@@ -120,7 +120,7 @@ public:
     virtual QString projectsIOFileSuffix() const = 0;
     virtual QString companyName() const = 0;
     // The product key of the latest-release path of the account cloud (a lower-case word).
-    virtual QString cloudProductKey() const = 0;
+    virtual QString cloudProductName() const = 0;
     virtual QString cloudClientId() const = 0;
     virtual QString accountFlowName() const = 0;
     virtual QString maptilerKey() const = 0;

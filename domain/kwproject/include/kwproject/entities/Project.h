@@ -160,10 +160,10 @@ public:
     // Selects the boundary item in the boundary layer and moves the map to it.
     Q_INVOKABLE void selectAndCenterBoundary(const QUuid& id);
     // For a comparison: the main map keeps (or gets) a layer, the right map the next one with data.
-    void selectLayersForComparison();
-    void rememberLayerId(const QUuid& id) { rememberedLayer = id; }
+    void selectDefaultRightMapLayer();
+    void setRememberedLayerId(const QUuid& id) { rememberedLayer = id; }
     QUuid rememberedLayerId() const { return rememberedLayer; }
-    void restoreRememberedLayer() { setSelectedLayer(rememberedLayer); }
+    void selectRememberedLayer() { setSelectedLayer(rememberedLayer); }
     // The step-by-step tool back end asked before the project closes (null: none).
     MultiStateBackend* activeMultiStateBackend() const;
     void setActiveMultiStateBackend(MultiStateBackend* backend);

@@ -26,7 +26,8 @@ public:
     bool addLayer(AbstractLayer* layer);
     // Forgets the layer, drops its id from the record and schedules it for deletion.
     void removeLayer(const QUuid& id);
-    void renameLayer(const QUuid& id, const QString& name);
+    // False for an id that is not held.
+    bool renameLayer(const QUuid& id, const QString& name);
 
     AbstractLayer* layer(const QUuid& id) const { return layersById.value(id); }
     QList<AbstractLayer*> layers() const { return ordered; }
@@ -36,6 +37,12 @@ public:
     // In table order.
     std::vector<AbstractLayer*> layersOfType(int layerType) const;
     QList<application::ImageLayerType> imageLayerTypes() const;
+    // Names of the farm, client, crop type and crop variety the project is assigned to, read from
+    // the storage; empty when it is assigned to none.
+    QString farmName() const;
+    QString clientName() const;
+    QString cropTypeName() const;
+    QString cropVarietyName() const;
 
     data::storage::Project& record() { return *stored; }
     const data::storage::Project& record() const { return *stored; }

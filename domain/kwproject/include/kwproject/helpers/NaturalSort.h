@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
+#include <QUuid>
+
+#include <algorithm>
 
 class NamedItemBase;
 
@@ -11,8 +15,16 @@ namespace helpers {
 bool naturalLessThan(const QString& left, const QString& right);
 } // namespace helpers
 
-// Sorted copies by display name; items that compare equal keep no defined order.
-QList<NamedItemBase*> sortByDisplayName(QList<NamedItemBase*> items);
+// A sorted copy by display name; items that compare equal keep their order. A null item sorts as
+// an empty name.
+template <typename Item>
+QList<Item*> sortByDisplayName(QList<Item*> items)
+{
+    std::stable_sort(items.begin(), items.end(), [](const Item* a, const Item* b) {
+        return helpers::naturalLessThan(a ? a->displayName() : QString(), b ? b->displayName() : QString());
+    });
+    return items;
+}
 
 class AnnotationItem;
 // The annotation's name, then its layer's name in parentheses when it belongs to an image layer.
@@ -21,3 +33,5 @@ QString displayNameWithParent(const AnnotationItem* item);
 QString displayNameWithParent(const AnnotationItem* item, const QString& name);
 bool lessByDisplayNameWithParent(const AnnotationItem* left, const AnnotationItem* right);
 QList<AnnotationItem*> sortByDisplayNameWithParent(QList<AnnotationItem*> items);
+// The same, each item keyed by the name given for its id in names where there is one.
+QList<AnnotationItem*> sortByDisplayNameWithParent(QList<AnnotationItem*> items, const QHash<QUuid, QString>& names);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kwproject/models/AnnotationColorFilter.h"
+#include "kwproject/models/AnnotationColorIndex.h"
 #include "kwproject/models/AnnotationItem.h"
 #include "kwproject/models/LayerItemsModel.h"
 #include "kwproject/models/ListModels.h"
@@ -53,7 +53,7 @@ public:
     // Rebuilds the colour index from the current annotations; it is not kept up to date otherwise.
     void updateAnnotationsByColor();
     // The colour index of the last update; null before the first.
-    std::shared_ptr<AnnotationColorFilter> annotationsByColor() const { return colorFilter; }
+    std::shared_ptr<AnnotationColorIndex> annotationsByColor() const { return colorFilter; }
 
     // Makes every layer's items annotations: installs this model for annotation layers and the
     // annotation item for items read or imported from files.
@@ -67,7 +67,7 @@ private:
     void connectItem(AnnotationItem* item);
     void notifyRowOf(const QUuid& id);
 
-    std::shared_ptr<AnnotationColorFilter> colorFilter;
+    std::shared_ptr<AnnotationColorIndex> colorFilter;
 };
 
 // The rows of an annotation model whose shape has one of the accepted visual roles (none at first).

@@ -105,8 +105,8 @@ public:
     void askForCancel(const std::function<void(notification::Option)>& callback);
     void setLayerItemsController(LayerItemsController* controller);
     LayerItemsController* layerItemsController() const { return controller; }
-    void startAnnotationMode();
-    void finishAnnotationMode();
+    void enterAnnotateMode();
+    void exitAnnotateMode();
     void addPolygonStart(geometry::VisualGeometryType visualType);
     // A kept measurement becomes a new annotation being edited; the geometry is taken over.
     void createAnnotationFromGeometry(GeometryItem* geometry, QObject* layer);

@@ -40,7 +40,7 @@ public:
     // Hands the measurement over; the caller owns it (null when there is none).
     MeasurementItem* takeMeasurementItem();
     void blockMeasurement();
-    void resumeMeasurement();
+    void restartMeasurement();
 
 signals:
     void measurementItemChanged();

@@ -93,7 +93,7 @@ DefaultState::~DefaultState()
     if (!project)
         return;
     if (AbstractLayer* selected = project->selectedLayer())
-        project->rememberLayerId(selected->id());
+        project->setRememberedLayerId(selected->id());
     if (AnnotationBackend* annotations = project->annotationBackend())
         annotations->setClickEnabled(false);
     if (MapOverlayController* overlay = project->mapOverlayController())
@@ -109,7 +109,7 @@ void DefaultState::enter()
     // map the layer shown before comes back unless they selected another.
     if ((previous == application::ProjectState::SATELLITE_IMPORT || previous == application::ProjectState::BASEMAP_LAYER)
         && !project->selectedLayer() && !Product::isDornal())
-        project->restoreRememberedLayer();
+        project->selectRememberedLayer();
     if (AnnotationBackend* annotations = project->annotationBackend())
         annotations->setClickEnabled(true);
     if (MapOverlayController* overlay = project->mapOverlayController())
@@ -190,7 +190,7 @@ void CompareState::enter()
     if (!project)
         return;
     project->setMapDisplayMode(application::MapDisplayMode::DOUBLE);
-    project->selectLayersForComparison();
+    project->selectDefaultRightMapLayer();
     // Each display mode used while comparing is listed once in the project's usage event.
     connect(project, &Project::mapDisplayModeChanged, this, [](application::MapDisplayMode mode) {
         MixpanelEventsHelper::setEventProperty(
@@ -231,7 +231,7 @@ void MeasureState::onAnnotationStateChanged(application::AnnotationState state)
     if (!backend)
         return;
     if (state == application::AnnotationState::INVALID)
-        backend->resumeMeasurement();
+        backend->restartMeasurement();
     else
         backend->blockMeasurement();
 }
@@ -255,7 +255,7 @@ AnnotationState::~AnnotationState()
 {
     if (!project || !project->annotationBackend())
         return;
-    project->annotationBackend()->finishAnnotationMode();
+    project->annotationBackend()->exitAnnotateMode();
     project->annotationBackend()->setClickEnabled(false);
 }
 
@@ -264,7 +264,7 @@ void AnnotationState::enter()
     if (!project || !project->annotationBackend())
         return;
     project->annotationBackend()->setClickEnabled(true);
-    project->annotationBackend()->startAnnotationMode();
+    project->annotationBackend()->enterAnnotateMode();
 }
 
 void AnnotationState::goToNextState()
@@ -300,7 +300,7 @@ ExportState::ExportState(Project* owner, application::ProjectState previousState
 void ExportState::goToNextState()
 {
     if (project && !Product::isDornal())
-        project->restoreRememberedLayer();
+        project->selectRememberedLayer();
     request(application::ProjectState::DEFAULT);
 }
 

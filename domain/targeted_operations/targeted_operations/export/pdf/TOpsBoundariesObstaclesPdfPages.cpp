@@ -40,10 +40,7 @@ QList<LayerItem*> itemsOfType(LayerItemsModel* model, geometry::VisualGeometryTy
             items.append(item);
         }
     }
-    std::stable_sort(items.begin(), items.end(), [](const LayerItem* a, const LayerItem* b) {
-        return helpers::naturalLessThan(a->displayName(), b->displayName());
-    });
-    return items;
+    return sortByDisplayName(items);
 }
 
 } // namespace

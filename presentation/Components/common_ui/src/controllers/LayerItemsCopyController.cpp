@@ -7,7 +7,8 @@
 #include "kwproject/models/AbstractLayer.h"
 #include "kwproject/models/ListModels.h"
 
-#include <QDebug>
+#include "utils/Log.h"
+
 #include <QMetaEnum>
 #include <QtQml/qqml.h>
 
@@ -21,6 +22,8 @@ QString kindName(geometry::VisualGeometryType kind)
     return key ? QString::fromLatin1(key) : QString::number(int(kind));
 }
 
+const char* const kLogPrefix = "LayerItemsCopyController: ";
+
 } // namespace
 
 LayerItemsCopyController::LayerItemsCopyController(QObject* parent)
@@ -31,7 +34,7 @@ LayerItemsCopyController::LayerItemsCopyController(QObject* parent)
     emit backendChanged();
     Project* project = openProject();
     if (!project || !project->layersModel()) {
-        qWarning().noquote() << "project is not exist! cannot continue to update copy options.";
+        CORV_LOG(corv::log::Error) << kLogPrefix << "project is not exist! cannot continue to update copy options.";
         return;
     }
     // An orthomosaic added or removed while the list is shown opens or closes the copy.
@@ -45,7 +48,7 @@ void LayerItemsCopyController::updateCopyOptions()
 {
     Project* project = openProject();
     if (!project) {
-        qWarning().noquote() << "project is not exist! cannot continue to update copy options.";
+        CORV_LOG(corv::log::Error) << kLogPrefix << "project is not exist! cannot continue to update copy options.";
         return;
     }
     const bool enabled = project->statistics() && project->statistics()->numAvailableImageLayers() > 0;
@@ -84,7 +87,7 @@ void LayerItemsCopyController::duplicateItem(const QUuid& id, Kind kind)
 void LayerItemsCopyController::convertItem(const QUuid& id, Kind from, Kind to)
 {
     if (!m_backend) {
-        qWarning().noquote() << " Cannot convert selected " + kindName(from) + id.toString() + " to " + kindName(to) + ".";
+        CORV_LOG(corv::log::Error) << kLogPrefix << QString(" Cannot convert selected " + kindName(from) + id.toString() + " to " + kindName(to) + ".").toStdString();
         return;
     }
     if (from == to)
@@ -96,8 +99,8 @@ void LayerItemsCopyController::convertItem(const QUuid& id, Kind from, Kind to)
 void LayerItemsCopyController::convertAllItems(Kind from, Kind to)
 {
     if (!m_backend) {
-        qWarning().noquote() << "Couldn't access BoundaryCopyBackend! Cannot continue to convert items of type" + kindName(from)
-                                    + "to " + kindName(to) + ".";
+        CORV_LOG(corv::log::Error) << kLogPrefix << QString("Couldn't access BoundaryCopyBackend! Cannot continue to convert items of type" + kindName(from)
+                                    + "to " + kindName(to) + ".").toStdString();
         return;
     }
     m_backend->copyAllItemsTo(from, to);
@@ -106,13 +109,13 @@ void LayerItemsCopyController::convertAllItems(Kind from, Kind to)
 void LayerItemsCopyController::copyItemToCheckedLayers(const QUuid& id, Kind kind)
 {
     if (!m_backend || !m_selector) {
-        qWarning().noquote() << "LayerItemCopyBackend doesn't exist! cannot continue to copy item of type " + kindName(kind)
-                                    + " to checked layers";
+        CORV_LOG(corv::log::Error) << kLogPrefix << QString("LayerItemCopyBackend doesn't exist! cannot continue to copy item of type " + kindName(kind)
+                                    + " to checked layers").toStdString();
         return;
     }
     const QList<AbstractLayer*> layers = m_selector->checkedLayers(false);
     if (layers.isEmpty()) {
-        qInfo().noquote() << "No layers available for copying.";
+        CORV_LOG(corv::log::Warning) << kLogPrefix << "No layers available for copying.";
         return;
     }
     m_backend->copyItemToLayers(id, kind, layers);
@@ -121,12 +124,12 @@ void LayerItemsCopyController::copyItemToCheckedLayers(const QUuid& id, Kind kin
 void LayerItemsCopyController::copyAllItemsToCheckedLayers(Kind kind)
 {
     if (!m_backend || !m_selector) {
-        qWarning().noquote() << "project or backend is not exist! cannot continue to copy annotations.";
+        CORV_LOG(corv::log::Error) << kLogPrefix << "project or backend is not exist! cannot continue to copy annotations.";
         return;
     }
     const QList<AbstractLayer*> layers = m_selector->checkedLayers(false);
     if (layers.isEmpty()) {
-        qInfo().noquote() << "No layers available for copying.";
+        CORV_LOG(corv::log::Warning) << kLogPrefix << "No layers available for copying.";
         return;
     }
     m_backend->copyAllItemsToLayers(kind, layers);

@@ -116,13 +116,8 @@ QList<AbstractLayer*> LayerSelector::checkedLayers(bool sorted) const
         }
         layers.append(layer);
     }
-    if (sorted) {
-        // Numbers by value, letters without regard to case.
-        std::sort(layers.begin(), layers.end(), [](const AbstractLayer* a, const AbstractLayer* b) {
-            return helpers::naturalLessThan(a->displayName(), b->displayName());
-        });
-    }
-    return layers;
+    // Numbers by value, letters without regard to case.
+    return sorted ? sortByDisplayName(layers) : layers;
 }
 
 AbstractLayer* LayerSelector::checkedLayer() const

@@ -386,10 +386,8 @@ void ExportTrimbleController::updateCheckableAnnotations(const QList<AnnotationI
                                                          const QHash<QUuid, QString>& names)
 {
     QList<std::pair<QString, AnnotationItem*>> rows;
-    for (AnnotationItem* item : candidates)
+    for (AnnotationItem* item : sortByDisplayNameWithParent(candidates, names))
         rows.append({displayNameWithParent(item, names.value(item->id(), item->displayName())), item});
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const auto& a, const auto& b) { return helpers::naturalLessThan(a.first, b.first); });
     // A single candidate is the benchmark already; of several none is taken for the user, who
     // picks one (checking all would leave Export disabled with nothing that says why).
     const bool chosen = rows.size() == 1;

@@ -1,6 +1,6 @@
 // Annotations grouped by palette colour for the report pages: counts, item lists and areas per
 // colour (only areas count; rounding per item or per colour).
-#include "kwproject/models/AnnotationColorFilter.h"
+#include "kwproject/models/AnnotationColorIndex.h"
 
 #include "kwproject/helpers/MeasurementSystemHelper.h"
 #include "kwproject/models/AnnotationItem.h"
@@ -44,7 +44,7 @@ std::unique_ptr<AnnotationItem> annotation(Record record, const QColor& color)
 
 } // namespace
 
-TEST(AnnotationColorFilter, CountsItemListsAndAreasByColour)
+TEST(AnnotationColorIndex, CountsItemListsAndAreasByColour)
 {
     const QList<QColor> palette = style::annotation::Annotation::colorList();
     ASSERT_EQ(palette.size(), 10);
@@ -63,7 +63,7 @@ TEST(AnnotationColorFilter, CountsItemListsAndAreasByColour)
     for (const auto& item : owned)
         items << item.get();
 
-    const AnnotationColorFilter index(items);
+    const AnnotationColorIndex index(items);
     EXPECT_EQ(index.countWithColor(first), 3);
     EXPECT_EQ(index.countWithColor(second), 1);
     EXPECT_EQ(index.countWithColor(foreign), 0);  // in no group
@@ -75,14 +75,27 @@ TEST(AnnotationColorFilter, CountsItemListsAndAreasByColour)
     const double a = owned[0]->geometry()->sizeInMetric();
     const double b = owned[1]->geometry()->sizeInMetric();
     ASSERT_GT(a, 1000.0);
-    EXPECT_DOUBLE_EQ(AnnotationColorFilter::itemArea(owned[2].get()), 0.0);
+    EXPECT_DOUBLE_EQ(AnnotationColorIndex::itemArea(owned[2].get()), 0.0);
     EXPECT_DOUBLE_EQ(index.measureWithColor(first, false), a + b);
     EXPECT_DOUBLE_EQ(index.measureWithColors({first, second}, false), a + b + owned[3]->geometry()->sizeInMetric());
     EXPECT_DOUBLE_EQ(index.measureWithColor(foreign, false), owned[4]->geometry()->sizeInMetric());
     // Rounded: three decimals in the display unit, per item or per colour.
-    EXPECT_NEAR(index.measureWithColor(first, true), AnnotationColorFilter::roundedArea(a) + AnnotationColorFilter::roundedArea(b), 1e-6);
-    EXPECT_NEAR(index.measureWithColors({first}, true), AnnotationColorFilter::roundedArea(a + b), 1e-6);
+    EXPECT_NEAR(index.measureWithColor(first, true), AnnotationColorIndex::roundedArea(a) + AnnotationColorIndex::roundedArea(b), 1e-6);
+    EXPECT_NEAR(index.measureWithColors({first}, true), AnnotationColorIndex::roundedArea(a + b), 1e-6);
     const auto unit = MeasurementSystemHelper::areaUnitFor(a);
-    const double inUnit = MeasurementSystemHelper::toAreaUnit(AnnotationColorFilter::roundedArea(a), unit);
+    const double inUnit = MeasurementSystemHelper::toAreaUnit(AnnotationColorIndex::roundedArea(a), unit);
     EXPECT_NEAR(inUnit * 1000.0, std::round(inUnit * 1000.0), 1e-6);
+}
+
+TEST(AnnotationColorIndex, RebuildRegroupsByTheColoursTheItemsHaveNow)
+{
+    const QList<QColor> palette = style::annotation::Annotation::colorList();
+    std::unique_ptr<AnnotationItem> area = annotation(rectangle(55.0, 9.0, 0.001), palette.at(0));
+    AnnotationColorIndex index({area.get()});
+    EXPECT_EQ(index.countWithColor(palette.at(0)), 1);
+    area->setColor(palette.at(2));
+    EXPECT_EQ(index.countWithColor(palette.at(2)), 0); // the groups describe the colours when grouped
+    index.rebuild();
+    EXPECT_EQ(index.countWithColor(palette.at(0)), 0);
+    EXPECT_EQ(index.itemsWithColors({palette.at(2)}), (QList<AnnotationItem*>{area.get()}));
 }

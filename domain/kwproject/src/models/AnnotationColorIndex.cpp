@@ -1,4 +1,4 @@
-#include "kwproject/models/AnnotationColorFilter.h"
+#include "kwproject/models/AnnotationColorIndex.h"
 
 #include "kwproject/helpers/MeasurementSystemHelper.h"
 #include "kwproject/models/AnnotationItem.h"
@@ -7,8 +7,14 @@
 
 #include <cmath>
 
-AnnotationColorFilter::AnnotationColorFilter(const QList<AnnotationItem*>& items) : items(items)
+AnnotationColorIndex::AnnotationColorIndex(const QList<AnnotationItem*>& items) : items(items)
 {
+    rebuild();
+}
+
+void AnnotationColorIndex::rebuild()
+{
+    byColor.clear();
     for (const QColor& color : style::annotation::Annotation::colorList()) {
         QList<AnnotationItem*> ofColor;
         for (AnnotationItem* item : items)
@@ -18,12 +24,12 @@ AnnotationColorFilter::AnnotationColorFilter(const QList<AnnotationItem*>& items
     }
 }
 
-QList<AnnotationItem*> AnnotationColorFilter::itemsOfColor(const QColor& color) const
+QList<AnnotationItem*> AnnotationColorIndex::itemsOfColor(const QColor& color) const
 {
     return color.isValid() ? byColor.value(color.name()) : QList<AnnotationItem*>();
 }
 
-QList<QColor> AnnotationColorFilter::usedColors() const
+QList<QColor> AnnotationColorIndex::usedColors() const
 {
     QList<QColor> used;
     for (const QColor& color : style::annotation::Annotation::colorList())
@@ -32,7 +38,7 @@ QList<QColor> AnnotationColorFilter::usedColors() const
     return used;
 }
 
-QList<AnnotationItem*> AnnotationColorFilter::itemsWithColors(const QList<QColor>& colors) const
+QList<AnnotationItem*> AnnotationColorIndex::itemsWithColors(const QList<QColor>& colors) const
 {
     QList<AnnotationItem*> result;
     for (const QColor& color : colors)
@@ -40,7 +46,7 @@ QList<AnnotationItem*> AnnotationColorFilter::itemsWithColors(const QList<QColor
     return result;
 }
 
-double AnnotationColorFilter::itemArea(const AnnotationItem* item)
+double AnnotationColorIndex::itemArea(const AnnotationItem* item)
 {
     const GeometryItem* geometry = item ? item->geometry() : nullptr;
     if (!geometry)
@@ -51,7 +57,7 @@ double AnnotationColorFilter::itemArea(const AnnotationItem* item)
                : 0.0;
 }
 
-double AnnotationColorFilter::roundedArea(double squareMeters)
+double AnnotationColorIndex::roundedArea(double squareMeters)
 {
     const auto unit = MeasurementSystemHelper::areaUnitFor(squareMeters);
     const double inUnit = MeasurementSystemHelper::toAreaUnit(squareMeters, unit);
@@ -60,7 +66,7 @@ double AnnotationColorFilter::roundedArea(double squareMeters)
     return std::round(inUnit * 1000.0) / 1000.0 * (squareMeters / inUnit);
 }
 
-double AnnotationColorFilter::measureWithColor(const QColor& color, bool round) const
+double AnnotationColorIndex::measureWithColor(const QColor& color, bool round) const
 {
     double sum = 0.0;
     for (const AnnotationItem* item : items)
@@ -69,7 +75,7 @@ double AnnotationColorFilter::measureWithColor(const QColor& color, bool round) 
     return sum;
 }
 
-double AnnotationColorFilter::measureWithColors(const QList<QColor>& colors, bool round) const
+double AnnotationColorIndex::measureWithColors(const QList<QColor>& colors, bool round) const
 {
     double total = 0.0;
     for (const QColor& color : colors) {

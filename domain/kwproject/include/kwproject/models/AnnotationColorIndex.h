@@ -10,9 +10,11 @@ class AnnotationItem;
 // The annotations grouped by the colours of the annotation palette: for each palette colour, the
 // items of that colour in item order, keyed by the colour's name ("#rrggbb"). Items of colours
 // outside the palette are in no group. Describes the items it was made from and is not updated.
-class AnnotationColorFilter {
+class AnnotationColorIndex {
 public:
-    explicit AnnotationColorFilter(const QList<AnnotationItem*>& items);
+    explicit AnnotationColorIndex(const QList<AnnotationItem*>& items);
+    // Regroups the items by the palette colours they have now.
+    void rebuild();
 
     // The items of one colour (compared by value); empty for a colour with none or outside the palette.
     QList<AnnotationItem*> itemsOfColor(const QColor& color) const;
