@@ -11,7 +11,7 @@ TEST(TilloraProduct, NamesSuffixesAndServiceWords)
     EXPECT_EQ(product.projectFileSuffix(), ".kwf");
     EXPECT_EQ(product.projectsIOFileSuffix(), "kwz");
     // The latest-release path, the account requests' "flow" and the version header.
-    EXPECT_EQ(product.cloudProductKey(), "tillora");
+    EXPECT_EQ(product.cloudProductName(), "tillora");
     EXPECT_EQ(product.accountFlowName(), "tellan");
     EXPECT_EQ(product.versionHeaderName(), QByteArray("X-TILLORA-VERSION"));
     EXPECT_TRUE(product.exampleDatasetUrl().isEmpty());
