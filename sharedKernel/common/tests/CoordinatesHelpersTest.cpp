@@ -76,7 +76,7 @@ TEST(CoordinatesHelpers, HighestAndLowest)
     EXPECT_EQ(indexOfGeoCoordinateWithHighestPixelPosition(list), 1);
     EXPECT_EQ(indexOfGeoCoordinateWithLowestPixelPosition(list), 0);
     EXPECT_EQ(indexOfGeoCoordinateWithHighestPixelPosition({}), -1);
-    const auto [lowest, highest] = lowestAndHighestPoints({});
+    const auto [lowest, highest] = lowestAndHighestCoordinates({});
     EXPECT_FALSE(lowest.isValid());
     EXPECT_FALSE(highest.isValid());
     EXPECT_EQ(indexOfGeoCoordinateWithHighestPixelPosition({QGeoCoordinate(), QGeoCoordinate(1, 1)}), -1);
@@ -206,7 +206,7 @@ TEST(GeometryHelpers, ToGeoPolygons)
     TestGeometry polygon;
     polygon.kind = 5;
     polygon.parts.push_back({{{0, 0}, {0, 1}, {1, 1}, {0, 0}}, {{{0.2, 0.2}, {0.2, 0.3}, {0.3, 0.3}, {0.2, 0.2}}}});
-    const QList<QGeoPolygon> polygons = geometryToGeoPolygons(polygon);
+    const QList<QGeoPolygon> polygons = toGeoPolygons(polygon);
     ASSERT_EQ(polygons.size(), 1);
     EXPECT_EQ(polygons[0].perimeter().size(), 3);
     ASSERT_EQ(polygons[0].holesCount(), 1);
@@ -216,12 +216,12 @@ TEST(GeometryHelpers, ToGeoPolygons)
     multiLine.kind = 4;
     for (int i = 0; i < 3; ++i)
         multiLine.parts.push_back({{{0, double(i)}, {1, double(i)}}, {}});
-    EXPECT_EQ(geometryToGeoPolygons(multiLine).size(), 1);
+    EXPECT_EQ(toGeoPolygons(multiLine).size(), 1);
 
     TestGeometry point;
     point.kind = 1;
     point.point = {95, 0};
-    EXPECT_TRUE(geometryToGeoPolygons(point).isEmpty());
+    EXPECT_TRUE(toGeoPolygons(point).isEmpty());
 }
 
 TEST(GeometryHelpers, BuildingBoundingAndClosing)

@@ -224,7 +224,7 @@ GeometryItem* GeometryItem::fromGeometry(const GeometryRecord& geometry, QObject
     GeometryType type = helpers::geometry::toGeometryType(geometry.kind);
     if (type == GeometryType::INVALID)
         return nullptr;
-    QList<QGeoPolygon> list = helpers::coordinates::geometryToGeoPolygons(geometry);
+    QList<QGeoPolygon> list = helpers::coordinates::toGeoPolygons(geometry);
     if (list.isEmpty())
         return nullptr;
     if (type == GeometryType::MULTIPOLYGON && list.size() == 1) {
@@ -358,7 +358,7 @@ void GeometryItem::updateGeometryType()
 
 void GeometryItem::computeHighestLowestPoints()
 {
-    const auto [lowestValue, highestValue] = helpers::coordinates::lowestAndHighestPoints(geoPoints());
+    const auto [lowestValue, highestValue] = helpers::coordinates::lowestAndHighestCoordinates(geoPoints());
     highest = highestValue;
     lowest = lowestValue;
 }

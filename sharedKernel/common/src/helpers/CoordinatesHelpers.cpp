@@ -259,7 +259,7 @@ int indexOfGeoCoordinateWithLowestPixelPosition(const QList<QGeoCoordinate>& coo
     return indexOfExtremeY(coordinates, false);
 }
 
-std::pair<QGeoCoordinate, QGeoCoordinate> lowestAndHighestPoints(const QList<QGeoCoordinate>& coordinates)
+std::pair<QGeoCoordinate, QGeoCoordinate> lowestAndHighestCoordinates(const QList<QGeoCoordinate>& coordinates)
 {
     const int lowest = indexOfGeoCoordinateWithLowestPixelPosition(coordinates);
     const int highest = indexOfGeoCoordinateWithHighestPixelPosition(coordinates);

@@ -92,7 +92,7 @@ double squaredPixelDistanceToPath(const QGeoCoordinate& coordinate, const QList<
 int indexOfGeoCoordinateWithHighestPixelPosition(const QList<QGeoCoordinate>& coordinates);
 int indexOfGeoCoordinateWithLowestPixelPosition(const QList<QGeoCoordinate>& coordinates);
 // (lowest, highest); an invalid coordinate where the index would be -1.
-std::pair<QGeoCoordinate, QGeoCoordinate> lowestAndHighestPoints(const QList<QGeoCoordinate>& coordinates);
+std::pair<QGeoCoordinate, QGeoCoordinate> lowestAndHighestCoordinates(const QList<QGeoCoordinate>& coordinates);
 bool isClockwise(const QList<QGeoCoordinate>& ring);
 bool isClockwise(const std::vector<corv::coordinates::LatLng>& ring);
 bool cuttingVisibleRegion(const QGeoRectangle& shape, const QMargins& margins, const QGeoRectangle& visibleRegion,

@@ -57,7 +57,7 @@ G polygonGeometry(const QGeoRectangle& rectangle)
 // part gives its outer ring with its holes (closing vertices of polygon rings dropped); a line or
 // multi-line keeps only its first convertible line.
 template <typename G>
-QList<QGeoPolygon> geometryToGeoPolygons(const G& geometry)
+QList<QGeoPolygon> toGeoPolygons(const G& geometry)
 {
     using geometry_kind::kLine;
     using geometry_kind::kMultiLine;
