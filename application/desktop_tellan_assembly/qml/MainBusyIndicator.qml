@@ -7,7 +7,7 @@ import Theme
 Loader {
     id: root
 
-    // Long work reports on the progress bar: the indicator then moves on twice a second. A smooth
+    // Long work reports on the progress bar: the indicator then moves on once a second. A smooth
     // turn repaints the whole window at the display's rate, which, drawn without a graphics card,
     // takes more than a core away from the work itself (a processing run in particular).
     readonly property bool stepped: AppManager.progressBackend ? AppManager.progressBackend.isVisible : false
@@ -32,7 +32,8 @@ Loader {
             running: !root.stepped
             visible: !root.stepped
         }
-        // Eight dots around a circle, the bright one moving on twice a second.
+        // Eight dots around a circle, the bright one moving on once a second (each move redraws
+        // the window).
         Item {
             id: steps
             objectName: "steppedBusyIndicator"
@@ -42,7 +43,7 @@ Loader {
             visible: root.stepped
             property int lit: 0
             Timer {
-                interval: 500
+                interval: 1000
                 repeat: true
                 running: steps.visible
                 onTriggered: steps.lit = (steps.lit + 1) % 8

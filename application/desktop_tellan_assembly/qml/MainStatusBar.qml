@@ -15,13 +15,16 @@ Rectangle {
     color: Theme.backgroundLightColor
 
     KwfProgressBar {
+        objectName: "progressBar"
         anchors.left: parent.left
         anchors.right: cancelButton.visible ? cancelButton.left : parent.right
         anchors.verticalCenter: parent.verticalCenter
         anchors.margins: 5
         height: root.cancellable ? 30 : 20
         radius: 0
-        value: root.backend.value
+        // In whole per cent, as the text says: each change of the fill redraws the whole window,
+        // and without a graphics card that costs the running work a share of the processor.
+        value: root.backend.valueAsPercentage / 100
         progressText: root.backend.text
     }
 

@@ -3032,6 +3032,33 @@ TEST(Window, PhotoScanIsStoppedFromTheProgressBarAfterTheQuestion)
     EXPECT_EQ(walk.steps.value("qmlWarnings"), QStringList({"0"})) << walk.all;
 }
 
+// A new project from the dashboard's "+" whose only run is stopped from the progress bar, then
+// closed, with clicks only: it holds nothing of the user's, so it leaves no empty card beside
+// the stored project, and the next "+" gives the first new project's name again.
+TEST(Window, StoppedRunOfANewProjectLeavesNoEmptyProject)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    Sandbox sandbox;
+    storeFixtureProject(sandbox, ortho);
+    if (HasFatalFailure())
+        return;
+    writeFlightPhotos(sandbox);
+    if (HasFatalFailure())
+        return;
+    sandbox.extra.insert("TILLORA_PROBE_IMAGES", sandbox.path("flight"));
+    const ExportWalk walk = walkExports(sandbox, "empty_project", "--test::emptyProject");
+    ASSERT_EQ(walk.walked.code, 0) << walk.all << "\n" << walk.walked.err.right(4000).toStdString();
+    const QStringList before = walk.steps.value("before");
+    ASSERT_EQ(before.value(0), "1") << walk.all;
+    EXPECT_EQ(walk.steps.value("created"), QStringList({"Unnamed project 0"})) << walk.all;
+    EXPECT_EQ(walk.steps.value("after"), before) << walk.all;
+    EXPECT_EQ(walk.steps.value("again"), QStringList({"Unnamed project 0"})) << walk.all;
+    EXPECT_EQ(sandbox.storedProjects(), 2) << "the stored project and the one open now";
+    EXPECT_EQ(walk.steps.value("qmlWarnings"), QStringList({"0"})) << walk.all;
+}
+
 // The files under a folder, by their names relative to it.
 QStringList filesUnder(const QString& folder)
 {
