@@ -3034,7 +3034,7 @@ TEST(Window, PhotoScanIsStoppedFromTheProgressBarAfterTheQuestion)
 
 // A new project from the dashboard's "+" whose only run is stopped from the progress bar, then
 // closed, with clicks only: it holds nothing of the user's, so it leaves no empty card beside
-// the stored project, and the next "+" gives the first new project's name again.
+// the stored project ("Unnamed project 0"), and the next "+" gives its freed name again.
 TEST(Window, StoppedRunOfANewProjectLeavesNoEmptyProject)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
@@ -3052,9 +3052,10 @@ TEST(Window, StoppedRunOfANewProjectLeavesNoEmptyProject)
     ASSERT_EQ(walk.walked.code, 0) << walk.all << "\n" << walk.walked.err.right(4000).toStdString();
     const QStringList before = walk.steps.value("before");
     ASSERT_EQ(before.value(0), "1") << walk.all;
-    EXPECT_EQ(walk.steps.value("created"), QStringList({"Unnamed project 0"})) << walk.all;
+    EXPECT_EQ(before.value(1), "Unnamed project 0") << walk.all;
+    EXPECT_EQ(walk.steps.value("created"), QStringList({"Unnamed project 1"})) << walk.all;
     EXPECT_EQ(walk.steps.value("after"), before) << walk.all;
-    EXPECT_EQ(walk.steps.value("again"), QStringList({"Unnamed project 0"})) << walk.all;
+    EXPECT_EQ(walk.steps.value("again"), QStringList({"Unnamed project 1"})) << walk.all;
     EXPECT_EQ(sandbox.storedProjects(), 2) << "the stored project and the one open now";
     EXPECT_EQ(walk.steps.value("qmlWarnings"), QStringList({"0"})) << walk.all;
 }
