@@ -3060,6 +3060,32 @@ TEST(Window, StoppedRunOfANewProjectLeavesNoEmptyProject)
     EXPECT_EQ(walk.steps.value("qmlWarnings"), QStringList({"0"})) << walk.all;
 }
 
+// With the project's orthomosaic selected, at 1024 x 768 and 1920 x 1080, before any scrolling:
+// the layer settings' field-insights note and the map's zoom buttons end inside the window.
+TEST(Window, FieldInsightsNoteAndZoomButtonsShowWithoutScrolling)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    Sandbox sandbox;
+    storeFixtureProject(sandbox, ortho);
+    if (HasFatalFailure())
+        return;
+    for (const char* size : {"1024x768", "1920x1080"}) {
+        SCOPED_TRACE(size);
+        sandbox.extra.insert("TILLORA_PROBE_WINDOW_SIZE", size);
+        const ExportWalk walk = walkExports(sandbox, QStringLiteral("lower_tools_%1").arg(size), "--test::lowerTools");
+        ASSERT_EQ(walk.walked.code, 0) << walk.all << "\n" << walk.walked.err.right(4000).toStdString();
+        for (const char* key : {"note", "zoom"}) {
+            const QStringList at = walk.steps.value(key);
+            ASSERT_EQ(at.size(), 2) << key << ": " << walk.all;
+            EXPECT_EQ(at[1], QString(size).section('x', 1)) << walk.all;
+            EXPECT_LE(at[0].toInt(), at[1].toInt() - 4) << key << " ends below the window: " << walk.all;
+        }
+        EXPECT_EQ(walk.steps.value("qmlWarnings"), QStringList({"0"})) << walk.all;
+    }
+}
+
 // The files under a folder, by their names relative to it.
 QStringList filesUnder(const QString& folder)
 {
