@@ -27,22 +27,7 @@ void installEndlessPipeline()
         auto pipeline = std::make_unique<ScriptedPipeline>();
         ScriptedPipeline* raw = pipeline.get();
         raw->onAddImages = [raw](const QStringList& paths, const import::ProcessingPipeline::Progress& progress) {
-            import::ScanReport report;
-            report.cameras.push_back({true, "DJI", "FC6310", "", "8.8", "5472x3648", ""});
-            report.cameras.front().captureIndices.clear();
-            for (int i = 0; i < paths.size(); ++i) {
-                import::ScanReport::Capture capture;
-                capture.latitude = 46.8424 + 0.00012 * i;
-                capture.longitude = -91.9941 + 0.0002 * i;
-                capture.altitude = 300.0;
-                capture.captureTime = QStringLiteral("2023:06:01 16:31:%1").arg(10 + i);
-                capture.imagePaths = {paths.at(i)};
-                capture.valid = true;
-                report.captures.push_back(capture);
-                report.cameras.front().captureIndices.push_back(i);
-            }
-            report.processedFiles = paths;
-            raw->report = report;
+            raw->report = capturesAlongTheField(paths);
             if (progress)
                 progress(1.0f);
         };

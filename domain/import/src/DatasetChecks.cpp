@@ -186,22 +186,36 @@ QString strayReason(const StrayCapture& stray, const ScanReport::Capture& captur
     return reason;
 }
 
-double captureSpreadMeters(const ScanReport& report)
-{
+namespace {
+
+// The box of the positioned valid captures' latitudes and longitudes, and how many there are.
+struct CaptureBox {
     double south = 90.0, north = -90.0, west = 180.0, east = -180.0;
     int count = 0;
+};
+CaptureBox captureBox(const ScanReport& report)
+{
+    CaptureBox box;
     for (const auto& capture : report.captures) {
         if (!positioned(capture))
             continue;
-        ++count;
-        south = std::min(south, capture.latitude);
-        north = std::max(north, capture.latitude);
-        west = std::min(west, capture.longitude);
-        east = std::max(east, capture.longitude);
+        ++box.count;
+        box.south = std::min(box.south, capture.latitude);
+        box.north = std::max(box.north, capture.latitude);
+        box.west = std::min(box.west, capture.longitude);
+        box.east = std::max(box.east, capture.longitude);
     }
-    if (count < 2)
+    return box;
+}
+
+} // namespace
+
+double captureSpreadMeters(const ScanReport& report)
+{
+    const CaptureBox box = captureBox(report);
+    if (box.count < 2)
         return 0.0;
-    return distanceMeters(south, west, north, east);
+    return distanceMeters(box.south, box.west, box.north, box.east);
 }
 
 void addFlightFacts(const ScanReport& report, ProcessingTimeEstimateInput& input)
@@ -224,22 +238,12 @@ void addFlightFacts(const ScanReport& report, ProcessingTimeEstimateInput& input
         }
     }
     input.inputMegapixels = megapixels;
-    double south = 90.0, north = -90.0, west = 180.0, east = -180.0;
-    int count = 0;
-    for (const auto& capture : report.captures) {
-        if (!positioned(capture))
-            continue;
-        ++count;
-        south = std::min(south, capture.latitude);
-        north = std::max(north, capture.latitude);
-        west = std::min(west, capture.longitude);
-        east = std::max(east, capture.longitude);
-    }
-    if (count == 0)
+    const CaptureBox box = captureBox(report);
+    if (box.count == 0)
         return;
-    const double middle = (south + north) / 2.0;
-    input.spanNorthMeters = distanceMeters(south, west, north, west);
-    input.spanEastMeters = distanceMeters(middle, west, middle, east);
+    const double middle = (box.south + box.north) / 2.0;
+    input.spanNorthMeters = distanceMeters(box.south, box.west, box.north, box.west);
+    input.spanEastMeters = distanceMeters(middle, box.west, middle, box.east);
 }
 
 double estimatedOutputSize(const OutputSizeEstimateInput& input)
