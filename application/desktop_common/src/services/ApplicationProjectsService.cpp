@@ -367,12 +367,12 @@ void ApplicationProjectsService::askCloseCurrentProject(application::ProjectClos
         emit triggerQuitApplication();
         return;
     }
+    const bool quitAfter = closeMode == application::ProjectCloseMode::PROJECT_AND_APPLICATION;
     // The Dornal edition discards an empty project, or one still processing, on close; the others
-    // discard one that holds nothing of the user's.
+    // discard one that holds nothing of the user's when it is closed back to the dashboard.
     const bool discard = Product::isDornal()
                              ? (project->statistics() && project->statistics()->numLayers() == 0) || project->isProcessing()
-                             : holdsNothing(*project);
-    const bool quitAfter = closeMode == application::ProjectCloseMode::PROJECT_AND_APPLICATION;
+                             : !quitAfter && holdsNothing(*project);
     auto closeAction = [this, discard, quitAfter] {
         if (discard) {
             deleteCurrentProject();

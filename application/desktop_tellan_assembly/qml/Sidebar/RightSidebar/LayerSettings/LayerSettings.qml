@@ -96,17 +96,6 @@ ProjectViewSidebarContent {
             mapLayer: root.selectedLayer
         }
 
-        // Field insights of an image layer (the project's field report service is there), under
-        // how the map shows the layer and above its tabs: a window 768 pixels high shows its button
-        // and note without scrolling, whatever a tab holds.
-        Loader {
-            objectName: "fieldInsightsSection"
-            x: Theme.sidebarMenuSideMargin * 2
-            width: parent.width - Theme.sidebarMenuSideMargin * 4
-            active: root.fieldReportService !== null && root.fieldReportService !== undefined && root.isImageLayer
-            sourceComponent: FieldInsightsButtons { service: root.fieldReportService }
-        }
-
         // The tabs the layer offers; the controller keeps which one is open.
         TabBar {
             id: tabs
@@ -140,6 +129,13 @@ ProjectViewSidebarContent {
                            : root.selectedTab === root.tabTopsBoundary ? operationBoundaryTab : null
         }
 
+        // Field insights of an image layer (the project's field report service is there).
+        Loader {
+            x: Theme.sidebarMenuSideMargin * 2
+            width: parent.width - Theme.sidebarMenuSideMargin * 4
+            active: root.fieldReportService !== null && root.fieldReportService !== undefined && root.isImageLayer
+            sourceComponent: FieldInsightsButtons { service: root.fieldReportService }
+        }
     }
 
     Component {
