@@ -285,23 +285,7 @@ float ProcessImagesWorker::mapProgress(int lastState, const StageBands& bands, f
 
 float ProcessImagesWorker::mapProgress(int lastState, bool standardWorkflow, float x)
 {
-    x = std::clamp(std::isnan(x) ? 0.0f : x, 0.0f, 1.0f);
-    switch (lastState) {
-    case START:
-    case SETUP:
-    case BUILD_GRAPH:
-    case WAIT_FOR_IMAGES:
-        return standardWorkflow ? 0.45f * x : 0.0f;
-    case BUNDLE_ADJUSTMENT:
-    case ACCURATE_CALIBRATION:
-        return standardWorkflow ? 0.45f + 0.15f * x : 0.59f * x;
-    case DENSIFICATION:
-    case DSM:
-    case STITCH:
-        return standardWorkflow ? 0.6f + 0.4f * x : 0.59f + 0.41f * x;
-    default:
-        return 0.0f;
-    }
+    return mapProgress(lastState, defaultBands(standardWorkflow), x);
 }
 
 QString ProcessImagesWorker::stepText(int state)
