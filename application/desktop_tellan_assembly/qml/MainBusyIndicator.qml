@@ -7,10 +7,13 @@ import Theme
 Loader {
     id: root
 
-    // Long work reports on the progress bar: the indicator then moves on twice a second. A smooth
-    // turn repaints the whole window at the display's rate, which, drawn without a graphics card,
-    // takes more than a core away from the work itself (a processing run in particular).
+    // Long work reports on the progress bar: the indicator then moves on with the bar's updates
+    // (once a second, in the same frame). A smooth turn repaints the whole window at the display's
+    // rate, which, drawn without a graphics card, takes more than a core away from the work itself
+    // (a processing run in particular).
     readonly property bool stepped: AppManager.progressBackend ? AppManager.progressBackend.isVisible : false
+    // The bar's update count (MainStatusBar.ticks), from the page that holds both.
+    property int barTicks: 0
 
     active: AppManager.busyStateController.isBusy
     sourceComponent: Item {
@@ -32,7 +35,7 @@ Loader {
             running: !root.stepped
             visible: !root.stepped
         }
-        // Eight dots around a circle, the bright one moving on twice a second.
+        // Eight dots around a circle, the bright one moving on with the bar.
         Item {
             id: steps
             objectName: "steppedBusyIndicator"
@@ -40,13 +43,7 @@ Loader {
             width: 48
             height: 48
             visible: root.stepped
-            property int lit: 0
-            Timer {
-                interval: 500
-                repeat: true
-                running: steps.visible
-                onTriggered: steps.lit = (steps.lit + 1) % 8
-            }
+            readonly property int lit: root.barTicks % 8
             Repeater {
                 model: 8
                 Rectangle {

@@ -44,6 +44,7 @@ Item {
 
     MainBusyIndicator {
         anchors.fill: parent
+        barTicks: progressStrip.ticks
     }
 
     // Archives that failed to export or import.

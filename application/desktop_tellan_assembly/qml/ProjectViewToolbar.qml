@@ -149,7 +149,8 @@ Rectangle {
             objectName: "closeProjectButton"
             text: qsTr("Close project")
             enabled: !root.busy && !root.photoStreaming
-            onClicked: AppManager.projects.closeCurrentProject()
+            // Without a question, as before; a new project with nothing of the user's in it goes.
+            onClicked: AppManager.projects.askCloseCurrentProject(ApplicationEnum.ProjectCloseMode.PROJECT_ONLY, false)
         }
     }
 }

@@ -5,6 +5,7 @@
 // on the items of the window found by object name.
 #include "ProbeScripts.h"
 
+#include "import/ProcessingPipeline.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/models/AbstractLayer.h"
 #include "kwproject/models/EditableGeometryItem.h"
@@ -36,6 +37,28 @@ inline void drawSquareAnnotation(AnnotationBackend* annotations, const QGeoCoord
     shape->addPoint(2, QGeoCoordinate(lat + halfSide, lon + halfSide));
     shape->addPoint(3, QGeoCoordinate(lat + halfSide, lon - halfSide));
     annotations->editGeometryFinish();
+}
+
+// A scan's report of one camera and one capture per photo, in a line over the fixture
+// orthomosaic's field.
+inline import::ScanReport capturesAlongTheField(const QStringList& paths)
+{
+    import::ScanReport report;
+    report.cameras.push_back({true, "DJI", "FC6310", "", "8.8", "5472x3648", ""});
+    report.cameras.front().captureIndices.clear();
+    for (int i = 0; i < paths.size(); ++i) {
+        import::ScanReport::Capture capture;
+        capture.latitude = 46.8424 + 0.00012 * i;
+        capture.longitude = -91.9941 + 0.0002 * i;
+        capture.altitude = 300.0;
+        capture.captureTime = QStringLiteral("2023:06:01 16:31:%1").arg(10 + i);
+        capture.imagePaths = {paths.at(i)};
+        capture.valid = true;
+        report.captures.push_back(capture);
+        report.cameras.front().captureIndices.push_back(i);
+    }
+    report.processedFiles = paths;
+    return report;
 }
 
 class ProbeWalk : public QObject {

@@ -3035,6 +3035,58 @@ TEST(Window, PhotoScanIsStoppedFromTheProgressBarAfterTheQuestion)
     EXPECT_EQ(walk.steps.value("qmlWarnings"), QStringList({"0"})) << walk.all;
 }
 
+// A new project from the dashboard's "+" whose only run is stopped from the progress bar, then
+// closed, with clicks only: it holds nothing of the user's, so it leaves no empty card beside
+// the stored project ("Unnamed project 0"), and the next "+" gives its freed name again.
+TEST(Window, StoppedRunOfANewProjectLeavesNoEmptyProject)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    Sandbox sandbox;
+    storeFixtureProject(sandbox, ortho);
+    if (HasFatalFailure())
+        return;
+    writeFlightPhotos(sandbox);
+    if (HasFatalFailure())
+        return;
+    sandbox.extra.insert("TILLORA_PROBE_IMAGES", sandbox.path("flight"));
+    const ExportWalk walk = walkExports(sandbox, "empty_project", "--test::emptyProject");
+    ASSERT_EQ(walk.walked.code, 0) << walk.all << "\n" << walk.walked.err.right(4000).toStdString();
+    const QStringList before = walk.steps.value("before");
+    ASSERT_EQ(before.value(0), "1") << walk.all;
+    EXPECT_EQ(before.value(1), "Unnamed project 0") << walk.all;
+    EXPECT_EQ(walk.steps.value("created"), QStringList({"Unnamed project 1"})) << walk.all;
+    EXPECT_EQ(walk.steps.value("after"), before) << walk.all;
+    EXPECT_EQ(walk.steps.value("again"), QStringList({"Unnamed project 1"})) << walk.all;
+    EXPECT_EQ(sandbox.storedProjects(), 2) << "the stored project and the one open now";
+    EXPECT_EQ(walk.steps.value("qmlWarnings"), QStringList({"0"})) << walk.all;
+}
+
+// With the project's orthomosaic selected, at 1024 x 768 and 1920 x 1080: the map's zoom buttons
+// end inside the window (and where the layer settings' field-insights note ends is recorded).
+TEST(Window, ZoomButtonsEndInsideTheWindow)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    Sandbox sandbox;
+    storeFixtureProject(sandbox, ortho);
+    if (HasFatalFailure())
+        return;
+    for (const char* size : {"1024x768", "1920x1080"}) {
+        SCOPED_TRACE(size);
+        sandbox.extra.insert("TILLORA_PROBE_WINDOW_SIZE", size);
+        const ExportWalk walk = walkExports(sandbox, QStringLiteral("lower_tools_%1").arg(size), "--test::lowerTools");
+        ASSERT_EQ(walk.walked.code, 0) << walk.all << "\n" << walk.walked.err.right(4000).toStdString();
+        const QStringList at = walk.steps.value("zoom");
+        ASSERT_EQ(at.size(), 2) << walk.all;
+        EXPECT_EQ(at[1], QString(size).section('x', 1)) << walk.all;
+        EXPECT_LE(at[0].toInt(), at[1].toInt() - 4) << "the zoom buttons end below the window: " << walk.all;
+        EXPECT_EQ(walk.steps.value("qmlWarnings"), QStringList({"0"})) << walk.all;
+    }
+}
+
 // The files under a folder, by their names relative to it.
 QStringList filesUnder(const QString& folder)
 {

@@ -8,6 +8,7 @@
 #include "BoundaryDrawingProbe.h"
 #include "ProbeItems.h"
 #include "ProbeScripts.h"
+#include "ProbeWalk.h"
 
 #include "GeoTiffFixtures.h"
 #include "ScriptedPipeline.h"
@@ -116,21 +117,7 @@ void captureQmlWarnings(QtMsgType type, const QMessageLogContext& context, const
 // The captures of the scripted scan: a line over the fixture orthomosaic's field.
 import::ScanReport scanReport(const QStringList& paths)
 {
-    import::ScanReport report;
-    report.cameras.push_back({true, "DJI", "FC6310", "", "8.8", "5472x3648", ""});
-    report.cameras.front().captureIndices.clear();
-    for (int i = 0; i < paths.size(); ++i) {
-        import::ScanReport::Capture capture;
-        capture.latitude = 46.8424 + 0.00012 * i;
-        capture.longitude = -91.9941 + 0.0002 * i;
-        capture.altitude = 300.0;
-        capture.captureTime = QStringLiteral("2023:06:01 16:31:%1").arg(10 + i);
-        capture.imagePaths = {paths.at(i)};
-        capture.valid = true;
-        report.captures.push_back(capture);
-        report.cameras.front().captureIndices.push_back(i);
-    }
-    report.processedFiles = paths;
+    import::ScanReport report = capturesAlongTheField(paths);
     report.gpuAllowed = true;
     // The camera's bands and a correction its metadata would allow, which the scan leaves off.
     report.rigCameras.push_back({0, 0, {QStringLiteral("Red"), QStringLiteral("Green"), QStringLiteral("Blue")},

@@ -28,6 +28,8 @@
 
 #include "utils/Log.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
@@ -105,8 +107,14 @@ ProcessImagesBackend* ProcessImagesBackend::createFromImageScan(ScanImagesBacken
     auto* backend = new ProcessImagesBackend(ProcessMode::FROM_IMAGE_SCAN, std::move(imageManager), parent);
     // The estimate needs the scan's settings, which the hand-over takes.
     const double estimate = scan->estimatedProcessingTime();
+    const import::checks::StageSeconds stages = scan->estimatedStageSeconds();
     auto input = scan->takeProcessingInput();
     backend->m_worker->setTimeEstimation(estimate);
+    // The bar moves as the time goes: each stage fills the share of the run it takes.
+    if (stages.total() > 0.0) {
+        backend->m_worker->setStageBands(ProcessImagesWorker::bandsOf(stages.import, stages.bundle, stages.stitch));
+        backend->m_workerShare = float(std::clamp((stages.total() - stages.finish) / stages.total(), 0.5, 0.99));
+    }
     backend->m_settings = std::move(input.processingSettings);
     if (!backend->m_settings)
         backend->m_settings = std::make_unique<ProcessingSettings>();
@@ -252,7 +260,7 @@ ImageLayer* ProcessImagesBackend::startProcessing(const QString& projectId, cons
         m_busyHandle = m_busyStateController->createHandle();
         m_busyHandle->setBusyState(BusyStateController::BLOCKED);
     }
-    m_worker->start({1, 0.9f});
+    m_worker->start({1, m_workerShare});
     return m_placeholder;
 }
 
@@ -593,7 +601,7 @@ void ProcessImagesBackend::generateOverviews()
     QPointer<ProcessImagesBackend> guard(this);
     m_overviewsImage = image;
     const QString file = ApplicationPaths::projectsDataPath() + target->fileName();
-    image->generateOverviews({1, 0.1f},
+    image->generateOverviews({1, 1.0f - m_workerShare},
                              [guard, timer, file](application::Result result) {
                                  if (!guard)
                                      return;
@@ -622,7 +630,7 @@ void ProcessImagesBackend::generateElevationOverviews()
     QPointer<ProcessImagesBackend> guard(this);
     m_overviewsImage = image;
     const QString file = ApplicationPaths::projectsDataPath() + m_elevationModelLayer->fileName();
-    image->generateOverviews({1, 0.1f},
+    image->generateOverviews({1, 1.0f - m_workerShare},
                              [guard, file](application::Result result) {
                                  if (!guard)
                                      return;

@@ -430,6 +430,9 @@ import::checks::ProcessingTimeEstimateInput ScanImagesBackend::estimateInput() c
     input.enableOrthoMinGsd = m_settings->enableOrthoMinGsd();
     input.accurate = m_settings->workFlowType() == ProcessingSettings::WorkFlowType::ACCURATE;
     input.notTif = m_summary->scannedImageType() != scanImages::ScannedImageType::TIF ? 1 : 0;
+    input.maxSizeMegapixels = m_settings->enableOrthoMaxSizeMPixels() ? m_settings->orthoMaxSizeMPixels() : 0.0;
+    if (m_report)
+        import::checks::addFlightFacts(*m_report, input);
     return input;
 }
 
@@ -441,6 +444,26 @@ double ScanImagesBackend::estimatedOutputSize() const
 double ScanImagesBackend::estimatedProcessingTime() const
 {
     return m_settings ? import::checks::estimatedProcessingTime(estimateInput()) : 0.0;
+}
+
+double ScanImagesBackend::estimatedPhotoGsd() const
+{
+    return m_settings && m_summary ? import::checks::estimatedPhotoGsd(estimateInput()) : 0.0;
+}
+
+double ScanImagesBackend::fullResolutionMegapixels() const
+{
+    if (!m_settings || !m_summary)
+        return 0.0;
+    import::checks::ProcessingTimeEstimateInput input = estimateInput();
+    input.enableOrthoMinGsd = false;
+    input.maxSizeMegapixels = 0.0;
+    return import::checks::estimatedOrthoMegapixels(input);
+}
+
+import::checks::StageSeconds ScanImagesBackend::estimatedStageSeconds() const
+{
+    return m_settings ? import::checks::estimatedStageSeconds(estimateInput()) : import::checks::StageSeconds();
 }
 
 void ScanImagesBackend::updateWarningsModel()

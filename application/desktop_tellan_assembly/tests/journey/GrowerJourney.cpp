@@ -16,6 +16,7 @@
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QQuickWindow>
+#include <QTimer>
 #include <QtTest/QTest>
 
 #include <algorithm>
@@ -185,6 +186,11 @@ public:
                            m_driver->record(QStringLiteral("minGsd|") +
                                             JourneyDriver::textOf(JourneyDriver::visibleItem(QStringLiteral("orthoMinGsdLabel"))));
                        });
+        // What the dialog promises of the run.
+        options << d.act([this] {
+            m_driver->record(QStringLiteral("promisedTime|") +
+                             JourneyDriver::textOf(JourneyDriver::visibleItem(QStringLiteral("processingTimeLabel"))));
+        });
         // What the scan summary beside the dialog says of the photos chosen.
         options << d.act([this] {
             const auto text = [](const char* name) {
@@ -204,7 +210,8 @@ public:
                        QStringLiteral("the options dialog to close"));
         d.stage(QStringLiteral("processing_options"), options);
         d.stage(QStringLiteral("processing"),
-                {d.clickUntil(QStringLiteral("startProcessingButton"),
+                {d.act([this] { watchProgressBar(); }),
+                 d.clickUntil(QStringLiteral("startProcessingButton"),
                               [] { return hasLayerRow(QStringLiteral("Processing…")); },
                               QStringLiteral("the layer being processed")),
                  d.waitFor(
@@ -213,7 +220,10 @@ public:
                                 && !hasLayerRow(QStringLiteral("Processing…"));
                      },
                      QStringLiteral("the orthomosaic and surface model layers")),
-                 d.act([this] { m_driver->record(QStringLiteral("layers|") + layerRows().join(QLatin1Char(';'))); }),
+                 d.act([this] {
+                     m_driver->record(QStringLiteral("layers|") + layerRows().join(QLatin1Char(';')));
+                     stopWatchingProgressBar();
+                 }),
                  // The run's notice says which photos went into the map; the user reads it and closes it.
                  d.waitFor([] { return JourneyDriver::visibleItem(QStringLiteral("title"), QStringLiteral("Processing finished")); },
                            QStringLiteral("the notice of the finished run")),
@@ -254,6 +264,37 @@ public:
     }
 
 private:
+    // From the click on "Start processing" until the layers are listed: every text the progress
+    // bar shows, as "bar|<milliseconds since the click>|<text>", and at the end
+    // "processingMs|<milliseconds>", so that what the bar promised can be held against the run.
+    void watchProgressBar()
+    {
+        m_barTimer.disconnect();
+        m_barClock.start();
+        m_barText.clear();
+        m_barTimer.setInterval(200);
+        QObject::connect(&m_barTimer, &QTimer::timeout, m_driver, [this] {
+            QQuickItem* bar = JourneyDriver::visibleItem(QStringLiteral("progressBar"));
+            const QString text = bar ? bar->property("progressText").toString() : QString();
+            if (text == m_barText)
+                return;
+            m_barText = text;
+            if (!text.isEmpty())
+                m_driver->record(QStringLiteral("bar|%1|%2").arg(m_barClock.elapsed()).arg(text));
+        });
+        m_barTimer.start();
+        m_frames = 0;
+        if (QQuickWindow* window = JourneyDriver::window())
+            m_frameCount = QObject::connect(window, &QQuickWindow::frameSwapped, m_driver, [this] { ++m_frames; });
+    }
+    void stopWatchingProgressBar()
+    {
+        m_barTimer.stop();
+        QObject::disconnect(m_frameCount);
+        // The frames the window drew meanwhile: each is drawn in full, without a graphics card on the processor.
+        m_driver->record(QStringLiteral("processingMs|%1|frames %2").arg(m_barClock.elapsed()).arg(m_frames));
+    }
+
     // One index generated from the orthomosaic on the indices page: only its box ticked.
     void generateIndex(const QString& index)
     {
@@ -904,6 +945,11 @@ private:
     }
 
     JourneyDriver* m_driver;
+    QTimer m_barTimer;
+    QElapsedTimer m_barClock;
+    QString m_barText;
+    QMetaObject::Connection m_frameCount;
+    int m_frames = 0;
     QString m_photos;
     QString m_cardsBefore;
 };

@@ -29,7 +29,7 @@ public:
     void setProgressMessage(const QString& message) override;
     void setCancelNotificationCode(notification::Code code);
     void setCancelButtonText(const QString& text);
-    void setTimeEstimation(float seconds);
+    void setTimeEstimation(float seconds) override;
     bool isCancelled() const { return m_cancelled.load(); }
     // The bar's value as last seen by the back end.
     float progress() const { return m_progress.load(); }

@@ -22,6 +22,8 @@ public:
     virtual void incrementProgress(float valueStep) = 0;
     virtual void completeProgress() = 0;
     virtual void stopProgress() = 0;
+    // The run's expected length in seconds, for the remaining time before its pace is known.
+    virtual void setTimeEstimation(float seconds) { (void)seconds; }
 
     static void setTarget(ProgressTarget* target);
     static ProgressTarget* target();

@@ -186,4 +186,6 @@ private:
     // The running NDVI task and its stop flag.
     QFuture<void> m_indexTask;
     std::shared_ptr<std::atomic_bool> m_indexCancel = std::make_shared<std::atomic_bool>(false);
+    // The share of the bar the worker's stages fill; the overviews and layers fill the rest.
+    float m_workerShare = 0.9f;
 };

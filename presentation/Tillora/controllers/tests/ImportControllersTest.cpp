@@ -191,6 +191,37 @@ TEST(ProcessingOptionsController, SavedPanSharpeningComesBackWhenTheDialogOpensA
     EXPECT_TRUE(again.enablePanSharpening());
 }
 
+// The options of a new scan, applied as they open, keep the orthomosaic's size limit a run
+// without the window has (50 megapixels), so the window can make what the command line makes;
+// a resolution chosen on the slider replaces the limit.
+TEST(ProcessingOptionsController, AppliedAsTheyOpenTheOptionsKeepTheSizeLimit)
+{
+    QTemporaryDir dir;
+    auto backend = scannedBackend(dir, false, false);
+    ProcessingSettings* settings = backend->processingSettings();
+    ASSERT_NE(settings, nullptr);
+    ASSERT_TRUE(settings->enableOrthoMaxSizeMPixels());
+    const double limit = settings->orthoMaxSizeMPixels();
+    {
+        ProcessingOptionsController unchanged;
+        unchanged.setScanImagesBackend(backend.get());
+        EXPECT_EQ(unchanged.orthoMinGsdString(), QStringLiteral("at most %1 megapixels").arg(limit));
+        unchanged.saveProcessingOptions(true);
+    }
+    EXPECT_TRUE(settings->enableOrthoMaxSizeMPixels());
+    EXPECT_DOUBLE_EQ(settings->orthoMaxSizeMPixels(), limit);
+    EXPECT_FALSE(settings->enableOrthoMinGsd());
+    {
+        ProcessingOptionsController chosen;
+        chosen.setScanImagesBackend(backend.get());
+        chosen.setMinGSDSliderValue(13);
+        chosen.saveProcessingOptions(true);
+    }
+    EXPECT_FALSE(settings->enableOrthoMaxSizeMPixels());
+    EXPECT_TRUE(settings->enableOrthoMinGsd());
+    EXPECT_NEAR(settings->orthoMinGsd(), 0.03, 1e-12);
+}
+
 TEST(ProcessingOptionsController, LoadsTheScanAndFollowsTheWorkflow)
 {
     QTemporaryDir dir;
