@@ -149,8 +149,7 @@ Rectangle {
             objectName: "closeProjectButton"
             text: qsTr("Close project")
             enabled: !root.busy && !root.photoStreaming
-            // Without a question, as before; a new project with nothing of the user's in it goes.
-            onClicked: AppManager.projects.askCloseCurrentProject(ApplicationEnum.ProjectCloseMode.PROJECT_ONLY, false)
+            onClicked: AppManager.projects.closeCurrentProject()
         }
     }
 }

@@ -37,7 +37,6 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QQmlApplicationEngine>
-#include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTimer>
@@ -53,50 +52,20 @@ constexpr const char* kLog = "ApplicationProjectsService: ";
 
 // "Unnamed project 0", "Unnamed project 1", …: the first number no stored name uses (ignoring
 // case), so a freed number is used again.
-const char* defaultNamePattern()
-{
-    return Product::isDornal() ? QT_TRANSLATE_NOOP("privateScope", "Unnamed map %1")
-                               : QT_TRANSLATE_NOOP("privateScope", "Unnamed project %1");
-}
-
 QString defaultProjectName(const std::vector<std::shared_ptr<data::storage::Project>>& projects)
 {
     QSet<QString> taken;
     for (const auto& project : projects)
         if (project)
             taken.insert(project->name().toLower());
+    const char* pattern = Product::isDornal() ? QT_TRANSLATE_NOOP("privateScope", "Unnamed map %1")
+                                              : QT_TRANSLATE_NOOP("privateScope", "Unnamed project %1");
     for (quint32 i = 0; i < 4294967295u; ++i) {
-        const QString candidate = QCoreApplication::translate("privateScope", defaultNamePattern()).arg(i);
+        const QString candidate = QCoreApplication::translate("privateScope", pattern).arg(i);
         if (!taken.contains(candidate.toLower()))
             return candidate.simplified();
     }
     return {};
-}
-
-// Whether the name is one a new project gets ("Unnamed project 3"): the user never named it.
-bool hasDefaultName(const QString& name)
-{
-    const QStringList parts = QCoreApplication::translate("privateScope", defaultNamePattern()).split(QStringLiteral("%1"));
-    if (parts.size() != 2)
-        return false;
-    const QRegularExpression pattern(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(parts[0].simplified()) + QStringLiteral("\\s*[0-9]+\\s*") +
-        QRegularExpression::escape(parts[1].simplified())));
-    return pattern.match(name.simplified()).hasMatch();
-}
-
-// A project that holds nothing the user made or typed: no layer, no boundary, no description
-// and the name it was given. A new project left without photos, or whose only run was stopped,
-// is one; it goes on close rather than stay on the dashboard as an empty card.
-bool holdsNothing(Project& project)
-{
-    if (project.isProcessing() || !project.statistics() || project.statistics()->numLayersAndBoundaries() != 0
-        || !project.description().trimmed().isEmpty() || !hasDefaultName(project.name()))
-        return false;
-    // A first boundary being drawn, or a tool at work, is the user's: the close asks as it does.
-    const BoundaryBackend* boundaries = project.boundaryBackend();
-    return !(boundaries && (boundaries->editingBoundaryGeometry() || boundaries->editingBoundaryContent()))
-           && !project.activeMultiStateBackend();
 }
 
 } // namespace
@@ -367,12 +336,10 @@ void ApplicationProjectsService::askCloseCurrentProject(application::ProjectClos
         emit triggerQuitApplication();
         return;
     }
+    // Only the Dornal edition discards an empty project, or one still processing, on close.
+    const bool discard = Product::isDornal() &&
+                         ((project->statistics() && project->statistics()->numLayers() == 0) || project->isProcessing());
     const bool quitAfter = closeMode == application::ProjectCloseMode::PROJECT_AND_APPLICATION;
-    // The Dornal edition discards an empty project, or one still processing, on close; the others
-    // discard one that holds nothing of the user's when it is closed back to the dashboard.
-    const bool discard = Product::isDornal()
-                             ? (project->statistics() && project->statistics()->numLayers() == 0) || project->isProcessing()
-                             : !quitAfter && holdsNothing(*project);
     auto closeAction = [this, discard, quitAfter] {
         if (discard) {
             deleteCurrentProject();

@@ -127,7 +127,7 @@ void AnnotationCopyController::doCopyToObstacles()
             [this] { convertAllItems(Kind::ANNOTATION, Kind::OBSTACLE); });
 }
 
-void AnnotationCopyController::doCopyAnnotation(const QUuid& id) { duplicateItem(id, Kind::ANNOTATION); }
+void AnnotationCopyController::doCopyAnnotation(const QUuid& id) { copyItem(id, Kind::ANNOTATION); }
 void AnnotationCopyController::doCopyAnnotationToCheckedLayers(const QUuid& id) { copyItemToCheckedLayers(id, Kind::ANNOTATION); }
 void AnnotationCopyController::doCopyToBoundary(const QUuid& id) { convertItem(id, Kind::ANNOTATION, Kind::BOUNDARY); }
 void AnnotationCopyController::doCopyToObstacle(const QUuid& id) { convertItem(id, Kind::ANNOTATION, Kind::OBSTACLE); }
@@ -166,8 +166,8 @@ void BoundaryCopyController::askReuseAllObstacle()
 void BoundaryCopyController::doCopyToAnnotation(const QUuid& id) { copyItemToCheckedLayers(id, Kind::BOUNDARY); }
 void BoundaryCopyController::doCopyToBoundary(const QUuid& id) { convertItem(id, Kind::OBSTACLE, Kind::BOUNDARY); }
 void BoundaryCopyController::doCopyToObstacle(const QUuid& id) { convertItem(id, Kind::BOUNDARY, Kind::OBSTACLE); }
-void BoundaryCopyController::reuseBoundary(const QUuid& id) { duplicateItem(id, Kind::BOUNDARY); }
-void BoundaryCopyController::reuseObstacle(const QUuid& id) { duplicateItem(id, Kind::OBSTACLE); }
+void BoundaryCopyController::reuseBoundary(const QUuid& id) { copyItem(id, Kind::BOUNDARY); }
+void BoundaryCopyController::reuseObstacle(const QUuid& id) { copyItem(id, Kind::OBSTACLE); }
 
 // --- a targeted operation's boundaries and obstacles ---
 
@@ -203,8 +203,8 @@ void TOpsBoundaryCopyController::doCopyToGlobalBoundaries() { convertAllItems(Ki
 void TOpsBoundaryCopyController::doCopyToGlobalObstacles() { convertAllItems(Kind::OBSTACLE_TOPS, Kind::OBSTACLE); }
 void TOpsBoundaryCopyController::doCopyBoundariesToAnnotations() { copyAllItemsToCheckedLayers(Kind::BOUNDARY_TOPS); }
 void TOpsBoundaryCopyController::doCopyObstaclesToAnnotations() { copyAllItemsToCheckedLayers(Kind::OBSTACLE_TOPS); }
-void TOpsBoundaryCopyController::reuseBoundary(const QUuid& id) { duplicateItem(id, Kind::BOUNDARY_TOPS); }
-void TOpsBoundaryCopyController::reuseObstacle(const QUuid& id) { duplicateItem(id, Kind::OBSTACLE_TOPS); }
+void TOpsBoundaryCopyController::reuseBoundary(const QUuid& id) { copyItem(id, Kind::BOUNDARY_TOPS); }
+void TOpsBoundaryCopyController::reuseObstacle(const QUuid& id) { copyItem(id, Kind::OBSTACLE_TOPS); }
 void TOpsBoundaryCopyController::doCopyToObstacle(const QUuid& id) { convertItem(id, Kind::BOUNDARY_TOPS, Kind::OBSTACLE_TOPS); }
 void TOpsBoundaryCopyController::doCopyToBoundary(const QUuid& id) { convertItem(id, Kind::OBSTACLE_TOPS, Kind::BOUNDARY_TOPS); }
 void TOpsBoundaryCopyController::doCopyToGlobalBoundary(const QUuid& id) { convertItem(id, Kind::BOUNDARY_TOPS, Kind::BOUNDARY); }

@@ -79,7 +79,7 @@ void LayerItemsCopyController::classBegin()
     setLayerSelector(qobject_cast<commonUI::utils::LayerSelector*>(qmlExtendedObject(this)));
 }
 
-void LayerItemsCopyController::duplicateItem(const QUuid& id, Kind kind)
+void LayerItemsCopyController::copyItem(const QUuid& id, Kind kind)
 {
     convertItem(id, kind, kind);
 }

@@ -36,7 +36,7 @@ public:
     void classBegin() override;
     void componentComplete() override {}
 
-    void duplicateItem(const QUuid& id, Kind kind);
+    void copyItem(const QUuid& id, Kind kind);
     void convertItem(const QUuid& id, Kind from, Kind to);
     void convertAllItems(Kind from, Kind to);
     void copyItemToCheckedLayers(const QUuid& id, Kind kind);
