@@ -409,9 +409,39 @@ private:
                                   .arg(boundaries ? boundaries->property("count").toInt() : -1)
                                   .arg(obstacles ? obstacles->property("count").toInt() : -1));
             grab(QStringLiteral("wizard_layer_boundaries"));
+            return true;
+        };
+        // The copy menus of the operation's own boundaries, opened as the user opens them.
+        for (const QString& name : {QStringLiteral("operationBoundariesMenu"), QStringLiteral("operationBoundaryItemMenu")}) {
+            steps << [this, name] { return click(name + QStringLiteral("Button")); };
+            pause(5);
+            steps << [this, name] {
+                appendProbeRecord(name + QStringLiteral("|") + menuEntries(name).join(QLatin1Char('|')));
+                grab(QStringLiteral("wizard_") + name);
+                QTest::keyClick(probeWindow(), Qt::Key_Escape);
+                return true;
+            };
+            pause(5);
+        }
+        steps << [this] {
             end(0);
             return false;
         };
+    }
+
+    // The texts of the shown entries of the open menu of that name.
+    QStringList menuEntries(const QString& name) const
+    {
+        QStringList texts;
+        QObject* menu = probeWindow() ? probeWindow()->contentItem()->findChild<QObject*>(name) : nullptr;
+        const int count = menu ? menu->property("count").toInt() : 0;
+        for (int i = 0; i < count; ++i) {
+            QQuickItem* entry = nullptr;
+            QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, entry), Q_ARG(int, i));
+            if (entry && entry->isVisible())
+                texts << entry->property("text").toString();
+        }
+        return texts;
     }
 
     int attempts = 0;

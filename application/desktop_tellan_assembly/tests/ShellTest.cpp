@@ -3508,6 +3508,16 @@ TEST(Window, OperationByZonationOfAnIndexLayerThroughTheWizard)
     EXPECT_EQ(steps.value("edited"), QStringList({"175", "100.0,175.0,200.0"})) << all;
     // The layer's settings list the ticked field as the operation's own boundary, no obstacle.
     EXPECT_EQ(steps.value("operationBoundaries"), QStringList({"1", "0"})) << all;
+    // Its copy menus: the boundaries are copied or converted, each entry saying that it makes copies;
+    // an operation's boundaries have no delete-all entry.
+    EXPECT_EQ(steps.value("operationBoundariesMenu"),
+              QStringList({"Duplicate all", "Convert all to obstacles (makes copies)",
+                           "Convert all to global boundaries (makes copies)", "Convert all to annotations (makes copies)"}))
+        << all;
+    EXPECT_EQ(steps.value("operationBoundaryItemMenu"),
+              QStringList({"Duplicate", "Convert to obstacle (makes copy)", "Convert to global boundary (makes copy)",
+                           "Convert to annotation (makes copy)"}))
+        << all;
 }
 
 // The same wizard without pre-fill: four steps over the orthomosaic, the unit chosen by keys,
