@@ -69,7 +69,7 @@ void MapViewConnector::setAnimated(bool animated)
     if (animated == m_animated)
         return;
     m_animated = animated;
-    if (animated)
+    if (animated || !m_view)
         return;
     // Leaving the animated state ends a glide where it was headed.
     if (m_zoomAnimation.state() == QAbstractAnimation::Running) {
@@ -113,6 +113,7 @@ void MapViewConnector::moveTo(const QGeoCoordinate& centre, qreal zoom)
         return;
     }
     m_view->setCenter(centre);
+    centreChangeOver();
 }
 
 void MapViewConnector::centreChangeOver()

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using application::MapPosition;
 
 namespace {
@@ -90,4 +92,23 @@ TEST(MapViewConnector, StoppingTheAnimationFinishesTheMove)
     // Requests for the other map leave this one alone.
     emit joined.service.requestCenterMap(MapPosition::RIGHT, QGeoCoordinate(40.0, 2.0));
     EXPECT_LT(joined.view.center().distanceTo(point), 1.0);
+}
+
+// The page's map can go before its join does (a closing project): leaving the animated state
+// mid-glide then touches no view.
+TEST(MapViewConnector, AGlideOutlivingItsViewEndsQuietly)
+{
+    MapService service;
+    auto view = std::make_unique<MapView>();
+    view->setSize(QSizeF(800, 600));
+    view->setZoomLevel(12);
+    view->setCenter(QGeoCoordinate(47.05, 8.10));
+    MapViewConnector connector(&service, view.get(), MapPosition::LEFT);
+    connector.setAnimated(true);
+    emit service.requestCenterMap(MapPosition::LEFT, QGeoCoordinate(47.60, 8.60));
+    emit service.requestZoomMap(MapPosition::LEFT, 15.0f);
+    view.reset();
+    connector.setAnimated(false);
+    QTest::qWait(500); // the glides run out without a view
+    SUCCEED();
 }
