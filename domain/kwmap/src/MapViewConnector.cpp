@@ -88,6 +88,24 @@ void MapViewConnector::moveTo(const QGeoCoordinate& centre, qreal zoom)
 {
     if (!m_view)
         return;
+    // The centre goes first, then the zoom: a jump never shows the new zoom over the old place.
+    bool centreJumped = false;
+    if (centre.isValid()) {
+        m_centreAnimation.stop();
+        if (m_animated && m_view->center() != centre) {
+            m_centreFrom = MapCamera::mercator(m_view->center());
+            m_centreTo = MapCamera::mercator(centre);
+            // Across the antimeridian the short way round.
+            if (m_centreTo.x() - m_centreFrom.x() > 0.5)
+                m_centreTo.rx() -= 1.0;
+            else if (m_centreFrom.x() - m_centreTo.x() > 0.5)
+                m_centreTo.rx() += 1.0;
+            m_centreAnimation.start();
+        } else {
+            m_view->setCenter(centre);
+            centreJumped = true;
+        }
+    }
     if (!std::isnan(zoom)) {
         m_zoomAnimation.stop();
         if (m_animated && m_view->zoomLevel() != zoom) {
@@ -98,22 +116,8 @@ void MapViewConnector::moveTo(const QGeoCoordinate& centre, qreal zoom)
             m_view->setZoomLevel(zoom);
         }
     }
-    if (!centre.isValid())
-        return;
-    m_centreAnimation.stop();
-    if (m_animated && m_view->center() != centre) {
-        m_centreFrom = MapCamera::mercator(m_view->center());
-        m_centreTo = MapCamera::mercator(centre);
-        // Across the antimeridian the short way round.
-        if (m_centreTo.x() - m_centreFrom.x() > 0.5)
-            m_centreTo.rx() -= 1.0;
-        else if (m_centreFrom.x() - m_centreTo.x() > 0.5)
-            m_centreTo.rx() += 1.0;
-        m_centreAnimation.start();
-        return;
-    }
-    m_view->setCenter(centre);
-    centreChangeOver();
+    if (centreJumped)
+        centreChangeOver();
 }
 
 void MapViewConnector::centreChangeOver()
