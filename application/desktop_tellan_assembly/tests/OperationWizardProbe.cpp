@@ -433,7 +433,19 @@ private:
     QStringList menuEntries(const QString& name) const
     {
         QStringList texts;
-        QObject* menu = probeWindow() ? probeWindow()->contentItem()->findChild<QObject*>(name) : nullptr;
+        // A menu is a child object of the item that declares it; delegates have no object parent
+        // above them, so the visual tree is walked.
+        std::function<QObject*(QQuickItem*)> find = [&](QQuickItem* from) -> QObject* {
+            if (!from)
+                return nullptr;
+            if (QObject* menu = from->findChild<QObject*>(name, Qt::FindDirectChildrenOnly))
+                return menu;
+            for (QQuickItem* child : from->childItems())
+                if (QObject* menu = find(child))
+                    return menu;
+            return nullptr;
+        };
+        QObject* menu = probeWindow() ? find(probeWindow()->contentItem()) : nullptr;
         const int count = menu ? menu->property("count").toInt() : 0;
         for (int i = 0; i < count; ++i) {
             QQuickItem* entry = nullptr;
