@@ -3626,6 +3626,8 @@ TEST(Window, BasemapLayerFromTwoBoundariesWithBufferIsStoredAndShown)
         EXPECT_EQ(shown[i], created[i + 1]) << "field " << i;
     const QString file = shown[6];
     ASSERT_TRUE(QFileInfo::exists(file)) << file.toStdString();
+    // Its border is drawn over the map: one dashed outline, 3 px wide, dash 8 and gap 5.
+    EXPECT_EQ(steps.value("basemapBorder"), QStringList({"1", "3", "8,5"})) << all;
 
     // The layer's pixels at the middle of each field are the colour of the tile that holds it.
     double pixel = 0;
