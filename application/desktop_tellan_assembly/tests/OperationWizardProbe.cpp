@@ -343,6 +343,18 @@ private:
                                        range && low ? share(low) : QStringLiteral("none"),
                                        range && high ? share(high) : QStringLiteral("none")));
             grab(QStringLiteral("wizard_zonation_panel"));
+            // The interval signs between the histogram's bounds and between a zone's bounds.
+            QStringList signs;
+            for (const char* name : {"zonationHistogramInterval", "rateBracketInterval"}) {
+                QQuickItem* sign = item(QString::fromLatin1(name));
+                signs << (sign ? QStringLiteral("%1 %2x%3 %4")
+                                     .arg(sign->property("source").toUrl().toString())
+                                     .arg(sign->width())
+                                     .arg(sign->height())
+                                     .arg(sign->property("status").toInt() == 1 ? QStringLiteral("ready") : QStringLiteral("not loaded"))
+                               : QStringLiteral("none"));
+            }
+            appendProbeRecord(QStringLiteral("intervalSigns|") + signs.join(QLatin1Char('|')));
             return choose(QStringLiteral("numberOfZones"), 2);
         };
         steps << [this] {

@@ -3497,6 +3497,10 @@ TEST(Window, OperationByZonationOfAnIndexLayerThroughTheWizard)
     EXPECT_EQ(zonationPanel[0], "in sight") << all;
     EXPECT_LT(zonationPanel[1].toInt(), 10) << all;
     EXPECT_GT(zonationPanel[2].toInt(), 90) << all;
+    // The interval signs: 24 px between the histogram's bounds, 16 px in a zone's row.
+    EXPECT_EQ(steps.value("intervalSigns"), QStringList({"qrc:/images/targeted_operation/interval-24.svg 24x24 ready",
+                                                         "qrc:/images/targeted_operation/interval-15.svg 16x16 ready"}))
+        << all;
 
     EXPECT_EQ(steps.value("typedRates"), QStringList({"100", "150", "200"})) << all;
     // Stored per square metre: 100 kg/ha is 0.01 kg/m2 (recorded times 10000).
