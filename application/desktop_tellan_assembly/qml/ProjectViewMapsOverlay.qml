@@ -8,8 +8,6 @@ import "Workspace/MapOverlays"
 import "Components/PlantCounting"
 import "Components/BasemapLayer"
 import "Components/DidarAdar" as MagicTool
-import "Components/TOps" as TOps
-import com.kwarel.ExportUI as ExportUI
 
 // What is drawn over one map, in stacking order: the field boundaries, the state overlay that the
 // map overlay controller names for the workspace state, the status message and, on the left map
@@ -108,6 +106,35 @@ MapItemGroup {
         }
     }
 
+    // The border of a basemap layer while it is the map's selected layer and its border is shown:
+    // a dashed outline (dash 8, gap 5, width 3) of the area the layer covers.
+    Repeater {
+        id: basemapBorder
+        objectName: "basemapLayerBorder"
+        readonly property var shownLayer: root.selectedLayer && root.selectedLayer.borderVisible === true ? root.selectedLayer : null
+        // The layer outlines its image on the first read and then announces the outline: read
+        // when the layer or its outline change, not in a binding.
+        property var boundary: null
+        function readBoundary() { boundary = shownLayer ? shownLayer.boundaryGeometryItem : null }
+        onShownLayerChanged: readBoundary()
+        Component.onCompleted: readBoundary()
+        Connections {
+            target: basemapBorder.shownLayer
+            ignoreUnknownSignals: true
+            function onBoundaryGeometryItemChanged() { basemapBorder.readBoundary() }
+        }
+        model: boundary ? boundary.geoPolygons : []
+        delegate: MapPolygon {
+            required property var modelData
+            objectName: "basemapLayerBorderOutline"
+            path: modelData.perimeter
+            color: "transparent"
+            borderColor: "#ffffff"
+            borderWidth: 3
+            borderDashPattern: [8, 5]
+        }
+    }
+
     // The basemap tool's capture outline (empty outside the tool).
     BufferPreviewMapOverlay {
         project: root.project
@@ -128,7 +155,7 @@ MapItemGroup {
         model: root.mapPosition === ApplicationEnum.MapPosition.LEFT && root.project && root.project.customProperties
                && root.project.customProperties.tOperationService
                ? root.project.customProperties.tOperationService.shownBackends : []
-        delegate: TOps.TOpsOverlays {
+        delegate: TOpsOverlays {
             required property var modelData
             map: root.map
             project: root.project
@@ -136,7 +163,7 @@ MapItemGroup {
             shownBackend: modelData
         }
     }
-    TOps.TOpsOverlays {
+    TOpsOverlays {
         id: tops
         map: root.map
         project: root.project
@@ -168,7 +195,7 @@ MapItemGroup {
         active: root.mapPosition === ApplicationEnum.MapPosition.LEFT && !!area
         width: root.width
         height: root.height
-        sourceComponent: ExportUI.ExportSnapshotPreview {
+        sourceComponent: ExportSnapshotPreview {
             objectName: "snapshotFrame"
             map: root.map
             snapshotArea: snapshotFrame.area

@@ -35,13 +35,26 @@ void ProjectMapConnection::setMapPosition(application::MapPosition position)
     emit mapPositionChanged();
 }
 
+void ProjectMapConnection::setAnimated(bool animated)
+{
+    if (m_animated == animated)
+        return;
+    m_animated = animated;
+    if (m_connector)
+        m_connector->setAnimated(animated);
+    emit animatedChanged();
+}
+
 void ProjectMapConnection::rebuild()
 {
     const bool was = connected();
     m_connector.reset();
     auto* view = qobject_cast<MapView*>(m_map.data());
     if (m_service && view && m_position != application::MapPosition::INVALID)
+    {
         m_connector = std::make_unique<MapViewConnector>(m_service, view, m_position);
+        m_connector->setAnimated(m_animated);
+    }
     if (was != connected())
         emit connectedChanged();
 }

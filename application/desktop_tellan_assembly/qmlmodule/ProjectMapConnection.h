@@ -22,6 +22,8 @@ class ProjectMapConnection : public QObject {
     Q_PROPERTY(QQuickItem* map READ map WRITE setMap NOTIFY mapChanged)
     Q_PROPERTY(application::MapPosition mapPosition READ mapPosition WRITE setMapPosition NOTIFY mapPositionChanged)
     Q_PROPERTY(bool connected READ connected NOTIFY connectedChanged)
+    // Whether the service's centre and zoom requests glide rather than jump.
+    Q_PROPERTY(bool animated READ animated WRITE setAnimated NOTIFY animatedChanged)
 public:
     explicit ProjectMapConnection(QObject* parent = nullptr);
     ~ProjectMapConnection() override;
@@ -33,12 +35,15 @@ public:
     application::MapPosition mapPosition() const { return m_position; }
     void setMapPosition(application::MapPosition position);
     bool connected() const { return m_connector != nullptr; }
+    bool animated() const { return m_animated; }
+    void setAnimated(bool animated);
 
 signals:
     void mapServiceChanged();
     void mapChanged();
     void mapPositionChanged();
     void connectedChanged();
+    void animatedChanged();
 
 private:
     void rebuild();
@@ -46,5 +51,6 @@ private:
     QPointer<MapService> m_service;
     QPointer<QQuickItem> m_map;
     application::MapPosition m_position = application::MapPosition::LEFT;
+    bool m_animated = false;
     std::unique_ptr<MapViewConnector> m_connector;
 };

@@ -488,6 +488,18 @@ private:
                                        range && low ? share(low) : QStringLiteral("none"),
                                        range && high ? share(high) : QStringLiteral("none")));
             grab(QStringLiteral("wizard_zonation_panel"));
+            // The interval signs between the histogram's bounds and between a zone's bounds.
+            QStringList signs;
+            for (const char* name : {"zonationHistogramInterval", "rateBracketInterval"}) {
+                QQuickItem* sign = item(QString::fromLatin1(name));
+                signs << (sign ? QStringLiteral("%1 %2x%3 %4")
+                                     .arg(sign->property("source").toUrl().toString())
+                                     .arg(sign->width())
+                                     .arg(sign->height())
+                                     .arg(sign->property("status").toInt() == 1 ? QStringLiteral("ready") : QStringLiteral("not loaded"))
+                               : QStringLiteral("none"));
+            }
+            appendProbeRecord(QStringLiteral("intervalSigns|") + signs.join(QLatin1Char('|')));
             return choose(QStringLiteral("numberOfZones"), 2);
         };
         steps << [this] {
@@ -554,9 +566,51 @@ private:
                                   .arg(boundaries ? boundaries->property("count").toInt() : -1)
                                   .arg(obstacles ? obstacles->property("count").toInt() : -1));
             grab(QStringLiteral("wizard_layer_boundaries"));
+            return true;
+        };
+        // The copy menus of the operation's own boundaries, opened as the user opens them.
+        for (const QString& name : {QStringLiteral("operationBoundariesMenu"), QStringLiteral("operationBoundaryItemMenu")}) {
+            steps << [this, name] { return click(name + QStringLiteral("Button")); };
+            pause(5);
+            steps << [this, name] {
+                appendProbeRecord(name + QStringLiteral("|") + menuEntries(name).join(QLatin1Char('|')));
+                grab(QStringLiteral("wizard_") + name);
+                QTest::keyClick(probeWindow(), Qt::Key_Escape);
+                return true;
+            };
+            pause(5);
+        }
+        steps << [this] {
             end(0);
             return false;
         };
+    }
+
+    // The texts of the shown entries of the open menu of that name.
+    QStringList menuEntries(const QString& name) const
+    {
+        QStringList texts;
+        // A menu is a child object of the item that declares it; delegates have no object parent
+        // above them, so the visual tree is walked.
+        std::function<QObject*(QQuickItem*)> find = [&](QQuickItem* from) -> QObject* {
+            if (!from)
+                return nullptr;
+            if (QObject* menu = from->findChild<QObject*>(name, Qt::FindDirectChildrenOnly))
+                return menu;
+            for (QQuickItem* child : from->childItems())
+                if (QObject* menu = find(child))
+                    return menu;
+            return nullptr;
+        };
+        QObject* menu = probeWindow() ? find(probeWindow()->contentItem()) : nullptr;
+        const int count = menu ? menu->property("count").toInt() : 0;
+        for (int i = 0; i < count; ++i) {
+            QQuickItem* entry = nullptr;
+            QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, entry), Q_ARG(int, i));
+            if (entry && entry->isVisible())
+                texts << entry->property("text").toString();
+        }
+        return texts;
     }
 
     int attempts = 0;

@@ -17,3 +17,17 @@ inline QQuickItem* findItem(QQuickItem* item, const QString& name, bool visibleO
             return found;
     return nullptr;
 }
+
+// Every shown item of that object name in the tree below `item` (the item itself included).
+inline QList<QQuickItem*> findShownItems(QQuickItem* item, const QString& name)
+{
+    QList<QQuickItem*> found;
+    if (!item || !item->isVisible())
+        return found;
+    if (item->objectName() == name)
+        found << item;
+    const QList<QQuickItem*> children = item->childItems();
+    for (QQuickItem* child : children)
+        found << findShownItems(child, name);
+    return found;
+}

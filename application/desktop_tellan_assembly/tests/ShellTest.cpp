@@ -3628,6 +3628,10 @@ TEST(Window, OperationByZonationOfAnIndexLayerThroughTheWizard)
     EXPECT_EQ(zonationPanel[0], "in sight") << all;
     EXPECT_LT(zonationPanel[1].toInt(), 10) << all;
     EXPECT_GT(zonationPanel[2].toInt(), 90) << all;
+    // The interval signs: 24 px between the histogram's bounds, 16 px in a zone's row.
+    EXPECT_EQ(steps.value("intervalSigns"), QStringList({"qrc:/images/targeted_operation/interval-24.svg 24x24 ready",
+                                                         "qrc:/images/targeted_operation/interval-15.svg 16x16 ready"}))
+        << all;
 
     EXPECT_EQ(steps.value("typedRates"), QStringList({"100", "150", "200"})) << all;
     // Stored per square metre: 100 kg/ha is 0.01 kg/m2 (recorded times 10000).
@@ -3639,6 +3643,16 @@ TEST(Window, OperationByZonationOfAnIndexLayerThroughTheWizard)
     EXPECT_EQ(steps.value("edited"), QStringList({"175", "100.0,175.0,200.0"})) << all;
     // The layer's settings list the ticked field as the operation's own boundary, no obstacle.
     EXPECT_EQ(steps.value("operationBoundaries"), QStringList({"1", "0"})) << all;
+    // Its copy menus: the boundaries are copied or converted, each entry saying that it makes copies;
+    // an operation's boundaries have no delete-all entry.
+    EXPECT_EQ(steps.value("operationBoundariesMenu"),
+              QStringList({"Duplicate all", "Convert all to obstacles (makes copies)",
+                           "Convert all to global boundaries (makes copies)", "Convert all to annotations (makes copies)"}))
+        << all;
+    EXPECT_EQ(steps.value("operationBoundaryItemMenu"),
+              QStringList({"Duplicate", "Convert to obstacle (makes copy)", "Convert to global boundary (makes copy)",
+                           "Convert to annotation (makes copy)"}))
+        << all;
 }
 
 // The same wizard without pre-fill: four steps over the orthomosaic, the unit chosen by keys,
@@ -3794,6 +3808,8 @@ TEST(Window, BasemapLayerFromTwoBoundariesWithBufferIsStoredAndShown)
         EXPECT_EQ(shown[i], created[i + 1]) << "field " << i;
     const QString file = shown[6];
     ASSERT_TRUE(QFileInfo::exists(file)) << file.toStdString();
+    // Its border is drawn over the map: one dashed outline, 3 px wide, dash 8 and gap 5.
+    EXPECT_EQ(steps.value("basemapBorder"), QStringList({"1", "3", "8,5"})) << all;
 
     // The layer's pixels at the middle of each field are the colour of the tile that holds it.
     double pixel = 0;

@@ -1709,6 +1709,15 @@ public:
                              .arg(qRound(box.x())).arg(qRound(box.y())).arg(qRound(box.width())).arg(qRound(box.height()))
                              .arg(window->effectiveDevicePixelRatio()));
             grab(QStringLiteral("basemap_layer_on_map"));
+            // The layer's border on the map: its outlines, their width and dash pattern.
+            const QList<QQuickItem*> outlines = findShownItems(window->contentItem(), QStringLiteral("basemapLayerBorderOutline"));
+            QStringList dash;
+            for (const QVariant& v : outlines.isEmpty() ? QVariantList() : outlines.first()->property("borderDashPattern").toList())
+                dash << QString::number(v.toDouble());
+            appendRecord(QStringLiteral("basemapBorder|%1|%2|%3")
+                             .arg(outlines.size())
+                             .arg(outlines.isEmpty() ? -1.0 : outlines.first()->property("borderWidth").toDouble())
+                             .arg(dash.join(QLatin1Char(','))));
             finish(0);
             return false;
         };

@@ -2,6 +2,8 @@
 
 #include "core/ApplicationSettings.h"
 
+#include "utils/Log.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QUrl>
@@ -31,6 +33,16 @@ const OptionSpec kOptions[] = {
      "Enable processing of combined RGb and MSP processing, setting enableCombinedRGBandMSP to 0/1"},
 };
 
+// What an option's handler reports it set: numbers as read, switches as 0 or 1, texts unchanged.
+QString loggedValue(const QString& option, const QString& value)
+{
+    if (option.startsWith(QLatin1String("processing::stitching::")))
+        return value.toInt() != 0 ? QStringLiteral("1") : QStringLiteral("0");
+    if (option.startsWith(QLatin1String("processing::dsm::")) || option.startsWith(QLatin1String("processing::densification::")))
+        return QString::number(value.toInt());
+    return value;
+}
+
 QString defaultOf(const QString& option)
 {
     for (const OptionSpec& spec : kOptions)
@@ -56,13 +68,19 @@ QList<std::pair<QCommandLineOption, CommandLineOptionsHelper::Handler>> CommandL
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         options.append({option, [this, name](QList<QString> values) {
                             const QString value = values.isEmpty() ? QString() : values.first();
-                            qInfo().noquote() << "ImportModule: setting" << name << "to" << value;
                             {
                                 std::lock_guard lock(m_mutex);
                                 m_values.insert(name, value);
                             }
-                            if (name == QLatin1String("processing::enableCombinedRGBandMSP") && value == QLatin1String("1"))
-                                ApplicationSettings::instance()->enableCombinedRGBandMSP();
+                            if (name == QLatin1String("processing::enableCombinedRGBandMSP")) {
+                                if (value.toInt() == 1) {
+                                    ApplicationSettings::instance()->enableCombinedRGBandMSP();
+                                    CORV_LOG(corv::log::Notice) << "CommandLineOptionsHelper: enabled  combined RGB and MSP processing";
+                                }
+                                return;
+                            }
+                            CORV_LOG(corv::log::Notice) << "CommandLineOptionsHelper: setting " << name.toStdString() << " to "
+                                                        << loggedValue(name, value).toStdString();
                         }});
     }
     return options;

@@ -10,7 +10,11 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include "utils/Log.h"
+
 #include <gtest/gtest.h>
+
+#include <sstream>
 
 using application::imports::ImportModule;
 using import::helpers::CommandLineOptionsHelper;
@@ -51,6 +55,30 @@ TEST(ImportModule, StatedDefaultsAreTheProcessingsDefaults)
             }
         EXPECT_TRUE(found) << name.toStdString();
     }
+}
+
+// Each given option says at NOTICE what it set: numbers as read, switches as 0 or 1, texts as given.
+TEST(ImportModule, GivenOptionsSayWhatTheySet)
+{
+    ImportModule module;
+    std::ostringstream logged;
+    corv::utils::logToConsole();
+    corv::utils::setLogConsoleStream(&logged);
+    applyCommandLine(module, {"--processing::dsm::medianRadius", "abc", "--processing::densification::imageScale", "3",
+                              "--processing::stitching::fillOcclusionHoles", "5", "--processing::workflowType", "fast",
+                              "--processing::importFolderPath", "file:///data/flight", "--processing::enableCombinedRGBandMSP",
+                              "2"});
+    corv::utils::setLogConsoleStream(nullptr);
+    const std::string text = logged.str();
+    for (const char* line : {"CommandLineOptionsHelper: setting processing::dsm::medianRadius to 0",
+                             "CommandLineOptionsHelper: setting processing::densification::imageScale to 3",
+                             "CommandLineOptionsHelper: setting processing::stitching::fillOcclusionHoles to 1",
+                             "CommandLineOptionsHelper: setting processing::workflowType to fast",
+                             "CommandLineOptionsHelper: setting processing::importFolderPath to file:///data/flight"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+    // A combined-processing value other than 1 changes nothing and says nothing.
+    EXPECT_EQ(text.find("enableCombinedRGBandMSP"), std::string::npos) << text;
+    EXPECT_EQ(text.find("combined RGB and MSP"), std::string::npos) << text;
 }
 
 TEST(ImportModule, LocalFolderFromUrlOrPath)

@@ -5,6 +5,7 @@
 #include "utils/Log.h"
 
 #include <array>
+#include <tuple>
 #include <cmath>
 
 namespace corv::image {
@@ -103,7 +104,16 @@ void GridRenderBackend::updateGridTransform()
     std::array<Eigen::Vector2d, 4> g, v;
     for (std::size_t i = 0; i < 4; ++i) {
         const auto position = helpers::coordinates::toPoint(corners[i]);
-        const auto [gx, gy] = m_grid->geoCoordinateToPixel(position);
+        // A corner of the view the grid's coordinate system cannot take (the map far out, or on
+        // its way to the grid) leaves the transform of the last view the grid could follow.
+        double gx = 0.0, gy = 0.0;
+        try {
+            std::tie(gx, gy) = m_grid->geoCoordinateToPixel(position);
+        } catch (const std::exception& error) {
+            CORV_LOG(corv::log::Debug) << "GridRenderBackend: view corner outside the grid's coordinate system: "
+                                       << error.what();
+            return;
+        }
         g[i] = {gx * cellWidth, gy * cellHeight};
         v[i] = screenOffset(position, centre, m_zoomLevel);
     }

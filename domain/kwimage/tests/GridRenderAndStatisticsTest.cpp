@@ -260,3 +260,23 @@ TEST(TileStatistics, CellMeansOfARealDsmMatchGdal)
         GTEST_SKIP() << "python-gdal not available";
     EXPECT_NEAR(ours, reference->front(), 0.01);
 }
+
+// A view whose corners the grid's coordinate system cannot take (a map without height yet reports
+// a region without corners) keeps the last transform and throws nothing.
+TEST(GridRenderBackend, AViewOutsideTheGridsCoordinateSystemKeepsTheLastTransform)
+{
+    auto grid = std::make_shared<image::GridDefinition>(utm(100, 100, 0.1), 1.0);
+    image::GridRenderBackend backend(grid);
+    backend.setGridDefinition(grid);
+    const auto c = grid->pixelToGeoCoordinate(50, 50);
+    const QGeoCoordinate centre(c.latitude, c.longitude);
+    EXPECT_NO_THROW(backend.onMapVisibleRegionChanged(application::MapPosition::LEFT, QGeoRectangle(), centre, 18));
+    EXPECT_TRUE(backend.transformationMatrix().isIdentity());
+
+    // With a region again, the transform follows the view.
+    QGeoRectangle view(centre, centre);
+    view.setWidth(0.01);
+    view.setHeight(0.01);
+    backend.onMapVisibleRegionChanged(application::MapPosition::LEFT, view, centre, 18);
+    EXPECT_FALSE(backend.transformationMatrix().isIdentity());
+}

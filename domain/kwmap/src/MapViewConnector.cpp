@@ -1,7 +1,11 @@
 #include "kwmap/MapViewConnector.h"
 
 #include "kwmap/MapService.h"
+#include "kwmapview/MapCamera.h"
 #include "kwmapview/MapView.h"
+
+#include <cmath>
+#include <limits>
 
 using application::MapPosition;
 
@@ -10,17 +14,35 @@ MapViewConnector::MapViewConnector(MapService* service, MapView* view, MapPositi
 {
     if (position == MapPosition::INVALID)
         return;
+    for (QVariantAnimation* animation : {&m_centreAnimation, &m_zoomAnimation}) {
+        animation->setDuration(animationDuration);
+        animation->setEasingCurve(QEasingCurve::InOutQuad);
+    }
+    m_centreAnimation.setStartValue(0.0);
+    m_centreAnimation.setEndValue(1.0);
+    connect(&m_centreAnimation, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        const double t = value.toDouble();
+        if (m_view)
+            m_view->setCenter(MapCamera::fromMercator(m_centreFrom + (m_centreTo - m_centreFrom) * t));
+    });
+    connect(&m_centreAnimation, &QVariantAnimation::finished, this, &MapViewConnector::centreChangeOver);
+    connect(&m_zoomAnimation, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        if (m_view)
+            m_view->setZoomLevel(value.toDouble());
+    });
     connect(service, &MapService::requestMoveMap, view, [this](MapPosition map, const QGeoRectangle& region) {
-        if (map == m_position)
-            m_view->setVisibleRegion(region);
+        if (map != m_position)
+            return;
+        const auto [centre, zoom] = m_view->cameraFitting(region);
+        moveTo(centre, zoom);
     });
     connect(service, &MapService::requestCenterMap, view, [this](MapPosition map, const QGeoCoordinate& centre) {
         if (map == m_position)
-            m_view->setCenter(centre);
+            moveTo(centre, std::numeric_limits<qreal>::quiet_NaN());
     });
     connect(service, &MapService::requestZoomMap, view, [this](MapPosition map, float zoom) {
         if (map == m_position)
-            m_view->setZoomLevel(zoom);
+            moveTo(QGeoCoordinate(), zoom);
     });
     // Answered at once, in the same call chain, as the viewport protocol requires.
     connect(service, &MapService::requestViewport, view, [this](MapPosition map) {
@@ -40,6 +62,68 @@ MapViewConnector::MapViewConnector(MapService* service, MapView* view, MapPositi
     });
     const int type = static_cast<int>(service->mapType());
     view->setActiveMapType(type < 0 ? 3 : type);
+}
+
+void MapViewConnector::setAnimated(bool animated)
+{
+    if (animated == m_animated)
+        return;
+    m_animated = animated;
+    if (animated || !m_view)
+        return;
+    // Leaving the animated state ends a glide where it was headed.
+    if (m_zoomAnimation.state() == QAbstractAnimation::Running) {
+        const QVariant end = m_zoomAnimation.endValue();
+        m_zoomAnimation.stop();
+        m_view->setZoomLevel(end.toDouble());
+    }
+    if (m_centreAnimation.state() == QAbstractAnimation::Running) {
+        m_centreAnimation.stop();
+        m_view->setCenter(MapCamera::fromMercator(m_centreTo));
+        centreChangeOver();
+    }
+}
+
+void MapViewConnector::moveTo(const QGeoCoordinate& centre, qreal zoom)
+{
+    if (!m_view)
+        return;
+    // The centre goes first, then the zoom: a jump never shows the new zoom over the old place.
+    bool centreJumped = false;
+    if (centre.isValid()) {
+        m_centreAnimation.stop();
+        if (m_animated && m_view->center() != centre) {
+            m_centreFrom = MapCamera::mercator(m_view->center());
+            m_centreTo = MapCamera::mercator(centre);
+            // Across the antimeridian the short way round.
+            if (m_centreTo.x() - m_centreFrom.x() > 0.5)
+                m_centreTo.rx() -= 1.0;
+            else if (m_centreFrom.x() - m_centreTo.x() > 0.5)
+                m_centreTo.rx() += 1.0;
+            m_centreAnimation.start();
+        } else {
+            m_view->setCenter(centre);
+            centreJumped = true;
+        }
+    }
+    if (!std::isnan(zoom)) {
+        m_zoomAnimation.stop();
+        if (m_animated && m_view->zoomLevel() != zoom) {
+            m_zoomAnimation.setStartValue(m_view->zoomLevel());
+            m_zoomAnimation.setEndValue(zoom);
+            m_zoomAnimation.start();
+        } else {
+            m_view->setZoomLevel(zoom);
+        }
+    }
+    if (centreJumped)
+        centreChangeOver();
+}
+
+void MapViewConnector::centreChangeOver()
+{
+    if (m_service)
+        m_service->animationIsOver();
 }
 
 void MapViewConnector::report(void (MapService::*signal)(MapPosition, const QGeoShape&, const QGeoCoordinate&, double))

@@ -119,9 +119,15 @@ Item {
             }
 
             ProjectMapConnection {
+                objectName: root.mapPosition === ApplicationEnum.MapPosition.LEFT ? "leftMapConnection" : "rightMapConnection"
                 mapService: root.project ? root.project.mapService : null
                 map: map
                 mapPosition: root.mapPosition
+                // The left map glides to where the program sends it, in the normal display mode
+                // while nothing is busy and the map service allows it.
+                animated: root.mapPosition === ApplicationEnum.MapPosition.LEFT && !root.busy && !!root.project
+                          && root.project.mapDisplayMode === ApplicationEnum.MapDisplayMode.NORMAL
+                          && !!root.project.mapService && root.project.mapService.animationEnabled
             }
 
             MapLayers {

@@ -138,20 +138,30 @@ QGeoShape MapView::visibleRegion() const
     return box;
 }
 
-void MapView::setVisibleRegion(const QGeoShape& shape)
+std::pair<QGeoCoordinate, qreal> MapView::cameraFitting(const QGeoShape& shape) const
 {
     const QGeoRectangle box = shape.boundingGeoRectangle();
     if (!box.isValid() || width() <= 0 || height() <= 0)
-        return;
+        return {QGeoCoordinate(), std::numeric_limits<qreal>::quiet_NaN()};
     const QPointF a = MapCamera::mercator(box.topLeft()), b = MapCamera::mercator(box.bottomRight());
     double dx = b.x() - a.x();
     if (dx < 0)
         dx += 1.0;
     const double dy = b.y() - a.y();
     const QPointF middle(a.x() + dx / 2.0, (a.y() + b.y()) / 2.0);
-    setCenter(MapCamera::fromMercator(middle));
-    if (dx > 0 && dy > 0)
-        setZoomLevel(std::log2(std::min(width() / (dx * tileSize), height() / (dy * tileSize))));
+    const qreal zoom = dx > 0 && dy > 0 ? std::log2(std::min(width() / (dx * tileSize), height() / (dy * tileSize)))
+                                        : std::numeric_limits<qreal>::quiet_NaN();
+    return {MapCamera::fromMercator(middle), zoom};
+}
+
+void MapView::setVisibleRegion(const QGeoShape& shape)
+{
+    const auto [centre, zoom] = cameraFitting(shape);
+    if (!centre.isValid())
+        return;
+    setCenter(centre);
+    if (!std::isnan(zoom))
+        setZoomLevel(zoom);
 }
 
 void MapView::setActiveMapType(int index)

@@ -19,11 +19,13 @@ using application::ProjectSortOption;
 
 DashboardController::DashboardController(QObject* parent) : QObject(parent), m_demoModel(new ProjectDemoItemModel(this))
 {
+    refillDemoModel();
+    connect(this, &DashboardController::projectSortOptionChanged, this, &DashboardController::sortItems);
     if (DashboardSettings::instance()->projectSortOption() == ProjectSortOption::INVALID) {
         CORV_LOG(corv::log::Warning) << "Saved setting for dashboard sort option was invalid";
         DashboardSettings::instance()->setProjectSortOption(ProjectSortOption::NAME);
+        emit projectSortOptionChanged(ProjectSortOption::NAME);
     }
-    refillDemoModel();
 }
 
 void DashboardController::setBackend(DashboardBackend* backend)
@@ -34,16 +36,20 @@ void DashboardController::setBackend(DashboardBackend* backend)
         disconnect(m_backend, nullptr, this, nullptr);
     m_backend = backend;
     if (backend) {
-        ProjectItemModel* projects = backend->projectsModel();
-        projects->setNewProjectItemVisible(true);
-        connect(backend, &DashboardBackend::projectsSet, this, &DashboardController::sortProjects);
-        connect(projects, &QAbstractItemModel::dataChanged, this,
+        if (m_projectsModel)
+            disconnect(m_projectsModel, nullptr, this, nullptr);
+        m_projectsModel = backend->projectsModel();
+        m_projectsModel->setNewProjectItemVisible(true);
+        connect(m_projectsModel, &QAbstractItemModel::dataChanged, this,
                 [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
-                    if (!roles.contains(ProjectItemModel::HasUnavailableDataItems))
-                        sortProjects();
+                    // A change of the unavailable-data flag alone leaves the order as it is.
+                    if (DashboardSettings::instance()->projectSortOption() != ProjectSortOption::INVALID
+                        && !roles.contains(ProjectItemModel::HasUnavailableDataItems))
+                        sortItems();
                 });
+        connect(backend, &DashboardBackend::projectsSet, this, &DashboardController::sortItems);
         connect(backend, &DashboardBackend::projectGroupChanged, this, &DashboardController::projectGroupChanged);
-        sortProjects();
+        sortItems();
     }
     emit backendChanged();
     emit projectGroupChanged();
@@ -90,8 +96,7 @@ void DashboardController::setProjectSortOption(int option)
     if (option == projectSortOption())
         return;
     DashboardSettings::instance()->setProjectSortOption(static_cast<ProjectSortOption>(option));
-    emit projectSortOptionChanged();
-    sortProjects();
+    emit projectSortOptionChanged(static_cast<ProjectSortOption>(option));
 }
 
 QStringList DashboardController::projectSortOptions()
@@ -114,6 +119,11 @@ bool DashboardController::projectGroupExists(const QString& value) const
     return m_backend && m_backend->currentGroupContains(value);
 }
 
+bool DashboardController::projectGroupExists(ProjectGroupType group, const QString& value) const
+{
+    return m_backend && m_backend->projectGroupExists(group, value);
+}
+
 QString DashboardController::projectGroupIconSource(int kind)
 {
     switch (static_cast<ProjectGroupType>(kind)) {
@@ -133,16 +143,13 @@ QString DashboardController::projectGroupIconSource(int kind)
     return {};
 }
 
-void DashboardController::sortProjects()
+void DashboardController::sortItems()
 {
-    if (!m_backend)
+    if (!m_projectsModel)
         return;
-    ProjectItemModel* projects = m_backend->projectsModel();
-    const QString selected = projects->selectedId();
-    const QSignalBlocker blocker(this); // sorting emits no data change, but stay safe from re-entry
-    projects->sortItems(static_cast<ProjectSortOption>(projectSortOption()));
-    if (!selected.isNull())
-        projects->setSelectedId(selected);
+    const QString selected = m_projectsModel->selectedId();
+    m_projectsModel->sortItems(static_cast<ProjectSortOption>(projectSortOption()));
+    m_projectsModel->setSelectedId(selected);
 }
 
 void DashboardController::retranslate()
@@ -193,7 +200,7 @@ QList<DashboardController::TutorialCard> DashboardController::tutorialCards() co
         {QCoreApplication::translate("TutorialCards", "Community"), community, QCoreApplication::translate("TutorialCards", "Share your experience and learn from other users in our community."),
          "qrc:/images/tutorial_card5_community.png"},
         {QCoreApplication::translate("TutorialCards", "Tutorial videos"), https(product ? product->videoTutorialsUrl().toString() : QString()),
-         QCoreApplication::translate("TutorialCards", "Explore TILLORA with our tutorials, from beginner features to advanced use cases."),
+         QCoreApplication::translate("TutorialCards", "Explore Tillora with our tutorials, from beginner features to advanced use cases."),
          "qrc:/images/tutorial_card6_tutorial.png"},
         {QCoreApplication::translate("TutorialCards", "TILLORA Essentials certification"), https(product ? product->trainingUrl().toString() : QString()),
          QCoreApplication::translate("TutorialCards", "Take our online course to learn about the full TILLORA workflow, then get certified!"),

@@ -13,9 +13,15 @@ namespace projectsIO {
 
 using application::ProjectGroupType;
 
-ProjectsIOController::ProjectsIOController(QObject* parent) : ProjectsIOControllerBase(parent) {}
+ProjectsIOController::ProjectsIOController(QObject* parent) : ProjectsIOControllerBase(parent)
+{
+    connect(this, &ProjectsIOController::projectGroupChanged, this, &ProjectsIOController::refreshGroupEntries);
+}
 
-QStringList ProjectsIOController::projectGroups() { return tellan::controllers::DashboardController::projectGroups(); }
+QStringList ProjectsIOController::projectGroups()
+{
+    return {tr("All projects"), tr("Farms"), tr("Clients"), tr("Organizations"), tr("Crop types"), tr("Crop varieties")};
+}
 
 QString ProjectsIOController::projectGroupIconSource(int kind)
 {
@@ -28,7 +34,6 @@ void ProjectsIOController::setProjectGroup(int group)
         return;
     m_projectGroup = group;
     emit projectGroupChanged();
-    refreshGroupEntries();
 }
 
 void ProjectsIOController::setGroupEntry(const QString& entry)
@@ -50,16 +55,14 @@ void ProjectsIOController::refreshGroupEntries()
             CORV_LOG(corv::log::Error) << "ProjectsIOController: empty group for invalid group key";
             return;
         }
-        // Sorted, so that the menu reads the same every time the dialog opens.
-        QStringList entries(values.cbegin(), values.cend());
-        entries.sort(Qt::CaseInsensitive);
-        m_groupEntries = entries;
-        if (entries.size() < 2) {
-            setGroupEntry(entries.value(0));
+        // The values in the set's own order; only "Not set" moves to the front, under "Any".
+        m_groupEntries = QStringList(values.cbegin(), values.cend());
+        if (m_groupEntries.size() < 2) {
+            setGroupEntry(m_groupEntries.value(0));
         } else {
-            const QString notSet = ProjectsIOModel::notSetEntryText();
-            if (m_groupEntries.removeAll(notSet) > 0)
-                m_groupEntries.prepend(notSet);
+            const qsizetype notSet = m_groupEntries.indexOf(ProjectsIOModel::notSetEntryText());
+            if (notSet > 0)
+                m_groupEntries.swapItemsAt(0, notSet);
             m_groupEntries.prepend(ProjectsIOModel::anyEntryText());
             setGroupEntry(ProjectsIOModel::anyEntryText());
         }

@@ -9,6 +9,8 @@
 #include "testing/QtTestApplication.h"
 
 #include <QCoreApplication>
+#include <QMetaProperty>
+#include <QSet>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -84,6 +86,47 @@ TEST_F(ControllersTest, DashboardControllerStoresNameSortWhenTheSavedOptionIsInv
     EXPECT_TRUE(controller.getProjectGroupFilterModel("North").value<QObject*>());
 }
 
+// The page reaches each kind's group model and asks whether a value exists in a kind other than
+// the one shown.
+TEST_F(ControllersTest, DashboardControllerOffersEveryGroupModelAndAsksAnyKindForAValue)
+{
+    DashboardController controller;
+    EXPECT_EQ(controller.projectsFarmModel(), nullptr);
+    EXPECT_FALSE(controller.projectGroupExists(ProjectGroupType::FARM, "North"));
+
+    DashboardBackend backend;
+    controller.setBackend(&backend);
+    EXPECT_EQ(controller.projectsFarmModel(), backend.groupModel(ProjectGroupType::FARM));
+    EXPECT_EQ(controller.projectsClientModel(), backend.groupModel(ProjectGroupType::CLIENT));
+    EXPECT_EQ(controller.projectsCompanyModel(), backend.groupModel(ProjectGroupType::COMPANY));
+    EXPECT_EQ(controller.projectsCropTypeModel(), backend.groupModel(ProjectGroupType::CROP_TYPE));
+    EXPECT_EQ(controller.projectsCropVarietyModel(), backend.groupModel(ProjectGroupType::CROP_VARIETY));
+    ASSERT_NE(controller.projectsCropVarietyModel(), nullptr);
+    EXPECT_EQ(controller.property("projectsClientModel").value<QObject*>(), backend.groupModel(ProjectGroupType::CLIENT));
+
+    backend.appendGroupValue(ProjectGroupType::FARM, "North");
+    controller.setProjectGroup(int(ProjectGroupType::CLIENT));
+    EXPECT_TRUE(controller.projectGroupExists(ProjectGroupType::FARM, "North"));
+    EXPECT_FALSE(controller.projectGroupExists(ProjectGroupType::CLIENT, "North"));
+    EXPECT_FALSE(controller.projectGroupExists("North")); // the shown grouping is CLIENT
+
+    // A back end cleared later leaves the projects model in place and the group models empty.
+    controller.setBackend(nullptr);
+    EXPECT_EQ(controller.projectsModel(), backend.projectsModel());
+    EXPECT_EQ(controller.projectsFarmModel(), nullptr);
+    EXPECT_FALSE(controller.projectGroupExists(ProjectGroupType::FARM, "North"));
+}
+
+// The sort signal carries the option chosen.
+TEST_F(ControllersTest, DashboardControllerSortSignalCarriesTheChosenOption)
+{
+    DashboardController controller;
+    QSignalSpy sorted(&controller, &DashboardController::projectSortOptionChanged);
+    controller.setProjectSortOption(int(ProjectSortOption::NAME_REVERSE));
+    ASSERT_EQ(sorted.count(), 1);
+    EXPECT_EQ(sorted.at(0).at(0).value<ProjectSortOption>(), ProjectSortOption::NAME_REVERSE);
+}
+
 TEST_F(ControllersTest, ChoosingTheCurrentSortAgainNeitherSignalsNorSorts)
 {
     DashboardController controller;
@@ -148,8 +191,10 @@ TEST_F(ControllersTest, GroupEntriesFollowTheGroupTypeAndAllProjectsKeepsThem)
     projectsIO::ProjectsIOController controller;
     controller.model()->install(farmListing({"North", "", "Hilltop", "North"}));
     controller.setProjectGroup(int(ProjectGroupType::FARM));
-    const QStringList farms{ProjectsIOModel::anyEntryText(), ProjectsIOModel::notSetEntryText(), "Hilltop", "North"};
-    EXPECT_EQ(controller.groupEntries(), farms);
+    const QStringList farms = controller.groupEntries();
+    ASSERT_EQ(farms.size(), 4);
+    EXPECT_EQ(farms.mid(0, 2), (QStringList{ProjectsIOModel::anyEntryText(), ProjectsIOModel::notSetEntryText()}));
+    EXPECT_EQ(QSet<QString>(farms.cbegin() + 2, farms.cend()), (QSet<QString>{"Hilltop", "North"}));
     EXPECT_EQ(controller.groupEntry(), ProjectsIOModel::anyEntryText());
     controller.setGroupEntry("North");
     EXPECT_EQ(controller.model()->rowCount(), 2);
@@ -178,6 +223,60 @@ TEST_F(ControllersTest, GroupEntriesFollowTheGroupTypeAndAllProjectsKeepsThem)
     EXPECT_EQ(single.groupEntries(), QStringList{"North"});
     EXPECT_EQ(single.groupEntry(), "North");
     EXPECT_EQ(single.model()->rowCount(), 2);
+}
+
+// The value menu keeps the order of the listed value set: only "Any" and "Not set" move to the front.
+TEST_F(ControllersTest, GroupEntriesKeepTheValueSetsOrder)
+{
+    using projectsIO::ProjectsIOModel;
+    const QStringList names{"Wheatley", "alder", "Bramble", "", "Copse", "delta", "Elm", "fenn", "Gorse", "Heath"};
+    projectsIO::ProjectsIOController controller;
+    const ProjectsIOModel::Listing listing = farmListing(names);
+    controller.model()->install(listing);
+    const QSet<QString>& set = controller.model()->groupEntries().value("FARM");
+    QStringList expected(set.cbegin(), set.cend());
+    QStringList sorted = expected;
+    sorted.sort(Qt::CaseInsensitive);
+    ASSERT_NE(expected, sorted) << "the value set happens to iterate in sorted order";
+    const qsizetype notSet = expected.indexOf(ProjectsIOModel::notSetEntryText());
+    ASSERT_GE(notSet, 0);
+    if (notSet > 0)
+        expected.swapItemsAt(0, notSet);
+    expected.prepend(ProjectsIOModel::anyEntryText());
+
+    controller.setProjectGroup(int(ProjectGroupType::FARM));
+    EXPECT_EQ(controller.groupEntries(), expected);
+    EXPECT_EQ(controller.groupEntry(), ProjectsIOModel::anyEntryText());
+}
+
+namespace {
+// Marks the texts of the export and import controller's own translation context.
+class ProjectsIOTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        return qstrcmp(context, "projectsIO::ProjectsIOController") == 0 ? QStringLiteral("[io] ") + QString::fromUtf8(source)
+                                                                         : QString();
+    }
+};
+} // namespace
+
+// The grouping texts are the controller's own, with a change signal for QML bindings.
+TEST_F(ControllersTest, ProjectsIOGroupingTextsHaveTheirOwnContextAndChangeSignal)
+{
+    const QMetaObject& meta = projectsIO::ProjectsIOController::staticMetaObject;
+    const QMetaProperty groups = meta.property(meta.indexOfProperty("projectGroups"));
+    ASSERT_TRUE(groups.hasNotifySignal());
+    EXPECT_EQ(QByteArray(groups.notifySignal().name()), "projectGroupsChanged");
+    EXPECT_FALSE(groups.isConstant());
+
+    ProjectsIOTranslator translator;
+    ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
+    const QStringList texts = projectsIO::ProjectsIOController::projectGroups();
+    QCoreApplication::removeTranslator(&translator);
+    EXPECT_EQ(texts, (QStringList{"[io] All projects", "[io] Farms", "[io] Clients", "[io] Organizations",
+                                  "[io] Crop types", "[io] Crop varieties"}));
 }
 
 TEST_F(ControllersTest, ProjectsIOControllerTexts)
@@ -290,7 +389,7 @@ TEST_F(ControllersTest, TutorialCardsAreTranslatedInTheirOwnContext)
     for (const QString& text : titles + descriptions)
         EXPECT_TRUE(text.startsWith("[tr] ")) << text.toStdString();
     EXPECT_EQ(titles[5], "[tr] Tutorial videos");
-    EXPECT_EQ(descriptions[5], "[tr] Explore TILLORA with our tutorials, from beginner features to advanced use cases.");
+    EXPECT_EQ(descriptions[5], "[tr] Explore Tillora with our tutorials, from beginner features to advanced use cases.");
 }
 
 // A language switch refills the cards and tells QML to read both choice lists again.

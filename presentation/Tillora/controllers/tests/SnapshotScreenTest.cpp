@@ -102,10 +102,13 @@ TEST(SnapshotScreen, PageAndOverlayOverTheOrthophoto)
         engine.rootContext()->setContextProperty("projectProperties", open.project->customProperties());
         engine.rootContext()->setContextProperty("mapImage", QUrl::fromLocalFile(backgroundPath));
         QQmlComponent component(&engine);
-        component.setData(R"QML(
+        // The frame and the form from the workspace's folders, where the program has them.
+        const QString workspace = QUrl::fromLocalFile(QStringLiteral(TILLORA_WORKSPACE_QML)).toString();
+        component.setData(QStringLiteral(R"QML(
 import QtQuick
 import QtQuick.Window
-import com.kwarel.ExportUI
+import "%1/MapOverlays"
+import "%1/Sidebar/RightSidebar/Export"
 Window {
     width: 1320; height: 700; visible: true; color: "#2b2b2b"
     Image { id: mapView; width: 1000; height: 700; source: mapImage }
@@ -115,13 +118,13 @@ Window {
         map: standInMap
         snapshotArea: projectProperties.snapshotArea
     }
-    ExportSnapshotOptions {
+    ExportSnapshotForm {
         objectName: "options"
         x: 1000; width: 320; height: 700
         controller: snapshotController
     }
 }
-)QML",
+)QML").arg(workspace).toUtf8(),
                           QUrl::fromLocalFile(QString::fromStdString((dir.path() / "SnapshotScreen.qml").string())));
         std::unique_ptr<QObject> object(component.create());
         ASSERT_NE(object, nullptr) << component.errorString().toStdString();

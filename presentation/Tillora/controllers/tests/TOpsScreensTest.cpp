@@ -157,7 +157,7 @@ TEST_F(TOpsScreensTest, ZoneOverlayWithGridLinesPaletteAndStatistics)
     appManager->insert("currentProject", QVariant::fromValue<QObject*>(project.get()));
     appManager->insert("measurementSystemHelper", QVariant::fromValue<QObject*>(MeasurementSystemHelper::instance()));
     engine->rootContext()->setContextProperty("AppManager", appManager.get());
-    engine->rootContext()->setContextProperty("overlayUrl", QUrl::fromLocalFile(qmlFile("Components/TOps/TOpsOverlays.qml")));
+    engine->rootContext()->setContextProperty("overlayUrl", QUrl::fromLocalFile(qmlFile("MapOverlays/TOpsOverlays.qml")));
     engine->rootContext()->setContextProperty("testProject", project.get());
     QString errors;
     auto root = tillora::testing::createQml(*engine, QByteArray(R"QML(

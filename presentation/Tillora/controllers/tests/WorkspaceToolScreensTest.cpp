@@ -1107,3 +1107,36 @@ TEST_F(WorkspaceToolScreensTest, ImageTypeChoiceOffersBothKindsOnlyForCombinedPr
     project->setCustomProperty(QStringLiteral("processing"), QVariant());
     import::setPipelineFactory({});
 }
+
+// The workspace helper asks the open project of the importing file's AppManager for its state.
+TEST(WorkspaceHelpers, HasProjectStateReadsTheOpenProject)
+{
+    tillora::testing::guiApplication();
+    QQmlPropertyMap project;
+    project.insert("projectState", 3);
+    QQmlPropertyMap appManager;
+    appManager.insert("currentProject", QVariant::fromValue<QObject*>(&project));
+    QQmlEngine engine;
+    engine.rootContext()->setContextProperty("AppManager", &appManager);
+    QQmlComponent component(&engine);
+    component.setData(QStringLiteral(R"QML(
+import QtQml
+import "%1/TellanHelpers.js" as Helpers
+QtObject {
+    function states() { return [Helpers.hasProjectState(3), Helpers.hasProjectState(4)] }
+}
+)QML")
+                          .arg(QUrl::fromLocalFile(QStringLiteral(TILLORA_WORKSPACE_QML)).toString())
+                          .toUtf8(),
+                      QUrl::fromLocalFile(QStringLiteral(TILLORA_WORKSPACE_QML) + "/HelpersTest.qml"));
+    std::unique_ptr<QObject> object(component.create());
+    ASSERT_NE(object, nullptr) << component.errorString().toStdString();
+    const auto call = [&] {
+        QVariant result;
+        QMetaObject::invokeMethod(object.get(), "states", Q_RETURN_ARG(QVariant, result));
+        return result.toList();
+    };
+    EXPECT_EQ(call(), (QVariantList{true, false}));
+    appManager.insert("currentProject", QVariant::fromValue<QObject*>(nullptr));
+    EXPECT_EQ(call(), (QVariantList{false, false}));
+}

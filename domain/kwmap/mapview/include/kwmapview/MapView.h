@@ -79,6 +79,9 @@ public:
     QGeoShape visibleRegion() const;
     // Fits the shape's bounding rectangle into the view.
     void setVisibleRegion(const QGeoShape& shape);
+    // The centre and zoom at which the shape's bounding rectangle fits the view; the zoom is NaN
+    // when the rectangle has no extent and the centre invalid when nothing fits (no size).
+    std::pair<QGeoCoordinate, qreal> cameraFitting(const QGeoShape& shape) const;
     bool mapReady() const { return m_mapReady; }
     int activeMapType() const { return m_mapType; }
     void setActiveMapType(int index);

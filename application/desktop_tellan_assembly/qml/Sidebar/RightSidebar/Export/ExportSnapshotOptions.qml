@@ -2,11 +2,10 @@ import QtQuick
 import Theme
 import com.kwarel.Common
 import com.kwarel.CommonUI
-import com.kwarel.ExportUI as ExportUI
 import com.kwarel.Tellan 1.0
 import "../../../Workspace/Sidebar"
 
-// Export snapshot: the options of the export UI's snapshot form over the page's controller, which
+// Export snapshot: the snapshot form over the page's controller, which
 // follows the current project's map and leaves the part hidden by this sidebar out of the view;
 // Export asks for the image file.
 ProjectViewSidebarContent {
@@ -26,7 +25,7 @@ ProjectViewSidebarContent {
         menuWidth: root.width
     }
 
-    ExportUI.ExportSnapshotOptions {
+    ExportSnapshotForm {
         objectName: "exportSnapshotForm"
         width: parent.width
         height: implicitHeight

@@ -80,16 +80,18 @@ Column {
                     id: allMenu
                     objectName: kind.boundaries ? "operationBoundariesMenu" : "operationObstaclesMenu"
                     MenuItem {
-                        text: kind.boundaries ? qsTr("Duplicate all boundaries") : qsTr("Duplicate all obstacles")
+                        text: qsTr("Duplicate all")
                         onTriggered: kind.boundaries ? copies.askReuseAllBoundary() : copies.askReuseAllObstacle()
                     }
                     MenuItem {
-                        text: kind.boundaries ? qsTr("Convert all to obstacles") : qsTr("Convert all to boundaries")
+                        text: kind.boundaries ? qsTr("Convert all to obstacles (makes copies)")
+                                              : qsTr("Convert all to boundaries (makes copies)")
                         onTriggered: kind.boundaries ? copies.doCopyToObstacles() : copies.doCopyToBoundaries()
                     }
                     MenuItem {
                         objectName: kind.boundaries ? "operationBoundariesToProject" : "operationObstaclesToProject"
-                        text: kind.boundaries ? qsTr("Copy all to the field boundaries") : qsTr("Copy all to the field obstacles")
+                        text: kind.boundaries ? qsTr("Convert all to global boundaries (makes copies)")
+                                              : qsTr("Convert all to global obstacles (makes copies)")
                         onTriggered: kind.boundaries ? copies.doCopyToGlobalBoundaries() : copies.doCopyToGlobalObstacles()
                     }
                     MenuItem {
@@ -97,9 +99,13 @@ Column {
                         text: qsTr("Convert all to annotations (makes copies)")
                         onTriggered: root.copyToAnnotations(undefined, kind.boundaries)
                     }
+                    // An operation's own boundaries are deleted one by one; its obstacles also all at once.
                     MenuItem {
-                        text: kind.boundaries ? qsTr("Delete all boundaries") : qsTr("Delete all obstacles")
-                        onTriggered: kind.boundaries ? copies.askRemoveAllBoundary() : copies.askRemoveAllObstacle()
+                        objectName: "operationObstaclesDeleteAll"
+                        visible: !kind.boundaries
+                        height: visible ? implicitHeight : 0
+                        text: ButtonTexts.deleteAllStr()
+                        onTriggered: copies.askRemoveAllObstacle()
                     }
                 }
             }
@@ -145,6 +151,7 @@ Column {
                     }
                     Button {
                         id: itemMenuButton
+                        objectName: kind.boundaries ? "operationBoundaryItemMenuButton" : "operationObstacleItemMenuButton"
                         anchors.verticalCenter: parent.verticalCenter
                         flat: true
                         text: "\u22EE"
@@ -152,16 +159,19 @@ Column {
                         onClicked: itemMenu.open()
                         FittingMenu {
                             id: itemMenu
+                            objectName: kind.boundaries ? "operationBoundaryItemMenu" : "operationObstacleItemMenu"
                             MenuItem {
                                 text: qsTr("Duplicate")
                                 onTriggered: kind.boundaries ? copies.reuseBoundary(model.id) : copies.reuseObstacle(model.id)
                             }
                             MenuItem {
-                                text: kind.boundaries ? qsTr("Convert to obstacle") : qsTr("Convert to boundary")
+                                text: kind.boundaries ? qsTr("Convert to obstacle (makes copy)")
+                                                      : qsTr("Convert to boundary (makes copy)")
                                 onTriggered: kind.boundaries ? copies.doCopyToObstacle(model.id) : copies.doCopyToBoundary(model.id)
                             }
                             MenuItem {
-                                text: kind.boundaries ? qsTr("Copy to the field boundaries") : qsTr("Copy to the field obstacles")
+                                text: kind.boundaries ? qsTr("Convert to global boundary (makes copy)")
+                                                      : qsTr("Convert to global obstacle (makes copy)")
                                 onTriggered: kind.boundaries ? copies.doCopyToGlobalBoundary(model.id) : copies.doCopyToGlobalObstacle(model.id)
                             }
                             MenuItem {

@@ -155,7 +155,14 @@ ProjectViewSidebarContent {
                     }
                     onEditingFinished: if (!readOnly) root.zonation.updateManualIndex(bracket.index, Number(text))
                 }
-                Text { text: "\u2014"; color: Theme.foregroundColor; font: Theme.normal11 }
+                Image {
+                    objectName: "rateBracketInterval"
+                    Layout.alignment: Qt.AlignVCenter
+                    Layout.preferredWidth: 16
+                    Layout.preferredHeight: 16
+                    source: "qrc:/images/targeted_operation/interval-15.svg"
+                    sourceSize: Qt.size(16, 16)
+                }
                 TextField {
                     objectName: "rateBracketUpper"
                     Layout.preferredWidth: 80

@@ -125,10 +125,12 @@ ColumnLayout {
                 value = Qt.binding(function() { return range.first.value })
             }
         }
-        Text {
-            text: "\u2194"
-            color: Theme.inactiveColor
-            font: Theme.normal12
+        Image {
+            objectName: "zonationHistogramInterval"
+            source: "qrc:/images/targeted_operation/interval-24.svg"
+            sourceSize: Qt.size(24, 24)
+            Layout.preferredWidth: 24
+            Layout.preferredHeight: 24
         }
         KwfNumberField {
             objectName: "zonationHistogramMaximum"

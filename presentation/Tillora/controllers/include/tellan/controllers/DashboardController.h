@@ -19,6 +19,12 @@ class DashboardController : public QObject {
     Q_PROPERTY(QObject* localizationService READ localizationService WRITE setLocalizationService NOTIFY
                    localizationServiceChanged)
     Q_PROPERTY(ProjectItemModel* projectsModel READ projectsModel NOTIFY backendChanged)
+    // The group models of each kind; they follow the back end, hence its change signal.
+    Q_PROPERTY(ProjectGroupModel* projectsFarmModel READ projectsFarmModel NOTIFY backendChanged)
+    Q_PROPERTY(ProjectGroupModel* projectsClientModel READ projectsClientModel NOTIFY backendChanged)
+    Q_PROPERTY(ProjectGroupModel* projectsCompanyModel READ projectsCompanyModel NOTIFY backendChanged)
+    Q_PROPERTY(ProjectGroupModel* projectsCropTypeModel READ projectsCropTypeModel NOTIFY backendChanged)
+    Q_PROPERTY(ProjectGroupModel* projectsCropVarietyModel READ projectsCropVarietyModel NOTIFY backendChanged)
     Q_PROPERTY(ProjectGroupModel* projectGroupModel READ projectGroupModel NOTIFY projectGroupChanged)
     Q_PROPERTY(int projectGroup READ projectGroup WRITE setProjectGroup NOTIFY projectGroupChanged)
     Q_PROPERTY(QStringList projectGroups READ projectGroups NOTIFY projectGroupsChanged)
@@ -35,7 +41,16 @@ public:
     void setBackend(DashboardBackend* backend);
     QObject* localizationService() const { return m_localization; }
     void setLocalizationService(QObject* service);
-    ProjectItemModel* projectsModel() const { return m_backend ? m_backend->projectsModel() : nullptr; }
+    // The projects model of the last back end set; a back end cleared later leaves it in place.
+    ProjectItemModel* projectsModel() const { return m_projectsModel; }
+    ProjectGroupModel* projectsFarmModel() const { return groupModel(application::ProjectGroupType::FARM); }
+    ProjectGroupModel* projectsClientModel() const { return groupModel(application::ProjectGroupType::CLIENT); }
+    ProjectGroupModel* projectsCompanyModel() const { return groupModel(application::ProjectGroupType::COMPANY); }
+    ProjectGroupModel* projectsCropTypeModel() const { return groupModel(application::ProjectGroupType::CROP_TYPE); }
+    ProjectGroupModel* projectsCropVarietyModel() const
+    {
+        return groupModel(application::ProjectGroupType::CROP_VARIETY);
+    }
     ProjectGroupModel* projectGroupModel() const { return m_backend ? m_backend->projectGroupModel() : nullptr; }
     int projectGroup() const;
     void setProjectGroup(int group);
@@ -47,22 +62,27 @@ public:
 
     Q_INVOKABLE QVariant getProjectGroupFilterModel(const QString& value) const;
     Q_INVOKABLE bool projectGroupExists(const QString& value) const;
+    Q_INVOKABLE bool projectGroupExists(application::ProjectGroupType group, const QString& value) const;
     Q_INVOKABLE static QString projectGroupIconSource(int kind);
 
 signals:
     void backendChanged();
     void localizationServiceChanged();
+    void demoCollapsedChanged();
+    void projectsCollapsedChanged();
+    void ungroupedCollapsedChanged();
     void projectGroupsChanged();
     void projectGroupChanged();
     void projectSortOptionsChanged();
-    void projectSortOptionChanged();
-    void projectsCollapsedChanged();
-    void ungroupedCollapsedChanged();
-    void demoCollapsedChanged();
+    void projectSortOptionChanged(application::ProjectSortOption option);
 
-private slots:
+public slots:
     // The language changed: the cards and both choice lists are read again in the new language.
     void retranslate();
+
+private slots:
+    // Sorts the projects by the saved option and keeps the selected project selected.
+    void sortItems();
 
 private:
     // One tutorial card of the dashboard's demo section, before it becomes a model row.
@@ -74,9 +94,13 @@ private:
     };
     QList<TutorialCard> tutorialCards() const;
     void refillDemoModel();
-    void sortProjects();
+    ProjectGroupModel* groupModel(application::ProjectGroupType kind) const
+    {
+        return m_backend ? m_backend->groupModel(kind) : nullptr;
+    }
 
     QPointer<DashboardBackend> m_backend;
+    QPointer<ProjectItemModel> m_projectsModel;
     QPointer<QObject> m_localization;
     ProjectDemoItemModel* m_demoModel = nullptr;
     bool m_projectsCollapsed = false;

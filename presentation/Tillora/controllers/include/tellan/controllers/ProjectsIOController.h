@@ -11,7 +11,7 @@ namespace projectsIO {
 class ProjectsIOController : public ProjectsIOControllerBase {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QStringList projectGroups READ projectGroups CONSTANT)
+    Q_PROPERTY(QStringList projectGroups READ projectGroups NOTIFY projectGroupsChanged)
     Q_PROPERTY(int projectGroup READ projectGroup WRITE setProjectGroup NOTIFY projectGroupChanged)
     Q_PROPERTY(QStringList groupEntries READ groupEntries NOTIFY groupEntriesChanged)
     Q_PROPERTY(QString groupEntry READ groupEntry WRITE setGroupEntry NOTIFY groupEntryChanged)
@@ -26,13 +26,16 @@ public:
     void setGroupEntry(const QString& entry);
     Q_INVOKABLE static QString projectGroupIconSource(int kind);
 
-public slots:
-    void refreshGroupEntries();
-
 signals:
+    // Declared for QML bindings; a dialog reads the texts once, in the language it opens in.
+    void projectGroupsChanged();
     void projectGroupChanged();
     void groupEntriesChanged();
     void groupEntryChanged();
+
+private slots:
+    // The value menu of the chosen group type, then the list filtered by it.
+    void refreshGroupEntries();
 
 protected:
     void onProjectsListed() override;
