@@ -40,7 +40,7 @@ void groupPointsByPixel(const Points& points, const BBox& box, double resolution
   groups.offsets.assign(cells + 1, 0);
   std::vector<int64_t> cellOf(points.size());
   const auto n = static_cast<int64_t>(points.size());
-  parallelFor(threadsForLightLoop(threadCount, n), 0, n, [&](int64_t i) {
+  parallelFor(0, n, threadsForLightLoop(threadCount, n), [&](int64_t i) {
     const auto [row, column] = pixelOfPoint(points[i].x, points[i].y, box, resolution);
     cellOf[i] = (row >= 0 && row < rows && column >= 0 && column < columns)
                     ? static_cast<int64_t>(row) * columns + column
@@ -430,7 +430,7 @@ void interpolateTile(const Points& points, const BBox& box, const Mask& mask, co
       out[column] = interpolatePixel(static_cast<int>(row), column, inputs, hint, ws);
   };
   for (int k = 0; k < chunks; ++k) {
-    parallelFor(settings.threadCount, int64_t{32} * k, std::min<int64_t>(int64_t{32} * k + 32, rows), rowPass);
+    parallelFor(int64_t{32} * k, std::min<int64_t>(int64_t{32} * k + 32, rows), settings.threadCount, rowPass);
     if (k % progressEvery == 0) model::callProgress(settings.progress, (k + 1) * step);
     checkCancel();
   }

@@ -18,7 +18,7 @@ bool isVoid(float v, float noData) { return v == noData || std::isnan(v); }
 // Running no-data-aware mean along every row of `in` into `out` (same size).
 void rowMeans(const Raster& in, Raster& out, int32_t radius, float noData, int threads) {
   const int64_t cols = in.cols();
-  parallelFor(threads, 0, in.rows(), [&](int64_t row) {
+  parallelFor(0, in.rows(), threads, [&](int64_t row) {
     const float* src = in.data() + row * cols;
     float* dst = out.data() + row * cols;
     float sum = 0.0f;
@@ -59,7 +59,7 @@ Raster meanFilter(const Raster& grid, int32_t radius, float noData, int threadCo
   const int64_t rows = grid.rows(), cols = grid.cols();
   Raster out(rows, cols);
   constexpr int64_t kBlock = 64;
-  parallelFor(threadCount, 0, (cols + kBlock - 1) / kBlock, [&](int64_t block) {
+  parallelFor(0, (cols + kBlock - 1) / kBlock, threadCount, [&](int64_t block) {
     const int64_t c0 = block * kBlock, c1 = std::min(cols, c0 + kBlock), w = c1 - c0;
     float sum[kBlock] = {};
     int64_t count[kBlock] = {};
@@ -96,7 +96,7 @@ namespace {
 Raster squaredGrid(const Raster& grid, float noData, int threads) {
   Raster out(grid.rows(), grid.cols());
   const int64_t cols = grid.cols();
-  parallelFor(threads, 0, grid.rows(), [&](int64_t row) {
+  parallelFor(0, grid.rows(), threads, [&](int64_t row) {
     for (int64_t i = row * cols, end = i + cols; i < end; ++i) {
       const float v = grid.data()[i];
       out.data()[i] = isVoid(v, noData) ? noData : v * v;
@@ -108,7 +108,7 @@ Raster squaredGrid(const Raster& grid, float noData, int threads) {
 // Every second cell of every second row, void values as they are.
 Raster downsampleByTwo(const Raster& grid, int32_t H, int32_t W, int threads) {
   Raster coarse(H, W);
-  parallelFor(threads, 0, H, [&](int64_t i) {
+  parallelFor(0, H, threads, [&](int64_t i) {
     for (int32_t j = 0; j < W; ++j) coarse(i, j) = grid(2 * i, 2 * j);
   });
   return coarse;
@@ -126,7 +126,7 @@ Raster coarseMedianFilter(const Raster& coarse, int32_t m, float noData, int thr
   model::ProgressTask task("Median filter");
   const int32_t reach = (m + 1) * (m + 1);
   parallelFor(
-      threads, 0, H,
+      0, H, threads,
       [&](int64_t r) {
         std::vector<float> values;
         for (int32_t c = 0; c < W; ++c) {
@@ -154,7 +154,7 @@ Raster coarseMedianFilter(const Raster& coarse, int32_t m, float noData, int thr
 Raster upsampleByMedian(const Raster& grid, const Raster& coarse, float noData, int threads) {
   const int64_t H = coarse.rows(), W = coarse.cols();
   Raster out = Raster::Constant(grid.rows(), grid.cols(), noData);
-  parallelFor(threads, 0, grid.rows(), [&](int64_t a) {
+  parallelFor(0, grid.rows(), threads, [&](int64_t a) {
     std::vector<float> values;
     const auto ca = static_cast<int64_t>((a + 1) / 2);  // ceil(a / 2)
     for (int64_t b = 0; b < grid.cols(); ++b) {
@@ -195,7 +195,7 @@ Raster guidedFilter(uint64_t threadCount, const Raster& grid, float epsilon, int
   // Cell-wise steps run a row per loop index, so the loop's own cost stays out of the inner loop.
   const int64_t cols = grid.cols();
   const auto perCell = [&](auto&& cell) {
-    parallelFor(n, 0, grid.rows(), [&](int64_t row) {
+    parallelFor(0, grid.rows(), n, [&](int64_t row) {
       for (int64_t i = row * cols, end = i + cols; i < end; ++i) cell(i);
     });
   };

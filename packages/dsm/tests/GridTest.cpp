@@ -69,10 +69,21 @@ TEST(Grid, GrowAndRemoveBorder) {
   }
 }
 
+// The range comes first, then the team size: [2, 7) on three threads.
+TEST(ParallelFor, RunsTheRangeFromBeginToEndOnTheGivenThreads) {
+  std::vector<int> hits(10, 0);
+  kwarel::dsm::parallelFor(2, 7, 3, [&](int64_t i) { ++hits[i]; });
+  EXPECT_EQ(hits, (std::vector<int>{0, 0, 1, 1, 1, 1, 1, 0, 0, 0}));
+  int calls = 0;
+  kwarel::dsm::parallelFor(5, 5, 1, [&](int64_t) { ++calls; });
+  kwarel::dsm::parallelFor(6, 2, 1, [&](int64_t) { ++calls; });
+  EXPECT_EQ(calls, 0);
+}
+
 TEST(ParallelFor, FirstExceptionReachesTheCallerAndTheRestIsSkipped) {
   std::atomic<int64_t> done{0};
   try {
-    kwarel::dsm::parallelFor(8, 0, 100000, [&](int64_t i) {
+    kwarel::dsm::parallelFor(0, 100000, 8, [&](int64_t i) {
       if (i == 10) throw std::out_of_range("index 10");
       ++done;
     });
@@ -82,10 +93,10 @@ TEST(ParallelFor, FirstExceptionReachesTheCallerAndTheRestIsSkipped) {
   }
   EXPECT_LT(done.load(), 100000);
   std::vector<int> hits(1000, 0);
-  kwarel::dsm::parallelFor(3, 0, 1000, [&](int64_t i) { ++hits[i]; }, kwarel::dsm::Schedule::Dynamic, 256);
+  kwarel::dsm::parallelFor(0, 1000, 3, [&](int64_t i) { ++hits[i]; }, kwarel::dsm::Schedule::Dynamic, 256);
   EXPECT_EQ(std::count(hits.begin(), hits.end(), 1), 1000);
   try {
-    kwarel::dsm::parallelFor(0, 0, 10, [](int64_t) {});
+    kwarel::dsm::parallelFor(0, 10, 0, [](int64_t) {});
     ADD_FAILURE();
   } catch (const std::logic_error& e) {
     EXPECT_STREQ(e.what(), "The number of threads must be a positive number");

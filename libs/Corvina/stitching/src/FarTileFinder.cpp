@@ -11,9 +11,9 @@
 namespace corv::stitching {
 
 FarTileFinder::FarTileFinder(const std::vector<CameraFootprintQuad>& footprints, const Tiler& tiler)
-    : halfDiagonalSquared_(0.25 * static_cast<double>(tiler.maxTileRows() * tiler.maxTileRows() +
-                                                      tiler.maxTileCols() * tiler.maxTileCols())),
-      maxTileRows_(tiler.maxTileRows()), maxTileCols_(tiler.maxTileCols()), nonEmpty_(!footprints.empty())
+    : halfDiagonalSquared_(0.25 * static_cast<double>(tiler.maxRows() * tiler.maxRows() +
+                                                      tiler.maxCols() * tiler.maxCols())),
+      maxTileRows_(tiler.maxRows()), maxTileCols_(tiler.maxCols()), nonEmpty_(!footprints.empty())
 {
     CORV_LOG(log::Info) << "Creating FarTileFinder";
     const Eigen::Matrix3d& matrix = tiler.geoTransform();

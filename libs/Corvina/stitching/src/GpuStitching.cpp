@@ -120,7 +120,7 @@ vulkan::EngineParameters gpuEngineParameters(const CameraMap& cameras, const Gpu
     }
     p.fillOcclusionHoles = !overMesh && setup.fillOcclusionHoles;
     p.blendOnCpu = setup.options.blendOnCpu;
-    p.tileSize = std::uint64_t(setup.tiler->maxTileCols());
+    p.tileSize = std::uint64_t(setup.tiler->maxCols());
     p.maxImageSize = maxImageSize(cameras);
     p.occlusionTileWindow = overMesh ? 0u : std::uint32_t(setup.options.occlusionWindowSize);
     // the fast blend always mixes the two nearest cameras, whatever the record's image count

@@ -222,8 +222,8 @@ Status processColorBalance(const CameraMap& cameras, std::size_t bandCount, std:
         gsd = *metres;
         CORV_LOG(log::Info) << "gsd (m) = " << gsd;
     }
-    const auto pixelCount = static_cast<std::uint64_t>(tiler.maxTileRows()) *
-                            static_cast<std::uint64_t>(tiler.maxTileCols()) * tiles.size();
+    const auto pixelCount = static_cast<std::uint64_t>(tiler.maxRows()) *
+                            static_cast<std::uint64_t>(tiler.maxCols()) * tiles.size();
     colorbalance::TileSamples samples;
     samples.samplingStride = parameters.samplingStride(pixelCount, gsd);
     CORV_LOG(log::Info) << "Number of nearest observations for color balancing set to "

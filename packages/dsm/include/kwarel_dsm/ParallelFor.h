@@ -24,7 +24,7 @@ inline int threadsForLightLoop(int threadCount, int64_t indices) {
 }
 
 template <typename F>
-void parallelFor(int threadCount, int64_t begin, int64_t end, F&& body, Schedule schedule = Schedule::Static,
+void parallelFor(int64_t begin, int64_t end, int threadCount, F&& body, Schedule schedule = Schedule::Static,
                  int chunk = 1) {
   if (threadCount < 1) throw std::logic_error("The number of threads must be a positive number");
   if (end <= begin) return;

@@ -31,8 +31,8 @@ public:
     std::int64_t cols() const { return cols_; }
     std::int64_t height() const { return rows_; }
     std::int64_t width() const { return cols_; }
-    std::int64_t maxTileRows() const { return maxTileRows_; }
-    std::int64_t maxTileCols() const { return maxTileCols_; }
+    std::int64_t maxRows() const { return maxRows_; }
+    std::int64_t maxCols() const { return maxCols_; }
     std::int64_t tilesPerRow() const;
     std::int64_t tileCount() const;
     // All four values 0 when index is not below the tile count.
@@ -49,8 +49,8 @@ public:
 private:
     std::int64_t rows_;
     std::int64_t cols_;
-    std::int64_t maxTileRows_;
-    std::int64_t maxTileCols_;
+    std::int64_t maxRows_;
+    std::int64_t maxCols_;
     Eigen::Matrix3d matrix_;
     std::string crs_;
 };
