@@ -251,7 +251,8 @@ void ShareToCloudController::setSelectedLayer(CheckableItemModel* model, int ind
             break;
         }
     }
-    if (const auto project = ProjectService::instance()->currentProject(); project && !id.isNull())
+    // A null id (every list at "None") clears the map's selection.
+    if (const auto project = ProjectService::instance()->currentProject())
         project->selectAndCenterLayer(id);
     emit selectedLayersChanged();
     if (type == ImageLayerType::ORTHOMOSAIC)

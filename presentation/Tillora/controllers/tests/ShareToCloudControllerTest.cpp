@@ -146,6 +146,19 @@ TEST_F(ShareControllerTest, ListsRefuseASecondCoordinateSystem)
     EXPECT_EQ(controller->projectName().size(), 100);
 }
 
+// "None" in every list leaves no layer to show: the map's selection is cleared rather than left
+// on the layer chosen before.
+TEST_F(ShareControllerTest, NoneInEveryListClearsTheMapsSelection)
+{
+    makeController();
+    ASSERT_EQ(controller->orthoLayersIndex(), 2);
+    ASSERT_NE(open->project->selectedLayer(), nullptr);
+    controller->setSelectedLayer(controller->orthoLayers(), 0, ImageLayerType::ORTHOMOSAIC);
+    EXPECT_EQ(controller->orthoLayersIndex(), 0);
+    EXPECT_TRUE(controller->selectedLayers().isEmpty());
+    EXPECT_EQ(open->project->selectedLayer(), nullptr);
+}
+
 TEST_F(ShareControllerTest, AnnotationNotices)
 {
     auto* model = qobject_cast<AnnotationModel*>(open->layer->annotationModel());
