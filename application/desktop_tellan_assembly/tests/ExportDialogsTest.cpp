@@ -409,7 +409,7 @@ TEST(ImportDialogs, ImagesOpensSeveralPhotosOfTheFoldersKindAndATypedFolderOpens
     typeFolder();
     // Four JPEG photos and one TIFF: the JPEG kind shows, the TIFF is not listed.
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.item(entry("DJI_0004.JPG")) != nullptr; }, 3000));
-    EXPECT_EQ(w.item("pathDialogFileType")->property("currentText").toString(), "JPEG images (*.jpg *.jpeg *.JPG *.JPEG)");
+    EXPECT_EQ(w.item("pathDialogFileType")->property("currentText").toString(), "JPEG images (*.jpg *.jpeg)");
     EXPECT_EQ(w.item(entry("pano.tif")), nullptr);
     EXPECT_FALSE(w.enabled("pathDialogAccept")) << "nothing picked yet";
     // A click and a Ctrl click pick two photos; a click on the first and a Shift click on the
