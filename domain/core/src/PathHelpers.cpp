@@ -1,6 +1,7 @@
 #include "core/FileService.h"
 
 #include "common/Product.h"
+#include "utils/FileUtils.h"
 #include "utils/Log.h"
 
 #include <QDir>
@@ -60,11 +61,12 @@ bool makePrivateFile(const QString& path)
 
 qint64 fileSize(const QString& path) { return QFileInfo(path).size(); }
 
+// The path library's extension rule: a name that only starts with a dot (".kwf") has none.
 QString fileSuffix(const QString& path)
 {
     if (path.isEmpty())
         return {};
-    return QFileInfo(path).suffix();
+    return QString::fromStdString(corv::utils::extensionWithoutDot(path.toStdString()));
 }
 
 bool isProjectFile(const QString& path)
@@ -73,7 +75,8 @@ bool isProjectFile(const QString& path)
     const Product* product = Product::instance();
     if (!product || !info.exists() || !info.isFile())
         return false;
-    return QLatin1Char('.') + info.suffix() == product->projectFileSuffix();
+    const QString suffix = fileSuffix(path);
+    return !suffix.isEmpty() && QLatin1Char('.') + suffix == product->projectFileSuffix();
 }
 
 bool isSingleSafeComponent(const QString& name)

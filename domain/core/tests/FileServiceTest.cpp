@@ -374,12 +374,19 @@ TEST_F(FileServiceTest, PathAndUrlHelpers)
     EXPECT_EQ(helpers::withTrailingSlash("/a/"), "/a/");
     EXPECT_EQ(fileService::fileSuffix(""), "");
     EXPECT_EQ(fileService::fileSuffix("/x/a.b.TIF"), "TIF");
+    // A name that only starts with a dot has no suffix, nor has one that ends with its dot.
+    EXPECT_EQ(fileService::fileSuffix("/x/.hidden"), "");
+    EXPECT_EQ(fileService::fileSuffix("/x/a."), "");
+    EXPECT_EQ(fileService::fileSuffix("/x.d/readme"), "");
     EXPECT_EQ(fileService::fileSize(dir + "/missing"), 0);
     writeText(dir + "/p.kwf", "x");
     writeText(dir + "/p2.KWF", "x");
     EXPECT_TRUE(fileService::isProjectFile(dir + "/p.kwf"));
     EXPECT_FALSE(fileService::isProjectFile(dir + "/p2.KWF"));
     EXPECT_FALSE(fileService::isProjectFile(dir + "/none.kwf"));
+    // A hidden file named like the suffix alone is no project file.
+    writeText(dir + "/.kwf", "x");
+    EXPECT_FALSE(fileService::isProjectFile(dir + "/.kwf"));
     EXPECT_EQ(fileService::fileSize(dir + "/p.kwf"), 1);
     EXPECT_TRUE(fileService::makePath(dir + "/m/n/o"));
     EXPECT_FALSE(fileService::makePath(dir + "/p.kwf/below"));

@@ -109,7 +109,7 @@ std::optional<ImagePtr> readWindow(gdal::DatasetHandle dataset, const ImageRegio
                                            GDALGetRasterDataType(band), 0, 0);
         if (status != CE_None) {
             const std::string cause = CPLGetLastErrorMsg();
-            throw FormatError(refusal(path, "error reading image contents" + (cause.empty() ? "" : " (" + cause + ")")));
+            throw FormatError("Error reading image contents of \"" + path + "\"" + (cause.empty() ? "" : " (" + cause + ")"));
         }
     }
 

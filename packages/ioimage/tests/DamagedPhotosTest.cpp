@@ -161,6 +161,24 @@ TEST_F(DamagedPhotosTest, UnopenedFileSaysWhy)
     }
 }
 
+// A TIFF cut short inside its pixel data opens, and its read fails with the reader's text, the file
+// and GDAL's cause.
+TEST_F(DamagedPhotosTest, TiffCutShortInItsPixelsNamesTheReadFailure)
+{
+    GDALDataset* mem = GetGDALDriverManager()->GetDriverByName("MEM")->Create("", 256, 256, 1, GDT_Byte, nullptr);
+    const auto whole = (tempDir / "whole.tif").string();
+    GDALClose(GetGDALDriverManager()->GetDriverByName("GTiff")->CreateCopy(whole.c_str(), mem, FALSE, nullptr, nullptr,
+                                                                          nullptr));
+    GDALClose(mem);
+    const std::string bytes = tillora::testing::readFile(whole);
+    ASSERT_GT(bytes.size(), 256u * 256u);
+    const auto cut = tempDir / "cut.tif";
+    writeBytes(cut, bytes.substr(0, bytes.size() / 2));
+    const std::string refusal = refusalOf(cut);
+    EXPECT_EQ(refusal.rfind("Error reading image contents", 0), 0u) << refusal;
+    EXPECT_NE(refusal.find("\"" + cut.string() + "\""), std::string::npos) << refusal;
+}
+
 // The format is told from the first bytes, as GDAL would tell it.
 TEST_F(DamagedPhotosTest, FormatFromMagicBytesAgreesWithGdal)
 {

@@ -26,7 +26,7 @@ CloudChannel::~CloudChannel()
         request->replyHandle->cancel();
 }
 
-void CloudChannel::sendRequest(const std::shared_ptr<CloudRequest>& request)
+void CloudChannel::send(const std::shared_ptr<CloudRequest>& request)
 {
     if (!m_useToken) {
         {

@@ -237,9 +237,10 @@ TEST_F(CloudClientTest, OrderAndLoggingPerChannel)
         CloudChannel logging(nullptr, false, true);
         cloudtest::LogCapture log;
         auto r1 = request(a, "/1"), r2 = request(b, "/2"), r3 = request(c, "/3");
-        logging.sendRequest(r1);
+        // send and sendRequest are one operation: the three leave in the order given.
+        logging.send(r1);
         logging.sendRequest(r2);
-        logging.sendRequest(r3);
+        logging.send(r3);
         ASSERT_TRUE(cloudtest::waitFor([&] { return a.calls + b.calls + c.calls == 3; }));
         const std::string text = log.text();
         const auto p1 = text.find("sending request to: " + server->baseUrl() + "/1; request id: " + r1->id.toString().toStdString());

@@ -27,7 +27,8 @@ TEST(SystemInfo, OutdatedDriverListMatchesExactly)
 TEST(SystemInfo, GraphicsDescription)
 {
     EXPECT_EQ(SystemInfo::graphicsCardDescription({"V", "R", "1.0"}), QStringLiteral("V R 1.0"));
-    EXPECT_EQ(SystemInfo::graphicsCardDescription({}), QStringLiteral("unknown"));
+    // Nothing acquired: the three empty texts, joined the same way.
+    EXPECT_EQ(SystemInfo::graphicsCardDescription({}), QStringLiteral("  "));
 }
 
 TEST(SystemInfo, WithoutWindowNoContextIsTriedAndTheEmptyAnswerIsCached)

@@ -53,6 +53,8 @@ TEST(ThemeQml, SingletonValuesFromTheStyleModule)
             property int annotations: Theme.annotationsColorList.length
             property var picker: ColorPickerColorsList.brighterValues
             property int cursor: Theme.holdingMapItemCursorShape
+            property int sidebarWidth: Theme.sidebarWidth
+            property int dashboardSidebarWidth: Theme.dashboardSidebarWidth
         })", &errors);
     ASSERT_TRUE(object) << errors.toStdString();
     EXPECT_EQ(object->property("boundary").value<QColor>(), QColor("#FB40F4"));
@@ -68,4 +70,6 @@ TEST(ThemeQml, SingletonValuesFromTheStyleModule)
     EXPECT_EQ(object->property("annotations").toInt(), 10);
     EXPECT_EQ(object->property("picker").toList().at(3).value<QColor>(), QColor("#D999EF"));
     EXPECT_EQ(object->property("cursor").toInt(), int(Qt::ClosedHandCursor));
+    EXPECT_EQ(object->property("sidebarWidth").toInt(), 280);
+    EXPECT_EQ(object->property("dashboardSidebarWidth").toInt(), 324);
 }

@@ -94,11 +94,23 @@ TEST_F(CopyControllerTest, CopyToAnnotationsFollowsTheProjectsImageLayers)
     LayerItemsCopyController with;
     EXPECT_TRUE(with.copyToAnnotationsEnabled());
 
-    // No project open: nothing changes.
+    // No project open: a controller made then stays closed without a word; asking it to update
+    // says why it cannot and changes nothing.
     project.reset();
     ProjectService::instance()->unloadCurrentProject();
+    std::ostringstream log;
+    corv::utils::logToConsole();
+    corv::utils::setLogConsoleStream(&log);
+    LayerItemsCopyController outside;
+    const std::string madeOutside = log.str();
     QSignalSpy changed(&with, &LayerItemsCopyController::copyToAnnotationsEnabledChanged);
     with.updateCopyOptions();
+    corv::utils::setLogConsoleStream(nullptr);
+    EXPECT_FALSE(outside.copyToAnnotationsEnabled());
+    EXPECT_EQ(madeOutside.find("LayerItemsCopyController: "), std::string::npos) << madeOutside;
+    EXPECT_NE(log.str().find("ERROR: LayerItemsCopyController: project is not exist! cannot continue to update copy options."),
+              std::string::npos)
+        << log.str();
     EXPECT_TRUE(with.copyToAnnotationsEnabled());
     EXPECT_EQ(changed.size(), 0);
 }

@@ -87,8 +87,6 @@ GraphicsCardInfo graphicsCardInfo()
 
 QString graphicsCardDescription(const GraphicsCardInfo& info)
 {
-    if (info.vendor.isEmpty() && info.renderer.isEmpty() && info.version.isEmpty())
-        return QStringLiteral("unknown");
     return info.vendor + QLatin1Char(' ') + info.renderer + QLatin1Char(' ') + info.version;
 }
 

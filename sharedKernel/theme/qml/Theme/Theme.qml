@@ -81,7 +81,7 @@ ThemeDark {
     readonly property int sidebarMenuSideMargin: 10
     readonly property int sidebarItemMargin: 3
     readonly property int dashboardSidebarMenuMargin: 20
-    readonly property int dashboardSidebarWidth: 380
+    readonly property int dashboardSidebarWidth: 324
     readonly property int textAreaTextMargin: 5
     readonly property int learnMoreRightMargin: 10
     readonly property int learnMoreBottomMargin: 20

@@ -32,11 +32,10 @@ LayerItemsCopyController::LayerItemsCopyController(QObject* parent)
     // The layer list that the extension hands to QML.
     qRegisterMetaType<CheckableItemModel*>();
     emit backendChanged();
+    // Outside a project's workspace there is nothing to offer; the copy stays closed quietly.
     Project* project = openProject();
-    if (!project || !project->layersModel()) {
-        CORV_LOG(corv::log::Error) << kLogPrefix << "project is not exist! cannot continue to update copy options.";
+    if (!project || !project->layersModel())
         return;
-    }
     // An orthomosaic added or removed while the list is shown opens or closes the copy.
     if (ProjectStatistics* statistics = project->statistics())
         connect(statistics, &ProjectStatistics::numAvailableImageLayersChanged, this,

@@ -23,7 +23,10 @@ public:
     CloudChannel(cloud::interfaces::AuthenticationProviderInterface* provider, bool useToken, bool logRequests);
     ~CloudChannel() override;
 
-    void sendRequest(const std::shared_ptr<CloudRequest>& request);
+    // Queues one request; the outcome arrives through the request's callback.
+    void send(const std::shared_ptr<CloudRequest>& request);
+    // The same operation under the name the feature clients use.
+    void sendRequest(const std::shared_ptr<CloudRequest>& request) { send(request); }
 
     QNetworkAccessManager* networkAccessManager() const { return m_manager; }
     bool isRunning(const QUuid& id) const { return m_running.contains(id); }

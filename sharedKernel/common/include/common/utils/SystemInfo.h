@@ -31,7 +31,7 @@ std::uint64_t totalPhysicalMemory();
 // Acquired once per process from an off-screen OpenGL context (first call on the GUI thread,
 // after a top-level window exists); later calls copy the cached strings.
 GraphicsCardInfo graphicsCardInfo();
-// Vendor, renderer and version joined by blanks; "unknown" when nothing could be acquired.
+// Vendor, renderer and version joined by single blanks (two blanks when nothing could be acquired).
 QString graphicsCardDescription(const GraphicsCardInfo& info);
 // True for a driver on the list of drivers known to misbehave (exact, case-sensitive match).
 bool isOutdatedGraphicsDriver(const GraphicsCardInfo& info);
