@@ -527,7 +527,7 @@ void BoundaryMigrator::migrateIfNeeded(QObject* parent, std::function<void(bool)
                     geometries.insert(geometries.end(), converted.begin(), converted.end());
                 }
                 if (!writeGeometries(dataFile(boundary->fileName()), geometries))
-                    CORV_LOG(corv::log::Warning) << kBoundary << "failed to write " << text(boundary->fileName());
+                    CORV_LOG(corv::log::Warning) << kBoundary << "failed to write shapefile " << text(boundary->fileName());
                 storage->saveBoundary(*boundary);
                 project->setBoundary(boundary->uuid());
                 project->clearBorders();
@@ -536,14 +536,19 @@ void BoundaryMigrator::migrateIfNeeded(QObject* parent, std::function<void(bool)
                 // Then the legacy files go to the backup folder.
                 run->addTask([legacy] {
                     const QDir folder = backupFolder("backup_migrated_boundaries");
-                    if (!QDir().mkpath(folder.path())) {
-                        CORV_LOG(corv::log::Warning) << kBoundary << "Could not create backup_migrated_boundaries folder.";
-                        return true;
-                    }
                     for (const auto& record : legacy) {
+                        if (!QDir().mkpath(folder.path())) {
+                            CORV_LOG(corv::log::Warning) << kBoundary << "Could not create backup_migrated_boundaries folder. "
+                                                         << text(record->fileName()) << " will remain in the Data storage folder.";
+                            continue;
+                        }
                         const QString path = dataFile(record->fileName());
-                        if (!backupCopy(path, folder) || !fileService::deleteFile(path))
-                            CORV_LOG(corv::log::Warning) << kBoundary << "could not move " << text(path);
+                        if (backupCopy(path, folder) && fileService::deleteFile(path))
+                            CORV_LOG(corv::log::Info) << kBoundary << "original multi-shapefile " << text(record->fileName())
+                                                      << " is stored in the backup_migrated_boundaries folder.";
+                        else
+                            CORV_LOG(corv::log::Notice) << kBoundary << "Could not backup original multi-shapefile (boundary '"
+                                                        << text(record->uuid().toString()) << "' was migrated).";
                     }
                     return true;
                 });

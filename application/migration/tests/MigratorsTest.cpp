@@ -14,12 +14,15 @@
 #include "testing/Command.h"
 #include "testing/SharedData.h"
 #include "testing/TempDir.h"
+#include "utils/Log.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <sstream>
 
 using core::geometry::AttributeValue;
 using core::geometry::Geometry;
@@ -306,7 +309,20 @@ TEST_F(MigratorsTest, LegacyBoundariesJoinTheGeometriesAlreadyInTheBoundaryFile)
     const QUuid project = storeProject({}, {a, b}, current.uuid());
 
     BoundaryMigrator migrator;
+    std::ostringstream log;
+    const int level = corv::utils::logLevel();
+    corv::utils::setLogLevel(corv::log::Debug);
+    corv::utils::logToConsole();
+    corv::utils::setLogConsoleStream(&log);
     EXPECT_TRUE(run(migrator));
+    corv::utils::setLogConsoleStream(nullptr);
+    corv::utils::setLogLevel(level);
+    // Each legacy file is reported as it moves to the backup folder.
+    for (const char* file : {"legacy_North.geojson", "legacy_South.geojson"})
+        EXPECT_NE(log.str().find(std::string("BoundaryMigrator: original multi-shapefile ") + file +
+                                 " is stored in the backup_migrated_boundaries folder."),
+                  std::string::npos)
+            << log.str();
     const auto migrated = storage->project(project);
     EXPECT_EQ(migrated->boundary(), current.uuid());
     EXPECT_TRUE(migrated->borders().isEmpty());

@@ -10,6 +10,7 @@
 #include "testing/SharedData.h"
 #include "testing/TempDir.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSignalSpy>
 
@@ -130,6 +131,28 @@ TEST_F(BoundaryBackendTest, DrawingGoesThroughTheEditStatesAndStoresTheBaseKind)
     backend.addBoundaryGeometry(QGeoCoordinate(55.6, 9.5));
     EXPECT_NE(backend.editableBoundary()->displayName(), QStringLiteral("Boundary"));
     EXPECT_TRUE(backend.editableBoundary()->displayName().startsWith(QStringLiteral("Boundary")));
+}
+
+// A working copy that is replaced or dropped is deleted later, once the events are processed, not
+// while the signal that replaced it may still be running on it.
+TEST_F(BoundaryBackendTest, ReplacedWorkingCopyIsDeletedLater)
+{
+    backend.addBoundaryStart(VisualGeometryType::BOUNDARY);
+    backend.addBoundaryGeometry(QGeoCoordinate(55.51, 9.5));
+    QPointer<EditableLayerItem> first = backend.editableBoundary();
+    ASSERT_TRUE(first);
+    backend.addBoundaryGeometry(QGeoCoordinate(55.52, 9.5));
+    EXPECT_NE(backend.editableBoundary(), first.data());
+    EXPECT_TRUE(first) << "the replaced copy is gone at once";
+    QPointer<EditableLayerItem> second = backend.editableBoundary();
+    backend.editBoundaryCancel();
+    ASSERT_FALSE(notifications.published.isEmpty()); // a drawn boundary is given up only after asking
+    notifications.answer(notification::YES);
+    EXPECT_EQ(backend.editableBoundary(), nullptr);
+    EXPECT_TRUE(second);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(second);
 }
 
 TEST_F(BoundaryBackendTest, ExitCurrentState)

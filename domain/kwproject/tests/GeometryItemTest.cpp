@@ -227,6 +227,17 @@ TEST(GeometryItemTest, LargeShapesAreSizedInTheBackgroundAndOnlyTheLastResultCou
     QSignalSpy spy(background.get(), &GeometryItem::sizeInMetricChanged);
     ASSERT_TRUE(spy.wait(10000));
     EXPECT_NEAR(background->sizeInMetric(), 100 * 10000.0, 100 * 100.0);
+
+    // Sizing the same shape again in the background gives the size held: nothing is announced.
+    // A changed shape is.
+    spy.clear();
+    background->updateSizeInMetric();
+    EXPECT_FALSE(spy.wait(3000));
+    auto grown = itemOf(polygonRecord(outers));
+    ASSERT_TRUE(grown);
+    QSignalSpy grownSpy(grown.get(), &GeometryItem::sizeInMetricChanged);
+    ASSERT_TRUE(grownSpy.wait(10000));
+    EXPECT_EQ(grownSpy.count(), 1);
 }
 
 // Sizes of real fields beside the planar areas in their UTM zone (python-gdal, EPSG:25832).

@@ -219,6 +219,65 @@ TEST(MapItemPixels, DashedFrameKeepsItsWidthAndMargin)
     EXPECT_LE(changes, 12);
 }
 
+// Dashes keep their period along every edge of a ring, whichever way the ring was given and for
+// its holes too (which are walked the other way round): the edge from a ring's first point to its
+// second included, where the length along the ring starts again.
+TEST(MapItemPixels, DashedBorderKeepsItsPeriodOnEveryEdgeOfRingsAndHoles)
+{
+    // Exterior x, y from 100 to 300; hole from 140 to 260.
+    const QByteArray hole = square(0.6, -0.6, 1.2);
+    const QByteArray clockwise = square(1, -1, 2);
+    // The same square from its top-left corner the other way round.
+    const QByteArray counterClockwise =
+        "[QtPositioning.coordinate(1, -1), QtPositioning.coordinate(-1, -1), QtPositioning.coordinate(-1, 1), "
+        "QtPositioning.coordinate(1, 1)]";
+    const auto dashes = [](const QImage& image, bool horizontal, int at, int from, int to) {
+        int runs = 0;
+        bool previous = false;
+        for (int t = from; t < to; ++t) {
+            const QColor pixel = horizontal ? image.pixelColor(t, at) : image.pixelColor(at, t);
+            const bool on = pixel.green() > 100 && pixel.red() < 100 && pixel.blue() < 100;
+            runs += on && !previous;
+            previous = on;
+        }
+        return runs;
+    };
+    for (const QByteArray& exterior : {clockwise, counterClockwise}) {
+        SCOPED_TRACE(exterior.constData());
+        Scene scene;
+        ASSERT_TRUE(scene.show(R"(
+            KwfMultiPolygon {
+                objectName: "polygons"
+                width: 400; height: 400
+                origin: root.origin; zoomLevel: root.zoom; visibleRegion: root.region
+                geoPolygons: [(function() { var p = QtPositioning.polygon()" + exterior + R"(); p.addHole()" + hole + R"(); return p; })()]
+                filled: false
+                fillTexturePath: ""; holeTexturePath: ""
+                border.color: "#00ff00"
+                border.width: 4
+                border.highlightEnabled: false
+                border.dashSize: 10
+                border.dashGapSize: 10
+            })")) << scene.errors.toStdString();
+        const QImage image = scene.grab();
+        // Edge (horizontal?, line, from, to): 160 pixels of the exterior's edges hold 8 periods of
+        // 20 pixels, 80 of the hole's 4; the corners are left out.
+        const struct {
+            const char* name;
+            bool horizontal;
+            int at, from, to, periods;
+        } edges[] = {{"top", true, 100, 120, 280, 8},        {"right", false, 300, 120, 280, 8},
+                     {"bottom", true, 300, 120, 280, 8},     {"left", false, 100, 120, 280, 8},
+                     {"hole top", true, 140, 160, 240, 4},   {"hole right", false, 260, 160, 240, 4},
+                     {"hole bottom", true, 260, 160, 240, 4}, {"hole left", false, 140, 160, 240, 4}};
+        for (const auto& edge : edges) {
+            const int runs = dashes(image, edge.horizontal, edge.at, edge.from, edge.to);
+            EXPECT_GE(runs, edge.periods - 1) << edge.name;
+            EXPECT_LE(runs, edge.periods + 1) << edge.name;
+        }
+    }
+}
+
 TEST(MapItemPixels, PointDiscsAndClusterMarks)
 {
     Scene scene;

@@ -191,7 +191,12 @@ void GeometryItem::setupAsyncMeasureHelper()
         true, -1, this);
     connect(sizeQueue.get(), &qtgenerics::helpers::ObjectsQueueAsyncHandlerInternal::resultUpdated, this,
             [this]() {
-                size = sizeQueue->result();
+                // A result equal to the size held is not announced again; NaN always is.
+                const double result = sizeQueue->result();
+                if (!std::isnan(size) && !std::isnan(result)
+                    && std::abs(size - result) <= std::numeric_limits<double>::min())
+                    return;
+                size = result;
                 emit sizeInMetricChanged();
             });
 }

@@ -85,7 +85,10 @@ void BoundaryBackend::replaceWorkingCopy(EditableLayerItem* item)
 {
     if (workingCopy == item)
         return;
-    delete workingCopy.data();
+    // Deleted later: the copy being replaced may be the sender of the signal that led here, and the
+    // map and the sidebar let go of it on editableBoundaryChanged.
+    if (workingCopy)
+        workingCopy->deleteLater();
     workingCopy = item;
     if (item)
         item->setParent(this);

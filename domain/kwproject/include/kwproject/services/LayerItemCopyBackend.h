@@ -38,7 +38,7 @@ public:
     static AbstractLayer* targetLayer(geometry::VisualGeometryType type);
     // Copies one item to the layer's item model as the kind; a boundary or obstacle is then
     // announced and centred on by the project's boundary back end. Returns the copy's flags.
-    int copyItemToLayer(LayerItem* item, AbstractLayer* targetLayer, geometry::VisualGeometryType visualType);
+    int copyItem(LayerItem* item, AbstractLayer* targetLayer, geometry::VisualGeometryType visualType);
     static CopyResult createItemCopy(LayerItem* item, AbstractLayer* layer, geometry::VisualGeometryType type);
 
 private:
