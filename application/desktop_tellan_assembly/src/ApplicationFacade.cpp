@@ -431,6 +431,9 @@ void ApplicationFacade::onLogoffDone(bool success)
 {
     if (!success)
         return;
+    // The settings page the user signed out from reports it when it closes.
+    MixpanelEventsHelper::setEventFlag(application::mixpanel::MixpanelEventType::APP_SETTINGS_CLOSED,
+                                       application::mixpanel::MixpanelProperty::LOGOUT);
     m_projects->closeCurrentProject();
     if (auto storage = StorageProvider::storage())
         storage->close();
