@@ -5,11 +5,15 @@
 #include "core/BusyStateController.h"
 
 #include "testing/QtTestApplication.h"
+#include "utils/Log.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
 
 using application::ProjectState;
 using didar_adar::DidarAdarBackend;
@@ -192,4 +196,24 @@ TEST(DidarAdarService, LeavingTheModeDuringAnExportSkipsTheNextStep)
     ASSERT_EQ(finished.count(), 1);
     EXPECT_TRUE(finished.first().first().toBool());
     EXPECT_FALSE(busy.isBusy());
+}
+
+// Entering the tool logs the memory the run starts with.
+TEST(DidarAdarService, EnteringTheToolLogsTheAvailableMemory)
+{
+    std::ostringstream stream;
+    const int previous = corv::utils::logLevel();
+    corv::utils::setLogLevel(4);
+    corv::utils::logToConsole();
+    corv::utils::setLogConsoleStream(&stream);
+    QObject provider;
+    DidarAdarService service(&provider, {});
+    service.onProjectStateChanged(ProjectState::DEFAULT, ProjectState::MAGIC_TOOL);
+    corv::utils::setLogConsoleStream(nullptr);
+    corv::utils::setLogLevel(previous);
+    const std::string text = stream.str();
+    const std::string line = "DidarAdarService: avaialable memory before magic tool run: ";
+    const auto at = text.find(line);
+    ASSERT_NE(at, std::string::npos) << text;
+    EXPECT_GT(std::stoull(text.substr(at + line.size())), 0u);
 }
