@@ -122,6 +122,7 @@ ApplicationFacade::ApplicationFacade(UIApplication* application) : QObject(appli
     m_dashboard = new Dashboard(this);
     // A storage folder that cannot be used disables the dashboard's projects.
     m_settings->setDashboard(m_dashboard);
+    m_settings->setBusyStateController(m_busyStateController);
     m_projectsIOBackend = new projectsIO::ProjectsIOBackend(m_migrationService, m_busyStateController, this);
     m_projectsIOBackend->setErrorListPresenter([this](const QString& title, const QString& subtitle, const QStringList& list) {
         emit projectsIOErrorsRequested(title, subtitle, list);
