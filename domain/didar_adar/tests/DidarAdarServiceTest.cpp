@@ -4,15 +4,14 @@
 
 #include "core/BusyStateController.h"
 
+#include "testing/LogCapture.h"
 #include "testing/QtTestApplication.h"
-#include "utils/Log.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 using application::ProjectState;
@@ -201,17 +200,14 @@ TEST(DidarAdarService, LeavingTheModeDuringAnExportSkipsTheNextStep)
 // Entering the tool logs the memory the run starts with.
 TEST(DidarAdarService, EnteringTheToolLogsTheAvailableMemory)
 {
-    std::ostringstream stream;
-    const int previous = corv::utils::logLevel();
-    corv::utils::setLogLevel(4);
-    corv::utils::logToConsole();
-    corv::utils::setLogConsoleStream(&stream);
-    QObject provider;
-    DidarAdarService service(&provider, {});
-    service.onProjectStateChanged(ProjectState::DEFAULT, ProjectState::MAGIC_TOOL);
-    corv::utils::setLogConsoleStream(nullptr);
-    corv::utils::setLogLevel(previous);
-    const std::string text = stream.str();
+    std::string text;
+    {
+        const tillora::testing::LogCapture log;
+        QObject provider;
+        DidarAdarService service(&provider, {});
+        service.onProjectStateChanged(ProjectState::DEFAULT, ProjectState::MAGIC_TOOL);
+        text = log.text();
+    }
     const std::string line = "DidarAdarService: avaialable memory before magic tool run: ";
     const auto at = text.find(line);
     ASSERT_NE(at, std::string::npos) << text;

@@ -12,6 +12,7 @@
 #include "plant_counting/PlantCountingSettings.h"
 #include "plant_counting/duzuz_uvo/DuzuzUvoManager.h"
 #include "plant_counting/duzuz_uvo/DuzuzUvoUploader.h"
+#include "testing/LogCapture.h"
 #include "testing/SharedData.h"
 #include "utils/Log.h"
 
@@ -20,30 +21,11 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 
-#include <sstream>
-
 using namespace plant_counting;
 using namespace plant_counting_testing;
 
 namespace {
 
-// The log lines written while it lives (notices and information included).
-struct LogLines {
-    LogLines() : previous(corv::utils::logLevel())
-    {
-        corv::utils::setLogLevel(4);
-        corv::utils::logToConsole();
-        corv::utils::setLogConsoleStream(&stream);
-    }
-    ~LogLines()
-    {
-        corv::utils::setLogConsoleStream(nullptr);
-        corv::utils::setLogLevel(previous);
-    }
-    bool contain(const std::string& text) const { return stream.str().find(text) != std::string::npos; }
-    int previous;
-    std::ostringstream stream;
-};
 
 class PlantCountingRoadTest : public ProjectTest {};
 
@@ -52,7 +34,7 @@ class PlantCountingRoadTest : public ProjectTest {};
 TEST_F(PlantCountingRoadTest, CountSavedAsAnnotationAndSharedAsDataset)
 {
     TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
-    const LogLines log;
+    const tillora::testing::LogCapture log;
     Services services;
     duzuz_uvo::DuzuzUvoServiceSettings::setBaseUrl(services.base());
     duzuz_uvo::DuzuzUvoServiceSettings::setSigningKey(kKeyHex);
@@ -190,8 +172,8 @@ TEST_F(PlantCountingRoadTest, CountSavedAsAnnotationAndSharedAsDataset)
     ASSERT_TRUE(waitUntil([&] { return service.plantCountingBackend() == nullptr || backend->trimmedLayer() == nullptr; }));
     EXPECT_EQ(project->projectState(), application::ProjectState::DEFAULT);
     // The run says how much memory it starts with, and when the dataset's tiles are being cut.
-    EXPECT_TRUE(log.contain("PlantCountingService: Available memory before plant counting run: "));
-    EXPECT_TRUE(log.contain("PlantCountingService: Starting DuzuzUvo tile generation"));
+    EXPECT_TRUE(log.contains("PlantCountingService: Available memory before plant counting run: "));
+    EXPECT_TRUE(log.contains("PlantCountingService: Starting DuzuzUvo tile generation"));
 
     duzuz_uvo::DuzuzUvoServiceSettings::setBaseUrl({});
     duzuz_uvo::DuzuzUvoServiceSettings::setSigningKey({});
