@@ -122,6 +122,7 @@ ApplicationFacade::ApplicationFacade(UIApplication* application) : QObject(appli
     m_dashboard = new Dashboard(this);
     // A storage folder that cannot be used disables the dashboard's projects.
     m_settings->setDashboard(m_dashboard);
+    m_settings->setBusyStateController(m_busyStateController);
     m_projectsIOBackend = new projectsIO::ProjectsIOBackend(m_migrationService, m_busyStateController, this);
     m_projectsIOBackend->setErrorListPresenter([this](const QString& title, const QString& subtitle, const QStringList& list) {
         emit projectsIOErrorsRequested(title, subtitle, list);
@@ -431,6 +432,9 @@ void ApplicationFacade::onLogoffDone(bool success)
 {
     if (!success)
         return;
+    // The settings page the user signed out from reports it when it closes.
+    MixpanelEventsHelper::setEventFlag(application::mixpanel::MixpanelEventType::APP_SETTINGS_CLOSED,
+                                       application::mixpanel::MixpanelProperty::LOGOUT);
     m_projects->closeCurrentProject();
     if (auto storage = StorageProvider::storage())
         storage->close();

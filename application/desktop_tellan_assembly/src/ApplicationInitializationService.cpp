@@ -163,7 +163,12 @@ ApplicationInitializationService::ApplicationInitializationService(UIApplication
             if (m_readyAfterLogin)
                 openProjectIfNeeded();
         });
+    // Reports name the product as their environment; the release starts with its flow word.
     CrashReporterConfig config;
+    if (const Product* product = Product::instance()) {
+        config.environment = product->name().toStdString();
+        config.releasePrefix = product->accountFlowName().toStdString();
+    }
     m_crashReporter = std::make_unique<CrashReporter>(config);
 }
 

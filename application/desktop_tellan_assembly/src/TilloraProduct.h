@@ -20,7 +20,7 @@ public:
     application::ProductId productId() const override { return application::ProductId::TILLORA; }
     QString projectFileSuffix() const override { return QStringLiteral(".kwf"); }
     QString projectsIOFileSuffix() const override { return QStringLiteral("kwz"); }
-    QString companyName() const override { return QStringLiteral("Kwarel"); }
+    QString companyName() const override { return QStringLiteral("KWAREL"); }
     QString cloudProductName() const override { return QStringLiteral("tillora"); }
     QString cloudClientId() const override { return cloudClientIdSetting(); }
     // The account service's word for this product ("flow" of its requests).
@@ -60,17 +60,28 @@ public:
         return QUrl(page.contains(QLatin1String("%1")) ? page.arg(localization::languageCode(language)) : page);
     }
     using Product::satelliteOrderNewImageUrl;
-    QString applicationIconPath() const override { return QStringLiteral(":/images/tillora_logo.svg"); }
-    QString logoPath() const override { return QStringLiteral("qrc:/images/tillora_logo.svg"); }
-    QString logoTextVerticalPath() const override { return QStringLiteral("qrc:/images/tillora_logo_vertical.svg"); }
-    QString logoTextHorizontalPath() const override { return QStringLiteral("qrc:/images/tillora_logo_horizontal.svg"); }
-    // The logo with the name in dark letters, for white report pages.
-    QString productIconWithTextPath() const override { return QStringLiteral(":/images/tillora_logo_report.svg"); }
+    QString applicationIconPath() const override { return QStringLiteral(":/images/Tillora_icon.svg"); }
+    QString companyLogoIconPath() const override { return QStringLiteral(":/images/Kwarel_company_logo.png"); }
+    // The logo with the name, for white report pages.
+    QString productIconWithTextPath() const override
+    {
+        return QStringLiteral(":/images/Tillora_logo_with_text_vertical_light_cropped.png");
+    }
+    QString logoPath() const override { return QStringLiteral("qrc:/images/Tillora_logo_dark.svg"); }
+    QString logoTextVerticalPath() const override
+    {
+        return QStringLiteral("qrc:/images/Tillora_logo_with_text_vertical_dark.svg");
+    }
+    QString logoTextHorizontalPath() const override
+    {
+        return QStringLiteral("qrc:/images/Tillora_logo_with_text_horizontal_dark.svg");
+    }
     QString releaseNotesText() const override { return {}; }
     QUrl releaseNotesUrl() const override { return {}; }
     QString releaseNotesVersion() const override { return {}; }
-    QString oldestLoadableDataVersion() const override { return QStringLiteral("0.1.0"); }
-    QString requiredIntermediateVersion() const override { return QStringLiteral("0.1.0"); }
+    // Data of the old storage: the oldest version this one loads and the one that converts older data.
+    QString oldestLoadableDataVersion() const override { return QStringLiteral("1.11.0"); }
+    QString requiredIntermediateVersion() const override { return QStringLiteral("2.2.0"); }
 
 private:
     static QUrl page(const char* key) { return QUrl(deploymentSetting(QString::fromLatin1(key))); }

@@ -246,4 +246,17 @@ TEST_F(FacadeFixture, SessionStartReportsOnceAndAnUpdateOnlyWhenTheVersionChange
     MixpanelEventsHelper::finishEvent(MixpanelEventType::SESSION_ENDED);
 }
 
+TEST_F(FacadeFixture, SigningOutIsReportedByTheSettingsPageItCameFrom)
+{
+    QSignalSpy sent(MixpanelService::instance(), &MixpanelService::eventReceived);
+    // Opened with the settings page; a failed sign-out leaves it as it was.
+    MixpanelEventsHelper::startEvent(MixpanelEventType::APP_SETTINGS_CLOSED, {{MixpanelProperty::LOGOUT, false}});
+    emit facade->loginController()->logoffDone(false);
+    emit facade->loginController()->logoffDone(true);
+    MixpanelEventsHelper::finishEvent(MixpanelEventType::APP_SETTINGS_CLOSED);
+    const auto closed = sentEvents(sent, MixpanelEventType::APP_SETTINGS_CLOSED);
+    ASSERT_EQ(closed.size(), 1);
+    EXPECT_TRUE(closed.first().value(keyText(MixpanelProperty::LOGOUT)).toBool());
+}
+
 } // namespace

@@ -956,6 +956,10 @@ TEST(Headless, ACrashReportNamesTheGraphicsAdapterAndTheInstallation)
     for (const QString& part : {QStringLiteral("gpu.vendor"), QStringLiteral("gpu.renderer"), QStringLiteral("gpu.opengl"),
                                 QStringLiteral("GPU"), id})
         EXPECT_TRUE(text.contains(part)) << part.toStdString() << "\n" << text.toStdString();
+    // The product is the environment; a release build's name starts with the product's flow word.
+    EXPECT_TRUE(text.contains("\nenvironment: Tillora\n")) << text.toStdString();
+    const QString release = text.section(QLatin1Char('\n'), 0, 0);
+    EXPECT_TRUE(release.startsWith("release: tellan-") || release == "release: 0.0.0-dev") << release.toStdString();
 }
 
 // Usage events that were not sent when the run ends wait in the log folder for the next run, and

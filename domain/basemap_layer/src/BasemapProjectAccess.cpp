@@ -6,6 +6,8 @@
 
 #include <QQmlPropertyMap>
 
+#include <memory>
+
 namespace basemap_layer {
 
 namespace {
@@ -24,8 +26,26 @@ BasemapLayerService::ProjectAccess projectAccess(QPointer<Project> project)
             project->setCustomProperty(QString::fromLatin1(kPendingVisualType), type);
     };
     access.installAreaValidator = [project](std::function<bool(double)> check) {
-        if (project && project->boundaryBackend())
-            project->boundaryBackend()->setAreaSizeValidator(std::move(check));
+        BoundaryBackend* boundaries = project ? project->boundaryBackend() : nullptr;
+        if (!boundaries)
+            return;
+        // The boundary is made at the first click on the map, after the workspace changed to
+        // boundary drawing: the check goes on the first boundary being edited from now on, once,
+        // and not on one drawn after the user left the drawing without a boundary.
+        auto edited = std::make_shared<QMetaObject::Connection>();
+        auto left = std::make_shared<QMetaObject::Connection>();
+        *edited = QObject::connect(boundaries, &BoundaryBackend::editableBoundaryChanged, boundaries,
+                                   [boundaries, check = std::move(check), edited, left] {
+                                       if (!boundaries->editableBoundary())
+                                           return;
+                                       boundaries->setAreaSizeValidator(check);
+                                       QObject::disconnect(*edited);
+                                       QObject::disconnect(*left);
+                                   });
+        *left = QObject::connect(project.data(), &Project::projectStateChanged, boundaries, [edited, left] {
+            QObject::disconnect(*edited);
+            QObject::disconnect(*left);
+        });
     };
     access.overlaySettings = [project] {
         return project && project->mapOverlayController()
@@ -33,8 +53,15 @@ BasemapLayerService::ProjectAccess projectAccess(QPointer<Project> project)
                    : QVariant();
     };
     access.restoreOverlay = [project](const QVariant& settings) {
-        if (project && project->mapOverlayController() && settings.canConvert<MapOverlaySettings>())
-            project->mapOverlayController()->applyOverlaySettings(settings.value<MapOverlaySettings>());
+        MapOverlayController* overlay = project ? project->mapOverlayController() : nullptr;
+        if (!overlay)
+            return;
+        if (settings.canConvert<MapOverlaySettings>())
+            overlay->applyOverlaySettings(settings.value<MapOverlaySettings>());
+        // The map leaves the tool with every boundary shown, none clickable, the annotations shown.
+        overlay->setOnlyCheckedBoundariesVisible(false);
+        overlay->setBoundariesClickEnabled(false);
+        overlay->setAnnotationsVisible(true);
     };
     return access;
 }

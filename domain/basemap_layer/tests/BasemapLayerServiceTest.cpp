@@ -110,7 +110,8 @@ TEST(BasemapLayerService, NoBoundaryBackEndMeansNoCheck)
 TEST(BasemapLayerService, AreaLimit)
 {
     QList<statusMessage::Code> shown;
-    QObject::connect(StatusMessageService::instance(), &StatusMessageService::statusMessageChanged,
+    QObject listening; // the connection ends with the test
+    QObject::connect(StatusMessageService::instance(), &StatusMessageService::statusMessageChanged, &listening,
                      [&](StatusMessageDataPtr message) { shown << (message ? message->code : statusMessage::Code::NONE); });
     struct Row {
         double area;

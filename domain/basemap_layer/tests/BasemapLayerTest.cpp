@@ -2,6 +2,8 @@
 
 #include "basemap_layer/BasemapLayerBackend.h"
 #include "basemap_layer/BasemapLayerModule.h"
+#include "basemap_layer/BasemapLayerService.h"
+#include "basemap_layer/BasemapProjectAccess.h"
 #include "basemap_layer/models/BasemapLayer.h"
 
 #include "TestProduct.h"
@@ -14,6 +16,10 @@
 #include "kwmap/MapService.h"
 #include "kwmap/MapSettings.h"
 #include "kwproject/entities/Project.h"
+#include "kwproject/models/EditableGeometryItem.h"
+#include "kwproject/models/LayerItem.h"
+#include "kwproject/services/BoundaryBackend.h"
+#include "kwproject/services/MapOverlayController.h"
 #include "kwproject/services/project/LayerService.h"
 #include "kwproject/services/project/ProjectService.h"
 #include "mixpanel/MixpanelEventsHelper.h"
@@ -407,4 +413,91 @@ TEST(BasemapLayerBackend, LeavingTheModeDuringACreationCancelsIt)
     EXPECT_LT(timer.elapsed(), 5000);
     MapSettings::instance()->setValue("Deployment", "SatelliteTileUrl", QString());
     EXPECT_EQ(qobject_cast<BasemapLayer*>(open.project->selectedLayer()), nullptr);
+}
+
+namespace {
+
+// A square of `side` metres around a point in Denmark, as the map draws a boundary.
+QGeoPolygon squareAround(double side)
+{
+    const QGeoCoordinate centre(55.0, 10.0);
+    const double half = side / 2 * std::sqrt(2.0);
+    return QGeoPolygon(QList<QGeoCoordinate>{centre.atDistanceAndAzimuth(half, 315), centre.atDistanceAndAzimuth(half, 45),
+                                             centre.atDistanceAndAzimuth(half, 135), centre.atDistanceAndAzimuth(half, 225)});
+}
+
+// The project's services follow its workspace as the program wires them.
+void follow(basemap_layer::BasemapLayerService& service, Project& project)
+{
+    QObject::connect(&project, &Project::projectStateAboutToBeChanged, &service,
+                     &basemap_layer::BasemapLayerService::onProjectStateAboutToBeChanged);
+    QObject::connect(&project, &Project::projectStateChanged, &service,
+                     &basemap_layer::BasemapLayerService::onProjectStateChanged);
+}
+
+// The boundary drawn from a first click and then given `shape`; whether its area is accepted.
+bool drawBoundary(BoundaryBackend& boundaries, const QGeoPolygon& shape)
+{
+    boundaries.addBoundaryStart(geometry::VisualGeometryType::BOUNDARY);
+    boundaries.addBoundaryGeometry(shape.perimeter().first());
+    EditableGeometryItem* drawn = boundaries.editableBoundary() ? boundaries.editableBoundary()->editableGeometry() : nullptr;
+    if (!drawn) {
+        ADD_FAILURE() << "no boundary is being drawn";
+        return false;
+    }
+    drawn->setGeoPolygons({shape});
+    return drawn->areaSizeValid();
+}
+
+} // namespace
+
+// A boundary drawn from the basemap tool is refused above 100 km² (the basemap capture would be
+// too large); one drawn after leaving the tool is not limited.
+TEST(BasemapLayerService, AreaCheckReachesTheBoundaryDrawnFromTheTool)
+{
+    OpenProject open;
+    Project& project = *open.project;
+    project.createBoundaryBackend();
+    ASSERT_NE(project.boundaryBackend(), nullptr);
+    basemap_layer::BasemapLayerService service(basemap_layer::projectAccess(&project));
+    follow(service, project);
+
+    project.setProjectState(application::ProjectState::BASEMAP_LAYER);
+    ASSERT_NE(service.basemapLayerBackend(), nullptr);
+    service.basemapLayerBackend()->startBoundaryCreation();
+    ASSERT_EQ(project.projectState(), application::ProjectState::BOUNDARY);
+    EXPECT_FALSE(drawBoundary(*project.boundaryBackend(), squareAround(12000))); // 144 km²
+    EXPECT_TRUE(drawBoundary(*project.boundaryBackend(), squareAround(12000)))
+        << "a second boundary of the same entry is not checked again";
+
+    project.setProjectState(application::ProjectState::BASEMAP_LAYER);
+    service.basemapLayerBackend()->startBoundaryCreation();
+    EXPECT_TRUE(drawBoundary(*project.boundaryBackend(), squareAround(9000))); // 81 km²
+
+    // Left without drawing: the next boundary, outside the tool, has no limit.
+    project.setProjectState(application::ProjectState::BASEMAP_LAYER);
+    service.basemapLayerBackend()->startBoundaryCreation();
+    project.setProjectState(application::ProjectState::DEFAULT);
+    project.setProjectState(application::ProjectState::BOUNDARY);
+    EXPECT_TRUE(drawBoundary(*project.boundaryBackend(), squareAround(12000)));
+}
+
+// Leaving the tool shows every boundary again, none clickable, and the annotations.
+TEST(BasemapLayerService, LeavingTheToolRestoresTheMapOverlay)
+{
+    OpenProject open;
+    Project& project = *open.project;
+    MapOverlayController* overlay = project.mapOverlayController();
+    ASSERT_NE(overlay, nullptr);
+    basemap_layer::BasemapLayerService service(basemap_layer::projectAccess(&project));
+    follow(service, project);
+    project.setProjectState(application::ProjectState::BASEMAP_LAYER);
+    ASSERT_NE(service.basemapLayerBackend(), nullptr);
+    overlay->setOnlyCheckedBoundariesVisible(true);
+    overlay->setBoundariesClickEnabled(true);
+    overlay->setAnnotationsVisible(false);
+    emit service.basemapLayerBackend()->aboutToExit();
+    EXPECT_FALSE(overlay->onlyCheckedBoundariesVisible());
+    EXPECT_FALSE(overlay->boundariesClickEnabled());
+    EXPECT_TRUE(overlay->annotationsVisible());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "geometryio/Geometry.h"
+#include "testing/LogCapture.h"
 #include "testing/LoopbackHttpServer.h"
 #include "utils/Log.h"
 
@@ -26,26 +27,7 @@
 namespace basemap_test {
 
 // Collects the log lines written while it lives.
-class LogCapture {
-public:
-    LogCapture() : previous(corv::utils::logLevel())
-    {
-        corv::utils::setLogLevel(4);
-        corv::utils::logToConsole();
-        corv::utils::setLogConsoleStream(&stream);
-    }
-    ~LogCapture()
-    {
-        corv::utils::setLogConsoleStream(nullptr);
-        corv::utils::setLogLevel(previous);
-    }
-    std::string text() const { return stream.str(); }
-    bool contains(const std::string& needle) const { return text().find(needle) != std::string::npos; }
-
-private:
-    int previous;
-    std::ostringstream stream;
-};
+using LogCapture = tillora::testing::LogCapture;
 
 // The colour a synthetic tile server paints tile (x, y) with.
 inline QColor tileColour(int x, int y)

@@ -1,5 +1,7 @@
 #include "didar_adar/DidarAdarService.h"
 
+#include "common/utils/SystemInfo.h"
+
 #include "core/BusyStateController.h"
 #include "cloud/entities/UserInfo.h"
 #include "didar_adar/utils/ImageUtils.h"
@@ -41,6 +43,8 @@ DidarAdarService::~DidarAdarService()
 void DidarAdarService::onProjectStateChanged(ProjectState oldState, ProjectState newState)
 {
     if (newState == ProjectState::MAGIC_TOOL) {
+        CORV_LOG(corv::log::Notice) << "DidarAdarService: avaialable memory before magic tool run: "
+                                    << common::utils::SystemInfo::availablePhysicalMemory();
         auto* backend = new DidarAdarBackend(m_imageProvider);
         DidarAdarBackend* previous = m_backend;
         m_backend = backend;

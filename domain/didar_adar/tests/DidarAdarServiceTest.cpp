@@ -4,12 +4,15 @@
 
 #include "core/BusyStateController.h"
 
+#include "testing/LogCapture.h"
 #include "testing/QtTestApplication.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 using application::ProjectState;
 using didar_adar::DidarAdarBackend;
@@ -192,4 +195,21 @@ TEST(DidarAdarService, LeavingTheModeDuringAnExportSkipsTheNextStep)
     ASSERT_EQ(finished.count(), 1);
     EXPECT_TRUE(finished.first().first().toBool());
     EXPECT_FALSE(busy.isBusy());
+}
+
+// Entering the tool logs the memory the run starts with.
+TEST(DidarAdarService, EnteringTheToolLogsTheAvailableMemory)
+{
+    std::string text;
+    {
+        const tillora::testing::LogCapture log;
+        QObject provider;
+        DidarAdarService service(&provider, {});
+        service.onProjectStateChanged(ProjectState::DEFAULT, ProjectState::MAGIC_TOOL);
+        text = log.text();
+    }
+    const std::string line = "DidarAdarService: avaialable memory before magic tool run: ";
+    const auto at = text.find(line);
+    ASSERT_NE(at, std::string::npos) << text;
+    EXPECT_GT(std::stoull(text.substr(at + line.size())), 0u);
 }

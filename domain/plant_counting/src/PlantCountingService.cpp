@@ -1,6 +1,7 @@
 #include "plant_counting/PlantCountingService.h"
 
 #include "cloud/entities/UserInfo.h"
+#include "common/utils/SystemInfo.h"
 #include "core/DateTimeHelpers.h"
 #include "didar_adar/utils/ImageUtils.h"
 #include "kwimage/GeoTiffImage.h"
@@ -144,6 +145,7 @@ void PlantCountingService::startDatasetGeneration(bool exported)
     m_exportWorkflow = std::make_unique<Workflow>(settings);
     connect(m_exportWorkflow.get(), &Workflow::uiProcessFinished, this, finish);
     const duzuz_uvo::DuzuzUvoDataset datasetTemplate = *templ;
+    CORV_LOG(corv::log::Info) << kLog << "Starting DuzuzUvo tile generation";
     m_exportWorkflow->addTask(WorkflowTaskOptions{1.0f, false, true},
                               [generator, source, labels, datasetTemplate](WorkflowTask& task) {
                                   generator->generate(&task, source, labels, datasetTemplate);
@@ -155,6 +157,8 @@ void PlantCountingService::startDatasetGeneration(bool exported)
 void PlantCountingService::onProjectStateChanged(ProjectState oldState, ProjectState newState)
 {
     if (newState == ProjectState::PLANT_COUNTING) {
+        CORV_LOG(corv::log::Notice) << kLog << "Available memory before plant counting run: "
+                                    << common::utils::SystemInfo::availablePhysicalMemory();
         auto* backend = new PlantCountingBackend();
         delete m_backend;
         m_backend = backend;

@@ -12,6 +12,7 @@
 #include "plant_counting/PlantCountingSettings.h"
 #include "plant_counting/duzuz_uvo/DuzuzUvoManager.h"
 #include "plant_counting/duzuz_uvo/DuzuzUvoUploader.h"
+#include "testing/LogCapture.h"
 #include "testing/SharedData.h"
 #include "utils/Log.h"
 
@@ -25,6 +26,7 @@ using namespace plant_counting_testing;
 
 namespace {
 
+
 class PlantCountingRoadTest : public ProjectTest {};
 
 } // namespace
@@ -32,6 +34,7 @@ class PlantCountingRoadTest : public ProjectTest {};
 TEST_F(PlantCountingRoadTest, CountSavedAsAnnotationAndSharedAsDataset)
 {
     TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    const tillora::testing::LogCapture log;
     Services services;
     duzuz_uvo::DuzuzUvoServiceSettings::setBaseUrl(services.base());
     duzuz_uvo::DuzuzUvoServiceSettings::setSigningKey(kKeyHex);
@@ -168,6 +171,9 @@ TEST_F(PlantCountingRoadTest, CountSavedAsAnnotationAndSharedAsDataset)
     EXPECT_EQ(services.requests("POST", "/bucket").size(), 2u);
     ASSERT_TRUE(waitUntil([&] { return service.plantCountingBackend() == nullptr || backend->trimmedLayer() == nullptr; }));
     EXPECT_EQ(project->projectState(), application::ProjectState::DEFAULT);
+    // The run says how much memory it starts with, and when the dataset's tiles are being cut.
+    EXPECT_TRUE(log.contains("PlantCountingService: Available memory before plant counting run: "));
+    EXPECT_TRUE(log.contains("PlantCountingService: Starting DuzuzUvo tile generation"));
 
     duzuz_uvo::DuzuzUvoServiceSettings::setBaseUrl({});
     duzuz_uvo::DuzuzUvoServiceSettings::setSigningKey({});

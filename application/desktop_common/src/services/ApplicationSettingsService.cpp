@@ -2,6 +2,7 @@
 
 #include "core/ApplicationPaths.h"
 #include "core/ApplicationSettings.h"
+#include "core/BusyStateController.h"
 #include "core/LoggingService.h"
 #include "core/NotificationService.h"
 #include "core/ProgressService.h"
@@ -46,6 +47,8 @@ ApplicationSettingsService::ApplicationSettingsService()
     connect(this, &ApplicationSettingsService::storageFolderChanged, this, &ApplicationSettingsService::onStorageFolderChanged);
 }
 
+void ApplicationSettingsService::setBusyStateController(BusyStateController* controller) { m_busy = controller; }
+
 void ApplicationSettingsService::setDashboard(Dashboard* dashboard)
 {
     QPointer<Dashboard> guarded(dashboard);
@@ -62,6 +65,10 @@ void ApplicationSettingsService::onStorageFolderChanged()
     if (m_migrators.empty())
         return;
     ++m_migrationPass;
+    // Nothing opens or changes a project while the migrators rewrite them.
+    m_migrationBusy = m_busy ? m_busy->createHandle() : nullptr;
+    if (m_migrationBusy)
+        m_migrationBusy->setBusyState(BusyStateController::BLOCKED);
     auto* progress = ProgressService::instance();
     progress->startProgress(2u);
     progress->setProgressMessage(tr("Migrating…"));
@@ -72,6 +79,7 @@ void ApplicationSettingsService::runMigrationStep(int step, bool allSucceeded)
 {
     if (step >= int(m_migrators.size())) {
         m_migrationStep = -1;
+        m_migrationBusy.reset();
         ProgressService::instance()->completeProgress();
         CORV_LOG(corv::log::Info) << "ApplicationSettingsService: " << "process finished with " << (allSucceeded ? 1 : 0);
         emit storageMigrationFinished(allSucceeded);

@@ -11,6 +11,8 @@
 #include <vector>
 #include <memory>
 
+class BusyStateController;
+class BusyStateHandle;
 class Dashboard;
 
 namespace application::services {
@@ -57,6 +59,8 @@ public:
     using Migrator = std::function<void(QObject* parent, std::function<void(bool)> done)>;
     void setStorageMigrators(std::vector<std::pair<QString, Migrator>> migrators) { m_migrators = std::move(migrators); }
     bool migrationRunning() const { return m_migrationStep >= 0; }
+    // The controller whose input block holds while a migration pass rewrites the projects.
+    void setBusyStateController(BusyStateController* controller);
     // Applies the folder without the checks of setStorageFolder; false when it cannot be used.
     bool applyStorageFolder(const QUrl& storageFolder);
 
@@ -77,6 +81,8 @@ private:
     std::vector<std::pair<QString, Migrator>> m_migrators;
     int m_migrationStep = -1;
     int m_migrationPass = 0;
+    BusyStateController* m_busy = nullptr;
+    std::shared_ptr<BusyStateHandle> m_migrationBusy;
 };
 
 } // namespace application::services

@@ -27,6 +27,8 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
+
+#include "core/BusyStateController.h"
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -606,11 +608,18 @@ TEST(ApplicationSettingsService, FolderChangeRunsTheMigratorsInOrderAndSwitchesT
     // The first one fails: the others still run and the pass reports the failure.
     settings.setStorageMigrators({migrator("multipolygon", false), migrator("visual type", true), migrator("boundary", true)});
     QSignalSpy finished(&settings, &ApplicationSettingsService::storageMigrationFinished);
+    // The pass blocks input while it runs, and only then.
+    BusyStateController busy(0);
+    settings.setBusyStateController(&busy);
+    QList<bool> blocked;
+    QObject::connect(&busy, &BusyStateController::isBlockedChanged, &busy, [&] { blocked << busy.isBlocked(); });
 
     QTemporaryDir root;
     settings.setStorageFolder(QUrl::fromLocalFile(root.path() + "/first"));
     EXPECT_TRUE(dashboard.canInteractWithProjects());
     ASSERT_TRUE(finished.wait(5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !busy.isBlocked(); }, 2000));
+    EXPECT_EQ(blocked, (QList<bool>{true, false}));
     EXPECT_EQ(ran, QStringList({"multipolygon", "visual type", "boundary"}));
     EXPECT_FALSE(finished.first().first().toBool());
     EXPECT_FALSE(settings.migrationRunning());

@@ -37,16 +37,19 @@ void invertByColumnBlocks(Eigen::Index n, const SparsePattern& pattern, const So
   const int w = DenseCODInversion::blockWidth(columns);
   const int blocks = static_cast<int>(std::ceil(static_cast<double>(columns) / w));
   std::vector<std::vector<Eigen::Triplet<double>>> parts(static_cast<std::size_t>(blocks));
+  // A block of columns in which the pattern stores nothing is not solved; its columns of the
+  // result stay as they were. Every other block replaces its columns.
+  std::vector<char> solved(static_cast<std::size_t>(blocks), 0);
   std::exception_ptr failure;
 #pragma omp parallel for schedule(static)
   for (int b = 0; b < blocks; ++b) {
     try {
       const int first = b * w;
       const int width = std::min(w, columns - first);
-      bool wanted = false;
-      for (int c = first; c < first + width && !wanted; ++c)
-        for (SparsePattern::InnerIterator it(pattern, c); it; ++it) wanted |= it.value();
-      if (!wanted) continue;
+      bool stored = false;
+      for (int c = first; c < first + width && !stored; ++c) stored = SparsePattern::InnerIterator(pattern, c);
+      if (!stored) continue;
+      solved[static_cast<std::size_t>(b)] = 1;
       Eigen::MatrixXd e = Eigen::MatrixXd::Zero(n, width);
       for (int k = 0; k < width; ++k) e(first + k, k) = 1.0;
       const Eigen::MatrixXd x = solve(e);
@@ -62,8 +65,14 @@ void invertByColumnBlocks(Eigen::Index n, const SparsePattern& pattern, const So
   }
   if (failure) std::rethrow_exception(failure);
   std::vector<Eigen::Triplet<double>> all;
+  if (result.rows() == n && result.cols() == n) {
+    for (int c = 0; c < result.outerSize(); ++c)
+      if (!solved[static_cast<std::size_t>(c / w)])
+        for (SparseMatrixD::InnerIterator it(result, c); it; ++it) all.emplace_back(it.row(), c, it.value());
+  } else {
+    result.resize(n, n);
+  }
   for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
-  result.resize(n, n);
   result.setFromTriplets(all.begin(), all.end());
 }
 

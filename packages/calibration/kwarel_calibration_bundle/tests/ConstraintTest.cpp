@@ -59,8 +59,10 @@ double scaleResidual(double accuracy, double apart, double target) {
 TEST(ScaleConstraint, Residuals) {
   EXPECT_DOUBLE_EQ(scaleResidual(0.5, 1.5, 1.0), 1.0);
   EXPECT_DOUBLE_EQ(scaleResidual(0.5, 1.0, 1.0), 0.0);
-  // A zero standard deviation is floored instead of dividing by zero.
+  // A small standard deviation divides as it is; a zero one is taken as 0.001 instead.
+  EXPECT_DOUBLE_EQ(scaleResidual(0.0005, 1.5, 1.0), 1000.0);
   EXPECT_DOUBLE_EQ(scaleResidual(0.0, 1.5, 1.0), 500.0);
+  EXPECT_DOUBLE_EQ(scaleResidual(-0.5, 1.5, 1.0), 500.0);
 }
 
 TEST(ScaleConstraint, ModelSkipsMissingTracksAndRescalesOnWeight) {

@@ -102,6 +102,28 @@ TEST(MatrixInversion, SparseCODGivesThePseudoInverse) {
   EXPECT_TRUE(Eigen::MatrixXd(r).isApprox((Eigen::Matrix2d() << 2, -1, -1, 2).finished() / 3.0, 1e-12));
 }
 
+// Blocks of 4 columns (n = 10000): a block that the pattern reaches replaces its columns of the
+// result, a stored false entry included; a block it does not reach keeps them.
+TEST(MatrixInversion, ColumnBlocksOutsideThePatternKeepTheResult) {
+  const int n = 10000;
+  SparseMatrixD identity(n, n);
+  identity.setIdentity();
+  identity *= 2.0;
+  SparsePattern pattern(n, n);
+  std::vector<Eigen::Triplet<bool>> wanted = {{0, 0, true}, {4, 4, false}};
+  pattern.setFromTriplets(wanted.begin(), wanted.end());
+  SparseMatrixD result(n, n);
+  std::vector<Eigen::Triplet<double>> before = {{1, 0, 9.0}, {4, 4, 5.0}, {n - 1, n - 1, 7.0}};
+  result.setFromTriplets(before.begin(), before.end());
+  ASSERT_TRUE(SparseCODInversion().invert(identity, 0, pattern, result));
+  EXPECT_EQ(result.rows(), n);
+  EXPECT_EQ(result.nonZeros(), 2);
+  EXPECT_DOUBLE_EQ(result.coeff(0, 0), 0.5);
+  EXPECT_EQ(result.coeff(1, 0), 0.0);
+  EXPECT_EQ(result.coeff(4, 4), 0.0);
+  EXPECT_EQ(result.coeff(n - 1, n - 1), 7.0);
+}
+
 TEST(MatrixInversion, TakahashiMatchesTheDenseInverseOnItsPattern) {
   std::mt19937 random(3);
   std::uniform_real_distribution<double> uniform(-1.0, 1.0);

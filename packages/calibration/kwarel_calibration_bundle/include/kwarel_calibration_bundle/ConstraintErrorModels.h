@@ -150,7 +150,8 @@ class PointPairErrorModel : public common::ErrorModel {
 
 namespace scale {
 
-// (|Q − P| − distance) / σ over the two points, σ at least kMinConstraintSigma.
+// (|Q − P| − distance) / σ over the two points; a σ that is not positive is taken as
+// kMinConstraintSigma instead of dividing by it.
 struct CostFunctionScale {
   ScaleConstraintRecord constraint;
   template <class T>
@@ -159,7 +160,7 @@ struct CostFunctionScale {
     const T dx = parameters[1][0] - parameters[0][0];
     const T dy = parameters[1][1] - parameters[0][1];
     const T dz = parameters[1][2] - parameters[0][2];
-    const double sigma = std::max(constraint.accuracy, kMinConstraintSigma);
+    const double sigma = constraint.accuracy > 0 ? constraint.accuracy : kMinConstraintSigma;
     residuals[0] = (sqrt(dx * dx + dy * dy + dz * dz) - T(constraint.distance)) / T(sigma);
     return true;
   }
