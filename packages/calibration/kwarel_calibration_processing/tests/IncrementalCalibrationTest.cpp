@@ -2,6 +2,7 @@
 
 #include <Eigen/Geometry>
 
+#include <algorithm>
 #include <numeric>
 #include <random>
 
@@ -166,6 +167,34 @@ TEST(IncrementalCalibration, FailedLocalBundleKeepsEveryTrack) {
   EXPECT_FALSE(isc::runMotionOnlyLocalBundleAdjustment(2, config, scene, strip.tracks, LoggerCallbacks{},
                                                        [] { return false; }));
   EXPECT_EQ(strip.tracks.size(), before);
+}
+
+TEST(IncrementalCalibration, LocalBundleMergesItsSubsetBackOnce) {
+  Strip strip(3);
+  PointTrackStructVector none;
+  std::vector<std::shared_ptr<AbstractCamera>> sensors{strip.cameras[0].camera->internals().clone()};
+  isc::SceneState scene(&sensors, &none, &strip.cameras, nullptr);
+  for (std::size_t i = 0; i < 3; ++i) {
+    scene.calibrated[i] = true;
+    scene.calibrationOrder.push_back(i);
+    scene.trackCountPerImage[i] = 50;
+  }
+  const std::size_t before = strip.tracks.size();
+  std::vector<std::string> debug;
+  LoggerCallbacks logger;
+  logger.debug = [&debug](const std::string& t) { debug.push_back(t); };
+  ASSERT_TRUE(isc::runMotionOnlyLocalBundleAdjustment(2, isc::ConfigParameters{}, scene, strip.tracks, logger,
+                                                      [] { return false; }));
+  EXPECT_EQ(strip.tracks.size(), before);
+  // Three calibrated images: threshold 1, every image with 50 tracks in the bundle.
+  EXPECT_EQ(std::count(debug.begin(), debug.end(),
+                       "Running a local bundle on 3 cameras selected with a minimum number of matches 15 and a "
+                       "matches threshold of 1"),
+            1);
+  const auto merging = std::count_if(debug.begin(), debug.end(), [](const std::string& line) {
+    return line.rfind("Merging subset of ", 0) == 0;
+  });
+  EXPECT_EQ(merging, 1);
 }
 
 TEST(IncrementalCalibration, GeotagAlignmentNeedsTwoDistinctGeotags) {
