@@ -19,8 +19,9 @@ void validatePixelRange(ioimage::PixelType type, const std::optional<PixelRange>
   const ioimage::PixelRange limits = ioimage::pixelRange(type);
   const float minimumWidth = type == ioimage::PixelType::Float32 ? 1.1920929e-7f : 1.0f;
   const float width = range->max - range->min;
-  // Written so that a NaN bound fails every test instead of passing them all.
-  const bool valid = std::isfinite(width) && width >= minimumWidth && range->min >= limits.min &&
+  // Written so that a NaN bound fails every test instead of passing them all; a width that
+  // overflows (the whole finite range of a float image) is wide enough.
+  const bool valid = !std::isnan(width) && width >= minimumWidth && range->min >= limits.min &&
                      range->max <= limits.max;
   if (!valid) throw std::runtime_error("Invalid pixel range for image " + path);
 }

@@ -681,6 +681,10 @@ PairGenerator::Settings makePairGeneratorSettings(const InitialProcessingSetting
   out.standardCalibration = settings.calibType < 2;
   out.lowTexturePlanar = settings.calibType == 2;
   out.notLowTexturePlanar = settings.calibType != 2;
+  out.useIdealGroundPlaneOverlap = settings.useIdealGroundPlaneOverlap;
+  out.groundPlaneMaxDistance = settings.idealGroundPlaneMaxDistance;
+  out.groundPlaneHeight = settings.idealGroundPlaneHeight;
+  out.groundPlaneOverlapThreshold = settings.idealGroundPlaneOverlapThreshold;
   out.maxCPUs = settings.maxCPUs;
   out.maxRamMB = settings.maxRamMB;
   out.useGpu = settings.useGpu;

@@ -80,6 +80,7 @@ CalibrateProcessingGeoTag::Settings makeTrustedLocationOptions(const InitialProc
   out.internalsOptimType = settings.internalsOptimType;
   out.externalsOptimType = static_cast<OptimExtType>(settings.externalsOptimType);
   out.rigOptimization = settings.rigOptimization;
+  out.useDepthInAccurateCameraExternalMeasurementsBundle = settings.useDepthInAccurateCameraExternalMeasurementsBundle;
   out.geotagAccuracyFilter = settings.trustedLocationModeKind;
   out.geotagAccuracyLimit = static_cast<float>(settings.trustedLocationModeValue);
   out.pipelineStrategy = static_cast<CalibrateProcessingGeoTag::PipelineStrategy>(settings.pipelineStrategy);

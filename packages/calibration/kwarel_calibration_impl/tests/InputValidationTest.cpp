@@ -26,6 +26,9 @@ TEST(InputValidation, PixelRanges) {
       {PixelType::Float32, PixelRange{0, 1e-8f}, false},
       {PixelType::Float32, PixelRange{0, 1e-6f}, true},
       {PixelType::Float32, PixelRange{-inf, 1}, false},
+      // The whole finite range of a float image: its width overflows, which is no fault of the range.
+      {PixelType::Float32, PixelRange{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max()}, true},
+      {PixelType::Float32, PixelRange{-3e38f, 3e38f}, true},
       // NaN bounds are refused, not passed.
       {PixelType::UInt8, PixelRange{nan, 255}, false},
       {PixelType::UInt8, PixelRange{0, nan}, false},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "kwarel_calibration_impl/PairGenerator.h"
 #include "kwarel_calibration_impl/StrategyOptions.h"
 #include "kwarel_calibration_types/PerspectiveCamera.h"
 
@@ -46,4 +47,31 @@ TEST(StrategyOptions, SmallTests) {
   }
   const auto map = makeInternalsMapForAllSensors(images, OptimIntType::None);
   EXPECT_EQ(map, (std::map<uint64_t, OptimIntType>{{5, OptimIntType::None}, {9, OptimIntType::None}}));
+}
+
+TEST(StrategyOptions, RecordsCarryTheRunsGroundPlaneAndDepthSettings) {
+  InitialProcessingSettings run;
+  run.useIdealGroundPlaneOverlap = true;
+  run.idealGroundPlaneMaxDistance = 22.5;
+  run.idealGroundPlaneHeight = 3.25;
+  run.idealGroundPlaneOverlapThreshold = 0.65;
+  run.useDepthInAccurateCameraExternalMeasurementsBundle = true;
+  // The pair generator of the pair step, of the planar strategy, of rig processing and of the
+  // re-matching all take the ideal ground plane of the run.
+  for (const PairGenerator::Settings& pairs :
+       {makePairGeneratorSettings(run), makePlanarOptions(run, {}).pairGeneratorSettings,
+        makeRigProcessingOptions(run).pairGeneratorSettings, makeRematchOptions(run).pairGeneratorSettings}) {
+    EXPECT_TRUE(pairs.useIdealGroundPlaneOverlap);
+    EXPECT_EQ(pairs.groundPlaneMaxDistance, 22.5);
+    EXPECT_EQ(pairs.groundPlaneHeight, 3.25);
+    EXPECT_EQ(pairs.groundPlaneOverlapThreshold, 0.65);
+  }
+  EXPECT_TRUE(makeTrustedLocationOptions(run).useDepthInAccurateCameraExternalMeasurementsBundle);
+  // A run as it opens: the rule is off, the plane 15 m wide and 1.5 m down, threshold 0.4.
+  const PairGenerator::Settings defaults = makePairGeneratorSettings(InitialProcessingSettings());
+  EXPECT_FALSE(defaults.useIdealGroundPlaneOverlap);
+  EXPECT_EQ(defaults.groundPlaneMaxDistance, 15.0);
+  EXPECT_EQ(defaults.groundPlaneHeight, 1.5);
+  EXPECT_EQ(defaults.groundPlaneOverlapThreshold, 0.4);
+  EXPECT_FALSE(makeTrustedLocationOptions(InitialProcessingSettings()).useDepthInAccurateCameraExternalMeasurementsBundle);
 }

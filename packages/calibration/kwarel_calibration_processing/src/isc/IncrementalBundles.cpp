@@ -149,9 +149,8 @@ bool isc::runMotionOnlyLocalBundleAdjustment(std::size_t c, const ConfigParamete
                         std::nullopt, weights, config.threadCount, {scene.cameras, &subset.tracks, &noRecords}, logger,
                         cancel))
     return false;
+  // The subset says it is merging back as it goes.
   cleanTracksAfterAugmentation(subset.tracks, *scene.cameras, logger);
-  logger.log(10, "Merging subset of " + std::to_string(subset.tracks.size()) + " tracks back into " +
-                     std::to_string(tracks.size()));
   return true;
 }
 
