@@ -39,7 +39,7 @@ struct BalanceScene {
     std::vector<std::unique_ptr<geocamera::GeolocatedCamera>> owned;
     CameraMap cameras;
     DsmTileSource source;
-    Tiler tiler{20, 20, 20, 20, (Eigen::Matrix3d() << 1, 0, 0, 0, -1, 20, 0, 0, 1).finished(), ""};
+    Tiler tiler{20, 20, 20, 20, "", (Eigen::Matrix3d() << 1, 0, 0, 0, -1, 20, 0, 0, 1).finished()};
     ColorBalanceParameters parameters;
     PanSharpener panSharpener{false, false, false};
 

@@ -85,7 +85,7 @@ Tiler tiler(std::int64_t maxTile)
 {
     Eigen::Matrix3d m;
     m << 1, 0, 0, 0, -1, 0, 0, 0, 1;
-    return Tiler(4 * maxTile, 4 * maxTile, maxTile, maxTile, m, "");
+    return Tiler(4 * maxTile, 4 * maxTile, maxTile, maxTile, "", m);
 }
 CameraFootprintQuad square(double x0, double y0, double size)
 {
