@@ -119,9 +119,9 @@ Scene& scene()
 void wholeRun(benchmark::State& state, bool sequential)
 {
     auto& s = scene();
-    const Tiler tiler(s.rows, s.cols, state.range(0), state.range(0), s.matrix(), "EPSG:32615");
+    const Tiler tiler(s.rows, s.cols, state.range(0), state.range(0), "EPSG:32615", s.matrix());
     std::vector<std::size_t> tiles;
-    for (std::int64_t i = 0; i < tiler.tileCount(); ++i)
+    for (std::uint64_t i = 0; i < tiler.tileCount(); ++i)
         tiles.push_back(static_cast<std::size_t>(i));
     const TwoDTreeCameraFinder finder(cameraFinderPositions(s.cameras, true));
     BlenderParameters blender;

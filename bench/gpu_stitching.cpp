@@ -121,7 +121,7 @@ struct Scene {
     TileCameraLists tileCameras(const Tiler& tiler) const
     {
         TileCameraLists lists;
-        for (std::int64_t t = 0; t < tiler.tileCount(); ++t) {
+        for (std::uint64_t t = 0; t < tiler.tileCount(); ++t) {
             const auto info = tiler.tileInfo(std::uint64_t(t));
             const double x0 = kX0 + info.colOffset * kGsd, x1 = x0 + info.cols * kGsd;
             const double y1 = kY0 - info.rowOffset * kGsd, y0 = y1 - info.rows * kGsd;
@@ -162,7 +162,7 @@ void gpuRun(benchmark::State& state, bool deghost)
 {
     auto& s = scene();
     if (!s.ready) return state.SkipWithError("brighton_beach photos not found");
-    const Tiler tiler(s.rows, s.cols, state.range(0), state.range(0), s.matrix(), "EPSG:32615");
+    const Tiler tiler(s.rows, s.cols, state.range(0), state.range(0), "EPSG:32615", s.matrix());
     const TileCameraLists lists = s.tileCameras(tiler);
     GpuProcessingRequest request;
     request.cameras = &s.cameras;
@@ -196,7 +196,7 @@ void BM_GpuContextAndPipelineCreation(benchmark::State& state)
 {
     auto& s = scene();
     if (!s.ready) return state.SkipWithError("brighton_beach photos not found");
-    const Tiler tiler(s.rows, s.cols, 1024, 1024, s.matrix(), "EPSG:32615");
+    const Tiler tiler(s.rows, s.cols, 1024, 1024, "EPSG:32615", s.matrix());
     const TileCameraLists lists = s.tileCameras(tiler);
     GpuStitchingSetup setup;
     setup.tiler = &tiler;
@@ -219,9 +219,9 @@ void cpuRun(benchmark::State& state, bool deghost)
 {
     auto& s = scene();
     if (!s.ready) return state.SkipWithError("brighton_beach photos not found");
-    const Tiler tiler(s.rows, s.cols, state.range(0), state.range(0), s.matrix(), "EPSG:32615");
+    const Tiler tiler(s.rows, s.cols, state.range(0), state.range(0), "EPSG:32615", s.matrix());
     std::vector<std::size_t> tiles;
-    for (std::int64_t i = 0; i < tiler.tileCount(); ++i) tiles.push_back(static_cast<std::size_t>(i));
+    for (std::uint64_t i = 0; i < tiler.tileCount(); ++i) tiles.push_back(static_cast<std::size_t>(i));
     const TwoDTreeCameraFinder finder(cameraFinderPositions(s.cameras, true));
     const BlenderParameters blender = blenderOf(deghost);
     const std::string path = s.folder + "/cpu.tif";

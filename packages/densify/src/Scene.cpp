@@ -12,10 +12,13 @@ namespace kwarel::densify {
 
 namespace {
 
+// The gray image must have the camera's size; a colour image or a mask may also come back empty
+// in a direction (0 rows or 0 columns), which stands for no image.
 template <typename Matrix>
-void checkSize(bool mask, uint64_t camera, const CalibCamera& c, const Matrix& m) {
+void checkSize(bool mask, uint64_t camera, const CalibCamera& c, const Matrix& m, bool emptyAllowed) {
   const auto h = static_cast<uint64_t>(c.internals().height()), w = static_cast<uint64_t>(c.internals().width());
-  if (static_cast<uint64_t>(m.rows()) == h && static_cast<uint64_t>(m.cols()) == w) return;
+  const auto rows = static_cast<uint64_t>(m.rows()), cols = static_cast<uint64_t>(m.cols());
+  if ((rows == h || (emptyAllowed && rows == 0)) && (cols == w || (emptyAllowed && cols == 0))) return;
   if (mask) throw MaskProviderResolutionError(camera, h, w, m.rows(), m.cols());
   throw ImageProviderResolutionError(camera, h, w, m.rows(), m.cols());
 }
@@ -72,19 +75,19 @@ GlobalScene makeGlobalScene(const std::filesystem::path& folder, const std::vect
     scene.grayImageFetchers.push_back([gray, camera, i] {
       GrayImage image;
       if (!provide(gray, i, image)) throw ImageProviderError(i);
-      checkSize(false, i, camera, image);
+      checkSize(false, i, camera, image, false);
       return image;
     });
     scene.colorImageFetchers.push_back([color, camera, i] {
       ColorImage image;
       if (!provide(color, i, image)) return ColorImage();
-      checkSize(false, i, camera, image);
+      checkSize(false, i, camera, image, true);
       return image;
     });
     scene.maskFetchers.push_back([mask, camera, i] {
       MaskImage image;
       if (!provide(mask, i, image)) return MaskImage();
-      checkSize(true, i, camera, image);
+      checkSize(true, i, camera, image, true);
       return image;
     });
   }

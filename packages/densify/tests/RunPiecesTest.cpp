@@ -284,6 +284,43 @@ TEST(GlobalScene, FetchersCheckTheResolution) {
   std::filesystem::remove_all(folder);
 }
 
+// A colour image or mask that comes back empty in a direction (0 rows or 0 columns) is accepted as
+// no image; a non-empty side must match the camera. The gray image must match exactly.
+TEST(GlobalScene, EmptyColourImagesAndMasksAreNoImage) {
+  const auto folder = freshFolder();
+  const auto cameras = fourCameras();  // 400 x 300 pixels
+  struct Case {
+    int64_t rows, cols;
+    bool accepted;
+  };
+  for (const Case c : {Case{0, 0, true}, Case{0, 400, true}, Case{300, 0, true}, Case{300, 400, true},
+                       Case{0, 5, false}, Case{7, 0, false}, Case{300, 401, false}}) {
+    const GlobalScene scene = makeGlobalScene(
+        folder, cameras, CameraGraph(), {{0, 0, 0}}, {{0}},
+        [c](uint64_t, GrayImage& m) {
+          m.resize(c.rows, c.cols);
+          return true;
+        },
+        [c](uint64_t, ColorImage& m) {
+          m.resize(c.rows, c.cols);
+          return true;
+        },
+        [c](uint64_t, MaskImage& m) {
+          m.resize(c.rows, c.cols);
+          return true;
+        });
+    if (c.accepted) {
+      EXPECT_EQ(scene.colorImageFetchers[1]().size(), c.rows * c.cols) << c.rows << "x" << c.cols;
+      EXPECT_EQ(scene.maskFetchers[1]().size(), c.rows * c.cols) << c.rows << "x" << c.cols;
+    } else {
+      EXPECT_THROW(scene.colorImageFetchers[1](), ImageProviderResolutionError) << c.rows << "x" << c.cols;
+      EXPECT_THROW(scene.maskFetchers[1](), MaskProviderResolutionError) << c.rows << "x" << c.cols;
+    }
+    if (c.rows != 300 || c.cols != 400) EXPECT_THROW(scene.grayImageFetchers[1](), ImageProviderResolutionError);
+  }
+  std::filesystem::remove_all(folder);
+}
+
 TEST(CreateClusters, WholeSceneAndTheLocalIdGuard) {
   const auto folder = freshFolder();
   const auto cameras = fourCameras();

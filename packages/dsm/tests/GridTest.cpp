@@ -80,6 +80,48 @@ TEST(ParallelFor, RunsTheRangeFromBeginToEndOnTheGivenThreads) {
   EXPECT_EQ(calls, 0);
 }
 
+// Every thread of the team works on a copy of the body of its own, made once per call, so state
+// kept inside the body needs no lock; the copies are gone when the call returns.
+namespace {
+struct CountingBody {
+  std::atomic<int>* copies;
+  std::atomic<int>* live;
+  std::atomic<int64_t>* total;
+  mutable int64_t own = 0;
+  CountingBody(std::atomic<int>* c, std::atomic<int>* l, std::atomic<int64_t>* t) : copies(c), live(l), total(t) {
+    ++*live;
+  }
+  CountingBody(const CountingBody& o) : copies(o.copies), live(o.live), total(o.total), own(o.own) {
+    ++*copies;
+    ++*live;
+  }
+  ~CountingBody() {
+    *total += own;
+    --*live;
+  }
+  void operator()(int64_t) const { ++own; }
+};
+}  // namespace
+
+TEST(ParallelFor, EachThreadCallsItsOwnCopyOfTheBody) {
+  std::atomic<int> copies{0}, live{0};
+  std::atomic<int64_t> total{0};
+  {
+    const CountingBody body(&copies, &live, &total);
+    for (const int threads : {1, 3}) {
+      copies = 0;
+      kwarel::dsm::parallelFor(0, 5000, threads, body);
+      EXPECT_EQ(copies.load(), threads);
+      EXPECT_EQ(live.load(), 1);
+    }
+    copies = 0;
+    kwarel::dsm::parallelFor(0, 1000, 4, body, kwarel::dsm::Schedule::Dynamic, 32);
+    EXPECT_EQ(copies.load(), 4);
+  }
+  EXPECT_EQ(total.load(), 5000 + 5000 + 1000);
+  EXPECT_EQ(live.load(), 0);
+}
+
 TEST(ParallelFor, FirstExceptionReachesTheCallerAndTheRestIsSkipped) {
   std::atomic<int64_t> done{0};
   try {

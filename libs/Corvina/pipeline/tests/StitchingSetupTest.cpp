@@ -83,7 +83,7 @@ TEST_F(DsmTileReading, TilesOfTheOutputGridComeFromTheSurfaceModel)
         ASSERT_EQ(ds->GetRasterBand(1)->RasterIO(GF_Write, 0, 0, 5, 7, values.data(), 5, 7, GDT_Float32, 0, 0), CE_None);
         GDALClose(ds);
     }
-    const stitching::Tiler tiler(7, 5, 4, 4, Eigen::Matrix3d::Identity(), "");
+    const stitching::Tiler tiler(7, 5, 4, 4, "", Eigen::Matrix3d::Identity());
     auto reader = std::make_shared<DsmTileReader>(tiler, path);
     stitching::MultiTileOcclusionChecker::Heights heights;
     ASSERT_TRUE(reader->load(1, 1, heights));  // the clipped bottom-right tile

@@ -10,7 +10,7 @@
 
 namespace corv::stitching {
 
-FarTileFinder::FarTileFinder(const std::vector<CameraFootprintQuad>& footprints, const Tiler& tiler)
+FarTileFinder::FarTileFinder(const std::vector<Footprint>& footprints, const Tiler& tiler)
     : halfDiagonalSquared_(0.25 * static_cast<double>(tiler.maxRows() * tiler.maxRows() +
                                                       tiler.maxCols() * tiler.maxCols())),
       maxTileRows_(tiler.maxRows()), maxTileCols_(tiler.maxCols()), nonEmpty_(!footprints.empty())

@@ -41,7 +41,7 @@ std::pair<std::int64_t, std::int64_t> orthoPixelSize(const BoundingBox& box, dou
     return {size.rows, size.cols};
 }
 
-BoundingBox cameraBoundingBox(const std::vector<Eigen::Vector3d>& points, const GroundPlane& plane,
+BoundingBox cameraBoundingBox(const std::vector<Eigen::Vector3d>& points, const Plane& plane,
                               double marginFactor)
 {
     BoundingBox box;
@@ -77,13 +77,13 @@ std::array<Eigen::Vector3d, 4> cornerRays(const geocamera::GeolocatedCamera& cam
 
 } // namespace
 
-std::vector<CameraFootprintQuad> imageFootprintsOnMesh(const CameraMap& cameras, const surface::Mesh& mesh)
+std::vector<Footprint> imageFootprintsOnMesh(const CameraMap& cameras, const surface::Mesh& mesh)
 {
-    std::vector<CameraFootprintQuad> footprints;
+    std::vector<Footprint> footprints;
     for (const auto& [id, camera] : cameras) {
         if (camera == nullptr || !camera->isEnabled())
             continue;
-        CameraFootprintQuad quad;
+        Footprint quad;
         bool all = true;
         const auto rays = cornerRays(*camera);
         for (std::size_t k = 0; k < rays.size() && all; ++k) {
@@ -105,13 +105,13 @@ std::vector<CameraFootprintQuad> imageFootprintsOnMesh(const CameraMap& cameras,
 }
 
 BoundingBox footprintBoundingBox(const CameraMap& cameras,
-                                 const std::function<std::optional<GroundPlane>(std::uint64_t)>& planeOf)
+                                 const std::function<std::optional<Plane>(std::uint64_t)>& planeOf)
 {
     BoundingBox box;
     for (const auto& [id, camera] : cameras) {
         if (camera == nullptr || !camera->isEnabled())
             continue;
-        const std::optional<GroundPlane> plane = planeOf(id);
+        const std::optional<Plane> plane = planeOf(id);
         if (!plane)
             continue;
         const Eigen::Vector3d& origin = camera->position();
@@ -139,9 +139,9 @@ BoundingBox footprintBoundingBox(const CameraMap& cameras,
     return box;
 }
 
-BoundingBox footprintBoundingBox(const CameraMap& cameras, const GroundPlane& plane)
+BoundingBox footprintBoundingBox(const CameraMap& cameras, const Plane& plane)
 {
-    return footprintBoundingBox(cameras, [&plane](std::uint64_t) { return std::optional<GroundPlane>(plane); });
+    return footprintBoundingBox(cameras, [&plane](std::uint64_t) { return std::optional<Plane>(plane); });
 }
 
 surface::Ray bandPixelRay(const geocamera::GeolocatedCamera& camera, std::size_t band, const Eigen::Vector2d& pixel)

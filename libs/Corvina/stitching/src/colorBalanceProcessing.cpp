@@ -4,12 +4,13 @@
 #include "geocamera/GeolocatedCamera.h"
 #include "stitching/Gsd.h"
 #include "stitching/KernelSampling.h"
-#include "stitching/TileIndexQueue.h"
 #include "stitching/colorBalancing.h"
 #include "stitching/sampleImages.h"
+#include "utils/CanceledException.h"
 #include "utils/Log.h"
 #include "utils/Memory.h"
 #include "utils/Stopwatch.h"
+#include "utils/parallelFor.h"
 
 #include <algorithm>
 #include <array>
@@ -164,17 +165,10 @@ bool loadAllObservations(const CameraMap& cameras, const CaptureCorrector& corre
     CORV_LOG(log::Info) << "Number of images to load: " << selected.size()
                         << "; total number of observations = " << total;
     const ObservationLoadContext context{cameras, corrector, kernelRadius, samples.perCamera};
-    TileIndexQueue queue(progress);
-    queue.fill(selected.size());
-    runParallel(queue, std::max<std::size_t>(threads, 1), [&](std::size_t) {
-        std::uint64_t item = 0;
-        while (queue.pop(item))
-            loadImageObservations<T>(context, selected[item]);
-    });
-    queue.rethrowIfFailed();
+    // one camera at a time in ascending id order; a refusal before a camera raises CanceledException
+    utils::parallelForEach(progress, threads, selected.begin(), selected.end(),
+                           [&](std::size_t id) { loadImageObservations<T>(context, id); });
     (void)bandCount; // the statistics skip observations of another band count
-    if (queue.cancelled())
-        return false;
     return !progress || progress(1.0f);
 }
 
@@ -281,8 +275,12 @@ Status processColorBalance(const CameraMap& cameras, std::size_t bandCount, std:
 
     const float radius = parameters.kernelRadius(static_cast<double>(samples.samplingStride) * orthoGsd,
                                                  medianImageGsd);
-    if (!loadAllObservations<T>(cameras, corrector, bandCount, radius, maxThreads, samples, loadingProgress))
+    try {
+        if (!loadAllObservations<T>(cameras, corrector, bandCount, radius, maxThreads, samples, loadingProgress))
+            return Status::Cancelled;
+    } catch (const utils::CanceledException&) {
         return Status::Cancelled;
+    }
     utils::logMemoryStatistics(log::Debug);
     if (deghost) // the points' own observations carry no band values yet: this changes nothing so far
         colorbalance::excludeOutlierObservations(samples, parameters.num_nearest_observations, maxThreads);

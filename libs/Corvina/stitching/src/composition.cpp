@@ -255,8 +255,8 @@ int composeImage(ComposeImageRequest request, StitchingReport& report, Radiometr
     Eigen::Matrix3d transform;
     transform << request.gsd, 0, request.bboxMin.x(), 0, -request.gsd, request.bboxMax.y(), 0, 0, 1;
     const Tiler tiler(static_cast<std::int64_t>(rows), static_cast<std::int64_t>(cols),
-                      static_cast<std::int64_t>(request.tileSize), static_cast<std::int64_t>(request.tileSize), transform,
-                      request.crs);
+                      static_cast<std::int64_t>(request.tileSize), static_cast<std::int64_t>(request.tileSize), request.crs,
+                      transform);
     run.tiler = &tiler;
     run.orthoGsd = request.gsd;
 
@@ -330,9 +330,8 @@ int composeImage(ComposeImageRequest request, StitchingReport& report, Radiometr
         run.fillOcclusionHoles = false;
         const FarTileFinder finder(imageFootprintsOnMesh(run.cameras, mesh), tiler);
         run.tiles.clear();
-        for (std::int64_t i = 0; i < tiler.tileCount(); ++i)
-            if (!finder.nonEmpty() || finder.keepsTile(tiler, static_cast<std::uint64_t>(i),
-                                                       run.blenderParams.farTilesMarginFactor))
+        for (std::uint64_t i = 0; i < tiler.tileCount(); ++i)
+            if (!finder.nonEmpty() || finder.keepsTile(tiler, i, run.blenderParams.farTilesMarginFactor))
                 run.tiles.push_back(static_cast<std::size_t>(i));
         total.emplace(timing.startLap("Total"));
     }

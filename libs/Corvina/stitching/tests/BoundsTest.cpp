@@ -103,7 +103,7 @@ TEST(OrthoSize, AgreesWithGdalwarpsGrid)
 
 TEST(CameraBounds, GrowsByTheHeightAboveThePlane)
 {
-    const GroundPlane plane{Eigen::Vector3d::UnitZ(), 10.0};
+    const Plane plane{Eigen::Vector3d::UnitZ(), 10.0};
     const auto b = cameraBoundingBox({{0, 0, 110}, {50, 20, 60}, {10, 40, 5}}, plane, 0.5);
     EXPECT_DOUBLE_EQ(b.min.x(), -50);
     EXPECT_DOUBLE_EQ(b.min.y(), -50);
@@ -120,15 +120,15 @@ TEST(CameraBounds, FootprintsOnThePlane)
     auto disabled = nadirCamera(5000, 5000, 100);
     disabled->disable();
     const CameraMap cameras{{1, down.get()}, {2, below.get()}, {3, disabled.get()}};
-    const auto b = footprintBoundingBox(cameras, GroundPlane{});
+    const auto b = footprintBoundingBox(cameras, Plane{});
     EXPECT_NEAR(b.min.x(), 900, 1e-9);
     EXPECT_NEAR(b.max.x(), 1100, 1e-9);
     EXPECT_NEAR(b.min.y(), 1900, 1e-9);
     EXPECT_NEAR(b.max.y(), 2100, 1e-9);
     const CameraMap none{{2, below.get()}};
-    EXPECT_TRUE(footprintBoundingBox(none, GroundPlane{}).empty());
+    EXPECT_TRUE(footprintBoundingBox(none, Plane{}).empty());
     // looking along a vertical plane: no corner reaches it
-    EXPECT_TRUE(footprintBoundingBox({{1, down.get()}}, GroundPlane{Eigen::Vector3d::UnitX(), 0.0}).empty());
+    EXPECT_TRUE(footprintBoundingBox({{1, down.get()}}, Plane{Eigen::Vector3d::UnitX(), 0.0}).empty());
 }
 
 TEST(BoundingBoxes, IntersectionHoldsWhatBothHold)
@@ -198,6 +198,27 @@ TEST(MeshGsd, CentrePixelAreaOnTheHitFace)
     auto up = nadirCamera(0, 0, 100);
     up->orientation() = Eigen::Quaterniond::Identity();
     EXPECT_TRUE(meshBandGsds(*up, ground).empty());
+}
+
+// Each enabled image that lies wholly over the mesh gives the ground points of its corners (0, 0),
+// (W, 0), (W, H), (0, H); one whose corner misses the mesh gives none and is named in a warning.
+TEST(MeshFootprints, CornersOnTheMeshInImageCornerOrder)
+{
+    const auto ground = planeMesh(-1000, -1000, 1000, 1000, 0, 0);
+    auto inside = nadirCamera(300, -200, 100); // 200 x 200 pixels, focal 100: 200 x 200 units
+    auto edge = nadirCamera(950, 0, 100, 2);   // reaches 1050 in x: one side off the mesh
+    auto disabled = nadirCamera(0, 0, 100);
+    disabled->disable();
+    LogCapture log(corv::log::Warning);
+    const std::vector<Footprint> footprints =
+        imageFootprintsOnMesh({{1, inside.get()}, {2, edge.get()}, {3, disabled.get()}}, ground);
+    ASSERT_EQ(footprints.size(), 1u);
+    const Footprint& f = footprints[0];
+    // the camera is turned half a turn about x: image x runs along world x, image y against world y
+    const Eigen::Vector3d expected[] = {{200, -100, 0}, {400, -100, 0}, {400, -300, 0}, {200, -300, 0}};
+    for (std::size_t k = 0; k < 4; ++k)
+        EXPECT_LT((f[k] - expected[k]).norm(), 1e-9) << k << ": " << f[k].transpose();
+    EXPECT_NE(log.text().find("Image f.tif,f.tif doesn't fit in the mesh"), std::string::npos) << log.text();
 }
 
 TEST(MeshGsd, MissesTakeThePreviousImagesValues)

@@ -3,6 +3,7 @@
 #include "LogCapture.h"
 #include "stitching/balancingBlending.h"
 #include "TestCameras.h"
+#include "utils/CanceledException.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ struct BalanceScene {
     std::vector<std::unique_ptr<geocamera::GeolocatedCamera>> owned;
     CameraMap cameras;
     DsmTileSource source;
-    Tiler tiler{20, 20, 20, 20, (Eigen::Matrix3d() << 1, 0, 0, 0, -1, 20, 0, 0, 1).finished(), ""};
+    Tiler tiler{20, 20, 20, 20, "", (Eigen::Matrix3d() << 1, 0, 0, 0, -1, 20, 0, 0, 1).finished()};
     ColorBalanceParameters parameters;
     PanSharpener panSharpener{false, false, false};
 
@@ -159,6 +160,73 @@ TEST(ColorBalanceStage, AFailingSolveIsReportedAndClearsTheCorrections)
                               "points"),
               std::string::npos);
     EXPECT_TRUE(corrections.empty());
+}
+
+// Observations of camera `id` at the centre of its one 200 x 200 band image.
+std::vector<colorbalance::Observation> centreObservations(std::int32_t id, std::size_t count)
+{
+    colorbalance::Observation o;
+    o.cameraId = id;
+    o.weight = 1.0;
+    o.bandPixels = {Eigen::Vector2d(100, 100)};
+    return std::vector<colorbalance::Observation>(count, o);
+}
+
+TEST(ObservationLoading, CamerasWithMoreThanTenObservationsInAscendingOrder)
+{
+    BalanceScene scene;
+    colorbalance::TileSamples samples;
+    samples.perCamera[0] = centreObservations(0, 11);
+    samples.perCamera[1] = centreObservations(1, 10); // ten: not loaded, left as it is
+    samples.perCamera[2] = centreObservations(2, 12);
+    std::vector<float> reports;
+    LogCapture log(corv::log::Info);
+    EXPECT_TRUE(loadAllObservations<std::uint8_t>(scene.cameras, {}, 1, 1.5f, 1, samples, [&](float f) {
+        reports.push_back(f);
+        return true;
+    }));
+    EXPECT_NE(log.text().find("Number of images to load: 2; total number of observations = 33"), std::string::npos);
+    // before each camera the share finished so far, then 1
+    EXPECT_EQ(reports, (std::vector<float>{0.0f, 0.5f, 1.0f}));
+    for (const auto& [id, value] : {std::pair<std::size_t, float>{0, 100.0f}, {2, 110.0f}})
+        for (const auto& o : samples.perCamera[id]) {
+            ASSERT_EQ(o.bandValues.size(), 1u);
+            EXPECT_NEAR(o.bandValues[0], value, 1e-3f) << id;
+        }
+    for (const auto& o : samples.perCamera[1])
+        EXPECT_TRUE(o.bandValues.empty());
+    // the final report decides the answer
+    EXPECT_FALSE(loadAllObservations<std::uint8_t>(scene.cameras, {}, 1, 1.5f, 4, samples,
+                                                   [](float f) { return f < 1.0f; }));
+}
+
+TEST(ObservationLoading, CancellingBeforeACameraRaisesAndTheStageReportsCancelled)
+{
+    BalanceScene scene;
+    for (const std::size_t threads : {1u, 3u}) {
+        colorbalance::TileSamples samples;
+        for (std::int32_t id = 0; id < 3; ++id)
+            samples.perCamera[id] = centreObservations(id, 11);
+        int reports = 0;
+        EXPECT_THROW(loadAllObservations<std::uint8_t>(scene.cameras, {}, 1, 1.5f, threads, samples,
+                                                       [&](float) { return ++reports < 2; }),
+                     utils::CanceledException)
+            << threads;
+        if (threads == 1) { // the first camera was read, the rest not
+            ASSERT_EQ(samples.perCamera[0].front().bandValues.size(), 1u);
+            EXPECT_NEAR(samples.perCamera[0].front().bandValues[0], 100.0f, 1e-3f);
+            EXPECT_TRUE(samples.perCamera[1].front().bandValues.empty());
+            EXPECT_TRUE(samples.perCamera[2].front().bandValues.empty());
+        }
+    }
+    // a refusal at the observation loading's first report ends the stage as cancelled
+    std::vector<colorbalance::BandColorCorrection> corrections;
+    TileCameraLists tileCameras;
+    double median = 0.0;
+    int loadingReports = 0;
+    EXPECT_EQ(scene.run(corrections, tileCameras, median,
+                        [&](float f) { return f < 0.045f || ++loadingReports < 2; }),
+              Status::Cancelled);
 }
 
 TEST(ColorBalanceStage, StrideAndKernelRadius)

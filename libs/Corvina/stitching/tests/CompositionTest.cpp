@@ -36,7 +36,7 @@ Eigen::Matrix3d rasterMatrix()
 // 64-pixel tiles at one ground unit per pixel.
 struct Composition {
     std::vector<std::unique_ptr<geocamera::GeolocatedCamera>> owned;
-    Tiler tiler{160, 260, 64, 64, rasterMatrix(), "EPSG:32615"};
+    Tiler tiler{160, 260, 64, 64, "EPSG:32615", rasterMatrix()};
     DsmTileSource dsm;
     surface::Mesh mesh = planeMesh(kX0 - 500, kY0 - 500, kX0 + 500, kY0 + 500, 0, 0);
     CompositionRequest request;
@@ -53,7 +53,7 @@ struct Composition {
             return true;
         };
         request.tiler = &tiler;
-        for (std::int64_t i = 0; i < tiler.tileCount(); ++i)
+        for (std::uint64_t i = 0; i < tiler.tileCount(); ++i)
             request.tiles.push_back(static_cast<std::size_t>(i));
         request.orthoGsd = 1.0;
         request.elevationGsd = 2.0;
@@ -410,7 +410,7 @@ TEST_F(CompositionRun, ComposeImageWritesTheRequestedRaster)
 
 TEST(CompositionTiles, SerpentineOrder)
 {
-    const Tiler tiler(192, 192, 64, 64, Eigen::Matrix3d::Identity(), "");
+    const Tiler tiler(192, 192, 64, 64, "", Eigen::Matrix3d::Identity());
     std::vector<Eigen::Matrix<std::int64_t, 2, 1>> positions;
     for (std::int64_t r = 0; r < 192; r += 64)
         for (std::int64_t c = 0; c < 192; c += 64)

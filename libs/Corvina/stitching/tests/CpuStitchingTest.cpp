@@ -92,7 +92,7 @@ struct StitchRun {
     CameraMap cameras;
     DsmTileSource dsm;
     surface::Mesh mesh = planeMesh(kX0 - 500, kY0 - 500, kX0 + 500, kY0 + 500, 0, 0);
-    Tiler tiler{160, 260, 64, 64, rasterMatrix(), kUtm};
+    Tiler tiler{160, 260, 64, 64, kUtm, rasterMatrix()};
     std::vector<std::size_t> tiles;
     colorbalance::ColorBalanceParameters colorBalance;
     BlenderParameters blender;
@@ -116,7 +116,7 @@ struct StitchRun {
             grid.setZero(tile.rows, tile.cols);
             return true;
         };
-        for (std::int64_t i = 0; i < tiler.tileCount(); ++i)
+        for (std::uint64_t i = 0; i < tiler.tileCount(); ++i)
             tiles.push_back(static_cast<std::size_t>(i));
     }
 
@@ -383,9 +383,9 @@ TEST_F(CpuStitching, TheFinishedMosaicBecomesAValidCloudOptimizedGeoTiff)
     if (!tillora::testing::runCommandChecked("/usr/bin/python3 -c 'import osgeo_utils.samples'"))
         GTEST_SKIP() << "python3-gdal not installed";
     StitchRun run;
-    run.tiler = Tiler(600, 700, 256, 256, rasterMatrix(), kUtm);
+    run.tiler = Tiler(600, 700, 256, 256, kUtm, rasterMatrix());
     run.tiles.clear();
-    for (std::int64_t i = 0; i < run.tiler.tileCount(); ++i)
+    for (std::uint64_t i = 0; i < run.tiler.tileCount(); ++i)
         run.tiles.push_back(static_cast<std::size_t>(i));
     run.owned.push_back(rampCamera(kX0 + 400, kY0 - 300));
     run.owned.push_back(rampCamera(kX0 + 250, kY0 - 450));

@@ -28,7 +28,7 @@ using ElevationWriterFile = TempDirTest;
 
 TEST(ElevationWriter, WithoutPathHoldsNoFileButItsGeometry)
 {
-    const Tiler tiler(10001, 7777, 1024, 1024, matrix(0.02), "EPSG:32616");
+    const Tiler tiler(10001, 7777, 1024, 1024, "EPSG:32616", matrix(0.02));
     const surface::Mesh mesh;
     const ElevationWriter writer("", tiler, &mesh, 0.5, true);
     EXPECT_EQ(writer.writer(), nullptr);
@@ -45,7 +45,7 @@ TEST_F(ElevationWriterFile, RasterLayoutSeenByGdalinfo)
 {
     if (!tillora::testing::hasCommand("gdalinfo"))
         GTEST_SKIP() << "gdalinfo missing";
-    const Tiler tiler(1001, 777, 512, 512, matrix(0.02), "EPSG:32616");
+    const Tiler tiler(1001, 777, 512, 512, "EPSG:32616", matrix(0.02));
     const surface::Mesh mesh;
     for (const bool tiled : {true, false}) {
         const auto path = (tempDir / (tiled ? "tiled.tif" : "strips.tif")).string();
@@ -73,8 +73,7 @@ TEST_F(ElevationWriterFile, ReproducesARealSurfaceModel)
     ASSERT_EQ(source->GetGeoTransform(gt), CE_None);
     Eigen::Matrix3d m;
     m << gt[1], gt[2], gt[0], gt[4], gt[5], gt[3], 0.0, 0.0, 1.0;
-    const Tiler tiler(source->GetRasterYSize(), source->GetRasterXSize(), 512, 256, m,
-                      source->GetProjectionRef());
+    const Tiler tiler(source->GetRasterYSize(), source->GetRasterXSize(), 512, 256, source->GetProjectionRef(), m);
     stitching::DsmTileSource ground{nullptr, nullptr, [&](const Tiler::TileInfo& tile, stitching::ElevationGrid& grid) {
                                         grid.resize(tile.rows, tile.cols);
                                         return source->GetRasterBand(1)->RasterIO(
@@ -118,7 +117,7 @@ TEST(ElevationTiles, MaskResamplingAndTileSizes)
     EXPECT_EQ(valid(0, 0), 0);
     EXPECT_EQ(valid(1, 0), 1);
 
-    const Tiler tiler(1001, 777, 512, 512, matrix(0.02), "EPSG:32616");
+    const Tiler tiler(1001, 777, 512, 512, "EPSG:32616", matrix(0.02));
     const surface::Mesh mesh;
     const ElevationWriter writer("", tiler, &mesh, 0.5, true);
     const auto last = writer.tileSize(tiler.tileInfo(3)); // rows 512.., cols 512..: 489 x 265
@@ -133,7 +132,7 @@ TEST_F(ElevationWriterFile, MeshTilesWrittenWhereCamerasServe)
     // a plane z = x over the whole raster: four pixels of 1 unit, origin (0, 4)
     Eigen::Matrix3d m;
     m << 1, 0, 0, 0, -1, 4, 0, 0, 1;
-    const Tiler tiler(4, 4, 2, 2, m, "EPSG:32633");
+    const Tiler tiler(4, 4, 2, 2, "EPSG:32633", m);
     const auto mesh = planeMesh(0, 0, 4, 4, 0, 4);
     const auto path = (tempDir / "elevation.tif").string();
     {

@@ -354,7 +354,7 @@ TEST(GpuTiles, TileRecordsInTheLocalFrame)
 
 TEST(GpuLoaders, DsmLoaderAsksForZeroBasedGridTilesShiftedByTheOffset)
 {
-    const Tiler tiler(200, 300, 100, 100, Eigen::Matrix3d::Identity(), "");
+    const Tiler tiler(200, 300, 100, 100, "", Eigen::Matrix3d::Identity());
     std::vector<std::pair<int, int>> calls;
     DsmLoaderWrapper wrapper{[&](int c, int r, corv::vulkan::HeightView) {
                                  calls.emplace_back(c, r);
@@ -594,7 +594,7 @@ TEST(GpuMesh, VerticesShiftedInSinglePrecisionAndTileHeightRanges)
 
     Eigen::Matrix3d m;
     m << 0.1, 0, 430000, 0, -0.1, 5800100, 0, 0, 1; // 1000 x 1000 pixels over the mesh
-    const Tiler tiler(2000, 1300, 1000, 300, m, "");
+    const Tiler tiler(2000, 1300, 1000, 300, "", m);
     const MeshTileCallbackFunc heights{&mesh, &tiler, {0, 0}};
     float lo = 0, hi = 0;
     corv::vulkan::TileInfo tile;

@@ -37,7 +37,7 @@ Eigen::Matrix3d rasterTransform()
 
 // 400 x 240 pixels in 8 tiles of 128 pixels, every tile listed with the three cameras.
 struct RunScene : NadirPhotos {
-    Tiler tiler{240, 400, 128, 128, rasterTransform(), "EPSG:32615"};
+    Tiler tiler{240, 400, 128, 128, "EPSG:32615", rasterTransform()};
     TileCameraLists tileCameras;
     DsmTileSource dsm;
     GpuProcessingRequest request;

@@ -41,7 +41,7 @@ struct NadirScene : NadirPhotos {
     {
         Eigen::Matrix3d m;
         m << pixelSize, 0, site.x() - 20.0, 0, -pixelSize, site.y() + 20.0, 0, 0, 1;
-        return Tiler(tileSide, std::int64_t(tiles) * tileSide, tileSide, tileSide, m, "");
+        return Tiler(tileSide, std::int64_t(tiles) * tileSide, tileSide, tileSide, "", m);
     }
 
     // The nearest camera's photo sampled at the centre of every pixel of tile `index`.
@@ -178,7 +178,7 @@ TEST(GpuStitching, CancelledRunStopsItsThreads)
 TEST(GpuStitching, RefusalsBeforeAnythingIsBuilt)
 {
     CORVVULKAN_REQUIRE_CONTEXT(context);
-    const Tiler tiler(128, 128, 128, 128, Eigen::Matrix3d::Identity(), "");
+    const Tiler tiler(128, 128, 128, 128, "", Eigen::Matrix3d::Identity());
     const TileCameraLists tileCameras{{0, {1}}};
     auto owned = nadirCamera(0, 0, 100, 4); // 8-bit with four bands
     const CameraMap cameras{{1, owned.get()}};

@@ -117,9 +117,9 @@ TEST_F(RealStitching, NeighbouringPhotosLandWhereTheirGpsSays)
     const double y0 = std::round((poses[0].northing + poses[1].northing) / 2.0) + 50.0;
     Eigen::Matrix3d matrix;
     matrix << kGsd, 0, x0, 0, -kGsd, y0, 0, 0, 1;
-    const Tiler tiler(1000, 1000, 512, 512, matrix, "EPSG:32615");
+    const Tiler tiler(1000, 1000, 512, 512, "EPSG:32615", matrix);
     std::vector<std::size_t> tiles;
-    for (std::int64_t t = 0; t < tiler.tileCount(); ++t)
+    for (std::uint64_t t = 0; t < tiler.tileCount(); ++t)
         tiles.push_back(static_cast<std::size_t>(t));
     DsmTileSource flat;
     flat.loadTile = [](const Tiler::TileInfo& tile, ElevationGrid& grid) {
@@ -319,9 +319,9 @@ TEST_F(RealStitching, MosaicFromAPhotoFileKeepsThePhotosColours)
     const double x0 = std::round(pose.easting) - 100.0, y0 = std::round(pose.northing) + 100.0;
     Eigen::Matrix3d matrix;
     matrix << gsd, 0, x0, 0, -gsd, y0, 0, 0, 1;
-    const Tiler tiler(1000, 1000, 512, 512, matrix, "EPSG:32615");
+    const Tiler tiler(1000, 1000, 512, 512, "EPSG:32615", matrix);
     std::vector<std::size_t> tiles;
-    for (std::int64_t t = 0; t < tiler.tileCount(); ++t)
+    for (std::uint64_t t = 0; t < tiler.tileCount(); ++t)
         tiles.push_back(static_cast<std::size_t>(t));
     DsmTileSource flat;
     flat.loadTile = [](const Tiler::TileInfo& tile, ElevationGrid& grid) {

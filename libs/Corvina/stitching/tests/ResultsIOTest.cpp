@@ -76,7 +76,7 @@ using ResultsIO = TempDirTest;
 
 TEST_F(ResultsIO, TileCallbackReceivesEveryTileAndNoFileIsCreated)
 {
-    const stitching::Tiler tiler(100, 300, 64, 128, matrix(), kUtm);
+    const stitching::Tiler tiler(100, 300, 64, 128, kUtm, matrix());
     MosaicRun run;
     run.parameters.precreateOvr1 = true;
     std::vector<std::pair<std::int64_t, std::int64_t>> offsets;
@@ -100,7 +100,7 @@ TEST_F(ResultsIO, RgbaMosaicGetsUncompressedHalfResolutionLevel)
 {
     if (!tillora::testing::hasCommand("gdalinfo"))
         GTEST_SKIP() << "gdalinfo missing";
-    const stitching::Tiler tiler(1001, 2000, 512, 1024, matrix(), kUtm);
+    const stitching::Tiler tiler(1001, 2000, 512, 1024, kUtm, matrix());
     MosaicRun run;
     run.parameters.precreateOvr1 = true;
     const auto path = (tempDir / "ortho.tif").string();
@@ -146,7 +146,7 @@ TEST_F(ResultsIO, NoHalfResolutionLevelUnlessEightBitRgbAndAsked)
     };
     int n = 0;
     for (const auto& c : cases) {
-        const stitching::Tiler tiler(40, 60, 40, 60, matrix(), kUtm);
+        const stitching::Tiler tiler(40, 60, 40, 60, kUtm, matrix());
         MosaicRun run;
         run.parameters.precreateOvr1 = c.asked;
         const auto path = (tempDir / ("case" + std::to_string(n++) + ".tif")).string();
@@ -166,7 +166,7 @@ TEST_F(ResultsIO, NoHalfResolutionLevelUnlessEightBitRgbAndAsked)
 
 TEST_F(ResultsIO, FailedTileWriteDiscardsBothFiles)
 {
-    const stitching::Tiler tiler(64, 64, 64, 64, matrix(), kUtm);
+    const stitching::Tiler tiler(64, 64, 64, 64, kUtm, matrix());
     MosaicRun run;
     run.parameters.precreateOvr1 = true;
     const auto path = (tempDir / "ortho.tif").string();
@@ -180,7 +180,7 @@ TEST_F(ResultsIO, FailedTileWriteDiscardsBothFiles)
 
 TEST_F(ResultsIO, FailedHalfResolutionWriteDropsTheLevelButKeepsTheMosaic)
 {
-    const stitching::Tiler tiler(64, 64, 32, 32, matrix(), kUtm);
+    const stitching::Tiler tiler(64, 64, 32, 32, kUtm, matrix());
     MosaicRun run;
     const auto path = (tempDir / "ortho.tif").string();
     const std::vector<BandInfo> bands = {BandInfo(BandType::Red), BandInfo(BandType::Green), BandInfo(BandType::Blue),
@@ -201,7 +201,7 @@ TEST_F(ResultsIO, FailedHalfResolutionWriteDropsTheLevelButKeepsTheMosaic)
 
 TEST_F(ResultsIO, TileImagesAreNamedByGridPositionWithoutAlpha)
 {
-    const stitching::Tiler tiler(300, 300, 100, 100, matrix(), kUtm);
+    const stitching::Tiler tiler(300, 300, 100, 100, kUtm, matrix());
     std::vector<std::vector<std::string>> outputs(5);
     const std::vector<BandInfo> bands = {BandInfo(BandType::Red), BandInfo(BandType::Green), BandInfo(BandType::Blue),
                                          BandInfo(BandType::Alpha)};
@@ -236,7 +236,7 @@ TEST_F(ResultsIO, PlanesBecomeOneBandImages)
 {
     if (!tillora::testing::hasCommand("gdalinfo"))
         GTEST_SKIP() << "gdalinfo missing";
-    const stitching::Tiler tiler(20, 20, 20, 20, matrix(), kUtm);
+    const stitching::Tiler tiler(20, 20, 20, 20, kUtm, matrix());
     std::vector<std::vector<std::string>> outputs;
     image::Matrix<std::int32_t> cameras = image::Matrix<std::int32_t>::Constant(20, 20, -1);
     image::Matrix<std::uint16_t> weights = image::Matrix<std::uint16_t>::Constant(20, 20, 65535);

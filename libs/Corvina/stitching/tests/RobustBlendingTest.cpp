@@ -135,7 +135,7 @@ TEST(MovingObjectsDebug, WritesTileNamedByGridPosition)
     tillora::testing::TempDir dir;
     Eigen::Matrix3d m;
     m << 1, 0, 0, 0, -1, 0, 0, 0, 1;
-    const Tiler tiler(40, 60, 20, 20, m, "EPSG:32633");
+    const Tiler tiler(40, 60, 20, 20, "EPSG:32633", m);
     BlenderNadirsRobust<std::uint8_t> blender(20, 20, 3, 1);
     std::vector<image::Image<std::uint8_t>> layers(3);
     for (auto& layer : layers)

@@ -40,8 +40,8 @@ class SampleImages : public TempDirTest {};
 TEST_F(SampleImages, OnePixelPerGridPointGeoreferencedOverTheMosaic)
 {
     const stitching::Tiler tiler(600, 1000, 256, 256,
-                                 (Eigen::Matrix3d() << 0.5, 0, 300000, 0, -0.5, 5000000, 0, 0, 1).finished(),
-                                 "EPSG:32633");
+                                 "EPSG:32633",
+                                 (Eigen::Matrix3d() << 0.5, 0, 300000, 0, -0.5, 5000000, 0, 0, 1).finished());
     TileSamples samples;
     samples.samplingStride = 10;
     samples.points[{595, 37}] = point(120.9, 300.7, 256);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <type_traits>
 
 using corv::stitching::Tiler;
 
@@ -23,9 +24,9 @@ Eigen::Matrix3d matrix()
 
 TEST(Tiler, NumbersTilesRowByRowWithShorterLastRowAndColumn)
 {
-    const Tiler tiler(250, 300, 100, 128, matrix(), "EPSG:32633");
+    const Tiler tiler(250, 300, 100, 128, "EPSG:32633", matrix());
     EXPECT_EQ(tiler.tilesPerRow(), 3);
-    EXPECT_EQ(tiler.tileCount(), 9);
+    EXPECT_EQ(tiler.tileCount(), 9u);
     struct Case {
         std::uint64_t index;
         Tiler::TileInfo info;
@@ -46,9 +47,26 @@ TEST(Tiler, NumbersTilesRowByRowWithShorterLastRowAndColumn)
     }
 }
 
+// The reference system text comes before the pixel-to-CRS matrix; both, with the raster's size,
+// are the tiler's georeference, and the tile count is an unsigned count.
+TEST(Tiler, KeepsTheRastersGeoreference)
+{
+    const Tiler tiler(250, 300, 100, 128, "EPSG:32633", matrix());
+    EXPECT_EQ(tiler.crs(), "EPSG:32633");
+    EXPECT_EQ(tiler.geoTransform(), matrix());
+    EXPECT_EQ(tiler.rows(), 250);
+    EXPECT_EQ(tiler.cols(), 300);
+    EXPECT_EQ(tiler.tilesPerColumn(), 3);
+    static_assert(std::is_same_v<decltype(tiler.tileCount()), std::uint64_t>);
+    // one tile of the raster's own size when it is smaller than the limits
+    const Tiler small(30, 40, 100, 128, "", matrix());
+    EXPECT_EQ(small.tileCount(), 1u);
+    EXPECT_EQ(small.tileInfo(0), (Tiler::TileInfo{0, 0, 30, 40}));
+}
+
 TEST(Tiler, TileMatrixMovesOriginAndScalesPixelSize)
 {
-    const Tiler tiler(250, 300, 100, 128, matrix(), "");
+    const Tiler tiler(250, 300, 100, 128, "", matrix());
     const auto m = tiler.tileGeoTransform(4, 2.0); // row 1, column 1: offset (100, 128)
     EXPECT_DOUBLE_EQ(m(0, 2), 1000.0 + 128 * 0.5);
     EXPECT_DOUBLE_EQ(m(1, 2), 2000.0 - 100 * 0.5);
@@ -58,8 +76,8 @@ TEST(Tiler, TileMatrixMovesOriginAndScalesPixelSize)
 
 TEST(Tiler, RefusesNegativeSizes)
 {
-    EXPECT_THROW(Tiler(10, 10, -1, 10, matrix(), ""), std::invalid_argument);
-    EXPECT_THROW(Tiler(-10, 10, 16, 16, matrix(), ""), std::invalid_argument);
+    EXPECT_THROW(Tiler(10, 10, -1, 10, "", matrix()), std::invalid_argument);
+    EXPECT_THROW(Tiler(-10, 10, 16, 16, "", matrix()), std::invalid_argument);
 }
 
 // Missing tile limits take 4096 rows, and a missing width takes the height: square tiles.
@@ -70,7 +88,7 @@ TEST(Tiler, MissingTileLimitsGiveSquareDefaultTiles)
     };
     for (const Case c : {Case{0, 0, 4096, 4096}, Case{2048, 0, 2048, 2048}, Case{0, 100, 4096, 100}}) {
         LogCapture log(corv::log::Notice);
-        const Tiler tiler(10000, 9000, c.maxRows, c.maxCols, matrix(), "");
+        const Tiler tiler(10000, 9000, c.maxRows, c.maxCols, "", matrix());
         EXPECT_EQ(tiler.maxRows(), c.wantRows) << c.maxRows << "," << c.maxCols;
         EXPECT_EQ(tiler.maxCols(), c.wantCols) << c.maxRows << "," << c.maxCols;
         EXPECT_NE(log.text().find("Creating tiler for original of 9000x10000 , max sizes of " +
@@ -82,8 +100,8 @@ TEST(Tiler, MissingTileLimitsGiveSquareDefaultTiles)
 
 TEST(Tiler, TileIndexAtAndPositionsOfTheLastTiles)
 {
-    const Tiler tiler(10000, 9000, 4096, 4096, matrix(), "");
-    ASSERT_EQ(tiler.tileCount(), 9);
+    const Tiler tiler(10000, 9000, 4096, 4096, "", matrix());
+    ASSERT_EQ(tiler.tileCount(), 9u);
     EXPECT_EQ(tiler.tileInfo(5), (Tiler::TileInfo{4096, 8192, 4096, 808}));
     EXPECT_EQ(tiler.tilePosition(5), std::make_pair(std::int64_t{3}, std::int64_t{2}));
     EXPECT_EQ(tiler.tileInfo(9), Tiler::TileInfo{});
@@ -111,10 +129,10 @@ TEST(Tiler, TileGeoTransformsMatchGdalTranslate)
     // 384 x 256 pixels of 0.5 units, top-left corner (1000, 2000); tiles of 128 rows and 96 columns
     ASSERT_TRUE(tillora::testing::runCommandChecked(
         "gdal_create -of GTiff -outsize 384 256 -bands 1 -a_srs EPSG:32633 -a_ullr 1000 2000 1192 1872 " + source));
-    const Tiler tiler(256, 384, 128, 96, matrix(), "EPSG:32633");
-    ASSERT_EQ(tiler.tileCount(), 8);
+    const Tiler tiler(256, 384, 128, 96, "EPSG:32633", matrix());
+    ASSERT_EQ(tiler.tileCount(), 8u);
     GDALAllRegister();
-    for (std::uint64_t i = 0; i < static_cast<std::uint64_t>(tiler.tileCount()); ++i) {
+    for (std::uint64_t i = 0; i < tiler.tileCount(); ++i) {
         const auto info = tiler.tileInfo(i);
         for (const int scale : {1, 2}) {
             const auto out = (dir.path() / ("tile" + std::to_string(i) + "_" + std::to_string(scale) + ".tif")).string();

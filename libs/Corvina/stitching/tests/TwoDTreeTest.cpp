@@ -85,9 +85,9 @@ Tiler tiler(std::int64_t maxTile)
 {
     Eigen::Matrix3d m;
     m << 1, 0, 0, 0, -1, 0, 0, 0, 1;
-    return Tiler(4 * maxTile, 4 * maxTile, maxTile, maxTile, m, "");
+    return Tiler(4 * maxTile, 4 * maxTile, maxTile, maxTile, "", m);
 }
-CameraFootprintQuad square(double x0, double y0, double size)
+Footprint square(double x0, double y0, double size)
 {
     return {Eigen::Vector3d(x0, y0, 0), Eigen::Vector3d(x0 + size, y0, 0), Eigen::Vector3d(x0 + size, y0 - size, 0),
             Eigen::Vector3d(x0, y0 - size, 0)};

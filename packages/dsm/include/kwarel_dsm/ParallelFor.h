@@ -8,9 +8,10 @@
 #include <atomic>
 #include <cstdint>
 #include <exception>
-#include <mutex>
 #include <stdexcept>
 #include <algorithm>
+#include <cstddef>
+#include <vector>
 
 namespace kwarel::dsm {
 
@@ -23,22 +24,23 @@ inline int threadsForLightLoop(int threadCount, int64_t indices) {
   return indices < kLightLoopMinimum ? std::min(threadCount, 1) : threadCount;
 }
 
+// Every thread of the team calls a copy of the body of its own (made once per call), so state kept
+// inside the body needs no lock. The first index that throws wins one atomic exchange of the stop
+// flag and alone writes the exception; the others see the flag and skip their indices.
 template <typename F>
-void parallelFor(int64_t begin, int64_t end, int threadCount, F&& body, Schedule schedule = Schedule::Static,
+void parallelFor(int64_t begin, int64_t end, int threadCount, const F& body, Schedule schedule = Schedule::Static,
                  int chunk = 1) {
   if (threadCount < 1) throw std::logic_error("The number of threads must be a positive number");
   if (end <= begin) return;
+  std::vector<F> copies(static_cast<std::size_t>(threadCount), body);
   std::exception_ptr first;
-  std::mutex firstMutex;
-  std::atomic<bool> failed{false};
+  std::atomic<bool> stop{false};
   const auto run = [&](int64_t i) {
-    if (failed.load(std::memory_order_relaxed)) return;
+    if (stop.load(std::memory_order_acquire)) return;
     try {
-      body(i);
+      copies[static_cast<std::size_t>(omp_get_thread_num())](i);
     } catch (...) {
-      std::lock_guard lock(firstMutex);
-      if (!first) first = std::current_exception();
-      failed.store(true, std::memory_order_relaxed);
+      if (!stop.exchange(true, std::memory_order_acq_rel)) first = std::current_exception();
     }
   };
   const int threads = threadCount;
@@ -49,6 +51,7 @@ void parallelFor(int64_t begin, int64_t end, int threadCount, F&& body, Schedule
 #pragma omp parallel for num_threads(threads) schedule(dynamic, chunk)
     for (int64_t i = begin; i < end; ++i) run(i);
   }
+  copies.clear();
   if (first) std::rethrow_exception(first);
 }
 

@@ -129,7 +129,7 @@ StitchingOutcome stitchGroups(const StitchingGroups& groups, Settings s, const S
         transform << run.frame.gsd, 0, run.frame.min.x(), 0, -run.frame.gsd, run.frame.max.y(), 0, 0, 1;
         const stitching::Tiler tiler(std::max<std::int64_t>(rows, 1), std::max<std::int64_t>(cols, 1),
                                      static_cast<std::int64_t>(s.tileSize), static_cast<std::int64_t>(s.tileSize),
-                                     transform, run.frame.wkt);
+                                     run.frame.wkt, transform);
         std::shared_ptr<DsmTileReader> reader;
         if (run.overSurfaceModel) {
             reader = std::make_shared<DsmTileReader>(tiler, dsm);

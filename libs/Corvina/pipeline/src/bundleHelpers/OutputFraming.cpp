@@ -22,13 +22,13 @@ stitching::BoundingBox groundFootprints(const stitching::CameraMap& cameras,
                                         const surface::Plane& groundPlane)
 {
     const bool hasPlane = groundPlane.normal.norm() > 0.0;
-    return stitching::footprintBoundingBox(cameras, [&](uint64_t id) -> std::optional<stitching::GroundPlane> {
+    return stitching::footprintBoundingBox(cameras, [&](uint64_t id) -> std::optional<stitching::Plane> {
         const auto found = footprints.find(id);
         if (found != footprints.end() && found->second.count > 0 && found->second.mean.allFinite())
-            return stitching::GroundPlane{Eigen::Vector3d::UnitZ(), found->second.mean.z()};
+            return stitching::Plane{Eigen::Vector3d::UnitZ(), found->second.mean.z()};
         if (!hasPlane) return std::nullopt;
         const double norm = groundPlane.normal.norm();
-        return stitching::GroundPlane{groundPlane.normal / norm, groundPlane.distance / norm};
+        return stitching::Plane{groundPlane.normal / norm, groundPlane.distance / norm};
     });
 }
 

@@ -36,7 +36,7 @@ struct BoundingBox {
 };
 
 // The points p with normal . p = offset (unit normal).
-struct GroundPlane {
+struct Plane {
     Eigen::Vector3d normal = Eigen::Vector3d::UnitZ();
     double offset = 0.0;
 };
@@ -57,19 +57,19 @@ std::pair<std::int64_t, std::int64_t> orthoPixelSize(const BoundingBox& box, dou
 
 // Box of the points' (x, y), grown on all sides by marginFactor x the largest height of a point
 // above the plane (at least 0).
-BoundingBox cameraBoundingBox(const std::vector<Eigen::Vector3d>& points, const GroundPlane& plane,
+BoundingBox cameraBoundingBox(const std::vector<Eigen::Vector3d>& points, const Plane& plane,
                               double marginFactor);
 // Box of the enabled cameras' image corners on the plane; a camera with a corner ray parallel to
 // the plane or not reaching it in front of the camera adds nothing.
-BoundingBox footprintBoundingBox(const CameraMap& cameras, const GroundPlane& plane);
+BoundingBox footprintBoundingBox(const CameraMap& cameras, const Plane& plane);
 // The same with each camera's corners on the plane `planeOf` gives for its identifier; a camera
 // it gives no plane for adds nothing.
 BoundingBox footprintBoundingBox(const CameraMap& cameras,
-                                 const std::function<std::optional<GroundPlane>(std::uint64_t)>& planeOf);
+                                 const std::function<std::optional<Plane>(std::uint64_t)>& planeOf);
 
 // Where the corner rays of each enabled camera meet the mesh, corners (0, 0), (W, 0), (W, H),
 // (0, H); a camera with a corner missing the mesh gets no footprint (logged as a warning).
-std::vector<CameraFootprintQuad> imageFootprintsOnMesh(const CameraMap& cameras, const surface::Mesh& mesh);
+std::vector<Footprint> imageFootprintsOnMesh(const CameraMap& cameras, const surface::Mesh& mesh);
 
 // The world ray through pixel (x, y) of band `band`: the band lens's bearing taken back into the
 // fused frame and rotated by the camera's orientation; where the lens cannot invert the pixel, the

@@ -9,13 +9,13 @@
 namespace corv::stitching {
 
 // Ground corners (x, y, z) of one camera's image on the mesh.
-using CameraFootprintQuad = std::array<Eigen::Vector3d, 4>;
+using Footprint = std::array<Eigen::Vector3d, 4>;
 
 // Tells which output tiles lie far from every camera footprint: the footprints are sampled about
 // once per half tile diagonal into a point tree of raster pixel positions.
 class FarTileFinder {
 public:
-    FarTileFinder(const std::vector<CameraFootprintQuad>& footprints, const Tiler& tiler);
+    FarTileFinder(const std::vector<Footprint>& footprints, const Tiler& tiler);
 
     bool nonEmpty() const { return nonEmpty_; }
     // Square of half a full tile's diagonal, in pixels.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "coordinates/GeoImageTransform.h"
+
 #include <Eigen/Core>
 
 #include <cstdint>
@@ -23,36 +25,36 @@ public:
     // Tile height used when none is given; a missing tile width takes the tile height.
     static constexpr std::int64_t kDefaultTileSize = 4096;
 
-    // matrix: 3 x 3 pixel-to-unit matrix of the whole raster; crs: its reference system text.
-    Tiler(std::int64_t rows, std::int64_t cols, std::int64_t maxTileRows, std::int64_t maxTileCols,
-          const Eigen::Matrix3d& matrix, std::string crs);
+    // crsText: the reference system text of the whole raster; pixelToCrs: its 3 x 3 pixel-to-unit
+    // matrix, (column, row, 1) to CRS coordinates.
+    Tiler(std::int64_t rows, std::int64_t cols, std::int64_t maxRows, std::int64_t maxCols, std::string crsText,
+          const Eigen::Matrix3d& pixelToCrs);
 
-    std::int64_t rows() const { return rows_; }
-    std::int64_t cols() const { return cols_; }
-    std::int64_t height() const { return rows_; }
-    std::int64_t width() const { return cols_; }
+    std::int64_t rows() const { return transform_.rows; }
+    std::int64_t cols() const { return transform_.cols; }
+    std::int64_t height() const { return transform_.rows; }
+    std::int64_t width() const { return transform_.cols; }
     std::int64_t maxRows() const { return maxRows_; }
     std::int64_t maxCols() const { return maxCols_; }
     std::int64_t tilesPerRow() const;
-    std::int64_t tileCount() const;
+    std::int64_t tilesPerColumn() const;
+    // tilesPerColumn x tilesPerRow; both counts come from single-precision quotients.
+    std::uint64_t tileCount() const;
     // All four values 0 when index is not below the tile count.
     TileInfo tileInfo(std::uint64_t index) const;
     // 1-based (column, row) of the tile in the tile grid.
     std::pair<std::int64_t, std::int64_t> tilePosition(std::uint64_t index) const;
     // Index of the tile that holds raster pixel (row, col).
     std::uint64_t tileIndexAt(std::int64_t row, std::int64_t col) const;
-    const Eigen::Matrix3d& geoTransform() const { return matrix_; }
-    const std::string& crs() const { return crs_; }
+    Eigen::Matrix3d geoTransform() const { return transform_.matrix(); }
+    std::string crs() const { return transform_.crs(); }
     // The raster's matrix moved to the tile's pixel offset, its linear part multiplied by scale.
     Eigen::Matrix3d tileGeoTransform(std::uint64_t index, double scale) const;
 
 private:
-    std::int64_t rows_;
-    std::int64_t cols_;
     std::int64_t maxRows_;
     std::int64_t maxCols_;
-    Eigen::Matrix3d matrix_;
-    std::string crs_;
+    geoimage::GeoImageTransformUnits transform_; // the raster's CRS, matrix and size
 };
 
 } // namespace corv::stitching

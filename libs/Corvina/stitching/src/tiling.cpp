@@ -9,38 +9,42 @@
 
 namespace corv::stitching {
 
-Tiler::Tiler(std::int64_t rows, std::int64_t cols, std::int64_t maxTileRows, std::int64_t maxTileCols,
-             const Eigen::Matrix3d& matrix, std::string crs)
-    : rows_(rows), cols_(cols), maxRows_(maxTileRows != 0 ? maxTileRows : kDefaultTileSize),
-      maxCols_(maxTileCols != 0 ? maxTileCols : maxRows_), matrix_(matrix), crs_(std::move(crs))
+Tiler::Tiler(std::int64_t rows, std::int64_t cols, std::int64_t maxRows, std::int64_t maxCols, std::string crsText,
+             const Eigen::Matrix3d& pixelToCrs)
+    : maxRows_(maxRows != 0 ? maxRows : kDefaultTileSize), maxCols_(maxCols != 0 ? maxCols : maxRows_),
+      transform_(std::move(crsText), pixelToCrs, rows, cols)
 {
     if (rows < 0 || cols < 0 || maxRows_ < 0 || maxCols_ < 0)
         throw std::invalid_argument("Tiler : invalid raster or tile size");
-    CORV_LOG(log::Notice) << "Creating tiler for original of " << cols_ << "x" << rows_ << " , max sizes of "
+    CORV_LOG(log::Notice) << "Creating tiler for original of " << cols << "x" << rows << " , max sizes of "
                           << maxRows_ << ", " << maxCols_;
 }
 
 std::int64_t Tiler::tilesPerRow() const
 {
-    return static_cast<std::int64_t>(std::ceil(static_cast<float>(cols_) / static_cast<float>(maxCols_)));
+    return static_cast<std::int64_t>(std::ceil(static_cast<float>(cols()) / static_cast<float>(maxCols_)));
 }
 
-std::int64_t Tiler::tileCount() const
+std::int64_t Tiler::tilesPerColumn() const
 {
-    const auto tileRows = (rows_ + maxRows_ - 1) / maxRows_;
-    return tileRows * tilesPerRow();
+    return static_cast<std::int64_t>(std::ceil(static_cast<float>(rows()) / static_cast<float>(maxRows_)));
+}
+
+std::uint64_t Tiler::tileCount() const
+{
+    return static_cast<std::uint64_t>(static_cast<float>(tilesPerColumn()) * static_cast<float>(tilesPerRow()));
 }
 
 Tiler::TileInfo Tiler::tileInfo(std::uint64_t index) const
 {
-    if (index >= static_cast<std::uint64_t>(tileCount()))
+    if (index >= tileCount())
         return {};
     const auto perRow = static_cast<std::uint64_t>(tilesPerRow());
     TileInfo info;
     info.rowOffset = static_cast<std::int64_t>(index / perRow) * maxRows_;
     info.colOffset = static_cast<std::int64_t>(index % perRow) * maxCols_;
-    info.rows = std::min(rows_ - info.rowOffset, maxRows_);
-    info.cols = std::min(cols_ - info.colOffset, maxCols_);
+    info.rows = std::min(rows() - info.rowOffset, maxRows_);
+    info.cols = std::min(cols() - info.colOffset, maxCols_);
     return info;
 }
 
@@ -58,7 +62,7 @@ std::uint64_t Tiler::tileIndexAt(std::int64_t row, std::int64_t col) const
 Eigen::Matrix3d Tiler::tileGeoTransform(std::uint64_t index, double scale) const
 {
     const auto info = tileInfo(index);
-    return geoimage::offsetAndScaleTransform(matrix_, info.rowOffset, info.colOffset, scale);
+    return geoimage::offsetAndScaleTransform(transform_.matrix(), info.rowOffset, info.colOffset, scale);
 }
 
 } // namespace corv::stitching
