@@ -10,6 +10,7 @@
 #include "import/PhotoUsage.h"
 #include "import/ProcessingAnalytics.h"
 #include "pipeline/Pipeline.h"
+#include "pipeline/Settings.h"
 #include "qtgenerics/services/BackgroundService.h"
 
 #include <QCoreApplication>
@@ -167,11 +168,18 @@ ScanImagesBackend::ScanImagesBackend(const corv::config::Config& configuration, 
             &ScanImagesBackend::reflectanceTargetDetectionDescriptionChanged);
     QString cameraFile;
     const QFileInfo info(cameraParametersFile);
-    if (!cameraParametersFile.isEmpty() && info.isFile() && info.isReadable())
-        cameraFile = info.absoluteFilePath();
-    else
+    if (!cameraParametersFile.isEmpty() && info.isFile() && info.isReadable()) {
+        // The pipeline's camera database takes the custom cameras only when the file holds them well.
+        const auto error = corv::pipeline::validateCameraDatabase(QFile::encodeName(info.absoluteFilePath()).toStdString());
+        if (error)
+            qWarning().noquote() << kLog + QStringLiteral("Error initializing camera database:\n") +
+                                        QString::fromStdString(*error) + QStringLiteral("\nignoring custom camera XML");
+        else
+            cameraFile = info.absoluteFilePath();
+    } else {
         qWarning().noquote() << kLog
                                     + QStringLiteral("Camera parameters file doesn't exist or unreadable. \nignoring custom camera XML");
+    }
     if (const auto factory = import::pipelineFactory())
         m_pipeline = factory(configuration, cameraFile);
 }
@@ -303,8 +311,8 @@ void ScanImagesBackend::generateDatasetReport(ScannedImageType scannedImageType)
             qDebug().noquote() << kLog << "Scanning thread started.";
             QElapsedTimer timer;
             timer.start();
-            pipeline->addImagePaths(paths, [this](float fraction) {
-                Q_UNUSED(fraction);
+            pipeline->addImagePaths(paths, [this, progress](float fraction) {
+                progress->update(std::clamp(fraction, 0.0f, 1.0f));
                 return !m_cancel.load();
             });
             qDebug().noquote() << kLog + QStringLiteral("Adding files done, took %1 ms.").arg(timer.elapsed());

@@ -5,6 +5,7 @@
 #include "TestProduct.h"
 
 #include "core/ProgressService.h"
+#include "core/ProgressUpdater.h"
 #include "import/ProcessingAnalytics.h"
 #include "mixpanel/MixpanelEventsHelper.h"
 #include "testing/Command.h"
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <mutex>
 #include <thread>
 
 using scanImages::ScannedImageType;
@@ -688,4 +690,77 @@ TEST(ScanBackendEnums, ReflectanceTargetKinds)
     ASSERT_EQ(kinds.keyCount(), 4);
     for (const auto& [key, value] : expected)
         EXPECT_EQ(kinds.keyToValue(key), value) << key;
+}
+
+// The custom camera file reaches the pipeline only when it exists and its cameras load; a broken
+// or missing one is ignored (with the reason in the log) and the built-in cameras serve.
+TEST_F(ScanBackend, CustomCameraFileReachesThePipelineOnlyWhenValid)
+{
+    QTemporaryDir folder;
+    const QString broken = folder.filePath("broken.json");
+    {
+        QFile file(broken);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("{ not json");
+    }
+    const QString shipped = QCoreApplication::applicationDirPath() + "/../share/kwarelLegacyInternalsDB.json";
+    ASSERT_TRUE(QFileInfo::exists(shipped)) << shipped.toStdString();
+    struct Case {
+        QString file;
+        QString reaches;
+    };
+    for (const Case& c : {Case{broken, QString()}, Case{folder.filePath("missing.json"), QString()}, Case{QString(), QString()},
+                          Case{shipped, QFileInfo(shipped).absoluteFilePath()}}) {
+        QString given = QStringLiteral("(not created)");
+        import::setPipelineFactory([&given](const corv::config::Config&, const QString& cameraFile) {
+            given = cameraFile;
+            return std::make_unique<ScriptedPipeline>(std::make_shared<ScriptedPipeline::Record>());
+        });
+        ScanImagesBackend backend(corv::config::Config(), c.file, nullptr, true);
+        EXPECT_EQ(given, c.reaches) << c.file.toStdString();
+    }
+}
+
+// The read's fractions drive the progress bar while the pipeline reads, clamped to the bar's range.
+TEST_F(ScanBackend, ReadingTheImagesMovesTheProgressBar)
+{
+    // The program's progress relay installs itself as the bar when first used: it comes first here.
+    ProgressService::instance();
+    class RecordingProgress : public helpers::progress::ProgressTarget {
+    public:
+        RecordingProgress() : previous(target()) { setTarget(this); }
+        ~RecordingProgress() override { setTarget(previous); }
+        void startProgress(quint32) override {}
+        void setProgressMessage(const QString&) override {}
+        void incrementProgress(float step) override
+        {
+            std::lock_guard lock(mutex);
+            steps.push_back(step);
+        }
+        void completeProgress() override { completed = true; }
+        void stopProgress() override {}
+        ProgressTarget* previous;
+        std::mutex mutex;
+        std::vector<float> steps;
+        bool completed = false;
+    } bar;
+    QTemporaryDir root;
+    touch(root.filePath("a.jpg"));
+    touch(root.filePath("b.jpg"));
+    useScriptedPipeline([](ScriptedPipeline& p) {
+        p.onAddImages = [](const QStringList&, const import::ProcessingPipeline::Progress& progress) {
+            for (const float f : {-0.5f, 0.25f, 0.5f, 0.75f, 1.5f})
+                progress(f);
+        };
+    });
+    ScanImagesBackend backend(corv::config::Config(), {}, nullptr, true);
+    QSignalSpy completed(&backend, &ScanImagesBackend::scanningImagesCompleted);
+    backend.addFilesOrFolder({QUrl::fromLocalFile(root.path())});
+    ASSERT_TRUE(completed.wait(5000));
+    std::lock_guard lock(bar.mutex);
+    // 0.25, 0.5, 0.75 and 1 (1.5 clamped) from the read; the end adds nothing more.
+    ASSERT_EQ(bar.steps.size(), 4u);
+    for (const float step : bar.steps)
+        EXPECT_FLOAT_EQ(step, 0.25f);
+    EXPECT_TRUE(bar.completed);
 }

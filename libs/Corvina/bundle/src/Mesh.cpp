@@ -1,5 +1,7 @@
 #include "bundle/Mesh.h"
 
+#include "graph/ImageGraph.h"
+
 #include "sys/file/Path.h"
 
 #include <Eigen/Geometry>
@@ -56,6 +58,26 @@ RayTriangleResult intersectRayTriangle(const Ray& ray, const Triangle& triangle,
 {
     double distance = 0.0;
     return intersectRayTriangle(ray, triangle, cull, distance);
+}
+
+Mesh::Mesh(const graph::ImageGraph& graph, std::uint64_t nodeCount, const Plane& plane)
+{
+    const double big = std::numeric_limits<double>::max();
+    Eigen::Vector2d low(big, big), high(-big, -big);
+    for (std::uint64_t i = 0; i < nodeCount; ++i)
+        if (graph.node(i).enabled) {
+            low = low.cwiseMin(graph.node(i).position.head<2>());
+            high = high.cwiseMax(graph.node(i).position.head<2>());
+        }
+    low -= Eigen::Vector2d(100, 100);
+    high += Eigen::Vector2d(100, 100);
+    const auto onPlane = [&](double x, double y) {
+        return Eigen::Vector3d(x, y, (plane.distance - plane.normal.x() * x - plane.normal.y() * y) / plane.normal.z());
+    };
+    addVertex(onPlane(low.x(), low.y()));
+    addVertex(onPlane(low.x() + 2 * (high.x() - low.x()), low.y()));
+    addVertex(onPlane(low.x(), low.y() + 2 * (high.y() - low.y())));
+    faces_.at(addFace(0, 1, 2)).enabled = true;
 }
 
 std::uint64_t Mesh::addVertex(const Eigen::Vector3d& position)

@@ -32,29 +32,6 @@ MeshBundleSettings planeSettings(int32_t maxIterations, double tolerance)
 
 } // namespace
 
-surface::Mesh groundPlaneMesh(const graph::ImageGraph& graph, std::uint64_t nodeCount, const surface::Plane& plane)
-{
-    const double big = std::numeric_limits<double>::max();
-    Eigen::Vector2d low(big, big), high(-big, -big);
-    for (std::uint64_t i = 0; i < nodeCount; ++i)
-        if (graph.node(i).enabled) {
-            low = low.cwiseMin(graph.node(i).position.head<2>());
-            high = high.cwiseMax(graph.node(i).position.head<2>());
-        }
-    low -= Eigen::Vector2d(100, 100);
-    high += Eigen::Vector2d(100, 100);
-    const auto onPlane = [&](double x, double y) {
-        return Eigen::Vector3d(x, y, (plane.distance - plane.normal.x() * x - plane.normal.y() * y) / plane.normal.z());
-    };
-    surface::Mesh mesh;
-    mesh.addVertex(onPlane(low.x(), low.y()));
-    mesh.addVertex(onPlane(low.x() + 2 * (high.x() - low.x()), low.y()));
-    mesh.addVertex(onPlane(low.x(), low.y() + 2 * (high.y() - low.y())));
-    const std::uint64_t face = mesh.addFace(0, 1, 2);
-    mesh.faces().at(face).enabled = true;
-    return mesh;
-}
-
 std::set<std::uint64_t> findLowCameras(const surface::Plane& plane, const graph::ImageGraph& graph,
                                        std::uint64_t nodeCount)
 {
@@ -75,31 +52,10 @@ std::set<std::uint64_t> findLowCameras(const surface::Plane& plane, const graph:
     return low;
 }
 
-void sweepIsolatedNodes(graph::ImageGraph& graph, std::uint64_t nodeCount,
-                        const std::function<bool(std::uint64_t)>& test,
-                        const std::function<void(std::uint64_t)>& action)
-{
-    for (bool changed = nodeCount > 0; changed;) {
-        changed = false;
-        for (std::uint64_t i = 0; i < nodeCount; ++i) {
-            if (!test(i)) continue;
-            bool connected = false;
-            for (const std::uint64_t edge : graph.node(i).edges) {
-                const std::uint64_t other = graph.otherNode(graph.edge(edge), i);
-                if (other < nodeCount && graph.node(other).enabled) connected = true;
-            }
-            if (!connected) {
-                action(i);
-                changed = true;
-            }
-        }
-    }
-}
-
 void disableDisconnectedNodes(graph::ImageGraph& graph, std::uint64_t nodeCount)
 {
-    sweepIsolatedNodes(
-        graph, nodeCount, [&](std::uint64_t i) { return graph.node(i).enabled; },
+    graph.sweepIsolatedNodes(
+        nodeCount, [&](std::uint64_t i) { return graph.node(i).enabled; },
         [&](std::uint64_t i) {
             graph.node(i).enabled = false;
             CORV_LOG(corv::log::Info) << "Disabling camera " << i << " because it is not connected to other enabled cameras.";
@@ -109,8 +65,8 @@ void disableDisconnectedNodes(graph::ImageGraph& graph, std::uint64_t nodeCount)
 std::vector<bool> getDisconnectedFlags(graph::ImageGraph& graph, std::uint64_t nodeCount)
 {
     std::vector<bool> flags(nodeCount, false);
-    sweepIsolatedNodes(
-        graph, nodeCount, [&](std::uint64_t i) { return !flags[i]; }, [&](std::uint64_t i) { flags[i] = true; });
+    graph.sweepIsolatedNodes(
+        nodeCount, [&](std::uint64_t i) { return !flags[i]; }, [&](std::uint64_t i) { flags[i] = true; });
     return flags;
 }
 
@@ -126,7 +82,7 @@ GroundPlaneResult optimizeGroundPlane(graph::ImageGraph& graph, std::uint64_t no
                                       const PlaneUnderCameraFunction& cameraCallback,
                                       const BundleProgressFunction& progress)
 {
-    surface::Mesh mesh = groundPlaneMesh(graph, nodeCount, plane);
+    surface::Mesh mesh(graph, nodeCount, plane);
     const std::uint64_t face = mesh.faces().begin()->first;
     const std::set<std::uint64_t> outliers = findLowCameras(plane, graph, nodeCount);
     if (cameraCallback)
@@ -161,7 +117,7 @@ bool optimizeCamerasOnPlane(const std::set<std::uint64_t>& cameras, graph::Image
                             const PlaneUnderCameraFunction& cameraCallback, const SolverLimits& limits)
 {
     if (cameras.empty()) return true;
-    surface::Mesh mesh = groundPlaneMesh(graph, nodeCount, plane);
+    surface::Mesh mesh(graph, nodeCount, plane);
     const std::uint64_t face = mesh.faces().begin()->first;
     std::set<std::uint64_t> touched;
     for (const std::uint64_t edge : incidentEdges(graph, cameras)) {

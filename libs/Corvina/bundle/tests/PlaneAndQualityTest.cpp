@@ -51,7 +51,7 @@ TEST(PlaneOptimization, OneFaceMeshCoversTheCamerasTwice)
 {
     ImageGraph graph = camerasAt({{0, 0, 40}, {50, 20, 40}, {20, 5, 40}, {900, 900, 40}});
     graph.node(3).enabled = false;
-    const Mesh mesh = groundPlaneMesh(graph, graph.nodeCount(), Plane{{0, 0, 1}, 0});
+    const Mesh mesh(graph, graph.nodeCount(), Plane{{0, 0, 1}, 0});
     ASSERT_EQ(mesh.faces().size(), 1u);
     EXPECT_EQ(mesh.faces().begin()->first, 1u);
     const auto corners = mesh.faceCorners(1);
@@ -60,7 +60,7 @@ TEST(PlaneOptimization, OneFaceMeshCoversTheCamerasTwice)
     EXPECT_EQ(corners[2], Eigen::Vector3d(-100, 340, 0));
     // On a tilted plane the corners sit on it.
     const Plane tilted{Eigen::Vector3d(0.1, 0.2, 1).normalized(), 3.0};
-    for (const auto& c : groundPlaneMesh(graph, 3, tilted).faceCorners(1)) EXPECT_NEAR(tilted.normal.dot(c), tilted.distance, 1e-9);
+    for (const auto& c : Mesh(graph, 3, tilted).faceCorners(1)) EXPECT_NEAR(tilted.normal.dot(c), tilted.distance, 1e-9);
 }
 
 TEST(PlaneOptimization, DisconnectedCamerasAreDisabledOrMarked)

@@ -148,3 +148,38 @@ TEST(EdgePayload, AssignCopiesIntoAnEmptyPayloadElseMerges)
     filled.assign(measured, false);
     EXPECT_EQ(filled.matches, (std::vector<IndexPair>{{9, 9}, {1, 2}}));
 }
+
+// A chain 0 - 1 - 2 - 3 whose node 1 is disabled: a sweep that disables isolated nodes takes node 0
+// at once, node 2 as well (its only enabled neighbour is beyond the node count), and stops when a
+// sweep changes nothing. Nodes at or beyond the count are neither tested nor count as neighbours.
+TEST(ImageGraph, IsolatedNodeSweepRepeatsUntilNothingChanges)
+{
+    ImageGraph graph;
+    for (int i = 0; i < 4; ++i) {
+        NodePayload node;
+        node.enabled = true;
+        graph.addNode(node);
+    }
+    graph.findOrAddEdge(0, 1);
+    graph.findOrAddEdge(1, 2);
+    graph.findOrAddEdge(2, 3);
+    graph.node(1).enabled = false;
+    std::vector<std::uint64_t> actions;
+    graph.sweepIsolatedNodes(
+        3, [&](std::uint64_t i) { return graph.node(i).enabled; },
+        [&](std::uint64_t i) {
+            graph.node(i).enabled = false;
+            actions.push_back(i);
+        });
+    EXPECT_EQ(actions, (std::vector<std::uint64_t>{0, 2}));
+    EXPECT_TRUE(graph.node(3).enabled);
+
+    // A test that holds for no node calls no action: one sweep over the counted nodes only.
+    int calls = 0;
+    graph.sweepIsolatedNodes(3, [&](std::uint64_t) { ++calls; return false; }, [](std::uint64_t) { FAIL(); });
+    EXPECT_EQ(calls, 3);
+    // With no nodes counted nothing is tested.
+    int none = 0;
+    graph.sweepIsolatedNodes(0, [&](std::uint64_t) { ++none; return true; }, [](std::uint64_t) {});
+    EXPECT_EQ(none, 0);
+}

@@ -10,6 +10,16 @@
 #include <utility>
 #include <vector>
 
+#include "surface/Plane.h"
+
+namespace corv::graph {
+template <class N, class E>
+class Graph;
+struct NodePayload;
+struct EdgePayload;
+using ImageGraph = Graph<NodePayload, EdgePayload>;
+} // namespace corv::graph
+
 namespace corv::surface {
 
 // A keypoint match assigned to the face under its point's (x, y).
@@ -62,6 +72,11 @@ struct RayHit {
 // counter-clockwise seen from above. Face ids start at 1; 0 means "no face".
 class Mesh {
 public:
+    Mesh() = default;
+    // One face on the plane covering the enabled cameras below nodeCount: their x-y box widened by
+    // 100 on every side, a right triangle with legs twice the box.
+    Mesh(const graph::ImageGraph& graph, std::uint64_t nodeCount, const Plane& plane);
+
     std::vector<VertexPayload>& vertices() { return vertices_; }
     const std::vector<VertexPayload>& vertices() const { return vertices_; }
     std::map<std::uint64_t, FacePayload>& faces() { return faces_; }

@@ -19,18 +19,12 @@ struct GroundPlaneResult {
     std::vector<bool> disconnected; // per node, when disconnected cameras are only marked
 };
 
-// One face on the plane covering the enabled cameras below nodeCount, widened by 100 m and doubled.
-surface::Mesh groundPlaneMesh(const graph::ImageGraph& graph, std::uint64_t nodeCount, const surface::Plane& plane);
-
 // Enabled cameras lower above the plane than half the median height (none with fewer than six).
 std::set<std::uint64_t> findLowCameras(const surface::Plane& plane, const graph::ImageGraph& graph,
                                        std::uint64_t nodeCount);
 
-// Repeats sweeps over the nodes below nodeCount until one changes nothing: every node passing the
-// test without an enabled neighbour below nodeCount gets the action.
-void sweepIsolatedNodes(graph::ImageGraph& graph, std::uint64_t nodeCount,
-                        const std::function<bool(std::uint64_t)>& test,
-                        const std::function<void(std::uint64_t)>& action);
+// Both sweep the graph's isolated nodes (Graph::sweepIsolatedNodes): the first disables them, the
+// second only flags them.
 void disableDisconnectedNodes(graph::ImageGraph& graph, std::uint64_t nodeCount);
 std::vector<bool> getDisconnectedFlags(graph::ImageGraph& graph, std::uint64_t nodeCount);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -84,6 +85,29 @@ public:
 
     // The node at the other end of an edge.
     std::uint64_t otherNode(const E& e, std::uint64_t node) const { return e.first == node ? e.second : e.first; }
+
+    // Repeats sweeps over the nodes below nodeCount until one changes nothing: every node passing the
+    // test with no enabled neighbour below nodeCount gets the action, which the later nodes of the
+    // same sweep already see.
+    void sweepIsolatedNodes(std::uint64_t nodeCount, const std::function<bool(std::uint64_t)>& test,
+                            const std::function<void(std::uint64_t)>& action)
+    {
+        for (bool changed = nodeCount > 0; changed;) {
+            changed = false;
+            for (std::uint64_t i = 0; i < nodeCount; ++i) {
+                if (!test(i)) continue;
+                bool connected = false;
+                for (const std::uint64_t id : nodes_[i].edges) {
+                    const std::uint64_t other = otherNode(edges_[id], i);
+                    if (other < nodeCount && nodes_[other].enabled) connected = true;
+                }
+                if (!connected) {
+                    action(i);
+                    changed = true;
+                }
+            }
+        }
+    }
 
     void clear()
     {
