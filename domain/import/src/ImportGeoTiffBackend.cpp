@@ -25,6 +25,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QFileInfo>
 #include <QMetaEnum>
 
@@ -298,19 +299,29 @@ void ImportGeoTiffBackend::copyFinished(application::Result result)
                                                                 : InternalResult::FAILED_COPY_FILE);
 }
 
+bool ImportGeoTiffBackend::writeAuxXml(const QString& geoTiffPath, const QString& text)
+{
+    if (text.isEmpty())
+        return true;
+    QSaveFile aux(geoTiffPath + QStringLiteral(".aux.xml"));
+    if (!aux.open(QIODevice::WriteOnly)) {
+        qCritical().noquote() << kLog + QStringLiteral("could not create aux file: ") + aux.fileName();
+        return false;
+    }
+    const QByteArray bytes = text.toUtf8();
+    if (aux.write(bytes) != bytes.size() || !aux.commit()) {
+        aux.cancelWriting();
+        qCritical().noquote() << kLog + QStringLiteral("could not write to aux file: ") + aux.fileName();
+        return false;
+    }
+    return true;
+}
+
 void ImportGeoTiffBackend::addImageToLayer()
 {
     const QString target = destination();
-    if (!m_sideFileText.isEmpty()) {
-        QFile aux(target + ".aux.xml");
-        if (!aux.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            qCritical().noquote() << kLog + QStringLiteral("could not create aux file: ") + aux.fileName();
-        } else if (aux.write(m_sideFileText.toUtf8()) <= 0) {
-            aux.close();
-            aux.remove();
-            qCritical().noquote() << kLog + QStringLiteral("could not write to aux file: ") + aux.fileName();
-        }
-    }
+    // The GeoTIFF stays usable without its side file.
+    writeAuxXml(target, m_sideFileText);
     if (!ImageLayer::writeImageLayerTypeToFile(target, static_cast<application::ImageLayerType>(m_requestedLayerType))) {
         qCritical().noquote() << "Could not embed layer type into geotiff.";
         if (!fileService::deleteFile(target))

@@ -158,6 +158,28 @@ TEST(ImportGeoTiff, SideFilesFollowTheCopyAndTheGivenTextReplacesTheAuxFile)
     EXPECT_EQ(QString::fromUtf8(copied.readAll()), text);
 }
 
+// The side-file writer the satellite previews use directly: the GeoTIFF's whole path followed by
+// ".aux.xml", an earlier file replaced, nothing for an empty text, and no file where none can be
+// made.
+TEST(ImportGeoTiff, SideFileWriterReplacesAndWritesNothingForAnEmptyText)
+{
+    QTemporaryDir folder;
+    const QString tif = folder.filePath("a.tif");
+    const auto read = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+    ASSERT_TRUE(ImportGeoTiffBackend::writeAuxXml(tif, QStringLiteral("<PAMDataset>é</PAMDataset>")));
+    EXPECT_EQ(read(tif + ".aux.xml"), QStringLiteral("<PAMDataset>é</PAMDataset>"));
+    ASSERT_TRUE(ImportGeoTiffBackend::writeAuxXml(tif, QStringLiteral("<PAMDataset/>")));
+    EXPECT_EQ(read(tif + ".aux.xml"), QStringLiteral("<PAMDataset/>"));
+    EXPECT_TRUE(ImportGeoTiffBackend::writeAuxXml(folder.filePath("b.tif"), QString()));
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("b.tif.aux.xml")));
+    EXPECT_FALSE(ImportGeoTiffBackend::writeAuxXml(folder.filePath("missing/c.tif"), QStringLiteral("<PAMDataset/>")));
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("missing/c.tif.aux.xml")));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"a.tif.aux.xml"});
+}
+
 TEST(ImportGeoTiff, AnOverviewFileThatIsNoGeoTiffIsNotTakenAlong)
 {
     QTemporaryDir sources;

@@ -2,6 +2,7 @@
 
 #include "kwsatellite/SatelliteLayer.h"
 #include "kwsatellite/helpers/AuxXml.h"
+#include "import/ImportGeoTiffBackend.h"
 #include "kwsatellite/helpers/SafeCallback.h"
 #include "kwsatellite/helpers/TaskHelpers.h"
 
@@ -43,7 +44,7 @@ void keepSideFile(const QString& copy, const QString& text)
     if (aux.open(QIODevice::ReadOnly) && QString::fromUtf8(aux.readAll()) == text)
         return;
     aux.close();
-    helpers::writeAuxXml(copy, text);
+    ImportGeoTiffBackend::writeAuxXml(copy, text);
 }
 
 } // namespace

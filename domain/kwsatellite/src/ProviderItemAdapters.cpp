@@ -1,6 +1,7 @@
 #include "kwsatellite/ProviderItemAdapters.h"
 
 #include "kwsatellite/helpers/AuxXml.h"
+#include "import/ImportGeoTiffBackend.h"
 
 #include "common/storage/LayerOptions.h"
 #include "geometryio/TileTrimmer.h"
@@ -256,7 +257,7 @@ void SentinelProviderItemAdapter::adaptPreview(const api::SearchResultItemPtr& i
     if (item) {
         const QString preview = item->previewFiles.value(api::DataType::RGBA);
         if (!preview.isEmpty())
-            helpers::writeAuxXml(preview, helpers::sentinelRgbAuxXml(item->acquisitionDatetime));
+            ImportGeoTiffBackend::writeAuxXml(preview, helpers::sentinelRgbAuxXml(item->acquisitionDatetime));
     }
     completion(true, item, dataType);
 }
@@ -323,7 +324,7 @@ bool MaxarProviderItemAdapter::adaptImageryTask(WorkflowTask& task, const api::O
     }
     adapted.auxXml = helpers::maxarAuxXml(item->acquisitionDatetime);
     // The band names travel in the side file: the index computation reads them there.
-    helpers::writeAuxXml(path, adapted.auxXml);
+    ImportGeoTiffBackend::writeAuxXml(path, adapted.auxXml);
     task.setResult(adapted);
     return true;
 }
@@ -374,7 +375,7 @@ bool MaxarProviderItemAdapter::generateNdviTask(WorkflowTask& task, const api::O
     // product got no alpha band) is as delivered, without band names: name them, or the index
     // computation finds no red and near-infrared band.
     if (!QFile::exists(rgbn + QStringLiteral(".aux.xml")))
-        helpers::writeAuxXml(rgbn, helpers::maxarDeliveredAuxXml(item->acquisitionDatetime));
+        ImportGeoTiffBackend::writeAuxXml(rgbn, helpers::maxarDeliveredAuxXml(item->acquisitionDatetime));
     if (!opensAsPlainGeoTiff(rgbn) ||
         !IndexGeneratorBackend::computeIndexFile(rgbn, 0, output, task.progressCallback())) {
         CORV_LOG(corv::log::Error) << kLog << "Failed to generate NDVI for item: " << idInBraces(item->id);

@@ -1,5 +1,6 @@
 #include "kwsatellite/ProviderItemAdapters.h"
 #include "kwsatellite/helpers/AuxXml.h"
+#include "import/ImportGeoTiffBackend.h"
 
 #include "SatelliteTestSupport.h"
 
@@ -98,20 +99,20 @@ const QDateTime kCapture(QDate(2023, 7, 14), QTime(12, 21, 5), QTimeZone(7200));
 
 TEST(CaptureDateSideFile, VariantsCarryTheUtcDateAndTheirBands)
 {
-    EXPECT_EQ(helpers::captureDateFormat(), "yyyy:MM:dd hh:mm:ss'Z'");
-    for (const QString& text : {helpers::maxarAuxXml(kCapture), helpers::sentinelAllBandsAuxXml(kCapture),
-                                helpers::sentinelRgbAuxXml(kCapture), helpers::captureDateOnlyAuxXml(kCapture)}) {
+    EXPECT_EQ(kwsatellite::helpers::captureDateFormat(), "yyyy:MM:dd hh:mm:ss'Z'");
+    for (const QString& text : {kwsatellite::helpers::maxarAuxXml(kCapture), kwsatellite::helpers::sentinelAllBandsAuxXml(kCapture),
+                                kwsatellite::helpers::sentinelRgbAuxXml(kCapture), kwsatellite::helpers::captureDateOnlyAuxXml(kCapture)}) {
         EXPECT_TRUE(text.contains("<kwarel:AcquisitionDateTimeUTC>2023:07:14 10:21:05Z</kwarel:AcquisitionDateTimeUTC>"));
         EXPECT_TRUE(text.startsWith("<PAMDataset><Metadata domain=\"xml:XMP\" format=\"xml\">"));
         EXPECT_FALSE(text.contains('\n'));
         EXPECT_LT(text.indexOf("</rdf:RDF>"), text.indexOf("</x:xmpmeta>"));
     }
-    const QString maxar = helpers::maxarAuxXml(kCapture);
+    const QString maxar = kwsatellite::helpers::maxarAuxXml(kCapture);
     EXPECT_FALSE(maxar.contains("CentralWavelength"));
     EXPECT_FALSE(maxar.contains("W5M0MpCehiHzreSzNTczkc9d"));
-    EXPECT_TRUE(helpers::sentinelRgbAuxXml(kCapture).contains("W5M0MpCehiHzreSzNTczkc9d"));
-    EXPECT_EQ(helpers::captureDateOnlyAuxXml(kCapture).count("<rdf:Description"), 1);
-    EXPECT_TRUE(helpers::sentinelAllBandsAuxXml(kCapture).contains("<rdf:li>1613.700000</rdf:li>"));
+    EXPECT_TRUE(kwsatellite::helpers::sentinelRgbAuxXml(kCapture).contains("W5M0MpCehiHzreSzNTczkc9d"));
+    EXPECT_EQ(kwsatellite::helpers::captureDateOnlyAuxXml(kCapture).count("<rdf:Description"), 1);
+    EXPECT_TRUE(kwsatellite::helpers::sentinelAllBandsAuxXml(kCapture).contains("<rdf:li>1613.700000</rdf:li>"));
 }
 
 TEST(CaptureDateSideFile, OutsideToolsReadThePacket)
@@ -121,8 +122,8 @@ TEST(CaptureDateSideFile, OutsideToolsReadThePacket)
     QTemporaryDir dir;
     const QString tif = dir.filePath("a.tif");
     ASSERT_TRUE(writeSmallGeoTiff(tif, 4, GDT_Byte));
-    ASSERT_TRUE(helpers::writeAuxXml(tif, QStringLiteral("old")));
-    ASSERT_TRUE(helpers::writeAuxXml(tif, helpers::sentinelAllBandsAuxXml(kCapture))); // replaced
+    ASSERT_TRUE(ImportGeoTiffBackend::writeAuxXml(tif, QStringLiteral("old")));
+    ASSERT_TRUE(ImportGeoTiffBackend::writeAuxXml(tif, kwsatellite::helpers::sentinelAllBandsAuxXml(kCapture))); // replaced
     const QString aux = tif + ".aux.xml";
     EXPECT_EQ(runCommand("xmllint --noout " + q(aux) + " 2>&1 && echo well-formed"), "well-formed\n");
     const std::string info = runCommand("gdalinfo -mdd xml:XMP " + q(tif));
@@ -132,7 +133,7 @@ TEST(CaptureDateSideFile, OutsideToolsReadThePacket)
     // The packet alone, as the metadata readers take it.
     const QString packetPath = dir.filePath("packet.xmp");
     {
-        QString text = helpers::sentinelAllBandsAuxXml(kCapture);
+        QString text = kwsatellite::helpers::sentinelAllBandsAuxXml(kCapture);
         text = text.mid(text.indexOf("<?xpacket"));
         text = text.left(text.indexOf("</Metadata>"));
         QFile packet(packetPath);
@@ -294,11 +295,11 @@ TEST(MaxarAdapter, WholeSceneGetsAlphaAndTheNdviOfTheRealTile)
     ASSERT_EQ(result.items.size(), 2u);
     EXPECT_EQ(result.items[0].filePath, rgbn);
     EXPECT_EQ(result.items[0].layerType, application::ImageLayerType::ORTHOMOSAIC);
-    EXPECT_EQ(result.items[0].auxXml, helpers::maxarAuxXml(kCapture));
+    EXPECT_EQ(result.items[0].auxXml, kwsatellite::helpers::maxarAuxXml(kCapture));
     EXPECT_EQ(result.items[0].satelliteOptions.value("satelliteProviderType").toString(), "MAXAR");
     EXPECT_EQ(result.items[0].satelliteOptions.value("satellitePlusInstrumentName").toString(), "WV03");
     EXPECT_EQ(result.items[1].layerType, application::ImageLayerType::INDEX);
-    EXPECT_EQ(result.items[1].auxXml, helpers::captureDateOnlyAuxXml(kCapture));
+    EXPECT_EQ(result.items[1].auxXml, kwsatellite::helpers::captureDateOnlyAuxXml(kCapture));
     EXPECT_EQ(result.items[1].filePath, QDir(dir.path()).filePath("ndvi_" + item->id.toString() + ".tif"));
 
     const std::string info = runCommand("gdalinfo " + q(rgbn));
@@ -548,7 +549,7 @@ TEST(SentinelAdapter, PassesFilesWithTheirSideFileText)
     Adapted both = adapt(adapter, item);
     ASSERT_EQ(both.items.size(), 2u);
     EXPECT_EQ(both.items[0].filePath, "/tmp/a.tif");
-    EXPECT_EQ(both.items[0].auxXml, helpers::sentinelAllBandsAuxXml(kCapture));
+    EXPECT_EQ(both.items[0].auxXml, kwsatellite::helpers::sentinelAllBandsAuxXml(kCapture));
     EXPECT_EQ(both.items[1].layerType, application::ImageLayerType::INDEX);
     EXPECT_EQ(both.items[1].satelliteOptions.value("satelliteProviderType").toString(), "SENTINEL");
 
@@ -564,7 +565,7 @@ TEST(SentinelAdapter, PassesFilesWithTheirSideFileText)
     EXPECT_TRUE(ok.value_or(false));
     QFile aux(dir.filePath("p.tif.aux.xml"));
     ASSERT_TRUE(aux.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(aux.readAll()), helpers::sentinelRgbAuxXml(kCapture));
+    EXPECT_EQ(QString::fromUtf8(aux.readAll()), kwsatellite::helpers::sentinelRgbAuxXml(kCapture));
     EXPECT_FALSE(createProviderItemAdapter(2));
     EXPECT_TRUE(createProviderItemAdapter(1));
 }

@@ -85,7 +85,7 @@ TEST(ZoneStatisticsTest, ZoneMeansOfARealDsmMatchAnIndependentGdalRead)
         float min, max;
     };
     for (const Range range : {Range{330.0f, 332.0f}, Range{331.0f, 331.2f}}) {
-        const auto ours = tops::helpers::computeZoneStatistics(dsm.string(), grid, zones, range.min, range.max, {});
+        const auto ours = tops::helpers::computeStatistics(dsm.string(), grid, zones, range.min, range.max, {});
         const auto reference = gdalReference(dsm.string(), grid, zones, range.min, range.max);
         const auto means = tops::helpers::meanIndicesByZone(ours);
         ASSERT_FALSE(reference.empty());
@@ -110,7 +110,7 @@ TEST(ZoneStatisticsTest, ZoneMeansOfARealDsmMatchAnIndependentGdalRead)
     QImage whole(n, n, QImage::Format_Grayscale8);
     whole.fill(1);
     const auto all = tops::helpers::meanIndicesByZone(
-        tops::helpers::computeZoneStatistics(dsm.string(), grid, whole, 330.0f, 332.0f, {}));
+        tops::helpers::computeStatistics(dsm.string(), grid, whole, 330.0f, 332.0f, {}));
     EXPECT_NEAR(all.at(1), 331.0801, 1e-3);
 }
 
@@ -121,11 +121,11 @@ TEST(ZoneStatisticsTest, CancelledAndFailedRunsThrow)
     corv::imageio::GeoTiffReader reader(dsm.string());
     const corv::image::GridDefinition grid(reader.geoImageTransform(), 1.0);
     const QImage zones = quadrantZones(grid.numberOfCells());
-    EXPECT_THROW(tops::helpers::computeZoneStatistics(dsm.string(), grid, zones, 330, 332,
+    EXPECT_THROW(tops::helpers::computeStatistics(dsm.string(), grid, zones, 330, 332,
                                                       [](float) { return false; }),
                  std::runtime_error);
-    EXPECT_ANY_THROW(tops::helpers::computeZoneStatistics("/nonexistent.tif", grid, zones, 330, 332, {}));
-    EXPECT_THROW(tops::helpers::computeZoneStatistics(dsm.string(), grid, QImage(), 330, 332, {}), std::runtime_error);
+    EXPECT_ANY_THROW(tops::helpers::computeStatistics("/nonexistent.tif", grid, zones, 330, 332, {}));
+    EXPECT_THROW(tops::helpers::computeStatistics(dsm.string(), grid, QImage(), 330, 332, {}), std::runtime_error);
 }
 
 TEST(ZoneStatisticsTest, MeansWithoutValuesAndRows)

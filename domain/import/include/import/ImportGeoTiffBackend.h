@@ -54,6 +54,9 @@ public:
     // Whether a user's file opens as a plain GeoTIFF (no virtual raster or other driver behind a
     // ".tif" name).
     static bool opensAsGeoTiff(const QString& path);
+    // Writes the side-file text beside a GeoTIFF (its path followed by ".aux.xml", replacing an
+    // earlier one), all bytes or nothing; an empty text writes nothing. False on failure (logged).
+    static bool writeAuxXml(const QString& geoTiffPath, const QString& text);
 
 signals:
     void finished(ImportGeoTiffBackend::ImportGeoTiffResult result);

@@ -1,9 +1,6 @@
 #include "kwsatellite/helpers/AuxXml.h"
 
-#include "utils/Log.h"
 
-#include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 #include <QTimeZone>
 
@@ -95,25 +92,5 @@ QString sentinelRgbAuxXml(const QDateTime& captureDate)
 }
 
 QString captureDateOnlyAuxXml(const QDateTime& captureDate) { return packet(captureDate, {}, true); }
-
-bool writeAuxXml(const QString& geoTiffPath, const QString& text)
-{
-    if (text.isEmpty())
-        return true;
-    QSaveFile file(geoTiffPath + QStringLiteral(".aux.xml"));
-    if (!file.open(QIODevice::WriteOnly)) {
-        CORV_LOG(corv::log::Error) << "ImportGeoTiffBackend: " << "could not create aux file: "
-                                   << file.fileName().toStdString();
-        return false;
-    }
-    const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        file.cancelWriting();
-        CORV_LOG(corv::log::Error) << "ImportGeoTiffBackend: " << "could not write to aux file: "
-                                   << file.fileName().toStdString();
-        return false;
-    }
-    return true;
-}
 
 } // namespace kwsatellite::helpers

@@ -14,11 +14,13 @@
 #include <mutex>
 #include <stdexcept>
 
-namespace tops::helpers {
-namespace {
+namespace corv::tops {
 
 namespace stats = corv::image::statistics;
+using ::tops::helpers::ZoneSum;
+namespace common = ::tops::common;
 
+// The sums of one tile, or of the whole run, per zone value.
 struct StatisticsResult : stats::Result {
     std::map<int, ZoneSum> zones;
 };
@@ -98,9 +100,15 @@ private:
     const QImage& m_zones;
 };
 
-} // namespace
+} // namespace corv::tops
 
-std::map<int, ZoneSum> computeZoneStatistics(const std::string& rasterPath, const corv::image::GridDefinition& grid,
+namespace tops::helpers {
+
+namespace stats = corv::image::statistics;
+using corv::tops::StatisticsComputation;
+using corv::tops::StatisticsResult;
+
+std::map<int, ZoneSum> computeStatistics(const std::string& rasterPath, const corv::image::GridDefinition& grid,
                                              const QImage& zoneImage, float minValue, float maxValue,
                                              const std::function<bool(float)>& progress)
 {

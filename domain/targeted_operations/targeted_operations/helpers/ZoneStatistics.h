@@ -23,7 +23,7 @@ struct ZoneSum {
 // Sums of the raster's first band per zone value over the cells of the grid, counting values in
 // [minValue, maxValue] (NaN skipped); outside (0) and obstacle (250) cells are left out. Throws
 // std::runtime_error when the raster cannot be read, the run fails or `progress` returns false.
-std::map<int, ZoneSum> computeZoneStatistics(const std::string& rasterPath, const corv::image::GridDefinition& grid,
+std::map<int, ZoneSum> computeStatistics(const std::string& rasterPath, const corv::image::GridDefinition& grid,
                                              const QImage& zoneImage, float minValue, float maxValue,
                                              const std::function<bool(float)>& progress);
 

@@ -55,7 +55,7 @@ void StatisticsService::runStatistics(const std::string& path, std::shared_ptr<c
     m_watcher.setFuture(QtConcurrent::run([this, path, grid, zoneImage, minValue, maxValue,
                                            callback = cancelProgressCallback()] {
         try {
-            auto sums = tops::helpers::computeZoneStatistics(path, *grid, *zoneImage, minValue, maxValue, callback);
+            auto sums = tops::helpers::computeStatistics(path, *grid, *zoneImage, minValue, maxValue, callback);
             std::lock_guard lock(m_mutex);
             m_runResult = std::move(sums);
             m_runOutcome = m_canceled ? Outcome::Cancelled : Outcome::Completed;

@@ -82,19 +82,19 @@ MixpanelEventGenerator::MixpanelEventGenerator(TOperationBackend* backend, const
          {MixpanelProperty::LAYER_ID, layerIdText()},
          {MixpanelProperty::EXPORT_TYPE, keyOf(summary.target)},
          {MixpanelProperty::EXPORT_FORMAT, keyOf(summary.format)},
-         {MixpanelProperty::ZERO_RATE_USED, summary.zeroRateUsed},
+         {MixpanelProperty::ZERO_RATE_USED, summary.zeroRateZone},
          {MixpanelProperty::CELL_SIZE_CHANGED, cellSizeChanged},
          {MixpanelProperty::CELL_SIZE, current},
          {MixpanelProperty::BASE_LAYER_TYPE, baseLayerType()},
          {MixpanelProperty::BASE_LAYER_GSD, m_layer->hasImage() ? baseLayerPixelSize() : 0.0},
-         {MixpanelProperty::PRESCRIPTION_UNIT, keyOf(summary.unit)},
-         {MixpanelProperty::PRESCRIPTION_ZONES, summary.zones},
-         {MixpanelProperty::PRESCRIPTION_AREA, summary.area / 10000.0},
-         {MixpanelProperty::GRID_COLORS, keyOf(summary.gridColors)},
+         {MixpanelProperty::PRESCRIPTION_UNIT, keyOf(summary.prescriptionUnit)},
+         {MixpanelProperty::PRESCRIPTION_ZONES, summary.prescriptionRatesCount},
+         {MixpanelProperty::PRESCRIPTION_AREA, summary.totalArea / 10000.0},
+         {MixpanelProperty::GRID_COLORS, keyOf(summary.colorset)},
          {MixpanelProperty::BOUNDARY_AREA, boundaryAreaHectares()},
          {MixpanelProperty::OBSTACLES, obstaclesPresent()},
-         {MixpanelProperty::TOTAL_AMOUNT, reportedTotalAmount(summary.unit, summary.totalAmount)},
-         {MixpanelProperty::AVERAGE_RATE, reportedAverageRate(summary.unit, summary.meanRate)}});
+         {MixpanelProperty::TOTAL_AMOUNT, reportedTotalAmount(summary.prescriptionUnit, summary.totalAmount)},
+         {MixpanelProperty::AVERAGE_RATE, reportedAverageRate(summary.prescriptionUnit, summary.meanRate)}});
     MixpanelEventsHelper::finishEvent(MixpanelEventType::TOPS_LAYER_EXPORTED);
 }
 

@@ -33,13 +33,13 @@ struct CreationSummary {
 struct OperationExportSummary {
     tops::common::ExportTarget target = tops::common::ExportTarget::GENERIC;
     tops::common::ExportFormat format = tops::common::ExportFormat::SHAPEFILE;
-    bool zeroRateUsed = false;
-    tops::common::PrescriptionUnit unit = tops::common::PrescriptionUnit::VOLUME;
-    int zones = 0;
-    double area = 0.0;        // square metres
+    bool zeroRateZone = false;
+    tops::common::PrescriptionUnit prescriptionUnit = tops::common::PrescriptionUnit::VOLUME;
+    int prescriptionRatesCount = 0;
+    double totalArea = 0.0;   // square metres
     double totalAmount = 0.0; // base quantity
     double meanRate = 0.0;    // per square metre
-    application::ColorMode gridColors = application::ColorMode::INVALID;
+    application::ColorMode colorset = application::ColorMode::INVALID;
     application::Result result = application::Result::SUCCESS;
 };
 

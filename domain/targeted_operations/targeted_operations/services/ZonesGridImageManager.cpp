@@ -25,72 +25,7 @@ namespace {
 
 constexpr auto logPrefix = "ZonesGridImageManager:";
 
-QPointF toCell(const QGeoCoordinate& coordinate, const corv::image::GridDefinition& grid)
-{
-    const auto [x, y] = grid.geoCoordinateToPixel({coordinate.latitude(), coordinate.longitude()});
-    return {x, y};
-}
-
-std::vector<QPointF> toCells(const QList<QGeoCoordinate>& path, const corv::image::GridDefinition& grid)
-{
-    std::vector<QPointF> cells;
-    cells.reserve(static_cast<std::size_t>(path.size()));
-    for (const auto& coordinate : path)
-        cells.push_back(toCell(coordinate, grid));
-    return cells;
-}
-
-void appendPolygons(std::vector<helpers::GridPolygon>& target, const GeometryItem* item,
-                    const corv::image::GridDefinition& grid)
-{
-    if (!item)
-        return;
-    for (const auto& polygon : item->geoPolygons())
-        target.push_back(toGridPolygon(polygon, grid));
-}
-
-// One polygon list per item.
-template <class Items>
-void addBoundaries(helpers::GeometryPassInput& input, const Items& items, const corv::image::GridDefinition& grid)
-{
-    for (const auto* item : items)
-        appendPolygons(input.boundaries, item, grid);
-}
-
-template <class Items>
-void addObstacles(helpers::GeometryPassInput& input, const Items& items, const corv::image::GridDefinition& grid)
-{
-    for (const auto* item : items)
-        appendPolygons(input.obstacles, item, grid);
-}
-
-// A point item adds its first point, a multipoint all of its points, any other item its polygons.
-template <class Items>
-void addSprayAreas(helpers::GeometryPassInput& input, const Items& items, const corv::image::GridDefinition& grid)
-{
-    for (const auto* item : items) {
-        const auto points = item->geoPoints();
-        if (item->type() == application::GeometryType::POINT && !points.isEmpty())
-            input.sprayPoints.push_back(toCell(points.first(), grid));
-        if (item->type() == application::GeometryType::MULTIPOINT) {
-            for (const auto& point : points)
-                input.sprayPoints.push_back(toCell(point, grid));
-            continue;
-        }
-        appendPolygons(input.sprayAreas, item, grid);
-    }
-}
-
 } // namespace
-
-helpers::GridPolygon toGridPolygon(const QGeoPolygon& polygon, const corv::image::GridDefinition& grid)
-{
-    helpers::GridPolygon result;
-    result.outer = toCells(polygon.perimeter(), grid);
-    for (int i = 0; i < polygon.holesCount(); ++i)
-        result.holes.push_back(toCells(polygon.holePath(i), grid));
-    return result;
-}
 
 ZonesGridImageManager::ZonesGridImageManager(AnnotationBackend* annotationBackend, OperationLayer* layer,
                                              GridDefinitionPtr gridDefinition,
@@ -186,42 +121,33 @@ void ZonesGridImageManager::updateZoneImageSource()
     emit zoneImageSourceChanged();
 }
 
-helpers::GeometryPassInput ZonesGridImageManager::gatherGeometries(ZonesGridOperationFilters filter) const
+helpers::ZoneGridGeometryPass ZonesGridImageManager::gatherGeometries(ZonesGridOperationFilters filter) const
 {
-    helpers::GeometryPassInput input;
+    helpers::ZoneGridGeometryPass pass(nullptr, m_gridDefinition);
     if (!m_layer || !m_gridDefinition || !m_gridDefinition->isValid())
-        return input;
-    const auto& grid = *m_gridDefinition;
+        return pass;
 
     QSet<QUuid> excluded;
     EditableAnnotationItem* edited = m_annotationBackend ? m_annotationBackend->editableAnnotation() : nullptr;
     if (filter.testFlag(WithoutEditedAnnotation) && edited)
         excluded.insert(edited->id());
 
-    const bool withZoneGeometries =
-        filter.testFlag(ZoneGeometries) && filter.testFlag(Boundaries) && filter.testFlag(Obstacles);
-    if (withZoneGeometries) {
-        for (const auto& [item, zone] : m_layer->zoneGeometries()) {
-            if (!item)
-                continue;
-            for (const auto& polygon : item->geoPolygons())
-                input.zoneGeometries.emplace_back(toGridPolygon(polygon, grid), zone);
-        }
-    }
+    if (filter.testFlag(ZoneGeometries) && filter.testFlag(Boundaries) && filter.testFlag(Obstacles))
+        pass.setZoneGeometries(m_layer->zoneGeometries());
     if (filter.testFlag(Boundaries))
-        addBoundaries(input, m_layer->topsBoundaries(excluded), grid);
+        pass.addBoundaries(m_layer->topsBoundaries(excluded));
     if (filter.testFlag(Obstacles))
-        addObstacles(input, m_layer->topsObstacles(excluded), grid);
+        pass.addObstacles(m_layer->topsObstacles(excluded));
     if (filter.testFlag(SprayAreas))
-        addSprayAreas(input, m_layer->sprayAreas(excluded), grid);
+        pass.addSprayAreas(m_layer->sprayAreas(excluded));
     if (filter.testFlag(EditedAnnotation) && edited) {
-        const GeometryItem* live = edited->geometry();
+        GeometryItem* live = edited->geometry();
         if (live && live->visualType() == geometry::VisualGeometryType::BOUNDARY_TOPS)
-            appendPolygons(input.boundaries, live, grid);
+            pass.addBoundaries({live});
         else if (live && live->visualType() == geometry::VisualGeometryType::OBSTACLE_TOPS)
-            appendPolygons(input.obstacles, live, grid);
+            pass.addObstacles({live});
     }
-    return input;
+    return pass;
 }
 
 void ZonesGridImageManager::apply(Operation operation, ZonesGridOperationFilters filter)
@@ -233,12 +159,11 @@ void ZonesGridImageManager::apply(Operation operation, ZonesGridOperationFilters
         return;
     }
     // The geometries are copied here, on the thread that owns them; the worker reads only the copies.
-    const int cells = m_gridDefinition && m_gridDefinition->isValid() ? m_gridDefinition->numberOfCells() : 0;
-    m_operationQueue->push([operation = std::move(operation), input = gatherGeometries(filter), cells](QImage& image) {
+    m_operationQueue->push([operation = std::move(operation), pass = gatherGeometries(filter)](QImage& image) mutable {
         if (operation)
             operation(image);
-        if (cells > 0)
-            helpers::paintGeometries(image, cells, input);
+        pass.setZoneGridImage(&image);
+        pass.paint();
     });
 }
 

@@ -139,7 +139,7 @@ private:
     bool processOperation(const Operation& operation);
     bool saveZoneGridImage(const std::shared_ptr<QImage>& image);
     void endOfApply();
-    helpers::GeometryPassInput gatherGeometries(ZonesGridOperationFilters filter) const;
+    helpers::ZoneGridGeometryPass gatherGeometries(ZonesGridOperationFilters filter) const;
 
     using OperationQueue = qtgenerics::helpers::ObjectsQueueAsyncHandler<Operation, bool>;
     using SaveQueue = qtgenerics::helpers::ObjectsQueueAsyncHandler<std::shared_ptr<QImage>, bool>;
@@ -188,9 +188,6 @@ private:
     QMetaObject::Connection m_pointsConnection;
     QMetaObject::Connection m_rowCountConnection;
 };
-
-// Converts geometry items into grid cell coordinates of a grid definition.
-helpers::GridPolygon toGridPolygon(const QGeoPolygon& polygon, const corv::image::GridDefinition& grid);
 
 } // namespace tops::services
 

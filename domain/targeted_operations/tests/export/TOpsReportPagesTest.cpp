@@ -185,6 +185,36 @@ TEST_F(TOpsReportPages, BoundariesBeforeObstaclesEachSortedByName)
     EXPECT_EQ(row[0].toString(), QStringLiteral("North 2"));
     EXPECT_EQ(row[1].value<corv::reporting::ReportTablePrinter::ImageWithText>().text, QStringLiteral("Boundary"));
     EXPECT_FALSE(row[2].toString().isEmpty());
+
+    // The Type cell shows the role's own icon: the boundary's recoloured with the item's colour
+    // (its shape and transparency kept), the obstacle's as it is.
+    const auto image = [](const QList<QVariant>& cells) {
+        return cells[1].value<corv::reporting::ReportTablePrinter::ImageWithText>().image.convertToFormat(
+            QImage::Format_ARGB32);
+    };
+    const QImage boundaryIcon = QImage(QStringLiteral(":/images/boundary.svg")).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(boundaryIcon.isNull());
+    const QImage boundaryCell = image(row);
+    ASSERT_EQ(boundaryCell.size(), boundaryIcon.size());
+    const QColor colour = data->items.first()->color();
+    int opaque = 0;
+    for (int y = 0; y < boundaryIcon.height(); ++y)
+        for (int x = 0; x < boundaryIcon.width(); ++x) {
+            const QColor icon = boundaryIcon.pixelColor(x, y);
+            const QColor cell = boundaryCell.pixelColor(x, y);
+            ASSERT_EQ(cell.alpha(), icon.alpha()) << x << "," << y;
+            if (icon.alpha() == 255) {
+                ++opaque;
+                EXPECT_EQ(cell.rgb(), colour.rgb()) << x << "," << y;
+            }
+        }
+    EXPECT_GT(opaque, 0);
+    const auto obstacle = exportLayersPdf::TOpsBoundariesObstaclesPdfPages::tableRow(data->items.at(2));
+    EXPECT_EQ(obstacle[0].toString(), QStringLiteral("Mast"));
+    EXPECT_EQ(obstacle[1].value<corv::reporting::ReportTablePrinter::ImageWithText>().text, QStringLiteral("Obstacle"));
+    const QImage obstacleIcon = QImage(QStringLiteral(":/images/obstacle.svg")).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(obstacleIcon.isNull());
+    EXPECT_EQ(image(obstacle), obstacleIcon);
 }
 
 // With a boundary the prescription table's areas are those of the cells cut to it, as the

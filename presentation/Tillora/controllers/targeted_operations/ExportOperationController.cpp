@@ -487,14 +487,14 @@ void ExportOperationController::exportOperation(const QUrl& path)
     exportSummary.target = m_exportTarget;
     exportSummary.format = static_cast<ExportFormat>(rules::reportedFormat(m_exportTarget, m_exportFormat));
     const int type = currentExportType();
-    exportSummary.zeroRateUsed = type == tops::common::GENERIC_SHAPEFILE && m_addZeroRateZone;
+    exportSummary.zeroRateZone = type == tops::common::GENERIC_SHAPEFILE && m_addZeroRateZone;
     if (m_exportZoneData) {
-        exportSummary.unit = m_exportZoneData->prescriptionUnit();
-        exportSummary.zones = m_exportZoneData->prescriptionRatesCount();
-        exportSummary.area = m_exportZoneData->totalArea();
+        exportSummary.prescriptionUnit = m_exportZoneData->prescriptionUnit();
+        exportSummary.prescriptionRatesCount = m_exportZoneData->prescriptionRatesCount();
+        exportSummary.totalArea = m_exportZoneData->totalArea();
         exportSummary.totalAmount = m_exportZoneData->totalAmountValue();
         exportSummary.meanRate = m_exportZoneData->meanRate();
-        exportSummary.gridColors = m_exportZoneData->colorset();
+        exportSummary.colorset = m_exportZoneData->colorset();
     }
     if (type == tops::common::JOHNDEERE_SHAPEFILE || type == tops::common::AGRIFAC_SHAPEFILE)
         m_addZeroRateZone = false;

@@ -154,6 +154,17 @@ TEST(ExportOperationController, ExportWritesIntoTheChosenFolderAndClearsTheZeroR
     // The folder that holds the files is opened, not the one chosen above it.
     EXPECT_EQ(QDir(opened[0].toLocalFile()), QDir(destination.path() + "/Export project/Rx"));
     EXPECT_EQ(controller.lastExportSummary().result, application::Result::SUCCESS);
+    // The analytics figures come from the selected layer's zone table.
+    const auto& summary = controller.lastExportSummary();
+    ASSERT_NE(controller.exportZoneData(), nullptr);
+    EXPECT_EQ(summary.target, ExportTarget::JOHNDEERE);
+    EXPECT_FALSE(summary.zeroRateZone); // only a generic shapefile reports the zero-rate zone
+    EXPECT_EQ(summary.prescriptionUnit, controller.exportZoneData()->prescriptionUnit());
+    EXPECT_EQ(summary.prescriptionRatesCount, controller.exportZoneData()->prescriptionRatesCount());
+    EXPECT_GT(summary.prescriptionRatesCount, 0);
+    EXPECT_DOUBLE_EQ(summary.totalArea, controller.exportZoneData()->totalArea());
+    EXPECT_DOUBLE_EQ(summary.meanRate, controller.exportZoneData()->meanRate());
+    EXPECT_EQ(summary.colorset, controller.exportZoneData()->colorset());
     fileService::setUrlOpener({});
 }
 

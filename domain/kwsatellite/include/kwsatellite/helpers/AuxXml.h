@@ -19,8 +19,6 @@ QString sentinelAllBandsAuxXml(const QDateTime& captureDate);
 QString sentinelRgbAuxXml(const QDateTime& captureDate);
 QString captureDateOnlyAuxXml(const QDateTime& captureDate);
 
-// Writes the text beside the GeoTIFF (its path followed by ".aux.xml"), all bytes or nothing;
-// an empty text writes nothing. False on failure (logged).
-bool writeAuxXml(const QString& geoTiffPath, const QString& text);
+// The text is written beside the GeoTIFF by ImportGeoTiffBackend::writeAuxXml.
 
 } // namespace kwsatellite::helpers

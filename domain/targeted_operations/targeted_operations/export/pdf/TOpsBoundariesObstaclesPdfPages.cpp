@@ -11,6 +11,7 @@
 #include "kwproject/models/AnnotationModel.h"
 #include "kwproject/models/GeometryItem.h"
 #include "kwproject/models/LayerItemsModel.h"
+#include "kwproject/models/VisualGeometryTypeSettings.h"
 #include "kwproject/models/VisualGeometryTypes.h"
 #include "utils/Log.h"
 
@@ -84,10 +85,11 @@ QList<QVariant> TOpsBoundariesObstaclesPdfPages::tableRow(LayerItem* item)
     ReportTablePrinter::ImageWithText type;
     QString area;
     if (const GeometryItem* geometry = item->geometry()) {
-        const bool boundary = geometry->visualType() == geometry::VisualGeometryType::BOUNDARY_TOPS;
-        type.text = boundary ? tr("Boundary") : tr("Obstacle");
-        QImage icon(boundary ? QStringLiteral(":/images/area_annotation.svg") : QStringLiteral(":/images/multipolygon.svg"));
-        if (boundary && !icon.isNull()) {
+        // The icon and name of the role, as the map's boundary tools show them.
+        const VisualGeometryTypeSettings settings(geometry->visualType());
+        type.text = settings.name;
+        QImage icon(settings.texturePath);
+        if (geometry->visualType() == geometry::VisualGeometryType::BOUNDARY_TOPS && !icon.isNull()) {
             icon = icon.convertToFormat(QImage::Format_ARGB32);
             QPainter painter(&icon);
             painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
