@@ -3,7 +3,8 @@
 // map's tool buttons, the buttons' faces read with the layer shown and hidden, the pixel value
 // asked for by a right click and by a Ctrl+click, then the brush chosen on the editing palette
 // and clicks given to the palette's own surfaces where the zone grid lies under them, and one to
-// the grid beside the palette. Each step records what the window shows.
+// the grid beside the palette, and at last the map zoomed out with the wheel as far as it goes.
+// Each step records what the window shows.
 #include "ProbeItems.h"
 #include "ProbeScripts.h"
 #include "ProbeWalk.h"
@@ -12,6 +13,7 @@
 
 #include <QImage>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QWheelEvent>
@@ -376,6 +378,40 @@ private:
             return text(QStringLiteral("projectTitle")) + QLatin1Char('|') + QString::number(zones.size()) + QLatin1Char('|')
                    + QString::number(change);
         });
+
+        // Zoomed out with the wheel, a turn a tick, until the field is a dot and the map goes no
+        // further: at every view the zone grid's picture loads.
+        steps << [this] {
+            QQuickItem* map = item(QStringLiteral("projectMap"));
+            // The zones' picture itself is never drawn: the colouring shader reads it.
+            if (!zonesPicture)
+                if (QQuickItem* colours = item(QStringLiteral("topsZoneColours")))
+                    zonesPicture = colours->property("grayscaleGridImage").value<QQuickItem*>();
+            QQuickItem* zones = zonesPicture;
+            if (!map || !zones)
+                return until([] { return false; }, 1, QStringLiteral("no map or zone picture to zoom out of"));
+            if (!zones->property("source").toString().isEmpty() && zones->property("status").toInt() != 1)
+                ++zoomedOutFailures;
+            const double zoom = map->property("zoomLevel").toDouble();
+            const QSizeF cell = zones->property("sourceSize").toSizeF();
+            if (zoom == zoomedOutLast && ++zoomedOutStill > 20) {
+                appendProbeRecord(QStringLiteral("zoomedOut|%1|%2x%3|%4")
+                                      .arg(zoom, 0, 'f', 1)
+                                      .arg(cell.width())
+                                      .arg(cell.height())
+                                      .arg(zoomedOutFailures));
+                grab(QStringLiteral("operation_palette_zoomed_out"));
+                return true;
+            }
+            if (zoom != zoomedOutLast)
+                zoomedOutStill = 0;
+            zoomedOutLast = zoom;
+            const QPointF point = layerMiddle();
+            QWheelEvent wheel(point, probeWindow()->mapToGlobal(point), QPoint(), QPoint(0, -360), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(probeWindow(), &wheel);
+            return until([] { return false; }, 400, QStringLiteral("the map never stopped zooming out"));
+        };
         steps << [this] {
             end(0);
             return false;
@@ -396,6 +432,11 @@ private:
     QPoint lastCell{-1, -1};
     // The next cell's steps are passed over (its middle is not on the open map).
     bool skipNext = true;
+    // The zoom-out: the last zoom level, the ticks it has stayed, the views whose zone picture failed.
+    double zoomedOutLast = -1.0;
+    int zoomedOutStill = 0;
+    int zoomedOutFailures = 0;
+    QPointer<QQuickItem> zonesPicture;
 };
 
 const ProbeScriptRegistration operationPaletteWalk({"test::operationPalette",

@@ -2454,6 +2454,11 @@ TEST(Window, OperationLayerMapToolsPixelValuesAndBrushPalette)
         EXPECT_EQ(renamed[0], "Renamed field") << size;
         EXPECT_EQ(renamed[1], "1") << size << "\n" << all;
         EXPECT_LE(renamed[2].toInt(), 3) << size << "\n" << all;
+        // Zoomed out until the field is less than a pixel, then a dot and gone: the zone grid's
+        // picture loads at every view on the way.
+        const QStringList zoomedOut = steps.value("zoomedOut");
+        ASSERT_EQ(zoomedOut.size(), 3) << size << "\n" << all;
+        EXPECT_EQ(zoomedOut[2], "0") << size << "\n" << all;
     }
 }
 

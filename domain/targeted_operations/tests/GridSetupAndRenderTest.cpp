@@ -70,6 +70,13 @@ TEST(TOpsGridRenderBackendTest, ClipWindowsSnapToHundredsOfCells)
     clip = TOpsGridRenderBackend::computeClip({1000, 1000}, {0.5, 0.5}, false, {75, 0}, {210, 50});
     EXPECT_EQ(clip.visibleCells.width(), 401);
     EXPECT_EQ(clip.imageSize.width(), 200);
+    // The map far out: the whole grid of 76 cells spans a screen pixel across and none down, yet
+    // its picture keeps a pixel each way.
+    clip = TOpsGridRenderBackend::computeClip({76, 76}, {1.0 / 76.0, 0.0}, true, {}, {});
+    EXPECT_EQ(clip.visibleCells, QSize(76, 76));
+    EXPECT_EQ(clip.imageSize, QSize(1, 1));
+    // No cells, no picture.
+    EXPECT_EQ(TOpsGridRenderBackend::computeClip({0, 0}, {1.0, 1.0}, true, {}, {}).imageSize, QSize(0, 0));
 }
 
 TEST(TOpsGridRenderBackendTest, VisibleImageUrlCarriesTheClip)

@@ -36,6 +36,8 @@ TEST(ImageProviderTest, CutOutsFollowTheSizeRule)
         {"key/0/0/9/9/20/20", {}, {20, 20}},       // larger in both: grown
         {"key/0/0/9/9/10/20", {}, {10, 10}},       // equal in one direction: unchanged
         {"key/0/0/9/9/-1/-1", {}, {10, 10}},       // invalid size: no scaling
+        {"key/0/0/9/9/1/0", {}, {10, 10}},         // no rows: no scaling, never an empty picture
+        {"key/0/0/9/9/0/0", {}, {10, 10}},
         {"key/9/9/0/0/5/5", {}, {100, 100}},       // invalid rectangle: whole image at the requested size
         {"key", {50, 50}, {50, 50}},               // whole image, requested size
         {"key", {}, {100, 100}},

@@ -31,6 +31,7 @@ Item {
     readonly property string zoneImageUrl: manager && manager.zoneImageSource ? manager.zoneImageSource.url : ""
     // The clip window's URL: the provider cuts those cells out and scales them to the image size.
     readonly property string visibleZonesUrl: grid && zoneImageUrl !== "" && grid.gridImageSize.width > 0
+                                              && grid.gridImageSize.height > 0
                                               ? visibleUrl(zoneImageUrl, grid.clipStart, grid.clipEnd, grid.gridImageSize) : ""
 
     function visibleUrl(url, start, end, size) {

@@ -68,8 +68,14 @@ TOpsGridRenderBackend::Clip TOpsGridRenderBackend::computeClip(QSize cells, QSiz
         clip.visibleCells = {x1 - x0 + 1, y1 - y0 + 1};
     }
     const auto ratio = [](double cell) { return std::min(1.0, std::ceil(100.0 * cell) / 100.0); };
-    clip.imageSize = QSize(static_cast<int>(std::trunc(clip.visibleCells.width() * ratio(c.width()))),
-                           static_cast<int>(std::trunc(clip.visibleCells.height() * ratio(c.height()))));
+    // Visible cells take at least a pixel each way: with the map far out a cell is a hundredth of
+    // a screen pixel or less (none at all where the rounded screen corners of the grid meet), and
+    // a picture with no rows or no columns cannot be made.
+    const auto pixels = [](int cells, double cell) {
+        return cells > 0 ? std::max(1, static_cast<int>(std::trunc(cells * cell))) : 0;
+    };
+    clip.imageSize = QSize(pixels(clip.visibleCells.width(), ratio(c.width())),
+                           pixels(clip.visibleCells.height(), ratio(c.height())));
     return clip;
 }
 
