@@ -58,8 +58,7 @@ public:
 
     AnnotationModel* annotationModel() const;
     QAbstractItemModel* sortedAnnotationModel() const;
-    // The name of an annotation's kind ("Point", "Line", "Area", ...), for lists that show
-    // annotations stored without a name.
+    // A new annotation's name when none was given to its kind yet ("Point", "Line", "Area", ...).
     static QString defaultAnnotationName(application::GeometryType type);
     application::AnnotationState annotationState() const { return state; }
     application::GeometryType addedGeometryType() const { return addedType; }
@@ -171,6 +170,8 @@ private:
     QPointer<AttachmentController> attachments;
     QPointer<SortedDisplayNamesModel> sortedModel;
     QMap<application::GeometryType, QString> lastLabelTexts;
+    // The name of a new annotation of that kind, unique among the layer's others (but `ownId`).
+    QString newAnnotationName(application::GeometryType type, const QUuid& ownId) const;
     application::AnnotationDisplayState displayState = application::AnnotationDisplayState::INVISIBLE;
     application::ProjectState projectState = application::ProjectState::INVALID;
     application::AnnotationState state = application::AnnotationState::INVALID;

@@ -94,8 +94,8 @@ QSet<QUuid> findIntersectingAnnotations(const exportTrimble::Footprint& footprin
 }
 
 // The names the screen shows for a layer's annotations: their own, and for those stored without a
-// name their kind's, numbered among the layer's other names ("Point", "Point 2"). The stored names
-// stay as they are.
+// name (as earlier versions kept them) their kind's, numbered among the layer's other names as a
+// new annotation's would be ("Point", "Point 2"). The stored names stay as they are.
 void nameUnnamedAnnotations(const AnnotationModel& model, QHash<QUuid, QString>& shown)
 {
     QSet<QString> names;
