@@ -4,6 +4,7 @@
 #include "localization/LocalizationService.h"
 
 #include <QCoreApplication>
+#include <QSet>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -26,9 +27,38 @@ TEST(UsageTermsHelperTest, EnglishTermsFollowTheirStructure)
     EXPECT_TRUE(text.contains(QStringLiteral("\"Satellite Imagery © [Year] Vantor\"")));
     for (const char* format : {".kmz", ".geotiff", ".geojpg", ".jpeg", ".bitmap", ".png"})
         EXPECT_TRUE(text.contains(QLatin1String(format))) << format;
-    // Languages without their own text, and NONE, offer English.
-    for (Language language : {Language::NONE, Language::FR_FR, Language::RO_RO, static_cast<Language>(99)})
+    // NONE and values outside the table offer English.
+    for (Language language : {Language::NONE, static_cast<Language>(99)})
         EXPECT_EQ(UsageTermsHelper::textForLanguage(language), text);
+}
+
+// Every language of the table has its own text, built like the English one: a heading in capitals,
+// a blank line, the accepting sentence, five bullets of four blanks and "* ", the closing paragraph;
+// the copyright notice and the file formats stay as they are written.
+TEST(UsageTermsHelperTest, EveryLanguageHasItsOwnTermsOfTheSameBuild)
+{
+    const QString english = UsageTermsHelper::textForLanguage(Language::EN_US);
+    QSet<QString> texts{english};
+    for (Language language : {Language::DE_DE, Language::ES_ES, Language::JA_JP, Language::PT_BR, Language::ZH_CN,
+                              Language::KO_KR, Language::FR_FR, Language::IT_IT, Language::RU_RU, Language::UK_UA,
+                              Language::PL_PL, Language::CS_CZ, Language::HU_HU, Language::RO_RO}) {
+        const QString text = UsageTermsHelper::textForLanguage(language);
+        SCOPED_TRACE(static_cast<int>(language));
+        EXPECT_NE(text, english);
+        EXPECT_FALSE(texts.contains(text)) << "each language has its own text";
+        texts.insert(text);
+        const QStringList lines = text.split('\n');
+        ASSERT_GT(lines.size(), 12);
+        EXPECT_FALSE(lines[0].isEmpty());
+        EXPECT_EQ(lines[0], lines[0].toUpper()) << "the heading is in capitals";
+        EXPECT_TRUE(lines[0].contains(QStringLiteral("VANTOR")));
+        EXPECT_TRUE(lines[1].isEmpty());
+        EXPECT_EQ(text.count(QStringLiteral("\n    * ")), 5);
+        EXPECT_TRUE(text.contains(QStringLiteral("\"Satellite Imagery © [Year] Vantor\"")));
+        for (const char* format : {".kmz", ".geotiff", ".geojpg", ".jpeg", ".bitmap", ".png"})
+            EXPECT_TRUE(text.contains(QLatin1String(format))) << format;
+        EXPECT_FALSE(lines.last().trimmed().isEmpty()) << "a closing paragraph ends the text";
+    }
 }
 
 TEST(UsageTermsHelperTest, FollowsTheInterfaceLanguageAndStaysEnglishWithoutTheService)
@@ -42,13 +72,19 @@ TEST(UsageTermsHelperTest, FollowsTheInterfaceLanguageAndStaysEnglishWithoutTheS
     UsageTermsHelper helper(&localization);
     QSignalSpy changed(&helper, &UsageTermsHelper::copyrightTextChanged);
     EXPECT_EQ(helper.copyrightText(), UsageTermsHelper::textForLanguage(Language::FR_FR));
-    // Romanian maps to the same (fallback) text: no change signal.
+    EXPECT_TRUE(helper.copyrightText().startsWith(QStringLiteral("AVIS IMPORTANT")));
+    // Romanian replaces the text with one change signal.
     localization.setLanguage(Language::RO_RO, LocalizationService::NO_SAVE);
-    EXPECT_EQ(changed.count(), 0);
-    EXPECT_EQ(helper.copyrightText(), UsageTermsHelper::textForLanguage(Language::RO_RO));
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_TRUE(helper.copyrightText().startsWith(QStringLiteral("NOTIFICARE IMPORTANT")));
+    // English and NONE give the same text: the second switch signals nothing.
+    localization.setLanguage(Language::EN_US, LocalizationService::NO_SAVE);
+    EXPECT_EQ(changed.count(), 2);
+    localization.setLanguage(Language::NONE, LocalizationService::NO_SAVE);
+    EXPECT_EQ(changed.count(), 2);
     // German has its own text, with the same structure.
     localization.setLanguage(Language::DE_DE, LocalizationService::NO_SAVE);
-    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.count(), 3);
     EXPECT_TRUE(helper.copyrightText().startsWith(QStringLiteral("WICHTIGER HINWEIS")));
     EXPECT_EQ(helper.copyrightText().count(QStringLiteral("\n    * ")), 5);
     EXPECT_TRUE(helper.copyrightText().contains(QStringLiteral("\"Satellite Imagery © [Year] Vantor\"")));

@@ -5,6 +5,7 @@
 #include "common/storage/Project.h"
 #include "core/ApplicationPaths.h"
 #include "core/ApplicationSettings.h"
+#include "core/ProgressService.h"
 #include "core/StorageProvider.h"
 #include "json_storage/JsonStorage.h"
 #include "testing/TempDir.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -112,6 +114,24 @@ TEST_F(TOPSImageFormatMigratorTest, MissingFilesAndUnsafeNamesAreSkippedUnreadab
     EXPECT_FALSE(run(storeProject({storeLayer("tops_zgf_broken.png")})));
     ASSERT_TRUE(broken.open(QIODevice::ReadOnly));
     EXPECT_EQ(broken.readAll(), QByteArray("broken"));
+}
+
+// The run shows itself in the global progress as "Migrating…", without a cancel button, and ends it.
+TEST_F(TOPSImageFormatMigratorTest, RunsInTheGlobalProgressWithoutCancel)
+{
+    writeRgbGrid("tops_zgf_c.png", {4});
+    const QUuid project = storeProject({storeLayer("tops_zgf_c.png")});
+    ProgressService* progress = ProgressService::instance();
+    QSignalSpy started(progress, &ProgressService::requestStartProgress);
+    QSignalSpy message(progress, &ProgressService::requestSetProgressMessage);
+    QSignalSpy completed(progress, &ProgressService::requestCompleteProgress);
+    ASSERT_TRUE(run(project));
+    ASSERT_EQ(started.count(), 1);
+    EXPECT_FALSE(started.first().at(0).toBool()) << "a migration cannot be cancelled";
+    ASSERT_EQ(message.count(), 1);
+    EXPECT_EQ(message.first().at(0).toString(), QStringLiteral("Migrating…"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return completed.count() > 0; }, 5000));
+    EXPECT_EQ(QImage(dataFile("tops_zgf_c.png")).format(), QImage::Format_Grayscale8);
 }
 
 TEST_F(TOPSImageFormatMigratorTest, WithoutStorageTheRunFails)

@@ -378,7 +378,7 @@ void ImageLayer::waitForAnnotationStatistics()
         each->waitForResult();
 }
 
-void ImageLayer::cancelStatistics()
+void ImageLayer::refreshStatistics()
 {
     if (statistics)
         statistics->cancel();

@@ -7,29 +7,43 @@
 #include "core/FileService.h"
 #include "core/StorageProvider.h"
 #include "json_storage/DataStorageInterface.h"
+#include "kwproject/helpers/Workflow/Workflow.h"
 #include "targeted_operations/services/ZoneGridFile.h"
 
-#include <QFutureWatcher>
+#include <QCoreApplication>
 #include <QLoggingCategory>
-#include <QPointer>
-#include <QtConcurrent/QtConcurrentRun>
 
 namespace tops::entities {
 namespace {
 constexpr const char* kPrefix = "TOPSImageFormatMigrator: ";
 } // namespace
 
+TOPSImageFormatMigrator::TOPSImageFormatMigrator(QObject* parent) : QObject(parent) {}
+
+TOPSImageFormatMigrator::~TOPSImageFormatMigrator() = default;
+
 void TOPSImageFormatMigrator::migrateIfNeeded(QObject* parent, std::function<void(bool)> done, QUuid project)
 {
-    auto* watcher = new QFutureWatcher<bool>(parent);
-    connect(watcher, &QFutureWatcher<bool>::finished, parent, [watcher, done = std::move(done)] {
-        const bool success = watcher->result();
-        qInfo().noquote() << kPrefix << "process finished with" << (success ? 1 : 0);
-        watcher->deleteLater();
+    WorkflowSettings settings;
+    settings.progressMessage = QCoreApplication::translate("tops::entities::TOPSImageFormatMigrator", "Migrating…");
+    settings.cancelNotificationCode = 0;
+    settings.cancelable = false;
+    settings.busyState = 2;
+    settings.progressMode = 0;
+    settings.weight = 1.0f;
+    // The previous run's workflow goes (it waits for its task).
+    m_workflow = std::make_unique<Workflow>(settings);
+    Workflow* workflow = m_workflow.get();
+    connect(workflow, &Workflow::uiProcessFinished, parent ? parent : this, [workflow, done = std::move(done)] {
+        const bool success = workflow->report().result() == application::Result::SUCCESS;
+        qInfo().noquote() << QStringLiteral("%1process finished with %2").arg(QLatin1String(kPrefix)).arg(success ? 1 : 0);
         if (done)
             done(success);
     });
-    watcher->setFuture(QtConcurrent::run([project] { return project.isNull() ? migrateAllProjects() : migrateProject(project); }));
+    workflow->addTask({settings.weight, false, false}, [project](WorkflowTask&) {
+        return project.isNull() ? migrateAllProjects() : migrateProject(project);
+    });
+    workflow->start();
 }
 
 bool TOPSImageFormatMigrator::migrateAllProjects()

@@ -5,6 +5,10 @@
 #include <QObject>
 #include <QUuid>
 
+#include <memory>
+
+class Workflow;
+
 namespace tops::entities {
 
 using MigratorImplInterface = ::common::interfaces::migration::MigratorImplInterface;
@@ -15,13 +19,18 @@ class TOPSImageFormatMigrator : public QObject, public MigratorImplInterface {
     Q_OBJECT
     // No Q_INTERFACES: the migration service holds migrators by the interface pointer, never casts.
 public:
-    using QObject::QObject;
+    explicit TOPSImageFormatMigrator(QObject* parent = nullptr);
+    ~TOPSImageFormatMigrator() override;
     int id() const override { return 28; }
     void migrateIfNeeded(QObject* parent, std::function<void(bool)> done, QUuid project) override;
 
     // The work of one project; false when a zone grid file exists but could not be rewritten.
     static bool migrateProject(const QUuid& project);
     static bool migrateAllProjects();
+
+private:
+    // The run shown in the global progress ("Migrating…"); each run replaces the previous one.
+    std::unique_ptr<Workflow> m_workflow;
 };
 
 } // namespace tops::entities

@@ -128,6 +128,11 @@ void ImportImagesController::importGeoTiff(const QUrl& fileUrl, application::Lay
                 if (target)
                     target->setProjectState(result.code == Code::CANCELLED ? application::ProjectState::IMPORT
                                                                            : application::ProjectState::DEFAULT);
+                // A failed import that the user chose to give up (the back end asked) takes its
+                // project with it, with or without the logs exported first.
+                if (target && (result.code == Code::FAILED_DELETE_PROJECT ||
+                               result.code == Code::FAILED_DELETE_PROJECT_AND_EXPORT_LOGS))
+                    emit target->triggerDeleteProject(result.code == Code::FAILED_DELETE_PROJECT_AND_EXPORT_LOGS);
                 emit geoTiffImportFinished(result.code);
             });
     connect(m_import.get(), &ImportGeoTiffBackend::cannotDetermineLayerType, this, &ImportImagesController::askToSetLayerType);

@@ -444,3 +444,48 @@ TEST(ImportImagesController, OneBandGeoTiffAsksForTheLayerTypeAndTheAnswerImport
     QCoreApplication::processEvents();
     EXPECT_EQ(finished.count(), 1);
 }
+
+// A failed GeoTIFF import whose back end was told to give the project up (the edition that makes a
+// project per import asks first) takes the map back and asks for the project's deletion, with the
+// logs exported when so chosen.
+TEST(ImportImagesController, AFailedImportThatGivesUpTheProjectAsksForItsDeletion)
+{
+    const auto dsm = tillora::testing::sharedData("fieldimager_dsm/EX_DSM1.tif");
+    if (!dsm)
+        GTEST_SKIP() << "shared data not available";
+    tillora::testing::guiApplication();
+    GDALAllRegister();
+    tops_test::ProjectsLocation location;
+    tops_test::OpenProject open{location};
+    const std::shared_ptr<Project>& project = open.project;
+    QTemporaryDir dir;
+    const QString file = dir.filePath("surface.tif");
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(dsm->string()), file));
+
+    ImportImagesController controller;
+    controller.setProcessingService(new ProcessingService(project.get()));
+    QSignalSpy asked(&controller, &ImportImagesController::askToSetLayerType);
+    QSignalSpy deletion(project.get(), &Project::triggerDeleteProject);
+    using Code = ImportGeoTiffBackend::ResultCode;
+    const struct {
+        Code code;
+        int deletions;
+        bool exportLogs;
+    } cases[] = {{Code::FAILED_DO_NOTHING, 0, false},
+                 {Code::FAILED_DELETE_PROJECT, 1, false},
+                 {Code::FAILED_DELETE_PROJECT_AND_EXPORT_LOGS, 1, true}};
+    for (const auto& c : cases) {
+        deletion.clear();
+        project->setProjectState(application::ProjectState::IMPORT);
+        const int questions = static_cast<int>(asked.count());
+        controller.importGeoTiff(QUrl::fromLocalFile(file), application::LayerCreationType::IMPORT);
+        ASSERT_TRUE(waitForSignal(asked, questions + 1, 30000));
+        QPointer<ImportGeoTiffBackend> running = controller.runningImport();
+        ASSERT_FALSE(running.isNull());
+        emit running->finished({nullptr, c.code});
+        EXPECT_EQ(project->projectState(), application::ProjectState::DEFAULT) << int(c.code);
+        ASSERT_EQ(deletion.count(), c.deletions) << int(c.code);
+        if (c.deletions)
+            EXPECT_EQ(deletion.first().at(0).toBool(), c.exportLogs) << int(c.code);
+    }
+}

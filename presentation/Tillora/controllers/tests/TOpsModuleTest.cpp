@@ -68,7 +68,7 @@ TEST(TOpsModule, BackEndsAreRefusedWithTheirReason)
     for (const char* type : {"ZonesGridImageManager", "TOperationToolbarService"}) {
         QString errors;
         EXPECT_EQ(make(engine, QString("QtObject { property var x: %1 {} }").arg(type), &errors), nullptr) << type;
-        EXPECT_TRUE(errors.contains("Only creatable in c++")) << type << ": " << errors.toStdString();
+        EXPECT_TRUE(errors.contains("Only usable in c++")) << type << ": " << errors.toStdString();
     }
 }
 

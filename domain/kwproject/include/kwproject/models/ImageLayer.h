@@ -85,8 +85,9 @@ public:
     // Both statistics of every annotation of the layer that is eligible for them, without progress.
     void requestAnnotationStatistics();
     void waitForAnnotationStatistics();
-    // Cancels the layer's pending statistics and those of its eligible annotations.
-    void cancelStatistics();
+    // Discards the layer's pending statistics and those of its eligible annotations, so that the
+    // next request computes them again.
+    void refreshStatistics();
 
     bool operator==(const ImageLayer& other) const;
 
