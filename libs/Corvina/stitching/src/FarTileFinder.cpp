@@ -1,6 +1,7 @@
 #include "stitching/FarTileFinder.h"
 
 #include "coordinates/GeoImageTransform.h"
+#include "stitching/Bounds.h"
 #include "utils/Log.h"
 
 #include <Eigen/LU>
@@ -38,6 +39,11 @@ FarTileFinder::FarTileFinder(const std::vector<Footprint>& footprints, const Til
     }
     tree_.build();
     CORV_LOG(log::Info) << "FarTileFinder created " << tree_.size() << " points";
+}
+
+FarTileFinder::FarTileFinder(const CameraMap& cameras, const surface::Mesh& mesh, const Tiler& tiler)
+    : FarTileFinder(imageFootprintsOnMesh(cameras, mesh), tiler)
+{
 }
 
 bool FarTileFinder::keepsTile(const Tiler& tiler, std::uint64_t index, double marginFactor) const

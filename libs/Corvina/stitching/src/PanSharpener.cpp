@@ -58,6 +58,8 @@ PanSharpener::Layers<T> PanSharpener::sharpeningBands(image::Image<T>& image)
         else if (isSharpenedType(band.type))
             layers.sharpen.push_back(&band);
     }
+    if (layers.pan == nullptr)
+        layers.sharpen.clear(); // nothing to sharpen against
     return layers;
 }
 

@@ -4,13 +4,13 @@
 #include "geocamera/GeolocatedCamera.h"
 #include "stitching/Gsd.h"
 #include "stitching/KernelSampling.h"
+#include "stitching/ParallelWorkers.h"
 #include "stitching/colorBalancing.h"
 #include "stitching/sampleImages.h"
 #include "utils/CanceledException.h"
 #include "utils/Log.h"
 #include "utils/Memory.h"
 #include "utils/Stopwatch.h"
-#include "utils/parallelFor.h"
 
 #include <algorithm>
 #include <array>
@@ -166,8 +166,8 @@ bool loadAllObservations(const CameraMap& cameras, const CaptureCorrector& corre
                         << "; total number of observations = " << total;
     const ObservationLoadContext context{cameras, corrector, kernelRadius, samples.perCamera};
     // one camera at a time in ascending id order; a refusal before a camera raises CanceledException
-    utils::parallelForEach(progress, threads, selected.begin(), selected.end(),
-                           [&](std::size_t id) { loadImageObservations<T>(context, id); });
+    const auto loadCamera = [&context](std::size_t id) { loadImageObservations<T>(context, id); };
+    parallelForEach(progress, threads, selected.begin(), selected.end(), loadCamera);
     (void)bandCount; // the statistics skip observations of another band count
     return !progress || progress(1.0f);
 }

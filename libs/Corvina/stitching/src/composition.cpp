@@ -328,7 +328,7 @@ int composeImage(ComposeImageRequest request, StitchingReport& report, Radiometr
         run.tiles = serpentineTiles(tiler, request.tilePositions);
     } else {
         run.fillOcclusionHoles = false;
-        const FarTileFinder finder(imageFootprintsOnMesh(run.cameras, mesh), tiler);
+        const FarTileFinder finder(run.cameras, mesh, tiler);
         run.tiles.clear();
         for (std::uint64_t i = 0; i < tiler.tileCount(); ++i)
             if (!finder.nonEmpty() || finder.keepsTile(tiler, i, run.blenderParams.farTilesMarginFactor))

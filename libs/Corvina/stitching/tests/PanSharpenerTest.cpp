@@ -128,6 +128,12 @@ TEST(PanSharpener, LayerSelection)
     ASSERT_EQ(layers.sharpen.size(), 2u);
     EXPECT_EQ(layers.sharpen[0], &tile.band(1));
     EXPECT_EQ(layers.sharpen[1], &tile.band(3));
+    // without a panchromatic band the selection holds no band at all
+    tile.band(0).type = BandType::Green;
+    tile.band(4).type = BandType::Nir;
+    const auto none = stitching::PanSharpener::sharpeningBands(tile);
+    EXPECT_EQ(none.pan, nullptr);
+    EXPECT_TRUE(none.sharpen.empty());
 }
 
 TEST(PanSharpener, ZeroWeightBandIsNotAccumulatedButIsMultiplied)

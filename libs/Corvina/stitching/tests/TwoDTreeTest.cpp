@@ -1,6 +1,9 @@
 #include "stitching/FarTileFinder.h"
 #include "stitching/TwoDTree.h"
 
+#include "TestCameras.h"
+#include "TestMeshes.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -102,6 +105,28 @@ TEST(FarTileFinder, SamplesFootprintsPerHalfTileDiagonal)
     EXPECT_EQ(FarTileFinder({square(10, -10, 106)}, t).tree().size(), 9u); // 1.5 half diagonals: n = 2
     const auto big = tiler(4096);
     EXPECT_DOUBLE_EQ(FarTileFinder({}, big).halfDiagonalSquared(), 8388608.0);
+}
+
+// Built from the cameras and the mesh, the finder samples the footprints the enabled cameras leave
+// on the mesh: a nadir camera 100 above (200, -200) covers the ground square (100..300, -300..-100).
+TEST(FarTileFinder, SamplesTheCamerasFootprintsOnTheMesh)
+{
+    const auto t = tiler(100);
+    const auto ground = planeMesh(-1000, -1000, 1000, 1000, 0, 0);
+    auto camera = nadirCamera(200, -200, 100);
+    auto off = nadirCamera(5000, 0, 100); // misses the mesh
+    const CameraMap cameras{{1, camera.get()}, {2, off.get()}};
+    const FarTileFinder finder(cameras, ground, t);
+    ASSERT_TRUE(finder.nonEmpty());
+    EXPECT_EQ(finder.tree().size(), 16u); // shortest edge 200 px = 2.83 half diagonals: n = 3, 4 x 4 samples
+    std::vector<std::uint64_t> kept;
+    for (std::uint64_t i = 0; i < 16; ++i)
+        if (finder.keepsTile(t, i, 1.0))
+            kept.push_back(i);
+    // samples at 100, 166.7, 233.3 and 300 px: the corner tiles' centres, e.g. (50, 50), lie exactly one
+    // half diagonal from the nearest sample, which the strict test excludes
+    EXPECT_EQ(kept, (std::vector<std::uint64_t>{1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14}));
+    EXPECT_FALSE(FarTileFinder(CameraMap{{2, off.get()}}, ground, t).nonEmpty());
 }
 
 TEST(FarTileFinder, KeepsOnlyTilesNearAFootprint)

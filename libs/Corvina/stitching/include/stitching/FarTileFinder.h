@@ -1,10 +1,15 @@
 #pragma once
 
+#include "stitching/CaptureSummary.h"
 #include "stitching/Tiler.h"
 #include "stitching/TwoDTree.h"
 
 #include <array>
 #include <vector>
+
+namespace corv::surface {
+class Mesh;
+}
 
 namespace corv::stitching {
 
@@ -16,6 +21,8 @@ using Footprint = std::array<Eigen::Vector3d, 4>;
 class FarTileFinder {
 public:
     FarTileFinder(const std::vector<Footprint>& footprints, const Tiler& tiler);
+    // The footprints of the enabled cameras on the mesh (imageFootprintsOnMesh).
+    FarTileFinder(const CameraMap& cameras, const surface::Mesh& mesh, const Tiler& tiler);
 
     bool nonEmpty() const { return nonEmpty_; }
     // Square of half a full tile's diagonal, in pixels.
