@@ -294,7 +294,7 @@ void keepBestPerFeature(Tracks& tracks, const FeatureIndex& index) {
 
 template <class Tracks>
 void makeConsistent(Tracks& tracks, const CameraImageVector& cameras, double maxError, const LoggerCallbacks& logger) {
-  if (logger.trace) logger.trace("Check consistency.");
+  if (logger.verbose) logger.verbose("Check consistency.");
   {
     std::ostringstream line;
     line << "Compute consistent tracks with error " << maxError;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -82,8 +83,10 @@ TEST(ConsistentTracks, SharedFeatureMergesWhenTheGeometryAllows) {
   EXPECT_EQ(tracks[0].id, 0);
   EXPECT_LE(tracks[0].error, 2.5);
   EXPECT_LT((tracks[0].position - kPoint).norm(), 0.1);
-  ASSERT_FALSE(lines.trace.empty());
-  EXPECT_EQ(lines.trace.front(), "Check consistency.");
+  // The check announces itself on the level-15 channel, where the run's log shows it.
+  ASSERT_FALSE(lines.verbose.empty());
+  EXPECT_EQ(lines.verbose.front(), "Check consistency.");
+  EXPECT_TRUE(std::find(lines.trace.begin(), lines.trace.end(), "Check consistency.") == lines.trace.end());
   EXPECT_EQ(lines.info.front(), "Compute consistent tracks with error 2.5");
   EXPECT_EQ(lines.info[1].rfind("Statistics before consistent tracks error: ", 0), 0u) << lines.info[1];
   EXPECT_EQ(lines.info.back().rfind("Statistics after remove inconsistent tracks", 0), 0u) << lines.info.back();
