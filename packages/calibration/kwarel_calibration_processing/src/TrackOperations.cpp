@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iomanip>
 #include <map>
 #include <sstream>
 
@@ -184,7 +185,7 @@ std::map<const AbstractCamera*, int32_t> internalsValueMap(const CameraImageVect
   return values;
 }
 
-void removeTracksByWeight(PointTrackVector& tracks, const LoggerCallbacks& logger, double weight) {
+double removeTracksByWeight(PointTrackVector& tracks, const LoggerCallbacks& logger, double weight) {
   std::size_t projections = 0;
   for (PointTrack& track : tracks) {
     const auto before = track.observations.size();
@@ -193,8 +194,14 @@ void removeTracksByWeight(PointTrackVector& tracks, const LoggerCallbacks& logge
   }
   const auto before = tracks.size();
   std::erase_if(tracks, [](const PointTrack& t) { return t.observations.size() < 2; });
-  logger.log(10, "Remove tracks weight " + std::to_string(weight) + " projections " + std::to_string(projections) +
-                     " tracks " + std::to_string(before - tracks.size()) + " removed from " + std::to_string(before));
+  const auto removed = before - tracks.size();
+  if (logger.debug) {
+    std::ostringstream text;
+    text << "Remove tracks weight " << static_cast<double>(removed) << " removed from " << tracks.size() << " remP "
+         << projections;
+    logger.debug(text.str());
+  }
+  return before ? static_cast<double>(removed) / static_cast<double>(before) : 0.0;
 }
 
 double removeProjectionsByError(const CameraImageVector& cameras, PointTrackVector& tracks,
@@ -214,10 +221,13 @@ double removeProjectionsByError(const CameraImageVector& cameras, PointTrackVect
   const auto before = tracks.size();
   std::erase_if(tracks, [](const PointTrack& t) { return t.observations.size() < 2; });
   const auto removed = before - tracks.size();
-  std::ostringstream text;
-  text << "Remove tracks project " << removed << " of " << before << " tracks, " << projections << " projections";
-  if (threshold) text << ", err thr: " << *threshold;
-  logger.log(10, text.str());
+  if (logger.debug) {
+    std::ostringstream text;
+    text << "Remove tracks project " << static_cast<double>(removed) << " tracks removed from " << tracks.size()
+         << " projections: " << projections;
+    if (threshold) text << ", err thr: " << std::fixed << std::setprecision(6) << *threshold;
+    logger.debug(text.str());
+  }
   return before ? static_cast<double>(removed) / static_cast<double>(before) : 0.0;
 }
 

@@ -117,3 +117,33 @@ TEST(TrackOperations, WeightedRefinementWithResetWeighsTheObservationsItUses) {
   for (const PointTrackObservation& o : kept.observations) weights.push_back(o.reprojectionWeight);
   EXPECT_EQ(weights, (std::vector<double>{0.3, 1.0, 1.0, -1.0}));
 }
+
+TEST(TrackOperations, WeightAndProjectionRemovalsReportTheirCounts) {
+  const CameraImageVector cameras = rowOfCameras();
+  const Eigen::Vector3d X = calibration::testing::visiblePoint(cameras);
+  std::vector<std::string> debug;
+  LoggerCallbacks logger;
+  logger.debug = [&debug](const std::string& t) { debug.push_back(t); };
+
+  // Weights: the first track loses one observation and stays, the second loses two and goes.
+  PointTrackVector weighted{trackSeenBy(cameras, X, {{0, 1.0}, {1, 0.9}, {3, 0.2}}),
+                            trackSeenBy(cameras, X, {{0, 0.1}, {1, 0.4}, {3, 1.0}}),
+                            trackSeenBy(cameras, X, {{0, 1.0}, {1, 1.0}})};
+  EXPECT_DOUBLE_EQ(removeTracksByWeight(weighted, logger, 0.5), 1.0 / 3.0);
+  ASSERT_EQ(weighted.size(), 2u);
+  EXPECT_EQ(debug, std::vector<std::string>{"Remove tracks weight 1 removed from 2 remP 3"});
+
+  // Projections: a point behind the cameras projects nowhere, so its track goes.
+  debug.clear();
+  PointTrackVector projected{trackSeenBy(cameras, X, {{0, 1.0}, {1, 1.0}}),
+                             trackSeenBy(cameras, X, {{0, 1.0}, {1, 1.0}, {3, 1.0}})};
+  projected[0].position = X;
+  projected[1].position = cameras[0].camera->externals().position() * 2.0 - X;
+  EXPECT_DOUBLE_EQ(removeProjectionsByError(cameras, projected, logger), 0.5);
+  EXPECT_EQ(projected.size(), 1u);
+  EXPECT_EQ(debug, std::vector<std::string>{"Remove tracks project 1 tracks removed from 1 projections: 3"});
+  debug.clear();
+  EXPECT_DOUBLE_EQ(removeProjectionsByError(cameras, projected, logger, 2.5), 0.0);
+  EXPECT_EQ(debug,
+            std::vector<std::string>{"Remove tracks project 0 tracks removed from 1 projections: 0, err thr: 2.500000"});
+}

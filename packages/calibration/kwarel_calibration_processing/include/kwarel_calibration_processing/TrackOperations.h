@@ -60,7 +60,8 @@ bool triangulateTrackWeighted(PointTrack& track, const CameraImageVector& camera
 std::map<const AbstractCamera*, int32_t> internalsValueMap(const CameraImageVector& cameras, int32_t value);
 
 // Removes the observations weighted below the value and the tracks left with fewer than two.
-void removeTracksByWeight(PointTrackVector& tracks, const LoggerCallbacks& logger, double weight);
+// Returns the fraction of tracks removed.
+double removeTracksByWeight(PointTrackVector& tracks, const LoggerCallbacks& logger, double weight);
 
 // Removes every observation whose track does not project visibly into its image, or, with a
 // threshold, lies farther than it; then the tracks left with fewer than two observations.
