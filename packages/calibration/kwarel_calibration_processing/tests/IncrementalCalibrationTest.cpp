@@ -151,34 +151,40 @@ TEST(IncrementalCalibration, WholeBlockDivisorAndCameraCountTrigger) {
   EXPECT_FALSE(isc::reachedGlobalBundleCameraCount(scene, {3}));
 }
 
-TEST(IncrementalCalibration, FailedLocalBundleKeepsEveryTrack) {
-  Strip strip(3);
-  for (CameraImage& image : strip.cameras.images) image.status = Disabled;  // nothing to project into
+namespace {
+
+// A strip of three images, all calibrated in order and seeing 50 tracks each.
+struct CalibratedStrip {
+  Strip strip{3};
   PointTrackStructVector none;
   std::vector<std::shared_ptr<AbstractCamera>> sensors{strip.cameras[0].camera->internals().clone()};
-  isc::SceneState scene(&sensors, &none, &strip.cameras, nullptr);
-  for (std::size_t i = 0; i < 3; ++i) {
-    scene.calibrated[i] = true;
-    scene.calibrationOrder.push_back(i);
-    scene.trackCountPerImage[i] = 50;
+  isc::SceneState scene{&sensors, &none, &strip.cameras, nullptr};
+  CalibratedStrip() {
+    for (std::size_t i = 0; i < 3; ++i) {
+      scene.calibrated[i] = true;
+      scene.calibrationOrder.push_back(i);
+      scene.trackCountPerImage[i] = 50;
+    }
   }
+};
+
+}  // namespace
+
+TEST(IncrementalCalibration, FailedLocalBundleKeepsEveryTrack) {
+  CalibratedStrip block;
+  Strip& strip = block.strip;
+  for (CameraImage& image : strip.cameras.images) image.status = Disabled;  // nothing to project into
   const std::size_t before = strip.tracks.size();
   isc::ConfigParameters config;
-  EXPECT_FALSE(isc::runMotionOnlyLocalBundleAdjustment(2, config, scene, strip.tracks, LoggerCallbacks{},
+  EXPECT_FALSE(isc::runMotionOnlyLocalBundleAdjustment(2, config, block.scene, strip.tracks, LoggerCallbacks{},
                                                        [] { return false; }));
   EXPECT_EQ(strip.tracks.size(), before);
 }
 
 TEST(IncrementalCalibration, LocalBundleMergesItsSubsetBackOnce) {
-  Strip strip(3);
-  PointTrackStructVector none;
-  std::vector<std::shared_ptr<AbstractCamera>> sensors{strip.cameras[0].camera->internals().clone()};
-  isc::SceneState scene(&sensors, &none, &strip.cameras, nullptr);
-  for (std::size_t i = 0; i < 3; ++i) {
-    scene.calibrated[i] = true;
-    scene.calibrationOrder.push_back(i);
-    scene.trackCountPerImage[i] = 50;
-  }
+  CalibratedStrip block;
+  Strip& strip = block.strip;
+  isc::SceneState& scene = block.scene;
   const std::size_t before = strip.tracks.size();
   std::vector<std::string> debug;
   LoggerCallbacks logger;
