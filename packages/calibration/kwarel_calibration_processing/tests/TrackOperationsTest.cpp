@@ -147,3 +147,21 @@ TEST(TrackOperations, WeightAndProjectionRemovalsReportTheirCounts) {
   EXPECT_EQ(debug,
             std::vector<std::string>{"Remove tracks project 0 tracks removed from 1 projections: 0, err thr: 2.500000"});
 }
+
+TEST(TrackOperations, RemovingACameraFromTheTracksReportsTheTracksBeforeAndAfter) {
+  const CameraImageVector cameras = rowOfCameras();
+  const Eigen::Vector3d X = calibration::testing::visiblePoint(cameras);
+  std::vector<std::string> debug;
+  LoggerCallbacks logger;
+  logger.debug = [&debug](const std::string& t) { debug.push_back(t); };
+  // Image 1 leaves: the first track keeps two observations, the second keeps one and goes.
+  PointTrackVector tracks{trackSeenBy(cameras, X, {{0, 1.0}, {1, 1.0}, {3, 1.0}}),
+                          trackSeenBy(cameras, X, {{0, 1.0}, {1, 1.0}}),
+                          trackSeenBy(cameras, X, {{0, 1.0}, {3, 1.0}}),
+                          trackSeenBy(cameras, X, {{1, 1.0}, {3, 1.0}})};
+  EXPECT_DOUBLE_EQ(removeCameraFromTracks(tracks, 1, logger), 0.5);
+  ASSERT_EQ(tracks.size(), 2u);
+  for (const PointTrack& track : tracks)
+    for (const PointTrackObservation& o : track.observations) EXPECT_NE(o.imageIndex, 1);
+  EXPECT_EQ(debug, std::vector<std::string>{"removeCameraFromTracks 4 -> 2"});
+}

@@ -70,7 +70,8 @@ double removeProjectionsByError(const CameraImageVector& cameras, PointTrackVect
                                 const LoggerCallbacks& logger, std::optional<double> threshold = std::nullopt);
 
 // Removes the image's observations from every track; tracks left with fewer than two go.
-void removeCameraFromTracks(PointTrackVector& tracks, std::size_t image, const LoggerCallbacks& logger);
+// Returns the fraction of tracks removed.
+double removeCameraFromTracks(PointTrackVector& tracks, std::size_t image, const LoggerCallbacks& logger);
 
 // Removes the tracks whose stored error is at or above the threshold; an error that is not a
 // number stays, and so does -1 (not computed) for any positive threshold. The errors are not
