@@ -11,6 +11,7 @@
 #include "kwmap/GeoCodingService.h"
 #include "kwsatellite/helpers/UsageTermsHelper.h"
 #include "kwproject/entities/Project.h"
+#include "localization/LocalizationService.h"
 #include "kwproject/helpers/Workflow/Workflow.h"
 #include "kwproject/models/AnnotationItem.h"
 #include "kwproject/models/AnnotationModel.h"
@@ -201,7 +202,11 @@ void attachProjectServices(const std::shared_ptr<Project>& project, const Projec
     QObject::connect(raw, &Project::projectStateChanged, basemap, &basemap_layer::BasemapLayerService::onProjectStateChanged);
     raw->setCustomProperty(QStringLiteral("basemapLayerService"), QVariant::fromValue<QObject*>(basemap));
 
-    raw->setCustomProperty(QStringLiteral("processing"), QVariant::fromValue<QObject*>(new ProcessingService(raw)));
+    auto* processing = new ProcessingService(raw);
+    if (context.localization)
+        QObject::connect(context.localization, &LocalizationService::languageChanged, processing,
+                         &ProcessingService::retranslate);
+    raw->setCustomProperty(QStringLiteral("processing"), QVariant::fromValue<QObject*>(processing));
 
     // The index screens; the service follows the project's workspace states itself.
     raw->setCustomProperty(QStringLiteral("indexes"), QVariant::fromValue<QObject*>(new IndexService()));

@@ -11,6 +11,8 @@
 #include "core/ApplicationSettings.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/services/indexes/IndexService.h"
+#include "import/ProcessingService.h"
+#include "import/ScanImagesBackend.h"
 #include "kwsatellite/helpers/UsageTermsHelper.h"
 #include "localization/LocalizationService.h"
 #include "mixpanel/MixpanelEventsHelper.h"
@@ -97,6 +99,26 @@ TEST_F(FacadeFixture, EveryOpenedProjectGetsItsOwnServicesBeforeQmlHears)
     ProjectService::instance()->unloadCurrentProject();
     EXPECT_EQ(facade->currentProject(), nullptr);
     EXPECT_TRUE(secondToolbar.isNull());
+}
+
+// The import page's warnings and errors follow the interface language: a change of language
+// rebuilds the open scan's texts.
+TEST(ProjectServices, ScanTextsFollowTheInterfaceLanguage)
+{
+    ensureApplication();
+    tillora::testing::SandboxedHome home;
+    LocalizationService localization(QCoreApplication::instance());
+    std::shared_ptr<Project> project = Project::createEmptyProject(QUuid::createUuid(), "Language", {});
+    application::ProjectServicesContext context;
+    context.localization = &localization;
+    application::attachProjectServices(project, context);
+    auto* processing = qobject_cast<ProcessingService*>(service(*project, "processing"));
+    ASSERT_TRUE(processing);
+    ScanImagesBackend* scan = processing->createScanImagesBackend();
+    ASSERT_TRUE(scan);
+    QSignalSpy rebuilt(scan, &ScanImagesBackend::reflectanceTargetDetectionDescriptionChanged);
+    emit localization.languageChanged();
+    EXPECT_EQ(rebuilt.count(), 1);
 }
 
 TEST_F(FacadeFixture, QmlReachesTheApplicationWideServices)

@@ -88,6 +88,12 @@ void ProcessingService::setScanImagesBackend(ScanImagesBackend* backend)
     emit scanImagesBackendChanged();
 }
 
+void ProcessingService::retranslate()
+{
+    if (m_scan)
+        m_scan->retranslate();
+}
+
 void ProcessingService::setProjectState(application::ProjectState state)
 {
     if (m_project && !m_headless)

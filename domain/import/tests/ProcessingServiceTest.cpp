@@ -365,3 +365,19 @@ TEST(ProcessingService, FinishedRunNotifiesThePhotosLeftOutAndTheCount)
     delete service;
     import::setPipelineFactory({});
 }
+
+// A change of interface language reaches the open scan: its warnings, errors and reflectance-target
+// text are made again; without a scan nothing happens.
+TEST(ProcessingService, RetranslateRebuildsTheOpenScansTexts)
+{
+    auto project = Project::createEmptyProject(QUuid::createUuid(), "Language", {});
+    project->finishLoading(application::ProjectState::DEFAULT);
+    auto* service = new ProcessingService(project.get());
+    service->retranslate();
+    ScanImagesBackend* scan = service->createScanImagesBackend();
+    QSignalSpy rebuilt(scan, &ScanImagesBackend::reflectanceTargetDetectionDescriptionChanged);
+    QSignalSpy warnings(scan, &ScanImagesBackend::warningsModelChanged);
+    service->retranslate();
+    EXPECT_EQ(rebuilt.count(), 1);
+    EXPECT_GE(warnings.count(), 1);
+}

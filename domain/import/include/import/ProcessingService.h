@@ -45,6 +45,8 @@ public slots:
                                     QList<ImageLayer*> orthoLayers, ImageLayer* elevationModelLayer,
                                     ImageLayer* indexLayer, ImageLayer* layerToBeSelected);
     void onProjectStateChanged(application::ProjectState oldState, application::ProjectState newState);
+    // The scan's warnings and errors in the interface language just chosen.
+    void retranslate();
 
 private:
     // An invalid custom camera database starts the run only once the user confirms its notice.

@@ -178,7 +178,7 @@ bool alignLayers(const bundle::LayerAlignmentSettings& settings, const surface::
             for (const auto& [id, face] : mesh.faces()) {
                 if (!face.enabled || face.measurements.empty()) continue;
                 const surface::Triangle corners = alignmentMesh.faceCorners(id);
-                const surface::Plane plane = bundle::planeThroughPoints(corners[0], corners[1], corners[2]);
+                const surface::Plane plane = surface::Plane::throughPoints(corners[0], corners[1], corners[2]);
                 for (const surface::FaceMeasurement& m : face.measurements) {
                     graph::NodePayload& node1 = layerNodes.node(layerNodes.edge(m.edge).first);
                     graph::NodePayload& node2 = layerNodes.node(layerNodes.edge(m.edge).second);

@@ -49,7 +49,7 @@ surface::RayHit castRayOnMesh(const surface::Ray& ray, const surface::Plane& sta
             previousStep = step;
         }
         previous = p;
-        const surface::Plane plane = planeThroughPoints(corners[0], corners[1], corners[2]);
+        const surface::Plane plane = surface::Plane::throughPoints(corners[0], corners[1], corners[2]);
         normal = plane.normal;
         offset = plane.distance;
     }
@@ -100,7 +100,7 @@ std::vector<ReprojectionResidual> makeCrossPairResiduals(const surface::Plane& a
         const surface::Triangle corners = alignmentMesh.faceCorners(hit.face);
         if (surface::intersectRayTriangle(cameraRay(bNode, m.second), corners, true) != surface::RayTriangleResult::Hit)
             continue;
-        const surface::Plane plane = planeThroughPoints(corners[0], corners[1], corners[2]);
+        const surface::Plane plane = surface::Plane::throughPoints(corners[0], corners[1], corners[2]);
         const ReprojectionResidual record{plane.normal,
                                           plane.distance,
                                           normalisedObservation(aNode, m.first),

@@ -48,14 +48,6 @@ int cellOf(const Eigen::Vector2d& p, const Eigen::AlignedBox2d& box)
 
 } // namespace
 
-surface::Plane planeThroughPoints(const Eigen::Vector3d& p0, const Eigen::Vector3d& p1, const Eigen::Vector3d& p2)
-{
-    surface::Plane plane;
-    plane.normal = triangleNormal(p0, p1, p2);
-    plane.distance = plane.normal.dot(p0);
-    return plane;
-}
-
 Eigen::Matrix3d fundamentalMatrix(const Eigen::Vector4d& qA, const Eigen::Vector3d& oA, const Eigen::Vector2f& principalA,
                                   float fA, const Eigen::Vector4d& qB, const Eigen::Vector3d& oB,
                                   const Eigen::Vector2f& principalB, float fB)
@@ -110,7 +102,7 @@ void addEdgeMeasurementInliersToFace(const graph::ImageGraph& graph, std::uint64
                                      std::uint64_t face)
 {
     const surface::Triangle corners = mesh.faceCorners(face);
-    const surface::Plane plane = planeThroughPoints(corners[0], corners[1], corners[2]);
+    const surface::Plane plane = surface::Plane::throughPoints(corners[0], corners[1], corners[2]);
     const auto [a, b] = edgeNodes(graph, edge);
     const graph::NodePayload& first = graph.node(a);
     const graph::NodePayload& second = graph.node(b);
@@ -205,7 +197,7 @@ void addGraphMeasurementsToMesh(const graph::ImageGraph& graph, surface::Mesh& m
             start = face;
             if (face == 0) continue;
             const surface::Triangle corners = mesh.faceCorners(face);
-            const surface::Plane facePlane = planeThroughPoints(corners[0], corners[1], corners[2]);
+            const surface::Plane facePlane = surface::Plane::throughPoints(corners[0], corners[1], corners[2]);
             const Eigen::Vector3d b1 = keypointBearing(graph, a, k1), b2 = keypointBearing(graph, b, k2);
             Eigen::Vector3d metres;
             if (!planeTransferError(first.rotation.coeffs(), first.position, second.rotation.coeffs(), second.position,

@@ -28,7 +28,7 @@ void forEachMeasurementError(const graph::ImageGraph& graph, const surface::Mesh
     for (const auto& [id, face] : mesh.faces()) {
         if (face.measurements.empty()) continue;
         const surface::Triangle corners = mesh.faceCorners(id);
-        const surface::Plane plane = planeThroughPoints(corners[0], corners[1], corners[2]);
+        const surface::Plane plane = surface::Plane::throughPoints(corners[0], corners[1], corners[2]);
         for (const surface::FaceMeasurement& m : face.measurements) {
             const auto [a, b] = edgeNodes(graph, m.edge);
             const graph::NodePayload& first = graph.node(a);

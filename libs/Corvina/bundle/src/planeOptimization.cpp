@@ -96,7 +96,7 @@ GroundPlaneResult optimizeGroundPlane(graph::ImageGraph& graph, std::uint64_t no
     const MeshBundleResult report = optimizeMesh(graph, nodeCount, mesh, unitNormal(plane), noFixedCameras,
                                                  cameraCallback, progress, planeSettings(100, 1e-4));
     const surface::Triangle corners = mesh.faceCorners(face);
-    plane = planeThroughPoints(corners[0], corners[1], corners[2]);
+    plane = surface::Plane::throughPoints(corners[0], corners[1], corners[2]);
     CORV_LOG(corv::log::Info) << "Ground plane after bundle adjustment has normal " << plane.normal.transpose()
                               << " and distance " << plane.distance;
     for (const std::uint64_t i : outliers) {

@@ -33,7 +33,7 @@ std::vector<CameraQuality> computeCameraQuality(const graph::ImageGraph& graph, 
     std::unordered_map<std::uint64_t, EdgeStatistics> edges;
     for (const auto& [id, face] : mesh.faces()) {
         const auto& v = [&](int k) -> const Eigen::Vector3d& { return mesh.vertices().at(face.vertices[k]).position; };
-        const surface::Plane plane = planeThroughPoints(v(0), v(1), v(2));
+        const surface::Plane plane = surface::Plane::throughPoints(v(0), v(1), v(2));
         for (const surface::FaceMeasurement& m : face.measurements) {
             const auto [a, b] = edgeNodes(graph, m.edge);
             const graph::NodePayload& first = graph.node(a);

@@ -44,8 +44,8 @@ bool addRigResidual(ceres::Problem& problem, ResidualGroup<Functor>& group, cons
 Eigen::Vector4d facePlane(const surface::Mesh& mesh, const surface::FacePayload& face)
 {
     const auto& v = mesh.vertices();
-    const surface::Plane plane = planeThroughPoints(v.at(face.vertices[0]).position, v.at(face.vertices[1]).position,
-                                                    v.at(face.vertices[2]).position);
+    const surface::Plane plane = surface::Plane::throughPoints(
+        v.at(face.vertices[0]).position, v.at(face.vertices[1]).position, v.at(face.vertices[2]).position);
     return {plane.normal.x(), plane.normal.y(), plane.normal.z(), plane.distance};
 }
 

@@ -143,10 +143,10 @@ TEST(PercentageCallbackBundle, ForwardsAtMostOncePerIntervalWithinItsRange)
 
 TEST(MeshMeasurements, PlaneThroughPointsAndFindFace)
 {
-    const Plane p = planeThroughPoints({0, 0, 1}, {1, 0, 1}, {0, 1, 1});
+    const Plane p = Plane::throughPoints({0, 0, 1}, {1, 0, 1}, {0, 1, 1});
     EXPECT_EQ(p.normal, Eigen::Vector3d(0, 0, 1));
     EXPECT_EQ(p.distance, 1.0);
-    EXPECT_EQ(planeThroughPoints({0, 0, 0}, {1, 1, 1}, {2, 2, 2}).normal, Eigen::Vector3d::Zero());
+    EXPECT_EQ(Plane::throughPoints({0, 0, 0}, {1, 1, 1}, {2, 2, 2}).normal, Eigen::Vector3d::Zero());
 
     MeshBundleScene scene;
     const Mesh& mesh = scene.truthMesh;

@@ -116,7 +116,7 @@ TEST(GroundMeshRealData, BrightonBeachMeshRefinementKeepsTheCamerasNadir)
     ASSERT_EQ(mesh.faces().size(), 2u);
     for (const auto& [id, face] : mesh.faces()) {
         const auto corners = mesh.faceCorners(id);
-        const surface::Plane through = bundle::planeThroughPoints(corners[0], corners[1], corners[2]);
+        const surface::Plane through = surface::Plane::throughPoints(corners[0], corners[1], corners[2]);
         EXPECT_NEAR(std::abs(through.normal.dot(plane.normal)), 1.0, 1e-9);
     }
     bundle::addGraphMeasurementsToMesh(graph, mesh, plane, bundle::MatchesFilterParameters{}, "");

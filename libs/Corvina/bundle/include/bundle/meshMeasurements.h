@@ -25,10 +25,6 @@ struct MatchesFilterParameters {
     double homography_error_threshold_pixel = 1e6;  // transfer error through a plane
 };
 
-// The plane through three points: unit normal of (p1 - p0) x (p2 - p0) (zero when degenerate) and
-// offset normal . p0.
-surface::Plane planeThroughPoints(const Eigen::Vector3d& p0, const Eigen::Vector3d& p1, const Eigen::Vector3d& p2);
-
 // Boxes of the matches' normalised image coordinates, first image then second.
 std::pair<Eigen::AlignedBox2d, Eigen::AlignedBox2d> matchBounds(const graph::ImageGraph& graph, std::uint64_t edge,
                                                                 const std::vector<graph::IndexPair>& matches);
