@@ -1,5 +1,6 @@
 // The QML module of the per-project tool services: usable as types, never created from QML.
 #include "TestApplication.h"
+#include "testing/QmlTestSupport.h"
 
 #include "common/enums/ApplicationEnums.h"
 #include "kwproject/services/OverlayController.h"
@@ -8,10 +9,13 @@
 #include <QMetaEnum>
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QtQml/qqml.h>
+#include <QQmlContext>
 #include <QQmlEngineExtensionPlugin>
+#include <QQmlPropertyMap>
 
 #include <gtest/gtest.h>
 
@@ -97,4 +101,33 @@ TEST(DesktopTellanAssemblyModule, EveryOverlayDialogIsAFileOfTheProgram)
         ASSERT_TRUE(path.startsWith("qrc:/")) << dialogs.key(i);
         EXPECT_TRUE(QFile::exists(path.mid(3))) << dialogs.key(i) << ": " << path.toStdString();
     }
+}
+
+// The sign-in page checks the typed address with the program's e-mail expression.
+TEST(DesktopTellanAssemblyModule, TheSignInPageChecksAddressesWithTheProgramsExpression)
+{
+    // Its text fields need a GUI application; each test of this file runs in a process of its own.
+    if (QCoreApplication::instance() && !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        GTEST_SKIP() << "another test of this process made a non-GUI application";
+    tillora::testing::guiApplication();
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral(":/"));
+    QQmlPropertyMap appManager;
+    for (const char* name : {"settings", "settingsService", "loginController", "product"})
+        appManager.insert(QString::fromLatin1(name), QVariant::fromValue<QObject*>(nullptr));
+    engine.rootContext()->setContextProperty(QStringLiteral("AppManager"), &appManager);
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Login.qml")));
+    std::unique_ptr<QObject> loader(component.create());
+    ASSERT_TRUE(loader) << component.errorString().toStdString();
+    auto* page = loader->property("item").value<QObject*>();
+    ASSERT_TRUE(page);
+    const auto accepts = [page](const char* address) {
+        page->setProperty("emailText", QString::fromLatin1(address));
+        return page->property("emailAcceptable").toBool();
+    };
+    EXPECT_TRUE(accepts("ada@example.com"));
+    EXPECT_TRUE(accepts("ada@[192.168.0.1]"));
+    EXPECT_FALSE(accepts("ada@example.c"));  // the last label has two letters at least
+    EXPECT_FALSE(accepts("ada@example.c0m"));
+    EXPECT_FALSE(accepts("ada(x)@example.com"));
 }

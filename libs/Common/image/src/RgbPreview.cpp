@@ -28,7 +28,7 @@ struct PreviewTraits {
         else if constexpr (std::is_same_v<T, std::uint16_t>)
             return a >= 32768;
         else if constexpr (std::is_same_v<T, std::int32_t>)
-            return a > 1073741824; // the int32 Alpha threshold of the validity masks (2^30)
+            return a > 1073741823; // opaque from 2^30 up
         else
             return a > 127.5f;
     }
