@@ -10,8 +10,8 @@ Rectangle {
     property var loginController: typeof AppManager !== "undefined" ? AppManager.loginController : null
     property var product: typeof AppManager !== "undefined" ? AppManager.product : null
     property var settingsService: typeof AppManager !== "undefined" ? AppManager.settingsService : null
-    // The expression of the QML singleton Misc when the shell provides it.
-    property var emailRegEx: typeof Misc !== "undefined" ? Misc.validEmailRegEx : /^[^@\s]+@[^@\s]+\.[^@\s]+$/
+    // The shell gives the expression of its QML singleton Misc; the plain one serves without a shell.
+    property var emailRegEx: typeof Misc !== "undefined" ? Misc.validEmailRegEx() : /^[^@\s]+@[^@\s]+\.[^@\s]+$/
     readonly property bool emailAcceptable: emailField.acceptableInput
     readonly property bool loginEnabled: loginButton.enabled
     property alias emailText: emailField.text
