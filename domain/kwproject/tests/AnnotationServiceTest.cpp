@@ -1,7 +1,10 @@
 #include "kwproject/services/AnnotationService.h"
 #include "kwproject/services/project/LayerService.h"
+#include "kwproject/services/project/ProjectService.h"
 
 #include "common/storage/Layer.h"
+#include "common/storage/Project.h"
+#include "core/ApplicationPaths.h"
 #include "ProjectDataFolder.h"
 #include "core/StorageProvider.h"
 #include "geometryio/ShapeFileWrapper.h"
@@ -257,5 +260,33 @@ TEST_F(AnnotationServiceTest, LayerListingAndAvailabilityCoverTheAttachments)
     EXPECT_FALSE(layers.layerHasUnavailableDataItems(firstId));
     QFile::remove(data + "ann_items.geojson");
     EXPECT_TRUE(layers.layerHasUnavailableDataItems(firstId));
+    StorageProvider::setStorage(nullptr);
+}
+
+TEST_F(AnnotationServiceTest, DeletingAProjectNamesTheAttachmentsLeftBehindAsStored)
+{
+    auto* storage = new json_storage::JsonStorage(1);
+    ASSERT_TRUE(storage->open(dir.path() + "/db/"));
+    StorageProvider::setStorage(storage);
+    touch("ann_del_a.png", 10);
+    ASSERT_TRUE(QDir().mkpath(data + "ann_del_folder.png"));  // not a file: the deletion refuses it
+    writeFile("ann_del.geojson", {{{"A", "ann_del_a.png"}, {"Folder", "ann_del_folder.png"}}});
+    data::storage::Layer layer;
+    layer.setUuid(QUuid::createUuid());
+    layer.setAnnotationFileName("ann_del.geojson");
+    ASSERT_TRUE(storage->saveLayer(layer));
+    data::storage::Project project;
+    project.setUuid(QUuid::createUuid());
+    project.setName("Orchard");
+    project.addLayer(layer.uuid());
+    ASSERT_TRUE(storage->saveProject(project));
+
+    QStringList notDeleted;
+    ProjectService::deleteProject(project.uuid().toString(QUuid::WithoutBraces), "Orchard",
+                                  ApplicationPaths::projectLocation(), notDeleted);
+    EXPECT_EQ(notDeleted.join(", "), "ann_del_folder.png");
+    EXPECT_FALSE(QFileInfo::exists(data + "ann_del_a.png"));
+    EXPECT_FALSE(QFileInfo::exists(data + "ann_del.geojson"));
+    EXPECT_FALSE(storage->project(project.uuid()));
     StorageProvider::setStorage(nullptr);
 }

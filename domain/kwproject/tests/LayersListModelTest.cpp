@@ -140,6 +140,15 @@ TEST_F(LayersListModelTest, NavigationSelectionAndRoles)
     EXPECT_EQ(model.data(first, LayersListModel::HasShaderEffect).toBool(), false);
     EXPECT_EQ(model.roleNames().value(LayersListModel::AnnotationsVisible), "annotationsVisible");
     EXPECT_FALSE(model.roleNames().contains(Qt::DisplayRole));
+    // The role numbers: 258-261 for every layer model, 263-273 for the layer list.
+    const QHash<int, QByteArray> roles = model.roleNames();
+    EXPECT_EQ(roles.size(), 15);
+    for (const auto& [number, name] : std::initializer_list<std::pair<int, const char*>>{
+             {258, "id"}, {259, "displayName"}, {260, "layerType"}, {261, "dataItemAvailable"}, {263, "isProcessing"},
+             {264, "mapImageData"}, {265, "imageLayerType"}, {266, "layerType"}, {267, "colorMapData"},
+             {268, "bounds"}, {269, "sourceLayerMapImageData"}, {270, "annotationModel"},
+             {271, "annotationsVisible"}, {272, "hasShaderEffect"}, {273, "hasVadudOravurov"}})
+        EXPECT_EQ(roles.value(number), QByteArray(name)) << number;
 
     l3->ownLayerItemsController()->setAnnotationDisplayState(application::AnnotationDisplayState::VISIBLE_WITHOUT_TEXT);
     EXPECT_TRUE(model.setData(first, true, LayersListModel::AnnotationsVisible));

@@ -8544,6 +8544,10 @@ Formát souboru je popsán ve znalostní bázi.</translation>
         <translation>U následujících projektů došlo při importu k chybám</translation>
     </message>
     <message>
+        <source>The following project files encountered errors during import</source>
+        <translation>U následujících souborů projektů došlo při importu k chybám</translation>
+    </message>
+    <message>
         <source>Stop exporting</source>
         <translation>Zastavit export</translation>
     </message>

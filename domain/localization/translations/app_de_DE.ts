@@ -8522,6 +8522,10 @@ Das Dateiformat ist in der Wissensdatenbank beschrieben.</translation>
         <translation>Bei folgenden Projekten sind beim Import Fehler aufgetreten</translation>
     </message>
     <message>
+        <source>The following project files encountered errors during import</source>
+        <translation>Bei folgenden Projektdateien sind beim Import Fehler aufgetreten</translation>
+    </message>
+    <message>
         <source>Stop exporting</source>
         <translation>Exportieren stoppen</translation>
     </message>

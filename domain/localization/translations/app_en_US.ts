@@ -8522,6 +8522,10 @@ Please refer to the Knowledge Base for the format of the file.</translation>
         <translation>The following projects encountered errors during import</translation>
     </message>
     <message>
+        <source>The following project files encountered errors during import</source>
+        <translation>The following project files encountered errors during import</translation>
+    </message>
+    <message>
         <source>Stop exporting</source>
         <translation>Stop exporting</translation>
     </message>

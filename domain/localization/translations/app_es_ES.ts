@@ -8522,6 +8522,10 @@ Consulte la base de conocimientos para el formato del archivo.</translation>
         <translation>Los siguientes proyectos tuvieron errores durante la importación</translation>
     </message>
     <message>
+        <source>The following project files encountered errors during import</source>
+        <translation>Los siguientes archivos de proyecto tuvieron errores durante la importación</translation>
+    </message>
+    <message>
         <source>Stop exporting</source>
         <translation>Detener la exportación</translation>
     </message>

@@ -8522,6 +8522,10 @@ Le format du fichier est décrit dans la base de connaissances.</translation>
         <translation>Les projets suivants ont rencontré des erreurs lors de l&apos;import</translation>
     </message>
     <message>
+        <source>The following project files encountered errors during import</source>
+        <translation>Les fichiers de projet suivants ont rencontré des erreurs lors de l&apos;import</translation>
+    </message>
+    <message>
         <source>Stop exporting</source>
         <translation>Arrêter l&apos;export</translation>
     </message>

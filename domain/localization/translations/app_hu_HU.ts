@@ -8500,6 +8500,10 @@ A fájl formátumát a tudásbázis ismerteti.</translation>
         <translation>A következő projekteknél hibák történtek az importálás során</translation>
     </message>
     <message>
+        <source>The following project files encountered errors during import</source>
+        <translation>A következő projektfájloknál hibák történtek az importálás során</translation>
+    </message>
+    <message>
         <source>Stop exporting</source>
         <translation>Exportálás leállítása</translation>
     </message>

@@ -8522,6 +8522,10 @@ Il formato del file è descritto nella knowledge base.</translation>
         <translation>I seguenti progetti hanno avuto errori durante l&apos;importazione</translation>
     </message>
     <message>
+        <source>The following project files encountered errors during import</source>
+        <translation>I seguenti file di progetto hanno avuto errori durante l&apos;importazione</translation>
+    </message>
+    <message>
         <source>Stop exporting</source>
         <translation>Interrompi esportazione</translation>
     </message>

@@ -8500,6 +8500,10 @@ Please refer to the Knowledge Base for the format of the file.</source>
         <translation>次のプロジェクトでインポート中にエラーが発生しました</translation>
     </message>
     <message>
+        <source>The following project files encountered errors during import</source>
+        <translation>次のプロジェクトファイルでインポート中にエラーが発生しました</translation>
+    </message>
+    <message>
         <source>Stop exporting</source>
         <translation>エクスポートを停止</translation>
     </message>

@@ -8500,6 +8500,10 @@ Please refer to the Knowledge Base for the format of the file.</source>
         <translation>다음 프로젝트를 가져오는 중에 오류가 발생했습니다</translation>
     </message>
     <message>
+        <source>The following project files encountered errors during import</source>
+        <translation>다음 프로젝트 파일을 가져오는 중에 오류가 발생했습니다</translation>
+    </message>
+    <message>
         <source>Stop exporting</source>
         <translation>내보내기 중지</translation>
     </message>

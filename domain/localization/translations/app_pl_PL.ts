@@ -8544,6 +8544,10 @@ Format pliku opisano w bazie wiedzy.</translation>
         <translation>W następujących projektach wystąpiły błędy podczas importu</translation>
     </message>
     <message>
+        <source>The following project files encountered errors during import</source>
+        <translation>W następujących plikach projektów wystąpiły błędy podczas importu</translation>
+    </message>
+    <message>
         <source>Stop exporting</source>
         <translation>Zatrzymaj eksport</translation>
     </message>

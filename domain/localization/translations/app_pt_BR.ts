@@ -8522,6 +8522,10 @@ Consulte a base de conhecimento para o formato do arquivo.</translation>
         <translation>Os projetos a seguir tiveram erros durante a importação</translation>
     </message>
     <message>
+        <source>The following project files encountered errors during import</source>
+        <translation>Os arquivos de projeto a seguir tiveram erros durante a importação</translation>
+    </message>
+    <message>
         <source>Stop exporting</source>
         <translation>Interromper exportação</translation>
     </message>

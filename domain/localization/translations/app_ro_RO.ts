@@ -8544,6 +8544,10 @@ Formatul fișierului este descris în baza de cunoștințe.</translation>
         <translation>Următoarele proiecte au întâmpinat erori la import</translation>
     </message>
     <message>
+        <source>The following project files encountered errors during import</source>
+        <translation>Următoarele fișiere de proiect au întâmpinat erori la import</translation>
+    </message>
+    <message>
         <source>Stop exporting</source>
         <translation>Opriți exportul</translation>
     </message>

@@ -8544,6 +8544,10 @@ Please refer to the Knowledge Base for the format of the file.</source>
         <translation>При импорте следующих проектов возникли ошибки</translation>
     </message>
     <message>
+        <source>The following project files encountered errors during import</source>
+        <translation>При импорте следующих файлов проектов возникли ошибки</translation>
+    </message>
+    <message>
         <source>Stop exporting</source>
         <translation>Остановить экспорт</translation>
     </message>

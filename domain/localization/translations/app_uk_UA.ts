@@ -8544,6 +8544,10 @@ Please refer to the Knowledge Base for the format of the file.</source>
         <translation>Під час імпорту таких проєктів виникли помилки</translation>
     </message>
     <message>
+        <source>The following project files encountered errors during import</source>
+        <translation>Під час імпорту таких файлів проєктів виникли помилки</translation>
+    </message>
+    <message>
         <source>Stop exporting</source>
         <translation>Зупинити експорт</translation>
     </message>

@@ -8500,6 +8500,10 @@ Please refer to the Knowledge Base for the format of the file.</source>
         <translation>以下项目在导入时出错</translation>
     </message>
     <message>
+        <source>The following project files encountered errors during import</source>
+        <translation>以下项目文件在导入时出错</translation>
+    </message>
+    <message>
         <source>Stop exporting</source>
         <translation>停止导出</translation>
     </message>

@@ -468,6 +468,59 @@ TEST(ShapeContainers, NodeBufferHoldsEveryShapeOnce)
     EXPECT_EQ(container.dirtyState<MapPolygonBordersGeometry>(0) & 3, 2);
 }
 
+TEST(ShapeContainers, DashedFrameCornersSizesAndItsNode)
+{
+    // Four copies of each corner, top-left first and clockwise, each vertex carrying the frame's size.
+    DashedBoundingBoxGeometry frame;
+    frame.setRectangle(QGeoRectangle({47.0, 8.0}, {46.9, 8.1}));
+    frame.setInView(true);
+    const auto toLocal = [](const QGeoCoordinate& c) { return QPointF(c.longitude() * 100, -c.latitude() * 100); };
+    frame.update(toLocal);
+    ASSERT_EQ(frame.points.size(), 16u);
+    const QPointF corners[4] = {{800, -4700}, {810, -4700}, {810, -4690}, {800, -4690}};
+    for (int i = 0; i < 16; ++i) {
+        EXPECT_NEAR(frame.points[std::size_t(i)].x(), corners[i / 4].x(), 1e-6) << i;
+        EXPECT_NEAR(frame.points[std::size_t(i)].y(), corners[i / 4].y(), 1e-6) << i;
+    }
+    EXPECT_EQ(frame.indices.size(), 48u);
+    EXPECT_EQ(frame.dirtyBits() & 3, 3);
+    std::vector<shader::BoundingBoxVertex2D> vertices(16);
+    EXPECT_EQ(frame.writeVertices(vertices.data(), 16, 0), 16);
+    for (const auto& v : vertices) {
+        EXPECT_NEAR(v.size[0], 10, 1e-3);
+        EXPECT_NEAR(v.size[1], 10, 1e-3);
+    }
+    frame.setInView(false);
+    frame.update(toLocal);
+    EXPECT_TRUE(frame.isEmpty());
+
+    // The node draws the container's frame, and blocks when it is switched off or out of view.
+    auto container = std::make_shared<PolygonShapeGeometryContainer>();
+    showPolygons(*container, {geoSquare(50.1, 8.0, 0.05)});
+    ASSERT_TRUE(container->boundingBoxGeometry());
+    DashedBoundingBoxProperties properties;
+    DashedBoundingBoxNode node;
+    node.properties = &properties;
+    node.update(container);
+    EXPECT_TRUE(node.blocked) << "the frame is off by default";
+    properties.setVisible(true);
+    node.update(container);
+    EXPECT_FALSE(node.blocked);
+    EXPECT_EQ(node.nodeGeometry().vertexCount(), 16);
+    EXPECT_EQ(node.nodeGeometry().indexCount(), 48);
+    properties.setVisible(false);
+    node.update(container);
+    EXPECT_TRUE(node.blocked);
+    properties.setVisible(true);
+    node.update(container);
+    EXPECT_FALSE(node.blocked);
+    container->setVisibleRegion(QGeoRectangle({52, 7.9}, {51, 8.2}));  // the content lies below the view
+    container->updateGeometries();
+    ASSERT_FALSE(container->visibleInView());
+    node.update(container);
+    EXPECT_TRUE(node.blocked);
+}
+
 TEST(ShapeContainers, EditedPolygonIsValidated)
 {
     PolygonShapeGeometryContainer container;

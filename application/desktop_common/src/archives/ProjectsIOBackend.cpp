@@ -106,8 +106,9 @@ ProjectsIOBackend::~ProjectsIOBackend()
 
 void ProjectsIOBackend::showListingErrors(const QStringList& fileNames)
 {
+    // The chosen files that could not even be listed.
     if (m_presentErrors)
-        m_presentErrors(tr("Import errors"), tr("The following projects encountered errors during import") + ":",
+        m_presentErrors(tr("Import errors"), tr("The following project files encountered errors during import") + ":",
                         fileNames);
 }
 
@@ -477,8 +478,9 @@ void ProjectsIOBackend::finishImport(bool single)
         if (!reasons.isEmpty())
             failed.message += QStringLiteral(": ") + NotificationService::escapedArgument(reasons.join(QStringLiteral("; ")));
         NotificationService::publish(failed);
-    } else if (result == Result::INCOMPLETE) {
-        showListingErrors(m_failedImports);
+    } else if (result == Result::INCOMPLETE && m_presentErrors) {
+        m_presentErrors(tr("Import errors"), tr("The following projects encountered errors during import") + ":",
+                        m_failedImports);
     }
     if (single && !m_importedProjects.isEmpty() && result != Result::FAILED)
         reported = m_importedProjects.first().id;

@@ -541,11 +541,22 @@ TEST_F(ProjectArchivesTest, ProjectWhoseMigrationFailsIsRemovedAndCountsAsFailed
     auto passing = std::make_shared<migration::services::MigrationService>();
     passing->addMigrator(std::make_shared<FailingMigrator>(false));
     ProjectsIOBackend good(passing, nullptr);
-    good.setErrorListPresenter([&](const QString&, const QString&, const QStringList& list) { shown = list; });
+    QString title, subtitle;
+    good.setErrorListPresenter([&](const QString& heading, const QString& text, const QStringList& list) {
+        title = heading;
+        subtitle = text;
+        shown = list;
+    });
     importSelection(good, {folder + "Alpha.kwz", root + "/missing.kwz", folder + "Beta.kwz"});
     EXPECT_EQ(good.lastResult(), Result::INCOMPLETE);
     EXPECT_EQ(shown, QStringList{root + "/missing.kwz"});
+    EXPECT_EQ(title, "Import errors");
+    EXPECT_EQ(subtitle, "The following projects encountered errors during import:");
     EXPECT_EQ(storage->projects().size(), 4u);
+    // Files that could not even be listed are named as files.
+    good.showListingErrors({root + "/unreadable.kwz"});
+    EXPECT_EQ(subtitle, "The following project files encountered errors during import:");
+    EXPECT_EQ(shown, QStringList{root + "/unreadable.kwz"});
 }
 
 

@@ -53,7 +53,8 @@ TEST(TellanModule, CreatableControllersWithAndWithoutVersion)
 TEST(TellanModule, BackEndsAreRefusedWithTheirReason)
 {
     QQmlEngine engine;
-    for (const char* type : {"BasemapLayerBackend", "DidarAdarBackend", "PlantCountingBackend"}) {
+    for (const char* type : {"BasemapLayerBackend", "DidarAdarBackend", "PlantCountingBackend", "GridSetupHandler",
+                             "ShaderTextureImageProvider"}) {
         const Made made = make(engine, QString("QtObject { property var x: %1 {} }").arg(type));
         EXPECT_EQ(made.object, nullptr) << type;
         EXPECT_TRUE(made.errors.contains("Only creatable in c++")) << type << ": " << made.errors.toStdString();

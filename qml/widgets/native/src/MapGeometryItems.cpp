@@ -173,7 +173,7 @@ QSGNode* AbstractMapGeometryItem::updatePaintNode(QSGNode* oldNode, UpdatePaintN
     }
     if (geometryDirty || boundingBoxDirty || created) {
         box->properties = &m_boundingBox;
-        box->updateBox(m_container);
+        box->update(m_container);
     }
     boundingBoxDirty = materialDirty = geometryDirty = transformDirty = false;
     m_container->clearCurrentIndexChanged();

@@ -207,7 +207,7 @@ void DashedBoundingBoxNode::updateMaterial()
         materialChanged();
 }
 
-void DashedBoundingBoxNode::updateBox(const std::shared_ptr<AbstractShapeGeometryContainer>& container)
+void DashedBoundingBoxNode::update(const std::shared_ptr<AbstractShapeGeometryContainer>& container)
 {
     DashedBoundingBoxGeometry* box = container ? container->boundingBoxGeometry() : nullptr;
     if (!container || !container->visibleInView() || !box || !box->inView() || box->isEmpty() || isHidden()) {

@@ -19,7 +19,7 @@ class AbstractLayerModel : public AbstractListModel {
 public:
     enum SortType { NONE = 0, CREATION_DATE_DESC = 1, CREATION_DATE_ASC = 2 };
     Q_ENUM(SortType)
-    enum ModelRole { FIRST = Qt::UserRole, Id, DisplayName, LayerType, DataItemAvailable, LAST };
+    enum ModelRole { FIRST = Qt::UserRole + 1, Id, DisplayName, LayerType, DataItemAvailable, LAST };
     Q_ENUM(ModelRole)
     using Comparator = std::function<bool(const AbstractLayer*, const AbstractLayer*)>;
 

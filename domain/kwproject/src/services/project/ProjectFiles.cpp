@@ -254,10 +254,10 @@ void ProjectService::deleteProject(const QString& projectId, const QString& proj
                     continue;
                 }
                 if (removeDataFile(path, QStringLiteral("attachment ") + name))
-                    notDeleted << shownFolder + path;
+                    notDeleted << path;
             }
             if (removeDataFile(items, QStringLiteral("annotation file of ") + layerId.toString()))
-                notDeleted << shownFolder + items;
+                notDeleted << items;
         }
         const QString grid = layer->targetedOperationsSettings().zonesGridFileName();
         if (!grid.isEmpty() && safeName(grid))

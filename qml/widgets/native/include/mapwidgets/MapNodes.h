@@ -208,7 +208,7 @@ public:
     DashedBoundingBoxProperties* properties = nullptr;
     bool isHidden() const override { return !properties || !properties->visible(); }
     void updateMaterial() override;
-    void updateBox(const std::shared_ptr<AbstractShapeGeometryContainer>& container);
+    void update(const std::shared_ptr<AbstractShapeGeometryContainer>& container);
 };
 
 } // namespace mapwidgets
