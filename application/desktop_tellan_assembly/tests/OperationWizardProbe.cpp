@@ -500,6 +500,23 @@ private:
                                : QStringLiteral("none"));
             }
             appendProbeRecord(QStringLiteral("intervalSigns|") + signs.join(QLatin1Char('|')));
+            // The rate brackets' numbers inside their frames: the fewest pixels between a frame's
+            // inner side and its text, on the left and on the right, over every box.
+            QList<QQuickItem*> boxes;
+            collect(probeWindow()->contentItem(), QStringLiteral("rateBracketLower"), boxes);
+            collect(probeWindow()->contentItem(), QStringLiteral("rateBracketUpper"), boxes);
+            double left = 1e9, right = 1e9;
+            for (QQuickItem* box : std::as_const(boxes)) {
+                QRectF first, last;
+                QMetaObject::invokeMethod(box, "positionToRectangle", Q_RETURN_ARG(QRectF, first), Q_ARG(int, 0));
+                QMetaObject::invokeMethod(box, "positionToRectangle", Q_RETURN_ARG(QRectF, last),
+                                          Q_ARG(int, box->property("text").toString().size()));
+                // The cursor rectangles are given from where the text is laid, its padding in.
+                const double laid = box->property("leftPadding").toDouble();
+                left = std::min(left, laid + first.x() - 1.0);
+                right = std::min(right, box->width() - 1.0 - laid - last.x());
+            }
+            appendProbeRecord(QStringLiteral("bracketTextInset|%1|%2|%3").arg(boxes.size()).arg(qRound(left)).arg(qRound(right)));
             return choose(QStringLiteral("numberOfZones"), 2);
         };
         steps << [this] {
