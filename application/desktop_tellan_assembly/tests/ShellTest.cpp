@@ -3443,6 +3443,8 @@ TEST(Window, AnnotationSwitchesHideAndShowTheMapsAnnotationsAndLabels)
         EXPECT_EQ(steps.value(each.key), each.expected) << each.key << "\n" << all;
     // The Annotations tab lists both by name, each with room to show it whole.
     EXPECT_EQ(steps.value("annotationRows"), QStringList({"North field=1", "Well=1"})) << all;
+    // The layer row's box has its pin mark just before it.
+    EXPECT_EQ(steps.value("annotationsMark"), QStringList({"shown", "ready", "beside the box"})) << all;
 
     // Split with the index layer made from it (selected, on the left): the orthomosaic on the
     // right map shows its annotations until its box in the layer list is clicked off.
