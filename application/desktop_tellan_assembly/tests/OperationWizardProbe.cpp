@@ -385,7 +385,11 @@ private:
         };
         pause(3);
         steps << [this] {
-            appendProbeRecord(QStringLiteral("unitChosen|") + item(QStringLiteral("prescriptionUnitCombo"))->property("displayText").toString());
+            QQuickItem* combo = item(QStringLiteral("prescriptionUnitCombo"));
+            QObject* popup = combo->property("popup").value<QObject*>();
+            appendProbeRecord(QStringLiteral("unitChosen|") + combo->property("displayText").toString());
+            appendProbeRecord(QStringLiteral("unitListAfterChoice|")
+                              + (popup && popup->property("visible").toBool() ? QStringLiteral("open") : QStringLiteral("closed")));
             return true;
         };
         steps << [this] {
@@ -425,6 +429,17 @@ private:
                          100, QStringLiteral("Next stayed disabled after the name was typed"));
         };
         recordStep(QStringLiteral("named"));
+        // The unit as the step shows it and as the layer holds it, once the name is typed.
+        steps << [this] {
+            QQuickItem* combo = item(QStringLiteral("prescriptionUnitCombo"));
+            QObject* popup = combo ? combo->property("popup").value<QObject*>() : nullptr;
+            OperationLayer* layer = operationLayer();
+            appendProbeRecord(QStringLiteral("unitNamed|%1|%2|%3")
+                                  .arg(combo ? combo->property("displayText").toString() : QStringLiteral("none"),
+                                       layer ? layer->record().targetedOperationsSettings().prescriptionRateUnit() : QStringLiteral("none"),
+                                       popup && popup->property("visible").toBool() ? QStringLiteral("list open") : QStringLiteral("list closed")));
+            return true;
+        };
         steps << [this] { return click(QStringLiteral("createOperationNextButton")); };
 
         // The grid: a typed cell size, a dragged rotation, the switches, the reset.
