@@ -381,7 +381,13 @@ private:
             QObject* popup = item(combo) ? item(combo)->property("popup").value<QObject*>() : nullptr;
             if (!chosen() && enabled(combo) && !(popup && popup->property("visible").toBool()))
                 choose(combo, 1);
-            return until(chosen, 600, QStringLiteral("the unit could not be chosen"));
+            // The list fades out after the choice, and until it is gone its rows still take
+            // clicks: "Seeds" lies over the name field, which is clicked next.
+            const auto closed = [&] {
+                QObject* list = item(combo) ? item(combo)->property("popup").value<QObject*>() : nullptr;
+                return !(list && list->property("visible").toBool());
+            };
+            return until([&] { return chosen() && closed(); }, 600, QStringLiteral("the unit could not be chosen"));
         };
         pause(3);
         steps << [this] {
