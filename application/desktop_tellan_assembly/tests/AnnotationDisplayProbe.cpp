@@ -20,6 +20,7 @@
 #include <QGeoRectangle>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -190,6 +191,22 @@ private:
             steps << [this, control] { return click(QString::fromLatin1(control)); };
             readMap(QString::fromLatin1(key));
         }
+
+        // The box carries a pin mark just before it, in its row, so that it reads as the
+        // annotations' box and not as a second show-on-map box.
+        steps << [this] {
+            QQuickItem* box = item(QStringLiteral("layerAnnotationsToggle"));
+            QQuickItem* mark = item(QStringLiteral("layerAnnotationsMark"));
+            const auto scene = [](QQuickItem* each) { return each->mapRectToScene(QRectF(0, 0, each->width(), each->height())); };
+            const bool beside = box && mark && scene(mark).right() <= scene(box).left() + 1
+                                && scene(box).left() - scene(mark).right() < 12
+                                && std::abs(scene(mark).center().y() - scene(box).center().y()) < 4;
+            appendProbeRecord(QStringLiteral("annotationsMark|%1|%2|%3")
+                                  .arg(mark ? QStringLiteral("shown") : QStringLiteral("none"),
+                                       mark && mark->property("status").toInt() == 1 ? QStringLiteral("ready") : QStringLiteral("not loaded"),
+                                       beside ? QStringLiteral("beside the box") : QStringLiteral("apart")));
+            return true;
+        };
 
         // Compared in a split view with an index layer made from it, the orthomosaic on the other
         // map shows its annotations as its box in the layer list says.

@@ -381,11 +381,21 @@ private:
             QObject* popup = item(combo) ? item(combo)->property("popup").value<QObject*>() : nullptr;
             if (!chosen() && enabled(combo) && !(popup && popup->property("visible").toBool()))
                 choose(combo, 1);
-            return until(chosen, 600, QStringLiteral("the unit could not be chosen"));
+            // The list fades out after the choice, and until it is gone its rows still take
+            // clicks: "Seeds" lies over the name field, which is clicked next.
+            const auto closed = [&] {
+                QObject* list = item(combo) ? item(combo)->property("popup").value<QObject*>() : nullptr;
+                return !(list && list->property("visible").toBool());
+            };
+            return until([&] { return chosen() && closed(); }, 600, QStringLiteral("the unit could not be chosen"));
         };
         pause(3);
         steps << [this] {
-            appendProbeRecord(QStringLiteral("unitChosen|") + item(QStringLiteral("prescriptionUnitCombo"))->property("displayText").toString());
+            QQuickItem* combo = item(QStringLiteral("prescriptionUnitCombo"));
+            QObject* popup = combo->property("popup").value<QObject*>();
+            appendProbeRecord(QStringLiteral("unitChosen|") + combo->property("displayText").toString());
+            appendProbeRecord(QStringLiteral("unitListAfterChoice|")
+                              + (popup && popup->property("visible").toBool() ? QStringLiteral("open") : QStringLiteral("closed")));
             return true;
         };
         steps << [this] {
@@ -425,6 +435,17 @@ private:
                          100, QStringLiteral("Next stayed disabled after the name was typed"));
         };
         recordStep(QStringLiteral("named"));
+        // The unit as the step shows it and as the layer holds it, once the name is typed.
+        steps << [this] {
+            QQuickItem* combo = item(QStringLiteral("prescriptionUnitCombo"));
+            QObject* popup = combo ? combo->property("popup").value<QObject*>() : nullptr;
+            OperationLayer* layer = operationLayer();
+            appendProbeRecord(QStringLiteral("unitNamed|%1|%2|%3")
+                                  .arg(combo ? combo->property("displayText").toString() : QStringLiteral("none"),
+                                       layer ? layer->record().targetedOperationsSettings().prescriptionRateUnit() : QStringLiteral("none"),
+                                       popup && popup->property("visible").toBool() ? QStringLiteral("list open") : QStringLiteral("list closed")));
+            return true;
+        };
         steps << [this] { return click(QStringLiteral("createOperationNextButton")); };
 
         // The grid: a typed cell size, a dragged rotation, the switches, the reset.
@@ -500,6 +521,23 @@ private:
                                : QStringLiteral("none"));
             }
             appendProbeRecord(QStringLiteral("intervalSigns|") + signs.join(QLatin1Char('|')));
+            // The rate brackets' numbers inside their frames: the fewest pixels between a frame's
+            // inner side and its text, on the left and on the right, over every box.
+            QList<QQuickItem*> boxes;
+            collect(probeWindow()->contentItem(), QStringLiteral("rateBracketLower"), boxes);
+            collect(probeWindow()->contentItem(), QStringLiteral("rateBracketUpper"), boxes);
+            double left = 1e9, right = 1e9;
+            for (QQuickItem* box : std::as_const(boxes)) {
+                QRectF first, last;
+                QMetaObject::invokeMethod(box, "positionToRectangle", Q_RETURN_ARG(QRectF, first), Q_ARG(int, 0));
+                QMetaObject::invokeMethod(box, "positionToRectangle", Q_RETURN_ARG(QRectF, last),
+                                          Q_ARG(int, box->property("text").toString().size()));
+                // The cursor rectangles are given from where the text is laid, its padding in.
+                const double laid = box->property("leftPadding").toDouble();
+                left = std::min(left, laid + first.x() - 1.0);
+                right = std::min(right, box->width() - 1.0 - laid - last.x());
+            }
+            appendProbeRecord(QStringLiteral("bracketTextInset|%1|%2|%3").arg(boxes.size()).arg(qRound(left)).arg(qRound(right)));
             return choose(QStringLiteral("numberOfZones"), 2);
         };
         steps << [this] {

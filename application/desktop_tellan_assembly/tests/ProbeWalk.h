@@ -18,6 +18,7 @@
 #include <QMouseEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QWheelEvent>
 #include <QtTest/QTest>
@@ -142,6 +143,13 @@ protected:
 
     void tick()
     {
+        // A step's keys process the window's events after each press and release (QTest does),
+        // and the timer may fire among them, above all on a loaded machine: a tick started then
+        // would run the same step again while its first keys are half given, and once that step
+        // ends, the outer one's end would pass over the next step. Steps run one at a time.
+        if (inTick)
+            return;
+        const QScopedValueRollback<bool> running(inTick, true);
         if (++ticks > 3000) {
             appendProbeRecord(QStringLiteral("timeout|step %1").arg(index));
             end(2);
@@ -424,6 +432,7 @@ protected:
     }
 
     QList<Step> steps;
+    bool inTick = false;
     QTimer timer;
     int index = 0;
     int ticks = 0;

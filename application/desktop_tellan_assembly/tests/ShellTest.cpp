@@ -3447,6 +3447,8 @@ TEST(Window, AnnotationSwitchesHideAndShowTheMapsAnnotationsAndLabels)
         EXPECT_EQ(steps.value(each.key), each.expected) << each.key << "\n" << all;
     // The Annotations tab lists both by name, each with room to show it whole.
     EXPECT_EQ(steps.value("annotationRows"), QStringList({"North field=1", "Well=1"})) << all;
+    // The layer row's box has its pin mark just before it.
+    EXPECT_EQ(steps.value("annotationsMark"), QStringList({"shown", "ready", "beside the box"})) << all;
 
     // Split with the index layer made from it (selected, on the left): the orthomosaic on the
     // right map shows its annotations until its box in the layer list is clicked off.
@@ -3642,6 +3644,13 @@ TEST(Window, OperationByZonationOfAnIndexLayerThroughTheWizard)
                                                          "qrc:/images/targeted_operation/interval-15.svg 16x16 ready"}))
         << all;
 
+    // Each rate bracket's number keeps off its frame on both sides (the frame had been drawn
+    // against the minus sign of the lowest bound).
+    const QStringList inset = steps.value("bracketTextInset");
+    ASSERT_EQ(inset.size(), 3) << all;
+    EXPECT_GE(inset[0].toInt(), 2) << all;
+    EXPECT_GE(inset[1].toInt(), 3) << all;
+    EXPECT_GE(inset[2].toInt(), 3) << all;
     EXPECT_EQ(steps.value("typedRates"), QStringList({"100", "150", "200"})) << all;
     // Stored per square metre: 100 kg/ha is 0.01 kg/m2 (recorded times 10000).
     EXPECT_EQ(steps.value("stored"), QStringList({"Wizard TGI", "WEIGHT", "100.0,150.0,200.0", "selected"})) << all;

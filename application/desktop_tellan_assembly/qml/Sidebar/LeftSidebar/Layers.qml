@@ -92,7 +92,7 @@ ProjectViewSidebarContent {
                     // A layer made from another (an index from its orthomosaic) sits under it, indented.
                     readonly property bool child: layerList.model ? layerList.model.isChild(index) : false
                     leftPadding: horizontalPadding + (child ? 16 : 0) + shownToggle.width
-                    readonly property real annotationsWidth: annotationsToggle.visible ? annotationsToggle.width : 0
+                    readonly property real annotationsWidth: annotationsToggle.visible ? annotationsToggle.width + annotationsMark.width : 0
                     rightPadding: horizontalPadding + menuButton.width + 14 + annotationsWidth
                     // The number of the layer's annotations.
                     Repeater {
@@ -118,6 +118,20 @@ ProjectViewSidebarContent {
                         }
                         ToolTip.visible: hovered
                         ToolTip.text: qsTr("Show on map")
+                    }
+                    // A pin before the annotations box says what it shows: without it the box
+                    // at the row's end looked like a second, stray, show-on-map box.
+                    Image {
+                        id: annotationsMark
+                        objectName: "layerAnnotationsMark"
+                        anchors.right: annotationsToggle.left
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: annotationsToggle.visible
+                        width: 14
+                        height: 14
+                        sourceSize: Qt.size(14, 14)
+                        source: "qrc:/images/annotation_pin.svg"
+                        opacity: annotationsToggle.checked ? 0.9 : 0.4
                     }
                     CheckBox {
                         id: annotationsToggle

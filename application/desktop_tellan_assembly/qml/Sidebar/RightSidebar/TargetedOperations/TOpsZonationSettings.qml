@@ -145,6 +145,9 @@ ProjectViewSidebarContent {
                     Layout.preferredHeight: 30
                     topPadding: 4
                     bottomPadding: 4
+                    // Inside the frame the number keeps off its sides.
+                    leftPadding: 6
+                    rightPadding: 6
                     font: Theme.normal11
                     color: bracket.lowerWrong ? Theme.errorColor : Theme.foregroundColor
                     background: Rectangle {
@@ -171,6 +174,9 @@ ProjectViewSidebarContent {
                     Layout.preferredHeight: 30
                     topPadding: 4
                     bottomPadding: 4
+                    // Inside the frame the number keeps off its sides.
+                    leftPadding: 6
+                    rightPadding: 6
                     font: Theme.normal11
                     color: bracket.upperWrong ? Theme.errorColor : Theme.foregroundColor
                     background: Rectangle {
