@@ -315,7 +315,7 @@ TEST_F(AnnotationModelFilesTest, LayerDrivesTheStatisticsOfItsEligibleAnnotation
     EXPECT_FALSE(point->annotationAsyncStatistics()->meanValid());
     EXPECT_FALSE(line->annotationAsyncStatistics()->ready()); // never asked
     EXPECT_FALSE(line->annotationAsyncStatistics()->pending());
-    layer.refreshStatistics(); // nothing pending: harmless
+    layer.cancelStatistics(); // nothing pending: harmless
     EXPECT_TRUE(point->annotationAsyncStatistics()->ready());
 }
 

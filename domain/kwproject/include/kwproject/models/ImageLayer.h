@@ -85,9 +85,8 @@ public:
     // Both statistics of every annotation of the layer that is eligible for them, without progress.
     void requestAnnotationStatistics();
     void waitForAnnotationStatistics();
-    // Discards the layer's pending statistics and those of its eligible annotations, so that the
-    // next request computes them again.
-    void refreshStatistics();
+    // Cancels the layer's pending statistics and those of its eligible annotations.
+    void cancelStatistics();
 
     bool operator==(const ImageLayer& other) const;
 

@@ -241,7 +241,7 @@ void CsvController::onExportFinished()
         if (selector)
             for (AbstractLayer* layer : selector->checkedLayers(false))
                 if (auto* image = exportHelpers::toImageLayer(layer))
-                    image->refreshStatistics();
+                    image->cancelStatistics();
     } else if (result == application::Result::SUCCESS) {
         exportHelpers::showExportedFiles(exportFolder);
         if (const auto project = ProjectService::instance()->currentProject())
