@@ -55,8 +55,8 @@ QVariant BaseLayerListModel::data(const QModelIndex& index, int role) const
 {
     const int row = index.row();
     if (row == 0 || (row == 1 && m_currentRowVisible)) {
-        // The role a view reads by the name "displayName" is the source's (the layer list's is not
-        // 259), so the fixed rows answer that one too.
+        // The role a view reads by the name "displayName" is the source model's, whatever its
+        // number, so the fixed rows answer that one too.
         if (role != Qt::DisplayRole && role != displayNameRole && roleNames().value(role) != QByteArrayLiteral("displayName"))
             return {};
         return row == 0 ? tr("No base layer") : tr("Current base layer");
