@@ -102,7 +102,7 @@ void extractFeaturesFromGray(const corv::image::Matrix<std::uint8_t>& gray, cons
     cv::Mat work = downsample(src, f);
     if (p.invert)
         cv::bitwise_not(work, work);
-    CORV_LOG(corv::log::Debug) << "extract: Downsample image for feature extraction from (" << W << ", " << H
+    CORV_LOG(corv::log::Debug) << "Downsample image for feature extraction from (" << W << ", " << H
                                << ") to a new size of (" << work.cols << ", " << work.rows << ").";
 
     // The first threshold of the sequence whose run finds the target count (or the last one).
@@ -135,8 +135,8 @@ void extractFeaturesFromGray(const corv::image::Matrix<std::uint8_t>& gray, cons
         const float current = hint;
         if (n > p.targetCount + p.countMargin)
             hint = (static_cast<float>(n) / static_cast<float>(p.targetCount)) * current;
-        CORV_LOG(corv::log::Debug) << "extract: Extract ran " << search.fullRuns << " full and " << search.detectRuns
-                                   << " detection runs" << (search.stepped ? " (stepped)" : "") << ". extracted " << n << " and kept "
+        // Counted as the runs of the plain search, one per threshold tried (the search probes fewer).
+        CORV_LOG(corv::log::Debug) << "Extract ran " << search.index + 1 << " times. extracted " << n << " and kept "
                                    << p.targetCount << " with response " << cutResponse
                                    << " and thresholds hint:" << threshold << " - final:" << current
                                    << " - nextHint:" << hint;
@@ -157,7 +157,7 @@ void extractFeaturesFromGray(const corv::image::Matrix<std::uint8_t>& gray, cons
         }
         features.push_back(feature);
     }
-    CORV_LOG(corv::log::Debug) << "extract: Threshold for feature extraction is " << hint;
+    CORV_LOG(corv::log::Debug) << "Threshold for feature extraction is " << hint;
     thresholdHint = hint;
 }
 
@@ -186,7 +186,7 @@ void extractFeatures(const corv::image::ImageBase& image, const std::vector<corv
         const auto gray = bandToUInt8(image, band);
         extractFeaturesFromGray(gray, mask, threshold, features, thresholdHint, parameters);
     }
-    CORV_LOG(corv::log::Debug) << "extract: Extracted " << features.size() << " features.";
+    CORV_LOG(corv::log::Debug) << "Extracted " << features.size() << " features.";
 }
 
 void extractFeatures(const corv::image::ImageBase& image, const std::vector<corv::image::BandType>& preferredBands,

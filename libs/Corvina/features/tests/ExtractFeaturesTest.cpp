@@ -3,6 +3,7 @@
 #include "ioimage/Library.h"
 #include "ioimage/converters/Conversions.h"
 #include "testing/SharedData.h"
+#include "utils/Log.h"
 
 #include <gtest/gtest.h>
 #include <opencv2/calib3d.hpp>
@@ -12,6 +13,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <sstream>
+#include <string>
 
 using namespace corv::features;
 using corv::image::Matrix;
@@ -157,6 +160,70 @@ TEST(ExtractFeatures, KeepsStrongestAndRaisesHintOnlyBeyondMargin)
     extractFeaturesFromGray(gray, {}, 0.001f, features, hint, p);
     EXPECT_EQ(features.size(), n / 2);
     EXPECT_FLOAT_EQ(hint, lowered);
+}
+
+TEST(ExtractFeatures, DebugLinesNameTheRunsCountsAndHints)
+{
+    // The debug lines of one extraction, read from the console without line prefixes.
+    const auto gray = texture(300, 400);
+    const std::size_t n = openCvAkaze(asMat(gray), 0.001f).size();
+    ASSERT_GT(n, 40u);
+    FeatureExtractionParameters p;
+    p.targetCount = n / 2;
+    p.countMargin = 0;
+    std::ostringstream console;
+    const int level = corv::utils::logLevel();
+    corv::utils::setLogPrefixItems({});
+    corv::utils::setLogLevel(corv::log::Debug);
+    corv::utils::setLogConsoleStream(&console);
+    std::vector<BinaryFeature> features;
+    float hint = 0.0f;
+    extractFeaturesFromGray(gray, {}, 0.001f, features, hint, p);
+    corv::utils::flushLog();
+    corv::utils::setLogConsoleStream(nullptr);
+    corv::utils::setLogLevel(level);
+
+    std::vector<std::string> lines;
+    std::istringstream in(console.str());
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    ASSERT_EQ(lines.size(), 3u) << console.str();
+    EXPECT_EQ(lines[0], "Downsample image for feature extraction from (400, 300) to a new size of (400, 300).");
+    // One run at the first threshold found enough features.
+    std::ostringstream ran;
+    ran << "Extract ran 1 times. extracted " << n << " and kept " << n / 2 << " with response ";
+    EXPECT_EQ(lines[1].rfind(ran.str(), 0), 0u) << lines[1];
+    std::ostringstream thresholds;
+    thresholds << " and thresholds hint:" << 0.001f << " - final:" << 0.001f * 0.8f << " - nextHint:" << hint;
+    EXPECT_NE(lines[1].find(thresholds.str()), std::string::npos) << lines[1];
+    std::ostringstream last;
+    last << "Threshold for feature extraction is " << hint;
+    EXPECT_EQ(lines[2], last.str());
+
+    // Starting higher, the threshold is lowered run by run until OpenCV finds more than the target.
+    const float start = 0.004f;
+    std::size_t runs = 0;
+    for (float t = start;;) {
+        const std::size_t found = openCvAkaze(asMat(gray), t).size();
+        ++runs;
+        const float lowered = t * 0.8f;
+        if (found < p.targetCount && lowered > p.minThreshold) {
+            t = lowered;
+            continue;
+        }
+        break;
+    }
+    ASSERT_GT(runs, 1u);
+    console.str("");
+    corv::utils::setLogLevel(corv::log::Debug);
+    corv::utils::setLogConsoleStream(&console);
+    extractFeaturesFromGray(gray, {}, start, features, hint, p);
+    corv::utils::flushLog();
+    corv::utils::setLogConsoleStream(nullptr);
+    corv::utils::setLogLevel(level);
+    std::ostringstream ranAgain;
+    ranAgain << "\nExtract ran " << runs << " times. extracted ";
+    EXPECT_NE(console.str().find(ranAgain.str()), std::string::npos) << console.str();
 }
 
 TEST(ExtractFeatures, TooFewFeaturesLowerTheThresholdUntilTheFloor)

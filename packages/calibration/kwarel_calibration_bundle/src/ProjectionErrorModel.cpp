@@ -5,6 +5,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "kwarel_calibration_bundle/ConstraintErrorModels.h"
 #include "kwarel_calibration_bundle/CostFunctions.h"
 #include "kwarel_calibration_bundle/bundleCollectionHelpers.h"
 #include "kwarel_calibration_ioutils/CalibrationLog.h"
@@ -131,10 +132,7 @@ int TrackErrorModel::addToProblem(int group, optimization::EMProblem& problem, P
     const bool optimised = check.hasFreeParameters(cameraId);
     const OptimExtType externalsType =
         entry.externalsBlock != nullptr && optimised ? externalsType_ : OptimExtType::None;
-    const int rigType = entry.rigBlock != nullptr && optimised && rigs_ != nullptr
-                            ? rigs_->relativeOptimisation(cameraId)
-                            : 0;
-    if (rigType < 0 || rigType > 2) throw std::runtime_error("Invalid rig optimisation type");
+    const int rigType = entry.rigBlock != nullptr && optimised ? rigOptimisationType(rigs_, cameraId) : 0;
     const OptimIntType internalsType = entry.internalsBlock != nullptr && optimised
                                            ? lookup(internalsTypes_, entry.camera.internals().id())
                                            : OptimIntType::None;

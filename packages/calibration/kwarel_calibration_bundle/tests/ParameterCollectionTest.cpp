@@ -198,6 +198,47 @@ TEST(RigCollection, TheFirstPairNamingTheReferenceDecidesItsLayout) {
   }
 }
 
+TEST(RigCollection, ProjectionsRefuseAnUnknownRigOptimisationType) {
+  // A rig camera's projections take its rig type through the one rule every model shares: a type
+  // other than 0, 1 or 2 is refused with that rule's error, before anything is added.
+  const auto sensor = brightonSensor(7);
+  CameraEntryMap entries;
+  for (const std::uint64_t id : {3, 5})
+    entries.emplace(id, BundleCameraEntry(makeCamera(*sensor, id, {double(id), 0, 40}, {M_PI, 0, 0})));
+  testing::FakeRigs rigs;
+  rigs.reference[3] = 5;
+  rigs.rig = {{3, 0}, {5, 0}};
+  rigs.index = {{3, 1}, {5, 0}};
+  rigs.relatives[0] = {RigRelative(), RigRelative{{0.01, 0.02, 0.03}, {0.1, 0, 0}, {}, {}}};
+  BlockStorage storage;
+  std::uint32_t count = 0;
+  ParameterIds internalsIds, externalsIds;
+  BiasBlock translation, leverArm, rotation;
+  ASSERT_TRUE(collectParameters({{7, OptimIntType::None}}, OptimExtType::Orientation, {{7, {3, 5}}}, {3, 5}, &rigs,
+                                nullptr, entries, storage, count, internalsIds, externalsIds, translation, leverArm,
+                                rotation));
+  ASSERT_NE(entries.at(3).rigBlock, nullptr);
+  TrackMap tracks;
+  tracks[9].point = Eigen::Vector3d(4, 0, 0);
+  tracks[9].observations[3] = BundleObservation();
+  tracks[9].observations[5] = BundleObservation();
+  const std::vector<ObservationPair> pairs{{9, 3}, {9, 5}};
+  for (const std::int32_t type : {3, -1}) {
+    rigs.optimisation = type;
+    projection::TrackErrorModel model(pairs, OptimExtType::Orientation, {{7, OptimIntType::None}}, true, 1e-5,
+                                      &entries, &tracks, &rigs, 0.0);
+    optimization::EMProblem problem;
+    ParameterOrdering ordering;
+    try {
+      model.addToProblem(0, problem, ordering);
+      ADD_FAILURE() << "rig type " << type << " was accepted";
+    } catch (const std::invalid_argument& e) {
+      EXPECT_STREQ(e.what(), "Unknown rig optimization type.");
+    }
+    EXPECT_EQ(problem.ceresProblem().NumResidualBlocks(), 0) << type;
+  }
+}
+
 TEST(CameraUpdate, RigCamerasFollowTheirReference) {
   const auto sensor = brightonSensor(7);
   CameraEntryMap entries;
