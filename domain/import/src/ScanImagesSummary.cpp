@@ -12,6 +12,8 @@
 #include <QLocale>
 #include <QMutexLocker>
 
+#include <algorithm>
+
 using scanImages::ScannedImageType;
 
 namespace {
@@ -78,12 +80,14 @@ void ScanImagesSummary::scanFile(const QString& path)
         m_tifImages.insert(url);
         if (!m_tifFolders.contains(folder))
             m_tifFolders.append(folder);
+        m_tifSuffixes.insert(suffix);
     } else {
         qDebug().noquote() << kLog + QStringLiteral("Adding JPG image '%1'").arg(path);
         m_jpgBytes += info.size();
         m_jpgImages.insert(url);
         if (!m_jpgFolders.contains(folder))
             m_jpgFolders.append(folder);
+        m_jpgSuffixes.insert(suffix);
     }
     const ScannedImageType kind = tif ? ScannedImageType::TIF : ScannedImageType::JPG;
     if (m_type == ScannedImageType::NONE)
@@ -155,15 +159,42 @@ void ScanImagesSummary::removeFiles(const QStringList& paths)
     {
         QMutexLocker lock(&m_mutex);
         for (const QString& path : paths) {
-            const QUrl url = QUrl::fromLocalFile(path);
-            const qint64 size = QFileInfo(path).size();
+            const QFileInfo info(path);
+            const QUrl url = QUrl::fromLocalFile(info.absoluteFilePath());
+            const qint64 size = info.size();
             if (m_tifImages.remove(url))
-                m_tifBytes -= size;
+                m_tifBytes = std::max<qint64>(0, m_tifBytes - size);
             if (m_jpgImages.remove(url))
-                m_jpgBytes -= size;
+                m_jpgBytes = std::max<qint64>(0, m_jpgBytes - size);
         }
     }
     emit summaryChanged();
+}
+
+QSet<QString> ScanImagesSummary::fileSuffixes() const
+{
+    QMutexLocker lock(&m_mutex);
+    switch (m_type) {
+    case ScannedImageType::TIF:
+        return m_tifSuffixes;
+    case ScannedImageType::JPG:
+        return m_jpgSuffixes;
+    case ScannedImageType::MIXED:
+        return m_tifSuffixes + m_jpgSuffixes;
+    default:
+        return {};
+    }
+}
+
+bool ScanImagesSummary::multipleFoldersImported() const
+{
+    QMutexLocker lock(&m_mutex);
+    qsizetype folders = 0;
+    if (m_type == ScannedImageType::TIF || m_type == ScannedImageType::MIXED)
+        folders += m_tifFolders.size();
+    if (m_type == ScannedImageType::JPG || m_type == ScannedImageType::MIXED)
+        folders += m_jpgFolders.size();
+    return folders > 1;
 }
 
 QSet<QString> ScanImagesSummary::unprocessedFiles(const import::ScanReport& report) const

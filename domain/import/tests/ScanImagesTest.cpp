@@ -75,6 +75,39 @@ TEST(ScanImagesSummary, CollectsTiffAndJpegFilesRecursively)
     EXPECT_EQ(summary.imageCount(), 0);
 }
 
+TEST(ScanImagesSummary, SuffixesAsWrittenFoldersPerKindAndRemovalNeverBelowZero)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    touch(root.filePath("one/a.TIF"), 10);
+    touch(root.filePath("one/b.jpeg"), 20);
+    touch(root.filePath("two/c.jpg"), 30);
+    ScanImagesSummary summary;
+    EXPECT_TRUE(summary.fileSuffixes().isEmpty());
+    EXPECT_FALSE(summary.multipleFoldersImported());
+    summary.addFilesOrFolder({QUrl::fromLocalFile(root.filePath("one"))}, kFilters);
+    ASSERT_EQ(summary.scannedImageType(), ScannedImageType::MIXED);
+    EXPECT_EQ(summary.fileSuffixes(), QSet<QString>({"TIF", "jpeg"}));
+    // One TIFF folder and one JPEG folder entry: two entries in all while both kinds count.
+    EXPECT_TRUE(summary.multipleFoldersImported());
+    summary.setScannedImageType(ScannedImageType::TIF);
+    EXPECT_EQ(summary.fileSuffixes(), QSet<QString>({"TIF"}));
+    EXPECT_FALSE(summary.multipleFoldersImported());
+    summary.setScannedImageType(ScannedImageType::JPG);
+    summary.addFilesOrFolder({QUrl::fromLocalFile(root.filePath("two/c.jpg"))}, kFilters);
+    EXPECT_EQ(summary.fileSuffixes(), QSet<QString>({"jpeg", "jpg"}));
+    EXPECT_TRUE(summary.multipleFoldersImported());
+    ASSERT_EQ(summary.storageSize(), 50);
+
+    // A file that grew on disk since the scan cannot take the size below zero.
+    touch(root.filePath("two/c.jpg"), 400);
+    summary.removeFiles({root.filePath("two/c.jpg")});
+    EXPECT_EQ(summary.imageCount(), 1);
+    EXPECT_EQ(summary.storageSize(), 0);
+    // Suffixes and folders stay as they were.
+    EXPECT_EQ(summary.fileSuffixes(), QSet<QString>({"jpeg", "jpg"}));
+}
+
 TEST(ScanImagesSummary, StatisticsTextPerKindAndAcquisitionText)
 {
     QTemporaryDir root;

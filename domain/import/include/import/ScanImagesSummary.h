@@ -37,6 +37,11 @@ public:
     int imageCount() const;
     qint64 storageSize() const;
     int imageCount(scanImages::ScannedImageType type) const;
+    // Suffixes, as written, of the files of the selected kind (none for NONE).
+    QSet<QString> fileSuffixes() const;
+    // Whether the images of the selected kind come from more than one folder entry in all.
+    bool multipleFoldersImported() const;
+    // Lowers the storage size by each file's current size (never below 0) and forgets the file.
     void removeFiles(const QStringList& paths);
     // The selected files that the report does not list as processed.
     QSet<QString> unprocessedFiles(const import::ScanReport& report) const;
@@ -70,6 +75,8 @@ private:
     QSet<QUrl> m_jpgImages;
     QStringList m_tifFolders;
     QStringList m_jpgFolders;
+    QSet<QString> m_tifSuffixes;
+    QSet<QString> m_jpgSuffixes;
     qint64 m_tifBytes = 0;
     qint64 m_jpgBytes = 0;
     qint64 m_acquisitionStart = 0;
