@@ -378,7 +378,7 @@ void ImageLayer::waitForAnnotationStatistics()
         each->waitForResult();
 }
 
-void ImageLayer::refreshStatistics()
+void ImageLayer::cancelStatistics()
 {
     if (statistics)
         statistics->cancel();

@@ -86,8 +86,10 @@ public:
     void requestAnnotationStatistics();
     void waitForAnnotationStatistics();
     // Discards the layer's pending statistics and those of its eligible annotations, so that the
-    // next request computes them again.
-    void refreshStatistics();
+    // next request computes them again. Exports call it when the user cancels.
+    void cancelStatistics();
+    // The exports' name for the same step.
+    void refreshStatistics() { cancelStatistics(); }
 
     bool operator==(const ImageLayer& other) const;
 
