@@ -10,11 +10,13 @@
 #include "kwproject/models/ThirdPartyLicenseModel.h"
 #include "localization/LocalizationService.h"
 #include "mixpanel/MixpanelEventsHelper.h"
+#include "pipeline/Settings.h"
 
 #include "common/storage/Project.h"
 
 #include "utils/Log.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 
@@ -62,7 +64,12 @@ NotificationData withValue(notification::Type type, Code code, int count, const 
 
 } // namespace
 
-Dashboard::Dashboard(QObject* parent) : QObject(parent), m_sidebar(new DashboardSidebarController(this))
+Dashboard::Dashboard(QObject* parent)
+    : QObject(parent), m_sidebar(new DashboardSidebarController(this)), m_validator([](const QString& path) {
+          // The processing's own loader: a file it accepts here is one the processing can use.
+          const auto error = corv::pipeline::validateCameraDatabase(QFile::encodeName(path).toStdString());
+          return error ? QString::fromStdString(*error) : QString();
+      })
 {
     // The analytics slot runs before the model slot on a shown change.
     connect(m_sidebar, &DashboardSidebarController::shownChanged, this, &Dashboard::updateSidebarMixpanelEvent);

@@ -246,3 +246,36 @@ TEST_F(DashboardServiceTest, SettingsVisitIsOneAnalyticsEventSentWhenThePageLeav
     EXPECT_EQ(visits(), 2);
     EXPECT_FALSE(MixpanelEventsHelper::isPending(type));
 }
+
+// The settings page's file choice goes through the processing's own camera database loader: a
+// file that does not load is reported and not kept, one that loads is stored.
+TEST_F(DashboardServiceTest, CameraParametersFileIsKeptOnlyWhenItLoads)
+{
+    ApplicationSettings::instance()->setCameraParametersFile(QString());
+    Dashboard dashboard;
+    QSignalSpy changed(&dashboard, &Dashboard::cameraParametersFileChanged);
+    const QString folder = QString::fromStdString(tempDir.path().string());
+    QFile broken(folder + "/cameras.json");
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("{ \"cameras\": [ broken");
+    broken.close();
+
+    dashboard.validAndSetCameraParametersFile(QUrl::fromLocalFile(broken.fileName()));
+    EXPECT_TRUE(ApplicationSettings::instance()->cameraParametersFile().isEmpty());
+    EXPECT_EQ(changed.count(), 0);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown.front()->code, notification::Code::SELECT_CAMERA_PARAMETERS_FILE_FAILED);
+
+    dashboard.validAndSetCameraParametersFile(QUrl::fromLocalFile(folder + "/missing.json"));
+    EXPECT_TRUE(ApplicationSettings::instance()->cameraParametersFile().isEmpty());
+    EXPECT_EQ(shown.size(), 1);
+
+    const QString shipped =
+        QFileInfo(QStringLiteral(__FILE__)).absoluteDir().filePath("../../../share/kwarelLegacyInternalsDB.json");
+    ASSERT_TRUE(QFileInfo::exists(shipped)) << shipped.toStdString();
+    dashboard.validAndSetCameraParametersFile(QUrl::fromLocalFile(shipped));
+    EXPECT_EQ(ApplicationSettings::instance()->cameraParametersFile(), QFileInfo(shipped).filePath());
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(shown.size(), 1);
+    ApplicationSettings::instance()->setCameraParametersFile(QString());
+}
