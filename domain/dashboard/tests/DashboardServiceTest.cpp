@@ -16,6 +16,7 @@
 #include "TestProduct.h"
 
 #include "common/storage/Layer.h"
+#include "coordinates/Coordinates.h"
 #include "core/ApplicationPaths.h"
 #include "dashboard/DashboardBackend.h"
 #include "dashboard/ProjectItem.h"
@@ -25,8 +26,6 @@
 #include <QDateTime>
 
 #include <gdal.h>
-#include <cpl_conv.h>
-#include <ogr_srs_api.h>
 #include <QUuid>
 
 #include <QAbstractItemModel>
@@ -306,13 +305,7 @@ TEST_F(DashboardServiceTest, DornalProjectsOfTwoLayersShowTheirOrthomosaicsCaptu
     const QString file = "img_capture.tif";
     {
         GDALAllRegister();
-        OGRSpatialReferenceH srs = OSRNewSpatialReference(nullptr);
-        OSRImportFromEPSG(srs, 32632);
-        char* wkt = nullptr;
-        OSRExportToWkt(srs, &wkt);
-        const std::string crs = wkt;
-        CPLFree(wkt);
-        OSRDestroySpatialReference(srs);
+        const std::string crs = corv::coordinates::Coordinates().toWkt(); // UTM zone 32N
         corv::image::Image<std::uint8_t> image;
         image.resize(3, 4, 4, true);
         image.band(0).type = corv::image::BandType::Red;
