@@ -2,19 +2,25 @@
 
 #include "dashboard/GroupEntities.h"
 
+#include "core/ApplicationPaths.h"
 #include "core/ApplicationSettings.h"
 #include "core/NotificationService.h"
 #include "core/StorageProvider.h"
 #include "json_storage/DataStorageInterface.h"
+#include "kwimage/ImageManager.h"
 #include "kwmap/MapSettings.h"
 #include "kwproject/models/ThirdPartyLicenseModel.h"
 #include "localization/LocalizationService.h"
 #include "mixpanel/MixpanelEventsHelper.h"
+#include "pipeline/Settings.h"
 
+#include "common/Product.h"
+#include "common/storage/Layer.h"
 #include "common/storage/Project.h"
 
 #include "utils/Log.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 
@@ -60,9 +66,38 @@ NotificationData withValue(notification::Type type, Code code, int count, const 
     return data;
 }
 
+// The capture dates the Dornal edition shows for a project of two layers: those of its
+// orthomosaic layers' images, the later layer's replacing the earlier's.
+ProjectItem::CaptureDates captureDatesOf(interfaces::storage::DataStorageInterface& storage,
+                                         const data::storage::Project& project)
+{
+    ProjectItem::CaptureDates dates;
+    if (!Product::isDornal() || project.layers().size() != 2)
+        return dates;
+    ImageManager images;
+    for (const QUuid& id : project.layers()) {
+        const auto layer = storage.layer(id);
+        if (!layer || layer->layerType() != static_cast<int>(application::LayerType::IMAGE) ||
+            layer->imageType() != static_cast<int>(application::ImageLayerType::ORTHOMOSAIC))
+            continue;
+        if (!images.addGeoTiffImage(id, ApplicationPaths::projectsDataPath() + layer->fileName()))
+            continue;
+        const auto found = images.imageInformation(id).captureDates();
+        for (auto it = found.begin(); it != found.end(); ++it)
+            dates.insert(it.key(), it.value());
+        images.removeGeoTiffImage(id);
+    }
+    return dates;
+}
+
 } // namespace
 
-Dashboard::Dashboard(QObject* parent) : QObject(parent), m_sidebar(new DashboardSidebarController(this))
+Dashboard::Dashboard(QObject* parent)
+    : QObject(parent), m_sidebar(new DashboardSidebarController(this)), m_validator([](const QString& path) {
+          // The processing's own loader: a file it accepts here is one the processing can use.
+          const auto error = corv::pipeline::validateCameraDatabase(QFile::encodeName(path).toStdString());
+          return error ? QString::fromStdString(*error) : QString();
+      })
 {
     // The analytics slot runs before the model slot on a shown change.
     connect(m_sidebar, &DashboardSidebarController::shownChanged, this, &Dashboard::updateSidebarMixpanelEvent);
@@ -172,7 +207,8 @@ void Dashboard::fillProjectModel()
                 continue;
             }
             auto* item = new ProjectItem(project->name(), data::storage::uuidToString(project->uuid()),
-                                         project->modificationDate(), project->description(), QString(), {},
+                                         project->modificationDate(), project->description(), QString(),
+                                         captureDatesOf(*storage, *project),
                                          project->fieldSize(), project->numberOfAnnotations(), project->version());
             for (ProjectGroupType kind : groupEntities::kKinds) {
                 const QUuid id = groupEntities::assigned(*project, kind);

@@ -13,6 +13,20 @@
 #include "common/storage/Project.h"
 
 #include "testing/TempDir.h"
+#include "TestProduct.h"
+
+#include "common/storage/Layer.h"
+#include "coordinates/Coordinates.h"
+#include "core/ApplicationPaths.h"
+#include "dashboard/DashboardBackend.h"
+#include "dashboard/ProjectItem.h"
+#include "image/Image.h"
+#include "imageio/TiffWriter.h"
+
+#include <QDateTime>
+
+#include <gdal.h>
+#include <QUuid>
 
 #include <QAbstractItemModel>
 #include <QPointer>
@@ -245,4 +259,106 @@ TEST_F(DashboardServiceTest, SettingsVisitIsOneAnalyticsEventSentWhenThePageLeav
     sidebar->close();
     EXPECT_EQ(visits(), 2);
     EXPECT_FALSE(MixpanelEventsHelper::isPending(type));
+}
+
+// The settings page's file choice goes through the processing's own camera database loader: a
+// file that does not load is reported and not kept, one that loads is stored.
+TEST_F(DashboardServiceTest, CameraParametersFileIsKeptOnlyWhenItLoads)
+{
+    ApplicationSettings::instance()->setCameraParametersFile(QString());
+    Dashboard dashboard;
+    QSignalSpy changed(&dashboard, &Dashboard::cameraParametersFileChanged);
+    const QString folder = QString::fromStdString(tempDir.path().string());
+    QFile broken(folder + "/cameras.json");
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("{ \"cameras\": [ broken");
+    broken.close();
+
+    dashboard.validAndSetCameraParametersFile(QUrl::fromLocalFile(broken.fileName()));
+    EXPECT_TRUE(ApplicationSettings::instance()->cameraParametersFile().isEmpty());
+    EXPECT_EQ(changed.count(), 0);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown.front()->code, notification::Code::SELECT_CAMERA_PARAMETERS_FILE_FAILED);
+
+    dashboard.validAndSetCameraParametersFile(QUrl::fromLocalFile(folder + "/missing.json"));
+    EXPECT_TRUE(ApplicationSettings::instance()->cameraParametersFile().isEmpty());
+    EXPECT_EQ(shown.size(), 1);
+
+    const QString shipped =
+        QFileInfo(QStringLiteral(__FILE__)).absoluteDir().filePath("../../../share/kwarelLegacyInternalsDB.json");
+    ASSERT_TRUE(QFileInfo::exists(shipped)) << shipped.toStdString();
+    dashboard.validAndSetCameraParametersFile(QUrl::fromLocalFile(shipped));
+    EXPECT_EQ(ApplicationSettings::instance()->cameraParametersFile(), QFileInfo(shipped).filePath());
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(shown.size(), 1);
+    ApplicationSettings::instance()->setCameraParametersFile(QString());
+}
+
+// In the Dornal edition a project of two layers shows the capture dates of its orthomosaic; the
+// other editions and other projects show none.
+TEST_F(DashboardServiceTest, DornalProjectsOfTwoLayersShowTheirOrthomosaicsCaptureDates)
+{
+    const QString savedLocation = ApplicationSettings::instance()->projectsLocation();
+    ApplicationSettings::instance()->setProjectsLocation(QString::fromStdString(tempDir.path().string()));
+    ASSERT_TRUE(QDir().mkpath(ApplicationPaths::projectsDataPath()));
+    const qint64 captured = 1715938262; // 2024-05-17 09:31:02 UTC
+    const QString file = "img_capture.tif";
+    {
+        GDALAllRegister();
+        const std::string crs = corv::coordinates::Coordinates().toWkt(); // UTM zone 32N
+        corv::image::Image<std::uint8_t> image;
+        image.resize(3, 4, 4, true);
+        image.band(0).type = corv::image::BandType::Red;
+        image.band(1).type = corv::image::BandType::Green;
+        image.band(2).type = corv::image::BandType::Blue;
+        Eigen::Matrix3d matrix;
+        matrix << 0.5, 0, 500000, 0, -0.5, 5000000, 0, 0, 1;
+        corv::imageio::TiffWriterOptions options;
+        options.acquisitionTimeUtc = captured;
+        options.acquisitionDuration = 600;
+        corv::imageio::GeoTiffWriter writer((ApplicationPaths::projectsDataPath() + file).toStdString(), crs,
+                                            matrix, 4, 4, image.bandInfos(), corv::image::PixelType::UInt8, options);
+        ASSERT_TRUE(writer.write(image, 0, 0));
+    }
+    const auto storeLayer = [&](int imageType) {
+        data::storage::Layer layer;
+        layer.setUuid(QUuid::createUuid());
+        layer.setLayerType(0);
+        layer.setImageType(imageType);
+        layer.setFileName(file);
+        EXPECT_TRUE(storage->saveLayer(layer));
+        return layer.uuid();
+    };
+    data::storage::Project two;
+    two.setUuid(QUuid::createUuid());
+    two.setName("Two layers");
+    two.addLayer(storeLayer(0));
+    two.addLayer(storeLayer(2));
+    ASSERT_TRUE(storage->saveProject(two));
+    data::storage::Project one;
+    one.setUuid(QUuid::createUuid());
+    one.setName("One layer");
+    one.addLayer(storeLayer(0));
+    ASSERT_TRUE(storage->saveProject(one));
+
+    const auto datesOf = [&](const QUuid& project) {
+        Dashboard dashboard;
+        dashboard.initializeBackend();
+        for (const ProjectItem* item : dashboard.dashboardBackend()->projectItems())
+            if (item->id() == id(project))
+                return item->captureDates();
+        ADD_FAILURE() << "no entry";
+        return ProjectItem::CaptureDates();
+    };
+    EXPECT_TRUE(datesOf(two.uuid()).isEmpty()); // not the Dornal edition
+
+    Product::setInstance(std::make_unique<TestProduct>(application::ProductId::DORNAL));
+    const auto dates = datesOf(two.uuid());
+    const auto single = datesOf(one.uuid());
+    Product::setInstance(std::make_unique<TestProduct>());
+    ApplicationSettings::instance()->setProjectsLocation(savedLocation);
+    ASSERT_EQ(dates.keys(), QList<int>({0, 2}));
+    EXPECT_EQ(dates.value(0).toSecsSinceEpoch(), captured - 300);
+    EXPECT_EQ(dates.value(2).toSecsSinceEpoch(), captured + 300);
+    EXPECT_TRUE(single.isEmpty());
 }

@@ -110,6 +110,20 @@ TEST_F(LayersTest, ColourModeByImageType)
     }
 }
 
+TEST_F(LayersTest, CancellingStatisticsLeavesNothingPending)
+{
+    const auto stored = record(2);
+    ImageLayer layer(*stored, nullptr);
+    ASSERT_NE(layer.layerAsyncStatistics(), nullptr);
+    layer.requestStatistics();
+    EXPECT_TRUE(layer.layerAsyncStatistics()->pending());
+    EXPECT_TRUE(layer.layerAsyncStatisticsVisible()->pending());
+    layer.cancelStatistics();
+    EXPECT_FALSE(layer.layerAsyncStatistics()->pending());
+    EXPECT_FALSE(layer.layerAsyncStatisticsVisible()->pending());
+    EXPECT_FALSE(layer.layerAsyncStatistics()->ready());
+}
+
 TEST_F(LayersTest, RenamingAndEquality)
 {
     auto stored = record(0);

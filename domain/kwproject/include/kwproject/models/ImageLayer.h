@@ -85,7 +85,8 @@ public:
     // Both statistics of every annotation of the layer that is eligible for them, without progress.
     void requestAnnotationStatistics();
     void waitForAnnotationStatistics();
-    // Cancels the layer's pending statistics and those of its eligible annotations.
+    // Discards the layer's pending statistics and those of its eligible annotations, so that the
+    // next request computes them again. Exports call it when the user cancels.
     void cancelStatistics();
 
     bool operator==(const ImageLayer& other) const;
