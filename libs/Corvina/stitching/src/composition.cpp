@@ -237,6 +237,8 @@ int composeImage(ComposeImageRequest request, StitchingReport& report, Radiometr
         text << "Wrong bounding box " << request.bboxMin << " to " << request.bboxMax;
         throw InvalidInputError(text.str());
     }
+    if (!run.tileCallback)
+        logFreeDiskSpace(run.orthoPath, true, 0, "");
     BoundingBox box;
     box.grow(request.bboxMin);
     box.grow(request.bboxMax);
@@ -249,8 +251,6 @@ int composeImage(ComposeImageRequest request, StitchingReport& report, Radiometr
                           << report.extent << " (x y)";
     if (!run.tileCallback && run.orthoPath.empty())
         throw InvalidInputError("Missing path to write orthomosaic");
-    if (!run.tileCallback)
-        logFreeDiskSpace(run.orthoPath, true, 0, "");
 
     Eigen::Matrix3d transform;
     transform << request.gsd, 0, request.bboxMin.x(), 0, -request.gsd, request.bboxMax.y(), 0, 0, 1;

@@ -459,6 +459,33 @@ TEST_F(CompositionRun, ComposeImageRefusesBadRequestsBeforeWriting)
     EXPECT_THROW(composeImage(whole.request, whole.report), std::invalid_argument);
 }
 
+TEST_F(CompositionRun, FreeDiskSpaceIsLoggedBeforeTheOrthoSizeAndOnlyForAFile)
+{
+    std::string fileRun;
+    {
+        WholeComposition whole;
+        whole.request.run.orthoPath = (tempDir / "sized.tif").string();
+        LogCapture capture(log::Notice);
+        EXPECT_EQ(composeImage(whole.request, whole.report), 0);
+        fileRun = capture.text();
+    }
+    const auto freeSpace = fileRun.find("Free disk space  at " + tempDir.path().string() + ": ");
+    const auto size = fileRun.find("Ortho gsd ");
+    ASSERT_NE(freeSpace, std::string::npos) << fileRun;
+    ASSERT_NE(size, std::string::npos) << fileRun;
+    EXPECT_LT(freeSpace, size) << fileRun;
+
+    // a run that hands its tiles to a callback writes no file and logs no free space
+    WholeComposition whole;
+    whole.request.run.orthoPath.clear();
+    std::size_t tiles = 0;
+    whole.request.run.tileCallback = [&tiles](std::int64_t, std::int64_t, const image::ImageBase&) { ++tiles; };
+    LogCapture capture(log::Notice);
+    EXPECT_EQ(composeImage(whole.request, whole.report), 0);
+    EXPECT_GT(tiles, 0u);
+    EXPECT_EQ(capture.text().find("Free disk space"), std::string::npos) << capture.text();
+}
+
 TEST_F(CompositionRun, ObliqueRequestsDropTheVerticalCentre)
 {
     WholeComposition whole;

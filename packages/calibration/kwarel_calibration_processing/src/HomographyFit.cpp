@@ -39,7 +39,7 @@ void EdgeInfoMatrix::restrictToPairs(const std::vector<ImagePair>& pairs, const 
   edgeInfo.resize(relations.size());
 }
 
-void pointPairsFromTracks(const PointTrackStructVector& tracks, PointPairSet& pairs, std::vector<uint64_t>& indices,
+void pointPairsFromtracks(const PointTrackStructVector& tracks, PointPairSet& pairs, std::vector<uint64_t>& indices,
                           std::size_t a, std::size_t b) {
   const auto timing = Stopwatch::create("pointPairsFromtracks()", 2);
   pairs.pairs.clear();
@@ -143,7 +143,7 @@ double HomographyFit::fitPair(std::size_t a, std::size_t b, Eigen::Matrix3d& hom
   const std::size_t reserve = tracks_->size() / std::max<std::size_t>(cameras_->size(), 1);
   pairs.pairs.reserve(reserve);
   indices.reserve(reserve);
-  pointPairsFromTracks(*tracks_, pairs, indices, a, b);
+  pointPairsFromtracks(*tracks_, pairs, indices, a, b);
   ScaledSymmetricErrorEstimator estimator((*cameras_)[a].camera->internals(), (*cameras_)[b].camera->internals(),
                                           threshold_);
   std::mt19937 generator(76862);

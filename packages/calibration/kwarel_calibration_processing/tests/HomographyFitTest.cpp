@@ -57,6 +57,50 @@ struct PlanarScene {
 
 }  // namespace
 
+TEST(HomographyFit, PointPairsTakeTheLastObservationAndTheSelectedTracksWeight) {
+  const auto observation = [](int32_t image, double x) {
+    PointTrackObservationBase o;
+    o.imageIndex = image;
+    o.ray = Eigen::Vector3d(x, 0.0, 1.0);
+    return o;
+  };
+  PointTrackStructVector tracks;
+  PointTrackStruct selected;  // seen twice in image 0: the later observation counts
+  selected.filter = 1;
+  selected.weight = 6.0;
+  selected.observations = {observation(0, 0.1), observation(2, 0.2), observation(0, 0.3)};
+  PointTrackStruct unselected;
+  unselected.weight = 5.0;
+  unselected.observations = {observation(2, 0.4), observation(0, 0.5)};
+  PointTrackStruct elsewhere;  // not in image 2
+  elsewhere.filter = 1;
+  elsewhere.weight = 1.0;
+  elsewhere.observations = {observation(0, 0.6), observation(1, 0.7)};
+  PointTrackStruct undefined;  // a NaN weight counts as a weight
+  undefined.filter = 1;
+  undefined.weight = std::numeric_limits<double>::quiet_NaN();
+  undefined.observations = {observation(0, 0.8), observation(2, 0.9)};
+  tracks.push_back(selected);
+  tracks.push_back(unselected);
+  tracks.push_back(elsewhere);
+  tracks.push_back(undefined);
+
+  PointPairSet pairs;
+  pairs.pairs.emplace_back(Eigen::Vector3d::Ones(), Eigen::Vector3d::Ones(), 1.0);  // cleared first
+  std::vector<uint64_t> indices{7};
+  pointPairsFromtracks(tracks, pairs, indices, 0, 2);
+  EXPECT_EQ(indices, (std::vector<uint64_t>{0, 1, 3}));
+  ASSERT_EQ(pairs.pairs.size(), 3u);
+  EXPECT_EQ(pairs.weightedCount, 2u);
+  EXPECT_DOUBLE_EQ(pairs.pairs[0].source.x(), 0.3);
+  EXPECT_DOUBLE_EQ(pairs.pairs[0].target.x(), 0.2);
+  EXPECT_DOUBLE_EQ(pairs.pairs[0].weight, 2.0);  // 6 over 3 observations
+  EXPECT_DOUBLE_EQ(pairs.pairs[1].source.x(), 0.5);
+  EXPECT_DOUBLE_EQ(pairs.pairs[1].target.x(), 0.4);
+  EXPECT_EQ(pairs.pairs[1].weight, 0.0);
+  EXPECT_TRUE(std::isnan(pairs.pairs[2].weight));
+}
+
 TEST(HomographyFit, PlanarLinksGetRelationsWithPlausibleSolutions) {
   PlanarScene scene;
   std::vector<std::string> info, debug;

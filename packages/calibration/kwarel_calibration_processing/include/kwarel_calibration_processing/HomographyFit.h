@@ -57,7 +57,7 @@ class EdgeInfoMatrix : public TwoImageRelationMatrix {
 
 // Pairs of the rays of the candidate tracks seen in both images (the last observation of each
 // image counts); weight the track's weight over its length when it is selected, else 0.
-void pointPairsFromTracks(const PointTrackStructVector& tracks, PointPairSet& pairs, std::vector<uint64_t>& indices,
+void pointPairsFromtracks(const PointTrackStructVector& tracks, PointPairSet& pairs, std::vector<uint64_t>& indices,
                           std::size_t a, std::size_t b);
 
 // Four-point samples, the scaled symmetric error and local optimisation after every improvement.
