@@ -197,10 +197,19 @@ TEST(IncrementalCalibration, LocalBundleMergesItsSubsetBackOnce) {
                        "Running a local bundle on 3 cameras selected with a minimum number of matches 15 and a "
                        "matches threshold of 1"),
             1);
-  const auto merging = std::count_if(debug.begin(), debug.end(), [](const std::string& line) {
-    return line.rfind("Merging subset of ", 0) == 0;
-  });
-  EXPECT_EQ(merging, 1);
+  // The subset's own lines, each once and in this order: made, then merging back.
+  std::vector<std::string> subsetLines;
+  for (const std::string& line : debug) {
+    const bool madeBySubset = line.rfind("Using ", 0) == 0 && line.find(" for track subset") != std::string::npos;
+    if (madeBySubset || line.rfind("Created subset ", 0) == 0 || line.rfind("Merging subset ", 0) == 0)
+      subsetLines.push_back(line);
+  }
+  ASSERT_EQ(subsetLines.size(), 2u) << ::testing::PrintToString(subsetLines);
+  const std::string& made = subsetLines[0];
+  EXPECT_EQ(made.rfind("Created subset with ", 0), 0u) << made;
+  ASSERT_GE(made.size(), std::string(" remaining.").size());
+  EXPECT_EQ(made.substr(made.size() - std::string(" remaining.").size()), " remaining.") << made;
+  EXPECT_EQ(subsetLines[1].rfind("Merging subset of ", 0), 0u) << subsetLines[1];
 }
 
 TEST(IncrementalCalibration, GeotagAlignmentNeedsTwoDistinctGeotags) {

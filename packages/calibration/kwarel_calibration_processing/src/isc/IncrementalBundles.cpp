@@ -133,11 +133,21 @@ bool isc::runMotionOnlyLocalBundleAdjustment(std::size_t c, const ConfigParamete
   logger.log(10, "Running a local bundle on " + std::to_string(selection.size()) +
                      " cameras selected with a minimum number of matches " + std::to_string(m) +
                      " and a matches threshold of " + std::to_string(t));
-  std::vector<double> values(scene.trackCountPerImage.begin(), scene.trackCountPerImage.end());
-  // The subset goes back to the tracks when it ends, whatever the outcome, as the bundle left it.
-  TrackSubset subset(values, static_cast<double>(t), tracks, logger);
-  logger.log(10, "Created subset with " + std::to_string(subset.tracks.size()) + " tracks, " +
+  // The tie tracks seen by an image of more than t tracks form the subset of the bundle.
+  const std::vector<int32_t>& counts = scene.trackCountPerImage;
+  PointTrackVector subset = extractTracksInImages(tracks, [&counts, t](int32_t image) {
+    return image >= 0 && static_cast<std::size_t>(image) < counts.size() &&
+           counts[static_cast<std::size_t>(image)] > t;
+  });
+  logger.log(10, "Created subset with " + std::to_string(subset.size()) + " tracks, " +
                      std::to_string(tracks.size()) + " remaining.");
+  // Whatever the outcome (failed, cancelled or thrown), the subset's tracks go back to the tie
+  // tracks as the bundle left them: none is lost.
+  struct MergeBack {
+    PointTrackVector& subset;
+    PointTrackVector& tracks;
+    ~MergeBack() { mergeTracks(subset, tracks); }
+  } mergeBack{subset, tracks};
   Parameters p;
   p.initialDamping = k == n ? 100.0 : 1.0;
   p.projectionInlierPrior = 0.05;
@@ -146,11 +156,12 @@ bool isc::runMotionOnlyLocalBundleAdjustment(std::size_t c, const ConfigParamete
   if (config.useGeolocation) weights = ICalibrationGeoBundle::GeoWeight{1, 1, 0};
   PointTrackStructVector noRecords;
   if (!bundleAdjustment(selection, controlFor(*scene.cameras, config.useGeolocation), p, *scene.internals,
-                        std::nullopt, weights, config.threadCount, {scene.cameras, &subset.tracks, &noRecords}, logger,
+                        std::nullopt, weights, config.threadCount, {scene.cameras, &subset, &noRecords}, logger,
                         cancel))
     return false;
-  // The subset says it is merging back as it goes.
-  cleanTracksAfterAugmentation(subset.tracks, *scene.cameras, logger);
+  cleanTracksAfterAugmentation(subset, *scene.cameras, logger);
+  logger.log(10, "Merging subset of " + std::to_string(subset.size()) + " tracks back into " +
+                     std::to_string(tracks.size()));
   return true;
 }
 
