@@ -48,7 +48,8 @@ GivenPhotos givenPhotos(const QList<QUrl>& files, const ScanReport& scan)
             const QString& file = image.path;
             // The engine's details name the file: the line names it once (no empty quotes left).
             QString details = issue.details;
-            details.remove(QLatin1Char('\'') + file + QLatin1Char('\''))
+            details.remove(QStringLiteral(" of \"") + file + QLatin1Char('"'))
+                .remove(QLatin1Char('\'') + file + QLatin1Char('\''))
                 .remove(QLatin1Char('"') + file + QLatin1Char('"'))
                 .remove(file);
             // "reading: '<file>': why" leaves "reading: : why": one colon stays.
