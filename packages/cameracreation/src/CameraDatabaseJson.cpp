@@ -33,6 +33,9 @@ template <typename T>
 T numberFrom(const json& j)
 {
     static_assert(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>);
+    // An int or float field also takes a boolean (true is 1); double and 64-bit fields do not.
+    if constexpr (std::is_same_v<T, int> || std::is_same_v<T, float>)
+        if (j.is_boolean()) return j.get<bool>() ? T(1) : T(0);
     if (!j.is_number()) throw json::type_error::create(302, std::string("type must be number, but is ") + j.type_name(), &j);
     if constexpr (std::is_floating_point_v<T>) {
         const double value = j.get<double>();

@@ -264,3 +264,36 @@ TEST(CameraDatabaseJson, NumbersOutsideTheirFieldsTypeAreRefused)
     EXPECT_EQ(parseCameraModelsDatabase(withVersion("18446744073709551615")).version, UINT64_MAX);
     EXPECT_EQ(parseCameraModelsDatabase(withWidth(4000.0)).cameras.at(0).imageWidth, 4000);
 }
+
+TEST(CameraDatabaseJson, BooleansCountAsNumbersOnlyForIntAndFloatFields)
+{
+    json camera = minimalCamera();
+    camera["imageWidth"] = true;
+    camera["imageHeight"] = false;
+    camera["gps"] = {{{"type", "geographic"},
+                      {"gpsLatitude", key({})},
+                      {"gpsLongitude", key({})},
+                      {"gpsAltitude", key({})},
+                      {"gpsLatitudeAccuracy", {{"exifKey", json::array()}, {"value", true}}},
+                      {"gpsLongitudeAccuracy", key({})},
+                      {"gpsAltitudeAccuracy", key({})},
+                      {"gpsLatitudeRef", key({})},
+                      {"gpsLongitudeRef", key({})},
+                      {"gpsAltitudeRef", key({})},
+                      {"horizontalCrsId", key({})},
+                      {"verticalCrsId", key({})}}};
+    const auto db = parseCameraModelsDatabase(modelsText(camera));
+    const CameraConfig& read = db.cameras.at(0);
+    EXPECT_EQ(read.imageWidth, 1);
+    EXPECT_EQ(read.imageHeight, 0);
+    const auto& gps = std::get<GeographicGeolocationConfig>(read.gps.at(0));
+    ASSERT_TRUE(gps.gpsLatitudeAccuracy.value.has_value());
+    EXPECT_EQ(*gps.gpsLatitudeAccuracy.value, 1.0f);
+
+    // A double or an unsigned 64-bit field takes numbers only.
+    EXPECT_NE(failureOf(R"({"version": true, "cameras": [], "rigs": []})").find("type must be number, but is boolean"),
+              std::string::npos);
+    json focal = minimalCamera();
+    focal["sensor"]["value"]["focalLengthInMillimeters"]["value"] = true;
+    EXPECT_NE(failureOf(modelsText(focal)).find("type must be number, but is boolean"), std::string::npos);
+}
