@@ -11,6 +11,7 @@
 #include "cloud/interfaces/AuthenticationProviderInterface.h"
 #include "plant_counting/PlantCountingSettings.h"
 #include "LoopbackServices.h"
+#include "testing/LogCapture.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -148,9 +149,21 @@ TEST_F(DuzuzUvoUploadTest, SignedDescriptionThenFormPostsOfEveryTile)
     services->failMetadata = 2;  // two failures, the third attempt goes through
     services->failStorage = 1;
     const QDateTime before = QDateTime::currentDateTimeUtc();
-    uploader.uploadDataset(d);
-    ASSERT_TRUE(waitUntil([&] { return finished.size() > 0; }, 60000));
+    std::string log;
+    {
+        tillora::testing::LogCapture capture(5);
+        uploader.uploadDataset(d);
+        ASSERT_TRUE(waitUntil([&] { return finished.size() > 0; }, 60000));
+        log = capture.text();
+    }
     const QDateTime after = QDateTime::currentDateTimeUtc();
+    // Each step of a tile says what it sends; the storage's answer is told per file.
+    const std::string tile = d.tiles.first().tiff_path.toStdString();
+    for (const std::string& line :
+         {std::string("DuzuzUvoUploader: Getting presigned URLs for tile: {"),
+          "DuzuzUvoUploader: Uploading file to S3: " + tile, std::string("DuzuzUvoUploader: S3 upload failed for file: "),
+          "DuzuzUvoUploader: S3 upload successful for file: " + tile})
+        EXPECT_NE(log.find(line), std::string::npos) << line;
     EXPECT_TRUE(finished.first().at(1).toBool());
     EXPECT_EQ(progress.size(), 3);
     ASSERT_EQ(expiry.size(), 1);

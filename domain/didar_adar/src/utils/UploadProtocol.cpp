@@ -138,7 +138,7 @@ void postSignedJson(cloud::interfaces::AuthenticationProviderInterface* provider
 }
 
 void postForm(cloud::entities::CloudChannel* channel, QObject* context, const QString& path, const QUrl& url,
-              const QJsonObject& fields, const char* log, std::function<void(bool)> callback)
+              const QJsonObject& fields, const FormMessages& messages, std::function<void(bool)> callback)
 {
     cloud::entities::MultiPartBody body;
     // QJsonObject keeps its members in name order.
@@ -146,13 +146,13 @@ void postForm(cloud::entities::CloudChannel* channel, QObject* context, const QS
         body.addTextPart(it.key(), it.value().isString() ? it.value().toString().toLatin1() : QByteArray());
     body.addFilePart(path);
     auto request = std::make_shared<cloud::entities::CloudRequest>(
-        [callback = std::move(callback), path, log](const cloud::entities::CloudRequest&, cloud::GenericStatus status,
-                                                    QByteArray) {
+        [callback = std::move(callback), path, messages](const cloud::entities::CloudRequest&,
+                                                         cloud::GenericStatus status, QByteArray) {
             const bool ok = status == cloud::GenericStatus::SUCCESS;
             if (ok)
-                CORV_LOG(corv::log::Debug) << log << "Uploaded file " << path.toStdString();
+                CORV_LOG(corv::log::Debug) << messages.log << messages.uploaded << path.toStdString();
             else
-                CORV_LOG(corv::log::Error) << log << "Failed to upload file " << path.toStdString();
+                CORV_LOG(corv::log::Error) << messages.log << messages.failed << path.toStdString();
             callback(ok);
         },
         context);

@@ -308,7 +308,8 @@ void VadiDuraUploader::uploadFileWithAwsFields(const QString& path, const QUrl& 
                                                std::function<void(bool)> callback)
 {
     // The fields are never logged.
-    upload::postForm(storageChannel, this, path, url, fields, kLog, std::move(callback));
+    upload::postForm(storageChannel, this, path, url, fields, {kLog, "Uploaded file ", "Failed to upload file "},
+                     std::move(callback));
 }
 
 } // namespace didar_adar::vadi_dura

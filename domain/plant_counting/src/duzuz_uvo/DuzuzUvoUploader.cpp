@@ -240,6 +240,7 @@ void DuzuzUvoUploader::getPresignedURLs(const QUuid& tileId, JsonCallback callba
         callback(false, {});
         return;
     }
+    CORV_LOG(corv::log::Debug) << kLog << "Getting presigned URLs for tile: " << braced(tileId);
     QUrl url(base + QStringLiteral("/v1/datasets/presigned-post-requests-for-tile"));
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("id"), plain(tileId));
@@ -298,12 +299,14 @@ void DuzuzUvoUploader::tryToUploadToS3(const QString& path, const QString& url, 
 void DuzuzUvoUploader::uploadToS3(const QString& path, const QString& url, const QJsonObject& fields,
                                   std::function<void(bool)> callback)
 {
+    CORV_LOG(corv::log::Debug) << kLog << "Uploading file to S3: " << path.toStdString();
     if (!QFile::exists(path)) {
         CORV_LOG(corv::log::Error) << kLog << "File does not exist: " << path.toStdString();
         callback(false);
         return;
     }
-    upload::postForm(storageChannel, this, path, QUrl(url), fields, kLog, std::move(callback));
+    upload::postForm(storageChannel, this, path, QUrl(url), fields,
+                     {kLog, "S3 upload successful for file: ", "S3 upload failed for file: "}, std::move(callback));
 }
 
 void DuzuzUvoUploader::onTileUploadFinished(const QUuid& datasetId, const std::shared_ptr<TileRun>& run, bool success)

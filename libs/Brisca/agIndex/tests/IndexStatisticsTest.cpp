@@ -84,7 +84,7 @@ TEST(IndexStatisticsTest, RangeCancellationAndUnsupportedGroups)
     corv::geometry::GeometryGroup<corv::coordinates::LatLng> points(1);
     points[0].kind = corv::geometry::POINT;
     EXPECT_FALSE(corv::agIndex::computeStatistics(dsm.string(), points, {}, {}, {}, {}).valid());
-    EXPECT_FALSE(corv::agIndex::computeStatistics("/nonexistent.tif", kWholeRaster, {}, {}, {}, {}).valid());
+    EXPECT_ANY_THROW(corv::agIndex::computeStatistics("/nonexistent.tif", kWholeRaster, {}, {}, {}, {}));
 }
 
 TEST(IndexStatisticsTest, PolygonStatisticsCountOnlyInsidePixels)
@@ -211,6 +211,10 @@ TEST_F(IndexStatisticsFiles, BoundsConstantsAndNaN)
     EXPECT_EQ(s.coefficientOfVariation, 0.0);
     const auto zero = floatRaster(tempDir / "z.tif", 20, 20, [](auto, auto) { return 0.0; });
     EXPECT_TRUE(std::isnan(corv::agIndex::computeStatistics(zero.string(), kWholeRaster, {}, {}, {}, {}).coefficientOfVariation));
+    // A raster that cannot be opened is the caller's error too.
+    const auto missing = (tempDir / "missing.tif").string();
+    EXPECT_ANY_THROW(corv::agIndex::computeStatistics(missing, kWholeRaster, {}, {}, {}, {}));
+    EXPECT_ANY_THROW(corv::agIndex::valueAtPoint(missing, {0.0, 0.0}, 0.0));
     const auto nan = floatRaster(tempDir / "n.tif", 20, 20, [](auto, auto) { return std::nan(""); });
     const auto none = corv::agIndex::computeStatistics(nan.string(), kWholeRaster, {}, {}, {}, {});
     EXPECT_EQ(none.count, 0u);
@@ -247,7 +251,13 @@ TEST_F(IndexStatisticsFiles, LinesCountSharedVerticesOnce)
     auto crossing = line({{5, 0}, {5, 10}});
     crossing.push_back(line({{0, 5}, {10, 5}})[0]);
     EXPECT_EQ(corv::agIndex::computeStatistics(raster.string(), crossing, {}, {}, {}, {}).count, 22u);
-    EXPECT_FALSE(corv::agIndex::computeStatistics(raster.string(), line({{2, 2}, {2, 80}}), {}, {}, {}, {}).valid());
+    // A line leaving the raster is the caller's error, not an empty result.
+    try {
+        corv::agIndex::computeStatistics(raster.string(), line({{2, 2}, {2, 80}}), {}, {}, {}, {});
+        ADD_FAILURE() << "a line leaving the raster must throw";
+    } catch (const std::invalid_argument& error) {
+        EXPECT_STREQ(error.what(), "line does not fully lie within the image");
+    }
     EXPECT_FALSE(corv::agIndex::computeStatistics(raster.string(), line({{2, 2}, {2, 12}}), {}, {}, [](float) { return false; }, {}).valid());
     auto mixed = line({{2, 2}, {2, 12}});
     mixed.push_back(rectangle(0, 0, 4, 4)[0]);

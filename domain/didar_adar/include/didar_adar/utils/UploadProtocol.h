@@ -80,9 +80,15 @@ void postSignedJson(cloud::interfaces::AuthenticationProviderInterface* provider
                     const RequestMessages& messages, JsonCallback callback);
 
 // POSTs the file at `path` to the object storage as a presigned form: the form's `fields` as text
-// parts in name order, then the file. The fields are never logged.
+// parts in name order, then the file. The fields are never logged; the outcome is logged with
+// the caller's texts, each followed by the path.
+struct FormMessages {
+    const char* log;
+    const char* uploaded;
+    const char* failed;
+};
 void postForm(cloud::entities::CloudChannel* channel, QObject* context, const QString& path, const QUrl& url,
-              const QJsonObject& fields, const char* log, std::function<void(bool ok)> callback);
+              const QJsonObject& fields, const FormMessages& messages, std::function<void(bool ok)> callback);
 
 // The items of one upload still to be sent: those waiting, how many are in flight, and the
 // tracker counting their outcomes. Used on one thread.

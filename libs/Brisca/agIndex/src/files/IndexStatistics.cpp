@@ -1,6 +1,7 @@
 #include "agIndex/files/IndexStatistics.h"
 
 #include "agIndex/GeometryRaster.h"
+#include "coordinates/Coordinates.h"
 #include "files/IndexOutput.h"
 #include "imageio/TiffReader.h"
 #include "utils/Log.h"
@@ -239,72 +240,63 @@ Statistics computeStatistics(const std::string& path, const LatLngGroup& group, 
         CORV_LOG(log::Warning) << "index statistics: geometry type not supported";
         return Statistics::invalid();
     }
-    try {
-        detail::requireGeoTiffFile(path);
-        if (areas)
-            return areaStatistics(path, group, constraints, tileSize, progress, threads);
-        return lineStatistics(path, group, constraints, tileSize, progress);
-    } catch (const std::exception& error) {
-        CORV_LOG(log::Error) << "index statistics: " << error.what();
-        return Statistics::invalid();
-    }
+    detail::requireGeoTiffFile(path);
+    if (areas)
+        return areaStatistics(path, group, constraints, tileSize, progress, threads);
+    return lineStatistics(path, group, constraints, tileSize, progress);
 }
 
 std::optional<float> valueAtPoint(const std::string& path, const coordinates::LatLng& location, double radius)
 {
-    try {
-        detail::requireGeoTiffFile(path);
-        imageio::GeoTiffReader reader(path);
-        return valueAtPoint(reader, location, radius);
-    } catch (const std::exception& error) {
-        CORV_LOG(log::Warning) << "index value: " << error.what();
-        return std::nullopt;
-    }
+    detail::requireGeoTiffFile(path);
+    imageio::GeoTiffReader reader(path);
+    return valueAtPoint(reader, location, radius);
 }
 
 std::optional<float> valueAtPoint(imageio::GeoTiffReader& reader, const coordinates::LatLng& location, double radius)
 {
+    const auto& transform = reader.geoImageTransform();
+    std::pair<std::int64_t, std::int64_t> nearest;
     try {
-        const auto& transform = reader.geoImageTransform();
-        const auto [col, row] = transform.latLngToPixelIndex(location);
-        const std::int64_t rows = reader.height();
-        const std::int64_t cols = reader.width();
-        if (row < 0 || col < 0 || row >= rows || col >= cols)
-            return std::nullopt;
-        const float pixels = static_cast<float>(radius / transform.pixelSizeInMeters());
-        // Rounded half away from zero; at least one pixel.
-        const float rounded = std::isfinite(pixels) ? std::round(std::min(pixels, 1.0e6f)) : 1.0f;
-        const std::int64_t r = rounded > 1.0f ? static_cast<std::int64_t>(rounded) : 1;
-        const std::int64_t top = std::max<std::int64_t>(0, row - r);
-        const std::int64_t left = std::max<std::int64_t>(0, col - r);
-        const std::int64_t bottom = std::min(rows, row + r + 1);
-        const std::int64_t right = std::min(cols, col + r + 1);
-        auto window = reader.readGeolocated(top, left, bottom - top, right - left, 1.0);
-        if (!window || !window->image())
-            return std::nullopt;
-        if (window->image()->pixelType() != image::Float32)
-            throw std::runtime_error("image must be of storage type floating point");
-        const auto& band = image::imageCast<float>(*window->image()).band(0).pixels;
-        const double e = static_cast<double>(2 * r + 1) / 6.0;
-        double weighted = 0.0;
-        double weights = 0.0;
-        for (std::int64_t y = top; y < bottom; ++y)
-            for (std::int64_t x = left; x < right; ++x) {
-                const float value = band(y - top, x - left);
-                if (std::isnan(value))
-                    continue;
-                const double d = std::hypot(static_cast<double>(y - row), static_cast<double>(x - col));
-                const double w = d < e ? 2.0 - d * d / (e * e) : (d < 3.0 * e ? (3.0 * e - d) * (3.0 * e - d) / (4.0 * e * e) : 0.0);
-                weighted += w * value;
-                weights += w;
-            }
-        if (weights < 1e-8)
-            return std::nullopt;
-        return static_cast<float>(weighted / weights);
-    } catch (const std::exception& error) {
-        CORV_LOG(log::Warning) << "index value: " << error.what();
-        return std::nullopt;
+        nearest = transform.latLngToPixelIndex(location);
+    } catch (const coordinates::TransformationError&) {
+        return std::nullopt; // outside the raster's projection, so outside the raster
     }
+    const auto [col, row] = nearest;
+    const std::int64_t rows = reader.height();
+    const std::int64_t cols = reader.width();
+    if (row < 0 || col < 0 || row >= rows || col >= cols)
+        return std::nullopt;
+    const float pixels = static_cast<float>(radius / transform.pixelSizeInMeters());
+    // Rounded half away from zero; at least one pixel.
+    const float rounded = std::isfinite(pixels) ? std::round(std::min(pixels, 1.0e6f)) : 1.0f;
+    const std::int64_t r = rounded > 1.0f ? static_cast<std::int64_t>(rounded) : 1;
+    const std::int64_t top = std::max<std::int64_t>(0, row - r);
+    const std::int64_t left = std::max<std::int64_t>(0, col - r);
+    const std::int64_t bottom = std::min(rows, row + r + 1);
+    const std::int64_t right = std::min(cols, col + r + 1);
+    auto window = reader.readGeolocated(top, left, bottom - top, right - left, 1.0);
+    if (!window || !window->image())
+        return std::nullopt;
+    if (window->image()->pixelType() != image::Float32)
+        throw std::runtime_error("image must be of storage type floating point");
+    const auto& band = image::imageCast<float>(*window->image()).band(0).pixels;
+    const double e = static_cast<double>(2 * r + 1) / 6.0;
+    double weighted = 0.0;
+    double weights = 0.0;
+    for (std::int64_t y = top; y < bottom; ++y)
+        for (std::int64_t x = left; x < right; ++x) {
+            const float value = band(y - top, x - left);
+            if (std::isnan(value))
+                continue;
+            const double d = std::hypot(static_cast<double>(y - row), static_cast<double>(x - col));
+            const double w = d < e ? 2.0 - d * d / (e * e) : (d < 3.0 * e ? (3.0 * e - d) * (3.0 * e - d) / (4.0 * e * e) : 0.0);
+            weighted += w * value;
+            weights += w;
+        }
+    if (weights < 1e-8)
+        return std::nullopt;
+    return static_cast<float>(weighted / weights);
 }
 
 } // namespace corv::agIndex

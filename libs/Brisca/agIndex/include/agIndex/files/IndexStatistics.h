@@ -38,9 +38,11 @@ struct ValueConstraints {
 // polygons, tile by tile on the tiler's threads (tiles that cannot touch the group are not read),
 // or over the pixels a group of lines passes through, window by window in the calling thread.
 // A tile size of 0 picks whole file blocks for areas and 1024 x 1024 windows for lines. Points or
-// mixed kinds log a warning. The progress function returns false to cancel. Never throws:
-// failures (an unreadable raster, a line leaving the raster, other than float pixels) are logged
-// and give the invalid result.
+// mixed kinds log a warning and give the invalid result. The progress function returns false to
+// cancel. An unreadable raster throws the reader's error, and so does a line leaving the raster
+// (std::invalid_argument "line does not fully lie within the image") or a line over other than
+// float pixels (image::BadImageCast); a tile failing in the tiler ends the run with the invalid
+// result.
 Statistics computeStatistics(const std::string& path, const geometry::GeometryGroup<coordinates::LatLng>& group,
                              const ValueConstraints& constraints, const image::DimensionsT& tileSize,
                              const std::function<bool(float)>& progress, const imageio::ThreadCounts& threads);
@@ -48,8 +50,9 @@ Statistics computeStatistics(const std::string& path, const geometry::GeometryGr
 // The radially weighted band-0 value around a location: radius in metres rounded to whole pixels
 // r (at least 1), the (2r + 1)-pixel window around the nearest pixel weighted 2 - d^2 / e^2 below
 // e = (2r + 1) / 6 and (3e - d)^2 / (2e)^2 up to 3e, NaN pixels left out. None outside the raster
-// or where every weighted pixel is NaN; errors (other than float pixels, unreadable windows) are
-// logged and give none.
+// or where every weighted pixel is NaN or the window cannot be read; other than float pixels throw
+// std::runtime_error "image must be of storage type floating point", an unreadable raster the
+// reader's error.
 std::optional<float> valueAtPoint(const std::string& path, const coordinates::LatLng& location, double radius);
 // The same with a reader already open (many points of one raster).
 std::optional<float> valueAtPoint(imageio::GeoTiffReader& reader, const coordinates::LatLng& location, double radius);
