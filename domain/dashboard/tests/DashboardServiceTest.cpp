@@ -284,8 +284,7 @@ TEST_F(DashboardServiceTest, CameraParametersFileIsKeptOnlyWhenItLoads)
     EXPECT_TRUE(ApplicationSettings::instance()->cameraParametersFile().isEmpty());
     EXPECT_EQ(shown.size(), 1);
 
-    const QString shipped =
-        QFileInfo(QStringLiteral(__FILE__)).absoluteDir().filePath("../../../share/kwarelLegacyInternalsDB.json");
+    const QString shipped = QStringLiteral(TILLORA_SOURCE_SHARE_DIR "/kwarelLegacyInternalsDB.json");
     ASSERT_TRUE(QFileInfo::exists(shipped)) << shipped.toStdString();
     dashboard.validAndSetCameraParametersFile(QUrl::fromLocalFile(shipped));
     EXPECT_EQ(ApplicationSettings::instance()->cameraParametersFile(), QFileInfo(shipped).filePath());
