@@ -1000,6 +1000,7 @@ CalibrateProcessingEssMatrix::CalibrateSeqStatus CalibrateProcessingEssMatrix::c
     log().log(20, "Less than 3 cameras in cluster, ignored");
     uncalibrateCluster();
     remainingTracks = tracks;
+    return remainingTracks.size() < 3 ? Done : Continue;  // nothing to report
   } else {
     cluster.newImages = cluster.clusterImages;
     cluster.nrAddedSinceGlob = 1;

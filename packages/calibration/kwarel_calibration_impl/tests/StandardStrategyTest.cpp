@@ -366,6 +366,22 @@ TEST(StandardStrategy, DisconnectedGroupsBecomeTwoClusterRecords) {
   fs::remove_all(folder);
 }
 
+TEST(StandardStrategy, ClusterOfTwoImagesIsIgnoredWithoutAReport) {
+  // Two photos calibrate as a pair but never make a cluster: it is dropped before any report.
+  synthetic::Block block = synthetic::makeBlock(2, 1, 400);
+  Fixture f(block);
+  f.strategy->calibrate();
+  EXPECT_TRUE(Lines::has(f.lines.info, "Less than 3 cameras in cluster, ignored"));
+  const auto reported = [](const std::vector<std::string>& lines) {
+    return std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+      return line.find(" images in this cluster") != std::string::npos;
+    });
+  };
+  EXPECT_FALSE(reported(f.lines.info));
+  EXPECT_FALSE(Lines::has(f.lines.debug, "Calibrated images in this cluster: "));
+  for (const CameraImage& image : block.cameras.images) EXPECT_FALSE(image.calibrated);
+}
+
 TEST(StandardStrategy, CancelledRunWritesNothing) {
   const fs::path folder = fs::temp_directory_path() / ("standard_strategy_cancel_" + std::to_string(::getpid()));
   fs::create_directories(folder);
