@@ -100,12 +100,12 @@ import::WorkerSettings ProcessingSettings::toWorkerSettings(const import::ScanRe
     settings.maxSizeMegapixels = m_enableOrthoMaxSizeMPixels ? m_orthoMaxSizeMPixels : 0.0;
     settings.enableGpu = m_enableGPU;
     settings.fullBlending = m_enableFullBlending;
-    settings.radiometry = m_enableRadiometry;
+    settings.radiometry = report && m_enableRadiometry;
     settings.applyRadiometry = report && report->radiometryPossible;
     settings.weatherCondition = m_enableRadiometry && report && report->radiometryPossible && report->weatherSelectable
                                     ? pipelineWeatherCondition()
                                     : 2;
-    settings.rigRelatives = m_rigRelatives;
+    settings.rigRelatives = report && m_rigRelatives;
     settings.applyRigRelatives = report && report->rigRelativesAvailable;
     settings.panSharpening = report && report->panSharpeningPossible && m_enablePanSharpening;
     return settings;

@@ -79,8 +79,10 @@ TEST(ProcessingSettings, WorkerSettingsFollowTheReport)
     EXPECT_EQ(streaming.minGsd, 0.0) << "the GSD limit is off";
     EXPECT_EQ(streaming.maxSizeMegapixels, 50.0);
     EXPECT_FALSE(streaming.applyRadiometry);
+    EXPECT_FALSE(streaming.radiometry) << "without a scan nothing is corrected";
     EXPECT_EQ(streaming.weatherCondition, 2);
     EXPECT_FALSE(streaming.applyRigRelatives);
+    EXPECT_FALSE(streaming.rigRelatives);
     EXPECT_FALSE(streaming.panSharpening);
     EXPECT_TRUE(streaming.fullBlending);
     EXPECT_FALSE(streaming.enableGpu);

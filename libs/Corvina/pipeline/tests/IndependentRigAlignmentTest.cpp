@@ -234,6 +234,19 @@ TEST_F(IndependentScene, RecoversAPlantedRelativeRotation)
     EXPECT_NE(logText().find("Using CPU feature matching"), std::string::npos);
 }
 
+TEST_F(IndependentScene, StepStatisticsAreLoggedUnderTheRunsNames)
+{
+    RigScene scene(dir.path());
+    corv::utils::setLogLevel(corv::log::Debug);
+    alignRigsIndependently(configOf("[independent_rig_alignment]\nforce=1\n"), scene.rigs, {}, scene.mesh,
+                           scene.cameras, scene.graph, {}, 2);
+    // The statistics printed at the end of a run name the run's steps and the initializer's steps.
+    EXPECT_NE(logText().find("step stats for alignRigsIndependently\n"), std::string::npos) << logText();
+    EXPECT_NE(logText().find("step stats for MultiLayerGraphInitializer\n"), std::string::npos) << logText();
+    EXPECT_NE(logText().find("init multi layer graph: 0, actual = "), std::string::npos);
+    EXPECT_NE(logText().find("init cross edges: 0.75, actual = "), std::string::npos);
+}
+
 TEST_F(IndependentScene, CancellingLeavesTheCapturesAlone)
 {
     RigScene scene(dir.path(), 2, 3);

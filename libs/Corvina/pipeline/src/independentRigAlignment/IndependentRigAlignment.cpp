@@ -20,7 +20,7 @@ namespace {
 constexpr const char* kSection = "independent_rig_alignment";
 
 struct RunSteps {
-    static constexpr const char* name = "alignCaptures";
+    static constexpr const char* name = "alignRigsIndependently";
     static constexpr std::array<utils::ProgressStep, 3> steps = {
         {{"init multi layer graph", 0.0f}, {"align", 0.65f}, {"copy results", 0.99f}}};
 };

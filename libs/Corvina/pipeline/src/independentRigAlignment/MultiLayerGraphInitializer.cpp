@@ -18,7 +18,7 @@ namespace {
 constexpr double kRatio = 0.75;
 
 struct InitializerSteps {
-    static constexpr const char* name = "MultiLayerGraphInitializer::Steps";
+    static constexpr const char* name = "MultiLayerGraphInitializer";
     static constexpr std::array<utils::ProgressStep, 3> steps = {
         {{"init target nodes", 0.0f}, {"init cross edges", 0.75f}, {"init target edges", 0.85f}}};
 };
