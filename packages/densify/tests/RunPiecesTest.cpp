@@ -698,3 +698,38 @@ TEST(PatchFiltering, ChunksOutsideTheGroupListAreRefused) {
   EXPECT_EQ(message(2, 1), "logic: Unexpected: Patch filtering corrupted patch chunks");
   EXPECT_EQ(message(0, 3), "range: Unexpected: Patch filtering out-of-range patch chunk");
 }
+
+namespace {
+// One 100 x 100 camera into which every point projects at pixel (50, 50).
+struct OnePixelCamera {
+  std::size_t size() const { return 1; }
+  int32_t width(std::size_t) const { return 100; }
+  int32_t height(std::size_t) const { return 100; }
+  bool project(std::size_t, const Vec3f&, Vec2f& px) const {
+    px = Vec2f(50.0f, 50.0f);
+    return true;
+  }
+};
+}  // namespace
+
+TEST(PatchFiltering, PatchesBeyondTheKeepMaskAreLoggedAndTakeNoCell) {
+  const std::vector<uint16_t> refs{0, 0, 0};
+  const std::vector<uint8_t> levels{0, 0, 0};
+  const std::vector<uint64_t> groupIndices{0, 0, 0};
+  const CameraGroups groups{{0, 2}, {0, 0}};
+  const std::vector<Point3> points(3), normals(3);
+  const std::vector<float> scores{0.2f, 0.5f, 0.9f};
+  detail::VisibilityFilter filter{refs, levels, groupIndices, groups, points, normals, scores, 4, 0, 5, 0.7f, 0.5f};
+  std::vector<std::string> messages;
+  const LogCallback log = [&](model::LogLevel level, const std::string& text) {
+    EXPECT_EQ(level, model::LogLevel::Info);
+    messages.push_back(text);
+  };
+  const std::vector<uint8_t> keep{1, 1};  // patch 2 lies beyond the mask
+  filter.buildCellGrids(1, OnePixelCamera{}, keep, log);
+  // The group lists camera 0 twice, so patch 2 is met twice in its list.
+  EXPECT_EQ(messages,
+            (std::vector<std::string>{"Unexpected: Patch filtering encountered out-of-range patch index : {2, 2, }"}));
+  ASSERT_EQ(filter.grids.size(), 1u);
+  EXPECT_EQ(filter.grids[0].cells[12 * 25 + 12], 1);  // the better of the two masked patches
+}

@@ -152,10 +152,15 @@ struct VisibilityFilter {
       }
       const std::vector<std::vector<uint32_t>>& lists = single ? cachedLists : fresh;
       std::vector<std::vector<std::pair<uint64_t, uint16_t>>> invalid(static_cast<std::size_t>(threads));
+      std::vector<std::vector<uint32_t>> outOfRange(static_cast<std::size_t>(threads));
 #pragma omp parallel for schedule(dynamic, 1) num_threads(threads)
       for (int64_t c = 0; c < static_cast<int64_t>(M); ++c) {
         PatchGrid& grid = grids[c];
         for (uint32_t p : lists[c]) {
+          if (p >= keep.size()) {
+            outOfRange[omp_get_thread_num()].push_back(p);
+            continue;
+          }
           if (keep[p] == 0) continue;
           Vec2f px;
           if (!cameras.project(c, vec(points[p]), px)) {
@@ -177,6 +182,15 @@ struct VisibilityFilter {
           text << "(" << p << ", " << c << "), ";
         }
       if (any && log) model::callLog(log, model::LogLevel::Info, text.str() + "}");
+      std::ostringstream indices;
+      any = false;
+      for (const auto& list : outOfRange)
+        for (uint32_t p : list) {
+          if (!any) indices << "Unexpected: Patch filtering encountered out-of-range patch index : {";
+          any = true;
+          indices << p << ", ";
+        }
+      if (any && log) model::callLog(log, model::LogLevel::Info, indices.str() + "}");
     }
   }
 
