@@ -120,13 +120,20 @@ bool GeoTiffImage::canComputeIndex(std::int32_t kind) const
     return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
 }
 
-ReadInfo GeoTiffImage::readInfo(const corv::coordinates::LatLng& topLeft, const corv::coordinates::LatLng& bottomRight,
-                                double zoomLevel)
+corv::imageio::ReadRequest GeoTiffImage::requestForZoomLevel(const corv::coordinates::LatLng& topLeft,
+                                                             const corv::coordinates::LatLng& bottomRight,
+                                                             double zoomLevel)
 {
     const std::lock_guard lock(m_mutex);
     if (!m_reader)
         return {};
-    return ReadInfo::from(m_reader->requestForZoomLevel(topLeft, bottomRight, zoomLevel, mapTileSize));
+    return m_reader->requestForZoomLevel(topLeft, bottomRight, zoomLevel, mapTileSize);
+}
+
+ReadInfo GeoTiffImage::readInfo(const corv::coordinates::LatLng& topLeft, const corv::coordinates::LatLng& bottomRight,
+                                double zoomLevel)
+{
+    return ReadInfo::from(requestForZoomLevel(topLeft, bottomRight, zoomLevel));
 }
 
 void GeoTiffImage::requestReadImage(const MapImageReadRequest& request)

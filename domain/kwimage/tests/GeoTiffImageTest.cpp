@@ -296,6 +296,22 @@ TEST(GeoTiffImage, ReadInfoWindowsAndStatuses)
     const auto farther = t.pixelToLatLng(-9.0 * t.rows, -9.0 * t.cols);
     EXPECT_EQ(image.readInfo(far, farther, 20).status, 3);
 
+    // The image's own request is the reader's request in 512-pixel map tiles.
+    corv::imageio::GeoTiffRegionReader reader(ortho.string());
+    const auto asked = image.requestForZoomLevel(t.pixelToLatLng(t.rows / 4.0, t.cols / 4.0),
+                                                 t.pixelToLatLng(t.rows / 2.0, t.cols / 2.0), 24);
+    const auto expected = reader.requestForZoomLevel(t.pixelToLatLng(t.rows / 4.0, t.cols / 4.0),
+                                                     t.pixelToLatLng(t.rows / 2.0, t.cols / 2.0), 24, 512);
+    EXPECT_EQ(asked.status, 1);
+    EXPECT_EQ(asked.row, expected.row);
+    EXPECT_EQ(asked.col, expected.col);
+    EXPECT_EQ(asked.rows, expected.rows);
+    EXPECT_EQ(asked.cols, expected.cols);
+    EXPECT_EQ(asked.scale, expected.scale);
+    EXPECT_EQ(asked.row, quarter.top);
+    EXPECT_EQ(asked.cols, quarter.width);
+    EXPECT_EQ(GeoTiffImage().requestForZoomLevel(far, farther, 20).status, 0);
+
     // The record travels to the reader unchanged.
     const auto request = whole.toReadRequest();
     EXPECT_EQ(request.row, whole.top);

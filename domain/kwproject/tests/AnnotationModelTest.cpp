@@ -248,6 +248,11 @@ TEST(AnnotationModelTest, StatisticsFollowTheShapeAndTheLayer)
     EXPECT_EQ(visible->kind(), 1);
     EXPECT_EQ(model.data(model.index(0), AnnotationModel::AnnotationAsyncStatistics).value<AbstractAsyncStatistics*>(),
               all.data());
+    // The legend type chooses the statistics: NONE the general ones, LENGTH the area ones.
+    const AnnotationAsyncStatistics general(item, &layer, nullptr, application::LegendType::NONE);
+    const AnnotationAsyncStatistics area(item, &layer, nullptr, application::LegendType::LENGTH);
+    EXPECT_EQ(general.kind(), 0);
+    EXPECT_EQ(area.kind(), 1);
 
     // A new shape makes new statistics (the old values described the old shape) and the row says so.
     QSignalSpy rowChanged(&model, &QAbstractItemModel::dataChanged);

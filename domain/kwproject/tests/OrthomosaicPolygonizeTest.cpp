@@ -3,10 +3,14 @@
 #include "../src/helpers/geometry/OrthomosaicPolygonizeDetail.h"
 #include "imageio/Metadata.h"
 #include "testing/SharedData.h"
+#include "utils/Log.h"
 
 #include <boost/geometry.hpp>
 
 #include <QDir>
+
+#include <sstream>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -33,6 +37,29 @@ TEST(OrthomosaicPolygonizeTest, OrthophotoFootprintWritesNothingBesideTheFile)
     EXPECT_EQ(extent[0].outer().size(), 5u);
     EXPECT_GT(bg::area(extent[0]), 0.0); // clockwise
     EXPECT_EQ(QDir(QString::fromStdString(file.parent_path().string())).entryList(QDir::Files), before);
+}
+
+// The debug trail of a footprint names the output system and the number of polygonized regions.
+TEST(OrthomosaicPolygonizeTest, DebugLinesNameTheRunAndTheFeatureCount)
+{
+    TILLORA_REQUIRE_SHARED_DATA(file, "webodm_fixtures/orthophoto.tif");
+    std::ostringstream log;
+    const int level = corv::utils::logLevel();
+    corv::utils::setLogLevel(corv::log::Debug);
+    corv::utils::setLogConsoleStream(&log);
+    const auto polygons = helpers::orthomosaic::polygonize(file.string(), 15.0);
+    corv::utils::setLogConsoleStream(nullptr);
+    corv::utils::setLogLevel(level);
+    ASSERT_EQ(polygons.size(), 1u);
+    const std::string text = log.str();
+    const auto run = text.find("OrthomosaicPolygonizeHelpers: going to run polygonize (WGS84) ");
+    const std::string countLine = "OrthomosaicPolygonizeHelpers: feature count after polygonize: ";
+    const auto count = text.find(countLine);
+    ASSERT_NE(run, std::string::npos) << text;
+    ASSERT_NE(count, std::string::npos) << text;
+    EXPECT_LT(run, count);
+    // The count is a positive whole number (the regions before the speckle filter).
+    EXPECT_GE(std::stoi(text.substr(count + countLine.size())), 1) << text;
 }
 
 TEST(OrthomosaicPolygonizeTest, RasterWithoutAlphaGivesItsExtent)

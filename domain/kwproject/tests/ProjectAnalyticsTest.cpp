@@ -90,9 +90,16 @@ TEST_F(ProjectAnalyticsTest, ClosingTheProjectSendsItsRecordWithCreatedUnits)
 TEST_F(ProjectAnalyticsTest, ImageInformationOfAnUnknownLayerIsEmpty)
 {
     auto project = Project::createEmptyProject(QUuid::createUuid(), "Info", {});
-    const ImageInformation info = project->gatherImageInformationForLayer(QUuid::createUuid());
+    // Asked through the project interface the workspace holds.
+    const AbstractProject& open = *project;
+    const ImageInformation info = open.gatherImageInformationForLayer(QUuid::createUuid());
     EXPECT_EQ(info.epsg, -1);
     EXPECT_TRUE(info.bandNames.isEmpty());
+
+    // The workspace switches states through the same interface.
+    AbstractProject& workspace = *project;
+    workspace.setProjectState(application::ProjectState::MEASURE);
+    EXPECT_EQ(project->projectState(), application::ProjectState::MEASURE);
 }
 
 // A single grey band of an index layer is named as the index; the same raster as a surface model

@@ -72,7 +72,12 @@ public:
     bool hasOverviews() const { return m_hasOverviews; }
     bool isOpened() const { return m_opened; }
 
-    // The window of the geographic box at a web-map zoom level, read from the matching overview.
+    // The reader's request for the geographic box at a web-map zoom level, in 512-pixel map tiles:
+    // its scale picks the overview level; an empty window is marked not readable. Without an
+    // opened file, the default request (status 0).
+    corv::imageio::ReadRequest requestForZoomLevel(const corv::coordinates::LatLng& topLeft,
+                                                   const corv::coordinates::LatLng& bottomRight, double zoomLevel);
+    // The same window as the map image requester keeps it.
     ReadInfo readInfo(const corv::coordinates::LatLng& topLeft, const corv::coordinates::LatLng& bottomRight,
                       double zoomLevel);
     void requestReadImage(const MapImageReadRequest& request);

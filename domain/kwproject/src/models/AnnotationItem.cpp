@@ -62,7 +62,7 @@ void AnnotationItem::renewStatistics(AnnotationAsyncStatistics*& slot, int kind)
     delete slot;
     slot = nullptr;
     if (auto* image = qobject_cast<ImageLayer*>(layer.data()))
-        slot = new AnnotationAsyncStatistics(image, this, this, kind);
+        slot = new AnnotationAsyncStatistics(this, image, this, static_cast<application::LegendType>(kind));
 }
 
 void AnnotationItem::rebuildStatistics()

@@ -206,9 +206,9 @@ application::Measurement finish(const corv::agIndex::Statistics& statistics, dou
 
 } // namespace
 
-AnnotationAsyncStatistics::AnnotationAsyncStatistics(ImageLayer* layer, LayerItem* annotation, QObject* parent,
-                                                     int kind)
-    : AbstractAsyncStatistics(layer, parent, kind), item(annotation)
+AnnotationAsyncStatistics::AnnotationAsyncStatistics(LayerItem* annotation, ImageLayer* layer, QObject* parent,
+                                                     application::LegendType legendType)
+    : AbstractAsyncStatistics(layer, parent, static_cast<int>(legendType)), item(annotation)
 {
 }
 

@@ -7,9 +7,12 @@
 #include <QUuid>
 #include <QtQml/qqmlregistration.h>
 
+#include "common/enums/ApplicationEnums.h"
+
 #include <memory>
 
 class AbstractLayer;
+struct ImageInformation;
 class BoundaryLayer;
 class ImageManager;
 class LayersListModel;
@@ -44,6 +47,9 @@ public:
     virtual QString assignmentName(int kind) const = 0;
     virtual std::shared_ptr<ImageManager> imageManager() const = 0;
     virtual QObject* busyStateController() const = 0;
+    // The current workspace state's next state.
+    virtual void goToNextProjectState() = 0;
+    virtual void setProjectState(application::ProjectState state) = 0;
     virtual BoundaryLayer* boundaryLayer() const = 0;
     virtual LayersListModel* layersModel() const = 0;
     // Names of the image, targeted-operation and boundary layers.
@@ -51,5 +57,6 @@ public:
     virtual void addLayers(const QList<AbstractLayer*>& layers) = 0;
     virtual AbstractLayer* selectedLayer() const = 0;
     virtual void selectAndCenterLayer(const QUuid& id) = 0;
+    virtual ImageInformation gatherImageInformationForLayer(const QUuid& id) const = 0;
     virtual AbstractLayer* layer(const QUuid& id) const = 0;
 };

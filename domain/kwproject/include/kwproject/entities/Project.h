@@ -129,7 +129,7 @@ public:
     Q_INVOKABLE void setSelectedLayer(const QUuid& id = {});
     Q_INVOKABLE void setRightMapSelectedLayer(const QUuid& id = {});
     // What the layer information panel shows of a layer's raster (empty for a layer without one).
-    Q_INVOKABLE ImageInformation gatherImageInformationForLayer(const QUuid& id) const;
+    Q_INVOKABLE ImageInformation gatherImageInformationForLayer(const QUuid& id) const override;
     // Moves the main map to the layer's bounds, clear of the panels' margins.
     Q_INVOKABLE void centerLayer(const QUuid& id);
     void clearRightMapSelection() { setRightMapSelectedLayer({}); }
@@ -142,8 +142,8 @@ public:
 
     // The workspace mode, held by the project's state manager.
     application::ProjectState projectState() const;
-    virtual void setProjectState(application::ProjectState state);
-    Q_INVOKABLE virtual void goToNextProjectState();
+    void setProjectState(application::ProjectState state) override;
+    Q_INVOKABLE void goToNextProjectState() override;
     core::services::project::ProjectStateManager* stateManager() const { return states; }
 
     BoundaryBackend* boundaryBackend() const;

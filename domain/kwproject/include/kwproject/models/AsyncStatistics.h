@@ -111,7 +111,9 @@ class AnnotationAsyncStatistics : public AbstractAsyncStatistics {
     QML_NAMED_ELEMENT(AnnotationAsyncStatistics)
     QML_UNCREATABLE("Only creatable in c++")
 public:
-    AnnotationAsyncStatistics(ImageLayer* layer, LayerItem* annotation, QObject* parent = nullptr, int kind = 0);
+    // LENGTH measures the layer's own pixels inside the annotation, NONE the general statistics.
+    AnnotationAsyncStatistics(LayerItem* annotation, ImageLayer* layer, QObject* parent = nullptr,
+                              application::LegendType legendType = application::LegendType::NONE);
 
     // The computation for a raster file of the given pixel size (metres) and one feature.
     static application::Measurement computeAnnotationStatistics(const QString& layerFile, double pixelSize,

@@ -134,7 +134,7 @@ UtmPolygons polygonizeInUtm(const std::string& path, double maxMegapixels)
     if (!band)
         return utmBoundingBoxPolygon(*dataset);
     DatasetPtr vectors;
-    OGRLayer* layer = polygonizeToMemory(*dataset, *band, vectors, kPrefix);
+    OGRLayer* layer = polygonizeToMemory(*dataset, *band, vectors, kPrefix, "going to run polygonize ");
     if (!layer || layer->GetFeatureCount(TRUE) == 0)
         return {};
     layer->ResetReading();

@@ -38,8 +38,10 @@ GDALRasterBand* findOverviewBand(GDALRasterBand& band, double maxMegapixels);
 GDALRasterBand* chooseAlphaBand(GDALDataset& dataset, const std::string& path, double maxMegapixels,
                                 const char* logPrefix);
 // Polygonizes the band (value 0 masked out) into a layer of a new in-memory vector dataset, in the
-// source's reference system; null (logged) on failure. Nothing is written to disk.
-OGRLayer* polygonizeToMemory(GDALDataset& source, GDALRasterBand& band, DatasetPtr& vectors, const char* logPrefix);
+// source's reference system; null (logged) on failure. Nothing is written to disk. `runMessage`
+// is the debug line logged (after the prefix, before the band's size) just before polygonizing.
+OGRLayer* polygonizeToMemory(GDALDataset& source, GDALRasterBand& band, DatasetPtr& vectors, const char* logPrefix,
+                             const char* runMessage);
 // A hundredth of the largest polygon area of the layer, in source units: smaller polygons are speckle.
 double minimumPolygonArea(OGRLayer& layer);
 // Sets the dataset's geotransform, scaled to the band's size, on the dataset that owns the band

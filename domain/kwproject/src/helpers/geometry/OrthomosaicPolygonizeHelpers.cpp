@@ -234,7 +234,8 @@ GDALRasterBand* chooseAlphaBand(GDALDataset& dataset, const std::string& path, d
     return overview;
 }
 
-OGRLayer* polygonizeToMemory(GDALDataset& source, GDALRasterBand& band, DatasetPtr& vectors, const char* logPrefix)
+OGRLayer* polygonizeToMemory(GDALDataset& source, GDALRasterBand& band, DatasetPtr& vectors, const char* logPrefix,
+                             const char* runMessage)
 {
     DatasetPtr raster = bandAsMemoryDataset(source, band);
     GDALDriver* vectorDriver = GetGDALDriverManager()->GetDriverByName("Memory");
@@ -249,7 +250,7 @@ OGRLayer* polygonizeToMemory(GDALDataset& source, GDALRasterBand& band, DatasetP
         return nullptr;
     }
     GDALRasterBand* pixels = raster->GetRasterBand(1);
-    CORV_LOG(corv::log::Debug) << logPrefix << "going to run polygonize " << pixels->GetXSize() << " "
+    CORV_LOG(corv::log::Debug) << logPrefix << runMessage << pixels->GetXSize() << " "
                                << pixels->GetYSize();
     if (GDALPolygonize(pixels, pixels, layer, 0, nullptr, nullptr, nullptr) != CE_None) {
         CORV_LOG(corv::log::Error) << logPrefix << "polygonize operation failed!";
@@ -296,10 +297,12 @@ BoostMultiPolygon polygonize(const std::string& path, double maxMegapixels)
     if (!band)
         return boundingBoxPolygon(*dataset);
     DatasetPtr vectors;
-    OGRLayer* layer = polygonizeToMemory(*dataset, *band, vectors, kPrefix);
+    OGRLayer* layer = polygonizeToMemory(*dataset, *band, vectors, kPrefix, "going to run polygonize (WGS84) ");
     if (!layer)
         return {};
-    if (layer->GetFeatureCount(TRUE) == 0)
+    const GIntBig features = layer->GetFeatureCount(TRUE);
+    CORV_LOG(corv::log::Debug) << kPrefix << "feature count after polygonize: " << features;
+    if (features == 0)
         return {};
     const TransformationPtr transformation = generateCoordinateTransformationSourceToWgs84(*dataset);
     if (!transformation) {
