@@ -1,6 +1,7 @@
 // A project folder written from a storage tree: layout, unsafe names and paths, cancel.
 #include "export/project/ProjectFolderExport.h"
 
+#include "testing/LogCapture.h"
 #include "testing/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -72,4 +73,16 @@ TEST(ProjectFolderExport, LayoutUnsafePathsAndCancel)
               application::Result::CANCELLED);
     EXPECT_FALSE(QFile::exists(q(dir / "cancel/Farm/Data/p1/ortho.tif")));
     EXPECT_FALSE(QFile::exists(q(dir / "cancel/Farm/Farm.kwf")));
+}
+
+TEST(ProjectFolderExport, FolderThatCannotBeMadeIsLoggedAsAnError)
+{
+    TempDir dir;
+    dir.writeFile("storage/p1/a.geojson", "{}");
+    dir.writeFile("taken", "a file where the folder would go");
+    const projectExporter::ProjectFiles project{"Farm", {"p1/a.geojson"}, QJsonObject{{"name", "Farm"}}};
+    tillora::testing::LogCapture log(1); // errors only
+    EXPECT_EQ(projectExporter::exportProjectFiles(project, q(dir / "storage") + "/", q(dir / "taken"), ".kwf", {}),
+              application::Result::FAILED);
+    EXPECT_TRUE(log.contains("Project Export Failed: could not create destination directory.\n")) << log.text();
 }

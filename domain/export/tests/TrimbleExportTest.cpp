@@ -11,6 +11,7 @@
 #include "kwproject/helpers/Workflow/Workflow.h"
 
 #include "testing/Command.h"
+#include "testing/LogCapture.h"
 #include "testing/QmlTestSupport.h"
 #include "testing/SharedData.h"
 #include "testing/TempDir.h"
@@ -322,4 +323,13 @@ TEST_F(TrimbleConverterTest, DestroyedWhileRunningStopsAndLeavesNoFile)
     }
     QTest::qWait(100);
     EXPECT_FALSE(QFile::exists(output));
+}
+
+TEST(DsmFootprint, UnreadableSurfaceModelIsLoggedAsAnError)
+{
+    tillora::testing::TempDir dir;
+    dir.writeFile("not_a_dsm.tif", "plain text, not a GeoTIFF");
+    tillora::testing::LogCapture log(1); // errors only
+    EXPECT_FALSE(exportTrimble::dsmFootprint(QString::fromStdString((dir / "not_a_dsm.tif").string()), 0.0f, 1.0f));
+    EXPECT_TRUE(log.contains("ExportTrimbleController: Failed to read dsm image: ")) << log.text();
 }

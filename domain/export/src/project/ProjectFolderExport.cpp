@@ -3,6 +3,7 @@
 #include "core/ApplicationPaths.h"
 #include "core/FileService.h"
 #include "core/VectorFiles.h"
+#include "utils/Log.h"
 
 #include <QDebug>
 #include <QDir>
@@ -56,7 +57,8 @@ application::Result exportProjectFiles(const ProjectFiles& project, const QStrin
                                        const std::function<bool(float)>& progress)
 {
     if (!fileService::isSingleSafeComponent(project.name)) {
-        qCritical().noquote() << "Project Export Failed: the project name is not a plain folder name: " + project.name;
+        CORV_LOG(corv::log::Error) << "Project Export Failed: the project name is not a plain folder name: "
+                                   << project.name.toStdString();
         return application::Result::FAILED;
     }
     QString folder = destination;
@@ -65,7 +67,7 @@ application::Result exportProjectFiles(const ProjectFiles& project, const QStrin
     const QString dataFolder = ApplicationPaths::projectDataPath(folder);
     RunOutput output;
     if (!output.makePath(folder) || !output.makePath(dataFolder)) {
-        qCritical() << "Project Export Failed: could not create destination directory.";
+        CORV_LOG(corv::log::Error) << "Project Export Failed: could not create destination directory.";
         return output.undo(application::Result::FAILED);
     }
     bool cancelled = false;
@@ -96,7 +98,8 @@ application::Result exportProjectFiles(const ProjectFiles& project, const QStrin
         if (fileService::copy(source, target, fileProgress) != application::Result::SUCCESS) {
             if (cancelled)
                 return output.undo(application::Result::CANCELLED);
-            qCritical().noquote() << "Project Export Failed: could not export project file item: '" + source + "'.";
+            CORV_LOG(corv::log::Error) << "Project Export Failed: could not export project file item: '"
+                                       << source.toStdString() << "'.";
             return output.undo(application::Result::FAILED);
         }
         output.wrote(target);
@@ -106,7 +109,7 @@ application::Result exportProjectFiles(const ProjectFiles& project, const QStrin
     const QString document = folder + QLatin1Char('/') + project.name + documentSuffix;
     const ResultWrapper written = fileService::writeJsonFile(document, QJsonDocument(project.projectJson));
     if (written != application::Result::SUCCESS) {
-        qCritical() << "Project Export Failed: could not export project file";
+        CORV_LOG(corv::log::Error) << "Project Export Failed: could not export project file";
         return output.undo(application::Result::FAILED);
     }
     output.wrote(document);

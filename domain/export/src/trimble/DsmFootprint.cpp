@@ -4,8 +4,8 @@
 #include "imageio/RegionReader.h"
 #include "../RasterReads.h"
 #include "spatial/Vectorize.h"
+#include "utils/Log.h"
 
-#include <QDebug>
 
 #include <boost/geometry.hpp>
 #include <opencv2/core.hpp>
@@ -46,7 +46,7 @@ std::optional<Footprint> dsmFootprint(const QString& path, float minimum, float 
             }
         return maskToFootprint(mask, corv::geoimage::GeoImageTransform(read->transform()));
     } catch (const std::exception& e) {
-        qCritical().noquote() << "ExportTrimbleController: Failed to read dsm image: " + QString::fromLocal8Bit(e.what());
+        CORV_LOG(corv::log::Error) << "ExportTrimbleController: Failed to read dsm image: " << e.what();
         return std::nullopt;
     }
 }

@@ -9,8 +9,8 @@
 #include "kwproject/models/GeometryItem.h"
 #include "kwproject/models/LayerItem.h"
 #include "kwproject/models/LayerItemsModel.h"
+#include "utils/Log.h"
 
-#include <QDebug>
 #include <QPointer>
 
 namespace tellan::controllers {
@@ -40,7 +40,7 @@ bool askWithBackend(commonUI::controllers::LayerItemsCopyController* controller,
                     notification::Code code, std::function<void()> action)
 {
     if (!controller->backend()) {
-        qWarning().noquote() << missing;
+        CORV_LOG(corv::log::Error) << missing;
         return false;
     }
     confirm(controller, notification::Type::QUESTION, code, notification::Option::YES, std::move(action));
@@ -75,7 +75,7 @@ bool AnnotationCopyController::acceptsLayer(const AbstractLayer* layer) const
 void AnnotationCopyController::updateCopyToBoundaries()
 {
     if (!openProject() || !backend()) {
-        qWarning().noquote() << "project or backend is not exist! cannot continue updateCopyOptions.";
+        CORV_LOG(corv::log::Error) << "project or backend is not exist! cannot continue updateCopyOptions.";
         return;
     }
     bool areas = false;
@@ -94,7 +94,7 @@ void AnnotationCopyController::updateCopyToDifferentLayers()
 {
     Project* project = openProject();
     if (!project) {
-        qWarning().noquote() << "project does not exist! cannot update copyToDifferentLayersEnabled.";
+        CORV_LOG(corv::log::Error) << "project does not exist! cannot update copyToDifferentLayersEnabled.";
         return;
     }
     const bool enabled = project->statistics() && project->statistics()->numAvailableImageLayers() > 1;

@@ -10,6 +10,8 @@
 #include "kwproject/models/GeometryItem.h"
 #include "kwproject/models/LayerItem.h"
 #include "kwproject/services/project/ProjectService.h"
+#include "kwproject/entities/ProjectStatistics.h"
+#include "testing/LogCapture.h"
 
 #include <QGeoPolygon>
 #include <QQmlComponent>
@@ -117,6 +119,17 @@ TEST_F(CopyControllersTest, AnnotationFlagsWithoutAreasOrOtherLayers)
     EXPECT_EQ(user.codes.value(0), notification::Code::CONFIRM_DUPLICATE_AREA_ON_OBSTACLES);
     user.answer(notification::Option::CANCEL);
     EXPECT_EQ(count(Kind::OBSTACLE), 0);
+}
+
+TEST_F(CopyControllersTest, AnnotationFlagsLogAnErrorOnceTheProjectIsClosed)
+{
+    const auto kept = ProjectService::instance()->currentProject();
+    AnnotationCopyController controller;
+    ProjectService::instance()->setCurrentProject(nullptr);
+    tillora::testing::LogCapture log(1); // errors only
+    emit kept->statistics()->numAvailableImageLayersChanged();
+    EXPECT_TRUE(log.contains("project does not exist! cannot update copyToDifferentLayersEnabled.")) << log.text();
+    EXPECT_FALSE(controller.copyToDifferentLayersEnabled());
 }
 
 TEST_F(CopyControllersTest, QmlElementsCarryTheLayerList)
