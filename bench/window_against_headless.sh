@@ -28,9 +28,13 @@
 # window / headless (plain, and per orthomosaic pixel), the orthomosaic's size in pixels of each
 # (gdalinfo), and when each run's memory peaked (resident size sampled every 0.5 s).
 # Headless seconds are the whole command (start, scan, processing, project written). Window
-# seconds are the journey's stages from the click on "Import folder" to the closed notice (the
-# folder dialog, scan, options, processing), less the driver's fixed pauses in them (3.4 s); the
-# program's whole wall time (start and dashboard included) is printed beside it. Per run, the
+# seconds are the program's work between the user's actions: the scan (the click on "Open" in the
+# folder dialog until the processing options show) and the processing (the click on "Start
+# processing" until the orthomosaic and surface model are listed), as the journey marks them; it
+# asks its steps every 20 ms here, so each end is seen within 20 ms. The journey's stages from the
+# click on "Import folder" to the closed notice (the folder dialog typed, the options set, the
+# notice read: the driver's own pauses and waits) and the program's whole wall time (start and
+# dashboard included) are printed beside it. Per run, the
 # pipeline's own time (its START to the last overview, from the project's log) is printed too.
 # KEEP=1 keeps the runs' homes (logs, projects, samples) and names them.
 set -u
@@ -145,15 +149,21 @@ run_window() {
     start=$(date +%s.%N)
     run_sampled "$home/rss.txt" env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM $(home_env "$home") DISPLAY="$XDISPLAY" OMP_WAIT_POLICY=passive \
         TILLORA_PROBE_RECORD="$record" TILLORA_JOURNEY_PHOTOS="$PHOTOS" \
-        TILLORA_JOURNEY_UNTIL=processing TILLORA_JOURNEY_MIN_GSD_CM="$MIN_GSD_CM" \
+        TILLORA_JOURNEY_UNTIL=processing TILLORA_JOURNEY_MIN_GSD_CM="$MIN_GSD_CM" TILLORA_JOURNEY_TICK_MS=20 \
         taskset -c "$CPUS" /usr/bin/time -v -o "$home/time.txt" \
         "$JOURNEY" --test::journey >"$home/out.txt" 2>&1
     local code=$?
     end=$(date +%s.%N)
     W_CODE=$code
     W_WALL=$(echo "$end - $start" | bc -l)
-    W_SECONDS=$(awk -F'|' '$1 == "stage" && ($2 == "import_folder" || $2 == "processing_options" || $2 == "processing") { s += $3 }
-                           END { printf "%.1f", s - 3.4 }' "$record" 2>/dev/null)
+    # The program's work: the scan (the click on "Open" in the folder dialog until the options
+    # show) and the processing (the click on "Start processing" until both layers are listed).
+    W_SECONDS=$(awk -F'|' '$1 == "mark" { m[$2] = $3 } $1 == "processingMs" { p = $2 }
+                           END { if ("scan_shown" in m && p) printf "%.2f", (m["scan_shown"] - m["scan_requested"] + p) / 1000 }' \
+                "$record" 2>/dev/null)
+    W_SCAN=$(awk -F'|' '$1 == "mark" { m[$2] = $3 } END { printf "%.2f", (m["scan_shown"] - m["scan_requested"]) / 1000 }' "$record" 2>/dev/null)
+    W_STAGES=$(awk -F'|' '$1 == "stage" && ($2 == "import_folder" || $2 == "processing_options" || $2 == "processing") { s += $3 }
+                          END { printf "%.1f", s }' "$record" 2>/dev/null)
     W_PEAK=$(peak_mb "$home/time.txt")
     W_ORTHO=$(ortho_size "$home")
     W_FAILED=$(grep '^failed|' "$record" 2>/dev/null | head -1)
@@ -172,6 +182,7 @@ for pair in $(seq "$N"); do
     per_px=$(echo "$ratio * $(pixels "$H_ORTHO") / $(pixels "$W_ORTHO")" | bc -l 2>/dev/null)
     printf "%-4s | %-9s | %-13.1f | %-9s | %-10.1f | %-11s | %-5.2f | %-13.2f | %-12s | %-11s\n" \
         "$pair" "$W_SECONDS" "$W_WALL" "$W_PEAK" "$H_SECONDS" "$H_PEAK" "${ratio:-0}" "${per_px:-0}" "$W_ORTHO" "$H_ORTHO"
+    echo "  window: scan ${W_SCAN:-?} s; its stages from \"Import folder\" to the closed notice ${W_STAGES:-?} s (the driver's dialogs and pauses included)"
     echo "  pipeline START to last overview: window ${W_ENGINE} s, headless ${H_ENGINE} s"
     echo "  window resolution chosen: ${W_GSD:-none}; sampled peaks: window ${W_PEAK_AT:-?}, headless ${H_PEAK_AT:-?}"
     [ "$KEEP" = 1 ] && echo "  kept: $W_HOME $H_HOME"

@@ -171,7 +171,7 @@ public:
         const int minGsdCm = env("TILLORA_JOURNEY_MIN_GSD_CM").toInt();
         QList<Step> options{d.waitFor([] { return JourneyDriver::showing(QStringLiteral("processingApplyButton")); },
                                       QStringLiteral("the processing options after the scan")),
-                            d.pause(300)};
+                            d.mark(QStringLiteral("scan_shown")), d.pause(300)};
         if (minGsdCm > 0)
             options << [] {
                 QQuickItem* slider = JourneyDriver::visibleItem(QStringLiteral("resolutionSlider"));
@@ -939,6 +939,8 @@ private:
                      QStringLiteral("the photos' folder entered in the dialog")),
                  d.pause(300),
                  [] { return JourneyDriver::click(dialogButton(QStringLiteral("Open"))); },
+                 // The scan of the folder runs from here until the processing options show.
+                 d.mark(QStringLiteral("scan_requested")),
                  d.waitFor([] { return JourneyDriver::itemWithText(QStringLiteral("Select a folder of images")) == nullptr; },
                            QStringLiteral("the folder dialog to close"))},
                 120);

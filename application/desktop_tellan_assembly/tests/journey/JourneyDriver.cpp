@@ -70,7 +70,10 @@ bool insideWindow(QQuickItem* item, QPointF scenePoint)
 JourneyDriver::JourneyDriver(QString recordPath, QString screenshotFolder, QObject* parent)
     : QObject(parent), m_recordPath(std::move(recordPath)), m_shots(std::move(screenshotFolder))
 {
-    m_timer.setInterval(100);
+    // TILLORA_JOURNEY_TICK_MS: how often steps are asked again (default 100 ms); timing runs ask
+    // more often, so that what a step waits for is seen soon after it shows.
+    const int tick = qEnvironmentVariableIntValue("TILLORA_JOURNEY_TICK_MS");
+    m_timer.setInterval(tick > 0 ? tick : 100);
     connect(&m_timer, &QTimer::timeout, this, &JourneyDriver::tick);
 }
 
@@ -271,6 +274,14 @@ JourneyDriver::Step JourneyDriver::pause(int milliseconds)
         if (started->elapsed() < milliseconds)
             return false;
         started->invalidate();
+        return true;
+    };
+}
+
+JourneyDriver::Step JourneyDriver::mark(const QString& name)
+{
+    return [this, name] {
+        record(QStringLiteral("mark|%1|%2").arg(name).arg(m_total.elapsed()));
         return true;
     };
 }

@@ -62,6 +62,9 @@ public:
     // still fading out, as a user's does; the user then clicks again).
     Step clickUntil(const QString& objectName, std::function<bool()> done, const QString& what, int everyMs = 1500);
     Step pause(int milliseconds);
+    // Records "mark|<name>|<milliseconds since the journey started>" when reached: for timing
+    // what the program does between two of the user's actions.
+    Step mark(const QString& name);
     Step act(std::function<void()> action);
 
     void record(const QString& line) const;
