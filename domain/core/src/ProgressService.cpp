@@ -67,15 +67,14 @@ void ProgressService::connectProgressService(ProgressService* service, ProgressB
             &ProgressBackend::setCancelNotificationCode, queued);
     connect(service, &ProgressService::requestTimeEstimation, backend, &ProgressBackend::setTimeEstimation, queued);
     connect(service, &ProgressService::requestSetCancelButtonText, backend, &ProgressBackend::setCancelButtonText, queued);
-    // The two relays back run in the service's thread; with service and bar both in the GUI
-    // thread they run at once instead of posting one more event per value change.
+    // The two relays back run queued too, in the service's thread, in the order the bar sent them.
     connect(backend, &ProgressBackend::progressCancelled, service, [service] {
         service->m_cancelled = true;
         emit service->progressCancelled();
-    });
+    }, queued);
     connect(backend, &ProgressBackend::valueChanged, service,
             [service, guarded = QPointer<ProgressBackend>(backend)] {
                 if (guarded)
                     service->m_progress = guarded->value();
-            });
+            }, queued);
 }

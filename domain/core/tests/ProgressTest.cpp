@@ -237,6 +237,9 @@ TEST(ProgressService, UpdatersDriveTheBarAndHearCancel)
 
     bar.backend.askCancelProgress();
     window.clicked(notification::YES);
+    // The confirmed cancel travels back queued: the service hears it once the event loop runs.
+    EXPECT_FALSE(service->isCancelled());
+    EXPECT_FALSE(heard);
     drain();
     EXPECT_TRUE(heard);
     EXPECT_TRUE(service->isCancelled());
