@@ -34,16 +34,30 @@ FarTileFinder::FarTileFinder(const std::vector<Footprint>& footprints, const Til
                                            o * (1 - u) * p[3])
                                               .head<2>();
                 const Eigen::Vector3d h = toPixel * Eigen::Vector3d(q.x(), q.y(), 1.0);
-                tree_.insert(h.head<2>() / h.z(), 0.0, true);
+                addPoint(h.x() / h.z(), h.y() / h.z(), 0.0, false);
             }
     }
-    tree_.build();
+    finalize();
     CORV_LOG(log::Info) << "FarTileFinder created " << tree_.size() << " points";
 }
 
 FarTileFinder::FarTileFinder(const CameraMap& cameras, const surface::Mesh& mesh, const Tiler& tiler)
     : FarTileFinder(imageFootprintsOnMesh(cameras, mesh), tiler)
 {
+}
+
+void FarTileFinder::addPoint(double x, double y, double payload, bool splitNow)
+{
+    tree_.insert(Eigen::Vector2d(x, y), payload, !splitNow);
+}
+
+void FarTileFinder::finalize() { tree_.build(); }
+
+const std::vector<TwoDTree::Neighbour>& FarTileFinder::nearestPoints(const Eigen::Vector2d& point,
+                                                                     double maxSquaredDistance, std::size_t k) const
+{
+    found_ = tree_.nearestPoints(point, maxSquaredDistance, k);
+    return found_;
 }
 
 bool FarTileFinder::keepsTile(const Tiler& tiler, std::uint64_t index, double marginFactor) const
@@ -53,7 +67,7 @@ bool FarTileFinder::keepsTile(const Tiler& tiler, std::uint64_t index, double ma
     const auto info = tiler.tileInfo(index);
     const Eigen::Vector2d centre(static_cast<double>(info.colOffset + maxTileCols_ / 2),
                                  static_cast<double>(info.rowOffset + maxTileRows_ / 2));
-    return !tree_.nearestPoints(centre, marginFactor * halfDiagonalSquared_, 1).empty();
+    return !nearestPoints(centre, marginFactor * halfDiagonalSquared_, 1).empty();
 }
 
 } // namespace corv::stitching

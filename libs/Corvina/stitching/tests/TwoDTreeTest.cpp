@@ -207,3 +207,25 @@ TEST(TwoDTree, APointSetsBoundsResetToEmptyAndKeepRoom)
     set.add({Eigen::Vector2d(3, 3), 2.0});
     EXPECT_EQ(set.min, Eigen::Vector2d(3, 3));
 }
+
+// Points added one by one, with their splits now or at finalize(): the same answers, nearest
+// first, strictly below the limit, at most k, and payloads kept.
+TEST(FarTileFinder, AddedPointsAnswerTheirNearestFirst)
+{
+    const auto t = tiler(100);
+    for (const bool splitNow : {true, false}) {
+        FarTileFinder finder({}, t);
+        for (int i = 0; i < 100; ++i)
+            finder.addPoint(i, 2.0 * i, 1000.0 + i, splitNow);
+        finder.finalize();
+        EXPECT_EQ(finder.tree().size(), 100u);
+        EXPECT_GT(finder.tree().leafSizes().size(), 1u);
+        const auto& near = finder.nearestPoints(Eigen::Vector2d(10.2, 20.4), 5.0, 3);
+        ASSERT_EQ(near.size(), 2u) << splitNow; // (10, 20) at 0.2, (11, 22) at 3.2; (9, 18) at 7.2 is too far
+        EXPECT_DOUBLE_EQ(near[0].entry.payload, 1010.0);
+        EXPECT_DOUBLE_EQ(near[1].entry.payload, 1011.0);
+        EXPECT_NEAR(near[0].squaredDistance, 0.2, 1e-9);
+        EXPECT_EQ(finder.nearestPoints(Eigen::Vector2d(50, 100), 1e9, 5).size(), 5u);
+        EXPECT_TRUE(finder.nearestPoints(Eigen::Vector2d(500, 500), 1.0, 5).empty());
+    }
+}

@@ -24,6 +24,15 @@ public:
     // The footprints of the enabled cameras on the mesh (imageFootprintsOnMesh).
     FarTileFinder(const CameraMap& cameras, const surface::Mesh& mesh, const Tiler& tiler);
 
+    // The points are raster pixel positions; splitNow false leaves a full leaf for finalize().
+    void addPoint(double x, double y, double payload, bool splitNow);
+    // Performs the splits addPoint left pending.
+    void finalize();
+    // The at most k points whose squared distance to `point` is below maxSquaredDistance, nearest
+    // first; the answer stays valid until the next query.
+    const std::vector<TwoDTree::Neighbour>& nearestPoints(const Eigen::Vector2d& point, double maxSquaredDistance,
+                                                          std::size_t k) const;
+
     bool nonEmpty() const { return nonEmpty_; }
     // Square of half a full tile's diagonal, in pixels.
     double halfDiagonalSquared() const { return halfDiagonalSquared_; }
@@ -34,6 +43,7 @@ public:
 
 private:
     TwoDTree tree_;
+    mutable std::vector<TwoDTree::Neighbour> found_;
     double halfDiagonalSquared_;
     std::int64_t maxTileRows_;
     std::int64_t maxTileCols_;
