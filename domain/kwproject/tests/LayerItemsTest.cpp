@@ -561,3 +561,33 @@ TEST(EditableLayerItemTest, QmlSeesItsEditableGeometryAndWhetherItsOutlineCanBeE
         EXPECT_EQ(seen != nullptr, c.corners > 0);
     }
 }
+
+// The name is fixed by the constructor without a signal; setting it again emits once per change.
+// QML may rename only the editable items: for every other layer item and layer the name is read-only.
+TEST(NamedItemTest, NamesIdsAndWhoMayRenameFromQml)
+{
+    const QUuid id = QUuid::fromString(QStringLiteral("{6f1c2a9e-0d4b-4c7e-9a51-3b2f8e7d6c10}"));
+    LayerItem item(QStringLiteral("Field"), id);
+    EXPECT_EQ(item.displayName(), "Field");
+    EXPECT_EQ(item.idString(), "6f1c2a9e-0d4b-4c7e-9a51-3b2f8e7d6c10");
+    EXPECT_EQ(LayerItem(QString(), QUuid()).idString(), QString());
+    QSignalSpy renamed(&item, &NamedItemBase::displayNameChanged);
+    item.setDisplayName(QStringLiteral("Field"));
+    EXPECT_EQ(renamed.count(), 0);
+    item.setDisplayName(QStringLiteral("North"));
+    item.setDisplayName(QStringLiteral("North"));
+    EXPECT_EQ(renamed.count(), 1);
+
+    const auto writable = [](const QMetaObject& meta) {
+        return meta.property(meta.indexOfProperty("displayName")).isWritable();
+    };
+    EXPECT_FALSE(writable(NamedItemBase::staticMetaObject));
+    EXPECT_FALSE(writable(LayerItem::staticMetaObject));
+    EXPECT_FALSE(writable(ImageLayer::staticMetaObject));
+    EXPECT_TRUE(writable(EditableLayerItem::staticMetaObject));
+    EditableLayerItem edit(item);
+    EXPECT_TRUE(edit.setProperty("displayName", QStringLiteral("South")));
+    EXPECT_EQ(edit.displayName(), "South");
+    EXPECT_FALSE(item.setProperty("displayName", QStringLiteral("South")));
+    EXPECT_EQ(item.displayName(), "North");
+}

@@ -24,8 +24,7 @@ TEST(NaturalSortTest, NumbersByValueAndCaseIgnoredInEveryLocale)
     std::vector<std::unique_ptr<NamedItemBase>> owned;
     QList<NamedItemBase*> items;
     for (const char* name : {"Field 10", "field 1", "Field 2"}) {
-        owned.push_back(std::make_unique<NamedItemBase>());
-        owned.back()->setDisplayName(QString::fromLatin1(name));
+        owned.push_back(std::make_unique<NamedItemBase>(QString::fromLatin1(name), QUuid::createUuid()));
         items.append(owned.back().get());
     }
     const QList<NamedItemBase*> sorted = sortByDisplayName(items);

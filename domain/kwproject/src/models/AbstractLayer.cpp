@@ -29,9 +29,8 @@ LayerMetadata layerMetadataFromRecord(const data::storage::Layer& record)
 AbstractLayer::AbstractLayer(const QString& displayName, const QUuid& id, application::LayerType layerType,
                              application::LayerCreationType creationType, const QString& fileName,
                              const LayerMetadata& metadata, QObject* parent)
-    : NamedItemBase(parent, id), meta(metadata), type(layerType), creation(creationType), file(fileName)
+    : NamedItemBase(displayName, id, parent), meta(metadata), type(layerType), creation(creationType), file(fileName)
 {
-    NamedItemBase::setDisplayName(displayName);
     if (meta.creationDate.isValid())
         meta.creationDate = meta.creationDate.toUTC();
     if (meta.modificationDate.isValid())

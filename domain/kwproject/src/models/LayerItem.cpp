@@ -19,12 +19,9 @@ QString NamedItemBase::idString() const
     return data::storage::uuidToString(itemId);
 }
 
-LayerItem::LayerItem(const QString& displayName, QUuid id, QObject* parent) : NamedItemBase(parent, id)
-{
-    storeDisplayName(displayName);
-}
+LayerItem::LayerItem(const QString& displayName, QUuid id, QObject* parent) : NamedItemBase(displayName, id, parent) {}
 
-LayerItem::LayerItem(QObject* parent) : NamedItemBase(parent) {}
+LayerItem::LayerItem(QObject* parent) : NamedItemBase(QString(), QUuid::createUuid(), parent) {}
 
 void LayerItem::setColor(const QColor& value)
 {

@@ -13,10 +13,11 @@
 class NamedItemBase : public QObject {
     Q_OBJECT
     Q_PROPERTY(QUuid id READ id CONSTANT)
-    Q_PROPERTY(QString displayName READ displayName WRITE setDisplayName NOTIFY displayNameChanged)
+    // Read-only here: an editable layer item lets QML rename it.
+    Q_PROPERTY(QString displayName READ displayName NOTIFY displayNameChanged)
 public:
-    explicit NamedItemBase(QObject* parent = nullptr, QUuid id = QUuid::createUuid())
-        : QObject(parent), itemId(id)
+    NamedItemBase(const QString& displayName, QUuid id, QObject* parent = nullptr)
+        : QObject(parent), itemId(id), name(displayName)
     {
     }
     QUuid id() const { return itemId; }
@@ -94,6 +95,7 @@ class EditableLayerItem : public LayerItem {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Only creatable in c++")
+    Q_PROPERTY(QString displayName READ displayName WRITE setDisplayName NOTIFY displayNameChanged)
     Q_PROPERTY(EditableGeometryItem* geometry READ editableGeometry NOTIFY geometryChanged)
     // Whether the outline can be changed point by point on the map (areas of more than 1000
     // corners cannot).
