@@ -115,7 +115,7 @@ int runComposition(image::Image<T>& output, const CompositionRequest& request,
                 report.gpuFailureReason = "Unknown GPU failure reason";
             }
             report.gpuSucceeded = gpuDone;
-            report.panSharpeningApplied = panSharpener.applied();
+            report.panSharpeningApplied = panSharpener.used();
             if (!gpuDone) {
                 if (request.useGpu == GpuUsage::Yes)
                     return static_cast<int>(Status::GpuFailed);
@@ -134,7 +134,7 @@ int runComposition(image::Image<T>& output, const CompositionRequest& request,
                 request.radiometryDebug, report.coverage, report.timings, panSharpener);
         }
     }
-    report.panSharpeningApplied = panSharpener.applied();
+    report.panSharpeningApplied = panSharpener.used();
     if (status == static_cast<int>(Status::Success))
         appendTimings(stopwatch, report.timings);
     return status;
