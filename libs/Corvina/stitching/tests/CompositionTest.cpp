@@ -595,6 +595,38 @@ TEST_F(CompositionRun, ComposeImageAppliesRadiometricCorrection)
     }
 }
 
+// The radiometry report is the correction's own once colour balancing has succeeded: a run
+// cancelled in colour balancing leaves the caller's report as it was, a forced GPU run that fails
+// afterwards has it.
+TEST_F(CompositionRun, TheRadiometryReportFollowsASuccessfulColourBalancing)
+{
+    WholeComposition cancelled;
+    cancelled.request.run.orthoPath = (tempDir / "cancelled.tif").string();
+    cancelled.correctWithCameraType();
+    cancelled.request.run.progress = [](float) { return false; };
+    RadiometryReport untouched;
+    untouched.discardedImageCount = 7;
+    EXPECT_EQ(composeImage(cancelled.request, cancelled.report, untouched), static_cast<int>(Status::Cancelled));
+    EXPECT_EQ(untouched.discardedImageCount, 7u);
+    EXPECT_TRUE(untouched.correctionTypes.empty());
+    EXPECT_FALSE(std::filesystem::exists(cancelled.request.run.orthoPath));
+
+    WholeComposition forced;
+    forced.request.run.orthoPath = (tempDir / "forced.tif").string();
+    forced.correctWithCameraType();
+    forced.request.run.useGpu = GpuUsage::Yes;
+    forced.request.run.gpuStitching = [](const GpuStitchingInputs&) {
+        return GpuStitchingResult{static_cast<int>(Status::GpuFailed), "no device"};
+    };
+    RadiometryReport taken;
+    taken.discardedImageCount = 7;
+    EXPECT_EQ(composeImage(forced.request, forced.report, taken), static_cast<int>(Status::GpuFailed));
+    EXPECT_EQ(taken.discardedImageCount, 0u);
+    EXPECT_EQ(taken.correctionTypes.at({0, 0}), "camera");
+    ASSERT_EQ(forced.report.timings.size(), 1u); // no stitching timings after a forced GPU failure
+    EXPECT_EQ(forced.report.timings.front().key, "Total");
+}
+
 // The orthomosaic names the correction its bands received in its XMP, where exiftool and GDAL read
 // it; an uncorrected run hands the writer its one empty label.
 TEST_F(CompositionRun, TheOrthomosaicNamesItsRadiometricCorrection)
