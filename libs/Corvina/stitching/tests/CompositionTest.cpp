@@ -237,6 +237,21 @@ TEST_F(CompositionRun, AnUnconfiguredRunBlendsInAWindowFittedToTheCameraSpacing)
     EXPECT_NEAR(run.request.blenderParams.windowAmount, 0.1 * std::hypot(120.0, 40.0), 1e-9);
 }
 
+// A disabled camera takes no part in the spacing the window is fitted to, on either ground.
+TEST_F(CompositionRun, ADisabledCameraLeavesTheFittedWindowAlone)
+{
+    for (const bool mesh : {false, true}) {
+        Composition run;
+        run.request.useGpu = GpuUsage::No;
+        run.request.orthoPath = (tempDir / "ortho.tif").string();
+        run.owned.push_back(rampCamera(kX0 + 70, kY0 - 50)); // 10 from the first camera
+        run.owned.back()->disable();
+        run.request.cameras.emplace(3, run.owned.back().get());
+        ASSERT_EQ(mesh ? run.meshRun() : run.dsmRun(), 0) << mesh;
+        EXPECT_NEAR(run.request.blenderParams.windowAmount, 0.1 * std::hypot(120.0, 40.0), 1e-9) << mesh;
+    }
+}
+
 TEST_F(CompositionRun, AWindowBlenderRunKeepsItsFittedWindow)
 {
     Composition run;
