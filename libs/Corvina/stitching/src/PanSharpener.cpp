@@ -44,7 +44,7 @@ void PanSharpener::setWeights(std::vector<image::BandInfo> layers, std::vector<d
 {
     if (layers.size() != weights.size())
         throw std::invalid_argument("PanSharpener::setWeights : one weight per layer expected");
-    weightLayers_ = std::move(layers);
+    bandInfos_ = std::move(layers);
     weights_ = std::move(weights);
 }
 
@@ -137,12 +137,12 @@ std::vector<double> PanSharpener::solveWeights(const std::vector<double>& pan,
 
 void PanSharpener::computeWeights(const std::vector<BandSamples>& samples)
 {
-    weightLayers_.clear();
+    bandInfos_.clear();
     if (samples.empty())
         return;
     std::vector<const BandSamples*> bands;
     for (std::size_t j = 0; j + 1 < samples.size(); ++j) {
-        weightLayers_.push_back(samples[j].band);
+        bandInfos_.push_back(samples[j].band);
         bands.push_back(&samples[j]);
     }
     weights_ = solveWeights(samples.back().values, bands, allowNegativeWeights_);
@@ -156,11 +156,11 @@ std::vector<double> PanSharpener::weightsFor(const std::vector<image::BandInfo>&
                 << "Using pan sharpening without weight calculation, absolute pixel values will be meaningless.";
         return std::vector<double>(layers.size(), layers.empty() ? 0.0 : 1.0 / static_cast<double>(layers.size()));
     }
-    if (layers.size() != weightLayers_.size())
+    if (layers.size() != bandInfos_.size())
         throw std::logic_error("mismatch in number of layers between weight calculation and pan sharpening");
     for (std::size_t i = 0; i < layers.size(); ++i) {
         const auto& a = layers[i];
-        const auto& b = weightLayers_[i];
+        const auto& b = bandInfos_[i];
         if (a.type != b.type || a.centralWavelength != b.centralWavelength || a.wavelengthFwhm != b.wavelengthFwhm)
             throw std::logic_error("mismatch in band type or order between weight calculation and pan sharpening");
     }
@@ -230,7 +230,7 @@ void PanSharpener::sharpenTile(std::uint64_t index, image::Image<T>& image)
                 p[k] = detail::storeClamped<T>(static_cast<Acc>(p[k]) * a[k]);
         }
     }
-    applied_.exchange(true);
+    used_.exchange(true);
 }
 
 #define CORV_PAN_SHARPENER_INSTANCE(T)                                                                                 \

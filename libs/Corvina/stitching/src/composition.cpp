@@ -83,6 +83,11 @@ int runComposition(image::Image<T>& output, const CompositionRequest& request,
         return static_cast<int>(balance);
     }
     report.medianImageGsd = medianGsd;
+    const auto takeRadiometryReport = [&request] {
+        if (request.radiometryWrapper != nullptr && request.radiometryReport != nullptr)
+            *request.radiometryReport = request.radiometryWrapper->makeReport();
+    };
+    takeRadiometryReport();
 
     int status = static_cast<int>(Status::Success);
     {
@@ -115,7 +120,7 @@ int runComposition(image::Image<T>& output, const CompositionRequest& request,
                 report.gpuFailureReason = "Unknown GPU failure reason";
             }
             report.gpuSucceeded = gpuDone;
-            report.panSharpeningApplied = panSharpener.applied();
+            report.panSharpeningApplied = panSharpener.used();
             if (!gpuDone) {
                 if (request.useGpu == GpuUsage::Yes)
                     return static_cast<int>(Status::GpuFailed);
@@ -134,9 +139,12 @@ int runComposition(image::Image<T>& output, const CompositionRequest& request,
                 request.radiometryDebug, report.coverage, report.timings, panSharpener);
         }
     }
-    report.panSharpeningApplied = panSharpener.applied();
-    if (status == static_cast<int>(Status::Success))
+    report.panSharpeningApplied = panSharpener.used();
+    if (status == static_cast<int>(Status::Success)) {
+        if (request.radiometryReport != nullptr && request.radiometryReport->resultValues.empty())
+            takeRadiometryReport();
         appendTimings(stopwatch, report.timings);
+    }
     return status;
 }
 
@@ -281,6 +289,7 @@ int composeImage(ComposeImageRequest request, StitchingReport& report, Radiometr
             return static_cast<int>(Status::RadiometryFailed);
         }
         run.radiometryWrapper = radiometry.get();
+        run.radiometryReport = &radiometryReport;
         run.radiometry = [wrapper = radiometry.get()](const geocamera::GeolocatedCamera& capture, CaptureImages images) {
             return wrapper->correctCaptureImages(capture, std::move(images));
         };
@@ -348,8 +357,6 @@ int composeImage(ComposeImageRequest request, StitchingReport& report, Radiometr
     case image::Int32: status = composeAs<std::int32_t>(*prototype, run, ground, mesh, report); break;
     }
     total.reset();
-    if (radiometry)
-        radiometryReport = radiometry->makeReport();
     report.timings.push_back({"Total", timing.totalMilliseconds("Total") / 60000.0});
     if (std::isfinite(report.medianImageGsd) && report.medianImageGsd > 0.0)
         report.medianGsdSize = rasterSize(box, report.medianImageGsd);

@@ -289,8 +289,8 @@ struct SampleTileTask {
         }
         const RadiometryDebugParameters radiometryDebug{runContext->radiometryDebugPath,
                                                         runContext->radiometryDebugValue};
-        sampleCameras(out, *sharedState->cameras, runContext->orthoGsd, radiometry, radiometryDebug,
-                      std::max<std::size_t>(1, runContext->threadCount / 2), helper.keepAlive());
+        sampleTileCameras(out, *sharedState->cameras, runContext->orthoGsd, radiometry, radiometryDebug,
+                          std::max<std::size_t>(1, runContext->threadCount / 2), helper.keepAlive());
         return advanceTile(helper, out);
     }
 };
@@ -406,14 +406,14 @@ struct BlendTileTask {
 } // namespace
 
 template <class T, class GroundModel>
-bool sampleCameras(TileData<T, GroundModel>& tile, const CameraMap& cameras, double orthoGsd,
-                   const CaptureCorrector* radiometry, const RadiometryDebugParameters& radiometryDebug,
-                   std::size_t threads, const ProgressFunction& progress)
+bool sampleTileCameras(TileData<T, GroundModel>& tile, const CameraMap& cameras, double orthoGsd,
+                       const CaptureCorrector* radiometry, const RadiometryDebugParameters& radiometryDebug,
+                       std::size_t threads, const ProgressFunction& progress)
 {
+    // each camera fills only the pixels its planes give it, so the order of the cameras is free
     std::vector<std::uint64_t> ids;
     for (const auto& entry : tile.footprints)
         ids.push_back(entry.first);
-    std::sort(ids.begin(), ids.end());
     std::mutex cacheMutex;
     const CameraSampler<T, GroundModel> sampler{{tile, cameras, orthoGsd, radiometry, radiometryDebug, cacheMutex}};
     try {
@@ -602,9 +602,9 @@ int cpuStitchingProcessing(const CameraMap& cameras, const typename GroundSource
         const TileCallback&, const std::vector<std::string>&, const CaptureCorrector*,                                 \
         const RadiometryDebugParameters&, double&, std::vector<TimingEntry>&, PanSharpener&);
 #define CORV_CPU_STITCHING_INSTANCES(T)                                                                                \
-    template bool sampleCameras(TileData<T, DsmGroundModel>&, const CameraMap&, double, const CaptureCorrector*,     \
+    template bool sampleTileCameras(TileData<T, DsmGroundModel>&, const CameraMap&, double, const CaptureCorrector*,     \
                                 const RadiometryDebugParameters&, std::size_t, const ProgressFunction&);          \
-    template bool sampleCameras(TileData<T, MeshGroundModel>&, const CameraMap&, double, const CaptureCorrector*,    \
+    template bool sampleTileCameras(TileData<T, MeshGroundModel>&, const CameraMap&, double, const CaptureCorrector*,    \
                                 const RadiometryDebugParameters&, std::size_t, const ProgressFunction&);          \
     template std::unique_ptr<geoimage::GeolocatedImage> updatePreview(const Tiler&, const Tiler::TileInfo&,            \
                                                                       image::Image<T>&, const image::Image<T>&);       \

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 using namespace corv;
 using namespace corv::stitching;
@@ -16,11 +17,12 @@ using colorbalance::ColorBalanceParameters;
 
 namespace {
 
-// A nadir capture 100 above (x, y) whose one 8-bit band reads `value` everywhere.
-std::unique_ptr<geocamera::GeolocatedCamera> flatCapture(double x, double y, std::uint8_t value)
+// A nadir capture 100 above (x, y) whose one band (8-bit unless asked) reads `value` everywhere.
+template <class T = std::uint8_t>
+std::unique_ptr<geocamera::GeolocatedCamera> flatCapture(double x, double y, std::type_identity_t<T> value)
 {
     std::vector<std::unique_ptr<image::ImageBase>> images;
-    auto image = std::make_unique<image::Image<std::uint8_t>>();
+    auto image = std::make_unique<image::Image<T>>();
     image->resize(1, 200, 200, true, value);
     image->band(0).type = image::BandType::Red;
     images.push_back(std::move(image));
@@ -227,6 +229,32 @@ TEST(ObservationLoading, CancellingBeforeACameraRaisesAndTheStageReportsCancelle
     EXPECT_EQ(scene.run(corrections, tileCameras, median,
                         [&](float f) { return f < 0.045f || ++loadingReports < 2; }),
               Status::Cancelled);
+}
+
+// The images must have the run's pixel type; a selected camera must be one of the run's.
+TEST(ObservationLoading, PixelTypeAndUnknownCameras)
+{
+    const auto floats = flatCapture<float>(5, 15, 100.5f);
+    const CameraMap cameras = {{0, floats.get()}};
+    colorbalance::TileSamples samples;
+    samples.perCamera[0] = centreObservations(0, 11);
+    samples.perCamera[0].front().bandValues = {1.0f, 2.0f, 3.0f}; // cut to the one band
+    EXPECT_TRUE(loadAllObservations<float>(cameras, {}, 1, 1.5f, 1, samples, {}));
+    for (const auto& o : samples.perCamera[0]) {
+        ASSERT_EQ(o.bandValues.size(), 1u);
+        EXPECT_FLOAT_EQ(o.bandValues[0], 100.5f);
+    }
+    try {
+        loadAllObservations<std::int32_t>(cameras, {}, 1, 1.5f, 1, samples, {});
+        FAIL() << "float images read as 32-bit integers";
+    } catch (const image::BadImageCast& error) {
+        EXPECT_EQ(error.actual(), 2);
+        EXPECT_EQ(error.expected(), 3);
+    }
+    samples.perCamera[9] = centreObservations(9, 11);
+    for (const std::size_t threads : {1u, 2u})
+        EXPECT_THROW(loadAllObservations<float>(cameras, {}, 1, 1.5f, threads, samples, {}), std::out_of_range)
+            << threads;
 }
 
 TEST(ColorBalanceStage, StrideAndKernelRadius)

@@ -237,6 +237,21 @@ TEST_F(CompositionRun, AnUnconfiguredRunBlendsInAWindowFittedToTheCameraSpacing)
     EXPECT_NEAR(run.request.blenderParams.windowAmount, 0.1 * std::hypot(120.0, 40.0), 1e-9);
 }
 
+// A disabled camera takes no part in the spacing the window is fitted to, on either ground.
+TEST_F(CompositionRun, ADisabledCameraLeavesTheFittedWindowAlone)
+{
+    for (const bool mesh : {false, true}) {
+        Composition run;
+        run.request.useGpu = GpuUsage::No;
+        run.request.orthoPath = (tempDir / "ortho.tif").string();
+        run.owned.push_back(rampCamera(kX0 + 70, kY0 - 50)); // 10 from the first camera
+        run.owned.back()->disable();
+        run.request.cameras.emplace(3, run.owned.back().get());
+        ASSERT_EQ(mesh ? run.meshRun() : run.dsmRun(), 0) << mesh;
+        EXPECT_NEAR(run.request.blenderParams.windowAmount, 0.1 * std::hypot(120.0, 40.0), 1e-9) << mesh;
+    }
+}
+
 TEST_F(CompositionRun, AWindowBlenderRunKeepsItsFittedWindow)
 {
     Composition run;
@@ -593,6 +608,38 @@ TEST_F(CompositionRun, ComposeImageAppliesRadiometricCorrection)
         ASSERT_GT(before, 100.0) << col << "," << row;
         EXPECT_NEAR(read(corrected.request.run.orthoPath, col, row) / before, 80.0, 0.8) << col << "," << row;
     }
+}
+
+// The radiometry report is the correction's own once colour balancing has succeeded: a run
+// cancelled in colour balancing leaves the caller's report as it was, a forced GPU run that fails
+// afterwards has it.
+TEST_F(CompositionRun, TheRadiometryReportFollowsASuccessfulColourBalancing)
+{
+    WholeComposition cancelled;
+    cancelled.request.run.orthoPath = (tempDir / "cancelled.tif").string();
+    cancelled.correctWithCameraType();
+    cancelled.request.run.progress = [](float) { return false; };
+    RadiometryReport untouched;
+    untouched.discardedImageCount = 7;
+    EXPECT_EQ(composeImage(cancelled.request, cancelled.report, untouched), static_cast<int>(Status::Cancelled));
+    EXPECT_EQ(untouched.discardedImageCount, 7u);
+    EXPECT_TRUE(untouched.correctionTypes.empty());
+    EXPECT_FALSE(std::filesystem::exists(cancelled.request.run.orthoPath));
+
+    WholeComposition forced;
+    forced.request.run.orthoPath = (tempDir / "forced.tif").string();
+    forced.correctWithCameraType();
+    forced.request.run.useGpu = GpuUsage::Yes;
+    forced.request.run.gpuStitching = [](const GpuStitchingInputs&) {
+        return GpuStitchingResult{static_cast<int>(Status::GpuFailed), "no device"};
+    };
+    RadiometryReport taken;
+    taken.discardedImageCount = 7;
+    EXPECT_EQ(composeImage(forced.request, forced.report, taken), static_cast<int>(Status::GpuFailed));
+    EXPECT_EQ(taken.discardedImageCount, 0u);
+    EXPECT_EQ(taken.correctionTypes.at({0, 0}), "camera");
+    ASSERT_EQ(forced.report.timings.size(), 1u); // no stitching timings after a forced GPU failure
+    EXPECT_EQ(forced.report.timings.front().key, "Total");
 }
 
 // The orthomosaic names the correction its bands received in its XMP, where exiftool and GDAL read

@@ -790,3 +790,56 @@ TEST(CpuStitchingWorkers, EveryWorkerHasItsOwnTaskCopy)
                      [&](float) { return ++calls < 3; }, 1, items.begin(), items.end(), prototype),
                  utils::CanceledException);
 }
+
+// The sampling of a tile: every camera fills the pixels its plane gives it, whichever thread takes
+// it and in whatever order; a refusal before the cameras leaves the layer without data.
+TEST(CpuStitchingSampling, EachCameraFillsItsOwnPixels)
+{
+    // two photos of the same place, the second 5000 brighter
+    auto first = rampCamera(kX0 + 30, kY0 - 30);
+    auto second = rampCamera(kX0 + 30, kY0 - 30, 5000);
+    const CameraMap cameras = {{1, first.get()}, {2, second.get()}};
+    DsmTileSource dsm;
+    dsm.loadTile = [](const Tiler::TileInfo& tile, ElevationGrid& grid) {
+        grid.setZero(tile.rows, tile.cols);
+        return true;
+    };
+    const Tiler::TileInfo info{0, 0, 64, 64};
+    const auto sample = [&](bool split, std::size_t threads, const ProgressFunction& progress, bool& answer) {
+        TileData<std::uint16_t, DsmGroundModel> tile;
+        tile.tileInfo = info;
+        tile.groundModel = std::make_unique<DsmGroundModel>(dsm, &cameras, OrthoPlane::fromGeoTransform(rasterMatrix()),
+                                                            info);
+        CameraIndexPlane plane = CameraIndexPlane::Constant(64, 64, 1);
+        if (split)
+            plane.rightCols(32).setConstant(2);
+        tile.layerCameras = {plane};
+        tile.footprints[1].record(0, 0, 1.0);
+        tile.footprints[1].record(63, split ? 31 : 63, 1.0);
+        if (split) {
+            tile.footprints[2].record(0, 32, 1.0);
+            tile.footprints[2].record(63, 63, 1.0);
+        }
+        tile.cameraGsd = {{1, {1.0}}, {2, {1.0}}};
+        tile.layerImages.resize(1);
+        tile.layerImages[0].resizeFilled(1, 64, 64, true, 0);
+        answer = sampleTileCameras(tile, cameras, 1.0, nullptr, RadiometryDebugParameters{}, threads, progress);
+        return std::move(tile.layerImages[0]);
+    };
+    bool answer = false;
+    const auto alone = sample(false, 1, {}, answer);
+    ASSERT_TRUE(answer);
+    for (const std::size_t threads : {1u, 3u}) {
+        const auto both = sample(true, threads, {}, answer);
+        ASSERT_TRUE(answer) << threads;
+        for (std::int64_t r = 0; r < 64; r += 7)
+            for (std::int64_t c = 0; c < 64; c += 5) {
+                const int expected = alone.band(0).pixels(r, c) + (c >= 32 ? 5000 : 0);
+                ASSERT_GT(alone.band(0).pixels(r, c), 0) << r << "," << c;
+                EXPECT_NEAR(both.band(0).pixels(r, c), expected, 1) << threads << ": " << r << "," << c;
+            }
+    }
+    const auto refused = sample(true, 1, [](float) { return false; }, answer);
+    EXPECT_FALSE(answer);
+    EXPECT_EQ(refused.band(0).pixels.maxCoeff(), 0);
+}

@@ -166,7 +166,7 @@ TEST(PanSharpener, TilesLeftUnchanged)
         tile.band(0).pixels(0, 0) = 10;
         sharpener.sharpenTile(3, tile);
         EXPECT_EQ(tile.band(0).pixels(0, 0), 10);
-        EXPECT_FALSE(sharpener.applied());
+        EXPECT_FALSE(sharpener.used());
         if (c.message)
             EXPECT_EQ(count(capture.text(), c.message), 1u);
         else
@@ -183,7 +183,7 @@ TEST(PanSharpener, EqualWeightsWarnOncePerRun)
         sharpener.sharpenTile(i, tile);
         EXPECT_EQ(tile.band(0).pixels(0, 0), 200); // 1/2 each: sum 75, ratio 2
     }
-    EXPECT_TRUE(sharpener.applied());
+    EXPECT_TRUE(sharpener.used());
     EXPECT_EQ(count(capture.text(), "Using pan sharpening without weight calculation"), 1u);
 }
 
@@ -257,8 +257,8 @@ TEST(PanSharpener, FittedWeightsReproduceThePanchromaticSamples)
     EXPECT_NEAR(negative.weights()[0], 0.5, 1e-9);
     EXPECT_NEAR(negative.weights()[1], 0.3, 1e-9);
     EXPECT_NEAR(negative.weights()[2], -0.1, 1e-9);
-    EXPECT_EQ(negative.weightLayers().size(), 3u);
-    EXPECT_EQ(negative.weightLayers()[2].type, BandType::Nir);
+    EXPECT_EQ(negative.bandInfos().size(), 3u);
+    EXPECT_EQ(negative.bandInfos()[2].type, BandType::Nir);
     // without negative weights the near-infrared weight is dropped and the rest refitted
     stitching::PanSharpener positive(true, true, false);
     positive.computeWeights(samples);
@@ -300,7 +300,7 @@ TEST(PanWeights, ExactFitsAndTheirLogLine)
     stitching::PanSharpener sharpener(true, true, false);
     sharpener.computeWeights({{BandInfo(BandType::Panchromatic), pan}});
     EXPECT_TRUE(sharpener.weights().empty());
-    EXPECT_TRUE(sharpener.weightLayers().empty());
+    EXPECT_TRUE(sharpener.bandInfos().empty());
 }
 
 // pan = 0.7 b0 - 0.1 b1 + 0.4 b2: without negative weights b1 goes and b0, b2 are fitted again;

@@ -71,6 +71,10 @@ TEST_F(SampleImages, OnePixelPerGridPointGeoreferencedOverTheMosaic)
     EXPECT_DOUBLE_EQ(geo[0], 300000);
     EXPECT_DOUBLE_EQ(geo[1], 0.5 * 1000 / 101);
     EXPECT_DOUBLE_EQ(geo[5], -0.5 * 600 / 61);
+    // the tiler's reference system
+    const OGRSpatialReference* crs = dataset->GetSpatialRef();
+    ASSERT_NE(crs, nullptr);
+    EXPECT_STREQ(crs->GetAuthorityCode(nullptr), "32633");
     GDALClose(dataset);
 
     // float rasters mark pixels without data with -10000

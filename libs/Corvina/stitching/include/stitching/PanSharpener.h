@@ -27,7 +27,7 @@ public:
     bool enabled() const { return enabled_; }
     bool calculateWeights() const { return calculateWeights_; }
     bool allowNegativeWeights() const { return allowNegativeWeights_; }
-    bool applied() const { return applied_.load(); }
+    bool used() const { return used_.load(); }
 
     // The bands whose colour samples feed the weight fit: the layers to sharpen, in band order,
     // then the panchromatic band (the last one). Empty unless weights are to be calculated and
@@ -60,7 +60,7 @@ public:
 
     // The weighted layers in weight order and one weight per layer.
     void setWeights(std::vector<image::BandInfo> layers, std::vector<double> weights);
-    const std::vector<image::BandInfo>& weightLayers() const { return weightLayers_; }
+    const std::vector<image::BandInfo>& bandInfos() const { return bandInfos_; }
     const std::vector<double>& weights() const { return weights_; }
 
     // Panchromatic band (the last one, null when none) and the bands to sharpen, in band order.
@@ -85,8 +85,8 @@ private:
     bool enabled_;
     bool calculateWeights_;
     bool allowNegativeWeights_;
-    std::atomic<bool> applied_{false};
-    std::vector<image::BandInfo> weightLayers_;
+    std::atomic<bool> used_{false};
+    std::vector<image::BandInfo> bandInfos_;
     std::vector<double> weights_;
     std::atomic<bool> warnedNoWeights{false};
 };

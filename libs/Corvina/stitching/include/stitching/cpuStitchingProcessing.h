@@ -48,9 +48,9 @@ using PreviewSink = std::function<void(std::size_t, std::unique_ptr<geoimage::Ge
 // image::BadImageCast for photographs of another pixel type; std::out_of_range "invalid map<K, T>
 // key" for a camera without its GSDs.
 template <class T, class GroundModel>
-bool sampleCameras(TileData<T, GroundModel>& tile, const CameraMap& cameras, double orthoGsd,
-                   const CaptureCorrector* radiometry, const RadiometryDebugParameters& radiometryDebug,
-                   std::size_t threads, const ProgressFunction& progress);
+bool sampleTileCameras(TileData<T, GroundModel>& tile, const CameraMap& cameras, double orthoGsd,
+                       const CaptureCorrector* radiometry, const RadiometryDebugParameters& radiometryDebug,
+                       std::size_t threads, const ProgressFunction& progress);
 
 // Ground sampling distance of the elevation raster: never finer than the mosaic, never coarser
 // than what leaves 1000 pixels on the raster's shorter side (unless that is finer than the mosaic).

@@ -69,6 +69,9 @@ struct CompositionRequest {
     // The run's radiometric correction when composeImage built one (the GPU loads correct each image
     // through it); null otherwise.
     const RadiometryWrapper* radiometryWrapper = nullptr;
+    // Takes the wrapper's report once colour balancing has succeeded, and again after a successful
+    // stitching unless the stitching filled its result values; left alone otherwise. Null: none.
+    RadiometryReport* radiometryReport = nullptr;
     RadiometryDebugParameters radiometryDebug;
     ProgressFunction progress;
     PreviewSink previewSink;
@@ -114,7 +117,9 @@ struct StitchingReport {
 // not used or failed without being forced, and the report. Returns the Status: a colour-balance
 // failure (CameraMappingFailed, ColorBalanceFailed, Cancelled) stops before stitching; a GPU failure
 // with GPU use "yes" gives GpuFailed; otherwise the stitcher's status. A GPU run answering 0 or 1
-// counts as done. Exceptions of colour balancing and of the CPU stitching reach the caller.
+// counts as done. Exceptions of colour balancing and of the CPU stitching reach the caller. With a
+// radiometric correction its report is taken after the colour balancing and after a successful run
+// (see CompositionRequest::radiometryReport); a failed colour balancing leaves the report alone.
 template <class T, class Ground, class Finder>
 int runComposition(image::Image<T>& output, const CompositionRequest& request,
                    const typename GroundSourceOf<Ground>::type& groundSource, const Finder& finder,
@@ -176,7 +181,7 @@ std::vector<std::size_t> serpentineTiles(const Tiler& tiler,
 // is not a positive number. The report gets the requested and median-GSD sizes and the "Total".
 // With radiometric correction a wrapper is built first ("Error creating radiometry object: ..." and
 // Status::RadiometryFailed when that fails, before anything is written) and its report fills
-// radiometryReport once the composition returns.
+// radiometryReport as runComposition describes.
 int composeImage(ComposeImageRequest request, StitchingReport& report, RadiometryReport& radiometryReport);
 int composeImage(ComposeImageRequest request, StitchingReport& report);
 
