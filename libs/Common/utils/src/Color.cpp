@@ -10,8 +10,8 @@ ColorBgr hsvToBgr(float h, float s, float v)
     const float sector = h / 60.0f;
     const int whole = static_cast<int>(std::floor(sector));
     const float f = sector - static_cast<float>(whole);
-    // The hue circle closes: 360 degrees is red again, as 0 is (and 420 is 60).
-    const int i = ((whole % 6) + 6) % 6;
+    // Sectors 0 to 4 by number; the last branch takes 5 and every hue outside [0, 360).
+    const int i = whole;
     const float p = (1.0f - s) * v;
     const float q = (1.0f - f * s) * v;
     const float t = (1.0f - (1.0f - f) * s) * v;
