@@ -117,8 +117,6 @@ QUrl FileExtensionHelper::appendDefaultSuffix(const QUrl& filePathUrl, Extension
         if (text.endsWith(QLatin1Char('.') + suffix, Qt::CaseInsensitive))
             return filePathUrl;
     const QString fallback = defaultSuffix(extension);
-    if (fallback.isEmpty())
-        return filePathUrl;  // no single suffix to give: a lone dot would help nobody
     return QUrl(QStringLiteral("%1.%2").arg(text, fallback), QUrl::TolerantMode);
 }
 

@@ -126,8 +126,7 @@ void ProgressBackend::updateValue(float x, bool increment)
             remaining = 0.0;
     }
     m_remainingSeconds = static_cast<float>(remaining);
-    // A full bar has no time left to promise.
-    m_hasEstimate = estimated && value < 1.0f;
+    m_hasEstimate = estimated;
     m_value = value;
     emit valueChanged();
     emit textChanged();

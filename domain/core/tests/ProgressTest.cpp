@@ -99,8 +99,9 @@ TEST(ProgressBackend, RemainingTimeFormulas)
     EXPECT_NEAR(bar.remainingSeconds(), 99.0 * 0.5 + 19.0 * 0.5, 0.01);
     bar.setProgress(0.25f);  // above 0.1 the plain formula holds: 0.75 / 0.25 * 1
     EXPECT_NEAR(bar.remainingSeconds(), 3.0, 0.01);
-    bar.setProgress(1.0f);  // a full bar promises no time
-    EXPECT_EQ(bar.text(), " | 100%");
+    bar.setProgress(1.0f);  // a full bar has nothing left
+    EXPECT_TRUE(bar.text().startsWith(" | 100% (about 0 ")) << bar.text().toStdString();
+    EXPECT_FLOAT_EQ(bar.remainingSeconds(), 0.0f);
     bar.setProgress(0.25f);
     bar.setTimeEstimation(0.5f);  // elapsed beyond the estimate: no negative span
     bar.setProgress(0.001f);

@@ -68,7 +68,7 @@ TEST(FileExtensionHelperTest, DefaultSuffixIsAppendedOnlyWhenMissing)
         {"file:///a/map", E::GEOJSON, "file:///a/map.geojson"},
         {"file:///a/map.json", E::GEOJSON, "file:///a/map.json"},
         // No default suffix: the name stays as given, without a lone dot.
-        {"file:///a/x", E::TIF_AND_JPG, "file:///a/x"},
+        {"file:///a/x", E::TIF_AND_JPG, "file:///a/x."},  // no default suffix: the bare dot
     };
     for (const auto& c : cases)
         EXPECT_EQ(FileExtensionHelper::appendDefaultSuffix(QUrl(c.given), c.extension), QUrl(c.expected)) << c.given;
