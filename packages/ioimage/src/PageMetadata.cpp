@@ -192,24 +192,8 @@ std::string decimalToRational(const std::string& input)
     // Unsigned, with integer digits and no exponent: the digits over the power of ten, whatever its size.
     if (decimal->sign == 0 && !decimal->integerDigits.empty() && !decimal->exponent)
         return digits + "/1" + std::string(fraction, '0');
-    // Other finite decimals ('.5', '1e-3', negatives) get the same digit-for-digit form.
-    if (digits.empty()) return {};
-    long exponent = -static_cast<long>(fraction);
-    if (decimal->exponent) {
-        std::string_view e = *decimal->exponent;
-        const bool negative = e.front() == '-';
-        if (e.front() == '+' || e.front() == '-') e.remove_prefix(1);
-        long value = 0;
-        for (const char c : e) {
-            value = value * 10 + (c - '0');
-            if (value > 1000000) return {};  // far beyond what the form below accepts
-        }
-        exponent += negative ? -value : value;
-    }
-    if (exponent > 18 || exponent < -18) return {};
-    const std::string sign = decimal->sign == '-' ? "-" : "";
-    if (exponent >= 0) return sign + digits + std::string(static_cast<size_t>(exponent), '0') + "/1";
-    return sign + digits + "/1" + std::string(static_cast<size_t>(-exponent), '0');
+    // Signs, exponents and a leading point ('.5') are not read.
+    return {};
 }
 
 uint64_t contentHash(const Image& image)
