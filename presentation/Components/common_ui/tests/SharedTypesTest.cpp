@@ -7,30 +7,13 @@
 #include "kwproject/models/MultiPointGeometryItem.h"
 #include "kwproject/models/VisualGeometryTypes.h"
 
+#include "QmlTypesComponent.h"
 #include "testing/QmlTestSupport.h"
 
-#include <QFile>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QRegularExpression>
 
 #include <gtest/gtest.h>
-
-namespace {
-
-QString qmlTypes()
-{
-    QFile file(QStringLiteral(COMMON_UI_QMLTYPES));
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
-QString componentOf(const QString& types, const QString& className)
-{
-    const QRegularExpression component(QStringLiteral("Component \\{[^{}]*name: \"%1\"[^{}]*\\}").arg(className));
-    return component.match(types).captured();
-}
-
-} // namespace
 
 // Every name can type a property and holds a null object, with and without the version; creating
 // one fails with the module's reason.
@@ -76,7 +59,7 @@ TEST(SharedTypes, UncreatableElementsResolveAndOnlyCppCreatesThem)
 TEST(SharedTypes, AnonymousTypesAreDeclaredWithoutAName)
 {
     tillora::testing::guiApplication();
-    const QString types = qmlTypes();
+    const QString types = commonUiQmlTypes();
     ASSERT_FALSE(types.isEmpty()) << COMMON_UI_QMLTYPES;
     for (const char* className :
          {"AttachmentController", "AttachmentModel", "EditableAnnotationItem", "MapItemPicker", "AbstractLayer",
