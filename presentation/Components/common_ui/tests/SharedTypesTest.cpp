@@ -2,6 +2,7 @@
 // sees them through com.kwarel.CommonUI: named elements that only C++ creates, anonymous types
 // whose objects QML receives, the multi-point item that screens create, the colour map's TURBO
 // values and the visual roles of the namespace "GeometryEnum".
+#include "dashboard/DashboardSidebarController.h"
 #include "kwimage/ColorMapData.h"
 #include "kwproject/models/AttachmentModel.h"
 #include "kwproject/models/MultiPointGeometryItem.h"
@@ -12,8 +13,12 @@
 
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QtQml/qqmlextensionplugin.h>
 
 #include <gtest/gtest.h>
+
+Q_IMPORT_QML_PLUGIN(com_kwarel_DashboardPlugin)
+Q_IMPORT_QML_PLUGIN(com_kwarel_WidgetsPlugin)
 
 // Every name can type a property and holds a null object, with and without the version; creating
 // one fails with the module's reason.
@@ -178,4 +183,32 @@ TEST(SharedTypes, GeometryEnumGivesTheRolesAndFillKinds)
     EXPECT_EQ(view->property("obstacleSam").toInt(), 8);
     EXPECT_EQ(view->property("invisible").toInt(), 0);
     EXPECT_EQ(view->property("textured").toInt(), 2);
+}
+
+// The dashboard's module and the map widgets' module declare some of the same names: a document
+// that imports them together with this module, in either order, resolves each name to its class.
+TEST(SharedTypes, NamesSharedWithOtherModulesResolveInEitherOrder)
+{
+    tillora::testing::guiApplication();
+    const QByteArray common = "import com.kwarel.CommonUI 1.0\n";
+    const QByteArray others = "import com.kwarel.Dashboard\nimport com.kwarel.Widgets 1.0\n";
+    const QByteArray body = R"(
+        QtObject {
+            property Dashboard dashboard: null
+            property DashboardBackend backend: null
+            property ProjectItemModel projects: null
+            property int sub: DashboardSidebarController.SUB
+            property int obstacle: GeometryEnum.VisualGeometryType.OBSTACLE
+            property int colored: GeometryEnum.VisualGeometryFillType.COLORED
+        })";
+    for (const QByteArray& imports : {common + others, others + common}) {
+        SCOPED_TRACE(imports.toStdString());
+        QQmlEngine engine;
+        QString errors;
+        auto view = tillora::testing::createQml(engine, "import QtQml\n" + imports + body, &errors);
+        ASSERT_TRUE(view) << errors.toStdString();
+        EXPECT_EQ(view->property("sub").toInt(), static_cast<int>(DashboardSidebarController::SUB));
+        EXPECT_EQ(view->property("obstacle").toInt(), 4);
+        EXPECT_EQ(view->property("colored").toInt(), 1);
+    }
 }
