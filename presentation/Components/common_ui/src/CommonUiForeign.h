@@ -253,56 +253,56 @@ struct ProcessingServiceForeign {
     Q_GADGET
     QML_FOREIGN(ProcessingService)
     QML_NAMED_ELEMENT(ProcessingService)
-    QML_UNCREATABLE("Only the application creates ProcessingService objects")
+    QML_UNCREATABLE("Only creatable in c++")
 };
 
 struct ProcessingSettingsForeign {
     Q_GADGET
     QML_FOREIGN(ProcessingSettings)
     QML_NAMED_ELEMENT(ProcessingSettings)
-    QML_UNCREATABLE("Only the application creates ProcessingSettings objects")
+    QML_UNCREATABLE("Only creatable in c++")
 };
 
 struct ScanImagesBackendForeign {
     Q_GADGET
     QML_FOREIGN(ScanImagesBackend)
     QML_NAMED_ELEMENT(ScanImagesBackend)
-    QML_UNCREATABLE("Only the application creates ScanImagesBackend objects")
+    QML_UNCREATABLE("Only creatable in c++")
 };
 
 struct ScanImagesSummaryForeign {
     Q_GADGET
     QML_FOREIGN(ScanImagesSummary)
     QML_NAMED_ELEMENT(ScanImagesSummary)
-    QML_UNCREATABLE("Only the application creates ScanImagesSummary objects")
+    QML_UNCREATABLE("Only creatable in c++")
 };
 
 struct ScanImagesSummaryModelForeign {
     Q_GADGET
     QML_FOREIGN(ScanImagesSummaryModel)
     QML_NAMED_ELEMENT(ScanImagesSummaryModel)
-    QML_UNCREATABLE("Only the application creates ScanImagesSummaryModel objects")
+    QML_UNCREATABLE("Only creatable in c++")
 };
 
 struct ProcessImagesBackendForeign {
     Q_GADGET
     QML_FOREIGN(ProcessImagesBackend)
     QML_NAMED_ELEMENT(ProcessImagesBackend)
-    QML_UNCREATABLE("Only the application creates ProcessImagesBackend objects")
+    QML_UNCREATABLE("Only creatable in c++")
 };
 
 struct ProcessImagesModelForeign {
     Q_GADGET
     QML_FOREIGN(ProcessImagesModel)
     QML_NAMED_ELEMENT(ProcessImagesModel)
-    QML_UNCREATABLE("Only the application creates ProcessImagesModel objects")
+    QML_UNCREATABLE("Only creatable in c++")
 };
 
 struct CaptureEventCircleRenderBackendForeign {
     Q_GADGET
     QML_FOREIGN(CaptureEventCircleRenderBackend)
     QML_NAMED_ELEMENT(CaptureEventCircleRenderBackend)
-    QML_UNCREATABLE("Only the application creates CaptureEventCircleRenderBackend objects")
+    QML_UNCREATABLE("Only creatable in c++")
 };
 
 // The kinds of scanned image files (ScanImages.ScannedImageType.TIF, ...).

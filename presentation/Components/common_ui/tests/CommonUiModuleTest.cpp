@@ -158,7 +158,7 @@ TEST(CommonUiModule, ImportClassesAndTheirEnumerations)
         EXPECT_FALSE(tillora::testing::createQml(engine, QByteArray("import com.kwarel.CommonUI 1.0\n") + type + " {}",
                                                  &errors))
             << type;
-        EXPECT_TRUE(errors.contains(QStringLiteral("Only the application creates %1 objects").arg(type)))
+        EXPECT_TRUE(errors.contains(QStringLiteral("Only creatable in c++")))
             << errors.toStdString();
     }
 

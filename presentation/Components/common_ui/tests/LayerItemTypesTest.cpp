@@ -5,31 +5,19 @@
 #include "kwproject/models/LayerItemsModel.h"
 #include "kwproject/models/ListModels.h"
 
+#include "QmlTypesComponent.h"
 #include "testing/QmlTestSupport.h"
 
-#include <QFile>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QRegularExpression>
 
 #include <gtest/gtest.h>
-
-namespace {
-
-QString componentOf(const QString& types, const QString& name)
-{
-    const QRegularExpression component(QStringLiteral("Component \\{[^{}]*name: \"%1\"[^{}]*\\}").arg(name));
-    return component.match(types).captured();
-}
-
-} // namespace
 
 TEST(LayerItemTypes, NamedInTheModuleAndOnlyCreatableInCpp)
 {
     tillora::testing::guiApplication();
-    QFile file(QStringLiteral(COMMON_UI_QMLTYPES));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << COMMON_UI_QMLTYPES;
-    const QString types = QString::fromUtf8(file.readAll());
+    const QString types = commonUiQmlTypes();
+    ASSERT_FALSE(types.isEmpty()) << COMMON_UI_QMLTYPES;
     for (const char* name : {"LayerItem", "EditableLayerItem", "SortedDisplayNamesModel", "BoundaryBackend"}) {
         SCOPED_TRACE(name);
         const QString component = componentOf(types, QLatin1String(name));

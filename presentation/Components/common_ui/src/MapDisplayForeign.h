@@ -1,0 +1,49 @@
+#pragma once
+
+// QML declarations of the map and raster display classes that screens read: the zone grid's
+// set-up handler and render back end, the published shader pictures, a layer's colour map and the
+// TURBO mode's extra values. The workspace module declares the grid handler and the shader picture
+// too; the declarations here carry a prefix where the plain name is taken there.
+
+#include "kwimage/ColorMapData.h"
+#include "kwimage/ColorModes.h"
+#include "kwimage/GridRenderBackend.h"
+#include "kwimage/GridSetupHandler.h"
+#include "kwimage/ShaderTextureImageProvider.h"
+
+#include <QObject>
+#include <QtQml/qqml.h>
+#include <QtQml/qqmlregistration.h>
+
+struct GridRenderBackendForeign {
+    Q_GADGET
+    QML_FOREIGN(corv::image::GridRenderBackend)
+    QML_NAMED_ELEMENT(GridRenderBackend)
+    QML_UNCREATABLE("Only creatable in c++")
+};
+
+struct CommonUiGridSetupHandlerForeign {
+    Q_GADGET
+    QML_FOREIGN(corv::image::GridSetupHandler)
+    QML_NAMED_ELEMENT(GridSetupHandler)
+    QML_UNCREATABLE("Only creatable in c++")
+};
+
+struct CommonUiShaderTextureImageSourceForeign {
+    Q_GADGET
+    QML_FOREIGN(corv::image::ShaderTextureImageSource)
+    QML_NAMED_ELEMENT(ShaderTextureImageProvider)
+    QML_UNCREATABLE("Only creatable in c++")
+};
+
+struct ColorMapDataForeign {
+    Q_GADGET
+    QML_FOREIGN(ColorMapData)
+    QML_ANONYMOUS
+};
+
+struct TurboColorModeDataForeign {
+    Q_GADGET
+    QML_FOREIGN(TurboColorModeData)
+    QML_ANONYMOUS
+};
