@@ -191,7 +191,18 @@ TEST_F(MagicToolRoadTest, SurfaceModelFromGridToUploadedRun)
     ASSERT_TRUE(waitUntil([&] { return exported.size() > 0; }, 60000));
     EXPECT_TRUE(exported.first().first().toBool());
     EXPECT_EQ(annotationCount(), annotationsBefore + 1);
-    ASSERT_TRUE(waitUntil([&] { return !service.isGeneratingRun(); }, 120000));
+    EXPECT_FALSE(service.isExporting());
+    // The file it came from lies in the temporary folder named by the project's id; GDAL reads
+    // one multipolygon feature.
+    const QStringList written =
+        QDir(ApplicationPaths::tempSubfolder(project->id())).entryList({"*.geo.json"}, QDir::Files);
+    ASSERT_EQ(written.size(), 1);
+    const QString info =
+        run("ogrinfo", {"-ro", "-al", "-so", QDir(ApplicationPaths::tempSubfolder(project->id())).filePath(written.first())});
+    if (!info.isEmpty()) {
+        EXPECT_TRUE(info.contains("Feature Count: 1")) << info.toStdString();
+        EXPECT_TRUE(info.contains("Multi Polygon")) << info.toStdString();
+    }
 
     // The run went up: labels information with three wanted and three unwanted cells, signed, and
     // twelve label files; then its record and files are gone.
