@@ -35,18 +35,25 @@ using namespace plant_counting_testing;
 
 namespace {
 
-// 320 x 320 pixels of 10 cm: a reddish left half and a greenish right half, with noise.
-QString writeTwoHalves(const QString& folder)
+// A GeoTIFF of 320 x 320 pixels of 10 cm in UTM 16N; the caller writes its bands and closes it.
+GDALDatasetH createRaster(const QString& path, int bands, GDALDataType type)
 {
-    const QString path = folder + "/halves.tif";
     GDALAllRegister();
-    GDALDatasetH ds = GDALCreate(GDALGetDriverByName("GTiff"), path.toUtf8().constData(), 320, 320, 3, GDT_Byte, nullptr);
+    GDALDatasetH ds = GDALCreate(GDALGetDriverByName("GTiff"), path.toUtf8().constData(), 320, 320, bands, type, nullptr);
     double transform[6] = {500000.0, 0.1, 0.0, 4000000.0, 0.0, -0.1};
     GDALSetGeoTransform(ds, transform);
     OGRSpatialReferenceH srs = OSRNewSpatialReference(nullptr);
     OSRImportFromEPSG(srs, 32616);
     GDALSetSpatialRef(ds, srs);
     OSRDestroySpatialReference(srs);
+    return ds;
+}
+
+// A reddish left half and a greenish right half, with noise.
+QString writeTwoHalves(const QString& folder)
+{
+    const QString path = folder + "/halves.tif";
+    GDALDatasetH ds = createRaster(path, 3, GDT_Byte);
     std::mt19937 rng(4);
     std::uniform_int_distribution<int> noise(-20, 20);
     const GDALColorInterp colours[] = {GCI_RedBand, GCI_GreenBand, GCI_BlueBand};
@@ -454,14 +461,7 @@ TEST_F(DidarAdarBackendTest, AFailingFeatureComputationEndsTheRunInTheGridStep)
 TEST_F(DidarAdarBackendTest, ASingleBandLayerWithoutItsColourMapFailsTheRunWithTheReason)
 {
     const QString path = root + "/surface.tif";
-    GDALAllRegister();
-    GDALDatasetH ds = GDALCreate(GDALGetDriverByName("GTiff"), path.toUtf8().constData(), 320, 320, 1, GDT_Float32, nullptr);
-    double transform[6] = {500000.0, 0.1, 0.0, 4000000.0, 0.0, -0.1};
-    GDALSetGeoTransform(ds, transform);
-    OGRSpatialReferenceH srs = OSRNewSpatialReference(nullptr);
-    OSRImportFromEPSG(srs, 32616);
-    GDALSetSpatialRef(ds, srs);
-    OSRDestroySpatialReference(srs);
+    GDALDatasetH ds = createRaster(path, 1, GDT_Float32);
     std::vector<float> heights(320 * 320);
     for (std::size_t i = 0; i < heights.size(); ++i)
         heights[i] = 200.0f + static_cast<float>(i % 320) * 0.01f;

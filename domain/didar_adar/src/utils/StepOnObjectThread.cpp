@@ -6,7 +6,6 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QObject>
-#include <QThreadPool>
 #include <QWaitCondition>
 
 #include <memory>
@@ -30,16 +29,6 @@ struct Outcome {
     }
 };
 
-// The waiting step gives its seat in Qt's shared pool up, as the workflow's own waits do: the job
-// may need pool threads itself.
-class PoolSeatGivenUp {
-public:
-    PoolSeatGivenUp() { QThreadPool::globalInstance()->releaseThread(); }
-    ~PoolSeatGivenUp() { QThreadPool::globalInstance()->reserveThread(); }
-    PoolSeatGivenUp(const PoolSeatGivenUp&) = delete;
-    PoolSeatGivenUp& operator=(const PoolSeatGivenUp&) = delete;
-};
-
 } // namespace
 
 bool runStepPartOnThreadOf(QObject* owner, const WorkflowTask& task,
@@ -57,7 +46,8 @@ bool runStepPartOnThreadOf(QObject* owner, const WorkflowTask& task,
         const QMetaObject::Connection& connection;
         ~Disconnect() { QObject::disconnect(connection); }
     } disconnectAtEnd{gone};
-    const PoolSeatGivenUp waiting;
+    // The step's pool thread waits; the job runs on the owner's thread, and the imports it starts
+    // run on the background service's pool.
     QMutexLocker lock(&outcome->mutex);
     while (!outcome->value) {
         if (task.isCanceled())
