@@ -16,6 +16,7 @@
 #include "cloud/entities/UserInfo.h"
 #include "common/helpers/SettingsBase.h"
 #include "kwproject/models/AnnotationModel.h"
+#include "mixpanel/MixpanelService.h"
 #include "kwproject/services/AnnotationBackend.h"
 #include "kwproject/helpers/LayerItemsFiles.h"
 #include "kwproject/services/LayerItemsController.h"
@@ -220,6 +221,16 @@ TEST_F(MagicToolRoadTest, SurfaceModelFromGridToUploadedRun)
     EXPECT_EQ(body["sun_intensity_hash"].toString(), labelsInformationSignature(body, kUser, QByteArray::fromHex(kKey.toLatin1())));
     EXPECT_NEAR(body["gsd_in_meters_per_pixel"].toDouble(), 0.03128, 1e-4);
     EXPECT_EQ(services->requests("POST", "/bucket").size(), 12u);
+
+    // Leaving the tool sends the run's analytics with the area of the annotation made (the
+    // predicted cells, about 1 m x 1 m each).
+    QSignalSpy analytics(MixpanelService::instance(), &MixpanelService::eventReceived);
+    service.onProjectStateChanged(ProjectState::MAGIC_TOOL, ProjectState::DEFAULT);
+    const auto finishedEvent = std::find_if(analytics.begin(), analytics.end(),
+                                            [](const QList<QVariant>& event) { return event[0].toString() == "MAGIC_TOOL_FINISHED"; });
+    ASSERT_NE(finishedEvent, analytics.end());
+    const double area = (*finishedEvent)[1].value<QMultiMap<QString, QVariant>>().value("AREA_OF_ANNOTATION").toDouble();
+    EXPECT_NEAR(area, cleaned * 1.0, cleaned * 0.1);
 
     QMetaObject::invokeMethod(manager.get(), [&] { manager.reset(); }, Qt::BlockingQueuedConnection);
     managerThread.quit();
