@@ -45,13 +45,16 @@ PlantCountingService::PlantCountingService(QObject* imageProvider, ProjectAccess
 
 PlantCountingService::~PlantCountingService()
 {
-    // A running dataset generation ends before the generator and the back end go.
+    // A running export ends before the generator its last step uses, and the back end, go.
     m_exportWorkflow.reset();
+    delete m_generator;
     delete m_backend;
 }
 
 void PlantCountingService::setDuzuzUvoManager(duzuz_uvo::DuzuzUvoManager* manager)
 {
+    // A running export may be using the generator.
+    m_exportWorkflow.reset();
     m_manager = manager;
     delete m_generator;
     m_generator = nullptr;
