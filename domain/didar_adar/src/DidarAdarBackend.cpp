@@ -92,6 +92,10 @@ struct DidarAdarBackend::Preparation {
     Eigen::Matrix3d gridToPixel = Eigen::Matrix3d::Identity();
     corv::didaradar::PatchRendering rendering;
     bool haveSource = false;
+    // The chosen layer's analytics, read on the GUI thread and sent once the record is made.
+    double layerArea = 0.0;
+    double layerGsd = 0.0;
+    int layerBands = 0;
 
     std::atomic<int> trimCode{2};
     std::atomic_bool featuresFailed{false};
@@ -763,13 +767,11 @@ void DidarAdarBackend::calculateValues(const corv::geometry::GeometryGroup<corv:
         prep->rendering.colorMap = utils::indexColorMapData(*source, true);
         prep->rendering.composite = source->falseColorComposite();
         prep->haveSource = true;
-        MixpanelEventsHelper::updateEventProperties(
-            MixpanelEventType::MAGIC_TOOL_FINISHED,
-            {{MixpanelProperty::AREA_OF_LAYER, utils::layerArea(source)},
-             {MixpanelProperty::GSD_OF_LAYER,
-              source->geoTiffImage() ? source->geoTiffImage()->geoImageTransform().pixelSizeInMeters() : 0.0},
-             {MixpanelProperty::NUMBER_OF_BANDS_OF_LAYER,
-              source->geoTiffImage() ? static_cast<int>(source->geoTiffImage()->bandInfos().size()) : 0}});
+        prep->layerArea = utils::layerArea(source);
+        if (const auto image = source->geoTiffImage()) {
+            prep->layerGsd = image->geoImageTransform().pixelSizeInMeters();
+            prep->layerBands = static_cast<int>(image->bandInfos().size());
+        }
     }
     // The trim works on its own copy of the boundaries, taken now.
     prep->boundaries = boundaries;
@@ -805,6 +807,10 @@ void DidarAdarBackend::calculateValues(const corv::geometry::GeometryGroup<corv:
             task.finish(false);
             return;
         }
+        MixpanelEventsHelper::updateEventProperties(MixpanelEventType::MAGIC_TOOL_FINISHED,
+                                                    {{MixpanelProperty::AREA_OF_LAYER, prep->layerArea},
+                                                     {MixpanelProperty::GSD_OF_LAYER, prep->layerGsd},
+                                                     {MixpanelProperty::NUMBER_OF_BANDS_OF_LAYER, prep->layerBands}});
         QMutexLocker lock(&prep->mutex);
         if (prep->closed) {
             task.finish(false);

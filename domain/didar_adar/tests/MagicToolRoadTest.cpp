@@ -229,8 +229,13 @@ TEST_F(MagicToolRoadTest, SurfaceModelFromGridToUploadedRun)
     const auto finishedEvent = std::find_if(analytics.begin(), analytics.end(),
                                             [](const QList<QVariant>& event) { return event[0].toString() == "MAGIC_TOOL_FINISHED"; });
     ASSERT_NE(finishedEvent, analytics.end());
-    const double area = (*finishedEvent)[1].value<QMultiMap<QString, QVariant>>().value("AREA_OF_ANNOTATION").toDouble();
+    const auto properties = (*finishedEvent)[1].value<QMultiMap<QString, QVariant>>();
+    const double area = properties.value("AREA_OF_ANNOTATION").toDouble();
     EXPECT_NEAR(area, cleaned * 1.0, cleaned * 0.1);
+    // ... and the layer's, sent when the trimmed layer's record was made.
+    EXPECT_NEAR(properties.value("GSD_OF_LAYER").toDouble(), 0.03128, 1e-4);
+    EXPECT_GE(properties.value("NUMBER_OF_BANDS_OF_LAYER").toInt(), 1);
+    EXPECT_GT(properties.value("AREA_OF_LAYER").toDouble(), 1000.0);  // 19 m x 68.6 m
 
     QMetaObject::invokeMethod(manager.get(), [&] { manager.reset(); }, Qt::BlockingQueuedConnection);
     managerThread.quit();
