@@ -85,15 +85,23 @@ QPoint cellOf(const QPointF& point) { return {static_cast<int>(point.x()), stati
 struct DidarAdarBackend::Preparation {
     utils::LayerCopySource source;
     corv::geometry::GeometryGroup<corv::coordinates::LatLng> boundaries;
+    QUuid fileId;
     QString path;
     QString fileName;
     std::int32_t cellCount = 0;
     Eigen::Matrix3d gridToPixel = Eigen::Matrix3d::Identity();
     corv::didaradar::PatchRendering rendering;
     bool haveSource = false;
+    // The chosen layer's analytics, read on the GUI thread and sent once the record is made.
+    double layerArea = 0.0;
+    double layerGsd = 0.0;
+    int layerBands = 0;
 
     std::atomic<int> trimCode{2};
     std::atomic_bool featuresFailed{false};
+    // The stored record of the trimmed layer, made by the prepare task; the layer is made on it
+    // once the overviews are built.
+    std::unique_ptr<data::storage::Layer> record;
     std::unique_ptr<ImageLayer> layer;
     QString annotationCopy;
     std::shared_ptr<corv::didaradar::DidarAdarFeatures> features;
@@ -388,7 +396,7 @@ void DidarAdarBackend::goToNextState()
             m_gridSettings.setOffsetH(m_gridSetupHandler->offsetH());
             m_gridSettings.setOffsetV(m_gridSetupHandler->offsetV());
         }
-        calculateValues();
+        calculateValues(utils::boundaryGeometries(m_project, m_selectedBoundaries, selectedBoundaryItems()));
         if (overlay)
             overlay->setBoundariesClickEnabled(false);
         break;
@@ -728,15 +736,28 @@ QString DidarAdarBackend::currentLayerPath() const
 
 bool DidarAdarBackend::isPreparing() const { return m_workflow && m_workflow->isRunning(); }
 
-void DidarAdarBackend::calculateValues()
+namespace {
+
+constexpr const char* kNoImageLayer = "DidarAdarBackend: Couldn't convert selected layer into ImageLayer";
+
+// The trimmed copy of a run, in the projects Data folder.
+QString trimmedFileName(const QUuid& fileId) { return QStringLiteral("temporary_trimmed_layer%1.tif").arg(fileId.toString()); }
+QString trimmedFileLocation(const QUuid& fileId) { return ApplicationPaths::projectsDataPath() + trimmedFileName(fileId); }
+
+} // namespace
+
+void DidarAdarBackend::calculateValues(const corv::geometry::GeometryGroup<corv::coordinates::LatLng>& boundaries)
 {
     // A new run replaces the previous one; its unfinished files go with it.
     removeTemporaryLayer();
     trimmedFileId = QUuid::createUuid();
     auto prep = std::make_shared<Preparation>();
-    prep->fileName = QStringLiteral("temporary_trimmed_layer%1.tif").arg(trimmedFileId.toString());
-    prep->path = ApplicationPaths::projectsDataPath() + prep->fileName;
+    prep->fileId = trimmedFileId;
+    prep->fileName = trimmedFileName(trimmedFileId);
+    prep->path = trimmedFileLocation(trimmedFileId);
     m_trimmedFilePath = prep->path;
+    // What the tasks need of the layer and the project is copied here, on the GUI thread, where
+    // the layer's statistics for the analytics are read too.
     Project* open = m_project;
     ImageLayer* source = selectedImageLayer();
     if (source && open) {
@@ -746,15 +767,14 @@ void DidarAdarBackend::calculateValues()
         prep->rendering.colorMap = utils::indexColorMapData(*source, true);
         prep->rendering.composite = source->falseColorComposite();
         prep->haveSource = true;
-        MixpanelEventsHelper::updateEventProperties(
-            MixpanelEventType::MAGIC_TOOL_FINISHED,
-            {{MixpanelProperty::AREA_OF_LAYER, utils::layerArea(source)},
-             {MixpanelProperty::GSD_OF_LAYER,
-              source->geoTiffImage() ? source->geoTiffImage()->geoImageTransform().pixelSizeInMeters() : 0.0},
-             {MixpanelProperty::NUMBER_OF_BANDS_OF_LAYER,
-              source->geoTiffImage() ? static_cast<int>(source->geoTiffImage()->bandInfos().size()) : 0}});
+        prep->layerArea = utils::layerArea(source);
+        if (const auto image = source->geoTiffImage()) {
+            prep->layerGsd = image->geoImageTransform().pixelSizeInMeters();
+            prep->layerBands = static_cast<int>(image->bandInfos().size());
+        }
     }
-    prep->boundaries = utils::boundaryGeometries(m_project, m_selectedBoundaries, selectedBoundaryItems());
+    // The trim works on its own copy of the boundaries, taken now.
+    prep->boundaries = boundaries;
     if (m_gridDefinition) {
         prep->cellCount = m_gridDefinition->numberOfCells();
         prep->gridToPixel = m_gridDefinition->gridToPixelMatrix();
@@ -763,69 +783,118 @@ void DidarAdarBackend::calculateValues()
 
     m_workflow = std::make_unique<Workflow>(WorkflowSettings{progressText("Trimming\u2026"), 0, true, QString(), 2, 0, 1.0f});
     connect(m_workflow.get(), &Workflow::uiProcessFinished, this, &DidarAdarBackend::onWorkflowFinished);
+    // Trim: the layer's GeoTIFF (or the previous run's trimmed file) cut to the boundaries.
     auto trim = m_workflow->addTask(WorkflowTaskOptions{0.33f, true, true}, [prep](WorkflowTask& task) {
         emit ProgressService::instance()->requestSetProgressMessage(progressText("Trimming\u2026"));
-        if (!prep->haveSource)
+        if (!prep->haveSource) {
+            CORV_LOG(corv::log::Error) << kNoImageLayer;
             return false;
+        }
         prep->trimCode = utils::trimLayerToBoundaries(prep->source.sourcePath, prep->boundaries, prep->path,
                                                       task.progressCallback());
+        // The notification names the case: boundaries that miss the layer, or a trim that failed.
         if (prep->trimCode != 0 && !task.isCanceled())
             NotificationService::instance()->notify(notification::Type::ERROR,
                                                     prep->trimCode == 1 ? notification::Code::TRIM_LAYER_NO_INTERSECT
                                                                         : notification::Code::TRIM_LAYERS_FAILED);
         return !task.isCanceled() && prep->trimCode == 0;
     });
+    // Prepare: the trimmed layer's record, then the feature computation on the background pool,
+    // which finishes this task.
     auto features = trim->then(WorkflowTaskOptions{0.33f, true, true}, [prep](WorkflowTask& task) {
         emit ProgressService::instance()->requestSetProgressMessage(progressText("Preparing grid\u2026"));
+        if (!prepareTrimmedLayerRecord(*prep)) {
+            task.finish(false);
+            return;
+        }
+        MixpanelEventsHelper::updateEventProperties(MixpanelEventType::MAGIC_TOOL_FINISHED,
+                                                    {{MixpanelProperty::AREA_OF_LAYER, prep->layerArea},
+                                                     {MixpanelProperty::GSD_OF_LAYER, prep->layerGsd},
+                                                     {MixpanelProperty::NUMBER_OF_BANDS_OF_LAYER, prep->layerBands}});
         QMutexLocker lock(&prep->mutex);
         if (prep->closed) {
             task.finish(false);
             return;
         }
-        // The feature computation finishes this task from the background pool, whatever happens.
-        prep->featureComputation = QtConcurrent::run(qtgenerics::services::BackgroundService::instance()->threadPool(), [prep, &task] {
-            QElapsedTimer timer;
-            timer.start();
-            bool ok = false;
-            try {
-                std::pair<float, float> range{-FLT_MAX, FLT_MAX};
-                {
-                    corv::imageio::GeoTiffReader reader(prep->path.toStdString());
-                    if (reader.bandCount() == 1) {
-                        if (!prep->rendering.colorMap)
-                            throw std::runtime_error("Index colormap data is not available.");
-                        const auto [low, high] = reader.minMax(0, {});
-                        range = {static_cast<float>(low), static_cast<float>(high)};
-                    }
-                }
-                prep->features = corv::didaradar::computeFeatures(
-                    prep->path.toStdString(), {prep->cellCount, prep->cellCount}, prep->gridToPixel, 0, range,
-                    prep->rendering, task.progressCallback(), {4000, 4000}, 32);
-                ok = prep->features != nullptr;
-            } catch (const cv::Exception& error) {
-                CORV_LOG(corv::log::Error) << "Feature computation failed. Message was '" << error.what() << "'";
-            } catch (const std::exception& error) {
-                CORV_LOG(corv::log::Error) << "Feature computation failed. Message was '" << error.what() << "'";
-            }
-            if (!ok) {
-                prep->featuresFailed = true;
-                if (!task.isCanceled())
-                    NotificationService::instance()->notify(notification::Type::ERROR,
-                                                            notification::Code::DIDAR_ADAR_FAILED);
-                task.finish(false);
-                return;
-            }
-            CORV_LOG(corv::log::Info) << "Feature computation took " << QString::number(timer.elapsed() / 1000.0, 'g', 6).toStdString()
-                                      << " seconds";
-            task.finish(true);
-        });
+        prep->featureComputation = QtConcurrent::run(qtgenerics::services::BackgroundService::instance()->threadPool(),
+                                                     [prep, &task] { calculate(task, prep); });
     });
+    // Overviews: built on the trimmed file, then its layer on the record.
     features->then(WorkflowTaskOptions{0.33f, true, true}, [prep](WorkflowTask& task) {
         emit ProgressService::instance()->requestSetProgressMessage(progressText("Creating overviews\u2026"));
-        return utils::createTrimmedLayer(prep->source, prep->path, prep->fileName, task.progressCallback(),
-                                         [&task] { return task.isCanceled(); }, prep->layer, prep->annotationCopy);
+        return prep->record && utils::createTrimmedLayer(prep->source, prep->path, *prep->record, task.progressCallback(),
+                                                         [&task] { return task.isCanceled(); }, prep->layer);
     });
     m_workflow->start();
+}
+
+bool DidarAdarBackend::prepareTrimmedLayerRecord(Preparation& prep)
+{
+    if (!prep.haveSource) {
+        CORV_LOG(corv::log::Error) << kNoImageLayer;
+        return false;
+    }
+    prep.record = utils::prepareTrimmedLayerRecord(prep.source, prep.fileName, prep.annotationCopy);
+    return prep.record != nullptr;
+}
+
+void DidarAdarBackend::calculate(WorkflowTask& task, const std::shared_ptr<Preparation>& prep)
+{
+    QElapsedTimer featureTimer;
+    featureTimer.start();
+    bool ok = false;
+    // An error inside the computation still finishes the task, unsuccessfully.
+    try {
+        ok = computeFeatures(*prep, task.progressCallback(), prep->fileId);
+    } catch (const cv::Exception& error) {
+        CORV_LOG(corv::log::Error) << "Feature computation failed. Message was '" << error.what() << "'";
+    } catch (const std::exception& error) {
+        CORV_LOG(corv::log::Error) << "Feature computation failed. Message was '" << error.what() << "'";
+    }
+    if (!ok) {
+        prep->featuresFailed = true;
+        if (!task.isCanceled())
+            NotificationService::instance()->notify(notification::Type::ERROR, notification::Code::DIDAR_ADAR_FAILED);
+        task.finish(false);
+        return;
+    }
+    CORV_LOG(corv::log::Info) << "Feature computation took "
+                              << QString::number(featureTimer.elapsed() / 1000.0, 'g', 6).toStdString() << " seconds";
+    task.finish(true);
+}
+
+bool DidarAdarBackend::computeFeatures(Preparation& prep, const std::function<bool(float)>& progress, const QUuid& fileId)
+{
+    const std::string path = trimmedFileLocation(fileId).toStdString();
+    std::pair<float, float> range{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max()};
+    corv::didaradar::PatchRendering rendering;
+    rendering.composite = prep.rendering.composite;
+    {
+        // A single-band layer (an index or a surface model) is shown through its colour map over
+        // its value range; the network sees it so.
+        corv::imageio::GeoTiffReader reader(path);
+        if (reader.bandCount() == 1) {
+            const auto [low, high] = reader.minMax(0, {});
+            range = {static_cast<float>(low), static_cast<float>(high)};
+            if (!prep.haveSource) {
+                CORV_LOG(corv::log::Error) << "Feature computation failed. Layer invalid";
+                return false;
+            }
+            if (!prep.rendering.colorMap) {
+                CORV_LOG(corv::log::Error) << "Feature computation failed. Index colormap data is not available.";
+                return false;
+            }
+            rendering.colorMap = prep.rendering.colorMap;
+        }
+    }
+    prep.features.reset();
+    if (!prep.haveSource) {
+        CORV_LOG(corv::log::Error) << "Feature computation failed. Layer invalid";
+        return false;
+    }
+    prep.features = corv::didaradar::computeFeatures(path, {prep.cellCount, prep.cellCount}, prep.gridToPixel, 0, range,
+                                                     rendering, progress, {4000, 4000}, 32);
+    return prep.features != nullptr;
 }
 
 void DidarAdarBackend::onWorkflowFinished()

@@ -5,16 +5,19 @@
 #include "core/BusyStateController.h"
 #include "cloud/entities/UserInfo.h"
 #include "didar_adar/utils/ImageUtils.h"
+#include "didar_adar/utils/StepOnObjectThread.h"
 #include "export/utils/ExportHelpers.h"
-#include "didar_adar/vadi_dura/VadiDuraDataGenerator.h"
 #include "didar_adar/vadi_dura/VadiDuraManager.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/helpers/Workflow/Workflow.h"
 #include "kwproject/models/AbstractLayer.h"
+#include "kwproject/models/AnnotationItem.h"
+#include "kwproject/models/AnnotationModel.h"
+#include "kwproject/models/GeometryItem.h"
+#include "kwproject/services/AnnotationBackend.h"
 
 #include "utils/Log.h"
 
-#include <QTimer>
 
 namespace didar_adar {
 
@@ -24,6 +27,21 @@ using enums::MagicToolExportType;
 namespace {
 constexpr int kBoundaryVisualType = 2;
 constexpr int kObstacleVisualType = 4;
+
+// Square metres of the project's selected annotation; none without one.
+std::optional<double> selectedAnnotationArea(Project* project)
+{
+    AnnotationBackend* annotations = project ? project->annotationBackend() : nullptr;
+    AnnotationModel* model = annotations ? annotations->annotationModel() : nullptr;
+    AnnotationItem* item = model ? model->selectedItem() : nullptr;
+    const GeometryItem* geometry = item ? item->geometry() : nullptr;
+    if (!geometry)
+        return std::nullopt;
+    double area = 0.0;
+    for (const QGeoPolygon& polygon : geometry->geoPolygons())
+        area += helpers::geometry::polygonArea(polygon);
+    return area;
+}
 } // namespace
 
 DidarAdarService::DidarAdarService(QObject* imageProvider, ProjectAccess project, BusyStateController* busy, QObject* parent)
@@ -33,10 +51,10 @@ DidarAdarService::DidarAdarService(QObject* imageProvider, ProjectAccess project
 
 DidarAdarService::~DidarAdarService()
 {
-    // A running generation ends before the generator and the back end go.
-    stopRunGeneration();
+    // The workflow, then the generator its steps use, then the back end.
     m_exportWorkflow.reset();
     m_exportBusy.reset();
+    delete m_generator;
     delete m_backend;
 }
 
@@ -58,9 +76,8 @@ void DidarAdarService::onProjectStateChanged(ProjectState oldState, ProjectState
                     &vadi_dura::VadiDuraManager::onVadiDuraEnabledChanged);
     }
     if (oldState == ProjectState::MAGIC_TOOL) {
-        // The generation reads the trimmed layer, which goes with the back end.
-        stopRunGeneration();
-        // The property reads null when the change is announced; the old back end goes after.
+        // A running export goes on: what its finished steps wrote stays, and its end finds no
+        // back end to move on. The property reads null when the change is announced; the old back end goes after.
         DidarAdarBackend* old = m_backend;
         m_backend = nullptr;
         emit didarAdarBackendChanged();
@@ -68,14 +85,37 @@ void DidarAdarService::onProjectStateChanged(ProjectState oldState, ProjectState
     }
 }
 
-QString DidarAdarService::writeResult(const DidarAdarBackend& backend)
+DidarAdarService::ResultFile DidarAdarService::ResultFile::of(const DidarAdarBackend& backend)
 {
-    const auto grid = backend.gridDefinition();
-    const auto* predictions = backend.predictionsImageSource();
-    if (!grid || !predictions || !predictions->image())
+    ResultFile result;
+    if (const auto* predictions = backend.predictionsImageSource(); predictions && predictions->image())
+        result.predictions = *predictions->image();
+    result.onePolygonPerGridCell = backend.onePolygonPerGridCell();
+    result.grid = backend.gridDefinition();
+    if (const Project* project = backend.project())
+        result.projectId = project->id();
+    result.title = backend.exportItemTitle();
+    return result;
+}
+
+QString DidarAdarService::writeResult(const ResultFile& result)
+{
+    if (result.projectId.isEmpty() || !result.grid || result.predictions.isNull())
         return {};
-    return utils::writePredictionsGeoJson(*predictions->image(), backend.onePolygonPerGridCell(), *grid,
-                                          QStringLiteral("didar_adar"), backend.exportItemTitle());
+    return utils::writePredictionsGeoJson(result.predictions, result.onePolygonPerGridCell, *result.grid,
+                                          result.projectId, result.title);
+}
+
+Workflow* DidarAdarService::newExportWorkflow()
+{
+    // A finished export's workflow may be the one whose signal is being delivered: it goes later.
+    if (m_exportWorkflow)
+        m_exportWorkflow.release()->deleteLater();
+    m_exportWorkflow = std::make_unique<Workflow>(exportHelpers::exportWorkflowSettings());
+    m_exportBusy = m_busy ? m_busy->createHandle() : nullptr;
+    if (m_exportBusy)
+        m_exportBusy->setBusyState(BusyStateController::BLOCKED);
+    return m_exportWorkflow.get();
 }
 
 void DidarAdarService::generateResult()
@@ -87,16 +127,30 @@ void DidarAdarService::generateResult()
         return;
     }
     const int exportNumber = ++m_export;
-    m_exportBusy = m_busy ? m_busy->createHandle() : nullptr;
-    if (m_exportBusy)
-        m_exportBusy->setBusyState(BusyStateController::BLOCKED);
-    const QString path = m_project.writeResult ? m_project.writeResult(*m_backend) : writeResult(*m_backend);
+    // Everything the steps need of the back end and the project is taken here, on this thread.
+    const ResultFile file = ResultFile::of(*m_backend);
+    const RunPlan plan = planRun();
     const MagicToolExportType type = m_backend->exportType();
-    // The import runs after the event loop turns, as the boundary import must run on this thread.
-    QTimer::singleShot(0, this, [this, path, type, exportNumber] {
+    Workflow* workflow = newExportWorkflow();
+    connect(workflow, &Workflow::uiProcessFinished, this, [this, workflow, exportNumber] {
         if (exportNumber == m_export)
-            importStep(path, type);
+            onResultFinished(workflow);
     });
+    const auto write = m_project.writeResult;
+    const auto fileStep = workflow->addTask(WorkflowTaskOptions{0.4f, false, false}, [write, file](WorkflowTask& task) {
+        // The step succeeds also when nothing could be written: the import then fails.
+        task.setResult<QString>(write ? write(file) : writeResult(file));
+        return true;
+    });
+    const auto runStep = fileStep->then(WorkflowTaskOptions{0.4f, false, true},
+                                        [this, plan](WorkflowTask& task) { return vadiDuraStep(task, plan); });
+    runStep->then(WorkflowTaskOptions{0.2f, false, true}, [this, type](WorkflowTask& task) { return importStep(task, type); });
+    workflow->start();
+}
+
+void DidarAdarService::onResultFinished(Workflow* workflow)
+{
+    finishExport(workflow->report().result() == application::Result::SUCCESS);
 }
 
 void DidarAdarService::generateOperation()
@@ -108,25 +162,20 @@ void DidarAdarService::generateOperation()
         emit exportFinished(false);
         return;
     }
-    m_exportBusy = m_busy ? m_busy->createHandle() : nullptr;
-    if (m_exportBusy)
-        m_exportBusy->setBusyState(BusyStateController::BLOCKED);
-    const WorkflowSettings settings = exportHelpers::exportWorkflowSettings();
-    // A finished export's workflow may be the one whose signal is being delivered: it goes later.
-    if (m_exportWorkflow)
-        m_exportWorkflow.release()->deleteLater();
-    m_exportWorkflow = std::make_unique<Workflow>(settings);
-    Workflow* workflow = m_exportWorkflow.get();
+    const RunPlan plan = planRun();
+    Workflow* workflow = newExportWorkflow();
     connect(workflow, &Workflow::uiProcessFinished, this, [this, workflow, exportNumber] {
         if (exportNumber == m_export)
             onOperationFinished(workflow);
     });
-    workflow->addTask(WorkflowTaskOptions{0.6f, false, false}, std::move(step));
+    const auto adaptorStep = workflow->addTask(WorkflowTaskOptions{0.6f, false, false}, std::move(step));
+    adaptorStep->then(WorkflowTaskOptions{0.4f, false, true}, [this, plan](WorkflowTask& task) { return vadiDuraStep(task, plan); });
     workflow->start();
 }
 
 void DidarAdarService::onOperationFinished(Workflow* workflow)
 {
+    // The layer counts whatever the other steps gave: once made, it joins the project.
     const std::vector<AbstractLayer*> layers = workflow->report().resultsOf<AbstractLayer*>();
     if (layers.empty()) {
         CORV_LOG(corv::log::Error) << "DidarAdarService: generateOperation failed: workflowResults empty";
@@ -150,45 +199,81 @@ void DidarAdarService::onOperationFinished(Workflow* workflow)
     finishExport(true);
 }
 
-void DidarAdarService::importStep(const QString& path, MagicToolExportType type)
+DidarAdarService::RunPlan DidarAdarService::planRun() const
 {
+    RunPlan plan;
+    Project* project = m_backend ? m_backend->project() : nullptr;
+    if (!m_manager || !m_generator || !project || !m_backend->vadiDuraEnabled())
+        return plan;
+    if (m_backend->positiveLabels() > kMaxContributedLabels || m_backend->negativeLabels() > kMaxContributedLabels) {
+        plan.tooManyLabels = true;
+        return plan;
+    }
+    // Everything the generator needs is copied here: it never touches the back end or the project.
+    plan.input = vadi_dura::GenerationInput::of(*m_backend, *project, cloud::entities::UserInfo::fromSettings().uuid());
+    return plan;
+}
+
+bool DidarAdarService::vadiDuraStep(WorkflowTask& task, const RunPlan& plan)
+{
+    // Never fails the export: a run that is not due, or not made, is only left out.
+    if (plan.tooManyLabels)
+        CORV_LOG(corv::log::Info) << "DidarAdarService: too many marked cells to contribute the run";
+    if (plan.input)
+        m_generator->generate(*plan.input, task.progressCallback(), [&task] { return task.isCanceled(); });
+    return true;
+}
+
+bool DidarAdarService::importStep(WorkflowTask& task, MagicToolExportType type)
+{
+    // The file step's path, two steps back.
+    const WorkflowTask* fileStep = task.previousTask() ? task.previousTask()->previousTask() : nullptr;
+    const QString path = fileStep ? fileStep->result<QString>().value_or(QString()) : QString();
+    // The project's data live on this service's thread: the import runs there, the step waits.
     if (type == MagicToolExportType::AREA_ANNOTATION) {
-        const bool added = !path.isEmpty() && m_project.importAnnotations && m_project.importAnnotations(path);
+        const auto import = m_project.importAnnotations;
+        const bool added = utils::runStepPartOnThreadOf(this, task, [this, import, path](std::function<void(bool)> done) {
+            const bool imported = !path.isEmpty() && import && import(path);
+            // The run's analytics take the area of the annotation the import selected.
+            if (imported && m_backend)
+                if (const auto area = selectedAnnotationArea(m_backend->project()))
+                    setAreaOfAnnotationProperty(*area);
+            done(imported);
+        });
         if (!added)
             CORV_LOG(corv::log::Warning) << "DidarAdarService: failed to import annotation generated by didar adar!";
-        finishExport(added);
-        return;
+        return added;
     }
-    if (!m_project.importBoundaries || path.isEmpty()) {
-        CORV_LOG(corv::log::Error) << "Cannot create boundaries.";
-        finishExport(false);
-        return;
-    }
-    // The step ends with the import, also when it adds nothing: the export then failed, and
-    // neither the export nor the busy state are held any longer.
-    const int exportNumber = m_export;
-    QPointer<DidarAdarService> self(this);
-    m_project.importBoundaries(path, type == MagicToolExportType::OBSTACLE ? kObstacleVisualType : kBoundaryVisualType,
-                               [self, exportNumber](int created) {
-                                   if (!self || exportNumber != self->m_export)
-                                       return;
-                                   if (created <= 0)
-                                       CORV_LOG(corv::log::Warning) << "DidarAdarService: the magic tool's result added no boundary";
-                                   self->finishExport(created > 0);
-                               });
+    const int visualType = type == MagicToolExportType::OBSTACLE ? kObstacleVisualType : kBoundaryVisualType;
+    const auto import = m_project.importBoundaries;
+    return utils::runStepPartOnThreadOf(this, task, [import, path, visualType](std::function<void(bool)> done) {
+        if (!import || path.isEmpty()) {
+            CORV_LOG(corv::log::Error) << "Cannot create boundaries.";
+            done(false);
+            return;
+        }
+        // The step ends with the import, also when it adds nothing: the export then failed.
+        import(path, visualType, [done](int created) {
+            if (created <= 0)
+                CORV_LOG(corv::log::Warning) << "DidarAdarService: the magic tool's result added no boundary";
+            done(created > 0);
+        });
+    });
 }
 
 void DidarAdarService::finishExport(bool success)
 {
     m_exportBusy.reset();
-    if (success && m_backend && !startRunGeneration())
+    if (success && m_backend)
         m_backend->goToNextState();
     emit exportFinished(success);
 }
 
 void DidarAdarService::setVadiDuraManager(vadi_dura::VadiDuraManager* manager)
 {
-    stopRunGeneration();
+    // A running export may be using the generator.
+    m_exportWorkflow.reset();
+    m_exportBusy.reset();
     m_manager = manager;
     delete m_generator;
     m_generator = nullptr;
@@ -200,43 +285,6 @@ void DidarAdarService::setVadiDuraManager(vadi_dura::VadiDuraManager* manager)
     if (m_backend)
         connect(m_backend, &DidarAdarBackend::vadiDuraEnabledChanged, manager,
                 &vadi_dura::VadiDuraManager::onVadiDuraEnabledChanged);
-}
-
-bool DidarAdarService::isGeneratingRun() const { return m_runWorkflow && m_runWorkflow->isRunning(); }
-
-void DidarAdarService::stopRunGeneration()
-{
-    // The workflow cancels its tasks and waits for them when it goes.
-    m_runWorkflow.reset();
-}
-
-bool DidarAdarService::startRunGeneration()
-{
-    if (!m_manager || !m_generator || !m_backend || !m_backend->project() || !m_backend->vadiDuraEnabled())
-        return false;
-    if (m_backend->positiveLabels() > kMaxContributedLabels || m_backend->negativeLabels() > kMaxContributedLabels) {
-        CORV_LOG(corv::log::Info) << "DidarAdarService: too many marked cells to contribute the run";
-        return false;
-    }
-    // Everything the worker needs is copied here; the tool is left once the label files are cut.
-    const vadi_dura::GenerationInput input = vadi_dura::GenerationInput::of(
-        *m_backend, *m_backend->project(), cloud::entities::UserInfo::fromSettings().uuid());
-    vadi_dura::VadiDuraDataGenerator* generator = m_generator;
-    WorkflowSettings settings;
-    settings.progressMode = 1;
-    settings.busyState = 1;
-    m_runWorkflow = std::make_unique<Workflow>(settings);
-    QPointer<DidarAdarBackend> backend(m_backend);
-    connect(m_runWorkflow.get(), &Workflow::uiProcessFinished, this, [backend] {
-        if (backend)
-            backend->goToNextState();
-    });
-    m_runWorkflow->addTask(WorkflowTaskOptions{1.0f, false, true}, [generator, input](WorkflowTask& task) {
-        generator->generate(input, task.progressCallback(), [&task] { return task.isCanceled(); });
-        return true;
-    });
-    m_runWorkflow->start();
-    return true;
 }
 
 } // namespace didar_adar

@@ -14,6 +14,9 @@
 #include "common/helpers/SettingsBase.h"
 #include "common/storage/Layer.h"
 #include "core/NotificationService.h"
+#include "core/ProgressService.h"
+#include "kwimage/ColorMapData.h"
+#include "testing/LogCapture.h"
 #include "kwarel_infer/ModelFile.h"
 #include "kwproject/models/LayersListModel.h"
 #include "testing/SharedData.h"
@@ -32,18 +35,25 @@ using namespace plant_counting_testing;
 
 namespace {
 
-// 320 x 320 pixels of 10 cm: a reddish left half and a greenish right half, with noise.
-QString writeTwoHalves(const QString& folder)
+// A GeoTIFF of 320 x 320 pixels of 10 cm in UTM 16N; the caller writes its bands and closes it.
+GDALDatasetH createRaster(const QString& path, int bands, GDALDataType type)
 {
-    const QString path = folder + "/halves.tif";
     GDALAllRegister();
-    GDALDatasetH ds = GDALCreate(GDALGetDriverByName("GTiff"), path.toUtf8().constData(), 320, 320, 3, GDT_Byte, nullptr);
+    GDALDatasetH ds = GDALCreate(GDALGetDriverByName("GTiff"), path.toUtf8().constData(), 320, 320, bands, type, nullptr);
     double transform[6] = {500000.0, 0.1, 0.0, 4000000.0, 0.0, -0.1};
     GDALSetGeoTransform(ds, transform);
     OGRSpatialReferenceH srs = OSRNewSpatialReference(nullptr);
     OSRImportFromEPSG(srs, 32616);
     GDALSetSpatialRef(ds, srs);
     OSRDestroySpatialReference(srs);
+    return ds;
+}
+
+// A reddish left half and a greenish right half, with noise.
+QString writeTwoHalves(const QString& folder)
+{
+    const QString path = folder + "/halves.tif";
+    GDALDatasetH ds = createRaster(path, 3, GDT_Byte);
     std::mt19937 rng(4);
     std::uniform_int_distribution<int> noise(-20, 20);
     const GDALColorInterp colours[] = {GCI_RedBand, GCI_GreenBand, GCI_BlueBand};
@@ -443,6 +453,55 @@ TEST_F(DidarAdarBackendTest, AFailingFeatureComputationEndsTheRunInTheGridStep)
     ASSERT_TRUE(waitUntil([&] { return finished.size() > 0; }));
     EXPECT_TRUE(finished.first().first().toBool());
     EXPECT_EQ(backend.state(), MagicToolState::SEARCH_TERM);
+}
+
+// A single-band layer is shown through its colour map, which the network needs too: without one
+// the run fails with the reason and the magic tool's error, and the tool stays in the grid step
+// with no layer added. The preparation's steps say what they do on the progress bar in turn.
+TEST_F(DidarAdarBackendTest, ASingleBandLayerWithoutItsColourMapFailsTheRunWithTheReason)
+{
+    const QString path = root + "/surface.tif";
+    GDALDatasetH ds = createRaster(path, 1, GDT_Float32);
+    std::vector<float> heights(320 * 320);
+    for (std::size_t i = 0; i < heights.size(); ++i)
+        heights[i] = 200.0f + static_cast<float>(i % 320) * 0.01f;
+    EXPECT_EQ(GDALRasterIO(GDALGetRasterBand(ds, 1), GF_Write, 0, 0, 320, 320, heights.data(), 320, 320, GDT_Float32, 0, 0),
+              CE_None);
+    GDALClose(ds);
+    ImageLayer* surface = addImageLayer(path.toStdString(), application::ImageLayerType::DSM);
+    ASSERT_TRUE(surface && surface->colorMapData());
+    surface->colorMapData()->setMode(application::ColorMode::INVALID);
+    LayerItem* field = addBoundary(*surface, {{-5, -5}, {-5, 325}, {325, 325}, {325, -5}});
+    const int layersBefore = project->layersModel()->rowCount();
+
+    QList<notification::Code> errors;
+    QObject context;
+    QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged, &context,
+                     [&](NotificationDataPtr n) { if (n && n->type == notification::Type::ERROR) errors << n->code; });
+    QStringList messages;
+    QObject::connect(ProgressService::instance(), &ProgressService::requestSetProgressMessage, &context,
+                     [&](const QString& message) { messages << message; });
+    const tillora::testing::LogCapture log;
+    DidarAdarBackend backend(nullptr);
+    backend.selectSourceLayer(surface->id());
+    backend.setBoundarySelected(field->id(), true);
+    backend.goToNextState();
+    ASSERT_EQ(backend.state(), MagicToolState::GRID_SETUP);
+    backend.gridSetupHandler()->setCellSize(3.2);
+    QSignalSpy finished(&backend, &DidarAdarBackend::preparationFinished);
+    backend.goToNextState();
+    ASSERT_TRUE(waitUntil([&] { return finished.size() > 0; }));
+    EXPECT_FALSE(finished.first().first().toBool());
+    EXPECT_TRUE(log.contains("Feature computation failed. Index colormap data is not available.")) << log.text();
+    EXPECT_TRUE(log.contains("Feature computation failed or canceled")) << log.text();
+    waitUntil([&] { return !errors.isEmpty(); }, 2000);
+    EXPECT_EQ(errors, (QList<notification::Code>{notification::Code::DIDAR_ADAR_FAILED}));
+    EXPECT_EQ(backend.state(), MagicToolState::GRID_SETUP);
+    EXPECT_EQ(project->layersModel()->rowCount(), layersBefore);
+    QCoreApplication::processEvents();
+    // Trimming (the workflow's and its task's), then preparing; the overviews never came.
+    EXPECT_EQ(messages, (QStringList{QString::fromUtf8("Trimming\u2026"), QString::fromUtf8("Trimming\u2026"),
+                                     QString::fromUtf8("Preparing grid\u2026")}));
 }
 
 TEST_F(DidarAdarBackendTest, LeavingDuringThePreparationWaitsAndCleansUp)

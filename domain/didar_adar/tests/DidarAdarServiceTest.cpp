@@ -3,12 +3,14 @@
 #include "kwproject/models/AbstractLayer.h"
 
 #include "core/BusyStateController.h"
+#include "core/ProgressService.h"
 
 #include "testing/LogCapture.h"
 #include "testing/QtTestApplication.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -73,7 +75,7 @@ TEST(DidarAdarService, ExportEndsAndReleasesTheBusyStateWhateverTheImportAdds)
         BusyStateController busy(0);
         int askedVisualType = 0;
         DidarAdarService::ProjectAccess project;
-        project.writeResult = [&](const DidarAdarBackend&) { return test.writtenPath; };
+        project.writeResult = [&](const DidarAdarService::ResultFile&) { return test.writtenPath; };
         project.importAnnotations = [&](const QString&) { return test.annotationAdded; };
         if (test.created >= 0)
             project.importBoundaries = [&](const QString&, int visualType, std::function<void(int)> done) {
@@ -86,7 +88,7 @@ TEST(DidarAdarService, ExportEndsAndReleasesTheBusyStateWhateverTheImportAdds)
         backend->setExportType(test.type);
         QSignalSpy finished(&service, &DidarAdarService::exportFinished);
         backend->requestExport();
-        ASSERT_TRUE(finished.count() == 1 || finished.wait(2000)) << test.name;
+        ASSERT_TRUE(finished.count() == 1 || finished.wait(5000)) << test.name;
         EXPECT_EQ(finished.first().first().toBool(), test.success) << test.name;
         // Only a successful export moves the back end on (from its first step here).
         EXPECT_EQ(backend->currentState(), static_cast<int>(test.success ? didar_adar::enums::MagicToolState::GRID_SETUP
@@ -178,7 +180,7 @@ TEST(DidarAdarService, LeavingTheModeDuringAnExportSkipsTheNextStep)
 {
     std::function<void(int)> pending;
     DidarAdarService::ProjectAccess project;
-    project.writeResult = [](const DidarAdarBackend&) { return QStringLiteral("/tmp/b.geo.json"); };
+    project.writeResult = [](const DidarAdarService::ResultFile&) { return QStringLiteral("/tmp/b.geo.json"); };
     project.importBoundaries = [&](const QString&, int, std::function<void(int)> done) { pending = std::move(done); };
     BusyStateController busy(0);
     DidarAdarService service(nullptr, project, &busy);
@@ -186,15 +188,63 @@ TEST(DidarAdarService, LeavingTheModeDuringAnExportSkipsTheNextStep)
     service.didarAdarBackend()->setExportType(MagicToolExportType::BOUNDARY);
     QSignalSpy finished(&service, &DidarAdarService::exportFinished);
     service.didarAdarBackend()->requestExport();
-    QCoreApplication::processEvents();
-    ASSERT_TRUE(pending);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(pending); }, 5000));
     EXPECT_TRUE(busy.isBusy());  // blocked while the import runs
     EXPECT_TRUE(service.isExporting());
     service.onProjectStateChanged(ProjectState::MAGIC_TOOL, ProjectState::DEFAULT);
     pending(1);  // the boundaries were added; there is no back end to advance
-    ASSERT_EQ(finished.count(), 1);
+    ASSERT_TRUE(finished.count() == 1 || finished.wait(5000));
     EXPECT_TRUE(finished.first().first().toBool());
     EXPECT_FALSE(busy.isBusy());
+}
+
+// The export is one workflow under the cancellable "Exporting…" progress: the file first, then
+// the import of that file; cancelling the progress while the import runs ends the export as
+// failed, with the back end left in its step, and no question asked.
+TEST(DidarAdarService, ExportRunsItsStepsUnderTheCancellableExportProgress)
+{
+    for (const bool cancel : {false, true}) {
+        QStringList steps;
+        std::function<void(int)> pending;
+        DidarAdarService::ProjectAccess project;
+        project.writeResult = [&](const DidarAdarService::ResultFile&) {
+            QMetaObject::invokeMethod(qApp, [&] { steps << "file"; }, Qt::BlockingQueuedConnection);
+            return QStringLiteral("/tmp/b.geo.json");
+        };
+        project.importBoundaries = [&](const QString& path, int, std::function<void(int)> done) {
+            steps << "import " + path;
+            pending = std::move(done);
+        };
+        DidarAdarService service(nullptr, project);
+        service.onProjectStateChanged(ProjectState::DEFAULT, ProjectState::MAGIC_TOOL);
+        DidarAdarBackend* backend = service.didarAdarBackend();
+        backend->setExportType(MagicToolExportType::OBSTACLE);
+        QSignalSpy started(ProgressService::instance(), &ProgressService::requestStartProgress);
+        QSignalSpy message(ProgressService::instance(), &ProgressService::requestSetProgressMessage);
+        QSignalSpy question(ProgressService::instance(), &ProgressService::requestSetCancelNotificationCode);
+        QSignalSpy finished(&service, &DidarAdarService::exportFinished);
+        backend->requestExport();
+        ASSERT_EQ(started.size(), 1);
+        EXPECT_TRUE(started.first().at(0).toBool()) << "the bar offers cancelling";
+        ASSERT_EQ(message.size(), 1);
+        EXPECT_EQ(message.first().first().toString(), QString::fromUtf8("Exporting\u2026"));
+        ASSERT_EQ(question.size(), 1);
+        EXPECT_EQ(question.first().first().value<notification::Code>(), notification::Code(0)) << "no question";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return bool(pending); }, 5000));
+        EXPECT_EQ(steps, (QStringList{"file", "import /tmp/b.geo.json"}));
+        if (cancel)
+            emit ProgressService::instance()->progressCancelled();
+        else
+            pending(1);
+        ASSERT_TRUE(finished.count() == 1 || finished.wait(5000));
+        EXPECT_EQ(finished.first().first().toBool(), !cancel);
+        EXPECT_EQ(backend->currentState(), static_cast<int>(cancel ? didar_adar::enums::MagicToolState::LAYER_SELECTION
+                                                                   : didar_adar::enums::MagicToolState::GRID_SETUP));
+        if (cancel)
+            pending(1);  // an import that ends after the cancel changes nothing
+        QCoreApplication::processEvents();
+        EXPECT_EQ(finished.count(), 1);
+    }
 }
 
 // Entering the tool logs the memory the run starts with.

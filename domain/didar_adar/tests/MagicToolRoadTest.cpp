@@ -16,6 +16,7 @@
 #include "cloud/entities/UserInfo.h"
 #include "common/helpers/SettingsBase.h"
 #include "kwproject/models/AnnotationModel.h"
+#include "mixpanel/MixpanelService.h"
 #include "kwproject/services/AnnotationBackend.h"
 #include "kwproject/helpers/LayerItemsFiles.h"
 #include "kwproject/services/LayerItemsController.h"
@@ -191,7 +192,18 @@ TEST_F(MagicToolRoadTest, SurfaceModelFromGridToUploadedRun)
     ASSERT_TRUE(waitUntil([&] { return exported.size() > 0; }, 60000));
     EXPECT_TRUE(exported.first().first().toBool());
     EXPECT_EQ(annotationCount(), annotationsBefore + 1);
-    ASSERT_TRUE(waitUntil([&] { return !service.isGeneratingRun(); }, 120000));
+    EXPECT_FALSE(service.isExporting());
+    // The file it came from lies in the temporary folder named by the project's id; GDAL reads
+    // one multipolygon feature.
+    const QStringList written =
+        QDir(ApplicationPaths::tempSubfolder(project->id())).entryList({"*.geo.json"}, QDir::Files);
+    ASSERT_EQ(written.size(), 1);
+    const QString info =
+        run("ogrinfo", {"-ro", "-al", "-so", QDir(ApplicationPaths::tempSubfolder(project->id())).filePath(written.first())});
+    if (!info.isEmpty()) {
+        EXPECT_TRUE(info.contains("Feature Count: 1")) << info.toStdString();
+        EXPECT_TRUE(info.contains("Multi Polygon")) << info.toStdString();
+    }
 
     // The run went up: labels information with three wanted and three unwanted cells, signed, and
     // twelve label files; then its record and files are gone.
@@ -209,6 +221,21 @@ TEST_F(MagicToolRoadTest, SurfaceModelFromGridToUploadedRun)
     EXPECT_EQ(body["sun_intensity_hash"].toString(), labelsInformationSignature(body, kUser, QByteArray::fromHex(kKey.toLatin1())));
     EXPECT_NEAR(body["gsd_in_meters_per_pixel"].toDouble(), 0.03128, 1e-4);
     EXPECT_EQ(services->requests("POST", "/bucket").size(), 12u);
+
+    // Leaving the tool sends the run's analytics with the area of the annotation made (the
+    // predicted cells, about 1 m x 1 m each).
+    QSignalSpy analytics(MixpanelService::instance(), &MixpanelService::eventReceived);
+    service.onProjectStateChanged(ProjectState::MAGIC_TOOL, ProjectState::DEFAULT);
+    const auto finishedEvent = std::find_if(analytics.begin(), analytics.end(),
+                                            [](const QList<QVariant>& event) { return event[0].toString() == "MAGIC_TOOL_FINISHED"; });
+    ASSERT_NE(finishedEvent, analytics.end());
+    const auto properties = (*finishedEvent)[1].value<QMultiMap<QString, QVariant>>();
+    const double area = properties.value("AREA_OF_ANNOTATION").toDouble();
+    EXPECT_NEAR(area, cleaned * 1.0, cleaned * 0.1);
+    // ... and the layer's, sent when the trimmed layer's record was made.
+    EXPECT_NEAR(properties.value("GSD_OF_LAYER").toDouble(), 0.03128, 1e-4);
+    EXPECT_GE(properties.value("NUMBER_OF_BANDS_OF_LAYER").toInt(), 1);
+    EXPECT_GT(properties.value("AREA_OF_LAYER").toDouble(), 1000.0);  // 19 m x 68.6 m
 
     QMetaObject::invokeMethod(manager.get(), [&] { manager.reset(); }, Qt::BlockingQueuedConnection);
     managerThread.quit();

@@ -4,6 +4,8 @@
 #include "common/utils/SystemInfo.h"
 #include "core/DateTimeHelpers.h"
 #include "didar_adar/utils/ImageUtils.h"
+#include "didar_adar/utils/StepOnObjectThread.h"
+#include "export/utils/ExportHelpers.h"
 #include "kwimage/GeoTiffImage.h"
 #include "kwproject/helpers/Workflow/Workflow.h"
 #include "kwproject/models/ImageLayer.h"
@@ -25,6 +27,9 @@
 #include <QSaveFile>
 #include <QUuid>
 
+#include <atomic>
+#include <memory>
+
 namespace plant_counting {
 
 using application::ProjectState;
@@ -40,13 +45,16 @@ PlantCountingService::PlantCountingService(QObject* imageProvider, ProjectAccess
 
 PlantCountingService::~PlantCountingService()
 {
-    // A running dataset generation ends before the generator and the back end go.
+    // A running export ends before the generator its last step uses, and the back end, go.
     m_exportWorkflow.reset();
+    delete m_generator;
     delete m_backend;
 }
 
 void PlantCountingService::setDuzuzUvoManager(duzuz_uvo::DuzuzUvoManager* manager)
 {
+    // A running export may be using the generator.
+    m_exportWorkflow.reset();
     m_manager = manager;
     delete m_generator;
     m_generator = nullptr;
@@ -60,7 +68,7 @@ void PlantCountingService::setDuzuzUvoManager(duzuz_uvo::DuzuzUvoManager* manage
                 &duzuz_uvo::DuzuzUvoManager::onDuzuzUvoEnabledChanged);
 }
 
-bool PlantCountingService::isGeneratingDataset() const { return m_exportWorkflow && m_exportWorkflow->isRunning(); }
+bool PlantCountingService::isExporting() const { return m_exportWorkflow && m_exportWorkflow->isRunning(); }
 
 std::optional<duzuz_uvo::DuzuzUvoDataset> PlantCountingService::datasetTemplate(const PlantCountingBackend& backend) const
 {
@@ -111,47 +119,6 @@ std::optional<duzuz_uvo::DuzuzUvoDataset> PlantCountingService::datasetTemplate(
     dataset.gsd_in_meters_per_pixel = image->pixelSizeInMeters();
     dataset.layer_size_in_square_meters = didar_adar::utils::layerArea(working);
     return dataset;
-}
-
-void PlantCountingService::startDatasetGeneration(bool exported)
-{
-    QPointer<PlantCountingBackend> backend(m_backend);
-    const auto finish = [backend, exported] {
-        if (exported && backend)
-            backend->goToNextState();
-    };
-    if (!exported || !m_generator || !backend) {
-        finish();
-        return;
-    }
-    if (!PlantCountingSettings::instance()->duzuzUvoEnabled()) {
-        CORV_LOG(corv::log::Debug) << kLog << "DuzuzUvo disabled, skipping data generation";
-        finish();
-        return;
-    }
-    const auto templ = datasetTemplate(*backend);
-    if (!templ) {
-        finish();
-        return;
-    }
-    // Everything the worker needs is copied here: it never touches the layer or the back end,
-    // and the tool leaves (removing the working layer) only once the tiles are cut.
-    const auto source = duzuz_uvo::TileSource::of(backend->trimmedLayer());
-    const CircleLabelMap labels = backend->circleLabelMap();
-    duzuz_uvo::DuzuzUvoTileGenerator* generator = m_generator;
-    WorkflowSettings settings;
-    settings.progressMode = 1;
-    settings.busyState = 1;
-    m_exportWorkflow = std::make_unique<Workflow>(settings);
-    connect(m_exportWorkflow.get(), &Workflow::uiProcessFinished, this, finish);
-    const duzuz_uvo::DuzuzUvoDataset datasetTemplate = *templ;
-    CORV_LOG(corv::log::Info) << kLog << "Starting DuzuzUvo tile generation";
-    m_exportWorkflow->addTask(WorkflowTaskOptions{1.0f, false, true},
-                              [generator, source, labels, datasetTemplate](WorkflowTask& task) {
-                                  generator->generate(&task, source, labels, datasetTemplate);
-                                  return true;
-                              });
-    m_exportWorkflow->start();
 }
 
 void PlantCountingService::onProjectStateChanged(ProjectState oldState, ProjectState newState)
@@ -213,25 +180,108 @@ QString PlantCountingService::writeGeoJson(const QString& folder, const QString&
     return path;
 }
 
-bool PlantCountingService::exportCircles(const QList<PredictionCircle>& circles, const QString& title)
+void PlantCountingService::exportCircles(const QList<PredictionCircle>& circles, const QString& title)
 {
+    // The project's id and folder are read here, on this thread; the steps touch no project data
+    // off it.
     const QString projectId = m_project.projectId ? m_project.projectId() : QString();
-    const QString path = projectId.isEmpty() || !m_project.dataFolder
-                             ? QString()
-                             : writeGeoJson(m_project.dataFolder(), projectId, circles, title);
-    bool success = false;
+    const QString folder = m_project.dataFolder ? m_project.dataFolder() : QString();
+    // A finished export's workflow may be the one whose signal is being delivered: it goes later.
+    if (m_exportWorkflow)
+        m_exportWorkflow.release()->deleteLater();
+    m_exportWorkflow = std::make_unique<Workflow>(exportHelpers::exportWorkflowSettings());
+    Workflow* workflow = m_exportWorkflow.get();
+    connect(workflow, &Workflow::uiProcessFinished, this, [this, workflow] {
+        const bool success = workflow->report().result() == application::Result::SUCCESS;
+        if (success && m_backend)
+            m_backend->goToNextState();
+        emit exportFinished(success);
+    });
+    const auto geoJson = workflow->addTask(WorkflowTaskOptions{0.4f, false, false},
+                                           [this, folder, projectId, circles, title](WorkflowTask& task) {
+                                               return geoJsonStep(task, folder, projectId, circles, title);
+                                           });
+    const auto annotation = geoJson->then(WorkflowTaskOptions{0.3f, false, true},
+                                          [this](WorkflowTask& task) { return annotationStep(task); });
+    annotation->then(WorkflowTaskOptions{0.3f, false, true}, [this](WorkflowTask& task) { return duzuzUvoStep(task); });
+    workflow->start();
+}
+
+bool PlantCountingService::geoJsonStep(WorkflowTask& task, const QString& folder, const QString& projectId,
+                                       const QList<PredictionCircle>& circles, const QString& title)
+{
+    // Without an open project nothing is written.
+    const QString path = projectId.isEmpty() || folder.isEmpty() ? QString() : writeGeoJson(folder, projectId, circles, title);
     if (path.isEmpty()) {
         CORV_LOG(corv::log::Error) << kLog << "Failed to create GeoJSON file";
-    } else if (!m_project.importAnnotation) {
-        CORV_LOG(corv::log::Error) << kLog << "Annotation backend not available";
-    } else if (const int points = m_project.importAnnotation(path); points >= 0) {
-        CORV_LOG(corv::log::Info) << kLog << "Successfully created multipoint annotation with " << points << " points";
-        success = true;
-    } else {
-        CORV_LOG(corv::log::Error) << kLog << "Failed to import multipoint annotation";
+        return false;
     }
-    emit exportFinished(success);
-    return success;
+    task.setResult<QString>(path);
+    return true;
+}
+
+bool PlantCountingService::annotationStep(WorkflowTask& task)
+{
+    const WorkflowTask* geoJson = task.previousTask();
+    const QString path = geoJson ? geoJson->result<QString>().value_or(QString()) : QString();
+    if (path.isEmpty()) {
+        CORV_LOG(corv::log::Error) << kLog << "No file path from parent task";
+        return false;
+    }
+    const auto import = m_project.importAnnotation;
+    if (!import) {
+        CORV_LOG(corv::log::Error) << kLog << "Annotation backend not available";
+        return false;
+    }
+    // The annotations live on this service's thread: the import runs there, the step waits.
+    auto points = std::make_shared<std::atomic_int>(-1);
+    const bool ended = didar_adar::utils::runStepPartOnThreadOf(this, task, [import, path, points](std::function<void(bool)> done) {
+        points->store(import(path));
+        done(true);
+    });
+    if (!ended)
+        return false;
+    if (points->load() < 0) {
+        CORV_LOG(corv::log::Error) << kLog << "Failed to import multipoint annotation";
+        return false;
+    }
+    CORV_LOG(corv::log::Info) << kLog << "Successfully created multipoint annotation with " << points->load() << " points";
+    return true;
+}
+
+bool PlantCountingService::duzuzUvoStep(WorkflowTask& task)
+{
+    // Every problem here is only logged: the count is saved whatever the dataset gives.
+    if (!PlantCountingSettings::instance()->duzuzUvoEnabled()) {
+        CORV_LOG(corv::log::Debug) << kLog << "DuzuzUvo disabled, skipping data generation";
+        return true;
+    }
+    // What the generator needs of the back end and its layers is taken on this service's thread;
+    // the generator itself never touches the layer or the back end.
+    struct Input {
+        std::optional<duzuz_uvo::DuzuzUvoDataset> dataset;
+        std::optional<duzuz_uvo::TileSource> source;
+        CircleLabelMap labels;
+        duzuz_uvo::DuzuzUvoTileGenerator* generator = nullptr;
+    };
+    const auto input = std::make_shared<Input>();
+    const bool taken = didar_adar::utils::runStepPartOnThreadOf(this, task, [this, input](std::function<void(bool)> done) {
+        // No back end or no dataset queue: nothing to share.
+        if (m_backend && m_generator) {
+            input->dataset = datasetTemplate(*m_backend);
+            if (input->dataset) {
+                input->source = duzuz_uvo::TileSource::of(m_backend->trimmedLayer());
+                input->labels = m_backend->circleLabelMap();
+                input->generator = m_generator;
+            }
+        }
+        done(true);
+    });
+    if (!taken || !input->generator)
+        return true;
+    CORV_LOG(corv::log::Info) << kLog << "Starting DuzuzUvo tile generation";
+    input->generator->generate(&task, input->source, input->labels, *input->dataset);
+    return true;
 }
 
 void PlantCountingService::generateResult()
@@ -241,7 +291,7 @@ void PlantCountingService::generateResult()
     QList<PredictionCircle> circles;
     for (const CircleLabel& circle : m_backend->predictionCircleList())
         circles.append({circle.center, m_backend->displayRadiusMeters(circle.radiusPixels)});
-    startDatasetGeneration(exportCircles(circles, m_backend->exportItemTitle()));
+    exportCircles(circles, m_backend->exportItemTitle());
 }
 
 } // namespace plant_counting

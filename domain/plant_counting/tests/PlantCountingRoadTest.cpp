@@ -145,11 +145,11 @@ TEST_F(PlantCountingRoadTest, CountSavedAsAnnotationAndSharedAsDataset)
     // then the tool leaves and the working layer goes.
     const QString storage = QDir::cleanPath(ApplicationPaths::tempStoragePath());
     ASSERT_TRUE(waitUntil([&] { return services.server->requests().size() >= 1; }, 60000))
-        << QDir(storage).entryList().join(",").toStdString() << " generating " << service.isGeneratingDataset()
+        << QDir(storage).entryList().join(",").toStdString() << " generating " << service.isExporting()
         << " queued " << manager.queuedCount();
     ASSERT_TRUE(waitUntil([&] { return services.requests("POST", "/bucket").size() >= 2; }, 60000));
     ASSERT_TRUE(waitUntil([&] {
-        return QDir(storage).entryList({"*.json", "*.tif", "*.png"}, QDir::Files).isEmpty() && !service.isGeneratingDataset();
+        return QDir(storage).entryList({"*.json", "*.tif", "*.png"}, QDir::Files).isEmpty() && !service.isExporting();
     }, 60000));
     const auto metadata = services.requests("POST", "/v1/datasets");
     ASSERT_EQ(metadata.size(), 1u);

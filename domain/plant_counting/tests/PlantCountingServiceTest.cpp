@@ -1,5 +1,7 @@
 #include "plant_counting/PlantCountingService.h"
 
+#include "core/ProgressService.h"
+#include "testing/LogCapture.h"
 #include "testing/QtTestApplication.h"
 
 #include <QCoreApplication>
@@ -14,6 +16,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -89,6 +92,8 @@ TEST(PlantCountingService, GeoJsonHoldsOneMultiPointOfTheValidCentres)
     EXPECT_TRUE(out.contains("OGC:CRS84") || out.contains("WGS 84")) << out.toStdString();
 }
 
+// The export through its three steps: a failed file step fails the annotation step too (no path),
+// an import that selects nothing fails, and only a whole success moves the back end on.
 TEST(PlantCountingService, ExportOutcomes)
 {
     struct Row {
@@ -98,31 +103,78 @@ TEST(PlantCountingService, ExportOutcomes)
         int importedPoints;  // -1: nothing selected after the import
         bool success;
         int files;
+        const char* logged;
     };
     const Row rows[] = {
-        {"counted plants imported", true, threeCirclesOneInvalid(), 2, true, 1},
-        {"no valid centre", true, {{QGeoCoordinate(), 1}}, 2, false, 0},
-        {"no project", false, threeCirclesOneInvalid(), 2, false, 0},
-        {"import selects nothing", true, threeCirclesOneInvalid(), -1, false, 1},
+        {"counted plants imported", true, threeCirclesOneInvalid(), 2, true, 1,
+         "PlantCountingService: Successfully created multipoint annotation with 2 points"},
+        {"no valid centre", true, {{QGeoCoordinate(), 1}}, 2, false, 0, "PlantCountingService: No file path from parent task"},
+        {"no project", false, threeCirclesOneInvalid(), 2, false, 0, "PlantCountingService: Failed to create GeoJSON file"},
+        {"import selects nothing", true, threeCirclesOneInvalid(), -1, false, 1,
+         "PlantCountingService: Failed to import multipoint annotation"},
     };
     for (const Row& row : rows) {
+        const tillora::testing::LogCapture log(5);
         QTemporaryDir dir;
         QString importedPath;
+        bool importedOnThisThread = false;
         PlantCountingService::ProjectAccess project;
         project.projectId = [&] { return row.projectOpen ? kProject : QString(); };
         project.dataFolder = [&] { return dir.path(); };
         project.importAnnotation = [&](const QString& path) {
             importedPath = path;
+            importedOnThisThread = QThread::currentThread() == qApp->thread();
             return row.importedPoints;
         };
         PlantCountingService service(nullptr, project);
         service.onProjectStateChanged(ProjectState::DEFAULT, ProjectState::PLANT_COUNTING);
-        ASSERT_TRUE(service.plantCountingBackend());
+        PlantCountingBackend* backend = service.plantCountingBackend();
+        ASSERT_TRUE(backend);
         QSignalSpy finished(&service, &PlantCountingService::exportFinished);
-        EXPECT_EQ(service.exportCircles(row.circles, "Maize count"), row.success) << row.name;
-        ASSERT_EQ(finished.count(), 1) << row.name;
+        service.exportCircles(row.circles, "Maize count");
+        ASSERT_TRUE(finished.count() == 1 || finished.wait(5000)) << row.name;
         EXPECT_EQ(finished.first().first().toBool(), row.success) << row.name;
+        EXPECT_FALSE(service.isExporting()) << row.name;
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), row.files) << row.name;
         EXPECT_EQ(importedPath.isEmpty(), row.files == 0) << row.name;
+        if (!importedPath.isEmpty())
+            EXPECT_TRUE(importedOnThisThread) << row.name << ": the annotations are imported on their own thread";
+        EXPECT_TRUE(log.contains(row.logged)) << row.name << "\n" << log.text();
+        // The dataset step runs in every case; without the opt-in it only says so.
+        EXPECT_TRUE(log.contains("PlantCountingService: DuzuzUvo disabled, skipping data generation")) << row.name;
     }
+}
+
+// The export runs under the cancellable "Exporting…" progress, which asks nothing when cancelled:
+// a cancel while the annotation is imported ends the export as failed (the back end is not moved
+// on), the dataset step does not run, and the file already written stays.
+TEST(PlantCountingService, CancellingTheExportKeepsTheFileAndTheStep)
+{
+    QTemporaryDir dir;
+    PlantCountingService::ProjectAccess project;
+    project.projectId = [] { return kProject; };
+    project.dataFolder = [&] { return dir.path(); };
+    bool importing = false;
+    project.importAnnotation = [&](const QString&) {
+        importing = true;
+        // The user presses cancel on the bar while the import runs.
+        emit ProgressService::instance()->progressCancelled();
+        return 2;
+    };
+    PlantCountingService service(nullptr, project);
+    service.onProjectStateChanged(ProjectState::DEFAULT, ProjectState::PLANT_COUNTING);
+    const tillora::testing::LogCapture log(5);
+    QSignalSpy started(ProgressService::instance(), &ProgressService::requestStartProgress);
+    QSignalSpy message(ProgressService::instance(), &ProgressService::requestSetProgressMessage);
+    QSignalSpy finished(&service, &PlantCountingService::exportFinished);
+    service.exportCircles(threeCirclesOneInvalid(), "Maize count");
+    ASSERT_EQ(started.size(), 1);
+    EXPECT_TRUE(started.first().at(0).toBool()) << "the bar offers cancelling";
+    ASSERT_EQ(message.size(), 1);
+    EXPECT_EQ(message.first().first().toString(), QString::fromUtf8("Exporting\u2026"));
+    ASSERT_TRUE(finished.count() == 1 || finished.wait(5000));
+    EXPECT_TRUE(importing);
+    EXPECT_FALSE(finished.first().first().toBool());
+    EXPECT_FALSE(log.contains("DuzuzUvo disabled")) << log.text();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
 }

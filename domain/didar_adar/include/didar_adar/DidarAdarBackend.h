@@ -20,9 +20,11 @@
 #include <QUuid>
 #include <QVariantList>
 
+#include <functional>
 #include <memory>
 
 class Workflow;
+class WorkflowTask;
 
 namespace corv::didaradar {
 struct DidarAdarFeatures;
@@ -277,7 +279,16 @@ private:
     void switchToState(enums::MagicToolState state);
     void setFlag(bool& member, bool value, void (DidarAdarBackend::*signal)());
     void setupGridSetupHandler();
-    void calculateValues();
+    // Prepares the chosen layer for labelling in a workflow of three tasks: trim it to the
+    // boundaries, prepare the trimmed layer's record and compute the cells' features, build the
+    // trimmed file's overviews and its layer.
+    void calculateValues(const corv::geometry::GeometryGroup<corv::coordinates::LatLng>& boundaries);
+    // The preparation's steps on the pool threads: they use the run's record only, never the back
+    // end, the layer or the project.
+    static bool prepareTrimmedLayerRecord(Preparation& preparation);
+    // Runs the feature computation and finishes the prepare task with its outcome.
+    static void calculate(WorkflowTask& task, const std::shared_ptr<Preparation>& preparation);
+    static bool computeFeatures(Preparation& preparation, const std::function<bool(float)>& progress, const QUuid& fileId);
     void onWorkflowFinished();
     void updatePredictions();
     void toggleLabel(const QPoint& cell, bool isPositive);

@@ -22,6 +22,7 @@
 #include <QJsonArray>
 #include <QJsonValue>
 #include <QObject>
+#include <QSaveFile>
 #include <QTextStream>
 #include <QUuid>
 #include <QFileInfo>
@@ -280,8 +281,9 @@ QString writePredictionsGeoJson(const QImage& predictions, bool onePolygonPerGri
         return {};
     const QString path =
         QDir(folder).absoluteFilePath(QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".geo.json"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate))
+    // Written whole or not at all: the import reads it right after.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
         return {};
     QTextStream out(&file);
     out.setEncoding(QStringConverter::Utf8);
@@ -292,6 +294,8 @@ QString writePredictionsGeoJson(const QImage& predictions, bool onePolygonPerGri
         writeMergedPolygons(out, predictions, grid);
     out << "\n        ]\n    }\n}\n";
     out.flush();
+    if (out.status() != QTextStream::Ok || !file.commit())
+        return {};
     return path;
 }
 

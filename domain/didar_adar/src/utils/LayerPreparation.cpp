@@ -151,9 +151,9 @@ std::unique_ptr<data::storage::Layer> prepareTrimmedLayerRecord(const LayerCopyS
     return record;
 }
 
-bool createTrimmedLayer(const LayerCopySource& source, const QString& path, const QString& fileName,
+bool createTrimmedLayer(const LayerCopySource& source, const QString& path, const data::storage::Layer& record,
                         const std::function<bool(float)>& progress, const std::function<bool()>& cancelled,
-                        std::unique_ptr<ImageLayer>& layer, QString& annotationCopy)
+                        std::unique_ptr<ImageLayer>& layer)
 {
     bool built = false;
     try {
@@ -164,11 +164,8 @@ bool createTrimmedLayer(const LayerCopySource& source, const QString& path, cons
     }
     if (!built || cancelled())
         return false;
-    const std::unique_ptr<data::storage::Layer> record = prepareTrimmedLayerRecord(source, fileName, annotationCopy);
-    if (!record)
-        return false;
     const LayerCreationResult created =
-        LayerService::instance().createLayer(ApplicationPaths::projectsDataPath(), *record, source.images);
+        LayerService::instance().createLayer(ApplicationPaths::projectsDataPath(), record, source.images);
     layer.reset(qobject_cast<ImageLayer*>(created.layer));
     if (created.error != application::LayerServiceErrorCode::NONE || !layer) {
         if (created.layer && !layer)

@@ -14,6 +14,7 @@
 #include <optional>
 
 class Workflow;
+class WorkflowTask;
 
 namespace plant_counting::duzuz_uvo {
 struct DuzuzUvoDataset;
@@ -55,14 +56,18 @@ public:
     // The dataset template of the back end's result, taken on this thread; empty (logged) when
     // the project, source layer or working layer is missing.
     std::optional<duzuz_uvo::DuzuzUvoDataset> datasetTemplate(const PlantCountingBackend& backend) const;
-    bool isGeneratingDataset() const;
+    // An export (its file, its annotation and its dataset) is under way.
+    bool isExporting() const;
     ~PlantCountingService() override;
 
     PlantCountingBackend* plantCountingBackend() const { return m_backend; }
     QObject* imageProvider() const { return m_imageProvider; }
 
-    // Writes the circles as an annotation of the project; emits exportFinished with the outcome.
-    bool exportCircles(const QList<PredictionCircle>& circles, const QString& title);
+    // Starts the export of the circles: one workflow under the cancellable "Exporting…" progress
+    // whose steps write the GeoJSON file, import it as a multipoint annotation and, with the
+    // opt-in, cut the shared dataset. exportFinished follows with the outcome; the back end moves
+    // on only when every step succeeded.
+    void exportCircles(const QList<PredictionCircle>& circles, const QString& title);
 
     // Writes the circles' valid centres as a GeoJSON FeatureCollection with one MultiPoint feature
     // into folder, named "<projectId>_plant_counting_<uuid>.geojson"; the path, empty when no
@@ -80,7 +85,11 @@ signals:
 
 private:
     void generateResult();
-    void startDatasetGeneration(bool exported);
+    // The step bodies, on the workflow's pool thread.
+    bool geoJsonStep(WorkflowTask& task, const QString& folder, const QString& projectId,
+                     const QList<PredictionCircle>& circles, const QString& title);
+    bool annotationStep(WorkflowTask& task);
+    bool duzuzUvoStep(WorkflowTask& task);
 
     QObject* m_imageProvider = nullptr;
     ProjectAccess m_project;

@@ -62,11 +62,12 @@ int trimLayerToBoundaries(const QString& sourcePath, const corv::geometry::Geome
 std::unique_ptr<data::storage::Layer> prepareTrimmedLayerRecord(const LayerCopySource& source,
                                                                const QString& fileName, QString& annotationCopy);
 
-// Builds the trimmed file's overviews and the layer of prepareTrimmedLayerRecord on it; the layer
-// is moved to the source's main thread. False (nothing made) on failure or cancellation.
-bool createTrimmedLayer(const LayerCopySource& source, const QString& path, const QString& fileName,
+// Builds the trimmed file's overviews and the layer of the record (prepareTrimmedLayerRecord) on
+// it; the layer is moved to the source's main thread. False (nothing made) on failure or
+// cancellation.
+bool createTrimmedLayer(const LayerCopySource& source, const QString& path, const data::storage::Layer& record,
                         const std::function<bool(float)>& progress, const std::function<bool()>& cancelled,
-                        std::unique_ptr<ImageLayer>& layer, QString& annotationCopy);
+                        std::unique_ptr<ImageLayer>& layer);
 
 // Deletes a trimmed GeoTIFF with its side files and the annotation copy (a bare file name in the
 // projects Data folder).
