@@ -1,7 +1,7 @@
 #include "export/trimble/TrimbleMultiPlane.h"
 
 #include "image/Image.h"
-#include "imageio/TiffReader.h"
+#include "imageio/RegionReader.h"
 
 #include <QDebug>
 #include <QSaveFile>
@@ -18,8 +18,9 @@ namespace exportTrimble {
 namespace {
 
 constexpr double feetPerMetre = 1.0 / 0.3048;
-// The overview the grid is sampled from holds about this many pixels at most.
-constexpr double overviewPixels = 44000.0;
+// The overview the grid is sampled from holds about this many megapixels at most (at the
+// reader's minimum scale, more).
+constexpr double overviewMegapixels = 0.044;
 
 std::string formatted(const char* format, double value)
 {
@@ -51,13 +52,17 @@ public:
             qWarning().noquote() << "TrimbleMultiPlaneConverter: cannot open file " + input.outputPath;
             return false;
         }
-        reader = std::make_unique<corv::imageio::GeoTiffReader>(input.dsmPath.toStdString());
-        transform = reader->geoImageTransform();
-        const auto rows = transform.rows, cols = transform.cols;
-        const double wanted = std::sqrt(static_cast<double>(rows) * static_cast<double>(cols) / overviewPixels);
-        while (overviewScale * 2.0 <= wanted)
-            overviewScale *= 2.0;
-        overview = reader->readGeolocated(0, 0, rows, cols, overviewScale);
+        // The whole raster at the power-of-two scale that keeps it within the pixel budget, never
+        // finer than the reader allows (an untiled raster wider than 32768 pixels reads at 2 or more).
+        reader = std::make_unique<corv::imageio::GeoTiffRegionReader>(input.dsmPath.toStdString());
+        transform = reader->transform();
+        const corv::imageio::ReadRequest request = reader->requestForMaxMegapixels(overviewMegapixels);
+        if (request.status != 1) {
+            qWarning() << "TrimbleMultiPlaneConverter: overview with the desired limits of resolution is not found!";
+            return false;
+        }
+        overviewScale = request.scale;
+        overview = reader->read(request);
         values = overview ? dynamic_cast<const corv::image::Image<float>*>(overview->image()) : nullptr;
         if (!values || values->bands().empty()) {
             qWarning() << "TrimbleMultiPlaneConverter: cannot convert to floating image!";
@@ -96,7 +101,7 @@ public:
         return true;
     }
 
-    void computeValueRange(const std::function<bool(float)>& progress) { valueRange = reader->minMax(0, progress); }
+    void computeValueRange(const std::function<bool(float)>& progress) { valueRange = reader->reader().minMax(0, progress); }
 
     // Progress runs over the grid's rows; false from it stops the grid and nothing is written.
     bool writeGrid(const std::function<bool(float)>& progress)
@@ -159,7 +164,7 @@ private:
 
     const Input& input;
     QSaveFile file;
-    std::unique_ptr<corv::imageio::GeoTiffReader> reader;
+    std::unique_ptr<corv::imageio::GeoTiffRegionReader> reader;
     corv::geoimage::GeoImageTransform transform;
     std::unique_ptr<corv::geoimage::GeolocatedImage> overview;
     const corv::image::Image<float>* values = nullptr;
