@@ -56,7 +56,12 @@ public:
         // finer than the reader allows (an untiled raster wider than 32768 pixels reads at 2 or more).
         reader = std::make_unique<corv::imageio::GeoTiffRegionReader>(input.dsmPath.toStdString());
         transform = reader->transform();
-        const corv::imageio::ReadRequest request = reader->requestForMaxMegapixels(overviewMegapixels);
+        // The reader's own megapixel request goes through the latitude/longitude box of the whole
+        // world, which projected rasters cannot always map back; the whole pixel window at the
+        // same scale is that request without the round trip.
+        const double pixels = static_cast<double>(transform.rows) * static_cast<double>(transform.cols);
+        const corv::imageio::ReadRequest request = reader->makeRequest(
+            0, 0, transform.rows, transform.cols, std::sqrt(pixels / 1000000.0 / overviewMegapixels), 0);
         if (request.status != 1) {
             qWarning() << "TrimbleMultiPlaneConverter: overview with the desired limits of resolution is not found!";
             return false;
