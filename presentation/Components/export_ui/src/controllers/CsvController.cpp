@@ -91,7 +91,7 @@ void CsvController::doExport(const QUrl& destinationPath, const QString& decimal
         NotificationService::instance()->notify(notification::Type::ERROR, notification::Code::EXPORT_FAILED);
         return;
     }
-    CORV_LOG(corv::log::Debug) << "CSV: Selected csv decimal point separator: [" << decimalSeparator.toStdString() << "]";
+    CORV_LOG(corv::log::Debug) << "Selected csv decimal point separator: [" << decimalSeparator.toStdString() << "]";
     QList<QPointer<ImageLayer>> layers;
     for (AbstractLayer* layer : selector->checkedLayers(false))
         if (auto* image = exportHelpers::toImageLayer(layer)) {
