@@ -30,6 +30,7 @@
 #include "testing/LogCapture.h"
 #include "kwimage/GeoTiffImage.h"
 #include "kwimage/ImageManager.h"
+#include "kwimage/FileAccessLocks.h"
 #include "kwimage/ColorMapData.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/helpers/Workflow/Workflow.h"
@@ -378,6 +379,43 @@ AnnotationItem* addPoint(ImageLayer& layer, const QString& name, double row, dou
 }
 
 } // namespace
+
+// While an overview build writes into the surface model's file (it holds the file's write lock),
+// the controller reads nothing; the items are found once the build lets go.
+TEST_F(ExportControllersTest, TrimbleControllerReadsTheSurfaceModelOnlyAfterAnOverviewBuild)
+{
+    if (auto* colorMap = surface->colorMapData(); colorMap && std::isnan(colorMap->imageMinValue()))
+        colorMap->updateImageBasedProperties({330.0, 332.0}, {330.0, 332.0}, 0.03128, 2193, 608);
+    LayerItem* inside = addBoundary(*open->project, "Inside", {{900, 200}, {900, 400}, {1100, 400}, {1100, 200}, {900, 200}});
+    surface->ownLayerItemsController()->loadItemsModel();
+    addPoint(*surface, "Benchmark", 1000, 300);
+    const auto image = open->project->imageManager()->geoTiffImage(surface->id());
+    ASSERT_TRUE(image);
+
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQml\nimport com.kwarel.Tellan\nExportTrimbleController {}", QUrl("qrc:/trimble.qml"));
+    std::unique_ptr<QObject> object(component.create());
+    ASSERT_NE(object, nullptr) << component.errorString().toStdString();
+    auto* controller = qobject_cast<tellan::controllers::ExportTrimbleController*>(object.get());
+    ASSERT_NE(controller, nullptr);
+    QSignalSpy annotations(controller, &tellan::controllers::ExportTrimbleController::checkableAnnotationsChanged);
+    tillora::testing::LogCapture log(5);
+    {
+        auto building = fileaccess::lockForWriting(image->sourcePath());
+        controller->selectDsmLayer(surface);
+        QTest::qWait(500);
+        EXPECT_EQ(annotations.count(), 0);
+        EXPECT_FALSE(controller->hasIntersections(surface->id()));
+        EXPECT_FALSE(log.contains("Reading dsm image")) << log.text();
+    }
+    ASSERT_TRUE(annotations.count() > 0 || annotations.wait(30000));
+    EXPECT_TRUE(log.contains("ExportTrimbleController: Reading dsm image")) << log.text();
+    EXPECT_TRUE(controller->hasIntersections(surface->id()));
+    ASSERT_EQ(controller->boundariesObstaclesController()->boundariesModel()->rowCount(), 1);
+    EXPECT_EQ(controller->boundariesObstaclesController()->boundariesModel()->itemObjectAt(0), inside);
+    EXPECT_EQ(controller->annotationModel()->rowCount(), 1);
+}
 
 TEST_F(ExportControllersTest, TrimbleControllerOffersItemsOnTheSurfaceModelAndExports)
 {
