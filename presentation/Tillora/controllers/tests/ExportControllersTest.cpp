@@ -378,6 +378,18 @@ AnnotationItem* addPoint(ImageLayer& layer, const QString& name, double row, dou
     return addAnnotation(layer, application::GeometryType::POINT, name, {{row, col}});
 }
 
+// The Trimble screen's controller as the screen makes it, a QML element of the workspace module;
+// null, with QML's reason in `error`, when it cannot be created.
+std::unique_ptr<QObject> createTrimbleController(QQmlEngine& engine, QString& error)
+{
+    QQmlComponent component(&engine);
+    component.setData("import QtQml\nimport com.kwarel.Tellan\nExportTrimbleController {}", QUrl("qrc:/trimble.qml"));
+    std::unique_ptr<QObject> object(component.create());
+    if (!object)
+        error = component.errorString();
+    return object;
+}
+
 } // namespace
 
 // While an overview build writes into the surface model's file (it holds the file's write lock),
@@ -393,10 +405,9 @@ TEST_F(ExportControllersTest, TrimbleControllerReadsTheSurfaceModelOnlyAfterAnOv
     ASSERT_TRUE(image);
 
     QQmlEngine engine;
-    QQmlComponent component(&engine);
-    component.setData("import QtQml\nimport com.kwarel.Tellan\nExportTrimbleController {}", QUrl("qrc:/trimble.qml"));
-    std::unique_ptr<QObject> object(component.create());
-    ASSERT_NE(object, nullptr) << component.errorString().toStdString();
+    QString error;
+    const std::unique_ptr<QObject> object = createTrimbleController(engine, error);
+    ASSERT_NE(object, nullptr) << error.toStdString();
     auto* controller = qobject_cast<tellan::controllers::ExportTrimbleController*>(object.get());
     ASSERT_NE(controller, nullptr);
     QSignalSpy annotations(controller, &tellan::controllers::ExportTrimbleController::checkableAnnotationsChanged);
@@ -435,10 +446,9 @@ TEST_F(ExportControllersTest, TrimbleControllerOffersItemsOnTheSurfaceModelAndEx
 
     {
         QQmlEngine engine;
-        QQmlComponent component(&engine);
-        component.setData("import QtQml\nimport com.kwarel.Tellan\nExportTrimbleController {}", QUrl("qrc:/trimble.qml"));
-        std::unique_ptr<QObject> object(component.create());
-        ASSERT_NE(object, nullptr) << component.errorString().toStdString();
+        QString error;
+        const std::unique_ptr<QObject> object = createTrimbleController(engine, error);
+        ASSERT_NE(object, nullptr) << error.toStdString();
         auto* controller = qobject_cast<tellan::controllers::ExportTrimbleController*>(object.get());
         ASSERT_NE(controller, nullptr);
         CheckableItemModel* layers = controller->layerSelector()->layersCheckableModel();
@@ -496,12 +506,11 @@ void prepareTrimbleSurface(ImageLayer& surface, Project& project)
 // failure added, when it does not come so far.
 std::unique_ptr<QObject> openTrimbleScreen(QQmlEngine& engine)
 {
-    QQmlComponent component(&engine);
-    component.setData("import QtQml\nimport com.kwarel.Tellan\nExportTrimbleController {}", QUrl("qrc:/trimble.qml"));
-    std::unique_ptr<QObject> object(component.create());
+    QString error;
+    std::unique_ptr<QObject> object = createTrimbleController(engine, error);
     auto* controller = qobject_cast<tellan::controllers::ExportTrimbleController*>(object.get());
     if (!controller) {
-        ADD_FAILURE() << component.errorString().toStdString();
+        ADD_FAILURE() << error.toStdString();
         return nullptr;
     }
     CheckableItemModel* layers = controller->layerSelector()->layersCheckableModel();
