@@ -5,6 +5,7 @@
 
 #include "ExportFileChecks.h"
 #include "testing/Command.h"
+#include "testing/LogCapture.h"
 #include "testing/SharedData.h"
 #include "testing/TempDir.h"
 
@@ -197,15 +198,22 @@ TEST(TrimbleMultiPlane, CancelledOrInvalidRunsLeaveNoPartialFile)
     outside.kind = core::geometry::GeometryKind::POLYGON;
     outside.parts.push_back({{latLngOfPixel(900, 200), latLngOfPixel(900, 5000), latLngOfPixel(1100, 200)}, {}});
     input.boundary.push_back(outside);
+    // Each failure says why in the program's log, at its level (critical 0, warning 2).
+    tillora::testing::LogCapture log(2);
     EXPECT_EQ(exportTrimble::writeTrimbleMultiPlane(input, {}), exportTrimble::Outcome::INVALID_BOUNDARY);
     EXPECT_EQ(tillora::testing::readFile(earlier), "earlier\n");
+    EXPECT_TRUE(log.contains("TrimbleMultiPlaneConverter: failed while trying to get a value for a boundary vertice!"))
+        << log.text();
 
     input.boundary.clear();
     input.benchmark = latLngOfPixel(-500, 300);
     EXPECT_EQ(exportTrimble::writeTrimbleMultiPlane(input, {}), exportTrimble::Outcome::FAILED);
+    EXPECT_TRUE(log.contains("TrimbleMultiPlaneConverter: master benchmark coordinate is out of range!")) << log.text();
     input.dsmPath = QString::fromStdString(dir.writeFile("broken.tif", "x").string());
     EXPECT_EQ(exportTrimble::writeTrimbleMultiPlane(input, {}), exportTrimble::Outcome::FAILED);
     EXPECT_EQ(tillora::testing::readFile(earlier), "earlier\n");
+    EXPECT_TRUE(log.contains("TrimbleMultiPlaneConverter: could not open dsm layer: " + input.dsmPath.toStdString()))
+        << log.text();
 }
 
 // An untiled surface model wider than 32768 pixels is never read finer than every second pixel:

@@ -2,8 +2,8 @@
 
 #include "image/Image.h"
 #include "imageio/RegionReader.h"
+#include "utils/Log.h"
 
-#include <QDebug>
 #include <QSaveFile>
 
 #include <cmath>
@@ -49,7 +49,7 @@ public:
     bool openInputs()
     {
         if (!file.open(QIODevice::WriteOnly)) {
-            qWarning().noquote() << "TrimbleMultiPlaneConverter: cannot open file " + input.outputPath;
+            CORV_LOG(corv::log::Warning) << "TrimbleMultiPlaneConverter: cannot open file " << input.outputPath.toStdString();
             return false;
         }
         // The whole raster at the power-of-two scale that keeps it within the pixel budget, never
@@ -63,14 +63,14 @@ public:
         const corv::imageio::ReadRequest request = reader->makeRequest(
             0, 0, transform.rows, transform.cols, std::sqrt(pixels / 1000000.0 / overviewMegapixels), 0);
         if (request.status != 1) {
-            qWarning() << "TrimbleMultiPlaneConverter: overview with the desired limits of resolution is not found!";
+            CORV_LOG(corv::log::Warning) << "TrimbleMultiPlaneConverter: overview with the desired limits of resolution is not found!";
             return false;
         }
         overviewScale = request.scale;
         overview = reader->read(request);
         values = overview ? dynamic_cast<const corv::image::Image<float>*>(overview->image()) : nullptr;
         if (!values || values->bands().empty()) {
-            qWarning() << "TrimbleMultiPlaneConverter: cannot convert to floating image!";
+            CORV_LOG(corv::log::Warning) << "TrimbleMultiPlaneConverter: cannot convert to floating image!";
             return false;
         }
         return true;
@@ -83,7 +83,7 @@ public:
         if (input.benchmarkHeight) {
             benchmarkHeight = *input.benchmarkHeight; // a given height needs no surface value
         } else if (!onSurface) {
-            qWarning() << "TrimbleMultiPlaneConverter: master benchmark coordinate is out of range!";
+            CORV_LOG(corv::log::Warning) << "TrimbleMultiPlaneConverter: master benchmark coordinate is out of range!";
             return false;
         }
         text += "0001\t0.000\t0.000\t" + fixed3(height(benchmarkHeight)) + "\tMB " +
@@ -159,7 +159,7 @@ private:
         Eigen::Vector2d position;
         float value = 0;
         if (!snap(vertex, position, value)) {
-            qCritical() << "TrimbleMultiPlaneConverter: failed while trying to get a value for a boundary vertice!";
+            CORV_LOG(corv::log::Critical) << "TrimbleMultiPlaneConverter: failed while trying to get a value for a boundary vertice!";
             return false;
         }
         text += std::to_string(++pointCounter) + "\t" + general6(position.x() - benchmarkPosition.x()) + "\t" +
@@ -212,11 +212,11 @@ Outcome writeTrimbleMultiPlane(const Input& input, const std::function<bool(floa
             return Outcome::CANCELLED;
         if (!writer.commit())
             return Outcome::FAILED;
-        qInfo() << "TrimbleMultiPlaneConverter: generation finished.";
+        CORV_LOG(corv::log::Info) << "TrimbleMultiPlaneConverter: generation finished.";
         return Outcome::SUCCESS;
     } catch (const std::exception& e) {
-        qCritical().noquote() << "TrimbleMultiPlaneConverter: could not open dsm layer: " + input.dsmPath + " (" +
-                                     QString::fromLocal8Bit(e.what()) + ")";
+        CORV_LOG(corv::log::Critical) << "TrimbleMultiPlaneConverter: could not open dsm layer: "
+                                      << input.dsmPath.toStdString() << " (" << e.what() << ")";
         return Outcome::FAILED;
     }
 }
@@ -231,8 +231,8 @@ bool MultiPlaneFile::openInputs()
         writer = std::make_unique<MultiPlaneWriter>(input);
         return writer->openInputs();
     } catch (const std::exception& e) {
-        qCritical().noquote() << "TrimbleMultiPlaneConverter: could not open dsm layer: " + input.dsmPath + " (" +
-                                     QString::fromLocal8Bit(e.what()) + ")";
+        CORV_LOG(corv::log::Critical) << "TrimbleMultiPlaneConverter: could not open dsm layer: "
+                                      << input.dsmPath.toStdString() << " (" << e.what() << ")";
         writer.reset();
         return false;
     }
