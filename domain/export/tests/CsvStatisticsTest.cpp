@@ -33,6 +33,7 @@ TEST(CsvStatistics, FieldRules)
     EXPECT_EQ(exportCsv::number(-0.4, point), "\"-0.40000\"");
     EXPECT_EQ(exportCsv::number(1234567.0, point), "\"1234567.00000\""); // no group separators
     EXPECT_EQ(exportCsv::number(std::nullopt, point), "");
+    EXPECT_EQ(exportCsv::number(std::nan(""), point), "") << "a range not known yet";
     EXPECT_EQ(exportCsv::area(25000.0, point), "\"2.50000\"");
     EXPECT_EQ(exportCsv::area(25000.0, imperial), "\"6.17763\"");
     EXPECT_EQ(exportCsv::length(3.048, imperial), "\"10.00000\"");
@@ -45,18 +46,41 @@ TEST(CsvStatistics, FieldRules)
     EXPECT_EQ(exportCsv::annotationStatisticsHeader(false, imperial),
               "\"Name\",\"Type\",\"Mean index value\",\"Index value SD\",\"Mean index value (visible)\","
               "\"Index value (visible) SD\",\"Area [ac]\"");
-    EXPECT_EQ(exportCsv::annotationStatisticsLine({"", "Point", 0.5, 0.1, std::nullopt, std::nullopt, std::nullopt},
-                                                  false, comma),
-              ",\"Point\",\"0,50000\",\"0,10000\",,,");
+    exportHelpers::AnnotationStatisticsRecord point5;
+    point5.typeText = "Point";
+    point5.mean = 0.5;
+    point5.standardDeviation = 0.1;
+    EXPECT_EQ(exportCsv::annotationStatisticsLine(point5, false, comma), ",\"Point\",\"0,50000\",\"0,10000\",,,");
+    exportHelpers::AnnotationStatisticsRecord patch;
+    patch.annotationName = "Patch";
+    patch.typeText = "Area";
+    patch.visibleMean = 3.048;
+    patch.size = 25000.0;
+    EXPECT_EQ(exportCsv::annotationStatisticsLine(patch, true, imperial),
+              "\"Patch\",\"Area\",,,\"10.00000\",,\"6.17763\"");
 
     // An index layer leaves the height columns empty, a DSM layer the index columns; a layer whose
     // statistics hold no area gets empty area fields.
-    exportCsv::LayerRow index{"NDVI", "Index", false, 10000.0, 5000.0, -1.0, 1.0, 0.0, 0.9, 0.4, 0.1, 0.5, 0.2};
+    exportHelpers::LayerStatisticsRecord index;
+    index.layerName = "NDVI";
+    index.typeText = "Index";
+    index.area = 10000.0;
+    index.visibleArea = 5000.0;
+    index.legendRangeMinimum = -1.0;
+    index.legendRangeMaximum = 1.0;
+    index.colorMapMinimum = 0.0;
+    index.colorMapMaximum = 0.9;
+    index.indexMean = 0.4;
+    index.indexStandardDeviation = 0.1;
+    index.visibleIndexMean = 0.5;
+    index.visibleIndexStandardDeviation = 0.2;
     EXPECT_EQ(exportCsv::layerStatisticsLine(index, point),
               "\"NDVI\",\"Index\",\"1.00000\",\"0.50000\",\"-1.00000\",\"1.00000\",\"0.00000\",\"0.90000\","
               "\"0.40000\",\"0.10000\",,,\"0.50000\",\"0.20000\",,");
-    exportCsv::LayerRow dsm{"Surface", "DSM", true};
-    dsm.mean = 3.048;
+    exportHelpers::LayerStatisticsRecord dsm;
+    dsm.layerName = "Surface";
+    dsm.typeText = "DSM";
+    dsm.dsmMean = 3.048;
     EXPECT_EQ(exportCsv::layerStatisticsLine(dsm, imperial), "\"Surface\",\"DSM\",,,,,,,,,\"10.00000\",,,,,");
     EXPECT_EQ(exportCsv::layerStatisticsHeader(point).count(','), 15);
 }
@@ -75,8 +99,14 @@ TEST(CsvStatistics, NamesWithQuotesAndSeparatorsReadBackAsOneField)
     CsvNumberFormat comma;
     comma.decimalSeparator = ",";
     QStringList lines{exportCsv::annotationStatisticsHeader(false, comma)};
-    for (const QString& name : names)
-        lines << exportCsv::annotationStatisticsLine({name, "Point", 0.5, 0.1, {}, {}, {}}, false, comma);
+    for (const QString& name : names) {
+        exportHelpers::AnnotationStatisticsRecord record;
+        record.annotationName = name;
+        record.typeText = "Point";
+        record.mean = 0.5;
+        record.standardDeviation = 0.1;
+        lines << exportCsv::annotationStatisticsLine(record, false, comma);
+    }
     ASSERT_TRUE(exportCsv::writeCsvFile(path, lines));
     // One line per row: the number of fields, then the first field.
     const std::string read = runCommand(
@@ -113,11 +143,13 @@ TEST(CsvStatistics, SurfaceModelRowCarriesGdalsStatistics)
     for (const char* separator : {".", ","}) {
         CsvNumberFormat format;
         format.decimalSeparator = separator;
-        exportCsv::LayerRow row{"EX_DSM1", "DSM", true};
-        row.min = stats.min;
-        row.max = stats.max;
-        row.mean = stats.mean;
-        row.standardDeviation = stats.stdDev;
+        exportHelpers::LayerStatisticsRecord row;
+        row.layerName = "EX_DSM1";
+        row.typeText = "DSM";
+        row.legendRangeMinimum = stats.min;
+        row.legendRangeMaximum = stats.max;
+        row.dsmMean = stats.mean;
+        row.dsmStandardDeviation = stats.stdDev;
         const QString path = QString::fromStdString((dir / "layer-statistics.csv").string());
         ASSERT_TRUE(exportCsv::writeCsvFile(path, {exportCsv::layerStatisticsHeader(format),
                                                     exportCsv::layerStatisticsLine(row, format)}));

@@ -4,6 +4,8 @@
 // invalid boundary.
 #include "export/trimble/DsmFootprint.h"
 #include "export/trimble/TrimbleMultiPlaneConverter.h"
+#include "imageio/TiffReader.h"
+#include "coordinates/GeolocatedImage.h"
 
 #include "ExportFileChecks.h"
 #include "core/ProgressService.h"
@@ -332,4 +334,45 @@ TEST(DsmFootprint, UnreadableSurfaceModelIsLoggedAsAnError)
     tillora::testing::LogCapture log(1); // errors only
     EXPECT_FALSE(exportTrimble::dsmFootprint(QString::fromStdString((dir / "not_a_dsm.tif").string()), 0.0f, 1.0f));
     EXPECT_TRUE(log.contains("ExportTrimbleController: Failed to read dsm image: ")) << log.text();
+}
+
+// A surface model with an alpha band (as GDAL writes one for its mask) holds data only where the
+// alpha is above half: here the eastern half, so the footprint covers half the raster and the
+// value range is not consulted (two bands).
+TEST(DsmFootprint, AlphaBandMasksTheSurfaceModel)
+{
+    if (!tillora::testing::hasCommand("gdal_create") || !tillora::testing::hasCommand("gdal_rasterize") ||
+        !tillora::testing::hasCommand("gdalinfo"))
+        GTEST_SKIP() << "GDAL tools missing";
+    GDALAllRegister();
+    tillora::testing::TempDir dir;
+    const std::string plain = (dir / "plain.tif").string(), masked = (dir / "masked.tif").string();
+    const std::string west = dir.writeFile("west.geojson",
+                                           R"({"type":"FeatureCollection","crs":{"type":"name","properties":)"
+                                           R"({"name":"EPSG:32617"}},"features":[{"type":"Feature","properties":{},)"
+                                           R"("geometry":{"type":"Polygon","coordinates":[[[499990,4499990],[500050,4499990],)"
+                                           R"([500050,4500110],[499990,4500110],[499990,4499990]]]}}]})")
+                                 .string();
+    using exportChecks::shellQuoted;
+    tillora::testing::runCommand("gdal_create -q -of GTiff -ot Float32 -outsize 100 100 -bands 2 -burn 331 -burn 255 "
+                                 "-a_srs EPSG:32617 -a_ullr 500000 4500100 500100 4500000 " + shellQuoted(plain));
+    tillora::testing::runCommand("gdal_rasterize -q -b 2 -burn 0 " + shellQuoted(west) + " " + shellQuoted(plain));
+    tillora::testing::runCommand("gdal_translate -q -colorinterp_2 alpha " + shellQuoted(plain) + " " + shellQuoted(masked));
+    const std::string info = tillora::testing::runCommand("gdalinfo " + shellQuoted(masked) + " 2>/dev/null");
+    ASSERT_NE(info.find("ColorInterp=Alpha"), std::string::npos) << info;
+    EXPECT_EQ(tillora::testing::runCommand("gdallocationinfo -valonly -b 2 " + shellQuoted(masked) + " 25 50"), "0\n");
+    EXPECT_EQ(tillora::testing::runCommand("gdallocationinfo -valonly -b 2 " + shellQuoted(masked) + " 75 50"), "255\n");
+
+    const auto image = exportTrimble::readDsmImage(QString::fromStdString(masked));
+    ASSERT_TRUE(image);
+    const auto footprint = exportTrimble::imageFootprint(*image, 0.0f, 1.0f);
+    ASSERT_TRUE(footprint.has_value());
+    const auto unmasked = exportTrimble::imageFootprint(*exportTrimble::readDsmImage(QString::fromStdString(plain)), 0.0f, 1.0f);
+    ASSERT_TRUE(unmasked.has_value());
+    ASSERT_FALSE(unmasked->empty()) << "without an alpha band, two bands and no NaN: every pixel";
+    EXPECT_NEAR(bg::area(*footprint) / bg::area(*unmasked), 0.5, 0.03);
+    const auto eastPoint = corv::imageio::GeoTiffReader(masked).geoImageTransform().pixelToLatLng(50, 75);
+    const auto westPoint = corv::imageio::GeoTiffReader(masked).geoImageTransform().pixelToLatLng(50, 25);
+    EXPECT_TRUE(exportTrimble::pointInsideFootprint(*footprint, BoostPoint(eastPoint.longitude, eastPoint.latitude)));
+    EXPECT_FALSE(exportTrimble::pointInsideFootprint(*footprint, BoostPoint(westPoint.longitude, westPoint.latitude)));
 }

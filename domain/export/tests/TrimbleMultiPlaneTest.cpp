@@ -1,9 +1,11 @@
 // The Trimble multi-plane file of the field surface model read back by its layout: heights
 // against gdallocationinfo on GDAL's own reduction of EX_DSM1, positions through cs2cs.
 #include "export/trimble/TrimbleMultiPlane.h"
+#include "imageio/TiffReader.h"
 
 #include "ExportFileChecks.h"
 #include "testing/Command.h"
+#include "testing/LogCapture.h"
 #include "testing/SharedData.h"
 #include "testing/TempDir.h"
 
@@ -196,13 +198,49 @@ TEST(TrimbleMultiPlane, CancelledOrInvalidRunsLeaveNoPartialFile)
     outside.kind = core::geometry::GeometryKind::POLYGON;
     outside.parts.push_back({{latLngOfPixel(900, 200), latLngOfPixel(900, 5000), latLngOfPixel(1100, 200)}, {}});
     input.boundary.push_back(outside);
+    // Each failure says why in the program's log, at its level (critical 0, warning 2).
+    tillora::testing::LogCapture log(2);
     EXPECT_EQ(exportTrimble::writeTrimbleMultiPlane(input, {}), exportTrimble::Outcome::INVALID_BOUNDARY);
     EXPECT_EQ(tillora::testing::readFile(earlier), "earlier\n");
+    EXPECT_TRUE(log.contains("TrimbleMultiPlaneConverter: failed while trying to get a value for a boundary vertice!"))
+        << log.text();
 
     input.boundary.clear();
     input.benchmark = latLngOfPixel(-500, 300);
     EXPECT_EQ(exportTrimble::writeTrimbleMultiPlane(input, {}), exportTrimble::Outcome::FAILED);
+    EXPECT_TRUE(log.contains("TrimbleMultiPlaneConverter: master benchmark coordinate is out of range!")) << log.text();
     input.dsmPath = QString::fromStdString(dir.writeFile("broken.tif", "x").string());
     EXPECT_EQ(exportTrimble::writeTrimbleMultiPlane(input, {}), exportTrimble::Outcome::FAILED);
     EXPECT_EQ(tillora::testing::readFile(earlier), "earlier\n");
+    EXPECT_TRUE(log.contains("TrimbleMultiPlaneConverter: could not open dsm layer: " + input.dsmPath.toStdString()))
+        << log.text();
+}
+
+// An untiled surface model wider than 32768 pixels is never read finer than every second pixel:
+// 40000 x 2 pixels would fit the overview's budget at full resolution, but the grid holds one
+// point per 2 x 2 pixels, 2 m apart on this 1 m raster.
+TEST(TrimbleMultiPlane, WideUntiledSurfaceModelIsReadAtTheReadersMinimumScale)
+{
+    if (!hasCommand("gdal_create") || !hasCommand("gdalinfo"))
+        GTEST_SKIP() << "GDAL tools missing";
+    GDALAllRegister();
+    TempDir dir;
+    const std::string wide = (dir / "wide.tif").string();
+    runCommand("gdal_create -q -of GTiff -ot Float32 -outsize 40000 2 -bands 1 -burn 100 -a_srs EPSG:32617 "
+               "-a_ullr 500000 4500002 540000 4500000 -co TILED=NO " + shellQuoted(wide));
+    ASSERT_NE(runCommand("gdalinfo " + shellQuoted(wide)).find("Size is 40000, 2"), std::string::npos);
+    const corv::imageio::GeoTiffReader reader(wide);
+    exportTrimble::Input input;
+    input.dsmPath = QString::fromStdString(wide);
+    input.benchmark = reader.geoImageTransform().pixelToLatLng(0, 100);
+    input.outputPath = QString::fromStdString((dir / "wide.txt").string());
+    ASSERT_EQ(exportTrimble::writeTrimbleMultiPlane(input, {}), exportTrimble::Outcome::SUCCESS);
+    const auto lines = splitLines(tillora::testing::readFile(input.outputPath.toStdString()));
+    std::vector<double> eastings;
+    for (const auto& line : lines)
+        if (line.size() == 4)
+            eastings.push_back(std::stod(line[2]));
+    ASSERT_EQ(eastings.size(), 20000u) << "one grid point per 2 x 2 pixels";
+    EXPECT_NEAR(eastings[1] - eastings[0], 2.0, 1e-3);
+    EXPECT_NEAR(eastings[0], -100.0, 1e-3) << "the first grid corner, 100 m west of the benchmark";
 }

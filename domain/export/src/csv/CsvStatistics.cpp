@@ -4,6 +4,8 @@
 #include <QLocale>
 #include <QSaveFile>
 
+#include <cmath>
+
 namespace exportCsv {
 
 namespace {
@@ -56,11 +58,12 @@ QString quotedUnlessEmpty(const QString& text)
 
 QString number(Value value, const CsvNumberFormat& format)
 {
-    if (!value)
+    // A colour range not known yet is NaN: an empty field, not the text "nan".
+    if (!value || std::isnan(*value))
         return {};
-    QString text = QLocale::c().toString(*value, 'f', format.precision);
-    text.replace(QLatin1Char('.'), format.decimalSeparator);
-    return quoted(text);
+    const QChar decimal = format.decimalSeparator.isEmpty() ? QLatin1Char('.') : format.decimalSeparator.front();
+    const exportHelpers::ValueTextFormatter text(decimal, format.columnSeparator, format.precision);
+    return quoted(text.withSeparator(QLocale::c().toString(*value, 'f', format.precision)));
 }
 
 QString length(Value metres, const CsvNumberFormat& format)
@@ -87,19 +90,16 @@ QString layerStatisticsHeader(const CsvNumberFormat& format)
                   format);
 }
 
-QString layerStatisticsLine(const LayerRow& row, const CsvNumberFormat& format)
+QString layerStatisticsLine(const exportHelpers::LayerStatisticsRecord& record, const CsvNumberFormat& format)
 {
-    const Value none;
-    const bool index = !row.dsm;
-    return joined({quotedUnlessEmpty(row.name), quotedUnlessEmpty(row.type), area(row.area, format),
-                   area(row.areaVisible, format), number(row.min, format), number(row.max, format),
-                   number(row.userMin, format), number(row.userMax, format),
-                   number(index ? row.mean : none, format), number(index ? row.standardDeviation : none, format),
-                   length(row.dsm ? row.mean : none, format), length(row.dsm ? row.standardDeviation : none, format),
-                   number(index ? row.meanVisible : none, format),
-                   number(index ? row.standardDeviationVisible : none, format),
-                   length(row.dsm ? row.meanVisible : none, format),
-                   length(row.dsm ? row.standardDeviationVisible : none, format)},
+    return joined({quotedUnlessEmpty(record.layerName), quotedUnlessEmpty(record.typeText), area(record.area, format),
+                   area(record.visibleArea, format), number(record.legendRangeMinimum, format),
+                   number(record.legendRangeMaximum, format), number(record.colorMapMinimum, format),
+                   number(record.colorMapMaximum, format), number(record.indexMean, format),
+                   number(record.indexStandardDeviation, format), length(record.dsmMean, format),
+                   length(record.dsmStandardDeviation, format), number(record.visibleIndexMean, format),
+                   number(record.visibleIndexStandardDeviation, format), length(record.visibleDsmMean, format),
+                   length(record.visibleDsmStandardDeviation, format)},
                   format);
 }
 
@@ -117,12 +117,13 @@ QString annotationStatisticsHeader(bool dsmLayer, const CsvNumberFormat& format)
                   format);
 }
 
-QString annotationStatisticsLine(const AnnotationRow& row, bool dsmLayer, const CsvNumberFormat& format)
+QString annotationStatisticsLine(const exportHelpers::AnnotationStatisticsRecord& record, bool dsmLayer,
+                                 const CsvNumberFormat& format)
 {
-    const auto value = [&](Value v) { return dsmLayer ? length(v, format) : number(v, format); };
-    return joined({quotedUnlessEmpty(row.name), quotedUnlessEmpty(row.type), value(row.mean),
-                   value(row.standardDeviation), value(row.meanVisible), value(row.standardDeviationVisible),
-                   area(row.area, format)},
+    const auto value = [&](exportCsv::Value v) { return dsmLayer ? length(v, format) : number(v, format); };
+    return joined({quotedUnlessEmpty(record.annotationName), quotedUnlessEmpty(record.typeText), value(record.mean),
+                   value(record.standardDeviation), value(record.visibleMean), value(record.visibleStandardDeviation),
+                   area(record.size, format)},
                   format);
 }
 

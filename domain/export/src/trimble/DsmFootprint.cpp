@@ -19,36 +19,52 @@ namespace bg = boost::geometry;
 using corv::geometryio::BoostPoint;
 using corv::geometryio::BoostPolygon;
 
-std::optional<Footprint> dsmFootprint(const QString& path, float minimum, float maximum)
+std::shared_ptr<corv::geoimage::GeolocatedImage> readDsmImage(const QString& path)
 {
+    CORV_LOG(corv::log::Debug) << "ExportTrimbleController: Reading dsm image";
     try {
         corv::imageio::GeoTiffRegionReader reader(path.toStdString(), 1, 0.0);
-        const auto read = exportRasters::readWholeReduced(reader, 1.0);
-        const auto* floats = read ? dynamic_cast<const corv::image::Image<float>*>(read->image()) : nullptr;
-        if (!floats || floats->bandCount() == 0)
-            return std::nullopt;
-        const std::int64_t rows = floats->rows(), cols = floats->cols();
-        if (rows == 0 || cols == 0)
-            return std::nullopt;
-        cv::Mat mask(static_cast<int>(cols), static_cast<int>(rows), CV_8UC1, cv::Scalar(0));
-        const bool single = floats->bandCount() == 1;
-        for (std::int64_t r = 0; r < rows; ++r)
-            for (std::int64_t c = 0; c < cols; ++c) {
-                bool valid = true;
-                for (std::size_t b = 0; b < floats->bandCount() && valid; ++b)
-                    valid = !std::isnan(floats->band(b).pixels(r, c));
-                if (valid && single) {
-                    const float v = floats->band(0).pixels(r, c);
-                    valid = minimum <= v && v <= maximum;
-                }
-                if (valid)
-                    mask.at<std::uint8_t>(static_cast<int>(c), static_cast<int>(r)) = 255;
-            }
-        return maskToFootprint(mask, corv::geoimage::GeoImageTransform(read->transform()));
+        std::shared_ptr<corv::geoimage::GeolocatedImage> read = exportRasters::readWholeReduced(reader, 1.0);
+        if (!read)
+            CORV_LOG(corv::log::Error) << "ExportTrimbleController: Failed to read dsm image";
+        return read;
     } catch (const std::exception& e) {
         CORV_LOG(corv::log::Error) << "ExportTrimbleController: Failed to read dsm image: " << e.what();
-        return std::nullopt;
+        return nullptr;
     }
+}
+
+std::optional<Footprint> imageFootprint(const corv::geoimage::GeolocatedImage& image, float minimum, float maximum)
+{
+    const auto* floats = dynamic_cast<const corv::image::Image<float>*>(image.image());
+    if (!floats || floats->bandCount() == 0)
+        return std::nullopt;
+    const std::int64_t rows = floats->rows(), cols = floats->cols();
+    if (rows == 0 || cols == 0)
+        return std::nullopt;
+    const bool withAlpha = floats->hasBand(corv::image::BandType::Alpha);
+    const std::size_t alpha = withAlpha ? floats->bandIndex(corv::image::BandType::Alpha) : 0;
+    const bool single = floats->bandCount() == 1;
+    cv::Mat mask(static_cast<int>(cols), static_cast<int>(rows), CV_8UC1, cv::Scalar(0));
+    for (std::int64_t r = 0; r < rows; ++r)
+        for (std::int64_t c = 0; c < cols; ++c) {
+            bool valid = !withAlpha || floats->band(alpha).pixels(r, c) > 127.5f;
+            for (std::size_t b = 0; b < floats->bandCount() && valid; ++b)
+                valid = !std::isnan(floats->band(b).pixels(r, c));
+            if (valid && single) {
+                const float v = floats->band(0).pixels(r, c);
+                valid = minimum <= v && v <= maximum;
+            }
+            if (valid)
+                mask.at<std::uint8_t>(static_cast<int>(c), static_cast<int>(r)) = 255;
+        }
+    return maskToFootprint(mask, corv::geoimage::GeoImageTransform(image.transform()));
+}
+
+std::optional<Footprint> dsmFootprint(const QString& path, float minimum, float maximum)
+{
+    const auto image = readDsmImage(path);
+    return image ? imageFootprint(*image, minimum, maximum) : std::nullopt;
 }
 
 Footprint maskToFootprint(const cv::Mat& mask, const corv::geoimage::GeoImageTransform& transform)

@@ -1,9 +1,9 @@
 #include "export/trimble/TrimbleMultiPlane.h"
 
 #include "image/Image.h"
-#include "imageio/TiffReader.h"
+#include "imageio/RegionReader.h"
+#include "utils/Log.h"
 
-#include <QDebug>
 #include <QSaveFile>
 
 #include <cmath>
@@ -18,8 +18,9 @@ namespace exportTrimble {
 namespace {
 
 constexpr double feetPerMetre = 1.0 / 0.3048;
-// The overview the grid is sampled from holds about this many pixels at most.
-constexpr double overviewPixels = 44000.0;
+// The overview the grid is sampled from holds about this many megapixels at most (at the
+// reader's minimum scale, more).
+constexpr double overviewMegapixels = 0.044;
 
 std::string formatted(const char* format, double value)
 {
@@ -48,19 +49,28 @@ public:
     bool openInputs()
     {
         if (!file.open(QIODevice::WriteOnly)) {
-            qWarning().noquote() << "TrimbleMultiPlaneConverter: cannot open file " + input.outputPath;
+            CORV_LOG(corv::log::Warning) << "TrimbleMultiPlaneConverter: cannot open file " << input.outputPath.toStdString();
             return false;
         }
-        reader = std::make_unique<corv::imageio::GeoTiffReader>(input.dsmPath.toStdString());
-        transform = reader->geoImageTransform();
-        const auto rows = transform.rows, cols = transform.cols;
-        const double wanted = std::sqrt(static_cast<double>(rows) * static_cast<double>(cols) / overviewPixels);
-        while (overviewScale * 2.0 <= wanted)
-            overviewScale *= 2.0;
-        overview = reader->readGeolocated(0, 0, rows, cols, overviewScale);
+        // The whole raster at the power-of-two scale that keeps it within the pixel budget, never
+        // finer than the reader allows (an untiled raster wider than 32768 pixels reads at 2 or more).
+        reader = std::make_unique<corv::imageio::GeoTiffRegionReader>(input.dsmPath.toStdString());
+        transform = reader->transform();
+        // The reader's own megapixel request goes through the latitude/longitude box of the whole
+        // world, which projected rasters cannot always map back; the whole pixel window at the
+        // same scale is that request without the round trip.
+        const double pixels = static_cast<double>(transform.rows) * static_cast<double>(transform.cols);
+        const corv::imageio::ReadRequest request = reader->makeRequest(
+            0, 0, transform.rows, transform.cols, std::sqrt(pixels / 1000000.0 / overviewMegapixels), 0);
+        if (request.status != 1) {
+            CORV_LOG(corv::log::Warning) << "TrimbleMultiPlaneConverter: overview with the desired limits of resolution is not found!";
+            return false;
+        }
+        overviewScale = request.scale;
+        overview = reader->read(request);
         values = overview ? dynamic_cast<const corv::image::Image<float>*>(overview->image()) : nullptr;
         if (!values || values->bands().empty()) {
-            qWarning() << "TrimbleMultiPlaneConverter: cannot convert to floating image!";
+            CORV_LOG(corv::log::Warning) << "TrimbleMultiPlaneConverter: cannot convert to floating image!";
             return false;
         }
         return true;
@@ -73,7 +83,7 @@ public:
         if (input.benchmarkHeight) {
             benchmarkHeight = *input.benchmarkHeight; // a given height needs no surface value
         } else if (!onSurface) {
-            qWarning() << "TrimbleMultiPlaneConverter: master benchmark coordinate is out of range!";
+            CORV_LOG(corv::log::Warning) << "TrimbleMultiPlaneConverter: master benchmark coordinate is out of range!";
             return false;
         }
         text += "0001\t0.000\t0.000\t" + fixed3(height(benchmarkHeight)) + "\tMB " +
@@ -96,7 +106,7 @@ public:
         return true;
     }
 
-    void computeValueRange(const std::function<bool(float)>& progress) { valueRange = reader->minMax(0, progress); }
+    void computeValueRange(const std::function<bool(float)>& progress) { valueRange = reader->reader().minMax(0, progress); }
 
     // Progress runs over the grid's rows; false from it stops the grid and nothing is written.
     bool writeGrid(const std::function<bool(float)>& progress)
@@ -149,7 +159,7 @@ private:
         Eigen::Vector2d position;
         float value = 0;
         if (!snap(vertex, position, value)) {
-            qCritical() << "TrimbleMultiPlaneConverter: failed while trying to get a value for a boundary vertice!";
+            CORV_LOG(corv::log::Critical) << "TrimbleMultiPlaneConverter: failed while trying to get a value for a boundary vertice!";
             return false;
         }
         text += std::to_string(++pointCounter) + "\t" + general6(position.x() - benchmarkPosition.x()) + "\t" +
@@ -159,7 +169,7 @@ private:
 
     const Input& input;
     QSaveFile file;
-    std::unique_ptr<corv::imageio::GeoTiffReader> reader;
+    std::unique_ptr<corv::imageio::GeoTiffRegionReader> reader;
     corv::geoimage::GeoImageTransform transform;
     std::unique_ptr<corv::geoimage::GeolocatedImage> overview;
     const corv::image::Image<float>* values = nullptr;
@@ -202,11 +212,11 @@ Outcome writeTrimbleMultiPlane(const Input& input, const std::function<bool(floa
             return Outcome::CANCELLED;
         if (!writer.commit())
             return Outcome::FAILED;
-        qInfo() << "TrimbleMultiPlaneConverter: generation finished.";
+        CORV_LOG(corv::log::Info) << "TrimbleMultiPlaneConverter: generation finished.";
         return Outcome::SUCCESS;
     } catch (const std::exception& e) {
-        qCritical().noquote() << "TrimbleMultiPlaneConverter: could not open dsm layer: " + input.dsmPath + " (" +
-                                     QString::fromLocal8Bit(e.what()) + ")";
+        CORV_LOG(corv::log::Critical) << "TrimbleMultiPlaneConverter: could not open dsm layer: "
+                                      << input.dsmPath.toStdString() << " (" << e.what() << ")";
         return Outcome::FAILED;
     }
 }
@@ -221,8 +231,8 @@ bool MultiPlaneFile::openInputs()
         writer = std::make_unique<MultiPlaneWriter>(input);
         return writer->openInputs();
     } catch (const std::exception& e) {
-        qCritical().noquote() << "TrimbleMultiPlaneConverter: could not open dsm layer: " + input.dsmPath + " (" +
-                                     QString::fromLocal8Bit(e.what()) + ")";
+        CORV_LOG(corv::log::Critical) << "TrimbleMultiPlaneConverter: could not open dsm layer: "
+                                      << input.dsmPath.toStdString() << " (" << e.what() << ")";
         writer.reset();
         return false;
     }

@@ -27,8 +27,10 @@
 #include "export/xyz/XyzGenerator.h"
 #include "localization/LocalizationSettings.h"
 #include "testing/Command.h"
+#include "testing/LogCapture.h"
 #include "kwimage/GeoTiffImage.h"
 #include "kwimage/ImageManager.h"
+#include "kwimage/FileAccessLocks.h"
 #include "kwimage/ColorMapData.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/helpers/Workflow/Workflow.h"
@@ -351,20 +353,80 @@ LayerItem* addBoundary(Project& project, const QString& name, const std::vector<
     return item;
 }
 
-AnnotationItem* addPoint(ImageLayer& layer, const QString& name, double row, double col)
+// An annotation of the layer through the surface model's pixels (row, column).
+AnnotationItem* addAnnotation(ImageLayer& layer, application::GeometryType type, const QString& name,
+                              const std::vector<std::pair<double, double>>& pixels)
 {
     auto* model = qobject_cast<AnnotationModel*>(layer.annotationModel());
-    auto* point = new AnnotationItem(&layer);
-    auto* spot = new GeometryItem(application::GeometryType::POINT);
-    const auto p = exportChecks::dsmLatLngOfPixel(row, col);
-    spot->setGeoPolygonsSilently({QGeoPolygon(QList<QGeoCoordinate>{QGeoCoordinate(p.latitude, p.longitude)})});
-    point->setGeometry(spot);
-    point->setDisplayName(name);
-    model->addItem(point);
-    return point;
+    auto* item = new AnnotationItem(&layer);
+    auto* shape = new GeometryItem(type);
+    QList<QGeoCoordinate> path;
+    for (const auto& [row, col] : pixels) {
+        const auto p = exportChecks::dsmLatLngOfPixel(row, col);
+        path << QGeoCoordinate(p.latitude, p.longitude);
+    }
+    shape->setGeoPolygonsSilently({QGeoPolygon(path)});
+    shape->updateSizeInMetric();
+    item->setGeometry(shape);
+    item->setDisplayName(name);
+    model->addItem(item);
+    return item;
+}
+
+AnnotationItem* addPoint(ImageLayer& layer, const QString& name, double row, double col)
+{
+    return addAnnotation(layer, application::GeometryType::POINT, name, {{row, col}});
+}
+
+// The Trimble screen's controller as the screen makes it, a QML element of the workspace module;
+// null, with QML's reason in `error`, when it cannot be created.
+std::unique_ptr<QObject> createTrimbleController(QQmlEngine& engine, QString& error)
+{
+    QQmlComponent component(&engine);
+    component.setData("import QtQml\nimport com.kwarel.Tellan\nExportTrimbleController {}", QUrl("qrc:/trimble.qml"));
+    std::unique_ptr<QObject> object(component.create());
+    if (!object)
+        error = component.errorString();
+    return object;
 }
 
 } // namespace
+
+// While an overview build writes into the surface model's file (it holds the file's write lock),
+// the controller reads nothing; the items are found once the build lets go.
+TEST_F(ExportControllersTest, TrimbleControllerReadsTheSurfaceModelOnlyAfterAnOverviewBuild)
+{
+    if (auto* colorMap = surface->colorMapData(); colorMap && std::isnan(colorMap->imageMinValue()))
+        colorMap->updateImageBasedProperties({330.0, 332.0}, {330.0, 332.0}, 0.03128, 2193, 608);
+    LayerItem* inside = addBoundary(*open->project, "Inside", {{900, 200}, {900, 400}, {1100, 400}, {1100, 200}, {900, 200}});
+    surface->ownLayerItemsController()->loadItemsModel();
+    addPoint(*surface, "Benchmark", 1000, 300);
+    const auto image = open->project->imageManager()->geoTiffImage(surface->id());
+    ASSERT_TRUE(image);
+
+    QQmlEngine engine;
+    QString error;
+    const std::unique_ptr<QObject> object = createTrimbleController(engine, error);
+    ASSERT_NE(object, nullptr) << error.toStdString();
+    auto* controller = qobject_cast<tellan::controllers::ExportTrimbleController*>(object.get());
+    ASSERT_NE(controller, nullptr);
+    QSignalSpy annotations(controller, &tellan::controllers::ExportTrimbleController::checkableAnnotationsChanged);
+    tillora::testing::LogCapture log(5);
+    {
+        auto building = fileaccess::lockForWriting(image->sourcePath());
+        controller->selectDsmLayer(surface);
+        QTest::qWait(500);
+        EXPECT_EQ(annotations.count(), 0);
+        EXPECT_FALSE(controller->hasIntersections(surface->id()));
+        EXPECT_FALSE(log.contains("Reading dsm image")) << log.text();
+    }
+    ASSERT_TRUE(annotations.count() > 0 || annotations.wait(30000));
+    EXPECT_TRUE(log.contains("ExportTrimbleController: Reading dsm image")) << log.text();
+    EXPECT_TRUE(controller->hasIntersections(surface->id()));
+    ASSERT_EQ(controller->boundariesObstaclesController()->boundariesModel()->rowCount(), 1);
+    EXPECT_EQ(controller->boundariesObstaclesController()->boundariesModel()->itemObjectAt(0), inside);
+    EXPECT_EQ(controller->annotationModel()->rowCount(), 1);
+}
 
 TEST_F(ExportControllersTest, TrimbleControllerOffersItemsOnTheSurfaceModelAndExports)
 {
@@ -384,10 +446,9 @@ TEST_F(ExportControllersTest, TrimbleControllerOffersItemsOnTheSurfaceModelAndEx
 
     {
         QQmlEngine engine;
-        QQmlComponent component(&engine);
-        component.setData("import QtQml\nimport com.kwarel.Tellan\nExportTrimbleController {}", QUrl("qrc:/trimble.qml"));
-        std::unique_ptr<QObject> object(component.create());
-        ASSERT_NE(object, nullptr) << component.errorString().toStdString();
+        QString error;
+        const std::unique_ptr<QObject> object = createTrimbleController(engine, error);
+        ASSERT_NE(object, nullptr) << error.toStdString();
         auto* controller = qobject_cast<tellan::controllers::ExportTrimbleController*>(object.get());
         ASSERT_NE(controller, nullptr);
         CheckableItemModel* layers = controller->layerSelector()->layersCheckableModel();
@@ -445,12 +506,11 @@ void prepareTrimbleSurface(ImageLayer& surface, Project& project)
 // failure added, when it does not come so far.
 std::unique_ptr<QObject> openTrimbleScreen(QQmlEngine& engine)
 {
-    QQmlComponent component(&engine);
-    component.setData("import QtQml\nimport com.kwarel.Tellan\nExportTrimbleController {}", QUrl("qrc:/trimble.qml"));
-    std::unique_ptr<QObject> object(component.create());
+    QString error;
+    std::unique_ptr<QObject> object = createTrimbleController(engine, error);
     auto* controller = qobject_cast<tellan::controllers::ExportTrimbleController*>(object.get());
     if (!controller) {
-        ADD_FAILURE() << component.errorString().toStdString();
+        ADD_FAILURE() << error.toStdString();
         return nullptr;
     }
     CheckableItemModel* layers = controller->layerSelector()->layersCheckableModel();
@@ -808,6 +868,10 @@ TEST_F(ExportControllersTest, CsvStatisticsOfTheSurfaceModelAgainstGdal)
     surface->setDisplayName("Field DSM");
     surface->ownLayerItemsController()->loadItemsModel();
     addPoint(*surface, "Benchmark", 1000, 300);
+    // A patch (its height and area in hectares) and a ditch, which the annotation file leaves out.
+    AnnotationItem* patch = addAnnotation(*surface, application::GeometryType::POLYGON, "Patch",
+                                          {{900, 200}, {900, 400}, {1100, 400}, {1100, 200}, {900, 200}});
+    addAnnotation(*surface, application::GeometryType::LINE, "Ditch", {{900, 200}, {1100, 400}});
     QQmlEngine engine;
     QQmlComponent component(&engine);
     component.setData("import QtQml\nimport com.kwarel.ExportUI\nExportCsvController {}", QUrl("qrc:/csv.qml"));
@@ -838,7 +902,13 @@ TEST_F(ExportControllersTest, CsvStatisticsOfTheSurfaceModelAgainstGdal)
         const QString target = out + "/csv" + (separator == "." ? "point" : "comma");
         QDir().mkpath(target);
         QSignalSpy finished(controller, &exportUI::controllers::CsvController::exportFinished);
-        controller->doExport(QUrl::fromLocalFile(target), separator);
+        {
+            tillora::testing::LogCapture log(5);
+            controller->doExport(QUrl::fromLocalFile(target), separator);
+            EXPECT_TRUE(log.contains("Selected csv decimal point separator: [" + separator.toStdString() + "]"))
+                << log.text();
+            EXPECT_FALSE(log.contains("CSV: Selected")) << log.text();
+        }
         ASSERT_TRUE(finished.wait(120000));
         ASSERT_EQ(finished.first().first().value<application::Result>(), application::Result::SUCCESS);
         EXPECT_EQ(filesIn(target + "/Farm"), QStringList({"Field DSM-annotation-statistics.csv", "layer-statistics.csv"}));
@@ -871,14 +941,32 @@ TEST_F(ExportControllersTest, CsvStatisticsOfTheSurfaceModelAgainstGdal)
         const QStringList notes = QString::fromStdString(tillora::testing::readFile(
                                                              (target + "/Farm/Field DSM-annotation-statistics.csv").toStdString()))
                                       .split('\n', Qt::SkipEmptyParts);
-        EXPECT_EQ(notes.size(), 2) << "header and the benchmark point";
+        EXPECT_EQ(notes.size(), 3) << "header, the benchmark point and the patch";
+        // Python's CSV reader: seven fields a row, the ditch left out, the patch's area in hectares.
+        const std::string read = tillora::testing::runCommand(
+            "python3 -c 'import csv,sys\nfor r in csv.reader(open(sys.argv[1], newline=\"\")): "
+            "print(len(r), \"|\".join(r))' " +
+            exportChecks::shellQuoted((target + "/Farm/Field DSM-annotation-statistics.csv").toStdString()));
+        const QStringList readRows = QString::fromStdString(read).split('\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(readRows.size(), 3) << read;
+        EXPECT_TRUE(readRows[1].startsWith("7 Benchmark|Point|")) << read;
+        ASSERT_TRUE(readRows[2].startsWith("7 Patch|Area|")) << read;
+        const QStringList patchFields = readRows[2].mid(2).split('|');
+        ASSERT_EQ(patchFields.size(), 7) << read;
+        EXPECT_GT(QString(patchFields[2]).replace(',', '.').toDouble(), 300.0) << "mean height in metres";
+        EXPECT_NEAR(QString(patchFields[6]).replace(',', '.').toDouble(), patch->geometry()->sizeInMetric() / 10000.0,
+                    1e-5)
+            << read;
     }
     // A cancelled export leaves none of its files and removes the folder it made.
     QSignalSpy finished(controller, &exportUI::controllers::CsvController::exportFinished);
+    tillora::testing::LogCapture log(4);
     controller->doExport(QUrl::fromLocalFile(out + "/csvcancelled"), ".");
     emit ProgressService::instance()->progressCancelled();
     ASSERT_TRUE(finished.wait(120000));
     if (finished.first().first().value<application::Result>() == application::Result::CANCELLED) {
         EXPECT_FALSE(QFileInfo::exists(out + "/csvcancelled/Farm"));
+        EXPECT_TRUE(log.contains("Export cancelled")) << log.text();
+        EXPECT_FALSE(log.contains("CSV: Export cancelled")) << log.text();
     }
 }

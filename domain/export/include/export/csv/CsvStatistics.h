@@ -1,5 +1,7 @@
 #pragma once
 
+#include "export/pdf/PdfFormatting.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -20,32 +22,21 @@ using Value = std::optional<double>;
 
 QString quoted(const QString& text);
 QString quotedUnlessEmpty(const QString& text);
-// Empty for an absent value, else the quoted fixed-point text with the decimal separator.
+// Empty for an absent value (or one not known, NaN), else the quoted fixed-point text with the decimal separator.
 QString number(Value value, const CsvNumberFormat& format);
 QString length(Value metres, const CsvNumberFormat& format);
 QString area(Value squareMetres, const CsvNumberFormat& format);
 
-// One row of "layer-statistics.csv"; absent values are written as empty fields.
-struct LayerRow {
-    QString name;
-    QString type; // "Orthomosaic", "Index", "DSM" or "Empty"
-    bool dsm = false;
-    Value area = {}, areaVisible = {};
-    Value min = {}, max = {}, userMin = {}, userMax = {};
-    Value mean = {}, standardDeviation = {}, meanVisible = {}, standardDeviationVisible = {};
-};
+// The row of "layer-statistics.csv" for a layer's statistics record: index values in the index
+// columns, heights in the height columns, absent values as empty fields.
 QString layerStatisticsHeader(const CsvNumberFormat& format);
-QString layerStatisticsLine(const LayerRow& row, const CsvNumberFormat& format);
+QString layerStatisticsLine(const exportHelpers::LayerStatisticsRecord& record, const CsvNumberFormat& format);
 
-// One row of a layer's annotation statistics file.
-struct AnnotationRow {
-    QString name;
-    QString type; // "Point", "Points" or "Area"
-    Value mean, standardDeviation, meanVisible, standardDeviationVisible;
-    Value area; // square metres, polygons only
-};
+// The row of a layer's annotation statistics file for an annotation's record (the surface-model
+// record on a DSM layer, the index record on any other).
 QString annotationStatisticsHeader(bool dsmLayer, const CsvNumberFormat& format);
-QString annotationStatisticsLine(const AnnotationRow& row, bool dsmLayer, const CsvNumberFormat& format);
+QString annotationStatisticsLine(const exportHelpers::AnnotationStatisticsRecord& record, bool dsmLayer,
+                                 const CsvNumberFormat& format);
 
 // The lines, each followed by a newline, written whole or not at all.
 bool writeCsvFile(const QString& path, const QStringList& lines);

@@ -4,10 +4,12 @@
 
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace corv::geoimage {
 class GeoImageTransform;
+class GeolocatedImage;
 }
 namespace cv {
 class Mat;
@@ -19,9 +21,15 @@ namespace exportTrimble {
 
 using Footprint = corv::geometryio::BoostMultiPolygon;
 
-// The valid area of the DSM read at no more than one megapixel: pixels of band 1 within
-// [minimum, maximum] (both inclusive, never NaN). Nothing when the file cannot be read or is not a
-// float raster; an empty footprint when no pixel is valid.
+// The whole DSM read at no more than one megapixel (a power-of-two reduction); null, with the
+// reason in the log, when the file cannot be read.
+std::shared_ptr<corv::geoimage::GeolocatedImage> readDsmImage(const QString& path);
+// The valid area of a read DSM: pixels whose alpha (when the image has an alpha band) is above
+// half, with no NaN in any band and, for a single band, within [minimum, maximum] (both
+// inclusive). Nothing when the image is not a float raster or holds no pixel; an empty footprint
+// when no pixel is valid.
+std::optional<Footprint> imageFootprint(const corv::geoimage::GeolocatedImage& image, float minimum, float maximum);
+// Both of the above for the file at `path`.
 std::optional<Footprint> dsmFootprint(const QString& path, float minimum, float maximum);
 // The regions of a mask laid out as the transpose of the raster (matrix row = raster column), as
 // corrected polygons with their holes; rings of fewer than three vertices are dropped.

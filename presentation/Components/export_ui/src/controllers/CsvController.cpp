@@ -22,7 +22,6 @@
 
 #include <QDir>
 
-#include <cmath>
 #include <QQmlEngine>
 
 using application::mixpanel::MixpanelEventType;
@@ -32,69 +31,27 @@ namespace exportUI::controllers {
 
 namespace {
 
-using exportCsv::Value;
-
-Value meanOf(const AbstractAsyncStatistics* statistics)
+// The layer's record, its range that of every pixel as the layer's statistics read them: the
+// legend's histogram spans only the blocks it sampled, so it stands in only while those are unknown.
+exportHelpers::LayerStatisticsRecord layerRecord(ImageLayer* layer)
 {
-    return statistics ? statistics->result().mean : std::nullopt;
-}
-Value deviationOf(const AbstractAsyncStatistics* statistics)
-{
-    return statistics ? statistics->result().stddev : std::nullopt;
-}
-Value areaOf(const AbstractAsyncStatistics* statistics)
-{
-    return statistics ? statistics->result().area : std::nullopt;
-}
-
-exportCsv::LayerRow layerRow(const ImageLayer& layer)
-{
-    exportCsv::LayerRow row;
-    row.name = layer.displayName();
-    row.type = exportHelpers::imageLayerTypeText(layer.imageLayerType());
-    row.dsm = layer.imageLayerType() == application::ImageLayerType::DSM;
-    row.area = areaOf(layer.layerAsyncStatistics());
-    row.areaVisible = areaOf(layer.layerAsyncStatisticsVisible());
-    // The range of every pixel, as the layer's statistics read them; the legend's histogram spans
-    // only the blocks it sampled, so it stands in only while those are unknown.
-    const AbstractAsyncStatistics* whole = layer.layerAsyncStatistics();
+    exportHelpers::LayerStatisticsRecord record = exportHelpers::layerStatisticsRecord(layer);
+    const AbstractAsyncStatistics* whole = layer ? layer->layerAsyncStatistics() : nullptr;
     if (whole && whole->result().min && whole->result().max) {
-        row.min = whole->result().min;
-        row.max = whole->result().max;
-    } else if (const HistogramLegendData* legend = layer.histogramLegendData(); legend && legend->hasHistogram()) {
-        row.min = legend->histogram().min;
-        row.max = legend->histogram().max;
+        record.legendRangeMinimum = whole->result().min;
+        record.legendRangeMaximum = whole->result().max;
     }
-    if (const ColorMapData* colorMap = layer.colorMapData()) {
-        // A range not known yet (NaN) is an empty field, not the text "nan".
-        if (!std::isnan(colorMap->userSetMinValue()))
-            row.userMin = colorMap->userSetMinValue();
-        if (!std::isnan(colorMap->userSetMaxValue()))
-            row.userMax = colorMap->userSetMaxValue();
-    }
-    row.mean = meanOf(layer.layerAsyncStatistics());
-    row.standardDeviation = deviationOf(layer.layerAsyncStatistics());
-    row.meanVisible = meanOf(layer.layerAsyncStatisticsVisible());
-    row.standardDeviationVisible = deviationOf(layer.layerAsyncStatisticsVisible());
-    return row;
+    return record;
 }
 
-// Nothing for lines, which the files leave out.
-std::optional<exportCsv::AnnotationRow> annotationRow(const AnnotationItem& item)
+// The annotation's record for the layer's kind; nothing for lines, which the files leave out.
+std::optional<exportHelpers::AnnotationStatisticsRecord> annotationRecord(const ImageLayer& layer, AnnotationItem* item,
+                                                                          bool dsm)
 {
-    const application::GeometryType type = item.geometry() ? item.geometry()->type() : application::GeometryType::INVALID;
-    if (type == application::GeometryType::LINE)
+    if (exportHelpers::annotationTypeText(item) == QStringLiteral("Line"))
         return std::nullopt;
-    exportCsv::AnnotationRow row;
-    row.name = item.displayName();
-    row.type = exportHelpers::annotationTypeText(&item);
-    row.mean = meanOf(item.annotationAsyncStatistics());
-    row.standardDeviation = deviationOf(item.annotationAsyncStatistics());
-    row.meanVisible = meanOf(item.annotationAsyncStatisticsVisible());
-    row.standardDeviationVisible = deviationOf(item.annotationAsyncStatisticsVisible());
-    if (row.type == QStringLiteral("Area"))
-        row.area = item.sizeInMetric();
-    return row;
+    return dsm ? exportHelpers::dsmAnnotationStatisticsRecord(&layer, item)
+               : exportHelpers::indexAnnotationStatisticsRecord(&layer, item);
 }
 
 } // namespace
@@ -134,7 +91,7 @@ void CsvController::doExport(const QUrl& destinationPath, const QString& decimal
         NotificationService::instance()->notify(notification::Type::ERROR, notification::Code::EXPORT_FAILED);
         return;
     }
-    CORV_LOG(corv::log::Debug) << "CSV: Selected csv decimal point separator: [" << decimalSeparator.toStdString() << "]";
+    CORV_LOG(corv::log::Debug) << "Selected csv decimal point separator: [" << decimalSeparator.toStdString() << "]";
     QList<QPointer<ImageLayer>> layers;
     for (AbstractLayer* layer : selector->checkedLayers(false))
         if (auto* image = exportHelpers::toImageLayer(layer)) {
@@ -173,8 +130,8 @@ void CsvController::doExport(const QUrl& destinationPath, const QString& decimal
             const bool dsm = layer->imageLayerType() == application::ImageLayerType::DSM;
             QStringList lines{exportCsv::annotationStatisticsHeader(dsm, format)};
             for (AnnotationItem* item : model->annotationItems())
-                if (const auto row = item ? annotationRow(*item) : std::nullopt)
-                    lines << exportCsv::annotationStatisticsLine(*row, dsm, format);
+                if (const auto record = item ? annotationRecord(*layer, item, dsm) : std::nullopt)
+                    lines << exportCsv::annotationStatisticsLine(*record, dsm, format);
             const QString path = exportHelpers::buildExportFilePath(
                 folder, layer->displayName() + QStringLiteral("-annotation-statistics.csv"),
                 FileExtensionHelper::Extension::INVALID);
@@ -195,10 +152,7 @@ void CsvController::doExport(const QUrl& destinationPath, const QString& decimal
                 break;
             if (!layer)
                 continue;
-            for (LayerAsyncStatistics* statistics : {layer->layerAsyncStatistics(), layer->layerAsyncStatisticsVisible()})
-                if (statistics)
-                    statistics->waitForResult();
-            rows << exportCsv::layerStatisticsLine(layerRow(*layer), format);
+            rows << exportCsv::layerStatisticsLine(layerRecord(layer), format);
             progress(done += share / 2);
         }
         if (task.isCanceled()) {
@@ -230,7 +184,7 @@ void CsvController::onExportFinished()
         return;
     const application::Result result = exportWorkflow->report().result();
     if (result == application::Result::CANCELLED) {
-        CORV_LOG(corv::log::Notice) << "CSV: Export cancelled";
+        CORV_LOG(corv::log::Notice) << "Export cancelled";
         // Every file of this export goes, whole or partly written, then the folder when empty.
         if (writtenFiles)
             for (const QString& path : std::as_const(*writtenFiles))

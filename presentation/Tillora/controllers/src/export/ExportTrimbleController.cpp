@@ -10,6 +10,7 @@
 #include "export/trimble/TrimbleMultiPlaneConverter.h"
 #include "export/utils/ExportHelpers.h"
 #include "kwimage/ColorMapData.h"
+#include "kwimage/FileAccessLocks.h"
 #include "kwimage/GeoTiffImage.h"
 #include "kwimage/ImageManager.h"
 #include "kwproject/entities/Project.h"
@@ -57,18 +58,6 @@ void logError(const char* message)
     CORV_LOG(corv::log::Error) << "ExportTrimbleController: " << message;
 }
 
-// The valid area of the surface model, kept as the task's result for the steps after it.
-bool computeDsmFootprint(WorkflowTask& task, const QString& path, float minimum, float maximum)
-{
-    const auto footprint = exportTrimble::dsmFootprint(path, minimum, maximum);
-    if (!footprint) {
-        logError("Failed to read dsm image");
-        return false;
-    }
-    task.setResult(*footprint);
-    return true;
-}
-
 // The ids of the shapes that the test places on the surface model's data.
 template <class Shape, class Inside>
 QSet<QUuid> idsInsideFootprint(const exportTrimble::Footprint& footprint, const QHash<QUuid, Shape>& shapes,
@@ -79,18 +68,6 @@ QSet<QUuid> idsInsideFootprint(const exportTrimble::Footprint& footprint, const 
         if (inside(footprint, it.value()))
             ids.insert(it.key());
     return ids;
-}
-
-QSet<QUuid> findIntersectingBoundaries(const exportTrimble::Footprint& footprint,
-                                       const QHash<QUuid, corv::geometryio::BoostMultiPolygon>& outlines)
-{
-    return idsInsideFootprint(footprint, outlines, exportTrimble::boundaryInsideFootprint);
-}
-
-QSet<QUuid> findIntersectingAnnotations(const exportTrimble::Footprint& footprint,
-                                        const QHash<QUuid, corv::geometryio::BoostPoint>& points)
-{
-    return idsInsideFootprint(footprint, points, exportTrimble::pointInsideFootprint);
 }
 
 // The names the screen shows for a layer's annotations: their own, and for those stored without a
@@ -202,8 +179,10 @@ std::unique_ptr<Workflow> ExportTrimbleController::makeWorkflow(const QString& p
 void ExportTrimbleController::selectDsmLayer(QObject* object)
 {
     const auto project = ProjectService::instance()->currentProject();
-    if (!project)
+    if (!project) {
+        logError("Project not available");
         return;
+    }
     auto* layer = qobject_cast<ImageLayer*>(object);
     if (!layer) {
         logError("Selected layer is not an image layer");
@@ -223,7 +202,6 @@ void ExportTrimbleController::selectDsmLayer(QObject* object)
                                    << layerId.toString().toStdString() << "'";
         return;
     }
-    const QString path = tiff->sourcePath();
     float minimum = NAN, maximum = NAN;
     if (ColorMapData* colorMap = layer->colorMapData()) {
         minimum = static_cast<float>(colorMap->imageMinValue());
@@ -254,11 +232,11 @@ void ExportTrimbleController::selectDsmLayer(QObject* object)
             }
     }
 
-    struct Found {
-        std::optional<QSet<QUuid>> boundaries;
-        std::optional<QSet<QUuid>> annotations;
-    };
-    auto found = std::make_shared<Found>();
+    auto found = std::make_shared<IntersectionSearch>();
+    found->outlines = std::move(outlines);
+    found->points = std::move(points);
+    found->knownBoundaries = intersectingBoundaries.contains(layerId) || !withBoundaries;
+    found->knownAnnotations = intersectingAnnotations.contains(layerId);
     currentWorkflow = makeWorkflow(QCoreApplication::translate("tellan::controllers::ExportTrimbleController",
                                                                "Getting intersecting items…"));
     Workflow* workflow = currentWorkflow.get();
@@ -270,31 +248,68 @@ void ExportTrimbleController::selectDsmLayer(QObject* object)
             intersectingAnnotations.insert(layerId, *found->annotations);
         onIntersectionWorkflowFinished(workflow->report(), layerId, guardedLayer);
     });
-    const bool knownBoundaries = intersectingBoundaries.contains(layerId) || !withBoundaries;
-    const bool knownAnnotations = intersectingAnnotations.contains(layerId);
-    auto footprintStep = workflow->addTask({0.5f, false, true}, [path, minimum, maximum](WorkflowTask& task) {
-        return computeDsmFootprint(task, path, minimum, maximum);
-    });
-    auto boundaryStep = footprintStep->then({0.25f, false, true}, [found, outlines, knownBoundaries](WorkflowTask& task) {
-        if (knownBoundaries)
-            return true;
-        const auto* footprint = task.previousTask() ? task.previousTask()->resultPointer<exportTrimble::Footprint>() : nullptr;
-        if (!footprint)
-            return false;
-        found->boundaries = findIntersectingBoundaries(*footprint, *outlines);
-        task.setResult(*footprint);
-        return true;
-    });
-    boundaryStep->then({0.25f, false, true}, [found, points, knownAnnotations, footprintStep](WorkflowTask&) {
-        if (knownAnnotations)
-            return true;
-        const auto* footprint = footprintStep->resultPointer<exportTrimble::Footprint>();
-        if (!footprint)
-            return false;
-        found->annotations = findIntersectingAnnotations(*footprint, *points);
-        return true;
-    });
+    const WorkflowTaskOptions step{0.25f, false, true};
+    workflow->addTask(step, [tiff](WorkflowTask& task) { readDsm(task, tiff); })
+        ->then(step, [minimum, maximum](WorkflowTask& task) { return computeDsmFootprint(task, minimum, maximum); })
+        ->then(step, [found](WorkflowTask& task) { return findIntersectingBoundaries(task, *found); })
+        ->then(step, [found](WorkflowTask& task) { return findIntersectingAnnotations(task, *found); });
     workflow->start();
+}
+
+void ExportTrimbleController::readDsm(WorkflowTask& task, const std::shared_ptr<GeoTiffImage>& image)
+{
+    // A running overview build holds the file's write lock: the read waits for it rather than for
+    // a signal that never comes when no build runs.
+    readDsmImage(task, image);
+}
+
+void ExportTrimbleController::readDsmImage(WorkflowTask& task, const std::shared_ptr<GeoTiffImage>& image)
+{
+    const QString path = image->sourcePath();
+    const auto lock = fileaccess::lockForReading(path);
+    std::shared_ptr<corv::geoimage::GeolocatedImage> read = exportTrimble::readDsmImage(path);
+    const bool done = read != nullptr;
+    if (done)
+        task.setResult(std::move(read));
+    task.finish(done);
+}
+
+bool ExportTrimbleController::computeDsmFootprint(WorkflowTask& task, float minimum, float maximum)
+{
+    const auto* image = task.previousTask()
+                            ? task.previousTask()->resultPointer<std::shared_ptr<corv::geoimage::GeolocatedImage>>()
+                            : nullptr;
+    if (!image || !*image)
+        return false;
+    auto footprint = exportTrimble::imageFootprint(**image, minimum, maximum);
+    if (!footprint)
+        return false;
+    task.setResult(std::move(*footprint));
+    return true;
+}
+
+bool ExportTrimbleController::findIntersectingBoundaries(WorkflowTask& task, IntersectionSearch& search)
+{
+    if (search.knownBoundaries)
+        return true;
+    const auto* footprint = task.previousTask() ? task.previousTask()->resultPointer<exportTrimble::Footprint>() : nullptr;
+    if (!footprint)
+        return false;
+    search.boundaries = idsInsideFootprint(*footprint, *search.outlines, exportTrimble::boundaryInsideFootprint);
+    return true;
+}
+
+bool ExportTrimbleController::findIntersectingAnnotations(WorkflowTask& task, IntersectionSearch& search)
+{
+    if (search.knownAnnotations)
+        return true;
+    // The footprint is the result of the step two back.
+    const WorkflowTask* footprintStep = task.previousTask() ? task.previousTask()->previousTask() : nullptr;
+    const auto* footprint = footprintStep ? footprintStep->resultPointer<exportTrimble::Footprint>() : nullptr;
+    if (!footprint)
+        return false;
+    search.annotations = idsInsideFootprint(*footprint, *search.points, exportTrimble::pointInsideFootprint);
+    return true;
 }
 
 void ExportTrimbleController::onIntersectionWorkflowFinished(const WorkflowReport& report, const QUuid&,

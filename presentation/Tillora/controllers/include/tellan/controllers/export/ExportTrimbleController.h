@@ -15,9 +15,11 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
+#include <optional>
 
 class AnnotationItem;
 class BoundaryFilterModel;
+class GeoTiffImage;
 class CheckableItemModel;
 class GeometryItem;
 class ImageLayer;
@@ -92,6 +94,25 @@ private:
     void reportFailure(const char* message);
     void sendExportAnalytics(application::Result result);
     std::unique_ptr<Workflow> makeWorkflow(const QString& progressMessage);
+
+    // What the intersection steps test, taken on the GUI thread before they start, and what they
+    // find, kept into the caches on the GUI thread when the workflow ends.
+    struct IntersectionSearch {
+        std::shared_ptr<const QHash<QUuid, corv::geometryio::BoostMultiPolygon>> outlines;
+        std::shared_ptr<const QHash<QUuid, corv::geometryio::BoostPoint>> points;
+        bool knownBoundaries = false;
+        bool knownAnnotations = false;
+        std::optional<QSet<QUuid>> boundaries;
+        std::optional<QSet<QUuid>> annotations;
+    };
+    // The steps of the intersection workflow, in order: the surface model read at no more than one
+    // megapixel (the task's result), its valid area within the colour map's image range (the
+    // footprint), the boundaries on it and the point annotations inside it.
+    static void readDsm(WorkflowTask& task, const std::shared_ptr<GeoTiffImage>& image);
+    static void readDsmImage(WorkflowTask& task, const std::shared_ptr<GeoTiffImage>& image);
+    static bool computeDsmFootprint(WorkflowTask& task, float minimum, float maximum);
+    static bool findIntersectingBoundaries(WorkflowTask& task, IntersectionSearch& search);
+    static bool findIntersectingAnnotations(WorkflowTask& task, IntersectionSearch& search);
 
     QTemporaryDir temporaryDir;
     QString boundaryFile;
