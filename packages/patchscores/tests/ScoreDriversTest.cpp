@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <numeric>
 #include <string>
 #include <tuple>
@@ -187,6 +188,51 @@ TEST(ScoreDrivers, ExactAndDifferenceDerivativesAgree) {
   }
   EXPECT_EQ(finiteDifferenceStep(0.0f, 1e-3f), 1e-3f * 1e-3f);
   EXPECT_EQ(finiteDifferenceStep(5.0f, 1e-3f), 5.0f * 1e-3f);
+}
+
+// The derivative drivers return on an empty batch before looking at the thread count; a batch with
+// patches and a negative thread count is refused before anything is written.
+TEST(ScoreDrivers, DerivativeDriversCheckTheThreadCountOnlyForPatches) {
+  Fixture f;
+  const ScoreSettings s = settings();
+  std::vector<PatchFrame> frames;
+  ReferenceTextures reference;
+  std::vector<float> params;
+  ProjectionBuffers buffers;
+  JacobianBuffers jacobianBuffers;
+  grab(f, f.perspective, s, frames, reference, params, buffers);
+  const std::vector<uint8_t> ones(3, 1);
+  std::vector<float> scores(9, -7.0f), base(9, 0.5f), derivatives(27, -7.0f);
+  const auto exact = [&](int threads, int P) {
+    evaluatePatchScoresAndJacobian(threads, s, f.images, f.perspective, reference, P, f.ids.data(), frames.data(),
+                                   params.data(), f.offsets.data(), nullptr, f.camIds.data(), f.camLevels.data(),
+                                   scores.data(), buffers, {ones.data(), ones.data(), derivatives.data(), jacobianBuffers});
+  };
+  const auto central = [&](int threads, int P) {
+    evaluateScoreCentralDifferences(threads, s, 1e-3f, f.images, f.perspective, reference, P, f.ids.data(),
+                                    frames.data(), params.data(), f.offsets.data(), f.camIds.data(),
+                                    f.camLevels.data(), derivatives.data(), buffers);
+  };
+  const auto forward = [&](int threads, int P) {
+    evaluateScoreForwardDifferences(threads, s, 1e-3f, f.images, f.perspective, reference, P, f.ids.data(),
+                                    frames.data(), params.data(), f.offsets.data(), f.camIds.data(),
+                                    f.camLevels.data(), base.data(), derivatives.data(), buffers);
+  };
+  const std::vector<std::pair<const char*, std::function<void(int, int)>>> drivers{
+      {"exact", exact}, {"central", central}, {"forward", forward}};
+  for (const auto& [name, run] : drivers) {
+    EXPECT_NO_THROW(run(-1, 0)) << name;
+    for (float v : scores) EXPECT_EQ(v, -7.0f) << name;
+    for (float v : derivatives) EXPECT_EQ(v, -7.0f) << name;
+    try {
+      run(-1, 3);
+      ADD_FAILURE() << name << ": a negative thread count was accepted";
+    } catch (const std::invalid_argument& e) {
+      EXPECT_STREQ(e.what(), "Invalid threads count") << name;
+    }
+    for (float v : scores) EXPECT_EQ(v, -7.0f) << name;
+    for (float v : derivatives) EXPECT_EQ(v, -7.0f) << name;
+  }
 }
 
 TEST(PatchCosts, ThreeFormsShareResidualsAndLayout) {
