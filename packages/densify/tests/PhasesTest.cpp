@@ -87,6 +87,7 @@ TEST(ExpansionRecords, StampsBucketsAndMemory) {
   EXPECT_GE(PatchCellList().capacity(), 10u);
   EXPECT_GE(ViewCameraList().capacity(), 30u);
   EXPECT_GE(ViewLevelList().capacity(), 30u);
+  EXPECT_EQ(ViewLevelList().capacity(), ViewCameraList().capacity());
 }
 
 TEST(SeedBuckets, KeysClampAndGrowOnlyUpwards) {
