@@ -638,9 +638,9 @@ TEST(SeedInitialization, AcceptedSeedPatchesAreFiledByTheirFullCameraCount) {
   };
   const std::vector<Patch> table{
       {0.5f, 0.3f, 0, {1, 2}},     // stored with both final cameras
-      {2.0f, 0.7f, 0, {1, 2}},     // camera 1 left out, bucket still by three cameras
+      {2.0f, 0.7f, 0, {1, 2}},     // camera 1 left out, bucket still by two final cameras
       {3.0f, 0.1f, 1, {0}},        // its centre misses its reference camera: dropped
-      {4.0f, 0.2f, 2, {0, 1, 0, 1, 0, 1, 0, 1, 0, 1}},  // eleven cameras grow the buckets
+      {4.0f, 0.2f, 2, {0, 1, 0, 1, 0, 1, 0, 1, 0, 1}},  // ten final cameras grow the buckets
   };
   for (const Patch& p : table) {
     patches.positions.insert(patches.positions.end(), {p.x, p.y, 0.0f});
@@ -650,26 +650,28 @@ TEST(SeedInitialization, AcceptedSeedPatchesAreFiledByTheirFullCameraCount) {
     patches.cameraIds.insert(patches.cameraIds.end(), p.finals.begin(), p.finals.end());
     patches.cameraOffsets.push_back(static_cast<int32_t>(patches.cameraIds.size()));
   }
-  SeedBuckets buckets(3, 9);
+  SeedBuckets buckets(2, 9);
   appendSeedPatches(4, cameras, patches, buckets);
 
-  ASSERT_EQ(buckets.buckets.size(), 9u);  // keys 3 to 11
+  ASSERT_EQ(buckets.buckets.size(), 9u);  // keys 2 to 10
   EXPECT_EQ(buckets.seedCount(), 3u);
-  const SeedBucket& three = buckets.bucketFor(3);
-  ASSERT_EQ(three.size(), 2u);
-  EXPECT_EQ(std::vector<uint16_t>(three.camIdLists[0].begin(), three.camIdLists[0].end()),
+  EXPECT_EQ(buckets.bucketFor(3).size(), 0u);  // the reference camera is not counted
+  const SeedBucket& two = buckets.bucketFor(2);
+  ASSERT_EQ(two.size(), 2u);
+  EXPECT_EQ(std::vector<uint16_t>(two.camIdLists[0].begin(), two.camIdLists[0].end()),
             (std::vector<uint16_t>{1, 2}));
-  EXPECT_EQ(std::vector<uint16_t>(three.camIdLists[1].begin(), three.camIdLists[1].end()), (std::vector<uint16_t>{2}));
-  ASSERT_EQ(three.camValueLists[1].size(), 1u);
-  EXPECT_EQ(three.camValueLists[1][0].x, 5);  // pixel 20 over cells of 4 pixels
-  EXPECT_EQ(three.camValueLists[1][0].y, 1);  // pixel 7
-  EXPECT_EQ(three.refCamIdHints[1], 0);
-  EXPECT_EQ(three.refLevelIdHints[1], 1);
-  const SeedBucket& eleven = buckets.bucketFor(11);
-  ASSERT_EQ(eleven.size(), 1u);
-  EXPECT_EQ(eleven.camIdLists[0].size(), 5u);  // camera 1 does not see x = 4
-  EXPECT_EQ(eleven.refCamIdHints[0], 2);
-  EXPECT_EQ(eleven.cells[0].x, 10);
+  EXPECT_EQ(std::vector<uint16_t>(two.camIdLists[1].begin(), two.camIdLists[1].end()), (std::vector<uint16_t>{2}));
+  ASSERT_EQ(two.camValueLists[1].size(), 1u);
+  EXPECT_EQ(two.camValueLists[1][0].x, 5);  // pixel 20 over cells of 4 pixels
+  EXPECT_EQ(two.camValueLists[1][0].y, 1);  // pixel 7
+  EXPECT_EQ(two.refCamIdHints[1], 0);
+  EXPECT_EQ(two.refLevelIdHints[1], 1);
+  EXPECT_EQ(buckets.bucketFor(9).size(), 0u);
+  const SeedBucket& ten = buckets.bucketFor(10);
+  ASSERT_EQ(ten.size(), 1u);
+  EXPECT_EQ(ten.camIdLists[0].size(), 5u);  // camera 1 does not see x = 4
+  EXPECT_EQ(ten.refCamIdHints[0], 2);
+  EXPECT_EQ(ten.cells[0].x, 10);
 
   SeedBuckets untouched(3, 9);
   appendSeedPatches(4, cameras, AcceptedSeedPatches{}, untouched);
