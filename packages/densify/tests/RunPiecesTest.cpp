@@ -436,6 +436,48 @@ TEST(Forecast, PatchBuffersFormula) {
   }
 }
 
+// The run reserves its batch arrays once for the settings: the projections and the exact
+// derivative's arrays get the room of one batch (172 bytes per quad, 6 per patch and a final
+// offset) and stay empty.
+TEST(Forecast, PatchBuffersAreReservedForOneBatch) {
+  struct Case {
+    uint64_t patches;
+    int32_t maxProjections, selectionBatch;
+    DiffMethod diff;
+    std::size_t quads;
+  };
+  const Case cases[] = {
+      {3, 20, 50, DiffMethod::Exact, 150},
+      {3, 20, 10, DiffMethod::CentralDifference, 360},
+      {2, 4, 1, DiffMethod::ForwardDifference, 24},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.patches << " patches, " << c.quads << " quads");
+    Parameters p;
+    p.exp.maxProcessingPatchCount = c.patches;
+    p.init.maxProjectionsCount = c.maxProjections;
+    p.init.cameraSelectionBatchSize = c.selectionBatch;
+    p.opt.diffMethod = c.diff;
+    PatchBuffers buffers;
+    const uint64_t before = buffers.memoryUsage().first;
+    reservePatchBuffers(buffers, p);
+    const std::size_t P = c.patches, Q = c.quads;
+    EXPECT_EQ(buffers.projectionBuffers.quads.capacity(), 8 * Q);
+    EXPECT_EQ(buffers.projectionBuffers.projCamIds.capacity(), Q);
+    EXPECT_EQ(buffers.projectionBuffers.projIndex.capacity(), P + 1);
+    EXPECT_EQ(buffers.jacobianBuffers.quadProjJac.capacity(), 24 * Q);
+    EXPECT_EQ(buffers.jacobianBuffers.quadJacMask.capacity(), P);
+    EXPECT_TRUE(buffers.projectionBuffers.quads.empty());
+    EXPECT_TRUE(buffers.jacobianBuffers.quadScoreJac.empty());
+    EXPECT_EQ(buffers.memoryUsage().first - before, 172 * Q + 6 * P + 4);
+  }
+  Parameters unknown;
+  unknown.opt.diffMethod = static_cast<DiffMethod>(7);
+  PatchBuffers untouched;
+  EXPECT_THROW(reservePatchBuffers(untouched, unknown), std::logic_error);
+  EXPECT_EQ(untouched.projectionBuffers.quads.capacity(), 0u);
+}
+
 TEST(Forecast, BudgetsAndPrediction) {
   const auto cameras = fourCameras();
   Parameters p;

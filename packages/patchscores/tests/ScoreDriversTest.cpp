@@ -352,12 +352,19 @@ TEST(ScoreDrivers, GpuBackEndInstanceAgreesWithTheCpu) {
 
 // The byte count of the score batch buffers follows the named list of their arrays: every array,
 // by capacity and entry width, whatever its size.
+namespace {
+template <typename FieldList>
+std::vector<std::string> namesOf(const FieldList& fields) {
+  std::vector<std::string> names;
+  std::apply([&](const auto&... field) { (names.push_back(field.first), ...); }, fields);
+  return names;
+}
+}  // namespace
+
 TEST(ScoreDrivers, BufferBytesFollowTheNamedArrays) {
   ProjectionBuffers projections;
-  std::vector<std::string> names;
-  std::apply([&](const auto&... field) { (names.push_back(field.first), ...); }, projections.fieldList());
-  EXPECT_EQ(names, (std::vector<std::string>{"projIndex", "projCamIds", "projLevelIds", "isProjValid", "scores",
-                                              "dispersions", "quads"}));
+  EXPECT_EQ(namesOf(projections.fieldList()), (std::vector<std::string>{"quads", "dispersions", "scores", "isProjValid",
+                                                                         "projLevelIds", "projCamIds", "projIndex"}));
   EXPECT_EQ(fieldListBytes(projections.fieldList()), 0u);
   projections.projIndex.reserve(5);
   projections.projCamIds.reserve(7);
@@ -369,10 +376,43 @@ TEST(ScoreDrivers, BufferBytesFollowTheNamedArrays) {
                 projections.isProjValid.capacity() + projections.quads.capacity() * 4);
 
   JacobianBuffers jacobians;
+  EXPECT_EQ(namesOf(jacobians.fieldList()),
+            (std::vector<std::string>{"quadScoreJac", "quadProjJac", "quadJacMask", "quadScoreMask"}));
   jacobians.quadScoreMask.reserve(9);
   jacobians.quadProjJac.reserve(24);
   EXPECT_EQ(fieldListBytes(jacobians.fieldList()),
             jacobians.quadScoreMask.capacity() + jacobians.quadProjJac.capacity() * 4);
+}
+
+// Reserving for P patches and Q entries gives every named array its room and leaves it empty; the
+// bytes held are those of the reserved room (44 per entry and 4 per offset for the projections,
+// 128 per entry and 2 per patch for the derivatives).
+TEST(ScoreDrivers, ReservedBuffersHoldTheirRoomEmpty) {
+  const std::size_t P = 5, Q = 45;
+  ProjectionBuffers projections;
+  projections.reserve(P, Q);
+  EXPECT_EQ(projections.quads.capacity(), 8 * Q);
+  for (std::size_t c : {projections.dispersions.capacity(), projections.scores.capacity(),
+                        projections.isProjValid.capacity(), projections.projLevelIds.capacity(),
+                        projections.projCamIds.capacity()})
+    EXPECT_EQ(c, Q);
+  EXPECT_EQ(projections.projIndex.capacity(), P + 1);
+  EXPECT_TRUE(std::apply([](const auto&... field) { return (field.second->empty() && ...); }, projections.fieldList()));
+  EXPECT_EQ(fieldListBytes(projections.fieldList()), 44 * Q + 4 * (P + 1));
+
+  JacobianBuffers jacobians;
+  jacobians.reserve(P, Q);
+  EXPECT_EQ(jacobians.quadScoreJac.capacity(), 8 * Q);
+  EXPECT_EQ(jacobians.quadProjJac.capacity(), 24 * Q);
+  EXPECT_EQ(jacobians.quadJacMask.capacity(), P);
+  EXPECT_EQ(jacobians.quadScoreMask.capacity(), P);
+  EXPECT_TRUE(std::apply([](const auto&... field) { return (field.second->empty() && ...); }, jacobians.fieldList()));
+  EXPECT_EQ(fieldListBytes(jacobians.fieldList()), 128 * Q + 2 * P);
+
+  // A later batch within the room does not move the arrays.
+  const float* quads = projections.quads.data();
+  resizeProjectionBuffers(projections, P, Q);
+  EXPECT_EQ(projections.quads.data(), quads);
 }
 
 }  // namespace

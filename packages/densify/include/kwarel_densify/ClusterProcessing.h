@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "kwarel_densify/ExpandScene.h"
+#include "kwarel_densify/Forecast.h"
 #include "kwarel_densify/Scene.h"
 #include "kwarel_model/Progress.h"
 #include "kwarel_patchscores/gpu/ImageFilters.h"
@@ -16,6 +17,16 @@
 namespace kwarel::densify {
 
 using PatchBuffers = ExpansionState<patchscores::ReferenceTextures>;
+
+// Reserves the batch arrays once, when the run makes its buffers, to the room one batch of the
+// settings may need: P patches and quadCount projection entries. Batches then only set sizes.
+template <typename Reference>
+void reservePatchBuffers(ExpansionState<Reference>& buffers, const Parameters& parameters) {
+  const std::size_t P = parameters.exp.maxProcessingPatchCount;
+  const std::size_t Q = quadCount(parameters);
+  buffers.projectionBuffers.reserve(P, Q);
+  buffers.jacobianBuffers.reserve(P, Q);
+}
 
 // The level filter applied to every pyramid level: (source, destination, rows, columns).
 using ImageFilter = imageprocessing::LevelFilter;
