@@ -148,15 +148,29 @@ TEST(ScoreDrivers, InitialisationErrors) {
                std::invalid_argument);
 }
 
+namespace {
+// The fixture's patches with their reference textures grabbed in the perspective set, and the
+// drivers' buffers.
+struct Grabbed : Fixture {
+  struct Work {
+    std::vector<PatchFrame> frames;
+    ReferenceTextures reference;
+    std::vector<float> params;
+    ProjectionBuffers buffers;
+    JacobianBuffers jacobianBuffers;
+  };
+  ScoreSettings s = settings();
+  Work work;
+  Grabbed() { grab(*this, perspective, s, work.frames, work.reference, work.params, work.buffers); }
+};
+
+}  // namespace
+
 TEST(ScoreDrivers, ExactAndDifferenceDerivativesAgree) {
-  Fixture f;
-  const ScoreSettings s = settings();
-  std::vector<PatchFrame> frames;
-  ReferenceTextures reference;
-  std::vector<float> params;
-  ProjectionBuffers buffers;
-  JacobianBuffers jacobianBuffers;
-  grab(f, f.perspective, s, frames, reference, params, buffers);
+  Grabbed g;
+  Fixture& f = g;
+  const ScoreSettings& s = g.s;
+  auto& [frames, reference, params, buffers, jacobianBuffers] = g.work;
   params[0] += 0.05f;  // off the optimum, so that the derivatives are clear
   for (int p = 0; p < 3; ++p) {
     params[3 * p + 1] += 0.15f;
@@ -193,14 +207,10 @@ TEST(ScoreDrivers, ExactAndDifferenceDerivativesAgree) {
 // The derivative drivers return on an empty batch before looking at the thread count; a batch with
 // patches and a negative thread count is refused before anything is written.
 TEST(ScoreDrivers, DerivativeDriversCheckTheThreadCountOnlyForPatches) {
-  Fixture f;
-  const ScoreSettings s = settings();
-  std::vector<PatchFrame> frames;
-  ReferenceTextures reference;
-  std::vector<float> params;
-  ProjectionBuffers buffers;
-  JacobianBuffers jacobianBuffers;
-  grab(f, f.perspective, s, frames, reference, params, buffers);
+  Grabbed g;
+  Fixture& f = g;
+  const ScoreSettings& s = g.s;
+  auto& [frames, reference, params, buffers, jacobianBuffers] = g.work;
   const std::vector<uint8_t> ones(3, 1);
   std::vector<float> scores(9, -7.0f), base(9, 0.5f), derivatives(27, -7.0f);
   const auto exact = [&](int threads, int P) {
