@@ -87,6 +87,7 @@ TEST(ExpansionRecords, StampsBucketsAndMemory) {
   EXPECT_GE(PatchCellList().capacity(), 10u);
   EXPECT_GE(ViewCameraList().capacity(), 30u);
   EXPECT_GE(ViewLevelList().capacity(), 30u);
+  EXPECT_EQ(ViewLevelList().capacity(), ViewCameraList().capacity());
 }
 
 TEST(SeedBuckets, KeysClampAndGrowOnlyUpwards) {
@@ -273,43 +274,73 @@ TEST(MakeNeighborCandidatePatches, SeedsLieOnTheParentPlane) {
   EXPECT_THROW(makeNeighborCandidatePatches(2, s, 1, block.cameras, CameraLuts{}, state, 2, none), std::out_of_range);
 }
 
-// Candidates in static chunks of 32 go to the threads in turn; the queue still gets the same
-// seeds in the same order for any team size (a merge in thread order would interleave them).
-TEST(MakeNeighborCandidatePatches, TheQueueDoesNotDependOnTheThreadCount) {
+// Candidates in static chunks of 32 go to the threads in turn (chunk j to thread j mod T); the
+// new seeds of a bucket follow its older seeds in thread order, and within a thread in the order
+// they were made. The expected queue is put together from each chunk's seeds made on one thread.
+TEST(MakeNeighborCandidatePatches, NewSeedsFollowTheThreadOrder) {
   const SyntheticBlock& block = flatBlock();
   std::vector<Vec3f> points;
   for (int i = 0; i < 13; ++i)
     for (int j = 0; j < 11; ++j) points.emplace_back(8.0f + 1.9f * static_cast<float>(i), 4.0f + 0.97f * static_cast<float>(j), 0.0f);
+  const int K = static_cast<int>(points.size());
+  const int chunks = (K + 31) / 32;
   ExpansionSettings s;
-  std::vector<SeedBuckets> queues;
-  std::vector<int> counts;
+  const Float3 older{1, 2, 0};
+  // The seeds of each chunk alone, in the order one thread makes them.
+  std::vector<SeedBuckets> chunkSeeds;
+  for (int j = 0; j < chunks; ++j) {
+    State state;
+    makeGrids(state, block.cameras.size(), 4, SyntheticBlock::kWidth, SyntheticBlock::kHeight);
+    layoutCandidates(block, state, points, 7);
+    auto& idx = state.candidates.acceptedIndices;
+    idx.erase(idx.begin(), idx.begin() + 32 * j);
+    const int n = std::min(32, K - 32 * j);
+    idx.resize(n);
+    SeedBuckets q(3, 9);
+    const auto& counts = state.candidates.cameraCounts;
+    q.growTo(*std::max_element(counts.begin(), counts.end()) + 1);  // the buckets of the whole run
+    makeNeighborCandidatePatches(1, s, 1, block.cameras, block.luts, state, n, q);
+    chunkSeeds.push_back(std::move(q));
+  }
   for (int threads : {1, 2, 3, 7}) {
     State state;
     makeGrids(state, block.cameras.size(), 4, SyntheticBlock::kWidth, SyntheticBlock::kHeight);
     layoutCandidates(block, state, points, 7);
     SeedBuckets q(3, 9);
-    addSeed(q.buckets[0], {1, 2, 0}, 7, {0, 0}, {});  // older seeds stay in front
-    counts.push_back(makeNeighborCandidatePatches(threads, s, 1, block.cameras, block.luts, state,
-                                                  static_cast<int>(points.size()), q));
-    queues.push_back(std::move(q));
-  }
-  ASSERT_GT(counts[0], 4 * 32);  // more seeds than one chunk's candidates could make
-  for (std::size_t r = 1; r < queues.size(); ++r) {
-    EXPECT_EQ(counts[r], counts[0]);
-    ASSERT_EQ(queues[r].buckets.size(), queues[0].buckets.size());
-    for (std::size_t k = 0; k < queues[0].buckets.size(); ++k) {
-      const SeedBucket& a = queues[0].buckets[k];
-      const SeedBucket& b = queues[r].buckets[k];
-      ASSERT_EQ(a.size(), b.size()) << "bucket " << k;
-      for (std::size_t i = 0; i < a.size(); ++i) {
-        EXPECT_EQ(a.positions[i], b.positions[i]) << "bucket " << k << " seed " << i;
-        EXPECT_EQ(a.cells[i].x, b.cells[i].x);
-        EXPECT_EQ(a.cells[i].y, b.cells[i].y);
-        EXPECT_TRUE(std::equal(a.camIdLists[i].begin(), a.camIdLists[i].end(), b.camIdLists[i].begin(),
-                               b.camIdLists[i].end()));
+    addSeed(q.buckets[0], older, 7, {0, 0}, {});
+    const int G = makeNeighborCandidatePatches(threads, s, 1, block.cameras, block.luts, state, K, q);
+    ASSERT_GT(G, 4 * 32) << threads;  // more seeds than one chunk's candidates could make
+    EXPECT_EQ(q.seedCount(), static_cast<std::size_t>(G) + 1) << threads;
+    EXPECT_EQ(q.buckets[0].positions[0], older) << threads;
+    for (std::size_t k = 0; k < q.buckets.size(); ++k) {
+      std::vector<Float3> expected;
+      std::vector<SeedCell> expectedCells;
+      std::vector<std::vector<uint16_t>> expectedCameras;
+      if (k == 0) {
+        expected.push_back(older);
+        expectedCells.push_back({0, 0});
+        expectedCameras.emplace_back();
+      }
+      for (int t = 0; t < threads; ++t) {
+        for (int j = t; j < chunks; j += threads) {
+          if (k >= chunkSeeds[j].buckets.size()) continue;
+          const SeedBucket& c = chunkSeeds[j].buckets[k];
+          for (std::size_t i = 0; i < c.size(); ++i) {
+            expected.push_back(c.positions[i]);
+            expectedCells.push_back(c.cells[i]);
+            expectedCameras.emplace_back(c.camIdLists[i].begin(), c.camIdLists[i].end());
+          }
+        }
+      }
+      const SeedBucket& b = q.buckets[k];
+      ASSERT_EQ(b.size(), expected.size()) << threads << " threads, bucket " << k;
+      for (std::size_t i = 0; i < b.size(); ++i) {
+        EXPECT_EQ(b.positions[i], expected[i]) << threads << " threads, bucket " << k << " seed " << i;
+        EXPECT_EQ(b.cells[i].x, expectedCells[i].x);
+        EXPECT_EQ(b.cells[i].y, expectedCells[i].y);
+        EXPECT_EQ(std::vector<uint16_t>(b.camIdLists[i].begin(), b.camIdLists[i].end()), expectedCameras[i]);
       }
     }
-    EXPECT_EQ(queues[r].buckets[0].positions[0], (Float3{1, 2, 0}));
   }
 }
 

@@ -436,6 +436,48 @@ TEST(Forecast, PatchBuffersFormula) {
   }
 }
 
+// The run reserves its batch arrays once for the settings: the projections and the exact
+// derivative's arrays get the room of one batch (172 bytes per quad, 6 per patch and a final
+// offset) and stay empty.
+TEST(Forecast, PatchBuffersAreReservedForOneBatch) {
+  struct Case {
+    uint64_t patches;
+    int32_t maxProjections, selectionBatch;
+    DiffMethod diff;
+    std::size_t quads;
+  };
+  const Case cases[] = {
+      {3, 20, 50, DiffMethod::Exact, 150},
+      {3, 20, 10, DiffMethod::CentralDifference, 360},
+      {2, 4, 1, DiffMethod::ForwardDifference, 24},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.patches << " patches, " << c.quads << " quads");
+    Parameters p;
+    p.exp.maxProcessingPatchCount = c.patches;
+    p.init.maxProjectionsCount = c.maxProjections;
+    p.init.cameraSelectionBatchSize = c.selectionBatch;
+    p.opt.diffMethod = c.diff;
+    PatchBuffers buffers;
+    const uint64_t before = buffers.memoryUsage().first;
+    reservePatchBuffers(buffers, p);
+    const std::size_t P = c.patches, Q = c.quads;
+    EXPECT_EQ(buffers.projectionBuffers.quads.capacity(), 8 * Q);
+    EXPECT_EQ(buffers.projectionBuffers.projCamIds.capacity(), Q);
+    EXPECT_EQ(buffers.projectionBuffers.projIndex.capacity(), P + 1);
+    EXPECT_EQ(buffers.jacobianBuffers.quadProjJac.capacity(), 24 * Q);
+    EXPECT_EQ(buffers.jacobianBuffers.quadJacMask.capacity(), P);
+    EXPECT_TRUE(buffers.projectionBuffers.quads.empty());
+    EXPECT_TRUE(buffers.jacobianBuffers.quadScoreJac.empty());
+    EXPECT_EQ(buffers.memoryUsage().first - before, 172 * Q + 6 * P + 4);
+  }
+  Parameters unknown;
+  unknown.opt.diffMethod = static_cast<DiffMethod>(7);
+  PatchBuffers untouched;
+  EXPECT_THROW(reservePatchBuffers(untouched, unknown), std::logic_error);
+  EXPECT_EQ(untouched.projectionBuffers.quads.capacity(), 0u);
+}
+
 TEST(Forecast, BudgetsAndPrediction) {
   const auto cameras = fourCameras();
   Parameters p;
@@ -638,9 +680,9 @@ TEST(SeedInitialization, AcceptedSeedPatchesAreFiledByTheirFullCameraCount) {
   };
   const std::vector<Patch> table{
       {0.5f, 0.3f, 0, {1, 2}},     // stored with both final cameras
-      {2.0f, 0.7f, 0, {1, 2}},     // camera 1 left out, bucket still by three cameras
+      {2.0f, 0.7f, 0, {1, 2}},     // camera 1 left out, bucket still by two final cameras
       {3.0f, 0.1f, 1, {0}},        // its centre misses its reference camera: dropped
-      {4.0f, 0.2f, 2, {0, 1, 0, 1, 0, 1, 0, 1, 0, 1}},  // eleven cameras grow the buckets
+      {4.0f, 0.2f, 2, {0, 1, 0, 1, 0, 1, 0, 1, 0, 1}},  // ten final cameras grow the buckets
   };
   for (const Patch& p : table) {
     patches.positions.insert(patches.positions.end(), {p.x, p.y, 0.0f});
@@ -650,26 +692,28 @@ TEST(SeedInitialization, AcceptedSeedPatchesAreFiledByTheirFullCameraCount) {
     patches.cameraIds.insert(patches.cameraIds.end(), p.finals.begin(), p.finals.end());
     patches.cameraOffsets.push_back(static_cast<int32_t>(patches.cameraIds.size()));
   }
-  SeedBuckets buckets(3, 9);
+  SeedBuckets buckets(2, 9);
   appendSeedPatches(4, cameras, patches, buckets);
 
-  ASSERT_EQ(buckets.buckets.size(), 9u);  // keys 3 to 11
+  ASSERT_EQ(buckets.buckets.size(), 9u);  // keys 2 to 10
   EXPECT_EQ(buckets.seedCount(), 3u);
-  const SeedBucket& three = buckets.bucketFor(3);
-  ASSERT_EQ(three.size(), 2u);
-  EXPECT_EQ(std::vector<uint16_t>(three.camIdLists[0].begin(), three.camIdLists[0].end()),
+  EXPECT_EQ(buckets.bucketFor(3).size(), 0u);  // the reference camera is not counted
+  const SeedBucket& two = buckets.bucketFor(2);
+  ASSERT_EQ(two.size(), 2u);
+  EXPECT_EQ(std::vector<uint16_t>(two.camIdLists[0].begin(), two.camIdLists[0].end()),
             (std::vector<uint16_t>{1, 2}));
-  EXPECT_EQ(std::vector<uint16_t>(three.camIdLists[1].begin(), three.camIdLists[1].end()), (std::vector<uint16_t>{2}));
-  ASSERT_EQ(three.camValueLists[1].size(), 1u);
-  EXPECT_EQ(three.camValueLists[1][0].x, 5);  // pixel 20 over cells of 4 pixels
-  EXPECT_EQ(three.camValueLists[1][0].y, 1);  // pixel 7
-  EXPECT_EQ(three.refCamIdHints[1], 0);
-  EXPECT_EQ(three.refLevelIdHints[1], 1);
-  const SeedBucket& eleven = buckets.bucketFor(11);
-  ASSERT_EQ(eleven.size(), 1u);
-  EXPECT_EQ(eleven.camIdLists[0].size(), 5u);  // camera 1 does not see x = 4
-  EXPECT_EQ(eleven.refCamIdHints[0], 2);
-  EXPECT_EQ(eleven.cells[0].x, 10);
+  EXPECT_EQ(std::vector<uint16_t>(two.camIdLists[1].begin(), two.camIdLists[1].end()), (std::vector<uint16_t>{2}));
+  ASSERT_EQ(two.camValueLists[1].size(), 1u);
+  EXPECT_EQ(two.camValueLists[1][0].x, 5);  // pixel 20 over cells of 4 pixels
+  EXPECT_EQ(two.camValueLists[1][0].y, 1);  // pixel 7
+  EXPECT_EQ(two.refCamIdHints[1], 0);
+  EXPECT_EQ(two.refLevelIdHints[1], 1);
+  EXPECT_EQ(buckets.bucketFor(9).size(), 0u);
+  const SeedBucket& ten = buckets.bucketFor(10);
+  ASSERT_EQ(ten.size(), 1u);
+  EXPECT_EQ(ten.camIdLists[0].size(), 5u);  // camera 1 does not see x = 4
+  EXPECT_EQ(ten.refCamIdHints[0], 2);
+  EXPECT_EQ(ten.cells[0].x, 10);
 
   SeedBuckets untouched(3, 9);
   appendSeedPatches(4, cameras, AcceptedSeedPatches{}, untouched);

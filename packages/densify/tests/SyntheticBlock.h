@@ -215,7 +215,7 @@ inline void prepareCluster(const SyntheticBlock& block, PreparedCluster& out, in
       block.cameras.projectToImage(c, X, px);
       return SeedCell{static_cast<int16_t>(px.x() / cellPixels), static_cast<int16_t>(px.y() / cellPixels)};
     };
-    SeedBucket& b = out.queue.bucketFor(cp.cameraCounts[p] + 1);
+    SeedBucket& b = out.queue.bucketFor(cp.cameraCounts[p]);  // by the final cameras, as the seeding files them
     b.positions.push_back({X.x(), X.y(), X.z()});
     b.normals.push_back({cp.normals[3 * p], cp.normals[3 * p + 1], cp.normals[3 * p + 2]});
     b.camIdLists.emplace_back();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <numeric>
 #include <string>
 #include <tuple>
@@ -147,15 +148,29 @@ TEST(ScoreDrivers, InitialisationErrors) {
                std::invalid_argument);
 }
 
+namespace {
+// The fixture's patches with their reference textures grabbed in the perspective set, and the
+// drivers' buffers.
+struct Grabbed : Fixture {
+  struct Work {
+    std::vector<PatchFrame> frames;
+    ReferenceTextures reference;
+    std::vector<float> params;
+    ProjectionBuffers buffers;
+    JacobianBuffers jacobianBuffers;
+  };
+  ScoreSettings s = settings();
+  Work work;
+  Grabbed() { grab(*this, perspective, s, work.frames, work.reference, work.params, work.buffers); }
+};
+
+}  // namespace
+
 TEST(ScoreDrivers, ExactAndDifferenceDerivativesAgree) {
-  Fixture f;
-  const ScoreSettings s = settings();
-  std::vector<PatchFrame> frames;
-  ReferenceTextures reference;
-  std::vector<float> params;
-  ProjectionBuffers buffers;
-  JacobianBuffers jacobianBuffers;
-  grab(f, f.perspective, s, frames, reference, params, buffers);
+  Grabbed g;
+  Fixture& f = g;
+  const ScoreSettings& s = g.s;
+  auto& [frames, reference, params, buffers, jacobianBuffers] = g.work;
   params[0] += 0.05f;  // off the optimum, so that the derivatives are clear
   for (int p = 0; p < 3; ++p) {
     params[3 * p + 1] += 0.15f;
@@ -187,6 +202,47 @@ TEST(ScoreDrivers, ExactAndDifferenceDerivativesAgree) {
   }
   EXPECT_EQ(finiteDifferenceStep(0.0f, 1e-3f), 1e-3f * 1e-3f);
   EXPECT_EQ(finiteDifferenceStep(5.0f, 1e-3f), 5.0f * 1e-3f);
+}
+
+// The derivative drivers return on an empty batch before looking at the thread count; a batch with
+// patches and a negative thread count is refused before anything is written.
+TEST(ScoreDrivers, DerivativeDriversCheckTheThreadCountOnlyForPatches) {
+  Grabbed g;
+  Fixture& f = g;
+  const ScoreSettings& s = g.s;
+  auto& [frames, reference, params, buffers, jacobianBuffers] = g.work;
+  const std::vector<uint8_t> ones(3, 1);
+  std::vector<float> scores(9, -7.0f), base(9, 0.5f), derivatives(27, -7.0f);
+  const auto exact = [&](int threads, int P) {
+    evaluatePatchScoresAndJacobian(threads, s, f.images, f.perspective, reference, P, f.ids.data(), frames.data(),
+                                   params.data(), f.offsets.data(), nullptr, f.camIds.data(), f.camLevels.data(),
+                                   scores.data(), buffers, {ones.data(), ones.data(), derivatives.data(), jacobianBuffers});
+  };
+  const auto central = [&](int threads, int P) {
+    evaluateScoreCentralDifferences(threads, s, 1e-3f, f.images, f.perspective, reference, P, f.ids.data(),
+                                    frames.data(), params.data(), f.offsets.data(), f.camIds.data(),
+                                    f.camLevels.data(), derivatives.data(), buffers);
+  };
+  const auto forward = [&](int threads, int P) {
+    evaluateScoreForwardDifferences(threads, s, 1e-3f, f.images, f.perspective, reference, P, f.ids.data(),
+                                    frames.data(), params.data(), f.offsets.data(), f.camIds.data(),
+                                    f.camLevels.data(), base.data(), derivatives.data(), buffers);
+  };
+  const std::vector<std::pair<const char*, std::function<void(int, int)>>> drivers{
+      {"exact", exact}, {"central", central}, {"forward", forward}};
+  for (const auto& [name, run] : drivers) {
+    EXPECT_NO_THROW(run(-1, 0)) << name;
+    for (float v : scores) EXPECT_EQ(v, -7.0f) << name;
+    for (float v : derivatives) EXPECT_EQ(v, -7.0f) << name;
+    try {
+      run(-1, 3);
+      ADD_FAILURE() << name << ": a negative thread count was accepted";
+    } catch (const std::invalid_argument& e) {
+      EXPECT_STREQ(e.what(), "Invalid threads count") << name;
+    }
+    for (float v : scores) EXPECT_EQ(v, -7.0f) << name;
+    for (float v : derivatives) EXPECT_EQ(v, -7.0f) << name;
+  }
 }
 
 TEST(PatchCosts, ThreeFormsShareResidualsAndLayout) {
@@ -306,12 +362,19 @@ TEST(ScoreDrivers, GpuBackEndInstanceAgreesWithTheCpu) {
 
 // The byte count of the score batch buffers follows the named list of their arrays: every array,
 // by capacity and entry width, whatever its size.
+namespace {
+template <typename FieldList>
+std::vector<std::string> namesOf(const FieldList& fields) {
+  std::vector<std::string> names;
+  std::apply([&](const auto&... field) { (names.push_back(field.first), ...); }, fields);
+  return names;
+}
+}  // namespace
+
 TEST(ScoreDrivers, BufferBytesFollowTheNamedArrays) {
   ProjectionBuffers projections;
-  std::vector<std::string> names;
-  std::apply([&](const auto&... field) { (names.push_back(field.first), ...); }, projections.fieldList());
-  EXPECT_EQ(names, (std::vector<std::string>{"projIndex", "projCamIds", "projLevelIds", "isProjValid", "scores",
-                                              "dispersions", "quads"}));
+  EXPECT_EQ(namesOf(projections.fieldList()), (std::vector<std::string>{"quads", "dispersions", "scores", "isProjValid",
+                                                                         "projLevelIds", "projCamIds", "projIndex"}));
   EXPECT_EQ(fieldListBytes(projections.fieldList()), 0u);
   projections.projIndex.reserve(5);
   projections.projCamIds.reserve(7);
@@ -323,10 +386,43 @@ TEST(ScoreDrivers, BufferBytesFollowTheNamedArrays) {
                 projections.isProjValid.capacity() + projections.quads.capacity() * 4);
 
   JacobianBuffers jacobians;
+  EXPECT_EQ(namesOf(jacobians.fieldList()),
+            (std::vector<std::string>{"quadScoreJac", "quadProjJac", "quadJacMask", "quadScoreMask"}));
   jacobians.quadScoreMask.reserve(9);
   jacobians.quadProjJac.reserve(24);
   EXPECT_EQ(fieldListBytes(jacobians.fieldList()),
             jacobians.quadScoreMask.capacity() + jacobians.quadProjJac.capacity() * 4);
+}
+
+// Reserving for P patches and Q entries gives every named array its room and leaves it empty; the
+// bytes held are those of the reserved room (44 per entry and 4 per offset for the projections,
+// 128 per entry and 2 per patch for the derivatives).
+TEST(ScoreDrivers, ReservedBuffersHoldTheirRoomEmpty) {
+  const std::size_t P = 5, Q = 45;
+  ProjectionBuffers projections;
+  projections.reserve(P, Q);
+  EXPECT_EQ(projections.quads.capacity(), 8 * Q);
+  for (std::size_t c : {projections.dispersions.capacity(), projections.scores.capacity(),
+                        projections.isProjValid.capacity(), projections.projLevelIds.capacity(),
+                        projections.projCamIds.capacity()})
+    EXPECT_EQ(c, Q);
+  EXPECT_EQ(projections.projIndex.capacity(), P + 1);
+  EXPECT_TRUE(std::apply([](const auto&... field) { return (field.second->empty() && ...); }, projections.fieldList()));
+  EXPECT_EQ(fieldListBytes(projections.fieldList()), 44 * Q + 4 * (P + 1));
+
+  JacobianBuffers jacobians;
+  jacobians.reserve(P, Q);
+  EXPECT_EQ(jacobians.quadScoreJac.capacity(), 8 * Q);
+  EXPECT_EQ(jacobians.quadProjJac.capacity(), 24 * Q);
+  EXPECT_EQ(jacobians.quadJacMask.capacity(), P);
+  EXPECT_EQ(jacobians.quadScoreMask.capacity(), P);
+  EXPECT_TRUE(std::apply([](const auto&... field) { return (field.second->empty() && ...); }, jacobians.fieldList()));
+  EXPECT_EQ(fieldListBytes(jacobians.fieldList()), 128 * Q + 2 * P);
+
+  // A later batch within the room does not move the arrays.
+  const float* quads = projections.quads.data();
+  resizeProjectionBuffers(projections, P, Q);
+  EXPECT_EQ(projections.quads.data(), quads);
 }
 
 }  // namespace

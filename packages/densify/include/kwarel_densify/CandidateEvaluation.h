@@ -22,8 +22,12 @@ using InitSettings = InitParameters;
 
 enum class CandidateStatus : uint8_t { Pending = 0, Accepted = 1, LowDispersion = 2, Rejected = 3 };
 
+// Views found for one candidate during the search: room for 30 inline, so that the usual candidate
+// allocates nothing; the two lists hold the same number, so a candidate's views fit in both or in
+// neither. The container rounds its inline room down to its alignment: 32 is the least count that
+// keeps 30 cameras and 30 levels inline.
 using ViewCameraList = boost::container::small_vector<uint16_t, 32>;
-using ViewLevelList = boost::container::small_vector<uint8_t, 40>;
+using ViewLevelList = boost::container::small_vector<uint8_t, 32>;
 
 // For every camera the cameras it may be paired with, in increasing index.
 struct CameraNeighbours {

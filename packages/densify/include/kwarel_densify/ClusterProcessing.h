@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "kwarel_densify/ExpandScene.h"
+#include "kwarel_densify/Forecast.h"
 #include "kwarel_densify/Scene.h"
 #include "kwarel_model/Progress.h"
 #include "kwarel_patchscores/gpu/ImageFilters.h"
@@ -16,6 +17,16 @@
 namespace kwarel::densify {
 
 using PatchBuffers = ExpansionState<patchscores::ReferenceTextures>;
+
+// Reserves the batch arrays once, when the run makes its buffers, to the room one batch of the
+// settings may need: P patches and quadCount projection entries. Batches then only set sizes.
+template <typename Reference>
+void reservePatchBuffers(ExpansionState<Reference>& buffers, const Parameters& parameters) {
+  const std::size_t P = parameters.exp.maxProcessingPatchCount;
+  const std::size_t Q = quadCount(parameters);
+  buffers.projectionBuffers.reserve(P, Q);
+  buffers.jacobianBuffers.reserve(P, Q);
+}
 
 // The level filter applied to every pyramid level: (source, destination, rows, columns).
 using ImageFilter = imageprocessing::LevelFilter;
@@ -214,9 +225,10 @@ struct AcceptedSeedPatches {
   std::size_t size() const { return referenceCameras.size(); }
 };
 
-// Files accepted seed patches into the buckets by camera count, the reference camera included.
-// A patch whose centre does not project into its reference camera is dropped; cameras that it
-// does not project into are left out of its lists. Cells are measured in full-resolution
+// Files accepted seed patches into the buckets by their number of final cameras (the reference
+// camera is not one of them), counted before any is left out. A patch whose centre does not
+// project into its reference camera is dropped; final cameras that it does not project into are
+// left out of its lists. Cells are measured in full-resolution
 // pixels, as the grids of the expansion.
 template <typename CameraSet>
 void appendSeedPatches(int cellPixels, const CameraSet& cameras, const AcceptedSeedPatches& patches,
@@ -232,13 +244,13 @@ void appendSeedPatches(int cellPixels, const CameraSet& cameras, const AcceptedS
   int32_t largest = 0;
   for (std::size_t i = 0; i < patches.size(); ++i)
     largest = std::max(largest, patches.cameraOffsets[i + 1] - patches.cameraOffsets[i]);
-  buckets.growTo(largest + 1);
+  buckets.growTo(largest);
   for (std::size_t i = 0; i < patches.size(); ++i) {
     const int32_t first = patches.cameraOffsets[i], count = patches.cameraOffsets[i + 1] - first;
     const Vec3f X(patches.positions[3 * i], patches.positions[3 * i + 1], patches.positions[3 * i + 2]);
     SeedCell referenceCell;
     if (!cellOf(patches.referenceCameras[i], X, referenceCell)) continue;
-    SeedBucket& b = buckets.bucketFor(count + 1);
+    SeedBucket& b = buckets.bucketFor(count);
     b.positions.push_back({X.x(), X.y(), X.z()});
     b.normals.push_back({patches.normals[3 * i], patches.normals[3 * i + 1], patches.normals[3 * i + 2]});
     b.camIdLists.emplace_back();

@@ -188,14 +188,11 @@ int makeNeighborCandidatePatches(int threads, ExpansionSettings settings, uint8_
   queue.growTo(largest + 1);
   const std::size_t bucketCount = queue.buckets.size();
   std::vector<int64_t> made;
-  // Static chunks of kChunk candidates go to the threads in turn; each chunk counts its seeds per
-  // bucket, and the merge lays the chunks out in candidate order, so the queue gets the same
-  // seeds in the same order whatever the team size.
+  // Static chunks of 32 candidates go to the threads in turn. Each thread keeps its seeds in its
+  // own scratch; the merge lays them out after the bucket's older seeds in thread order, and within
+  // a thread in the order they were made.
   constexpr int kChunk = 32;
-  const int chunks = (K + kChunk - 1) / kChunk;
-  std::vector<std::size_t> chunkSeeds(static_cast<std::size_t>(chunks) * bucketCount, 0);  // [chunk][bucket]
-  std::vector<std::size_t> chunkFrom(chunkSeeds.size(), 0);  // first seed in the thread's scratch
-  std::vector<std::size_t> chunkTo(chunkSeeds.size(), 0);    // first position in the queue's bucket
+  std::vector<std::size_t> threadTo;  // [thread][bucket]: first position in the queue's bucket
   ParallelErrors errors;
   const float tiny = std::ldexp(1.0f, -23);
   const float cp_ = static_cast<float>(cellPixels);
@@ -257,7 +254,6 @@ int makeNeighborCandidatePatches(int threads, ExpansionSettings settings, uint8_
             scratch.popBack(b);
           } else {
             ++made[tid];
-            ++chunkSeeds[static_cast<std::size_t>(t / kChunk) * bucketCount + b];
           }
         }
       });
@@ -265,35 +261,27 @@ int makeNeighborCandidatePatches(int threads, ExpansionSettings settings, uint8_
 #pragma omp barrier
 #pragma omp single
     {
-      // Chunk j was made by thread j % T, after that thread's earlier chunks.
-      std::vector<std::size_t> taken(static_cast<std::size_t>(T) * bucketCount, 0);
+      threadTo.assign(static_cast<std::size_t>(T) * bucketCount, 0);
       for (std::size_t k = 0; k < bucketCount; ++k) {
         std::size_t at = queue.buckets[k].size();
-        for (int j = 0; j < chunks; ++j) {
-          const std::size_t slot = static_cast<std::size_t>(j) * bucketCount + k;
-          std::size_t& from = taken[static_cast<std::size_t>(j % T) * bucketCount + k];
-          chunkFrom[slot] = from;
-          chunkTo[slot] = at;
-          from += chunkSeeds[slot];
-          at += chunkSeeds[slot];
+        for (int u = 0; u < T; ++u) {
+          threadTo[static_cast<std::size_t>(u) * bucketCount + k] = at;
+          at += cp.threadSeeds[u].positions[k].size();
         }
         queue.buckets[k].resize(at);
       }
     }
-    for (int j = tid; j < chunks; j += T) {
-      for (std::size_t k = 0; k < bucketCount; ++k) {
-        const std::size_t slot = static_cast<std::size_t>(j) * bucketCount + k;
-        SeedBucket& to = queue.buckets[k];
-        const std::size_t at = chunkTo[slot], from = chunkFrom[slot];
-        for (std::size_t s = 0; s < chunkSeeds[slot]; ++s) {
-          to.positions[at + s] = scratch.positions[k][from + s];
-          to.normals[at + s] = scratch.normals[k][from + s];
-          to.camIdLists[at + s] = scratch.camIdLists[k][from + s];
-          to.camValueLists[at + s] = scratch.camValueLists[k][from + s];
-          to.refCamIdHints[at + s] = scratch.refCamIdHints[k][from + s];
-          to.refLevelIdHints[at + s] = scratch.refLevelIdHints[k][from + s];
-          to.cells[at + s] = scratch.cells[k][from + s];
-        }
+    for (std::size_t k = 0; k < bucketCount; ++k) {
+      SeedBucket& to = queue.buckets[k];
+      const std::size_t at = threadTo[static_cast<std::size_t>(tid) * bucketCount + k];
+      for (std::size_t i = 0; i < scratch.positions[k].size(); ++i) {
+        to.positions[at + i] = scratch.positions[k][i];
+        to.normals[at + i] = scratch.normals[k][i];
+        to.camIdLists[at + i] = scratch.camIdLists[k][i];
+        to.camValueLists[at + i] = scratch.camValueLists[k][i];
+        to.refCamIdHints[at + i] = scratch.refCamIdHints[k][i];
+        to.refLevelIdHints[at + i] = scratch.refLevelIdHints[k][i];
+        to.cells[at + i] = scratch.cells[k][i];
       }
     }
   }

@@ -31,8 +31,8 @@ void evaluatePatchScoresAndJacobian(int threads, ScoreSettings settings, const I
   const uint8_t* jacobianMask = request.jacobianMask;
   float* derivatives = request.derivatives;
   JacobianBuffers& jb = request.jacobians;
-  const int workers = resolveThreadCount(threads);
   if (P == 0) return;
+  const int workers = resolveThreadCount(threads);
   const std::size_t E = totalEntries(P, ids, offsets, counts);
   resizeProjectionBuffers(b, P, E);
   resizeJacobianBuffers(jb, P, E);
@@ -103,8 +103,8 @@ void evaluateScoreDifferences(int threads, ScoreSettings settings, float eps, co
                               const uint16_t* camIds, const uint8_t* levelIds, const float* base, float* derivatives,
                               ProjectionBuffers& b) {
   constexpr int copies = central ? 6 : 3;
-  const int workers = resolveThreadCount(threads);
   if (P == 0) return;
+  const int workers = resolveThreadCount(threads);
   const std::size_t E0 = totalEntries(P, ids, offsets, nullptr);
   resizeProjectionBuffers(b, P, copies * E0);
   expandProjectionLists(workers, P, ids, offsets, camIds, levelIds, copies, b);

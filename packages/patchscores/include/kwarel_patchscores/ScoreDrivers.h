@@ -20,7 +20,18 @@
 
 namespace kwarel::densify {
 
-// Working buffers of one score batch, reused from call to call (resized, never shrunk).
+// Reserves entries[i] elements in the i-th array of a named field list, in list order.
+template <typename FieldList, std::size_t N>
+void reserveFields(const FieldList& fields, const std::size_t (&entries)[N]) {
+  static_assert(std::tuple_size_v<FieldList> == N, "one count per named array");
+  std::apply([&](const auto&... field) {
+    std::size_t i = 0;
+    (field.second->reserve(entries[i++]), ...);
+  }, fields);
+}
+
+// Working buffers of one score batch, reused from call to call (resized, never shrunk). The
+// arrays are declared in the reverse order of their named field list.
 struct ProjectionBuffers {
   std::vector<int32_t> projIndex;
   std::vector<uint16_t> projCamIds;
@@ -30,25 +41,50 @@ struct ProjectionBuffers {
   std::vector<float> dispersions;
   std::vector<float> quads;
 
-  // The arrays by name, in declaration order; byte counts are taken over this list.
-  auto fieldList() const {
-    return std::make_tuple(std::pair{"projIndex", &projIndex}, std::pair{"projCamIds", &projCamIds},
-                           std::pair{"projLevelIds", &projLevelIds}, std::pair{"isProjValid", &isProjValid},
-                           std::pair{"scores", &scores}, std::pair{"dispersions", &dispersions},
-                           std::pair{"quads", &quads});
+ private:
+  template <typename Self>
+  static auto fieldsOf(Self& b) {
+    return std::make_tuple(std::pair{"quads", &b.quads}, std::pair{"dispersions", &b.dispersions},
+                           std::pair{"scores", &b.scores}, std::pair{"isProjValid", &b.isProjValid},
+                           std::pair{"projLevelIds", &b.projLevelIds}, std::pair{"projCamIds", &b.projCamIds},
+                           std::pair{"projIndex", &b.projIndex});
+  }
+
+ public:
+  // The arrays by name; reservation and byte counts are taken over this list.
+  auto fieldList() const { return fieldsOf(*this); }
+  auto fieldList() { return fieldsOf(*this); }
+
+  // Room for P patches and Q projection entries: 8 quad coordinates per entry, one offset per
+  // patch and a final one.
+  void reserve(std::size_t P, std::size_t Q) {
+    const std::size_t entries[] = {8 * Q, Q, Q, Q, Q, Q, P + 1};
+    reserveFields(fieldList(), entries);
   }
 };
 
-// Working buffers of the exact derivative.
+// Working buffers of the exact derivative, declared in the reverse order of their field list.
 struct JacobianBuffers {
   std::vector<uint8_t> quadScoreMask;
   std::vector<uint8_t> quadJacMask;
   std::vector<float> quadProjJac;   // 24 per entry: 8 quad coordinates x (depth, theta, phi)
   std::vector<float> quadScoreJac;  // 8 per entry: d ZNCC / d quad coordinate
 
-  auto fieldList() const {
-    return std::make_tuple(std::pair{"quadScoreMask", &quadScoreMask}, std::pair{"quadJacMask", &quadJacMask},
-                           std::pair{"quadProjJac", &quadProjJac}, std::pair{"quadScoreJac", &quadScoreJac});
+ private:
+  template <typename Self>
+  static auto fieldsOf(Self& b) {
+    return std::make_tuple(std::pair{"quadScoreJac", &b.quadScoreJac}, std::pair{"quadProjJac", &b.quadProjJac},
+                           std::pair{"quadJacMask", &b.quadJacMask}, std::pair{"quadScoreMask", &b.quadScoreMask});
+  }
+
+ public:
+  auto fieldList() const { return fieldsOf(*this); }
+  auto fieldList() { return fieldsOf(*this); }
+
+  // Room for P patches and Q projection entries.
+  void reserve(std::size_t P, std::size_t Q) {
+    const std::size_t entries[] = {8 * Q, 24 * Q, P, P};
+    reserveFields(fieldList(), entries);
   }
 };
 
