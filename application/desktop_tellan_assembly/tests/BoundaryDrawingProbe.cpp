@@ -1150,7 +1150,7 @@ void startBoundaryDrawingScript(std::function<void(int)> finish)
     s->pause(3);
     s->steps << [s] {
         AnnotationItem* stored = s->project()->annotationBackend()->annotationModel()->itemAt(0);
-        const QList<AttachmentEntry> entries = stored ? stored->attachmentModel()->attachments() : QList<AttachmentEntry>();
+        const QList<Attachment> entries = stored ? stored->attachmentModel()->attachments() : QList<Attachment>();
         // The layer's annotation file names the attachment by its new name.
         int filesNaming = 0;
         const QDir data(ApplicationPaths::projectsDataPath());

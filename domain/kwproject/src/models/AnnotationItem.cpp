@@ -158,7 +158,7 @@ corv::geometry::Geometry<> AnnotationItem::toFeature(bool withPointAttributes) c
     record.attributes[kDescription] = corv::geometry::AttributeValue(text.toStdString());
     QStringList names;
     QStringList paths;
-    for (const AttachmentEntry& attachment : attachments->attachments()) {
+    for (const Attachment& attachment : attachments->attachments()) {
         names.append(attachment.displayName);
         paths.append(attachment.filePath);
     }
@@ -206,7 +206,7 @@ EditableAnnotationItem::EditableAnnotationItem(const AnnotationItem& source, QOb
     }
     setDescription(source.description());
     setFilled(source.filled());
-    for (const AttachmentEntry& attachment : source.attachmentModel()->attachments()) {
+    for (const Attachment& attachment : source.attachmentModel()->attachments()) {
         QString name = attachment.filePath;
         if (copyAttachmentFiles && !name.isEmpty()) {
             const QString path = AnnotationHelper::attachmentAbsolutePath(name);

@@ -29,7 +29,7 @@ QString lowerSuffix(const QString& path)
 
 AttachmentModel::AttachmentModel(QObject* parent) : AbstractListModel(parent) {}
 
-bool AttachmentEntry::isImageFile(const QString& path) { return kImageSuffixes.contains(lowerSuffix(path)); }
+bool Attachment::isImageFile(const QString& path) { return kImageSuffixes.contains(lowerSuffix(path)); }
 
 bool AttachmentModel::fileExists(const QString& storedPath)
 {
@@ -51,7 +51,7 @@ QVariant AttachmentModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() < 0 || index.row() >= rows.size()) {
         return {};
     }
-    const AttachmentEntry& row = rows.at(index.row());
+    const Attachment& row = rows.at(index.row());
     switch (role) {
     case IdRole:
         return row.id;
@@ -84,7 +84,7 @@ bool AttachmentModel::canShowAttachment(int attachmentIndex) const
     if (attachmentIndex < 0 || attachmentIndex >= rows.size()) {
         return false;
     }
-    const AttachmentEntry& row = rows.at(attachmentIndex);
+    const Attachment& row = rows.at(attachmentIndex);
     return row.type == ImageType && fileExists(row.filePath);
 }
 
@@ -106,7 +106,7 @@ bool AttachmentModel::addAttachment(const QString& storedPath, const QString& di
     const int row = static_cast<int>(rows.size());
     beginInsertRows({}, row, row);
     const QString name = displayName.isEmpty() ? tr("Attachment %1").arg(row + 1) : displayName;
-    rows.append({QUuid::createUuid(), storedPath, name, AttachmentEntry::isImageFile(storedPath) ? ImageType : 0});
+    rows.append({QUuid::createUuid(), storedPath, name, Attachment::isImageFile(storedPath) ? ImageType : 0});
     endInsertRows();
     setSelectedIndex(row);
     return true;
@@ -172,7 +172,7 @@ QString AttachmentModel::filePathById(const QUuid& id) const
 QSet<QString> AttachmentModel::allFilePaths() const
 {
     QSet<QString> paths;
-    for (const AttachmentEntry& row : rows) {
+    for (const Attachment& row : rows) {
         paths.insert(row.filePath);
     }
     return paths;
@@ -223,7 +223,7 @@ bool AttachmentController::addAttachment(const QUrl& fileUrl)
         setLastImportPath(info.isDir() ? local : info.absolutePath());
     }
     const QString text = fileUrl.toString();
-    if (!AttachmentEntry::isImageFile(fileUrl.isLocalFile() ? fileUrl.toLocalFile() : text)) {
+    if (!Attachment::isImageFile(fileUrl.isLocalFile() ? fileUrl.toLocalFile() : text)) {
         qCritical().noquote() << "Unsupported attachment type for '" + text + "'.";
         return false;
     }

@@ -77,6 +77,12 @@ struct MeasurementItemForeign {
     QML_UNCREATABLE("Only creatable in c++")
 };
 
+// One attachment of an annotation, as a value.
+struct AttachmentForeign {
+    Q_GADGET
+    QML_FOREIGN(Attachment)
+    QML_VALUE_TYPE(Attachment)
+};
 struct AttachmentControllerForeign {
     Q_GADGET
     QML_FOREIGN(AttachmentController)

@@ -212,3 +212,31 @@ TEST(SharedTypes, NamesSharedWithOtherModulesResolveInEitherOrder)
         EXPECT_EQ(view->property("colored").toInt(), 1);
     }
 }
+
+// An annotation's attachments reach QML as a list of values: iterated, indexed, read by member,
+// with the kinds of the value type's enumeration.
+TEST(SharedTypes, AttachmentListsIterateAsValues)
+{
+    tillora::testing::guiApplication();
+    QList<Attachment> attachments{{QUuid::createUuid(), QStringLiteral("ann_att_1.jpg"), QStringLiteral("Stone"), Attachment::IMAGE},
+                                  {QUuid::createUuid(), QStringLiteral("ann_att_2.txt"), QStringLiteral("Notes"), Attachment::UNSUPPORTED}};
+    QQmlEngine engine;
+    engine.rootContext()->setContextProperty("attachments", QVariant::fromValue(attachments));
+    QString errors;
+    auto view = tillora::testing::createQml(engine, R"(
+        import QtQml
+        import com.kwarel.CommonUI 1.0
+        QtObject {
+            property int count: attachments.length
+            property string names: { var n = []; for (var i = 0; i < attachments.length; ++i) n.push(attachments[i].displayName); return n.join(",") }
+            property bool firstIsImage: attachments[0].type === Attachment.IMAGE
+            property bool secondUnsupported: attachments[1].type === Attachment.UNSUPPORTED
+            property string path: attachments[1].filePath
+        })", &errors);
+    ASSERT_TRUE(view) << errors.toStdString();
+    EXPECT_EQ(view->property("count").toInt(), 2);
+    EXPECT_EQ(view->property("names").toString(), "Stone,Notes");
+    EXPECT_TRUE(view->property("firstIsImage").toBool());
+    EXPECT_TRUE(view->property("secondUnsupported").toBool());
+    EXPECT_EQ(view->property("path").toString(), "ann_att_2.txt");
+}

@@ -11,11 +11,20 @@
 
 // One file attached to an annotation. The stored path is a name inside the projects data folder
 // or a "qrc:" path.
-struct AttachmentEntry {
+struct Attachment {
+    Q_GADGET
+    Q_PROPERTY(QUuid id MEMBER id)
+    Q_PROPERTY(QString filePath MEMBER filePath)
+    Q_PROPERTY(QString displayName MEMBER displayName)
+    Q_PROPERTY(int type MEMBER type)
+public:
+    enum Type { UNSUPPORTED = 0, IMAGE = 1 };
+    Q_ENUM(Type)
+
     QUuid id;
     QString filePath;
     QString displayName;
-    int type = 0; // 1 image, 0 other
+    int type = UNSUPPORTED;
 
     // Judged by the lower-case suffix alone; the file need not exist.
     static bool isImageFile(const QString& path);
@@ -33,7 +42,7 @@ public:
         AttachmentTypeRole,
         AttachmentFileExistsRole,
     };
-    static constexpr int ImageType = 1;
+    static constexpr int ImageType = Attachment::IMAGE;
 
     explicit AttachmentModel(QObject* parent = nullptr);
 
@@ -52,13 +61,13 @@ public:
     QString filePathById(const QUuid& id) const;
     QSet<QString> allFilePaths() const;
     void clear();
-    const QList<AttachmentEntry>& attachments() const { return rows; }
+    const QList<Attachment>& attachments() const { return rows; }
 
     static bool fileExists(const QString& storedPath);
 
 private:
     int rowOf(const QUuid& id) const;
-    QList<AttachmentEntry> rows;
+    QList<Attachment> rows;
 };
 
 // What the annotation side panel uses while an annotation is edited: adds pictures (copied into
