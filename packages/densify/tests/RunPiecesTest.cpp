@@ -718,6 +718,20 @@ TEST(SeedInitialization, AcceptedSeedPatchesAreFiledByTheirFullCameraCount) {
   SeedBuckets untouched(3, 9);
   appendSeedPatches(4, cameras, AcceptedSeedPatches{}, untouched);
   EXPECT_EQ(untouched.buckets.size(), 7u);
+
+  // No bucket yet (the largest key one below the first) and only patches below the first key:
+  // the first bucket is made for them rather than written past an empty list.
+  AcceptedSeedPatches small;
+  small.positions = {0.5f, 0.3f, 0.0f};
+  small.normals = {0.0f, 0.0f, 1.0f};
+  small.referenceCameras = {0};
+  small.referenceLevels = {1};
+  small.cameraIds = {1, 2};
+  small.cameraOffsets = {0, 2};
+  SeedBuckets none(3, 2);
+  appendSeedPatches(4, cameras, small, none);
+  ASSERT_EQ(none.buckets.size(), 1u);
+  EXPECT_EQ(none.bucketFor(3).size(), 1u);
 }
 
 TEST(PatchFiltering, ChunksOutsideTheGroupListAreRefused) {

@@ -244,7 +244,8 @@ void appendSeedPatches(int cellPixels, const CameraSet& cameras, const AcceptedS
   int32_t largest = 0;
   for (std::size_t i = 0; i < patches.size(); ++i)
     largest = std::max(largest, patches.cameraOffsets[i + 1] - patches.cameraOffsets[i]);
-  buckets.growTo(largest);
+  // Patches with fewer cameras than the first key go to the first bucket, which must exist.
+  buckets.growTo(std::max(largest, buckets.firstCount));
   for (std::size_t i = 0; i < patches.size(); ++i) {
     const int32_t first = patches.cameraOffsets[i], count = patches.cameraOffsets[i + 1] - first;
     const Vec3f X(patches.positions[3 * i], patches.positions[3 * i + 1], patches.positions[3 * i + 2]);
