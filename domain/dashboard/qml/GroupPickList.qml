@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.impl
 import QtQuick.Layouts
 
 // The values of one kind of project group: pick one for the selected project, or edit the list
@@ -14,12 +15,14 @@ SidebarPage {
         const match = url.match(/kind=(\d)/)
         return match ? parseInt(match[1]) : 1
     }
+    // Per kind: title, placeholder of a nameless value, placeholder of the new value, edit row,
+    // group model, the project's role and the size of the kind's icon.
     readonly property var texts: ({
-        1: [qsTr("Farms"), qsTr("Unnamed farm"), qsTr("New farm"), qsTr("Edit farms"), "projectsFarmModel", "farm"],
-        2: [qsTr("Clients"), qsTr("Unnamed client"), qsTr("New client"), qsTr("Edit clients"), "projectsClientModel", "client"],
-        3: [qsTr("Organizations"), qsTr("Unnamed organization"), qsTr("New organization"), qsTr("Edit organizations"), "projectsCompanyModel", "company"],
-        4: [qsTr("Crop types"), qsTr("Unnamed crop type"), qsTr("New crop type"), qsTr("Edit crop types"), "projectsCropTypeModel", "cropType"],
-        5: [qsTr("Crop varieties"), qsTr("Unnamed crop variety"), qsTr("New crop variety"), qsTr("Edit crop varieties"), "projectsCropVarietyModel", "cropVariety"]
+        1: [qsTr("Farms"), qsTr("Unnamed farm"), qsTr("New farm"), qsTr("Edit farms"), "projectsFarmModel", "farm", 21],
+        2: [qsTr("Clients"), qsTr("Unnamed client"), qsTr("New client"), qsTr("Edit clients"), "projectsClientModel", "client", 21],
+        3: [qsTr("Organizations"), qsTr("Unnamed organization"), qsTr("New organization"), qsTr("Edit organizations"), "projectsCompanyModel", "company", 21],
+        4: [qsTr("Crop types"), qsTr("Unnamed crop type"), qsTr("New crop type"), qsTr("Edit crop types"), "projectsCropTypeModel", "cropType", 26],
+        5: [qsTr("Crop varieties"), qsTr("Unnamed crop variety"), qsTr("New crop variety"), qsTr("Edit crop varieties"), "projectsCropVarietyModel", "cropVariety", 26]
     })
     readonly property var dashboard: appManager ? appManager.dashboard : null
     readonly property var backend: dashboard ? dashboard.dashboardBackend : null
@@ -81,6 +84,14 @@ SidebarPage {
                         onCanceled: values.dropIndex = -1
                     }
                 }
+                // The kind's icon, drawn in the text's colour.
+                IconImage {
+                    objectName: "groupValueIcon"
+                    source: pickList.controller ? pickList.controller.projectGroupIconSource(pickList.kind) : ""
+                    sourceSize.width: pickList.texts[pickList.kind][6]
+                    sourceSize.height: pickList.texts[pickList.kind][6]
+                    color: palette.text
+                }
                 // While picking, the value is plain text: a click on it reaches the row.
                 Label {
                     objectName: "groupValueText"
@@ -121,6 +132,7 @@ SidebarPage {
         objectName: "editGroupValuesRow"
         visible: !pickList.editing
         text: pickList.texts[pickList.kind][3]
+        iconSource: "qrc:/images/edit.svg"
         onClicked: pickList.editing = true
     }
 

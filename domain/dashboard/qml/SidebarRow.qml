@@ -12,6 +12,7 @@ ItemDelegate {
     contentItem: RowLayout {
         // Drawn in the text's colour, so that the dark icons read on the dark panel.
         IconImage {
+            objectName: "sidebarRowIcon"
             visible: row.iconSource !== ""
             source: row.iconSource
             sourceSize.width: 21

@@ -6,6 +6,7 @@
 #include "coordinates/GeolocatedImage.h"
 #include "import/ProcessingOptions.h"
 #include "kwimage/ImageConverter.h"
+#include "core/DisplayTexts.h"
 #include "image/BandType.h"
 #include "pipeline/DatasetReport.h"
 #include "pipeline/MapPlacement.h"
@@ -82,6 +83,7 @@ public:
             c.imageSize = text(camera.description.imageSize);
             c.firmware = text(camera.description.softwareVersion);
             c.source = source;
+            c.cameraId = text(camera.description.name);
             for (std::uint64_t index : camera.captureIndices)
                 c.captureIndices.push_back(int(index));
             scan.cameras.push_back(c);
@@ -106,6 +108,11 @@ public:
         for (const auto& configuration : report.bandConfigurations) {
             scan.bandConfigurationSizes.push_back(int(configuration.captureIndices.size()));
             scan.bandConfigurationBands.push_back(int(configuration.bands.size()));
+            std::vector<corv::image::BandInfo> bands;
+            for (const auto& band : configuration.bands)
+                bands.emplace_back(static_cast<corv::image::BandType>(band.type), band.centralWavelength,
+                                   band.wavelengthFwhm, band.name);
+            scan.bandConfigurationNames.push_back(::helpers::bandNames(bands));
         }
         scan.importWarnings = importWarningsOf(report.importWarnings);
         for (const auto& failure : report.importFailures) {
@@ -134,6 +141,10 @@ public:
         for (const std::string& serial : report.missingThermalCalibrationSerials)
             scan.sequoiaSerialsMissingThermalFile.append(text(serial));
         scan.rigRelativesAvailable = report.hasRigImages;
+        // Several images per capture event, or images that name their rig camera: a camera rig.
+        scan.isRig = report.hasRigImages || report.hasMultiImageCaptures;
+        for (const std::string& type : report.reflectanceTargetTypes)
+            scan.reflectanceTargetTypes.append(text(type));
         scan.gpuAllowed = true;
         scan.radiometryPossible = report.radiometricCorrectionPossible;
         scan.weatherSelectable = report.weatherConditionRelevant;

@@ -87,6 +87,10 @@ void startImagesScanned(const QString& scannedImageTypeKey)
 void recordScan(const ScanReport& report, const ScanImagesSummary& summary, const QString& reflectanceDetectionKey,
                 double processingTimeEstimate, double outputSizeEstimate)
 {
+    // The band names of every band configuration in turn: the last one's remain.
+    QStringList bands;
+    for (const QStringList& names : report.bandConfigurationNames)
+        bands = names;
     int width = -1, height = -1;
     double mpx = -1.0;
     QSet<QString> firmwares;
@@ -109,21 +113,21 @@ void recordScan(const ScanReport& report, const ScanImagesSummary& summary, cons
             models.append(camera.modelName);
             supported.append(camera.source == 0 || camera.source == 5 || camera.source == 6);
             sources.append(camera.source >= 0 && camera.source <= 7 ? QString::fromLatin1(sourceNames[camera.source]) : QString());
-            ids.append(camera.makerName + QLatin1Char(' ') + camera.modelName);
+            ids.append(camera.cameraId);
         }
     }
     const double perMinute = double(summary.acquisitionDuration()) / double(report.processedFiles.size()) / 60.0;
-    QStringList suffixes;
-    for (const QUrl& url : summary.files()) {
-        const QString suffix = QFileInfo(url.toLocalFile()).suffix();
-        if (!suffixes.contains(suffix))
-            suffixes.append(suffix);
-    }
+    QStringList targetTypes;
+    for (const QString& type : report.reflectanceTargetTypes)
+        if (!targetTypes.contains(type))
+            targetTypes.append(type);
+    const QSet<QString> fileSuffixes = summary.fileSuffixes();
+    const QStringList suffixes(fileSuffixes.cbegin(), fileSuffixes.cend());
     MixpanelEventsHelper::updateEventProperties(
         MixpanelEventType::PROCESSING_FINISHED,
         {{P::CAMERA_IMAGE_WIDTH, width}, {P::CAMERA_IMAGE_HEIGHT, height}, {P::CAMERA_EXIF_NAME, models},
          {P::CAMERA_SUPPORTED, supported}, {P::CAMERA_EXIF_ID, ids}, {P::CAMERA_MEGAPIXEL, mpx},
-         {P::CAMERA_RIG, report.rigRelativesAvailable},
+         {P::CAMERA_RIG, report.isRig}, {P::CAMERA_BANDS, bands},
          {P::DATE_OF_CAPTURE, helpers::datetime::acquisitionStartTime(summary.acquisitionStartSeconds(),
                                                                          float(summary.acquisitionDuration()), 0)},
          {P::DATE_OF_SCAN, QDateTime::currentDateTimeUtc()}, {P::RADIOMETRY_AVAILABLE, report.radiometryPossible},
@@ -132,6 +136,7 @@ void recordScan(const ScanReport& report, const ScanImagesSummary& summary, cons
          {P::NUMBER_OF_IMAGES_IN_DATASET, summary.imageCount()},
          {P::IMAGES_WITH_NO_GPS_DATA, int(report.capturesWithoutGps.size())}, {P::IMAGE_COUNT_PER_MINUTE, perMinute},
          {P::IMAGE_FORMAT, suffixes}, {P::DETECTION_OF_REFLECTANCE_TARGET, reflectanceDetectionKey},
+         {P::REFLECTANCE_TARGET_TYPE, targetTypes}, {P::MULTIPLE_FOLDERS_IMPORTED, summary.multipleFoldersImported()},
          {P::NUMBER_OF_PROCESSED_FILES, int(report.processedFiles.size())},
          {P::PROCESSING_TIME_ESTIMATION, processingTimeEstimate},
          {P::PROCESSING_OUTPUT_SIZE_ESTIMATION, outputSizeEstimate},

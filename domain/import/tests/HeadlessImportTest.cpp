@@ -410,9 +410,18 @@ TEST_F(HeadlessImport, ProcessReportReachesTheProcessingEvent)
     touch(flight + "/a.JPG");
     touch(flight + "/b.JPG");
     touch(flight + "/c.JPG");
+    touch(flight + "/more/d.JPG");
     QSignalSpy sent(MixpanelService::instance(), &MixpanelService::eventReceived);
     auto [project, operation] = run(flight, [&](ScriptedPipeline& p) {
-        p.report = usableReport({flight + "/a.JPG", flight + "/b.JPG", flight + "/c.JPG"});
+        p.report = usableReport({flight + "/a.JPG", flight + "/b.JPG", flight + "/c.JPG", flight + "/more/d.JPG"});
+        p.report.cameras.front().cameraId = "FC6310_8.8_5472x3648";
+        // A second camera of the same model counts once.
+        p.report.cameras.push_back(p.report.cameras.front());
+        p.report.cameras.back().cameraId = "FC6310 again";
+        p.report.isRig = true;
+        p.report.rigRelativesAvailable = false;
+        p.report.bandConfigurationNames = {{"Red", "Green", "Blue"}, {"Green", "Red edge", "NIR"}};
+        p.report.reflectanceTargetTypes = {"panel", "board", "panel"};
         p.run.corrections = {"Sunlight sensor", "Reflectance target"};
         p.run.discardedImages = 2;
         p.run.thermalCalibrationFileUsed = true;
@@ -449,6 +458,15 @@ TEST_F(HeadlessImport, ProcessReportReachesTheProcessingEvent)
     EXPECT_FALSE(event.value("GPU_USED").toBool());
     EXPECT_EQ(event.value("GPU_SELECTED_DEVICE").toString(), "lavapipe");
     EXPECT_EQ(event.value("GPU_FAILURE_REASON").toString(), "out of device memory");
+    // What the scan found: the last band configuration's names, each target type once, the
+    // photos of two folders, the rig, and each camera model's id once.
+    EXPECT_EQ(event.value("CAMERA_BANDS").toStringList(), (QStringList{"Green", "Red edge", "NIR"}));
+    EXPECT_EQ(event.value("REFLECTANCE_TARGET_TYPE").toStringList(), (QStringList{"panel", "board"}));
+    EXPECT_TRUE(event.value("MULTIPLE_FOLDERS_IMPORTED").toBool());
+    EXPECT_TRUE(event.value("CAMERA_RIG").toBool()) << "a rig, whether or not its relatives can be optimised";
+    EXPECT_EQ(event.value("CAMERA_EXIF_ID").toStringList(), QStringList{"FC6310_8.8_5472x3648"});
+    EXPECT_EQ(event.value("CAMERA_EXIF_NAME").toStringList(), QStringList{"FC6310"});
+    EXPECT_EQ(event.value("IMAGE_FORMAT").toStringList(), QStringList{"JPG"});
 }
 
 // A run that set photos aside says which and why, one warning each, and how many of the photos it

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <mutex>
 #include <thread>
 
@@ -553,6 +554,92 @@ TEST_F(ScanBackend, RealBeachPhotosBecomeEighteenCapturesAtTheirExifPositions)
             EXPECT_NEAR(capture.longitude, entry["GPSLongitude"].toDouble(), 1e-7) << file.toStdString();
         }
         EXPECT_TRUE(found) << file.toStdString();
+    }
+}
+
+#include "mixpanel/MixpanelService.h"
+
+#include <QRegularExpression>
+#include <QSet>
+
+// What a real scan leaves in the processing event: the bands, rig, camera and image values of the
+// multispectral rig's flight and of the RGB camera's, checked against exiftool's reading of them.
+TEST_F(ScanBackend, RealFlightsTellTheirBandsRigAndCameraToTheProcessingEvent)
+{
+    const QString extra = qEnvironmentVariable("TILLORA_EXTRA_DATA");
+    if (extra.isEmpty() || !QFileInfo::exists(extra + "/garfield_msp") || !QFileInfo::exists(extra + "/garfield_rgb"))
+        GTEST_SKIP() << "no $TILLORA_EXTRA_DATA/garfield_msp and garfield_rgb";
+    if (!tillora::testing::hasCommand("exiftool"))
+        GTEST_SKIP() << "exiftool is not installed";
+    using application::mixpanel::MixpanelEventType;
+    import::setPipelineFactory(import::corvinaPipelineFactory());
+    struct Case {
+        const char* flight;
+        const char* pattern;
+        bool rig;
+        QString format;
+    };
+    for (const Case& c : {Case{"garfield_msp", "*.TIF", true, "TIF"}, Case{"garfield_rgb", "*.JPG", false, "JPG"}}) {
+        SCOPED_TRACE(c.flight);
+        const QString folder = extra + "/" + c.flight;
+        const std::string json = tillora::testing::runCommand("exiftool -n -json -BandName -Model -ImageSize -Software '" +
+                                                              folder.toStdString() + "'/" + c.pattern + " 2>/dev/null");
+        const QJsonArray photos = QJsonDocument::fromJson(QByteArray::fromStdString(json)).array();
+        ASSERT_FALSE(photos.isEmpty());
+        QSet<QString> bandNames, models, sizes, firmwares;
+        for (const QJsonValue& photo : photos) {
+            const QJsonObject o = photo.toObject();
+            if (o.contains("BandName"))
+                bandNames << o["BandName"].toString();
+            models << o["Model"].toString();
+            sizes << o["ImageSize"].toString();
+            firmwares << o["Software"].toString();
+        }
+        ASSERT_EQ(models.size(), 1);
+        ASSERT_EQ(sizes.size(), 1);
+
+        import::analytics::startProcessingFinished(0, {});
+        ScanImagesBackend backend(corv::config::Config(), {}, nullptr, true);
+        QSignalSpy completed(&backend, &ScanImagesBackend::scanningImagesCompleted);
+        backend.addFilesOrFolder({QUrl::fromLocalFile(folder)});
+        ASSERT_TRUE(completed.wait(300000));
+        ASSERT_EQ(completed.first().first().value<application::Result>(), application::Result::SUCCESS);
+        QSignalSpy sent(MixpanelService::instance(), &MixpanelService::eventReceived);
+        MixpanelEventsHelper::finishEvent(MixpanelEventType::PROCESSING_FINISHED);
+        QMultiMap<QString, QVariant> event;
+        for (int attempt = 0; attempt < 2 && event.isEmpty(); ++attempt) {
+            for (const auto& arguments : sent)
+                if (arguments[0].toString() == "PROCESSING_FINISHED")
+                    event = arguments[1].value<QMultiMap<QString, QVariant>>();
+            if (event.isEmpty())
+                sent.wait(5000);
+        }
+        ASSERT_FALSE(event.isEmpty());
+
+        EXPECT_EQ(event.value("CAMERA_RIG").toBool(), c.rig);
+        const QStringList bands = event.value("CAMERA_BANDS").toStringList();
+        if (c.rig)
+            EXPECT_EQ(QSet<QString>(bands.cbegin(), bands.cend()), bandNames) << bands.join(", ").toStdString();
+        else
+            EXPECT_EQ(bands, (QStringList{"Red", "Green", "Blue"}));
+        EXPECT_EQ(event.value("CAMERA_EXIF_NAME").toStringList(), QStringList{*models.cbegin()});
+        const QStringList ids = event.value("CAMERA_EXIF_ID").toStringList();
+        ASSERT_EQ(ids.size(), 1);
+        EXPECT_TRUE(ids.first().contains(*models.cbegin())) << ids.first().toStdString();
+        // exiftool -n writes the size as "width height".
+        const QStringList size = sizes.cbegin()->split(QRegularExpression("[^0-9]+"), Qt::SkipEmptyParts);
+        ASSERT_EQ(size.size(), 2) << sizes.cbegin()->toStdString();
+        EXPECT_EQ(event.value("CAMERA_IMAGE_WIDTH").toInt(), size.value(0).toInt());
+        EXPECT_EQ(event.value("CAMERA_IMAGE_HEIGHT").toInt(), size.value(1).toInt());
+        const QStringList firmware = event.value("CAMERA_FIRMWARES").toStringList();
+        EXPECT_EQ(QSet<QString>(firmware.cbegin(), firmware.cend()), firmwares);
+        EXPECT_EQ(event.value("NUMBER_OF_PROCESSED_FILES").toInt(), photos.size());
+        EXPECT_EQ(event.value("IMAGE_FORMAT").toStringList(), QStringList{c.format});
+        EXPECT_FALSE(event.value("MULTIPLE_FOLDERS_IMPORTED").toBool());
+        EXPECT_TRUE(event.contains("REFLECTANCE_TARGET_TYPE"));
+        std::cout << c.flight << ": bands " << bands.join(", ").toStdString() << "; id " << ids.first().toStdString()
+                  << "; targets " << event.value("REFLECTANCE_TARGET_TYPE").toStringList().join(", ").toStdString()
+                  << "; detection " << event.value("DETECTION_OF_REFLECTANCE_TARGET").toString().toStdString() << "\n";
     }
 }
 

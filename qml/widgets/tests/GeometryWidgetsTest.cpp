@@ -157,7 +157,7 @@ TEST(EditableGeometryItemController, PointEditsActOnTheSelectedPart)
 TEST(EditableGeometryItemController, PickerIsGuardedAndAcceptFollowsValidity)
 {
     EditableGeometryItemController controller;
-    auto picker = std::make_unique<QObject>();
+    auto picker = std::make_unique<MapItemPicker>(nullptr);
     controller.setMapItemPicker(picker.get());
     EXPECT_EQ(controller.implementation()->mapItemPicker(), picker.get());
     picker.reset();
@@ -166,4 +166,40 @@ TEST(EditableGeometryItemController, PickerIsGuardedAndAcceptFollowsValidity)
     auto item = squareItem(application::GeometryType::POLYGON);
     controller.setEditableGeometryItem(item.get());
     EXPECT_EQ(controller.editingToolsSettings()->acceptButtonEnabled(), item->valid());
+}
+
+// The validator judges the list as it is now, with the indexes it was built with.
+TEST(PolygonsIndexValidator, JudgesTheLiveListWithItsOwnIndexes)
+{
+    QGeoPolygon withHole(QList<QGeoCoordinate>{{0, 0}, {0, 1}, {1, 1}});
+    withHole.addHole(QList<QGeoCoordinate>{{0.1, 0.5}, {0.2, 0.6}, {0.3, 0.5}});
+    QList<QGeoPolygon> polygons{QGeoPolygon(), withHole};
+    struct Case {
+        int polygon, hole;
+        bool polygonValid, holeValid, nonNegative;
+    };
+    for (const Case& c : {Case{0, -1, true, false, false}, Case{1, 0, true, true, true}, Case{1, 1, true, false, true},
+                          Case{0, 0, true, false, true}, Case{2, -1, false, false, false},
+                          Case{-1, 0, false, false, false}}) {
+        const core::helpers::PolygonsIndexValidator validator(&polygons, c.polygon, c.hole);
+        EXPECT_EQ(validator.isPolygonIndexValid(), c.polygonValid) << c.polygon << "/" << c.hole;
+        EXPECT_EQ(validator.isHoleIndexValid(), c.holeValid) << c.polygon << "/" << c.hole;
+        EXPECT_EQ(validator.indexesNonNegative(), c.nonNegative) << c.polygon << "/" << c.hole;
+        EXPECT_EQ(validator.pointIndex(), -1);
+    }
+    core::helpers::PolygonsIndexValidator validator(&polygons, 1, -1);
+    validator.setHoleIndex(0);
+    EXPECT_TRUE(validator.isHoleIndexValid());
+    polygons.removeLast();
+    EXPECT_FALSE(validator.isPolygonIndexValid()) << "the list as it is now";
+
+    // The controller's selection goes with the item's list: emptied, nothing is selected.
+    auto item = squareItem(application::GeometryType::POLYGON);
+    EditableGeometryItemController controller;
+    controller.setEditableGeometryItem(item.get());
+    EXPECT_TRUE(controller.subGeometrySelected());
+    item->setGeoPolygons({});
+    EXPECT_FALSE(controller.subGeometrySelected());
+    controller.setEditableGeometryItem(nullptr);
+    EXPECT_FALSE(controller.subGeometrySelected());
 }

@@ -274,42 +274,57 @@ QString makeUniqueProjectName(const QSet<QString>& storedNames, const QString& w
     return helpers::uniqueName(storedNames, name, true);
 }
 
-QJsonObject readArchiveDocument(const QString& archivePath, const QString& unpackFolder, QString* error)
+ArchiveDocumentReading readArchive(const QString& archivePath, const QString& unpackFolder)
 {
-    auto fail = [&](const QString& why) {
-        if (error)
-            *error = why;
-        return QJsonObject();
+    ArchiveDocumentReading reading;
+    using Failure = ArchiveDocumentReading::Failure;
+    auto fail = [&](Failure failure, const QString& why) {
+        reading.failure = failure;
+        reading.error = why;
+        reading.document = QJsonObject();
+        return reading;
     };
-    const archiveService::ArchiveListing listing = archiveService::listFiles(archivePath);
-    if (listing.result != Result::SUCCESS)
-        return fail(QStringLiteral("not a readable archive"));
-    QStringList documents;
-    for (const QString& name : listing.files)
+    reading.listing = archiveService::listFiles(archivePath);
+    if (reading.listing.result != Result::SUCCESS)
+        return fail(Failure::Listing, QStringLiteral("not a readable archive"));
+    for (const QString& name : std::as_const(reading.listing.files))
         if (!name.contains(QLatin1Char('/')) && name.endsWith(projectFileSuffix()))
-            documents << name;
-    if (documents.size() != 1)
-        return fail(documents.isEmpty() ? QStringLiteral("no kwf file in archive")
-                                        : QStringLiteral("several kwf files at the archive's root"));
-    const QString name = documents.first();
+            reading.documentEntries << name;
+    reading.documentEntries.sort();
+    // Two documents would leave the archive's project undecided: refused rather than guessed.
+    if (reading.documentEntries.size() != 1)
+        return fail(Failure::NoDocument, reading.documentEntries.isEmpty()
+                                             ? QStringLiteral("no kwf file in archive")
+                                             : QStringLiteral("several kwf files at the archive's root"));
+    const QString name = reading.documentEntries.first();
     if (!fileService::isSingleSafeComponent(name))
-        return fail(QStringLiteral("unsafe document name"));
+        return fail(Failure::NoDocument, QStringLiteral("unsafe document name"));
+    reading.documentEntry = name;
     const QString target = QDir::cleanPath(unpackFolder) + QLatin1Char('/') + name;
     archiveService::OperationProgressInfo info([](float) { return true; });
     if (archiveService::extractEntry(archivePath, name, target, info) != Result::SUCCESS)
-        return fail(QStringLiteral("error unzipping"));
+        return fail(Failure::Extraction, QStringLiteral("error unzipping"));
     // Bounded before it is parsed: a small archive never fills the store with a huge document.
     if (const QString tooLarge = checkDocumentSize(QFileInfo(target).size(), QFileInfo(archivePath).size());
         !tooLarge.isEmpty()) {
         QFile::remove(target);
-        return fail(tooLarge);
+        return fail(Failure::Document, tooLarge);
     }
     const QJsonDocument document = fileService::readJsonFile(target);
     if (!document.isObject())
-        return fail(QStringLiteral("faulty kwf file in archive"));
+        return fail(Failure::Document, QStringLiteral("faulty kwf file in archive"));
     if (const QString refused = checkDocumentContent(document.object()); !refused.isEmpty())
-        return fail(refused);
-    return document.object();
+        return fail(Failure::Document, refused);
+    reading.document = document.object();
+    return reading;
+}
+
+QJsonObject readArchiveDocument(const QString& archivePath, const QString& unpackFolder, QString* error)
+{
+    ArchiveDocumentReading reading = readArchive(archivePath, unpackFolder);
+    if (error)
+        *error = reading.error;
+    return reading.document;
 }
 
 QString archivedProjectName(const QString& archivePath)

@@ -228,7 +228,7 @@ void ProjectsIOControllerBase::projectsModelRefresh(
 void ProjectsIOControllerBase::onListingFinished(const ProjectsIOModel::Listing& listing, bool cancelled)
 {
     m_listing = false;
-    m_model->install(cancelled ? ProjectsIOModel::Listing{} : listing);
+    m_model->install(cancelled ? ProjectsIOModel::cancelled(listing.isImport) : listing);
     if (listing.isImport && !cancelled) {
         CORV_LOG(corv::log::Notice) << "ProjectsIOControllerBase: listing projects errors";
         if (!listing.result.projectNames.isEmpty() && !listing.result.failedArchives.isEmpty() && m_backend)

@@ -57,6 +57,25 @@ void putSize(QVariantHash& description, qint64 bytes)
     description.insert("diskSize", helpers::formatDataSize(bytes, 1));
 }
 
+std::string printable(const QString& text) { return archiveService::printableName(text); }
+
+// The log line of an archive that could not be listed, by the step that failed.
+std::string failureText(ArchiveDocumentReading::Failure failure, const QString& path)
+{
+    switch (failure) {
+    case ArchiveDocumentReading::Failure::NoDocument:
+        return "no project file in archive " + printable(path);
+    case ArchiveDocumentReading::Failure::Extraction:
+        return "Failed to extract kwf from archive " + printable(path);
+    case ArchiveDocumentReading::Failure::Document:
+    case ArchiveDocumentReading::Failure::None: // a document that holds no project
+        return "Failed to read project file " + printable(path);
+    case ArchiveDocumentReading::Failure::Listing:
+        break;
+    }
+    return "Failed to list archive " + printable(path);
+}
+
 } // namespace
 
 ProjectsIOModel::ProjectsIOModel(QObject* parent) : QAbstractListModel(parent)
@@ -208,7 +227,7 @@ ProjectsIOModel::Listing ProjectsIOModel::listProjectsForExport(const Progress& 
         return listing;
     }
     if (!progress(0.5))
-        return listing;
+        return cancelled(false);
     for (const QVariantHash& description : std::as_const(descriptions))
         listing.entries.append({description.value("projectName").toString(), true, true, description});
     progress(1.0);
@@ -224,6 +243,7 @@ ProjectsIOModel::Listing ProjectsIOModel::listProjectsForImport(const QList<QUrl
     if (!folder.isValid()) {
         CORV_LOG(corv::log::Error) << "ProjectsIOModel: could not create temporary folder, error "
                                    << folder.errorString().toStdString();
+        listing.clearing = Listing::Clearing::None; // the entries shown stay
         return listing;
     }
     // The archives' own values make the group entries of an import listing.
@@ -237,27 +257,46 @@ ProjectsIOModel::Listing ProjectsIOModel::listProjectsForImport(const QList<QUrl
     for (const QUrl& url : archives) {
         const QString fileName = url.fileName(QUrl::FullyDecoded);
         const QString path = url.isLocalFile() ? url.toLocalFile() : url.toString();
+        CORV_LOG(corv::log::Notice) << "ProjectsIOModel:  -- ENTRY -- " << printable(folder.path() + '/' + fileName);
         // "FIELD.KWZ" from another system is as much an archive as "field.kwz".
         if (!fileName.endsWith(suffix, Qt::CaseInsensitive))
             continue;
+        CORV_LOG(corv::log::Notice) << "ProjectsIOModel:  archive File: " << printable(path);
         // Each archive in a folder of its own: documents of equal names never meet.
         QTemporaryDir unpack(folder.path() + QStringLiteral("/archive-XXXXXX"));
-        QString error;
-        const QJsonObject document = unpack.isValid() ? readArchiveDocument(path, unpack.path(), &error) : QJsonObject();
-        const archiveService::ArchiveListing archiveListing =
-            document.isEmpty() ? archiveService::ArchiveListing() : archiveService::listFiles(path);
-        const auto project = document.isEmpty() ? nullptr : data::storage::Project::fromJson(document);
+        ArchiveDocumentReading reading;
+        if (unpack.isValid()) {
+            reading = readArchive(path, unpack.path());
+        } else {
+            reading.failure = ArchiveDocumentReading::Failure::Listing;
+            reading.error = unpack.errorString();
+        }
+        for (const QString& entry : std::as_const(reading.documentEntries))
+            CORV_LOG(corv::log::Notice) << "ProjectsIOModel: file in archive: " << printable(entry);
+        if (!reading.documentEntry.isEmpty())
+            CORV_LOG(corv::log::Notice) << "ProjectsIOModel: extracting in [" << printable(unpack.path()) << "]"
+                                        << printable(reading.documentEntry);
+        const auto project = reading.failure == ArchiveDocumentReading::Failure::None
+                                 ? data::storage::Project::fromJson(reading.document)
+                                 : nullptr;
         if (!project) {
-            CORV_LOG(corv::log::Error) << "ProjectsIOModel: Failed to list archive " << path.toStdString() << ": "
-                                       << error.toStdString();
+            CORV_LOG(corv::log::Error) << "ProjectsIOModel: " << failureText(reading.failure, path) << " ("
+                                       << reading.error.toStdString() << ")";
             listing.result.failedArchives << fileName;
             continue;
         }
+        const QJsonObject& document = reading.document;
         listing.result.projectNames << project->name();
+        CORV_LOG(corv::log::Notice) << "ProjectsIOModel: localfile: " << printable(url.toString())
+                                    << ", project file: " << printable(reading.documentEntry)
+                                    << ", projectName: " << printable(project->name());
+        CORV_LOG(corv::log::Notice) << "ProjectsIOModel: parsed project " << printable(project->name()) << " created "
+                                    << project->creationDate().toString(Qt::ISODate).toStdString() << " modified "
+                                    << project->modificationDate().toString(Qt::ISODate).toStdString();
         QVariantHash description;
         description.insert("projectId", project->uuid());
         putDates(description, project->creationDate(), project->modificationDate());
-        putSize(description, archiveListing.totalSize);
+        putSize(description, reading.listing.totalSize);
         description.insert("hasMissingItems", false);
         const bool present = stored.contains(project->uuid());
         description.insert("isAlreadyPresent", present);
@@ -269,16 +308,31 @@ ProjectsIOModel::Listing ProjectsIOModel::listProjectsForImport(const QList<QUrl
                           document.value(assignmentKeys.value(static_cast<int>(kind))).toString());
         listing.entries.append({project->name(), !present, true, description});
         if (!progress(double(listed) / double(archives.size())))
-            return Listing{};
+            return cancelled(true);
         ++listed;
     }
     listing.ok = true;
     return listing;
 }
 
+ProjectsIOModel::Listing ProjectsIOModel::cancelled(bool isImport)
+{
+    Listing listing;
+    listing.isImport = isImport;
+    // An export has emptied its entries when it is cancelled; an import its group entries too.
+    listing.clearing = isImport ? Listing::Clearing::Everything : Listing::Clearing::Entries;
+    return listing;
+}
+
 void ProjectsIOModel::install(const Listing& listing)
 {
-    if (!listing.ok && !listing.isImport) {
+    if (!listing.ok) {
+        if (listing.clearing == Listing::Clearing::None)
+            return;
+        if (listing.clearing != Listing::Clearing::Shown)
+            m_allEntries.clear();
+        if (listing.clearing == Listing::Clearing::Everything)
+            m_groupEntries.clear();
         setItems({});
         return;
     }

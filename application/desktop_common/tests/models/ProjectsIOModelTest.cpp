@@ -6,6 +6,7 @@
 #include "core/NotificationService.h"
 #include "core/ProgressService.h"
 #include "mixpanel/MixpanelEventsHelper.h"
+#include "testing/LogCapture.h"
 
 #include <QAbstractItemModelTester>
 
@@ -159,8 +160,17 @@ TEST_F(ProjectsIOModelTest, ImportListingReportsBadArchivesAndMarksPresentProjec
     QList<QUrl> urls;
     for (const char* name : {"Alpha.kwz", "Upper.KWZ", "broken.kwz", "nodoc.kwz", "badjson.kwz"})
         urls << QUrl::fromLocalFile(root + "/in/" + name);
+    tillora::testing::LogCapture log;
     const ProjectsIOModel::Listing listing = ProjectsIOModel::listProjectsForImport(urls, [](double) { return true; });
     ASSERT_TRUE(listing.ok);
+    // Each archive that fails says at which step.
+    const std::string in = (root + "/in/").toStdString();
+    for (const std::string& line : {"Failed to list archive " + in + "broken.kwz",
+                                    "no project file in archive " + in + "nodoc.kwz",
+                                    "Failed to read project file " + in + "badjson.kwz",
+                                    "archive File: " + in + "Alpha.kwz", std::string("file in archive: P.kwf"),
+                                    std::string("parsed project Alpha")})
+        EXPECT_TRUE(log.contains(line)) << line << "\n" << log.text();
     EXPECT_EQ(listing.result.projectNames, (QStringList{"Alpha", "Beta"}));
     EXPECT_EQ(listing.result.failedArchives, (QStringList{"broken.kwz", "nodoc.kwz", "badjson.kwz"}));
     ASSERT_EQ(listing.entries.size(), 2);
@@ -169,8 +179,44 @@ TEST_F(ProjectsIOModelTest, ImportListingReportsBadArchivesAndMarksPresentProjec
     EXPECT_EQ(listing.entries[0].description.value("projectPath").toString(), root + "/in/Alpha.kwz");
     EXPECT_EQ(listing.entries[1].description.value("projectPath").toString(), root + "/in/Upper.KWZ");
 
-    // Cancelled: nothing is left.
-    EXPECT_FALSE(ProjectsIOModel::listProjectsForImport(urls, [](double) { return false; }).ok);
+    // Cancelled: nothing is left, neither shown nor kept for a later filter.
+    ProjectsIOModel model;
+    model.install(listing);
+    ASSERT_EQ(model.rowCount(), 2);
+    const ProjectsIOModel::Listing stopped = ProjectsIOModel::listProjectsForImport(urls, [](double) { return false; });
+    EXPECT_FALSE(stopped.ok);
+    model.install(stopped);
+    EXPECT_EQ(model.rowCount(), 0);
+    EXPECT_TRUE(model.groupEntries().isEmpty());
+    model.filterByGroup(int(ProjectGroupType::NONE), QString());
+    EXPECT_EQ(model.rowCount(), 0);
+}
+
+TEST_F(ProjectsIOModelTest, FailedListingsLeaveTheEntriesAsTheyWentAway)
+{
+    storeThreeFarms();
+    ProjectsIOModel model;
+    const auto all = [&] {
+        model.filterByGroup(int(ProjectGroupType::NONE), QString());
+        return model.rowCount();
+    };
+    model.install(ProjectsIOModel::listProjectsForExport([](double) { return true; }));
+    ASSERT_EQ(all(), 3);
+    // A cancelled export listing has emptied every entry.
+    model.install(ProjectsIOModel::listProjectsForExport([](double) { return false; }));
+    EXPECT_EQ(model.rowCount(), 0);
+    EXPECT_EQ(all(), 0);
+    EXPECT_FALSE(model.groupEntries().isEmpty());
+    // A listing that fails at its start only hides the entries; one that never began keeps them.
+    model.install(ProjectsIOModel::listProjectsForExport([](double) { return true; }));
+    ProjectsIOModel::Listing failed;
+    failed.clearing = ProjectsIOModel::Listing::Clearing::None;
+    model.install(failed);
+    EXPECT_EQ(model.rowCount(), 3);
+    failed.clearing = ProjectsIOModel::Listing::Clearing::Shown;
+    model.install(failed);
+    EXPECT_EQ(model.rowCount(), 0);
+    EXPECT_EQ(all(), 3);
 }
 
 TEST(ProjectsIOStorageStatus, RatioOfSelectionToFreeSpace)

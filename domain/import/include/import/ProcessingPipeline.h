@@ -49,6 +49,7 @@ struct ScanReport {
         QString firmware;
         int source = 0; // camera model source: 0 database ... 2, 3, 4 generic models
         std::vector<int> captureIndices = {};
+        QString cameraId = {}; // the pipeline's name of the camera model
     };
     struct Capture {
         double latitude = qQNaN();
@@ -88,6 +89,7 @@ struct ScanReport {
     std::vector<int> capturesWithoutGps;
     std::vector<int> bandConfigurationSizes; // per band configuration: its number of capture events
     std::vector<int> bandConfigurationBands; // per band configuration: its number of bands
+    std::vector<QStringList> bandConfigurationNames; // per band configuration: its band names
     std::vector<Issue> importWarnings;
     std::vector<Issue> importFailures; // files the scan could not take, and why
     std::vector<RigCamera> rigCameras;
@@ -97,6 +99,8 @@ struct ScanReport {
     // flight's): the import screen fills it, the pipeline knows nothing of them.
     QHash<QString, QString> setAside;
     bool rigRelativesAvailable = false;
+    bool isRig = false; // the images come from a camera rig
+    QStringList reflectanceTargetTypes; // names of the reflectance target types found
     bool gpuAllowed = false;
     bool radiometryPossible = false;
     bool weatherSelectable = false;

@@ -601,6 +601,23 @@ TEST_F(ScreensTest, PickListDragAndKeys)
     // A click while the sidebar still slides in lands beside it and closes it.
     QQuickItem* editRow = settledItem(window, "editGroupValuesRow");
     ASSERT_TRUE(editRow);
+    // Each value shows the farm icon at 21 px, the edit row its edit icon; both found and drawn.
+    QList<QQuickItem*> icons;
+    collect(window->contentItem(), "groupValueIcon", icons);
+    ASSERT_EQ(icons.size(), 2);
+    for (QQuickItem* icon : icons) {
+        EXPECT_EQ(icon->property("source").toUrl(), QUrl("qrc:/images/farm.svg"));
+        EXPECT_EQ(icon->property("sourceSize").toSize(), QSize(21, 21));
+        EXPECT_EQ(icon->property("status").toInt(), 1) << "the image is ready";
+        EXPECT_TRUE(icon->isVisible());
+    }
+    QList<QQuickItem*> editIcon;
+    collect(editRow, "sidebarRowIcon", editIcon);
+    ASSERT_EQ(editIcon.size(), 1);
+    EXPECT_EQ(editIcon[0]->property("source").toUrl(), QUrl("qrc:/images/edit.svg"));
+    EXPECT_EQ(editIcon[0]->property("status").toInt(), 1) << "the image is ready";
+    EXPECT_TRUE(editIcon[0]->isVisible());
+    shot("pick-list-farms");
     click(window, editRow);
     // The editing rows and their handles come with the next frames.
     QList<QQuickItem*> handles;

@@ -53,7 +53,7 @@ EditableGeometryItemControllerBaseImpl::EditableGeometryItemControllerBaseImpl(Q
 void EditableGeometryItemControllerBaseImpl::onItemChanged()
 {
     if (!m_item) {
-        m_selectionPolygonIndex = -1;
+        m_validator.reset();
         return;
     }
     m_polygonIndex = 0;
@@ -61,7 +61,7 @@ void EditableGeometryItemControllerBaseImpl::onItemChanged()
     disconnect(m_item, nullptr, this, nullptr);
     connect(m_item, &GeometryItem::pointsChanged, this, &EditableGeometryItemControllerBaseImpl::updateProperties);
     connect(m_item, &EditableGeometryItem::validChanged, this, &EditableGeometryItemControllerBaseImpl::isStorableChanged);
-    m_selectionPolygonIndex = 0;
+    rebuildValidator();
     updateProperties();
 }
 
@@ -73,7 +73,7 @@ void EditableGeometryItemControllerBaseImpl::setEditableGeometryItem(EditableGeo
     emit editableGeometryItemChanged();
 }
 
-void EditableGeometryItemControllerBaseImpl::setMapItemPicker(QObject* picker)
+void EditableGeometryItemControllerBaseImpl::setMapItemPicker(MapItemPicker* picker)
 {
     if (picker == m_picker.data())
         return;
@@ -89,19 +89,24 @@ void EditableGeometryItemControllerBaseImpl::setPolygonIndex(int index)
     emit polygonIndexChanged();
 }
 
-bool EditableGeometryItemControllerBaseImpl::selectionInRange() const
+void EditableGeometryItemControllerBaseImpl::rebuildValidator()
 {
-    return m_item && m_selectionPolygonIndex >= 0 && m_selectionPolygonIndex < m_item->geoPolygons().size();
+    if (!m_item) {
+        m_validator.reset();
+        return;
+    }
+    m_validator = std::make_shared<core::helpers::PolygonsIndexValidator>(&m_item->geoPolygons(), m_polygonIndex,
+                                                                         m_holeIndex, -1, std::less<int>());
 }
 
 bool EditableGeometryItemControllerBaseImpl::subGeometrySelected() const
 {
-    return selectionInRange();
+    return m_item && m_validator && m_validator->isPolygonIndexValid();
 }
 
 QGeoPolygon EditableGeometryItemControllerBaseImpl::selectedGeometry() const
 {
-    if (m_item && m_polygonIndex >= 0 && m_polygonIndex < m_item->geoPolygons().size())
+    if (m_item && core::helpers::PolygonsIndexValidator(&m_item->geoPolygons(), m_polygonIndex, -1).isPolygonIndexValid())
         return m_item->geoPolygons()[m_polygonIndex];
     return {};
 }
@@ -218,7 +223,7 @@ void EditableGeometryItemController::setEditableGeometryItem(EditableGeometryIte
     emit implChanged();
 }
 
-void EditableGeometryItemController::setMapItemPicker(QObject* picker)
+void EditableGeometryItemController::setMapItemPicker(MapItemPicker* picker)
 {
     if (picker == m_picker.data())
         return;

@@ -47,7 +47,7 @@ void EditableMultiPointControllerImpl::onOwnItemChanged()
             return;
         m_cursorShape = m_points->hovered() && !pointJustAdded ? Qt::PointingHandCursor : Qt::CrossCursor;
         pointJustAdded = false;
-        if (auto* picker = qobject_cast<MapItemPicker*>(m_picker.data()))
+        if (MapItemPicker* picker = m_picker.data())
             picker->setCursorShape(m_cursorShape);
     });
     updateProperties();
@@ -58,7 +58,7 @@ void EditableMultiPointControllerImpl::updateMapItemPickerConnection()
     if (!m_picker)
         return;
     disconnect(m_picker, nullptr, this, nullptr);
-    auto* picker = qobject_cast<MapItemPicker*>(m_picker.data());
+    MapItemPicker* picker = m_picker.data();
     if (!picker || !m_points)
         return;
     panStartPosition = {};

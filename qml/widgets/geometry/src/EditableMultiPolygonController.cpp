@@ -8,7 +8,10 @@ EditableMultiPolygonControllerImpl::EditableMultiPolygonControllerImpl(QObject* 
     connect(this, &EditableGeometryItemControllerBaseImpl::editableGeometryItemChanged, this,
             &EditableMultiPolygonControllerImpl::onOwnItemChanged);
     connect(this, &EditableMultiPolygonControllerImpl::holeIndexChanged, this,
-            [this] { m_validator.setHoleIndex(m_holeIndex); });
+            [this] {
+                if (m_validator)
+                    m_validator->setHoleIndex(m_holeIndex);
+            });
     connect(this, &EditableMultiPolygonControllerImpl::removingSelectedPossibleChanged, this,
             &EditableMultiPolygonControllerImpl::updateEditingTool);
     connect(this, &EditableMultiPolygonControllerImpl::editingHolesChanged, this,
@@ -31,7 +34,7 @@ void EditableMultiPolygonControllerImpl::onOwnItemChanged()
     if (m_item) {
         m_editingHoles = false;
         addingMode = NotAdding;
-        m_validator = {m_polygonIndex, m_holeIndex};
+        rebuildValidator();
         // A removed polygon or hole renumbers the ones after it; the index never renumbers itself.
         m_itemShapeConnection = connect(m_item, &EditableGeometryItem::polygonChanged, this,
                                         [this](const QGeoPolygon&, const QGeoPolygon& newShape, int, int) {
@@ -54,7 +57,8 @@ void EditableMultiPolygonControllerImpl::rebuildSearch()
 
 void EditableMultiPolygonControllerImpl::selectPoints(int polygonIndex, int holeIndex)
 {
-    const bool holes = PolygonsIndexValidator{polygonIndex, holeIndex}.isHoleIndexValid(polygons());
+    const bool holes =
+        m_item && core::helpers::PolygonsIndexValidator(&m_item->geoPolygons(), polygonIndex, holeIndex).isHoleIndexValid();
     if (holes != m_editingHoles) {
         m_editingHoles = holes;
         emit editingHolesChanged();
@@ -64,20 +68,19 @@ void EditableMultiPolygonControllerImpl::selectPoints(int polygonIndex, int hole
         m_holeIndex = holeIndex;
         emit holeIndexChanged();
     }
-    m_validator = {m_polygonIndex, m_holeIndex};
-    m_selectionPolygonIndex = m_polygonIndex;
+    rebuildValidator();
     updateProperties();
 }
 
 bool EditableMultiPolygonControllerImpl::selectedHoleValid() const
 {
-    return m_validator.isHoleIndexValid(polygons());
+    return m_validator && m_validator->isHoleIndexValid();
 }
 
 QGeoPolygon EditableMultiPolygonControllerImpl::selectedGeometry() const
 {
     if (m_editingHoles && selectedHoleValid())
-        return QGeoPolygon(polygons()[m_validator.polygonIndex].holePath(m_validator.holeIndex));
+        return QGeoPolygon(polygons()[m_validator->polygonIndex()].holePath(m_validator->holeIndex()));
     return EditableGeometryItemControllerBaseImpl::selectedGeometry();
 }
 
@@ -106,7 +109,7 @@ void EditableMultiPolygonControllerImpl::startAddingSubGeometry(editingToolEnums
         addingMode = AddingSubPolygon;
     } else if (button == ButtonId::ADD_HOLE) {
         // A hole needs a polygon to go into; without a valid selection nothing starts.
-        if (!PolygonsIndexValidator{m_polygonIndex, -1}.isPolygonIndexValid(polygons()))
+        if (!core::helpers::PolygonsIndexValidator(&m_item->geoPolygons(), m_polygonIndex, -1).isPolygonIndexValid())
             return;
         m_item->setCompleted(false);
         m_item->addHole(m_polygonIndex, QGeoPolygon());
@@ -147,7 +150,7 @@ bool EditableMultiPolygonControllerImpl::onPositionChanged(double zoomLevel, con
         m_cursorShape = Qt::PointingHandCursor;
     else
         m_cursorShape = addingMode != NotAdding ? Qt::CrossCursor : Qt::ArrowCursor;
-    if (auto* picker = qobject_cast<MapItemPicker*>(m_picker.data()))
+    if (MapItemPicker* picker = m_picker.data())
         picker->setCursorShape(m_cursorShape);
     return true;
 }
@@ -197,29 +200,30 @@ void EditableMultiPolygonControllerImpl::removeSelected()
     if (!m_item)
         return;
     // Without a valid selected part nothing is removed: the whole geometry is never wiped here.
-    const QList<QGeoPolygon> before = polygons();
-    const bool hole = m_validator.holeIndex >= 0;
-    if (hole ? !m_validator.isHoleIndexValid(before) : !m_validator.isPolygonIndexValid(before))
+    if (!m_validator)
+        return;
+    const core::helpers::PolygonsIndexValidator selected = *m_validator;
+    const bool hole = selected.holeIndex() >= 0;
+    if (hole ? !selected.isHoleIndexValid() : !selected.isPolygonIndexValid())
         return;
     {
         const QSignalBlocker blocker(this);
-        m_item->removeSubGeometry(m_validator.polygonIndex, hole ? m_validator.holeIndex : -1);
+        m_item->removeSubGeometry(selected.polygonIndex(), hole ? selected.holeIndex() : -1);
     }
     rebuildSearch();
-    PolygonsIndexValidator next{0, m_holeIndex};
+    // After a hole, its polygon's first remaining hole, or the polygon; after a polygon, the first.
     if (hole) {
-        const QList<QGeoPolygon> after = polygons();
-        const bool holesLeft = m_validator.isPolygonIndexValid(after) && after[m_validator.polygonIndex].holesCount() > 0;
-        next = {m_validator.polygonIndex, holesLeft ? 0 : -1};
+        const bool holesLeft =
+            selected.isPolygonIndexValid() && polygons()[selected.polygonIndex()].holesCount() > 0;
+        selectPoints(selected.polygonIndex(), holesLeft ? 0 : -1);
     } else {
-        next.holeIndex = -1;
+        selectPoints(0, -1);
     }
-    selectPoints(next.polygonIndex, next.holeIndex);
 }
 
 void EditableMultiPolygonControllerImpl::updateMapItemPickerConnection()
 {
-    auto* picker = qobject_cast<MapItemPicker*>(m_picker.data());
+    MapItemPicker* picker = m_picker.data();
     // A replaced picker must not keep this listener.
     if (m_registeredWith && (m_registeredWith != picker || !m_item)) {
         m_registeredWith->removeListener(this);

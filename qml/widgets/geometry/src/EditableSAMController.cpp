@@ -108,7 +108,7 @@ void EditableSAMControllerImpl::onSubsetsUpdated(const QList<QGeoPolygon>& polyg
                                                  int selectedIndex)
 {
     setPolygonIndex(selectedIndex);
-    m_validator = {m_polygonIndex, m_holeIndex};
+    rebuildValidator();
     if (!m_item)
         return;
     if (!polygons.isEmpty()) {
@@ -149,7 +149,7 @@ void EditableSAMControllerImpl::onOwnItemChanged()
 
 void EditableSAMControllerImpl::updateMapItemPickerConnection()
 {
-    auto handler = std::make_shared<kwsam::UserInputHandler>(qobject_cast<MapItemPicker*>(m_picker.data()),
+    auto handler = std::make_shared<kwsam::UserInputHandler>(m_picker.data(),
                                                              m_subsetsManager);
     m_inputHandler = std::move(handler);
     emit userInputHandlerChanged();

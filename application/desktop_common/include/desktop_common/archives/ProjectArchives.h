@@ -90,6 +90,23 @@ void removeUnavailableDataCheck();
 // Returns the paths that could not be deleted.
 QStringList removeProject(interfaces::storage::DataStorageInterface& storage, const QUuid& projectId);
 
+// One archive read for its project document, with the step that failed.
+struct ArchiveDocumentReading {
+    enum class Failure {
+        None,
+        Listing,    // the archive cannot be listed
+        NoDocument, // no single root ".kwf" of a safe name
+        Extraction, // the ".kwf" could not be unpacked
+        Document,   // the unpacked ".kwf" is not an acceptable project document
+    };
+    Failure failure = Failure::None;
+    QString error; // why, for the log
+    archiveService::ArchiveListing listing;
+    QStringList documentEntries; // the root ".kwf" entries met
+    QString documentEntry;       // the one unpacked
+    QJsonObject document;
+};
+ArchiveDocumentReading readArchive(const QString& archivePath, const QString& unpackFolder);
 // The document of the archive (its one root ".kwf"), or an empty object with the reason.
 QJsonObject readArchiveDocument(const QString& archivePath, const QString& unpackFolder, QString* error = nullptr);
 // The name of the project the archive holds (read in a temporary folder of its own); empty when

@@ -55,6 +55,10 @@ public:
     struct Listing {
         bool ok = false;
         bool isImport = false;
+        // What a listing that did not succeed leaves empty: the entries shown, also the list of
+        // all entries, also the group entries; nothing when it failed before it began.
+        enum class Clearing { None, Shown, Entries, Everything };
+        Clearing clearing = Clearing::Shown;
         QList<Entry> entries;
         QHash<QString, QSet<QString>> groupEntries;
         ListingResult result;
@@ -73,6 +77,8 @@ public:
     // Listing bodies (any thread; they touch no model).
     static Listing listProjectsForExport(const Progress& progress);
     static Listing listProjectsForImport(const QList<QUrl>& archives, const Progress& progress);
+    // What a cancelled listing leaves.
+    static Listing cancelled(bool isImport);
     // Shows a listing's entries (GUI thread).
     void install(const Listing& listing);
 

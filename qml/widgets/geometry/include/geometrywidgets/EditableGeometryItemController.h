@@ -2,7 +2,9 @@
 
 #include "geometrywidgets/EditingTools.h"
 
+#include "kwproject/helpers/PolygonsIndexValidator.h"
 #include "kwproject/models/EditableGeometryItem.h"
+#include "kwproject/services/MapItemPicker.h"
 
 #include <QColor>
 #include <QGeoPolygon>
@@ -33,8 +35,8 @@ public:
 
     void setEditableGeometryItem(EditableGeometryItem* item);
     EditableGeometryItem* editableGeometryItem() const { return m_item; }
-    void setMapItemPicker(QObject* picker);
-    QObject* mapItemPicker() const { return m_picker; }
+    void setMapItemPicker(MapItemPicker* picker);
+    MapItemPicker* mapItemPicker() const { return m_picker; }
     void setPolygonIndex(int index);
     int polygonIndex() const { return m_polygonIndex; }
     int holeIndex() const { return m_holeIndex; }
@@ -62,17 +64,17 @@ protected slots:
     virtual void updateProperties() { emit selectedGeometryChanged(); }
 
 protected:
-    // The polygon index the selection was built with (the validator's copy), and whether it
-    // names a polygon of the item's current list.
-    bool selectionInRange() const;
+    // A new validator on the item's live polygon list with the stored indexes; none without an item.
+    void rebuildValidator();
     // The vertex drawn highest on the map; invalid for an empty path.
     static QGeoCoordinate highestCoordinate(const QList<QGeoCoordinate>& path);
 
     EditableGeometryItem* m_item = nullptr;
-    QPointer<QObject> m_picker;
+    QPointer<MapItemPicker> m_picker;
     int m_polygonIndex = 0;
     int m_holeIndex = -1;
-    int m_selectionPolygonIndex = -1; // -1: no selection built (no item)
+    // The selection as last built on the item's live polygon list; null without an item.
+    std::shared_ptr<core::helpers::PolygonsIndexValidator> m_validator;
     EditableGeometryEditingToolsSettings m_settings;
 
 private:
@@ -87,7 +89,7 @@ class EditableGeometryItemController : public QObject {
     QML_ELEMENT
     Q_PROPERTY(EditableGeometryItem* editableGeometryItem READ editableGeometryItem WRITE setEditableGeometryItem
                    NOTIFY editableGeometryItemChanged REQUIRED)
-    Q_PROPERTY(QObject* mapItemPicker READ mapItemPicker WRITE setMapItemPicker NOTIFY mapItemPickerChanged REQUIRED)
+    Q_PROPERTY(MapItemPicker* mapItemPicker READ mapItemPicker WRITE setMapItemPicker NOTIFY mapItemPickerChanged REQUIRED)
     Q_PROPERTY(EditableGeometryEditingToolsSettings* editingToolsSettings READ editingToolsSettings NOTIFY implChanged)
     Q_PROPERTY(int polygonIndex READ polygonIndex NOTIFY polygonIndexChanged)
     Q_PROPERTY(bool addingSubGeometry READ addingSubGeometry NOTIFY addingSubGeometryChanged)
@@ -101,8 +103,8 @@ public:
 
     EditableGeometryItem* editableGeometryItem() const { return m_impl->editableGeometryItem(); }
     void setEditableGeometryItem(EditableGeometryItem* item);
-    QObject* mapItemPicker() const { return m_picker; }
-    void setMapItemPicker(QObject* picker);
+    MapItemPicker* mapItemPicker() const { return m_picker; }
+    void setMapItemPicker(MapItemPicker* picker);
     EditableGeometryEditingToolsSettings* editingToolsSettings() const { return m_impl->settings(); }
     int polygonIndex() const { return m_impl->polygonIndex(); }
     bool addingSubGeometry() const { return m_impl->addingSubGeometry(); }
@@ -135,6 +137,6 @@ signals:
 
 private:
     std::unique_ptr<EditableGeometryItemControllerBaseImpl> m_impl;
-    QPointer<QObject> m_picker;
+    QPointer<MapItemPicker> m_picker;
     QColor m_color;
 };

@@ -9,21 +9,6 @@
 
 #include <memory>
 
-// Whether the indexes name an existing polygon, and an existing hole of it.
-struct PolygonsIndexValidator {
-    int polygonIndex = -1;
-    int holeIndex = -1;
-    bool isPolygonIndexValid(const QList<QGeoPolygon>& polygons) const
-    {
-        return polygonIndex >= 0 && polygonIndex < polygons.size();
-    }
-    bool isHoleIndexValid(const QList<QGeoPolygon>& polygons) const
-    {
-        return isPolygonIndexValid(polygons) && holeIndex >= 0 && holeIndex < polygons[polygonIndex].holesCount();
-    }
-    void setHoleIndex(int index) { holeIndex = index; }
-};
-
 // Editing of area annotations, boundaries and obstacles: select a polygon or hole by clicking its
 // outline, draw further polygons or holes point by point, delete the selected part.
 class EditableMultiPolygonControllerImpl : public EditableGeometryItemControllerBaseImpl, public MapItemPickerListener {
@@ -79,7 +64,6 @@ private:
     bool m_editingHoles = false;
     int addingMode = NotAdding;
     QGeoCoordinate lastAddedPoint;
-    PolygonsIndexValidator m_validator;
     QPointer<MapItemPicker> m_registeredWith;
     // The outlines of the item's polygons and holes, for what a click or the pointer is on.
     std::unique_ptr<core::helpers::PolygonSearchHelper> m_search;

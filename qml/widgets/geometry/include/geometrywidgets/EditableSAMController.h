@@ -99,5 +99,4 @@ private:
     QGeoRectangle m_customBoundingBox;
     QGeoCoordinate m_promptsOrigin;
     bool m_cancelRequested = false;
-    PolygonsIndexValidator m_validator;
 };
