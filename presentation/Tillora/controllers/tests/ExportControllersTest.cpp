@@ -55,6 +55,7 @@
 #include <QImage>
 #include <QFileInfo>
 #include <QQmlComponent>
+#include <QElapsedTimer>
 #include <QQmlEngine>
 #include <QSemaphore>
 #include <QSignalSpy>
@@ -426,6 +427,27 @@ TEST_F(ExportControllersTest, TrimbleControllerReadsTheSurfaceModelOnlyAfterAnOv
     ASSERT_EQ(controller->boundariesObstaclesController()->boundariesModel()->rowCount(), 1);
     EXPECT_EQ(controller->boundariesObstaclesController()->boundariesModel()->itemObjectAt(0), inside);
     EXPECT_EQ(controller->annotationModel()->rowCount(), 1);
+}
+
+// Closing the screen while an overview build writes the surface model: the waiting read gives up
+// at once instead of holding the window until the build ends.
+TEST_F(ExportControllersTest, TrimbleScreenClosesWhileAnOverviewBuildWritesTheSurfaceModel)
+{
+    const auto image = open->project->imageManager()->geoTiffImage(surface->id());
+    ASSERT_TRUE(image);
+    QQmlEngine engine;
+    QString error;
+    std::unique_ptr<QObject> object = createTrimbleController(engine, error);
+    ASSERT_NE(object, nullptr) << error.toStdString();
+    auto* controller = qobject_cast<tellan::controllers::ExportTrimbleController*>(object.get());
+    ASSERT_NE(controller, nullptr);
+    auto building = fileaccess::lockForWriting(image->sourcePath());
+    controller->selectDsmLayer(surface);
+    QTest::qWait(300);
+    QElapsedTimer closing;
+    closing.start();
+    object.reset();
+    EXPECT_LT(closing.elapsed(), 2000);
 }
 
 TEST_F(ExportControllersTest, TrimbleControllerOffersItemsOnTheSurfaceModelAndExports)

@@ -1,5 +1,7 @@
 #include "tellan/controllers/export/ExportTrimbleController.h"
 
+#include <QThread>
+
 #include "core/DisplayTexts.h"
 #include "core/FileExtensionHelper.h"
 #include "core/FileService.h"
@@ -266,7 +268,17 @@ void ExportTrimbleController::readDsm(WorkflowTask& task, const std::shared_ptr<
 void ExportTrimbleController::readDsmImage(WorkflowTask& task, const std::shared_ptr<GeoTiffImage>& image)
 {
     const QString path = image->sourcePath();
-    const auto lock = fileaccess::lockForReading(path);
+    // Waits for a running overview build in short steps, so that closing the screen (which
+    // cancels the task) never waits for the build to end.
+    auto lock = fileaccess::tryLockForReading(path);
+    while (!lock.owns_lock()) {
+        if (task.isCanceled()) {
+            task.finish(false);
+            return;
+        }
+        QThread::msleep(20);
+        lock = fileaccess::tryLockForReading(path);
+    }
     std::shared_ptr<corv::geoimage::GeolocatedImage> read = exportTrimble::readDsmImage(path);
     const bool done = read != nullptr;
     if (done)
