@@ -9,6 +9,7 @@
 
 #include "kwimage/ImageProvider.h"
 #include "kwimage/ImageUrls.h"
+#include "kwimage/OverviewsGenerator.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/services/FileCleanerService.h"
 #include "kwproject/services/project/ProjectService.h"
@@ -488,6 +489,9 @@ void ApplicationInitializationService::failHeadless(const QString& reason)
 
 void ApplicationInitializationService::initUIApplication()
 {
+    // On a nearly full disk the window asks before map overviews are built; a headless run,
+    // with nobody to ask, goes without them.
+    OverviewsGenerator::setDiskSpaceQuestion(OverviewsGenerator::notificationQuestion());
     createApplicationFacade();
     loadFonts();
     initQmlEngine();

@@ -3500,6 +3500,40 @@ TEST(Window, LabelsOfNeighbouringAnnotationsDoNotCoverEachOther)
     }
 }
 
+// A multi-point annotation picked by its markers in the real window: a click beside them
+// selects nothing, a click on one selects the annotation on the plain map, and a double click on
+// another opens the annotation for editing in the annotate mode.
+TEST(Window, MultiPointMarkersSelectTheirAnnotationAndADoubleClickEditsIt)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    Sandbox sandbox;
+    QFile annotations(sandbox.path("annotations.geojson"));
+    ASSERT_TRUE(annotations.open(QIODevice::WriteOnly));
+    annotations.write(R"({"type":"FeatureCollection","features":[
+{"type":"Feature","properties":{"name":"Wells"},"geometry":{"type":"MultiPoint","coordinates":[[-91.99395,46.84262],
+ [-91.99380,46.84272],[-91.99365,46.84257]]}},
+{"type":"Feature","properties":{"name":"Yard"},"geometry":{"type":"Polygon","coordinates":[[[-91.99425,46.84236],
+ [-91.99415,46.84236],[-91.99415,46.84244],[-91.99425,46.84244],[-91.99425,46.84236]]]}}]})");
+    annotations.close();
+    sandbox.extra.insert("TILLORA_PROBE_ANNOTATIONS", annotations.fileName());
+    storeFixtureProject(sandbox, ortho);
+    if (HasFatalFailure())
+        return;
+    const ExportWalk walk = walkExports(sandbox, "multi_point_pick", "--test::multiPointPick");
+    const auto& steps = walk.steps;
+    const std::string& all = walk.all;
+    ASSERT_EQ(walk.walked.code, 0) << all << "\n" << walk.walked.err.right(4000).toStdString();
+    EXPECT_EQ(steps.value("qmlWarnings"), QStringList({"0"})) << all;
+    // selected annotation | project mode | annotation state (the imported area last, so selected)
+    EXPECT_EQ(steps.value("before"), QStringList({"Yard", "DEFAULT", "INVALID"})) << all;
+    EXPECT_EQ(steps.value("beside"), QStringList({"Yard", "DEFAULT", "INVALID"})) << all;
+    EXPECT_EQ(steps.value("clicked"), QStringList({"Wells", "DEFAULT", "INVALID"})) << all;
+    // edited annotation | project mode | annotation state
+    EXPECT_EQ(steps.value("doubleClicked"), QStringList({"Wells", "ANNOTATE", "EDIT"})) << all;
+}
+
 // The storage folder changed to another folder and back in the real window, then the program
 // started anew: the orthomosaic keeps its area, point and count annotations (one marker a
 // counted point) and the project its boundary; the annotation file keeps the form the program

@@ -1,6 +1,7 @@
 #include "kwimage/OverviewsGenerator.h"
 
 #include "core/LowDiskSpaceChecker.h"
+#include "core/NotificationService.h"
 #include "imageio/TiffReader.h"
 #include "kwimage/FileAccessLocks.h"
 #include "kwimage/GeoTiffImage.h"
@@ -14,6 +15,7 @@
 #include <QMetaEnum>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
 #include <mutex>
 
 using application::Result;
@@ -27,6 +29,17 @@ OverviewsGenerator::DiskSpaceProbe g_probe;
 void reportShareDone(const helpers::progress::Config& config)
 {
     helpers::progress::ProgressUpdater::create(config)->update(1.0f);
+}
+
+// The catalogue's question with the available space (one decimal) in place.
+NotificationData lowDiskSpaceNotification(qint64 availableBytes)
+{
+    static_assert(OverviewsGenerator::lowDiskSpaceNotificationCode
+                  == static_cast<int>(notification::Code::LOW_DISK_SPACE_FOR_OVERVIEWS_GENERATION));
+    NotificationData question = NotificationService::composeNotification(
+        notification::Type::WARNING, notification::Code::LOW_DISK_SPACE_FOR_OVERVIEWS_GENERATION, 0);
+    question.message = question.message.arg(QLocale().formattedDataSize(std::max<qint64>(availableBytes, 0), 1));
+    return question;
 }
 
 const char* resultName(Result result)
@@ -50,10 +63,17 @@ void OverviewsGenerator::setDiskSpaceProbe(DiskSpaceProbe probe)
 
 QString OverviewsGenerator::lowDiskSpaceMessage(qint64 availableBytes)
 {
-    return QCoreApplication::translate("OverviewsGenerator",
-                                       "Low storage space detected for overviews generation. It seems that there is "
-                                       "only %1 of available space left. Continue anyway?")
-        .arg(QLocale().formattedDataSize(availableBytes, 1));
+    return lowDiskSpaceNotification(availableBytes).message;
+}
+
+OverviewsGenerator::DiskSpaceQuestion OverviewsGenerator::notificationQuestion()
+{
+    return [](qint64 availableBytes, std::function<void(bool)> answer) {
+        NotificationData question = lowDiskSpaceNotification(availableBytes);
+        question.optionCallbacks[notification::YES] = [answer] { answer(true); };
+        question.optionCallbacks[notification::CANCEL] = [answer] { answer(false); };
+        NotificationService::publish(question);
+    };
 }
 
 OverviewsGenerator::OverviewsGenerator(QObject* parent) : QObject(parent) {}

@@ -3,6 +3,8 @@
 #include "kwimage/FileAccessLocks.h"
 #include "kwimage/GeoTiffImage.h"
 #include "kwimage/ReadImageWorker.h"
+#include "kwimage/OverviewsGenerator.h"
+#include "core/NotificationService.h"
 
 #include "testing/Command.h"
 #include "testing/SharedData.h"
@@ -184,6 +186,62 @@ TEST(GeoTiffImage, LowDiskSpaceAnsweredWithCancel)
     results.clear();
     image.generateOverviews({}, [&](Result r) { results.push_back(r); }, false);
     EXPECT_EQ(results, (std::vector<Result>{Result::CANCELLED}));
+    OverviewsGenerator::setDiskSpaceProbe({});
+}
+
+// The window's question: the catalogue's low-space warning with the space left, whose
+// "Continue" builds the overviews and whose "Cancel" gives CANCELLED to every waiting request.
+TEST(GeoTiffImage, LowDiskSpaceQuestionIsTheNotificationWithItsTwoAnswers)
+{
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    tillora::testing::TempDir dir;
+    QLocale::setDefault(QLocale::c());
+    OverviewsGenerator::setDiskSpaceProbe([](qint64) { return std::pair<bool, qint64>{false, 1536}; });
+    OverviewsGenerator::setDiskSpaceQuestion(OverviewsGenerator::notificationQuestion());
+    std::vector<NotificationDataPtr> published;
+    QObject listener;
+    QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged, &listener,
+                     [&](NotificationDataPtr n) {
+                         if (n)
+                             published.push_back(n);
+                     });
+    for (const auto option : {notification::YES, notification::CANCEL}) {
+        SCOPED_TRACE(option == notification::YES ? "Continue" : "Cancel");
+        const auto folder = dir.path() / (option == notification::YES ? "a" : "b");
+        std::filesystem::create_directories(folder);
+        const auto copy = display_testing::copyFixture(ortho, folder);
+        GeoTiffImage image;
+        ASSERT_TRUE(image.open(QString::fromStdString(copy.string())));
+        ASSERT_FALSE(image.hasOverviews());
+        std::vector<Result> results;
+        published.clear();
+        image.generateOverviews({}, [&](Result r) { results.push_back(r); }, false);
+        image.generateOverviews({}, [&](Result r) { results.push_back(r); }, false); // waits for the answer
+        ASSERT_TRUE(waitFor([&] { return !published.empty(); }));
+        ASSERT_EQ(published.size(), 1u);
+        const NotificationData& question = *published.front();
+        EXPECT_EQ(question.code, notification::Code::LOW_DISK_SPACE_FOR_OVERVIEWS_GENERATION);
+        EXPECT_EQ(question.type, notification::Type::WARNING);
+        EXPECT_EQ(question.title, "Low storage space detected");
+        EXPECT_TRUE(question.message.endsWith("Low storage space detected for overviews generation. It seems that "
+                                              "there is only 1.5 KiB of available space left. Continue anyway?"))
+            << question.message.toStdString();
+        ASSERT_EQ(question.customButtons.size(), 2);
+        EXPECT_EQ(question.customButtons[0], qMakePair(notification::YES, QString("Continue")));
+        EXPECT_EQ(question.customButtons[1], qMakePair(notification::CANCEL, QString("Cancel")));
+        EXPECT_TRUE(results.empty());
+        question.optionCallbacks.value(option)();
+        const Result expected = option == notification::YES ? Result::SUCCESS : Result::CANCELLED;
+        ASSERT_TRUE(waitFor([&] { return results.size() == 2; }));
+        EXPECT_EQ(results, (std::vector<Result>{expected, expected}));
+        EXPECT_EQ(image.hasOverviews(), option == notification::YES);
+        EXPECT_EQ(image.overviewsResult(), expected);
+        if (option == notification::YES && tillora::testing::hasCommand("gdalinfo")) {
+            const auto info = tillora::testing::runCommand("gdalinfo " + copy.string());
+            EXPECT_NE(info.find("Overviews:"), std::string::npos) << info;
+        }
+    }
+    OverviewsGenerator::setDiskSpaceQuestion({});
     OverviewsGenerator::setDiskSpaceProbe({});
 }
 

@@ -291,6 +291,16 @@ TEST_F(BoundaryBackendTest, ImportedItemsWithoutNameAreNamedAfterTheirKind)
     for (const LayerItem* item : layer.boundaryItems())
         names << item->displayName();
     EXPECT_EQ(names, QStringList({"Obstacle", "Obstacle 2"}));
+
+    // A single unnamed feature does not take a name an item already has.
+    importer.itemsToAdd = 1;
+    backend.importBoundaries(QUrl::fromLocalFile(writePointFile()), VisualGeometryType::OBSTACLE);
+    ASSERT_EQ(layer.boundaryItems().size(), 3);
+    EXPECT_EQ(layer.boundaryItems().last()->displayName(), "Obstacle 3");
+    // Named features keep their names.
+    importer.unnamed = false;
+    backend.importBoundaries(QUrl::fromLocalFile(writePointFile()), VisualGeometryType::BOUNDARY);
+    EXPECT_EQ(layer.boundaryItems().last()->displayName(), "Imported 0");
 }
 
 TEST_F(BoundaryBackendTest, FilesWithoutCoordinateSystemAreReadAsWgs84OnlyWhenTheUserAgrees)

@@ -25,6 +25,9 @@
 #include <QSignalSpy>
 #include <QThread>
 
+#include "utils/Log.h"
+
+#include <algorithm>
 #include <atomic>
 #include <stdexcept>
 
@@ -343,9 +346,16 @@ TEST_F(ProjectServiceTest, LayersThatFailToLoadAreCountedAndTheRestOpens)
 
     NotificationRecorder recorder;
     QObject context;
+    corv::utils::LogErrorRecorder errors(64);
     ASSERT_EQ(load(id, &context), 1);
     auto project = ProjectService::instance()->currentProject();
     ASSERT_TRUE(project);
+    // The log names the image and the layer's file; the reason goes to the user.
+    const std::string brokenPath = (data + "img_broken.tif").toStdString();
+    const std::vector<std::string> logged = errors.lines();
+    EXPECT_NE(std::find(logged.begin(), logged.end(), "Failed to load image " + brokenPath + " for layer: " + brokenPath),
+              logged.end())
+        << ::testing::PrintToString(logged);
     EXPECT_EQ(recorder.codes(), QList<notification::Code>{notification::Code::PROJECT_LOAD_FAIL});
     // The message names the layer and says why.
     ASSERT_EQ(recorder.published.size(), 1);

@@ -91,9 +91,16 @@ TEST(VisualGeometryFactoryTest, UnnamedItemsGetDistinctNames)
     EXPECT_FALSE(names.contains(QString()));
     EXPECT_EQ(named.displayName(), "Kept");
 
-    LayerItem alone;
+    // One alone keeps the base name while it is free, and is made unique when it is taken:
+    // never two items of one name.
+    LayerItem alone, blank, free;
+    blank.setDisplayName("  ");
     VisualGeometryFactory::nameUnnamedItems({&alone}, {&existing}, "Boundary");
-    EXPECT_EQ(alone.displayName(), "Boundary");
+    EXPECT_EQ(alone.displayName(), "Boundary 2");
+    VisualGeometryFactory::nameUnnamedItems({&blank}, {&existing, &alone}, "Boundary");
+    EXPECT_EQ(blank.displayName(), "Boundary 3");
+    VisualGeometryFactory::nameUnnamedItems({&free}, {&existing}, "Obstacle");
+    EXPECT_EQ(free.displayName(), "Obstacle");
 }
 
 TEST(VisualGeometryFactoryTest, AppliedRoleSetsColourFillAndGeometryRole)

@@ -20,12 +20,14 @@ class OverviewsGenerator : public QObject {
 public:
     using Callback = std::function<void(application::Result)>;
     // Asks the user whether to go on with `availableBytes` left; `answer(true)` continues. The
-    // notification service installs the real question; without one the build is cancelled.
+    // window installs notificationQuestion(); without a question (headless) the build is cancelled.
     using DiskSpaceQuestion = std::function<void(qint64 availableBytes, std::function<void(bool)> answer)>;
     static void setDiskSpaceQuestion(DiskSpaceQuestion question);
     // The notification that asks it, with the buttons "Continue" and "Cancel".
     static constexpr int lowDiskSpaceNotificationCode = 111;
     static QString lowDiskSpaceMessage(qint64 availableBytes);
+    // Publishes that notification with the available space; "Continue" answers true, "Cancel" false.
+    static DiskSpaceQuestion notificationQuestion();
     // Free-space probe (bytes needed -> enough, available); replaceable for tests.
     using DiskSpaceProbe = std::function<std::pair<bool, qint64>(qint64 imageBytes)>;
     static void setDiskSpaceProbe(DiskSpaceProbe probe);

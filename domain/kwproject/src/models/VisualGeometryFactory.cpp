@@ -112,14 +112,12 @@ void nameUnnamedItems(const QList<LayerItem*>& newItems, const QList<LayerItem*>
     }
     QList<LayerItem*> unnamed;
     for (LayerItem* item : newItems) {
-        if (item && item->displayName().isEmpty()) {
+        if (item && item->displayName().trimmed().isEmpty()) {
             unnamed.append(item);
         }
     }
-    if (unnamed.size() == 1) {
-        unnamed.first()->setDisplayName(baseName);
-        return;
-    }
+    // A single unnamed item is made unique too: two items of one name cannot be told apart in the
+    // lists, the exports and the questions that name them.
     for (LayerItem* item : unnamed) {
         const QString name = helpers::uniqueName(taken, baseName, false);
         item->setDisplayName(name);

@@ -5,6 +5,7 @@
 #include "kwmap/MapService.h"
 #include "kwproject/helpers/ImportResult.h"
 #include "kwproject/helpers/VectorFileSrsResolver.h"
+#include "kwproject/models/VisualGeometryFactory.h"
 #include "kwproject/models/VisualGeometryTypeSettings.h"
 #include "mixpanel/MixpanelEventsHelper.h"
 #include "utils/Log.h"
@@ -394,27 +395,21 @@ void BoundaryBackend::importUrl(const QUrl& fileUrl, VisualGeometryType type, bo
     if (busy)
         busy->setBusyState(BusyStateController::BLOCKED);
     const int countBefore = layer->numBoundaries();
+    auto imported = std::make_shared<QList<QPointer<LayerItem>>>();
     QPointer<BoundaryBackend> self(this);
     layer->itemsImporter()->importItems(
         fileUrl, type,
-        [self, type](LayerItem* item) {
+        [self, imported](LayerItem* item) {
             if (!self || !item)
                 return;
-            // A feature without a name (a KML placemark keeps its own in "Name") is named as a drawn
-            // item of its kind is.
-            if (item->displayName().trimmed().isEmpty() && self->layer) {
-                const VisualGeometryType kind = geometry::baseVisualGeometryType(
-                    item->geometry() && item->geometry()->visualType() != VisualGeometryType::UNSET
-                        ? item->geometry()->visualType()
-                        : type);
-                item->setDisplayName(uniqueItemNameForVisualType(*self->layer, VisualGeometryTypeSettings(kind).name, kind));
-            }
+            imported->append(item);
             emit self->boundaryImported(item->id());
         },
-        [self, busy, countBefore, centerOnImported, resolver, fileUrl, type](int ioErrorFlags) {
+        [self, busy, countBefore, centerOnImported, resolver, fileUrl, type, imported](int ioErrorFlags) {
             reportImportResult({ioErrorFlags, static_cast<int>(type)}, fileUrl);
             int created = 0;
             if (self && self->layer) {
+                self->nameImportedItems(*imported, type);
                 self->layer->saveItems();
                 const int countAfter = self->layer->numBoundaries();
                 created = std::max(0, countAfter - countBefore);
@@ -432,6 +427,29 @@ void BoundaryBackend::importUrl(const QUrl& fileUrl, VisualGeometryType type, bo
             if (self)
                 emit self->boundaryImportFinished(created);
         });
+}
+
+// Features without a name (a KML placemark keeps its own in "Name") get the name of their kind,
+// unique among the layer's items.
+void BoundaryBackend::nameImportedItems(const QList<QPointer<LayerItem>>& imported, VisualGeometryType type)
+{
+    QList<LayerItem*> existing;
+    for (LayerItem* item : layer->boundaryItems())
+        if (!imported.contains(item))
+            existing.append(item);
+    QMap<VisualGeometryType, QList<LayerItem*>> byKind;
+    for (LayerItem* item : imported) {
+        if (!item)
+            continue;
+        const VisualGeometryType kind = geometry::baseVisualGeometryType(
+            item->geometry() && item->geometry()->visualType() != VisualGeometryType::UNSET ? item->geometry()->visualType()
+                                                                                           : type);
+        byKind[kind].append(item);
+    }
+    for (auto it = byKind.cbegin(); it != byKind.cend(); ++it) {
+        VisualGeometryFactory::nameUnnamedItems(it.value(), existing, VisualGeometryTypeSettings(it.key()).name);
+        existing += it.value();
+    }
 }
 
 void BoundaryBackend::onBoundaryImported(const QUuid& id)

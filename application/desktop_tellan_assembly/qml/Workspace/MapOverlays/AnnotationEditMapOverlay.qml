@@ -1,4 +1,5 @@
 import QtQuick
+import QtQml.Models
 import QtPositioning
 import Theme
 import Tillora.MapView
@@ -37,6 +38,27 @@ MapItemGroup {
 
     width: map ? map.width : 0
     height: map ? map.height : 0
+
+    // The markers of multi-point annotations answer the mouse on the map the annotations are
+    // edited on, while no annotation is being added or reshaped: a click on one selects its
+    // annotation, a double click opens it for editing (in the annotate mode).
+    readonly property bool pointsPickable: !!backend && !!map && !!project && !!project.mapItemPicker
+                                           && mapPosition === ApplicationEnum.MapPosition.LEFT
+                                           && annotationsShown && backend.annotationModel === annotationModel
+                                           && backend.annotationsClickable && !backend.addingAnnotation
+                                           && !backend.editingGeometry
+    // Run after the picker's event: the state change may take the picking item away.
+    function selectPicked(id) {
+        if (backend)
+            backend.selectAnnotation(id)
+    }
+    function editPicked(id) {
+        if (!backend)
+            return
+        if (project.projectState !== ApplicationEnum.ProjectState.ANNOTATE)
+            project.projectState = ApplicationEnum.ProjectState.ANNOTATE
+        backend.editAnnotationStart(id)
+    }
 
     property double lastDoubleClick: 0
     function startShape(coordinate) {
@@ -214,6 +236,26 @@ MapItemGroup {
             readonly property bool filled: model.isFilled === undefined || model.isFilled
             readonly property string label: model.labelText !== undefined ? model.labelText : ""
             readonly property var location: model.location !== undefined ? model.location : QtPositioning.coordinate()
+            readonly property var annotationId: model.id
+            readonly property var geometryItem: model.geometry !== undefined ? model.geometry : null
+            readonly property bool multiPoint: geometryType === ApplicationEnum.GeometryType.MULTIPOINT
+            // The picking index follows the stored points: rebuilt when the annotation's points
+            // change (a finished edit), not on every geometry hand-over.
+            onPolygonsChanged: if (pointPicking.object) pointPicking.object.reset()
+
+            Instantiator {
+                id: pointPicking
+                active: root.pointsPickable && annotation.multiPoint && !!annotation.geometryItem
+                delegate: MultiPointGeometryItem {
+                    objectName: "annotationMultiPointPicker"
+                    mapItemPicker: root.project.mapItemPicker
+                    radiusInPixels: 6
+                    resetOnGeometryChange: false
+                    geometry: annotation.geometryItem
+                    onPointSelected: Qt.callLater(root.selectPicked, annotation.annotationId)
+                    onDoubleClicked: Qt.callLater(root.editPicked, annotation.annotationId)
+                }
+            }
 
             Repeater {
                 model: annotation.area ? annotation.polygons : []

@@ -102,6 +102,7 @@ private:
     void importUrl(const QUrl& fileUrl, geometry::VisualGeometryType type, bool centerOn,
                    std::shared_ptr<kwproject::VectorFileSrsResolver> resolver);
     void onBoundaryImported(const QUuid& id);
+    void nameImportedItems(const QList<QPointer<LayerItem>>& imported, geometry::VisualGeometryType type);
     void centerOn(LayerItem* item);
     void updateCursor();
 

@@ -352,7 +352,8 @@ QString ProjectService::loadLayer(const data::storage::Layer& record, Project& p
         break;
     case Code::CANNOT_LOAD_PIPELINE_GEO_IMAGE: {
         const QString why = named + QStringLiteral(": ") + fileTrouble(path);
-        CORV_LOG(corv::log::Error) << "Failed to load image " << path.toStdString() << ": " << why.toStdString();
+        CORV_LOG(corv::log::Error) << "Failed to load image " << path.toStdString()
+                                   << " for layer: " << path.toStdString();
         delete created.layer;
         return why;
     }
