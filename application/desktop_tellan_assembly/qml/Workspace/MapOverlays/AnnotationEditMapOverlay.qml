@@ -5,6 +5,7 @@ import Theme
 import Tillora.MapView
 import com.kwarel.Common
 import com.kwarel.GeometryWidgets 1.0
+import com.kwarel.CommonUI 1.0 as CommonUI
 import KwfWidgets
 
 // The annotations of a map's selected layer: areas, lines and points in their colours; and, on
@@ -246,7 +247,7 @@ MapItemGroup {
             Instantiator {
                 id: pointPicking
                 active: root.pointsPickable && annotation.multiPoint && !!annotation.geometryItem
-                delegate: MultiPointGeometryItem {
+                delegate: CommonUI.MultiPointGeometryItem {
                     objectName: "annotationMultiPointPicker"
                     mapItemPicker: root.project.mapItemPicker
                     radiusInPixels: 6
