@@ -499,7 +499,13 @@ TEST_F(DidarAdarBackendTest, ASingleBandLayerWithoutItsColourMapFailsTheRunWithT
     EXPECT_EQ(backend.state(), MagicToolState::GRID_SETUP);
     EXPECT_EQ(project->layersModel()->rowCount(), layersBefore);
     QCoreApplication::processEvents();
-    // Trimming (the workflow's and its task's), then preparing; the overviews never came.
+    // Trimming (the workflow's and its task's), then preparing; the run's overviews never came. The
+    // source layer's own overviews may be built meanwhile, before the preparation.
+    const QString overviews = QString::fromUtf8("Creating overviews\u2026");
+    const qsizetype preparing = messages.indexOf(QString::fromUtf8("Preparing grid\u2026"));
+    ASSERT_GE(preparing, 0) << messages.join(", ").toStdString();
+    EXPECT_FALSE(messages.mid(preparing).contains(overviews)) << messages.join(", ").toStdString();
+    messages.removeAll(overviews);
     EXPECT_EQ(messages, (QStringList{QString::fromUtf8("Trimming\u2026"), QString::fromUtf8("Trimming\u2026"),
                                      QString::fromUtf8("Preparing grid\u2026")}));
 }
