@@ -361,3 +361,36 @@ TEST_F(DuzuzUvoTileGeneratorTest, CancellingWhileTilesAreCutLeavesNoFileAndNoReg
     // The tiles finished before the cancellation stay listed, their files gone with the rest.
     EXPECT_LT(generator.tileFiles().size(), 25);
 }
+
+TEST(DuzuzUvoTileLayout, PaddingBeyondTheRasterEdge)
+{
+    using corv::image::BandInfo;
+    using corv::image::BandType;
+    // Only a one-band float image reads NaN beyond the raster; a float image with an alpha band,
+    // like every other, reads 0 in all its bands there.
+    struct Row {
+        std::vector<BandInfo> bands;
+        bool nanBeyond;
+    } rows[] = {
+        {{BandInfo(BandType::Gray)}, true},
+        {{BandInfo(BandType::Gray), BandInfo(BandType::Alpha)}, false},
+        {{BandInfo(BandType::Red), BandInfo(BandType::Green), BandInfo(BandType::Blue)}, false},
+    };
+    for (const Row& row : rows) {
+        corv::image::Image<float> crop;
+        crop.resizeFilled(row.bands.size(), 20, 30, true, 7.0f);
+        crop.setBandInfos(row.bands);
+        const auto padded = DuzuzUvoTileGenerator::padTileImage(crop);
+        ASSERT_TRUE(padded);
+        const auto& image = corv::image::imageCast<float>(*padded);
+        ASSERT_EQ(image.rows(), 1280);
+        ASSERT_EQ(image.cols(), 1280);
+        for (std::size_t b = 0; b < row.bands.size(); ++b) {
+            EXPECT_EQ(image.band(b).pixels(19, 29), 7.0f) << row.bands.size() << " bands, band " << b;
+            const float beyond = image.band(b).pixels(19, 30);
+            EXPECT_EQ(std::isnan(beyond), row.nanBeyond) << row.bands.size() << " bands, band " << b;
+            if (!row.nanBeyond)
+                EXPECT_EQ(beyond, 0.0f);
+        }
+    }
+}

@@ -16,18 +16,11 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QMutex>
 #include <QRect>
-#include <QThread>
-#include <QThreadPool>
-#include <QtConcurrent/QtConcurrentRun>
-
-#include <atomic>
 
 #include <cmath>
 #include <exception>
 #include <limits>
-#include <mutex>
 #include <optional>
 #include <stdexcept>
 
@@ -36,14 +29,6 @@ namespace plant_counting::duzuz_uvo {
 namespace {
 
 constexpr const char* kLog = "DuzuzUvoTileGenerator: ";
-
-// Workers of the tile cutting: a pool of its own, so that a generation running in a task of the
-// global pool never waits for threads that this very task holds.
-QThreadPool& extractionPool()
-{
-    static QThreadPool pool;
-    return pool;
-}
 
 qint64 ceilDiv(qint64 a, qint64 b) { return a >= 0 ? (a + b - 1) / b : -((-a) / b); }
 
@@ -54,12 +39,10 @@ std::unique_ptr<corv::image::ImageBase> padTyped(const corv::image::ImageBase& b
     auto padded = std::make_unique<corv::image::Image<T>>();
     padded->resizeFilled(crop.bandCount(), DuzuzUvoTileGenerator::kTileSize, DuzuzUvoTileGenerator::kTileSize, true, T(0));
     padded->setBandInfos(crop.bandInfos());
-    // A one-band float raster (its Alpha band aside) has no data beyond its edge: NaN there.
+    // A one-band float raster has no data beyond its edge: NaN there.
     if constexpr (std::is_same_v<T, float>)
-        if (crop.colorBandCount() == 1)
-            for (auto& band : padded->bands())
-                if (band.type != corv::image::BandType::Alpha)
-                    corv::image::fillPixels(band.pixels, std::numeric_limits<float>::quiet_NaN());
+        if (crop.bandCount() == 1)
+            corv::image::fillPixels(padded->band(0).pixels, std::numeric_limits<float>::quiet_NaN());
     const Eigen::Index rows = std::min<Eigen::Index>(crop.rows(), DuzuzUvoTileGenerator::kTileSize);
     const Eigen::Index cols = std::min<Eigen::Index>(crop.cols(), DuzuzUvoTileGenerator::kTileSize);
     for (std::size_t b = 0; b < crop.bandCount(); ++b)
@@ -210,10 +193,9 @@ bool DuzuzUvoTileGenerator::extractTileImages(const TileSource& source, const QS
     }
     QDir().mkpath(outputFolder);
     filesByTile.clear();
-    QMutex listMutex;
     QStringList registered;
     QStringList written;
-    std::atomic_bool failed{false};
+    bool failed = false;
     // Unless the run succeeds, its files go and their registrations with them.
     const auto cleanUp = [&] {
         for (const QString& path : std::as_const(written))
@@ -237,107 +219,81 @@ bool DuzuzUvoTileGenerator::extractTileImages(const TileSource& source, const QS
         return false;
     }
     CORV_LOG(corv::log::Debug) << kLog << "Layer dimensions: " << width << "x" << height;
-    const QList<TileKey> tiles = circlesByTile.keys();
-    // Tiles are cut side by side, a window at a time: each worker reads with a reader of its own.
-    const int workers = std::max(1, std::min<int>(QThread::idealThreadCount(), static_cast<int>(tiles.size())));
-    std::atomic<int> next{0};
+    // One window at a time, in the tile map's order, through one reader.
+    std::unique_ptr<corv::imageio::GeoTiffReader> reader;
+    try {
+        reader = std::make_unique<corv::imageio::GeoTiffReader>(source.geoTiffPath.toStdString());
+    } catch (const std::exception& error) {
+        CORV_LOG(corv::log::Error) << kLog << "Exception in extractTileImages: " << error.what() << " after writing 0 files";
+        return false;
+    }
     QHash<TileKey, TileFiles> done;
-    std::once_flag noDataRead;
+    bool noDataRead = false;
     std::optional<double> noData;
-    const auto work = [&] {
-        std::unique_ptr<corv::imageio::GeoTiffReader> reader;
-        try {
-            reader = std::make_unique<corv::imageio::GeoTiffReader>(source.geoTiffPath.toStdString());
-        } catch (const std::exception& error) {
-            fail(std::string("Exception in extractTileImages: ") + error.what());
-            return;
+    const auto extract = [&](const TileKey& tile) {
+        const QRect rect(static_cast<int>(tile.x), static_cast<int>(tile.y), kTileSize, kTileSize);
+        const QRect crop = rect.intersected(QRect(0, 0, static_cast<int>(width), static_cast<int>(height)));
+        CORV_LOG(corv::log::Debug) << kLog << "Extracting tile (" << tile.x << "," << tile.y << ") footprint ("
+                                   << rect.x() << "," << rect.y() << ") source crop (" << crop.x() << "," << crop.y()
+                                   << ") size " << crop.width() << "x" << crop.height() << " offset ("
+                                   << crop.x() - rect.x() << "," << crop.y() - rect.y() << ")";
+        const auto id = tileIds.constFind(tile);
+        if (id == tileIds.cend())
+            return fail("Tile ID not found for tile (" + std::to_string(tile.x) + "," + std::to_string(tile.y) + ")");
+        const QString base = outputFolder + QDir::separator() + id->toString(QUuid::WithoutBraces);
+        const TileFiles files{base + QStringLiteral(".tif"), base + QStringLiteral(".png")};
+        if (registry) {
+            registry->registerFile(files.tiffPath);
+            registry->registerFile(files.pngPath);
+            registered << files.tiffPath << files.pngPath;
         }
-        for (int i = next++; i < tiles.size() && !failed; i = next++) {
-            const TileKey tile = tiles.at(i);
-            if (task && task->isCanceled()) {
-                QMutexLocker lock(&listMutex);
-                CORV_LOG(corv::log::Debug) << kLog << "Tile extraction canceled after writing " << written.size() << " files";
-                fail({});
-                return;
+        const auto window =
+            crop.isEmpty() ? nullptr : reader->readGeolocated(crop.y(), crop.x(), crop.height(), crop.width(), 1.0);
+        if (!window || !window->image())
+            return fail("Failed to read tile region from GeoTIFF");
+        CORV_LOG(corv::log::Debug) << kLog << "  Extracted image: " << window->image()->cols() << "x"
+                                   << window->image()->rows() << ", " << window->image()->bandCount() << " bands";
+        std::unique_ptr<corv::image::ImageBase> padded = padTileImage(*window->image());
+        if (!padded)
+            return fail("Failed to pad upload tile image");
+        QImage rendered = renderLayerPatch(*padded, source.rendering);
+        if (padded->hasBand(corv::image::BandType::Alpha)) {
+            // Every tile of the file has the same alpha band: its no-data value is read once.
+            if (!noDataRead) {
+                noData = didar_adar::utils::alphaBandNoDataValue(source.geoTiffPath.toStdString(), *padded);
+                noDataRead = true;
             }
-            try {
-                const QRect rect(static_cast<int>(tile.x), static_cast<int>(tile.y), kTileSize, kTileSize);
-                const QRect crop = rect.intersected(QRect(0, 0, static_cast<int>(width), static_cast<int>(height)));
-                CORV_LOG(corv::log::Debug) << kLog << "Extracting tile (" << tile.x << "," << tile.y << ") footprint ("
-                                           << rect.x() << "," << rect.y() << ") source crop (" << crop.x() << "," << crop.y()
-                                           << ") size " << crop.width() << "x" << crop.height() << " offset ("
-                                           << crop.x() - rect.x() << "," << crop.y() - rect.y() << ")";
-                const auto id = tileIds.constFind(tile);
-                if (id == tileIds.cend()) {
-                    fail("Tile ID not found for tile (" + std::to_string(tile.x) + "," + std::to_string(tile.y) + ")");
-                    return;
-                }
-                const QString base = outputFolder + QDir::separator() + id->toString(QUuid::WithoutBraces);
-                const TileFiles files{base + QStringLiteral(".tif"), base + QStringLiteral(".png")};
-                if (registry) {
-                    registry->registerFile(files.tiffPath);
-                    registry->registerFile(files.pngPath);
-                    QMutexLocker lock(&listMutex);
-                    registered << files.tiffPath << files.pngPath;
-                }
-                const auto window =
-                    crop.isEmpty() ? nullptr : reader->readGeolocated(crop.y(), crop.x(), crop.height(), crop.width(), 1.0);
-                if (!window || !window->image()) {
-                    fail("Failed to read tile region from GeoTIFF");
-                    return;
-                }
-                CORV_LOG(corv::log::Debug) << kLog << "  Extracted image: " << window->image()->cols() << "x"
-                                           << window->image()->rows() << ", " << window->image()->bandCount() << " bands";
-                std::unique_ptr<corv::image::ImageBase> padded = padTileImage(*window->image());
-                if (!padded) {
-                    fail("Failed to pad upload tile image");
-                    return;
-                }
-                QImage rendered = renderLayerPatch(*padded, source.rendering);
-                if (padded->hasBand(corv::image::BandType::Alpha)) {
-                    // Every tile of the file has the same alpha band: its no-data value is read once.
-                    std::call_once(noDataRead, [&] {
-                        noData = didar_adar::utils::alphaBandNoDataValue(source.geoTiffPath.toStdString(), *padded);
-                    });
-                    if (noData)
-                        didar_adar::utils::applyAlphaBandNoData(*padded, *noData);
-                } else if (padded->bandCount() > 1 && !rendered.isNull()) {
-                    // Colour bands without an alpha band render opaque: the PNG holds colour only.
-                    // (A single band is coloured through its colour map, transparent where it has no value.)
-                    rendered = rendered.convertToFormat(QImage::Format_RGB888);
-                }
-                if (rendered.isNull() || !rendered.save(files.pngPath, "PNG")) {
-                    fail("Failed to save PNG: " + files.pngPath.toStdString());
-                    return;
-                }
-                {
-                    QMutexLocker lock(&listMutex);
-                    written << files.pngPath;
-                }
-                if (!corv::imageio::writeImage(*padded, files.tiffPath.toStdString())) {
-                    fail("Failed to save TIFF: " + files.tiffPath.toStdString());
-                    return;
-                }
-                QMutexLocker lock(&listMutex);
-                written << files.tiffPath;
-                done.insert(tile, files);
-                CORV_LOG(corv::log::Debug) << kLog << "Tile (" << tile.x << "," << tile.y << ") saved: TIFF="
-                                           << files.tiffPath.toStdString() << ", PNG=" << files.pngPath.toStdString();
-            } catch (const std::exception& error) {
-                QMutexLocker lock(&listMutex);
-                CORV_LOG(corv::log::Error) << kLog << "Exception in extractTileImages: " << error.what() << " after writing "
-                                           << written.size() << " files";
-                failed = true;
-                return;
-            }
+            if (noData)
+                didar_adar::utils::applyAlphaBandNoData(*padded, *noData);
+        } else if (padded->bandCount() > 1 && !rendered.isNull()) {
+            // Colour bands without an alpha band render opaque: the PNG holds colour only.
+            // (A single band is coloured through its colour map, transparent where it has no value.)
+            rendered = rendered.convertToFormat(QImage::Format_RGB888);
         }
+        if (rendered.isNull() || !rendered.save(files.pngPath, "PNG"))
+            return fail("Failed to save PNG: " + files.pngPath.toStdString());
+        written << files.pngPath;
+        if (!corv::imageio::writeImage(*padded, files.tiffPath.toStdString()))
+            return fail("Failed to save TIFF: " + files.tiffPath.toStdString());
+        written << files.tiffPath;
+        done.insert(tile, files);
+        CORV_LOG(corv::log::Debug) << kLog << "Tile (" << tile.x << "," << tile.y << ") saved: TIFF="
+                                   << files.tiffPath.toStdString() << ", PNG=" << files.pngPath.toStdString();
     };
-    QList<QFuture<void>> running;
-    for (int w = 1; w < workers; ++w)
-        running.append(QtConcurrent::run(&extractionPool(), work));
-    work();
-    for (QFuture<void>& future : running)
-        future.waitForFinished();
+    for (auto it = circlesByTile.cbegin(); it != circlesByTile.cend() && !failed; ++it) {
+        if (task && task->isCanceled()) {
+            CORV_LOG(corv::log::Debug) << kLog << "Tile extraction canceled after writing " << written.size() << " files";
+            fail({});
+            break;
+        }
+        try {
+            extract(it.key());
+        } catch (const std::exception& error) {
+            CORV_LOG(corv::log::Error) << kLog << "Exception in extractTileImages: " << error.what() << " after writing "
+                                       << written.size() << " files";
+            failed = true;
+        }
+    }
     // The tiles done so far stay listed, also after a failure.
     filesByTile = done;
     if (failed) {
