@@ -11,9 +11,12 @@
 #include <gdal.h>
 
 #include <QFile>
+#include <QMutex>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace tops_test;
 using tops::helpers::ZonesStatisticsCalculator;
@@ -81,9 +84,28 @@ TEST_F(ZonesStatisticsCalculatorTest, FailedRunGivesNoValueInsteadOfOldMeans)
     ASSERT_TRUE(images->addGeoTiffImage(layer->id(), path + ".gone")); // the layer now names the moved file
     QFile::remove(path + ".gone");
     QSignalSpy ready(calculator.service(), &StatisticsService::statisticsReady);
+    // The failure is logged at DEBUG with the error's text.
+    static QMutex logMutex;
+    static QList<QPair<QtMsgType, QString>> logged;
+    logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        QMutexLocker lock(&logMutex);
+        logged.append({type, text});
+    });
     manager.apply([](QImage& image) { image.scanLine(0)[0] = 2; }, ZonesGridImageManager::OperationOnly);
-    ASSERT_TRUE(ready.wait(60000));
+    const bool finished = ready.wait(60000);
+    qInstallMessageHandler(previous);
+    ASSERT_TRUE(finished);
     QCoreApplication::processEvents();
+    {
+        QMutexLocker lock(&logMutex);
+        const auto line = std::find_if(logged.cbegin(), logged.cend(), [](const auto& entry) {
+            return entry.second.startsWith("StatisticsService: Calculation failed. Message was '");
+        });
+        ASSERT_NE(line, logged.cend());
+        EXPECT_EQ(line->first, QtDebugMsg);
+        EXPECT_TRUE(line->second.endsWith("'"));
+    }
     EXPECT_EQ(calculator.service()->lastOutcome(), StatisticsService::Outcome::Failed);
     EXPECT_TRUE(model->statisticsReady());
     EXPECT_FALSE(utils::hasValue(model->meanIndices()[0]));

@@ -17,23 +17,16 @@
 namespace corv::tops {
 
 namespace stats = corv::image::statistics;
-using ::tops::helpers::ZoneSum;
-namespace common = ::tops::common;
-
-// The sums of one tile, or of the whole run, per zone value.
-struct StatisticsResult : stats::Result {
-    std::map<int, ZoneSum> zones;
-};
-
 class StatisticsComputation : public stats::Computation {
 public:
+    // The grid definition is a QObject and cannot be copied: the base copies its transform.
     StatisticsComputation(const corv::geoimage::GeoImageTransformUnits& source, const corv::image::GridDefinition& grid,
                           std::pair<std::int64_t, std::int64_t> counts, std::pair<double, double> extent,
-                          std::pair<float, float> range, const QImage& zones)
-        : Computation(source, grid.gridToPixelMatrix(), counts, extent, corv::imageio::GeoTiffRotator::Nearest, range),
-          m_zones(zones)
+                          std::int32_t kernel, std::pair<float, float> range, const cv::Mat* zones)
+        : Computation(source, grid.gridToPixelMatrix(), counts, extent, kernel, range),
+          m_accumulator(std::make_shared<StatisticsResult>()), m_zones(zones)
     {
-        m_result = std::make_shared<StatisticsResult>();
+        m_result = m_accumulator;
     }
 
 protected:
@@ -52,14 +45,14 @@ protected:
         if (!anyValid)
             return;
         const auto [column, row] = cell;
-        if (row < 0 || column < 0 || row >= m_zones.height() || column >= m_zones.width())
+        if (!m_zones || m_zones->empty() || row < 0 || column < 0 || row >= m_zones->rows || column >= m_zones->cols)
             return;
-        const int zone = m_zones.constScanLine(static_cast<int>(row))[column];
-        if (zone == common::INVALID_AREA || zone == common::OBSTACLE)
+        const int zone = m_zones->at<std::uint8_t>(static_cast<int>(row), static_cast<int>(column));
+        if (zone == 0)
             return;
         const auto* image = tile.image->image();
         double sum = 0.0;
-        std::int64_t count = 0;
+        std::uint32_t count = 0;
         const auto accumulate = [&](const auto& band) {
             for (std::int64_t y = rowOffset; y < rowOffset + cellRows; ++y)
                 for (std::int64_t x = columnOffset; x < columnOffset + cellColumns; ++x) {
@@ -97,7 +90,8 @@ protected:
     }
 
 private:
-    const QImage& m_zones;
+    std::shared_ptr<StatisticsResult> m_accumulator;
+    const cv::Mat* m_zones;
 };
 
 } // namespace corv::tops
@@ -108,39 +102,47 @@ namespace stats = corv::image::statistics;
 using corv::tops::StatisticsComputation;
 using corv::tops::StatisticsResult;
 
-std::map<int, ZoneSum> computeStatistics(const std::string& rasterPath, const corv::image::GridDefinition& grid,
-                                             const QImage& zoneImage, float minValue, float maxValue,
-                                             const std::function<bool(float)>& progress)
+cv::Mat zoneMatrix(const QImage& zoneImage)
 {
-    const std::int64_t n = grid.numberOfCells();
-    if (n <= 0 || zoneImage.isNull())
-        throw std::runtime_error("no zone grid to compute statistics for");
-    const QImage zones = zoneImage.convertToFormat(QImage::Format_Grayscale8);
+    cv::Mat zones = cv::Mat::zeros(zoneImage.height(), zoneImage.width(), CV_8UC1);
+    if (zoneImage.isNull())
+        return zones;
+    const QImage gray = zoneImage.convertToFormat(QImage::Format_Grayscale8);
+    for (int y = 0; y < gray.height(); ++y) {
+        const uchar* line = gray.constScanLine(y);
+        auto* out = zones.ptr<std::uint8_t>(y);
+        for (int x = 0; x < gray.width(); ++x)
+            if (line[x] != common::INVALID_AREA && line[x] != common::OBSTACLE)
+                out[x] = line[x];
+    }
+    return zones;
+}
+
+std::shared_ptr<StatisticsResult> computeStatistics(const std::string& path, std::pair<std::int64_t, std::int64_t> counts,
+                                                    const corv::image::GridDefinition& grid, std::int32_t kernel,
+                                                    std::pair<float, float> range, const cv::Mat& zones,
+                                                    const std::function<bool(float)>& progress,
+                                                    std::pair<int, int> tileSize)
+{
     static std::once_flag gdalDrivers;
     std::call_once(gdalDrivers, [] { GDALAllRegister(); });
-    corv::imageio::GeoTiffReader reader(rasterPath);
-    const double pixelSize = reader.geoImageTransform().pixelSizeInMeters();
-    if (!(pixelSize > 0) || !std::isfinite(pixelSize))
-        throw std::runtime_error("the raster has no usable pixel size");
-    const double cellPixels = grid.cellSize() / pixelSize;
-    StatisticsComputation computation(reader.geoImageTransformUnits(), grid, {n, n},
-                                      {static_cast<double>(n) * cellPixels, static_cast<double>(n) * cellPixels},
-                                      {minValue, maxValue}, zones);
-    const auto result = stats::runComputation(reader, computation, corv::image::DimensionsT(4000, 4000),
+    const auto extent = stats::gridExtentInPixels(grid.gridToPixelMatrix(), counts);
+    corv::imageio::GeoTiffReader reader(path);
+    StatisticsComputation computation(reader.geoImageTransformUnits(), grid, counts, extent, kernel, range, &zones);
+    const auto result = stats::runComputation(reader, computation, corv::image::DimensionsT(tileSize.first, tileSize.second),
                                               progress ? progress : [](float) { return true; });
-    const auto* typed = dynamic_cast<StatisticsResult*>(result.get());
-    return typed ? typed->zones : std::map<int, ZoneSum>{};
+    auto typed = std::dynamic_pointer_cast<StatisticsResult>(result);
+    return typed ? typed : std::make_shared<StatisticsResult>();
 }
 
-std::map<int, double> meanIndicesByZone(const std::map<int, ZoneSum>& sums)
+void meanIndicesByZone(const StatisticsResult& result, std::unordered_map<int, double>& out)
 {
-    std::map<int, double> means;
-    for (const auto& [zone, value] : sums)
-        means[zone] = value.count > 0 ? value.sum / static_cast<double>(value.count) : utils::noValue;
-    return means;
+    out.clear();
+    for (const auto& [zone, value] : result.zones)
+        out[zone] = value.count > 0 ? value.sum / static_cast<double>(value.count) : utils::noValue;
 }
 
-std::vector<double> meanIndicesByRow(const std::map<int, double>& means)
+std::vector<double> meanIndicesByRow(const std::unordered_map<int, double>& means)
 {
     std::vector<double> rows(8, utils::noValue);
     for (const auto& [zone, mean] : means) {

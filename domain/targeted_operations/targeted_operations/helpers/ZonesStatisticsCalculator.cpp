@@ -33,7 +33,7 @@ void StatisticsService::adoptFinishedRun()
     m_outcome = m_runOutcome;
     if (m_outcome == Outcome::Completed)
         m_result = std::move(m_runResult);
-    m_runResult.clear();
+    m_runResult.reset();
     m_runOutcome = Outcome::None;
     m_canceled = false;
 }
@@ -55,15 +55,20 @@ void StatisticsService::runStatistics(const std::string& path, std::shared_ptr<c
     m_watcher.setFuture(QtConcurrent::run([this, path, grid, zoneImage, minValue, maxValue,
                                            callback = cancelProgressCallback()] {
         try {
-            auto sums = tops::helpers::computeStatistics(path, *grid, *zoneImage, minValue, maxValue, callback);
+            if (!grid || !zoneImage || zoneImage->isNull())
+                throw std::runtime_error("no zone grid to compute statistics for");
+            const cv::Mat zones = tops::helpers::zoneMatrix(*zoneImage);
+            const std::int64_t n = grid->numberOfCells();
+            auto result = tops::helpers::computeStatistics(path, {n, n}, *grid, 0, {minValue, maxValue}, zones, callback,
+                                                           {4000, 4000});
             std::lock_guard lock(m_mutex);
-            m_runResult = std::move(sums);
+            m_runResult = std::move(result);
             m_runOutcome = m_canceled ? Outcome::Cancelled : Outcome::Completed;
         } catch (const std::exception& error) {
             std::lock_guard lock(m_mutex);
             m_runOutcome = m_canceled ? Outcome::Cancelled : Outcome::Failed;
             if (!m_canceled)
-                qWarning().noquote() << serviceLog
+                qDebug().noquote() << serviceLog
                                      << QStringLiteral("Calculation failed. Message was '%1'").arg(QString::fromUtf8(error.what()));
         }
     }));
@@ -85,10 +90,10 @@ bool StatisticsService::cancel()
     return m_canceled.exchange(true);
 }
 
-std::map<int, double> StatisticsService::meanIndicesByZone() const
+void StatisticsService::meanIndicesByZone(std::unordered_map<int, double>& out) const
 {
     std::lock_guard lock(m_mutex);
-    return tops::helpers::meanIndicesByZone(m_result);
+    tops::helpers::meanIndicesByZone(*m_result, out);
 }
 
 namespace tops::helpers {
@@ -240,7 +245,9 @@ void ZonesStatisticsCalculator::applyMeans()
 {
     if (!m_layer || !m_layer->zoneDataModel())
         return;
-    m_layer->zoneDataModel()->setMeanIndices(meanIndicesByRow(m_service->meanIndicesByZone()));
+    std::unordered_map<int, double> means;
+    m_service->meanIndicesByZone(means);
+    m_layer->zoneDataModel()->setMeanIndices(meanIndicesByRow(means));
     m_layer->zoneDataModel()->setStatisticsReady(true);
 }
 
@@ -259,9 +266,11 @@ void ZonesStatisticsCalculator::calculateSynchronously(const std::function<void(
     }
     if (!m_layer->zoneDataModel())
         return;
-    if (m_service->lastOutcome() == StatisticsService::Outcome::Completed)
-        m_layer->zoneDataModel()->setMeanIndices(meanIndicesByRow(m_service->meanIndicesByZone()));
-    else
+    if (m_service->lastOutcome() == StatisticsService::Outcome::Completed) {
+        std::unordered_map<int, double> means;
+        m_service->meanIndicesByZone(means);
+        m_layer->zoneDataModel()->setMeanIndices(meanIndicesByRow(means));
+    } else
         m_layer->zoneDataModel()->clearMeanIndices();
     m_layer->zoneDataModel()->updateTotalMeanIndex();
 }

@@ -10,7 +10,7 @@
 
 #include <atomic>
 #include <functional>
-#include <map>
+#include <unordered_map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -42,7 +42,7 @@ public:
     bool isRunning() const { return m_watcher.isRunning(); }
     void waitForFinished() { m_watcher.waitForFinished(); }
     // Means of the last completed run per zone value (the no-value mark without counted values).
-    std::map<int, double> meanIndicesByZone() const;
+    void meanIndicesByZone(std::unordered_map<int, double>& out) const;
     Outcome lastOutcome() const { return m_outcome; }
     // Takes over the result of a finished run (done on the finish signal; callers that waited for
     // the run call it themselves).
@@ -56,14 +56,14 @@ private:
     // a cancel was asked for.
     std::function<bool(float)> cancelProgressCallback();
 
-    std::map<int, tops::helpers::ZoneSum> m_result;
+    std::shared_ptr<corv::tops::StatisticsResult> m_result = std::make_shared<corv::tops::StatisticsResult>();
     std::atomic_bool m_canceled{false};
     std::function<void(float)> m_progress;
     QFutureWatcher<void> m_watcher;
     Outcome m_outcome = Outcome::None;
     mutable std::mutex m_mutex; // guards the result and the outcome written by the run
     Outcome m_runOutcome = Outcome::None;
-    std::map<int, tops::helpers::ZoneSum> m_runResult;
+    std::shared_ptr<corv::tops::StatisticsResult> m_runResult;
 };
 
 namespace tops::helpers {
