@@ -9,7 +9,7 @@
 #include "kwmap/MapService.h"
 #include "kwmap/MapSettings.h"
 #include "kwmapview/TileFetcher.h"
-#include "imageio/TiffWriter.h"
+#include "imageio/Metadata.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/helpers/MeasurementSystemHelper.h"
 #include "kwproject/models/ImageLayer.h"
@@ -25,8 +25,6 @@
 #include <QSignalSpy>
 
 #include <gdal.h>
-#include <cpl_conv.h>
-#include <ogr_srs_api.h>
 
 #include <gtest/gtest.h>
 
@@ -425,26 +423,18 @@ TEST(BasemapTileSourceTest, OnlyHttpTemplatesWithTileNumbersAndMaskedKeys)
 
 namespace {
 
-// A 4 x 4 GeoTIFF whose file records the time it was taken (seconds since the epoch, UTC).
-bool writeAcquiredRaster(const QString& path, std::int64_t acquisitionTimeUtc)
+// A 4 x 4 GeoTIFF made by gdal_create whose file then records the time it was taken (seconds
+// since the epoch, UTC).
+bool writeAcquiredRaster(const std::string& path, std::int64_t acquisitionTimeUtc)
 {
-    corv::image::Image<float> image;
-    image.resize(1, 4, 4, true);
-    image.band(0).type = corv::image::BandType::Red;
-    OGRSpatialReferenceH srs = OSRNewSpatialReference(nullptr);
-    OSRImportFromEPSG(srs, 32632);
-    char* wkt = nullptr;
-    OSRExportToWkt(srs, &wkt);
-    const std::string crs = wkt;
-    CPLFree(wkt);
-    OSRDestroySpatialReference(srs);
-    Eigen::Matrix3d matrix;
-    matrix << 10, 0, 500000, 0, -10, 5000000, 0, 0, 1;
-    corv::imageio::TiffWriterOptions options;
-    options.acquisitionTimeUtc = acquisitionTimeUtc;
-    corv::imageio::GeoTiffWriter writer(path.toStdString(), crs, matrix, 4, 4, image.bandInfos(),
-                                        corv::image::PixelType::Float32, options);
-    return writer.write(image, 0, 0);
+    if (!tillora::testing::runCommandChecked("gdal_create -q -of GTiff -ot Float32 -outsize 4 4 -bands 1 -a_srs EPSG:32632 "
+                                             "-a_ullr 500000 5000040 500040 5000000 '" + path + "'"))
+        return false;
+    corv::image::Metadata record;
+    if (!corv::imageio::readImageMetadata(path, record, true))
+        return false;
+    record.tiffMetadata.acquisitionTimeUtc = acquisitionTimeUtc;
+    return corv::imageio::writeImageMetadata(path, record);
 }
 
 } // namespace
@@ -452,6 +442,8 @@ bool writeAcquiredRaster(const QString& path, std::int64_t acquisitionTimeUtc)
 TEST(MapRendererAttribution, CreditsFollowMapTypeAndSatelliteSource)
 {
     tillora::testing::guiApplication();
+    if (!tillora::testing::hasCommand("gdal_create"))
+        GTEST_SKIP() << "gdal_create missing";
     GDALAllRegister();
     ProjectService::instance()->setCurrentProject(Project::createEmptyProject(QUuid::createUuid(), "Credits", {}));
     const std::shared_ptr<Project> project = ProjectService::instance()->currentProject();
@@ -467,9 +459,10 @@ TEST(MapRendererAttribution, CreditsFollowMapTypeAndSatelliteSource)
         record.satelliteOptions().setSatelliteProviderType(provider);
         record.setCreationDate(QDateTime(QDate(2023, 6, 15), QTime(12, 0), Qt::UTC));
         if (acquired > 0) {
-            const QString path = QString::fromStdString((rasters.path() / (record.uuid().toString(QUuid::WithoutBraces).toStdString() + ".tif")).string());
+            const std::string path =
+                (rasters.path() / (record.uuid().toString(QUuid::WithoutBraces).toStdString() + ".tif")).string();
             EXPECT_TRUE(writeAcquiredRaster(path, acquired));
-            EXPECT_TRUE(project->imageManager()->addGeoTiffImage(record.uuid(), path));
+            EXPECT_TRUE(project->imageManager()->addGeoTiffImage(record.uuid(), QString::fromStdString(path)));
         }
         auto* layer = new ImageLayer(record, project->imageManager());
         project->addLayer(layer);
