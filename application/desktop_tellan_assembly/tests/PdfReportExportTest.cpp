@@ -310,6 +310,47 @@ TEST_F(PdfReportExport, AcquisitionTimeOfTheLayersPhotos)
         << summary.toStdString();
 }
 
+// A multispectral layer with two blue bands of different wavelengths: its page names the bands as
+// the layer panels do, the two blue ones told apart by their wavelengths.
+TEST_F(PdfReportExport, LayerDetailsNameTheBandsAsTheLayerPanels)
+{
+    const std::filesystem::path bands = out.path() / "bands.tif";
+    std::filesystem::copy_file(*rendertest::orthophoto(), bands);
+    std::filesystem::permissions(bands, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    corv::image::Metadata record;
+    ASSERT_TRUE(corv::imageio::readImageMetadata(bands.string(), record, true));
+    record.bandNames = {"Blue", "Blue", "Green", "Alpha"};
+    record.centralWavelengths = {444, 475, 560, 0};
+    record.wavelengthFwhms = {28, 32, 27, 0};
+    ASSERT_TRUE(corv::imageio::writeImageMetadata(bands.string(), record));
+    const std::string xmp = tillora::testing::runCommand("exiftool -s -CentralWavelength '" + bands.string() + "'");
+    EXPECT_NE(xmp.find("444"), std::string::npos) << xmp;
+    ImageLayer* layer = addLayer(bands, "Multispectral", application::ImageLayerType::ORTHOMOSAIC);
+    ASSERT_NE(layer, nullptr);
+    ASSERT_TRUE(layer->geoTiffImage());
+    ASSERT_EQ(layer->geoTiffImage()->bandInfos().size(), 4u);
+
+    auto pdf = controller(application::exports::PaperSize::A4);
+    const QString file = QString::fromStdString((out.path() / "bands.pdf").string());
+    ASSERT_EQ(run(*pdf, file), Result::SUCCESS);
+    QString page;
+    QString field;
+    for (int p = 2; p <= 4; ++p) {
+        const QString text = pdftest::text(file, p);
+        if (text.contains(QStringLiteral("Multispectral")))
+            page = text;
+        else if (text.contains(QStringLiteral("Field 1")))
+            field = text;
+    }
+    ASSERT_FALSE(page.isEmpty());
+    EXPECT_TRUE(page.contains(QRegularExpression(QStringLiteral("Bands\\s+4 \\(Blue-444, Blue-475, Green, Alpha\\)"))))
+        << page.toStdString();
+    // An image of three colour bands and alpha names them by their colours.
+    EXPECT_TRUE(field.contains(QRegularExpression(QStringLiteral("Bands\\s+4 \\(Red, Green, Blue, Alpha\\)"))))
+        << field.toStdString();
+    EXPECT_TRUE(field.contains(QStringLiteral("Orthomosaic"))) << field.toStdString();
+}
+
 TEST_F(PdfReportExport, CancelledExportKeepsTheEarlierFile)
 {
     const QString file = QString::fromStdString((out.path() / "report.pdf").string());

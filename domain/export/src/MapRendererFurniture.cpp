@@ -1,13 +1,15 @@
 #include "export/MapRenderer.h"
 
 #include "export/decorators/MapDecorators.h"
+#include "kwproject/entities/Project.h"
 #include "kwproject/helpers/MeasurementSystemHelper.h"
 #include "kwproject/models/GeometryItem.h"
 #include "kwproject/models/ImageLayer.h"
+#include "kwproject/services/project/ProjectService.h"
+#include "localization/CommonStrings.h"
 #include "qtgenerics/qthelpers/PaintedText.h"
 #include "qtgenerics/qthelpers/Painting.h"
 
-#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -118,20 +120,19 @@ void MapRenderer::renderScaleBar(QPainter& painter, const MapRenderData& data, c
     const float extra = scale.value(1).toFloat();
     const int B = static_cast<int>(std::ceil(float(settings.scaleBarWidth) + extra));
 
-    // A horizontal bracket whose ticks stand B pixels apart, pointing up, in a box P pixels high
-    // that stands 10 pixels above the bottom edge; the label sits on the box, over its left end.
+    // A vertical bracket B + 3 pixels high whose ticks point left, in its narrow box 10 pixels above
+    // the bottom edge, under the right end of its label.
     corv::qthelpers::PaintedText text =
         furnitureText(painter, label, corv::qthelpers::PaintedItem::TopLeft, settings.resolutionScale);
+    const int Wb = text.size().width();
     const int Hb = text.size().height();
     const int P = settings.scaleBarBoxWidth;
     const int H = settings.size.height();
-    const int left = 10;
-    const int top = H - 10 - P;
-    text.paintAt(&painter, QPoint(left, top - Hb), background, kTextMargins, 0, kTextDpi);
-    corv::qthelpers::fillRect(&painter, background, left, top, B + 12, P, 0);
+    text.paintAt(&painter, QPoint(10, H - 19 - B - Hb), background, kTextMargins, 0, kTextDpi);
+    corv::qthelpers::fillRect(&painter, background, Wb + 10 - P, H - 18 - B, P, B + 13, 0);
     QPolygonF bracket;
-    bracket << QPointF(left + 6, top + 4) << QPointF(left + 6, H - 14) << QPointF(left + 6 + B, H - 14)
-            << QPointF(left + 6 + B, top + 4);
+    bracket << QPointF(Wb + 14 - P, H - 13 - B) << QPointF(Wb + 6, H - 13 - B) << QPointF(Wb + 6, H - 10)
+            << QPointF(Wb + 14 - P, H - 10);
     corv::qthelpers::drawPolyline(&painter, bracket, kTextColor, 3);
 }
 
@@ -160,20 +161,18 @@ QString MapRenderer::attributionText(const Settings& settings) const
         && std::any_of(served.cbegin(), served.cend(), [style](const auto& entry) { return entry.style == style; });
     if (settings.showBasemap && tilesDrawn)
         attribution += QStringLiteral(" | © MapTiler © OpenStreetMap contributors");
-    if (auto* layer = qobject_cast<ImageLayer*>(settings.layer); layer && layer->isSatelliteLayer()) {
-        const int provider = layer->record().satelliteOptions().satelliteProviderType();
-        const int year = layer->metadata().creationDate.toLocalTime().date().year();
-        if (provider == static_cast<int>(data::satellite::ProviderType::SENTINEL))
-            attribution += QStringLiteral(" | ") +
-                           QCoreApplication::translate("commonStrings::SatelliteLabels",
-                                                       "Contains modified Copernicus Sentinel data (%1) processed by "
-                                                       "Sentinel Hub")
-                               .arg(year);
-        else if (provider == static_cast<int>(data::satellite::ProviderType::MAXAR))
-            attribution += QStringLiteral(" | ") +
-                           QCoreApplication::translate("commonStrings::SatelliteLabels", "Satellite imagery") +
-                           QStringLiteral(" © %1 Vantor").arg(year);
-    }
+    // Bought imagery is credited with the year it was taken: the project knows the raster's
+    // acquisition time (and the year the layer came in when the file carries none).
+    auto* layer = qobject_cast<ImageLayer*>(settings.layer);
+    const std::shared_ptr<Project> project = ProjectService::instance()->currentProject();
+    if (!layer || !project)
+        return attribution;
+    const auto provider =
+        static_cast<data::satellite::ProviderType>(layer->record().satelliteOptions().satelliteProviderType());
+    if (provider != data::satellite::ProviderType::SENTINEL && provider != data::satellite::ProviderType::MAXAR)
+        return attribution;
+    const int year = project->gatherImageInformationForLayer(layer->id()).acquisitionYear;
+    attribution += QStringLiteral(" | ") + commonStrings::SatelliteLabels().satelliteCopyRightText(provider, QString::number(year));
     return attribution;
 }
 

@@ -9,8 +9,11 @@
 #include "kwmap/MapService.h"
 #include "kwmap/MapSettings.h"
 #include "kwmapview/TileFetcher.h"
+#include "imageio/Metadata.h"
+#include "kwproject/entities/Project.h"
 #include "kwproject/helpers/MeasurementSystemHelper.h"
 #include "kwproject/models/ImageLayer.h"
+#include "kwproject/services/project/ProjectService.h"
 #include "common/storage/Layer.h"
 
 #include "testing/Command.h"
@@ -20,6 +23,8 @@
 #include <QElapsedTimer>
 #include <QPainter>
 #include <QSignalSpy>
+
+#include <gdal.h>
 
 #include <gtest/gtest.h>
 
@@ -241,30 +246,70 @@ TEST_F(MapRendererTest, ScaleBarSpansTheWebMercatorGroundResolution)
     const double latitude = r->lastSettings.geoRectangle.center().latitude();
     const double resolution = groundResolution(latitude, zoom);
 
-    // The bracket lies along the bottom edge: its stroke is the longest run of light opaque pixels
-    // in a row of the lower-left quarter, and no column of it runs taller than its box.
+    // The bracket stands upright in the lower left: its stroke is the tallest run of light opaque
+    // pixels in a column of the left half. The ticks' centres stand B + 3 apart and the 3-pixel pen
+    // adds 3: the stroke is B + 6 pixels tall.
     const auto light = [&image](int x, int y) {
         const QColor c = image.pixelColor(x, y);
         return c.alpha() > 200 && c.red() > 200 && c.green() > 200;
     };
-    int best = 0;
-    for (int y = size.height() * 3 / 4; y < size.height(); ++y) {
-        int run = 0;
-        for (int x = 0; x < size.width() / 2; ++x) {
-            run = light(x, y) ? run + 1 : 0;
-            best = std::max(best, run);
-        }
-    }
+    // The translucent dark background of the label and of the bar's box.
+    const auto dark = [&image](int x, int y) {
+        const QColor c = image.pixelColor(x, y);
+        return c.alpha() > 60 && c.red() < 60 && c.green() < 60;
+    };
+    const int H = size.height();
     int tallest = 0;
+    int column = -1;
+    int lowest = -1;
     for (int x = 0; x < size.width() / 2; ++x) {
         int run = 0;
-        for (int y = size.height() - 40; y < size.height(); ++y) {
+        for (int y = 0; y < H; ++y) {
             run = light(x, y) ? run + 1 : 0;
-            tallest = std::max(tallest, run);
+            if (run > tallest) {
+                tallest = run;
+                column = x;
+                lowest = y;
+            }
         }
     }
-    EXPECT_LT(tallest, s.scaleBarBoxWidth) << "a vertical bar";
-    EXPECT_GT(best, 50);
+    ASSERT_GT(tallest, 50);
+    // The first of the pen's three columns: the line's centre is one to the right.
+    const int lineX = column + 1;
+    EXPECT_TRUE(light(lineX + 1, lowest - tallest / 2));
+    EXPECT_FALSE(light(lineX + 2, lowest - tallest / 2));
+    // The line ends 10 pixels above the bottom edge (its last row is that edge's half pen under).
+    EXPECT_NEAR(lowest, H - 9, 1);
+    const int B = tallest - 6;
+    // Both ticks point left from the line, P - 8 long, none to the right.
+    const int P = s.scaleBarBoxWidth;
+    for (const int tickY : {H - 10, H - 13 - B}) {
+        EXPECT_TRUE(light(lineX - (P - 8), tickY)) << tickY;
+        EXPECT_FALSE(light(lineX - (P - 8) - 3, tickY)) << tickY;
+        EXPECT_FALSE(light(lineX + 3, tickY)) << tickY;
+    }
+    // The box is P wide, ends 4 pixels right of the line and reaches 5 pixels above the bottom.
+    int boxLeft = lineX;
+    while (boxLeft > 0 && dark(boxLeft - 1, H - 7))
+        --boxLeft;
+    int boxRight = lineX + 2;
+    while (dark(boxRight + 1, H - 7))
+        ++boxRight;
+    EXPECT_EQ(boxRight, lineX + 3);
+    EXPECT_EQ(boxRight - boxLeft + 1, P);
+    EXPECT_TRUE(dark(lineX, H - 6));
+    EXPECT_FALSE(dark(lineX, H - 5));
+    EXPECT_TRUE(dark(lineX, H - 18 - B));
+    // The label stands above the box, from x = 10 to the box's right edge, one row over it.
+    const int labelRow = H - 20 - B;
+    int labelLeft = boxRight;
+    while (labelLeft > 0 && (dark(labelLeft - 1, labelRow) || light(labelLeft - 1, labelRow)))
+        --labelLeft;
+    EXPECT_EQ(labelLeft, 10);
+    EXPECT_TRUE(dark(boxRight, labelRow));
+    EXPECT_FALSE(dark(boxRight + 1, labelRow));
+    EXPECT_FALSE(dark(lineX, H - 19 - B));
+
     const QVariantList parameters =
         MeasurementSystemHelper::instance()->computeScaleBarParameters(float(latitude), float(zoom), 100, 1.0, resolution);
     const QString label = parameters.value(0).toString();
@@ -275,9 +320,7 @@ TEST_F(MapRendererTest, ScaleBarSpansTheWebMercatorGroundResolution)
         metres *= 1000.0;
     else if (label.endsWith(" cm"))
         metres /= 100.0;
-    // The ticks stand the bar's length apart; the 3-pixel pen adds 3.
-    const double barPixels = best - 3;
-    EXPECT_NEAR(barPixels * resolution, metres, 1.5 * resolution) << label.toStdString();
+    EXPECT_NEAR(B * resolution, metres, 1.5 * resolution) << label.toStdString();
 }
 
 TEST_F(MapRendererTest, DegenerateRequestsGiveANullImageAndAnErrorLine)
@@ -378,33 +421,78 @@ TEST(BasemapTileSourceTest, OnlyHttpTemplatesWithTileNumbersAndMaskedKeys)
     EXPECT_FALSE(masked.contains("s3cr3t")) << masked.toStdString();
 }
 
+namespace {
+
+// A 4 x 4 GeoTIFF made by gdal_create whose file then records the time it was taken (seconds
+// since the epoch, UTC).
+bool writeAcquiredRaster(const std::string& path, std::int64_t acquisitionTimeUtc)
+{
+    if (!tillora::testing::runCommandChecked("gdal_create -q -of GTiff -ot Float32 -outsize 4 4 -bands 1 -a_srs EPSG:32632 "
+                                             "-a_ullr 500000 5000040 500040 5000000 '" + path + "'"))
+        return false;
+    corv::image::Metadata record;
+    if (!corv::imageio::readImageMetadata(path, record, true))
+        return false;
+    record.tiffMetadata.acquisitionTimeUtc = acquisitionTimeUtc;
+    return corv::imageio::writeImageMetadata(path, record);
+}
+
+} // namespace
+
 TEST(MapRendererAttribution, CreditsFollowMapTypeAndSatelliteSource)
 {
     tillora::testing::guiApplication();
-    const auto satelliteLayer = [](int provider, int year) {
+    if (!tillora::testing::hasCommand("gdal_create"))
+        GTEST_SKIP() << "gdal_create missing";
+    GDALAllRegister();
+    ProjectService::instance()->setCurrentProject(Project::createEmptyProject(QUuid::createUuid(), "Credits", {}));
+    const std::shared_ptr<Project> project = ProjectService::instance()->currentProject();
+    ASSERT_TRUE(project);
+    tillora::testing::TempDir rasters;
+    // A satellite layer of the open project that came in in 2023; `acquired` > 0: its raster was
+    // taken then.
+    const auto satelliteLayer = [&](int provider, std::int64_t acquired) -> ImageLayer* {
         data::storage::Layer record;
         record.setUuid(QUuid::createUuid());
         record.setLayerType(static_cast<int>(application::LayerType::IMAGE));
         record.setCreationType(static_cast<int>(application::LayerCreationType::SATELLITE));
         record.satelliteOptions().setSatelliteProviderType(provider);
-        record.setCreationDate(QDateTime(QDate(year, 6, 15), QTime(12, 0), Qt::UTC));
-        return std::make_unique<ImageLayer>(record, std::make_shared<ImageManager>());
+        record.setCreationDate(QDateTime(QDate(2023, 6, 15), QTime(12, 0), Qt::UTC));
+        if (acquired > 0) {
+            const std::string path =
+                (rasters.path() / (record.uuid().toString(QUuid::WithoutBraces).toStdString() + ".tif")).string();
+            EXPECT_TRUE(writeAcquiredRaster(path, acquired));
+            EXPECT_TRUE(project->imageManager()->addGeoTiffImage(record.uuid(), QString::fromStdString(path)));
+        }
+        auto* layer = new ImageLayer(record, project->imageManager());
+        project->addLayer(layer);
+        return layer;
     };
+    constexpr std::int64_t kJuly2021 = 1625140800;   // 2021-07-01 12:00 UTC
+    constexpr std::int64_t kMarch2019 = 1552651200;  // 2019-03-15 12:00 UTC
     struct Case {
         application::MapType map;
         int provider; // -1: a plain orthomosaic
         QString expected;
         bool basemap = true;
         bool tiles = true; // the map type's tiles have an address
+        std::int64_t acquired = 0; // the raster's acquisition time; 0: no raster
     };
     const QString credit = " | © MapTiler © OpenStreetMap contributors";
     const Case cases[] = {
         {application::MapType::NONE, -1, "Kwarel"},
         {application::MapType::CUSTOM, -1, "Kwarel"},
+        // Without an acquisition time the year the layer came in.
         {application::MapType::STREET, 0,
          "Kwarel" + credit + " | Contains modified Copernicus Sentinel data (2023) processed by Sentinel Hub"},
         {application::MapType::SATELLITE, 1, "Kwarel" + credit + " | Satellite imagery © 2023 Vantor"},
         {application::MapType::SATELLITE, 2, "Kwarel" + credit},
+        // Imagery taken in another year than it was imported is credited with the year it was taken.
+        {application::MapType::STREET, 0,
+         "Kwarel" + credit + " | Contains modified Copernicus Sentinel data (2021) processed by Sentinel Hub", true, true,
+         kJuly2021},
+        {application::MapType::SATELLITE, 1, "Kwarel" + credit + " | Satellite imagery © 2019 Vantor", true, true,
+         kMarch2019},
         // Without the tiles drawn, their credit is not printed; the imagery's own credit stays.
         {application::MapType::SATELLITE, -1, "Kwarel", false},
         {application::MapType::STREET, 1, "Kwarel | Satellite imagery © 2023 Vantor", false},
@@ -413,22 +501,32 @@ TEST(MapRendererAttribution, CreditsFollowMapTypeAndSatelliteSource)
         {application::MapType::STREET, 0,
          "Kwarel | Contains modified Copernicus Sentinel data (2023) processed by Sentinel Hub", true, false},
     };
+    const auto attribution = [](application::MapType map, bool basemap, AbstractLayer* layer) {
+        MapService service;
+        service.setMapType(map);
+        MapRenderer renderer(&service);
+        MapRenderer::Settings s;
+        s.showBasemap = basemap;
+        s.layer = layer;
+        return renderer.attributionText(s).toStdString();
+    };
     for (const auto& c : cases) {
         for (const char* key : {"SatelliteTileUrl", "StreetTileUrl"})
             MapSettings::instance()->setValue("Deployment", key,
                                               c.tiles ? QStringLiteral("https://tiles.invalid/{z}/{x}/{y}.png") : QString());
-        MapService service;
-        service.setMapType(c.map);
-        MapRenderer renderer(&service);
-        MapRenderer::Settings s;
-        s.showBasemap = c.basemap;
-        std::unique_ptr<ImageLayer> layer;
-        if (c.provider >= 0) {
-            layer = satelliteLayer(c.provider, 2023);
-            s.layer = layer.get();
-        }
-        EXPECT_EQ(renderer.attributionText(s).toStdString(), c.expected.toStdString());
+        ImageLayer* layer = c.provider >= 0 ? satelliteLayer(c.provider, c.acquired) : nullptr;
+        EXPECT_EQ(attribution(c.map, c.basemap, layer), c.expected.toStdString());
     }
+
+    // With no project open the credit ends after the map's.
+    for (const char* key : {"SatelliteTileUrl", "StreetTileUrl"})
+        MapSettings::instance()->setValue("Deployment", key, QStringLiteral("https://tiles.invalid/{z}/{x}/{y}.png"));
+    ImageLayer* sentinel = satelliteLayer(0, kJuly2021);
+    const std::string withProject = attribution(application::MapType::STREET, true, sentinel);
+    EXPECT_NE(withProject.find("Sentinel"), std::string::npos) << withProject;
+    ProjectService::instance()->unloadCurrentProject();
+    EXPECT_FALSE(ProjectService::instance()->currentProject());
+    EXPECT_EQ(attribution(application::MapType::STREET, true, sentinel), ("Kwarel" + credit).toStdString());
     for (const char* key : {"SatelliteTileUrl", "StreetTileUrl"})
         MapSettings::instance()->remove("Deployment", key);
 }

@@ -1,5 +1,6 @@
 #include "ImageLayerPdfPages.h"
 
+#include "core/DisplayTexts.h"
 #include "core/ProgressService.h"
 #include "export/MapRenderer.h"
 #include "export/pdf/PdfFormatting.h"
@@ -38,32 +39,6 @@ QString valueLabel(const char* text)
 QString withColon(const QString& label)
 {
     return label + QStringLiteral(":");
-}
-
-QString bandName(const corv::image::BandInfo& band, int index)
-{
-    using corv::image::BandType;
-    if (!band.name.empty()) {
-        return QString::fromStdString(band.name);
-    }
-    switch (band.type) {
-    case BandType::Nir: return QStringLiteral("NIR");
-    case BandType::RedEdge: return QStringLiteral("Red Edge");
-    case BandType::Red:
-    case BandType::RedNarrow: return QStringLiteral("Red");
-    case BandType::Green:
-    case BandType::GreenNarrow: return QStringLiteral("Green");
-    case BandType::Blue:
-    case BandType::BlueNarrow: return QStringLiteral("Blue");
-    case BandType::Gray: return QStringLiteral("Gray");
-    case BandType::ThermalIr: return QStringLiteral("Thermal");
-    case BandType::Panchromatic: return QStringLiteral("Panchromatic");
-    case BandType::Alpha: return QStringLiteral("Alpha");
-    case BandType::Dsm: return QStringLiteral("DSM");
-    case BandType::Swir: return QStringLiteral("SWIR");
-    case BandType::Index: return QStringLiteral("Index");
-    default: return QStringLiteral("Band %1").arg(index + 1);
-    }
 }
 
 std::optional<double> statisticsArea(const ImageLayer* layer)
@@ -105,26 +80,13 @@ void ImageLayerPdfPages::logCannotExtractLayer() const
     CORV_LOG(corv::log::Error) << "Export: Cannot extract ImageLayer.";
 }
 
-QString ImageLayerPdfPages::layerTypeDisplayName(const ImageLayer* layer)
-{
-    if (!layer) {
-        return {};
-    }
-    switch (layer->imageLayerType()) {
-    case application::ImageLayerType::ORTHOMOSAIC: return tr("Orthomosaic");
-    case application::ImageLayerType::INDEX: return tr("Index");
-    case application::ImageLayerType::DSM: return tr("Surface model");
-    default: return {};
-    }
-}
-
 LayerPdfPages::PageInfo ImageLayerPdfPages::pageInfo(const LayerPdfPagesOptions& options) const
 {
     PageInfo info;
     ImageLayer* image = imageLayer();
     if (image) {
         info.title = image->displayName();
-        info.subtitle = layerTypeDisplayName(image);
+        info.subtitle = helpers::layerTypeDisplayName(image->imageLayerType());
     }
     info.basemap = options.includeBasemap;
     info.annotations = options.includeAnnotations && image && image->hasLayerItems() && annotationPages();
@@ -165,13 +127,9 @@ TablePointer ImageLayerPdfPages::layerDetailsTable(ImageLayer* layer, const QStr
         addRow(table, valueLabel("GSD"), units->gsdToString(tiff->pixelSizeInMeters(), 3));
         const auto& bands = tiff->bandInfos();
         if (!bands.empty()) {
-            QStringList names;
-            for (std::size_t i = 0; i < bands.size(); ++i) {
-                names.append(bandName(bands[i], static_cast<int>(i)));
-            }
             addRow(table, tr("Bands"),
                    QString::number(bands.size()) + trHelpers::spaceTr() + QStringLiteral("(") +
-                       names.join(QStringLiteral(", ")) + QStringLiteral(")"));
+                       helpers::bandNames(bands).join(QStringLiteral(", ")) + QStringLiteral(")"));
         }
     }
     return table;

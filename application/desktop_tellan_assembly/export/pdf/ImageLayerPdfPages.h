@@ -30,7 +30,6 @@ public:
     static QSharedPointer<corv::reporting::ReportTableModel> visualizationTable(ImageLayer* layer);
     static QSharedPointer<corv::reporting::ReportTableModel> visualizationSettingsTable(ImageLayer* layer);
     static QSharedPointer<corv::reporting::ReportTableModel> statisticsTable(ImageLayer* layer);
-    static QString layerTypeDisplayName(const ImageLayer* layer);
 
 private:
     ImageLayer* imageLayer() const;
