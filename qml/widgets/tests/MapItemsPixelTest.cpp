@@ -48,6 +48,7 @@ struct Scene {
             import QtQuick
             import QtPositioning
             import com.kwarel.Widgets 1.0
+            import com.kwarel.CommonUI
             Window {
                 id: root
                 width: 400; height: 400
@@ -127,8 +128,8 @@ TEST(MapItemPixels, FilledPolygonWithHoleAndBorder)
             origin: root.origin; zoomLevel: root.zoom; visibleRegion: root.region
             geoPolygons: [)" + polygonWithHole() + R"(]
             filled: true
-            fillType: GeometryEnum.COLORED
-            holeType: GeometryEnum.COLORED
+            fillType: GeometryEnum.VisualGeometryFillType.COLORED
+            holeType: GeometryEnum.VisualGeometryFillType.COLORED
             fillTexturePath: ""; holeTexturePath: ""
             color: "#ff0000"
             border.color: "#00ff00"
@@ -159,8 +160,8 @@ TEST(MapItemPixels, UnfilledPolygonShowsOnlyItsHolesAndEditableStyle)
             origin: root.origin; zoomLevel: root.zoom; visibleRegion: root.region
             geoPolygons: [)" + polygonWithHole() + ", QtPositioning.polygon(" + square(1.8, 1.2, 0.5) + R"()]
             filled: false
-            fillType: GeometryEnum.COLORED
-            holeType: GeometryEnum.COLORED
+            fillType: GeometryEnum.VisualGeometryFillType.COLORED
+            holeType: GeometryEnum.VisualGeometryFillType.COLORED
             fillTexturePath: ""; holeTexturePath: ""
             color: "#0000ff"
             border.color: "#00ff00"
@@ -330,7 +331,7 @@ TEST(MapItemPixels, TexturedFillTilesInPixelsAtEveryZoom)
                                QByteArray::number(extraZoom) + R"(; visibleRegion: root.region
                 geoPolygons: [QtPositioning.polygon()" + square(0.8, -0.8, 1.6) + R"()]
                 filled: true
-                fillType: GeometryEnum.TEXTURED
+                fillType: GeometryEnum.VisualGeometryFillType.TEXTURED
                 fillTexturePath: ")" + path.toUtf8() + R"("
                 holeTexturePath: ""
                 border.width: 0.5
@@ -359,7 +360,7 @@ TEST(MapItemPixels, TexturedFillWithoutUsableTextureIsHidden)
             origin: root.origin; zoomLevel: root.zoom; visibleRegion: root.region
             geoPolygons: [QtPositioning.polygon()" + square(1, -1, 2) + R"()]
             filled: true
-            fillType: GeometryEnum.TEXTURED
+            fillType: GeometryEnum.VisualGeometryFillType.TEXTURED
             fillTexturePath: "/nonexistent/pattern.png"
             holeTexturePath: ""
             border.width: 0.5
@@ -489,7 +490,7 @@ TEST(MapItemPixels, ChangedTexturePathAndDashesTakeEffect)
             origin: root.origin; zoomLevel: root.zoom; visibleRegion: root.region
             geoPolygons: [QtPositioning.polygon()" + square(1, -1, 2) + R"()]
             filled: true
-            fillType: GeometryEnum.TEXTURED
+            fillType: GeometryEnum.VisualGeometryFillType.TEXTURED
             fillTexturePath: ")" + magenta.toUtf8() + R"("
             holeTexturePath: ""
             border.width: 6
