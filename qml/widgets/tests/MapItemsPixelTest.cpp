@@ -155,40 +155,26 @@ TEST(MapItemPixels, FilledPolygonWithHoleAndBorder)
 // fill or a plain rectangle.
 TEST(MapItemPixels, OpaqueFillsKeepTheStackingOrderOfTheirItems)
 {
+    // An opaque colour fill of one square, its border in the same colour.
+    const auto fill = [](double top, double left, double size, const QByteArray& colour) {
+        return R"(
+        KwfMultiPolygon {
+            width: 400; height: 400
+            origin: root.origin; zoomLevel: root.zoom; visibleRegion: root.region
+            geoPolygons: [QtPositioning.polygon()" + square(top, left, size) + R"()]
+            filled: true
+            fillType: GeometryEnum.VisualGeometryFillType.COLORED
+            fillTexturePath: ""; holeTexturePath: ""
+            color: ")" + colour + R"("
+            border.color: ")" + colour + R"("
+        })";
+    };
     Scene scene;
     ASSERT_TRUE(scene.show(R"(
-        Rectangle { x: -150; y: -150; width: 100; height: 300; color: "#0000ff" }
-        KwfMultiPolygon {
-            width: 400; height: 400
-            origin: root.origin; zoomLevel: root.zoom; visibleRegion: root.region
-            geoPolygons: [QtPositioning.polygon()" + square(1, -1, 2) + R"()]
-            filled: true
-            fillType: GeometryEnum.VisualGeometryFillType.COLORED
-            fillTexturePath: ""; holeTexturePath: ""
-            color: "#ff0000"
-            border.color: "#ff0000"
-        }
-        KwfMultiPolygon {
-            width: 400; height: 400
-            origin: root.origin; zoomLevel: root.zoom; visibleRegion: root.region
-            geoPolygons: [QtPositioning.polygon()" + square(0.5, 0.5, 1) + R"()]
-            filled: true
-            fillType: GeometryEnum.VisualGeometryFillType.COLORED
-            fillTexturePath: ""; holeTexturePath: ""
-            color: "#00ff00"
-            border.color: "#00ff00"
-        }
-        Rectangle { x: -20; y: -100; width: 40; height: 200; color: "#ffff00" }
-        KwfMultiPolygon {
-            width: 400; height: 400
-            origin: root.origin; zoomLevel: root.zoom; visibleRegion: root.region
-            geoPolygons: [QtPositioning.polygon()" + square(-0.6, -0.1, 0.2) + R"()]
-            filled: true
-            fillType: GeometryEnum.VisualGeometryFillType.COLORED
-            fillTexturePath: ""; holeTexturePath: ""
-            color: "#ff00ff"
-            border.color: "#ff00ff"
-        })")) << scene.errors.toStdString();
+        Rectangle { x: -150; y: -150; width: 100; height: 300; color: "#0000ff" })" + fill(1, -1, 2, "#ff0000") +
+                           fill(0.5, 0.5, 1, "#00ff00") + R"(
+        Rectangle { x: -20; y: -100; width: 40; height: 200; color: "#ffff00" })" + fill(-0.6, -0.1, 0.2, "#ff00ff")))
+        << scene.errors.toStdString();
     const QImage image = scene.grab();
     const struct {
         int x, y;
