@@ -1,6 +1,6 @@
 // The project report's export controller as the PDF page creates it: from QML, in the workspace
 // module beside that module's own controllers, with the layer selector's members on it.
-#include "PdfController.h"
+#include "tellan/controllers/export/PdfController.h"
 
 #include "LayerSelector.h"
 #include "testing/QmlTestSupport.h"

@@ -1,7 +1,7 @@
 // PDF reports of real layers exported through the panel's controller on a pool thread, read back
 // with poppler's tools (pdfinfo, pdffonts, pdftotext, pdftoppm) and qpdf; the layers' statistics
 // compared with gdalinfo's.
-#include "PdfController.h"
+#include "tellan/controllers/export/PdfController.h"
 #include "AnnotationsPdfPages.h"
 #include "PdfReportGenerator.h"
 #include "TestProduct.h"

@@ -46,7 +46,7 @@ MapQuickItem {
             trianglePosition: NativeWidgets.KwfSpeechBubble.BOTTOM
             bubbleWidth: (root.buttonVisible ? Math.max(saveButton.implicitWidth, contentHolder.implicitWidth)
                                              : contentHolder.implicitWidth) + 2 * root.margin
-            bubbleHeight: (root.buttonVisible ? saveButton.implicitHeight + 2 * (root.margin - 4) : 0)
+            bubbleHeight: (root.buttonVisible ? saveButton.implicitHeight : 0)
                           + contentHolder.height + 2 * root.margin
 
             KwfRoundButtonWithImage {

@@ -138,6 +138,28 @@ TEST(Buttons, MouseLocationIndicatorBubbleAndButtons)
     QSignalSpy save(indicator, SIGNAL(locationIndicatorButtonClicked()));
     auto* saveButton = indicator->property("sourceItem").value<QQuickItem*>()->findChild<QQuickItem*>("saveButton");
     ASSERT_TRUE(saveButton);
+    // The bubble is as high as the button, the content and a margin above and below them; the
+    // content starts one margin from the top and the button follows it margin - 4 lower.
+    const qreal margin = indicator->property("margin").toReal();
+    ASSERT_GT(margin, 4.0);
+    for (QObject* shown : {indicator, plain}) {
+        auto* source = shown->property("sourceItem").value<QQuickItem*>();
+        QQuickItem* bubble = source->findChild<QQuickItem*>("bubble");
+        QQuickItem* holder = source->findChild<QQuickItem*>("speechHolder");
+        QQuickItem* button = source->findChild<QQuickItem*>("saveButton");
+        ASSERT_TRUE(bubble && holder && button);
+        const bool withSave = shown == indicator;
+        SCOPED_TRACE(withSave ? "with the button" : "without the button");
+        ASSERT_GT(holder->height(), 0.0);
+        EXPECT_DOUBLE_EQ(bubble->property("bubbleHeight").toReal(),
+                         (withSave ? button->implicitHeight() : 0.0) + holder->height() + 2 * margin);
+        if (withSave) {
+            EXPECT_DOUBLE_EQ(holder->y(), margin);
+            EXPECT_DOUBLE_EQ(button->y(), holder->y() + holder->height() + margin - 4);
+        } else {
+            EXPECT_DOUBLE_EQ(holder->y(), margin);
+        }
+    }
     QMetaObject::invokeMethod(saveButton, "clicked");
     EXPECT_EQ(save.count(), 1);
 }

@@ -132,6 +132,7 @@ TEST(FieldsScenePixels, FieldsHolesPointsAndNotification)
         import QtPositioning
         import Theme 1.0
         import com.kwarel.Widgets 1.0
+        import com.kwarel.CommonUI
         import AppWidgets.Notifications 1.0
         import com.kwarel.GeometryWidgets 1.0
         Window {
@@ -152,8 +153,8 @@ TEST(FieldsScenePixels, FieldsHolesPointsAndNotification)
                     origin: root.origin; zoomLevel: root.zoom; visibleRegion: root.region
                     geoPolygons: []
                     filled: true
-                    fillType: GeometryEnum.COLORED
-                    holeType: GeometryEnum.COLORED
+                    fillType: GeometryEnum.VisualGeometryFillType.COLORED
+                    holeType: GeometryEnum.VisualGeometryFillType.COLORED
                     fillTexturePath: ""; holeTexturePath: ""
                     color: "#c00000"
                     border.color: "#00c000"

@@ -272,6 +272,24 @@ TEST(MultiPolygonValidator, BlamesTheEditedRing)
     validator.validate();
     EXPECT_TRUE(validator.result().isValid()); // a spike alone is forgiven
 
+    // A spike does not hide another defect: a crossing exterior, or an overlap with another field.
+    Polygon spikedBowTie = square;
+    spikedBowTie.rings.resize(1);
+    spikedBowTie.rings[0] = ring({{0, 0}, {10, 10}, {15, 10}, {10, 10}, {10, 0}, {0, 10}});
+    validator.setPolygons({spikedBowTie});
+    validator.setChangeRecord({-1, 2});
+    validator.validate();
+    EXPECT_EQ(validator.result().flags, 1);
+    Polygon overlapping = square;
+    overlapping.rings.resize(1);
+    overlapping.rings[0] = ring({{5, 5}, {20, 5}, {20, 20}, {5, 20}});
+    validator.setPolygons({spike, overlapping});
+    validator.validate();
+    EXPECT_EQ(validator.result().flags, 1);
+    validator.setPolygons({overlapping, spike});
+    validator.validate();
+    EXPECT_EQ(validator.result().flags, 1);
+
     Polygon bowTie = square;
     bowTie.rings[0] = ring({{0, 0}, {10, 10}, {10, 0}, {0, 10}});
     validator.setPolygons({bowTie});

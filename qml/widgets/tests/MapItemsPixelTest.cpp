@@ -48,6 +48,7 @@ struct Scene {
             import QtQuick
             import QtPositioning
             import com.kwarel.Widgets 1.0
+            import com.kwarel.CommonUI
             Window {
                 id: root
                 width: 400; height: 400
@@ -127,8 +128,8 @@ TEST(MapItemPixels, FilledPolygonWithHoleAndBorder)
             origin: root.origin; zoomLevel: root.zoom; visibleRegion: root.region
             geoPolygons: [)" + polygonWithHole() + R"(]
             filled: true
-            fillType: GeometryEnum.COLORED
-            holeType: GeometryEnum.COLORED
+            fillType: GeometryEnum.VisualGeometryFillType.COLORED
+            holeType: GeometryEnum.VisualGeometryFillType.COLORED
             fillTexturePath: ""; holeTexturePath: ""
             color: "#ff0000"
             border.color: "#00ff00"
@@ -149,6 +150,52 @@ TEST(MapItemPixels, FilledPolygonWithHoleAndBorder)
     EXPECT_TRUE(near(image.pixelColor(230, 200), QColor("#00ff00"))) << text(image.pixelColor(230, 200));
 }
 
+// Opaque fills are drawn without blending, so the scene graph orders them by depth: each one must
+// stand in front of what was declared before it and behind what follows, whether that is another
+// fill or a plain rectangle.
+TEST(MapItemPixels, OpaqueFillsKeepTheStackingOrderOfTheirItems)
+{
+    // An opaque colour fill of one square, its border in the same colour.
+    const auto fill = [](double top, double left, double size, const QByteArray& colour) {
+        return R"(
+        KwfMultiPolygon {
+            width: 400; height: 400
+            origin: root.origin; zoomLevel: root.zoom; visibleRegion: root.region
+            geoPolygons: [QtPositioning.polygon()" + square(top, left, size) + R"()]
+            filled: true
+            fillType: GeometryEnum.VisualGeometryFillType.COLORED
+            fillTexturePath: ""; holeTexturePath: ""
+            color: ")" + colour + R"("
+            border.color: ")" + colour + R"("
+        })";
+    };
+    Scene scene;
+    ASSERT_TRUE(scene.show(R"(
+        Rectangle { x: -150; y: -150; width: 100; height: 300; color: "#0000ff" })" + fill(1, -1, 2, "#ff0000") +
+                           fill(0.5, 0.5, 1, "#00ff00") + R"(
+        Rectangle { x: -20; y: -100; width: 40; height: 200; color: "#ffff00" })" + fill(-0.6, -0.1, 0.2, "#ff00ff")))
+        << scene.errors.toStdString();
+    const QImage image = scene.grab();
+    const struct {
+        int x, y;
+        const char* colour;
+        const char* what;
+    } cases[] = {
+        {60, 200, "#0000ff", "the rectangle declared first, where nothing covers it"},
+        {120, 200, "#ff0000", "the first fill over the rectangle before it"},
+        {170, 130, "#ff0000", "the first fill alone"},
+        {275, 200, "#00ff00", "the second fill over the first"},
+        {330, 200, "#00ff00", "the second fill alone"},
+        {200, 130, "#ffff00", "the rectangle over the first fill"},
+        {200, 200, "#ffff00", "the rectangle declared after both fills"},
+        {200, 270, "#ff00ff", "the last fill over the rectangle"},
+        {30, 30, "#000000", "the window, where nothing is drawn"},
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(near(image.pixelColor(c.x, c.y), QColor(c.colour)))
+            << c.what << " at " << c.x << ", " << c.y << ": " << text(image.pixelColor(c.x, c.y));
+}
+
 TEST(MapItemPixels, UnfilledPolygonShowsOnlyItsHolesAndEditableStyle)
 {
     Scene scene;
@@ -159,8 +206,8 @@ TEST(MapItemPixels, UnfilledPolygonShowsOnlyItsHolesAndEditableStyle)
             origin: root.origin; zoomLevel: root.zoom; visibleRegion: root.region
             geoPolygons: [)" + polygonWithHole() + ", QtPositioning.polygon(" + square(1.8, 1.2, 0.5) + R"()]
             filled: false
-            fillType: GeometryEnum.COLORED
-            holeType: GeometryEnum.COLORED
+            fillType: GeometryEnum.VisualGeometryFillType.COLORED
+            holeType: GeometryEnum.VisualGeometryFillType.COLORED
             fillTexturePath: ""; holeTexturePath: ""
             color: "#0000ff"
             border.color: "#00ff00"
@@ -330,7 +377,7 @@ TEST(MapItemPixels, TexturedFillTilesInPixelsAtEveryZoom)
                                QByteArray::number(extraZoom) + R"(; visibleRegion: root.region
                 geoPolygons: [QtPositioning.polygon()" + square(0.8, -0.8, 1.6) + R"()]
                 filled: true
-                fillType: GeometryEnum.TEXTURED
+                fillType: GeometryEnum.VisualGeometryFillType.TEXTURED
                 fillTexturePath: ")" + path.toUtf8() + R"("
                 holeTexturePath: ""
                 border.width: 0.5
@@ -359,7 +406,7 @@ TEST(MapItemPixels, TexturedFillWithoutUsableTextureIsHidden)
             origin: root.origin; zoomLevel: root.zoom; visibleRegion: root.region
             geoPolygons: [QtPositioning.polygon()" + square(1, -1, 2) + R"()]
             filled: true
-            fillType: GeometryEnum.TEXTURED
+            fillType: GeometryEnum.VisualGeometryFillType.TEXTURED
             fillTexturePath: "/nonexistent/pattern.png"
             holeTexturePath: ""
             border.width: 0.5
@@ -489,7 +536,7 @@ TEST(MapItemPixels, ChangedTexturePathAndDashesTakeEffect)
             origin: root.origin; zoomLevel: root.zoom; visibleRegion: root.region
             geoPolygons: [QtPositioning.polygon()" + square(1, -1, 2) + R"()]
             filled: true
-            fillType: GeometryEnum.TEXTURED
+            fillType: GeometryEnum.VisualGeometryFillType.TEXTURED
             fillTexturePath: ")" + magenta.toUtf8() + R"("
             holeTexturePath: ""
             border.width: 6

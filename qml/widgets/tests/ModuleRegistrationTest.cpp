@@ -27,3 +27,18 @@ TEST(WidgetModulesRegistration, EachFunctionRegistersItsTypesUnderItsUri)
     // A type stays under its own module.
     EXPECT_LT(qmlTypeId("com.kwarel.Widgets", 1, 0, "EditingToolsSettings"), 0);
 }
+
+// An import of version 1.0 of the native widgets resolves seven names: the five controls and the
+// two map items. The property groups, the map items' base and the fill kinds have no name there
+// (the fill kinds are the common UI module's).
+TEST(WidgetModulesRegistration, NativeWidgetsNameTheirSevenTypesOnly)
+{
+    qml_register_types_com_kwarel_Widgets();
+    for (const char* named : {"KwfDoubleValidator", "KwfMapLine", "KwfNumberField", "KwfSpeechBubble",
+                              "KwfTextStateEditor", "KwfMultiPoint", "KwfMultiPolygon"})
+        EXPECT_GE(qmlTypeId("com.kwarel.Widgets", 1, 0, named), 0) << named;
+    for (const char* unnamed : {"GeometryEnum", "AbstractMapGeometryItem", "DashedBoundingBoxProperties",
+                                "MapBorderProperties", "MapPointProperties"})
+        EXPECT_LT(qmlTypeId("com.kwarel.Widgets", 1, 0, unnamed), 0) << unnamed;
+    EXPECT_LT(qmlTypeId("com.kwarel.Widgets", 2, 0, "KwfMapLine"), 0);
+}

@@ -7,7 +7,6 @@ import com.kwarel.CommonUI
 import KwfWidgets
 import QtQuick.Controls
 import com.kwarel.Tellan 1.0
-import com.kwarel.Widgets 1.0 as NativeWidgets
 
 // The project's field boundaries and obstacles over a map (or those of another boundary list),
 // and, on the left map of the boundary state, the boundary or obstacle being drawn or reshaped
@@ -55,8 +54,8 @@ MapItemGroup {
             KwfComplexMapPolygon {
                 objectName: "boundaryFill"
                 map: root.map
-                visible: !!root.map && (boundary.fillType !== NativeWidgets.GeometryEnum.INVISIBLE
-                                        || boundary.holeType !== NativeWidgets.GeometryEnum.INVISIBLE)
+                visible: !!root.map && (boundary.fillType !== GeometryEnum.VisualGeometryFillType.INVISIBLE
+                                        || boundary.holeType !== GeometryEnum.VisualGeometryFillType.INVISIBLE)
                 geoPolygons: boundary.model.polygons !== undefined ? boundary.model.polygons : []
                 filled: true
                 fillType: boundary.fillType

@@ -20,9 +20,7 @@ Item {
     readonly property int chartPreferredWidth: 810
     readonly property int chartMinimumWidth: 570
     readonly property int sidePreferredWidth: Math.trunc((panelWidth - chartPreferredWidth) / 2 - 1)
-    // In a narrow window the side columns take what the chart's minimum leaves them (up to 220),
-    // so that their tab titles and the import mode keep their whole texts.
-    readonly property int sideMinimumWidth: Math.max(165, Math.min(220, Math.trunc((panelWidth - chartMinimumWidth - 4) / 2)))
+    readonly property int sideMinimumWidth: 165
     readonly property int itemMargin: 5
     readonly property alias controller: satelliteController
     readonly property bool smallWindow: credits.width + toggle.width + 10 > mainBox.width - previewToolbar.width - 10

@@ -103,13 +103,10 @@ Item {
                 }
             }
 
-            // Side by side where both texts fit, else one above the other: never cut.
-            GridLayout {
+            // Side by side, half the width each; a text that does not fit is elided in its middle.
+            RowLayout {
                 id: boundaryButtons
-                readonly property int gap: root.small ? 1 : 4
-                columns: createButton.implicitWidth + importButton.implicitWidth + gap <= width ? 2 : 1
-                columnSpacing: gap
-                rowSpacing: 4
+                spacing: root.small ? 1 : 4
                 Layout.fillWidth: true
                 KwfButtonWithImageText {
                     id: createButton

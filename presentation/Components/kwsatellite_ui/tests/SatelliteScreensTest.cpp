@@ -24,6 +24,7 @@
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <algorithm>
 #include <functional>
 
 Q_IMPORT_QML_PLUGIN(com_kwarel_KwSatellitePlugin)
@@ -553,15 +554,28 @@ TEST_F(SatelliteScreensTest, WithoutBoundariesTheSelectorSaysSoAndThePreviewTile
     QTest::qWait(300);
     EXPECT_EQ(panel->property("panelWidth").toInt(), 1000);
     EXPECT_EQ(panel->property("sidePreferredWidth").toInt(), 94);
-    EXPECT_GE(item("satelliteLeftTools")->width(), 165.0);
-    EXPECT_GE(item("satelliteRightTools")->width(), 165.0);
+    EXPECT_EQ(panel->property("sideMinimumWidth").toInt(), 165);
+    EXPECT_EQ(item("satelliteLeftTools")->width(), 165.0);
+    EXPECT_EQ(item("satelliteRightTools")->width(), 165.0);
     EXPECT_GE(item("satelliteChartSlot")->width(), 570.0);
+    // "Create new" and "Import shape" share one row, half the width each, side by side.
+    QQuickItem* create = item("createBoundaryButton");
+    QQuickItem* import = item("importBoundaryButton");
+    ASSERT_TRUE(create && import);
+    const QRectF createRect(create->mapToScene(QPointF(0, 0)), create->size());
+    const QRectF importRect(import->mapToScene(QPointF(0, 0)), import->size());
+    EXPECT_EQ(createRect.top(), importRect.top());
+    EXPECT_EQ(create->width(), import->width());
+    EXPECT_LT(createRect.right(), importRect.left());
+    EXPECT_EQ(create->height(), 25.0);
     shot("panel_1000_wide");
 }
 
-// In windows 1366 and 1024 wide the panel cuts none of its texts, its paging buttons stand apart,
-// and the rectangle it publishes for the map's own controls holds "Create layers", the credits
-// and the resolution toggle.
+// In windows 1366 and 1024 wide the panel cuts none of its texts but those of the controls that
+// elide them (the boundary buttons, the right column's tabs and the import mode) when their side
+// column keeps its minimum width; no text is drawn over another, its paging buttons stand apart,
+// and the rectangle it publishes for the map's own controls holds "Create layers", the credits and
+// the resolution toggle.
 TEST_F(SatelliteScreensTest, NarrowWindowsCutNoTextAndPublishWhatThePanelTakes)
 {
     if (!servePreviews())
@@ -580,16 +594,41 @@ TEST_F(SatelliteScreensTest, NarrowWindowsCutNoTextAndPublishWhatThePanelTakes)
         window->resize(size);
         QTest::qWait(400);
         QStringList cut;
-        std::function<void(QQuickItem*)> walk = [&](QQuickItem* it) {
-            if (!it->isVisible())
+        QList<QQuickItem*> texts;
+        std::function<void(QQuickItem*, bool)> walk = [&](QQuickItem* it, bool elides) {
+            if (!it->isVisible() || it->opacity() <= 0.0)
                 return;
-            if (it->inherits("QQuickText") && it->property("truncated").toBool())
-                cut << it->property("text").toString();
+            const QString name = it->objectName();
+            elides = elides || name == "createBoundaryButton" || name == "importBoundaryButton" ||
+                     name == "selectedDaysTab" || name == "purchasesTab" || name == "importModeSelector";
+            if (it->inherits("QQuickText") && !it->property("text").toString().isEmpty() && it->width() > 0) {
+                texts << it;
+                if (!elides && it->property("truncated").toBool())
+                    cut << it->property("text").toString();
+            }
             for (QQuickItem* child : it->childItems())
-                walk(child);
+                walk(child, elides);
         };
-        walk(panel);
+        walk(panel, false);
         EXPECT_TRUE(cut.isEmpty()) << cut.join(" | ").toStdString();
+        // Elided or whole, no text is drawn over another: the painted extents stay apart.
+        const auto painted = [&](QQuickItem* text) {
+            const qreal width = std::min(text->width(), text->property("contentWidth").toReal());
+            const qreal height = std::min(text->height(), text->property("contentHeight").toReal());
+            const int alignment = text->property("horizontalAlignment").toInt();
+            const qreal x = alignment == Qt::AlignRight ? text->width() - width
+                            : alignment == Qt::AlignHCenter ? (text->width() - width) / 2 : 0.0;
+            const int vertical = text->property("verticalAlignment").toInt();
+            const qreal y = vertical == Qt::AlignBottom ? text->height() - height
+                            : vertical == Qt::AlignVCenter ? (text->height() - height) / 2 : 0.0;
+            return QRectF(text->mapToScene(QPointF(x, y)), QSizeF(width, height)).adjusted(1, 1, -1, -1);
+        };
+        QStringList overlapping;
+        for (qsizetype i = 0; i < texts.size(); ++i)
+            for (qsizetype j = i + 1; j < texts.size(); ++j)
+                if (painted(texts[i]).intersects(painted(texts[j])))
+                    overlapping << texts[i]->property("text").toString() + " / " + texts[j]->property("text").toString();
+        EXPECT_TRUE(overlapping.isEmpty()) << overlapping.join(" | ").toStdString();
         QQuickItem* left = item("moveLeftButton");
         QQuickItem* right = item("moveRightButton");
         ASSERT_TRUE(left && right);

@@ -12,49 +12,49 @@
 
 #define MJD_CREATED_BY_PROGRAM "Only creatable in c++"
 
-struct MJDClientModelForeign {
+struct ClientModelForeign {
     Q_GADGET
     QML_FOREIGN(myjohndeere::models::ClientModel)
     QML_NAMED_ELEMENT(ClientModel)
     QML_UNCREATABLE(MJD_CREATED_BY_PROGRAM)
 };
 
-struct MJDFarmModelForeign {
+struct FarmModelForeign {
     Q_GADGET
     QML_FOREIGN(myjohndeere::models::FarmModel)
     QML_NAMED_ELEMENT(FarmModel)
     QML_UNCREATABLE(MJD_CREATED_BY_PROGRAM)
 };
 
-struct MJDFieldModelForeign {
+struct FieldModelForeign {
     Q_GADGET
     QML_FOREIGN(myjohndeere::models::FieldModel)
     QML_NAMED_ELEMENT(FieldModel)
     QML_UNCREATABLE(MJD_CREATED_BY_PROGRAM)
 };
 
-struct MJDOrganizationModelForeign {
+struct MyJohnDeerOrganizationModelForeign {
     Q_GADGET
     QML_FOREIGN(myjohndeere::models::MyJohnDeerOrganizationModel)
     QML_NAMED_ELEMENT(OrganizationModel)
     QML_UNCREATABLE(MJD_CREATED_BY_PROGRAM)
 };
 
-struct MJDUploadLayerForeign {
+struct UploadLayerForeign {
     Q_GADGET
     QML_FOREIGN(myjohndeere::entities::UploadLayer)
     QML_NAMED_ELEMENT(UploadLayer)
     QML_UNCREATABLE(MJD_CREATED_BY_PROGRAM)
 };
 
-struct MJDUploadPrescriptionItemForeign {
+struct UploadPrescriptionItemForeign {
     Q_GADGET
     QML_FOREIGN(myjohndeere::entities::UploadPrescriptionItem)
     QML_NAMED_ELEMENT(UploadPrescriptionItem)
     QML_UNCREATABLE(MJD_CREATED_BY_PROGRAM)
 };
 
-struct MJDUploadBoundaryItemForeign {
+struct UploadBoundaryItemForeign {
     Q_GADGET
     QML_FOREIGN(myjohndeere::entities::UploadBoundaryItem)
     QML_NAMED_ELEMENT(UploadBoundaryItem)
@@ -67,8 +67,8 @@ struct MJDEnumsNamespace {
 };
 
 // The John Deere enumerations, always written with their enumeration name.
-namespace mjdEnumsForeign {
+namespace entitiesForeign {
 Q_NAMESPACE
 QML_FOREIGN_NAMESPACE(MJDEnumsNamespace)
 QML_NAMED_ELEMENT(MJDEnums)
-} // namespace mjdEnumsForeign
+} // namespace entitiesForeign

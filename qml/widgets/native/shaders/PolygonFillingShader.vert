@@ -13,5 +13,7 @@ out gl_PerVertex { vec4 gl_Position; };
 
 void main()
 {
+    // z stays 0: the scene graph's matrix turns it into the item's own depth in the drawing order,
+    // which opaque fills (drawn without blending, with the depth test) need to stack as declared.
     gl_Position = matrix * vec4((vertexCoord.xy - originCoordinate) * zoomFactor, 0.0, 1.0);
 }

@@ -17,5 +17,7 @@ void main()
 {
     // Texture coordinates in pixels: the pattern keeps its pixel size and stays on the ground.
     texCoord = aVertexTexCoord * zoomFactor;
+    // z stays 0: the scene graph's matrix turns it into the item's own depth in the drawing order,
+    // which opaque fills (drawn without blending, with the depth test) need to stack as declared.
     gl_Position = matrix * vec4((aVertexPosition.xy - originCoordinate) * zoomFactor, 0.0, 1.0);
 }

@@ -172,7 +172,9 @@ BgPolygon toBoost(const data::geometry::Polygon& polygon)
     return p;
 }
 
-// Valid by itself; a polygon whose only defect is a spike counts as valid.
+// Valid by itself; a polygon whose only defect is a spike counts as valid. The validity check
+// stops at the first defect it finds and spikes come before crossings, so the polygon is checked
+// again without its spikes: a spike must not hide a crossing edge.
 bool validAlone(BgPolygon& p)
 {
     bg::validity_failure_type failure = bg::no_failure;
@@ -181,7 +183,8 @@ bool validAlone(BgPolygon& p)
     if (failure != bg::failure_spikes)
         return false;
     bg::remove_spikes(p);
-    return true;
+    bg::correct(p);
+    return bg::is_valid(p);
 }
 } // namespace
 

@@ -24,21 +24,14 @@ class RTree;
 
 namespace mapwidgets {
 
-// The fill kinds of the polygon items, known to documents that import this module as
-// GeometryEnum.COLORED and so on.
-class GeometryEnumValues : public QObject {
-    Q_OBJECT
-    QML_NAMED_ELEMENT(GeometryEnum)
-    QML_UNCREATABLE("GeometryEnum holds enumerations only")
-    QML_EXTENDED_NAMESPACE(geometry)
-};
-
 // Base of the map items that draw large geometry sets straight into the scene graph. The item is
 // as large as the map and centred on the map's centre (it keeps its position at minus half its
 // size); its content lives in local units of its container, and the shaders place it from the
 // origin offset and the zoom factor, so panning and zooming only change uniforms.
 class AbstractMapGeometryItem : public QQuickItem {
     Q_OBJECT
+    // Without a name in QML: the type information and the registration carry the base of the two
+    // map items (and with it their shared properties) only when the base is declared.
     QML_ANONYMOUS
     Q_PROPERTY(QGeoCoordinate origin READ origin WRITE setOrigin NOTIFY originChanged REQUIRED)
     Q_PROPERTY(double zoomLevel READ zoomLevel WRITE setZoomLevel NOTIFY zoomLevelChanged REQUIRED)

@@ -1,4 +1,4 @@
-#include "PdfController.h"
+#include "tellan/controllers/export/PdfController.h"
 
 #include "PdfReportGenerator.h"
 #include "VadudOravurovPdfPages.h"

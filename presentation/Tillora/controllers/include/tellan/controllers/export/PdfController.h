@@ -1,17 +1,22 @@
 #pragma once
 
 #include "AbstractPdfController.h"
+#include "LayerSelector.h"
 
 #include <QColor>
 #include <QList>
+#include <QtQml/qqmlregistration.h>
 
 namespace application::exports {
 
-// The project report's export controller: which layers carry field reports, the annotation
-// colours to include and the report generator that writes the file. The workspace module declares
-// it to QML as `ExportPdfController`, extended by the layer selector.
+// The project report's export controller, which the PDF panel creates as `ExportPdfController`:
+// which layers carry field reports, the annotation colours to include and the report generator
+// that writes the file. The layer selector extends it, so the panel reaches the layer list on the
+// controller itself.
 class PdfController : public exportUI::controllers::AbstractPdfController {
     Q_OBJECT
+    QML_NAMED_ELEMENT(ExportPdfController)
+    QML_EXTENDED(commonUI::utils::LayerSelector)
 public:
     explicit PdfController(QObject* parent = nullptr);
 
