@@ -20,6 +20,7 @@
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTest>
 
 using namespace plant_counting;
 using namespace plant_counting_testing;
@@ -174,6 +175,89 @@ TEST_F(PlantCountingRoadTest, CountSavedAsAnnotationAndSharedAsDataset)
     // The run says how much memory it starts with, and when the dataset's tiles are being cut.
     EXPECT_TRUE(log.contains("PlantCountingService: Available memory before plant counting run: "));
     EXPECT_TRUE(log.contains("PlantCountingService: Starting DuzuzUvo tile generation"));
+
+    duzuz_uvo::DuzuzUvoServiceSettings::setBaseUrl({});
+    duzuz_uvo::DuzuzUvoServiceSettings::setSigningKey({});
+    cloud::entities::UserInfo().saveToSettings();
+    QCoreApplication::setApplicationVersion(QString());
+}
+
+// With the opt-in, a working layer whose area cannot be measured (its file gone after the marks)
+// shares no dataset with a size of 0: the dataset step fails, so the export is no success and the
+// tool is not moved on to its end; the counted plants are saved all the same.
+TEST_F(PlantCountingRoadTest, WorkingLayerWithoutAreaSharesNoDataset)
+{
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    const tillora::testing::LogCapture log;
+    Services services;
+    duzuz_uvo::DuzuzUvoServiceSettings::setBaseUrl(services.base());
+    duzuz_uvo::DuzuzUvoServiceSettings::setSigningKey(kKeyHex);
+    QCoreApplication::setApplicationVersion("2.14.0");
+    cloud::entities::UserInfo(QJsonObject{{"uuid", kSub}, {"email", "grower@example.org"}}).saveToSettings();
+    auto provider = std::make_shared<TokenProvider>();
+    duzuz_uvo::DuzuzUvoManager manager(provider, nullptr);
+    manager.start();
+
+    ImageLayer* source = addImageLayer(ortho, application::ImageLayerType::ORTHOMOSAIC);
+    LayerItem* field = addBoundary(*source, {{-2, -2}, {-2, 214}, {214, 214}, {214, -2}});
+    QString annotation;
+    PlantCountingService::ProjectAccess access;
+    access.projectId = [this] { return project->id(); };
+    access.projectName = [] { return QStringLiteral("Beach park"); };
+    access.dataFolder = [this] { return data; };
+    access.importAnnotation = [&annotation](const QString& path) {
+        annotation = path;
+        return 0;
+    };
+    PlantCountingService service(nullptr, access);
+    service.setDuzuzUvoManager(&manager);
+    project->setProjectState(application::ProjectState::PLANT_COUNTING);
+    service.onProjectStateChanged(application::ProjectState::DEFAULT, application::ProjectState::PLANT_COUNTING);
+    PlantCountingBackend* backend = service.plantCountingBackend();
+    ASSERT_TRUE(backend);
+    backend->selectSourceLayer(source->id());
+    backend->setBoundarySelected(field->id(), true);
+    QSignalSpy prepared(backend, &PlantCountingBackend::layerPreparationFinished);
+    backend->goToNextState();
+    ASSERT_TRUE(waitUntil([&] { return prepared.size() > 0; }));
+    ASSERT_TRUE(prepared.first().first().toBool());
+    backend->setCropData({"Row crop", "Row crop", "", "Corn", "Corn", "", "", "", ""}, true, true);
+    backend->goToNextState();
+    ASSERT_EQ(backend->state(), PlantCountingState::LABEL_SELECTION);
+    ImageLayer* working = backend->trimmedLayer();
+    const auto& transform = working->geoTiffImage()->geoImageTransform();
+    for (auto [row, column] : std::vector<std::pair<int, int>>{{60, 50}, {70, 150}, {150, 60}}) {
+        const auto p = transform.pixelToLatLng(row + 0.5, column + 0.5);
+        backend->addCircleLabel(QGeoCoordinate(p.latitude, p.longitude), true, 8);
+    }
+    for (auto [row, column] : std::vector<std::pair<int, int>>{{100, 100}, {110, 40}, {40, 110}}) {
+        const auto p = transform.pixelToLatLng(row + 0.5, column + 0.5);
+        backend->addCircleLabel(QGeoCoordinate(p.latitude, p.longitude), false, 6);
+    }
+    backend->goToNextState();
+    ASSERT_EQ(backend->state(), PlantCountingState::SAVE_RESULT);
+    backend->setExportItemTitle("Plants");
+    backend->setDuzuzUvoEnabled(true);
+    ASSERT_TRUE(PlantCountingSettings::instance()->duzuzUvoEnabled());
+    // The working layer's file goes before its area was ever measured.
+    const QString file = data + working->fileName();
+    ASSERT_TRUE(QFile::rename(file, file + ".gone"));
+
+    QSignalSpy finished(&service, &PlantCountingService::exportFinished);
+    ASSERT_TRUE(backend->canGoToNextState());
+    backend->goToNextState();
+    ASSERT_TRUE(finished.count() == 1 || finished.wait(60000));
+    EXPECT_FALSE(finished.first().first().toBool());
+    EXPECT_FALSE(annotation.isEmpty()) << "the count is saved";
+    EXPECT_EQ(service.plantCountingBackend(), backend);
+    EXPECT_EQ(backend->state(), PlantCountingState::CONVERT) << "the tool is not moved on to its end";
+    EXPECT_TRUE(log.contains("PlantCountingService: The trimmed working layer's statistics hold no area for DuzuzUvo"))
+        << log.text();
+    EXPECT_FALSE(log.contains("PlantCountingService: Starting DuzuzUvo tile generation"));
+    EXPECT_EQ(manager.queuedCount(), 0);
+    QTest::qWait(200);
+    EXPECT_TRUE(services.requests("POST", "/v1/datasets").empty());
+    ASSERT_TRUE(QFile::rename(file + ".gone", file));
 
     duzuz_uvo::DuzuzUvoServiceSettings::setBaseUrl({});
     duzuz_uvo::DuzuzUvoServiceSettings::setSigningKey({});
