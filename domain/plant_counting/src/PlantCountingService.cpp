@@ -242,6 +242,10 @@ bool PlantCountingService::annotationStep(WorkflowTask& task)
     });
     if (!ended)
         return false;
+    if (points->load() == ProjectAccess::kNoAnnotationBackend) {
+        CORV_LOG(corv::log::Error) << kLog << "Annotation backend not available";
+        return false;
+    }
     if (points->load() < 0) {
         CORV_LOG(corv::log::Error) << kLog << "Failed to import multipoint annotation";
         return false;
