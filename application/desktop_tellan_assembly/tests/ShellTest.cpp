@@ -1749,8 +1749,9 @@ TEST(Window, WorkspaceStatesAndImportToProcessing)
     // Then by mouse on the label layer: a drag places one; a click places nothing and waits for
     // the second click (WaitingSecondClick, 3) with the preview shown and its radius following the
     // mouse to 7 pixels; the second click places one circle of 7 pixels around the first and ends
-    // the creation; the Shift key is held and let go.
-    EXPECT_EQ(steps.value("plantCountingKeys"), QStringList({"-1", "0"})) << lines.join('\n').toStdString();
+    // the creation; the Shift key is held and let go. With the keys: a click waits for its second
+    // click and Ctrl+Z only drops it, the next Ctrl+Z takes the last circle back, Ctrl+Y puts it again.
+    EXPECT_EQ(steps.value("plantCountingKeys"), QStringList({"-1", "0", "3", "0", "0"})) << lines.join('\n').toStdString();
     EXPECT_EQ(steps.value("plantCountingMouse"), QStringList({"1", "3", "1", "1", "1", "0", "7", "1", "0", "7"}))
         << lines.join('\n').toStdString();
     // The magic tool with a wrong key: blocked, "12 34" refused, the key typed in its field opens

@@ -2465,7 +2465,8 @@ public:
                              .arg(placedRadius));
             return true;
         };
-        // Ctrl+Z takes the last circle back and Ctrl+Y puts it again, typed into the focused window.
+        // A click starts a circle that Ctrl+Z only drops; then Ctrl+Z takes the last circle back and
+        // Ctrl+Y puts it again, typed into the focused window.
         steps << [this] {
             if (QQuickWindow* window = mainWindow())
                 window->requestActivate();
@@ -2478,11 +2479,28 @@ public:
         steps << [this] {
             auto* backend = plantCounting();
             QQuickWindow* window = mainWindow();
+            QQuickItem* labels = item(QStringLiteral("plantCountingLabelsMapItem"));
             const int before = backend->positiveLabels();
+            // A click in the middle of the map starts a circle; Ctrl+Z only drops it.
+            QString clickedState, droppedState;
+            int dropped = 0;
+            if (labels) {
+                const QPointF middle = labels->mapToScene(QPointF(labels->width() / 2, labels->height() / 2));
+                QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, middle.toPoint());
+                clickedState = labels->property("creationState").toString();
+                QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+                droppedState = labels->property("creationState").toString();
+                dropped = backend->positiveLabels() - before;
+            }
             QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
             const int undone = backend->positiveLabels();
             QTest::keyClick(window, Qt::Key_Y, Qt::ControlModifier);
-            appendRecord(QStringLiteral("plantCountingKeys|%1|%2").arg(undone - before).arg(backend->positiveLabels() - before));
+            appendRecord(QStringLiteral("plantCountingKeys|%1|%2|%3|%4|%5")
+                             .arg(undone - before)
+                             .arg(backend->positiveLabels() - before)
+                             .arg(clickedState)
+                             .arg(droppedState)
+                             .arg(dropped));
             return true;
         };
         steps << [this] {
