@@ -146,12 +146,13 @@ plant_counting::PlantCountingService::ProjectAccess plantCountingAccess(QPointer
     access.dataFolder = [] { return ApplicationPaths::projectsDataPath(); };
     access.projectName = [project] { return project ? project->name() : QString(); };
     access.importAnnotation = [project](const QString& path) {
+        using Access = plant_counting::PlantCountingService::ProjectAccess;
         if (!project || !project->annotationBackend())
-            return -1;
+            return Access::kNoAnnotationBackend;
         project->annotationBackend()->importAnnotationsSync(QUrl::fromLocalFile(path), geometry::VisualGeometryType::ANNOTATION);
         AnnotationItem* item = selectedAnnotation(project);
         if (!item)
-            return -1;
+            return Access::kNothingImported;
         const GeometryItem* geometry = item->geometry();
         return geometry ? int(geometry->geoPoints().size()) : 0;
     };

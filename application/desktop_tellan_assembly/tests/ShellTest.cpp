@@ -1740,17 +1740,19 @@ TEST(Window, WorkspaceStatesAndImportToProcessing)
         {"BASEMAP_LAYER", "qrc:/Components/BasemapLayer/Sidebar.qml", "", ""},
     };
     // Plant counting's crop types drawn as written ("&", plain text), and the label step saying
-    // that the count is the marks, with the hint of how a circle is placed.
+    // that the count is the marks.
     EXPECT_EQ(steps.value("cropChoice"), QStringList({"Nut & fruit orchards", "0"})) << lines.join('\n').toStdString();
-    EXPECT_EQ(steps.value("plantCountingTexts"), QStringList({"0", "1", "1"})) << lines.join('\n').toStdString();
+    EXPECT_EQ(steps.value("plantCountingTexts"), QStringList({"0", "1"})) << lines.join('\n').toStdString();
     // Plant counting's label step on the working layer: three circles of each kind placed.
     EXPECT_EQ(steps.value("plantCounting"), QStringList({"2", "3", "3"})) << lines.join('\n').toStdString();
     EXPECT_TRUE(QFile::exists(shots + "/plant_counting_labels.png"));
-    // Then by mouse on the label layer: a drag places one of 8 pixels, a click places one of that
-    // size at once (nothing waits for a second click), a second click another; the Shift key is
-    // held and let go.
-    EXPECT_EQ(steps.value("plantCountingKeys"), QStringList({"-1", "0"})) << lines.join('\n').toStdString();
-    EXPECT_EQ(steps.value("plantCountingMouse"), QStringList({"1", "0", "2", "1", "1", "1", "8"}))
+    // Then by mouse on the label layer: a drag places one; a click places nothing and waits for
+    // the second click (WaitingSecondClick, 3) with the preview shown and its radius following the
+    // mouse to 7 pixels; the second click places one circle of 7 pixels around the first and ends
+    // the creation; the Shift key is held and let go. With the keys: a click waits for its second
+    // click and Ctrl+Z only drops it, the next Ctrl+Z takes the last circle back, Ctrl+Y puts it again.
+    EXPECT_EQ(steps.value("plantCountingKeys"), QStringList({"-1", "0", "3", "0", "0"})) << lines.join('\n').toStdString();
+    EXPECT_EQ(steps.value("plantCountingMouse"), QStringList({"1", "3", "1", "1", "1", "0", "7", "1", "0", "7"}))
         << lines.join('\n').toStdString();
     // The magic tool with a wrong key: blocked, "12 34" refused, the key typed in its field opens
     // the network and Continue; closing it before anything was made asks nothing.

@@ -49,6 +49,7 @@
 #include "didar_adar/DidarAdarService.h"
 #include "didar_adar/onnx/FeatureComputation.h"
 #include "plant_counting/PlantCountingService.h"
+#include "plant_counting/PlantCountingTypes.h"
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>
@@ -2371,21 +2372,18 @@ public:
             return true;
         };
         steps << [this] { return ++waited > 20; };
-        // What the label step promises: the count is the marks (no model completes it here), and
-        // how a circle is placed.
+        // What the label step promises: the count is the marks (no model completes it here).
         steps << [this] {
             QQuickItem* intro = item(QStringLiteral("plantCountingIntroduction"));
-            QQuickItem* hint = item(QStringLiteral("plantCountingCircleHint"));
             const QString said = intro ? intro->property("text").toString() : QString();
-            appendRecord(QStringLiteral("plantCountingTexts|%1|%2|%3")
+            appendRecord(QStringLiteral("plantCountingTexts|%1|%2")
                              .arg(int(said.contains(QStringLiteral("complete the count"))))
-                             .arg(int(said.contains(QStringLiteral("the count is the plants you mark"))))
-                             .arg(int(hint && hint->isVisible())));
+                             .arg(int(said.contains(QStringLiteral("the count is the plants you mark")))));
             return true;
         };
-        // The mouse on the label layer: a drag places a count circle of about 8 pixels, a click places
-        // one of that size at once, and a second click elsewhere another; the Shift key shows in the
-        // back end while held.
+        // The mouse on the label layer: a drag places a count circle of about 8 pixels; a click waits,
+        // the preview's radius following the mouse, for the second click that places one circle;
+        // the Shift key shows in the back end while held.
         steps << [this] {
             auto* backend = plantCounting();
             QQuickWindow* window = mainWindow();
@@ -2419,35 +2417,56 @@ public:
                 send(QEvent::MouseMove, from + (to - from) * (i / 4.0), Qt::NoButton, Qt::LeftButton);
             send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
             const int dragged = backend->positiveLabels();
-            // Click, move away without a button, click again: two circles, not one stretched between.
+            // Click on a pixel centre, move seven pixels to the right without a button, click again:
+            // one circle around the first click whose radius is the distance between the clicks.
             const QPointF first = onScreen(0.4 * h + 0.5, 0.55 * w + 0.5), second = onScreen(0.4 * h + 0.5, 0.55 * w + 7.5);
             send(QEvent::MouseButtonPress, first, Qt::LeftButton, Qt::LeftButton);
             send(QEvent::MouseButtonRelease, first, Qt::LeftButton, Qt::NoButton);
             const QString waiting = labels->property("creationState").toString();
             const int firstClicked = backend->positiveLabels();
-            const int clickRadius = labels->property("clickRadiusPixels").toInt();
             for (int i = 1; i <= 4; ++i)
                 send(QEvent::MouseMove, first + (second - first) * (i / 4.0), Qt::NoButton, Qt::NoButton);
+            const int previewRadius = labels->property("previewRadiusPixels").toInt();
+            QQuickItem* preview = item(QStringLiteral("plantCountingPreview"));
+            const bool previewShown = preview && preview->isVisible();
             send(QEvent::MouseButtonPress, second, Qt::LeftButton, Qt::LeftButton);
             send(QEvent::MouseButtonRelease, second, Qt::LeftButton, Qt::NoButton);
             const int clicked = backend->positiveLabels();
+            const QString afterSecond = labels->property("creationState").toString();
+            // The placed circle nearest the first click, and its radius in pixels of the layer.
+            const auto firstAt = transform.pixelToLatLng(0.4 * h + 0.5, 0.55 * w + 0.5);
+            const QGeoCoordinate firstCoordinate(firstAt.latitude, firstAt.longitude);
+            double nearest = 1e9;
+            int placedRadius = -1;
+            for (const QVariant& entry : backend->circleLabels()) {
+                const auto label = entry.value<plant_counting::QmlCircleLabel>();
+                const double distance = label.centerCoordinate.distanceTo(firstCoordinate);
+                if (distance < nearest) {
+                    nearest = distance;
+                    placedRadius = int(std::lround(label.radiusInMeters / backend->layerGSD() - 0.5));
+                }
+            }
             QKeyEvent shiftDown(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
             QCoreApplication::sendEvent(window, &shiftDown);
             const bool held = backend->property("shiftKeyIsHeld").toBool();
             QKeyEvent shiftUp(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier);
             QCoreApplication::sendEvent(window, &shiftUp);
             const bool released = !backend->property("shiftKeyIsHeld").toBool();
-            appendRecord(QStringLiteral("plantCountingMouse|%1|%2|%3|%4|%5|%6|%7")
+            appendRecord(QStringLiteral("plantCountingMouse|%1|%2|%3|%4|%5|%6|%7|%8|%9|%10")
                              .arg(dragged - before)
                              .arg(waiting)
                              .arg(clicked - dragged)
                              .arg(int(held))
                              .arg(int(released))
                              .arg(firstClicked - dragged)
-                             .arg(clickRadius));
+                             .arg(previewRadius)
+                             .arg(int(previewShown))
+                             .arg(afterSecond)
+                             .arg(placedRadius));
             return true;
         };
-        // Ctrl+Z takes the last circle back and Ctrl+Y puts it again, typed into the focused window.
+        // A click starts a circle that Ctrl+Z only drops; then Ctrl+Z takes the last circle back and
+        // Ctrl+Y puts it again, typed into the focused window.
         steps << [this] {
             if (QQuickWindow* window = mainWindow())
                 window->requestActivate();
@@ -2460,11 +2479,28 @@ public:
         steps << [this] {
             auto* backend = plantCounting();
             QQuickWindow* window = mainWindow();
+            QQuickItem* labels = item(QStringLiteral("plantCountingLabelsMapItem"));
             const int before = backend->positiveLabels();
+            // A click in the middle of the map starts a circle; Ctrl+Z only drops it.
+            QString clickedState, droppedState;
+            int dropped = 0;
+            if (labels) {
+                const QPointF middle = labels->mapToScene(QPointF(labels->width() / 2, labels->height() / 2));
+                QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, middle.toPoint());
+                clickedState = labels->property("creationState").toString();
+                QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+                droppedState = labels->property("creationState").toString();
+                dropped = backend->positiveLabels() - before;
+            }
             QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
             const int undone = backend->positiveLabels();
             QTest::keyClick(window, Qt::Key_Y, Qt::ControlModifier);
-            appendRecord(QStringLiteral("plantCountingKeys|%1|%2").arg(undone - before).arg(backend->positiveLabels() - before));
+            appendRecord(QStringLiteral("plantCountingKeys|%1|%2|%3|%4|%5")
+                             .arg(undone - before)
+                             .arg(backend->positiveLabels() - before)
+                             .arg(clickedState)
+                             .arg(droppedState)
+                             .arg(dropped));
             return true;
         };
         steps << [this] {

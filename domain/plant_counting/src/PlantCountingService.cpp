@@ -29,6 +29,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 
 namespace plant_counting {
 
@@ -241,6 +242,10 @@ bool PlantCountingService::annotationStep(WorkflowTask& task)
     });
     if (!ended)
         return false;
+    if (points->load() == ProjectAccess::kNoAnnotationBackend) {
+        CORV_LOG(corv::log::Error) << kLog << "Annotation backend not available";
+        return false;
+    }
     if (points->load() < 0) {
         CORV_LOG(corv::log::Error) << kLog << "Failed to import multipoint annotation";
         return false;
@@ -251,7 +256,9 @@ bool PlantCountingService::annotationStep(WorkflowTask& task)
 
 bool PlantCountingService::duzuzUvoStep(WorkflowTask& task)
 {
-    // Every problem here is only logged: the count is saved whatever the dataset gives.
+    // Every problem here is only logged: the count is saved whatever the dataset gives. The one
+    // exception is a working layer without a measured area: no dataset goes out with a size of
+    // 0, and the step fails.
     if (!PlantCountingSettings::instance()->duzuzUvoEnabled()) {
         CORV_LOG(corv::log::Debug) << kLog << "DuzuzUvo disabled, skipping data generation";
         return true;
@@ -263,13 +270,16 @@ bool PlantCountingService::duzuzUvoStep(WorkflowTask& task)
         std::optional<duzuz_uvo::TileSource> source;
         CircleLabelMap labels;
         duzuz_uvo::DuzuzUvoTileGenerator* generator = nullptr;
+        bool areaMissing = false;
     };
     const auto input = std::make_shared<Input>();
     const bool taken = didar_adar::utils::runStepPartOnThreadOf(this, task, [this, input](std::function<void(bool)> done) {
         // No back end or no dataset queue: nothing to share.
         if (m_backend && m_generator) {
             input->dataset = datasetTemplate(*m_backend);
-            if (input->dataset) {
+            // The statistics give 0 where they could not measure the layer.
+            input->areaMissing = input->dataset && !(input->dataset->layer_size_in_square_meters > 0.0);
+            if (input->dataset && !input->areaMissing) {
                 input->source = duzuz_uvo::TileSource::of(m_backend->trimmedLayer());
                 input->labels = m_backend->circleLabelMap();
                 input->generator = m_generator;
@@ -277,6 +287,10 @@ bool PlantCountingService::duzuzUvoStep(WorkflowTask& task)
         }
         done(true);
     });
+    if (taken && input->areaMissing) {
+        CORV_LOG(corv::log::Error) << kLog << "The trimmed working layer's statistics hold no area for DuzuzUvo";
+        throw std::bad_optional_access();
+    }
     if (!taken || !input->generator)
         return true;
     CORV_LOG(corv::log::Info) << kLog << "Starting DuzuzUvo tile generation";

@@ -20,14 +20,74 @@
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTest>
 
 using namespace plant_counting;
 using namespace plant_counting_testing;
 
 namespace {
 
+class PlantCountingRoadTest : public ProjectTest {
+protected:
+    // The loopback services stand for the Duzuz Uvo service, for a signed-in user (datasets are
+    // made only for someone); the dataset queue runs.
+    void signIn()
+    {
+        services = std::make_unique<Services>();
+        duzuz_uvo::DuzuzUvoServiceSettings::setBaseUrl(services->base());
+        duzuz_uvo::DuzuzUvoServiceSettings::setSigningKey(kKeyHex);
+        QCoreApplication::setApplicationVersion("2.14.0");
+        cloud::entities::UserInfo(QJsonObject{{"uuid", kSub}, {"email", "grower@example.org"}}).saveToSettings();
+        manager = std::make_unique<duzuz_uvo::DuzuzUvoManager>(std::make_shared<TokenProvider>(), nullptr);
+        manager->start();
+    }
+    void TearDown() override
+    {
+        manager.reset();
+        services.reset();
+        duzuz_uvo::DuzuzUvoServiceSettings::setBaseUrl({});
+        duzuz_uvo::DuzuzUvoServiceSettings::setSigningKey({});
+        cloud::entities::UserInfo().saveToSettings();
+        QCoreApplication::setApplicationVersion(QString());
+        ProjectTest::TearDown();
+    }
+    // The project as the service sees it; the imported annotation's file goes to *annotation.
+    PlantCountingService::ProjectAccess access(QString* annotation)
+    {
+        PlantCountingService::ProjectAccess access;
+        access.projectId = [this] { return project->id(); };
+        access.projectName = [] { return QStringLiteral("Beach park"); };
+        access.dataFolder = [this] { return data; };
+        access.importAnnotation = [annotation](const QString& path) {
+            *annotation = path;
+            return 0;
+        };
+        return access;
+    }
+    // The tool on source within a boundary round the whole layer, past the crop step ("Corn");
+    // null when the label step was not reached.
+    PlantCountingBackend* openAtLabelStep(PlantCountingService& service, ImageLayer* source)
+    {
+        LayerItem* field = addBoundary(*source, {{-2, -2}, {-2, 214}, {214, 214}, {214, -2}});
+        project->setProjectState(application::ProjectState::PLANT_COUNTING);
+        service.onProjectStateChanged(application::ProjectState::DEFAULT, application::ProjectState::PLANT_COUNTING);
+        PlantCountingBackend* backend = service.plantCountingBackend();
+        if (!backend)
+            return nullptr;
+        backend->selectSourceLayer(source->id());
+        backend->setBoundarySelected(field->id(), true);
+        QSignalSpy prepared(backend, &PlantCountingBackend::layerPreparationFinished);
+        backend->goToNextState();
+        if (!waitUntil([&] { return prepared.size() > 0; }) || !prepared.first().first().toBool())
+            return nullptr;
+        backend->setCropData({"Row crop", "Row crop", "", "Corn", "Corn", "", "", "", ""}, true, true);
+        backend->goToNextState();
+        return backend->state() == PlantCountingState::LABEL_SELECTION ? backend : nullptr;
+    }
 
-class PlantCountingRoadTest : public ProjectTest {};
+    std::unique_ptr<Services> services;
+    std::unique_ptr<duzuz_uvo::DuzuzUvoManager> manager;
+};
 
 } // namespace
 
@@ -35,15 +95,7 @@ TEST_F(PlantCountingRoadTest, CountSavedAsAnnotationAndSharedAsDataset)
 {
     TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
     const tillora::testing::LogCapture log;
-    Services services;
-    duzuz_uvo::DuzuzUvoServiceSettings::setBaseUrl(services.base());
-    duzuz_uvo::DuzuzUvoServiceSettings::setSigningKey(kKeyHex);
-    QCoreApplication::setApplicationVersion("2.14.0");
-    // The signed-in user: datasets are made only for someone.
-    cloud::entities::UserInfo(QJsonObject{{"uuid", kSub}, {"email", "grower@example.org"}}).saveToSettings();
-    auto provider = std::make_shared<TokenProvider>();
-    duzuz_uvo::DuzuzUvoManager manager(provider, nullptr);
-    manager.start();
+    signIn();
 
     // The counted orthophoto carries its capture: 2021-05-01 10:00:00 UTC, the middle of 600 s.
     const QString timed = data + "timed_orthophoto.tif";
@@ -56,32 +108,11 @@ TEST_F(PlantCountingRoadTest, CountSavedAsAnnotationAndSharedAsDataset)
     ASSERT_TRUE(corv::imageio::writeXmpPacket(capture, packet));
     ASSERT_TRUE(corv::imageio::writeXmpPacket(timed.toStdString(), packet));
     ImageLayer* source = addImageLayer(timed.toStdString(), application::ImageLayerType::ORTHOMOSAIC);
-    LayerItem* field = addBoundary(*source, {{-2, -2}, {-2, 214}, {214, 214}, {214, -2}});
     QString annotation;
-    PlantCountingService::ProjectAccess access;
-    access.projectId = [this] { return project->id(); };
-    access.projectName = [] { return QStringLiteral("Beach park"); };
-    access.dataFolder = [this] { return data; };
-    access.importAnnotation = [&annotation](const QString& path) {
-        annotation = path;
-        return 0;
-    };
-    PlantCountingService service(nullptr, access);
-    service.setDuzuzUvoManager(&manager);
-    project->setProjectState(application::ProjectState::PLANT_COUNTING);
-    service.onProjectStateChanged(application::ProjectState::DEFAULT, application::ProjectState::PLANT_COUNTING);
-    PlantCountingBackend* backend = service.plantCountingBackend();
+    PlantCountingService service(nullptr, access(&annotation));
+    service.setDuzuzUvoManager(manager.get());
+    PlantCountingBackend* backend = openAtLabelStep(service, source);
     ASSERT_TRUE(backend);
-
-    backend->selectSourceLayer(source->id());
-    backend->setBoundarySelected(field->id(), true);
-    QSignalSpy prepared(backend, &PlantCountingBackend::layerPreparationFinished);
-    backend->goToNextState();
-    ASSERT_TRUE(waitUntil([&] { return prepared.size() > 0; }));
-    ASSERT_TRUE(prepared.first().first().toBool());
-    backend->setCropData({"Row crop", "Row crop", "", "Corn", "Corn", "", "", "", ""}, true, true);
-    backend->goToNextState();
-    ASSERT_EQ(backend->state(), PlantCountingState::LABEL_SELECTION);
 
     ImageLayer* working = backend->trimmedLayer();
     const auto& transform = working->geoTiffImage()->geoImageTransform();
@@ -144,14 +175,14 @@ TEST_F(PlantCountingRoadTest, CountSavedAsAnnotationAndSharedAsDataset)
     // The dataset: cut, stored, uploaded (description and both files of every tile) and deleted;
     // then the tool leaves and the working layer goes.
     const QString storage = QDir::cleanPath(ApplicationPaths::tempStoragePath());
-    ASSERT_TRUE(waitUntil([&] { return services.server->requests().size() >= 1; }, 60000))
+    ASSERT_TRUE(waitUntil([&] { return services->server->requests().size() >= 1; }, 60000))
         << QDir(storage).entryList().join(",").toStdString() << " generating " << service.isExporting()
-        << " queued " << manager.queuedCount();
-    ASSERT_TRUE(waitUntil([&] { return services.requests("POST", "/bucket").size() >= 2; }, 60000));
+        << " queued " << manager->queuedCount();
+    ASSERT_TRUE(waitUntil([&] { return services->requests("POST", "/bucket").size() >= 2; }, 60000));
     ASSERT_TRUE(waitUntil([&] {
         return QDir(storage).entryList({"*.json", "*.tif", "*.png"}, QDir::Files).isEmpty() && !service.isExporting();
     }, 60000));
-    const auto metadata = services.requests("POST", "/v1/datasets");
+    const auto metadata = services->requests("POST", "/v1/datasets");
     ASSERT_EQ(metadata.size(), 1u);
     const QJsonObject body = QJsonDocument::fromJson(QByteArray::fromStdString(metadata.front().body)).object();
     EXPECT_EQ(body["project_name"].toString(), "Beach park");
@@ -168,15 +199,61 @@ TEST_F(PlantCountingRoadTest, CountSavedAsAnnotationAndSharedAsDataset)
     const QDateTime start = QDateTime::fromString(started, Qt::ISODate);
     EXPECT_EQ(start.toSecsSinceEpoch(), 1619863200 - 300);
     EXPECT_EQ(start.offsetFromUtc(), QDateTime::fromSecsSinceEpoch(1619863200 - 300).offsetFromUtc());
-    EXPECT_EQ(services.requests("POST", "/bucket").size(), 2u);
+    EXPECT_EQ(services->requests("POST", "/bucket").size(), 2u);
     ASSERT_TRUE(waitUntil([&] { return service.plantCountingBackend() == nullptr || backend->trimmedLayer() == nullptr; }));
     EXPECT_EQ(project->projectState(), application::ProjectState::DEFAULT);
     // The run says how much memory it starts with, and when the dataset's tiles are being cut.
     EXPECT_TRUE(log.contains("PlantCountingService: Available memory before plant counting run: "));
     EXPECT_TRUE(log.contains("PlantCountingService: Starting DuzuzUvo tile generation"));
+}
 
-    duzuz_uvo::DuzuzUvoServiceSettings::setBaseUrl({});
-    duzuz_uvo::DuzuzUvoServiceSettings::setSigningKey({});
-    cloud::entities::UserInfo().saveToSettings();
-    QCoreApplication::setApplicationVersion(QString());
+// With the opt-in, a working layer whose area cannot be measured (its file gone after the marks)
+// shares no dataset with a size of 0: the dataset step fails, so the export is no success and the
+// tool is not moved on to its end; the counted plants are saved all the same.
+TEST_F(PlantCountingRoadTest, WorkingLayerWithoutAreaSharesNoDataset)
+{
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    const tillora::testing::LogCapture log;
+    signIn();
+
+    ImageLayer* source = addImageLayer(ortho, application::ImageLayerType::ORTHOMOSAIC);
+    QString annotation;
+    PlantCountingService service(nullptr, access(&annotation));
+    service.setDuzuzUvoManager(manager.get());
+    PlantCountingBackend* backend = openAtLabelStep(service, source);
+    ASSERT_TRUE(backend);
+    ImageLayer* working = backend->trimmedLayer();
+    const auto& transform = working->geoTiffImage()->geoImageTransform();
+    for (auto [row, column] : std::vector<std::pair<int, int>>{{60, 50}, {70, 150}, {150, 60}}) {
+        const auto p = transform.pixelToLatLng(row + 0.5, column + 0.5);
+        backend->addCircleLabel(QGeoCoordinate(p.latitude, p.longitude), true, 8);
+    }
+    for (auto [row, column] : std::vector<std::pair<int, int>>{{100, 100}, {110, 40}, {40, 110}}) {
+        const auto p = transform.pixelToLatLng(row + 0.5, column + 0.5);
+        backend->addCircleLabel(QGeoCoordinate(p.latitude, p.longitude), false, 6);
+    }
+    backend->goToNextState();
+    ASSERT_EQ(backend->state(), PlantCountingState::SAVE_RESULT);
+    backend->setExportItemTitle("Plants");
+    backend->setDuzuzUvoEnabled(true);
+    ASSERT_TRUE(PlantCountingSettings::instance()->duzuzUvoEnabled());
+    // The working layer's file goes before its area was ever measured.
+    const QString file = data + working->fileName();
+    ASSERT_TRUE(QFile::rename(file, file + ".gone"));
+
+    QSignalSpy finished(&service, &PlantCountingService::exportFinished);
+    ASSERT_TRUE(backend->canGoToNextState());
+    backend->goToNextState();
+    ASSERT_TRUE(finished.count() == 1 || finished.wait(60000));
+    EXPECT_FALSE(finished.first().first().toBool());
+    EXPECT_FALSE(annotation.isEmpty()) << "the count is saved";
+    EXPECT_EQ(service.plantCountingBackend(), backend);
+    EXPECT_EQ(backend->state(), PlantCountingState::CONVERT) << "the tool is not moved on to its end";
+    EXPECT_TRUE(log.contains("PlantCountingService: The trimmed working layer's statistics hold no area for DuzuzUvo"))
+        << log.text();
+    EXPECT_FALSE(log.contains("PlantCountingService: Starting DuzuzUvo tile generation"));
+    EXPECT_EQ(manager->queuedCount(), 0);
+    QTest::qWait(200);
+    EXPECT_TRUE(services->requests("POST", "/v1/datasets").empty());
+    ASSERT_TRUE(QFile::rename(file + ".gone", file));
 }

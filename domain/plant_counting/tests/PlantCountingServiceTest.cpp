@@ -100,7 +100,7 @@ TEST(PlantCountingService, ExportOutcomes)
         const char* name;
         bool projectOpen;
         QList<PredictionCircle> circles;
-        int importedPoints;  // -1: nothing selected after the import
+        int importedPoints;  // -1: nothing selected after the import, -2: no annotation back end
         bool success;
         int files;
         const char* logged;
@@ -112,6 +112,8 @@ TEST(PlantCountingService, ExportOutcomes)
         {"no project", false, threeCirclesOneInvalid(), 2, false, 0, "PlantCountingService: Failed to create GeoJSON file"},
         {"import selects nothing", true, threeCirclesOneInvalid(), -1, false, 1,
          "PlantCountingService: Failed to import multipoint annotation"},
+        {"no annotation back end", true, threeCirclesOneInvalid(), -2, false, 1,
+         "PlantCountingService: Annotation backend not available"},
     };
     for (const Row& row : rows) {
         const tillora::testing::LogCapture log(5);

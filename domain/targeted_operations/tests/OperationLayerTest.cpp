@@ -278,14 +278,17 @@ TEST_F(OperationLayerFactoryTest, RealSurfaceModelBecomesTheBaseImage)
 
 } // namespace
 
-// Before its zonation an operation has no zones: their colour list is empty without an error;
-// each zone of a zonation gets its colour.
-TEST(ZoneColours, NoZonesGiveNoColoursAndNoError)
+// No zones (an operation before its zonation) have no colours, and the model says at ERROR that it
+// found no colour list; each zone of a zonation gets its colour without a word.
+TEST(ZoneColours, NoZonesGiveNoColoursAndAnErrorLine)
 {
     corv::utils::LogErrorRecorder errors(16);
     EXPECT_TRUE(tops::entities::ZoneDataModel::zoneColors(application::ColorMode::RED_GREEN, 0).isEmpty());
-    for (const std::string& line : errors.lines())
-        ADD_FAILURE() << line;
+    EXPECT_EQ(errors.lines(),
+              std::vector<std::string>{"Targeted operation: Couldn't get color list from the current colorset"});
+    errors.clear();
     EXPECT_EQ(tops::entities::ZoneDataModel::zoneColors(application::ColorMode::RED_GREEN, 4).size(), 4);
     EXPECT_EQ(tops::entities::ZoneDataModel::zoneColors(application::ColorMode::GRAYSCALE, 1).size(), 1);
+    EXPECT_EQ(tops::entities::ZoneDataModel::zoneColors(application::ColorMode::TURBO, 7).size(), 7);
+    EXPECT_TRUE(errors.lines().empty());
 }

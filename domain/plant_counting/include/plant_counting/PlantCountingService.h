@@ -38,12 +38,15 @@ class PlantCountingService : public QObject {
     Q_PROPERTY(plant_counting::PlantCountingBackend* plantCountingBackend READ plantCountingBackend NOTIFY plantCountingBackendChanged)
 public:
     struct ProjectAccess {
+        static constexpr int kNothingImported = -1;
+        static constexpr int kNoAnnotationBackend = -2;
         // The open project's id text (no braces); empty when no project is open.
         std::function<QString()> projectId;
         // The folder the file is written into (the projects data folder).
         std::function<QString()> dataFolder;
         // Imports the file as a multipoint annotation; the number of points of the annotation
-        // selected afterwards, or -1 when none is (or there is no annotation back end).
+        // selected afterwards, kNothingImported when none is, or kNoAnnotationBackend when the
+        // project has no annotation back end (or there is no project).
         std::function<int(const QString& path)> importAnnotation;
         // The open project's name, for the shared dataset.
         std::function<QString()> projectName;

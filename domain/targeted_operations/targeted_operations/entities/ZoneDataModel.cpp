@@ -3,6 +3,7 @@
 #include "agIndex/ColorMap.h"
 #include "kwimage/ColorModes.h"
 #include "targeted_operations/helpers/Utils.h"
+#include "utils/Log.h"
 
 #include <QLoggingCategory>
 #include <QRegularExpression>
@@ -333,9 +334,6 @@ int ZoneDataModel::currentZoneValue() const
 
 QList<QColor> ZoneDataModel::zoneColors(application::ColorMode colorset, int zoneCount)
 {
-    // No zones yet (the wizard before its zonation): nothing to colour, which is no error.
-    if (zoneCount <= 0)
-        return {};
     corv::image::Histogram<float> positions;
     positions.min = 0.0;
     positions.max = 1.0;
@@ -343,12 +341,14 @@ QList<QColor> ZoneDataModel::zoneColors(application::ColorMode colorset, int zon
         positions.buckets = {0.0f};
     for (int i = 0; zoneCount >= 2 && i < zoneCount; ++i)
         positions.buckets.push_back(i == zoneCount - 1 ? 1.0f : static_cast<float>(1.0 / (zoneCount - 1) * i));
-    const auto rgb = colorset == application::ColorMode::GRAYSCALE
-                         ? corv::agIndex::mapToGrayScale(positions)
-                         : corv::agIndex::mapToColors(positions, static_cast<corv::agIndex::ColorMap>(colorset));
+    std::vector<corv::agIndex::RgbBytes> rgb;
+    if (!positions.buckets.empty())
+        rgb = colorset == application::ColorMode::GRAYSCALE
+                  ? corv::agIndex::mapToGrayScale(positions)
+                  : corv::agIndex::mapToColors(positions, static_cast<corv::agIndex::ColorMap>(colorset));
     QList<QColor> colors;
     if (rgb.empty()) {
-        qCritical().noquote() << "Targeted operation: Couldn't get color list from the current colorset";
+        CORV_LOG(corv::log::Error) << "Targeted operation: " << "Couldn't get color list from the current colorset";
         return colors;
     }
     for (const auto& c : rgb)

@@ -200,3 +200,77 @@ TEST(TOpsGeotiffGenerator, LayerWithoutRasterFailsWithAMessage)
     EXPECT_EQ(e.messages.size(), 1);
     EXPECT_TRUE(e.rxFiles().isEmpty());
 }
+
+namespace {
+
+// gdalwarp's own reprojection of a raster to WGS 84 with the options the writer is to use: nearest
+// neighbour, the exact transformation, cells outside the source 0, GDAL's default warp memory.
+Raster gdalwarpToWgs84(const QString& source, const QString& target)
+{
+    tops_test::runCommand("gdalwarp -q -of GTiff -r near -et 0 -wo INIT_DEST=0 -wo NUM_THREADS=ALL_CPUS -t_srs WGS84 '" +
+                          source.toStdString() + "' '" + target.toStdString() + "'");
+    return readRaster(target);
+}
+
+// Cells where two rasters of the same grid differ, after mapping the reference's values.
+template <typename Map>
+int differingCells(const Raster& reference, const Raster& written, Map map)
+{
+    int differing = 0;
+    for (std::size_t i = 0; i < reference.values.size() && i < written.values.size(); ++i)
+        differing += map(reference.values[i]) != written.values[i];
+    return differing;
+}
+
+void expectSameGrid(const Raster& reference, const Raster& written)
+{
+    EXPECT_EQ(written.width, reference.width);
+    EXPECT_EQ(written.height, reference.height);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_NEAR(written.gt[i], reference.gt[i], 1e-12) << i;
+}
+
+} // namespace
+
+// The reprojected rasters are, cell by cell, what gdalwarp makes of the same source raster: a
+// generic export of the same layer is the raster before its reprojection when the layer's pixels
+// are those of the export. Zone 1 and empty cells alternate cell by cell, so that many cells lie
+// along an edge between a rate and none, and the rasters span some hundred metres, where an
+// approximated transformation would already move some of these cells to a neighbour's value.
+TEST(TOpsGeotiffGenerator, ReprojectionMatchesGdalwarpCellByCell)
+{
+    if (!tops_test::haveTool("gdalwarp"))
+        GTEST_SKIP() << "no gdalwarp";
+    tops_test::ExportField field;
+    for (int r = tops_test::kO; r < tops_test::kO + 80; ++r)
+        for (int c = tops_test::kO; c < tops_test::kO + 80; ++c)
+            field.zones->scanLine(r)[c] = (r + c) % 2 ? 1 : 251;
+    QTemporaryDir work;
+    auto layerWithPixels = [&](double size) {
+        auto snapshot = field.layer();
+        Eigen::Matrix3d m;
+        m << size, 0, 500000.0, 0, -size, 5500000.0, 0, 0, 1;
+        snapshot.raster = corv::geoimage::GeoImageTransformUnits("EPSG:32632", m, 1000, 1000);
+        return snapshot;
+    };
+    const struct {
+        int type;
+        double pixelSize;
+        float (*expected)(float sourceRate);
+    } cases[] = {
+        {HARDI_GEOTIFF, 0.5, [](float rate) { return rate > 0 ? 1.0f : 0.0f; }},
+        {DJI_GEOTIFF, 0.9, [](float rate) { return rate; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        const auto snapshot = layerWithPixels(c.pixelSize);
+        GeotiffExport generic(field, GENERIC_GEOTIFF, snapshot);
+        GeotiffExport reprojected(field, c.type, snapshot);
+        ASSERT_TRUE(generic.ok && reprojected.ok);
+        const Raster reference = gdalwarpToWgs84(generic.tif(), work.path() + QString("/%1.tif").arg(c.type));
+        const Raster written = readRaster(reprojected.tif());
+        ASSERT_GT(reference.width, 0);
+        expectSameGrid(reference, written);
+        EXPECT_EQ(differingCells(reference, written, c.expected), 0);
+    }
+}

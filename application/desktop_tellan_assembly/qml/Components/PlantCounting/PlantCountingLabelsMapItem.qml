@@ -4,9 +4,8 @@ import Tillora.MapView
 import com.kwarel.Common
 import "PlantCountingColors.js" as Colors
 
-// Placing count and ignore circles: press and drag from the plant's centre to its edge, or click
-// it for a circle of the size placed last (about 10 cm across at first); the centre snaps to the
-// working layer's pixel centre and a drag's radius is measured from the press point.
+// Placing count and ignore circles: press and drag, or click and click again; the centre snaps to
+// the working layer's pixel centre and the radius is measured from the press point.
 MapItemGroup {
     id: root
     objectName: "plantCountingLabelsMapItem"
@@ -14,7 +13,7 @@ MapItemGroup {
     property var backend: null
     property var model: []
 
-    enum CreationState { Idle, PressDetected, Dragging }
+    enum CreationState { Idle, PressDetected, Dragging, WaitingSecondClick }
     property int creationState: PlantCountingLabelsMapItem.CreationState.Idle
     property var circleCenter: QtPositioning.coordinate()
     property var mouseDownCoordinate: QtPositioning.coordinate()
@@ -30,12 +29,6 @@ MapItemGroup {
     readonly property real placedLabelOpacity: 0.7
     readonly property int minimumRadiusPixels: backend ? backend.minimumRadiusPixels : 0
     readonly property int maximumRadiusPixels: backend ? backend.maximumRadiusPixels : 0
-    // The radius of a circle placed by a click: the last one placed, at first 10 cm on the ground.
-    property int lastRadiusPixels: 0
-    readonly property int clickRadiusPixels: lastRadiusPixels > 0 ? lastRadiusPixels
-                                             : backend && backend.layerGSD > 0
-                                               ? Math.min(maximumRadiusPixels, Math.max(minimumRadiusPixels, Math.round(0.1 / backend.layerGSD)))
-                                               : minimumRadiusPixels
 
     readonly property int previewRadiusPixels: {
         if (!mouseDownCoordinate.isValid || !currentMouseCoordinate.isValid || !backend || backend.layerGSD === 0)
@@ -45,6 +38,7 @@ MapItemGroup {
     readonly property bool previewLabelSizeIsValid: minimumRadiusPixels <= previewRadiusPixels && previewRadiusPixels <= maximumRadiusPixels
     readonly property bool previewLabelIsValid: previewLabelSizeIsValid && centerPixelVisible
     readonly property bool circleCreationPreviewIsVisible: creationState === PlantCountingLabelsMapItem.CreationState.Dragging
+                                                           || creationState === PlantCountingLabelsMapItem.CreationState.WaitingSecondClick
     readonly property color previewLabelColor: backend && backend.labelToPlaceIsPositive ? Colors.positive : Colors.negative
 
     width: map ? map.width : 0
@@ -64,16 +58,8 @@ MapItemGroup {
     function createCircle() {
         if (creationState === PlantCountingLabelsMapItem.CreationState.Idle || !backend)
             return
-        if (previewLabelIsValid) {
+        if (previewLabelIsValid)
             backend.addCircleLabel(circleCenter, backend.labelToPlaceIsPositive, previewRadiusPixels)
-            lastRadiusPixels = previewRadiusPixels
-        }
-        cancelCreation()
-    }
-    // A click: a circle of the click size around the clicked pixel.
-    function placeClickedCircle() {
-        if (backend && centerPixelVisible && clickRadiusPixels >= minimumRadiusPixels)
-            backend.addCircleLabel(circleCenter, backend.labelToPlaceIsPositive, clickRadiusPixels)
         cancelCreation()
     }
     Connections {
@@ -163,6 +149,11 @@ MapItemGroup {
             var coordinate = root.map.toCoordinate(Qt.point(mouse.x, mouse.y), false)
             if (!coordinate.isValid)
                 return
+            if (root.creationState === PlantCountingLabelsMapItem.CreationState.WaitingSecondClick) {
+                root.currentMouseCoordinate = coordinate
+                root.createCircle()
+                return
+            }
             root.mouseDownScreenPos = Qt.point(mouse.x, mouse.y)
             root.mouseDownCoordinate = coordinate
             root.currentMouseCoordinate = coordinate
@@ -195,7 +186,7 @@ MapItemGroup {
                 root.currentMouseCoordinate = root.map.toCoordinate(Qt.point(mouse.x, mouse.y), false)
                 root.createCircle()
             } else if (root.creationState === PlantCountingLabelsMapItem.CreationState.PressDetected) {
-                root.placeClickedCircle()
+                root.creationState = PlantCountingLabelsMapItem.CreationState.WaitingSecondClick
             }
         }
     }

@@ -34,18 +34,10 @@ ColumnLayout {
         font: Theme.light12
         color: Theme.inactiveColor
     }
-    Text {
-        objectName: "plantCountingCircleHint"
-        Layout.fillWidth: true
-        wrapMode: Text.WordWrap
-        text: qsTr("Click a plant to circle it at the size placed last, or drag from its centre to its edge to size the circle.")
-        font: Theme.light12
-        color: Theme.inactiveColor
-    }
     RowLayout {
         visible: root.wip
         Button {
-            text: qsTr("Random labels")
+            text: noTr("Random labels")
             onClicked: root.backend.placeRandomLabelsWip()
         }
         Text {

@@ -299,12 +299,12 @@ bool TOpsGeotiffGenerator::reprojectToWgs84()
     OSRExportToWkt(wgs84, &targetWkt);
     OSRDestroySpatialReference(wgs84);
 
-    // GDAL's warp utility with its suggested output for the target system, nearest neighbour, an
-    // approximated transformation (at most 1/8 pixel off, as gdalwarp) and cells outside the source
-    // set to 0; warping and writing overlap.
+    // GDAL's warp utility with its suggested output for the target system, nearest neighbour, the
+    // exact transformation (an approximated one moves cells along a zone edge to the neighbour's
+    // rate), cells outside the source set to 0 and GDAL's default warp memory.
     CPLStringList args;
-    for (const char* arg : {"-of", "GTiff", "-r", "near", "-et", "0.125", "-wo", "INIT_DEST=0", "-wo",
-                            "NUM_THREADS=ALL_CPUS", "-multi", "-wm", "512", "-t_srs"})
+    for (const char* arg :
+         {"-of", "GTiff", "-r", "near", "-et", "0", "-wo", "INIT_DEST=0", "-wo", "NUM_THREADS=ALL_CPUS", "-t_srs"})
         args.AddString(arg);
     args.AddString(targetWkt);
     CPLFree(targetWkt);
