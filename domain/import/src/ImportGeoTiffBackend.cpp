@@ -202,7 +202,7 @@ void ImportGeoTiffBackend::copyGeoTiffToDataFolder()
     else if (Product::isDornal())
         layer = layers.createOrthomosaicLayer(name, m_imageManager, {}, {});
     else
-        layer = layers.createImageLayer(name, m_imageManager, application::LayerCreationType::IMPORT, requested);
+        layer = layers.createEmptyRecordLayer(name, m_imageManager);
     delete m_layer;
     m_layer = layer;
     if (!m_layer) {

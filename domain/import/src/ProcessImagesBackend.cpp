@@ -54,6 +54,9 @@ QString withReason(const QString& message, const QString& reason)
     return message + QStringLiteral("<br>") + NotificationService::escapedArgument(reason);
 }
 
+// The share of the run's bar the worker fills; the overviews at the end fill the rest.
+constexpr float kWorkerShare = 0.9f;
+
 bool folderHasVisibleEntries(const QString& path)
 {
     return !QDir(path).entryList(QDir::Files | QDir::Dirs | QDir::Drives | QDir::NoDotAndDotDot).isEmpty();
@@ -61,12 +64,14 @@ bool folderHasVisibleEntries(const QString& path)
 
 } // namespace
 
-ProcessImagesBackend::ProcessImagesBackend(ProcessMode mode, std::shared_ptr<ImageManager> imageManager, QObject* parent)
+ProcessImagesBackend::ProcessImagesBackend(ProcessMode mode, BusyStateController* busyStateController,
+                                           std::shared_ptr<ImageManager> imageManager, QObject* parent)
     : QObject(parent),
       m_mode(mode),
       m_imageManager(std::move(imageManager)),
       m_worker(std::make_unique<ProcessImagesWorker>()),
-      m_dataFolder(ApplicationPaths::projectsDataPath())
+      m_dataFolder(ApplicationPaths::projectsDataPath()),
+      m_busyStateController(busyStateController)
 {
     qRegisterMetaType<ProcessImagesBackend::Result>("ProcessImagesBackend::Result");
     connect(m_worker.get(), &ProcessImagesWorker::processingImagesFinished, this, &ProcessImagesBackend::handleWorkerFinished);
@@ -102,19 +107,15 @@ ProcessImagesBackend::~ProcessImagesBackend()
 }
 
 ProcessImagesBackend* ProcessImagesBackend::createFromImageScan(ScanImagesBackend* scan,
+                                                                BusyStateController* busyStateController,
                                                                 std::shared_ptr<ImageManager> imageManager, QObject* parent)
 {
-    auto* backend = new ProcessImagesBackend(ProcessMode::FROM_IMAGE_SCAN, std::move(imageManager), parent);
+    auto* backend =
+        new ProcessImagesBackend(ProcessMode::FROM_IMAGE_SCAN, busyStateController, std::move(imageManager), parent);
     // The estimate needs the scan's settings, which the hand-over takes.
     const double estimate = scan->estimatedProcessingTime();
-    const import::checks::StageSeconds stages = scan->estimatedStageSeconds();
     auto input = scan->takeProcessingInput();
     backend->m_worker->setTimeEstimation(estimate);
-    // The bar moves as the time goes: each stage fills the share of the run it takes.
-    if (stages.total() > 0.0) {
-        backend->m_worker->setStageBands(ProcessImagesWorker::bandsOf(stages.import, stages.bundle, stages.stitch));
-        backend->m_workerShare = float(std::clamp((stages.total() - stages.finish) / stages.total(), 0.5, 0.99));
-    }
     backend->m_settings = std::move(input.processingSettings);
     if (!backend->m_settings)
         backend->m_settings = std::make_unique<ProcessingSettings>();
@@ -126,11 +127,13 @@ ProcessImagesBackend* ProcessImagesBackend::createFromImageScan(ScanImagesBacken
 
 ProcessImagesBackend* ProcessImagesBackend::createForPhotoStreaming(const corv::config::Config& configuration,
                                                                     const QString& cameraParametersFile,
+                                                                    BusyStateController* busyStateController,
                                                                     std::shared_ptr<ImageManager> imageManager,
                                                                     std::unique_ptr<ProcessingSettings> settings,
                                                                     QObject* parent)
 {
-    auto* backend = new ProcessImagesBackend(ProcessMode::PHOTO_STREAMING, std::move(imageManager), parent);
+    auto* backend =
+        new ProcessImagesBackend(ProcessMode::PHOTO_STREAMING, busyStateController, std::move(imageManager), parent);
     backend->m_settings = settings ? std::move(settings) : std::make_unique<ProcessingSettings>();
     // Without a pipeline the run ends in startProcessing, as a failed one.
     if (!backend->m_worker->createPipeline(configuration, cameraParametersFile))
@@ -260,7 +263,7 @@ ImageLayer* ProcessImagesBackend::startProcessing(const QString& projectId, cons
         m_busyHandle = m_busyStateController->createHandle();
         m_busyHandle->setBusyState(BusyStateController::BLOCKED);
     }
-    m_worker->start({1, m_workerShare});
+    m_worker->start({1, kWorkerShare});
     return m_placeholder;
 }
 
@@ -290,7 +293,6 @@ void ProcessImagesBackend::updateItemGeometry(const import::WorkerItem& item)
     m_model->updateItemGeometry(item.id, item.transform, item.coordinate, item.visible);
 }
 
-void ProcessImagesBackend::setBusyStateController(BusyStateController* controller) { m_busyStateController = controller; }
 
 ScanImagesBackend* ProcessImagesBackend::recreateScanImagesBackend(QObject* parent,
                                                                    const corv::config::Config& configuration,
@@ -601,7 +603,7 @@ void ProcessImagesBackend::generateOverviews()
     QPointer<ProcessImagesBackend> guard(this);
     m_overviewsImage = image;
     const QString file = ApplicationPaths::projectsDataPath() + target->fileName();
-    image->generateOverviews({1, 1.0f - m_workerShare},
+    image->generateOverviews({1, 1.0f - kWorkerShare},
                              [guard, timer, file](application::Result result) {
                                  if (!guard)
                                      return;
@@ -630,7 +632,7 @@ void ProcessImagesBackend::generateElevationOverviews()
     QPointer<ProcessImagesBackend> guard(this);
     m_overviewsImage = image;
     const QString file = ApplicationPaths::projectsDataPath() + m_elevationModelLayer->fileName();
-    image->generateOverviews({1, 1.0f - m_workerShare},
+    image->generateOverviews({1, 1.0f - kWorkerShare},
                              [guard, file](application::Result result) {
                                  if (!guard)
                                      return;

@@ -188,12 +188,13 @@ void ProcessingService::start(bool isPhotoStreaming)
         return;
     }
     std::unique_ptr<ProcessImagesBackend> backend;
+    auto* busy = qobject_cast<BusyStateController*>(m_project->busyStateController());
     if (isPhotoStreaming) {
-        backend.reset(ProcessImagesBackend::createForPhotoStreaming(
-            engineConfiguration(), ApplicationPaths::cameraParametersFile(), m_project->imageManager()));
+        backend.reset(ProcessImagesBackend::createForPhotoStreaming(engineConfiguration(),
+                                                                    ApplicationPaths::cameraParametersFile(), busy,
+                                                                    m_project->imageManager()));
     } else {
-        backend.reset(ProcessImagesBackend::createFromImageScan(m_scan, m_project->imageManager(), nullptr));
-        backend->setBusyStateController(qobject_cast<BusyStateController*>(m_project->busyStateController()));
+        backend.reset(ProcessImagesBackend::createFromImageScan(m_scan, busy, m_project->imageManager(), nullptr));
         // Processing shows on the map: the scan's contents now belong to the processing back end.
         setProjectState(application::ProjectState::DEFAULT);
     }

@@ -80,7 +80,8 @@ TEST(ImportGeoTiff, ThreeBandFileBecomesAnOrthomosaicWithOverviewsAndTheSamePixe
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(layer->displayName(), "field");
     EXPECT_EQ(layer->imageLayerType(), application::ImageLayerType::ORTHOMOSAIC);
-    EXPECT_EQ(layer->creationType(), application::LayerCreationType::IMPORT);
+    // The back end makes a bare layer: its creation type is the caller's to give.
+    EXPECT_EQ(layer->creationType(), application::LayerCreationType::UNKNOWN);
     for (int band = 1; band <= 3; ++band)
         EXPECT_EQ(checksum(import.copyOf(), band), checksum(source, band));
     EXPECT_TRUE(fixtures::hasOverviews(import.copyOf()));
@@ -100,6 +101,7 @@ TEST(ImportGeoTiff, OneBandFileAsksForItsTypeAndADsmIsRecordedInTheCopy)
     ASSERT_TRUE(import.result);
     ASSERT_EQ(import.result->code, ImportGeoTiffBackend::ResultCode::SUCCESS);
     EXPECT_EQ(ImageLayer::imageLayerTypeFromFile(import.copyOf()), application::ImageLayerType::DSM);
+    EXPECT_EQ(import.result->layer->imageLayerType(), application::ImageLayerType::DSM);
     EXPECT_EQ(import.result->layer->colorMapData()->mode(), application::ColorMode::TURBO);
     EXPECT_EQ(checksum(import.copyOf()), checksum(source));
 }

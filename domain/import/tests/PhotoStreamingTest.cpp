@@ -237,7 +237,7 @@ TEST(PhotoStreaming, BackEndDestroyedDuringItsIndexTaskLeavesNothing)
     const QString projectId = QUuid::createUuid().toString(QUuid::WithoutBraces);
     auto images = std::make_shared<ImageManager>();
     QPointer<ProcessImagesBackend> backend = ProcessImagesBackend::createForPhotoStreaming(
-        corv::config::Config(), QString(), images, std::make_unique<ProcessingSettings>(), nullptr);
+        corv::config::Config(), QString(), nullptr, images, std::make_unique<ProcessingSettings>(), nullptr);
     record->onDestroyed = [&backend] {
         QMetaObject::invokeMethod(qApp, [&backend] { delete backend.data(); }, Qt::QueuedConnection);
     };
@@ -303,7 +303,7 @@ TEST(PhotoStreamingDeathTest, IndexTaskWithoutAPoolEndsTheRunFailed)
             // The worker's pipeline goes once the run's outputs are written: the pool goes with it.
             record->onDestroyed = [] { delete qtgenerics::services::BackgroundService::instance()->threadPool(); };
             auto images = std::make_shared<ImageManager>();
-            auto* backend = ProcessImagesBackend::createForPhotoStreaming(corv::config::Config(), QString(), images,
+            auto* backend = ProcessImagesBackend::createForPhotoStreaming(corv::config::Config(), QString(), nullptr, images,
                                                                           std::make_unique<ProcessingSettings>(), nullptr);
             std::optional<ProcessImagesBackend::Result> result;
             QObject::connect(backend, &ProcessImagesBackend::processingImagesFinished,

@@ -9,6 +9,9 @@
 
 #include "common/Product.h"
 #include "core/BusyStateController.h"
+#include "core/ProgressBackend.h"
+#include "core/ProgressService.h"
+#include "import/ProcessImagesWorker.h"
 #include "core/NotificationService.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/models/BoundaryLayer.h"
@@ -173,6 +176,46 @@ TEST(ProcessingService, ClosingTheProjectStopsTheRunWithoutANewScan)
     EXPECT_TRUE(imageLayers(*project).isEmpty());
     EXPECT_TRUE(record->destroyed) << "the run's pipeline went with it";
     EXPECT_EQ(service->scanImagesBackend(), scan) << "no new scan";
+    import::setPipelineFactory({});
+}
+
+// The worker's stages fill nine tenths of the run's bar, whatever the scan expects the stages to
+// take; the overviews at the end fill the last tenth.
+TEST(ProcessingService, WorkerFillsNineTenthsOfTheRunsBar)
+{
+    QTemporaryDir images;
+    for (const char* name : {"a.JPG", "b.JPG"}) {
+        QFile file(images.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+    }
+    const QString folder = images.path();
+    import::setPipelineFactory([folder](const corv::config::Config&, const QString&) {
+        auto pipeline = std::make_unique<ScriptedPipeline>();
+        pipeline->report = usableCaptures(folder, {"a.JPG", "b.JPG"});
+        // Straight to stitching, whose end it then reports until stopped.
+        pipeline->script = {{ProcessImagesWorker::STITCH, {}}};
+        pipeline->idle = {-1, [](ScriptedPipeline& p) {
+                              p.reportProgress(1.0f);
+                              std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                          }};
+        return std::unique_ptr<import::ProcessingPipeline>(std::move(pipeline));
+    });
+    // The application's bar, as the window shows it.
+    ProgressBackend shown;
+    ProgressService::instance()->connectBackend(&shown);
+    auto project = Project::createEmptyProject(QUuid::createUuid(), "Share", {});
+    project->finishLoading(application::ProjectState::DEFAULT);
+    auto* service = scannedService(*project, images);
+    ASSERT_GT(service->scanImagesBackend()->estimatedProcessingTime(), 0.0) << "the scan expects the run to take time";
+    QSignalSpy stopped(service, &ProcessingService::processingStopped);
+    service->startProcessing(false);
+    ASSERT_NE(service->processImagesBackend(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown.value() > 0.5f; }, 5000));
+    QTest::qWait(100);
+    EXPECT_NEAR(shown.value(), 0.9f, 1e-4f);
+    service->processImagesBackend()->cancel();
+    ASSERT_TRUE(stopped.wait(10000));
     import::setPipelineFactory({});
 }
 

@@ -57,20 +57,22 @@ public:
     enum class ShowWarningsResult : int { CANCEL = 0, CONTINUE = 1, SHOW_PROCESSING_DIALOG = 2 };
     Q_ENUM(ShowWarningsResult)
 
-    ProcessImagesBackend(ProcessMode mode, std::shared_ptr<ImageManager> imageManager, QObject* parent = nullptr);
+    // A run from a scan marks the application busy and blocked through `busyStateController`.
+    ProcessImagesBackend(ProcessMode mode, BusyStateController* busyStateController,
+                         std::shared_ptr<ImageManager> imageManager, QObject* parent = nullptr);
     ~ProcessImagesBackend() override;
 
-    static ProcessImagesBackend* createFromImageScan(ScanImagesBackend* scan, std::shared_ptr<ImageManager> imageManager,
+    static ProcessImagesBackend* createFromImageScan(ScanImagesBackend* scan, BusyStateController* busyStateController,
+                                                     std::shared_ptr<ImageManager> imageManager,
                                                      QObject* parent = nullptr);
     // A run over photos that arrive while it goes: the worker makes its own pipeline, which waits
     // for further images; the run ends in an NDVI layer. Without settings the defaults apply.
     static ProcessImagesBackend* createForPhotoStreaming(const corv::config::Config& configuration,
                                                          const QString& cameraParametersFile,
+                                                         BusyStateController* busyStateController,
                                                          std::shared_ptr<ImageManager> imageManager,
                                                          std::unique_ptr<ProcessingSettings> settings = {},
                                                          QObject* parent = nullptr);
-    // A run from a scan marks the application busy and blocked through this controller.
-    void setBusyStateController(BusyStateController* controller);
     // After a cancelled run: a new scan of the same images with the run's settings, shown on
     // (and moving) the given map like the first scan.
     ScanImagesBackend* recreateScanImagesBackend(QObject* parent, const corv::config::Config& configuration,
@@ -186,6 +188,4 @@ private:
     // The running NDVI task and its stop flag.
     QFuture<void> m_indexTask;
     std::shared_ptr<std::atomic_bool> m_indexCancel = std::make_shared<std::atomic_bool>(false);
-    // The share of the bar the worker's stages fill; the overviews and layers fill the rest.
-    float m_workerShare = 0.9f;
 };
