@@ -33,34 +33,29 @@ using ImageFilter = imageprocessing::LevelFilter;
 // Appends one camera's pyramid levels and replaces their widths and heights.
 using PyramidBuilder = patchscores::CameraImageProvider;
 
-// The CPU score back end of a run: working buffers and the store of the cluster's pyramids.
-struct CpuScoreBackend {
-  ExpansionState<patchscores::ReferenceTextures> buffers;
-  patchscores::CpuImageSetPtr images = patchscores::createCpuImageSet();
-  void clear() { patchscores::clearImages(*images); }
-};
-
 // How a back end builds a camera's pyramid: the soft rank filter of a window (softness 8) and the
-// pyramid routine for an anchor.
+// pyramid routine for an anchor. Both take the builder's thread count, which only the host
+// routines use (0: the OpenMP maximum; negative: "Invalid threads count").
 struct PyramidRoutines {
-  std::function<ImageFilter(int window)> rankFilter;
-  std::function<void(InterpAnchor anchor, unsigned halvings, unsigned levelCount, const uint8_t* image, int rows,
-                     int cols, imageprocessing::LevelImages& levels, std::vector<int>& widths,
+  std::function<ImageFilter(int threads, int window)> rankFilter;
+  std::function<void(int threads, InterpAnchor anchor, unsigned halvings, unsigned levelCount, const uint8_t* image,
+                     int rows, int cols, imageprocessing::LevelImages& levels, std::vector<int>& widths,
                      std::vector<int>& heights, ImageFilter filter, std::vector<int> kernel)>
       build;
 };
 
-// The host routines on the given worker count.
-inline PyramidRoutines cpuPyramidRoutines(int workers) {
+// The host routines.
+inline PyramidRoutines cpuPyramidRoutines() {
   PyramidRoutines r;
-  r.rankFilter = [workers](int window) -> ImageFilter {
-    return [workers, window](const uint8_t* in, uint8_t* out, int rows, int cols) {
-      imageprocessing::cpu::softRankFilter(workers, in, out, rows, cols, window, 8);
+  r.rankFilter = [](int threads, int window) -> ImageFilter {
+    return [threads, window](const uint8_t* in, uint8_t* out, int rows, int cols) {
+      imageprocessing::cpu::softRankFilter(resolveThreadCount(threads), in, out, rows, cols, window, 8);
     };
   };
-  r.build = [workers](InterpAnchor anchor, unsigned halvings, unsigned count, const uint8_t* image, int rows, int cols,
-                      imageprocessing::LevelImages& levels, std::vector<int>& widths, std::vector<int>& heights,
-                      ImageFilter filter, std::vector<int> kernel) {
+  r.build = [](int threads, InterpAnchor anchor, unsigned halvings, unsigned count, const uint8_t* image, int rows,
+               int cols, imageprocessing::LevelImages& levels, std::vector<int>& widths, std::vector<int>& heights,
+               ImageFilter filter, std::vector<int> kernel) {
+    const int workers = resolveThreadCount(threads);
     if (anchor == InterpAnchor::TopLeft)
       imageprocessing::cpu::buildImagePyramid<InterpAnchor::TopLeft>(workers, halvings, count, image, rows, cols,
                                                                      levels, widths, heights, std::move(filter),
@@ -76,12 +71,12 @@ inline PyramidRoutines cpuPyramidRoutines(int workers) {
 // The device kernels: downscaling and filtering run on the GPU, each level's filter on device buffers.
 inline PyramidRoutines gpuPyramidRoutines() {
   PyramidRoutines r;
-  r.rankFilter = [](int window) -> ImageFilter {
+  r.rankFilter = [](int, int window) -> ImageFilter {
     return [window](const uint8_t* in, uint8_t* out, int rows, int cols) {
       imageprocessing::gpu::softRankFilter(in, out, rows, cols, window, 8);
     };
   };
-  r.build = [](InterpAnchor anchor, unsigned halvings, unsigned count, const uint8_t* image, int rows, int cols,
+  r.build = [](int, InterpAnchor anchor, unsigned halvings, unsigned count, const uint8_t* image, int rows, int cols,
                imageprocessing::LevelImages& levels, std::vector<int>& widths, std::vector<int>& heights,
                ImageFilter filter, std::vector<int> kernel) {
     if (anchor == InterpAnchor::TopLeft)
@@ -96,6 +91,15 @@ inline PyramidRoutines gpuPyramidRoutines() {
   return r;
 }
 
+// The CPU score back end of a run: working buffers, the store of the cluster's pyramids and the
+// host pyramid routines.
+struct CpuScoreBackend {
+  ExpansionState<patchscores::ReferenceTextures> buffers;
+  patchscores::CpuImageSetPtr images = patchscores::createCpuImageSet();
+  PyramidRoutines pyramids = cpuPyramidRoutines();
+  void clear() { patchscores::clearImages(*images); }
+};
+
 // The GPU score back end: pyramids built by the device kernels and kept as device textures, scores
 // on the device (small batches on the CPU below the switch threshold).
 struct GpuScoreBackend {
@@ -109,17 +113,12 @@ struct GpuScoreBackend {
   void clear() { patchscores::releaseHostImages(*images); }
 };
 
-// The routines of a back end; the CPU one checks its thread count (0: the OpenMP maximum).
 // The score back end of a run: the CPU or the GPU kind, built once and kept for all clusters.
 using ScoreBackend = std::variant<CpuScoreBackend, GpuScoreBackend>;
 
-inline PyramidRoutines pyramidRoutinesOf(const CpuScoreBackend&, int threads) {
-  return cpuPyramidRoutines(resolveThreadCount(threads));
-}
-inline PyramidRoutines pyramidRoutinesOf(const GpuScoreBackend& backend, int) { return backend.pyramids; }
-
 // What every pyramid builder of a load keeps its own copy of, besides its camera's fetcher and size.
 struct PyramidSettings {
+  int threads = 0;
   ScoreParameters score;
   ImageParameters image;
   model::ProgressFunction progress;
@@ -128,17 +127,19 @@ struct PyramidSettings {
 
 // One builder per camera, in camera order: each fetches its camera's grey image, applies the
 // soft rank filter when one is configured, downscales it to the configured levels and reports
-// its share of the load.
-inline std::vector<PyramidBuilder> makePyramidBuilders(const PyramidRoutines& routines, const ScoreParameters& score,
+// its share of the load. The routines are the back end's (the host ones unless told).
+inline std::vector<PyramidBuilder> makePyramidBuilders(int threads, const ScoreParameters& score,
                                                        const ImageParameters& image,
                                                        const std::vector<std::pair<int32_t, int32_t>>& sizes,
                                                        const std::vector<GrayImageFetcher>& fetchers,
-                                                       model::ProgressFunction progress) {
+                                                       model::ProgressFunction progress,
+                                                       const PyramidRoutines& routines = cpuPyramidRoutines()) {
   if (!progress) progress = [](double) {};
-  const PyramidSettings settings{score, image, std::move(progress), 1.0 / static_cast<double>(fetchers.size())};
+  const PyramidSettings settings{threads, score, image, std::move(progress),
+                                 1.0 / static_cast<double>(fetchers.size())};
   std::vector<PyramidBuilder> builders;
   for (std::size_t i = 0; i < fetchers.size(); ++i) {
-    builders.push_back([&routines, settings, size = sizes[i], fetcher = fetchers[i]](
+    builders.push_back([routines, settings, size = sizes[i], fetcher = fetchers[i]](
                            patchscores::ImageList& levels, std::vector<int>& widths, std::vector<int>& heights) {
       widths.clear();
       heights.clear();
@@ -150,30 +151,31 @@ inline std::vector<PyramidBuilder> makePyramidBuilders(const PyramidRoutines& ro
       if (image.softRankFilterWindow) {
         const int s = *image.softRankFilterWindow;
         if (w < s || h < s) throw DensificationError("Image got downsampled too much for soft rank filter.");
-        filter = routines.rankFilter(s);
+        filter = routines.rankFilter(settings.threads, s);
       }
       const unsigned L =
           image.multiscale ? pyramidLevelCount(size.first, size.second, score.imageLevel, image.minImageSize) : 1u;
-      routines.build(score.anchor, score.imageLevel, L, pixels.data(), h, w, levels, widths, heights, filter,
-                     image.downscalingKernel);
+      routines.build(settings.threads, score.anchor, score.imageLevel, L, pixels.data(), h, w, levels, widths,
+                     heights, filter, image.downscalingKernel);
       settings.progress(settings.progressStep);
     });
   }
   return builders;
 }
 
-// Loads the grey images of a cluster as filtered pyramids into the back end.
-template <typename PatchScoreBackend>
-void loadImagePyramids(const PyramidRoutines& routines, const ScoreParameters& score, const ImageParameters& image,
+// Loads the grey images of a cluster as filtered pyramids into the back end, replacing the ones
+// it held.
+template <typename Backend>
+void loadImagePyramids(int threads, const ScoreParameters& score, const ImageParameters& image,
                        const std::vector<std::pair<int32_t, int32_t>>& sizes,
-                       const std::vector<GrayImageFetcher>& fetchers, PatchScoreBackend& images,
+                       const std::vector<GrayImageFetcher>& fetchers, Backend& backend,
                        model::ProgressFunction progress) {
   if (sizes.size() != fetchers.size())
     throw std::invalid_argument("mismatching number of image providers and image dimensions");
   try {
     const std::vector<PyramidBuilder> builders =
-        makePyramidBuilders(routines, score, image, sizes, fetchers, std::move(progress));
-    patchscores::loadImages(images, builders);
+        makePyramidBuilders(threads, score, image, sizes, fetchers, std::move(progress), backend.pyramids);
+    patchscores::loadImages(*backend.images, builders);
   } catch (const std::bad_alloc&) {
     throw HostMemoryAllocationError();
   } catch (const patchscores::GpuAllocationError&) {
@@ -358,8 +360,8 @@ void processCluster(int threads, const std::filesystem::path& workspace, const P
                            "loading " + std::to_string(scene.grayImageFetchers.size()) + " images...");
     std::vector<std::pair<int32_t, int32_t>> sizes;
     for (std::size_t i = 0; i < cameras.size(); ++i) sizes.emplace_back(cameras.width(i), cameras.height(i));
-    loadImagePyramids(pyramidRoutinesOf(backend, threads), parameters.score, parameters.image, sizes,
-                      scene.grayImageFetchers, *backend.images, reporter.function());
+    loadImagePyramids(threads, parameters.score, parameters.image, sizes, scene.grayImageFetchers, backend,
+                      reporter.function());
     step.markDone();
     step.close();
     reporter.finish();
