@@ -4,6 +4,7 @@
 // expansion into the store file and the points read back into the cluster scene.
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <new>
 #include <string>
 #include <variant>
@@ -18,14 +19,32 @@ namespace kwarel::densify {
 
 using PatchBuffers = ExpansionState<patchscores::ReferenceTextures>;
 
-// Reserves the batch arrays once, when the run makes its buffers, to the room one batch of the
-// settings may need: P patches and quadCount projection entries. Batches then only set sizes.
+// Gives the buffers of a run their room once, before the clusters, for one batch of the settings
+// (P patches, R projection slots, Q quads) and the run's thread count T: one seed scratch per
+// thread with a single bucket, then the reservations in this order: the score back end's
+// reference data (P, Q, grid size), the projections (P, Q), the candidate evaluation (P, R), the
+// patch states (P), the optimiser (P, R), the Jacobians (P, Q) and the candidates (P, R) with
+// every thread's seeds given the share P / T. Batches then only set sizes.
 template <typename Reference>
-void reservePatchBuffers(ExpansionState<Reference>& buffers, const Parameters& parameters) {
+void reservePatchBuffers(ExpansionState<Reference>& buffers, int threads, const Parameters& parameters) {
   const std::size_t P = parameters.exp.maxProcessingPatchCount;
+  const std::size_t R = projectionSlotCount(parameters);
   const std::size_t Q = quadCount(parameters);
+  const auto narrow = [](std::size_t n) {
+    if (n > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+      throw std::length_error("patch buffers: batch too large to reserve");
+    return static_cast<int>(n);
+  };
+  const int gridSize = std::max(parameters.score.gridSize, 0);
+  buffers.candidates.threadSeeds.assign(static_cast<std::size_t>(std::max(threads, 0)),
+                                        ThreadSeedBuckets(parameters.init.minProjectionsCount, 1));
+  if (buffers.referenceData) patchscores::reserve(*buffers.referenceData, narrow(P), narrow(Q), gridSize);
   buffers.projectionBuffers.reserve(P, Q);
+  buffers.evaluationWorkspace.reserve(P, R);
+  buffers.patchFrames.reserve(P);
+  buffers.optimizationBuffers.reserve(P, R);
   buffers.jacobianBuffers.reserve(P, Q);
+  buffers.candidates.reserve(P, R);
 }
 
 // The level filter applied to every pyramid level: (source, destination, rows, columns).
@@ -295,7 +314,7 @@ void initializeSceneExpansion(int threads, int32_t minSharedPointCount, Expansio
   finalInit.maxProjectionsCount = 2147483647;
   for (int64_t J = 0; J < seedCount; J += batch) {
     const int n = static_cast<int>(std::min(seedCount - J, batch));
-    cp = CandidatePatches();
+    cp.clear();
     cp.positions.resize(3 * static_cast<std::size_t>(n));
     for (int s = 0; s < n; ++s)
       for (int a = 0; a < 3; ++a) cp.positions[3 * s + a] = seedPositions[J + s][a];
@@ -339,7 +358,7 @@ void initializeSceneExpansion(int threads, int32_t minSharedPointCount, Expansio
     }
     appendSeedPatches(cellPixels, cameras, accepted, buckets);
   }
-  cp = CandidatePatches();
+  cp.clear();
   buffers.cellGrids.clear();
   for (std::size_t c = 0; c < N; ++c)
     buffers.cellGrids.push_back(CellGrid::make(cellPixels, cameras.width(c), cameras.height(c)));

@@ -260,6 +260,35 @@ struct CandidatePatches {
 
   int size() const { return static_cast<int>(positions.size() / 3); }
 
+  // Room for P candidates with R cameras between them, and for every thread's seeds its share of P.
+  void reserve(std::size_t P, std::size_t R) {
+    for (auto* a : {&positions, &normals}) a->reserve(3 * P);
+    for (auto* a : {&seedCameraOffsets, &cameraOffsets}) a->reserve(P + 1);
+    for (auto* a : {&cameraCounts, &acceptedIndices}) a->reserve(P);
+    for (auto* a : {&seedCameras, &cameraIndices}) a->reserve(R);
+    for (auto* a : {&seedReferenceCameras, &referenceCameras}) a->reserve(P);
+    for (auto* a : {&poppedSeedFlags, &seedLevels, &levels}) a->reserve(P);
+    cameraLevels.reserve(R);
+    cameraScores.reserve(R);
+    for (auto* a : {&optimizationValues, &qualities}) a->reserve(P);
+    statuses.reserve(P);
+    patchCells.reserve(P);
+    if (threadSeeds.empty()) return;
+    const std::size_t share = P / threadSeeds.size();
+    for (auto& seeds : threadSeeds) seeds.reserve(share);
+  }
+
+  // Every array empty (the seed offsets back to their first 0), capacities and thread seeds kept.
+  void clear() {
+    for (auto* a : {&positions, &normals, &cameraScores, &optimizationValues, &qualities}) a->clear();
+    for (auto* a : {&seedCameraOffsets, &cameraOffsets, &cameraCounts, &acceptedIndices}) a->clear();
+    for (auto* a : {&seedCameras, &seedReferenceCameras, &referenceCameras, &cameraIndices}) a->clear();
+    for (auto* a : {&poppedSeedFlags, &seedLevels, &cameraLevels, &levels}) a->clear();
+    statuses.clear();
+    patchCells.clear();
+    seedCameraOffsets.push_back(0);
+  }
+
   uint64_t memoryBytes() const {
     uint64_t n = 0;
     for (const auto& s : threadSeeds) n += s.memoryUsage();
@@ -300,6 +329,11 @@ inline CandidateEvaluationArrays evaluationArrays(CandidatePatches& cp, int coun
 struct PatchStateBuffer {
   std::vector<PatchFrame> frames;
   std::vector<float> parameters;
+  // Room for P patches: a frame and three parameters each.
+  void reserve(std::size_t P) {
+    frames.reserve(P);
+    parameters.reserve(3 * P);
+  }
   uint64_t memoryBytes() const { return frames.capacity() * sizeof(PatchFrame) + parameters.capacity() * 4; }
 };
 
