@@ -49,6 +49,8 @@ void reservePatchBuffers(ExpansionState<Reference>& buffers, int threads, const 
 
 // The level filter applied to every pyramid level: (source, destination, rows, columns).
 using ImageFilter = imageprocessing::LevelFilter;
+// One camera's grey image on demand, the size of the camera's image (the cluster scene's fetcher).
+using ImageProvider = GrayImageFetcher;
 // Appends one camera's pyramid levels and replaces their widths and heights.
 using PyramidBuilder = patchscores::CameraImageProvider;
 
@@ -150,7 +152,7 @@ struct PyramidSettings {
 inline std::vector<PyramidBuilder> makePyramidBuilders(int threads, const ScoreParameters& score,
                                                        const ImageParameters& image,
                                                        const std::vector<std::pair<int32_t, int32_t>>& sizes,
-                                                       const std::vector<GrayImageFetcher>& fetchers,
+                                                       const std::vector<ImageProvider>& fetchers,
                                                        model::ProgressFunction progress,
                                                        const PyramidRoutines& routines = cpuPyramidRoutines()) {
   if (!progress) progress = [](double) {};
@@ -187,7 +189,7 @@ inline std::vector<PyramidBuilder> makePyramidBuilders(int threads, const ScoreP
 template <typename Backend>
 void loadImagePyramids(int threads, const ScoreParameters& score, const ImageParameters& image,
                        const std::vector<std::pair<int32_t, int32_t>>& sizes,
-                       const std::vector<GrayImageFetcher>& fetchers, Backend& backend,
+                       const std::vector<ImageProvider>& fetchers, Backend& backend,
                        model::ProgressFunction progress) {
   if (sizes.size() != fetchers.size())
     throw std::invalid_argument("mismatching number of image providers and image dimensions");
