@@ -173,7 +173,18 @@ struct SeedBuckets {
     for (const auto& b : buckets) n += b.memoryUsage();
     return n;
   }
+
+  // The same operations as the expansion run names them: the key of a bucket is the view count of
+  // its seeds (the reference camera counted).
+  int32_t minViewCount() const { return firstCount; }
+  SeedBucket& bucket(int32_t viewCount) { return bucketFor(viewCount); }
+  const SeedBucket& bucket(int32_t viewCount) const { return bucketFor(viewCount); }
+  void reserveViewCount(int32_t viewCount) { growTo(viewCount); }
+  std::size_t size() const { return seedCount(); }
+  uint64_t memoryBytes() const { return memoryUsage(); }
 };
+// The expansion run's queue of seeds.
+using SeedQueue = SeedBuckets;
 
 // The seeds that one worker thread makes in an expansion pass: the seven arrays of a bucket,
 // member first and bucket second (positions[bucket] holds that bucket's positions, and so on).
@@ -232,7 +243,10 @@ struct ThreadSeedBuckets {
     });
     return bytes;
   }
+  int32_t minViewCount() const { return firstCount; }
 };
+// A worker thread's seed scratch of the expansion run.
+using SeedScratch = ThreadSeedBuckets;
 
 // The candidate patches of one iteration, as parallel arrays; positions and normals hold three
 // floats per candidate.
