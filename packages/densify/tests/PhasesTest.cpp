@@ -167,6 +167,20 @@ TEST(SeedQueue, ViewCountsClampAndOnlyGrow) {
   EXPECT_EQ(scratch.bucketCount(), 10u);
 }
 
+// A patch's cell list of up to ten cells lives inside the list object: only a list that moved to
+// the heap adds its storage to the candidates' byte count.
+TEST(CandidatePatches, CellListsCountTheirHeapStorageOnly) {
+  CandidatePatches cp;
+  cp.patchCells.resize(2);
+  const uint64_t base = cp.memoryBytes();
+  EXPECT_EQ(base, cp.patchCells.capacity() * sizeof(PatchCellList) + cp.seedCameraOffsets.capacity() * 4);
+  for (uint16_t k = 0; k < 10; ++k) cp.patchCells[0].push_back({k, k, 0});
+  ASSERT_EQ(cp.patchCells[0].capacity(), 10u);
+  EXPECT_EQ(cp.memoryBytes(), base);
+  cp.patchCells[1].reserve(16);
+  EXPECT_EQ(cp.memoryBytes(), base + cp.patchCells[1].capacity() * sizeof(ProjectionEntry));
+}
+
 TEST(ThreadSeedBuckets, ResetKeepsCapacitiesAndReserveSpreadsTheShare) {
   ThreadSeedBuckets t(3, 10);
   EXPECT_EQ(t.bucketCount(), 10u);

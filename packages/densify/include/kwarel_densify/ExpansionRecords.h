@@ -114,7 +114,7 @@ struct SeedBucket {
   uint64_t memoryUsage() const;
 };
 
-// Bytes held by an array of entries (its capacity) and, for an array of camera lists, the heap
+// Bytes held by an array of entries (its capacity) and, for an array of small lists, the heap
 // storage of the lists that outgrew their inline room.
 template <typename T>
 uint64_t seedArrayBytes(const std::vector<T>& a) {
@@ -306,9 +306,7 @@ struct CandidatePatches {
   uint64_t memoryBytes() const {
     uint64_t n = 0;
     for (const auto& s : threadSeeds) n += s.memoryUsage();
-    n += poppedSeedFlags.capacity() + patchCells.capacity() * sizeof(PatchCellList);
-    for (const auto& c : patchCells)
-      if (c.capacity() >= 10) n += c.capacity() * sizeof(ProjectionEntry);
+    n += poppedSeedFlags.capacity() + seedArrayBytes(patchCells);
     n += (positions.capacity() + normals.capacity()) * 4 + seedCameraOffsets.capacity() * 4 +
          seedCameras.capacity() * 2 + seedReferenceCameras.capacity() * 2 + seedLevels.capacity() +
          referenceCameras.capacity() * 2 + cameraOffsets.capacity() * 4 + cameraCounts.capacity() * 4 +
