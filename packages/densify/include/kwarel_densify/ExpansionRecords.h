@@ -373,7 +373,7 @@ struct ExpansionState {
   JacobianBuffers jacobianBuffers;
 
   // Host and device bytes.
-  std::pair<uint64_t, uint64_t> memoryUsage() const {
+  patchscores::MemoryFootprint memoryUsage() const {
     uint64_t host = 0;
     for (const auto& g : cellGrids) host += static_cast<uint64_t>(g.cols * g.rows);
     host += candidates.memoryBytes() + fieldListBytes(projectionBuffers.fieldList()) +
