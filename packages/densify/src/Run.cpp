@@ -326,7 +326,7 @@ DensificationTimes runDensification(const std::vector<camera::CameraParameter>& 
     }
     ScoreBackend backends;
     if (resources.useGPU) backends.emplace<GpuScoreBackend>(p.exp.switchToCPUThreshold);
-    std::visit([&](auto& backend) { reservePatchBuffers(backend.buffers, p); }, backends);
+    std::visit([&](auto& backend) { reservePatchBuffers(backend.buffers, threads, p); }, backends);
     for (std::size_t j = 1; j <= N; ++j) {
       const std::string prefix = "Scene [" + std::to_string(j) + "/" + std::to_string(N);
       std::vector<ProgressTask> parts =

@@ -474,11 +474,11 @@ TEST(LoadImagePyramids, GpuBackEndLevelsEqualTheCpu) {
       image.downscalingKernel = anchor == InterpAnchor::Center ? std::vector<int>{1, 4, 6, 4, 1}
                                                                : std::vector<int>{1, 3, 3, 1};
       CpuScoreBackend cpu;
-      loadImagePyramids(pyramidRoutinesOf(cpu, 2), score, image, sizes, fetchers, *cpu.images, {});
+      loadImagePyramids(2, score, image, sizes, fetchers, cpu, {});
       patchscores::testing::FakeDevice device;
       GpuScoreBackend gpu(1, device);
       gpu.pyramids = emulatedGpuPyramidRoutines();
-      loadImagePyramids(pyramidRoutinesOf(gpu, 2), score, image, sizes, fetchers, *gpu.images, {});
+      loadImagePyramids(2, score, image, sizes, fetchers, gpu, {});
       const auto& levels = cpu.images->images;
       ASSERT_EQ(levels.size(), 2u * pyramidLevelCount(cols, rows, 1, 10));
       ASSERT_GT(levels.size(), 4u);
@@ -501,8 +501,64 @@ TEST(LoadImagePyramids, GpuBackEndLevelsEqualTheCpu) {
     // (Built with the CUDA compiler the device buffers fail to allocate; without it the kernels
     // answer as the runtime does with no driver.)
     EXPECT_ANY_THROW(
-        loadImagePyramids(pyramidRoutinesOf(gpu, 2), ScoreParameters{}, image, sizes, fetchers, *gpu.images, {}));
+        loadImagePyramids(2, ScoreParameters{}, image, sizes, fetchers, gpu, {}));
     EXPECT_TRUE(device.arrays.empty());
+  }
+}
+
+// The load checks its inputs before it fetches anything; a builder fetches its image, then the host
+// routines check the thread count; each finished camera reports its share of the load.
+TEST(LoadImagePyramids, ChecksInOrderAndReportsEveryCamera) {
+  GrayImage picture(40, 60);
+  picture.setConstant(90);
+  struct Case {
+    const char* name;
+    std::size_t sizes, providers;
+    int threads;
+    std::optional<int32_t> window;
+    const char* error;  // nullptr: the load succeeds
+    int fetches;
+  };
+  const Case cases[] = {
+      {"three sizes, two providers", 3, 2, 2, {}, "mismatching number of image providers and image dimensions", 0},
+      {"mismatch and a negative thread count", 3, 2, -1, {}, "mismatching number of image providers and image dimensions", 0},
+      {"negative thread count", 2, 2, -1, {}, "Invalid threads count", 1},
+      {"window wider than the image", 2, 2, 2, 61, "Image got downsampled too much for soft rank filter.", 1},
+      {"four cameras", 4, 4, 0, 7, nullptr, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int fetched = 0;
+    const std::vector<GrayImageFetcher> fetchers(c.providers, [&] {
+      ++fetched;
+      return picture;
+    });
+    const std::vector<std::pair<int32_t, int32_t>> sizes(c.sizes, {60, 40});
+    ImageParameters image;
+    image.multiscale = false;
+    image.softRankFilterWindow = c.window;
+    std::vector<double> reported;
+    CpuScoreBackend cpu;
+    const auto load = [&] {
+      loadImagePyramids(c.threads, ScoreParameters{}, image, sizes, fetchers, cpu,
+                        [&](double step) { reported.push_back(step); });
+    };
+    if (c.error) {
+      try {
+        load();
+        ADD_FAILURE() << "no error";
+      } catch (const std::exception& e) {
+        EXPECT_STREQ(e.what(), c.error);
+      }
+      EXPECT_TRUE(reported.empty());
+    } else {
+      load();
+      EXPECT_EQ(reported, std::vector<double>(4, 0.25));
+      EXPECT_EQ(cpu.images->images.size(), 4u);  // one level each without multiscale
+      // An empty progress function is replaced by one that does nothing.
+      EXPECT_NO_THROW(loadImagePyramids(c.threads, ScoreParameters{}, image, sizes, fetchers, cpu, {}));
+    }
+    EXPECT_EQ(fetched, c.error ? c.fetches : 2 * c.fetches);
   }
 }
 

@@ -42,13 +42,13 @@ void emulatedDevicePyramid(unsigned halvings, unsigned count, const uint8_t* ima
 
 inline PyramidRoutines emulatedGpuPyramidRoutines() {
   PyramidRoutines r;
-  r.rankFilter = [](int window) -> imageprocessing::LevelFilter {
+  r.rankFilter = [](int, int window) -> imageprocessing::LevelFilter {
     return [window](const uint8_t* in, uint8_t* out, int rows, int cols) {
       imageprocessing::gpu::reference::softRankFilter(in, out, rows, cols, window, 8);
     };
   };
-  r.build = [](InterpAnchor anchor, unsigned halvings, unsigned count, const uint8_t* image, int rows, int cols,
-               imageprocessing::LevelImages& levels, std::vector<int>& widths, std::vector<int>& heights,
+  r.build = [](int, InterpAnchor anchor, unsigned halvings, unsigned count, const uint8_t* image, int rows,
+               int cols, imageprocessing::LevelImages& levels, std::vector<int>& widths, std::vector<int>& heights,
                imageprocessing::LevelFilter filter, std::vector<int> kernel) {
     if (anchor == InterpAnchor::TopLeft)
       emulatedDevicePyramid<InterpAnchor::TopLeft>(halvings, count, image, rows, cols, levels, widths, heights, filter,

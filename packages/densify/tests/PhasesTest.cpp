@@ -140,6 +140,47 @@ TEST(SeedBuckets, ByteCountHolds) {
   EXPECT_EQ(buckets.memoryUsage(), buckets.bucketFor(3).memoryUsage() + buckets.bucketFor(4).memoryUsage());
 }
 
+// The expansion run's names for the queue: bucket k holds view count minViewCount + k; lookups
+// clamp at both ends and reserving a view count only ever adds buckets.
+TEST(SeedQueue, ViewCountsClampAndOnlyGrow) {
+  SeedQueue queue(3, 9);
+  EXPECT_EQ(queue.minViewCount(), 3);
+  EXPECT_EQ(queue.buckets.size(), 7u);
+  const struct {
+    int32_t viewCount;
+    std::size_t bucket;
+  } lookups[] = {{1, 0}, {3, 0}, {4, 1}, {9, 6}, {25, 6}};
+  for (const auto& l : lookups) EXPECT_EQ(&queue.bucket(l.viewCount), &queue.buckets[l.bucket]) << l.viewCount;
+  queue.reserveViewCount(2);
+  queue.reserveViewCount(8);
+  EXPECT_EQ(queue.buckets.size(), 7u);
+  queue.reserveViewCount(12);
+  EXPECT_EQ(queue.buckets.size(), 10u);
+  EXPECT_EQ(&queue.bucket(12), &queue.buckets[9]);
+  EXPECT_EQ(queue.size(), 0u);
+  addSeed(queue.bucket(5), {0, 0, 0}, 0, {0, 0}, {});
+  addSeed(queue.bucket(12), {1, 0, 0}, 0, {0, 0}, {});
+  EXPECT_EQ(queue.size(), 2u);
+  EXPECT_EQ(queue.memoryBytes(), queue.bucket(5).memoryUsage() + queue.bucket(12).memoryUsage());
+  const SeedScratch scratch(queue.minViewCount(), queue.buckets.size());
+  EXPECT_EQ(scratch.minViewCount(), 3);
+  EXPECT_EQ(scratch.bucketCount(), 10u);
+}
+
+// A patch's cell list of up to ten cells lives inside the list object: only a list that moved to
+// the heap adds its storage to the candidates' byte count.
+TEST(CandidatePatches, CellListsCountTheirHeapStorageOnly) {
+  CandidatePatches cp;
+  cp.patchCells.resize(2);
+  const uint64_t base = cp.memoryBytes();
+  EXPECT_EQ(base, cp.patchCells.capacity() * sizeof(PatchCellList) + cp.seedCameraOffsets.capacity() * 4);
+  for (uint16_t k = 0; k < 10; ++k) cp.patchCells[0].push_back({k, k, 0});
+  ASSERT_EQ(cp.patchCells[0].capacity(), 10u);
+  EXPECT_EQ(cp.memoryBytes(), base);
+  cp.patchCells[1].reserve(16);
+  EXPECT_EQ(cp.memoryBytes(), base + cp.patchCells[1].capacity() * sizeof(ProjectionEntry));
+}
+
 TEST(ThreadSeedBuckets, ResetKeepsCapacitiesAndReserveSpreadsTheShare) {
   ThreadSeedBuckets t(3, 10);
   EXPECT_EQ(t.bucketCount(), 10u);

@@ -436,23 +436,27 @@ TEST(Forecast, PatchBuffersFormula) {
   }
 }
 
-// The run reserves its batch arrays once for the settings: the projections and the exact
-// derivative's arrays get the room of one batch (172 bytes per quad, 6 per patch and a final
-// offset) and stay empty.
+// The run reserves its batch arrays once for the settings and its thread count: every array gets
+// the room of one batch (P patches, R projection slots, Q quads) and stays empty, each thread's
+// seed scratch has one bucket with room for twice its share of P, and the byte count follows the
+// capacities, not the sizes.
 TEST(Forecast, PatchBuffersAreReservedForOneBatch) {
   struct Case {
     uint64_t patches;
     int32_t maxProjections, selectionBatch;
     DiffMethod diff;
-    std::size_t quads;
+    int threads;
+    std::size_t slots, quads;
   };
   const Case cases[] = {
-      {3, 20, 50, DiffMethod::Exact, 150},
-      {3, 20, 10, DiffMethod::CentralDifference, 360},
-      {2, 4, 1, DiffMethod::ForwardDifference, 24},
+      {3, 20, 50, DiffMethod::Exact, 2, 150, 150},
+      {3, 20, 10, DiffMethod::CentralDifference, 3, 60, 360},
+      {2, 4, 1, DiffMethod::ForwardDifference, 0, 8, 24},
+      {64, 9, 9, DiffMethod::Exact, 4, 576, 576},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.patches << " patches, " << c.quads << " quads");
+    SCOPED_TRACE(::testing::Message() << c.patches << " patches, " << c.quads << " quads, " << c.threads
+                                      << " threads");
     Parameters p;
     p.exp.maxProcessingPatchCount = c.patches;
     p.init.maxProjectionsCount = c.maxProjections;
@@ -460,8 +464,8 @@ TEST(Forecast, PatchBuffersAreReservedForOneBatch) {
     p.opt.diffMethod = c.diff;
     PatchBuffers buffers;
     const uint64_t before = buffers.memoryUsage().first;
-    reservePatchBuffers(buffers, p);
-    const std::size_t P = c.patches, Q = c.quads;
+    reservePatchBuffers(buffers, c.threads, p);
+    const std::size_t P = c.patches, R = c.slots, Q = c.quads;
     EXPECT_EQ(buffers.projectionBuffers.quads.capacity(), 8 * Q);
     EXPECT_EQ(buffers.projectionBuffers.projCamIds.capacity(), Q);
     EXPECT_EQ(buffers.projectionBuffers.projIndex.capacity(), P + 1);
@@ -469,13 +473,53 @@ TEST(Forecast, PatchBuffersAreReservedForOneBatch) {
     EXPECT_EQ(buffers.jacobianBuffers.quadJacMask.capacity(), P);
     EXPECT_TRUE(buffers.projectionBuffers.quads.empty());
     EXPECT_TRUE(buffers.jacobianBuffers.quadScoreJac.empty());
-    EXPECT_EQ(buffers.memoryUsage().first - before, 172 * Q + 6 * P + 4);
+    // The score back end's reference textures: one grid of samples per patch.
+    const auto n = static_cast<std::size_t>(p.score.gridSize);
+    EXPECT_GE(buffers.referenceData->textures.capacity(), P * n * n);
+    EXPECT_GE(buffers.referenceData->means.capacity(), P);
+    // Candidates, evaluation, optimiser and patch states.
+    const CandidatePatches& cp = buffers.candidates;
+    EXPECT_GE(cp.positions.capacity(), 3 * P);
+    EXPECT_GE(cp.cameraOffsets.capacity(), P + 1);
+    EXPECT_GE(cp.cameraIndices.capacity(), R);
+    EXPECT_GE(cp.cameraScores.capacity(), R);
+    EXPECT_GE(cp.patchCells.capacity(), P);
+    EXPECT_TRUE(cp.positions.empty());
+    EXPECT_EQ(cp.seedCameraOffsets, std::vector<int32_t>{0});
+    EXPECT_GE(buffers.evaluationWorkspace.viewCameras.capacity(), R);
+    EXPECT_GE(buffers.evaluationWorkspace.refRays.capacity(), 3 * R);
+    EXPECT_GE(buffers.optimizationBuffers.states.capacity(), P);
+    EXPECT_GE(buffers.optimizationBuffers.jacobians.capacity(), 3 * R);
+    EXPECT_GE(buffers.patchFrames.frames.capacity(), P);
+    EXPECT_GE(buffers.patchFrames.parameters.capacity(), 3 * P);
+    // One seed scratch per thread, one bucket each, keyed from the fewest projections.
+    ASSERT_EQ(cp.threadSeeds.size(), static_cast<std::size_t>(c.threads));
+    uint64_t seedBytes = 0;
+    for (const ThreadSeedBuckets& t : cp.threadSeeds) {
+      EXPECT_EQ(t.firstCount, p.init.minProjectionsCount);
+      ASSERT_EQ(t.bucketCount(), 1u);
+      EXPECT_GE(t.positions[0].capacity(), 2 * (P / c.threads));
+      EXPECT_EQ(t.seedCount(0), 0u);
+      seedBytes += t.memoryUsage();
+    }
+    if (c.threads == 0) EXPECT_EQ(seedBytes, 0u);
+    // Capacities, not sizes: filling arrays within their room leaves the byte count as it is.
+    const uint64_t reserved = buffers.memoryUsage().first;
+    EXPECT_GE(reserved - before, 172 * Q + 6 * P + 4 + 4 * P * n * n + seedBytes);
+    resizeProjectionBuffers(buffers.projectionBuffers, P, Q);
+    buffers.candidates.positions.resize(3 * P);
+    buffers.candidates.cameraIndices.resize(R);
+    buffers.optimizationBuffers.jacobians.resize(3 * R);
+    EXPECT_EQ(buffers.memoryUsage().first, reserved);
   }
+  // An unknown derivative method stops the reservation before anything is made.
   Parameters unknown;
   unknown.opt.diffMethod = static_cast<DiffMethod>(7);
   PatchBuffers untouched;
-  EXPECT_THROW(reservePatchBuffers(untouched, unknown), std::logic_error);
+  EXPECT_THROW(reservePatchBuffers(untouched, 4, unknown), std::logic_error);
   EXPECT_EQ(untouched.projectionBuffers.quads.capacity(), 0u);
+  EXPECT_TRUE(untouched.candidates.threadSeeds.empty());
+  EXPECT_EQ(untouched.referenceData->textures.capacity(), 0u);
 }
 
 TEST(Forecast, BudgetsAndPrediction) {

@@ -69,6 +69,24 @@ struct CandidateEvaluationWorkspace {
   std::vector<ViewLevelList> searchLevels;
   std::vector<float> refRays;  // camera selection: 3 floats per listed entry
 
+  // Room for P candidates with R views between them.
+  void reserve(std::size_t P, std::size_t R) {
+    for (auto* a : {&kept, &viewCounts, &pending, &next, &batch, &remaining, &accepted}) a->reserve(P);
+    viewOffsets.reserve(P + 1);
+    flags.reserve(P);
+    frames.reserve(P);
+    refCams.reserve(P);
+    refLevels.reserve(P);
+    for (auto* a : {&parameters, &centres, &normals}) a->reserve(3 * P);
+    dispersions.reserve(P);
+    viewCameras.reserve(R);
+    viewLevels.reserve(R);
+    for (auto* a : {&viewScores, &viewDispersions, &weights}) a->reserve(R);
+    searchCameras.reserve(P);
+    searchLevels.reserve(P);
+    refRays.reserve(3 * R);
+  }
+
   uint64_t memoryBytes() const {
     return kept.capacity() * 4 + flags.capacity() + frames.capacity() * sizeof(PatchFrame) +
            (parameters.capacity() + centres.capacity() + normals.capacity() + dispersions.capacity()) * 4 +

@@ -4,6 +4,7 @@
 // expansion into the store file and the points read back into the cluster scene.
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <new>
 #include <string>
 #include <variant>
@@ -18,49 +19,64 @@ namespace kwarel::densify {
 
 using PatchBuffers = ExpansionState<patchscores::ReferenceTextures>;
 
-// Reserves the batch arrays once, when the run makes its buffers, to the room one batch of the
-// settings may need: P patches and quadCount projection entries. Batches then only set sizes.
+// Gives the buffers of a run their room once, before the clusters, for one batch of the settings
+// (P patches, R projection slots, Q quads) and the run's thread count T: one seed scratch per
+// thread with a single bucket, then the reservations in this order: the score back end's
+// reference data (P, Q, grid size), the projections (P, Q), the candidate evaluation (P, R), the
+// patch states (P), the optimiser (P, R), the Jacobians (P, Q) and the candidates (P, R) with
+// every thread's seeds given the share P / T. Batches then only set sizes.
 template <typename Reference>
-void reservePatchBuffers(ExpansionState<Reference>& buffers, const Parameters& parameters) {
+void reservePatchBuffers(ExpansionState<Reference>& buffers, int threads, const Parameters& parameters) {
   const std::size_t P = parameters.exp.maxProcessingPatchCount;
+  const std::size_t R = projectionSlotCount(parameters);
   const std::size_t Q = quadCount(parameters);
+  const auto narrow = [](std::size_t n) {
+    if (n > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+      throw std::length_error("patch buffers: batch too large to reserve");
+    return static_cast<int>(n);
+  };
+  const int gridSize = std::max(parameters.score.gridSize, 0);
+  buffers.candidates.threadSeeds.assign(static_cast<std::size_t>(std::max(threads, 0)),
+                                        ThreadSeedBuckets(parameters.init.minProjectionsCount, 1));
+  if (buffers.referenceData) patchscores::reserve(*buffers.referenceData, narrow(P), narrow(Q), gridSize);
   buffers.projectionBuffers.reserve(P, Q);
+  buffers.evaluationWorkspace.reserve(P, R);
+  buffers.patchFrames.reserve(P);
+  buffers.optimizationBuffers.reserve(P, R);
   buffers.jacobianBuffers.reserve(P, Q);
+  buffers.candidates.reserve(P, R);
 }
 
 // The level filter applied to every pyramid level: (source, destination, rows, columns).
 using ImageFilter = imageprocessing::LevelFilter;
+// One camera's grey image on demand, the size of the camera's image (the cluster scene's fetcher).
+using ImageProvider = GrayImageFetcher;
 // Appends one camera's pyramid levels and replaces their widths and heights.
 using PyramidBuilder = patchscores::CameraImageProvider;
 
-// The CPU score back end of a run: working buffers and the store of the cluster's pyramids.
-struct CpuScoreBackend {
-  ExpansionState<patchscores::ReferenceTextures> buffers;
-  patchscores::CpuImageSetPtr images = patchscores::createCpuImageSet();
-  void clear() { patchscores::clearImages(*images); }
-};
-
 // How a back end builds a camera's pyramid: the soft rank filter of a window (softness 8) and the
-// pyramid routine for an anchor.
+// pyramid routine for an anchor. Both take the builder's thread count, which only the host
+// routines use (0: the OpenMP maximum; negative: "Invalid threads count").
 struct PyramidRoutines {
-  std::function<ImageFilter(int window)> rankFilter;
-  std::function<void(InterpAnchor anchor, unsigned halvings, unsigned levelCount, const uint8_t* image, int rows,
-                     int cols, imageprocessing::LevelImages& levels, std::vector<int>& widths,
+  std::function<ImageFilter(int threads, int window)> rankFilter;
+  std::function<void(int threads, InterpAnchor anchor, unsigned halvings, unsigned levelCount, const uint8_t* image,
+                     int rows, int cols, imageprocessing::LevelImages& levels, std::vector<int>& widths,
                      std::vector<int>& heights, ImageFilter filter, std::vector<int> kernel)>
       build;
 };
 
-// The host routines on the given worker count.
-inline PyramidRoutines cpuPyramidRoutines(int workers) {
+// The host routines.
+inline PyramidRoutines cpuPyramidRoutines() {
   PyramidRoutines r;
-  r.rankFilter = [workers](int window) -> ImageFilter {
-    return [workers, window](const uint8_t* in, uint8_t* out, int rows, int cols) {
-      imageprocessing::cpu::softRankFilter(workers, in, out, rows, cols, window, 8);
+  r.rankFilter = [](int threads, int window) -> ImageFilter {
+    return [threads, window](const uint8_t* in, uint8_t* out, int rows, int cols) {
+      imageprocessing::cpu::softRankFilter(resolveThreadCount(threads), in, out, rows, cols, window, 8);
     };
   };
-  r.build = [workers](InterpAnchor anchor, unsigned halvings, unsigned count, const uint8_t* image, int rows, int cols,
-                      imageprocessing::LevelImages& levels, std::vector<int>& widths, std::vector<int>& heights,
-                      ImageFilter filter, std::vector<int> kernel) {
+  r.build = [](int threads, InterpAnchor anchor, unsigned halvings, unsigned count, const uint8_t* image, int rows,
+               int cols, imageprocessing::LevelImages& levels, std::vector<int>& widths, std::vector<int>& heights,
+               ImageFilter filter, std::vector<int> kernel) {
+    const int workers = resolveThreadCount(threads);
     if (anchor == InterpAnchor::TopLeft)
       imageprocessing::cpu::buildImagePyramid<InterpAnchor::TopLeft>(workers, halvings, count, image, rows, cols,
                                                                      levels, widths, heights, std::move(filter),
@@ -76,12 +92,12 @@ inline PyramidRoutines cpuPyramidRoutines(int workers) {
 // The device kernels: downscaling and filtering run on the GPU, each level's filter on device buffers.
 inline PyramidRoutines gpuPyramidRoutines() {
   PyramidRoutines r;
-  r.rankFilter = [](int window) -> ImageFilter {
+  r.rankFilter = [](int, int window) -> ImageFilter {
     return [window](const uint8_t* in, uint8_t* out, int rows, int cols) {
       imageprocessing::gpu::softRankFilter(in, out, rows, cols, window, 8);
     };
   };
-  r.build = [](InterpAnchor anchor, unsigned halvings, unsigned count, const uint8_t* image, int rows, int cols,
+  r.build = [](int, InterpAnchor anchor, unsigned halvings, unsigned count, const uint8_t* image, int rows, int cols,
                imageprocessing::LevelImages& levels, std::vector<int>& widths, std::vector<int>& heights,
                ImageFilter filter, std::vector<int> kernel) {
     if (anchor == InterpAnchor::TopLeft)
@@ -96,6 +112,15 @@ inline PyramidRoutines gpuPyramidRoutines() {
   return r;
 }
 
+// The CPU score back end of a run: working buffers, the store of the cluster's pyramids and the
+// host pyramid routines.
+struct CpuScoreBackend {
+  ExpansionState<patchscores::ReferenceTextures> buffers;
+  patchscores::CpuImageSetPtr images = patchscores::createCpuImageSet();
+  PyramidRoutines pyramids = cpuPyramidRoutines();
+  void clear() { patchscores::clearImages(*images); }
+};
+
 // The GPU score back end: pyramids built by the device kernels and kept as device textures, scores
 // on the device (small batches on the CPU below the switch threshold).
 struct GpuScoreBackend {
@@ -109,17 +134,12 @@ struct GpuScoreBackend {
   void clear() { patchscores::releaseHostImages(*images); }
 };
 
-// The routines of a back end; the CPU one checks its thread count (0: the OpenMP maximum).
 // The score back end of a run: the CPU or the GPU kind, built once and kept for all clusters.
 using ScoreBackend = std::variant<CpuScoreBackend, GpuScoreBackend>;
 
-inline PyramidRoutines pyramidRoutinesOf(const CpuScoreBackend&, int threads) {
-  return cpuPyramidRoutines(resolveThreadCount(threads));
-}
-inline PyramidRoutines pyramidRoutinesOf(const GpuScoreBackend& backend, int) { return backend.pyramids; }
-
 // What every pyramid builder of a load keeps its own copy of, besides its camera's fetcher and size.
 struct PyramidSettings {
+  int threads = 0;
   ScoreParameters score;
   ImageParameters image;
   model::ProgressFunction progress;
@@ -128,17 +148,19 @@ struct PyramidSettings {
 
 // One builder per camera, in camera order: each fetches its camera's grey image, applies the
 // soft rank filter when one is configured, downscales it to the configured levels and reports
-// its share of the load.
-inline std::vector<PyramidBuilder> makePyramidBuilders(const PyramidRoutines& routines, const ScoreParameters& score,
+// its share of the load. The routines are the back end's (the host ones unless told).
+inline std::vector<PyramidBuilder> makePyramidBuilders(int threads, const ScoreParameters& score,
                                                        const ImageParameters& image,
                                                        const std::vector<std::pair<int32_t, int32_t>>& sizes,
-                                                       const std::vector<GrayImageFetcher>& fetchers,
-                                                       model::ProgressFunction progress) {
+                                                       const std::vector<ImageProvider>& fetchers,
+                                                       model::ProgressFunction progress,
+                                                       const PyramidRoutines& routines = cpuPyramidRoutines()) {
   if (!progress) progress = [](double) {};
-  const PyramidSettings settings{score, image, std::move(progress), 1.0 / static_cast<double>(fetchers.size())};
+  const PyramidSettings settings{threads, score, image, std::move(progress),
+                                 1.0 / static_cast<double>(fetchers.size())};
   std::vector<PyramidBuilder> builders;
   for (std::size_t i = 0; i < fetchers.size(); ++i) {
-    builders.push_back([&routines, settings, size = sizes[i], fetcher = fetchers[i]](
+    builders.push_back([routines, settings, size = sizes[i], fetcher = fetchers[i]](
                            patchscores::ImageList& levels, std::vector<int>& widths, std::vector<int>& heights) {
       widths.clear();
       heights.clear();
@@ -150,30 +172,31 @@ inline std::vector<PyramidBuilder> makePyramidBuilders(const PyramidRoutines& ro
       if (image.softRankFilterWindow) {
         const int s = *image.softRankFilterWindow;
         if (w < s || h < s) throw DensificationError("Image got downsampled too much for soft rank filter.");
-        filter = routines.rankFilter(s);
+        filter = routines.rankFilter(settings.threads, s);
       }
       const unsigned L =
           image.multiscale ? pyramidLevelCount(size.first, size.second, score.imageLevel, image.minImageSize) : 1u;
-      routines.build(score.anchor, score.imageLevel, L, pixels.data(), h, w, levels, widths, heights, filter,
-                     image.downscalingKernel);
+      routines.build(settings.threads, score.anchor, score.imageLevel, L, pixels.data(), h, w, levels, widths,
+                     heights, filter, image.downscalingKernel);
       settings.progress(settings.progressStep);
     });
   }
   return builders;
 }
 
-// Loads the grey images of a cluster as filtered pyramids into the back end.
-template <typename PatchScoreBackend>
-void loadImagePyramids(const PyramidRoutines& routines, const ScoreParameters& score, const ImageParameters& image,
+// Loads the grey images of a cluster as filtered pyramids into the back end, replacing the ones
+// it held.
+template <typename Backend>
+void loadImagePyramids(int threads, const ScoreParameters& score, const ImageParameters& image,
                        const std::vector<std::pair<int32_t, int32_t>>& sizes,
-                       const std::vector<GrayImageFetcher>& fetchers, PatchScoreBackend& images,
+                       const std::vector<ImageProvider>& fetchers, Backend& backend,
                        model::ProgressFunction progress) {
   if (sizes.size() != fetchers.size())
     throw std::invalid_argument("mismatching number of image providers and image dimensions");
   try {
     const std::vector<PyramidBuilder> builders =
-        makePyramidBuilders(routines, score, image, sizes, fetchers, std::move(progress));
-    patchscores::loadImages(images, builders);
+        makePyramidBuilders(threads, score, image, sizes, fetchers, std::move(progress), backend.pyramids);
+    patchscores::loadImages(*backend.images, builders);
   } catch (const std::bad_alloc&) {
     throw HostMemoryAllocationError();
   } catch (const patchscores::GpuAllocationError&) {
@@ -293,7 +316,7 @@ void initializeSceneExpansion(int threads, int32_t minSharedPointCount, Expansio
   finalInit.maxProjectionsCount = 2147483647;
   for (int64_t J = 0; J < seedCount; J += batch) {
     const int n = static_cast<int>(std::min(seedCount - J, batch));
-    cp = CandidatePatches();
+    cp.clear();
     cp.positions.resize(3 * static_cast<std::size_t>(n));
     for (int s = 0; s < n; ++s)
       for (int a = 0; a < 3; ++a) cp.positions[3 * s + a] = seedPositions[J + s][a];
@@ -337,7 +360,7 @@ void initializeSceneExpansion(int threads, int32_t minSharedPointCount, Expansio
     }
     appendSeedPatches(cellPixels, cameras, accepted, buckets);
   }
-  cp = CandidatePatches();
+  cp.clear();
   buffers.cellGrids.clear();
   for (std::size_t c = 0; c < N; ++c)
     buffers.cellGrids.push_back(CellGrid::make(cellPixels, cameras.width(c), cameras.height(c)));
@@ -358,8 +381,8 @@ void processCluster(int threads, const std::filesystem::path& workspace, const P
                            "loading " + std::to_string(scene.grayImageFetchers.size()) + " images...");
     std::vector<std::pair<int32_t, int32_t>> sizes;
     for (std::size_t i = 0; i < cameras.size(); ++i) sizes.emplace_back(cameras.width(i), cameras.height(i));
-    loadImagePyramids(pyramidRoutinesOf(backend, threads), parameters.score, parameters.image, sizes,
-                      scene.grayImageFetchers, *backend.images, reporter.function());
+    loadImagePyramids(threads, parameters.score, parameters.image, sizes, scene.grayImageFetchers, backend,
+                      reporter.function());
     step.markDone();
     step.close();
     reporter.finish();

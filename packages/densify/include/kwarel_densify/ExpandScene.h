@@ -27,7 +27,7 @@ template <typename CameraSet, typename ImageSet, typename Reference>
 ExpansionResult expandScene(int threads, ExpansionSettings settings, const InitSettings& init,
                             const OptSettings& opt, const ScoreSettings& score, const CameraSet& cameras,
                             const CameraLuts& luts, const CameraNeighbours& neighbours, const ImageSet& images,
-                            ExpansionState<Reference>& state, SeedBuckets& queue, StoreStream& store,
+                            ExpansionState<Reference>& state, SeedQueue& queue, StoreStream& store,
                             uint64_t* statistics, ProgressFunction progress, model::LogFunction log) {
   if (!store) throw std::logic_error("unexpected: invalid densification store");
   if (!progress) progress = [](double) {};
@@ -50,10 +50,10 @@ ExpansionResult expandScene(int threads, ExpansionSettings settings, const InitS
   ScoreSettings optimizationScore = score;
   optimizationScore.dMethod = DispersionMethod::Std;
 
-  while (queue.seedCount() != 0) {
+  while (queue.size() != 0) {
     if (settings.minExpansionRate && expansionRate <= *settings.minExpansionRate) break;
     peakHostBytes = std::max(peakHostBytes, patchscores::memoryUsage(images).first + state.memoryUsage().first +
-                                                queue.memoryUsage());
+                                                queue.memoryBytes());
     timed("selectCandidatePatches", [&] { selectCandidatePatches(threads, settings, state, queue); });
     const int n = cp.size();
     if (n == 0) continue;
@@ -106,7 +106,7 @@ ExpansionResult expandScene(int threads, ExpansionSettings settings, const InitS
     });
     // With no candidate left after camera selection nothing grows.
     expansionRate = m == 0 ? 0.0 : static_cast<double>(G) / static_cast<double>(m);
-    const uint64_t q = queue.seedCount();
+    const uint64_t q = queue.size();
     maxQueueSize = std::max(maxQueueSize, q);
     if (maxQueueSize > 0) {
       const double x = totalCells == 0 ? 0.0 : static_cast<double>(filledCells) / static_cast<double>(totalCells);

@@ -21,7 +21,7 @@ using ExpansionSettings = ExpansionParameters;
 // covered is dropped, one that overlaps the seeds taken in this selection stays queued.
 template <typename Reference>
 void selectCandidatePatches(int threads, ExpansionSettings settings, ExpansionState<Reference>& state,
-                            SeedBuckets& queue) {
+                            SeedQueue& queue) {
   CandidatePatches& cp = state.candidates;
   cp.positions.clear(), cp.normals.clear(), cp.seedCameras.clear(), cp.seedReferenceCameras.clear();
   cp.seedLevels.clear();
@@ -29,7 +29,7 @@ void selectCandidatePatches(int threads, ExpansionSettings settings, ExpansionSt
   cp.positions.reserve(3 * settings.maxProcessingPatchCount);
   cp.normals.reserve(3 * settings.maxProcessingPatchCount);
   for (CellGrid& g : state.cellGrids) g.advanceStamp(threads);
-  const uint64_t Q = queue.seedCount();
+  const uint64_t Q = queue.size();
   const uint64_t planned = static_cast<uint64_t>((1.0 - settings.selectionPercentile) * static_cast<double>(Q));
   const uint64_t Z = std::max(planned, settings.minProcessingPatchCount);
   const int m = static_cast<int>(queue.buckets.size()) - 1;
@@ -178,14 +178,14 @@ int filterPatches(int threads, int minFilledCells, const CameraSet& cameras, Exp
 template <typename CameraSet, typename Reference>
 int makeNeighborCandidatePatches(int threads, ExpansionSettings settings, uint8_t imageLevel,
                                  const CameraSet& cameras, const CameraLuts& luts, ExpansionState<Reference>& state,
-                                 int K, SeedBuckets& queue) {
+                                 int K, SeedQueue& queue) {
   if (K == 0) return 0;
   const int workers = resolveThreadCount(threads);
   CandidatePatches& cp = state.candidates;
   const int cellPixels = settings.cellSize << imageLevel;
   int largest = 0;
   for (int t = 0; t < K; ++t) largest = std::max(largest, cp.cameraCounts[cp.acceptedIndices[t]]);
-  queue.growTo(largest + 1);
+  queue.reserveViewCount(largest + 1);
   const std::size_t bucketCount = queue.buckets.size();
   std::vector<int64_t> made;
   // Static chunks of 32 candidates go to the threads in turn. Each thread keeps its seeds in its
@@ -202,11 +202,11 @@ int makeNeighborCandidatePatches(int threads, ExpansionSettings settings, uint8_
     const int tid = omp_get_thread_num();
 #pragma omp single
     {
-      cp.threadSeeds.resize(static_cast<std::size_t>(T), ThreadSeedBuckets(queue.firstCount, bucketCount));
+      cp.threadSeeds.resize(static_cast<std::size_t>(T), SeedScratch(queue.minViewCount(), bucketCount));
       made.assign(T, 0);
     }
-    ThreadSeedBuckets& scratch = cp.threadSeeds[tid];
-    scratch.reset(queue.firstCount, bucketCount);
+    SeedScratch& scratch = cp.threadSeeds[tid];
+    scratch.reset(queue.minViewCount(), bucketCount);
 #pragma omp for schedule(static, kChunk)
     for (int t = 0; t < K; ++t) {
       errors.run([&] {

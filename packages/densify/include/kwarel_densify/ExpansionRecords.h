@@ -114,7 +114,7 @@ struct SeedBucket {
   uint64_t memoryUsage() const;
 };
 
-// Bytes held by an array of entries (its capacity) and, for an array of camera lists, the heap
+// Bytes held by an array of entries (its capacity) and, for an array of small lists, the heap
 // storage of the lists that outgrew their inline room.
 template <typename T>
 uint64_t seedArrayBytes(const std::vector<T>& a) {
@@ -173,7 +173,18 @@ struct SeedBuckets {
     for (const auto& b : buckets) n += b.memoryUsage();
     return n;
   }
+
+  // The same operations as the expansion run names them: the key of a bucket is the view count of
+  // its seeds (the reference camera counted).
+  int32_t minViewCount() const { return firstCount; }
+  SeedBucket& bucket(int32_t viewCount) { return bucketFor(viewCount); }
+  const SeedBucket& bucket(int32_t viewCount) const { return bucketFor(viewCount); }
+  void reserveViewCount(int32_t viewCount) { growTo(viewCount); }
+  std::size_t size() const { return seedCount(); }
+  uint64_t memoryBytes() const { return memoryUsage(); }
 };
+// The expansion run's queue of seeds.
+using SeedQueue = SeedBuckets;
 
 // The seeds that one worker thread makes in an expansion pass: the seven arrays of a bucket,
 // member first and bucket second (positions[bucket] holds that bucket's positions, and so on).
@@ -232,7 +243,10 @@ struct ThreadSeedBuckets {
     });
     return bytes;
   }
+  int32_t minViewCount() const { return firstCount; }
 };
+// A worker thread's seed scratch of the expansion run.
+using SeedScratch = ThreadSeedBuckets;
 
 // The candidate patches of one iteration, as parallel arrays; positions and normals hold three
 // floats per candidate.
@@ -260,12 +274,39 @@ struct CandidatePatches {
 
   int size() const { return static_cast<int>(positions.size() / 3); }
 
+  // Room for P candidates with R cameras between them, and for every thread's seeds its share of P.
+  void reserve(std::size_t P, std::size_t R) {
+    for (auto* a : {&positions, &normals}) a->reserve(3 * P);
+    for (auto* a : {&seedCameraOffsets, &cameraOffsets}) a->reserve(P + 1);
+    for (auto* a : {&cameraCounts, &acceptedIndices}) a->reserve(P);
+    for (auto* a : {&seedCameras, &cameraIndices}) a->reserve(R);
+    for (auto* a : {&seedReferenceCameras, &referenceCameras}) a->reserve(P);
+    for (auto* a : {&poppedSeedFlags, &seedLevels, &levels}) a->reserve(P);
+    cameraLevels.reserve(R);
+    cameraScores.reserve(R);
+    for (auto* a : {&optimizationValues, &qualities}) a->reserve(P);
+    statuses.reserve(P);
+    patchCells.reserve(P);
+    if (threadSeeds.empty()) return;
+    const std::size_t share = P / threadSeeds.size();
+    for (auto& seeds : threadSeeds) seeds.reserve(share);
+  }
+
+  // Every array empty (the seed offsets back to their first 0), capacities and thread seeds kept.
+  void clear() {
+    for (auto* a : {&positions, &normals, &cameraScores, &optimizationValues, &qualities}) a->clear();
+    for (auto* a : {&seedCameraOffsets, &cameraOffsets, &cameraCounts, &acceptedIndices}) a->clear();
+    for (auto* a : {&seedCameras, &seedReferenceCameras, &referenceCameras, &cameraIndices}) a->clear();
+    for (auto* a : {&poppedSeedFlags, &seedLevels, &cameraLevels, &levels}) a->clear();
+    statuses.clear();
+    patchCells.clear();
+    seedCameraOffsets.push_back(0);
+  }
+
   uint64_t memoryBytes() const {
     uint64_t n = 0;
     for (const auto& s : threadSeeds) n += s.memoryUsage();
-    n += poppedSeedFlags.capacity() + patchCells.capacity() * sizeof(PatchCellList);
-    for (const auto& c : patchCells)
-      if (c.capacity() >= 10) n += c.capacity() * sizeof(ProjectionEntry);
+    n += poppedSeedFlags.capacity() + seedArrayBytes(patchCells);
     n += (positions.capacity() + normals.capacity()) * 4 + seedCameraOffsets.capacity() * 4 +
          seedCameras.capacity() * 2 + seedReferenceCameras.capacity() * 2 + seedLevels.capacity() +
          referenceCameras.capacity() * 2 + cameraOffsets.capacity() * 4 + cameraCounts.capacity() * 4 +
@@ -300,6 +341,11 @@ inline CandidateEvaluationArrays evaluationArrays(CandidatePatches& cp, int coun
 struct PatchStateBuffer {
   std::vector<PatchFrame> frames;
   std::vector<float> parameters;
+  // Room for P patches: a frame and three parameters each.
+  void reserve(std::size_t P) {
+    frames.reserve(P);
+    parameters.reserve(3 * P);
+  }
   uint64_t memoryBytes() const { return frames.capacity() * sizeof(PatchFrame) + parameters.capacity() * 4; }
 };
 
@@ -327,7 +373,7 @@ struct ExpansionState {
   JacobianBuffers jacobianBuffers;
 
   // Host and device bytes.
-  std::pair<uint64_t, uint64_t> memoryUsage() const {
+  patchscores::MemoryFootprint memoryUsage() const {
     uint64_t host = 0;
     for (const auto& g : cellGrids) host += static_cast<uint64_t>(g.cols * g.rows);
     host += candidates.memoryBytes() + fieldListBytes(projectionBuffers.fieldList()) +

@@ -199,6 +199,19 @@ struct OptimizerBuffer {
   std::vector<uint8_t> statuses;
   std::vector<float> sigmas;  // depth, theta and phi deviations per patch
 
+  // Room for P patches with R residuals between them (three Jacobian entries per residual).
+  void reserve(std::size_t P, std::size_t R) {
+    states.reserve(P);
+    residuals.reserve(R);
+    jacobians.reserve(3 * R);
+    scoreMask.reserve(P);
+    jacobianMask.reserve(P);
+    active.reserve(P);
+    finalCosts.reserve(P);
+    statuses.reserve(P);
+    sigmas.reserve(3 * P);
+  }
+
   uint64_t memoryBytes() const {
     return states.capacity() * sizeof(PatchOptimizerState) + residuals.capacity() * 4 + jacobians.capacity() * 4 +
            scoreMask.capacity() + jacobianMask.capacity() + active.capacity() + finalCosts.capacity() * 4 +
