@@ -11,12 +11,11 @@ namespace {
 // Calls store(value) once per band of every band image, in order.
 template <class T, class Store>
 void sampleBands(const std::vector<const image::Image<T>*>& bandImages, const std::vector<BandImageSample>& samples,
-                 Store store)
+                 const KernelScratch& scratch, Store store)
 {
     if (samples.size() < bandImages.size())
         throw std::invalid_argument("sampleCaptureBands : one position per band image expected");
-    // one kernel buffer per thread, reused for every sample: the hot loops never allocate
-    thread_local std::vector<float> buffer;
+    std::vector<float>& buffer = scratch.kernel;
     for (std::size_t i = 0; i < bandImages.size(); ++i) {
         const auto& image = *bandImages[i];
         const float r = samples[i].radius >= 1.0f ? samples[i].radius : 1.0f;
@@ -32,9 +31,7 @@ void sampleBands(const std::vector<const image::Image<T>*>& bandImages, const st
             float v = 0.0f;
             if constexpr (std::is_same_v<T, float>) {
                 // NaN pixels carry no weight; the others are renormalised
-                thread_local image::Matrix<float> block;
-                thread_local image::MaskMatrix mask;
-                v = image::weightedMeanIgnoringNaN(band.pixels, window, block, mask, kernel);
+                v = image::weightedMeanIgnoringNaN(band.pixels, window, scratch.block, scratch.mask, kernel);
             } else {
                 for (std::int64_t wr = 0; wr < window.rows(); ++wr)
                     for (std::int64_t wc = 0; wc < window.cols(); ++wc)
@@ -43,6 +40,16 @@ void sampleBands(const std::vector<const image::Image<T>*>& bandImages, const st
             store(v);
         }
     }
+}
+
+// One kernel buffer, block and mask per thread, reused for every sample: the hot loops never allocate.
+const KernelScratch& threadScratch()
+{
+    thread_local std::vector<float> kernel;
+    thread_local image::Matrix<float> block;
+    thread_local image::MaskMatrix mask;
+    thread_local const KernelScratch scratch{kernel, block, mask};
+    return scratch;
 }
 
 } // namespace
@@ -54,7 +61,7 @@ void sampleCaptureBands(const std::vector<const image::Image<T>*>& bandImages,
 {
     auto& layer = layers.at(target);
     std::size_t band = 0;
-    sampleBands(bandImages, samples, [&](float v) {
+    sampleBands(bandImages, samples, threadScratch(), [&](float v) {
         T& pixel = layer.band(band++).pixels(row, col);
         if constexpr (std::is_floating_point_v<T>)
             pixel = v;
@@ -68,14 +75,29 @@ void sampleCaptureBands(const std::vector<const image::Image<T>*>& bandImages,
                         const std::vector<BandImageSample>& samples, std::vector<float>& values)
 {
     std::size_t next = 0;
-    sampleBands(bandImages, samples, [&](float v) { values.at(next++) = v; });
+    sampleBands(bandImages, samples, threadScratch(), [&](float v) { values.at(next++) = v; });
+}
+
+template <class T>
+void sampleCaptureBands(const std::vector<const image::Image<T>*>& bandImages,
+                        const std::vector<BandImageSample>& samples, std::vector<float>& values,
+                        const KernelScratch& scratch)
+{
+    std::size_t next = 0;
+    sampleBands(bandImages, samples, scratch, [&](float v) {
+        if (next < values.size())
+            values[next] = v;
+        ++next;
+    });
 }
 
 #define CORV_KERNEL_SAMPLING_INSTANCE(T)                                                                               \
     template void sampleCaptureBands(const std::vector<const image::Image<T>*>&, const std::vector<BandImageSample>&, \
                                      std::vector<image::Image<T>>&, std::size_t, std::int64_t, std::int64_t);         \
     template void sampleCaptureBands(const std::vector<const image::Image<T>*>&, const std::vector<BandImageSample>&, \
-                                     std::vector<float>&);
+                                     std::vector<float>&);                                                            \
+    template void sampleCaptureBands(const std::vector<const image::Image<T>*>&, const std::vector<BandImageSample>&, \
+                                     std::vector<float>&, const KernelScratch&);
 CORV_KERNEL_SAMPLING_INSTANCE(std::uint8_t)
 CORV_KERNEL_SAMPLING_INSTANCE(std::uint16_t)
 CORV_KERNEL_SAMPLING_INSTANCE(std::int32_t)

@@ -1,6 +1,7 @@
 #include "stitching/TwoDTree.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <queue>
 
@@ -25,13 +26,13 @@ void TwoDTree::insert(const Eigen::Vector2d& point, double payload, bool deferSp
         ++node.count;
         if (node.splitDim < 0)
             break;
-        n = node.children[point[node.splitDim] < node.splitValue ? 0 : 1];
+        n = node.children[node.splitValue > point[node.splitDim] ? 0 : 1];
     }
     nodes_[n].entries.push_back({point, payload});
     ++size_;
-    if (nodes_[n].entries.size() % kLeafSize == 0) {
+    if (nodes_[n].count >= kLeafSize && nodes_[n].count % kLeafSize == 0) {
         if (deferSplit)
-            pendingSplits_.push_back(n);
+            pendingSplits_.insert(n);
         else
             splitLeaf(n);
     }
@@ -39,17 +40,22 @@ void TwoDTree::insert(const Eigen::Vector2d& point, double payload, bool deferSp
 
 void TwoDTree::build()
 {
-    auto pending = std::move(pendingSplits_);
+    std::vector<std::size_t> stack(pendingSplits_.begin(), pendingSplits_.end());
     pendingSplits_.clear();
-    for (const auto n : pending)
-        if (nodes_[n].splitDim < 0)
-            splitLeaf(n);
+    while (!stack.empty()) {
+        const std::size_t n = stack.back();
+        stack.pop_back();
+        if (nodes_[n].splitDim < 0 && nodes_[n].entries.size() >= kLeafSize && splitLeaf(n)) {
+            stack.push_back(nodes_[n].children[0]);
+            stack.push_back(nodes_[n].children[1]);
+        }
+    }
 }
 
-void TwoDTree::splitLeaf(std::size_t n)
+bool TwoDTree::splitLeaf(std::size_t n)
 {
     if (nodes_[n].entries.size() < kLeafSize)
-        return;
+        return false;
     // The wider axis (y only when its extent exceeds x's); a leaf of one point position stays.
     const Eigen::Vector2d extent = nodes_[n].max - nodes_[n].min;
     const double xExtent = extent.x() > 0.0 ? extent.x() : 0.0;
@@ -59,7 +65,7 @@ void TwoDTree::splitLeaf(std::size_t n)
     else if (xExtent > 0.0)
         axis = 0;
     if (axis < 0)
-        return;
+        return false;
     // Split value: the mean of the values of rank n / 2 and n / 2 + 1; points below it go left.
     std::vector<double> values;
     values.reserve(nodes_[n].entries.size());
@@ -72,31 +78,40 @@ void TwoDTree::splitLeaf(std::size_t n)
                          ? *std::min_element(values.begin() + static_cast<std::ptrdiff_t>(half + 1), values.end())
                          : a;
     const double split = (a + b) / 2.0;
-    std::vector<Entry> low, high;
-    for (const auto& e : nodes_[n].entries)
-        (split > e.point[axis] ? low : high).push_back(e);
-    if (low.empty() || high.empty())
-        return; // the leaf keeps its points until it can be split
+    const bool lowSide = std::any_of(nodes_[n].entries.begin(), nodes_[n].entries.end(),
+                                     [&](const Entry& e) { return split > e.point[axis]; });
+    const bool highSide = std::any_of(nodes_[n].entries.begin(), nodes_[n].entries.end(),
+                                      [&](const Entry& e) { return !(split > e.point[axis]); });
+    if (!lowSide || !highSide)
+        return false; // the leaf keeps its points until it can be split
+    if (nodes_.size() + 2 > nodes_.capacity())
+        nodes_.reserve(2 * nodes_.capacity() + 2);
     const std::size_t children[2] = {nodes_.size(), nodes_.size() + 1};
     nodes_.emplace_back();
     nodes_.emplace_back();
+    // the first new leaf takes the spare point vector
+    nodes_[children[0]].entries = std::move(spareStorage_);
+    spareStorage_ = {};
+    std::vector<Entry> points = std::move(nodes_[n].entries);
     Node& node = nodes_[n];
     node.splitDim = axis;
     node.splitValue = split;
     node.children[0] = children[0];
     node.children[1] = children[1];
-    node.entries.clear();
-    node.entries.shrink_to_fit();
-    std::vector<Entry>* parts[2] = {&low, &high};
-    for (int c = 0; c < 2; ++c) {
-        Node& child = nodes_[children[c]];
-        child.resetBounds(parts[c]->size());
-        for (const auto& e : *parts[c])
-            child.add(e);
-        child.count = parts[c]->size();
+    for (auto& child : {children[0], children[1]}) {
+        nodes_[child].entries.clear();
+        nodes_[child].resetBounds(0);
     }
-    for (const auto c : children)
-        splitLeaf(c);
+    for (const auto& e : points) {
+        Node& child = nodes_[children[split > e.point[axis] ? 0 : 1]];
+        child.add(e);
+        ++child.count;
+    }
+    // an emptied vector of exactly one leaf's room is kept for the next new leaf
+    points.clear();
+    if (points.capacity() == kLeafSize)
+        spareStorage_ = std::move(points);
+    return true;
 }
 
 std::vector<std::size_t> TwoDTree::leafSizes() const
@@ -126,10 +141,48 @@ double TwoDTree::boxDistance(const Node& node, const Eigen::Vector2d& p) const
 std::vector<TwoDTree::Neighbour> TwoDTree::nearestPoints(const Eigen::Vector2d& p, double maxSquaredDistance,
                                                          std::size_t k) const
 {
-    SearchState state;
     std::vector<Neighbour> found;
-    search(p, std::min(k, size_), maxSquaredDistance, false, state, found);
-    return found;
+    k = std::min(k, nodes_[0].count);
+    if (k == 0)
+        return found;
+    const auto closer = [](const Neighbour& a, const Neighbour& b) { return a.squaredDistance < b.squaredDistance; };
+    // a max-heap of the k best so far; the node stack holds the far child below the near one
+    std::vector<Neighbour> best;
+    best.reserve(k);
+    std::vector<std::size_t> stack;
+    stack.reserve(static_cast<std::size_t>(
+                      std::log2(static_cast<double>(nodes_[0].count) / static_cast<double>(kLeafSize) + 1.0) * 1.5) +
+                  1);
+    stack.push_back(0);
+    while (!stack.empty()) {
+        const Node& node = nodes_[stack.back()];
+        stack.pop_back();
+        const double box = boxDistance(node, p);
+        if (!(box < maxSquaredDistance) || (best.size() == k && !(box < best.front().squaredDistance)))
+            continue;
+        if (node.splitDim < 0) {
+            for (const auto& e : node.entries) {
+                const double d = (e.point - p).squaredNorm();
+                if (!(d < maxSquaredDistance))
+                    continue;
+                if (best.size() < k) {
+                    best.push_back({e, d});
+                    std::push_heap(best.begin(), best.end(), closer);
+                } else if (d < best.front().squaredDistance) {
+                    std::pop_heap(best.begin(), best.end(), closer);
+                    best.back() = {e, d};
+                    std::push_heap(best.begin(), best.end(), closer);
+                }
+            }
+        } else {
+            const std::size_t nearChild = node.children[node.splitValue > p[node.splitDim] ? 0 : 1];
+            const std::size_t farChild = node.children[0] == nearChild ? node.children[1] : node.children[0];
+            stack.push_back(farChild);
+            stack.push_back(nearChild);
+        }
+    }
+    std::sort_heap(best.begin(), best.end(), closer);
+    return best;
 }
 
 std::vector<TwoDTree::Neighbour> TwoDTree::nearest(const Eigen::Vector2d& p, std::size_t k, double radius) const

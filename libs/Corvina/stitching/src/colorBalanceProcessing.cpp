@@ -16,6 +16,8 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <new>
 #include <stdexcept>
 #include <type_traits>
 
@@ -105,54 +107,74 @@ bool smallerGsdList(const std::vector<double>& a, const std::vector<double>& b)
     return a.size() < b.size();
 }
 
-// What an observation loading worker reads; the observations of each image are written by the
-// one worker that loads that image.
+using ObservationMap = std::map<std::size_t, std::vector<colorbalance::Observation>>;
+
+// What the observation loading hands to its workers; each worker copies it, so that its kernel
+// buffer is its own. The observations of each image are written by the one worker that loads it.
 struct ObservationLoadContext {
-    const CameraMap& cameras;
-    const CaptureCorrector& corrector;
-    float samplingScale; // kernel radius in image pixels, for every band
-    std::map<std::size_t, std::vector<colorbalance::Observation>>& observations;
+    std::vector<float> scratch; // the worker's kernel buffer
+    const CameraMap* cameras = nullptr;
+    const CaptureCorrector* radiometry = nullptr; // null: no radiometric correction runs
+    std::int64_t valuesPerObservation = 0;
+    float samplingScale = 1.0f; // kernel radius in image pixels, for every band
+    ObservationMap* observations = nullptr;
 };
 
-// Samples the band values of the camera's observations from its band images (one per lens, in
-// lens order) around their band pixels; observations with another number of band pixels are left.
+// Fills the value lists of the camera's observations from its images (one per lens, in lens
+// order): each list is cut or zero-padded to bandCount values and receives, from its first value
+// on, the kernel-weighted value of every band of every image around the observation's pixel
+// position in that image (no more than bandCount values). An observation without one pixel
+// position per image is left as it is; so are all of them when there are no images (a capture
+// whose radiometric correction failed), whose zero values would otherwise enter the colour solve.
 template <class T>
-void sampleCameraObservations(const std::vector<const image::Image<T>*>& bandImages, std::uint64_t cameraId,
-                              float samplingScale,
-                              std::map<std::size_t, std::vector<colorbalance::Observation>>& observations)
+void sampleCameraObservations(std::vector<const image::Image<T>*> images, const geocamera::GeolocatedCamera& camera,
+                              std::uint64_t cameraId, std::size_t bandCount, float kernelRadius,
+                              std::vector<float>& kernelBuffer, ObservationMap& observations)
 {
-    std::size_t values = 0;
-    for (const auto* image : bandImages)
-        values += image->bandCount();
-    std::vector<BandImageSample> kernel(bandImages.size());
-    for (auto& observation : observations.at(cameraId)) {
-        if (observation.bandPixels.size() != bandImages.size())
+    const std::vector<float> radii(camera.lensCount(), kernelRadius);
+    if (radii.empty())
+        return; // no lens: nothing to sample
+    // the window's side, from the first lens's radius; the scratch is lent for every observation
+    const auto h = static_cast<std::int64_t>(std::ceil(radii[0]));
+    const std::int64_t side = 2 * h + 1;
+    if (side <= 0 || side > std::numeric_limits<std::int64_t>::max() / side)
+        throw std::bad_alloc();
+    image::Matrix<float> block(side, side);
+    image::MaskMatrix mask(side, side);
+    const KernelScratch scratch{kernelBuffer, block, mask};
+    const auto entry = observations.find(cameraId);
+    if (entry == observations.end())
+        return;
+    std::vector<BandImageSample> samples(images.size());
+    for (auto& observation : entry->second) {
+        if (images.empty() || observation.bandPixels.size() != images.size())
             continue;
-        for (std::size_t i = 0; i < kernel.size(); ++i)
-            kernel[i] = {observation.bandPixels[i], samplingScale};
-        observation.bandValues.assign(values, 0.0f);
-        sampleCaptureBands(bandImages, kernel, observation.bandValues);
+        observation.bandValues.resize(bandCount, 0.0f);
+        for (std::size_t j = 0; j < samples.size(); ++j)
+            samples[j] = {observation.bandPixels[j], j < radii.size() ? radii[j] : radii.back()};
+        sampleCaptureBands(images, samples, observation.bandValues, scratch);
     }
 }
 
-// Reads the values of every observation of one image from its capture's photographs; a capture
-// that could not be corrected keeps its observations unread.
+// Reads the values of every observation of one image from its capture's photographs, which are
+// released once they are read.
 template <class T>
-void loadImageObservations(const ObservationLoadContext& context, std::uint64_t imageId)
+void loadImageObservations(ObservationLoadContext& context, std::uint64_t imageId)
 {
-    const auto images = loadCaptureImages(*context.cameras.at(imageId), context.corrector);
-    if (images.empty())
-        return;
-    std::vector<const image::Image<T>*> bandImages;
+    const geocamera::GeolocatedCamera& camera = *context.cameras->at(imageId);
+    static const CaptureCorrector none;
+    const auto images = loadCaptureImages(camera, context.radiometry != nullptr ? *context.radiometry : none);
+    std::vector<const image::Image<T>*> typed;
     for (const auto& image : images)
-        bandImages.push_back(&image::imageCast<T>(*image));
-    sampleCameraObservations(bandImages, imageId, context.samplingScale, context.observations);
+        typed.push_back(&image::imageCast<T>(*image));
+    sampleCameraObservations<T>(typed, camera, imageId, static_cast<std::size_t>(context.valuesPerObservation),
+                                context.samplingScale, context.scratch, *context.observations);
 }
 
 template <class T>
 bool loadAllObservations(const CameraMap& cameras, const CaptureCorrector& corrector, std::size_t bandCount,
-                      float kernelRadius, std::size_t threads, colorbalance::TileSamples& samples,
-                      const std::function<bool(float)>& progress)
+                         float kernelRadius, std::size_t threads, colorbalance::TileSamples& samples,
+                         const std::function<bool(float)>& progress)
 {
     utils::ScopedStopwatch stopwatch("Loading all observations");
     std::vector<std::size_t> selected;
@@ -164,11 +186,16 @@ bool loadAllObservations(const CameraMap& cameras, const CaptureCorrector& corre
     }
     CORV_LOG(log::Info) << "Number of images to load: " << selected.size()
                         << "; total number of observations = " << total;
-    const ObservationLoadContext context{cameras, corrector, kernelRadius, samples.perCamera};
-    // one camera at a time in ascending id order; a refusal before a camera raises CanceledException
-    const auto loadCamera = [&context](std::size_t id) { loadImageObservations<T>(context, id); };
+    ObservationLoadContext context;
+    context.cameras = &cameras;
+    context.radiometry = corrector ? &corrector : nullptr;
+    context.valuesPerObservation = static_cast<std::int64_t>(bandCount);
+    context.samplingScale = kernelRadius;
+    context.observations = &samples.perCamera;
+    // one camera at a time in ascending id order, every worker with its own copy of the context;
+    // a refusal before a camera raises CanceledException
+    const auto loadCamera = [context](std::size_t id) mutable { loadImageObservations<T>(context, id); };
     parallelForEach(progress, threads, selected.begin(), selected.end(), loadCamera);
-    (void)bandCount; // the statistics skip observations of another band count
     return !progress || progress(1.0f);
 }
 

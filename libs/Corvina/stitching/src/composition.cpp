@@ -38,14 +38,15 @@ void fitWindowToSpacing(BlenderParameters& blender, double spacing, double ortho
 }
 
 template <class T, class Ground, class Finder>
-int runComposition(image::Image<T>& output, const CompositionRequest& request,
-                   const typename GroundSourceOf<Ground>::type& groundSource, const Finder& finder,
-                   colorbalance::ColorBalanceParameters colorBalance, StitchingReport& report)
+void runComposition(image::Image<T>& output, const CompositionRequest& request,
+                    const typename GroundSourceOf<Ground>::type& groundSource, const Finder& finder,
+                    colorbalance::ColorBalanceParameters colorBalance, StitchingReport& report, int& status)
 {
     if (request.tiler == nullptr)
         throw InvalidInputError("A composition needs the tiler of its raster");
     const BlenderParameters& blender = request.blenderParams;
     report.gpuRequested = request.useGpu != GpuUsage::No;
+    const int gpuFailureLogLevel = request.useGpu == GpuUsage::Yes ? log::Error : log::Warning;
     utils::StopwatchCollection stopwatch("Stitching time", false);
 
     CORV_LOG(log::Notice) << "Using blender: " << toString(static_cast<BlenderType>(blender.blenderType));
@@ -67,20 +68,19 @@ int runComposition(image::Image<T>& output, const CompositionRequest& request,
             colorBalance.num_nearest_observations = static_cast<std::uint64_t>(std::max(blender.numImages, 0));
     }
 
-    Status balance = Status::Success;
     {
         auto lap = stopwatch.startLap("colorBalanceTotal");
-        balance = processColorBalance<T, Ground, Finder>(
+        status = static_cast<int>(processColorBalance<T, Ground, Finder>(
             request.cameras, output.bandCount(), output.bandInfos(), request.orthoGsd, groundSource, *request.tiler,
             request.tiles, finder, request.progress, request.threads, request.deghost, request.radiometry,
-            panSharpener, colorBalance, corrections, tileCameras, medianGsd);
+            panSharpener, colorBalance, corrections, tileCameras, medianGsd));
     }
-    if (balance != Status::Success) {
-        if (balance == Status::CameraMappingFailed)
+    if (status != static_cast<int>(Status::Success)) {
+        if (status == static_cast<int>(Status::CameraMappingFailed))
             CORV_LOG(log::Notice) << "Could not compute camera mapping.";
-        else if (balance == Status::ColorBalanceFailed)
+        else if (status == static_cast<int>(Status::ColorBalanceFailed))
             CORV_LOG(log::Notice) << "Color balance failed. You may use Full Blending to skip color balance.";
-        return static_cast<int>(balance);
+        return;
     }
     report.medianImageGsd = medianGsd;
     const auto takeRadiometryReport = [&request] {
@@ -89,9 +89,16 @@ int runComposition(image::Image<T>& output, const CompositionRequest& request,
     };
     takeRadiometryReport();
 
-    int status = static_cast<int>(Status::Success);
     {
         auto lap = stopwatch.startLap("processTotal");
+        // the orthomosaic's metadata names the correction its bands received, in the first capture's
+        // band order; a run without a correction hands the writer one empty label
+        const std::vector<std::string> bandLabels =
+            request.cameras.empty()
+                ? std::vector<std::string>{""}
+                : correctionTypeTexts(request.radiometryReport != nullptr ? request.radiometryReport->correctionTypes
+                                                                          : RadiometryReport().correctionTypes,
+                                      *request.cameras.begin()->second);
         bool gpuDone = false;
         if (request.useGpu != GpuUsage::No) {
             utils::ScopedStopwatch timer("GPU PROCESSING");
@@ -101,6 +108,8 @@ int runComposition(image::Image<T>& output, const CompositionRequest& request,
                 GpuStitchingInputs inputs{request,      corrections, tileCameras,
                                           std::is_same_v<Finder, AxialCameraFinder>,
                                           panSharpener, report.timings};
+                inputs.failureLogLevel = gpuFailureLogLevel;
+                inputs.bandLabels = bandLabels;
                 inputs.ground = &groundSource;
                 inputs.pixelType = image::pixelTypeOf<T>();
                 inputs.coverage = &report.coverage;
@@ -110,8 +119,6 @@ int runComposition(image::Image<T>& output, const CompositionRequest& request,
                 gpuDone = status == static_cast<int>(Status::Success) || status == static_cast<int>(Status::Cancelled);
                 if (!result.message.empty())
                     report.gpuFailureReason = result.message;
-                else if (!gpuDone)
-                    report.gpuFailureReason = "GPU processing failed with status " + std::to_string(status);
             } catch (const std::exception& error) {
                 CORV_LOG(log::Notice) << "GPU processing failed: " << error.what();
                 report.gpuFailureReason = vulkanResultName(error).value_or("Unknown GPU failure reason");
@@ -122,8 +129,10 @@ int runComposition(image::Image<T>& output, const CompositionRequest& request,
             report.gpuSucceeded = gpuDone;
             report.panSharpeningApplied = panSharpener.used();
             if (!gpuDone) {
-                if (request.useGpu == GpuUsage::Yes)
-                    return static_cast<int>(Status::GpuFailed);
+                if (request.useGpu == GpuUsage::Yes) {
+                    status = static_cast<int>(Status::GpuFailed);
+                    return;
+                }
                 CORV_LOG(log::Notice) << "Falling back to CPU processing.";
             }
         }
@@ -135,7 +144,7 @@ int runComposition(image::Image<T>& output, const CompositionRequest& request,
                 finder, colorBalance, corrections, blender, request.mappingParams, request.progress,
                 request.previewSink,
                 request.threads, request.fillOcclusionHoles, request.deghost, request.orthoPath,
-                request.elevationPath, request.tileCallback, request.writerOptions, radiometry,
+                request.elevationPath, request.tileCallback, bandLabels, radiometry,
                 request.radiometryDebug, report.coverage, report.timings, panSharpener);
         }
     }
@@ -145,19 +154,33 @@ int runComposition(image::Image<T>& output, const CompositionRequest& request,
             takeRadiometryReport();
         appendTimings(stopwatch, report.timings);
     }
-    return status;
 }
 
+namespace {
+
+// Only the enabled cameras take part in the finders and the spacing.
+CameraMap enabledCameras(const CameraMap& cameras)
+{
+    CameraMap enabled;
+    for (const auto& [id, camera] : cameras)
+        if (camera != nullptr && camera->isEnabled())
+            enabled.emplace_hint(enabled.end(), id, camera);
+    return enabled;
+}
+
+} // namespace
+
 template <class T, class Ground>
-int composeTyped(image::Image<T>& output, CompositionRequest& request,
-                 const typename GroundSourceOf<Ground>::type& groundSource, StitchingReport& report)
+void composeTyped(image::Image<T>& output, CompositionRequest& request,
+                  const typename GroundSourceOf<Ground>::type& groundSource, StitchingReport& report, int& status)
 {
     if (request.oblique != ObliqueMode::Vertical) {
         const bool flatFacade = request.oblique == ObliqueMode::Facade;
-        const AxialCameraFinder finder(buildCameraFinderRecords(request.cameras), flatFacade);
+        const AxialCameraFinder finder(buildCameraFinderRecords(enabledCameras(request.cameras)), flatFacade);
         CORV_LOG(log::Notice) << "Using axial camera finder" << (flatFacade ? " assuming a flat facade" : "");
-        return runComposition<T, Ground, AxialCameraFinder>(output, request, groundSource, finder,
-                                                            request.colorBalance, report);
+        runComposition<T, Ground, AxialCameraFinder>(output, request, groundSource, finder, request.colorBalance,
+                                                     report, status);
+        return;
     }
     std::vector<TwoDTreeCameraFinder::GroundPoint> positions;
     if constexpr (std::is_same_v<Ground, MeshGroundModel>)
@@ -168,8 +191,8 @@ int composeTyped(image::Image<T>& output, CompositionRequest& request,
     if (request.blenderParams.blenderType == static_cast<int>(BlenderType::Window))
         fitWindowToSpacing(request.blenderParams, meanCameraSpacing(request.cameras, positions, finder),
                            request.orthoGsd);
-    return runComposition<T, Ground, TwoDTreeCameraFinder>(output, request, groundSource, finder,
-                                                           request.colorBalance, report);
+    runComposition<T, Ground, TwoDTreeCameraFinder>(output, request, groundSource, finder, request.colorBalance,
+                                                    report, status);
 }
 
 std::vector<std::size_t> serpentineTiles(const Tiler& tiler,
@@ -200,13 +223,14 @@ std::pair<std::uint64_t, std::uint64_t> rasterSize(const BoundingBox& box, doubl
 }
 
 template <class T>
-int composeAs(image::ImageBase& prototype, CompositionRequest& request, const DsmTileSource* dsm,
-              const surface::Mesh& mesh, StitchingReport& report)
+void composeAs(image::ImageBase& prototype, CompositionRequest& request, const DsmTileSource* dsm,
+               const surface::Mesh& mesh, StitchingReport& report, int& status)
 {
     auto& output = dynamic_cast<image::Image<T>&>(prototype);
     if (dsm != nullptr)
-        return composeTyped<T, DsmGroundModel>(output, request, *dsm, report);
-    return composeTyped<T, MeshGroundModel>(output, request, mesh, report);
+        composeTyped<T, DsmGroundModel>(output, request, *dsm, report, status);
+    else
+        composeTyped<T, MeshGroundModel>(output, request, mesh, report, status);
 }
 
 } // namespace
@@ -301,11 +325,6 @@ int composeImage(ComposeImageRequest request, StitchingReport& report, Radiometr
     if (std::none_of(run.cameras.begin(), run.cameras.end(),
                      [](const auto& entry) { return entry.second->isEnabled(); }))
         throw InvalidInputError("All images were disabled. Stitching cannot continue");
-    // The orthomosaic's metadata names the correction its bands received, in the first capture's
-    // band order; a run without a correction hands the writer one empty label.
-    run.writerOptions = correctionTypeTexts(radiometry ? radiometry->makeReport().correctionTypes
-                                                       : RadiometryReport().correctionTypes,
-                                            *run.cameras.begin()->second);
 
     utils::StopwatchCollection timing("time", false);
     std::optional<utils::StopwatchCollection::Lap> total;
@@ -351,10 +370,10 @@ int composeImage(ComposeImageRequest request, StitchingReport& report, Radiometr
     const DsmTileSource* ground = request.useDsm ? &dsm : nullptr;
     int status = static_cast<int>(Status::Success);
     switch (prototype->pixelType()) {
-    case image::UInt8: status = composeAs<std::uint8_t>(*prototype, run, ground, mesh, report); break;
-    case image::UInt16: status = composeAs<std::uint16_t>(*prototype, run, ground, mesh, report); break;
-    case image::Float32: status = composeAs<float>(*prototype, run, ground, mesh, report); break;
-    case image::Int32: status = composeAs<std::int32_t>(*prototype, run, ground, mesh, report); break;
+    case image::UInt8: composeAs<std::uint8_t>(*prototype, run, ground, mesh, report, status); break;
+    case image::UInt16: composeAs<std::uint16_t>(*prototype, run, ground, mesh, report, status); break;
+    case image::Float32: composeAs<float>(*prototype, run, ground, mesh, report, status); break;
+    case image::Int32: composeAs<std::int32_t>(*prototype, run, ground, mesh, report, status); break;
     }
     total.reset();
     report.timings.push_back({"Total", timing.totalMilliseconds("Total") / 60000.0});
@@ -364,18 +383,18 @@ int composeImage(ComposeImageRequest request, StitchingReport& report, Radiometr
 }
 
 #define CORV_COMPOSITION_INSTANCE(T, Ground, Finder)                                                                   \
-    template int runComposition<T, Ground, Finder>(image::Image<T>&, const CompositionRequest&,                        \
-                                                   const GroundSourceOf<Ground>::type&, const Finder&,                 \
-                                                   colorbalance::ColorBalanceParameters, StitchingReport&);
+    template void runComposition<T, Ground, Finder>(image::Image<T>&, const CompositionRequest&,                       \
+                                                    const GroundSourceOf<Ground>::type&, const Finder&,                \
+                                                    colorbalance::ColorBalanceParameters, StitchingReport&, int&);
 #define CORV_COMPOSITION_INSTANCES(T)                                                                                  \
     CORV_COMPOSITION_INSTANCE(T, DsmGroundModel, AxialCameraFinder)                                                    \
     CORV_COMPOSITION_INSTANCE(T, DsmGroundModel, TwoDTreeCameraFinder)                                                 \
     CORV_COMPOSITION_INSTANCE(T, MeshGroundModel, AxialCameraFinder)                                                   \
     CORV_COMPOSITION_INSTANCE(T, MeshGroundModel, TwoDTreeCameraFinder)                                                \
-    template int composeTyped<T, DsmGroundModel>(image::Image<T>&, CompositionRequest&, const DsmTileSource&,          \
-                                                 StitchingReport&);                                                    \
-    template int composeTyped<T, MeshGroundModel>(image::Image<T>&, CompositionRequest&, const surface::Mesh&,         \
-                                                  StitchingReport&);
+    template void composeTyped<T, DsmGroundModel>(image::Image<T>&, CompositionRequest&, const DsmTileSource&,         \
+                                                  StitchingReport&, int&);                                             \
+    template void composeTyped<T, MeshGroundModel>(image::Image<T>&, CompositionRequest&, const surface::Mesh&,        \
+                                                   StitchingReport&, int&);
 CORV_COMPOSITION_INSTANCES(std::uint8_t)
 CORV_COMPOSITION_INSTANCES(std::uint16_t)
 CORV_COMPOSITION_INSTANCES(std::int32_t)

@@ -299,10 +299,10 @@ GpuPipelineRun gpuProcessingRun(MultiTileOcclusionChecker::DsmLoader dsmLoader, 
         request.elevationPath = composition.elevationPath;
         request.debugTilesPath = composition.colorBalance.debug_tiles_path;
         request.tileCallback = composition.tileCallback;
-        request.failureLogLevel = composition.useGpu == GpuUsage::Yes ? log::Error : log::Warning;
+        request.failureLogLevel = inputs.failureLogLevel;
         request.options = composition.gpu;
         request.options.gpuDsmLoader = loader;
-        request.bandTexts = composition.writerOptions;
+        request.bandTexts = inputs.bandLabels;
         request.coverage = inputs.coverage;
         request.deviceName = inputs.deviceName;
         request.panSharpener = &inputs.panSharpener;

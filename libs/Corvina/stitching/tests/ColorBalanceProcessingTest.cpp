@@ -257,6 +257,70 @@ TEST(ObservationLoading, PixelTypeAndUnknownCameras)
             << threads;
 }
 
+// Every loaded observation holds the mosaic's band count of values: a longer list is cut, a
+// shorter one padded with zeros after the sampled bands; an all-NaN float window gives NaN, and a
+// radius below one pixel samples as one.
+TEST(ObservationLoading, ValueListsTakeTheBandCount)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        const char* name;
+        float photo;
+        std::size_t bandCount;
+        float radius;
+        std::vector<float> before;
+        std::vector<float> after;
+    } cases[] = {
+        {"padded", 100.5f, 3, 1.5f, {}, {100.5f, 0.0f, 0.0f}},
+        {"longer list cut", 100.5f, 2, 1.5f, {7.0f, 8.0f, 9.0f, 10.0f}, {100.5f, 8.0f}},
+        {"sub-pixel radius", 100.5f, 1, 0.4f, {}, {100.5f}},
+        {"no band wanted", 100.5f, 0, 1.5f, {7.0f}, {}},
+        {"all NaN", nan, 1, 1.5f, {}, {nan}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto capture = flatCapture<float>(5, 15, c.photo);
+        const CameraMap cameras = {{0, capture.get()}};
+        colorbalance::TileSamples samples;
+        samples.perCamera[0] = centreObservations(0, 11);
+        for (auto& o : samples.perCamera[0])
+            o.bandValues = c.before;
+        EXPECT_TRUE(loadAllObservations<float>(cameras, {}, c.bandCount, c.radius, 1, samples, {}));
+        for (const auto& o : samples.perCamera[0]) {
+            ASSERT_EQ(o.bandValues.size(), c.after.size());
+            for (std::size_t k = 0; k < c.after.size(); ++k) {
+                if (std::isnan(c.after[k]))
+                    EXPECT_TRUE(std::isnan(o.bandValues[k])) << k;
+                else
+                    EXPECT_FLOAT_EQ(o.bandValues[k], c.after[k]) << k;
+            }
+        }
+    }
+}
+
+// A capture whose radiometric correction fails is disabled and its observations keep empty value
+// lists, which the point statistics leave out; zero values would enter the colour solve instead.
+TEST(ObservationLoading, ACaptureThatCannotBeCorrectedKeepsItsListsEmpty)
+{
+    BalanceScene scene;
+    colorbalance::TileSamples samples;
+    samples.perCamera[0] = centreObservations(0, 11);
+    samples.perCamera[1] = centreObservations(1, 11);
+    const CaptureCorrector corrector = [&](const geocamera::GeolocatedCamera& capture, CaptureImages images) {
+        if (&capture == scene.owned[1].get())
+            throw std::runtime_error("no calibration panel");
+        return images;
+    };
+    EXPECT_TRUE(loadAllObservations<std::uint8_t>(scene.cameras, corrector, 1, 1.5f, 2, samples, {}));
+    for (const auto& o : samples.perCamera[0]) {
+        ASSERT_EQ(o.bandValues.size(), 1u);
+        EXPECT_NEAR(o.bandValues[0], 100.0f, 1e-3f);
+    }
+    for (const auto& o : samples.perCamera[1])
+        EXPECT_TRUE(o.bandValues.empty());
+    EXPECT_FALSE(scene.owned[1]->isEnabled());
+}
+
 TEST(ColorBalanceStage, StrideAndKernelRadius)
 {
     ColorBalanceParameters p;

@@ -63,8 +63,19 @@ struct Composition {
         output.band(0).type = image::BandType::Gray;
     }
 
-    int dsmRun() { return composeTyped<std::uint16_t, DsmGroundModel>(output, request, dsm, report); }
-    int meshRun() { return composeTyped<std::uint16_t, MeshGroundModel>(output, request, mesh, report); }
+    // the status the launcher writes; -1 when nothing wrote one
+    int dsmRun()
+    {
+        int status = -1;
+        composeTyped<std::uint16_t, DsmGroundModel>(output, request, dsm, report, status);
+        return status;
+    }
+    int meshRun()
+    {
+        int status = -1;
+        composeTyped<std::uint16_t, MeshGroundModel>(output, request, mesh, report, status);
+        return status;
+    }
 };
 
 bool hasTiming(const StitchingReport& report, const std::string& key)
@@ -185,6 +196,34 @@ TEST_F(CompositionRun, GpuOutcomes)
     }
 }
 
+// The GPU attempt logs its failures as errors only when GPU use is forced and gets the band labels
+// of the run (one empty label without a radiometric correction); a failure without a message
+// leaves the failure reason empty.
+TEST_F(CompositionRun, TheGpuAttemptGetsItsLogLevelAndBandLabels)
+{
+    for (const auto use : {GpuUsage::Auto, GpuUsage::Yes}) {
+        SCOPED_TRACE(static_cast<int>(use));
+        Composition run;
+        run.request.useGpu = use;
+        run.request.orthoPath = (tempDir / "ortho.tif").string();
+        int level = 0;
+        std::vector<std::string> labels;
+        run.request.gpuStitching = [&](const GpuStitchingInputs& inputs) {
+            level = inputs.failureLogLevel;
+            labels = inputs.bandLabels;
+            return GpuStitchingResult{static_cast<int>(Status::UnknownError), ""};
+        };
+        const int status = run.dsmRun();
+        EXPECT_EQ(level, use == GpuUsage::Yes ? log::Error : log::Warning);
+        EXPECT_EQ(labels, std::vector<std::string>{""});
+        EXPECT_FALSE(run.report.gpuSucceeded);
+        EXPECT_EQ(run.report.gpuFailureReason, "");
+        EXPECT_EQ(status, use == GpuUsage::Yes ? static_cast<int>(Status::GpuFailed) : 0);
+        EXPECT_EQ(std::filesystem::exists(run.request.orthoPath), use == GpuUsage::Auto);
+        std::filesystem::remove(run.request.orthoPath);
+    }
+}
+
 TEST(CompositionWindow, FitsTheWindowToTheCameraSpacing)
 {
     struct Case {
@@ -249,6 +288,31 @@ TEST_F(CompositionRun, ADisabledCameraLeavesTheFittedWindowAlone)
         run.request.cameras.emplace(3, run.owned.back().get());
         ASSERT_EQ(mesh ? run.meshRun() : run.dsmRun(), 0) << mesh;
         EXPECT_NEAR(run.request.blenderParams.windowAmount, 0.1 * std::hypot(120.0, 40.0), 1e-9) << mesh;
+    }
+}
+
+// The axial finder holds the enabled cameras only: with one candidate per pixel, a disabled camera
+// nearer to the pixel's axis than the first camera does not take that pixel's place.
+TEST_F(CompositionRun, TheAxialFinderLeavesDisabledCamerasOut)
+{
+    for (const auto mode : {ObliqueMode::Dense, ObliqueMode::Facade}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        Composition run;
+        run.request.useGpu = GpuUsage::No;
+        run.request.oblique = mode;
+        run.request.colorBalance.enable = false;
+        run.request.mappingParams.numNearestImageCandidates = {1, true};
+        run.request.orthoPath = (tempDir / "oblique.tif").string();
+        run.owned.push_back(rampCamera(kX0 + 25, kY0 - 35, 5000)); // 6 from pixel (20, 30)'s ground
+        run.owned.back()->disable();
+        run.request.cameras.emplace(3, run.owned.back().get());
+        ASSERT_EQ(run.dsmRun(), 0);
+        std::unique_ptr<GDALDataset> dataset(GDALDataset::Open(run.request.orthoPath.c_str(), GDAL_OF_RASTER));
+        ASSERT_TRUE(dataset);
+        std::uint16_t value = 0;
+        ASSERT_EQ(dataset->GetRasterBand(1)->RasterIO(GF_Read, 20, 30, 1, 1, &value, 1, 1, GDT_UInt16, 0, 0), CE_None);
+        EXPECT_NEAR(value, ramp(30 + 50, 20 + 40), 1.0);
+        dataset.reset();
     }
 }
 
@@ -588,14 +652,18 @@ TEST_F(CompositionRun, ComposeImageAppliesRadiometricCorrection)
     corrected.correctWithCameraType();
     // the GPU attempt sees the run's wrapper; it fails here and the CPU stitches
     const RadiometryWrapper* seenByGpu = nullptr;
+    std::vector<std::string> gpuBandLabels;
     corrected.request.run.useGpu = GpuUsage::Auto;
     corrected.request.run.gpuStitching = [&](const GpuStitchingInputs& inputs) {
         seenByGpu = inputs.request.radiometryWrapper;
+        gpuBandLabels = inputs.bandLabels;
         return GpuStitchingResult{static_cast<int>(Status::GpuFailed), "no device"};
     };
     RadiometryReport radiometry;
     ASSERT_EQ(composeImage(corrected.request, corrected.report, radiometry), 0);
     EXPECT_NE(seenByGpu, nullptr);
+    // the band labels come from the correction's report taken after colour balancing
+    EXPECT_EQ(gpuBandLabels, std::vector<std::string>{"camera"});
     EXPECT_TRUE(radiometry.radiometryApplied);
     EXPECT_GT(radiometry.correctedImageCount, 0u);
     EXPECT_EQ(radiometry.correctionTypes.at({0, 0}), "camera");

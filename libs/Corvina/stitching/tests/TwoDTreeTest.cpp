@@ -190,6 +190,30 @@ TEST(TwoDTree, SplitRules)
     }
 }
 
+// 18 points at x = 3 and 46 at x = 5 (y within [0, 1]): the split at 32 fails, the one at 64 puts
+// the 18 left. Split at once, only that leaf splits; build() goes on into its children until they
+// hold fewer than 32 points.
+TEST(TwoDTree, ASplitNowSplitsOneLeafAndBuildSplitsOnDown)
+{
+    const struct {
+        bool defer;
+        std::vector<std::size_t> leaves; // sorted
+    } cases[] = {{false, {18, 46}}, {true, {18, 22, 24}}}; // 46: split between ranks 23 and 24
+    for (const auto& c : cases) {
+        TwoDTree tree;
+        for (int i = 0; i < 18; ++i)
+            tree.insert(Eigen::Vector2d(3, 0.05 * i), 0.0, c.defer);
+        for (int i = 0; i < 46; ++i)
+            tree.insert(Eigen::Vector2d(5, 0.02 * i), 0.0, c.defer);
+        tree.build();
+        auto leaves = tree.leafSizes();
+        std::sort(leaves.begin(), leaves.end());
+        EXPECT_EQ(leaves, c.leaves) << c.defer;
+        EXPECT_EQ(tree.rootSplit(), std::make_pair(0, 5.0)) << c.defer;
+        EXPECT_EQ(tree.size(), 64u);
+    }
+}
+
 TEST(TwoDTree, APointSetsBoundsResetToEmptyAndKeepRoom)
 {
     TwoDTree::PointSet set;

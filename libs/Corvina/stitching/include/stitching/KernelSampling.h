@@ -27,4 +27,17 @@ template <class T>
 void sampleCaptureBands(const std::vector<const image::Image<T>*>& bandImages,
                         const std::vector<BandImageSample>& samples, std::vector<float>& values);
 
+// What the sampler works in: the weight kernel's buffer and, for float bands, the window's block
+// and its mask. The forms above keep one of each per thread.
+struct KernelScratch {
+    std::vector<float>& kernel;
+    image::Matrix<float>& block;
+    image::MaskMatrix& mask;
+};
+// The same into values with the caller's scratch; writes no more than values.size() values.
+template <class T>
+void sampleCaptureBands(const std::vector<const image::Image<T>*>& bandImages,
+                        const std::vector<BandImageSample>& samples, std::vector<float>& values,
+                        const KernelScratch& scratch);
+
 } // namespace corv::stitching

@@ -8,13 +8,15 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
 namespace corv::stitching {
 
 // A 2-D point tree with a 64-bit float payload per point. Leaves split at the median of their
-// wider axis when they reach 32 points (or a multiple of 32), at once or in build().
+// wider axis when they reach 32 points (or a multiple of 32), at once or in build(); the point
+// vector of an emptied 32-point leaf is kept for the next new leaf.
 class TwoDTree {
 public:
     struct Entry {
@@ -44,8 +46,11 @@ public:
 
     TwoDTree();
 
-    // deferSplit: record a full leaf for build() instead of splitting it now.
+    // deferSplit: record a full leaf for build() instead of splitting it now (a split now splits
+    // that one leaf).
     void insert(const Eigen::Vector2d& point, double payload, bool deferSplit = false);
+    // Splits the recorded leaves, highest index first, and the children of every split until
+    // each leaf holds fewer than 32 points or cannot be split.
     void build();
     std::size_t size() const { return size_; }
     // Points per leaf, in node order; the root's split (axis 0 = x, 1 = y, value) once it has one.
@@ -54,7 +59,8 @@ public:
     bool empty() const { return size_ == 0; }
 
     // The k nearest points whose squared distance to p is strictly below maxSquaredDistance,
-    // nearest first.
+    // nearest first: depth first, the near child before the far one, pruned by the box distance
+    // against the limit and the k-th best.
     std::vector<Neighbour> nearestPoints(const Eigen::Vector2d& p, double maxSquaredDistance, std::size_t k) const;
     // The k nearest points within radius (unlimited by default), nearest first.
     std::vector<Neighbour> nearest(const Eigen::Vector2d& p, std::size_t k,
@@ -75,7 +81,8 @@ private:
         double splitValue = 0.0;
         std::size_t children[2] = {0, 0};
     };
-    void splitLeaf(std::size_t node);
+    // False when the leaf keeps its points (fewer than 32, one point position, or one side empty).
+    bool splitLeaf(std::size_t node);
     // Best-first search for the k nearest points below (strictly, or up to when inclusive) the
     // squared distance limit.
     void search(const Eigen::Vector2d& p, std::size_t k, double squaredLimit, bool inclusive, SearchState& state,
@@ -83,7 +90,9 @@ private:
     double boxDistance(const Node& node, const Eigen::Vector2d& p) const;
 
     std::vector<Node> nodes_;
-    std::vector<std::size_t> pendingSplits_;
+    std::set<std::size_t> pendingSplits_;
+    // the point vector of the last emptied 32-point leaf, for the next new leaf
+    std::vector<Entry> spareStorage_;
     std::size_t size_ = 0;
 };
 

@@ -12,6 +12,7 @@
 #include "stitching/cpuStitchingProcessing.h"
 #include "stitching/elevationWriter.h"
 #include "stitching/imageLoading.h"
+#include "utils/Log.h"
 
 #include <corvvulkan/VulkanBase.h>
 
@@ -33,7 +34,8 @@ struct GpuStitchingResult {
 struct CompositionRequest;
 
 // What the GPU stitcher is handed besides the request: the colour corrections and the camera
-// mapping that colour balancing produced, the finder's axial flag and the run's pan-sharpener.
+// mapping that colour balancing produced, the finder's axial flag, the run's pan-sharpener, the
+// level its failures are logged at and the orthomosaic's band labels.
 struct GpuStitchingInputs {
     const CompositionRequest& request;
     const std::vector<colorbalance::BandColorCorrection>& corrections;
@@ -41,6 +43,11 @@ struct GpuStitchingInputs {
     bool axialFinder = false;
     PanSharpener& panSharpener;
     std::vector<TimingEntry>& timings;
+    // log::Error when GPU use is "yes", log::Warning otherwise
+    int failureLogLevel = log::Warning;
+    // The radiometric correction of each band, in the first capture's band order (one entry when
+    // they all agree); written into the orthomosaic's metadata.
+    std::vector<std::string> bandLabels;
     // The composition's ground (DSM tiles or mesh) and output pixel type.
     GroundSource ground = static_cast<const DsmTileSource*>(nullptr);
     image::PixelType pixelType = image::UInt8;
@@ -70,7 +77,8 @@ struct CompositionRequest {
     // through it); null otherwise.
     const RadiometryWrapper* radiometryWrapper = nullptr;
     // Takes the wrapper's report once colour balancing has succeeded, and again after a successful
-    // stitching unless the stitching filled its result values; left alone otherwise. Null: none.
+    // stitching unless the stitching filled its result values; left alone otherwise. The band
+    // labels of the orthomosaic come from it (from an empty report when null).
     RadiometryReport* radiometryReport = nullptr;
     RadiometryDebugParameters radiometryDebug;
     ProgressFunction progress;
@@ -80,7 +88,6 @@ struct CompositionRequest {
     bool fillOcclusionHoles = false;
     std::string orthoPath;
     std::string elevationPath;
-    std::vector<std::string> writerOptions;
     // "blending_algorithm" = "deghost"
     bool deghost = false;
     GpuUsage useGpu = GpuUsage::Auto;
@@ -114,27 +121,31 @@ struct StitchingReport {
 
 // One composition with its pixel type, ground model and finder fixed: colour balancing with the
 // camera mapping, then the GPU attempt (unless GPU use is "no"), the CPU stitching when the GPU is
-// not used or failed without being forced, and the report. Returns the Status: a colour-balance
-// failure (CameraMappingFailed, ColorBalanceFailed, Cancelled) stops before stitching; a GPU failure
-// with GPU use "yes" gives GpuFailed; otherwise the stitcher's status. A GPU run answering 0 or 1
-// counts as done. Exceptions of colour balancing and of the CPU stitching reach the caller. With a
-// radiometric correction its report is taken after the colour balancing and after a successful run
-// (see CompositionRequest::radiometryReport); a failed colour balancing leaves the report alone.
+// not used or failed without being forced, and the report. Writes the Status into status: a
+// colour-balance failure (CameraMappingFailed, ColorBalanceFailed, Cancelled) stops before
+// stitching; a GPU failure with GPU use "yes" gives GpuFailed; otherwise the stitcher's status. A
+// GPU run answering 0 or 1 counts as done; a failed one's message, when it has one, is the
+// report's failure reason. Exceptions of colour balancing and of the CPU stitching reach the
+// caller. With a radiometric correction its report is taken after the colour balancing and after
+// a successful run (see CompositionRequest::radiometryReport); a failed colour balancing leaves the
+// report alone. The band labels are derived from the radiometry report once colour balancing has
+// succeeded.
 template <class T, class Ground, class Finder>
-int runComposition(image::Image<T>& output, const CompositionRequest& request,
-                   const typename GroundSourceOf<Ground>::type& groundSource, const Finder& finder,
-                   colorbalance::ColorBalanceParameters colorBalance, StitchingReport& report);
+void runComposition(image::Image<T>& output, const CompositionRequest& request,
+                    const typename GroundSourceOf<Ground>::type& groundSource, const Finder& finder,
+                    colorbalance::ColorBalanceParameters colorBalance, StitchingReport& report, int& status);
 
-// Picks the camera finder of the run and launches it: the axial finder for oblique runs (flat
-// facade for "facade"), the 2-D tree over the cameras' ground points otherwise. On the 2-D path a
+// Picks the camera finder of the run and launches it, which writes the run's status: the axial
+// finder over the enabled cameras for oblique runs (flat facade for "facade"), the 2-D tree over
+// the enabled cameras' ground points otherwise. On the 2-D path a
 // "Window" blender is fitted to the mean camera spacing: a "Pixel" window of amount 0 gets
 // 0.1 x spacing / orthoGsd pixels clamped to [5, 20]; a "Ratio" window becomes "Pixel" with
 // spacing / orthoGsd x amount. The request's blender keeps the rewritten window.
 // InvalidInputError "Image center projection not supported for DSM model" for a DSM run without
 // verticalCenter on the 2-D path.
 template <class T, class Ground>
-int composeTyped(image::Image<T>& output, CompositionRequest& request,
-                 const typename GroundSourceOf<Ground>::type& groundSource, StitchingReport& report);
+void composeTyped(image::Image<T>& output, CompositionRequest& request,
+                  const typename GroundSourceOf<Ground>::type& groundSource, StitchingReport& report, int& status);
 
 // A whole composition request: the output raster's extent, GSD and tiling, the ground (DSM tiles
 // or mesh) and the run's settings; the request's tiler, tiles and oblique handling are derived.
