@@ -920,8 +920,20 @@ TEST_F(ExportControllersTest, CsvStatisticsOfTheSurfaceModelAgainstGdal)
     const double gdalMinimum = std::stod(info.substr(minimumAt + 19));
     const double gdalMaximum = std::stod(info.substr(maximumAt + 19));
 
-    for (const QString& separator : {QStringLiteral("."), QStringLiteral(",")}) {
-        const QString target = out + "/csv" + (separator == "." ? "point" : "comma");
+    // Both separators in metres, then feet and acres (heights converted, the range not).
+    struct Run {
+        QString separator;
+        application::MeasurementSystem system;
+        QString folder;
+    };
+    for (const Run& run : {Run{".", application::MeasurementSystem::METRIC, "csvpoint"},
+                           Run{",", application::MeasurementSystem::METRIC, "csvcomma"},
+                           Run{".", application::MeasurementSystem::IMPERIAL, "csvfeet"}}) {
+        const QString& separator = run.separator;
+        MeasurementSystemScope units(run.system);
+        const bool feet = run.system == application::MeasurementSystem::IMPERIAL;
+        const double perUnit = feet ? 0.3048 : 1.0;
+        const QString target = out + "/" + run.folder;
         QDir().mkpath(target);
         QSignalSpy finished(controller, &exportUI::controllers::CsvController::exportFinished);
         {
@@ -938,7 +950,9 @@ TEST_F(ExportControllersTest, CsvStatisticsOfTheSurfaceModelAgainstGdal)
                                                              (target + "/Farm/layer-statistics.csv").toStdString()))
                                       .split('\n', Qt::SkipEmptyParts);
         ASSERT_EQ(lines.size(), 2);
-        EXPECT_TRUE(lines[0].startsWith("\"Name\",\"Type\",\"Area [ha]\""));
+        EXPECT_TRUE(lines[0].startsWith(feet ? "\"Name\",\"Type\",\"Area [ac]\"" : "\"Name\",\"Type\",\"Area [ha]\""))
+            << lines[0].toStdString();
+        EXPECT_TRUE(lines[0].contains(feet ? "\"Mean height [ft]\"" : "\"Mean height [m]\"")) << lines[0].toStdString();
         // Column 11 of a DSM row: the mean height in metres.
         // Fields are split at commas outside the double quotes.
         const QString row = lines[1];
@@ -956,7 +970,7 @@ TEST_F(ExportControllersTest, CsvStatisticsOfTheSurfaceModelAgainstGdal)
         EXPECT_FALSE(row.contains("nan")) << row.toStdString();
         QString mean = fields[10];
         EXPECT_TRUE(mean.contains(separator)) << mean.toStdString();
-        EXPECT_NEAR(mean.replace(',', '.').toDouble(), gdalMean, 0.01) << row.toStdString();
+        EXPECT_NEAR(mean.replace(',', '.').toDouble(), gdalMean / perUnit, 0.01) << row.toStdString();
         // Columns 5 and 6: the minimum and maximum, written with three decimals.
         EXPECT_NEAR(QString(fields[4]).replace(',', '.').toDouble(), gdalMinimum, 0.0006) << row.toStdString();
         EXPECT_NEAR(QString(fields[5]).replace(',', '.').toDouble(), gdalMaximum, 0.0006) << row.toStdString();
@@ -975,9 +989,9 @@ TEST_F(ExportControllersTest, CsvStatisticsOfTheSurfaceModelAgainstGdal)
         ASSERT_TRUE(readRows[2].startsWith("7 Patch|Area|")) << read;
         const QStringList patchFields = readRows[2].mid(2).split('|');
         ASSERT_EQ(patchFields.size(), 7) << read;
-        EXPECT_GT(QString(patchFields[2]).replace(',', '.').toDouble(), 300.0) << "mean height in metres";
-        EXPECT_NEAR(QString(patchFields[6]).replace(',', '.').toDouble(), patch->geometry()->sizeInMetric() / 10000.0,
-                    1e-5)
+        EXPECT_GT(QString(patchFields[2]).replace(',', '.').toDouble(), 300.0 / perUnit) << "mean height in the unit";
+        EXPECT_NEAR(QString(patchFields[6]).replace(',', '.').toDouble(),
+                    patch->geometry()->sizeInMetric() / (feet ? 4046.8564224 : 10000.0), 1e-5)
             << read;
     }
     // A cancelled export leaves none of its files and removes the folder it made.
