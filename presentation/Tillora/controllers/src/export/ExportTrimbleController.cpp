@@ -320,7 +320,7 @@ bool ExportTrimbleController::findIntersectingAnnotations(WorkflowTask& task, In
     const auto* footprint = footprintStep ? footprintStep->resultPointer<exportTrimble::Footprint>() : nullptr;
     if (!footprint)
         return false;
-    search.annotations = idsInsideFootprint(*footprint, *search.points, exportTrimble::pointInsideFootprint);
+    search.annotations = idsInsideFootprint(*footprint, *search.points, exportTrimble::annotationInsideFootprint);
     return true;
 }
 
