@@ -32,6 +32,7 @@
 #include "kwimage/ImageManager.h"
 #include "kwimage/FileAccessLocks.h"
 #include "kwimage/ColorMapData.h"
+#include "kwproject/models/ListModels.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/helpers/Workflow/Workflow.h"
 #include "kwproject/models/AnnotationItem.h"
@@ -429,6 +430,30 @@ TEST_F(ExportControllersTest, TrimbleControllerReadsTheSurfaceModelOnlyAfterAnOv
     EXPECT_EQ(controller->annotationModel()->rowCount(), 1);
 }
 
+// A surface model whose image is gone: the search's first step says which, and the search ends
+// as failed without offering anything.
+TEST_F(ExportControllersTest, TrimbleSearchFailsForASurfaceModelWithoutItsImage)
+{
+    open->project->imageManager()->removeImages(surface->id());
+    ASSERT_FALSE(open->project->imageManager()->geoTiffImage(surface->id()));
+    QQmlEngine engine;
+    QString error;
+    const std::unique_ptr<QObject> object = createTrimbleController(engine, error);
+    ASSERT_NE(object, nullptr) << error.toStdString();
+    auto* controller = qobject_cast<tellan::controllers::ExportTrimbleController*>(object.get());
+    ASSERT_NE(controller, nullptr);
+    tillora::testing::LogCapture log(5);
+    controller->selectDsmLayer(surface);
+    ASSERT_NE(controller->workflow(), nullptr);
+    QSignalSpy ended(controller->workflow(), &Workflow::uiProcessFinished);
+    ASSERT_TRUE(ended.count() > 0 || ended.wait(30000));
+    EXPECT_TRUE(log.contains("ExportTrimbleController: Failed to get DSM image '" + surface->id().toString().toStdString() + "'"))
+        << log.text();
+    EXPECT_TRUE(log.contains("ExportTrimbleController: Failed to generate overlapping boundaries")) << log.text();
+    EXPECT_FALSE(controller->hasIntersections(surface->id()));
+    EXPECT_EQ(controller->annotationModel(), nullptr);
+}
+
 // Closing the screen while an overview build writes the surface model: the waiting read gives up
 // at once instead of holding the window until the build ends.
 TEST_F(ExportControllersTest, TrimbleScreenClosesWhileAnOverviewBuildWritesTheSurfaceModel)
@@ -567,6 +592,37 @@ TEST_F(ExportControllersTest, TrimbleBenchmarksOfSeveralStartUnchosen)
     EXPECT_EQ(benchmarks->numberOfCheckedItems(), 0);
     benchmarks->setItemExclusivelyChecked(1);
     EXPECT_EQ(benchmarks->numberOfCheckedItems(), 1);
+}
+
+// The benchmark the user picks is the selected point of the list the map overlay draws, whichever
+// layer holds it; the overlay's boundary list holds the boundaries on the model's data only.
+TEST_F(ExportControllersTest, TrimbleBenchmarkChosenIsTheOverlaysSelectedPoint)
+{
+    if (!tillora::testing::hasCommand("cs2cs"))
+        GTEST_SKIP() << "cs2cs missing";
+    prepareTrimbleSurface(*surface, *open->project);
+    addBoundary(*open->project, "Off the model", {{-300, 200}, {-300, 400}, {-100, 400}, {-100, 200}, {-300, 200}});
+    addPoint(*surface, "North benchmark", 1000, 300);
+    AnnotationItem* south = addPoint(*surface, "South benchmark", 1050, 350);
+    addPoint(*surface, "Off the model", -200, 300);
+    QQmlEngine engine;
+    const std::unique_ptr<QObject> object = openTrimbleScreen(engine);
+    auto* controller = qobject_cast<tellan::controllers::ExportTrimbleController*>(object.get());
+    ASSERT_NE(controller, nullptr);
+    auto* drawn = qobject_cast<QGeometryTypeFilterModel*>(
+        open->project->customProperties()->value("trimbleAnnotations").value<QObject*>());
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(drawn->rowCount(), 2) << "the two points on the model's data";
+    EXPECT_EQ(drawn->selectedItem(), nullptr);
+    CheckableItemModel* benchmarks = controller->annotationModel();
+    ASSERT_EQ(benchmarks->rowCount(), 2);
+    ASSERT_EQ(benchmarks->items()[1].itemReference.value<QPointer<AnnotationItem>>().data(), south);
+    benchmarks->setItemExclusivelyChecked(1);
+    EXPECT_EQ(drawn->selectedItem(), south);
+    auto* boundaries = qobject_cast<QAbstractItemModel*>(
+        open->project->customProperties()->value("trimbleBoundaries").value<QObject*>());
+    ASSERT_NE(boundaries, nullptr);
+    EXPECT_EQ(boundaries->rowCount(), 1) << "the boundary on the model's data only";
 }
 
 // Points stored without a name (as earlier versions kept them) are listed under their kind's name,
