@@ -33,6 +33,7 @@
 #include "kwimage/FileAccessLocks.h"
 #include "kwimage/ColorMapData.h"
 #include "kwproject/models/ListModels.h"
+#include "kwproject/services/MapItemPicker.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/helpers/Workflow/Workflow.h"
 #include "kwproject/models/AnnotationItem.h"
@@ -623,6 +624,35 @@ TEST_F(ExportControllersTest, TrimbleBenchmarkChosenIsTheOverlaysSelectedPoint)
         open->project->customProperties()->value("trimbleBoundaries").value<QObject*>());
     ASSERT_NE(boundaries, nullptr);
     EXPECT_EQ(boundaries->rowCount(), 1) << "the boundary on the model's data only";
+}
+
+// A click on a listed boundary in the map ticks it in the screen's list, or unticks it; a click on
+// a boundary off the model's data changes nothing.
+TEST_F(ExportControllersTest, TrimbleBoundaryClickedInTheMapFollowsInTheList)
+{
+    if (!tillora::testing::hasCommand("cs2cs"))
+        GTEST_SKIP() << "cs2cs missing";
+    prepareTrimbleSurface(*surface, *open->project);
+    LayerItem* off = addBoundary(*open->project, "Off the model", {{-300, 200}, {-300, 400}, {-100, 400}, {-100, 200}, {-300, 200}});
+    addPoint(*surface, "Benchmark", 1000, 300);
+    QQmlEngine engine;
+    const std::unique_ptr<QObject> object = openTrimbleScreen(engine);
+    auto* controller = qobject_cast<tellan::controllers::ExportTrimbleController*>(object.get());
+    ASSERT_NE(controller, nullptr);
+    ASSERT_NE(controller->boundariesObstaclesController(), nullptr);
+    CheckableItemModel* boundaries = controller->boundariesObstaclesController()->boundariesModel();
+    ASSERT_EQ(boundaries->rowCount(), 1);
+    ASSERT_EQ(boundaries->numberOfCheckedItems(), 1) << "the only one starts ticked";
+    auto* inside = qobject_cast<LayerItem*>(boundaries->itemObjectAt(0));
+    ASSERT_NE(inside, nullptr);
+    MapItemPicker* picker = open->project->mapItemPicker();
+    ASSERT_NE(picker, nullptr);
+    emit picker->clickBoundary(off->id(), Qt::LeftButton);
+    EXPECT_EQ(boundaries->numberOfCheckedItems(), 1);
+    emit picker->clickBoundary(inside->id(), Qt::LeftButton);
+    EXPECT_EQ(boundaries->numberOfCheckedItems(), 0);
+    emit picker->clickBoundary(inside->id(), Qt::LeftButton);
+    EXPECT_EQ(boundaries->numberOfCheckedItems(), 1);
 }
 
 // Points stored without a name (as earlier versions kept them) are listed under their kind's name,

@@ -30,6 +30,7 @@
 #include "kwproject/models/LayersListModel.h"
 #include "kwproject/models/VisualGeometryTypes.h"
 #include "kwproject/services/AnnotationBackend.h"
+#include "kwproject/services/MapItemPicker.h"
 #include "kwproject/services/project/ProjectService.h"
 #include "mixpanel/MixpanelEventsHelper.h"
 #include "tellan/controllers/BoundariesObstaclesController.h"
@@ -371,7 +372,7 @@ void ExportTrimbleController::updateBoundaryModel(const AbstractLayer* layer)
     if (!items)
         return;
     boundariesController =
-        std::make_shared<BoundariesObstaclesController>(items, project->mapService(), nullptr, accepts, nullptr);
+        std::make_shared<BoundariesObstaclesController>(items, project->mapService(), project->mapItemPicker(), accepts);
     boundariesController->setZoomRegion(layer->bounds());
     // The map overlay draws the qualifying boundaries; the project owns the model from now on.
     project->removeCustomProperty(kBoundariesProperty);
