@@ -86,6 +86,8 @@ Q_IMPORT_QML_PLUGIN(com_kwarel_WidgetsPlugin)
 Q_IMPORT_QML_PLUGIN(com_kwarel_GeometryWidgetsPlugin)
 // The export screens' controllers and helpers.
 Q_IMPORT_QML_PLUGIN(com_kwarel_ExportUIPlugin)
+// The path reading and overwrite question of the program's save, folder and open dialogs.
+Q_IMPORT_QML_PLUGIN(com_kwarel_ExportPathsPlugin)
 // The satellite import panel, its dialogs and the orders list.
 Q_IMPORT_QML_PLUGIN(com_kwarel_KwSatellitePlugin)
 

@@ -56,7 +56,7 @@ TEST(DesktopTellanAssemblyModule, WorkspaceModulesAreImportable)
     engine.addImportPath(QStringLiteral(":/"));
     for (const char* module : {"com.kwarel.CommonUI", "com.kwarel.GeometryWidgets", "com.kwarel.Widgets",
                                "com.kwarel.DesktopCommon", "com.kwarel.DesktopTellanAssembly", "com.kwarel.KwSam",
-                               "Workspace.MapOverlays.SAM", "com.kwarel.ExportUI"}) {
+                               "Workspace.MapOverlays.SAM", "com.kwarel.ExportUI", "com.kwarel.ExportPaths"}) {
         QQmlComponent component(&engine);
         component.setData(QByteArray("import QtQml\nimport ") + module + " 1.0\nQtObject {}", QUrl("qrc:/imports.qml"));
         std::unique_ptr<QObject> object(component.create());

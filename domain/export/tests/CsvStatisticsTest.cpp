@@ -4,7 +4,9 @@
 
 #include "ExportFileChecks.h"
 #include "agIndex/files/IndexStatistics.h"
+#include "localization/LocalizationSettings.h"
 #include "testing/Command.h"
+#include "testing/QmlTestSupport.h"
 #include "testing/SharedData.h"
 #include "testing/TempDir.h"
 #include "testing/TextScan.h"
@@ -23,44 +25,71 @@ using exportCsv::CsvNumberFormat;
 using tillora::testing::runCommand;
 using tillora::testing::TempDir;
 
+namespace {
+
+// The user's measurement system for one block, the earlier one restored afterwards.
+class MeasurementSystemScope {
+public:
+    explicit MeasurementSystemScope(application::MeasurementSystem system)
+    {
+        tillora::testing::guiApplication();
+        saved = localization::common::LocalizationSettings::instance()->defaultMeasurementSystem();
+        localization::common::LocalizationSettings::instance()->setDefaultMeasurementSystem(system);
+    }
+    ~MeasurementSystemScope() { localization::common::LocalizationSettings::instance()->setDefaultMeasurementSystem(saved); }
+
+private:
+    application::MeasurementSystem saved = application::MeasurementSystem::METRIC;
+};
+
+} // namespace
+
 TEST(CsvStatistics, FieldRules)
 {
     CsvNumberFormat point, comma;
     comma.decimalSeparator = ",";
-    CsvNumberFormat imperial = point;
-    imperial.imperial = true;
+    std::optional<MeasurementSystemScope> units(std::in_place, application::MeasurementSystem::METRIC);
     EXPECT_EQ(exportCsv::number(1234.5, comma), "\"1234,50000\"");
     EXPECT_EQ(exportCsv::number(-0.4, point), "\"-0.40000\"");
     EXPECT_EQ(exportCsv::number(1234567.0, point), "\"1234567.00000\""); // no group separators
     EXPECT_EQ(exportCsv::number(std::nullopt, point), "");
     EXPECT_EQ(exportCsv::number(std::nan(""), point), "") << "a range not known yet";
     EXPECT_EQ(exportCsv::area(25000.0, point), "\"2.50000\"");
-    EXPECT_EQ(exportCsv::area(25000.0, imperial), "\"6.17763\"");
-    EXPECT_EQ(exportCsv::length(3.048, imperial), "\"10.00000\"");
+    EXPECT_EQ(exportCsv::length(3.048, point), "\"3.04800\"");
+    EXPECT_EQ(exportCsv::area(std::nullopt, point), "");
+    EXPECT_EQ(exportCsv::length(std::nan(""), point), "");
     EXPECT_EQ(exportCsv::quotedUnlessEmpty(""), "");
     EXPECT_EQ(exportCsv::quotedUnlessEmpty("Say \"hi\""), "\"Say \"\"hi\"\"\"");
 
     EXPECT_EQ(exportCsv::annotationStatisticsHeader(true, point),
               "\"Name\",\"Type\",\"Mean height [m]\",\"Height SD [m]\",\"Mean height (visible) [m]\","
               "\"Height (visible) SD [m]\",\"Area [ha]\"");
-    EXPECT_EQ(exportCsv::annotationStatisticsHeader(false, imperial),
+    units.emplace(application::MeasurementSystem::IMPERIAL);
+    EXPECT_EQ(exportCsv::area(25000.0, point), "\"6.17763\"");
+    EXPECT_EQ(exportCsv::length(3.048, comma), "\"10,00000\"");
+    EXPECT_EQ(exportCsv::annotationStatisticsHeader(true, point),
+              "\"Name\",\"Type\",\"Mean height [ft]\",\"Height SD [ft]\",\"Mean height (visible) [ft]\","
+              "\"Height (visible) SD [ft]\",\"Area [ac]\"");
+    EXPECT_EQ(exportCsv::annotationStatisticsHeader(false, point),
               "\"Name\",\"Type\",\"Mean index value\",\"Index value SD\",\"Mean index value (visible)\","
               "\"Index value (visible) SD\",\"Area [ac]\"");
     exportHelpers::AnnotationStatisticsRecord point5;
     point5.typeText = "Point";
     point5.mean = 0.5;
     point5.standardDeviation = 0.1;
+    // Index values are never converted, not even in feet and acres.
     EXPECT_EQ(exportCsv::annotationStatisticsLine(point5, false, comma), ",\"Point\",\"0,50000\",\"0,10000\",,,");
     exportHelpers::AnnotationStatisticsRecord patch;
     patch.annotationName = "Patch";
     patch.typeText = "Area";
     patch.visibleMean = 3.048;
     patch.size = 25000.0;
-    EXPECT_EQ(exportCsv::annotationStatisticsLine(patch, true, imperial),
+    EXPECT_EQ(exportCsv::annotationStatisticsLine(patch, true, point),
               "\"Patch\",\"Area\",,,\"10.00000\",,\"6.17763\"");
 
     // An index layer leaves the height columns empty, a DSM layer the index columns; a layer whose
     // statistics hold no area gets empty area fields.
+    units.emplace(application::MeasurementSystem::METRIC);
     exportHelpers::LayerStatisticsRecord index;
     index.layerName = "NDVI";
     index.typeText = "Index";
@@ -81,7 +110,11 @@ TEST(CsvStatistics, FieldRules)
     dsm.layerName = "Surface";
     dsm.typeText = "DSM";
     dsm.dsmMean = 3.048;
-    EXPECT_EQ(exportCsv::layerStatisticsLine(dsm, imperial), "\"Surface\",\"DSM\",,,,,,,,,\"10.00000\",,,,,");
+    EXPECT_EQ(exportCsv::layerStatisticsLine(dsm, point), "\"Surface\",\"DSM\",,,,,,,,,\"3.04800\",,,,,");
+    // The same format in feet: the system is read for every value, not once per export.
+    units.emplace(application::MeasurementSystem::IMPERIAL);
+    EXPECT_EQ(exportCsv::layerStatisticsLine(dsm, point), "\"Surface\",\"DSM\",,,,,,,,,\"10.00000\",,,,,");
+    EXPECT_TRUE(exportCsv::layerStatisticsHeader(point).contains("\"Mean height [ft]\""));
     EXPECT_EQ(exportCsv::layerStatisticsHeader(point).count(','), 15);
 }
 

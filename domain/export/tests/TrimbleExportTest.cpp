@@ -99,9 +99,9 @@ TEST(DsmFootprint, ValidAreaOfTheRealSurfaceModelMatchesGdalsCount)
     ASSERT_EQ(whole->size(), 1u);
     const double rasterArea = bg::area(*whole);
     const auto centre = latLngOfPixel(height / 2.0, width / 2.0);
-    EXPECT_TRUE(exportTrimble::pointInsideFootprint(*whole, BoostPoint(centre.longitude, centre.latitude)));
+    EXPECT_TRUE(exportTrimble::annotationInsideFootprint(*whole, BoostPoint(centre.longitude, centre.latitude)));
     const auto outside = latLngOfPixel(-50, width / 2.0);
-    EXPECT_FALSE(exportTrimble::pointInsideFootprint(*whole, BoostPoint(outside.longitude, outside.latitude)));
+    EXPECT_FALSE(exportTrimble::annotationInsideFootprint(*whole, BoostPoint(outside.longitude, outside.latitude)));
 
     // A height band: the footprint's share of the raster is GDAL's share of pixels in the band.
     const auto band = exportTrimble::dsmFootprint(QString::fromStdString(dsm.string()), 331.0f, 331.2f);
@@ -157,10 +157,10 @@ TEST(DsmFootprint, BoundaryAndPointRules)
         {"outside both", {15, 5}, false},
     };
     for (const auto& c : points)
-        EXPECT_EQ(exportTrimble::pointInsideFootprint(footprint, c.point), c.accepted) << c.what;
+        EXPECT_EQ(exportTrimble::annotationInsideFootprint(footprint, c.point), c.accepted) << c.what;
     // In a hole of the first polygon but inside a later one that covers it.
     const Footprint overlapping{field, square(3, 3, 4)};
-    EXPECT_TRUE(exportTrimble::pointInsideFootprint(overlapping, BoostPoint(5, 5)));
+    EXPECT_TRUE(exportTrimble::annotationInsideFootprint(overlapping, BoostPoint(5, 5)));
 }
 
 class TrimbleConverterTest : public ::testing::Test {
@@ -373,6 +373,6 @@ TEST(DsmFootprint, AlphaBandMasksTheSurfaceModel)
     EXPECT_NEAR(bg::area(*footprint) / bg::area(*unmasked), 0.5, 0.03);
     const auto eastPoint = corv::imageio::GeoTiffReader(masked).geoImageTransform().pixelToLatLng(50, 75);
     const auto westPoint = corv::imageio::GeoTiffReader(masked).geoImageTransform().pixelToLatLng(50, 25);
-    EXPECT_TRUE(exportTrimble::pointInsideFootprint(*footprint, BoostPoint(eastPoint.longitude, eastPoint.latitude)));
-    EXPECT_FALSE(exportTrimble::pointInsideFootprint(*footprint, BoostPoint(westPoint.longitude, westPoint.latitude)));
+    EXPECT_TRUE(exportTrimble::annotationInsideFootprint(*footprint, BoostPoint(eastPoint.longitude, eastPoint.latitude)));
+    EXPECT_FALSE(exportTrimble::annotationInsideFootprint(*footprint, BoostPoint(westPoint.longitude, westPoint.latitude)));
 }

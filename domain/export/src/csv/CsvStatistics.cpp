@@ -1,6 +1,5 @@
 #include "export/csv/CsvStatistics.h"
 
-#include <QCoreApplication>
 #include <QLocale>
 #include <QSaveFile>
 
@@ -10,21 +9,31 @@ namespace exportCsv {
 
 namespace {
 
-constexpr double metresPerFoot = 0.3048;
-constexpr double squareMetresPerAcre = 4046.8564224;
-
-QString unitSuffix(const char* metric, const char* imperial, const CsvNumberFormat& format)
+// " [unit]" after a header, nothing when the unit text is empty.
+QString unitSuffix(const QString& unit)
 {
-    const QString unit = QCoreApplication::translate("MeasurementSystemHelper", format.imperial ? imperial : metric);
     return unit.isEmpty() ? QString() : QStringLiteral(" [%1]").arg(unit);
 }
-QString lengthUnit(const CsvNumberFormat& format)
+QString lengthUnit()
 {
-    return unitSuffix("m", "ft", format);
+    return unitSuffix(exportHelpers::lengthUnitText());
 }
-QString areaUnit(const CsvNumberFormat& format)
+QString areaUnit()
 {
-    return unitSuffix("ha", "ac", format);
+    return unitSuffix(exportHelpers::areaUnitText());
+}
+
+exportHelpers::ValueTextFormatter textFormatter(const CsvNumberFormat& format)
+{
+    const QChar decimal = format.decimalSeparator.isEmpty() ? QLatin1Char('.') : format.decimalSeparator.front();
+    return exportHelpers::ValueTextFormatter(decimal, format.columnSeparator, format.precision);
+}
+
+// An absent value, or one not known (a colour range not known yet is NaN), is an empty field,
+// not the text "nan".
+bool known(Value value)
+{
+    return value && !std::isnan(*value);
 }
 
 QString joined(const QStringList& fields, const CsvNumberFormat& format)
@@ -58,31 +67,25 @@ QString quotedUnlessEmpty(const QString& text)
 
 QString number(Value value, const CsvNumberFormat& format)
 {
-    // A colour range not known yet is NaN: an empty field, not the text "nan".
-    if (!value || std::isnan(*value))
+    if (!known(value))
         return {};
-    const QChar decimal = format.decimalSeparator.isEmpty() ? QLatin1Char('.') : format.decimalSeparator.front();
-    const exportHelpers::ValueTextFormatter text(decimal, format.columnSeparator, format.precision);
-    return quoted(text.withSeparator(QLocale::c().toString(*value, 'f', format.precision)));
+    return quoted(textFormatter(format).withSeparator(QLocale::c().toString(*value, 'f', format.precision)));
 }
 
+// The measurement system is read for every value, so a change during an export shows at once.
 QString length(Value metres, const CsvNumberFormat& format)
 {
-    if (metres && format.imperial)
-        metres = *metres / metresPerFoot;
-    return number(metres, format);
+    return known(metres) ? quoted(textFormatter(format).lengthText(*metres)) : QString();
 }
 
 QString area(Value squareMetres, const CsvNumberFormat& format)
 {
-    if (squareMetres)
-        squareMetres = *squareMetres / (format.imperial ? squareMetresPerAcre : 10000.0);
-    return number(squareMetres, format);
+    return known(squareMetres) ? quoted(textFormatter(format).areaText(*squareMetres)) : QString();
 }
 
 QString layerStatisticsHeader(const CsvNumberFormat& format)
 {
-    const QString l = lengthUnit(format), a = areaUnit(format);
+    const QString l = lengthUnit(), a = areaUnit();
     return joined(quotedAll({"Name", "Type", "Area" + a, "Area (visible)" + a, "Min", "Max", "Min (visible)",
                              "Max (visible)", "Mean index value", "Index value SD", "Mean height" + l, "Height SD" + l,
                              "Mean index value (visible)", "Index value (visible) SD", "Mean height (visible)" + l,
@@ -105,9 +108,9 @@ QString layerStatisticsLine(const exportHelpers::LayerStatisticsRecord& record, 
 
 QString annotationStatisticsHeader(bool dsmLayer, const CsvNumberFormat& format)
 {
-    const QString a = areaUnit(format);
+    const QString a = areaUnit();
     if (dsmLayer) {
-        const QString l = lengthUnit(format);
+        const QString l = lengthUnit();
         return joined(quotedAll({"Name", "Type", "Mean height" + l, "Height SD" + l, "Mean height (visible)" + l,
                                  "Height (visible) SD" + l, "Area" + a}),
                       format);

@@ -121,7 +121,7 @@ bool boundaryInsideFootprint(const Footprint& footprint, const corv::geometryio:
     return false;
 }
 
-bool pointInsideFootprint(const Footprint& footprint, const corv::geometryio::BoostPoint& point)
+bool annotationInsideFootprint(const Footprint& footprint, const corv::geometryio::BoostPoint& point)
 {
     // 1 inside, 0 on an edge, -1 outside.
     const auto classify = [&](const BoostPolygon::ring_type& ring) {

@@ -32,6 +32,8 @@
 #include "kwimage/ImageManager.h"
 #include "kwimage/FileAccessLocks.h"
 #include "kwimage/ColorMapData.h"
+#include "kwproject/models/ListModels.h"
+#include "kwproject/services/MapItemPicker.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/helpers/Workflow/Workflow.h"
 #include "kwproject/models/AnnotationItem.h"
@@ -429,6 +431,30 @@ TEST_F(ExportControllersTest, TrimbleControllerReadsTheSurfaceModelOnlyAfterAnOv
     EXPECT_EQ(controller->annotationModel()->rowCount(), 1);
 }
 
+// A surface model whose image is gone: the search's first step says which, and the search ends
+// as failed without offering anything.
+TEST_F(ExportControllersTest, TrimbleSearchFailsForASurfaceModelWithoutItsImage)
+{
+    open->project->imageManager()->removeImages(surface->id());
+    ASSERT_FALSE(open->project->imageManager()->geoTiffImage(surface->id()));
+    QQmlEngine engine;
+    QString error;
+    const std::unique_ptr<QObject> object = createTrimbleController(engine, error);
+    ASSERT_NE(object, nullptr) << error.toStdString();
+    auto* controller = qobject_cast<tellan::controllers::ExportTrimbleController*>(object.get());
+    ASSERT_NE(controller, nullptr);
+    tillora::testing::LogCapture log(5);
+    controller->selectDsmLayer(surface);
+    ASSERT_NE(controller->workflow(), nullptr);
+    QSignalSpy ended(controller->workflow(), &Workflow::uiProcessFinished);
+    ASSERT_TRUE(ended.count() > 0 || ended.wait(30000));
+    EXPECT_TRUE(log.contains("ExportTrimbleController: Failed to get DSM image '" + surface->id().toString().toStdString() + "'"))
+        << log.text();
+    EXPECT_TRUE(log.contains("ExportTrimbleController: Failed to generate overlapping boundaries")) << log.text();
+    EXPECT_FALSE(controller->hasIntersections(surface->id()));
+    EXPECT_EQ(controller->annotationModel(), nullptr);
+}
+
 // Closing the screen while an overview build writes the surface model: the waiting read gives up
 // at once instead of holding the window until the build ends.
 TEST_F(ExportControllersTest, TrimbleScreenClosesWhileAnOverviewBuildWritesTheSurfaceModel)
@@ -567,6 +593,66 @@ TEST_F(ExportControllersTest, TrimbleBenchmarksOfSeveralStartUnchosen)
     EXPECT_EQ(benchmarks->numberOfCheckedItems(), 0);
     benchmarks->setItemExclusivelyChecked(1);
     EXPECT_EQ(benchmarks->numberOfCheckedItems(), 1);
+}
+
+// The benchmark the user picks is the selected point of the list the map overlay draws, whichever
+// layer holds it; the overlay's boundary list holds the boundaries on the model's data only.
+TEST_F(ExportControllersTest, TrimbleBenchmarkChosenIsTheOverlaysSelectedPoint)
+{
+    if (!tillora::testing::hasCommand("cs2cs"))
+        GTEST_SKIP() << "cs2cs missing";
+    prepareTrimbleSurface(*surface, *open->project);
+    addBoundary(*open->project, "Off the model", {{-300, 200}, {-300, 400}, {-100, 400}, {-100, 200}, {-300, 200}});
+    addPoint(*surface, "North benchmark", 1000, 300);
+    AnnotationItem* south = addPoint(*surface, "South benchmark", 1050, 350);
+    addPoint(*surface, "Off the model", -200, 300);
+    QQmlEngine engine;
+    const std::unique_ptr<QObject> object = openTrimbleScreen(engine);
+    auto* controller = qobject_cast<tellan::controllers::ExportTrimbleController*>(object.get());
+    ASSERT_NE(controller, nullptr);
+    auto* drawn = qobject_cast<QGeometryTypeFilterModel*>(
+        open->project->customProperties()->value("trimbleAnnotations").value<QObject*>());
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(drawn->rowCount(), 2) << "the two points on the model's data";
+    EXPECT_EQ(drawn->selectedItem(), nullptr);
+    CheckableItemModel* benchmarks = controller->annotationModel();
+    ASSERT_EQ(benchmarks->rowCount(), 2);
+    ASSERT_EQ(benchmarks->items()[1].itemReference.value<QPointer<AnnotationItem>>().data(), south);
+    benchmarks->setItemExclusivelyChecked(1);
+    EXPECT_EQ(drawn->selectedItem(), south);
+    auto* boundaries = qobject_cast<QAbstractItemModel*>(
+        open->project->customProperties()->value("trimbleBoundaries").value<QObject*>());
+    ASSERT_NE(boundaries, nullptr);
+    EXPECT_EQ(boundaries->rowCount(), 1) << "the boundary on the model's data only";
+}
+
+// A click on a listed boundary in the map ticks it in the screen's list, or unticks it; a click on
+// a boundary off the model's data changes nothing.
+TEST_F(ExportControllersTest, TrimbleBoundaryClickedInTheMapFollowsInTheList)
+{
+    if (!tillora::testing::hasCommand("cs2cs"))
+        GTEST_SKIP() << "cs2cs missing";
+    prepareTrimbleSurface(*surface, *open->project);
+    LayerItem* off = addBoundary(*open->project, "Off the model", {{-300, 200}, {-300, 400}, {-100, 400}, {-100, 200}, {-300, 200}});
+    addPoint(*surface, "Benchmark", 1000, 300);
+    QQmlEngine engine;
+    const std::unique_ptr<QObject> object = openTrimbleScreen(engine);
+    auto* controller = qobject_cast<tellan::controllers::ExportTrimbleController*>(object.get());
+    ASSERT_NE(controller, nullptr);
+    ASSERT_NE(controller->boundariesObstaclesController(), nullptr);
+    CheckableItemModel* boundaries = controller->boundariesObstaclesController()->boundariesModel();
+    ASSERT_EQ(boundaries->rowCount(), 1);
+    ASSERT_EQ(boundaries->numberOfCheckedItems(), 1) << "the only one starts ticked";
+    auto* inside = qobject_cast<LayerItem*>(boundaries->itemObjectAt(0));
+    ASSERT_NE(inside, nullptr);
+    MapItemPicker* picker = open->project->mapItemPicker();
+    ASSERT_NE(picker, nullptr);
+    emit picker->clickBoundary(off->id(), Qt::LeftButton);
+    EXPECT_EQ(boundaries->numberOfCheckedItems(), 1);
+    emit picker->clickBoundary(inside->id(), Qt::LeftButton);
+    EXPECT_EQ(boundaries->numberOfCheckedItems(), 0);
+    emit picker->clickBoundary(inside->id(), Qt::LeftButton);
+    EXPECT_EQ(boundaries->numberOfCheckedItems(), 1);
 }
 
 // Points stored without a name (as earlier versions kept them) are listed under their kind's name,
@@ -920,8 +1006,20 @@ TEST_F(ExportControllersTest, CsvStatisticsOfTheSurfaceModelAgainstGdal)
     const double gdalMinimum = std::stod(info.substr(minimumAt + 19));
     const double gdalMaximum = std::stod(info.substr(maximumAt + 19));
 
-    for (const QString& separator : {QStringLiteral("."), QStringLiteral(",")}) {
-        const QString target = out + "/csv" + (separator == "." ? "point" : "comma");
+    // Both separators in metres, then feet and acres (heights converted, the range not).
+    struct Run {
+        QString separator;
+        application::MeasurementSystem system;
+        QString folder;
+    };
+    for (const Run& run : {Run{".", application::MeasurementSystem::METRIC, "csvpoint"},
+                           Run{",", application::MeasurementSystem::METRIC, "csvcomma"},
+                           Run{".", application::MeasurementSystem::IMPERIAL, "csvfeet"}}) {
+        const QString& separator = run.separator;
+        MeasurementSystemScope units(run.system);
+        const bool feet = run.system == application::MeasurementSystem::IMPERIAL;
+        const double perUnit = feet ? 0.3048 : 1.0;
+        const QString target = out + "/" + run.folder;
         QDir().mkpath(target);
         QSignalSpy finished(controller, &exportUI::controllers::CsvController::exportFinished);
         {
@@ -938,7 +1036,9 @@ TEST_F(ExportControllersTest, CsvStatisticsOfTheSurfaceModelAgainstGdal)
                                                              (target + "/Farm/layer-statistics.csv").toStdString()))
                                       .split('\n', Qt::SkipEmptyParts);
         ASSERT_EQ(lines.size(), 2);
-        EXPECT_TRUE(lines[0].startsWith("\"Name\",\"Type\",\"Area [ha]\""));
+        EXPECT_TRUE(lines[0].startsWith(feet ? "\"Name\",\"Type\",\"Area [ac]\"" : "\"Name\",\"Type\",\"Area [ha]\""))
+            << lines[0].toStdString();
+        EXPECT_TRUE(lines[0].contains(feet ? "\"Mean height [ft]\"" : "\"Mean height [m]\"")) << lines[0].toStdString();
         // Column 11 of a DSM row: the mean height in metres.
         // Fields are split at commas outside the double quotes.
         const QString row = lines[1];
@@ -956,7 +1056,7 @@ TEST_F(ExportControllersTest, CsvStatisticsOfTheSurfaceModelAgainstGdal)
         EXPECT_FALSE(row.contains("nan")) << row.toStdString();
         QString mean = fields[10];
         EXPECT_TRUE(mean.contains(separator)) << mean.toStdString();
-        EXPECT_NEAR(mean.replace(',', '.').toDouble(), gdalMean, 0.01) << row.toStdString();
+        EXPECT_NEAR(mean.replace(',', '.').toDouble(), gdalMean / perUnit, 0.01) << row.toStdString();
         // Columns 5 and 6: the minimum and maximum, written with three decimals.
         EXPECT_NEAR(QString(fields[4]).replace(',', '.').toDouble(), gdalMinimum, 0.0006) << row.toStdString();
         EXPECT_NEAR(QString(fields[5]).replace(',', '.').toDouble(), gdalMaximum, 0.0006) << row.toStdString();
@@ -975,9 +1075,9 @@ TEST_F(ExportControllersTest, CsvStatisticsOfTheSurfaceModelAgainstGdal)
         ASSERT_TRUE(readRows[2].startsWith("7 Patch|Area|")) << read;
         const QStringList patchFields = readRows[2].mid(2).split('|');
         ASSERT_EQ(patchFields.size(), 7) << read;
-        EXPECT_GT(QString(patchFields[2]).replace(',', '.').toDouble(), 300.0) << "mean height in metres";
-        EXPECT_NEAR(QString(patchFields[6]).replace(',', '.').toDouble(), patch->geometry()->sizeInMetric() / 10000.0,
-                    1e-5)
+        EXPECT_GT(QString(patchFields[2]).replace(',', '.').toDouble(), 300.0 / perUnit) << "mean height in the unit";
+        EXPECT_NEAR(QString(patchFields[6]).replace(',', '.').toDouble(),
+                    patch->geometry()->sizeInMetric() / (feet ? 4046.8564224 : 10000.0), 1e-5)
             << read;
     }
     // A cancelled export leaves none of its files and removes the folder it made.

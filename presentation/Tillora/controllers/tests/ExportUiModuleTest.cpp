@@ -1,11 +1,14 @@
 // The "com.kwarel.ExportUI" module as the export screens import it: the file-kind helper as a
-// singleton, and the objects QML may only receive from controllers refused with their reason.
+// singleton, the objects QML may only receive from controllers refused with their reason, and its
+// type list, which leaves the dialogs' path reading to a module of its own.
 #include "core/FileExtensionHelper.h"
 
 #include "testing/QmlTestSupport.h"
 
+#include <QDir>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QtQml/qqml.h>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <gtest/gtest.h>
@@ -13,6 +16,7 @@
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(com_kwarel_ExportUIPlugin)
+Q_IMPORT_QML_PLUGIN(com_kwarel_ExportPathsPlugin)
 
 namespace {
 
@@ -70,4 +74,27 @@ TEST(ExportUiModule, AnnotationsControllerIsCreatable)
     QQmlEngine engine;
     const Made made = make(engine, "ExportAnnotationsController {}");
     EXPECT_NE(made.object, nullptr) << made.errors.toStdString();
+}
+
+TEST(ExportUiModule, TheDialogsPathReadingIsAModuleOfItsOwn)
+{
+    tillora::testing::guiApplication();
+    QQmlEngine engine;
+    // Importing registers the module's types.
+    ASSERT_NE(make(engine, "QtObject {}").object, nullptr);
+    for (const char* type : {"ExportCsvController", "ExportAnnotationsController", "ExportLayersExtraOptions",
+                             "GeometryFileHelper", "SnapshotArea"})
+        EXPECT_GE(qmlTypeId("com.kwarel.ExportUI", 1, 0, type), 0) << type;
+    EXPECT_LT(qmlTypeId("com.kwarel.ExportUI", 1, 0, "ExportPathResolver"), 0);
+    const Made refused = make(engine, "ExportPathResolver {}");
+    EXPECT_EQ(refused.object, nullptr);
+
+    QQmlComponent component(&engine);
+    component.setData("import QtQml\nimport com.kwarel.ExportPaths 1.0\n"
+                      "ExportPathResolver { property url home: homeFolder() }",
+                      QUrl("qrc:/exportpaths.qml"));
+    std::unique_ptr<QObject> paths(component.create());
+    ASSERT_NE(paths, nullptr) << component.errorString().toStdString();
+    EXPECT_EQ(paths->property("home").toUrl(), QUrl::fromLocalFile(QDir::homePath()));
+    EXPECT_GE(qmlTypeId("com.kwarel.ExportPaths", 1, 0, "ExportPathResolver"), 0);
 }

@@ -47,6 +47,7 @@ Q_IMPORT_QML_PLUGIN(com_kwarel_ProjectsIOPlugin)
 Q_IMPORT_QML_PLUGIN(ThemePlugin)
 // The program's folder picker, opened by the dashboard's pages and the archive dialogs, and its controls.
 Q_IMPORT_QML_PLUGIN(com_kwarel_ExportUIPlugin)
+Q_IMPORT_QML_PLUGIN(com_kwarel_ExportPathsPlugin)
 Q_IMPORT_QML_PLUGIN(com_kwarel_CommonUIPlugin)
 Q_IMPORT_QML_PLUGIN(KwfWidgetsPlugin)
 Q_IMPORT_QML_PLUGIN(com_kwarel_StylePlugin)

@@ -8,14 +8,14 @@
 #include <optional>
 
 // Layer and annotation statistics as comma-separated text: every number between double quotes
-// with five decimals and the user's decimal separator; lengths and areas in the user's units.
+// with five decimals and the user's decimal separator; lengths and areas in the user's units
+// (the measurement system of the moment, read for every value and unit text).
 namespace exportCsv {
 
 struct CsvNumberFormat {
     QString columnSeparator = QStringLiteral(",");
     QString decimalSeparator = QStringLiteral(".");
     int precision = 5;
-    bool imperial = false; // feet and acres instead of metres and hectares
 };
 
 using Value = std::optional<double>;

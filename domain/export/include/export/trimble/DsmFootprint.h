@@ -38,7 +38,8 @@ Footprint maskToFootprint(const cv::Mat& mask, const corv::geoimage::GeoImageTra
 // The boundary's whole outline lies on data: within the footprint, or within one footprint
 // polygon's outer ring with every hole of that polygon either apart from the boundary or inside it.
 bool boundaryInsideFootprint(const Footprint& footprint, const corv::geometryio::BoostMultiPolygon& boundary);
-// Strictly inside a footprint polygon and outside its holes; a point on an edge is not.
-bool pointInsideFootprint(const Footprint& footprint, const corv::geometryio::BoostPoint& point);
+// An annotation's location (the centre of its geometry's bounds) strictly inside a footprint
+// polygon and outside its holes; a point on an edge is not.
+bool annotationInsideFootprint(const Footprint& footprint, const corv::geometryio::BoostPoint& location);
 
 } // namespace exportTrimble

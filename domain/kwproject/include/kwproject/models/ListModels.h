@@ -9,6 +9,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <utility>
 
 class AbstractLayer;
 class ImageLayer;
@@ -115,11 +116,14 @@ public:
         invalidateFilter();
     }
     LayerItem* selectedItem() const override { return typedSource ? typedSource->selectedItem() : nullptr; }
-    QList<LayerItem*> items() const
+    // The items behind the accepted rows, in row order, as the source gives them (annotations of
+    // an annotation model); rows without an item are left out.
+    using Item = decltype(std::declval<const Model&>().itemAt(0));
+    QList<Item> items() const
     {
-        QList<LayerItem*> result;
-        for (int row = 0; row < rowCount(); ++row)
-            if (LayerItem* item = typedSource->itemAt(mapToSourceIndex(row)))
+        QList<Item> result;
+        for (int row = 0; typedSource && row < rowCount(); ++row)
+            if (Item item = typedSource->itemAt(mapToSourceIndex(row)))
                 result.append(item);
         return result;
     }

@@ -16,7 +16,6 @@
 #include "kwproject/models/GeometryItem.h"
 #include "kwproject/models/ImageLayer.h"
 #include "kwproject/services/project/ProjectService.h"
-#include "localization/LocalizationService.h"
 #include "mixpanel/MixpanelEventsHelper.h"
 #include "utils/Log.h"
 
@@ -103,7 +102,6 @@ void CsvController::doExport(const QUrl& destinationPath, const QString& decimal
         }
     exportCsv::CsvNumberFormat format;
     format.decimalSeparator = decimalSeparator;
-    format.imperial = LocalizationService::measurementSystem() == application::MeasurementSystem::IMPERIAL;
 
     exportFolder = folder;
     writtenFiles = std::make_shared<QStringList>();

@@ -30,6 +30,7 @@
 #include "kwproject/models/LayersListModel.h"
 #include "kwproject/models/VisualGeometryTypes.h"
 #include "kwproject/services/AnnotationBackend.h"
+#include "kwproject/services/MapItemPicker.h"
 #include "kwproject/services/project/ProjectService.h"
 #include "mixpanel/MixpanelEventsHelper.h"
 #include "tellan/controllers/BoundariesObstaclesController.h"
@@ -101,9 +102,18 @@ ExportTrimbleController::ExportTrimbleController(QObject* parent) : QObject(pare
                                                       FileExtensionHelper::Extension::GEOJSON);
     benchmarkFile = exportHelpers::buildExportFilePath(temporaryDir.path(), QStringLiteral("TrimbleBenchmark"),
                                                        FileExtensionHelper::Extension::GEOJSON);
+    combinedAnnotationModel = std::make_unique<AnnotationCombinedModel>();
     const auto project = ProjectService::instance()->currentProject();
     if (!project)
         return;
+    // The annotations of the image layers that have any: where the benchmark point is chosen from.
+    LayersListModel* layers = project->layersModel();
+    for (int row = 0; layers && row < layers->layerCount(); ++row) {
+        AbstractLayer* layer = layers->itemAt(row);
+        if (layer && layer->layerType() == application::LayerType::IMAGE && layer->hasLayerItems())
+            if (auto* model = qobject_cast<AnnotationModel*>(layer->layerItemsModel()))
+                combinedAnnotationModel->addModel(model);
+    }
     if (AbstractLayer* selected = project->selectedLayer())
         previousSelectedLayerId = selected->id();
     if (MapOverlayController* overlay = project->mapOverlayController()) {
@@ -120,9 +130,12 @@ ExportTrimbleController::ExportTrimbleController(QObject* parent) : QObject(pare
 
 ExportTrimbleController::~ExportTrimbleController()
 {
-    // A running workflow goes first: its steps read what follows.
-    currentWorkflow.reset();
-    currentConverter.reset();
+    // A workflow or conversion still running ends with the members (the workflow first of them,
+    // before the models it started from); what they would report is of no use any more.
+    if (currentWorkflow)
+        currentWorkflow->disconnect(this);
+    if (currentConverter)
+        currentConverter->disconnect(this);
     if (const auto project = ProjectService::instance()->currentProject()) {
         if (boundariesController) {
             boundariesController->disconnect();
@@ -138,7 +151,6 @@ ExportTrimbleController::~ExportTrimbleController()
     } else {
         logError("Project not available");
     }
-    delete annotations;
 }
 
 void ExportTrimbleController::classBegin()
@@ -181,64 +193,56 @@ std::unique_ptr<Workflow> ExportTrimbleController::makeWorkflow(const QString& p
 void ExportTrimbleController::selectDsmLayer(QObject* object)
 {
     const auto project = ProjectService::instance()->currentProject();
-    if (!project) {
-        logError("Project not available");
+    if (!project)
         return;
-    }
     auto* layer = qobject_cast<ImageLayer*>(object);
     if (!layer) {
         logError("Selected layer is not an image layer");
         return;
     }
+    // New filter models for this surface model; the predicates of its results are added to them
+    // once those are known.
+    if (BoundaryLayer* boundaries = project->boundaryLayer())
+        if (auto* items = qobject_cast<LayerItemsModel*>(boundaries->layerItemsModel())) {
+            boundaryFilterModel = std::make_unique<BoundaryFilterModel>(items);
+            boundaryFilterModel->addVisualGeometryType(geometry::VisualGeometryType::BOUNDARY);
+        }
+    pointFilterModel = std::make_unique<PointFilterModel>(combinedAnnotationModel.get());
+    pointFilterModel->addGeometryType(application::GeometryType::POINT);
+
     const QUuid layerId = layer->id();
     if (hasIntersections(layerId)) {
         updateBoundaryModel(layer);
         updateAnnotationModel(layer);
         return;
     }
-    // What the steps test, taken here on the GUI thread: the surface model's file and value range,
-    // the boundaries' outlines and the point annotations' locations.
-    const auto tiff = project->imageManager() ? project->imageManager()->geoTiffImage(layerId) : nullptr;
-    if (!tiff) {
-        CORV_LOG(corv::log::Error) << "ExportTrimbleController: Failed to get DSM image '"
-                                   << layerId.toString().toStdString() << "'";
-        return;
-    }
-    float minimum = NAN, maximum = NAN;
+    // What the steps read and test, taken here on the GUI thread: the surface model's file and
+    // value range, the outlines of the boundaries and the locations of the points.
+    auto found = std::make_shared<IntersectionSearch>();
+    found->layerId = layerId;
+    found->image = project->imageManager() ? project->imageManager()->geoTiffImage(layerId) : nullptr;
     if (ColorMapData* colorMap = layer->colorMapData()) {
-        minimum = static_cast<float>(colorMap->imageMinValue());
-        maximum = static_cast<float>(colorMap->imageMaxValue());
+        found->minimum = static_cast<float>(colorMap->imageMinValue());
+        found->maximum = static_cast<float>(colorMap->imageMaxValue());
     }
     auto outlines = std::make_shared<QHash<QUuid, corv::geometryio::BoostMultiPolygon>>();
-    const bool withBoundaries = project->boundaryLayer() && project->boundaryLayer()->layerItemsModel();
-    if (withBoundaries)
-        if (auto* items = qobject_cast<LayerItemsModel*>(project->boundaryLayer()->layerItemsModel()))
-            for (LayerItem* item : items->layerItems())
-                if (item && item->geometry() && item->geometry()->visualType() == geometry::VisualGeometryType::BOUNDARY) {
-                    corv::geometryio::BoostMultiPolygon shape;
-                    if (core::helpers::convertToBoostGeometry(item->geometry()->geoPolygons(), shape))
-                        outlines->insert(item->id(), shape);
-                }
+    if (boundaryFilterModel)
+        for (LayerItem* item : boundaryFilterModel->items()) {
+            corv::geometryio::BoostMultiPolygon shape;
+            if (item && item->geometry() && core::helpers::convertToBoostGeometry(item->geometry()->geoPolygons(), shape))
+                outlines->insert(item->id(), shape);
+        }
     auto points = std::make_shared<QHash<QUuid, corv::geometryio::BoostPoint>>();
-    LayersListModel* layers = project->layersModel();
-    for (int row = 0; layers && row < layers->layerCount(); ++row) {
-        AbstractLayer* candidate = layers->itemAt(row);
-        auto* model = candidate && candidate->layerType() == application::LayerType::IMAGE
-                          ? qobject_cast<AnnotationModel*>(candidate->annotationModel())
-                          : nullptr;
-        for (int i = 0; model && i < model->rowCount(); ++i)
-            if (auto* annotation = qobject_cast<AnnotationItem*>(model->itemAt(i));
-                annotation && annotation->geometry() && annotation->geometry()->type() == application::GeometryType::POINT) {
-                const QGeoCoordinate c = annotation->location();
-                points->insert(annotation->id(), corv::geometryio::BoostPoint(c.longitude(), c.latitude()));
-            }
+    for (AnnotationItem* annotation : pointFilterModel->items()) {
+        const QGeoCoordinate c = annotation->location();
+        points->insert(annotation->id(), corv::geometryio::BoostPoint(c.longitude(), c.latitude()));
     }
-
-    auto found = std::make_shared<IntersectionSearch>();
     found->outlines = std::move(outlines);
     found->points = std::move(points);
-    found->knownBoundaries = intersectingBoundaries.contains(layerId) || !withBoundaries;
+    // Without a boundary layer there is nothing to look for, and the layer's key stays missing.
+    found->knownBoundaries = intersectingBoundaries.contains(layerId) || !boundaryFilterModel;
     found->knownAnnotations = intersectingAnnotations.contains(layerId);
+
     currentWorkflow = makeWorkflow(QCoreApplication::translate("tellan::controllers::ExportTrimbleController",
                                                                "Getting intersecting items…"));
     Workflow* workflow = currentWorkflow.get();
@@ -248,21 +252,27 @@ void ExportTrimbleController::selectDsmLayer(QObject* object)
             intersectingBoundaries.insert(layerId, *found->boundaries);
         if (found->annotations && !intersectingAnnotations.contains(layerId))
             intersectingAnnotations.insert(layerId, *found->annotations);
-        onIntersectionWorkflowFinished(workflow->report(), layerId, guardedLayer);
+        onIntersectionWorkflowFinished(workflow->report(), guardedLayer);
     });
     const WorkflowTaskOptions step{0.25f, false, true};
-    workflow->addTask(step, [tiff](WorkflowTask& task) { readDsm(task, tiff); })
-        ->then(step, [minimum, maximum](WorkflowTask& task) { return computeDsmFootprint(task, minimum, maximum); })
+    workflow->addTask(step, [found](WorkflowTask& task) { readDsm(task, *found); })
+        ->then(step, [found](WorkflowTask& task) { return computeDsmFootprint(task, *found); })
         ->then(step, [found](WorkflowTask& task) { return findIntersectingBoundaries(task, *found); })
         ->then(step, [found](WorkflowTask& task) { return findIntersectingAnnotations(task, *found); });
     workflow->start();
 }
 
-void ExportTrimbleController::readDsm(WorkflowTask& task, const std::shared_ptr<GeoTiffImage>& image)
+void ExportTrimbleController::readDsm(WorkflowTask& task, const IntersectionSearch& search)
 {
+    if (!search.image) {
+        CORV_LOG(corv::log::Error) << "ExportTrimbleController: Failed to get DSM image '"
+                                   << search.layerId.toString().toStdString() << "'";
+        task.finish(false);
+        return;
+    }
     // A running overview build holds the file's write lock: the read waits for it rather than for
     // a signal that never comes when no build runs.
-    readDsmImage(task, image);
+    readDsmImage(task, search.image);
 }
 
 void ExportTrimbleController::readDsmImage(WorkflowTask& task, const std::shared_ptr<GeoTiffImage>& image)
@@ -286,14 +296,14 @@ void ExportTrimbleController::readDsmImage(WorkflowTask& task, const std::shared
     task.finish(done);
 }
 
-bool ExportTrimbleController::computeDsmFootprint(WorkflowTask& task, float minimum, float maximum)
+bool ExportTrimbleController::computeDsmFootprint(WorkflowTask& task, const IntersectionSearch& search)
 {
     const auto* image = task.previousTask()
                             ? task.previousTask()->resultPointer<std::shared_ptr<corv::geoimage::GeolocatedImage>>()
                             : nullptr;
     if (!image || !*image)
         return false;
-    auto footprint = exportTrimble::imageFootprint(**image, minimum, maximum);
+    auto footprint = exportTrimble::imageFootprint(**image, search.minimum, search.maximum);
     if (!footprint)
         return false;
     task.setResult(std::move(*footprint));
@@ -320,17 +330,16 @@ bool ExportTrimbleController::findIntersectingAnnotations(WorkflowTask& task, In
     const auto* footprint = footprintStep ? footprintStep->resultPointer<exportTrimble::Footprint>() : nullptr;
     if (!footprint)
         return false;
-    search.annotations = idsInsideFootprint(*footprint, *search.points, exportTrimble::pointInsideFootprint);
+    search.annotations = idsInsideFootprint(*footprint, *search.points, exportTrimble::annotationInsideFootprint);
     return true;
 }
 
-void ExportTrimbleController::onIntersectionWorkflowFinished(const WorkflowReport& report, const QUuid&,
-                                                             QPointer<QObject> layer)
+void ExportTrimbleController::onIntersectionWorkflowFinished(const WorkflowReport& report, QPointer<QObject> layer)
 {
     switch (report.result()) {
     case application::Result::SUCCESS:
-        updateBoundaryModel(qobject_cast<ImageLayer*>(layer.data()));
-        updateAnnotationModel(qobject_cast<ImageLayer*>(layer.data()));
+        updateBoundaryModel(qobject_cast<AbstractLayer*>(layer.data()));
+        updateAnnotationModel(qobject_cast<AbstractLayer*>(layer.data()));
         break;
     case application::Result::FAILED:
         logError("Failed to generate overlapping boundaries");
@@ -340,13 +349,10 @@ void ExportTrimbleController::onIntersectionWorkflowFinished(const WorkflowRepor
     }
 }
 
-void ExportTrimbleController::updateBoundaryModel(const ImageLayer* layer)
+void ExportTrimbleController::updateBoundaryModel(const AbstractLayer* layer)
 {
     const auto project = ProjectService::instance()->currentProject();
-    if (!project || !project->boundaryLayer())
-        return;
-    auto* items = qobject_cast<LayerItemsModel*>(project->boundaryLayer()->layerItemsModel());
-    if (!items)
+    if (!project || !boundaryFilterModel)
         return;
     if (!layer) {
         logError("Failed to access selected Layer");
@@ -354,25 +360,28 @@ void ExportTrimbleController::updateBoundaryModel(const ImageLayer* layer)
     }
     const QUuid layerId = layer->id();
     const auto accepts = [this, layerId](LayerItem* item) {
-        return item && intersectingBoundaries.value(layerId).contains(item->id());
+        return item && intersectingBoundaries.contains(layerId) && intersectingBoundaries.value(layerId).contains(item->id());
     };
+    boundaryFilterModel->addFilter(accepts);
     if (boundariesController) {
         boundariesController->disconnect();
         boundariesController->clearSelection();
     }
+    BoundaryLayer* boundaries = project->boundaryLayer();
+    auto* items = boundaries ? qobject_cast<LayerItemsModel*>(boundaries->layerItemsModel()) : nullptr;
+    if (!items)
+        return;
     boundariesController =
-        std::make_shared<BoundariesObstaclesController>(items, project->mapService(), nullptr, accepts, nullptr);
+        std::make_shared<BoundariesObstaclesController>(items, project->mapService(), project->mapItemPicker(), accepts);
     boundariesController->setZoomRegion(layer->bounds());
     // The map overlay draws the qualifying boundaries; the project owns the model from now on.
-    auto* boundaryFilterModel = new BoundaryFilterModel(items);
-    boundaryFilterModel->addVisualGeometryType(geometry::VisualGeometryType::BOUNDARY);
-    boundaryFilterModel->addFilter(accepts);
     project->removeCustomProperty(kBoundariesProperty);
-    project->setCustomProperty(kBoundariesProperty, QVariant::fromValue(static_cast<QObject*>(boundaryFilterModel)));
+    project->setCustomProperty(kBoundariesProperty,
+                               QVariant::fromValue(static_cast<QObject*>(boundaryFilterModel.release())));
     emit boundariesModelChanged();
 }
 
-void ExportTrimbleController::updateAnnotationModel(const ImageLayer* layer)
+void ExportTrimbleController::updateAnnotationModel(const AbstractLayer* layer)
 {
     const auto project = ProjectService::instance()->currentProject();
     if (!project)
@@ -381,37 +390,28 @@ void ExportTrimbleController::updateAnnotationModel(const ImageLayer* layer)
         logError("Failed to access selected Layer");
         return;
     }
-    const QSet<QUuid> accepted = intersectingAnnotations.value(layer->id());
-    QList<AnnotationItem*> candidates;
-    QHash<QUuid, QString> names;
-    // The map overlay draws the qualifying points; the project owns the list from now on.
-    auto* combinedAnnotationModel = new AnnotationCombinedModel();
-    LayersListModel* layers = project->layersModel();
-    for (int row = 0; layers && row < layers->layerCount(); ++row) {
-        AbstractLayer* candidate = layers->itemAt(row);
-        auto* model = candidate && candidate->layerType() == application::LayerType::IMAGE
-                          ? qobject_cast<AnnotationModel*>(candidate->annotationModel())
-                          : nullptr;
-        if (model) {
-            combinedAnnotationModel->addModel(model);
-            nameUnnamedAnnotations(*model, names);
-        }
-        for (int i = 0; model && i < model->rowCount(); ++i)
-            if (auto* annotation = qobject_cast<AnnotationItem*>(model->itemAt(i)); annotation && accepted.contains(annotation->id()))
-                candidates << annotation;
+    if (!pointFilterModel) {
+        logError("No annotation model defined");
+        return;
     }
-    auto* pointFilterModel = new GeometryTypeFilterModel<AnnotationCombinedModel>(combinedAnnotationModel);
-    combinedAnnotationModel->setParent(pointFilterModel);
-    pointFilterModel->addGeometryType(application::GeometryType::POINT);
-    pointFilterModel->addFilter([accepted](LayerItem* item) { return item && accepted.contains(item->id()); });
+    const QUuid layerId = layer->id();
+    pointFilterModel->addFilter([this, layerId](LayerItem* item) {
+        return item && intersectingAnnotations.contains(layerId) && intersectingAnnotations.value(layerId).contains(item->id());
+    });
+    updateCheckableAnnotations();
+    // The map overlay draws the qualifying points; the project owns the model from now on.
     project->removeCustomProperty(kAnnotationsProperty);
-    project->setCustomProperty(kAnnotationsProperty, QVariant::fromValue(static_cast<QObject*>(pointFilterModel)));
-    updateCheckableAnnotations(candidates, names);
+    project->setCustomProperty(kAnnotationsProperty, QVariant::fromValue(static_cast<QObject*>(pointFilterModel.release())));
 }
 
-void ExportTrimbleController::updateCheckableAnnotations(const QList<AnnotationItem*>& candidates,
-                                                         const QHash<QUuid, QString>& names)
+void ExportTrimbleController::updateCheckableAnnotations()
 {
+    // The names shown for the annotations, also for those stored without one.
+    QHash<QUuid, QString> names;
+    for (const AnnotationModel* model : combinedAnnotationModel->models())
+        if (model)
+            nameUnnamedAnnotations(*model, names);
+    const QList<AnnotationItem*> candidates = pointFilterModel ? pointFilterModel->items() : QList<AnnotationItem*>{};
     QList<std::pair<QString, AnnotationItem*>> rows;
     for (AnnotationItem* item : sortByDisplayNameWithParent(candidates, names))
         rows.append({displayNameWithParent(item, names.value(item->id(), item->displayName())), item});
@@ -421,11 +421,10 @@ void ExportTrimbleController::updateCheckableAnnotations(const QList<AnnotationI
     QList<CheckableItem> entries;
     for (const auto& [text, item] : rows)
         entries << CheckableItem(text, chosen, QVariant::fromValue(QPointer<AnnotationItem>(item)), true);
-    auto* model = new CheckableItemModel();
+    auto model = std::make_unique<CheckableItemModel>();
     model->setItems(entries);
-    delete annotations;
-    annotations = model;
-    connect(annotations, &CheckableItemModel::itemCheckedChanged, this,
+    annotations = std::move(model);
+    connect(annotations.get(), &CheckableItemModel::itemCheckedChanged, this,
             &ExportTrimbleController::onAnnotationItemCheckedChanged);
     emit checkableAnnotationsChanged();
 }
@@ -433,10 +432,8 @@ void ExportTrimbleController::updateCheckableAnnotations(const QList<AnnotationI
 void ExportTrimbleController::onAnnotationItemCheckedChanged(const QVariant& sourceObject, bool checked)
 {
     AnnotationItem* item = sourceObject.value<QPointer<AnnotationItem>>().data();
-    if (!checked || !item)
-        return;
-    if (auto* owner = qobject_cast<LayerItemsModel*>(item->parent()))
-        owner->selectItemById(item->id());
+    if (checked && item)
+        combinedAnnotationModel->selectItemById(item->id());
 }
 
 void ExportTrimbleController::doExport(const QUrl& fileUrl)
@@ -451,8 +448,9 @@ void ExportTrimbleController::doExport(const QUrl& fileUrl)
     currentWorkflow = makeWorkflow(QCoreApplication::translate("tellan::controllers::ExportTrimbleController",
                                                                "Prepare selected items…"));
     Workflow* workflow = currentWorkflow.get();
-    connect(workflow, &Workflow::uiProcessFinished, this,
-            [this, workflow, fileUrl] { onPrepareWorkflowFinished(workflow->report(), fileUrl); });
+    connect(workflow, &Workflow::uiProcessFinished, this, [this, workflow, fileUrl, project] {
+        onPrepareWorkflowFinished(workflow->report(), fileUrl, project);
+    });
     const bool benchmarkSaved = saveBenchmark();
     const bool boundarySaved = saveBoundary();
     auto first = workflow->addTask({0.5f, false, true}, [benchmarkSaved](WorkflowTask&) { return benchmarkSaved; });
@@ -498,11 +496,12 @@ bool ExportTrimbleController::saveGeometryAsGeoJson(const QString& path, Geometr
     return fileService::writeGeoJson(path, shape) == application::Result::SUCCESS;
 }
 
-void ExportTrimbleController::onPrepareWorkflowFinished(const WorkflowReport& report, const QUrl& fileUrl)
+void ExportTrimbleController::onPrepareWorkflowFinished(const WorkflowReport& report, const QUrl& fileUrl,
+                                                        const std::shared_ptr<Project>& project)
 {
     switch (report.result()) {
     case application::Result::SUCCESS:
-        startConversion(fileUrl);
+        startConversion(fileUrl, project);
         break;
     case application::Result::FAILED:
         reportFailure("Failed to prepare selected items");
@@ -512,15 +511,16 @@ void ExportTrimbleController::onPrepareWorkflowFinished(const WorkflowReport& re
     }
 }
 
-void ExportTrimbleController::startConversion(const QUrl& fileUrl)
+void ExportTrimbleController::startConversion(const QUrl& fileUrl, const std::shared_ptr<Project>& project)
 {
     AbstractLayer* layer = selector ? selector->checkedLayer() : nullptr;
     if (!layer) {
         reportFailure("Failed to access selected Layer");
         return;
     }
-    const auto project = ProjectService::instance()->currentProject();
-    const QString folder = project ? exportHelpers::prepareExportFolder(fileUrl.toLocalFile(), project->name()) : QString();
+    // The folder is named after the project open now; without one there is no destination.
+    const auto current = ProjectService::instance()->currentProject();
+    const QString folder = current ? exportHelpers::prepareExportFolder(fileUrl.toLocalFile(), current->name()) : QString();
     if (folder.isEmpty()) {
         reportFailure("Failed to create export destination path ");
         return;

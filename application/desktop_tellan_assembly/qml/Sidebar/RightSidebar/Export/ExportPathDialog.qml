@@ -4,7 +4,7 @@ import Qt.labs.folderlistmodel
 import Theme 1.0
 import KwfWidgets 1.0
 import com.kwarel.CommonUI
-import com.kwarel.ExportUI
+import com.kwarel.ExportPaths
 
 // The program's destination dialog of the exports: a file to save (`selectFolder` false) or a
 // folder to write into. The path field above the list shows the current folder; Ctrl+L selects it

@@ -14,9 +14,12 @@
 #include <QUuid>
 #include <QtQml/qqmlregistration.h>
 
+#include <cmath>
 #include <memory>
 #include <optional>
 
+class AbstractLayer;
+class AnnotationCombinedModel;
 class AnnotationItem;
 class BoundaryFilterModel;
 class GeoTiffImage;
@@ -27,6 +30,8 @@ class Project;
 class Workflow;
 class WorkflowTask;
 struct WorkflowReport;
+template <typename Model>
+class GeometryTypeFilterModel;
 
 namespace application::exports {
 class TrimbleMultiPlaneConverter;
@@ -58,7 +63,7 @@ public:
     void componentComplete() override {}
 
     BoundariesObstaclesController* boundariesObstaclesController() const { return boundariesController.get(); }
-    CheckableItemModel* annotationModel() const { return annotations; }
+    CheckableItemModel* annotationModel() const { return annotations.get(); }
 
     Q_INVOKABLE virtual void doExport(const QUrl& fileUrl);
 
@@ -78,26 +83,34 @@ signals:
     void exportFinished(bool result);
 
 private:
+    using PointFilterModel = GeometryTypeFilterModel<AnnotationCombinedModel>;
+
     void onLayerItemCheckedChanged(const QVariant& sourceObject, bool checked);
-    void onIntersectionWorkflowFinished(const WorkflowReport& report, const QUuid& layerId, QPointer<QObject> layer);
-    void updateBoundaryModel(const ImageLayer* layer);
-    void updateAnnotationModel(const ImageLayer* layer);
-    // The candidates as checkable rows under the names shown for them (by id), sorted by name.
-    void updateCheckableAnnotations(const QList<AnnotationItem*>& candidates, const QHash<QUuid, QString>& names);
+    void onIntersectionWorkflowFinished(const WorkflowReport& report, QPointer<QObject> layer);
+    void updateBoundaryModel(const AbstractLayer* layer);
+    void updateAnnotationModel(const AbstractLayer* layer);
+    // The point filter model's items as checkable rows, sorted by the names shown for them.
+    void updateCheckableAnnotations();
     void onAnnotationItemCheckedChanged(const QVariant& sourceObject, bool checked);
     bool saveBenchmark();
     bool saveBoundary();
     bool saveGeometryAsGeoJson(const QString& path, GeometryItem* geometry);
-    void onPrepareWorkflowFinished(const WorkflowReport& report, const QUrl& fileUrl);
-    void startConversion(const QUrl& fileUrl);
+    void onPrepareWorkflowFinished(const WorkflowReport& report, const QUrl& fileUrl, const std::shared_ptr<Project>& project);
+    void startConversion(const QUrl& fileUrl, const std::shared_ptr<Project>& project);
     void onGenerationFinished(bool result, const QString& outputFile);
     void reportFailure(const char* message);
     void sendExportAnalytics(application::Result result);
     std::unique_ptr<Workflow> makeWorkflow(const QString& progressMessage);
 
-    // What the intersection steps test, taken on the GUI thread before they start, and what they
-    // find, kept into the caches on the GUI thread when the workflow ends.
+    // What the intersection steps read and test, taken on the GUI thread before they start (the
+    // surface model's file and value range, the outlines of the boundary filter model's items and
+    // the locations of the point filter model's items), and what they find, kept into the caches
+    // on the GUI thread when the workflow ends.
     struct IntersectionSearch {
+        QUuid layerId;
+        std::shared_ptr<GeoTiffImage> image;
+        float minimum = NAN;
+        float maximum = NAN;
         std::shared_ptr<const QHash<QUuid, corv::geometryio::BoostMultiPolygon>> outlines;
         std::shared_ptr<const QHash<QUuid, corv::geometryio::BoostPoint>> points;
         bool knownBoundaries = false;
@@ -108,9 +121,9 @@ private:
     // The steps of the intersection workflow, in order: the surface model read at no more than one
     // megapixel (the task's result), its valid area within the colour map's image range (the
     // footprint), the boundaries on it and the point annotations inside it.
-    static void readDsm(WorkflowTask& task, const std::shared_ptr<GeoTiffImage>& image);
+    static void readDsm(WorkflowTask& task, const IntersectionSearch& search);
     static void readDsmImage(WorkflowTask& task, const std::shared_ptr<GeoTiffImage>& image);
-    static bool computeDsmFootprint(WorkflowTask& task, float minimum, float maximum);
+    static bool computeDsmFootprint(WorkflowTask& task, const IntersectionSearch& search);
     static bool findIntersectingBoundaries(WorkflowTask& task, IntersectionSearch& search);
     static bool findIntersectingAnnotations(WorkflowTask& task, IntersectionSearch& search);
 
@@ -121,10 +134,18 @@ private:
     MapOverlaySettings savedOverlaySettings;
     bool hasSavedOverlay = false;
     QUuid previousSelectedLayerId;
+    // The boundaries of the project's boundary layer for the current surface model; owned until
+    // handed to the project (the map overlay's "trimbleBoundaries").
+    std::unique_ptr<BoundaryFilterModel> boundaryFilterModel;
     std::shared_ptr<BoundariesObstaclesController> boundariesController;
     QHash<QUuid, QSet<QUuid>> intersectingBoundaries;
+    // The point annotations for the current surface model; owned until handed to the project (the
+    // map overlay's "trimbleAnnotations").
+    std::unique_ptr<PointFilterModel> pointFilterModel;
+    // The annotation models of the project's image layers as one list.
+    std::unique_ptr<AnnotationCombinedModel> combinedAnnotationModel;
     QHash<QUuid, QSet<QUuid>> intersectingAnnotations;
-    CheckableItemModel* annotations = nullptr;
+    std::unique_ptr<CheckableItemModel> annotations;
     std::unique_ptr<application::exports::TrimbleMultiPlaneConverter> currentConverter;
     std::unique_ptr<Workflow> currentWorkflow;
 };
