@@ -209,16 +209,6 @@ bool DuzuzUvoTileGenerator::extractTileImages(const TileSource& source, const QS
             CORV_LOG(corv::log::Error) << kLog << message;
         failed = true;
     };
-    qint64 width = 0, height = 0;
-    try {
-        corv::imageio::GeoTiffReader reader(source.geoTiffPath.toStdString());
-        width = reader.width();
-        height = reader.height();
-    } catch (const std::exception& error) {
-        CORV_LOG(corv::log::Error) << kLog << "Exception in extractTileImages: " << error.what() << " after writing 0 files";
-        return false;
-    }
-    CORV_LOG(corv::log::Debug) << kLog << "Layer dimensions: " << width << "x" << height;
     // One window at a time, in the tile map's order, through one reader.
     std::unique_ptr<corv::imageio::GeoTiffReader> reader;
     try {
@@ -227,6 +217,8 @@ bool DuzuzUvoTileGenerator::extractTileImages(const TileSource& source, const QS
         CORV_LOG(corv::log::Error) << kLog << "Exception in extractTileImages: " << error.what() << " after writing 0 files";
         return false;
     }
+    const qint64 width = reader->width(), height = reader->height();
+    CORV_LOG(corv::log::Debug) << kLog << "Layer dimensions: " << width << "x" << height;
     QHash<TileKey, TileFiles> done;
     bool noDataRead = false;
     std::optional<double> noData;

@@ -14,7 +14,6 @@
 
 namespace {
 constexpr auto serviceLog = "StatisticsService:";
-constexpr auto calculatorLog = "ZonesStatisticsCalculator:";
 } // namespace
 
 StatisticsService::StatisticsService()
@@ -228,7 +227,6 @@ void ZonesStatisticsCalculator::onReady()
         m_needsUpdate = true;
         return;
     case StatisticsService::Outcome::Failed:
-        qWarning().noquote() << calculatorLog << "zone statistics could not be computed";
         if (m_layer && m_layer->zoneDataModel()) {
             m_layer->zoneDataModel()->clearMeanIndices();
             m_layer->zoneDataModel()->setStatisticsReady(true);

@@ -53,8 +53,7 @@ TEST(TellanModule, CreatableControllersWithAndWithoutVersion)
 TEST(TellanModule, BackEndsAreRefusedWithTheirReason)
 {
     QQmlEngine engine;
-    for (const char* type : {"BasemapLayerBackend", "DidarAdarBackend", "PlantCountingBackend", "GridSetupHandler",
-                             "ShaderTextureImageProvider"}) {
+    for (const char* type : {"BasemapLayerBackend", "DidarAdarBackend", "PlantCountingBackend"}) {
         const Made made = make(engine, QString("QtObject { property var x: %1 {} }").arg(type));
         EXPECT_EQ(made.object, nullptr) << type;
         EXPECT_TRUE(made.errors.contains("Only creatable in c++")) << type << ": " << made.errors.toStdString();

@@ -75,9 +75,6 @@ TABLE = {
     # Value types: QML reads them and never creates them.
     "qmlCircleLabel": ("plant_counting::QmlCircleLabel", False, None),
     "qmlGridLabel": ("didar_adar::QmlGridLabel", False, None),
-    # The image library's two QML elements, which the shell registers for it.
-    "GridSetupHandler": ("corv::image::GridSetupHandler", False, None),
-    "ShaderTextureImageProvider": ("corv::image::ShaderTextureImageSource", False, None),
 }
 # Enumeration namespaces and their enumerations.
 NAMESPACES = {

@@ -5,8 +5,6 @@
 
 #include "basemap_layer/BasemapLayerBackend.h"
 #include "didar_adar/DidarAdarBackend.h"
-#include "kwimage/GridSetupHandler.h"
-#include "kwimage/ShaderTextureImageProvider.h"
 #include "plant_counting/PlantCountingBackend.h"
 #include "tellan/controllers/TellanUncreatableReasons.h"
 
@@ -25,22 +23,6 @@ struct DidarAdarBackendForeign {
     Q_GADGET
     QML_FOREIGN(didar_adar::DidarAdarBackend)
     QML_NAMED_ELEMENT(DidarAdarBackend)
-    QML_UNCREATABLE(TELLAN_CREATED_BY_PROGRAM)
-};
-
-// The zone grid's cell size, rotation and offsets, which the grid set-up panels edit.
-struct GridSetupHandlerForeign {
-    Q_GADGET
-    QML_FOREIGN(corv::image::GridSetupHandler)
-    QML_NAMED_ELEMENT(GridSetupHandler)
-    QML_UNCREATABLE(TELLAN_CREATED_BY_PROGRAM)
-};
-
-// A redrawn overlay picture and the image URL under which it is currently published.
-struct ShaderTextureImageSourceForeign {
-    Q_GADGET
-    QML_FOREIGN(corv::image::ShaderTextureImageSource)
-    QML_NAMED_ELEMENT(ShaderTextureImageProvider)
     QML_UNCREATABLE(TELLAN_CREATED_BY_PROGRAM)
 };
 
