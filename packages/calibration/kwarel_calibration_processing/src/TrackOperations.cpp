@@ -21,17 +21,11 @@ std::shared_ptr<const CalibCamera> borrowed(const CameraImage& image) {
   return std::shared_ptr<const CalibCamera>(std::shared_ptr<const CalibCamera>(), image.camera.get());
 }
 
-// Per-thread buffers of the triangulations, reused from one track to the next.
-struct RayBuffers {
-  std::vector<ImagePoint> points;
-  std::vector<double> weights;
-};
-
-RayBuffers& rayBuffers() {
-  thread_local RayBuffers buffers;
-  buffers.points.clear();
-  buffers.weights.clear();
-  return buffers;
+// Per-thread buffer of the triangulations' rays, reused from one track to the next.
+std::vector<ImagePoint>& rayBuffer() {
+  thread_local std::vector<ImagePoint> points;
+  points.clear();
+  return points;
 }
 
 bool usableImage(const CameraImageVector& cameras, int32_t index) {
@@ -43,10 +37,10 @@ bool usableImage(const CameraImageVector& cameras, int32_t index) {
 // negative weights take part and whether weights are reset.
 enum class Gathering { Linear, Robust, Weighted, WeightedWithReset };
 
-// The rays of the track's observations that take part, with their weights.
+// The rays of the track's observations that take part.
 template <class Track>
 void collectRays(Track& track, const CameraImageVector& cameras, const LoggerCallbacks& logger, Gathering gathering,
-                 bool skipLowWeights, std::vector<ImagePoint>& points, std::vector<double>& weights) {
+                 bool skipLowWeights, std::vector<ImagePoint>& points) {
   const bool reset = gathering == Gathering::WeightedWithReset;
   // The robust triangulation has set every weight to 0 or 1 itself.
   const bool skipNegative = gathering != Gathering::Robust;
@@ -75,7 +69,6 @@ void collectRays(Track& track, const CameraImageVector& cameras, const LoggerCal
     point.camera = borrowed(image);
     point.scale = o.scale;
     points.push_back(point);
-    weights.push_back(access::weight(o));
   }
 }
 
@@ -87,10 +80,8 @@ bool robustPoint(Track& track, const CameraImageVector& cameras, const LoggerCal
     access::weight(o) = 0.0;
     if (usableImage(cameras, o.imageIndex)) access::weight(o) = 1.0;
   }
-  RayBuffers& buffers = rayBuffers();
-  std::vector<ImagePoint>& points = buffers.points;
-  std::vector<double>& weights = buffers.weights;
-  collectRays(track, cameras, logger, Gathering::Robust, false, points, weights);
+  std::vector<ImagePoint>& points = rayBuffer();
+  collectRays(track, cameras, logger, Gathering::Robust, false, points);
   access::error(track) = -1.0;
   if (points.size() < 2) return false;
   track.position = triangulateBestPair(points);
@@ -108,28 +99,25 @@ bool robustPoint(Track& track, const CameraImageVector& cameras, const LoggerCal
 
 template <class Track>
 bool linearPoint(Track& track, const CameraImageVector& cameras, const LoggerCallbacks& logger, bool skipLowWeights) {
-  RayBuffers& buffers = rayBuffers();
-  std::vector<ImagePoint>& points = buffers.points;
-  std::vector<double>& weights = buffers.weights;
-  collectRays(track, cameras, logger, Gathering::Linear, skipLowWeights, points, weights);
+  std::vector<ImagePoint>& points = rayBuffer();
+  collectRays(track, cameras, logger, Gathering::Linear, skipLowWeights, points);
   access::error(track) = -1.0;
   if (points.size() < 2) return false;
   track.position = triangulateLinear(points);
   return true;
 }
 
+// Refines the track's current position against the reprojection residuals of its rays, each
+// weighted by 1 / scale only: the observation weights are reset or tested while gathering, not
+// used by the refinement. The track error becomes the final cost.
 template <class Track>
 bool weightedPoint(Track& track, const CameraImageVector& cameras, double targetCost, bool resetWeights,
                    bool skipLowWeights, const LoggerCallbacks& logger) {
-  RayBuffers& buffers = rayBuffers();
-  std::vector<ImagePoint>& points = buffers.points;
-  std::vector<double>& weights = buffers.weights;
+  std::vector<ImagePoint>& points = rayBuffer();
   collectRays(track, cameras, logger, resetWeights ? Gathering::WeightedWithReset : Gathering::Weighted, skipLowWeights,
-              points, weights);
+              points);
   if (points.size() < 2) return false;
-  Eigen::Vector3d position = triangulateLinear(points);
-  const auto [damping, cost, refined] = refinePointLevenbergMarquardt(position, points, weights, targetCost, 5.0);
-  (void)damping;
+  const auto [cost, refined] = refinePoint(points, track.position, targetCost);
   track.position = refined;
   access::error(track) = cost;
   return true;
@@ -168,15 +156,7 @@ bool refine3DPointWithWeights(ImageMarkSet& track, const CameraImageVector& came
 
 bool triangulateTrackWeighted(PointTrack& track, const CameraImageVector& cameras, double costThreshold,
                               bool resetWeights, bool skipLowWeights, const LoggerCallbacks& logger) {
-  RayBuffers& buffers = rayBuffers();
-  std::vector<ImagePoint>& points = buffers.points;
-  collectRays(track, cameras, logger, resetWeights ? Gathering::WeightedWithReset : Gathering::Weighted, skipLowWeights,
-              points, buffers.weights);
-  if (points.size() < 2) return false;
-  const auto [cost, refined] = refinePoint(points, track.position, costThreshold);
-  track.position = refined;
-  track.error = cost;
-  return true;
+  return weightedPoint(track, cameras, costThreshold, resetWeights, skipLowWeights, logger);
 }
 
 std::map<const AbstractCamera*, int32_t> internalsValueMap(const CameraImageVector& cameras, int32_t value) {

@@ -105,7 +105,8 @@ TEST(TrackOperations, WeightedRefinementWithResetWeighsTheObservationsItUses) {
   const LoggerCallbacks quiet;
   // Used observations get 1, one in the image without calibration 0, a negative weight stays.
   PointTrack track = trackSeenBy(cameras, X, {{0, 0.3}, {1, 1.0}, {2, 1.0}, {3, -1.0}});
-  ASSERT_TRUE(refine3DPointWithWeights(track, cameras, 0.01, true, false, quiet));
+  // The refinement goes from the track's point, 1.2 m off: a small target lets it reach X.
+  ASSERT_TRUE(refine3DPointWithWeights(track, cameras, 1e-12, true, false, quiet));
   std::vector<double> weights;
   for (const PointTrackObservation& o : track.observations) weights.push_back(o.reprojectionWeight);
   EXPECT_EQ(weights, (std::vector<double>{1.0, 1.0, 0.0, -1.0}));
@@ -116,6 +117,44 @@ TEST(TrackOperations, WeightedRefinementWithResetWeighsTheObservationsItUses) {
   weights.clear();
   for (const PointTrackObservation& o : kept.observations) weights.push_back(o.reprojectionWeight);
   EXPECT_EQ(weights, (std::vector<double>{0.3, 1.0, 1.0, -1.0}));
+}
+
+TEST(TrackOperations, WeightedRefinementStartsFromTheTrackPointAndLeavesTheWeightsOut) {
+  const CameraImageVector cameras = rowOfCameras();
+  const Eigen::Vector3d X = calibration::testing::visiblePoint(cameras);
+  const LoggerCallbacks quiet;
+  // Pixels off by a few pixels, so that where the refinement lands depends on what it weighs.
+  const auto noisy = [&](const std::vector<std::pair<int32_t, double>>& observations) {
+    PointTrack track = trackSeenBy(cameras, X, observations);
+    const Eigen::Vector2d offsets[] = {{3.0, -2.0}, {-2.5, 1.5}, {2.0, 2.0}, {-1.0, -3.0}};
+    for (std::size_t k = 0; k < track.observations.size(); ++k) track.observations[k].pixel += offsets[k];
+    return track;
+  };
+  // The observation weights take no part: 0.3 and 0.6 land where 1 and 1 land.
+  PointTrack weighted = noisy({{0, 0.3}, {1, 0.6}, {3, 1.0}});
+  PointTrack plain = noisy({{0, 1.0}, {1, 1.0}, {3, 1.0}});
+  ASSERT_TRUE(refine3DPointWithWeights(weighted, cameras, 1e-12, false, false, quiet));
+  ASSERT_TRUE(refine3DPointWithWeights(plain, cameras, 1e-12, false, false, quiet));
+  EXPECT_LT((weighted.position - plain.position).norm(), 1e-9);
+  EXPECT_DOUBLE_EQ(weighted.error, plain.error);
+  EXPECT_GT(plain.error, 0.0);
+  // The refinement goes on from the track's own point: with a target cost any step reaches, it
+  // stops after its first step, short of the best point, where the track stood.
+  PointTrack early = noisy({{0, 1.0}, {1, 1.0}, {3, 1.0}});
+  const Eigen::Vector3d start = early.position;
+  ASSERT_TRUE(refine3DPointWithWeights(early, cameras, 1e12, false, false, quiet));
+  EXPECT_GT((early.position - plain.position).norm(), 1e-3);
+  EXPECT_LT((early.position - start).norm(), (plain.position - start).norm());
+  // Fewer than two usable rays: point and error stay as they were.
+  PointTrack single = noisy({{0, 1.0}, {2, 1.0}});
+  const Eigen::Vector3d before = single.position;
+  EXPECT_FALSE(refine3DPointWithWeights(single, cameras, 0.01, false, false, quiet));
+  EXPECT_EQ(single.position, before);
+  EXPECT_EQ(single.error, 5.0);
+  // The merging steps' name for it is the same refinement.
+  PointTrack merged = noisy({{0, 0.3}, {1, 0.6}, {3, 1.0}});
+  ASSERT_TRUE(triangulateTrackWeighted(merged, cameras, 1e-12, false, false, quiet));
+  EXPECT_LT((merged.position - plain.position).norm(), 1e-9);
 }
 
 TEST(TrackOperations, WeightAndProjectionRemovalsReportTheirCounts) {
