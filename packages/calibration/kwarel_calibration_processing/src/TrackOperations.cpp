@@ -282,7 +282,7 @@ double logSelectedStatistics(const CameraImageVector& cameras, Container& items,
       tracks.push_back(asTrack(items[i]));
       taken.push_back(i);
     }
-  const TrackReprojectionSums sums = trackReprojectionSums(cameras, tracks);
+  const TrackReprojectionSums sums = trackReprojectionSums(cameras, tracks, TrackErrorCount::AllObservations);
   for (std::size_t k = 0; k < taken.size(); ++k) setError(items[taken[k]], tracks[k].error);
   return logReprojectionSums(sums, tracks.size(), label, level, logger);
 }
@@ -291,7 +291,7 @@ double logSelectedStatistics(const CameraImageVector& cameras, Container& items,
 
 double logTrackReprojectionStatistics(const CameraImageVector& cameras, PointTrackVector& tracks,
                                       const std::string& label, int level, const LoggerCallbacks& logger) {
-  return logReprojectionSums(trackReprojectionSums(cameras, tracks), tracks.size(), label, level, logger);
+  return logReprojectionSums(trackReprojectionSums(cameras, tracks, TrackErrorCount::AllObservations), tracks.size(), label, level, logger);
 }
 
 double logTrackReprojectionStatistics(const CameraImageVector& cameras, IntersectionTrackVector& itps,

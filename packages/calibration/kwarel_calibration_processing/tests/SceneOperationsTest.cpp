@@ -61,11 +61,11 @@ TEST(SceneOperations, TrackSumsCountSizesAndDoNotDependOnTheThreadCount) {
   TrackReprojectionSums one, eight;
   {
     OmpThreadCountScope threads(1);
-    one = trackReprojectionSums(cameras, tracks);
+    one = trackReprojectionSums(cameras, tracks, TrackErrorCount::AllObservations);
   }
   {
     OmpThreadCountScope threads(8);
-    eight = trackReprojectionSums(cameras, again);
+    eight = trackReprojectionSums(cameras, again, TrackErrorCount::AllObservations);
   }
   EXPECT_EQ(one.tracksBySize, (std::vector<std::size_t>{1000, 1000, 1000, 1000, 1000}));
   EXPECT_EQ(one.observations, 10000u);
@@ -272,6 +272,22 @@ TEST(SceneOperations, TrackErrorCountsObservationsThatDoNotProject) {
   tracks[0].observations.push_back(observation(9, Eigen::Vector2d(10.0, 10.0)));
   EXPECT_EQ(logTrackReprojectionStatistics(cameras, tracks, "L", 20, logger), 0.0);
   EXPECT_EQ(tracks[0].error, -1.0);  // nothing measured
+}
+
+// rmsTrackReprojectionError divides a track's residuals by the observations that projected, the
+// statistics above by all of them; both give the whole set's error over the residuals measured.
+TEST(SceneOperations, RmsTrackErrorCountsOnlyObservationsThatProject) {
+  CameraImageVector cameras = block(3);
+  const Eigen::Vector3d X = visiblePoint(cameras);
+  ASSERT_NE(X, Eigen::Vector3d::Zero());
+  PointTrack track;
+  track.position = X;
+  track.observations.push_back(observation(0, project(cameras[0], X) + Eigen::Vector2d(3.0, 0.0)));
+  track.observations.push_back(observation(1, project(cameras[1], X) + Eigen::Vector2d(0.0, 4.0)));
+  track.observations.push_back(observation(7, Eigen::Vector2d(10.0, 10.0)));  // no such image
+  PointTrackVector tracks{track};
+  EXPECT_NEAR(rmsTrackReprojectionError(cameras, tracks), std::sqrt(25.0 / 4.0), 1e-9);
+  EXPECT_NEAR(tracks[0].error, std::sqrt(25.0 / 4.0), 1e-9);
 }
 
 // Tie points take part only when triangulated, control points when triangulated or with a known
