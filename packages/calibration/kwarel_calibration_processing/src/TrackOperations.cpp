@@ -107,9 +107,12 @@ bool linearPoint(Track& track, const CameraImageVector& cameras, const LoggerCal
   return true;
 }
 
-// Refines the track's current position against the reprojection residuals of its rays, each
-// weighted by 1 / scale only: the observation weights are reset or tested while gathering, not
-// used by the refinement. The track error becomes the final cost.
+// Refines the point against the reprojection residuals of its rays, each weighted by 1 / scale
+// only: the observation weights are reset or tested while gathering, not used by the refinement.
+// It starts from the rays' linear point, not from the track's stored one: a stored point of an
+// earlier, looser track (a merge, an extension) is a worse start, and the trusted-location
+// strategy then places photos metres farther from their geotags. The track error becomes the
+// final cost.
 template <class Track>
 bool weightedPoint(Track& track, const CameraImageVector& cameras, double targetCost, bool resetWeights,
                    bool skipLowWeights, const LoggerCallbacks& logger) {
@@ -117,7 +120,7 @@ bool weightedPoint(Track& track, const CameraImageVector& cameras, double target
   collectRays(track, cameras, logger, resetWeights ? Gathering::WeightedWithReset : Gathering::Weighted, skipLowWeights,
               points);
   if (points.size() < 2) return false;
-  const auto [cost, refined] = refinePoint(points, track.position, targetCost);
+  const auto [cost, refined] = refinePoint(points, triangulateLinear(points), targetCost);
   track.position = refined;
   access::error(track) = cost;
   return true;

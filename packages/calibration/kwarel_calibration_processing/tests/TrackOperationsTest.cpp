@@ -105,8 +105,7 @@ TEST(TrackOperations, WeightedRefinementWithResetWeighsTheObservationsItUses) {
   const LoggerCallbacks quiet;
   // Used observations get 1, one in the image without calibration 0, a negative weight stays.
   PointTrack track = trackSeenBy(cameras, X, {{0, 0.3}, {1, 1.0}, {2, 1.0}, {3, -1.0}});
-  // The refinement goes from the track's point, 1.2 m off: a small target lets it reach X.
-  ASSERT_TRUE(refine3DPointWithWeights(track, cameras, 1e-12, true, false, quiet));
+  ASSERT_TRUE(refine3DPointWithWeights(track, cameras, 0.01, true, false, quiet));
   std::vector<double> weights;
   for (const PointTrackObservation& o : track.observations) weights.push_back(o.reprojectionWeight);
   EXPECT_EQ(weights, (std::vector<double>{1.0, 1.0, 0.0, -1.0}));
@@ -119,7 +118,7 @@ TEST(TrackOperations, WeightedRefinementWithResetWeighsTheObservationsItUses) {
   EXPECT_EQ(weights, (std::vector<double>{0.3, 1.0, 1.0, -1.0}));
 }
 
-TEST(TrackOperations, WeightedRefinementStartsFromTheTrackPointAndLeavesTheWeightsOut) {
+TEST(TrackOperations, WeightedRefinementLeavesTheObservationWeightsOut) {
   const CameraImageVector cameras = rowOfCameras();
   const Eigen::Vector3d X = calibration::testing::visiblePoint(cameras);
   const LoggerCallbacks quiet;
@@ -138,13 +137,10 @@ TEST(TrackOperations, WeightedRefinementStartsFromTheTrackPointAndLeavesTheWeigh
   EXPECT_LT((weighted.position - plain.position).norm(), 1e-9);
   EXPECT_DOUBLE_EQ(weighted.error, plain.error);
   EXPECT_GT(plain.error, 0.0);
-  // The refinement goes on from the track's own point: with a target cost any step reaches, it
-  // stops after its first step, short of the best point, where the track stood.
-  PointTrack early = noisy({{0, 1.0}, {1, 1.0}, {3, 1.0}});
-  const Eigen::Vector3d start = early.position;
-  ASSERT_TRUE(refine3DPointWithWeights(early, cameras, 1e12, false, false, quiet));
-  EXPECT_GT((early.position - plain.position).norm(), 1e-3);
-  EXPECT_LT((early.position - start).norm(), (plain.position - start).norm());
+  // A weight of 0 (an observation a robust triangulation found far off) takes part too.
+  PointTrack zero = noisy({{0, 0.0}, {1, 1.0}, {3, 1.0}});
+  ASSERT_TRUE(refine3DPointWithWeights(zero, cameras, 1e-12, false, false, quiet));
+  EXPECT_LT((zero.position - plain.position).norm(), 1e-9);
   // Fewer than two usable rays: point and error stay as they were.
   PointTrack single = noisy({{0, 1.0}, {2, 1.0}});
   const Eigen::Vector3d before = single.position;

@@ -21,7 +21,7 @@ namespace kwarel::calibration {
 
 using MatchPair = std::pair<uint32_t, uint32_t>;
 
-// Root mean square residual per image coordinate, sqrt(sum of squared residual norms / (2 count)),
+// Root mean square residual per observation, sqrt(sum of squared residual norms / count),
 // over the track's observations in enabled, calibrated images with a weight of at least 0 into
 // which its point projects; not a number when none is counted. Tracks with fewer than two
 // observations keep their error.

@@ -38,7 +38,7 @@ bool compute3DPointLinear(ImageMarkSet& track, const CameraImageVector& cameras,
 bool compute3DPointLinearRobust(PointTrack& track, const CameraImageVector& cameras, const LoggerCallbacks& logger);
 bool compute3DPointLinearRobust(ImageMarkSet& track, const CameraImageVector& cameras, const LoggerCallbacks& logger);
 
-// Levenberg-Marquardt refinement of the track's point from its current position over the rays of
+// Levenberg-Marquardt refinement of the track's point from the rays' linear point over the rays of
 // its usable observations (enabled, calibrated images; with skipLowWeights none weighted below
 // 0.5; never a negative weight), each residual divided by its keypoint scale, at most 30
 // iterations, stopping at the target cost; the observation weights take no part in it. With
