@@ -251,8 +251,8 @@ TEST(SceneOperations, StatisticsLogGroupsTrackLengthsInTwoLines) {
   EXPECT_EQ(singles[1].error, -1.0);
 }
 
-// A track's error is taken over all its observations, those that do not project included; the
-// whole set's error only over the residuals measured.
+// In the statistics a track's error is taken over all its observations, those that do not
+// project included; the whole set's error only over the residuals measured.
 TEST(SceneOperations, TrackErrorCountsObservationsThatDoNotProject) {
   CameraImageVector cameras = block(3);
   const Eigen::Vector3d X = visiblePoint(cameras);
@@ -267,27 +267,15 @@ TEST(SceneOperations, TrackErrorCountsObservationsThatDoNotProject) {
   const double rms = logTrackReprojectionStatistics(cameras, tracks, "L", 20, logger);
   EXPECT_NEAR(tracks[0].error, std::sqrt(25.0 / 6.0), 1e-9);
   EXPECT_NEAR(rms, std::sqrt(25.0 / 4.0), 1e-9);
+  // rmsTrackReprojectionError divides a track's residuals by the observations that projected.
+  PointTrackVector measured{track};
+  EXPECT_NEAR(rmsTrackReprojectionError(cameras, measured), std::sqrt(25.0 / 4.0), 1e-9);
+  EXPECT_NEAR(measured[0].error, std::sqrt(25.0 / 4.0), 1e-9);
 
   tracks[0].observations.erase(tracks[0].observations.begin(), tracks[0].observations.begin() + 2);
   tracks[0].observations.push_back(observation(9, Eigen::Vector2d(10.0, 10.0)));
   EXPECT_EQ(logTrackReprojectionStatistics(cameras, tracks, "L", 20, logger), 0.0);
   EXPECT_EQ(tracks[0].error, -1.0);  // nothing measured
-}
-
-// rmsTrackReprojectionError divides a track's residuals by the observations that projected, the
-// statistics above by all of them; both give the whole set's error over the residuals measured.
-TEST(SceneOperations, RmsTrackErrorCountsOnlyObservationsThatProject) {
-  CameraImageVector cameras = block(3);
-  const Eigen::Vector3d X = visiblePoint(cameras);
-  ASSERT_NE(X, Eigen::Vector3d::Zero());
-  PointTrack track;
-  track.position = X;
-  track.observations.push_back(observation(0, project(cameras[0], X) + Eigen::Vector2d(3.0, 0.0)));
-  track.observations.push_back(observation(1, project(cameras[1], X) + Eigen::Vector2d(0.0, 4.0)));
-  track.observations.push_back(observation(7, Eigen::Vector2d(10.0, 10.0)));  // no such image
-  PointTrackVector tracks{track};
-  EXPECT_NEAR(rmsTrackReprojectionError(cameras, tracks), std::sqrt(25.0 / 4.0), 1e-9);
-  EXPECT_NEAR(tracks[0].error, std::sqrt(25.0 / 4.0), 1e-9);
 }
 
 // Tie points take part only when triangulated, control points when triangulated or with a known
