@@ -147,10 +147,24 @@ TEST(TrackOperations, WeightedRefinementLeavesTheObservationWeightsOut) {
   EXPECT_FALSE(refine3DPointWithWeights(single, cameras, 0.01, false, false, quiet));
   EXPECT_EQ(single.position, before);
   EXPECT_EQ(single.error, 5.0);
-  // The merging steps' name for it is the same refinement.
+  // The merging steps' form leaves the weights out as well, and goes on from the track's own
+  // point: with a target cost any step reaches, it stops after its first step, short of the best
+  // point.
   PointTrack merged = noisy({{0, 0.3}, {1, 0.6}, {3, 1.0}});
+  PointTrack mergedPlain = noisy({{0, 1.0}, {1, 1.0}, {3, 1.0}});
   ASSERT_TRUE(triangulateTrackWeighted(merged, cameras, 1e-12, false, false, quiet));
-  EXPECT_LT((merged.position - plain.position).norm(), 1e-9);
+  ASSERT_TRUE(triangulateTrackWeighted(mergedPlain, cameras, 1e-12, false, false, quiet));
+  EXPECT_LT((merged.position - mergedPlain.position).norm(), 1e-9);
+  EXPECT_LT((merged.position - plain.position).norm(), 1e-2);
+  PointTrack early = noisy({{0, 1.0}, {1, 1.0}, {3, 1.0}});
+  const Eigen::Vector3d start = early.position;
+  ASSERT_TRUE(triangulateTrackWeighted(early, cameras, 1e12, false, false, quiet));
+  EXPECT_GT((early.position - plain.position).norm(), 1e-3);
+  EXPECT_LT((early.position - start).norm(), (plain.position - start).norm());
+  // refine3DPointWithWeights starts from the rays' linear point, close to the best one.
+  PointTrack linear = noisy({{0, 1.0}, {1, 1.0}, {3, 1.0}});
+  ASSERT_TRUE(refine3DPointWithWeights(linear, cameras, 1e12, false, false, quiet));
+  EXPECT_LT((linear.position - plain.position).norm(), (early.position - plain.position).norm());
 }
 
 TEST(TrackOperations, WeightAndProjectionRemovalsReportTheirCounts) {

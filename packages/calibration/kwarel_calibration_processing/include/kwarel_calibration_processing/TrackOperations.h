@@ -51,7 +51,8 @@ bool refine3DPointWithWeights(PointTrack& track, const CameraImageVector& camera
 bool refine3DPointWithWeights(ImageMarkSet& track, const CameraImageVector& cameras, double targetCost,
                                      bool resetWeights, bool skipLowWeights, const LoggerCallbacks& logger);
 
-// The same refinement under the name the merging steps use.
+// The same refinement from the track's stored point, for the merging steps: a merge refines a
+// track that already has a good point.
 bool triangulateTrackWeighted(PointTrack& track, const CameraImageVector& cameras, double costThreshold,
                               bool resetWeights, bool skipLowWeights, const LoggerCallbacks& logger);
 
