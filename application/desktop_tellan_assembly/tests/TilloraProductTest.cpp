@@ -2,6 +2,11 @@
 #include "TilloraProduct.h"
 
 #include <QFile>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+#include "common/helpers/SettingsBase.h"
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -51,4 +56,134 @@ TEST(TilloraProduct, PicturesAreResourcesOfTheProgram)
     }
     EXPECT_FALSE(QImage(product.companyLogoIconPath()).isNull());
     EXPECT_FALSE(QImage(product.productIconWithTextPath()).isNull());
+}
+
+namespace {
+
+// Deployment settings set for one test and removed afterwards.
+struct DeploymentValues {
+    explicit DeploymentValues(std::initializer_list<std::pair<const char*, const char*>> values)
+    {
+        for (const auto& [key, value] : values) {
+            keys.push_back(QString::fromLatin1(key));
+            common::helpers::CommonSettings::instance()->setValue("Deployment", keys.back(), QString::fromLatin1(value));
+        }
+    }
+    ~DeploymentValues()
+    {
+        for (const QString& key : keys)
+            common::helpers::CommonSettings::instance()->remove("Deployment", key);
+        common::helpers::CommonSettings::instance()->remove("Development", "StagingServers");
+    }
+    std::vector<QString> keys;
+};
+
+} // namespace
+
+TEST(TilloraProduct, WebSitePagesTakeTheLanguageSection)
+{
+    const DeploymentValues values{{"WebSiteUrl", "https://www.example.invalid/"}};
+    const TilloraProduct product;
+    using localization::Language;
+    const struct {
+        Language language;
+        const char* satellite;
+    } cases[] = {
+        {Language::EN_US, "https://www.example.invalid/satellite-tasking/"},
+        {Language::JA_JP, "https://www.example.invalid/jp/satellite-tasking/"},
+        {Language::DE_DE, "https://www.example.invalid/de/satellite-tasking/"},
+        {Language::ES_ES, "https://www.example.invalid/es/satellite-tasking/"},
+        {Language::FR_FR, "https://www.example.invalid/fr/satellite-tasking/"},
+        {Language::IT_IT, "https://www.example.invalid/it/satellite-tasking/"},
+        {Language::PT_BR, "https://www.example.invalid/pt/satellite-tasking/"},
+        {Language::ZH_CN, "https://www.example.invalid/satellite-tasking/"},
+        {Language::NONE, "https://www.example.invalid/satellite-tasking/"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(product.satelliteOrderNewImageUrl(c.language).toString(), QString::fromLatin1(c.satellite))
+            << c.satellite;
+    EXPECT_EQ(product.supportChatUrl(Language::FR_FR).toString(), "https://www.example.invalid/fr/support-assistant/");
+    EXPECT_EQ(product.supportChatUrl(Language::KO_KR).toString(), "https://www.example.invalid/support-assistant/");
+}
+
+TEST(TilloraProduct, WithoutDeploymentAddressesThereAreNoLinks)
+{
+    const TilloraProduct product;
+    EXPECT_TRUE(product.satelliteOrderNewImageUrl(localization::Language::JA_JP).isEmpty());
+    EXPECT_TRUE(product.supportArticleUrl(QStringLiteral("360001")).isEmpty());
+    EXPECT_TRUE(product.signUpUrl().isEmpty());
+    EXPECT_TRUE(product.radiometricCorrectionTypeLearnMoreUrl().isEmpty());
+    EXPECT_TRUE(product.videoTutorialsUrl().isEmpty());
+}
+
+TEST(TilloraProduct, HelpArticlesAndTheSignUpPage)
+{
+    const DeploymentValues values{{"HelpCentreUrl", "https://help.example.invalid"},
+                                  {"AccountHost", "https://account.example.invalid"}};
+    const TilloraProduct product;
+    EXPECT_EQ(product.supportArticleUrl(QStringLiteral("360001")).toString(),
+              "https://help.example.invalid/hc/en-us/articles/360001");
+    EXPECT_TRUE(product.supportArticleUrl(QString()).isEmpty());
+    EXPECT_EQ(product.signUpUrl().toString(), "https://account.example.invalid/signup?flow=tellan&sol=ag");
+    // The development servers: the account host with "dev.", read at each call.
+    ApplicationSettings::instance()->setValue("Development", "StagingServers", true);
+    EXPECT_EQ(product.signUpUrl().toString(), "https://dev.account.example.invalid/signup?flow=tellan&sol=ag");
+    ApplicationSettings::instance()->setValue("Development", "StagingServers", false);
+    EXPECT_EQ(product.signUpUrl().host(), "account.example.invalid");
+}
+
+TEST(TilloraProduct, LearnMoreLinksReadTheirDeploymentSetting)
+{
+    const TilloraProduct product;
+    const struct {
+        const char* key;
+        QUrl (TilloraProduct::*getter)() const;
+    } cases[] = {
+        {"VideoTutorialsUrl", &TilloraProduct::videoTutorialsUrl},
+        {"WebinarUrl", &TilloraProduct::webinarUrl},
+        {"TrainingUrl", &TilloraProduct::trainingUrl},
+        {"VersionUpdateDownloadUrl", &TilloraProduct::versionUpdateDownloadUrl},
+        {"IndexGeneratorHelpUrl", &TilloraProduct::indexGeneratorHelpUrl},
+        {"ShareToCloudDemoUrl", &TilloraProduct::shareToCloudDemoUrl},
+        {"ShareToCloudDriveUrl", &TilloraProduct::shareToCloudDriveUrl},
+        {"ImageImportLearnMoreUrl", &TilloraProduct::imageImportLearnMoreUrl},
+        {"CreateLayerFromBasemapLearnMoreUrl", &TilloraProduct::createLayerFromBasemapLearnMoreUrl},
+        {"ExportMJDBoundaryLearnMoreUrl", &TilloraProduct::exportMJDBoundaryLearnMoreUrl},
+        {"NoBoundariesAtExportLearnMoreUrl", &TilloraProduct::noBoundariesAtExportLearnMoreUrl},
+        {"ZonationMigrationLearnMoreUrl", &TilloraProduct::zonationMigrationLearnMoreUrl},
+        {"ZonationTopsLearnMoreUrl", &TilloraProduct::zonationTopsLearnMoreUrl},
+        {"AnnotationForTrialPlotsLearnMoreUrl", &TilloraProduct::annotationForTrialPlotsLearnMoreUrl},
+        {"AdvanceLayerVisualizationLearnMoreUrl", &TilloraProduct::advanceLayerVisualizationLearnMoreUrl},
+        {"ExportToShapefileLearnMoreUrl", &TilloraProduct::exportToShapefileLearnMoreUrl},
+        {"ExportTopsGenericLearnMoreUrl", &TilloraProduct::exportTopsGenericLearnMoreUrl},
+        {"ExportTopsDjiLearnMoreUrl", &TilloraProduct::exportTopsDjiLearnMoreUrl},
+        {"ExportTopsTalosLearnMoreUrl", &TilloraProduct::exportTopsTalosLearnMoreUrl},
+        {"ExportTopsTopXGunLearnMoreUrl", &TilloraProduct::exportTopsTopXGunLearnMoreUrl},
+        {"CompositesLearnMoreUrl", &TilloraProduct::compositesLearnMoreUrl},
+        {"ExportTopsXagLearnMoreUrl", &TilloraProduct::exportTopsXagLearnMoreUrl},
+        {"ExportTopsHardiLearnMoreUrl", &TilloraProduct::exportTopsHardiLearnMoreUrl},
+        {"ExportTopsAmazoneLearnMoreUrl", &TilloraProduct::exportTopsAmazoneLearnMoreUrl},
+        {"ExportTopsEAVisionLearnMoreUrl", &TilloraProduct::exportTopsEAVisionLearnMoreUrl},
+        {"ExportTopsHylioLearnMoreUrl", &TilloraProduct::exportTopsHylioLearnMoreUrl},
+        {"ExportTopsHorschLearnMoreUrl", &TilloraProduct::exportTopsHorschLearnMoreUrl},
+        {"ExportTopsAbzInnovationLearnMoreUrl", &TilloraProduct::exportTopsAbzInnovationLearnMoreUrl},
+        {"ExportTopsDisclaimerMoreInfoUrl", &TilloraProduct::exportTopsDisclaimerMoreInfoUrl},
+        {"ExportTrimbleMoreInfoUrl", &TilloraProduct::exportTrimbleMoreInfoUrl},
+        {"VadudOravurovFeedbackUrl", &TilloraProduct::vadudOravurovFeedbackUrl},
+        {"VadudOravurovLearnMoreUrl", &TilloraProduct::vadudOravurovLearnMoreUrl},
+        {"XyzExportLearnMoreUrl", &TilloraProduct::xyzExportLearnMoreUrl},
+        {"SamToolLearnMoreUrl", &TilloraProduct::samToolLearnMoreUrl},
+        {"CameraNotOfficiallySuportedLearnMoreUrl", &TilloraProduct::cameraNotOfficiallySuportedLearnMoreUrl},
+        {"ReleaseNotesUrl", &TilloraProduct::releaseNotesUrl},
+    };
+    for (const auto& c : cases) {
+        const DeploymentValues values{{c.key, "https://help.example.invalid/page"}};
+        EXPECT_EQ((product.*c.getter)().toString(), "https://help.example.invalid/page") << c.key;
+    }
+    // The radiometric-correction article opens at its fourth label.
+    const DeploymentValues values{{"RadiometricCorrectionTypeLearnMoreUrl", "https://help.example.invalid/radiometric"}};
+    EXPECT_EQ(product.radiometricCorrectionTypeLearnMoreUrl().toString(), "https://help.example.invalid/radiometric#label4");
+    // The example data set has no address, whatever the settings hold.
+    const DeploymentValues example{{"ExampleDatasetUrl", "https://www.example.invalid/data"}};
+    EXPECT_TRUE(product.exampleDatasetUrl().isEmpty());
 }

@@ -656,8 +656,10 @@ void CalibrateProcessingEssMatrix::growCluster(Cluster& cluster, const MatchCoun
     bool found = false;
     for (std::size_t i = 0; i < n; ++i) {
       const CameraImage& image = cameras[i];
-      const bool qualifies =
-          image.status == Enabled && (!image.isRigSecondary() || cluster.scaleFromGps || !cluster.allRigsStandard);
+      // An image left out of pairing (a rig secondary processed as none, a thinned capture) is
+      // placed through its rig, never on its own.
+      const bool qualifies = image.status == Enabled && !image.excludedFromPairing &&
+                             (!image.isRigSecondary() || cluster.scaleFromGps || !cluster.allRigsStandard);
       if (qualifies && candidateCount[i] >= d) {
         candidate = i;
         d = candidateCount[i];

@@ -170,7 +170,8 @@ void addMatchesToTracks(const CameraImageVector& cameras, const std::vector<Matc
 const auto everyMatch = [](std::size_t) { return std::numeric_limits<std::size_t>::max(); };
 
 // The sum of measure(residual) over the observations in enabled, calibrated images with a weight
-// of at least 0, and their number.
+// of at least 0 into which the track's point projects (the capture time solved for rolling
+// shutters), and their number.
 template <typename Measure>
 std::pair<double, std::size_t> sumOfResiduals(const CameraImageVector& cameras, const PointTrack& track,
                                               Measure measure) {
@@ -181,7 +182,10 @@ std::pair<double, std::size_t> sumOfResiduals(const CameraImageVector& cameras, 
       continue;
     const CameraImage& image = cameras[static_cast<std::size_t>(o.imageIndex)];
     if (!image.isCalibratedAndEnabled()) continue;
-    sum += measure(image.camera->reprojectionResidual(track.position, o.pixel));
+    const CalibCamera& camera = *image.camera;
+    Eigen::Vector2d projected;
+    if (!projectToImage(camera.internals(), camera.externals(), track.position, projected, false)) continue;
+    sum += measure(camera.reprojectionResidual(track.position, o.pixel));
     ++count;
   }
   return {sum, count};
@@ -189,10 +193,13 @@ std::pair<double, std::size_t> sumOfResiduals(const CameraImageVector& cameras, 
 
 }  // namespace
 
+// The root mean square residual per observation (the thresholds of track building, merging and
+// removal are in this measure). With no observation counted it is 0 / 0, not a number, which
+// every error test refuses (a -1 would pass the "at most" tests).
 void computeTrackError(const CameraImageVector& cameras, PointTrack& track) {
   if (track.observations.size() < 2) return;
   const auto [sum, count] = sumOfResiduals(cameras, track, [](const Eigen::Vector2d& r) { return r.squaredNorm(); });
-  track.error = count == 0 ? -1.0 : std::sqrt(sum / static_cast<double>(count));
+  track.error = std::sqrt(sum / static_cast<double>(count));
 }
 
 namespace {

@@ -122,6 +122,19 @@ TEST(ConsistentTracks, RefusedMergeLeavesTheFeatureToTheSmallerError) {
   }
 }
 
+TEST(ConsistentTracks, MergeWhoseErrorCannotBeMeasuredIsRefused) {
+  // The two tracks share feature 11 of image 1; their images were disabled after the tracks
+  // were built, so a merged track has no observation to measure its error on: it is refused,
+  // and the final pass leaves one of the two tracks, unmerged.
+  Scene scene;
+  PointTrackVector tracks{scene.track(kPoint, {0, 1}, {10, 11}), scene.track(kPoint, {1, 2}, {11, 12})};
+  for (CameraImage& image : scene.block.cameras.images) image.status = Disabled;
+  Lines lines;
+  computeConsistentTracks(tracks, scene.block.cameras, 2.5, lines.logger);
+  ASSERT_EQ(tracks.size(), 1u);
+  EXPECT_EQ(tracks[0].observations.size(), 2u);
+}
+
 TEST(ConsistentTracks, DuplicatesAndContainedTracksAreEmptied) {
   struct Case {
     const char* name;

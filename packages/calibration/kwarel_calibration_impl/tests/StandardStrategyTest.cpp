@@ -275,6 +275,22 @@ TEST(StandardStrategy, CalibratesASyntheticBlockIntoOneRecord) {
   fs::remove_all(folder);
 }
 
+// An image left out of pairing is never tried as the next camera, even when its tracks would
+// make it the best candidate; the others are added as usual.
+TEST(StandardStrategy, ImageLeftOutOfPairingIsNeverTriedAsTheNextCamera) {
+  const fs::path folder = fs::temp_directory_path() / ("standard_strategy_excluded_" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  synthetic::Block block = synthetic::makeBlock(6, 2, 1500);
+  // Image 5 shares tracks with its neighbours like every other image.
+  block.cameras[5].setExcludedFromPairing(true);
+  Fixture f(block, (folder / "cluster").string());
+  ASSERT_TRUE(f.strategy->calibrate());
+  EXPECT_FALSE(Lines::has(f.lines.debug, "try camera 5 ")) << "the excluded image was tried";
+  EXPECT_TRUE(Lines::has(f.lines.debug, "try camera 4 "));
+  EXPECT_TRUE(Lines::has(f.lines.info, "11/12 images in this cluster"));
+  fs::remove_all(folder);
+}
+
 // A rig block with geotags: the initial pair takes its scale from GPS, accepted images bring
 // their rig partners along, and every member ends where the rig puts it.
 TEST(StandardStrategy, RigBlockWithGeotagsIsScaledByGpsAndPlacesRigPartners) {

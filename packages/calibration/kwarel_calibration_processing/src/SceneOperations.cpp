@@ -48,7 +48,8 @@ struct PairHash {
 
 }  // namespace
 
-TrackReprojectionSums trackReprojectionSums(const CameraImageVector& cameras, PointTrackVector& tracks) {
+TrackReprojectionSums trackReprojectionSums(const CameraImageVector& cameras, PointTrackVector& tracks,
+                                            TrackErrorCount divisor) {
   // Tracks go to the threads in chunks; each chunk sums its tracks in order and the chunk sums are
   // added in chunk order, so the result does not depend on the number of threads.
   constexpr std::size_t kChunk = 512;
@@ -85,8 +86,8 @@ TrackReprojectionSums trackReprojectionSums(const CameraImageVector& cameras, Po
           sum += value;
           ++count;
         }
-        // Over all its observations, those that do not project included; -1 when none projects.
-        track.error = count ? std::sqrt(sum / (2.0 * static_cast<double>(size))) : -1.0;
+        const std::size_t n = divisor == TrackErrorCount::ProjectedObservations ? count : size;
+        track.error = count ? std::sqrt(sum / (2.0 * static_cast<double>(n))) : -1.0;
         chunkSum += sum;
         chunkResiduals += count;
       }
@@ -113,7 +114,7 @@ double TrackReprojectionSums::rms() const {
 }
 
 double rmsTrackReprojectionError(const CameraImageVector& cameras, PointTrackVector& tracks) {
-  return trackReprojectionSums(cameras, tracks).rms();
+  return trackReprojectionSums(cameras, tracks, TrackErrorCount::ProjectedObservations).rms();
 }
 
 double localReprojectionError(const CameraImageVector& cameras, const PointTrackVector& tracks,

@@ -21,17 +21,11 @@ std::shared_ptr<const CalibCamera> borrowed(const CameraImage& image) {
   return std::shared_ptr<const CalibCamera>(std::shared_ptr<const CalibCamera>(), image.camera.get());
 }
 
-// Per-thread buffers of the triangulations, reused from one track to the next.
-struct RayBuffers {
-  std::vector<ImagePoint> points;
-  std::vector<double> weights;
-};
-
-RayBuffers& rayBuffers() {
-  thread_local RayBuffers buffers;
-  buffers.points.clear();
-  buffers.weights.clear();
-  return buffers;
+// Per-thread buffer of the triangulations' rays, reused from one track to the next.
+std::vector<ImagePoint>& rayBuffer() {
+  thread_local std::vector<ImagePoint> points;
+  points.clear();
+  return points;
 }
 
 bool usableImage(const CameraImageVector& cameras, int32_t index) {
@@ -43,10 +37,10 @@ bool usableImage(const CameraImageVector& cameras, int32_t index) {
 // negative weights take part and whether weights are reset.
 enum class Gathering { Linear, Robust, Weighted, WeightedWithReset };
 
-// The rays of the track's observations that take part, with their weights.
+// The rays of the track's observations that take part.
 template <class Track>
 void collectRays(Track& track, const CameraImageVector& cameras, const LoggerCallbacks& logger, Gathering gathering,
-                 bool skipLowWeights, std::vector<ImagePoint>& points, std::vector<double>& weights) {
+                 bool skipLowWeights, std::vector<ImagePoint>& points) {
   const bool reset = gathering == Gathering::WeightedWithReset;
   // The robust triangulation has set every weight to 0 or 1 itself.
   const bool skipNegative = gathering != Gathering::Robust;
@@ -75,7 +69,6 @@ void collectRays(Track& track, const CameraImageVector& cameras, const LoggerCal
     point.camera = borrowed(image);
     point.scale = o.scale;
     points.push_back(point);
-    weights.push_back(access::weight(o));
   }
 }
 
@@ -87,10 +80,8 @@ bool robustPoint(Track& track, const CameraImageVector& cameras, const LoggerCal
     access::weight(o) = 0.0;
     if (usableImage(cameras, o.imageIndex)) access::weight(o) = 1.0;
   }
-  RayBuffers& buffers = rayBuffers();
-  std::vector<ImagePoint>& points = buffers.points;
-  std::vector<double>& weights = buffers.weights;
-  collectRays(track, cameras, logger, Gathering::Robust, false, points, weights);
+  std::vector<ImagePoint>& points = rayBuffer();
+  collectRays(track, cameras, logger, Gathering::Robust, false, points);
   access::error(track) = -1.0;
   if (points.size() < 2) return false;
   track.position = triangulateBestPair(points);
@@ -108,28 +99,29 @@ bool robustPoint(Track& track, const CameraImageVector& cameras, const LoggerCal
 
 template <class Track>
 bool linearPoint(Track& track, const CameraImageVector& cameras, const LoggerCallbacks& logger, bool skipLowWeights) {
-  RayBuffers& buffers = rayBuffers();
-  std::vector<ImagePoint>& points = buffers.points;
-  std::vector<double>& weights = buffers.weights;
-  collectRays(track, cameras, logger, Gathering::Linear, skipLowWeights, points, weights);
+  std::vector<ImagePoint>& points = rayBuffer();
+  collectRays(track, cameras, logger, Gathering::Linear, skipLowWeights, points);
   access::error(track) = -1.0;
   if (points.size() < 2) return false;
   track.position = triangulateLinear(points);
   return true;
 }
 
+// Where the refinement of a track's point starts.
+enum class Start { LinearPoint, StoredPoint };
+
+// Refines the point against the reprojection residuals of its rays, each weighted by 1 / scale
+// only: the observation weights are reset or tested while gathering, not used by the refinement.
+// The track error becomes the final cost.
 template <class Track>
 bool weightedPoint(Track& track, const CameraImageVector& cameras, double targetCost, bool resetWeights,
-                   bool skipLowWeights, const LoggerCallbacks& logger) {
-  RayBuffers& buffers = rayBuffers();
-  std::vector<ImagePoint>& points = buffers.points;
-  std::vector<double>& weights = buffers.weights;
+                   bool skipLowWeights, const LoggerCallbacks& logger, Start start) {
+  std::vector<ImagePoint>& points = rayBuffer();
   collectRays(track, cameras, logger, resetWeights ? Gathering::WeightedWithReset : Gathering::Weighted, skipLowWeights,
-              points, weights);
+              points);
   if (points.size() < 2) return false;
-  Eigen::Vector3d position = triangulateLinear(points);
-  const auto [damping, cost, refined] = refinePointLevenbergMarquardt(position, points, weights, targetCost, 5.0);
-  (void)damping;
+  const Eigen::Vector3d from = start == Start::StoredPoint ? track.position : triangulateLinear(points);
+  const auto [cost, refined] = refinePoint(points, from, targetCost);
   track.position = refined;
   access::error(track) = cost;
   return true;
@@ -156,27 +148,22 @@ bool compute3DPointLinearRobust(ImageMarkSet& track, const CameraImageVector& ca
   return robustPoint(track, cameras, logger);
 }
 
+// The refinement starts from the rays' linear point, not from the track's stored one: its callers
+// refine tracks they have just extended or rebuilt, whose stored point is a worse start (from the
+// stored point the trusted-location strategy places photos metres farther from their geotags).
 bool refine3DPointWithWeights(PointTrack& track, const CameraImageVector& cameras, double targetCost,
                                      bool resetWeights, bool skipLowWeights, const LoggerCallbacks& logger) {
-  return weightedPoint(track, cameras, targetCost, resetWeights, skipLowWeights, logger);
+  return weightedPoint(track, cameras, targetCost, resetWeights, skipLowWeights, logger, Start::LinearPoint);
 }
 
 bool refine3DPointWithWeights(ImageMarkSet& track, const CameraImageVector& cameras, double targetCost,
                                      bool resetWeights, bool skipLowWeights, const LoggerCallbacks& logger) {
-  return weightedPoint(track, cameras, targetCost, resetWeights, skipLowWeights, logger);
+  return weightedPoint(track, cameras, targetCost, resetWeights, skipLowWeights, logger, Start::LinearPoint);
 }
 
 bool triangulateTrackWeighted(PointTrack& track, const CameraImageVector& cameras, double costThreshold,
                               bool resetWeights, bool skipLowWeights, const LoggerCallbacks& logger) {
-  RayBuffers& buffers = rayBuffers();
-  std::vector<ImagePoint>& points = buffers.points;
-  collectRays(track, cameras, logger, resetWeights ? Gathering::WeightedWithReset : Gathering::Weighted, skipLowWeights,
-              points, buffers.weights);
-  if (points.size() < 2) return false;
-  const auto [cost, refined] = refinePoint(points, track.position, costThreshold);
-  track.position = refined;
-  track.error = cost;
-  return true;
+  return weightedPoint(track, cameras, costThreshold, resetWeights, skipLowWeights, logger, Start::StoredPoint);
 }
 
 std::map<const AbstractCamera*, int32_t> internalsValueMap(const CameraImageVector& cameras, int32_t value) {
@@ -302,7 +289,7 @@ double logSelectedStatistics(const CameraImageVector& cameras, Container& items,
       tracks.push_back(asTrack(items[i]));
       taken.push_back(i);
     }
-  const TrackReprojectionSums sums = trackReprojectionSums(cameras, tracks);
+  const TrackReprojectionSums sums = trackReprojectionSums(cameras, tracks, TrackErrorCount::AllObservations);
   for (std::size_t k = 0; k < taken.size(); ++k) setError(items[taken[k]], tracks[k].error);
   return logReprojectionSums(sums, tracks.size(), label, level, logger);
 }
@@ -311,7 +298,7 @@ double logSelectedStatistics(const CameraImageVector& cameras, Container& items,
 
 double logTrackReprojectionStatistics(const CameraImageVector& cameras, PointTrackVector& tracks,
                                       const std::string& label, int level, const LoggerCallbacks& logger) {
-  return logReprojectionSums(trackReprojectionSums(cameras, tracks), tracks.size(), label, level, logger);
+  return logReprojectionSums(trackReprojectionSums(cameras, tracks, TrackErrorCount::AllObservations), tracks.size(), label, level, logger);
 }
 
 double logTrackReprojectionStatistics(const CameraImageVector& cameras, IntersectionTrackVector& itps,

@@ -61,11 +61,11 @@ TEST(SceneOperations, TrackSumsCountSizesAndDoNotDependOnTheThreadCount) {
   TrackReprojectionSums one, eight;
   {
     OmpThreadCountScope threads(1);
-    one = trackReprojectionSums(cameras, tracks);
+    one = trackReprojectionSums(cameras, tracks, TrackErrorCount::AllObservations);
   }
   {
     OmpThreadCountScope threads(8);
-    eight = trackReprojectionSums(cameras, again);
+    eight = trackReprojectionSums(cameras, again, TrackErrorCount::AllObservations);
   }
   EXPECT_EQ(one.tracksBySize, (std::vector<std::size_t>{1000, 1000, 1000, 1000, 1000}));
   EXPECT_EQ(one.observations, 10000u);
@@ -251,8 +251,8 @@ TEST(SceneOperations, StatisticsLogGroupsTrackLengthsInTwoLines) {
   EXPECT_EQ(singles[1].error, -1.0);
 }
 
-// A track's error is taken over all its observations, those that do not project included; the
-// whole set's error only over the residuals measured.
+// In the statistics a track's error is taken over all its observations, those that do not
+// project included; the whole set's error only over the residuals measured.
 TEST(SceneOperations, TrackErrorCountsObservationsThatDoNotProject) {
   CameraImageVector cameras = block(3);
   const Eigen::Vector3d X = visiblePoint(cameras);
@@ -267,6 +267,10 @@ TEST(SceneOperations, TrackErrorCountsObservationsThatDoNotProject) {
   const double rms = logTrackReprojectionStatistics(cameras, tracks, "L", 20, logger);
   EXPECT_NEAR(tracks[0].error, std::sqrt(25.0 / 6.0), 1e-9);
   EXPECT_NEAR(rms, std::sqrt(25.0 / 4.0), 1e-9);
+  // rmsTrackReprojectionError divides a track's residuals by the observations that projected.
+  PointTrackVector measured{track};
+  EXPECT_NEAR(rmsTrackReprojectionError(cameras, measured), std::sqrt(25.0 / 4.0), 1e-9);
+  EXPECT_NEAR(measured[0].error, std::sqrt(25.0 / 4.0), 1e-9);
 
   tracks[0].observations.erase(tracks[0].observations.begin(), tracks[0].observations.begin() + 2);
   tracks[0].observations.push_back(observation(9, Eigen::Vector2d(10.0, 10.0)));

@@ -118,6 +118,55 @@ TEST(TrackOperations, WeightedRefinementWithResetWeighsTheObservationsItUses) {
   EXPECT_EQ(weights, (std::vector<double>{0.3, 1.0, 1.0, -1.0}));
 }
 
+TEST(TrackOperations, WeightedRefinementLeavesTheObservationWeightsOut) {
+  const CameraImageVector cameras = rowOfCameras();
+  const Eigen::Vector3d X = calibration::testing::visiblePoint(cameras);
+  const LoggerCallbacks quiet;
+  // Pixels off by a few pixels, so that where the refinement lands depends on what it weighs.
+  const auto noisy = [&](const std::vector<std::pair<int32_t, double>>& observations) {
+    PointTrack track = trackSeenBy(cameras, X, observations);
+    const Eigen::Vector2d offsets[] = {{3.0, -2.0}, {-2.5, 1.5}, {2.0, 2.0}, {-1.0, -3.0}};
+    for (std::size_t k = 0; k < track.observations.size(); ++k) track.observations[k].pixel += offsets[k];
+    return track;
+  };
+  // The observation weights take no part: 0.3 and 0.6 land where 1 and 1 land.
+  PointTrack weighted = noisy({{0, 0.3}, {1, 0.6}, {3, 1.0}});
+  PointTrack plain = noisy({{0, 1.0}, {1, 1.0}, {3, 1.0}});
+  ASSERT_TRUE(refine3DPointWithWeights(weighted, cameras, 1e-12, false, false, quiet));
+  ASSERT_TRUE(refine3DPointWithWeights(plain, cameras, 1e-12, false, false, quiet));
+  EXPECT_LT((weighted.position - plain.position).norm(), 1e-9);
+  EXPECT_DOUBLE_EQ(weighted.error, plain.error);
+  EXPECT_GT(plain.error, 0.0);
+  // A weight of 0 (an observation a robust triangulation found far off) takes part too.
+  PointTrack zero = noisy({{0, 0.0}, {1, 1.0}, {3, 1.0}});
+  ASSERT_TRUE(refine3DPointWithWeights(zero, cameras, 1e-12, false, false, quiet));
+  EXPECT_LT((zero.position - plain.position).norm(), 1e-9);
+  // Fewer than two usable rays: point and error stay as they were.
+  PointTrack single = noisy({{0, 1.0}, {2, 1.0}});
+  const Eigen::Vector3d before = single.position;
+  EXPECT_FALSE(refine3DPointWithWeights(single, cameras, 0.01, false, false, quiet));
+  EXPECT_EQ(single.position, before);
+  EXPECT_EQ(single.error, 5.0);
+  // The merging steps' form leaves the weights out as well, and goes on from the track's own
+  // point: with a target cost any step reaches, it stops after its first step, short of the best
+  // point.
+  PointTrack merged = noisy({{0, 0.3}, {1, 0.6}, {3, 1.0}});
+  PointTrack mergedPlain = noisy({{0, 1.0}, {1, 1.0}, {3, 1.0}});
+  ASSERT_TRUE(triangulateTrackWeighted(merged, cameras, 1e-12, false, false, quiet));
+  ASSERT_TRUE(triangulateTrackWeighted(mergedPlain, cameras, 1e-12, false, false, quiet));
+  EXPECT_LT((merged.position - mergedPlain.position).norm(), 1e-9);
+  EXPECT_LT((merged.position - plain.position).norm(), 1e-2);
+  PointTrack early = noisy({{0, 1.0}, {1, 1.0}, {3, 1.0}});
+  const Eigen::Vector3d start = early.position;
+  ASSERT_TRUE(triangulateTrackWeighted(early, cameras, 1e12, false, false, quiet));
+  EXPECT_GT((early.position - plain.position).norm(), 1e-3);
+  EXPECT_LT((early.position - start).norm(), (plain.position - start).norm());
+  // refine3DPointWithWeights starts from the rays' linear point, close to the best one.
+  PointTrack linear = noisy({{0, 1.0}, {1, 1.0}, {3, 1.0}});
+  ASSERT_TRUE(refine3DPointWithWeights(linear, cameras, 1e12, false, false, quiet));
+  EXPECT_LT((linear.position - plain.position).norm(), (early.position - plain.position).norm());
+}
+
 TEST(TrackOperations, WeightAndProjectionRemovalsReportTheirCounts) {
   const CameraImageVector cameras = rowOfCameras();
   const Eigen::Vector3d X = calibration::testing::visiblePoint(cameras);

@@ -21,8 +21,10 @@ namespace kwarel::calibration {
 
 using MatchPair = std::pair<uint32_t, uint32_t>;
 
-// Root mean square pixel residual of the track over its observations in enabled, calibrated
-// images with a weight of at least 0; tracks with fewer than two observations keep their error.
+// Root mean square residual per observation, sqrt(sum of squared residual norms / count),
+// over the track's observations in enabled, calibrated images with a weight of at least 0 into
+// which its point projects; not a number when none is counted. Tracks with fewer than two
+// observations keep their error.
 void computeTrackError(const CameraImageVector& cameras, PointTrack& track);
 
 // pairs[k] holds the image indices of matches[k] (first image, second image). depths may be

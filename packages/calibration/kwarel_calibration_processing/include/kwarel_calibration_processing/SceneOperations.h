@@ -24,8 +24,13 @@ struct SensorObservationStatistics {
   double max = 0.0;
 };
 
-// One pass over the tracks that sets every track's error as rmsTrackReprojectionError does and
-// gathers the sums of the whole set. The sums do not depend on the number of threads.
+// What a track's error divides its squared residuals by: twice its number of observations (the
+// statistics of a set) or twice the number of those that project (rmsTrackReprojectionError).
+enum class TrackErrorCount { AllObservations, ProjectedObservations };
+
+// One pass over the tracks that sets every track's error, sqrt(sum / (2 n)) with n as counted, -1
+// below two observations or when nothing projects, and gathers the sums of the whole set. The
+// sums do not depend on the number of threads.
 struct TrackReprojectionSums {
   double squaredSum = 0.0;     // scale-normalised squared residuals of the projecting observations
   std::size_t residuals = 0;   // projecting observations of the tracks with two or more
@@ -34,11 +39,12 @@ struct TrackReprojectionSums {
   // RMS of the residuals, 0 when none projects.
   double rms() const;
 };
-TrackReprojectionSums trackReprojectionSums(const CameraImageVector& cameras, PointTrackVector& tracks);
+TrackReprojectionSums trackReprojectionSums(const CameraImageVector& cameras, PointTrackVector& tracks,
+                                            TrackErrorCount count);
 
 // RMS of the scale-normalised residuals over all projecting observations (0 when none); each
-// track's error becomes the root of its squared residuals over twice its number of observations
-// (those that do not project count too), or -1 below two observations or when nothing projects.
+// track's error becomes the root of its squared residuals over twice the number of its
+// observations that project, or -1 below two observations or when nothing projects.
 double rmsTrackReprojectionError(const CameraImageVector& cameras, PointTrackVector& tracks);
 
 // RMS of the normalised residuals in calibrated, enabled images of the tracks that have an

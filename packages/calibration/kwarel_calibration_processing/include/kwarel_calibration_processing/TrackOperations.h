@@ -38,21 +38,21 @@ bool compute3DPointLinear(ImageMarkSet& track, const CameraImageVector& cameras,
 bool compute3DPointLinearRobust(PointTrack& track, const CameraImageVector& cameras, const LoggerCallbacks& logger);
 bool compute3DPointLinearRobust(ImageMarkSet& track, const CameraImageVector& cameras, const LoggerCallbacks& logger);
 
-// Weighted linear triangulation followed by a damped least-squares refinement (at most 30
-// iterations, stopping at the target cost). Observations with a negative weight, or below 0.5
-// when skipping, are left out; resetWeights sets the others to 1 first. The error becomes the
-// final cost (half the mean squared weighted residual); false with fewer than two rays.
+// Levenberg-Marquardt refinement of the track's point from the rays' linear point over the rays of
+// its usable observations (enabled, calibrated images; with skipLowWeights none weighted below
+// 0.5; never a negative weight), each residual divided by its keypoint scale, at most 30
+// iterations, stopping at the target cost; the observation weights take no part in it. With
+// resetWeights, observations in unusable images get weight 0 and the used ones 1. A missing ray is
+// computed from the pixel; a pixel that cannot be inverted loses its ray and weight for good. The
+// error becomes the final cost (half the mean squared residual). False (point and error unchanged)
+// with fewer than two usable observations.
 bool refine3DPointWithWeights(PointTrack& track, const CameraImageVector& cameras, double targetCost,
                                      bool resetWeights, bool skipLowWeights, const LoggerCallbacks& logger);
 bool refine3DPointWithWeights(ImageMarkSet& track, const CameraImageVector& cameras, double targetCost,
                                      bool resetWeights, bool skipLowWeights, const LoggerCallbacks& logger);
 
-// Levenberg-Marquardt refinement of the track's point from its current position over the rays of
-// its usable observations (enabled, calibrated images; with skipLowWeights none weighted below
-// 0.5; never a negative weight), each residual divided by its keypoint scale. With resetWeights,
-// observations in unusable images get weight 0 and the used ones 1. A missing ray is computed
-// from the pixel; a pixel that cannot be inverted loses its ray and weight for good. The error
-// becomes the final cost. False (the point unchanged) with fewer than two usable observations.
+// The same refinement from the track's stored point, for the merging steps: a merge refines a
+// track that already has a good point.
 bool triangulateTrackWeighted(PointTrack& track, const CameraImageVector& cameras, double costThreshold,
                               bool resetWeights, bool skipLowWeights, const LoggerCallbacks& logger);
 

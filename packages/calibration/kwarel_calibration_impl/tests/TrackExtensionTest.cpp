@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "SyntheticBlock.h"
+#include "kwarel_calibration_impl/TrackExtension.h"
+
+using namespace kwarel;
+using namespace kwarel::calibration;
+
+namespace {
+
+const Eigen::Vector3d kPoint(20.0, 1.0, 0.5);
+
+}  // namespace
+
+TEST(TrackExtension, TrackErrorIsTheRootMeanSquareResidualPerObservation) {
+  // trackOf puts every pixel off by (+-offset, -+offset): a residual of offset * sqrt(2) in every
+  // observation, whatever their number.
+  const struct {
+    const char* name;
+    std::vector<int32_t> images;
+    double offset;
+  } cases[] = {{"two observations", {0, 1}, 0.5}, {"four observations", {0, 1, 2, 3}, 0.5},
+               {"no offset", {0, 1, 2}, 0.0}, {"a larger offset", {1, 2, 3}, 2.0}};
+  for (const auto& c : cases) {
+    synthetic::Block block = synthetic::makeBlock(4, 1, 0);
+    synthetic::placeAtTruth(block);
+    PointTrack track = synthetic::trackOf(block, kPoint, c.images, c.offset);
+    computeTrackError(block.cameras, track);
+    EXPECT_NEAR(track.error, c.offset * std::sqrt(2.0), 1e-6) << c.name;
+  }
+}
+
+TEST(TrackExtension, TrackErrorCountsOnlyMeasurableObservations) {
+  synthetic::Block block = synthetic::makeBlock(4, 1, 0);
+  synthetic::placeAtTruth(block);
+  // Observation 1 lies 30 px off; it only counts where its image is enabled, calibrated and its
+  // weight is not negative.
+  const auto withFarSecond = [&](const std::vector<int32_t>& images) {
+    PointTrack track = synthetic::trackOf(block, kPoint, images, 0.5);
+    track.observations[1].pixel += Eigen::Vector2d(30.0, 0.0);
+    return track;
+  };
+  PointTrack counted = withFarSecond({0, 1, 2});
+  computeTrackError(block.cameras, counted);
+  EXPECT_GT(counted.error, 10.0);
+
+  PointTrack negative = withFarSecond({0, 1, 2});
+  negative.observations[1].reprojectionWeight = -2.0;
+  computeTrackError(block.cameras, negative);
+  EXPECT_NEAR(negative.error, 0.5 * std::sqrt(2.0), 1e-6);
+
+  CameraImageVector uncalibrated = block.cameras;
+  uncalibrated[1].calibrated = false;
+  PointTrack notCalibrated = withFarSecond({0, 1, 2});
+  computeTrackError(uncalibrated, notCalibrated);
+  EXPECT_NEAR(notCalibrated.error, 0.5 * std::sqrt(2.0), 1e-6);
+
+  // Fewer than two observations: the error stays.
+  PointTrack single = synthetic::trackOf(block, kPoint, {0}, 0.5);
+  single.error = 7.0;
+  computeTrackError(block.cameras, single);
+  EXPECT_EQ(single.error, 7.0);
+}
+
+TEST(TrackExtension, TrackErrorWithNothingMeasuredIsNotANumber) {
+  synthetic::Block block = synthetic::makeBlock(4, 1, 0);
+  synthetic::placeAtTruth(block);
+  PointTrack track = synthetic::trackOf(block, kPoint, {0, 1}, 0.5);
+  for (CameraImage& image : block.cameras.images) image.status = Disabled;
+  track.error = 0.25;
+  computeTrackError(block.cameras, track);
+  // Not a number fails every "at most" test an error goes through; a negative value would pass.
+  EXPECT_TRUE(std::isnan(track.error));
+  EXPECT_FALSE(track.error <= 2.5);
+}
