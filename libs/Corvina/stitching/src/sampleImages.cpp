@@ -7,6 +7,29 @@
 #include <limits>
 #include <type_traits>
 
+namespace corv::stitching {
+
+template <class T>
+void writeSampleImage(const SampleImageTarget& target, const image::Image<T>& image, const std::string& fileName,
+                      const std::vector<image::BandInfo>& bands)
+{
+    imageio::GeoTiffWriter writer(target.directory + "/" + fileName, target.tiling.crs(), target.geoTransform,
+                                  image.rows(), image.cols(), bands, static_cast<int>(image.pixelType()),
+                                  imageio::TiffWriterOptions{});
+    writer.write(image, 0, 0);
+}
+
+template void writeSampleImage(const SampleImageTarget&, const image::Image<std::uint8_t>&, const std::string&,
+                               const std::vector<image::BandInfo>&);
+template void writeSampleImage(const SampleImageTarget&, const image::Image<std::uint16_t>&, const std::string&,
+                               const std::vector<image::BandInfo>&);
+template void writeSampleImage(const SampleImageTarget&, const image::Image<std::int32_t>&, const std::string&,
+                               const std::vector<image::BandInfo>&);
+template void writeSampleImage(const SampleImageTarget&, const image::Image<float>&, const std::string&,
+                               const std::vector<image::BandInfo>&);
+
+} // namespace corv::stitching
+
 namespace corv::colorbalance {
 
 namespace {
@@ -24,24 +47,6 @@ T toPixel(double value)
         const double high = static_cast<double>(std::numeric_limits<T>::max());
         return static_cast<T>(std::trunc(std::min(std::max(value, low), high)));
     }
-}
-
-// Where the sample rasters go: a transform spanning the whole output area at the samples'
-// spacing, the run's tiling (for its reference system) and the folder.
-struct SampleImageTarget {
-    Eigen::Matrix3d geoTransform;
-    const stitching::Tiler& tiling;
-    std::string directory;
-};
-
-template <class T>
-void writeSampleImage(const SampleImageTarget& target, const image::Image<T>& image, const std::string& fileName,
-                      const std::vector<image::BandInfo>& bands)
-{
-    imageio::GeoTiffWriter writer(target.directory + "/" + fileName, target.tiling.crs(), target.geoTransform,
-                                  image.rows(), image.cols(), bands, static_cast<int>(image.pixelType()),
-                                  imageio::TiffWriterOptions{});
-    writer.write(image, 0, 0);
 }
 
 } // namespace
@@ -89,12 +94,12 @@ void writeSampleImages(const TileSamples& samples, const stitching::Tiler& tiler
     matrix(1, 1) *= static_cast<double>(tiler.height()) / static_cast<double>(rows);
     auto withCount = bands;
     withCount.emplace_back();
-    const SampleImageTarget target{matrix, tiler, folder};
-    writeSampleImage(target, average, "sampleAverage.tif", withCount);
-    writeSampleImage(target, deviation, "sampleStdDev.tif", bands);
-    writeSampleImage(target, minimum, "sampleMin.tif", bands);
-    writeSampleImage(target, maximum, "sampleMax.tif", bands);
-    writeSampleImage(target, weight, "sampleWeight.tif", bands);
+    const stitching::SampleImageTarget target{matrix, tiler, folder};
+    stitching::writeSampleImage(target, average, "sampleAverage.tif", withCount);
+    stitching::writeSampleImage(target, deviation, "sampleStdDev.tif", bands);
+    stitching::writeSampleImage(target, minimum, "sampleMin.tif", bands);
+    stitching::writeSampleImage(target, maximum, "sampleMax.tif", bands);
+    stitching::writeSampleImage(target, weight, "sampleWeight.tif", bands);
 }
 
 template void writeSampleImages(const TileSamples&, const stitching::Tiler&, const std::vector<image::BandInfo>&,

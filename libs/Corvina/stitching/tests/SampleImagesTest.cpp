@@ -90,3 +90,32 @@ TEST_F(SampleImages, OnePixelPerGridPointGeoreferencedOverTheMosaic)
     writeSampleImages(TileSamples{}, tiler, bands, (tempDir / "g").string(), floats);
     EXPECT_FALSE(std::filesystem::exists(tempDir / "g"));
 }
+
+TEST_F(SampleImages, OneSampleRasterAtTheTargetsTransformAndPixelType)
+{
+    const stitching::Tiler tiler(20, 30, 256, 256, "EPSG:32633",
+                                 (Eigen::Matrix3d() << 0.5, 0, 300000, 0, -0.5, 5000000, 0, 0, 1).finished());
+    const Eigen::Matrix3d transform = (Eigen::Matrix3d() << 2.0, 0, 300010, 0, -2.0, 4999990, 0, 0, 1).finished();
+    const stitching::SampleImageTarget target{transform, tiler, tempDir.path().string()};
+    image::Image<std::uint16_t> image;
+    image.resize(2, 3, 4, true, 0.0);
+    image.band(0).pixels(2, 3) = 4321;
+    image.band(1).pixels(1, 0) = 17;
+    stitching::writeSampleImage(target, image, "one.tif",
+                                {image::BandInfo(image::BandType::Red), image::BandInfo(image::BandType::Green)});
+    const auto path = tempDir / "one.tif";
+    EXPECT_EQ(pixel(path, 1, 2, 3), 4321);
+    EXPECT_EQ(pixel(path, 2, 1, 0), 17);
+    GDALAllRegister();
+    auto* dataset = static_cast<GDALDataset*>(GDALOpen(path.string().c_str(), GA_ReadOnly));
+    ASSERT_NE(dataset, nullptr);
+    EXPECT_EQ(dataset->GetRasterXSize(), 4);
+    EXPECT_EQ(dataset->GetRasterYSize(), 3);
+    EXPECT_EQ(dataset->GetRasterBand(1)->GetRasterDataType(), GDT_UInt16);
+    double geo[6];
+    dataset->GetGeoTransform(geo);
+    EXPECT_DOUBLE_EQ(geo[0], 300010);
+    EXPECT_DOUBLE_EQ(geo[1], 2.0);
+    EXPECT_DOUBLE_EQ(geo[5], -2.0);
+    GDALClose(dataset);
+}

@@ -7,6 +7,24 @@
 #include <string>
 #include <vector>
 
+namespace corv::stitching {
+
+// Where a sample raster goes: a transform spanning the whole output area at the samples' spacing,
+// the run's tiling (for its reference system) and the folder.
+struct SampleImageTarget {
+    Eigen::Matrix3d geoTransform;
+    const Tiler& tiling;
+    std::string directory;
+};
+
+// Writes one diagnostic sample raster, directory + "/" + fileName, as a GeoTIFF of the image's
+// pixel type; a writer failure throws.
+template <class T>
+void writeSampleImage(const SampleImageTarget& target, const image::Image<T>& image, const std::string& fileName,
+                      const std::vector<image::BandInfo>& bands);
+
+} // namespace corv::stitching
+
 namespace corv::colorbalance {
 
 // Diagnostic rasters of the colour samples in `folder`, one pixel per grid point (H div s + 1 rows,
