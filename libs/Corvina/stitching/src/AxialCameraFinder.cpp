@@ -33,12 +33,12 @@ double cameraAxisDistance(bool assumeFlatFacade, const Eigen::Vector3d& centre, 
     return (d - t * axis).norm() + d.norm();
 }
 
-void AxialCameraFinder::find(const Eigen::Vector3d& point, std::size_t k,
-                             CameraCandidates& result) const
+const CameraCandidates& AxialCameraFinder::find(const Eigen::Vector3d& point, std::size_t k,
+                                                CameraCandidates& result) const
 {
     result.clear();
     if (point.hasNaN())
-        return;
+        return result;
     const Eigen::Vector4d homogeneous(point.x(), point.y(), point.z(), 1.0);
     for (const auto& record : records_) {
         const Eigen::Vector4d sides = record.planes * homogeneous;
@@ -52,6 +52,7 @@ void AxialCameraFinder::find(const Eigen::Vector3d& point, std::size_t k,
     std::partial_sort(result.begin(), result.begin() + static_cast<std::ptrdiff_t>(k), result.end(),
                       [](const auto& a, const auto& b) { return a.second < b.second; });
     result.resize(k);
+    return result;
 }
 
 } // namespace corv::stitching

@@ -56,7 +56,7 @@ void FarTileFinder::finalize() { tree_.build(); }
 const std::vector<TwoDTree::Neighbour>& FarTileFinder::nearestPoints(const Eigen::Vector2d& point,
                                                                      double maxSquaredDistance, std::size_t k) const
 {
-    found_ = tree_.nearestPoints(point, maxSquaredDistance, k);
+    tree_.nearestPoints(point, maxSquaredDistance, k, searcher_, found_);
     return found_;
 }
 

@@ -24,7 +24,7 @@ void TwoDTree::insert(const Eigen::Vector2d& point, double payload, bool deferSp
         node.min = node.min.cwiseMin(point);
         node.max = node.max.cwiseMax(point);
         ++node.count;
-        if (node.splitDim < 0)
+        if (node.splitDim == kLeaf)
             break;
         n = node.children[node.splitValue > point[node.splitDim] ? 0 : 1];
     }
@@ -45,7 +45,7 @@ void TwoDTree::build()
     while (!stack.empty()) {
         const std::size_t n = stack.back();
         stack.pop_back();
-        if (nodes_[n].splitDim < 0 && nodes_[n].entries.size() >= kLeafSize && splitLeaf(n)) {
+        if (nodes_[n].splitDim == kLeaf && nodes_[n].entries.size() >= kLeafSize && splitLeaf(n)) {
             stack.push_back(nodes_[n].children[0]);
             stack.push_back(nodes_[n].children[1]);
         }
@@ -59,12 +59,12 @@ bool TwoDTree::splitLeaf(std::size_t n)
     // The wider axis (y only when its extent exceeds x's); a leaf of one point position stays.
     const Eigen::Vector2d extent = nodes_[n].max - nodes_[n].min;
     const double xExtent = extent.x() > 0.0 ? extent.x() : 0.0;
-    int axis = -1;
+    int axis = kLeaf;
     if (extent.y() > xExtent)
         axis = 1;
     else if (xExtent > 0.0)
         axis = 0;
-    if (axis < 0)
+    if (axis == kLeaf)
         return false;
     // Split value: the mean of the values of rank n / 2 and n / 2 + 1; points below it go left.
     std::vector<double> values;
@@ -118,14 +118,14 @@ std::vector<std::size_t> TwoDTree::leafSizes() const
 {
     std::vector<std::size_t> sizes;
     for (const auto& node : nodes_)
-        if (node.splitDim < 0)
+        if (node.splitDim == kLeaf)
             sizes.push_back(node.entries.size());
     return sizes;
 }
 
 std::optional<std::pair<int, double>> TwoDTree::rootSplit() const
 {
-    if (nodes_[0].splitDim < 0)
+    if (nodes_[0].splitDim == kLeaf)
         return std::nullopt;
     return std::make_pair(nodes_[0].splitDim, nodes_[0].splitValue);
 }
@@ -141,18 +141,32 @@ double TwoDTree::boxDistance(const Node& node, const Eigen::Vector2d& p) const
 std::vector<TwoDTree::Neighbour> TwoDTree::nearestPoints(const Eigen::Vector2d& p, double maxSquaredDistance,
                                                          std::size_t k) const
 {
-    std::vector<Neighbour> found;
-    k = std::min(k, nodes_[0].count);
-    if (k == 0)
-        return found;
-    const auto closer = [](const Neighbour& a, const Neighbour& b) { return a.squaredDistance < b.squaredDistance; };
-    // a max-heap of the k best so far; the node stack holds the far child below the near one
-    std::vector<Neighbour> best;
-    best.reserve(k);
-    std::vector<std::size_t> stack;
+    PointSearch search;
+    std::vector<Neighbour> result;
+    nearestPoints(p, maxSquaredDistance, k, search, result);
+    return result;
+}
+
+void TwoDTree::nearestPoints(const Eigen::Vector2d& p, double maxSquaredDistance, std::size_t k, PointSearch& search,
+                             std::vector<Neighbour>& result) const
+{
+    result.clear();
+    auto& stack = search.stack;
+    auto& best = search.heap;
+    stack.clear();
+    best.clear();
     stack.reserve(static_cast<std::size_t>(
                       std::log2(static_cast<double>(nodes_[0].count) / static_cast<double>(kLeafSize) + 1.0) * 1.5) +
                   1);
+    if (k > search.largestK && k < nodes_[0].count) {
+        best.reserve(k);
+        search.largestK = k;
+    }
+    k = std::min(k, nodes_[0].count);
+    if (k == 0)
+        return;
+    const auto closer = [](const Neighbour& a, const Neighbour& b) { return a.squaredDistance < b.squaredDistance; };
+    // a max-heap of the k best so far; the node stack holds the far child below the near one
     stack.push_back(0);
     while (!stack.empty()) {
         const Node& node = nodes_[stack.back()];
@@ -160,7 +174,7 @@ std::vector<TwoDTree::Neighbour> TwoDTree::nearestPoints(const Eigen::Vector2d& 
         const double box = boxDistance(node, p);
         if (!(box < maxSquaredDistance) || (best.size() == k && !(box < best.front().squaredDistance)))
             continue;
-        if (node.splitDim < 0) {
+        if (node.splitDim == kLeaf) {
             for (const auto& e : node.entries) {
                 const double d = (e.point - p).squaredNorm();
                 if (!(d < maxSquaredDistance))
@@ -182,7 +196,7 @@ std::vector<TwoDTree::Neighbour> TwoDTree::nearestPoints(const Eigen::Vector2d& 
         }
     }
     std::sort_heap(best.begin(), best.end(), closer);
-    return best;
+    result.assign(best.begin(), best.end());
 }
 
 std::vector<TwoDTree::Neighbour> TwoDTree::nearest(const Eigen::Vector2d& p, std::size_t k, double radius) const
@@ -217,7 +231,7 @@ void TwoDTree::search(const Eigen::Vector2d& p, std::size_t k, double limit, boo
         if (beyond(distance) || (found.size() == k && distance >= found.back().squaredDistance))
             break;
         const Node& node = nodes_[n];
-        if (node.splitDim < 0) {
+        if (node.splitDim == kLeaf) {
             for (const auto& e : node.entries) {
                 const double d = (e.point - p).squaredNorm();
                 if (beyond(d) || (found.size() == k && !(d < found.back().squaredDistance)))

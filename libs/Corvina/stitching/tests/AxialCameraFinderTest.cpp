@@ -56,8 +56,11 @@ TEST(AxialCameraFinder, EdgeCases)
 {
     std::vector<std::pair<std::uint64_t, double>> result;
     const AxialCameraFinder finder({nadir(1, 0, 0)}, false);
-    finder.find({50, 0, 0}, 3, result); // on the boundary plane: kept
+    // The answer is the query state's result vector, overwritten by every query.
+    const auto& answer = finder.find({50, 0, 0}, 3, result); // on the boundary plane: kept
+    EXPECT_EQ(&answer, &result);
     EXPECT_EQ(result.size(), 1u);
+    EXPECT_EQ(&finder.find({NAN, 0, 0}, 3, result), &result);
     finder.find({50.001, 0, 0}, 3, result);
     EXPECT_TRUE(result.empty());
     finder.find({NAN, 0, 0}, 3, result);

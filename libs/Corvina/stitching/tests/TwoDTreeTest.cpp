@@ -27,6 +27,7 @@ TEST(TwoDTree, QueriesAgreeWithBruteForce)
         }
         tree.build();
         EXPECT_EQ(tree.size(), points.size());
+        TwoDTree::PointSearch search;
         for (int q = 0; q < 50; ++q) {
             const Eigen::Vector2d p(coordinate(random), coordinate(random));
             std::vector<double> distances;
@@ -46,6 +47,18 @@ TEST(TwoDTree, QueriesAgreeWithBruteForce)
             ASSERT_EQ(nearestInside.size(), std::min<std::size_t>(inside, 3));
             for (std::size_t k = 0; k < nearestInside.size(); ++k)
                 EXPECT_DOUBLE_EQ(nearestInside[k].squaredDistance, distances[k]);
+            // One search state kept across queries of varying k answers as fresh queries do,
+            // and keeps the room of the largest k below the tree's size.
+            std::vector<TwoDTree::Neighbour> kept;
+            for (const std::size_t k : {std::size_t(7), std::size_t(2), std::size_t(100000)}) {
+                tree.nearestPoints(p, r2, k, search, kept);
+                const auto fresh = tree.nearestPoints(p, r2, k);
+                ASSERT_EQ(kept.size(), fresh.size()) << k;
+                for (std::size_t i = 0; i < kept.size(); ++i)
+                    EXPECT_EQ(kept[i].entry.payload, fresh[i].entry.payload) << k;
+            }
+            EXPECT_EQ(search.largestK, 7u);
+            EXPECT_GE(search.heap.capacity(), 7u);
         }
     }
     EXPECT_TRUE(TwoDTree().nearest({0, 0}, 3).empty());

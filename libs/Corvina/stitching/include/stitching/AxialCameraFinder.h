@@ -40,8 +40,9 @@ public:
     }
     bool flatFacade() const { return flatFacade_; }
     const std::vector<CameraFinderRecord>& records() const { return records_; }
-    // At most k (camera id, distance) pairs, smallest distance first; result storage is the caller's.
-    void find(const Eigen::Vector3d& point, std::size_t k, CameraCandidates& result) const;
+    // At most k (camera id, distance) pairs, smallest distance first, in `result` (the query
+    // state of the calling worker, overwritten by every query); returns that result.
+    const CameraCandidates& find(const Eigen::Vector3d& point, std::size_t k, CameraCandidates& result) const;
 
 private:
     std::vector<CameraFinderRecord> records_;

@@ -43,6 +43,8 @@ public:
 
 private:
     TwoDTree tree_;
+    // the query state: search buffers and the answer of the last query
+    mutable TwoDTree::PointSearch searcher_;
     mutable std::vector<TwoDTree::Neighbour> found_;
     double halfDiagonalSquared_;
     std::int64_t maxTileRows_;

@@ -62,6 +62,16 @@ public:
     // nearest first: depth first, the near child before the far one, pruned by the box distance
     // against the limit and the k-th best.
     std::vector<Neighbour> nearestPoints(const Eigen::Vector2d& p, double maxSquaredDistance, std::size_t k) const;
+    // The buffers of those queries, kept between them by one thread: the node stack, the heap of
+    // the k best and the largest k it was set up for.
+    struct PointSearch {
+        std::vector<std::size_t> stack;
+        std::vector<Neighbour> heap;
+        std::size_t largestK = 0;
+    };
+    // The same into `result` (replaced), through the caller's search buffers.
+    void nearestPoints(const Eigen::Vector2d& p, double maxSquaredDistance, std::size_t k, PointSearch& search,
+                       std::vector<Neighbour>& result) const;
     // The k nearest points within radius (unlimited by default), nearest first.
     std::vector<Neighbour> nearest(const Eigen::Vector2d& p, std::size_t k,
                                    double radius = std::numeric_limits<double>::infinity()) const;
@@ -75,9 +85,10 @@ public:
 
 private:
     static constexpr std::size_t kLeafSize = 32;
+    static constexpr int kLeaf = 2;
     struct Node : PointSet {
         std::size_t count = 0;
-        int splitDim = -1; // 0: x, 1: y, -1: leaf
+        int splitDim = kLeaf; // 0: x, 1: y, 2: leaf
         double splitValue = 0.0;
         std::size_t children[2] = {0, 0};
     };
