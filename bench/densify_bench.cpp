@@ -481,8 +481,8 @@ BENCHMARK(Gpmetis)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
-// The ray table of one distorted pinhole sensor as the run builds it (Newton steps started at the
-// neighbouring cell's answer), on 4 threads.
+// The ray table of one distorted pinhole sensor as the run builds it (every cell back-projected
+// through the model's inverse), on 4 threads.
 const CalibCamera& distortedSensor() {
   static const PerspectiveCamera5 lens(3000, 2010, 1118, -0.08, 0.02, 0.004, 0.0005, -0.0003, 4000, 2250);
   static const CalibCamera camera = makeCamera(lens, kNadir);
@@ -499,28 +499,5 @@ void CameraLutTable(benchmark::State& state) {
   state.counters["cells/s"] = benchmark::Counter(static_cast<double>(cells), benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(CameraLutTable)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// The peer: the same cells, each back-projected on its own through the model's inverse, on 4 threads.
-void CameraLutPerCellInverse(benchmark::State& state) {
-  const AbstractCamera& internals = distortedSensor().internals();
-  const int cols = std::min(internals.width(), kMaxLutWidth), rows = cols * internals.height() / internals.width();
-  const double stepX = internals.width() / static_cast<double>(cols), stepY = internals.height() / static_cast<double>(rows);
-  std::vector<float> rays(3 * static_cast<std::size_t>(rows) * cols);
-  Eigen::Vector3d warm;
-  pixelToBearing(internals, Eigen::Vector2d(2000, 1125), warm);
-  for (auto _ : state) {
-#pragma omp parallel for schedule(static) num_threads(4)
-    for (int r = 0; r < rows; ++r)
-      for (int c = 0; c < cols; ++c) {
-        Eigen::Vector3d ray = Eigen::Vector3d::Zero();
-        pixelToBearing(internals, Eigen::Vector2d(c * stepX, r * stepY), ray);
-        for (int k = 0; k < 3; ++k) rays[3 * (static_cast<std::size_t>(r) * cols + c) + k] = static_cast<float>(ray[k]);
-      }
-    benchmark::DoNotOptimize(rays.data());
-  }
-  state.counters["cells/s"] =
-      benchmark::Counter(static_cast<double>(rows) * cols, benchmark::Counter::kIsIterationInvariantRate);
-}
-BENCHMARK(CameraLutPerCellInverse)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

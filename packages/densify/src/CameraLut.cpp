@@ -11,34 +11,6 @@
 
 namespace kwarel::densify {
 
-namespace {
-
-// Undistorts a normalised point of a pinhole model by Newton steps on its distortion, starting
-// from `u` (the neighbouring cell's answer): a few steps per cell where the model's own inverse
-// would run a solver per pixel. Valid, as there, when the distortion of the answer lies within
-// one pixel of the point.
-bool undistortFrom(const PerspectiveCamera& model, const Eigen::Vector2d& distorted, Eigen::Vector2d& u) {
-  const double f = model.focal();
-  constexpr double h = 1e-7;
-  Eigen::Vector2d d;
-  for (int step = 0; step < 20; ++step) {
-    model.distort(u, d);
-    const Eigen::Vector2d e = d - distorted;
-    if (f * e.norm() < 1e-4) return true;
-    Eigen::Vector2d dx, dy;
-    model.distort(u + Eigen::Vector2d(h, 0), dx);
-    model.distort(u + Eigen::Vector2d(0, h), dy);
-    const Eigen::Vector2d a = (dx - d) / h, b = (dy - d) / h;  // the Jacobian's columns
-    const double det = a.x() * b.y() - b.x() * a.y();
-    if (!(std::abs(det) > 1e-12)) break;
-    u -= Eigen::Vector2d(b.y() * e.x() - b.x() * e.y(), -a.y() * e.x() + a.x() * e.y()) / det;
-  }
-  model.distort(u, d);
-  return f * (d - distorted).norm() < 1.0;
-}
-
-}  // namespace
-
 bool CameraLut::lookup(float x, float y, float* ray) const {
   const float gx = scaleX * x;
   const float gy = scaleY * y;
@@ -108,28 +80,13 @@ CameraLut buildCameraLut(int threads, const CalibCamera& camera, int maxWidth) {
     Eigen::Vector3d ray;
     pixelToBearing(internals, Eigen::Vector2d(0.5 * W, 0.5 * H), ray);
   }
-  const auto* pinhole = dynamic_cast<const PerspectiveCamera*>(&internals);
   long invalidCount = 0;
 #pragma omp parallel for schedule(static) num_threads(workers) reduction(+ : invalidCount)
   for (int r = 0; r < rows; ++r) {
-    Eigen::Vector2d start = Eigen::Vector2d::Zero();
-    bool warm = false;
     for (int c = 0; c < cols; ++c) {
       const std::size_t cell = static_cast<std::size_t>(c) + static_cast<std::size_t>(r) * cols;
       Eigen::Vector3d ray = Eigen::Vector3d::Zero();
-      const Eigen::Vector2d pixel(c * stepX, r * stepY);
-      bool ok = false;
-      if (pinhole != nullptr && pinhole->distortionCount() > 0) {
-        Eigen::Vector2d n;
-        internals.pixelToNormalised(pixel, n);
-        Eigen::Vector2d u = warm ? start : n;
-        ok = undistortFrom(*pinhole, n, u);
-        if (ok) ray = Eigen::Vector3d(u.x(), u.y(), 1.0) / std::sqrt(u.squaredNorm() + 1.0);
-        warm = ok;
-        start = u;
-      } else {
-        ok = pixelToBearing(internals, pixel, ray);
-      }
+      bool ok = pixelToBearing(internals, Eigen::Vector2d(c * stepX, r * stepY), ray);
       for (int k = 0; k < 3; ++k) lut.rays[3 * cell + k] = static_cast<float>(ray[k]);
       if (ok && fisheye) ok = camera.isRayInFieldOfView(ray, kFisheyeFieldOfViewMargin);
       if (!ok) {
