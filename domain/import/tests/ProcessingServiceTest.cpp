@@ -12,6 +12,7 @@
 #include "core/ProgressBackend.h"
 #include "core/ProgressService.h"
 #include "import/ProcessImagesWorker.h"
+#include "import/ScanImagesBackend.h"
 #include "core/NotificationService.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/models/BoundaryLayer.h"
@@ -28,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -214,6 +216,49 @@ TEST(ProcessingService, WorkerFillsNineTenthsOfTheRunsBar)
     ASSERT_TRUE(QTest::qWaitFor([&] { return shown.value() > 0.5f; }, 5000));
     QTest::qWait(100);
     EXPECT_NEAR(shown.value(), 0.9f, 1e-4f);
+    service->processImagesBackend()->cancel();
+    ASSERT_TRUE(stopped.wait(10000));
+    import::setPipelineFactory({});
+}
+
+// Each stage of the worker fills the share of the run's time the scan expects it to take, so the
+// time left shown at the start of stitching already counts the stitching's own share.
+TEST(ProcessingService, WorkerStagesFillTheSharesTheScanExpects)
+{
+    QTemporaryDir images;
+    for (const char* name : {"a.JPG", "b.JPG"}) {
+        QFile file(images.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+    }
+    const QString folder = images.path();
+    import::setPipelineFactory([folder](const corv::config::Config&, const QString&) {
+        auto pipeline = std::make_unique<ScriptedPipeline>();
+        pipeline->report = usableCaptures(folder, {"a.JPG", "b.JPG"});
+        // Straight to stitching, which then stays at its start until stopped.
+        pipeline->script = {{ProcessImagesWorker::STITCH, {}}};
+        pipeline->idle = {-1, [](ScriptedPipeline& p) {
+                              p.reportProgress(0.0f);
+                              std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                          }};
+        return std::unique_ptr<import::ProcessingPipeline>(std::move(pipeline));
+    });
+    ProgressBackend shown;
+    ProgressService::instance()->connectBackend(&shown);
+    auto project = Project::createEmptyProject(QUuid::createUuid(), "Stages", {});
+    project->finishLoading(application::ProjectState::DEFAULT);
+    auto* service = scannedService(*project, images);
+    const import::checks::StageSeconds stages = service->scanImagesBackend()->estimatedStageSeconds();
+    ASSERT_GT(stages.total(), 0.0);
+    const float bundleEnd = ProcessImagesWorker::bandsOf(stages.import, stages.bundle, stages.stitch).bundleEnd;
+    ASSERT_GT(std::abs(bundleEnd - ProcessImagesWorker::defaultBands(true).bundleEnd), 0.02f)
+        << "the case must tell the scan's shares from the default ones";
+    QSignalSpy stopped(service, &ProcessingService::processingStopped);
+    service->startProcessing(false);
+    ASSERT_NE(service->processImagesBackend(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown.value() > 0.05f; }, 5000));
+    QTest::qWait(100);
+    EXPECT_NEAR(shown.value(), 0.9f * bundleEnd, 1e-3f);
     service->processImagesBackend()->cancel();
     ASSERT_TRUE(stopped.wait(10000));
     import::setPipelineFactory({});
