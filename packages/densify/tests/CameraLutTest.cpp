@@ -90,30 +90,41 @@ TEST(CameraLut, FisheyeCornersOutsideTheFieldOfViewAreInvalid) {
 
 // Every cell of a strongly distorted pinhole's table projects back onto its own pixel, as the
 // model's own back-projection does.
-TEST(CameraLut, DistortedPinholeCellsProjectBackOntoTheirPixels) {
-  const PerspectiveCamera3 lens(2790.0, -0.01, 0.02, 2000.0, 1125.0, 0.001, 4000, 2250);
-  const CalibCamera camera(lens, 3, ShutterModel::GlobalShutter);
-  const CameraLut lut = buildCameraLut(4, camera, kMaxLutWidth);
-  double worst = 0.0;
-  int modelFailures = 0;
-  for (int r = 0; r < lut.rows; r += 7) {
-    for (int c = 0; c < lut.cols; c += 7) {
-      const std::size_t cell = static_cast<std::size_t>(c) + static_cast<std::size_t>(r) * lut.cols;
-      ASSERT_EQ(lut.invalid[cell], 0);
-      const Eigen::Vector3d ray(lut.rays[3 * cell], lut.rays[3 * cell + 1], lut.rays[3 * cell + 2]);
-      Eigen::Vector2d n, pixel;
-      ASSERT_TRUE(lens.cameraToNormalised(ray, n));
-      lens.normalisedToPixel(n, pixel);
-      worst = std::max(worst, (pixel - Eigen::Vector2d(c / lut.scaleX, r / lut.scaleY)).norm());
-      // Where the model's own inverse converges, both agree (near the corners it gives up).
-      Eigen::Vector3d own;
-      if (pixelToBearing(lens, Eigen::Vector2d(c / lut.scaleX, r / lut.scaleY), own)) {
-        EXPECT_LT((own - ray.normalized()).norm(), 0.2 / 2790.0);  // the model stops at 0.1 px of distortion
-      } else {
-        ++modelFailures;
+TEST(CameraLut, DistortedPinholeCellsHoldTheModelsOwnBackProjection) {
+  // Each cell holds the ray of the model's own back-projection and is invalid exactly where that
+  // fails: over most of a wildly distorted lens (k1 = 2000), nowhere on a mild one, whose rays
+  // project back within the 0.1 px at which the model's inverse stops.
+  struct Case {
+    PerspectiveCamera3 lens;  // f, cx, cy, k1, k2, k3, width, height
+    bool someFail;
+  };
+  for (const Case& k : {Case{PerspectiveCamera3(2790.0, -0.01, 0.02, 2000.0, 1125.0, 0.001, 4000, 2250), true},
+                        Case{PerspectiveCamera3(2790.0, 2000.0, 1125.0, -0.01, 0.02, 0.001, 4000, 2250), false}}) {
+    const CalibCamera camera(k.lens, 3, ShutterModel::GlobalShutter);
+    const CameraLut lut = buildCameraLut(4, camera, kMaxLutWidth);
+    double worst = 0.0;
+    int failures = 0;
+    for (int r = 0; r < lut.rows; r += 7) {
+      for (int c = 0; c < lut.cols; c += 7) {
+        const std::size_t cell = static_cast<std::size_t>(c) + static_cast<std::size_t>(r) * lut.cols;
+        const Eigen::Vector2d at(c / lut.scaleX, r / lut.scaleY);
+        Eigen::Vector3d own = Eigen::Vector3d::Zero();
+        const bool ok = pixelToBearing(k.lens, at, own);
+        ASSERT_EQ(lut.invalid[cell], ok ? 0 : 1) << r << " " << c;
+        if (!ok) {
+          ++failures;
+          continue;
+        }
+        const Eigen::Vector3d ray(lut.rays[3 * cell], lut.rays[3 * cell + 1], lut.rays[3 * cell + 2]);
+        EXPECT_LT((own - ray).norm(), 1e-6);
+        Eigen::Vector2d n, pixel;
+        ASSERT_TRUE(k.lens.cameraToNormalised(ray, n));
+        k.lens.normalisedToPixel(n, pixel);
+        worst = std::max(worst, (pixel - at).norm());
       }
     }
+    EXPECT_EQ(failures > 0, k.someFail);
+    EXPECT_EQ(lut.hasInvalid, k.someFail);
+    if (!k.someFail) EXPECT_LT(worst, 0.11);
   }
-  EXPECT_LT(worst, 0.01);
-  RecordProperty("model_inverse_failures", modelFailures);
 }
