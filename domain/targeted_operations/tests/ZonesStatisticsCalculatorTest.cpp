@@ -105,6 +105,10 @@ TEST_F(ZonesStatisticsCalculatorTest, FailedRunGivesNoValueInsteadOfOldMeans)
         ASSERT_NE(line, logged.cend());
         EXPECT_EQ(line->first, QtDebugMsg);
         EXPECT_TRUE(line->second.endsWith("'"));
+        // Logged once: nothing else says so at a higher level.
+        EXPECT_EQ(std::count_if(logged.cbegin(), logged.cend(),
+                                [](const auto& entry) { return entry.first != QtDebugMsg && entry.first != QtInfoMsg; }),
+                  0);
     }
     EXPECT_EQ(calculator.service()->lastOutcome(), StatisticsService::Outcome::Failed);
     EXPECT_TRUE(model->statisticsReady());

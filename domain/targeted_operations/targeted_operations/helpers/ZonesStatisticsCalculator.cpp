@@ -8,9 +8,9 @@
 #include "kwimage/ColorMapData.h"
 #include "kwimage/GeoTiffImage.h"
 #include "kwimage/GridDefinition.h"
+#include "qtgenerics/services/BackgroundService.h"
 
 #include <QDebug>
-#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 constexpr auto serviceLog = "StatisticsService:";
@@ -35,6 +35,7 @@ void StatisticsService::adoptFinishedRun()
     m_runResult.reset();
     m_runOutcome = Outcome::None;
     m_canceled = false;
+    m_progress = {};
 }
 
 StatisticsService::~StatisticsService()
@@ -51,8 +52,8 @@ void StatisticsService::runStatistics(const std::string& path, std::shared_ptr<c
 {
     m_canceled = false;
     m_progress = std::move(progress);
-    m_watcher.setFuture(QtConcurrent::run([this, path, grid, zoneImage, minValue, maxValue,
-                                           callback = cancelProgressCallback()] {
+    m_watcher.setFuture(qtgenerics::services::BackgroundService::instance()->runInThread(
+        this, [this, path, grid, zoneImage, minValue, maxValue, callback = cancelProgressCallback()] {
         try {
             if (!grid || !zoneImage || zoneImage->isNull())
                 throw std::runtime_error("no zone grid to compute statistics for");
