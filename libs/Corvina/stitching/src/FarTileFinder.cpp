@@ -14,7 +14,7 @@ namespace corv::stitching {
 FarTileFinder::FarTileFinder(const std::vector<Footprint>& footprints, const Tiler& tiler)
     : halfDiagonalSquared_(0.25 * static_cast<double>(tiler.maxRows() * tiler.maxRows() +
                                                       tiler.maxCols() * tiler.maxCols())),
-      maxTileRows_(tiler.maxRows()), maxTileCols_(tiler.maxCols()), nonEmpty_(!footprints.empty())
+      maxRows_(tiler.maxRows()), maxCols_(tiler.maxCols()), hasPoints_(!footprints.empty())
 {
     CORV_LOG(log::Info) << "Creating FarTileFinder";
     const Eigen::Matrix3d& matrix = tiler.geoTransform();
@@ -62,11 +62,11 @@ const std::vector<TwoDTree::Neighbour>& FarTileFinder::nearestPoints(const Eigen
 
 bool FarTileFinder::keepsTile(const Tiler& tiler, std::uint64_t index, double marginFactor) const
 {
-    if (!nonEmpty_)
+    if (!hasPoints_)
         return true;
     const auto info = tiler.tileInfo(index);
-    const Eigen::Vector2d centre(static_cast<double>(info.colOffset + maxTileCols_ / 2),
-                                 static_cast<double>(info.rowOffset + maxTileRows_ / 2));
+    const Eigen::Vector2d centre(static_cast<double>(info.colOffset + maxCols_ / 2),
+                                 static_cast<double>(info.rowOffset + maxRows_ / 2));
     return !nearestPoints(centre, marginFactor * halfDiagonalSquared_, 1).empty();
 }
 

@@ -26,7 +26,7 @@ void TwoDTree::insert(const Eigen::Vector2d& point, double payload, bool deferSp
         ++node.count;
         if (node.splitDim == kLeaf)
             break;
-        n = node.children[node.splitValue > point[node.splitDim] ? 0 : 1];
+        n = node.splitValue > point[node.splitDim] ? node.left : node.right;
     }
     nodes_[n].entries.push_back({point, payload});
     ++size_;
@@ -46,8 +46,8 @@ void TwoDTree::build()
         const std::size_t n = stack.back();
         stack.pop_back();
         if (nodes_[n].splitDim == kLeaf && nodes_[n].entries.size() >= kLeafSize && splitLeaf(n)) {
-            stack.push_back(nodes_[n].children[0]);
-            stack.push_back(nodes_[n].children[1]);
+            stack.push_back(nodes_[n].left);
+            stack.push_back(nodes_[n].right);
         }
     }
 }
@@ -96,8 +96,8 @@ bool TwoDTree::splitLeaf(std::size_t n)
     Node& node = nodes_[n];
     node.splitDim = axis;
     node.splitValue = split;
-    node.children[0] = children[0];
-    node.children[1] = children[1];
+    node.left = children[0];
+    node.right = children[1];
     for (auto& child : {children[0], children[1]}) {
         nodes_[child].entries.clear();
         nodes_[child].resetBounds(0);
@@ -189,8 +189,9 @@ void TwoDTree::nearestPoints(const Eigen::Vector2d& p, double maxSquaredDistance
                 }
             }
         } else {
-            const std::size_t nearChild = node.children[node.splitValue > p[node.splitDim] ? 0 : 1];
-            const std::size_t farChild = node.children[0] == nearChild ? node.children[1] : node.children[0];
+            const bool nearIsLeft = node.splitValue > p[node.splitDim];
+            const std::size_t nearChild = nearIsLeft ? node.left : node.right;
+            const std::size_t farChild = nearIsLeft ? node.right : node.left;
             stack.push_back(farChild);
             stack.push_back(nearChild);
         }
@@ -243,7 +244,7 @@ void TwoDTree::search(const Eigen::Vector2d& p, std::size_t k, double limit, boo
                 found.insert(at, {e, d});
             }
         } else {
-            for (const auto c : node.children) {
+            for (const auto c : {node.left, node.right}) {
                 open.emplace_back(boxDistance(nodes_[c], p), c);
                 std::push_heap(open.begin(), open.end(), later);
             }

@@ -130,7 +130,7 @@ TEST(FarTileFinder, SamplesTheCamerasFootprintsOnTheMesh)
     auto off = nadirCamera(5000, 0, 100); // misses the mesh
     const CameraMap cameras{{1, camera.get()}, {2, off.get()}};
     const FarTileFinder finder(cameras, ground, t);
-    ASSERT_TRUE(finder.nonEmpty());
+    ASSERT_TRUE(finder.hasPoints());
     EXPECT_EQ(finder.tree().size(), 16u); // shortest edge 200 px = 2.83 half diagonals: n = 3, 4 x 4 samples
     std::vector<std::uint64_t> kept;
     for (std::uint64_t i = 0; i < 16; ++i)
@@ -139,14 +139,14 @@ TEST(FarTileFinder, SamplesTheCamerasFootprintsOnTheMesh)
     // samples at 100, 166.7, 233.3 and 300 px: the corner tiles' centres, e.g. (50, 50), lie exactly one
     // half diagonal from the nearest sample, which the strict test excludes
     EXPECT_EQ(kept, (std::vector<std::uint64_t>{1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14}));
-    EXPECT_FALSE(FarTileFinder(CameraMap{{2, off.get()}}, ground, t).nonEmpty());
+    EXPECT_FALSE(FarTileFinder(CameraMap{{2, off.get()}}, ground, t).hasPoints());
 }
 
 TEST(FarTileFinder, KeepsOnlyTilesNearAFootprint)
 {
     const auto t = tiler(100);
     const FarTileFinder none({}, t);
-    EXPECT_FALSE(none.nonEmpty());
+    EXPECT_FALSE(none.hasPoints());
     EXPECT_TRUE(none.keepsTile(t, 15, 1.0));
     // one footprint over the top-left tile
     const FarTileFinder finder({square(0, 0, 100)}, t);

@@ -33,7 +33,7 @@ public:
     const std::vector<TwoDTree::Neighbour>& nearestPoints(const Eigen::Vector2d& point, double maxSquaredDistance,
                                                           std::size_t k) const;
 
-    bool nonEmpty() const { return nonEmpty_; }
+    bool hasPoints() const { return hasPoints_; }
     // Square of half a full tile's diagonal, in pixels.
     double halfDiagonalSquared() const { return halfDiagonalSquared_; }
     const TwoDTree& tree() const { return tree_; }
@@ -47,9 +47,9 @@ private:
     mutable TwoDTree::PointSearch searcher_;
     mutable std::vector<TwoDTree::Neighbour> found_;
     double halfDiagonalSquared_;
-    std::int64_t maxTileRows_;
-    std::int64_t maxTileCols_;
-    bool nonEmpty_;
+    std::int64_t maxRows_;
+    std::int64_t maxCols_;
+    bool hasPoints_;
 };
 
 } // namespace corv::stitching

@@ -90,7 +90,8 @@ private:
         std::size_t count = 0;
         int splitDim = kLeaf; // 0: x, 1: y, 2: leaf
         double splitValue = 0.0;
-        std::size_t children[2] = {0, 0};
+        std::size_t left = 0;  // the child of the points below the split value
+        std::size_t right = 0;
     };
     // False when the leaf keeps its points (fewer than 32, one point position, or one side empty).
     bool splitLeaf(std::size_t node);
