@@ -29,11 +29,18 @@ using GpuDsmLoader = std::function<bool(
     int column, int row,
     Eigen::Ref<Eigen::Array<float, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>, 0, Eigen::OuterStride<>> heights)>;
 
+struct GpuStitchingInputs;
+struct GpuStitchingResult;
+
 struct GpuStitchingOptions {
     GpuDsmLoader gpuDsmLoader;
     std::int32_t occlusionWindowSize = 1;
     bool blendOnCpu = false;
     std::uint64_t minFreeGpuMemoryMb = 0;
+    // The GPU attempt of a composition: picks the device and stitches on it; may throw (reported as
+    // a GPU failure). Empty: no GPU stitcher is available, the attempt fails with "GPU stitching not
+    // available". composeImage fills an empty one with the Vulkan stitching run.
+    std::function<GpuStitchingResult(const GpuStitchingInputs&)> stitching;
 };
 
 // The main record of a stitching run; the configuration keys are named beside the members.
