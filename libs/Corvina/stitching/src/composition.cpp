@@ -410,7 +410,7 @@ int composeImage(ComposeImageRequest request, StitchingReport& report, Radiometr
     }
 
     if (!run.gpu.stitching && run.useGpu != GpuUsage::No)
-        run.gpu.stitching = gpuStitchingFunction(GpuLaunch{{}, {}, gpuProcessingRun(request.dsmLoader, run.gpuDeviceSelector)},
+        run.gpu.stitching = gpuStitchingFunction(GpuLaunch{{}, {}, gpuProcessingRun(request.dsmLoader, run.gpu.deviceSelector)},
                                                 request.dsmLoader, request.useDsm);
     const DsmTileSource* ground = request.useDsm ? &dsm : nullptr;
     int status = static_cast<int>(Status::Success);

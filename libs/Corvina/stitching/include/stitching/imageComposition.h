@@ -101,12 +101,9 @@ struct CompositionRequest {
     // "blending_algorithm" = "deghost"
     bool deghost = false;
     GpuUsage useGpu = GpuUsage::Auto;
-    // "min_free_gpu_memory_mb", the GPU's occlusion window and the GPU attempt; composeImage fills an
-    // empty attempt with the Vulkan stitching run over gpuDeviceSelector's device.
+    // "min_free_gpu_memory_mb", the GPU's occlusion window, its device choice and the GPU attempt;
+    // composeImage fills an empty attempt with the Vulkan stitching run on the chosen device.
     GpuStitchingOptions gpu;
-    // Chooses the Vulkan device of the GPU attempt; empty: the standard choice, which never takes
-    // a CPU device.
-    vulkan::DeviceSelector gpuDeviceSelector;
     ObliqueMode oblique = ObliqueMode::Vertical;
 };
 
