@@ -38,15 +38,21 @@ void fitWindowToSpacing(BlenderParameters& blender, double spacing, double ortho
 }
 
 template <class T, class Ground, class Finder>
-void runComposition(image::Image<T>& output, const CompositionRequest& request,
-                    const typename GroundSourceOf<Ground>::type& groundSource, const Finder& finder,
-                    colorbalance::ColorBalanceParameters colorBalance, StitchingReport& report, int& status)
+void runComposition(image::Image<T>& output, const CameraMap& cameras,
+                    const typename GroundSourceOf<Ground>::type& groundSource, const BoundingBox& /*bbox*/,
+                    double orthoGsd, double elevationGsd, const Tiler& tiler, const std::vector<std::size_t>& tiles,
+                    const Finder& finder, colorbalance::ColorBalanceParameters colorBalance,
+                    const BlenderParameters& blenderParams, const MappingParameters& mappingParams,
+                    std::unique_ptr<RadiometryWrapper> radiometryWrapper, RadiometryReport& radiometryReport,
+                    const RadiometryDebugParameters& radiometryDebug, const ProgressFunction& progress,
+                    const PreviewSink& imageSink, const TileCallback& tileCallback, std::uint64_t threads,
+                    bool fillOcclusionHoles, const std::string& orthoPath, const std::string& elevationPath,
+                    bool deghost, GpuUsage useGpu, const GpuStitchingOptions& gpuOptions, StitchingReport& report,
+                    int& status)
 {
-    if (request.tiler == nullptr)
-        throw InvalidInputError("A composition needs the tiler of its raster");
-    const BlenderParameters& blender = request.blenderParams;
-    report.gpuRequested = request.useGpu != GpuUsage::No;
-    const int gpuFailureLogLevel = request.useGpu == GpuUsage::Yes ? log::Error : log::Warning;
+    const BlenderParameters& blender = blenderParams;
+    report.gpuRequested = useGpu != GpuUsage::No;
+    const int gpuFailureLogLevel = useGpu == GpuUsage::Yes ? log::Error : log::Warning;
     utils::StopwatchCollection stopwatch("Stitching time", false);
 
     CORV_LOG(log::Notice) << "Using blender: " << toString(static_cast<BlenderType>(blender.blenderType));
@@ -60,8 +66,15 @@ void runComposition(image::Image<T>& output, const CompositionRequest& request,
     TileCameraLists tileCameras;
     tileCameras.max_load_factor(1.0f);
     double medianGsd = std::numeric_limits<double>::quiet_NaN();
+    // every capture is corrected through the wrapper, when there is one
+    CaptureCorrector radiometry;
+    if (radiometryWrapper != nullptr)
+        radiometry = [wrapper = radiometryWrapper.get()](const geocamera::GeolocatedCamera& capture,
+                                                         CaptureImages images) {
+            return wrapper->correctCaptureImages(capture, std::move(images));
+        };
 
-    if (request.useGpu != GpuUsage::No) {
+    if (useGpu != GpuUsage::No) {
         colorBalance.computeMapping = true;
         if (blender.blenderType == static_cast<int>(BlenderType::Nadirs) ||
             blender.blenderType == static_cast<int>(BlenderType::NadirsRobust))
@@ -71,9 +84,9 @@ void runComposition(image::Image<T>& output, const CompositionRequest& request,
     {
         auto lap = stopwatch.startLap("colorBalanceTotal");
         status = static_cast<int>(processColorBalance<T, Ground, Finder>(
-            request.cameras, output.bandCount(), output.bandInfos(), request.orthoGsd, groundSource, *request.tiler,
-            request.tiles, finder, request.progress, request.threads, request.deghost, request.radiometry,
-            panSharpener, colorBalance, corrections, tileCameras, medianGsd));
+            cameras, output.bandCount(), output.bandInfos(), orthoGsd, groundSource, tiler, tiles, finder, progress,
+            static_cast<std::size_t>(threads), deghost, radiometry, panSharpener, colorBalance, corrections,
+            tileCameras, medianGsd));
     }
     if (status != static_cast<int>(Status::Success)) {
         if (status == static_cast<int>(Status::CameraMappingFailed))
@@ -83,9 +96,9 @@ void runComposition(image::Image<T>& output, const CompositionRequest& request,
         return;
     }
     report.medianImageGsd = medianGsd;
-    const auto takeRadiometryReport = [&request] {
-        if (request.radiometryWrapper != nullptr && request.radiometryReport != nullptr)
-            *request.radiometryReport = request.radiometryWrapper->makeReport();
+    const auto takeRadiometryReport = [&radiometryWrapper, &radiometryReport] {
+        if (radiometryWrapper != nullptr)
+            radiometryReport = radiometryWrapper->makeReport();
     };
     takeRadiometryReport();
 
@@ -94,18 +107,17 @@ void runComposition(image::Image<T>& output, const CompositionRequest& request,
         // the orthomosaic's metadata names the correction its bands received, in the first capture's
         // band order; a run without a correction hands the writer one empty label
         const std::vector<std::string> bandLabels =
-            request.cameras.empty()
-                ? std::vector<std::string>{""}
-                : correctionTypeTexts(request.radiometryReport != nullptr ? request.radiometryReport->correctionTypes
-                                                                          : RadiometryReport().correctionTypes,
-                                      *request.cameras.begin()->second);
+            cameras.empty() ? std::vector<std::string>{""}
+                            : correctionTypeTexts(radiometryWrapper != nullptr ? radiometryReport.correctionTypes
+                                                                               : RadiometryReport().correctionTypes,
+                                                  *cameras.begin()->second);
         bool gpuDone = false;
-        if (request.useGpu != GpuUsage::No) {
+        if (useGpu != GpuUsage::No) {
             utils::ScopedStopwatch timer("GPU PROCESSING");
             try {
-                if (!request.gpuStitching)
+                if (!gpuOptions.stitching)
                     throw std::runtime_error("GPU stitching not available");
-                GpuStitchingInputs inputs{request,      corrections, tileCameras,
+                GpuStitchingInputs inputs{cameras,      corrections, tileCameras,
                                           std::is_same_v<Finder, AxialCameraFinder>,
                                           panSharpener, report.timings};
                 inputs.failureLogLevel = gpuFailureLogLevel;
@@ -114,7 +126,21 @@ void runComposition(image::Image<T>& output, const CompositionRequest& request,
                 inputs.pixelType = image::pixelTypeOf<T>();
                 inputs.coverage = &report.coverage;
                 inputs.deviceName = &report.gpuDeviceName;
-                const auto result = request.gpuStitching(inputs);
+                inputs.radiometryWrapper = radiometryWrapper.get();
+                inputs.orthoGsd = orthoGsd;
+                inputs.elevationGsd = elevationGsd;
+                inputs.tiler = &tiler;
+                inputs.verticalCenter = colorBalance.vertical_center;
+                inputs.blenderParams = blender;
+                inputs.progress = progress;
+                inputs.threads = threads;
+                inputs.fillOcclusionHoles = fillOcclusionHoles;
+                inputs.orthoPath = orthoPath;
+                inputs.elevationPath = elevationPath;
+                inputs.debugTilesPath = colorBalance.debug_tiles_path;
+                inputs.tileCallback = tileCallback;
+                inputs.gpuOptions = gpuOptions;
+                const auto result = gpuOptions.stitching(inputs);
                 status = result.status;
                 gpuDone = status == static_cast<int>(Status::Success) || status == static_cast<int>(Status::Cancelled);
                 if (!result.message.empty())
@@ -129,7 +155,7 @@ void runComposition(image::Image<T>& output, const CompositionRequest& request,
             report.gpuSucceeded = gpuDone;
             report.panSharpeningApplied = panSharpener.used();
             if (!gpuDone) {
-                if (request.useGpu == GpuUsage::Yes) {
+                if (useGpu == GpuUsage::Yes) {
                     status = static_cast<int>(Status::GpuFailed);
                     return;
                 }
@@ -138,19 +164,17 @@ void runComposition(image::Image<T>& output, const CompositionRequest& request,
         }
         if (!gpuDone) {
             utils::ScopedStopwatch timer("CPU PROCESSING");
-            const CaptureCorrector* radiometry = request.radiometry ? &request.radiometry : nullptr;
+            const CaptureCorrector* corrector = radiometry ? &radiometry : nullptr;
             status = cpuStitchingProcessing<T, Ground, Finder>(
-                request.cameras, groundSource, request.orthoGsd, request.elevationGsd, *request.tiler, request.tiles,
-                finder, colorBalance, corrections, blender, request.mappingParams, request.progress,
-                request.previewSink,
-                request.threads, request.fillOcclusionHoles, request.deghost, request.orthoPath,
-                request.elevationPath, request.tileCallback, bandLabels, radiometry,
-                request.radiometryDebug, report.coverage, report.timings, panSharpener);
+                cameras, groundSource, orthoGsd, elevationGsd, tiler, tiles, finder, colorBalance, corrections,
+                blender, mappingParams, progress, imageSink, static_cast<std::size_t>(threads), fillOcclusionHoles,
+                deghost, orthoPath, elevationPath, tileCallback, bandLabels, corrector, radiometryDebug,
+                report.coverage, report.timings, panSharpener);
         }
     }
     report.panSharpeningApplied = panSharpener.used();
     if (status == static_cast<int>(Status::Success)) {
-        if (request.radiometryReport != nullptr && request.radiometryReport->resultValues.empty())
+        if (radiometryReport.resultValues.empty())
             takeRadiometryReport();
         appendTimings(stopwatch, report.timings);
     }
@@ -171,28 +195,41 @@ CameraMap enabledCameras(const CameraMap& cameras)
 } // namespace
 
 template <class T, class Ground>
-void composeTyped(image::Image<T>& output, CompositionRequest& request,
-                  const typename GroundSourceOf<Ground>::type& groundSource, StitchingReport& report, int& status)
+void composeTyped(image::Image<T>& output, const CameraMap& cameras,
+                  const typename GroundSourceOf<Ground>::type& groundSource, const BoundingBox& bbox,
+                  double orthoGsd, double elevationGsd, const Tiler& tiler, const std::vector<std::size_t>& tiles,
+                  const colorbalance::ColorBalanceParameters& colorBalance, BlenderParameters& blenderParams,
+                  const MappingParameters& mappingParams, std::unique_ptr<RadiometryWrapper>& radiometryWrapper,
+                  RadiometryReport& radiometryReport, const RadiometryDebugParameters& radiometryDebug,
+                  const ProgressFunction& progress, const PreviewSink& imageSink, const TileCallback& tileCallback,
+                  std::uint64_t threads, bool fillOcclusionHoles, const std::string& orthoPath,
+                  const std::string& elevationPath, bool deghost, GpuUsage useGpu,
+                  const GpuStitchingOptions& gpuOptions, ObliqueMode oblique, StitchingReport& report, int& status)
 {
-    if (request.oblique != ObliqueMode::Vertical) {
-        const bool flatFacade = request.oblique == ObliqueMode::Facade;
-        const AxialCameraFinder finder(buildCameraFinderRecords(enabledCameras(request.cameras)), flatFacade);
+    if (oblique != ObliqueMode::Vertical) {
+        const bool flatFacade = oblique == ObliqueMode::Facade;
+        const AxialCameraFinder finder(buildCameraFinderRecords(enabledCameras(cameras)), flatFacade);
         CORV_LOG(log::Notice) << "Using axial camera finder" << (flatFacade ? " assuming a flat facade" : "");
-        runComposition<T, Ground, AxialCameraFinder>(output, request, groundSource, finder, request.colorBalance,
-                                                     report, status);
+        runComposition<T, Ground, AxialCameraFinder>(
+            output, cameras, groundSource, bbox, orthoGsd, elevationGsd, tiler, tiles, finder, colorBalance,
+            blenderParams, mappingParams, std::move(radiometryWrapper), radiometryReport, radiometryDebug, progress,
+            imageSink, tileCallback, threads, fillOcclusionHoles, orthoPath, elevationPath, deghost, useGpu,
+            gpuOptions, report, status);
         return;
     }
     std::vector<TwoDTreeCameraFinder::GroundPoint> positions;
     if constexpr (std::is_same_v<Ground, MeshGroundModel>)
-        positions = cameraFinderPositions(request.cameras, request.colorBalance.vertical_center, groundSource);
+        positions = cameraFinderPositions(cameras, colorBalance.vertical_center, groundSource);
     else
-        positions = cameraFinderPositions(request.cameras, request.colorBalance.vertical_center);
+        positions = cameraFinderPositions(cameras, colorBalance.vertical_center);
     const TwoDTreeCameraFinder finder(positions);
-    if (request.blenderParams.blenderType == static_cast<int>(BlenderType::Window))
-        fitWindowToSpacing(request.blenderParams, meanCameraSpacing(request.cameras, positions, finder),
-                           request.orthoGsd);
-    runComposition<T, Ground, TwoDTreeCameraFinder>(output, request, groundSource, finder, request.colorBalance,
-                                                    report, status);
+    if (blenderParams.blenderType == static_cast<int>(BlenderType::Window))
+        fitWindowToSpacing(blenderParams, meanCameraSpacing(cameras, positions, finder), orthoGsd);
+    runComposition<T, Ground, TwoDTreeCameraFinder>(
+        output, cameras, groundSource, bbox, orthoGsd, elevationGsd, tiler, tiles, finder, colorBalance,
+        blenderParams, mappingParams, std::move(radiometryWrapper), radiometryReport, radiometryDebug, progress,
+        imageSink, tileCallback, threads, fillOcclusionHoles, orthoPath, elevationPath, deghost, useGpu, gpuOptions,
+        report, status);
 }
 
 std::vector<std::size_t> serpentineTiles(const Tiler& tiler,
@@ -222,15 +259,29 @@ std::pair<std::uint64_t, std::uint64_t> rasterSize(const BoundingBox& box, doubl
     return {static_cast<std::uint64_t>(cols), static_cast<std::uint64_t>(rows)};
 }
 
+// The member of the output's pixel type and the run's ground model, handed the request's settings.
 template <class T>
-void composeAs(image::ImageBase& prototype, CompositionRequest& request, const DsmTileSource* dsm,
-               const surface::Mesh& mesh, StitchingReport& report, int& status)
+void composeAs(image::ImageBase& prototype, CompositionRequest& run, const DsmTileSource* dsm,
+               const surface::Mesh& mesh, const BoundingBox& box, const Tiler& tiler,
+               std::unique_ptr<RadiometryWrapper>& radiometryWrapper, RadiometryReport& radiometryReport,
+               StitchingReport& report, int& status)
 {
     auto& output = dynamic_cast<image::Image<T>&>(prototype);
+    const auto threads = static_cast<std::uint64_t>(run.threads);
     if (dsm != nullptr)
-        composeTyped<T, DsmGroundModel>(output, request, *dsm, report, status);
+        composeTyped<T, DsmGroundModel>(output, run.cameras, *dsm, box, run.orthoGsd, run.elevationGsd, tiler, run.tiles,
+                                        run.colorBalance, run.blenderParams, run.mappingParams, radiometryWrapper,
+                                        radiometryReport, run.radiometryDebug, run.progress, run.previewSink,
+                                        run.tileCallback, threads, run.fillOcclusionHoles, run.orthoPath,
+                                        run.elevationPath, run.deghost, run.useGpu, run.gpu, run.oblique, report,
+                                        status);
     else
-        composeTyped<T, MeshGroundModel>(output, request, mesh, report, status);
+        composeTyped<T, MeshGroundModel>(output, run.cameras, mesh, box, run.orthoGsd, run.elevationGsd, tiler,
+                                         run.tiles, run.colorBalance, run.blenderParams, run.mappingParams,
+                                         radiometryWrapper, radiometryReport, run.radiometryDebug, run.progress,
+                                         run.previewSink, run.tileCallback, threads, run.fillOcclusionHoles,
+                                         run.orthoPath, run.elevationPath, run.deghost, run.useGpu, run.gpu,
+                                         run.oblique, report, status);
 }
 
 } // namespace
@@ -289,7 +340,6 @@ int composeImage(ComposeImageRequest request, StitchingReport& report, Radiometr
     const Tiler tiler(static_cast<std::int64_t>(rows), static_cast<std::int64_t>(cols),
                       static_cast<std::int64_t>(request.tileSize), static_cast<std::int64_t>(request.tileSize), request.crs,
                       transform);
-    run.tiler = &tiler;
     run.orthoGsd = request.gsd;
 
     std::set<std::uint64_t> rigIds;
@@ -312,14 +362,9 @@ int composeImage(ComposeImageRequest request, StitchingReport& report, Radiometr
             CORV_LOG(log::Error) << "Error creating radiometry object: " << e.what();
             return static_cast<int>(Status::RadiometryFailed);
         }
-        run.radiometryWrapper = radiometry.get();
-        run.radiometryReport = &radiometryReport;
-        run.radiometry = [wrapper = radiometry.get()](const geocamera::GeolocatedCamera& capture, CaptureImages images) {
-            return wrapper->correctCaptureImages(capture, std::move(images));
-        };
     }
 
-    const auto prototype = createOrthoImage(run.cameras, static_cast<bool>(run.radiometry));
+    const auto prototype = createOrthoImage(run.cameras, radiometry != nullptr);
     if (!prototype)
         throw InvalidInputError("Cannot determine ortho bands from inconsistent input images");
     if (std::none_of(run.cameras.begin(), run.cameras.end(),
@@ -364,16 +409,24 @@ int composeImage(ComposeImageRequest request, StitchingReport& report, Radiometr
         total.emplace(timing.startLap("Total"));
     }
 
-    if (!run.gpuStitching && run.useGpu != GpuUsage::No)
-        run.gpuStitching = gpuStitchingFunction(GpuLaunch{{}, {}, gpuProcessingRun(request.dsmLoader, run.gpuDeviceSelector)},
+    if (!run.gpu.stitching && run.useGpu != GpuUsage::No)
+        run.gpu.stitching = gpuStitchingFunction(GpuLaunch{{}, {}, gpuProcessingRun(request.dsmLoader, run.gpu.deviceSelector)},
                                                 request.dsmLoader, request.useDsm);
     const DsmTileSource* ground = request.useDsm ? &dsm : nullptr;
     int status = static_cast<int>(Status::Success);
     switch (prototype->pixelType()) {
-    case image::UInt8: composeAs<std::uint8_t>(*prototype, run, ground, mesh, report, status); break;
-    case image::UInt16: composeAs<std::uint16_t>(*prototype, run, ground, mesh, report, status); break;
-    case image::Float32: composeAs<float>(*prototype, run, ground, mesh, report, status); break;
-    case image::Int32: composeAs<std::int32_t>(*prototype, run, ground, mesh, report, status); break;
+    case image::UInt8:
+        composeAs<std::uint8_t>(*prototype, run, ground, mesh, box, tiler, radiometry, radiometryReport, report, status);
+        break;
+    case image::UInt16:
+        composeAs<std::uint16_t>(*prototype, run, ground, mesh, box, tiler, radiometry, radiometryReport, report, status);
+        break;
+    case image::Float32:
+        composeAs<float>(*prototype, run, ground, mesh, box, tiler, radiometry, radiometryReport, report, status);
+        break;
+    case image::Int32:
+        composeAs<std::int32_t>(*prototype, run, ground, mesh, box, tiler, radiometry, radiometryReport, report, status);
+        break;
     }
     total.reset();
     report.timings.push_back({"Total", timing.totalMilliseconds("Total") / 60000.0});
@@ -382,19 +435,31 @@ int composeImage(ComposeImageRequest request, StitchingReport& report, Radiometr
     return status;
 }
 
+#define CORV_COMPOSITION_ARGUMENTS(T, Ground)                                                                          \
+    image::Image<T>&, const CameraMap&, const GroundSourceOf<Ground>::type&, const BoundingBox&, double, double,       \
+        const Tiler&, const std::vector<std::size_t>&
+#define CORV_COMPOSITION_SETTINGS                                                                                      \
+    const MappingParameters&, std::unique_ptr<RadiometryWrapper>, RadiometryReport&, const RadiometryDebugParameters&, \
+        const ProgressFunction&, const PreviewSink&, const TileCallback&, std::uint64_t, bool, const std::string&,     \
+        const std::string&, bool, GpuUsage, const GpuStitchingOptions&
 #define CORV_COMPOSITION_INSTANCE(T, Ground, Finder)                                                                   \
-    template void runComposition<T, Ground, Finder>(image::Image<T>&, const CompositionRequest&,                       \
-                                                    const GroundSourceOf<Ground>::type&, const Finder&,                \
-                                                    colorbalance::ColorBalanceParameters, StitchingReport&, int&);
+    template void runComposition<T, Ground, Finder>(CORV_COMPOSITION_ARGUMENTS(T, Ground), const Finder&,             \
+                                                    colorbalance::ColorBalanceParameters, const BlenderParameters&,    \
+                                                    CORV_COMPOSITION_SETTINGS, StitchingReport&, int&);
+#define CORV_COMPOSITION_TYPED(T, Ground)                                                                              \
+    template void composeTyped<T, Ground>(                                                                             \
+        CORV_COMPOSITION_ARGUMENTS(T, Ground), const colorbalance::ColorBalanceParameters&, BlenderParameters&,        \
+        const MappingParameters&, std::unique_ptr<RadiometryWrapper>&, RadiometryReport&,                              \
+        const RadiometryDebugParameters&, const ProgressFunction&, const PreviewSink&, const TileCallback&,            \
+        std::uint64_t, bool, const std::string&, const std::string&, bool, GpuUsage, const GpuStitchingOptions&,       \
+        ObliqueMode, StitchingReport&, int&);
 #define CORV_COMPOSITION_INSTANCES(T)                                                                                  \
     CORV_COMPOSITION_INSTANCE(T, DsmGroundModel, AxialCameraFinder)                                                    \
     CORV_COMPOSITION_INSTANCE(T, DsmGroundModel, TwoDTreeCameraFinder)                                                 \
     CORV_COMPOSITION_INSTANCE(T, MeshGroundModel, AxialCameraFinder)                                                   \
     CORV_COMPOSITION_INSTANCE(T, MeshGroundModel, TwoDTreeCameraFinder)                                                \
-    template void composeTyped<T, DsmGroundModel>(image::Image<T>&, CompositionRequest&, const DsmTileSource&,         \
-                                                  StitchingReport&, int&);                                             \
-    template void composeTyped<T, MeshGroundModel>(image::Image<T>&, CompositionRequest&, const surface::Mesh&,        \
-                                                   StitchingReport&, int&);
+    CORV_COMPOSITION_TYPED(T, DsmGroundModel)                                                                          \
+    CORV_COMPOSITION_TYPED(T, MeshGroundModel)
 CORV_COMPOSITION_INSTANCES(std::uint8_t)
 CORV_COMPOSITION_INSTANCES(std::uint16_t)
 CORV_COMPOSITION_INSTANCES(std::int32_t)

@@ -279,28 +279,27 @@ GpuPipelineRun gpuProcessingRun(MultiTileOcclusionChecker::DsmLoader dsmLoader, 
 {
     return [loader = gpuDsmLoaderOf(std::move(dsmLoader)),
             selector = std::move(deviceSelector)](const GpuStitchingInputs& inputs, const GpuStitchingTables&) {
-        const CompositionRequest& composition = inputs.request;
         GpuProcessingRequest request;
-        request.cameras = &composition.cameras;
-        request.radiometry = composition.radiometryWrapper;
-        request.gsd = composition.orthoGsd;
-        request.elevationGsdLimit = composition.elevationGsd;
-        request.tiler = composition.tiler;
+        request.cameras = &inputs.cameras;
+        request.radiometry = inputs.radiometryWrapper;
+        request.gsd = inputs.orthoGsd;
+        request.elevationGsdLimit = inputs.elevationGsd;
+        request.tiler = inputs.tiler;
         request.colorBalance = gpuColorBalance(inputs.corrections);
         request.tileCameras = &inputs.tileCameras;
         // the vertical point of a camera lies straight below it: its own centre, as without a list
-        request.verticalCentre = composition.colorBalance.vertical_center;
+        request.verticalCentre = inputs.verticalCenter;
         request.oblique = inputs.axialFinder;
-        request.blender = composition.blenderParams;
-        request.progress = composition.progress;
-        request.maxThreads = composition.threads;
-        request.fillOcclusionHoles = composition.fillOcclusionHoles;
-        request.outputPath = composition.orthoPath;
-        request.elevationPath = composition.elevationPath;
-        request.debugTilesPath = composition.colorBalance.debug_tiles_path;
-        request.tileCallback = composition.tileCallback;
+        request.blender = inputs.blenderParams;
+        request.progress = inputs.progress;
+        request.maxThreads = inputs.threads;
+        request.fillOcclusionHoles = inputs.fillOcclusionHoles;
+        request.outputPath = inputs.orthoPath;
+        request.elevationPath = inputs.elevationPath;
+        request.debugTilesPath = inputs.debugTilesPath;
+        request.tileCallback = inputs.tileCallback;
         request.failureLogLevel = inputs.failureLogLevel;
-        request.options = composition.gpu;
+        request.options = inputs.gpuOptions;
         request.options.gpuDsmLoader = loader;
         request.bandTexts = inputs.bandLabels;
         request.coverage = inputs.coverage;
@@ -329,7 +328,7 @@ GpuStitchingResult runPipeline(const GpuStitchingInputs& inputs, const GpuLaunch
 {
     if (!launch.pipeline)
         throw std::runtime_error("GPU stitching not available");
-    const std::size_t cameraCount = inputs.request.cameras.size();
+    const std::size_t cameraCount = inputs.cameras.size();
     const GpuStitchingTables tables{buildBandCoefficientTables(launch.bandRecords, cameraCount),
                                     buildCameraTable(launch.cameraEntries, cameraCount)};
     return launch.pipeline(inputs, tables);

@@ -4,6 +4,7 @@
 #include "LogCapture.h"
 #include "TestCameras.h"
 #include "TestMeshes.h"
+#include "coordinates/Coordinates.h"
 #include "stitching/Blender.h"
 #include "testing/Command.h"
 #include "testing/TempDir.h"
@@ -64,18 +65,26 @@ struct Composition {
     }
 
     // the status the launcher writes; -1 when nothing wrote one
-    int dsmRun()
+    int dsmRun() { return runInto<DsmGroundModel>(output, dsm); }
+    int meshRun() { return runInto<MeshGroundModel>(output, mesh); }
+
+    // The request's settings handed to the typed composition one by one, as composeImage does.
+    template <class Ground, class T>
+    int runInto(image::Image<T>& image, const typename GroundSourceOf<Ground>::type& ground)
     {
         int status = -1;
-        composeTyped<std::uint16_t, DsmGroundModel>(output, request, dsm, report, status);
+        composeTyped<T, Ground>(
+            image, request.cameras, ground, box, request.orthoGsd, request.elevationGsd, *request.tiler,
+            request.tiles, request.colorBalance, request.blenderParams, request.mappingParams, radiometryWrapper,
+            radiometryReport, request.radiometryDebug, request.progress, request.previewSink, request.tileCallback,
+            request.threads, request.fillOcclusionHoles, request.orthoPath, request.elevationPath, request.deghost,
+            request.useGpu, request.gpu, request.oblique, report, status);
         return status;
     }
-    int meshRun()
-    {
-        int status = -1;
-        composeTyped<std::uint16_t, MeshGroundModel>(output, request, mesh, report, status);
-        return status;
-    }
+
+    BoundingBox box;
+    std::unique_ptr<RadiometryWrapper> radiometryWrapper;
+    RadiometryReport radiometryReport;
 };
 
 bool hasTiming(const StitchingReport& report, const std::string& key)
@@ -174,7 +183,7 @@ TEST_F(CompositionRun, GpuOutcomes)
         run.request.orthoPath = (tempDir / (std::string(c.name) + ".tif")).string();
         int calls = 0;
         bool sawMapping = false;
-        run.request.gpuStitching = [&](const GpuStitchingInputs& inputs) {
+        run.request.gpu.stitching = [&](const GpuStitchingInputs& inputs) {
             ++calls;
             sawMapping = !inputs.tileCameras.empty();
             EXPECT_FALSE(inputs.axialFinder);
@@ -208,7 +217,7 @@ TEST_F(CompositionRun, TheGpuAttemptGetsItsLogLevelAndBandLabels)
         run.request.orthoPath = (tempDir / "ortho.tif").string();
         int level = 0;
         std::vector<std::string> labels;
-        run.request.gpuStitching = [&](const GpuStitchingInputs& inputs) {
+        run.request.gpu.stitching = [&](const GpuStitchingInputs& inputs) {
             level = inputs.failureLogLevel;
             labels = inputs.bandLabels;
             return GpuStitchingResult{static_cast<int>(Status::UnknownError), ""};
@@ -316,6 +325,48 @@ TEST_F(CompositionRun, TheAxialFinderLeavesDisabledCamerasOut)
     }
 }
 
+// The typed composition takes the radiometric correction out of the caller's holder and hands it to
+// the launcher for the run, on the oblique path as on the 2-D one: the GPU attempt corrects through
+// it, the radiometry report is its own, and the holder is left empty.
+TEST_F(CompositionRun, TheLauncherTakesTheRadiometricCorrectionFromItsHolder)
+{
+    for (const auto mode : {ObliqueMode::Vertical, ObliqueMode::Dense}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        Composition run;
+        run.request.oblique = mode;
+        run.request.useGpu = GpuUsage::Yes;
+        RadiometryInfo info;
+        info.correctionTypes[{0, 0}] = kwarel::radiometry::optical::CorrectionType::Camera;
+        kwarel::radiometry::optical::SensorInfo sensor;
+        sensor.exposureTime = 0.001f;
+        sensor.fNumber = 2.0f;
+        sensor.iso = 100;
+        sensor.bandSensitivity = {0.5f};
+        info.sensorInfos["photo.tif"] = sensor;
+        ImageInfos images;
+        images[{0, 0}] = ImageInfo{1.0, 0.0, image::UInt16, std::nullopt};
+        const coordinates::ProjectedCoordinates utm("EPSG:32615");
+        run.radiometryWrapper = std::make_unique<RadiometryWrapper>(
+            MutableCameraMap{{1, run.owned[0].get()}, {2, run.owned[1].get()}}, images,
+            RadiometricCorrectionSettings{true, WeatherCondition::Overcast}, info, utm);
+        const RadiometryWrapper* wrapper = run.radiometryWrapper.get();
+        const RadiometryWrapper* seenByGpu = nullptr;
+        run.request.gpu.stitching = [&](const GpuStitchingInputs& inputs) {
+            seenByGpu = inputs.radiometryWrapper;
+            return GpuStitchingResult{static_cast<int>(Status::Success), ""};
+        };
+        // corrected captures make a float orthomosaic
+        image::Image<float> corrected;
+        corrected.resize(1, 0, 0, false);
+        corrected.band(0).type = image::BandType::Gray;
+        ASSERT_EQ(run.runInto<DsmGroundModel>(corrected, run.dsm), 0);
+        EXPECT_EQ(run.radiometryWrapper, nullptr);
+        EXPECT_EQ(seenByGpu, wrapper);
+        EXPECT_EQ(run.radiometryReport.correctionTypes.at({0, 0}), "camera");
+        EXPECT_TRUE(run.report.gpuSucceeded);
+    }
+}
+
 TEST_F(CompositionRun, AWindowBlenderRunKeepsItsFittedWindow)
 {
     Composition run;
@@ -378,7 +429,7 @@ TEST_F(CompositionRun, AFailedMappingStopsBeforeStitching)
     run.request.cameras = {{1, run.owned[0].get()}};
     run.request.orthoPath = (tempDir / "ortho.tif").string();
     bool gpuCalled = false;
-    run.request.gpuStitching = [&](const GpuStitchingInputs&) {
+    run.request.gpu.stitching = [&](const GpuStitchingInputs&) {
         gpuCalled = true;
         return GpuStitchingResult{0, ""};
     };
@@ -598,7 +649,7 @@ TEST_F(CompositionRun, GpuLaunchersBuildTheTablesAndNeedTheGpuDsmLoader)
     TileCameraLists tileCameras;
     PanSharpener sharpener(false, false, false);
     std::vector<TimingEntry> timings;
-    const GpuStitchingInputs inputs{run.request, corrections, tileCameras, false, sharpener, timings};
+    const GpuStitchingInputs inputs{run.request.cameras, corrections, tileCameras, false, sharpener, timings};
     {
         LogCapture log(log::Error);
         EXPECT_FALSE(runGpuStitchingDsm(inputs, launch, {}));
@@ -616,12 +667,12 @@ TEST_F(CompositionRun, GpuLaunchersBuildTheTablesAndNeedTheGpuDsmLoader)
     EXPECT_EQ(runs, 2);
     // as the composition's hook: a DSM run without the GPU's loader falls back to the CPU
     run.request.orthoPath = (tempDir / "launcher.tif").string();
-    run.request.gpuStitching = gpuStitchingFunction(launch, {}, true);
+    run.request.gpu.stitching = gpuStitchingFunction(launch, {}, true);
     EXPECT_EQ(run.dsmRun(), 0);
     EXPECT_EQ(run.report.gpuFailureReason, "DSM loader for GPU not valid");
     EXPECT_TRUE(std::filesystem::exists(run.request.orthoPath));
     EXPECT_EQ(runs, 2);
-    run.request.gpuStitching = gpuStitchingFunction(launch, loader, true);
+    run.request.gpu.stitching = gpuStitchingFunction(launch, loader, true);
     std::filesystem::remove(run.request.orthoPath);
     EXPECT_EQ(run.dsmRun(), 0);
     EXPECT_TRUE(run.report.gpuSucceeded);
@@ -654,8 +705,8 @@ TEST_F(CompositionRun, ComposeImageAppliesRadiometricCorrection)
     const RadiometryWrapper* seenByGpu = nullptr;
     std::vector<std::string> gpuBandLabels;
     corrected.request.run.useGpu = GpuUsage::Auto;
-    corrected.request.run.gpuStitching = [&](const GpuStitchingInputs& inputs) {
-        seenByGpu = inputs.request.radiometryWrapper;
+    corrected.request.run.gpu.stitching = [&](const GpuStitchingInputs& inputs) {
+        seenByGpu = inputs.radiometryWrapper;
         gpuBandLabels = inputs.bandLabels;
         return GpuStitchingResult{static_cast<int>(Status::GpuFailed), "no device"};
     };
@@ -698,7 +749,7 @@ TEST_F(CompositionRun, TheRadiometryReportFollowsASuccessfulColourBalancing)
     forced.request.run.orthoPath = (tempDir / "forced.tif").string();
     forced.correctWithCameraType();
     forced.request.run.useGpu = GpuUsage::Yes;
-    forced.request.run.gpuStitching = [](const GpuStitchingInputs&) {
+    forced.request.run.gpu.stitching = [](const GpuStitchingInputs&) {
         return GpuStitchingResult{static_cast<int>(Status::GpuFailed), "no device"};
     };
     RadiometryReport taken;

@@ -66,7 +66,7 @@ struct PhotoComposition : NadirPhotos {
     void onGpu(GpuUsage use = GpuUsage::Yes)
     {
         request.run.useGpu = use;
-        request.run.gpuDeviceSelector = softwareDevice;
+        request.run.gpu.deviceSelector = softwareDevice;
     }
 };
 
@@ -241,7 +241,7 @@ TEST_F(GpuComposition, RefusalsAndVulkanErrorsFallBackToTheCpu)
          "GPU processing failed: occlusion tile window size must be strictly positive and odd",
          "Unknown GPU failure reason"},
         {"the standard choice never takes a CPU device",
-         [](PhotoComposition& run) { run.request.run.gpuDeviceSelector = nullptr; }, "GPU processing failed: ",
+         [](PhotoComposition& run) { run.request.run.gpu.deviceSelector = nullptr; }, "GPU processing failed: ",
          "Unknown GPU failure reason"},
     };
     for (const auto& c : cases) {

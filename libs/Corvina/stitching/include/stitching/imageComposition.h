@@ -2,6 +2,7 @@
 
 #include "image/Image.h"
 #include "stitching/BlenderParameters.h"
+#include "stitching/Bounds.h"
 #include "stitching/OcclusionChecker.h"
 #include "stitching/RadiometryWrapper.h"
 #include "stitching/ColorBalanceParameters.h"
@@ -19,6 +20,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,13 +33,12 @@ struct GpuStitchingResult {
     std::string message;
 };
 
-struct CompositionRequest;
-
-// What the GPU stitcher is handed besides the request: the colour corrections and the camera
-// mapping that colour balancing produced, the finder's axial flag, the run's pan-sharpener, the
-// level its failures are logged at and the orthomosaic's band labels.
+// What the GPU stitcher is handed: the run's cameras, ground, radiometric correction, rasters, blender
+// and outputs, the colour corrections and the camera mapping that colour balancing produced, the
+// finder's axial flag, the run's pan-sharpener, the level its failures are logged at and the
+// orthomosaic's band labels.
 struct GpuStitchingInputs {
-    const CompositionRequest& request;
+    const CameraMap& cameras;
     const std::vector<colorbalance::BandColorCorrection>& corrections;
     const TileCameraLists& tileCameras;
     bool axialFinder = false;
@@ -54,13 +55,31 @@ struct GpuStitchingInputs {
     // The report's coverage (the run adds its covered fraction) and device name.
     double* coverage = nullptr;
     std::string* deviceName = nullptr;
+    // The run's radiometric correction (the GPU loads correct each image through it); null: none.
+    const RadiometryWrapper* radiometryWrapper = nullptr;
+    double orthoGsd = 0.0;
+    double elevationGsd = 0.0;
+    const Tiler* tiler = nullptr;
+    // "vertical_center" of the colour balance parameters
+    bool verticalCenter = false;
+    BlenderParameters blenderParams;
+    ProgressFunction progress;
+    std::uint64_t threads = 1;
+    bool fillOcclusionHoles = false;
+    std::string orthoPath;
+    std::string elevationPath;
+    // "debug_tiles_path" of the colour balance parameters
+    std::string debugTilesPath;
+    TileCallback tileCallback;
+    GpuStitchingOptions gpuOptions;
 };
 
 // Runs the stitching on the GPU; may throw (reported as a GPU failure). An empty function means no
 // GPU stitcher is available: the attempt fails with "GPU stitching not available".
 using GpuStitchingFunction = std::function<GpuStitchingResult(const GpuStitchingInputs&)>;
 
-// Everything a composition needs besides the output image, the ground source and the finder.
+// The run's settings of a composition (see ComposeImageRequest); composeImage hands them to
+// composeTyped one by one.
 struct CompositionRequest {
     CameraMap cameras;
     double orthoGsd = 0.0;
@@ -71,15 +90,6 @@ struct CompositionRequest {
     // The window of a "Window" blender may be rewritten to the camera spacing (see composeTyped).
     BlenderParameters blenderParams;
     MappingParameters mappingParams;
-    // Corrects every capture before use; empty: the captures as loaded.
-    CaptureCorrector radiometry;
-    // The run's radiometric correction when composeImage built one (the GPU loads correct each image
-    // through it); null otherwise.
-    const RadiometryWrapper* radiometryWrapper = nullptr;
-    // Takes the wrapper's report once colour balancing has succeeded, and again after a successful
-    // stitching unless the stitching filled its result values; left alone otherwise. The band
-    // labels of the orthomosaic come from it (from an empty report when null).
-    RadiometryReport* radiometryReport = nullptr;
     RadiometryDebugParameters radiometryDebug;
     ProgressFunction progress;
     PreviewSink previewSink;
@@ -91,13 +101,9 @@ struct CompositionRequest {
     // "blending_algorithm" = "deghost"
     bool deghost = false;
     GpuUsage useGpu = GpuUsage::Auto;
-    // "min_free_gpu_memory_mb" and the GPU's occlusion window; composeImage sets its DSM loader.
+    // "min_free_gpu_memory_mb", the GPU's occlusion window, its device choice and the GPU attempt;
+    // composeImage fills an empty attempt with the Vulkan stitching run on the chosen device.
     GpuStitchingOptions gpu;
-    // Chooses the Vulkan device of the GPU attempt; empty: the standard choice, which never takes
-    // a CPU device.
-    vulkan::DeviceSelector gpuDeviceSelector;
-    // The GPU attempt; composeImage fills an empty one with the Vulkan stitching run.
-    GpuStitchingFunction gpuStitching;
     ObliqueMode oblique = ObliqueMode::Vertical;
 };
 
@@ -126,26 +132,46 @@ struct StitchingReport {
 // stitching; a GPU failure with GPU use "yes" gives GpuFailed; otherwise the stitcher's status. A
 // GPU run answering 0 or 1 counts as done; a failed one's message, when it has one, is the
 // report's failure reason. Exceptions of colour balancing and of the CPU stitching reach the
-// caller. With a radiometric correction its report is taken after the colour balancing and after
-// a successful run (see CompositionRequest::radiometryReport); a failed colour balancing leaves the
-// report alone. The band labels are derived from the radiometry report once colour balancing has
-// succeeded.
+// caller. The radiometry wrapper (may be null) corrects every capture and is destroyed on return;
+// with one, its report replaces radiometryReport once colour balancing has succeeded and again
+// after a successful run unless the stitching filled the report's result values; a failed colour
+// balancing leaves the report alone. The band labels are derived from that report once colour
+// balancing has succeeded. The bounding box is not used here; threads is the pipeline's worker
+// count, handed on.
 template <class T, class Ground, class Finder>
-void runComposition(image::Image<T>& output, const CompositionRequest& request,
-                    const typename GroundSourceOf<Ground>::type& groundSource, const Finder& finder,
-                    colorbalance::ColorBalanceParameters colorBalance, StitchingReport& report, int& status);
+void runComposition(image::Image<T>& output, const CameraMap& cameras,
+                    const typename GroundSourceOf<Ground>::type& groundSource, const BoundingBox& bbox,
+                    double orthoGsd, double elevationGsd, const Tiler& tiler, const std::vector<std::size_t>& tiles,
+                    const Finder& finder, colorbalance::ColorBalanceParameters colorBalance,
+                    const BlenderParameters& blenderParams, const MappingParameters& mappingParams,
+                    std::unique_ptr<RadiometryWrapper> radiometryWrapper, RadiometryReport& radiometryReport,
+                    const RadiometryDebugParameters& radiometryDebug, const ProgressFunction& progress,
+                    const PreviewSink& imageSink, const TileCallback& tileCallback, std::uint64_t threads,
+                    bool fillOcclusionHoles, const std::string& orthoPath, const std::string& elevationPath,
+                    bool deghost, GpuUsage useGpu, const GpuStitchingOptions& gpuOptions, StitchingReport& report,
+                    int& status);
 
 // Picks the camera finder of the run and launches it, which writes the run's status: the axial
 // finder over the enabled cameras for oblique runs (flat facade for "facade"), the 2-D tree over
 // the enabled cameras' ground points otherwise. On the 2-D path a
 // "Window" blender is fitted to the mean camera spacing: a "Pixel" window of amount 0 gets
 // 0.1 x spacing / orthoGsd pixels clamped to [5, 20]; a "Ratio" window becomes "Pixel" with
-// spacing / orthoGsd x amount. The request's blender keeps the rewritten window.
+// spacing / orthoGsd x amount. blenderParams keeps the rewritten window. The radiometry wrapper is
+// taken out of its holder (which is left empty) and handed to the launcher with a copy of the
+// colour balance parameters; the oblique mode stays here.
 // InvalidInputError "Image center projection not supported for DSM model" for a DSM run without
-// verticalCenter on the 2-D path.
+// vertical_center on the 2-D path.
 template <class T, class Ground>
-void composeTyped(image::Image<T>& output, CompositionRequest& request,
-                  const typename GroundSourceOf<Ground>::type& groundSource, StitchingReport& report, int& status);
+void composeTyped(image::Image<T>& output, const CameraMap& cameras,
+                  const typename GroundSourceOf<Ground>::type& groundSource, const BoundingBox& bbox,
+                  double orthoGsd, double elevationGsd, const Tiler& tiler, const std::vector<std::size_t>& tiles,
+                  const colorbalance::ColorBalanceParameters& colorBalance, BlenderParameters& blenderParams,
+                  const MappingParameters& mappingParams, std::unique_ptr<RadiometryWrapper>& radiometryWrapper,
+                  RadiometryReport& radiometryReport, const RadiometryDebugParameters& radiometryDebug,
+                  const ProgressFunction& progress, const PreviewSink& imageSink, const TileCallback& tileCallback,
+                  std::uint64_t threads, bool fillOcclusionHoles, const std::string& orthoPath,
+                  const std::string& elevationPath, bool deghost, GpuUsage useGpu,
+                  const GpuStitchingOptions& gpuOptions, ObliqueMode oblique, StitchingReport& report, int& status);
 
 // A whole composition request: the output raster's extent, GSD and tiling, the ground (DSM tiles
 // or mesh) and the run's settings; the request's tiler, tiles and oblique handling are derived.
