@@ -426,9 +426,9 @@ TEST_F(ExportControllersTest, TrimbleControllerReadsTheSurfaceModelOnlyAfterAnOv
     ASSERT_TRUE(annotations.count() > 0 || annotations.wait(30000));
     EXPECT_TRUE(log.contains("ExportTrimbleController: Reading dsm image")) << log.text();
     EXPECT_TRUE(controller->hasIntersections(surface->id()));
-    ASSERT_EQ(controller->boundariesObstaclesController()->boundariesModel()->rowCount(), 1);
-    EXPECT_EQ(controller->boundariesObstaclesController()->boundariesModel()->itemObjectAt(0), inside);
-    EXPECT_EQ(controller->annotationModel()->rowCount(), 1);
+    ASSERT_EQ(controller->currentBoundariesObstaclesController()->boundariesModel()->rowCount(), 1);
+    EXPECT_EQ(controller->currentBoundariesObstaclesController()->boundariesModel()->itemObjectAt(0), inside);
+    EXPECT_EQ(controller->currentAnnotationModel()->rowCount(), 1);
 }
 
 // A surface model whose image is gone: the search's first step says which, and the search ends
@@ -445,14 +445,14 @@ TEST_F(ExportControllersTest, TrimbleSearchFailsForASurfaceModelWithoutItsImage)
     ASSERT_NE(controller, nullptr);
     tillora::testing::LogCapture log(5);
     controller->selectDsmLayer(surface);
-    ASSERT_NE(controller->workflow(), nullptr);
-    QSignalSpy ended(controller->workflow(), &Workflow::uiProcessFinished);
+    ASSERT_NE(controller->currentWorkflow(), nullptr);
+    QSignalSpy ended(controller->currentWorkflow(), &Workflow::uiProcessFinished);
     ASSERT_TRUE(ended.count() > 0 || ended.wait(30000));
     EXPECT_TRUE(log.contains("ExportTrimbleController: Failed to get DSM image '" + surface->id().toString().toStdString() + "'"))
         << log.text();
     EXPECT_TRUE(log.contains("ExportTrimbleController: Failed to generate overlapping boundaries")) << log.text();
     EXPECT_FALSE(controller->hasIntersections(surface->id()));
-    EXPECT_EQ(controller->annotationModel(), nullptr);
+    EXPECT_EQ(controller->currentAnnotationModel(), nullptr);
 }
 
 // Closing the screen while an overview build writes the surface model: the waiting read gives up
@@ -499,28 +499,28 @@ TEST_F(ExportControllersTest, TrimbleControllerOffersItemsOnTheSurfaceModelAndEx
         ASSERT_NE(object, nullptr) << error.toStdString();
         auto* controller = qobject_cast<tellan::controllers::ExportTrimbleController*>(object.get());
         ASSERT_NE(controller, nullptr);
-        CheckableItemModel* layers = controller->layerSelector()->layersCheckableModel();
+        CheckableItemModel* layers = controller->layerSelectorExtension()->layersCheckableModel();
         ASSERT_EQ(layers->rowCount(), 1) << "surface models only";
         EXPECT_EQ(overlay->overlaySettings().overlayPath, QString("qrc:/MapOverlays/ExportTrimbleMapOverlay.qml"));
 
         QSignalSpy annotations(controller, &tellan::controllers::ExportTrimbleController::checkableAnnotationsChanged);
         layers->uncheckAll();
         layers->setItemExclusivelyChecked(0);
-        controller->layerSelector()->setSelectedLayerIndex(0);
+        controller->layerSelectorExtension()->setSelectedLayerIndex(0);
         ASSERT_TRUE(annotations.count() > 0 || annotations.wait(30000));
-        ASSERT_NE(controller->boundariesObstaclesController(), nullptr);
-        CheckableItemModel* boundaries = controller->boundariesObstaclesController()->boundariesModel();
+        ASSERT_NE(controller->currentBoundariesObstaclesController(), nullptr);
+        CheckableItemModel* boundaries = controller->currentBoundariesObstaclesController()->boundariesModel();
         ASSERT_EQ(boundaries->rowCount(), 1);
         EXPECT_EQ(boundaries->itemObjectAt(0), inside);
         EXPECT_EQ(boundaries->numberOfCheckedItems(), 1) << "the only boundary starts checked";
-        ASSERT_EQ(controller->annotationModel()->rowCount(), 1);
-        EXPECT_EQ(controller->annotationModel()->numberOfCheckedItems(), 1);
+        ASSERT_EQ(controller->currentAnnotationModel()->rowCount(), 1);
+        EXPECT_EQ(controller->currentAnnotationModel()->numberOfCheckedItems(), 1);
         EXPECT_TRUE(open->project->customProperties()->contains("trimbleBoundaries"));
 
         // Checking the layer again uses the cached results: no new workflow.
-        Workflow* first = controller->workflow();
+        Workflow* first = controller->currentWorkflow();
         controller->selectDsmLayer(surface);
-        EXPECT_EQ(controller->workflow(), first);
+        EXPECT_EQ(controller->currentWorkflow(), first);
 
         QSignalSpy finished(controller, &tellan::controllers::ExportTrimbleController::exportFinished);
         controller->doExport(QUrl::fromLocalFile(out));
@@ -561,11 +561,11 @@ std::unique_ptr<QObject> openTrimbleScreen(QQmlEngine& engine)
         ADD_FAILURE() << error.toStdString();
         return nullptr;
     }
-    CheckableItemModel* layers = controller->layerSelector()->layersCheckableModel();
+    CheckableItemModel* layers = controller->layerSelectorExtension()->layersCheckableModel();
     QSignalSpy annotations(controller, &tellan::controllers::ExportTrimbleController::checkableAnnotationsChanged);
     layers->uncheckAll();
     layers->setItemExclusivelyChecked(0);
-    controller->layerSelector()->setSelectedLayerIndex(0);
+    controller->layerSelectorExtension()->setSelectedLayerIndex(0);
     if (annotations.count() == 0 && !annotations.wait(30000)) {
         ADD_FAILURE() << "the benchmark list was never made";
         return nullptr;
@@ -575,9 +575,9 @@ std::unique_ptr<QObject> openTrimbleScreen(QQmlEngine& engine)
 
 } // namespace
 
-// Of several benchmark points on the surface model none starts chosen: the user picks one, and
-// that one alone is checked.
-TEST_F(ExportControllersTest, TrimbleBenchmarksOfSeveralStartUnchosen)
+// Of several benchmark points on the surface model every one starts checked (so Export waits): the
+// user picks one, and that one alone stays checked.
+TEST_F(ExportControllersTest, TrimbleBenchmarksOfSeveralStartChecked)
 {
     if (!tillora::testing::hasCommand("cs2cs"))
         GTEST_SKIP() << "cs2cs missing";
@@ -588,11 +588,12 @@ TEST_F(ExportControllersTest, TrimbleBenchmarksOfSeveralStartUnchosen)
     const std::unique_ptr<QObject> object = openTrimbleScreen(engine);
     auto* controller = qobject_cast<tellan::controllers::ExportTrimbleController*>(object.get());
     ASSERT_NE(controller, nullptr);
-    CheckableItemModel* benchmarks = controller->annotationModel();
+    CheckableItemModel* benchmarks = controller->currentAnnotationModel();
     ASSERT_EQ(benchmarks->rowCount(), 2);
-    EXPECT_EQ(benchmarks->numberOfCheckedItems(), 0);
+    EXPECT_EQ(benchmarks->numberOfCheckedItems(), 2);
     benchmarks->setItemExclusivelyChecked(1);
     EXPECT_EQ(benchmarks->numberOfCheckedItems(), 1);
+    EXPECT_EQ(benchmarks->indexOfFirstCheckedItem(), 1);
 }
 
 // The benchmark the user picks is the selected point of the list the map overlay draws, whichever
@@ -615,7 +616,7 @@ TEST_F(ExportControllersTest, TrimbleBenchmarkChosenIsTheOverlaysSelectedPoint)
     ASSERT_NE(drawn, nullptr);
     EXPECT_EQ(drawn->rowCount(), 2) << "the two points on the model's data";
     EXPECT_EQ(drawn->selectedItem(), nullptr);
-    CheckableItemModel* benchmarks = controller->annotationModel();
+    CheckableItemModel* benchmarks = controller->currentAnnotationModel();
     ASSERT_EQ(benchmarks->rowCount(), 2);
     ASSERT_EQ(benchmarks->items()[1].itemReference.value<QPointer<AnnotationItem>>().data(), south);
     benchmarks->setItemExclusivelyChecked(1);
@@ -639,8 +640,8 @@ TEST_F(ExportControllersTest, TrimbleBoundaryClickedInTheMapFollowsInTheList)
     const std::unique_ptr<QObject> object = openTrimbleScreen(engine);
     auto* controller = qobject_cast<tellan::controllers::ExportTrimbleController*>(object.get());
     ASSERT_NE(controller, nullptr);
-    ASSERT_NE(controller->boundariesObstaclesController(), nullptr);
-    CheckableItemModel* boundaries = controller->boundariesObstaclesController()->boundariesModel();
+    ASSERT_NE(controller->currentBoundariesObstaclesController(), nullptr);
+    CheckableItemModel* boundaries = controller->currentBoundariesObstaclesController()->boundariesModel();
     ASSERT_EQ(boundaries->rowCount(), 1);
     ASSERT_EQ(boundaries->numberOfCheckedItems(), 1) << "the only one starts ticked";
     auto* inside = qobject_cast<LayerItem*>(boundaries->itemObjectAt(0));
@@ -672,7 +673,7 @@ TEST_F(ExportControllersTest, TrimbleBenchmarksStoredWithoutANameAreListedUnderT
     ASSERT_NE(controller, nullptr);
     QStringList names;
     QList<QObject*> objects;
-    for (const CheckableItem& entry : controller->annotationModel()->items()) {
+    for (const CheckableItem& entry : controller->currentAnnotationModel()->items()) {
         names << entry.name;
         objects << entry.itemReference.value<QPointer<AnnotationItem>>().data();
     }
@@ -900,8 +901,8 @@ TEST_F(ExportControllersTest, EveryExportOfOneProjectCheckedAndCancelled)
         auto* controller = qobject_cast<tellan::controllers::ExportTrimbleController*>(object.get());
         ASSERT_NE(controller, nullptr);
         QSignalSpy ready(controller, &tellan::controllers::ExportTrimbleController::checkableAnnotationsChanged);
-        controller->layerSelector()->layersCheckableModel()->uncheckAll();
-        controller->layerSelector()->layersCheckableModel()->setItemExclusivelyChecked(0);
+        controller->layerSelectorExtension()->layersCheckableModel()->uncheckAll();
+        controller->layerSelectorExtension()->layersCheckableModel()->setItemExclusivelyChecked(0);
         ASSERT_TRUE(ready.count() > 0 || ready.wait(30000));
         QSignalSpy finished(controller, &tellan::controllers::ExportTrimbleController::exportFinished);
         controller->doExport(QUrl::fromLocalFile(out + "/trimble"));
@@ -914,14 +915,18 @@ TEST_F(ExportControllersTest, EveryExportOfOneProjectCheckedAndCancelled)
         // cancel has been sent.
         controller->doExport(QUrl::fromLocalFile(out + "/trimble-cancelled"));
         GlobalPoolGate gate;
-        QObject::connect(controller->workflow(), &Workflow::uiProcessFinished, controller, [&gate] {
+        QObject::connect(controller->currentWorkflow(), &Workflow::uiProcessFinished, controller, [&gate] {
             emit ProgressService::instance()->progressCancelled();
             gate.open();
         });
         ASSERT_TRUE(finished.wait(60000));
-        // A cancel is no failure: no "export failed", and no file is left behind.
+        // A cancel is no failure: no "export failed", and no file is left behind; the folder the
+        // file would have gone to is opened all the same.
         EXPECT_TRUE(finished.takeFirst().first().toBool());
         EXPECT_FALSE(QFileInfo::exists(out + "/trimble-cancelled/Farm/Field DSM.txt"));
+        ASSERT_FALSE(opened.isEmpty());
+        EXPECT_EQ(QDir::cleanPath(opened.last().toLocalFile()), QDir::cleanPath(out + "/trimble-cancelled/Farm"))
+            << opened.last().toString().toStdString();
     }
     // The project as the export menu's Project entry writes it, an archive of stored entries with
     // the project document at the top and the data files under "Data", imported again: a second
