@@ -47,6 +47,9 @@
 #include <QQmlPropertyMap>
 #include "kwproject/helpers/FileSizeEstimator.h"
 #include "kwproject/models/ImageLayer.h"
+#include "kwproject/models/AsyncStatistics.h"
+#include "kwproject/services/project/ProjectService.h"
+#include "qtgenerics/services/BackgroundService.h"
 
 #include "testing/QmlTestSupport.h"
 #include "testing/SharedData.h"
@@ -64,6 +67,8 @@
 #include <QDeadlineTimer>
 #include <QThreadPool>
 #include <QTest>
+
+#include <mutex>
 
 #include "kwproject/models/VisualGeometryTypeSettings.h"
 
@@ -87,12 +92,13 @@ QString rootProvider() { return g_root; }
 
 constexpr qint64 MiB = 1048576;
 
-// Holds every thread of Qt's global pool (where workflows run their steps) from the moment the
-// work already there has ended until `open`: work started meanwhile waits, so a cancel sent before
-// opening reaches it before any of its steps can run, however loaded the machine is.
+// Holds every thread of Qt's global pool (where workflows run their steps), or of another pool,
+// from the moment the work already there has ended until `open`: work started meanwhile waits, so
+// a cancel sent before opening reaches it before any of its steps can run, however loaded the
+// machine is.
 class GlobalPoolGate {
 public:
-    GlobalPoolGate() : pool(QThreadPool::globalInstance())
+    explicit GlobalPoolGate(QThreadPool* gated = QThreadPool::globalInstance()) : pool(gated)
     {
         pool->waitForDone();
         held = pool->maxThreadCount();
@@ -1096,4 +1102,164 @@ TEST_F(ExportControllersTest, CsvStatisticsOfTheSurfaceModelAgainstGdal)
         EXPECT_TRUE(log.contains("Export cancelled")) << log.text();
         EXPECT_FALSE(log.contains("CSV: Export cancelled")) << log.text();
     }
+}
+
+namespace {
+
+// The statistics screen's controller as the screen makes it, with every listed layer checked.
+std::unique_ptr<QObject> openCsvScreen(QQmlEngine& engine)
+{
+    QQmlComponent component(&engine);
+    component.setData("import QtQml\nimport com.kwarel.ExportUI\nExportCsvController {}", QUrl("qrc:/csv.qml"));
+    std::unique_ptr<QObject> object(component.create());
+    auto* controller = qobject_cast<exportUI::controllers::CsvController*>(object.get());
+    if (!controller) {
+        ADD_FAILURE() << component.errorString().toStdString();
+        return nullptr;
+    }
+    controller->layerSelector()->layersCheckableModel()->checkAll();
+    return object;
+}
+
+// The steps by which a workflow moves the global progress bar, heard in the thread that reports
+// them; `onStep` runs there too, with the steps so far.
+class ProgressSteps {
+public:
+    explicit ProgressSteps(std::function<void(const std::vector<float>&)> onStep = {}) : react(std::move(onStep))
+    {
+        connection = QObject::connect(
+            ProgressService::instance(), &ProgressService::requestIncrementProgress, ProgressService::instance(),
+            [this](float step) {
+                std::vector<float> now;
+                {
+                    std::lock_guard lock(mutex);
+                    steps.push_back(step);
+                    now = steps;
+                }
+                if (react)
+                    react(now);
+            },
+            Qt::DirectConnection);
+    }
+    ~ProgressSteps() { QObject::disconnect(connection); }
+    std::vector<float> all() const
+    {
+        std::lock_guard lock(mutex);
+        return steps;
+    }
+
+private:
+    std::function<void(const std::vector<float>&)> react;
+    QMetaObject::Connection connection;
+    mutable std::mutex mutex;
+    std::vector<float> steps;
+};
+
+// Runs `work` in the GUI thread and waits for it (from a worker thread).
+void onGuiThread(std::function<void()> work)
+{
+    QMetaObject::invokeMethod(qApp, std::move(work), Qt::BlockingQueuedConnection);
+}
+
+} // namespace
+
+// The annotation file moves the progress bar a step per annotation row (the ditch too, which the
+// file leaves out), together half of the layer's share; its row of the layer file the other half.
+TEST_F(ExportControllersTest, CsvStatisticsProgressMovesByAnnotationRow)
+{
+    MeasurementSystemScope metres(application::MeasurementSystem::METRIC);
+    surface->ownLayerItemsController()->loadItemsModel();
+    addPoint(*surface, "Benchmark", 1000, 300);
+    addAnnotation(*surface, application::GeometryType::POLYGON, "Patch",
+                  {{900, 200}, {900, 400}, {1100, 400}, {1100, 200}, {900, 200}});
+    addAnnotation(*surface, application::GeometryType::LINE, "Ditch", {{900, 200}, {1100, 400}});
+    QQmlEngine engine;
+    const std::unique_ptr<QObject> object = openCsvScreen(engine);
+    auto* controller = qobject_cast<exportUI::controllers::CsvController*>(object.get());
+    ASSERT_NE(controller, nullptr);
+    QSignalSpy finished(controller, &exportUI::controllers::CsvController::exportFinished);
+    const ProgressSteps steps;
+    controller->doExport(QUrl::fromLocalFile(out), ".");
+    ASSERT_TRUE(finished.wait(120000));
+    ASSERT_EQ(finished.first().first().value<application::Result>(), application::Result::SUCCESS);
+    const std::vector<float> seen = steps.all();
+    ASSERT_GE(seen.size(), 4u);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_NEAR(seen[i], 1.0f / 6.0f, 1e-4f) << "row " << i;
+    EXPECT_NEAR(seen[3], 0.5f, 1e-4f) << "the layer's row";
+}
+
+// A cancel while the annotation rows are written stops them: the rows after it wait for no
+// statistics (the patch's, held back here, is never computed for the export), the export ends as
+// cancelled at once and leaves no file; the project leaves the export state all the same.
+TEST_F(ExportControllersTest, CsvStatisticsCancelStopsTheAnnotationRows)
+{
+    MeasurementSystemScope metres(application::MeasurementSystem::METRIC);
+    surface->ownLayerItemsController()->loadItemsModel();
+    AnnotationItem* point = addPoint(*surface, "Benchmark", 1000, 300);
+    // The layer's and the point's statistics are known before the export.
+    surface->requestStatistics();
+    surface->requestAnnotationStatistics();
+    surface->waitForAnnotationStatistics();
+    for (AbstractAsyncStatistics* s : {surface->layerAsyncStatistics(), surface->layerAsyncStatisticsVisible()})
+        if (s)
+            s->waitForResult();
+    ASSERT_TRUE(point->annotationAsyncStatistics() && point->annotationAsyncStatistics()->ready());
+    QQmlEngine engine;
+    const std::unique_ptr<QObject> object = openCsvScreen(engine);
+    auto* controller = qobject_cast<exportUI::controllers::CsvController*>(object.get());
+    ASSERT_NE(controller, nullptr);
+    // The patch's statistics wait in the statistics pool until the gate opens.
+    std::optional<GlobalPoolGate> statisticsPool;
+    statisticsPool.emplace(qtgenerics::services::BackgroundService::instance()->threadPool());
+    AnnotationItem* patch = addAnnotation(*surface, application::GeometryType::POLYGON, "Patch",
+                                          {{900, 200}, {900, 400}, {1100, 400}, {1100, 200}, {900, 200}});
+    QSignalSpy finished(controller, &exportUI::controllers::CsvController::exportFinished);
+    // The user cancels when the first row is done.
+    const ProgressSteps steps([](const std::vector<float>& now) {
+        if (now.size() == 1)
+            onGuiThread([] { emit ProgressService::instance()->progressCancelled(); });
+    });
+    open->project->setProjectState(application::ProjectState::EXPORT);
+    controller->doExport(QUrl::fromLocalFile(out + "/cancelled"), ".");
+    const bool ended = finished.wait(20000);
+    const bool patchComputed = patch->annotationAsyncStatistics() && patch->annotationAsyncStatistics()->ready();
+    statisticsPool.reset();
+    ASSERT_TRUE(ended || finished.wait(120000));
+    EXPECT_TRUE(ended) << "the export waited for the statistics of a row after the cancel";
+    EXPECT_FALSE(patchComputed);
+    EXPECT_EQ(finished.first().first().value<application::Result>(), application::Result::CANCELLED);
+    EXPECT_FALSE(QFileInfo::exists(out + "/cancelled/Farm"));
+    EXPECT_EQ(open->project->projectState(), application::ProjectState::DEFAULT);
+}
+
+// The project closed while the files are written: they stay, the folder is shown, and the
+// export ends as failed.
+TEST_F(ExportControllersTest, CsvStatisticsFailsWhenTheProjectClosesMeanwhile)
+{
+    MeasurementSystemScope metres(application::MeasurementSystem::METRIC);
+    surface->setDisplayName("Field DSM");
+    surface->ownLayerItemsController()->loadItemsModel();
+    addPoint(*surface, "Benchmark", 1000, 300);
+    QQmlEngine engine;
+    const std::unique_ptr<QObject> object = openCsvScreen(engine);
+    auto* controller = qobject_cast<exportUI::controllers::CsvController*>(object.get());
+    ASSERT_NE(controller, nullptr);
+    QSignalSpy finished(controller, &exportUI::controllers::CsvController::exportFinished);
+    // The project closes with the last step, the layer's row (the fixture keeps the object).
+    const ProgressSteps steps([](const std::vector<float>& now) {
+        float sum = 0.0f;
+        for (float step : now)
+            sum += step;
+        if (sum > 0.999f && std::abs(sum - now.back()) < 0.999f)
+            onGuiThread([] { ProjectService::instance()->unloadCurrentProject(); });
+    });
+    opened.clear();
+    controller->doExport(QUrl::fromLocalFile(out), ".");
+    ASSERT_TRUE(finished.wait(120000));
+    ASSERT_EQ(ProjectService::instance()->currentProject(), nullptr) << "the project was not closed";
+    EXPECT_EQ(finished.first().first().value<application::Result>(), application::Result::FAILED);
+    EXPECT_EQ(filesIn(out + "/Farm"), QStringList({"Field DSM-annotation-statistics.csv", "layer-statistics.csv"}));
+    ASSERT_FALSE(opened.isEmpty());
+    EXPECT_EQ(QDir::cleanPath(opened.last().toLocalFile()), QDir::cleanPath(out + "/Farm"));
 }
