@@ -58,8 +58,10 @@ TEST(CsvStatistics, FieldRules)
     EXPECT_EQ(exportCsv::length(3.048, point), "\"3.04800\"");
     EXPECT_EQ(exportCsv::area(std::nullopt, point), "");
     EXPECT_EQ(exportCsv::length(std::nan(""), point), "");
-    EXPECT_EQ(exportCsv::quotedUnlessEmpty(""), "");
-    EXPECT_EQ(exportCsv::quotedUnlessEmpty("Say \"hi\""), "\"Say \"\"hi\"\"\"");
+    // Name and type: quoted, inner quotes doubled; an empty text is an empty field.
+    exportHelpers::LayerStatisticsRecord unnamed;
+    unnamed.layerName = "Say \"hi\"";
+    EXPECT_EQ(exportCsv::layerStatisticsLine(unnamed, point), "\"Say \"\"hi\"\"\"" + QString(15, ','));
 
     EXPECT_EQ(exportCsv::annotationStatisticsHeader(true, point),
               "\"Name\",\"Type\",\"Mean height [m]\",\"Height SD [m]\",\"Mean height (visible) [m]\","

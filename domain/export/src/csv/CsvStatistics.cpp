@@ -7,6 +7,8 @@
 
 namespace exportCsv {
 
+using exportHelpers::quotedIfNotEmpty;
+
 namespace {
 
 // " [unit]" after a header, nothing when the unit text is empty.
@@ -60,11 +62,6 @@ QString quoted(const QString& text)
     return QLatin1Char('"') + inner + QLatin1Char('"');
 }
 
-QString quotedUnlessEmpty(const QString& text)
-{
-    return text.isEmpty() ? QString() : quoted(text);
-}
-
 QString number(Value value, const CsvNumberFormat& format)
 {
     if (!known(value))
@@ -95,7 +92,7 @@ QString layerStatisticsHeader(const CsvNumberFormat& format)
 
 QString layerStatisticsLine(const exportHelpers::LayerStatisticsRecord& record, const CsvNumberFormat& format)
 {
-    return joined({quotedUnlessEmpty(record.layerName), quotedUnlessEmpty(record.typeText), area(record.area, format),
+    return joined({quotedIfNotEmpty(record.layerName), quotedIfNotEmpty(record.typeText), area(record.area, format),
                    area(record.visibleArea, format), number(record.legendRangeMinimum, format),
                    number(record.legendRangeMaximum, format), number(record.colorMapMinimum, format),
                    number(record.colorMapMaximum, format), number(record.indexMean, format),
@@ -124,7 +121,7 @@ QString annotationStatisticsLine(const exportHelpers::AnnotationStatisticsRecord
                                  const CsvNumberFormat& format)
 {
     const auto value = [&](exportCsv::Value v) { return dsmLayer ? length(v, format) : number(v, format); };
-    return joined({quotedUnlessEmpty(record.annotationName), quotedUnlessEmpty(record.typeText), value(record.mean),
+    return joined({quotedIfNotEmpty(record.annotationName), quotedIfNotEmpty(record.typeText), value(record.mean),
                    value(record.standardDeviation), value(record.visibleMean), value(record.visibleStandardDeviation),
                    area(record.size, format)},
                   format);

@@ -280,7 +280,10 @@ bool isIndexLayer(const AbstractLayer* layer)
     return image && image->imageLayerType() == application::ImageLayerType::INDEX;
 }
 
-QString quotedIfNotEmpty(const QString& text) { return exportCsv::quotedUnlessEmpty(text); }
+QString quotedIfNotEmpty(const QString& text)
+{
+    return text.isEmpty() ? QString() : exportCsv::quoted(text);
+}
 
 LayerStatisticsRecord layerStatisticsRecord(ImageLayer* layer)
 {

@@ -47,6 +47,9 @@
 #include <QQmlPropertyMap>
 #include "kwproject/helpers/FileSizeEstimator.h"
 #include "kwproject/models/ImageLayer.h"
+#include "kwproject/models/AsyncStatistics.h"
+#include "kwproject/services/project/ProjectService.h"
+#include "qtgenerics/services/BackgroundService.h"
 
 #include "testing/QmlTestSupport.h"
 #include "testing/SharedData.h"
@@ -64,6 +67,8 @@
 #include <QDeadlineTimer>
 #include <QThreadPool>
 #include <QTest>
+
+#include <mutex>
 
 #include "kwproject/models/VisualGeometryTypeSettings.h"
 
@@ -87,12 +92,13 @@ QString rootProvider() { return g_root; }
 
 constexpr qint64 MiB = 1048576;
 
-// Holds every thread of Qt's global pool (where workflows run their steps) from the moment the
-// work already there has ended until `open`: work started meanwhile waits, so a cancel sent before
-// opening reaches it before any of its steps can run, however loaded the machine is.
+// Holds every thread of Qt's global pool (where workflows run their steps), or of another pool,
+// from the moment the work already there has ended until `open`: work started meanwhile waits, so
+// a cancel sent before opening reaches it before any of its steps can run, however loaded the
+// machine is.
 class GlobalPoolGate {
 public:
-    GlobalPoolGate() : pool(QThreadPool::globalInstance())
+    explicit GlobalPoolGate(QThreadPool* gated = QThreadPool::globalInstance()) : pool(gated)
     {
         pool->waitForDone();
         held = pool->maxThreadCount();
@@ -426,9 +432,9 @@ TEST_F(ExportControllersTest, TrimbleControllerReadsTheSurfaceModelOnlyAfterAnOv
     ASSERT_TRUE(annotations.count() > 0 || annotations.wait(30000));
     EXPECT_TRUE(log.contains("ExportTrimbleController: Reading dsm image")) << log.text();
     EXPECT_TRUE(controller->hasIntersections(surface->id()));
-    ASSERT_EQ(controller->boundariesObstaclesController()->boundariesModel()->rowCount(), 1);
-    EXPECT_EQ(controller->boundariesObstaclesController()->boundariesModel()->itemObjectAt(0), inside);
-    EXPECT_EQ(controller->annotationModel()->rowCount(), 1);
+    ASSERT_EQ(controller->currentBoundariesObstaclesController()->boundariesModel()->rowCount(), 1);
+    EXPECT_EQ(controller->currentBoundariesObstaclesController()->boundariesModel()->itemObjectAt(0), inside);
+    EXPECT_EQ(controller->currentAnnotationModel()->rowCount(), 1);
 }
 
 // A surface model whose image is gone: the search's first step says which, and the search ends
@@ -445,14 +451,14 @@ TEST_F(ExportControllersTest, TrimbleSearchFailsForASurfaceModelWithoutItsImage)
     ASSERT_NE(controller, nullptr);
     tillora::testing::LogCapture log(5);
     controller->selectDsmLayer(surface);
-    ASSERT_NE(controller->workflow(), nullptr);
-    QSignalSpy ended(controller->workflow(), &Workflow::uiProcessFinished);
+    ASSERT_NE(controller->currentWorkflow(), nullptr);
+    QSignalSpy ended(controller->currentWorkflow(), &Workflow::uiProcessFinished);
     ASSERT_TRUE(ended.count() > 0 || ended.wait(30000));
     EXPECT_TRUE(log.contains("ExportTrimbleController: Failed to get DSM image '" + surface->id().toString().toStdString() + "'"))
         << log.text();
     EXPECT_TRUE(log.contains("ExportTrimbleController: Failed to generate overlapping boundaries")) << log.text();
     EXPECT_FALSE(controller->hasIntersections(surface->id()));
-    EXPECT_EQ(controller->annotationModel(), nullptr);
+    EXPECT_EQ(controller->currentAnnotationModel(), nullptr);
 }
 
 // Closing the screen while an overview build writes the surface model: the waiting read gives up
@@ -499,28 +505,28 @@ TEST_F(ExportControllersTest, TrimbleControllerOffersItemsOnTheSurfaceModelAndEx
         ASSERT_NE(object, nullptr) << error.toStdString();
         auto* controller = qobject_cast<tellan::controllers::ExportTrimbleController*>(object.get());
         ASSERT_NE(controller, nullptr);
-        CheckableItemModel* layers = controller->layerSelector()->layersCheckableModel();
+        CheckableItemModel* layers = controller->layerSelectorExtension()->layersCheckableModel();
         ASSERT_EQ(layers->rowCount(), 1) << "surface models only";
         EXPECT_EQ(overlay->overlaySettings().overlayPath, QString("qrc:/MapOverlays/ExportTrimbleMapOverlay.qml"));
 
         QSignalSpy annotations(controller, &tellan::controllers::ExportTrimbleController::checkableAnnotationsChanged);
         layers->uncheckAll();
         layers->setItemExclusivelyChecked(0);
-        controller->layerSelector()->setSelectedLayerIndex(0);
+        controller->layerSelectorExtension()->setSelectedLayerIndex(0);
         ASSERT_TRUE(annotations.count() > 0 || annotations.wait(30000));
-        ASSERT_NE(controller->boundariesObstaclesController(), nullptr);
-        CheckableItemModel* boundaries = controller->boundariesObstaclesController()->boundariesModel();
+        ASSERT_NE(controller->currentBoundariesObstaclesController(), nullptr);
+        CheckableItemModel* boundaries = controller->currentBoundariesObstaclesController()->boundariesModel();
         ASSERT_EQ(boundaries->rowCount(), 1);
         EXPECT_EQ(boundaries->itemObjectAt(0), inside);
         EXPECT_EQ(boundaries->numberOfCheckedItems(), 1) << "the only boundary starts checked";
-        ASSERT_EQ(controller->annotationModel()->rowCount(), 1);
-        EXPECT_EQ(controller->annotationModel()->numberOfCheckedItems(), 1);
+        ASSERT_EQ(controller->currentAnnotationModel()->rowCount(), 1);
+        EXPECT_EQ(controller->currentAnnotationModel()->numberOfCheckedItems(), 1);
         EXPECT_TRUE(open->project->customProperties()->contains("trimbleBoundaries"));
 
         // Checking the layer again uses the cached results: no new workflow.
-        Workflow* first = controller->workflow();
+        Workflow* first = controller->currentWorkflow();
         controller->selectDsmLayer(surface);
-        EXPECT_EQ(controller->workflow(), first);
+        EXPECT_EQ(controller->currentWorkflow(), first);
 
         QSignalSpy finished(controller, &tellan::controllers::ExportTrimbleController::exportFinished);
         controller->doExport(QUrl::fromLocalFile(out));
@@ -561,11 +567,11 @@ std::unique_ptr<QObject> openTrimbleScreen(QQmlEngine& engine)
         ADD_FAILURE() << error.toStdString();
         return nullptr;
     }
-    CheckableItemModel* layers = controller->layerSelector()->layersCheckableModel();
+    CheckableItemModel* layers = controller->layerSelectorExtension()->layersCheckableModel();
     QSignalSpy annotations(controller, &tellan::controllers::ExportTrimbleController::checkableAnnotationsChanged);
     layers->uncheckAll();
     layers->setItemExclusivelyChecked(0);
-    controller->layerSelector()->setSelectedLayerIndex(0);
+    controller->layerSelectorExtension()->setSelectedLayerIndex(0);
     if (annotations.count() == 0 && !annotations.wait(30000)) {
         ADD_FAILURE() << "the benchmark list was never made";
         return nullptr;
@@ -575,9 +581,9 @@ std::unique_ptr<QObject> openTrimbleScreen(QQmlEngine& engine)
 
 } // namespace
 
-// Of several benchmark points on the surface model none starts chosen: the user picks one, and
-// that one alone is checked.
-TEST_F(ExportControllersTest, TrimbleBenchmarksOfSeveralStartUnchosen)
+// Of several benchmark points on the surface model every one starts checked (so Export waits): the
+// user picks one, and that one alone stays checked.
+TEST_F(ExportControllersTest, TrimbleBenchmarksOfSeveralStartChecked)
 {
     if (!tillora::testing::hasCommand("cs2cs"))
         GTEST_SKIP() << "cs2cs missing";
@@ -588,11 +594,12 @@ TEST_F(ExportControllersTest, TrimbleBenchmarksOfSeveralStartUnchosen)
     const std::unique_ptr<QObject> object = openTrimbleScreen(engine);
     auto* controller = qobject_cast<tellan::controllers::ExportTrimbleController*>(object.get());
     ASSERT_NE(controller, nullptr);
-    CheckableItemModel* benchmarks = controller->annotationModel();
+    CheckableItemModel* benchmarks = controller->currentAnnotationModel();
     ASSERT_EQ(benchmarks->rowCount(), 2);
-    EXPECT_EQ(benchmarks->numberOfCheckedItems(), 0);
+    EXPECT_EQ(benchmarks->numberOfCheckedItems(), 2);
     benchmarks->setItemExclusivelyChecked(1);
     EXPECT_EQ(benchmarks->numberOfCheckedItems(), 1);
+    EXPECT_EQ(benchmarks->indexOfFirstCheckedItem(), 1);
 }
 
 // The benchmark the user picks is the selected point of the list the map overlay draws, whichever
@@ -615,7 +622,7 @@ TEST_F(ExportControllersTest, TrimbleBenchmarkChosenIsTheOverlaysSelectedPoint)
     ASSERT_NE(drawn, nullptr);
     EXPECT_EQ(drawn->rowCount(), 2) << "the two points on the model's data";
     EXPECT_EQ(drawn->selectedItem(), nullptr);
-    CheckableItemModel* benchmarks = controller->annotationModel();
+    CheckableItemModel* benchmarks = controller->currentAnnotationModel();
     ASSERT_EQ(benchmarks->rowCount(), 2);
     ASSERT_EQ(benchmarks->items()[1].itemReference.value<QPointer<AnnotationItem>>().data(), south);
     benchmarks->setItemExclusivelyChecked(1);
@@ -639,8 +646,8 @@ TEST_F(ExportControllersTest, TrimbleBoundaryClickedInTheMapFollowsInTheList)
     const std::unique_ptr<QObject> object = openTrimbleScreen(engine);
     auto* controller = qobject_cast<tellan::controllers::ExportTrimbleController*>(object.get());
     ASSERT_NE(controller, nullptr);
-    ASSERT_NE(controller->boundariesObstaclesController(), nullptr);
-    CheckableItemModel* boundaries = controller->boundariesObstaclesController()->boundariesModel();
+    ASSERT_NE(controller->currentBoundariesObstaclesController(), nullptr);
+    CheckableItemModel* boundaries = controller->currentBoundariesObstaclesController()->boundariesModel();
     ASSERT_EQ(boundaries->rowCount(), 1);
     ASSERT_EQ(boundaries->numberOfCheckedItems(), 1) << "the only one starts ticked";
     auto* inside = qobject_cast<LayerItem*>(boundaries->itemObjectAt(0));
@@ -672,7 +679,7 @@ TEST_F(ExportControllersTest, TrimbleBenchmarksStoredWithoutANameAreListedUnderT
     ASSERT_NE(controller, nullptr);
     QStringList names;
     QList<QObject*> objects;
-    for (const CheckableItem& entry : controller->annotationModel()->items()) {
+    for (const CheckableItem& entry : controller->currentAnnotationModel()->items()) {
         names << entry.name;
         objects << entry.itemReference.value<QPointer<AnnotationItem>>().data();
     }
@@ -900,8 +907,8 @@ TEST_F(ExportControllersTest, EveryExportOfOneProjectCheckedAndCancelled)
         auto* controller = qobject_cast<tellan::controllers::ExportTrimbleController*>(object.get());
         ASSERT_NE(controller, nullptr);
         QSignalSpy ready(controller, &tellan::controllers::ExportTrimbleController::checkableAnnotationsChanged);
-        controller->layerSelector()->layersCheckableModel()->uncheckAll();
-        controller->layerSelector()->layersCheckableModel()->setItemExclusivelyChecked(0);
+        controller->layerSelectorExtension()->layersCheckableModel()->uncheckAll();
+        controller->layerSelectorExtension()->layersCheckableModel()->setItemExclusivelyChecked(0);
         ASSERT_TRUE(ready.count() > 0 || ready.wait(30000));
         QSignalSpy finished(controller, &tellan::controllers::ExportTrimbleController::exportFinished);
         controller->doExport(QUrl::fromLocalFile(out + "/trimble"));
@@ -914,14 +921,18 @@ TEST_F(ExportControllersTest, EveryExportOfOneProjectCheckedAndCancelled)
         // cancel has been sent.
         controller->doExport(QUrl::fromLocalFile(out + "/trimble-cancelled"));
         GlobalPoolGate gate;
-        QObject::connect(controller->workflow(), &Workflow::uiProcessFinished, controller, [&gate] {
+        QObject::connect(controller->currentWorkflow(), &Workflow::uiProcessFinished, controller, [&gate] {
             emit ProgressService::instance()->progressCancelled();
             gate.open();
         });
         ASSERT_TRUE(finished.wait(60000));
-        // A cancel is no failure: no "export failed", and no file is left behind.
+        // A cancel is no failure: no "export failed", and no file is left behind; the folder the
+        // file would have gone to is opened all the same.
         EXPECT_TRUE(finished.takeFirst().first().toBool());
         EXPECT_FALSE(QFileInfo::exists(out + "/trimble-cancelled/Farm/Field DSM.txt"));
+        ASSERT_FALSE(opened.isEmpty());
+        EXPECT_EQ(QDir::cleanPath(opened.last().toLocalFile()), QDir::cleanPath(out + "/trimble-cancelled/Farm"))
+            << opened.last().toString().toStdString();
     }
     // The project as the export menu's Project entry writes it, an archive of stored entries with
     // the project document at the top and the data files under "Data", imported again: a second
@@ -1091,4 +1102,164 @@ TEST_F(ExportControllersTest, CsvStatisticsOfTheSurfaceModelAgainstGdal)
         EXPECT_TRUE(log.contains("Export cancelled")) << log.text();
         EXPECT_FALSE(log.contains("CSV: Export cancelled")) << log.text();
     }
+}
+
+namespace {
+
+// The statistics screen's controller as the screen makes it, with every listed layer checked.
+std::unique_ptr<QObject> openCsvScreen(QQmlEngine& engine)
+{
+    QQmlComponent component(&engine);
+    component.setData("import QtQml\nimport com.kwarel.ExportUI\nExportCsvController {}", QUrl("qrc:/csv.qml"));
+    std::unique_ptr<QObject> object(component.create());
+    auto* controller = qobject_cast<exportUI::controllers::CsvController*>(object.get());
+    if (!controller) {
+        ADD_FAILURE() << component.errorString().toStdString();
+        return nullptr;
+    }
+    controller->layerSelector()->layersCheckableModel()->checkAll();
+    return object;
+}
+
+// The steps by which a workflow moves the global progress bar, heard in the thread that reports
+// them; `onStep` runs there too, with the steps so far.
+class ProgressSteps {
+public:
+    explicit ProgressSteps(std::function<void(const std::vector<float>&)> onStep = {}) : react(std::move(onStep))
+    {
+        connection = QObject::connect(
+            ProgressService::instance(), &ProgressService::requestIncrementProgress, ProgressService::instance(),
+            [this](float step) {
+                std::vector<float> now;
+                {
+                    std::lock_guard lock(mutex);
+                    steps.push_back(step);
+                    now = steps;
+                }
+                if (react)
+                    react(now);
+            },
+            Qt::DirectConnection);
+    }
+    ~ProgressSteps() { QObject::disconnect(connection); }
+    std::vector<float> all() const
+    {
+        std::lock_guard lock(mutex);
+        return steps;
+    }
+
+private:
+    std::function<void(const std::vector<float>&)> react;
+    QMetaObject::Connection connection;
+    mutable std::mutex mutex;
+    std::vector<float> steps;
+};
+
+// Runs `work` in the GUI thread and waits for it (from a worker thread).
+void onGuiThread(std::function<void()> work)
+{
+    QMetaObject::invokeMethod(qApp, std::move(work), Qt::BlockingQueuedConnection);
+}
+
+} // namespace
+
+// The annotation file moves the progress bar a step per annotation row (the ditch too, which the
+// file leaves out), together half of the layer's share; its row of the layer file the other half.
+TEST_F(ExportControllersTest, CsvStatisticsProgressMovesByAnnotationRow)
+{
+    MeasurementSystemScope metres(application::MeasurementSystem::METRIC);
+    surface->ownLayerItemsController()->loadItemsModel();
+    addPoint(*surface, "Benchmark", 1000, 300);
+    addAnnotation(*surface, application::GeometryType::POLYGON, "Patch",
+                  {{900, 200}, {900, 400}, {1100, 400}, {1100, 200}, {900, 200}});
+    addAnnotation(*surface, application::GeometryType::LINE, "Ditch", {{900, 200}, {1100, 400}});
+    QQmlEngine engine;
+    const std::unique_ptr<QObject> object = openCsvScreen(engine);
+    auto* controller = qobject_cast<exportUI::controllers::CsvController*>(object.get());
+    ASSERT_NE(controller, nullptr);
+    QSignalSpy finished(controller, &exportUI::controllers::CsvController::exportFinished);
+    const ProgressSteps steps;
+    controller->doExport(QUrl::fromLocalFile(out), ".");
+    ASSERT_TRUE(finished.wait(120000));
+    ASSERT_EQ(finished.first().first().value<application::Result>(), application::Result::SUCCESS);
+    const std::vector<float> seen = steps.all();
+    ASSERT_GE(seen.size(), 4u);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_NEAR(seen[i], 1.0f / 6.0f, 1e-4f) << "row " << i;
+    EXPECT_NEAR(seen[3], 0.5f, 1e-4f) << "the layer's row";
+}
+
+// A cancel while the annotation rows are written stops them: the rows after it wait for no
+// statistics (the patch's, held back here, is never computed for the export), the export ends as
+// cancelled at once and leaves no file; the project leaves the export state all the same.
+TEST_F(ExportControllersTest, CsvStatisticsCancelStopsTheAnnotationRows)
+{
+    MeasurementSystemScope metres(application::MeasurementSystem::METRIC);
+    surface->ownLayerItemsController()->loadItemsModel();
+    AnnotationItem* point = addPoint(*surface, "Benchmark", 1000, 300);
+    // The layer's and the point's statistics are known before the export.
+    surface->requestStatistics();
+    surface->requestAnnotationStatistics();
+    surface->waitForAnnotationStatistics();
+    for (AbstractAsyncStatistics* s : {surface->layerAsyncStatistics(), surface->layerAsyncStatisticsVisible()})
+        if (s)
+            s->waitForResult();
+    ASSERT_TRUE(point->annotationAsyncStatistics() && point->annotationAsyncStatistics()->ready());
+    QQmlEngine engine;
+    const std::unique_ptr<QObject> object = openCsvScreen(engine);
+    auto* controller = qobject_cast<exportUI::controllers::CsvController*>(object.get());
+    ASSERT_NE(controller, nullptr);
+    // The patch's statistics wait in the statistics pool until the gate opens.
+    std::optional<GlobalPoolGate> statisticsPool;
+    statisticsPool.emplace(qtgenerics::services::BackgroundService::instance()->threadPool());
+    AnnotationItem* patch = addAnnotation(*surface, application::GeometryType::POLYGON, "Patch",
+                                          {{900, 200}, {900, 400}, {1100, 400}, {1100, 200}, {900, 200}});
+    QSignalSpy finished(controller, &exportUI::controllers::CsvController::exportFinished);
+    // The user cancels when the first row is done.
+    const ProgressSteps steps([](const std::vector<float>& now) {
+        if (now.size() == 1)
+            onGuiThread([] { emit ProgressService::instance()->progressCancelled(); });
+    });
+    open->project->setProjectState(application::ProjectState::EXPORT);
+    controller->doExport(QUrl::fromLocalFile(out + "/cancelled"), ".");
+    const bool ended = finished.wait(20000);
+    const bool patchComputed = patch->annotationAsyncStatistics() && patch->annotationAsyncStatistics()->ready();
+    statisticsPool.reset();
+    ASSERT_TRUE(ended || finished.wait(120000));
+    EXPECT_TRUE(ended) << "the export waited for the statistics of a row after the cancel";
+    EXPECT_FALSE(patchComputed);
+    EXPECT_EQ(finished.first().first().value<application::Result>(), application::Result::CANCELLED);
+    EXPECT_FALSE(QFileInfo::exists(out + "/cancelled/Farm"));
+    EXPECT_EQ(open->project->projectState(), application::ProjectState::DEFAULT);
+}
+
+// The project closed while the files are written: they stay, the folder is shown, and the
+// export ends as failed.
+TEST_F(ExportControllersTest, CsvStatisticsFailsWhenTheProjectClosesMeanwhile)
+{
+    MeasurementSystemScope metres(application::MeasurementSystem::METRIC);
+    surface->setDisplayName("Field DSM");
+    surface->ownLayerItemsController()->loadItemsModel();
+    addPoint(*surface, "Benchmark", 1000, 300);
+    QQmlEngine engine;
+    const std::unique_ptr<QObject> object = openCsvScreen(engine);
+    auto* controller = qobject_cast<exportUI::controllers::CsvController*>(object.get());
+    ASSERT_NE(controller, nullptr);
+    QSignalSpy finished(controller, &exportUI::controllers::CsvController::exportFinished);
+    // The project closes with the last step, the layer's row (the fixture keeps the object).
+    const ProgressSteps steps([](const std::vector<float>& now) {
+        float sum = 0.0f;
+        for (float step : now)
+            sum += step;
+        if (sum > 0.999f && std::abs(sum - now.back()) < 0.999f)
+            onGuiThread([] { ProjectService::instance()->unloadCurrentProject(); });
+    });
+    opened.clear();
+    controller->doExport(QUrl::fromLocalFile(out), ".");
+    ASSERT_TRUE(finished.wait(120000));
+    ASSERT_EQ(ProjectService::instance()->currentProject(), nullptr) << "the project was not closed";
+    EXPECT_EQ(finished.first().first().value<application::Result>(), application::Result::FAILED);
+    EXPECT_EQ(filesIn(out + "/Farm"), QStringList({"Field DSM-annotation-statistics.csv", "layer-statistics.csv"}));
+    ASSERT_FALSE(opened.isEmpty());
+    EXPECT_EQ(QDir::cleanPath(opened.last().toLocalFile()), QDir::cleanPath(out + "/Farm"));
 }

@@ -21,7 +21,6 @@ struct CsvNumberFormat {
 using Value = std::optional<double>;
 
 QString quoted(const QString& text);
-QString quotedUnlessEmpty(const QString& text);
 // Empty for an absent value (or one not known, NaN), else the quoted fixed-point text with the decimal separator.
 QString number(Value value, const CsvNumberFormat& format);
 QString length(Value metres, const CsvNumberFormat& format);

@@ -105,9 +105,11 @@ void CsvController::doExport(const QUrl& destinationPath, const QString& decimal
 
     exportFolder = folder;
     writtenFiles = std::make_shared<QStringList>();
+    filesStatus = std::make_shared<std::atomic<application::Result>>(application::Result::FAILED);
     exportWorkflow = std::make_unique<Workflow>(exportHelpers::exportWorkflowSettings());
     connect(exportWorkflow.get(), &Workflow::uiProcessFinished, this, &CsvController::onExportFinished);
-    exportWorkflow->addTask({1.0f, true, true}, [layers, format, folder, written = writtenFiles](WorkflowTask& task) {
+    exportWorkflow->addTask({1.0f, true, true}, [layers, format, folder, written = writtenFiles,
+                                                 outcome = filesStatus](WorkflowTask& task) {
         auto status = application::Result::SUCCESS;
         QStringList layerTypes;
         int annotationTotal = 0;
@@ -124,12 +126,20 @@ void CsvController::doExport(const QUrl& destinationPath, const QString& decimal
                 progress(done += share / 2);
                 continue;
             }
-            layer->waitForAnnotationStatistics();
             const bool dsm = layer->imageLayerType() == application::ImageLayerType::DSM;
+            // A step per row (lines too, which the file leaves out), so the layer's half is full
+            // once every row is done; a cancel stops the rows, and each row waits only for its own
+            // annotation's statistics.
+            const int count = model->rowCount();
+            const float step = count > 0 ? share / 2 / static_cast<float>(count) : 0.0f;
             QStringList lines{exportCsv::annotationStatisticsHeader(dsm, format)};
-            for (AnnotationItem* item : model->annotationItems())
+            for (AnnotationItem* item : model->annotationItems()) {
+                if (task.isCanceled())
+                    break;
                 if (const auto record = item ? annotationRecord(*layer, item, dsm) : std::nullopt)
                     lines << exportCsv::annotationStatisticsLine(*record, dsm, format);
+                progress(done += step);
+            }
             const QString path = exportHelpers::buildExportFilePath(
                 folder, layer->displayName() + QStringLiteral("-annotation-statistics.csv"),
                 FileExtensionHelper::Extension::INVALID);
@@ -138,11 +148,10 @@ void CsvController::doExport(const QUrl& destinationPath, const QString& decimal
                 break;
             }
             *written << path;
-            annotationTotal += model->rowCount();
+            annotationTotal += count;
             const QString key = application::exports::keyOf(layer->imageLayerType());
             if (!layerTypes.contains(key))
                 layerTypes << key;
-            progress(done += share / 2);
         }
         QStringList rows{exportCsv::layerStatisticsHeader(format)};
         for (const QPointer<ImageLayer>& layer : layers) {
@@ -164,6 +173,11 @@ void CsvController::doExport(const QUrl& destinationPath, const QString& decimal
                 layerTypes.clear();
             }
         }
+        // Read after the workflow's end: the folder is shown when every file was written.
+        outcome->store(status);
+        // Closed meanwhile: no project to move on, and the export counts as failed.
+        if (!ProjectService::instance()->currentProject())
+            return false;
         MixpanelEventsHelper::startEvent(
             MixpanelEventType::ITEMS_EXPORTED,
             {{MixpanelProperty::EXPORT_TYPE, application::exports::keyOf(application::ExportType::STATISTICS)},
@@ -194,11 +208,13 @@ void CsvController::onExportFinished()
             for (AbstractLayer* layer : selector->checkedLayers(false))
                 if (auto* image = exportHelpers::toImageLayer(layer))
                     image->cancelStatistics();
-    } else if (result == application::Result::SUCCESS) {
+    } else if (filesStatus && filesStatus->load() == application::Result::SUCCESS) {
+        // Every file was written, also when the project closed meanwhile (which fails the task).
         exportHelpers::showExportedFiles(exportFolder);
-        if (const auto project = ProjectService::instance()->currentProject())
-            project->goToNextProjectState();
     }
+    // Whatever the outcome, the project moves on while one is open.
+    if (const auto project = ProjectService::instance()->currentProject())
+        project->goToNextProjectState();
     emit exportFinished(result);
 }
 

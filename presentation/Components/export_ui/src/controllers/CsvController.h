@@ -9,6 +9,7 @@
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
+#include <atomic>
 #include <memory>
 
 class Workflow;
@@ -50,6 +51,8 @@ private:
     QString exportFolder;
     // The files the running or last export wrote; read on this thread after its end.
     std::shared_ptr<QStringList> writtenFiles;
+    // How the running or last export's files turned out (SUCCESS when all were written).
+    std::shared_ptr<std::atomic<application::Result>> filesStatus;
 };
 
 } // namespace exportUI::controllers

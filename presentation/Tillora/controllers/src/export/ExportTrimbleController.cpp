@@ -132,14 +132,14 @@ ExportTrimbleController::~ExportTrimbleController()
 {
     // A workflow or conversion still running ends with the members (the workflow first of them,
     // before the models it started from); what they would report is of no use any more.
-    if (currentWorkflow)
-        currentWorkflow->disconnect(this);
-    if (currentConverter)
-        currentConverter->disconnect(this);
+    if (workflow)
+        workflow->disconnect(this);
+    if (converter)
+        converter->disconnect(this);
     if (const auto project = ProjectService::instance()->currentProject()) {
-        if (boundariesController) {
-            boundariesController->disconnect();
-            boundariesController->clearSelection();
+        if (boundariesObstaclesController) {
+            boundariesObstaclesController->disconnect();
+            boundariesObstaclesController->clearSelection();
         }
         if (MapOverlayController* overlay = project->mapOverlayController(); overlay && hasSavedOverlay)
             overlay->applyOverlaySettings(savedOverlaySettings);
@@ -160,16 +160,16 @@ void ExportTrimbleController::classBegin()
 
 void ExportTrimbleController::setLayerSelector(commonUI::utils::LayerSelector* value)
 {
-    selector = value;
-    if (!selector)
+    layerSelector = value;
+    if (!layerSelector)
         return;
-    selector->setLayerFilter([](const AbstractLayer* layer) {
+    layerSelector->setLayerFilter([](const AbstractLayer* layer) {
         const auto* image = qobject_cast<const ImageLayer*>(layer);
         return image && image->layerType() == application::LayerType::IMAGE &&
                image->imageLayerType() == application::ImageLayerType::DSM;
     });
-    selector->connectToProject();
-    connect(selector->layersCheckableModel(), &CheckableItemModel::itemCheckedChanged, this,
+    layerSelector->connectToProject();
+    connect(layerSelector->layersCheckableModel(), &CheckableItemModel::itemCheckedChanged, this,
             &ExportTrimbleController::onLayerItemCheckedChanged);
 }
 
@@ -243,23 +243,23 @@ void ExportTrimbleController::selectDsmLayer(QObject* object)
     found->knownBoundaries = intersectingBoundaries.contains(layerId) || !boundaryFilterModel;
     found->knownAnnotations = intersectingAnnotations.contains(layerId);
 
-    currentWorkflow = makeWorkflow(QCoreApplication::translate("tellan::controllers::ExportTrimbleController",
-                                                               "Getting intersecting items…"));
-    Workflow* workflow = currentWorkflow.get();
+    workflow = makeWorkflow(QCoreApplication::translate("tellan::controllers::ExportTrimbleController",
+                                                        "Getting intersecting items…"));
+    Workflow* run = workflow.get();
     QPointer<QObject> guardedLayer(layer);
-    connect(workflow, &Workflow::uiProcessFinished, this, [this, workflow, found, layerId, guardedLayer] {
+    connect(run, &Workflow::uiProcessFinished, this, [this, run, found, layerId, guardedLayer] {
         if (found->boundaries && !intersectingBoundaries.contains(layerId))
             intersectingBoundaries.insert(layerId, *found->boundaries);
         if (found->annotations && !intersectingAnnotations.contains(layerId))
             intersectingAnnotations.insert(layerId, *found->annotations);
-        onIntersectionWorkflowFinished(workflow->report(), guardedLayer);
+        onIntersectionWorkflowFinished(run->report(), guardedLayer);
     });
     const WorkflowTaskOptions step{0.25f, false, true};
-    workflow->addTask(step, [found](WorkflowTask& task) { readDsm(task, *found); })
+    run->addTask(step, [found](WorkflowTask& task) { readDsm(task, *found); })
         ->then(step, [found](WorkflowTask& task) { return computeDsmFootprint(task, *found); })
         ->then(step, [found](WorkflowTask& task) { return findIntersectingBoundaries(task, *found); })
         ->then(step, [found](WorkflowTask& task) { return findIntersectingAnnotations(task, *found); });
-    workflow->start();
+    run->start();
 }
 
 void ExportTrimbleController::readDsm(WorkflowTask& task, const IntersectionSearch& search)
@@ -363,17 +363,17 @@ void ExportTrimbleController::updateBoundaryModel(const AbstractLayer* layer)
         return item && intersectingBoundaries.contains(layerId) && intersectingBoundaries.value(layerId).contains(item->id());
     };
     boundaryFilterModel->addFilter(accepts);
-    if (boundariesController) {
-        boundariesController->disconnect();
-        boundariesController->clearSelection();
+    if (boundariesObstaclesController) {
+        boundariesObstaclesController->disconnect();
+        boundariesObstaclesController->clearSelection();
     }
     BoundaryLayer* boundaries = project->boundaryLayer();
     auto* items = boundaries ? qobject_cast<LayerItemsModel*>(boundaries->layerItemsModel()) : nullptr;
     if (!items)
         return;
-    boundariesController =
+    boundariesObstaclesController =
         std::make_shared<BoundariesObstaclesController>(items, project->mapService(), project->mapItemPicker(), accepts);
-    boundariesController->setZoomRegion(layer->bounds());
+    boundariesObstaclesController->setZoomRegion(layer->bounds());
     // The map overlay draws the qualifying boundaries; the project owns the model from now on.
     project->removeCustomProperty(kBoundariesProperty);
     project->setCustomProperty(kBoundariesProperty,
@@ -415,16 +415,15 @@ void ExportTrimbleController::updateCheckableAnnotations()
     QList<std::pair<QString, AnnotationItem*>> rows;
     for (AnnotationItem* item : sortByDisplayNameWithParent(candidates, names))
         rows.append({displayNameWithParent(item, names.value(item->id(), item->displayName())), item});
-    // A single candidate is the benchmark already; of several none is taken for the user, who
-    // picks one (checking all would leave Export disabled with nothing that says why).
-    const bool chosen = rows.size() == 1;
+    // Every candidate starts checked: a single one is the benchmark already; with several, Export
+    // stays disabled until the user picks one, which unchecks the others.
     QList<CheckableItem> entries;
     for (const auto& [text, item] : rows)
-        entries << CheckableItem(text, chosen, QVariant::fromValue(QPointer<AnnotationItem>(item)), true);
+        entries << CheckableItem(text, true, QVariant::fromValue(QPointer<AnnotationItem>(item)), true);
     auto model = std::make_unique<CheckableItemModel>();
     model->setItems(entries);
-    annotations = std::move(model);
-    connect(annotations.get(), &CheckableItemModel::itemCheckedChanged, this,
+    annotationModel = std::move(model);
+    connect(annotationModel.get(), &CheckableItemModel::itemCheckedChanged, this,
             &ExportTrimbleController::onAnnotationItemCheckedChanged);
     emit checkableAnnotationsChanged();
 }
@@ -445,22 +444,22 @@ void ExportTrimbleController::doExport(const QUrl& fileUrl)
     }
     // Both files are written now, on the GUI thread (they are small); the workflow only carries
     // the progress display and the cancel.
-    currentWorkflow = makeWorkflow(QCoreApplication::translate("tellan::controllers::ExportTrimbleController",
-                                                               "Prepare selected items…"));
-    Workflow* workflow = currentWorkflow.get();
-    connect(workflow, &Workflow::uiProcessFinished, this, [this, workflow, fileUrl, project] {
-        onPrepareWorkflowFinished(workflow->report(), fileUrl, project);
+    workflow = makeWorkflow(QCoreApplication::translate("tellan::controllers::ExportTrimbleController",
+                                                        "Prepare selected items…"));
+    Workflow* run = workflow.get();
+    connect(run, &Workflow::uiProcessFinished, this, [this, run, fileUrl, project] {
+        onPrepareWorkflowFinished(run->report(), fileUrl, project);
     });
     const bool benchmarkSaved = saveBenchmark();
     const bool boundarySaved = saveBoundary();
-    auto first = workflow->addTask({0.5f, false, true}, [benchmarkSaved](WorkflowTask&) { return benchmarkSaved; });
+    auto first = run->addTask({0.5f, false, true}, [benchmarkSaved](WorkflowTask&) { return benchmarkSaved; });
     first->then({0.5f, false, true}, [boundarySaved](WorkflowTask&) { return boundarySaved; });
-    workflow->start();
+    run->start();
 }
 
 bool ExportTrimbleController::saveBenchmark()
 {
-    const QVariantList checked = annotations ? annotations->checkedItemReferences() : QVariantList{};
+    const QVariantList checked = annotationModel ? annotationModel->checkedItemReferences() : QVariantList{};
     if (checked.size() > 1) {
         reportFailure("More then one annotation selected");
         return false;
@@ -475,8 +474,9 @@ bool ExportTrimbleController::saveBenchmark()
 bool ExportTrimbleController::saveBoundary()
 {
     const QList<LayerItem*> selected =
-        boundariesController ? boundariesController->selectedItems(QStringLiteral("ExportTrimbleController: "))
-                             : QList<LayerItem*>{};
+        boundariesObstaclesController
+            ? boundariesObstaclesController->selectedItems(QStringLiteral("ExportTrimbleController: "))
+            : QList<LayerItem*>{};
     if (selected.size() > 1) {
         reportFailure("More then one boundary selected");
         return false;
@@ -513,7 +513,7 @@ void ExportTrimbleController::onPrepareWorkflowFinished(const WorkflowReport& re
 
 void ExportTrimbleController::startConversion(const QUrl& fileUrl, const std::shared_ptr<Project>& project)
 {
-    AbstractLayer* layer = selector ? selector->checkedLayer() : nullptr;
+    AbstractLayer* layer = layerSelector ? layerSelector->checkedLayer() : nullptr;
     if (!layer) {
         reportFailure("Failed to access selected Layer");
         return;
@@ -533,12 +533,12 @@ void ExportTrimbleController::startConversion(const QUrl& fileUrl, const std::sh
         return;
     }
     // The benchmark's height is taken from the surface model.
-    currentConverter = std::make_unique<application::exports::TrimbleMultiPlaneConverter>(
+    converter = std::make_unique<application::exports::TrimbleMultiPlaneConverter>(
         benchmarkFile, boundaryFile, tiff->sourcePath(), outputFile,
         application::exports::TrimbleMultiPlaneConverter::kElevationFromDsm);
-    connect(currentConverter.get(), &application::exports::TrimbleMultiPlaneConverter::generationFinished, this,
+    connect(converter.get(), &application::exports::TrimbleMultiPlaneConverter::generationFinished, this,
             [this, outputFile](bool result) { onGenerationFinished(result, outputFile); });
-    currentConverter->generate();
+    converter->generate();
 }
 
 void ExportTrimbleController::onGenerationFinished(bool result, const QString& outputFile)
@@ -548,9 +548,13 @@ void ExportTrimbleController::onGenerationFinished(bool result, const QString& o
         emit exportFinished(false);
         return;
     }
-    // A run cancelled before its grid leaves no file: there is nothing to show then.
+    // The folder opens also after a cancelled run (which leaves no file); only a written file is
+    // announced as an export that finished.
+    const QString folder = QFileInfo(outputFile).absolutePath();
     if (QFileInfo::exists(outputFile))
-        exportHelpers::showExportedFiles(QFileInfo(outputFile).absolutePath());
+        exportHelpers::showExportedFiles(folder);
+    else
+        fileService::openInFileBrowser(folder);
     if (const auto project = ProjectService::instance()->currentProject())
         project->goToNextProjectState();
     sendExportAnalytics(application::Result::SUCCESS);

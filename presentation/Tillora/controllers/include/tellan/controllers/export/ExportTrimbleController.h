@@ -53,8 +53,8 @@ class ExportTrimbleController : public QObject, public QQmlParserStatus {
     Q_INTERFACES(QQmlParserStatus)
     Q_MOC_INCLUDE("tellan/controllers/BoundariesObstaclesController.h")
     Q_PROPERTY(tellan::controllers::BoundariesObstaclesController* boundariesObstaclesController READ
-                   boundariesObstaclesController NOTIFY boundariesModelChanged)
-    Q_PROPERTY(CheckableItemModel* annotationModel READ annotationModel NOTIFY checkableAnnotationsChanged)
+                   currentBoundariesObstaclesController NOTIFY boundariesModelChanged)
+    Q_PROPERTY(CheckableItemModel* annotationModel READ currentAnnotationModel NOTIFY checkableAnnotationsChanged)
 public:
     explicit ExportTrimbleController(QObject* parent = nullptr);
     ~ExportTrimbleController() override;
@@ -62,17 +62,20 @@ public:
     void classBegin() override;
     void componentComplete() override {}
 
-    BoundariesObstaclesController* boundariesObstaclesController() const { return boundariesController.get(); }
-    CheckableItemModel* annotationModel() const { return annotations.get(); }
+    BoundariesObstaclesController* currentBoundariesObstaclesController() const
+    {
+        return boundariesObstaclesController.get();
+    }
+    CheckableItemModel* currentAnnotationModel() const { return annotationModel.get(); }
 
     Q_INVOKABLE virtual void doExport(const QUrl& fileUrl);
 
     // For tests and the screen's set-up without QML.
-    void setLayerSelector(commonUI::utils::LayerSelector* selector);
-    commonUI::utils::LayerSelector* layerSelector() const { return selector; }
+    void setLayerSelector(commonUI::utils::LayerSelector* value);
+    commonUI::utils::LayerSelector* layerSelectorExtension() const { return layerSelector; }
     void selectDsmLayer(QObject* layer);
-    Workflow* workflow() const { return currentWorkflow.get(); }
-    application::exports::TrimbleMultiPlaneConverter* converter() const { return currentConverter.get(); }
+    Workflow* currentWorkflow() const { return workflow.get(); }
+    application::exports::TrimbleMultiPlaneConverter* currentConverter() const { return converter.get(); }
     QString boundaryFilePath() const { return boundaryFile; }
     QString benchmarkFilePath() const { return benchmarkFile; }
     bool hasIntersections(const QUuid& layerId) const;
@@ -130,14 +133,14 @@ private:
     QTemporaryDir temporaryDir;
     QString boundaryFile;
     QString benchmarkFile;
-    QPointer<commonUI::utils::LayerSelector> selector;
+    QPointer<commonUI::utils::LayerSelector> layerSelector;
     MapOverlaySettings savedOverlaySettings;
     bool hasSavedOverlay = false;
     QUuid previousSelectedLayerId;
     // The boundaries of the project's boundary layer for the current surface model; owned until
     // handed to the project (the map overlay's "trimbleBoundaries").
     std::unique_ptr<BoundaryFilterModel> boundaryFilterModel;
-    std::shared_ptr<BoundariesObstaclesController> boundariesController;
+    std::shared_ptr<BoundariesObstaclesController> boundariesObstaclesController;
     QHash<QUuid, QSet<QUuid>> intersectingBoundaries;
     // The point annotations for the current surface model; owned until handed to the project (the
     // map overlay's "trimbleAnnotations").
@@ -145,9 +148,9 @@ private:
     // The annotation models of the project's image layers as one list.
     std::unique_ptr<AnnotationCombinedModel> combinedAnnotationModel;
     QHash<QUuid, QSet<QUuid>> intersectingAnnotations;
-    std::unique_ptr<CheckableItemModel> annotations;
-    std::unique_ptr<application::exports::TrimbleMultiPlaneConverter> currentConverter;
-    std::unique_ptr<Workflow> currentWorkflow;
+    std::unique_ptr<CheckableItemModel> annotationModel;
+    std::unique_ptr<application::exports::TrimbleMultiPlaneConverter> converter;
+    std::unique_ptr<Workflow> workflow;
 };
 
 } // namespace tellan::controllers
