@@ -11,6 +11,7 @@
 #include "core/FileService.h"
 #include "core/LowDiskSpaceChecker.h"
 #include "core/NotificationService.h"
+#include "core/ProgressService.h"
 #include "core/ProgressUpdater.h"
 #include "imageio/TiffWriter.h"
 #include "kwimage/ColorMapData.h"
@@ -201,6 +202,10 @@ void ImportGeoTiffBackend::copyGeoTiffToDataFolder()
         layer = layers.createImageLayer(name, m_imageManager, application::LayerCreationType::SATELLITE, requested);
     else if (Product::isDornal())
         layer = layers.createOrthomosaicLayer(name, m_imageManager, {}, {});
+    else if (m_requestedLayerType >= 0)
+        // A bare layer that keeps the type the user gave: read from the file alone, a one-band
+        // 8- or 16-bit index would come out an orthomosaic.
+        layer = layers.createImageLayer(name, m_imageManager, application::LayerCreationType::UNKNOWN, requested);
     else
         layer = layers.createEmptyRecordLayer(name, m_imageManager);
     delete m_layer;
@@ -216,6 +221,8 @@ void ImportGeoTiffBackend::copyGeoTiffToDataFolder()
     if (!m_silent) {
         m_progress = helpers::progress::ProgressUpdater::create({0, 1.0f});
         m_progress->start(QCoreApplication::translate("ImportGeoTiffBackend", "Importing GeoTIFF…"), 3);
+        // Stopping the copy asks first, whatever the previous job set.
+        ProgressService::instance()->setCancelNotificationCode(notification::Code::CONFIRM_CANCEL_PROCESSING);
         m_progress->connectCancel(this, [this] {
             qDebug().noquote() << kLog << "Cancelling copying of file...";
             m_cancel.exchange(true);
@@ -388,6 +395,9 @@ void ImportGeoTiffBackend::importFinished(InternalResult result)
             m_progress->finish(application::Result::SUCCESS);
         m_progress.reset();
         outcome = {std::exchange(m_layer, nullptr), ResultCode::SUCCESS};
+        MixpanelEventsHelper::setEventProperty(MixpanelEventType::PROJECT_CLOSED,
+                                               MixpanelProperty::NUMBER_OF_CREATED_DATA_UNITS, 1,
+                                               MixpanelEventsHelper::PropertyUpdateMode::Add);
         MixpanelEventsHelper::finishEvent(MixpanelEventType::IMPORT_GEOTIFF);
         emit finished(outcome);
         return;

@@ -106,6 +106,35 @@ TEST(ImportGeoTiff, OneBandFileAsksForItsTypeAndADsmIsRecordedInTheCopy)
     EXPECT_EQ(checksum(import.copyOf()), checksum(source));
 }
 
+// The type the user gives a one-band file is the layer's, whatever the file's pixel type.
+TEST(ImportGeoTiff, OneBandFileKeepsTheTypeTheUserGave)
+{
+    struct Case {
+        GDALDataType pixels;
+        application::ImageLayerType given;
+    } cases[] = {{GDT_Byte, application::ImageLayerType::INDEX},
+                 {GDT_UInt16, application::ImageLayerType::INDEX},
+                 {GDT_Float32, application::ImageLayerType::INDEX},
+                 {GDT_Byte, application::ImageLayerType::DSM}};
+    for (const Case& c : cases) {
+        QTemporaryDir sources;
+        const QString source = sources.filePath("one.tif");
+        GDALDatasetH dataset = fixtures::createGeoTiff(source, 120, 80, 1, c.pixels);
+        ASSERT_NE(dataset, nullptr);
+        std::vector<float> cells(120 * 80, 12.0f);
+        ASSERT_EQ(GDALRasterIO(GDALGetRasterBand(dataset, 1), GF_Write, 0, 0, 120, 80, cells.data(), 120, 80, GDT_Float32,
+                               0, 0),
+                  CE_None);
+        GDALClose(dataset);
+        Import import;
+        ASSERT_TRUE(import.run(source, int(c.given)));
+        ASSERT_TRUE(import.result);
+        ASSERT_EQ(import.result->code, ImportGeoTiffBackend::ResultCode::SUCCESS);
+        EXPECT_EQ(import.result->layer->imageLayerType(), c.given) << GDALGetDataTypeName(c.pixels);
+        EXPECT_EQ(import.result->layer->creationType(), application::LayerCreationType::UNKNOWN);
+    }
+}
+
 TEST(ImportGeoTiff, RefusedSourcesLeaveNothingBehind)
 {
     QTemporaryDir sources;
