@@ -14,13 +14,16 @@ namespace {
 
 // The gray image must have the camera's size; a colour image or a mask may also come back empty
 // in a direction (0 rows or 0 columns), which stands for no image.
+void checkSize(bool mask, uint64_t camera, const CalibCamera& c, uint64_t rows, uint64_t cols, bool emptyAllowed) {
+  const auto h = static_cast<uint64_t>(c.internals().height()), w = static_cast<uint64_t>(c.internals().width());
+  if ((rows == h || (emptyAllowed && rows == 0)) && (cols == w || (emptyAllowed && cols == 0))) return;
+  if (mask) throw MaskProviderResolutionError(camera, h, w, rows, cols);
+  throw ImageProviderResolutionError(camera, h, w, rows, cols);
+}
+
 template <typename Matrix>
 void checkSize(bool mask, uint64_t camera, const CalibCamera& c, const Matrix& m, bool emptyAllowed) {
-  const auto h = static_cast<uint64_t>(c.internals().height()), w = static_cast<uint64_t>(c.internals().width());
-  const auto rows = static_cast<uint64_t>(m.rows()), cols = static_cast<uint64_t>(m.cols());
-  if ((rows == h || (emptyAllowed && rows == 0)) && (cols == w || (emptyAllowed && cols == 0))) return;
-  if (mask) throw MaskProviderResolutionError(camera, h, w, m.rows(), m.cols());
-  throw ImageProviderResolutionError(camera, h, w, m.rows(), m.cols());
+  checkSize(mask, camera, c, static_cast<uint64_t>(m.rows()), static_cast<uint64_t>(m.cols()), emptyAllowed);
 }
 
 // Calls a caller's provider; whatever it throws travels as ExceptionInCallback.
@@ -72,11 +75,16 @@ GlobalScene makeGlobalScene(const std::filesystem::path& folder, const std::vect
   scene.cameraGraph = std::move(graph);
   for (std::size_t i = 0; i < scene.cameras.size(); ++i) {
     const CalibCamera camera = scene.cameras[i];
-    scene.grayImageFetchers.push_back([gray, camera, i] {
-      GrayImage image;
-      if (!provide(gray, i, image)) throw ImageProviderError(i);
-      checkSize(false, i, camera, image, false);
-      return image;
+    scene.grayImageFetchers.push_back([gray, camera, i](std::vector<uint8_t>& pixels, int32_t& width,
+                                                        int32_t& height) {
+      {
+        GrayImage image;
+        if (!provide(gray, i, image)) throw ImageProviderError(i);
+        width = static_cast<int32_t>(image.cols());
+        height = static_cast<int32_t>(image.rows());
+        pixels.assign(image.data(), image.data() + image.size());
+      }
+      checkSize(false, i, camera, static_cast<uint64_t>(height), static_cast<uint64_t>(width), false);
     });
     scene.colorImageFetchers.push_back([color, camera, i] {
       ColorImage image;

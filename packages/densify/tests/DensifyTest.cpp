@@ -134,6 +134,15 @@ struct Delivered {
   }
 };
 
+// A grey image provider that delivers a copy of the picture.
+ImageProvider providerOf(const GrayImage& picture) {
+  return [picture](std::vector<uint8_t>& pixels, int32_t& width, int32_t& height) {
+    pixels.assign(picture.data(), picture.data() + picture.size());
+    width = static_cast<int32_t>(picture.cols());
+    height = static_cast<int32_t>(picture.rows());
+  };
+}
+
 }  // namespace
 
 TEST(Densify, SyntheticBlockGivesADenseColouredCloudOnTheSurface) {
@@ -398,10 +407,12 @@ ClusterScene clusterOf(const Scene& scene) {
     c.globalCameraIds.push_back(i);
     c.localCameraIndex.emplace(i, static_cast<uint16_t>(i));
     const GrayImageProvider gray = scene.gray();
-    c.grayImageFetchers.push_back([gray, i] {
+    c.grayImageFetchers.push_back([gray, i](std::vector<uint8_t>& pixels, int32_t& width, int32_t& height) {
       GrayImage m;
       gray(i, m);
-      return m;
+      pixels.assign(m.data(), m.data() + m.size());
+      width = static_cast<int32_t>(m.cols());
+      height = static_cast<int32_t>(m.rows());
     });
   }
   for (std::size_t s = 0; s < scene.seeds.size(); ++s) {
@@ -437,8 +448,7 @@ TEST(ProcessCluster, GpuBackEndOnTheFakeDeviceMatchesTheCpu) {
   CpuScoreBackend cpu;
   const ClusterScene a = processOn(scene, cpu, folder);
   patchscores::testing::FakeDevice device;
-  GpuScoreBackend gpu(1, device);  // threshold 1: every batch on the device kernels
-  gpu.pyramids = emulatedGpuPyramidRoutines();
+  EmulatedGpuScoreBackend gpu(1, device);  // threshold 1: every batch on the device kernels
   const ClusterScene b = processOn(scene, gpu, folder);
   EXPECT_GT(device.launches, 0);
   ASSERT_GT(a.points.size(), 10000u);
@@ -460,7 +470,7 @@ TEST(LoadImagePyramids, GpuBackEndLevelsEqualTheCpu) {
   for (int y = 0; y < rows; ++y)
     for (int x = 0; x < cols; ++x)
       picture(y, x) = static_cast<uint8_t>((x * 3 + y * 5) % 200 + random() % 40);
-  const std::vector<GrayImageFetcher> fetchers(2, [&] { return picture; });
+  const std::vector<ImageProvider> fetchers(2, providerOf(picture));
   const std::vector<std::pair<int32_t, int32_t>> sizes(2, {cols, rows});
   for (const InterpAnchor anchor : {InterpAnchor::Center, InterpAnchor::TopLeft}) {
     for (const std::optional<int32_t> window : {std::optional<int32_t>(7), std::optional<int32_t>()}) {
@@ -474,10 +484,9 @@ TEST(LoadImagePyramids, GpuBackEndLevelsEqualTheCpu) {
       image.downscalingKernel = anchor == InterpAnchor::Center ? std::vector<int>{1, 4, 6, 4, 1}
                                                                : std::vector<int>{1, 3, 3, 1};
       CpuScoreBackend cpu;
-      loadImagePyramids(2, score, image, sizes, fetchers, cpu, {});
+      loadImagePyramids(2, score, image, sizes, fetchers, *cpu.images, {});
       patchscores::testing::FakeDevice device;
-      GpuScoreBackend gpu(1, device);
-      gpu.pyramids = emulatedGpuPyramidRoutines();
+      EmulatedGpuImageSet gpu(device);
       loadImagePyramids(2, score, image, sizes, fetchers, gpu, {});
       const auto& levels = cpu.images->images;
       ASSERT_EQ(levels.size(), 2u * pyramidLevelCount(cols, rows, 1, 10));
@@ -501,7 +510,7 @@ TEST(LoadImagePyramids, GpuBackEndLevelsEqualTheCpu) {
     // (Built with the CUDA compiler the device buffers fail to allocate; without it the kernels
     // answer as the runtime does with no driver.)
     EXPECT_ANY_THROW(
-        loadImagePyramids(2, ScoreParameters{}, image, sizes, fetchers, gpu, {}));
+        loadImagePyramids(2, ScoreParameters{}, image, sizes, fetchers, *gpu.images, {}));
     EXPECT_TRUE(device.arrays.empty());
   }
 }
@@ -529,9 +538,10 @@ TEST(LoadImagePyramids, ChecksInOrderAndReportsEveryCamera) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     int fetched = 0;
-    const std::vector<GrayImageFetcher> fetchers(c.providers, [&] {
+    const ImageProvider provide = providerOf(picture);
+    const std::vector<ImageProvider> fetchers(c.providers, [&](std::vector<uint8_t>& pixels, int32_t& w, int32_t& h) {
       ++fetched;
-      return picture;
+      provide(pixels, w, h);
     });
     const std::vector<std::pair<int32_t, int32_t>> sizes(c.sizes, {60, 40});
     ImageParameters image;
@@ -540,7 +550,7 @@ TEST(LoadImagePyramids, ChecksInOrderAndReportsEveryCamera) {
     std::vector<double> reported;
     CpuScoreBackend cpu;
     const auto load = [&] {
-      loadImagePyramids(c.threads, ScoreParameters{}, image, sizes, fetchers, cpu,
+      loadImagePyramids(c.threads, ScoreParameters{}, image, sizes, fetchers, *cpu.images,
                         [&](double step) { reported.push_back(step); });
     };
     if (c.error) {
@@ -556,9 +566,41 @@ TEST(LoadImagePyramids, ChecksInOrderAndReportsEveryCamera) {
       EXPECT_EQ(reported, std::vector<double>(4, 0.25));
       EXPECT_EQ(cpu.images->images.size(), 4u);  // one level each without multiscale
       // An empty progress function is replaced by one that does nothing.
-      EXPECT_NO_THROW(loadImagePyramids(c.threads, ScoreParameters{}, image, sizes, fetchers, cpu, {}));
+      EXPECT_NO_THROW(loadImagePyramids(c.threads, ScoreParameters{}, image, sizes, fetchers, *cpu.images, {}));
     }
     EXPECT_EQ(fetched, c.error ? c.fetches : 2 * c.fetches);
+  }
+}
+
+// A builder takes exactly width x height bytes from its provider: extra bytes are left out, and a
+// provider that delivers fewer bytes than its size is refused instead of read past its end.
+TEST(LoadImagePyramids, BuildersTakeExactlyTheProvidersImageSize) {
+  const std::vector<std::pair<int32_t, int32_t>> sizes(1, {6, 4});
+  ImageParameters image;
+  image.multiscale = false;
+  image.softRankFilterWindow.reset();
+  ScoreParameters score;
+  score.imageLevel = 0;  // the level is the provider's image itself
+  for (const int extra : {5, 0, -1}) {
+    SCOPED_TRACE(extra);
+    const std::vector<ImageProvider> providers(1, [extra](std::vector<uint8_t>& pixels, int32_t& w, int32_t& h) {
+      w = 6;
+      h = 4;
+      pixels.resize(static_cast<std::size_t>(24 + extra));
+      for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<uint8_t>(10 * i);
+    });
+    CpuScoreBackend cpu;
+    const auto load = [&] { loadImagePyramids(1, score, image, sizes, providers, *cpu.images, {}); };
+    if (extra < 0) {
+      EXPECT_THROW(load(), std::invalid_argument);
+      continue;
+    }
+    load();
+    ASSERT_EQ(cpu.images->images.size(), 1u);
+    EXPECT_EQ(cpu.images->widths, std::vector<int>{6});
+    EXPECT_EQ(cpu.images->heights, std::vector<int>{4});
+    ASSERT_EQ(cpu.images->images[0].size(), 24u);
+    EXPECT_EQ(cpu.images->images[0][23], 230);
   }
 }
 

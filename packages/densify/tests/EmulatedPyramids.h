@@ -2,6 +2,7 @@
 
 // The GPU back end's pyramid routines run as the host references of the device kernels (same
 // index space, same arithmetic), for the emulated device of the tests.
+#include <memory>
 #include <vector>
 
 #include "kwarel_densify/ClusterProcessing.h"
@@ -60,4 +61,28 @@ inline PyramidRoutines emulatedGpuPyramidRoutines() {
   return r;
 }
 
+// The GPU image set on the emulated device: a back end kind of its own, whose pyramids are built
+// by the host references of the device kernels.
+struct EmulatedGpuImageSet : patchscores::GpuImageSet {
+  using GpuImageSet::GpuImageSet;
+};
+
+// The GPU score back end of a run on the emulated device.
+struct EmulatedGpuScoreBackend {
+  ExpansionState<patchscores::GpuScoreWorkspace> buffers;
+  std::unique_ptr<EmulatedGpuImageSet> images;
+  EmulatedGpuScoreBackend(int32_t switchThreshold, patchscores::DeviceApi& device)
+      : images(std::make_unique<EmulatedGpuImageSet>(device)) {
+    buffers.referenceData = patchscores::createGpuScoreWorkspace(switchThreshold, device);
+  }
+  void clear() { patchscores::releaseHostImages(*images); }
+};
+
 }  // namespace kwarel::densify::testing
+
+namespace kwarel::densify {
+template <>
+struct PyramidRoutinesOf<testing::EmulatedGpuImageSet> {
+  static PyramidRoutines make() { return testing::emulatedGpuPyramidRoutines(); }
+};
+}  // namespace kwarel::densify

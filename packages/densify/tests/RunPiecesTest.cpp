@@ -230,6 +230,17 @@ GlobalScene sceneOf(const std::filesystem::path& folder, const std::vector<camer
                          [](uint64_t, GrayImage&) { return false; }, model::NoOpBool<false>(),
                          model::NoOpBool<false>());
 }
+
+// Calls a scene's grey fetcher; answers the pixels, (width, height) through its out-parameters.
+std::vector<uint8_t> fetchGray(const GlobalScene& scene, std::size_t camera, int32_t& width, int32_t& height) {
+  std::vector<uint8_t> pixels;
+  scene.grayImageFetchers.at(camera)(pixels, width, height);
+  return pixels;
+}
+std::vector<uint8_t> fetchGray(const GlobalScene& scene, std::size_t camera) {
+  int32_t width = -1, height = -1;
+  return fetchGray(scene, camera, width, height);
+}
 }  // namespace
 
 TEST(GlobalScene, SeedsFileLayoutAndReadBack) {
@@ -254,7 +265,7 @@ TEST(GlobalScene, SeedsFileLayoutAndReadBack) {
     const GlobalSeeds seeds = readGlobalSeeds(scene);
     EXPECT_EQ(seeds.offsets, (std::vector<int32_t>{0, 2, 2, 5}));
     EXPECT_EQ(seeds.cameraIds, (std::vector<int32_t>{0, 1, 3, 2, 1}));
-    EXPECT_THROW(scene.grayImageFetchers[2](), ImageProviderError);
+    EXPECT_THROW(fetchGray(scene, 2), ImageProviderError);
     EXPECT_EQ(scene.colorImageFetchers[2]().size(), 0);
   }
   EXPECT_FALSE(std::filesystem::exists(folder / "globalSeeds.dat"));
@@ -278,9 +289,53 @@ TEST(GlobalScene, FetchersCheckTheResolution) {
         m.resize(300, 401);
         return true;
       });
-  EXPECT_THROW(scene.grayImageFetchers[1](), ImageProviderResolutionError);
+  EXPECT_THROW(fetchGray(scene, 1), ImageProviderResolutionError);
   EXPECT_EQ(scene.colorImageFetchers[1]().rows(), 300);
   EXPECT_THROW(scene.maskFetchers[1](), MaskProviderResolutionError);
+  std::filesystem::remove_all(folder);
+}
+
+// The grey fetcher hands the provider's image over as (pixels row after row, width, height),
+// replacing what the pixels held; a wrong size still reports what was delivered, and a provider's
+// own failure travels as ExceptionInCallback.
+TEST(GlobalScene, GrayFetcherFillsPixelsRowAfterRow) {
+  const auto folder = freshFolder();
+  const auto cameras = fourCameras();  // 400 x 300 pixels
+  const GlobalScene scene = makeGlobalScene(
+      folder, cameras, CameraGraph(), {{0, 0, 0}}, {{0}},
+      [](uint64_t camera, GrayImage& m) {
+        if (camera == 3) throw std::runtime_error("camera 3 unreadable");
+        if (camera == 2) {
+          m.resize(299, 400);
+          return true;
+        }
+        m.resize(300, 400);
+        for (int r = 0; r < 300; ++r)
+          for (int c = 0; c < 400; ++c) m(r, c) = static_cast<uint8_t>((7 * r + c + camera) % 251);
+        return true;
+      },
+      model::NoOpBool<false>(), model::NoOpBool<false>());
+  std::vector<uint8_t> pixels(1000000, 9);
+  int32_t width = 0, height = 0;
+  scene.grayImageFetchers[1](pixels, width, height);
+  EXPECT_EQ(width, 400);
+  EXPECT_EQ(height, 300);
+  ASSERT_EQ(pixels.size(), 400u * 300u);
+  EXPECT_EQ(pixels[0], 1);
+  EXPECT_EQ(pixels[399], (399 + 1) % 251);
+  EXPECT_EQ(pixels[400], (7 + 1) % 251);
+  EXPECT_EQ(pixels[299 * 400 + 17], (7 * 299 + 17 + 1) % 251);
+  try {
+    fetchGray(scene, 2, width, height);
+    ADD_FAILURE() << "no error";
+  } catch (const ImageProviderResolutionError& e) {
+    EXPECT_STREQ(e.what(),
+                 "Error reading image 2: resolution does not match corresponding camera resolution: expected "
+                 "(300,400) vs actual (299, 400)");
+  }
+  EXPECT_EQ(width, 400);
+  EXPECT_EQ(height, 299);
+  EXPECT_THROW(fetchGray(scene, 3), model::ExceptionInCallback);
   std::filesystem::remove_all(folder);
 }
 
@@ -316,7 +371,9 @@ TEST(GlobalScene, EmptyColourImagesAndMasksAreNoImage) {
       EXPECT_THROW(scene.colorImageFetchers[1](), ImageProviderResolutionError) << c.rows << "x" << c.cols;
       EXPECT_THROW(scene.maskFetchers[1](), MaskProviderResolutionError) << c.rows << "x" << c.cols;
     }
-    if (c.rows != 300 || c.cols != 400) EXPECT_THROW(scene.grayImageFetchers[1](), ImageProviderResolutionError);
+    if (c.rows != 300 || c.cols != 400) {
+      EXPECT_THROW(fetchGray(scene, 1), ImageProviderResolutionError);
+    }
   }
   std::filesystem::remove_all(folder);
 }

@@ -49,8 +49,6 @@ void reservePatchBuffers(ExpansionState<Reference>& buffers, int threads, const 
 
 // The level filter applied to every pyramid level: (source, destination, rows, columns).
 using ImageFilter = imageprocessing::LevelFilter;
-// One camera's grey image on demand, the size of the camera's image (the cluster scene's fetcher).
-using ImageProvider = GrayImageFetcher;
 // Appends one camera's pyramid levels and replaces their widths and heights.
 using PyramidBuilder = patchscores::CameraImageProvider;
 
@@ -112,12 +110,24 @@ inline PyramidRoutines gpuPyramidRoutines() {
   return r;
 }
 
-// The CPU score back end of a run: working buffers, the store of the cluster's pyramids and the
-// host pyramid routines.
+// The pyramid routines of a patch score back end's kind: the host routines for the CPU image set,
+// the device kernels for the GPU one.
+template <typename PatchScoreBackend>
+struct PyramidRoutinesOf;
+template <>
+struct PyramidRoutinesOf<patchscores::CpuImageSet> {
+  static PyramidRoutines make() { return cpuPyramidRoutines(); }
+};
+template <>
+struct PyramidRoutinesOf<patchscores::GpuImageSet> {
+  static PyramidRoutines make() { return gpuPyramidRoutines(); }
+};
+
+// The CPU score back end of a run: working buffers and the patch score back end holding the
+// cluster's pyramids.
 struct CpuScoreBackend {
   ExpansionState<patchscores::ReferenceTextures> buffers;
   patchscores::CpuImageSetPtr images = patchscores::createCpuImageSet();
-  PyramidRoutines pyramids = cpuPyramidRoutines();
   void clear() { patchscores::clearImages(*images); }
 };
 
@@ -126,7 +136,6 @@ struct CpuScoreBackend {
 struct GpuScoreBackend {
   ExpansionState<patchscores::GpuScoreWorkspace> buffers;
   patchscores::GpuImageSetPtr images;
-  PyramidRoutines pyramids = gpuPyramidRoutines();
   explicit GpuScoreBackend(int32_t switchThreshold, patchscores::DeviceApi& device = patchscores::cudaDevice())
       : images(patchscores::createGpuImageSet(device)) {
     buffers.referenceData = patchscores::createGpuScoreWorkspace(switchThreshold, device);
@@ -137,7 +146,7 @@ struct GpuScoreBackend {
 // The score back end of a run: the CPU or the GPU kind, built once and kept for all clusters.
 using ScoreBackend = std::variant<CpuScoreBackend, GpuScoreBackend>;
 
-// What every pyramid builder of a load keeps its own copy of, besides its camera's fetcher and size.
+// What every pyramid builder of a load keeps its own copy of, besides its camera's provider and size.
 struct PyramidSettings {
   int threads = 0;
   ScoreParameters score;
@@ -147,25 +156,32 @@ struct PyramidSettings {
 };
 
 // One builder per camera, in camera order: each fetches its camera's grey image, applies the
-// soft rank filter when one is configured, downscales it to the configured levels and reports
-// its share of the load. The routines are the back end's (the host ones unless told).
-inline std::vector<PyramidBuilder> makePyramidBuilders(int threads, const ScoreParameters& score,
-                                                       const ImageParameters& image,
-                                                       const std::vector<std::pair<int32_t, int32_t>>& sizes,
-                                                       const std::vector<ImageProvider>& fetchers,
-                                                       model::ProgressFunction progress,
-                                                       const PyramidRoutines& routines = cpuPyramidRoutines()) {
+// soft rank filter when one is configured, downscales it to the configured levels with the
+// routines of the back end's kind and reports its share of the load.
+template <typename PatchScoreBackend>
+std::vector<PyramidBuilder> makePyramidBuilders(int threads, const ScoreParameters& score,
+                                                const ImageParameters& image,
+                                                const std::vector<std::pair<int32_t, int32_t>>& sizes,
+                                                const std::vector<ImageProvider>& providers,
+                                                model::ProgressFunction progress) {
   if (!progress) progress = [](double) {};
   const PyramidSettings settings{threads, score, image, std::move(progress),
-                                 1.0 / static_cast<double>(fetchers.size())};
+                                 1.0 / static_cast<double>(providers.size())};
+  const PyramidRoutines routines = PyramidRoutinesOf<PatchScoreBackend>::make();
   std::vector<PyramidBuilder> builders;
-  for (std::size_t i = 0; i < fetchers.size(); ++i) {
-    builders.push_back([routines, settings, size = sizes[i], fetcher = fetchers[i]](
+  for (std::size_t i = 0; i < providers.size(); ++i) {
+    builders.push_back([routines, settings, size = sizes[i], provider = providers[i]](
                            patchscores::ImageList& levels, std::vector<int>& widths, std::vector<int>& heights) {
       widths.clear();
       heights.clear();
-      const GrayImage pixels = fetcher();
-      const int w = static_cast<int>(pixels.cols()), h = static_cast<int>(pixels.rows());
+      std::vector<uint8_t> buffer;
+      int32_t w = 0, h = 0;
+      provider(buffer, w, h);
+      // The buffer holds exactly w x h bytes, row after row.
+      const auto count = static_cast<std::size_t>(std::max(w, 0)) * static_cast<std::size_t>(std::max(h, 0));
+      if (w < 0 || h < 0 || buffer.size() < count)
+        throw std::invalid_argument("image provider delivered fewer pixels than its image size");
+      buffer.resize(count);
       const ImageParameters& image = settings.image;
       const ScoreParameters& score = settings.score;
       ImageFilter filter;
@@ -176,7 +192,7 @@ inline std::vector<PyramidBuilder> makePyramidBuilders(int threads, const ScoreP
       }
       const unsigned L =
           image.multiscale ? pyramidLevelCount(size.first, size.second, score.imageLevel, image.minImageSize) : 1u;
-      routines.build(settings.threads, score.anchor, score.imageLevel, L, pixels.data(), h, w, levels, widths,
+      routines.build(settings.threads, score.anchor, score.imageLevel, L, buffer.data(), h, w, levels, widths,
                      heights, filter, image.downscalingKernel);
       settings.progress(settings.progressStep);
     });
@@ -184,19 +200,19 @@ inline std::vector<PyramidBuilder> makePyramidBuilders(int threads, const ScoreP
   return builders;
 }
 
-// Loads the grey images of a cluster as filtered pyramids into the back end, replacing the ones
-// it held.
-template <typename Backend>
+// Loads the grey images of a cluster as filtered pyramids into the patch score back end,
+// replacing the ones it held.
+template <typename PatchScoreBackend>
 void loadImagePyramids(int threads, const ScoreParameters& score, const ImageParameters& image,
                        const std::vector<std::pair<int32_t, int32_t>>& sizes,
-                       const std::vector<ImageProvider>& fetchers, Backend& backend,
+                       const std::vector<ImageProvider>& providers, PatchScoreBackend& backend,
                        model::ProgressFunction progress) {
-  if (sizes.size() != fetchers.size())
+  if (sizes.size() != providers.size())
     throw std::invalid_argument("mismatching number of image providers and image dimensions");
   try {
     const std::vector<PyramidBuilder> builders =
-        makePyramidBuilders(threads, score, image, sizes, fetchers, std::move(progress), backend.pyramids);
-    patchscores::loadImages(*backend.images, builders);
+        makePyramidBuilders<PatchScoreBackend>(threads, score, image, sizes, providers, std::move(progress));
+    patchscores::loadImages(backend, builders);
   } catch (const std::bad_alloc&) {
     throw HostMemoryAllocationError();
   } catch (const patchscores::GpuAllocationError&) {
@@ -381,7 +397,7 @@ void processCluster(int threads, const std::filesystem::path& workspace, const P
                            "loading " + std::to_string(scene.grayImageFetchers.size()) + " images...");
     std::vector<std::pair<int32_t, int32_t>> sizes;
     for (std::size_t i = 0; i < cameras.size(); ++i) sizes.emplace_back(cameras.width(i), cameras.height(i));
-    loadImagePyramids(threads, parameters.score, parameters.image, sizes, scene.grayImageFetchers, backend,
+    loadImagePyramids(threads, parameters.score, parameters.image, sizes, scene.grayImageFetchers, *backend.images,
                       reporter.function());
     step.markDone();
     step.close();

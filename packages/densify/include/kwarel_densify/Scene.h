@@ -20,9 +20,11 @@ namespace kwarel::densify {
 
 using ClusterCameraGraph = CameraNeighbours;
 
-// Per camera: the image of the camera checked against the camera's size. The grey fetcher fails
-// when the provider has no image; the colour and mask fetchers give an empty matrix then.
-using GrayImageFetcher = std::function<GrayImage()>;
+// One camera's 8-bit grey image on demand: fills pixels row after row with exactly width x height
+// bytes and sets width and height. The grey fetchers of a scene are these providers.
+using ImageProvider = std::function<void(std::vector<uint8_t>& pixels, int32_t& width, int32_t& height)>;
+// Per camera: the colour image or mask of the camera checked against the camera's size; an empty
+// matrix when the provider has none.
 using ColorImageFetcher = std::function<ColorImage()>;
 using MaskFetcher = std::function<MaskImage()>;
 
@@ -41,7 +43,7 @@ struct GlobalScene {
   SeedsReader readSeeds;
   std::vector<CalibCamera> cameras;
   CameraGraph cameraGraph;
-  std::vector<GrayImageFetcher> grayImageFetchers;
+  std::vector<ImageProvider> grayImageFetchers;
   std::vector<ColorImageFetcher> colorImageFetchers;
   std::vector<MaskFetcher> maskFetchers;
 };
@@ -69,7 +71,7 @@ struct ClusterScene {
   CameraGroups cameraGroups;
   std::vector<Rgb> colors;
   std::vector<CalibCamera> cameras;
-  std::vector<GrayImageFetcher> grayImageFetchers;
+  std::vector<ImageProvider> grayImageFetchers;
   std::vector<ColorImageFetcher> colorImageFetchers;
   std::vector<MaskFetcher> maskFetchers;
   ClusterCameraGraph cameraGraph;
